@@ -1,0 +1,41 @@
+# Shared settings and helpers for every library, program and test.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+add_library(kinema_options INTERFACE)
+target_compile_options(kinema_options INTERFACE
+  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wconversion -Wno-sign-conversion>)
+if(KINEMA_WERROR)
+  target_compile_options(kinema_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-Werror>)
+endif()
+if(KINEMA_SANITIZE)
+  set(kinema_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${kinema_san})
+  add_link_options(${kinema_san})
+endif()
+
+# kinema_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+# A library whose public headers live in <folder>/include.
+function(kinema_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                      PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE kinema_options ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# kinema_tests(<library> SOURCES ... [DEPS ...])
+# One GoogleTest binary per library, registered with CTest under the library's name.
+function(kinema_tests lib)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(exe ${lib}_tests)
+  add_executable(${exe} ${ARG_SOURCES})
+  target_link_libraries(${exe} PRIVATE ${lib} ${ARG_DEPS} kinema_options GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${exe} PRIVATE KINEMA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
+  add_test(NAME ${lib} COMMAND ${exe} --gtest_brief=1)
+  set_tests_properties(${lib} PROPERTIES TIMEOUT 600)
+endfunction()

@@ -1,0 +1,166 @@
+#pragma once
+// Reading records out of a JSON value tree, with the message forms every reader of the
+// project document and of the helper's requests shares:
+//   "missing field `{}`", "duplicate field `{}`", "invalid type: {}, expected {}",
+//   "invalid value: {}, expected {}", "invalid length {}, expected {}",
+//   "unknown variant `{}`, expected {}".
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <tl/expected.hpp>
+
+#include "platform/json.hpp"
+
+namespace platform::json {
+
+// The few things in which families of readers differ.
+struct ReadStyle {
+    enum class Surplus {
+        InSequence,    // "invalid length {n}, expected {m} elements in sequence"
+        FewerInArray,  // "invalid length {n}, expected fewer elements in array"
+    };
+    // How JSON null is described in messages.
+    std::string_view null_text = "unit value";
+    // Whether the value of a one-key enumeration object may be {} as well as null.
+    bool word_body_accepts_empty_object = true;
+    Surplus surplus = Surplus::InSequence;
+};
+
+struct ReadError {
+    std::string message;
+};
+
+template <class T>
+using Read = tl::expected<T, ReadError>;
+using ReadStatus = tl::expected<void, ReadError>;
+
+// The description of a value found where something else was expected:
+// boolean `true`, integer `-5`, floating point `1.0`, string "a\"b", sequence, map, or
+// the style's text for null.
+std::string describe(const Value& found, const ReadStyle& style);
+
+ReadError missing_field(std::string_view key);
+ReadError duplicate_field(std::string_view key);
+ReadError invalid_type(const Value& found, std::string_view expected, const ReadStyle& style);
+ReadError invalid_value(const Value& found, std::string_view expected, const ReadStyle& style);
+ReadError invalid_length(std::size_t length, std::string_view expected);
+ReadError unknown_variant(std::string_view name, std::span<const std::string_view> names);
+
+// "`a`", "`a` or `b`", or "one of `a`, `b`, `c`".
+std::string expected_names(std::span<const std::string_view> names);
+
+// Any JSON number; integers become the nearest double.
+Read<double> read_f64(const Value& v, const ReadStyle& style);
+// JSON integers within range only; fractions and exponents are refused even when whole.
+Read<std::uint32_t> read_u32(const Value& v, const ReadStyle& style);
+Read<std::uint64_t> read_u64(const Value& v, const ReadStyle& style);
+Read<bool> read_bool(const Value& v, const ReadStyle& style);
+Read<std::string> read_string(const Value& v, const ReadStyle& style);
+
+// An enumeration without data: the word as a string, or an object whose single key is
+// the word and whose value is null (or {} where the style allows). Gives the index.
+Read<std::size_t> read_word(const Value& v, std::span<const std::string_view> words, const ReadStyle& style);
+
+// A JSON array read element by element; the first failing element ends the reading.
+template <class Element>
+auto read_list(const Value& v, const ReadStyle& style, Element&& element)
+    -> Read<std::vector<typename decltype(element(v, style))::value_type>> {
+    using T = typename decltype(element(v, style))::value_type;
+    if (!v.is_array()) return tl::unexpected(invalid_type(v, "a sequence", style));
+    std::vector<T> out;
+    out.reserve(v.size());
+    for (const auto& item : v) {
+        auto r = element(item, style);
+        if (!r) return tl::unexpected(std::move(r.error()));
+        out.push_back(std::move(*r));
+    }
+    return out;
+}
+
+// What an absent key (or a missing element of the array form) means.
+enum class Absence {
+    Required,  // missing field / invalid length
+    Empty,     // may be left out of an object; null also means none; the array form needs it
+    Default,   // may be left out of an object and off the end of an array
+};
+
+template <class R>
+struct Field {
+    std::string_view key;
+    Absence absence;
+    ReadStatus (*read)(const Value& v, R& out, const ReadStyle& style);
+};
+
+template <class R>
+struct RecordShape {
+    std::string_view name;        // "struct Key": what an invalid type expected
+    std::string_view array_name;  // "struct Key with 11 elements"; empty when only objects are read
+    std::span<const Field<R>> fields;
+    // Receives the keys of an object that are not fields; null skips them unread.
+    void (*unknown)(R& out, const std::string& key, const Value& v) = nullptr;
+};
+
+// Reads a record from an object (fields by exact key, in document order; a repeated
+// field refused before its second value is read; absent required fields reported in
+// declaration order after the walk) or from an array of its fields in order. `out`
+// holds the defaults on entry and receives every field that was read.
+template <class R>
+ReadStatus read_record(const Value& v, const RecordShape<R>& shape, R& out, const ReadStyle& style);
+
+// The text for an array with more elements than a record of `field_count` fields.
+std::string surplus_expected(std::size_t field_count, const ReadStyle& style);
+
+template <class R>
+ReadStatus read_record(const Value& v, const RecordShape<R>& shape, R& out, const ReadStyle& style) {
+    const auto& fields = shape.fields;
+    if (v.is_object()) {
+        std::uint64_t met_small = 0;
+        std::vector<bool> met_large(fields.size() > 64 ? fields.size() : 0);
+        auto met = [&](std::size_t i) { return fields.size() > 64 ? bool(met_large[i]) : ((met_small >> i) & 1) != 0; };
+        auto mark = [&](std::size_t i) {
+            if (fields.size() > 64) met_large[i] = true; else met_small |= std::uint64_t{1} << i;
+        };
+        for (const auto& [key, item] : members(v)) {
+            std::size_t i = 0;
+            while (i < fields.size() && fields[i].key != key) ++i;
+            if (i == fields.size()) {
+                if (shape.unknown) shape.unknown(out, key, item);
+                continue;
+            }
+            if (met(i)) return tl::unexpected(duplicate_field(fields[i].key));
+            mark(i);
+            if (fields[i].absence == Absence::Empty && item.is_null()) continue;
+            auto r = fields[i].read(item, out, style);
+            if (!r) return r;
+        }
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (!met(i) && fields[i].absence == Absence::Required) {
+                return tl::unexpected(missing_field(fields[i].key));
+            }
+        }
+        return {};
+    }
+    if (v.is_array() && !shape.array_name.empty()) {
+        const auto& items = v.get_ref<const Value::array_t&>();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i >= items.size()) {
+                if (fields[i].absence == Absence::Default) continue;
+                return tl::unexpected(invalid_length(i, shape.array_name));
+            }
+            if (fields[i].absence == Absence::Empty && items[i].is_null()) continue;
+            auto r = fields[i].read(items[i], out, style);
+            if (!r) return r;
+        }
+        if (items.size() > fields.size()) {
+            return tl::unexpected(invalid_length(items.size(), surplus_expected(fields.size(), style)));
+        }
+        return {};
+    }
+    return tl::unexpected(invalid_type(v, shape.name, style));
+}
+
+}  // namespace platform::json

@@ -1,0 +1,380 @@
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/json.hpp"
+
+namespace platform::json {
+namespace {
+
+class Parser {
+public:
+    Parser(std::string_view text, const ParseLimits& limits) : s_(text), limits_(limits) {}
+
+    tl::expected<Value, ParseError> run() {
+        Value root;
+        skip_ws();
+        if (!parse_value(root, 0)) return tl::unexpected(std::move(error_));
+        skip_ws();
+        if (pos_ < s_.size()) {
+            fail("trailing characters", pos_);
+            return tl::unexpected(std::move(error_));
+        }
+        return root;
+    }
+
+private:
+    std::string_view s_;
+    const ParseLimits& limits_;
+    std::size_t pos_ = 0;
+    ParseError error_;
+
+    // Marks a failure found at byte `at`; `at == size()` means the end of the text.
+    bool fail(const char* message, std::size_t at) {
+        std::size_t line = 1, line_start = 0;
+        for (std::size_t i = 0; i < at && i < s_.size(); ++i) {
+            if (s_[i] == '\n') {
+                ++line;
+                line_start = i + 1;
+            }
+        }
+        error_.message = message;
+        error_.line = line;
+        error_.column = at < s_.size() ? at - line_start + 1 : at - line_start;
+        return false;
+    }
+
+    bool at_end() const { return pos_ >= s_.size(); }
+    char peek() const { return s_[pos_]; }
+
+    void skip_ws() {
+        while (pos_ < s_.size()) {
+            char c = s_[pos_];
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
+            ++pos_;
+        }
+    }
+
+    bool parse_value(Value& out, std::size_t depth) {
+        if (at_end()) return fail("EOF while parsing a value", pos_);
+        switch (peek()) {
+        case 'n': return parse_ident("null", out, Value(nullptr));
+        case 't': return parse_ident("true", out, Value(true));
+        case 'f': return parse_ident("false", out, Value(false));
+        case '"': {
+            std::string text;
+            if (!parse_string(text)) return false;
+            out = std::move(text);
+            return true;
+        }
+        case '[': return parse_array(out, depth + 1);
+        case '{': return parse_object(out, depth + 1);
+        default:
+            if (peek() == '-' || (peek() >= '0' && peek() <= '9')) return parse_number(out);
+            return fail("expected value", pos_);
+        }
+    }
+
+    bool parse_ident(std::string_view word, Value& out, Value v) {
+        for (std::size_t i = 0; i < word.size(); ++i, ++pos_) {
+            if (at_end()) return fail("EOF while parsing a value", pos_);
+            if (peek() != word[i]) return fail(i == 0 ? "expected value" : "expected ident", pos_);
+        }
+        out = std::move(v);
+        return true;
+    }
+
+    bool enter(std::size_t depth) {
+        if (depth > limits_.max_depth) return fail("recursion limit exceeded", pos_);
+        return true;
+    }
+
+    bool parse_array(Value& out, std::size_t depth) {
+        if (!enter(depth)) return false;
+        ++pos_;  // '['
+        out = Value::array();
+        auto& items = out.get_ref<Value::array_t&>();
+        skip_ws();
+        if (!at_end() && peek() == ']') {
+            ++pos_;
+            return true;
+        }
+        for (;;) {
+            skip_ws();
+            if (at_end()) return fail("EOF while parsing a list", pos_);
+            if (peek() == ']') return fail("trailing comma", pos_);
+            items.emplace_back();
+            if (!parse_value(items.back(), depth)) return false;
+            skip_ws();
+            if (at_end()) return fail("EOF while parsing a list", pos_);
+            char c = peek();
+            ++pos_;
+            if (c == ']') return true;
+            if (c != ',') return fail("expected `,` or `]`", pos_ - 1);
+        }
+    }
+
+    bool parse_object(Value& out, std::size_t depth) {
+        if (!enter(depth)) return false;
+        ++pos_;  // '{'
+        out = Value::object();
+        auto& members = out.get_ref<Value::object_t&>();
+        skip_ws();
+        if (!at_end() && peek() == '}') {
+            ++pos_;
+            return true;
+        }
+        for (;;) {
+            skip_ws();
+            if (at_end()) return fail("EOF while parsing an object", pos_);
+            if (peek() == '}') return fail("trailing comma", pos_);
+            if (peek() != '"') return fail("key must be a string", pos_);
+            std::string key;
+            if (!parse_string(key)) return false;
+            skip_ws();
+            if (at_end()) return fail("EOF while parsing an object", pos_);
+            if (peek() != ':') return fail("expected `:`", pos_);
+            ++pos_;
+            skip_ws();
+            // Repeated keys stay separate members; readers decide what a repeat means.
+            members.emplace_back(std::move(key), Value());
+            if (!parse_value(members.back().second, depth)) return false;
+            skip_ws();
+            if (at_end()) return fail("EOF while parsing an object", pos_);
+            char c = peek();
+            ++pos_;
+            if (c == '}') return true;
+            if (c != ',') return fail("expected `,` or `}`", pos_ - 1);
+        }
+    }
+
+    bool parse_number(Value& out) {
+        const std::size_t start = pos_;
+        bool negative = false;
+        if (peek() == '-') {
+            negative = true;
+            ++pos_;
+        }
+        if (at_end()) return fail("EOF while parsing a value", pos_);
+        if (peek() == '0') {
+            ++pos_;
+            if (!at_end() && peek() >= '0' && peek() <= '9') return fail("invalid number", pos_);
+        } else if (peek() >= '1' && peek() <= '9') {
+            while (!at_end() && peek() >= '0' && peek() <= '9') ++pos_;
+        } else {
+            return fail("invalid number", pos_);
+        }
+        bool is_float = false;
+        if (!at_end() && peek() == '.') {
+            is_float = true;
+            ++pos_;
+            if (at_end()) return fail("EOF while parsing a value", pos_);
+            if (!(peek() >= '0' && peek() <= '9')) return fail("invalid number", pos_);
+            while (!at_end() && peek() >= '0' && peek() <= '9') ++pos_;
+        }
+        if (!at_end() && (peek() == 'e' || peek() == 'E')) {
+            is_float = true;
+            ++pos_;
+            if (!at_end() && (peek() == '+' || peek() == '-')) ++pos_;
+            if (at_end()) return fail("EOF while parsing a value", pos_);
+            if (!(peek() >= '0' && peek() <= '9')) return fail("invalid number", pos_);
+            while (!at_end() && peek() >= '0' && peek() <= '9') ++pos_;
+        }
+        const char* first = s_.data() + start;
+        const char* last = s_.data() + pos_;
+        if (!is_float) {
+            if (!negative) {
+                std::uint64_t u = 0;
+                auto r = std::from_chars(first, last, u);
+                if (r.ec == std::errc() && r.ptr == last) {
+                    out = u;
+                    return true;
+                }
+            } else {
+                std::int64_t i = 0;
+                auto r = std::from_chars(first, last, i);
+                // "-0" is a float, so its sign survives.
+                if (r.ec == std::errc() && r.ptr == last && i != 0) {
+                    out = i;
+                    return true;
+                }
+            }
+        }
+        // Floats, and integers beyond the 64-bit ranges.
+        double d = 0;
+        auto r = std::from_chars(first, last, d);
+        if (r.ec == std::errc::result_out_of_range) {
+            // Underflow reads as zero; overflow is refused.
+            if (!is_huge(first, last)) {
+                out = negative ? -0.0 : 0.0;
+                return true;
+            }
+            return fail("number out of range", start);
+        }
+        if (r.ec != std::errc() || !std::isfinite(d)) return fail("number out of range", start);
+        out = d;
+        return true;
+    }
+
+    // Whether an out-of-range decimal overflowed (rather than underflowed): the sign of
+    // the decimal order of its first significant digit decides.
+    static bool is_huge(const char* first, const char* last) {
+        long order = 0;
+        bool seen_digit = false, after_point = false;
+        const char* p = first;
+        if (*p == '-') ++p;
+        for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+            if (*p == '.') {
+                after_point = true;
+            } else if (!seen_digit && *p == '0') {
+                if (after_point) --order;
+            } else if (!seen_digit) {
+                seen_digit = true;
+                if (after_point) --order;
+            } else if (!after_point) {
+                ++order;
+            }
+        }
+        if (!seen_digit) return false;
+        long exp = 0;
+        if (p != last) {
+            ++p;
+            bool neg = false;
+            if (*p == '+' || *p == '-') neg = *p++ == '-';
+            for (; p != last && exp < 100000; ++p) exp = exp * 10 + (*p - '0');
+            if (neg) exp = -exp;
+        }
+        return order + exp > 0;
+    }
+
+    static int hex_digit(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    bool read_hex4(std::uint32_t& cp) {
+        cp = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (at_end()) return fail("EOF while parsing a string", pos_);
+            int h = hex_digit(peek());
+            if (h < 0) return fail("invalid escape", pos_);
+            cp = cp * 16 + static_cast<std::uint32_t>(h);
+            ++pos_;
+        }
+        return true;
+    }
+
+    static void append_utf8(std::string& out, std::uint32_t cp) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    // Length of the valid UTF-8 sequence at pos_, or 0.
+    std::size_t utf8_length() const {
+        auto byte = [&](std::size_t k) -> unsigned {
+            return pos_ + k < s_.size() ? static_cast<unsigned char>(s_[pos_ + k]) : 0x100u;
+        };
+        auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
+            unsigned b = byte(k);
+            return b >= lo && b <= hi;
+        };
+        unsigned b0 = byte(0);
+        if (b0 >= 0xC2 && b0 <= 0xDF) return cont(1) ? 2 : 0;
+        if (b0 == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
+        if ((b0 >= 0xE1 && b0 <= 0xEC) || b0 == 0xEE || b0 == 0xEF) return cont(1) && cont(2) ? 3 : 0;
+        if (b0 == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
+        if (b0 == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
+        if (b0 >= 0xF1 && b0 <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
+        if (b0 == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+        return 0;
+    }
+
+    bool parse_string(std::string& out) {
+        ++pos_;  // opening quote
+        for (;;) {
+            const std::size_t run = pos_;
+            while (!at_end()) {
+                unsigned char c = static_cast<unsigned char>(peek());
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+                ++pos_;
+            }
+            out.append(s_.data() + run, pos_ - run);
+            if (at_end()) return fail("EOF while parsing a string", pos_);
+            unsigned char c = static_cast<unsigned char>(peek());
+            if (c == '"') {
+                ++pos_;
+                return true;
+            }
+            if (c < 0x20) return fail("control character (\\u0000-\\u001F) found while parsing a string", pos_);
+            if (c >= 0x80) {
+                std::size_t n = utf8_length();
+                if (n == 0) return fail("invalid unicode code point", pos_);
+                out.append(s_.data() + pos_, n);
+                pos_ += n;
+                continue;
+            }
+            if (!parse_escape(out)) return false;
+        }
+    }
+
+    bool parse_escape(std::string& out) {
+        ++pos_;  // backslash
+        if (at_end()) return fail("EOF while parsing a string", pos_);
+        char e = peek();
+        ++pos_;
+        switch (e) {
+        case '"': out += '"'; return true;
+        case '\\': out += '\\'; return true;
+        case '/': out += '/'; return true;
+        case 'b': out += '\b'; return true;
+        case 'f': out += '\f'; return true;
+        case 'n': out += '\n'; return true;
+        case 'r': out += '\r'; return true;
+        case 't': out += '\t'; return true;
+        case 'u': break;
+        default: return fail("invalid escape", pos_ - 1);
+        }
+        std::uint32_t cp = 0;
+        if (!read_hex4(cp)) return false;
+        if (cp >= 0xDC00 && cp <= 0xDFFF) return fail("invalid unicode code point", pos_ - 1);
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (pos_ + 1 >= s_.size() || s_[pos_] != '\\' || s_[pos_ + 1] != 'u') {
+                return fail("lone leading surrogate in hex escape", pos_);
+            }
+            pos_ += 2;
+            std::uint32_t low = 0;
+            if (!read_hex4(low)) return false;
+            if (low < 0xDC00 || low > 0xDFFF) return fail("lone leading surrogate in hex escape", pos_ - 1);
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        }
+        append_utf8(out, cp);
+        return true;
+    }
+};
+
+}  // namespace
+
+std::string ParseError::display() const {
+    return message + " at line " + std::to_string(line) + " column " + std::to_string(column);
+}
+
+tl::expected<Value, ParseError> parse(std::string_view text, const ParseLimits& limits) {
+    return Parser(text, limits).run();
+}
+
+}  // namespace platform::json

@@ -1,0 +1,180 @@
+#include "platform/json_read.hpp"
+
+#include <limits>
+
+#include "platform/number_text.hpp"
+
+namespace platform::json {
+namespace {
+
+// Rust-style debug quoting: quotes, backslashes and control characters escaped.
+std::string quoted(const std::string& s) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (char ch : s) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\0': out += "\\0"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                out += "\\u{";
+                if (c >= 0x10) out += hex[c >> 4];
+                out += hex[c & 0xF];
+                out += '}';
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace
+
+std::string describe(const Value& v, const ReadStyle& style) {
+    using T = Value::value_t;
+    std::string out;
+    switch (v.type()) {
+    case T::null:
+    case T::discarded:
+    case T::binary:
+        return std::string(style.null_text);
+    case T::boolean:
+        return v.get<bool>() ? "boolean `true`" : "boolean `false`";
+    case T::number_unsigned:
+        out = "integer `";
+        append_integer(out, static_cast<unsigned long long>(v.get<std::uint64_t>()));
+        return out + "`";
+    case T::number_integer:
+        out = "integer `";
+        append_integer(out, static_cast<long long>(v.get<std::int64_t>()));
+        return out + "`";
+    case T::number_float:
+        return "floating point `" + format_plain_decimal(v.get<double>()) + "`";
+    case T::string:
+        return "string " + quoted(v.get_ref<const std::string&>());
+    case T::array:
+        return "sequence";
+    case T::object:
+        return "map";
+    }
+    return out;
+}
+
+ReadError missing_field(std::string_view key) {
+    return {"missing field `" + std::string(key) + "`"};
+}
+
+ReadError duplicate_field(std::string_view key) {
+    return {"duplicate field `" + std::string(key) + "`"};
+}
+
+ReadError invalid_type(const Value& found, std::string_view expected, const ReadStyle& style) {
+    return {"invalid type: " + describe(found, style) + ", expected " + std::string(expected)};
+}
+
+ReadError invalid_value(const Value& found, std::string_view expected, const ReadStyle& style) {
+    return {"invalid value: " + describe(found, style) + ", expected " + std::string(expected)};
+}
+
+ReadError invalid_length(std::size_t length, std::string_view expected) {
+    return {"invalid length " + std::to_string(length) + ", expected " + std::string(expected)};
+}
+
+std::string expected_names(std::span<const std::string_view> names) {
+    auto tick = [](std::string_view n) { return "`" + std::string(n) + "`"; };
+    if (names.empty()) return "there are no variants";
+    if (names.size() == 1) return tick(names[0]);
+    if (names.size() == 2) return tick(names[0]) + " or " + tick(names[1]);
+    std::string out = "one of ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i) out += ", ";
+        out += tick(names[i]);
+    }
+    return out;
+}
+
+ReadError unknown_variant(std::string_view name, std::span<const std::string_view> names) {
+    return {"unknown variant `" + std::string(name) + "`, expected " + expected_names(names)};
+}
+
+std::string surplus_expected(std::size_t field_count, const ReadStyle& style) {
+    if (style.surplus == ReadStyle::Surplus::FewerInArray) return "fewer elements in array";
+    if (field_count == 1) return "1 element in sequence";
+    return std::to_string(field_count) + " elements in sequence";
+}
+
+Read<double> read_f64(const Value& v, const ReadStyle& style) {
+    if (v.is_number()) return v.get<double>();
+    return tl::unexpected(invalid_type(v, "f64", style));
+}
+
+namespace {
+
+template <class U>
+Read<U> read_unsigned(const Value& v, std::string_view name, const ReadStyle& style) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u <= std::numeric_limits<U>::max()) return static_cast<U>(u);
+        return tl::unexpected(invalid_value(v, name, style));
+    }
+    if (v.is_number_integer()) return tl::unexpected(invalid_value(v, name, style));
+    return tl::unexpected(invalid_type(v, name, style));
+}
+
+}  // namespace
+
+Read<std::uint32_t> read_u32(const Value& v, const ReadStyle& style) {
+    return read_unsigned<std::uint32_t>(v, "u32", style);
+}
+
+Read<std::uint64_t> read_u64(const Value& v, const ReadStyle& style) {
+    return read_unsigned<std::uint64_t>(v, "u64", style);
+}
+
+Read<bool> read_bool(const Value& v, const ReadStyle& style) {
+    if (v.is_boolean()) return v.get<bool>();
+    return tl::unexpected(invalid_type(v, "a boolean", style));
+}
+
+Read<std::string> read_string(const Value& v, const ReadStyle& style) {
+    if (v.is_string()) return v.get<std::string>();
+    return tl::unexpected(invalid_type(v, "a string", style));
+}
+
+Read<std::size_t> read_word(const Value& v, std::span<const std::string_view> words, const ReadStyle& style) {
+    const std::string* name = nullptr;
+    if (v.is_string()) {
+        name = &v.get_ref<const std::string&>();
+    } else if (v.is_object()) {
+        auto entries = members(v);
+        if (entries.size() != 1) {
+            return tl::unexpected(ReadError{"invalid value: map, expected map with a single key"});
+        }
+        name = &entries.front().first;
+        const Value& body = entries.front().second;
+        bool unit = body.is_null() || (style.word_body_accepts_empty_object && body.is_object() && body.empty());
+        // The name is matched first, as the variant is identified before its body is read.
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (words[i] == *name) {
+                if (!unit) return tl::unexpected(invalid_type(body, "unit", style));
+                return i;
+            }
+        }
+        return tl::unexpected(unknown_variant(*name, words));
+    } else {
+        return tl::unexpected(invalid_type(v, "string or map", style));
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == *name) return i;
+    }
+    return tl::unexpected(unknown_variant(*name, words));
+}
+
+}  // namespace platform::json

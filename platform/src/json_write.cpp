@@ -1,0 +1,106 @@
+#include <cmath>
+
+#include "platform/json.hpp"
+#include "platform/number_text.hpp"
+
+namespace platform::json {
+namespace {
+
+void dump_string(const std::string& s, std::string& out) {
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    for (char ch : s) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\f': out += "\\f"; break;
+        case '\r': out += "\\r"; break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 0xF];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+void dump_to(const Value& v, std::string& out) {
+    using T = Value::value_t;
+    switch (v.type()) {
+    case T::null:
+    case T::discarded:
+        out += "null";
+        return;
+    case T::boolean:
+        out += v.get<bool>() ? "true" : "false";
+        return;
+    case T::number_unsigned:
+        append_integer(out, static_cast<unsigned long long>(v.get<std::uint64_t>()));
+        return;
+    case T::number_integer:
+        append_integer(out, static_cast<long long>(v.get<std::int64_t>()));
+        return;
+    case T::number_float: {
+        double d = v.get<double>();
+        if (std::isfinite(d)) {
+            out += format_json_number(d);
+        } else {
+            out += "null";
+        }
+        return;
+    }
+    case T::string:
+        dump_string(v.get_ref<const std::string&>(), out);
+        return;
+    case T::array: {
+        out += '[';
+        bool first = true;
+        for (const auto& item : v.get_ref<const Value::array_t&>()) {
+            if (!first) out += ',';
+            first = false;
+            dump_to(item, out);
+        }
+        out += ']';
+        return;
+    }
+    case T::object: {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : v.get_ref<const Value::object_t&>()) {
+            if (!first) out += ',';
+            first = false;
+            dump_string(key, out);
+            out += ':';
+            dump_to(item, out);
+        }
+        out += '}';
+        return;
+    }
+    case T::binary:
+        out += "null";
+        return;
+    }
+}
+
+std::string dump(const Value& value) {
+    std::string out;
+    dump_to(value, out);
+    return out;
+}
+
+void push_member(Value& object, std::string key, Value value) {
+    if (object.is_null()) object = Value::object();
+    object.get_ref<Value::object_t&>().emplace_back(std::move(key), std::move(value));
+}
+
+}  // namespace platform::json

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "platform/json_read.hpp"
+
+using namespace platform::json;
+
+namespace {
+
+Value js(const char* text) {
+    auto v = parse(text);
+    EXPECT_TRUE(v) << text;
+    return v ? *v : Value();
+}
+
+const ReadStyle kUnit{};
+const ReadStyle kNull{.null_text = "null"};
+const ReadStyle kDirect{.word_body_accepts_empty_object = false, .surplus = ReadStyle::Surplus::FewerInArray};
+
+}  // namespace
+
+TEST(JsonRead, DescribesFoundValues) {
+    struct Row {
+        const char* json;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"null", "unit value"},
+        {"true", "boolean `true`"},
+        {"false", "boolean `false`"},
+        {"5", "integer `5`"},
+        {"-5", "integer `-5`"},
+        {"1.5", "floating point `1.5`"},
+        {"1.0", "floating point `1.0`"},
+        {"1920.0", "floating point `1920.0`"},
+        {"1e20", "floating point `100000000000000000000.0`"},
+        {"-0", "floating point `-0.0`"},
+        {R"("a\"b\\c\n\u0001")", R"(string "a\"b\\c\n\u{1}")"},
+        {"[1]", "sequence"},
+        {"{}", "map"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(describe(js(r.json), kUnit), r.text) << r.json;
+    EXPECT_EQ(describe(Value(nullptr), kNull), "null");
+}
+
+TEST(JsonRead, ReadsPlainValues) {
+    struct Row {
+        const char* json;
+        const char* u32;  // nullptr: accepted
+        const char* f64;
+        const char* boolean;
+    };
+    const Row rows[] = {
+        {"4294967295", nullptr, nullptr, "invalid type: integer `4294967295`, expected a boolean"},
+        {"4294967296", "invalid value: integer `4294967296`, expected u32", nullptr, nullptr},
+        {"-1", "invalid value: integer `-1`, expected u32", nullptr, nullptr},
+        {"2.5", "invalid type: floating point `2.5`, expected u32", nullptr, nullptr},
+        {"1.0", "invalid type: floating point `1.0`, expected u32", nullptr, nullptr},
+        {"null", "invalid type: unit value, expected u32", "invalid type: unit value, expected f64",
+         "invalid type: unit value, expected a boolean"},
+        {R"("4")", "invalid type: string \"4\", expected u32", "invalid type: string \"4\", expected f64", nullptr},
+        {"true", "invalid type: boolean `true`, expected u32", "invalid type: boolean `true`, expected f64", nullptr},
+    };
+    for (const auto& r : rows) {
+        Value v = js(r.json);
+        auto u = read_u32(v, kUnit);
+        if (r.u32) {
+            EXPECT_EQ(u ? "" : u.error().message, r.u32) << r.json;
+        } else {
+            EXPECT_TRUE(u) << r.json;
+        }
+        auto f = read_f64(v, kUnit);
+        if (r.f64) {
+            EXPECT_EQ(f ? "" : f.error().message, r.f64) << r.json;
+        } else {
+            EXPECT_TRUE(f) << r.json;
+        }
+        auto b = read_bool(v, kUnit);
+        if (r.boolean) {
+            EXPECT_EQ(b ? "" : b.error().message, r.boolean) << r.json;
+        }
+    }
+    EXPECT_EQ(*read_f64(js("2"), kUnit), 2.0);
+    EXPECT_EQ(read_u64(js("-1"), kUnit).error().message, "invalid value: integer `-1`, expected u64");
+}
+
+TEST(JsonRead, ReadsWords) {
+    static constexpr std::string_view words[] = {"linear", "bezier", "hold"};
+    struct Row {
+        const char* json;
+        const ReadStyle* style;
+        const char* error;  // nullptr: reads bezier
+    };
+    const Row rows[] = {
+        {R"("bezier")", &kUnit, nullptr},
+        {R"({"bezier": null})", &kUnit, nullptr},
+        {R"({"bezier": {}})", &kUnit, nullptr},
+        {R"({"bezier": {}})", &kDirect, "invalid type: map, expected unit"},
+        {R"({"bezier": 1})", &kUnit, "invalid type: integer `1`, expected unit"},
+        {R"({"bezier": null, "hold": null})", &kUnit, "invalid value: map, expected map with a single key"},
+        {"{}", &kUnit, "invalid value: map, expected map with a single key"},
+        {"null", &kUnit, "invalid type: unit value, expected string or map"},
+        {"null", &kNull, "invalid type: null, expected string or map"},
+        {R"("Bezier")", &kUnit, "unknown variant `Bezier`, expected one of `linear`, `bezier`, `hold`"},
+        {R"({"Bezier": null})", &kUnit, "unknown variant `Bezier`, expected one of `linear`, `bezier`, `hold`"},
+    };
+    for (const auto& r : rows) {
+        auto w = read_word(js(r.json), words, *r.style);
+        if (r.error) {
+            EXPECT_EQ(w ? "" : w.error().message, r.error) << r.json;
+        } else {
+            EXPECT_EQ(w.value_or(99), 1u) << r.json;
+        }
+    }
+    static constexpr std::string_view two[] = {"Ok", "Err"};
+    EXPECT_EQ(read_word(js(R"("x")"), two, kUnit).error().message, "unknown variant `x`, expected `Ok` or `Err`");
+    static constexpr std::string_view one[] = {"only"};
+    EXPECT_EQ(read_word(js(R"("x")"), one, kUnit).error().message, "unknown variant `x`, expected `only`");
+}
+
+namespace {
+
+struct Loopish {
+    double speed = -1;
+    std::optional<std::string> label;
+    std::uint32_t count = 7;
+};
+
+const Field<Loopish> kLoopishFields[] = {
+    {"speed", Absence::Required,
+     [](const Value& v, Loopish& o, const ReadStyle& s) -> ReadStatus {
+         auto r = read_f64(v, s);
+         if (!r) return tl::unexpected(r.error());
+         o.speed = *r;
+         return {};
+     }},
+    {"label", Absence::Empty,
+     [](const Value& v, Loopish& o, const ReadStyle& s) -> ReadStatus {
+         auto r = read_string(v, s);
+         if (!r) return tl::unexpected(r.error());
+         o.label = *r;
+         return {};
+     }},
+    {"count", Absence::Default,
+     [](const Value& v, Loopish& o, const ReadStyle& s) -> ReadStatus {
+         auto r = read_u32(v, s);
+         if (!r) return tl::unexpected(r.error());
+         o.count = *r;
+         return {};
+     }},
+};
+const RecordShape<Loopish> kLoopish{"struct Loopish", "struct Loopish with 3 elements", kLoopishFields};
+
+std::string read_loopish(const char* json, const ReadStyle& style, Loopish* out = nullptr) {
+    Loopish l;
+    auto r = read_record(js(json), kLoopish, l, style);
+    if (out) *out = l;
+    return r ? "" : r.error().message;
+}
+
+}  // namespace
+
+TEST(JsonRead, ReadsRecordsFromObjectsAndArrays) {
+    struct Row {
+        const char* json;
+        const ReadStyle* style;
+        const char* error;
+    };
+    const Row rows[] = {
+        {R"({"speed": 1})", &kUnit, ""},
+        {R"({"speed": 1, "label": null, "other": [1, {}], "other": 2})", &kUnit, ""},
+        {R"({"label": "x"})", &kUnit, "missing field `speed`"},
+        {R"({"label": 5})", &kUnit, "invalid type: integer `5`, expected a string"},
+        {R"({"speed": 1, "speed": "broken"})", &kUnit, "duplicate field `speed`"},
+        {R"({"count": null, "speed": 1})", &kUnit, "invalid type: unit value, expected u32"},
+        {"[1, null]", &kUnit, ""},
+        {"[1]", &kUnit, "invalid length 1, expected struct Loopish with 3 elements"},
+        {"[]", &kUnit, "invalid length 0, expected struct Loopish with 3 elements"},
+        {"[1, null, 2, 3]", &kUnit, "invalid length 4, expected 3 elements in sequence"},
+        {"[1, null, 2, 3]", &kDirect, "invalid length 4, expected fewer elements in array"},
+        {"[1, 5, 2, 3]", &kUnit, "invalid type: integer `5`, expected a string"},
+        {"7", &kUnit, "invalid type: integer `7`, expected struct Loopish"},
+        {"null", &kNull, "invalid type: null, expected struct Loopish"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(read_loopish(r.json, *r.style), r.error) << r.json;
+
+    Loopish l;
+    EXPECT_EQ(read_loopish(R"([2.5, "x"])", kUnit, &l), "");
+    EXPECT_EQ(l.speed, 2.5);
+    EXPECT_EQ(l.label, "x");
+    EXPECT_EQ(l.count, 7u);
+}
+
+TEST(JsonRead, ReadsLists) {
+    auto ok = read_list(js("[1, 2.5]"), kUnit, read_f64);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(*ok, (std::vector<double>{1, 2.5}));
+    EXPECT_EQ(read_list(js("[1, true]"), kUnit, read_f64).error().message,
+              "invalid type: boolean `true`, expected f64");
+    EXPECT_EQ(read_list(js("{}"), kUnit, read_f64).error().message, "invalid type: map, expected a sequence");
+}

@@ -1,0 +1,36 @@
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "platform/number_text.hpp"
+
+using platform::format_json_number;
+using platform::format_plain_decimal;
+
+TEST(NumberText, JsonNumberForm) {
+    struct Row {
+        double v;
+        const char* text;
+    };
+    const Row rows[] = {
+        {1, "1.0"},          {0.5, "0.5"},         {-0.0, "-0.0"},       {0.0, "0.0"},
+        {1e15, "1000000000000000.0"},              {1e16, "1e+16"},      {0.00001, "0.00001"},
+        {0.000001, "1e-6"},  {0.00000015, "1.5e-7"}, {-2.5e300, "-2.5e+300"}, {123.456, "123.456"},
+        {1234.5, "1234.5"},  {0.1, "0.1"},         {5e-324, "5e-324"},   {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {-1.5, "-1.5"},      {100, "100.0"},       {0.05, "0.05"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(format_json_number(r.v), r.text) << r.text;
+}
+
+TEST(NumberText, PlainDecimalForm) {
+    struct Row {
+        double v;
+        const char* text;
+    };
+    const Row rows[] = {
+        {1, "1.0"}, {1.5, "1.5"}, {1e20, "100000000000000000000.0"}, {1e-7, "0.0000001"},
+        {-0.0, "-0.0"}, {1920, "1920.0"}, {2.5e-3, "0.0025"}, {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(format_plain_decimal(r.v), r.text) << r.text;
+}
