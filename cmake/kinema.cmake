@@ -8,7 +8,7 @@ endif()
 
 add_library(kinema_options INTERFACE)
 target_compile_options(kinema_options INTERFACE
-  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wconversion -Wno-sign-conversion>)
+  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wconversion -Wno-sign-conversion -Wno-missing-field-initializers>)
 if(KINEMA_WERROR)
   target_compile_options(kinema_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-Werror>)
 endif()
