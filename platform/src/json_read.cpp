@@ -148,6 +148,23 @@ Read<std::string> read_string(const Value& v, const ReadStyle& style) {
     return tl::unexpected(invalid_type(v, "a string", style));
 }
 
+ReadStatus read_f64_tuple(const Value& v, std::span<double> out, const ReadStyle& style) {
+    const std::string name = style.tuple == ReadStyle::Tuple::SequenceOfF64
+                                 ? "a sequence of " + std::to_string(out.size()) + " f64 values"
+                                 : "an array of length " + std::to_string(out.size());
+    if (!v.is_array()) return tl::unexpected(invalid_type(v, name, style));
+    const auto& items = v.get_ref<const Value::array_t&>();
+    for (std::size_t i = 0; i < out.size() && i < items.size(); ++i) {
+        if (!items[i].is_number()) return tl::unexpected(invalid_type(items[i], "f64", style));
+        out[i] = items[i].get<double>();
+    }
+    if (items.size() < out.size()) return tl::unexpected(invalid_length(items.size(), name));
+    if (items.size() > out.size()) {
+        return tl::unexpected(invalid_length(items.size(), surplus_expected(out.size(), style)));
+    }
+    return {};
+}
+
 Read<std::size_t> read_word(const Value& v, std::span<const std::string_view> words, const ReadStyle& style) {
     const std::string* name = nullptr;
     if (v.is_string()) {

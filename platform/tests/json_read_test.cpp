@@ -198,3 +198,31 @@ TEST(JsonRead, ReadsLists) {
               "invalid type: boolean `true`, expected f64");
     EXPECT_EQ(read_list(js("{}"), kUnit, read_f64).error().message, "invalid type: map, expected a sequence");
 }
+
+TEST(JsonRead, ReadsNumberTuples) {
+    const ReadStyle seq{.tuple = ReadStyle::Tuple::SequenceOfF64};
+    struct Row {
+        const char* json;
+        const ReadStyle* style;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"[1, 2.5]", &kUnit, ""},
+        {"[1]", &kUnit, "invalid length 1, expected an array of length 2"},
+        {"[1]", &seq, "invalid length 1, expected a sequence of 2 f64 values"},
+        {"[1, 2, 3]", &kUnit, "invalid length 3, expected 2 elements in sequence"},
+        {"[1, 2, \"x\"]", &kDirect, "invalid length 3, expected fewer elements in array"},
+        {"[\"x\"]", &kUnit, "invalid type: string \"x\", expected f64"},
+        {"[1, null]", &kNull, "invalid type: null, expected f64"},
+        {"{\"x\": 1}", &seq, "invalid type: map, expected a sequence of 2 f64 values"},
+        {"3", &kUnit, "invalid type: integer `3`, expected an array of length 2"},
+    };
+    for (const auto& r : rows) {
+        double out[2] = {};
+        auto got = read_f64_tuple(js(r.json), out, *r.style);
+        EXPECT_EQ(got ? "" : got.error().message, r.error) << r.json;
+    }
+    double out[2] = {};
+    ASSERT_TRUE(read_f64_tuple(js("[1, 2.5]"), out, kUnit));
+    EXPECT_EQ(out[1], 2.5);
+}

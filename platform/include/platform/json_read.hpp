@@ -28,6 +28,12 @@ struct ReadStyle {
     // Whether the value of a one-key enumeration object may be {} as well as null.
     bool word_body_accepts_empty_object = true;
     Surplus surplus = Surplus::InSequence;
+    enum class Tuple {
+        ArrayOfLength,  // "an array of length 2"
+        SequenceOfF64,  // "a sequence of 2 f64 values"
+    };
+    // How an array of a fixed count of numbers is named when it is not one or is short.
+    Tuple tuple = Tuple::ArrayOfLength;
 };
 
 struct ReadError {
@@ -60,6 +66,9 @@ Read<std::uint32_t> read_u32(const Value& v, const ReadStyle& style);
 Read<std::uint64_t> read_u64(const Value& v, const ReadStyle& style);
 Read<bool> read_bool(const Value& v, const ReadStyle& style);
 Read<std::string> read_string(const Value& v, const ReadStyle& style);
+// An array of exactly `out.size()` numbers: the elements are read in order ("f64"), then
+// a short array is named by the style's tuple text and a long one by its surplus text.
+ReadStatus read_f64_tuple(const Value& v, std::span<double> out, const ReadStyle& style);
 
 // An enumeration without data: the word as a string, or an object whose single key is
 // the word and whose value is null (or {} where the style allows). Gives the index.
