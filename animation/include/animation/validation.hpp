@@ -29,6 +29,11 @@ struct CheckResult {
     bool passed() const { return code == kPassed; }
 };
 
+// Looks again at a built value and changes nothing: a track passes, a constant gets the
+// value check of its kind, separate parts the part rules. Instances for the seven types.
+template <class T>
+CheckResult check_animated(const Animated<T>& value);
+
 CheckResult check_animated_number(const Animated<double>& value);
 CheckResult check_animated_vec2(const Animated<Vec2>& value);
 CheckResult check_animated_color(const Animated<Color>& value);
