@@ -8,16 +8,6 @@
 
 namespace animation {
 
-using platform::json::Absence;
-using platform::json::Field;
-using platform::json::Read;
-using platform::json::ReadStyle;
-using platform::json::RecordShape;
-using platform::json::Value;
-using platform::json::read_bool;
-using platform::json::read_f64;
-using platform::json::read_u32;
-
 namespace {
 
 constexpr std::string_view kParamKeys[] = {"value", "v", "keys", "spatial", "loop_in", "loop_out", "wiggle", "separate"};
@@ -126,9 +116,9 @@ Read<std::vector<Key<T>>> read_key_list(const Value& v, const ReadStyle& style) 
 
 Read<std::optional<Parts>> read_separate_buffered(const Value& v, const ReadStyle& style) {
     if (v.is_null()) return std::optional<Parts>();
-    auto parts = platform::json::read_list(v, style, read_param<double>);
-    if (!parts) return tl::unexpected(std::move(parts.error()));
-    return std::optional<Parts>(std::move(*parts));
+    return platform::json::read_list(v, style, read_param<double>).map([](Parts parts) {
+        return std::optional<Parts>(std::move(parts));
+    });
 }
 
 template <class T>
@@ -136,9 +126,7 @@ Read<Animated<T>> read_param(const Value& v, const ReadStyle& style) {
     ParamIn<T> in;
     auto r = platform::json::read_record(v, param_shape<T>(), in, style);
     if (!r) return tl::unexpected(std::move(r.error()));
-    auto animated = param_in_to_animated<T>(std::move(in));
-    if (!animated) return tl::unexpected(param_error_to_json_error(animated.error()));
-    return std::move(*animated);
+    return param_in_to_animated<T>(std::move(in)).map_error(param_error_to_json_error);
 }
 
 template <class T>

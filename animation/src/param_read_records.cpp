@@ -6,17 +6,6 @@
 
 namespace animation {
 
-using platform::json::Absence;
-using platform::json::Field;
-using platform::json::Read;
-using platform::json::ReadStyle;
-using platform::json::RecordShape;
-using platform::json::Value;
-using platform::json::read_bool;
-using platform::json::read_f64;
-using platform::json::read_string;
-using platform::json::read_u32;
-
 namespace {
 
 constexpr Field<Ease> kEaseFields[] = {
@@ -80,15 +69,11 @@ Read<Ease> read_ease_buffered(const Value& v, const ReadStyle& style) {
 }
 
 Read<Interp> read_interp_buffered(const Value& v, const ReadStyle& style) {
-    auto i = platform::json::read_word(v, kInterpNames, style);
-    if (!i) return tl::unexpected(std::move(i.error()));
-    return static_cast<Interp>(*i);
+    return platform::json::read_word(v, kInterpNames, style).map([](std::size_t i) { return static_cast<Interp>(i); });
 }
 
 Read<LoopMode> read_loop_mode_buffered(const Value& v, const ReadStyle& style) {
-    auto i = platform::json::read_word(v, kLoopModeNames, style);
-    if (!i) return tl::unexpected(std::move(i.error()));
-    return static_cast<LoopMode>(*i);
+    return platform::json::read_word(v, kLoopModeNames, style).map([](std::size_t i) { return static_cast<LoopMode>(i); });
 }
 
 Read<Loop> read_loop_buffered(const Value& v, const ReadStyle& style) {
@@ -101,9 +86,7 @@ Read<Wiggle> read_wiggle_buffered(const Value& v, const ReadStyle& style) {
 
 Read<std::optional<Expression>> read_expression(const Value& v, const ReadStyle& style) {
     if (v.is_null()) return std::optional<Expression>();
-    auto e = read_whole(v, kExpression, style);
-    if (!e) return tl::unexpected(std::move(e.error()));
-    return std::optional<Expression>(std::move(*e));
+    return read_whole(v, kExpression, style).map([](Expression e) { return std::optional<Expression>(std::move(e)); });
 }
 
 }  // namespace animation

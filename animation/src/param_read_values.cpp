@@ -9,15 +9,6 @@
 
 namespace animation {
 
-using platform::json::Absence;
-using platform::json::Field;
-using platform::json::Read;
-using platform::json::ReadStyle;
-using platform::json::RecordShape;
-using platform::json::Value;
-using platform::json::read_bool;
-using platform::json::read_f64;
-
 namespace {
 
 template <std::size_t N>
@@ -29,9 +20,7 @@ Read<std::array<double, N>> read_numbers(const Value& v, const ReadStyle& style)
 }
 
 Read<Vec2> read_vec2(const Value& v, const ReadStyle& style) {
-    auto n = read_numbers<2>(v, style);
-    if (!n) return tl::unexpected(std::move(n.error()));
-    return Vec2{(*n)[0], (*n)[1]};
+    return read_numbers<2>(v, style).map([](const auto& n) { return Vec2{n[0], n[1]}; });
 }
 
 constexpr Field<Color> kColorFields[] = {
@@ -73,24 +62,20 @@ Read<T> read_value(const Value& v, const ReadStyle& style) {
     if constexpr (std::is_same_v<T, double>) {
         return read_f64(v, style);
     } else if constexpr (std::is_same_v<T, Angle>) {
-        auto d = read_f64(v, style);
-        if (!d) return tl::unexpected(std::move(d.error()));
-        return Angle{*d};
+        return read_f64(v, style).map([](double d) { return Angle{d}; });
     } else if constexpr (std::is_same_v<T, Vec2>) {
         return read_vec2(v, style);
     } else if constexpr (std::is_same_v<T, Vec3>) {
-        auto n = read_numbers<3>(v, style);
-        if (!n) return tl::unexpected(std::move(n.error()));
-        return Vec3{(*n)[0], (*n)[1], (*n)[2]};
+        return read_numbers<3>(v, style).map([](const auto& n) { return Vec3{n[0], n[1], n[2]}; });
     } else if constexpr (std::is_same_v<T, Color>) {
         return read_whole(v, kColor, style);
     } else if constexpr (std::is_same_v<T, Path>) {
         return read_whole(v, kPath, style);
     } else {
         static_assert(std::is_same_v<T, PointList>);
-        auto points = platform::json::read_list(v, style, read_vec2);
-        if (!points) return tl::unexpected(std::move(points.error()));
-        return PointList{std::move(*points)};
+        return platform::json::read_list(v, style, read_vec2).map([](std::vector<Vec2> points) {
+            return PointList{std::move(points)};
+        });
     }
 }
 

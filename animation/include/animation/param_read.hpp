@@ -79,9 +79,7 @@ template <class T>
 platform::json::Read<std::optional<T>> read_optional_value(const platform::json::Value& v,
                                                            const platform::json::ReadStyle& style) {
     if (v.is_null()) return std::optional<T>();
-    auto r = read_value<T>(v, style);
-    if (!r) return tl::unexpected(std::move(r.error()));
-    return std::optional<T>(std::move(*r));
+    return read_value<T>(v, style).map([](T value) { return std::optional<T>(std::move(value)); });
 }
 
 // The kind-named entry points.
