@@ -81,7 +81,10 @@ auto read_list(const Value& v, const ReadStyle& style, Element&& element)
     using T = typename decltype(element(v, style))::value_type;
     if (!v.is_array()) return tl::unexpected(invalid_type(v, "a sequence", style));
     std::vector<T> out;
-    out.reserve(v.size());
+    // Never reserve more bytes than the array itself holds: a long array of small values
+    // must not ask for many times its size before its first element is read.
+    const std::size_t n = v.size();
+    out.reserve(sizeof(T) <= sizeof(Value) ? n : n * sizeof(Value) / sizeof(T));
     for (const auto& item : v) {
         auto r = element(item, style);
         if (!r) return tl::unexpected(std::move(r.error()));
