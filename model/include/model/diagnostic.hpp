@@ -1,0 +1,28 @@
+#pragma once
+// The diagnostic text form of records, for logs and failure reports (never read back):
+// `Name { field: value, ... }`, or one field a line in the multi-line form.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace model {
+
+class DiagnosticRecord {
+public:
+    DiagnosticRecord(std::string_view name, bool multiline);
+
+    // `value` is already in diagnostic form; a nested record's later lines are indented.
+    DiagnosticRecord& field(std::string_view name, std::string_view value);
+    std::string finish();
+
+private:
+    std::string out_;
+    bool multiline_;
+    std::size_t fields_ = 0;
+};
+
+// A text between double quotes, with quotes, backslashes and control characters escaped.
+std::string diagnostic_quoted(std::string_view text);
+
+}  // namespace model

@@ -1,0 +1,91 @@
+#include <string_view>
+#include <unordered_map>
+
+#include "model/extra.hpp"
+
+namespace model {
+
+namespace {
+
+using platform::json::Value;
+
+enum class NumberKind { Unsigned, Negative, Floating };
+
+// Integers made in code may be signed although not negative; they count as unsigned.
+NumberKind number_kind(const Value& v) {
+    if (v.is_number_float()) return NumberKind::Floating;
+    if (v.is_number_unsigned()) return NumberKind::Unsigned;
+    return v.get<std::int64_t>() < 0 ? NumberKind::Negative : NumberKind::Unsigned;
+}
+
+bool numbers_equal(const Value& a, const Value& b) {
+    const auto kind = number_kind(a);
+    if (kind != number_kind(b)) return false;
+    switch (kind) {
+        case NumberKind::Floating: return a.get<double>() == b.get<double>();
+        case NumberKind::Unsigned: return a.get<std::uint64_t>() == b.get<std::uint64_t>();
+        case NumberKind::Negative: return a.get<std::int64_t>() == b.get<std::int64_t>();
+    }
+    return false;
+}
+
+// Each key of `a` must be found in `b` (its first occurrence) with an equal value.
+bool objects_equal(const Value& a, const Value& b) {
+    const auto ma = platform::json::members(a);
+    const auto mb = platform::json::members(b);
+    if (ma.size() != mb.size()) return false;
+    constexpr std::size_t kScanLimit = 16;  // small objects: a scan beats building an index
+    if (mb.size() <= kScanLimit) {
+        for (const auto& [key, value] : ma) {
+            const auto* found = static_cast<const Value*>(nullptr);
+            for (const auto& [k, v] : mb) {
+                if (k == key) {
+                    found = &v;
+                    break;
+                }
+            }
+            if (!found || !json_values_equal(value, *found)) return false;
+        }
+        return true;
+    }
+    std::unordered_map<std::string_view, const Value*> index;
+    index.reserve(mb.size());
+    for (const auto& [k, v] : mb) index.emplace(k, &v);
+    for (const auto& [key, value] : ma) {
+        auto it = index.find(key);
+        if (it == index.end() || !json_values_equal(value, *it->second)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool json_values_equal(const Value& a, const Value& b) {
+    if (a.is_number() && b.is_number()) return numbers_equal(a, b);
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+        case Value::value_t::null: return true;
+        case Value::value_t::boolean: return a.get<bool>() == b.get<bool>();
+        case Value::value_t::string: return a.get_ref<const std::string&>() == b.get_ref<const std::string&>();
+        case Value::value_t::array: {
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (!json_values_equal(a[i], b[i])) return false;
+            }
+            return true;
+        }
+        case Value::value_t::object: return objects_equal(a, b);
+        case Value::value_t::binary: return a.get_binary() == b.get_binary();
+        default: return false;
+    }
+}
+
+bool Extra::operator==(const Extra& o) const {
+    if (entries.size() != o.entries.size()) return false;
+    for (auto a = entries.begin(), b = o.entries.begin(); a != entries.end(); ++a, ++b) {
+        if (a->first != b->first || !json_values_equal(a->second, b->second)) return false;
+    }
+    return true;
+}
+
+}  // namespace model

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace model {
+
+// A visitor made of several lambdas, one per alternative.
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace model
