@@ -1,0 +1,58 @@
+#pragma once
+// One JavaScript context: its own engine heap with the standard built-ins, the
+// natives and the prelude, under a loop budget and a recursion limit that script
+// cannot catch.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct duk_hthread;
+
+namespace evalbox {
+
+// What stopped a run for good.
+enum class Stop : std::uint8_t { None, Loop, Recursion };
+
+// The engine checks its budget every 2^18 bytecode instructions; each evaluation of an
+// expression at one time may take 8 million instructions, the cost of a million turns
+// of a small loop.
+inline constexpr std::uint64_t kInstructionsPerCheck = std::uint64_t{1} << 18;
+inline constexpr std::uint64_t kInstructionsPerTime = 8'000'000;
+inline constexpr std::uint32_t kChecksPerTime =
+    static_cast<std::uint32_t>((kInstructionsPerTime + kInstructionsPerCheck - 1) / kInstructionsPerCheck);
+
+struct RunLimits {
+    std::uint32_t checks_left = kChecksPerTime;
+    Stop stop = Stop::None;
+};
+
+class ScriptContext {
+public:
+    struct RunResult {
+        enum class Kind : std::uint8_t {
+            Text,     // the completion value as text
+            Stopped,  // parsing or running failed; `text` describes the error
+            NotText,  // the completion value could not be turned into text; `text` describes why
+        };
+        Kind kind = Kind::Text;
+        std::string text;  // valid UTF-8
+    };
+
+    // Built-ins, natives, then the prelude; none when any step failed.
+    static std::unique_ptr<ScriptContext> create();
+    ~ScriptContext();
+    ScriptContext(const ScriptContext&) = delete;
+    ScriptContext& operator=(const ScriptContext&) = delete;
+
+    // Parses and runs a script given as UTF-8, with a fresh budget.
+    RunResult run(std::string_view script);
+
+private:
+    ScriptContext();
+    RunLimits limits_;
+    duk_hthread* ctx_ = nullptr;
+};
+
+}  // namespace evalbox

@@ -1,0 +1,140 @@
+#include "evalbox/evaluator.hpp"
+
+#include "evalbox/current_job.hpp"
+#include "evalbox/engine_text.hpp"
+#include "evalbox/prop_sampling.hpp"
+#include "platform/json.hpp"
+#include "platform/json_read.hpp"
+
+namespace evalbox {
+namespace {
+
+namespace json = platform::json;
+
+JobResult failed(const Job& job, std::string error) {
+    JobResult r;
+    r.id = job.id;
+    r.values.reserve(job.times.size());
+    for (std::size_t i = 0; i < job.times.size(); ++i) r.values.push_absent();
+    r.error = std::move(error);
+    return r;
+}
+
+std::optional<std::string> check(const Job& job) {
+    if (job.source.size() > kMaxSourceBytes) return "the expression is too long";
+    if (job.times.size() > kMaxTimes) return "too many times asked for";
+    if (!check_prop_value(job.prop.value)) return "the property is damaged";
+    for (const auto& [name, prop] : job.layer.transform) {
+        if (!check_prop_value(prop.value)) return "the layer is damaged";
+    }
+    return std::nullopt;
+}
+
+json::ReadStatus read_values(const json::Value& v, Outcome& out, const json::ReadStyle& style) {
+    if (!v.is_array()) return tl::unexpected(json::invalid_type(v, "a sequence", style));
+    out.values.reserve(v.size());
+    std::vector<double> entry;
+    for (const json::Value& item : v) {
+        if (item.is_null()) {
+            out.values.push_absent();
+            continue;
+        }
+        if (!item.is_array()) return tl::unexpected(json::invalid_type(item, "a sequence", style));
+        entry.clear();
+        for (const json::Value& n : item) {
+            if (!n.is_number()) return tl::unexpected(json::invalid_type(n, "f64", style));
+            entry.push_back(n.get<double>());
+        }
+        out.values.push(entry);
+    }
+    return {};
+}
+
+constexpr json::Field<Outcome> kOutcomeFields[] = {
+    {"values", json::Absence::Required, read_values},
+    {"error", json::Absence::Empty,
+     [](const json::Value& v, Outcome& o, const json::ReadStyle& s) -> json::ReadStatus {
+         auto r = json::read_string(v, s);
+         if (!r) return tl::unexpected(std::move(r.error()));
+         o.error = std::move(*r);
+         return {};
+     }},
+};
+constexpr json::RecordShape<Outcome> kOutcomeShape{"struct Outcome", "", kOutcomeFields};
+
+}  // namespace
+
+std::optional<Outcome> read_outcome(std::string_view text) {
+    auto value = json::parse(text);
+    if (!value) return std::nullopt;
+    Outcome out;
+    if (!json::read_record(*value, kOutcomeShape, out, json::ReadStyle{})) return std::nullopt;
+    return out;
+}
+
+std::string setup_script(const Job& job) {
+    json::Value comp = json::Value::object();
+    comp["duration"] = job.comp.duration;
+    comp["frame_duration"] = job.comp.frame_duration;
+    comp["height"] = job.comp.height;
+    comp["name"] = job.comp.name;
+    comp["width"] = job.comp.width;
+    json::Value layer = json::Value::object();
+    layer["in_point"] = job.layer.in_point;
+    layer["index"] = job.layer.index;
+    layer["name"] = job.layer.name;
+    layer["out_point"] = job.layer.out_point;
+    layer["start"] = job.layer.start;
+    json::Value facts = json::Value::object();
+    facts["comp"] = std::move(comp);
+    facts["layer"] = std::move(layer);
+    facts["seed"] = job.seed;
+    facts["source"] = job.source;
+    facts["times"] = job.times;
+    std::string text;
+    json::dump_to(facts, text);
+    std::string script = "__setup(";
+    script.reserve(text.size() + 24);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // U+2028 and U+2029 are E2 80 A8 and E2 80 A9.
+        if (text[i] == '\xE2' && i + 2 < text.size() && text[i + 1] == '\x80' &&
+            (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
+            script += text[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
+            i += 2;
+            continue;
+        }
+        script += text[i];
+    }
+    script += "\n); __run()";
+    return script;
+}
+
+JobResult evaluate_job(ContextCache& cache, const Job& job) {
+    if (auto problem = check(job)) return failed(job, std::move(*problem));
+    auto context = cache.take(job.source);
+    if (!context) context = ScriptContext::create();
+    if (!context) return failed(job, "the expression engine could not start");
+    const std::string script = setup_script(job);
+    ScriptContext::RunResult run;
+    {
+        CurrentJob current(job);
+        run = context->run(script);
+    }
+    if (run.kind == ScriptContext::RunResult::Kind::Stopped) {
+        return failed(job, "the expression was stopped: " + run.text);
+    }
+    if (run.kind == ScriptContext::RunResult::Kind::NotText) return failed(job, std::move(run.text));
+    JobResult result;
+    auto outcome = read_outcome(run.text);
+    if (!outcome || outcome->values.size() != job.times.size()) {
+        result = failed(job, "the expression engine answered wrongly");
+    } else {
+        result.id = job.id;
+        result.values = std::move(outcome->values);
+        if (outcome->error) result.error = std::string(first_chars(*outcome->error, kMaxErrorChars));
+    }
+    cache.put(job.source, std::move(context));
+    return result;
+}
+
+}  // namespace evalbox

@@ -1,0 +1,133 @@
+// The natives run inside the engine, whose errors unwind by longjmp: every argument
+// conversion (which may throw into the script) happens before any object with a
+// destructor exists, and nothing after it can throw.
+
+#include "natives.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "duktape.h"
+#include "evalbox/current_job.hpp"
+#include "evalbox/noise.hpp"
+#include "evalbox/number_list.hpp"
+#include "evalbox/prop_sampling.hpp"
+
+namespace evalbox {
+namespace {
+
+double finite_or_zero(double x) { return std::isfinite(x) ? x : 0; }
+
+duk_ret_t push_text(duk_context* ctx, std::string_view text) {
+    duk_push_lstring(ctx, text.data(), text.size());
+    return 1;
+}
+
+duk_ret_t push_numbers(duk_context* ctx, std::span<const double> numbers) {
+    static thread_local std::string text;
+    text.clear();
+    join_numbers(numbers, text);
+    return push_text(ctx, text);
+}
+
+// "cycle", "pingpong" or "ping-pong", "offset", "continue", in any ASCII case; -1 for
+// any other text.
+int loop_mode_of(std::string_view type) {
+    constexpr std::string_view names[] = {"cycle", "pingpong", "ping-pong", "offset", "continue"};
+    constexpr int modes[] = {0, 1, 1, 2, 3};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (names[i].size() != type.size()) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < type.size() && same; ++k) {
+            char c = type[k];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            same = c == names[i][k];
+        }
+        if (same) return modes[i];
+    }
+    return -1;
+}
+
+duk_ret_t native_value(duk_context* ctx) {
+    const double t = duk_to_number(ctx, 0);
+    if (!current_job) return push_text(ctx, "");
+    return push_numbers(ctx, sample_prop_input(current_job->prop, t).view());
+}
+
+duk_ret_t native_prop(duk_context* ctx) {
+    std::size_t len = 0;
+    const char* name = duk_is_undefined(ctx, 0) ? "" : duk_to_lstring(ctx, 0, &len);
+    const double t = duk_to_number(ctx, 1);
+    if (!current_job) return push_text(ctx, "0");
+    const auto& transform = current_job->layer.transform;
+    auto it = transform.find(std::string_view(name, len));
+    if (it == transform.end()) return push_text(ctx, "0");
+    return push_numbers(ctx, sample_prop_input(it->second, t).view());
+}
+
+duk_ret_t native_loop(duk_context* ctx) {
+    const bool out = duk_to_boolean(ctx, 0) != 0;
+    std::size_t len = 5;
+    const char* type = duk_is_undefined(ctx, 1) ? "cycle" : duk_to_lstring(ctx, 1, &len);
+    const double n = duk_to_number(ctx, 2);
+    const double time = duk_to_number(ctx, 3);
+    const int mode = loop_mode_of(std::string_view(type, len));
+    if (mode < 0) return duk_type_error(ctx, "unknown loop type");
+    if (!current_job) return push_text(ctx, "");
+    const double keys = std::trunc(std::clamp(finite_or_zero(n), 0.0, 1000000.0));
+    const animation::Loop loop{static_cast<animation::LoopMode>(mode), static_cast<std::uint32_t>(keys)};
+    return push_numbers(ctx, sample_prop_looped(current_job->prop, out, loop, finite_or_zero(time)).view());
+}
+
+duk_ret_t native_wiggle(duk_context* ctx) {
+    const double frequency = std::clamp(finite_or_zero(duk_to_number(ctx, 0)), -1000.0, 1000.0);
+    const double amount = std::clamp(finite_or_zero(duk_to_number(ctx, 1)), -1e9, 1e9);
+    const double octaves = std::clamp(finite_or_zero(std::round(duk_to_number(ctx, 2))), 1.0, 10.0);
+    const double falloff = std::clamp(finite_or_zero(duk_to_number(ctx, 3)), 0.0, 1.0);
+    const double time = finite_or_zero(duk_to_number(ctx, 4));
+    if (!current_job) return push_text(ctx, "");
+    Sample s = sample_prop_input(current_job->prop, time);
+    for (std::size_t p = 0; p < s.size; ++p) {
+        const std::uint32_t key = current_job->seed + 7919u * static_cast<std::uint32_t>(p);
+        s.numbers[p] += wiggle_offset(key, frequency, amount, static_cast<std::uint32_t>(octaves), falloff, time);
+    }
+    return push_numbers(ctx, s.view());
+}
+
+duk_ret_t native_key_times(duk_context* ctx) {
+    if (!current_job) return push_text(ctx, "");
+    static thread_local std::vector<double> times;
+    times.clear();
+    prop_key_times(current_job->prop, times);
+    return push_numbers(ctx, times);
+}
+
+duk_ret_t native_random(duk_context* ctx) {
+    const double seed = duk_to_number(ctx, 0);
+    const double time = duk_to_number(ctx, 1);
+    const double calls = duk_to_number(ctx, 2);
+    duk_push_number(ctx, random_draw(seed, time, calls));
+    return 1;
+}
+
+}  // namespace
+
+void register_natives(duk_context* ctx) {
+    const struct {
+        const char* name;
+        duk_c_function fn;
+        duk_idx_t nargs;
+    } natives[] = {
+        {"__value", native_value, 1},   {"__prop", native_prop, 2},          {"__loop", native_loop, 4},
+        {"__wiggle", native_wiggle, 5}, {"__keyTimes", native_key_times, 0}, {"__random", native_random, 3},
+    };
+    for (const auto& n : natives) {
+        duk_push_c_function(ctx, n.fn, n.nargs);
+        duk_put_global_string(ctx, n.name);
+    }
+}
+
+}  // namespace evalbox

@@ -1,0 +1,245 @@
+#include <array>
+#include <string_view>
+
+#include "animation/param_read.hpp"
+#include "evalbox/request.hpp"
+
+namespace evalbox {
+namespace {
+
+namespace json = platform::json;
+using json::Absence;
+using json::Field;
+using json::Read;
+using json::ReadStatus;
+using json::ReadStyle;
+using json::RecordShape;
+using json::Value;
+
+template <class T>
+ReadStatus assign(Read<T> r, T& out) {
+    if (!r) return tl::unexpected(std::move(r.error()));
+    out = std::move(*r);
+    return {};
+}
+
+// The wording of the reader the editor's requests were written for.
+const ReadStyle kRequestStyle{.null_text = "null", .tuple = ReadStyle::Tuple::SequenceOfF64};
+
+constexpr std::array<std::string_view, 5> kKindNames = {"number", "angle", "vec2", "vec3", "color"};
+constexpr std::array<std::string_view, 3> kRequestNames = {"hello", "evaluate", "shutdown"};
+
+template <class T>
+Read<PropValue> param_as(const Value& v, const ReadStyle& style) {
+    auto r = animation::read_param<T>(v, style);
+    if (!r) return tl::unexpected(std::move(r.error()));
+    return PropValue(std::in_place_type<animation::Animated<T>>, std::move(*r));
+}
+
+Read<PropValue> read_param_of_kind(std::size_t kind, const Value& param, const ReadStyle& style) {
+    switch (kind) {
+    case 0: return param_as<double>(param, style);
+    case 1: return param_as<animation::Angle>(param, style);
+    case 2: return param_as<animation::Vec2>(param, style);
+    case 3: return param_as<animation::Vec3>(param, style);
+    default: return param_as<animation::Color>(param, style);
+    }
+}
+
+Read<PropValue> read_prop_value(const Value& v, const ReadStyle& style) {
+    if (v.is_array()) {
+        if (v.size() < 2) return tl::unexpected(json::invalid_length(v.size(), "struct PropValue with 2 elements"));
+        if (v.size() > 2) return tl::unexpected(json::invalid_length(v.size(), json::surplus_expected(2, style)));
+        const Value& kind = v[0];
+        if (kind.is_number_unsigned() || kind.is_number_integer()) {
+            if (!kind.is_number_unsigned() || kind.get<std::uint64_t>() >= kKindNames.size()) {
+                return tl::unexpected(json::invalid_value(kind, "variant index 0 <= i < 5", style));
+            }
+            return read_param_of_kind(kind.get<std::size_t>(), v[1], style);
+        }
+        auto k = json::read_word(kind, kKindNames, style);
+        if (!k) return tl::unexpected(std::move(k.error()));
+        return read_param_of_kind(*k, v[1], style);
+    }
+    if (!v.is_object()) return tl::unexpected(json::invalid_type(v, "struct PropValue", style));
+    const Value* type = nullptr;
+    const Value* param = nullptr;
+    for (const auto& [key, item] : json::members(v)) {
+        if (key == "type") {
+            if (type) return tl::unexpected(json::duplicate_field("type"));
+            type = &item;
+        } else if (key == "param") {
+            if (param) return tl::unexpected(json::duplicate_field("param"));
+            param = &item;
+        }
+    }
+    if (!type) return tl::unexpected(json::missing_field("type"));
+    auto kind = json::read_word(*type, kKindNames, style);
+    if (!kind) return tl::unexpected(std::move(kind.error()));
+    if (!param) return tl::unexpected(json::missing_field("param"));
+    return read_param_of_kind(*kind, *param, style);
+}
+
+Read<PropInput> read_prop_input(const Value& v, const ReadStyle& style);
+
+Read<std::map<std::string, PropInput, std::less<>>> read_transform(const Value& v, const ReadStyle& style) {
+    if (!v.is_object()) return tl::unexpected(json::invalid_type(v, "a map", style));
+    std::map<std::string, PropInput, std::less<>> out;
+    for (const auto& [key, item] : json::members(v)) {
+        auto p = read_prop_input(item, style);
+        if (!p) return tl::unexpected(std::move(p.error()));
+        out.insert_or_assign(key, std::move(*p));
+    }
+    return out;
+}
+
+Read<std::vector<double>> read_times(const Value& v, const ReadStyle& style) {
+    return json::read_list(v, style, json::read_f64);
+}
+
+constexpr Field<PropInput> kPropInputFields[] = {
+    {"value", Absence::Required,
+     [](const Value& v, PropInput& o, const ReadStyle& s) { return assign(read_prop_value(v, s), o.value); }},
+    {"start", Absence::Default,
+     [](const Value& v, PropInput& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.start); }},
+    {"unit", Absence::Required,
+     [](const Value& v, PropInput& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.unit); }},
+    {"dims", Absence::Required,
+     [](const Value& v, PropInput& o, const ReadStyle& s) { return assign(json::read_u64(v, s), o.dims); }},
+};
+constexpr RecordShape<PropInput> kPropInputShape{"struct PropInput", "struct PropInput with 4 elements",
+                                                 kPropInputFields};
+
+Read<PropInput> read_prop_input(const Value& v, const ReadStyle& style) {
+    PropInput out;
+    if (auto r = json::read_record(v, kPropInputShape, out, style); !r) return tl::unexpected(std::move(r.error()));
+    return out;
+}
+
+constexpr Field<LayerInfo> kLayerFields[] = {
+    {"index", Absence::Required,
+     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(json::read_u64(v, s), o.index); }},
+    {"name", Absence::Default,
+     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(json::read_string(v, s), o.name); }},
+    {"in_point", Absence::Required,
+     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.in_point); }},
+    {"out_point", Absence::Required,
+     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.out_point); }},
+    {"start", Absence::Required,
+     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.start); }},
+    {"transform", Absence::Default,
+     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(read_transform(v, s), o.transform); }},
+};
+constexpr RecordShape<LayerInfo> kLayerShape{"struct LayerInfo", "struct LayerInfo with 6 elements", kLayerFields};
+
+constexpr Field<CompInfo> kCompFields[] = {
+    {"name", Absence::Default,
+     [](const Value& v, CompInfo& o, const ReadStyle& s) { return assign(json::read_string(v, s), o.name); }},
+    {"width", Absence::Required,
+     [](const Value& v, CompInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.width); }},
+    {"height", Absence::Required,
+     [](const Value& v, CompInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.height); }},
+    {"duration", Absence::Required,
+     [](const Value& v, CompInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.duration); }},
+    {"frame_duration", Absence::Required,
+     [](const Value& v, CompInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.frame_duration); }},
+};
+constexpr RecordShape<CompInfo> kCompShape{"struct CompInfo", "struct CompInfo with 5 elements", kCompFields};
+
+constexpr Field<Job> kJobFields[] = {
+    {"id", Absence::Required,
+     [](const Value& v, Job& o, const ReadStyle& s) { return assign(json::read_u64(v, s), o.id); }},
+    {"source", Absence::Required,
+     [](const Value& v, Job& o, const ReadStyle& s) { return assign(json::read_string(v, s), o.source); }},
+    {"prop", Absence::Required,
+     [](const Value& v, Job& o, const ReadStyle& s) { return assign(read_prop_input(v, s), o.prop); }},
+    {"times", Absence::Required,
+     [](const Value& v, Job& o, const ReadStyle& s) { return assign(read_times(v, s), o.times); }},
+    {"layer", Absence::Required,
+     [](const Value& v, Job& o, const ReadStyle& s) { return json::read_record(v, kLayerShape, o.layer, s); }},
+    {"comp", Absence::Required,
+     [](const Value& v, Job& o, const ReadStyle& s) { return json::read_record(v, kCompShape, o.comp, s); }},
+    {"seed", Absence::Required,
+     [](const Value& v, Job& o, const ReadStyle& s) { return assign(json::read_u32(v, s), o.seed); }},
+};
+constexpr RecordShape<Job> kJobShape{"struct Job", "struct Job with 7 elements", kJobFields};
+
+Read<Job> read_job(const Value& v, const ReadStyle& style) {
+    Job out;
+    if (auto r = json::read_record(v, kJobShape, out, style); !r) return tl::unexpected(std::move(r.error()));
+    return out;
+}
+
+Read<std::vector<Job>> read_jobs(const Value& v, const ReadStyle& style) {
+    return json::read_list(v, style, read_job);
+}
+
+constexpr Field<Hello> kHelloFields[] = {
+    {"version", Absence::Required,
+     [](const Value& v, Hello& o, const ReadStyle& s) { return assign(json::read_u32(v, s), o.version); }},
+};
+constexpr RecordShape<Hello> kHelloShape{"struct variant Request::Hello", "", kHelloFields};
+
+constexpr Field<Evaluate> kEvaluateFields[] = {
+    {"jobs", Absence::Required,
+     [](const Value& v, Evaluate& o, const ReadStyle& s) { return assign(read_jobs(v, s), o.jobs); }},
+};
+constexpr RecordShape<Evaluate> kEvaluateShape{"struct variant Request::Evaluate", "", kEvaluateFields};
+
+template <class R>
+Read<Request> read_kind(const Value& v, const RecordShape<R>& shape, const ReadStyle& style) {
+    R out;
+    if (auto r = json::read_record(v, shape, out, style); !r) return tl::unexpected(std::move(r.error()));
+    return Request(std::move(out));
+}
+
+// The array form: the kind's name, then its one field (none for shutdown).
+Read<Request> read_request_array(const Value& v, const ReadStyle& style) {
+    if (v.empty()) return tl::unexpected(json::invalid_length(0, "tuple of a request kind and its fields"));
+    if (!v[0].is_string()) return tl::unexpected(json::invalid_type(v[0], "variant identifier", style));
+    const auto& name = v[0].get_ref<const std::string&>();
+    std::size_t kind = 0;
+    while (kind < kRequestNames.size() && kRequestNames[kind] != name) ++kind;
+    if (kind == kRequestNames.size()) return tl::unexpected(json::unknown_variant(name, kRequestNames));
+    const std::size_t fields = kind == 2 ? 0 : 1;
+    if (v.size() < 1 + fields) return tl::unexpected(json::invalid_length(v.size(), "2 elements in sequence"));
+    if (v.size() > 1 + fields) {
+        return tl::unexpected(json::invalid_length(v.size(), json::surplus_expected(1 + fields, style)));
+    }
+    switch (kind) {
+    case 0: {
+        auto version = json::read_u32(v[1], style);
+        if (!version) return tl::unexpected(std::move(version.error()));
+        return Request(Hello{*version});
+    }
+    case 1: {
+        auto jobs = read_jobs(v[1], style);
+        if (!jobs) return tl::unexpected(std::move(jobs.error()));
+        return Request(Evaluate{std::move(*jobs)});
+    }
+    default: return Request(Shutdown{});
+    }
+}
+
+}  // namespace
+
+Read<Request> read_request_value(const Value& v) {
+    const ReadStyle& style = kRequestStyle;
+    if (v.is_array()) return read_request_array(v, style);
+    if (!v.is_object()) return tl::unexpected(json::invalid_type(v, "internally tagged enum Request", style));
+    const Value* type = nullptr;
+    for (const auto& [key, item] : json::members(v)) {
+        if (key != "type") continue;
+        if (type) return tl::unexpected(json::duplicate_field("type"));
+        type = &item;
+    }
+    if (!type) return tl::unexpected(json::missing_field("type"));
+    if (!type->is_string()) return tl::unexpected(json::invalid_type(*type, "variant identifier", style));
+    const auto& name = type->get_ref<const std::string&>();
+    if (name == "hello") return read_kind(v, kHelloShape, style);
+    if (name == "evaluate") return read_kind(v, kEvaluateShape, style);
+    if (name == "shutdown") return Request(Shutdown{});
+    return tl::unexpected(json::unknown_variant(name, kRequestNames));
+}
+
+}  // namespace evalbox

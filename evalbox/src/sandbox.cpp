@@ -1,0 +1,114 @@
+#include "evalbox/sandbox.hpp"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <seccomp.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace evalbox {
+namespace {
+
+// System calls the serving process needs: the standard streams, memory, threads,
+// clocks, sleeping, signals to itself and its own end.
+constexpr int kAllowed[] = {
+    SCMP_SYS(read),          SCMP_SYS(write),          SCMP_SYS(readv),
+    SCMP_SYS(writev),        SCMP_SYS(close),          SCMP_SYS(fstat),
+    SCMP_SYS(lseek),         SCMP_SYS(mmap),           SCMP_SYS(munmap),
+    SCMP_SYS(mprotect),      SCMP_SYS(mremap),         SCMP_SYS(madvise),
+    SCMP_SYS(brk),           SCMP_SYS(futex),          SCMP_SYS(set_robust_list),
+    SCMP_SYS(get_robust_list), SCMP_SYS(rseq),         SCMP_SYS(set_tid_address),
+    SCMP_SYS(sched_yield),   SCMP_SYS(rt_sigaction),   SCMP_SYS(rt_sigprocmask),
+    SCMP_SYS(rt_sigreturn),  SCMP_SYS(sigaltstack),    SCMP_SYS(restart_syscall),
+    SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres),   SCMP_SYS(gettimeofday),
+    SCMP_SYS(time),          SCMP_SYS(nanosleep),      SCMP_SYS(clock_nanosleep),
+    SCMP_SYS(getpid),        SCMP_SYS(gettid),         SCMP_SYS(getrandom),
+    SCMP_SYS(exit),          SCMP_SYS(exit_group),
+};
+
+std::string seccomp_error(int rc) {
+    return std::strerror(-rc);
+}
+
+tl::expected<void, std::string> add_rules(scmp_filter_ctx ctx) {
+    for (int call : kAllowed) {
+        if (int rc = seccomp_rule_add(ctx, SCMP_ACT_ALLOW, call, 0); rc < 0) {
+            return tl::unexpected(seccomp_error(rc));
+        }
+    }
+    const auto self = static_cast<scmp_datum_t>(::getpid());
+    // Threads, never processes; clone3 hides its flags, so it reports "not here" and
+    // the C library falls back to clone.
+    const struct { int call; scmp_arg_cmp cmp; } conditional[] = {
+        {SCMP_SYS(clone), SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)},
+        {SCMP_SYS(tgkill), SCMP_A0(SCMP_CMP_EQ, self)},
+        {SCMP_SYS(kill), SCMP_A0(SCMP_CMP_EQ, self)},
+        {SCMP_SYS(prctl), SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)},
+    };
+    for (const auto& rule : conditional) {
+        if (int rc = seccomp_rule_add(ctx, SCMP_ACT_ALLOW, rule.call, 1, rule.cmp); rc < 0) {
+            return tl::unexpected(seccomp_error(rc));
+        }
+    }
+    if (int rc = seccomp_rule_add(ctx, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0); rc < 0) {
+        return tl::unexpected(seccomp_error(rc));
+    }
+    return {};
+}
+
+}  // namespace
+
+tl::expected<void, std::string> apply_sandbox() {
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return tl::unexpected(std::string(std::strerror(errno)));
+    // Everything not allowed fails with EPERM: files, sockets, new processes.
+    scmp_filter_ctx ctx = seccomp_init(SCMP_ACT_ERRNO(EPERM));
+    if (!ctx) return tl::unexpected(std::string("unknown"));
+    auto added = add_rules(ctx);
+    if (added) {
+        if (int rc = seccomp_load(ctx); rc < 0) added = tl::unexpected(seccomp_error(rc));
+    }
+    seccomp_release(ctx);
+    return added;
+}
+
+bool can_read_file(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buf[4096];
+    bool ok = true;
+    for (;;) {
+        ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got > 0) continue;
+        if (got < 0 && errno == EINTR) continue;
+        ok = got == 0;
+        break;
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool can_connect_local(std::uint16_t port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+int sandbox_self_test(const std::string& path) {
+    bool read = can_read_file(path);
+    bool connected = can_connect_local(kSelfTestPort);
+    return read || connected ? 1 : 0;
+}
+
+}  // namespace evalbox

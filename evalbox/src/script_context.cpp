@@ -1,0 +1,151 @@
+#include "evalbox/script_context.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "duktape.h"
+#include "evalbox/budget.hpp"
+#include "evalbox/engine_text.hpp"
+#include "natives.hpp"
+#include "prelude.hpp"
+
+namespace evalbox {
+namespace {
+
+// The engine cannot go on without memory: a refusal ends the process.
+void* heap_alloc(void*, duk_size_t size) {
+    void* p = std::malloc(size);
+    if (!p && size != 0) allocation_failed(size);
+    return p;
+}
+
+void* heap_realloc(void*, void* block, duk_size_t size) {
+    void* p = std::realloc(block, size);
+    if (!p && size != 0) allocation_failed(size);
+    return p;
+}
+
+void heap_free(void*, void* block) { std::free(block); }
+
+void heap_fatal(void*, const char* message) {
+    static constexpr char head[] = "evalbox: fatal engine error: ";
+    (void)!::write(STDERR_FILENO, head, sizeof head - 1);
+    if (message) (void)!::write(STDERR_FILENO, message, std::strlen(message));
+    (void)!::write(STDERR_FILENO, "\n", 1);
+    std::abort();
+}
+
+RunLimits& limits_of(duk_context* ctx) {
+    duk_memory_functions funcs;
+    duk_get_memory_functions(ctx, &funcs);
+    return *static_cast<RunLimits*>(funcs.udata);
+}
+
+// Called for every error thrown. A range error raised with the call stack full is the
+// recursion limit: from then on the run is stopped.
+duk_ret_t on_throw(duk_context* ctx) {
+    if (duk_get_error_code(ctx, 0) == DUK_ERR_RANGE_ERROR) {
+        // This handler's own activation sits on top of a full stack.
+        duk_inspect_callstack_entry(ctx, -(DUK_USE_CALLSTACK_LIMIT + 1));
+        if (!duk_is_undefined(ctx, -1)) limits_of(ctx).stop = Stop::Recursion;
+        duk_pop(ctx);
+    }
+    duk_dup(ctx, 0);
+    return 1;
+}
+
+// A fresh budget for the next time; the prelude keeps it out of reach of expressions.
+duk_ret_t tick(duk_context* ctx) {
+    RunLimits& limits = limits_of(ctx);
+    if (limits.stop == Stop::None) limits.checks_left = kChecksPerTime;
+    return 0;
+}
+
+duk_ret_t install(duk_context* ctx, void*) {
+    duk_get_global_string(ctx, "Duktape");
+    duk_push_c_function(ctx, on_throw, 1);
+    duk_put_prop_string(ctx, -2, "errThrow");
+    duk_pop(ctx);
+    // Expressions see the standard built-ins only.
+    duk_push_global_object(ctx);
+    duk_del_prop_string(ctx, -1, "Duktape");
+    duk_pop(ctx);
+    register_natives(ctx);
+    duk_push_c_function(ctx, tick, 0);
+    duk_put_global_string(ctx, "__tick");
+    return 0;
+}
+
+std::string describe_top(duk_context* ctx) {
+    std::size_t len = 0;
+    const char* s = duk_safe_to_lstring(ctx, -1, &len);
+    return utf8_from_engine(std::string_view(s, len));
+}
+
+std::string stop_text(Stop stop) {
+    return stop == Stop::Loop ? "RangeError: loop iteration limit exceeded" : "RangeError: recursion limit exceeded";
+}
+
+duk_ret_t to_text(duk_context* ctx, void*) {
+    duk_to_string(ctx, -1);
+    return 1;
+}
+
+}  // namespace
+
+ScriptContext::ScriptContext() = default;
+
+ScriptContext::~ScriptContext() {
+    if (ctx_) duk_destroy_heap(ctx_);
+}
+
+std::unique_ptr<ScriptContext> ScriptContext::create() {
+    std::unique_ptr<ScriptContext> c(new ScriptContext());
+    c->ctx_ = duk_create_heap(heap_alloc, heap_realloc, heap_free, &c->limits_, heap_fatal);
+    if (!c->ctx_) return nullptr;
+    if (duk_safe_call(c->ctx_, install, nullptr, 0, 1) != DUK_EXEC_SUCCESS) return nullptr;
+    duk_pop(c->ctx_);
+    auto prelude = c->run(kPrelude);
+    if (prelude.kind != RunResult::Kind::Text) return nullptr;
+    return c;
+}
+
+ScriptContext::RunResult ScriptContext::run(std::string_view script) {
+    limits_ = RunLimits{};
+    const bool failed = duk_peval_lstring(ctx_, script.data(), script.size()) != 0;
+    if (limits_.stop != Stop::None) {
+        duk_pop(ctx_);
+        return {RunResult::Kind::Stopped, stop_text(limits_.stop)};
+    }
+    if (failed) {
+        std::string text = describe_top(ctx_);
+        duk_pop(ctx_);
+        return {RunResult::Kind::Stopped, std::move(text)};
+    }
+    const bool converted = duk_safe_call(ctx_, to_text, nullptr, 1, 1) == DUK_EXEC_SUCCESS;
+    if (!converted || limits_.stop != Stop::None) {
+        std::string text = limits_.stop != Stop::None ? stop_text(limits_.stop) : describe_top(ctx_);
+        duk_pop(ctx_);
+        return {RunResult::Kind::NotText, std::move(text)};
+    }
+    std::size_t len = 0;
+    const char* s = duk_get_lstring(ctx_, -1, &len);
+    std::string text = utf8_from_engine(std::string_view(s, len));
+    duk_pop(ctx_);
+    return {RunResult::Kind::Text, std::move(text)};
+}
+
+}  // namespace evalbox
+
+extern "C" duk_bool_t evalbox_exec_timeout_check(void* udata) {
+    auto& limits = *static_cast<evalbox::RunLimits*>(udata);
+    if (limits.stop != evalbox::Stop::None) return 1;
+    if (limits.checks_left == 0) {
+        limits.stop = evalbox::Stop::Loop;
+        return 1;
+    }
+    --limits.checks_left;
+    return 0;
+}

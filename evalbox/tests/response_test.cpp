@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "evalbox/frames.hpp"
+#include "pipe_fixture.hpp"
+
+using namespace evalbox;
+
+namespace {
+
+std::string json_of(const Response& r) {
+    std::string out;
+    append_response_json(r, out);
+    return out;
+}
+
+JobResult result(std::uint64_t id, std::initializer_list<std::vector<double>> entries, bool absent_second = false) {
+    JobResult r;
+    r.id = id;
+    std::size_t i = 0;
+    for (const auto& e : entries) {
+        if (absent_second && i == 1) r.values.push_absent();
+        r.values.push(e);
+        ++i;
+    }
+    return r;
+}
+
+TEST(Response, ExactJson) {
+    EXPECT_EQ(json_of(HelloAnswer{}), R"({"type":"hello","version":1})");
+    EXPECT_EQ(json_of(Results{}), R"({"type":"results","results":[]})");
+
+    Results two;
+    two.results.push_back(result(0, {{1, 2}, {}}, true));
+    two.results.push_back(result(18446744073709551615u, {{0.5}}));
+    two.results[1].error = "a\tb\"c\\d\x01\x7f\u00e9/";
+    EXPECT_EQ(json_of(two), R"({"type":"results","results":[{"id":0,"values":[[1.0,2.0],null,[]]},)"
+                            R"({"id":18446744073709551615,"values":[[0.5]],"error":"a\tb\"c\\d\u0001)"
+                            "\x7f\u00e9/\"}]}");
+}
+
+TEST(Response, NumberForms) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        double value;
+        const char* text;
+    } rows[] = {
+        {1, "[1.0]"},       {0.5, "[0.5]"},    {-0.0, "[-0.0]"},     {1e15, "[1000000000000000.0]"},
+        {1e16, "[1e+16]"},  {0.00001, "[0.00001]"}, {0.000001, "[1e-6]"}, {0.00000015, "[1.5e-7]"},
+        {-2.5e300, "[-2.5e+300]"}, {123.456, "[123.456]"},
+        // A component that is not finite makes the whole entry null.
+        {nan, "null"},      {inf, "null"},     {-inf, "null"},
+    };
+    for (const auto& row : rows) {
+        Results r;
+        r.results.push_back(result(1, {{row.value}}));
+        EXPECT_EQ(json_of(r), std::string(R"({"type":"results","results":[{"id":1,"values":[)") + row.text + "]}]}")
+            << row.value;
+    }
+    Results mixed;
+    mixed.results.push_back(result(1, {{1, nan, 2}, {3}}));
+    EXPECT_EQ(json_of(mixed), R"({"type":"results","results":[{"id":1,"values":[null,[3.0]]}]})");
+}
+
+TEST(Response, FrameIsWrittenWholeOrNotAtAll) {
+    Results huge;
+    huge.results.push_back(JobResult{});
+    huge.results[0].error = std::string(kMaxFrame, 'x');
+    // Larger than the write buffer: goes straight through after the header.
+    Results large;
+    large.results.push_back(JobResult{});
+    large.results[0].error = std::string(20000, 'y');
+
+    evalbox::testing::CollectPipe pipe;
+    std::string collected;
+    std::thread reader([&] { collected = pipe.collect(); });
+    {
+        OutputStream out(pipe.fd());
+        EXPECT_TRUE(write_response_frame(out, HelloAnswer{}));
+        auto r = write_response_frame(out, huge);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().display(), "an expression message is too large");
+        EXPECT_TRUE(write_response_frame(out, large));
+    }
+    pipe.close_write();
+    reader.join();
+    std::string expected = evalbox::testing::frame(R"({"type":"hello","version":1})");
+    std::string large_text;
+    append_response_json(large, large_text);
+    expected += evalbox::testing::frame(large_text);
+    EXPECT_EQ(collected, expected);
+}
+
+}  // namespace
