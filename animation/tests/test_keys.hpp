@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "animation/track.hpp"
+#include "animation/values.hpp"
 
 namespace animation::test {
 
