@@ -1,0 +1,15 @@
+#pragma once
+// The project limits: what every project held, saved or opened again must keep.
+
+#include <tl/expected.hpp>
+
+#include "model/document_error.hpp"
+#include "model/project.hpp"
+
+namespace model {
+
+// Checks counts and sizes, unique ids, references and the animated values of a whole
+// project, in a fixed order; the first broken rule is the result. Changes nothing.
+tl::expected<void, DocumentError> check_project_limits(const Project& project);
+
+}  // namespace model

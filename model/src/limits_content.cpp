@@ -1,0 +1,130 @@
+#include <fmt/format.h>
+
+#include "limits_detail.hpp"
+#include "overloaded.hpp"
+
+namespace model::limits {
+
+namespace {
+
+constexpr std::uint32_t kMaxSolidSide = 16384;
+constexpr std::size_t kMaxShapeItems = 20000;
+constexpr std::size_t kMaxGroupDepth = 32;
+constexpr std::size_t kMaxGradientStops = 256;
+constexpr std::size_t kMaxDashes = 16;
+constexpr std::size_t kMaxTextLength = 20000;
+constexpr std::size_t kMaxTextKeys = 10000;
+constexpr std::size_t kMaxAnimators = 64;
+
+constexpr std::string_view kShapeNumber = "a shape item is not a usable number";
+
+// The stop count, then the plain stop offsets (written as null when not finite).
+Status check_paint(const Paint& paint) {
+    const auto* gradient = std::get_if<Gradient>(&paint);
+    if (!gradient) return ok();
+    if (gradient->stops.size() > kMaxGradientStops) return too_large("a gradient has too many colours");
+    for (const Stop& stop : gradient->stops) {
+        if (!finite(stop.offset)) return invalid(std::string(kShapeNumber));
+    }
+    return ok();
+}
+
+struct ShapeWalk {
+    std::size_t items = 0;
+
+    Status list(const std::vector<ShapeItem>& list, std::size_t depth) {
+        if (depth > kMaxGroupDepth) return too_large("shape groups are nested too deeply");
+        for (const ShapeItem& item : list) {
+            if (++items > kMaxShapeItems) return too_large("a shape layer has too many items");
+            if (auto s = std::visit([&](const auto& kind) { return this->item(kind, depth); }, item.v); !s) return s;
+        }
+        return ok();
+    }
+
+    Status item(const Group& group, std::size_t depth) { return list(group.items, depth + 1); }
+    Status item(const FillItem& fill, std::size_t) { return check_paint(fill.paint); }
+    Status item(const StrokeItem& stroke, std::size_t) {
+        if (stroke.dashes.size() > kMaxDashes) return too_large("a stroke has too many dashes");
+        if (auto s = check_paint(stroke.paint); !s) return s;
+        if (!finite(stroke.miter_limit)) return invalid(std::string(kShapeNumber));
+        return ok();
+    }
+    Status item(const shape::Offset& offset, std::size_t) {
+        if (!finite(offset.miter_limit)) return invalid(std::string(kShapeNumber));
+        return ok();
+    }
+    Status item(const auto&, std::size_t) { return ok(); }
+};
+
+Status check_text(const TextLayer& text, const Layer& layer) {
+    bool too_long = code_points(text.text) > kMaxTextLength;
+    for (std::size_t i = 0; i < text.keys.size() && !too_long; ++i) {
+        too_long = code_points(text.keys[i].text) > kMaxTextLength;
+    }
+    if (too_long) return too_large("a text is too long");
+    if (text.keys.size() > kMaxTextKeys) return too_large("a text has too many keys");
+    if (text.animators.size() > kMaxAnimators) return too_large("a text has too many animators");
+    if (code_points(text.style.family) > kMaxNameLength) return too_large("a name is too long");
+    // Plain numbers, written as null when not finite.
+    if (text.box_width && !finite(*text.box_width)) return invalid("a text box width is not a usable number");
+    if (text.style.leading && !finite(*text.style.leading)) return invalid("a text leading is not a usable number");
+    for (const TextKey& key : text.keys) {
+        if (!finite(key.time)) return invalid("a text key time is not a usable number");
+    }
+    if (auto s = check_value(text.style.size); !s) return s;
+    if (auto s = check_value(text.style.tracking); !s) return s;
+    if (auto s = check_value(text.fill); !s) return s;
+    if (!text.path) return ok();
+    if (text.path->mask >= layer.masks.size()) {
+        return invalid(fmt::format("layer {} sets its text along a mask that is not there", layer.id));
+    }
+    return check_value(text.path->offset);
+}
+
+Status check_footage(std::uint64_t asset, const Index& index) {
+    if (!index.assets.contains(asset)) return invalid("a layer uses footage that is not in the project");
+    return ok();
+}
+
+}  // namespace
+
+Status check_content(const Layer& layer, const Index& index) {
+    return std::visit(
+        Overloaded{
+            [](const content::Solid& solid) -> Status {
+                if (solid.width < 1 || solid.width > kMaxSolidSide || solid.height < 1 ||
+                    solid.height > kMaxSolidSide) {
+                    return too_large("a solid is too large");
+                }
+                return check_value(solid.color);
+            },
+            [&](const content::Image& image) { return check_footage(image.asset, index); },
+            [&](const content::Video& video) { return check_footage(video.asset, index); },
+            [&](const content::Audio& audio) -> Status {
+                if (!index.assets.contains(audio.asset)) {
+                    return invalid("a layer uses sound that is not in the project");
+                }
+                return check_value(audio.level);
+            },
+            [&](const content::Precomp& precomp) -> Status {
+                if (!index.comps.contains(precomp.comp)) {
+                    return invalid("a layer uses a composition that is not in the project");
+                }
+                return ok();
+            },
+            [](const content::Shape& shape) { return ShapeWalk{}.list(shape.items, 0); },
+            [&](const TextLayer& text) { return check_text(text, layer); },
+            [](const Camera& camera) -> Status {
+                if (auto s = check_value(camera.zoom); !s) return s;
+                return check_value(camera.point_of_interest);
+            },
+            [](const Light& light) -> Status {
+                if (auto s = check_value(light.color); !s) return s;
+                return check_value(light.intensity);
+            },
+            [](const auto&) { return ok(); },
+        },
+        layer.content);
+}
+
+}  // namespace model::limits

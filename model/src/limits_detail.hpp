@@ -1,0 +1,82 @@
+#pragma once
+// Shared pieces of the project limits check.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <tl/expected.hpp>
+
+#include "animation/validation.hpp"
+#include "model/document_error.hpp"
+#include "model/project.hpp"
+
+namespace model::limits {
+
+using Status = tl::expected<void, DocumentError>;
+
+inline Status ok() { return {}; }
+inline tl::unexpected<DocumentError> invalid(std::string text) {
+    return tl::unexpected(DocumentError{DocumentError::Invalid{std::move(text)}});
+}
+inline tl::unexpected<DocumentError> too_large(std::string_view text) {
+    return tl::unexpected(DocumentError{DocumentError::TooLarge{text}});
+}
+inline tl::unexpected<DocumentError> render_invalid(std::string_view text) {
+    return tl::unexpected(DocumentError{RenderError{RenderError::Invalid{text}}});
+}
+
+// The value check of an animated value of the document (transform, masks, contents,
+// text); a failure is the `Animation` variant.
+template <class T>
+Status check_value(const animation::Animated<T>& value) {
+    const auto result = animation::check_animated(value);
+    if (result.passed()) return ok();
+    return tl::unexpected(DocumentError{animation::AnimationError::invalid(result.message)});
+}
+
+// The same check for an effect parameter; a failure is the animation form of `Render`.
+template <class T>
+Status check_effect_value(const animation::Animated<T>& value) {
+    const auto result = animation::check_animated(value);
+    if (result.passed()) return ok();
+    return tl::unexpected(DocumentError{RenderError{animation::AnimationError::invalid(result.message)}});
+}
+
+inline bool finite(double x) { return std::isfinite(x); }
+// The absolute value is at most the bound (NaN fails).
+inline bool within(double x, double bound) { return std::fabs(x) <= bound; }
+
+std::size_t code_points(std::string_view utf8);
+
+inline constexpr std::size_t kMaxNameLength = 1000;
+
+// What a layer's checks look up: the project's files and compositions, and the layers
+// of the composition being checked.
+struct Index {
+    std::unordered_set<std::uint64_t> assets;
+    std::unordered_set<std::uint64_t> comps;
+    // Layer id → positions holding it: the first one and how many.
+    struct Holders {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    std::unordered_map<std::uint64_t, Holders> layers;
+
+    void index_layers(const Composition& comp);
+    // Whether a layer other than the one at `position` has the id.
+    bool other_layer_has(std::uint64_t id, std::size_t position) const;
+};
+
+Status check_layer(const Layer& layer, std::size_t position, const Index& index, std::size_t& expressions);
+Status check_content(const Layer& layer, const Index& index);
+Status check_effect(const Effect& effect);
+Status check_matte_cycles(const Composition& comp, const Index& index);
+// No cycles, no chain deeper than 16, and bounded layer totals with precomps expanded.
+Status check_precomp_graph(const Project& project);
+
+}  // namespace model::limits

@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+
+#include "limits_detail.hpp"
+
+namespace model::limits {
+
+namespace {
+
+constexpr std::uint64_t kLayerIdEnd = std::uint64_t{1} << 60;
+constexpr double kMaxLayerTime = 1e7;
+constexpr double kMaxStretch = 10000;
+constexpr std::size_t kMaxMasks = 64;
+constexpr std::size_t kMaxEffects = 64;
+constexpr std::size_t kMaxLayerMarkers = 20000;
+constexpr std::size_t kMaxExpressionBytes = 65536;
+constexpr std::size_t kMaxExpressions = 10000;
+
+Status check_timing(const Layer& layer) {
+    if (!within(layer.in_point, kMaxLayerTime)) return invalid("an in point is not a usable number");
+    if (!within(layer.out_point, kMaxLayerTime)) return invalid("an out point is not a usable number");
+    if (!within(layer.start, kMaxLayerTime)) return invalid("a start time is not a usable number");
+    if (!within(layer.stretch, kMaxStretch)) return invalid("a stretch is not a usable number");
+    return ok();
+}
+
+Status check_lists(const Layer& layer) {
+    if (layer.masks.size() > kMaxMasks || layer.effects.size() > kMaxEffects) {
+        return too_large("a layer has too many masks or effects");
+    }
+    if (layer.markers.size() > kMaxLayerMarkers) return too_large("a layer has too many markers");
+    // Written as null, a number that is not finite could never be read again.
+    const Material& m = layer.material;
+    if (!finite(m.ambient) || !finite(m.diffuse)) return invalid("a material is not a usable number");
+    for (const Marker& marker : layer.markers) {
+        if (!finite(marker.time) || !finite(marker.duration)) return invalid("a marker is not a usable number");
+    }
+    return ok();
+}
+
+Status check_masks(const Layer& layer) {
+    for (const Mask& mask : layer.masks) {
+        if (auto s = check_value(mask.path); !s) return s;
+        if (auto s = check_value(mask.feather); !s) return s;
+        if (auto s = check_value(mask.opacity); !s) return s;
+        if (auto s = check_value(mask.expansion); !s) return s;
+    }
+    return ok();
+}
+
+template <class T>
+Status check_prop(const Prop<T>& prop, std::size_t& expressions) {
+    if (auto s = check_value(prop.value); !s) return s;
+    if (prop.expr) {
+        if (prop.expr->source.size() > kMaxExpressionBytes) return too_large("an expression is too long");
+        ++expressions;
+    }
+    return ok();
+}
+
+// The transform properties and the time remap; their expressions are counted for the
+// whole project once the layer's own are known.
+Status check_properties(const Layer& layer, std::size_t& expressions) {
+    const Transform3& t = layer.transform;
+    std::size_t own = 0;
+    Status s = check_prop(t.anchor, own)
+                   .and_then([&] { return check_prop(t.position, own); })
+                   .and_then([&] { return check_prop(t.scale, own); })
+                   .and_then([&] { return check_prop(t.rotation, own); })
+                   .and_then([&] { return check_prop(t.rotation_x, own); })
+                   .and_then([&] { return check_prop(t.rotation_y, own); })
+                   .and_then([&] { return check_prop(t.orientation, own); })
+                   .and_then([&] { return check_prop(t.opacity, own); })
+                   .and_then([&] { return layer.time_remap ? check_prop(*layer.time_remap, own) : ok(); });
+    if (!s) return s;
+    expressions += own;
+    if (expressions > kMaxExpressions) return too_large("the project has too many expressions");
+    return ok();
+}
+
+}  // namespace
+
+Status check_layer(const Layer& layer, std::size_t position, const Index& index, std::size_t& expressions) {
+    if (index.layers.at(layer.id).first != position) return invalid("two layers share an id");
+    if (code_points(layer.name) > kMaxNameLength) return too_large("a name is too long");
+    if (layer.id >= kLayerIdEnd) return invalid("a layer id is out of range");
+    if (auto s = check_timing(layer); !s) return s;
+    if (auto s = check_lists(layer); !s) return s;
+    for (const EffectNode& node : layer.effects) {
+        if (auto s = check_effect(node.effect); !s) return s;
+    }
+    if (auto s = check_masks(layer); !s) return s;
+    if (auto s = check_properties(layer, expressions); !s) return s;
+    if (layer.parent && !index.other_layer_has(*layer.parent, position)) {
+        return invalid(fmt::format("layer {} follows a layer that is not there", layer.id));
+    }
+    if (layer.matte && !index.other_layer_has(layer.matte->layer, position)) {
+        return invalid(fmt::format("layer {} uses a stencil layer that is not there", layer.id));
+    }
+    return check_content(layer, index);
+}
+
+}  // namespace model::limits
