@@ -8,13 +8,12 @@
 #include "test_keys.hpp"
 
 using namespace animation;
+using animation::test::kInf;
+using animation::test::kNaN;
 using animation::test::key;
 using animation::test::path_of;
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::nan("");
 
 std::string_view failure(const tl::expected<Track<double>, AnimationError>& r) {
     return r ? std::string_view("passed") : r.error().message();

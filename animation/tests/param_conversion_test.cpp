@@ -8,14 +8,13 @@
 #include "test_keys.hpp"
 
 using namespace animation;
+using animation::test::kInf;
+using animation::test::kNaN;
 using animation::test::key;
 using animation::test::path_of;
 using animation::test::track_of;
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::nan("");
 
 template <class T>
 std::string outcome(ParamIn<T> in) {

@@ -8,13 +8,12 @@
 #include "test_keys.hpp"
 
 using namespace animation;
+using animation::test::kInf;
 using animation::test::key;
 using animation::test::path_of;
 using animation::test::track_of;
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 template <class T>
 std::vector<double> at(const Track<T>& track, double t) {

@@ -1,7 +1,9 @@
 #pragma once
 // Small builders of keys and tracks for the tests.
 
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,9 @@
 #include "animation/values.hpp"
 
 namespace animation::test {
+
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+inline const double kNaN = std::nan("");
 
 template <class T>
 Key<T> key(double time, T value, Interp in = Interp::Linear, Interp out = Interp::Linear) {
