@@ -1,0 +1,20 @@
+#pragma once
+// Transforms of new layers, and the text a text layer shows at a time.
+
+#include <string_view>
+
+#include "model/layer.hpp"
+
+namespace model {
+
+// A layer placed at (x, y); at (0, 0) the same as a layer read without a transform.
+Transform3 transform_at(double x, double y);
+
+// A layer of size w by h centred in a composition of size cw by ch.
+Transform3 transform_centered(double w, double h, double cw, double ch);
+
+// The text of the key with the greatest time at or before t (the later of equal keys),
+// else the layer's own text. A NaN time never matches.
+std::string_view text_at_time(const TextLayer& text, double t);
+
+}  // namespace model
