@@ -123,6 +123,24 @@ struct RecordShape {
 template <class R>
 ReadStatus read_record(const Value& v, const RecordShape<R>& shape, R& out, const ReadStyle& style);
 
+// A record read from its default-constructed state.
+template <class R>
+Read<R> read_whole(const Value& v, const RecordShape<R>& shape, const ReadStyle& style) {
+    R out{};
+    auto r = read_record(v, shape, out, style);
+    if (!r) return tl::unexpected(std::move(r.error()));
+    return out;
+}
+
+// Moves a successful reading into `dst` (a field reader's usual last step), or passes the
+// error on.
+template <class Dst, class T>
+ReadStatus store(Dst& dst, Read<T>&& read) {
+    if (!read) return tl::unexpected(std::move(read.error()));
+    dst = std::move(*read);
+    return {};
+}
+
 // The text for an array with more elements than a record of `field_count` fields.
 std::string surplus_expected(std::size_t field_count, const ReadStyle& style);
 
