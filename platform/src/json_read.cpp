@@ -194,4 +194,54 @@ Read<std::size_t> read_word(const Value& v, std::span<const std::string_view> wo
     return tl::unexpected(unknown_variant(*name, words));
 }
 
+Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string_view> words,
+                                     const ReadStyle& style) {
+    if (v.is_string()) {
+        const auto& name = v.get_ref<const std::string&>();
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (words[i] == name) return i;
+        }
+        return tl::unexpected(unknown_variant(name, words));
+    }
+    if (v.is_number_unsigned()) {
+        auto n = v.get<std::uint64_t>();
+        if (n < words.size()) return static_cast<std::size_t>(n);
+        return tl::unexpected(invalid_value(v, "variant index 0 <= i < " + std::to_string(words.size()), style));
+    }
+    return tl::unexpected(invalid_type(v, "variant identifier", style));
+}
+
+Read<Tagged> read_tagged(const Value& v, std::span<const std::string_view> words, std::string_view enum_name,
+                         const ReadStyle& style) {
+    Tagged out;
+    if (v.is_object()) {
+        bool seen = false;
+        out.body = Value::object();
+        for (const auto& [key, item] : members(v)) {
+            if (key != "type") {
+                push_member(out.body, key, item);
+                continue;
+            }
+            if (seen) return tl::unexpected(duplicate_field("type"));
+            seen = true;
+            auto variant = read_variant_index(item, words, style);
+            if (!variant) return tl::unexpected(std::move(variant.error()));
+            out.variant = *variant;
+        }
+        if (!seen) return tl::unexpected(missing_field("type"));
+        return out;
+    }
+    if (v.is_array()) {
+        const auto& items = v.get_ref<const Value::array_t&>();
+        if (items.empty()) return tl::unexpected(missing_field("type"));
+        auto variant = read_variant_index(items.front(), words, style);
+        if (!variant) return tl::unexpected(std::move(variant.error()));
+        out.variant = *variant;
+        out.body = Value::array();
+        for (std::size_t i = 1; i < items.size(); ++i) out.body.push_back(items[i]);
+        return out;
+    }
+    return tl::unexpected(invalid_type(v, enum_name, style));
+}
+
 }  // namespace platform::json

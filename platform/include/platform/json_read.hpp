@@ -74,6 +74,22 @@ ReadStatus read_f64_tuple(const Value& v, std::span<double> out, const ReadStyle
 // the word and whose value is null (or {} where the style allows). Gives the index.
 Read<std::size_t> read_word(const Value& v, std::span<const std::string_view> words, const ReadStyle& style);
 
+// The variant of a tagged record: a word of the list, or a non-negative integer below its
+// length ("variant index 0 <= i < n"); anything else expected a "variant identifier".
+Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string_view> words,
+                                     const ReadStyle& style);
+
+// A record whose variant is named under the key "type" (object form: the other members, in
+// order, form the body) or by the first element (array form: the remaining elements form
+// the body). A second "type" is a duplicate field; no "type", or an empty array, a missing
+// field; any other value an invalid type expecting `enum_name` ("internally tagged enum Paint").
+struct Tagged {
+    std::size_t variant = 0;
+    Value body;
+};
+Read<Tagged> read_tagged(const Value& v, std::span<const std::string_view> words, std::string_view enum_name,
+                         const ReadStyle& style);
+
 // A JSON array read element by element; the first failing element ends the reading.
 template <class Element>
 auto read_list(const Value& v, const ReadStyle& style, Element&& element)
