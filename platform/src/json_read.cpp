@@ -1,6 +1,7 @@
 #include "platform/json_read.hpp"
 
 #include <limits>
+#include <optional>
 
 #include "platform/number_text.hpp"
 
@@ -211,37 +212,40 @@ Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string
     return tl::unexpected(invalid_type(v, "variant identifier", style));
 }
 
-Read<Tagged> read_tagged(const Value& v, std::span<const std::string_view> words, std::string_view enum_name,
-                         const ReadStyle& style) {
-    Tagged out;
+Read<std::size_t> read_tag(const Value& v, std::span<const std::string_view> words, std::string_view enum_name,
+                           const ReadStyle& style) {
     if (v.is_object()) {
-        bool seen = false;
-        out.body = Value::object();
+        std::optional<std::size_t> variant;
         for (const auto& [key, item] : members(v)) {
-            if (key != "type") {
-                push_member(out.body, key, item);
-                continue;
-            }
-            if (seen) return tl::unexpected(duplicate_field("type"));
-            seen = true;
-            auto variant = read_variant_index(item, words, style);
-            if (!variant) return tl::unexpected(std::move(variant.error()));
-            out.variant = *variant;
+            if (key != "type") continue;
+            if (variant) return tl::unexpected(duplicate_field("type"));
+            auto r = read_variant_index(item, words, style);
+            if (!r) return r;
+            variant = *r;
         }
-        if (!seen) return tl::unexpected(missing_field("type"));
-        return out;
+        if (!variant) return tl::unexpected(missing_field("type"));
+        return *variant;
     }
     if (v.is_array()) {
-        const auto& items = v.get_ref<const Value::array_t&>();
-        if (items.empty()) return tl::unexpected(missing_field("type"));
-        auto variant = read_variant_index(items.front(), words, style);
-        if (!variant) return tl::unexpected(std::move(variant.error()));
-        out.variant = *variant;
-        out.body = Value::array();
-        for (std::size_t i = 1; i < items.size(); ++i) out.body.push_back(items[i]);
-        return out;
+        if (v.empty()) return tl::unexpected(missing_field("type"));
+        return read_variant_index(v.front(), words, style);
     }
     return tl::unexpected(invalid_type(v, enum_name, style));
+}
+
+Read<Tagged> read_tagged(const Value& v, std::span<const std::string_view> words, std::string_view enum_name,
+                         const ReadStyle& style) {
+    auto variant = read_tag(v, words, enum_name, style);
+    if (!variant) return tl::unexpected(std::move(variant.error()));
+    Tagged out{*variant, v.is_object() ? Value::object() : Value::array()};
+    if (v.is_object()) {
+        for (const auto& [key, item] : members(v)) {
+            if (key != "type") push_member(out.body, key, item);
+        }
+    } else {
+        for (std::size_t i = 1; i < v.size(); ++i) out.body.push_back(v[i]);
+    }
+    return out;
 }
 
 }  // namespace platform::json

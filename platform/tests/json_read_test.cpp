@@ -250,12 +250,41 @@ TEST(JsonRead, ReadsTaggedRecords) {
     };
     for (const auto& r : rows) {
         auto t = read_tagged(js(r.json), kinds, "internally tagged enum Paint", kUnit);
+        auto tag = read_tag(js(r.json), kinds, "internally tagged enum Paint", kUnit);
         if (*r.error) {
             EXPECT_EQ(t ? "" : t.error().message, r.error) << r.json;
+            EXPECT_EQ(tag ? "" : tag.error().message, r.error) << r.json;
         } else {
+            EXPECT_EQ(tag.value_or(99), r.variant) << r.json;
             ASSERT_TRUE(t) << r.json << ": " << t.error().message;
             EXPECT_EQ(t->variant, r.variant) << r.json;
             EXPECT_EQ(dump(t->body), r.body) << r.json;
+        }
+    }
+}
+
+TEST(JsonRead, ReadsTaggedBodiesInPlace) {
+    struct Row {
+        const char* json;
+        const char* error;
+    };
+    const Row rows[] = {
+        {R"({"type": 0, "speed": 2, "label": "x"})", ""},
+        {R"({"speed": 2, "type": 0, "label": "x"})", ""},
+        {R"([0, 2, "x"])", ""},
+        {R"({"type": 0})", "missing field `speed`"},
+        {"[0]", "invalid length 0, expected struct Loopish with 3 elements"},
+        {"[0, 1, null, 2, 3]", "invalid length 4, expected 3 elements in sequence"},
+        {"[]", "missing field `type`"},
+        {"7", "invalid type: integer `7`, expected struct Loopish"},
+    };
+    for (const auto& r : rows) {
+        Loopish l;
+        auto got = read_tagged_body(js(r.json), kLoopish, l, kUnit);
+        EXPECT_EQ(got ? "" : got.error().message, r.error) << r.json;
+        if (!*r.error) {
+            EXPECT_EQ(l.speed, 2) << r.json;
+            EXPECT_EQ(l.label, "x") << r.json;
         }
     }
 }

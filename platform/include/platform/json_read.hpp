@@ -89,6 +89,11 @@ struct Tagged {
 };
 Read<Tagged> read_tagged(const Value& v, std::span<const std::string_view> words, std::string_view enum_name,
                          const ReadStyle& style);
+// The variant alone, checked as `read_tagged` checks it, without copying the body; then
+// `read_tagged_body` reads the body where it stands. Readers that recurse through nested
+// tagged records use these, so that no level holds a copy of everything below it.
+Read<std::size_t> read_tag(const Value& v, std::span<const std::string_view> words, std::string_view enum_name,
+                           const ReadStyle& style);
 
 // A JSON array read element by element; the first failing element ends the reading.
 template <class Element>
@@ -160,53 +165,81 @@ ReadStatus store(Dst& dst, Read<T>&& read) {
 // The text for an array with more elements than a record of `field_count` fields.
 std::string surplus_expected(std::size_t field_count, const ReadStyle& style);
 
+namespace detail {
+
+// The object form over `entries`; a member named `skip` (the tag of a tagged record) is
+// passed over like a key that is no field.
+template <class R>
+ReadStatus read_members(std::span<const Member> entries, const RecordShape<R>& shape, R& out,
+                        const ReadStyle& style, std::string_view skip) {
+    const auto& fields = shape.fields;
+    std::uint64_t met_small = 0;
+    std::vector<bool> met_large(fields.size() > 64 ? fields.size() : 0);
+    auto met = [&](std::size_t i) { return fields.size() > 64 ? bool(met_large[i]) : ((met_small >> i) & 1) != 0; };
+    auto mark = [&](std::size_t i) {
+        if (fields.size() > 64) met_large[i] = true; else met_small |= std::uint64_t{1} << i;
+    };
+    for (const auto& [key, item] : entries) {
+        if (!skip.empty() && key == skip) continue;
+        std::size_t i = 0;
+        while (i < fields.size() && fields[i].key != key) ++i;
+        if (i == fields.size()) {
+            if (shape.unknown) shape.unknown(out, key, item);
+            continue;
+        }
+        if (met(i)) return tl::unexpected(duplicate_field(fields[i].key));
+        mark(i);
+        if (fields[i].absence == Absence::Empty && item.is_null()) continue;
+        auto r = fields[i].read(item, out, style);
+        if (!r) return r;
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!met(i) && fields[i].absence == Absence::Required) return tl::unexpected(missing_field(fields[i].key));
+    }
+    return {};
+}
+
+// The array form over `items`, element i standing for field i.
+template <class R>
+ReadStatus read_elements(std::span<const Value> items, const RecordShape<R>& shape, R& out,
+                         const ReadStyle& style) {
+    const auto& fields = shape.fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i >= items.size()) {
+            if (fields[i].absence == Absence::Default) continue;
+            return tl::unexpected(invalid_length(i, shape.array_name));
+        }
+        if (fields[i].absence == Absence::Empty && items[i].is_null()) continue;
+        auto r = fields[i].read(items[i], out, style);
+        if (!r) return r;
+    }
+    if (items.size() > fields.size()) {
+        return tl::unexpected(invalid_length(items.size(), surplus_expected(fields.size(), style)));
+    }
+    return {};
+}
+
+}  // namespace detail
+
 template <class R>
 ReadStatus read_record(const Value& v, const RecordShape<R>& shape, R& out, const ReadStyle& style) {
-    const auto& fields = shape.fields;
-    if (v.is_object()) {
-        std::uint64_t met_small = 0;
-        std::vector<bool> met_large(fields.size() > 64 ? fields.size() : 0);
-        auto met = [&](std::size_t i) { return fields.size() > 64 ? bool(met_large[i]) : ((met_small >> i) & 1) != 0; };
-        auto mark = [&](std::size_t i) {
-            if (fields.size() > 64) met_large[i] = true; else met_small |= std::uint64_t{1} << i;
-        };
-        for (const auto& [key, item] : members(v)) {
-            std::size_t i = 0;
-            while (i < fields.size() && fields[i].key != key) ++i;
-            if (i == fields.size()) {
-                if (shape.unknown) shape.unknown(out, key, item);
-                continue;
-            }
-            if (met(i)) return tl::unexpected(duplicate_field(fields[i].key));
-            mark(i);
-            if (fields[i].absence == Absence::Empty && item.is_null()) continue;
-            auto r = fields[i].read(item, out, style);
-            if (!r) return r;
-        }
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (!met(i) && fields[i].absence == Absence::Required) {
-                return tl::unexpected(missing_field(fields[i].key));
-            }
-        }
-        return {};
-    }
+    if (v.is_object()) return detail::read_members(members(v), shape, out, style, {});
     if (v.is_array() && !shape.array_name.empty()) {
-        const auto& items = v.get_ref<const Value::array_t&>();
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i >= items.size()) {
-                if (fields[i].absence == Absence::Default) continue;
-                return tl::unexpected(invalid_length(i, shape.array_name));
-            }
-            if (fields[i].absence == Absence::Empty && items[i].is_null()) continue;
-            auto r = fields[i].read(items[i], out, style);
-            if (!r) return r;
-        }
-        if (items.size() > fields.size()) {
-            return tl::unexpected(invalid_length(items.size(), surplus_expected(fields.size(), style)));
-        }
-        return {};
+        return detail::read_elements(std::span<const Value>(v.get_ref<const Value::array_t&>()), shape, out, style);
     }
     return tl::unexpected(invalid_type(v, shape.name, style));
+}
+
+// Reads the body of a tagged record that `read_tag` accepted, in place: an object's
+// members other than "type", or an array's elements after the first.
+template <class R>
+ReadStatus read_tagged_body(const Value& v, const RecordShape<R>& shape, R& out, const ReadStyle& style) {
+    if (v.is_object()) return detail::read_members(members(v), shape, out, style, "type");
+    if (!v.is_array()) return tl::unexpected(invalid_type(v, shape.name, style));
+    std::span<const Value> items(v.get_ref<const Value::array_t&>());
+    if (items.empty()) return tl::unexpected(missing_field("type"));
+    if (shape.array_name.empty()) return tl::unexpected(invalid_type(v, shape.name, style));
+    return detail::read_elements(items.subspan(1), shape, out, style);
 }
 
 }  // namespace platform::json
