@@ -23,7 +23,7 @@ struct Corner {
 struct ShapeGeometry {
     struct Rect {
         vector::Rect rect;
-        std::array<Corner, 4> corners{};
+        std::array<Corner, 4> corners;
         bool operator==(const Rect&) const = default;
     };
     // The ellipse inscribed in `rect`, or the pie slice from a start to an end angle.
