@@ -82,13 +82,14 @@ const RecordShape<ParamIn<T>>& param_shape() {
 
 // A property object split into its expression and the parameter's keys.
 struct PropSplit {
+    const ReadStyle* expr_style = nullptr;
     std::optional<Expression> expr;
     Value rest = Value::object();
 };
 
 constexpr Field<PropSplit> kPropFields[] = {
     {"expr", Absence::Empty,
-     [](const Value& v, PropSplit& p, const ReadStyle& s) { return store(p.expr, read_expression(v, s)); }},
+     [](const Value& v, PropSplit& p, const ReadStyle&) { return store(p.expr, read_expression(v, *p.expr_style)); }},
 };
 constexpr RecordShape<PropSplit> kProp{
     "struct Prop", "", kPropFields,
@@ -130,8 +131,9 @@ Read<Animated<T>> read_param(const Value& v, const ReadStyle& style) {
 }
 
 template <class T>
-Read<Prop<T>> read_prop(const Value& v, const ReadStyle& style) {
+Read<Prop<T>> read_prop(const Value& v, const ReadStyle& style, const ReadStyle& expr_style) {
     PropSplit split;
+    split.expr_style = &expr_style;
     auto r = platform::json::read_record(v, kProp, split, style);
     if (!r) return tl::unexpected(std::move(r.error()));
     auto value = read_param<T>(split.rest, style);
@@ -163,12 +165,12 @@ template Read<Animated<Color>> read_param<Color>(const Value&, const ReadStyle&)
 template Read<Animated<Path>> read_param<Path>(const Value&, const ReadStyle&);
 template Read<Animated<PointList>> read_param<PointList>(const Value&, const ReadStyle&);
 
-template Read<Prop<double>> read_prop<double>(const Value&, const ReadStyle&);
-template Read<Prop<Angle>> read_prop<Angle>(const Value&, const ReadStyle&);
-template Read<Prop<Vec2>> read_prop<Vec2>(const Value&, const ReadStyle&);
-template Read<Prop<Vec3>> read_prop<Vec3>(const Value&, const ReadStyle&);
-template Read<Prop<Color>> read_prop<Color>(const Value&, const ReadStyle&);
-template Read<Prop<Path>> read_prop<Path>(const Value&, const ReadStyle&);
-template Read<Prop<PointList>> read_prop<PointList>(const Value&, const ReadStyle&);
+template Read<Prop<double>> read_prop<double>(const Value&, const ReadStyle&, const ReadStyle&);
+template Read<Prop<Angle>> read_prop<Angle>(const Value&, const ReadStyle&, const ReadStyle&);
+template Read<Prop<Vec2>> read_prop<Vec2>(const Value&, const ReadStyle&, const ReadStyle&);
+template Read<Prop<Vec3>> read_prop<Vec3>(const Value&, const ReadStyle&, const ReadStyle&);
+template Read<Prop<Color>> read_prop<Color>(const Value&, const ReadStyle&, const ReadStyle&);
+template Read<Prop<Path>> read_prop<Path>(const Value&, const ReadStyle&, const ReadStyle&);
+template Read<Prop<PointList>> read_prop<PointList>(const Value&, const ReadStyle&, const ReadStyle&);
 
 }  // namespace animation

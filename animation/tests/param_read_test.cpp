@@ -51,6 +51,12 @@ std::string prop_error(const Value& v, const ReadStyle& s) {
     return r ? "" : r.error().message;
 }
 
+// A property whose expression is worded as a mask's record while its keys are not.
+std::string prop_mask_expr_error(const Value& v, const ReadStyle& s) {
+    auto r = read_prop<double>(v, s, kMask);
+    return r ? "" : r.error().message;
+}
+
 constexpr const char* kExactlyOne = "the animation is invalid: a parameter needs exactly one of value, keys or separate";
 constexpr const char* kSeparate = "the animation is invalid: separate parts do not match the value";
 constexpr const char* kNotFinite = "the animation is invalid: a value is not a finite number in range";
@@ -268,6 +274,10 @@ TEST(ParamRead, ReadsPropertiesWithTheirExpression) {
         // The expression is read while the object is walked, the parameter after it.
         {prop_error, &kProject, R"({"value": "bad", "expr": 5})", "invalid type: integer `5`, expected struct Expression"},
         {prop_error, &kMask, R"({"value": 5, "expr": ["a", false, 1]})", "invalid length 3, expected fewer elements in array"},
+        {prop_mask_expr_error, &kProject, R"({"value": 5, "expr": ["a", false, 1]})",
+         "invalid length 3, expected fewer elements in array"},
+        {prop_mask_expr_error, &kProject, R"({"keys": [[0, 1, "linear", "linear", [0, 0.5], [0, 0.5], false, false,
+         false, null, null, 1]]})", "invalid length 12, expected 11 elements in sequence"},
     };
     check_rows(rows);
 

@@ -53,9 +53,14 @@ template <class T>
 platform::json::Read<Animated<T>> read_param(const platform::json::Value& v, const platform::json::ReadStyle& style);
 
 // A property: an object whose "expr" is the expression and whose other keys are the
-// parameter's.
+// parameter's. The expression's messages follow `expr_style`, the rest `style`.
 template <class T>
-platform::json::Read<Prop<T>> read_prop(const platform::json::Value& v, const platform::json::ReadStyle& style);
+platform::json::Read<Prop<T>> read_prop(const platform::json::Value& v, const platform::json::ReadStyle& style,
+                                        const platform::json::ReadStyle& expr_style);
+template <class T>
+platform::json::Read<Prop<T>> read_prop(const platform::json::Value& v, const platform::json::ReadStyle& style) {
+    return read_prop<T>(v, style, style);
+}
 
 platform::json::Read<Ease> read_ease_buffered(const platform::json::Value& v, const platform::json::ReadStyle& style);
 platform::json::Read<Interp> read_interp_buffered(const platform::json::Value& v,
