@@ -1,0 +1,193 @@
+#include "cube_text.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "color-core/color_error.hpp"
+
+namespace color_core::cube_text {
+namespace {
+
+unsigned byte_at(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+
+bool is_continuation(unsigned b) { return (b & 0xC0) == 0x80; }
+
+bool is_unicode_space(std::uint32_t cp) {
+    return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
+           (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
+           cp == 0x3000;
+}
+
+// The code point of the valid UTF-8 sequence of `len` bytes at `at`.
+std::uint32_t decode(std::string_view s, std::size_t at, std::size_t len) {
+    static constexpr unsigned kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    std::uint32_t cp = byte_at(s, at) & kLeadMask[len];
+    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (byte_at(s, at + k) & 0x3F);
+    return cp;
+}
+
+std::size_t sequence_length(unsigned lead) {
+    if (lead < 0x80) return 1;
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    return 4;
+}
+
+bool is_ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool equals_ignoring_case(std::string_view a, std::string_view lower) {
+    if (a.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char c = a[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lower[i]) return false;
+    }
+    return true;
+}
+
+// The parts of a decimal number as written: [digits][.digits][e[sign]digits].
+struct Decimal {
+    std::string_view whole, fraction;
+    std::int64_t exponent = 0;  // saturated
+};
+
+bool scan_decimal(std::string_view s, Decimal& out) {
+    std::size_t i = 0;
+    while (i < s.size() && is_digit(s[i])) ++i;
+    out.whole = s.substr(0, i);
+    if (i < s.size() && s[i] == '.') {
+        const std::size_t start = ++i;
+        while (i < s.size() && is_digit(s[i])) ++i;
+        out.fraction = s.substr(start, i - start);
+    }
+    if (out.whole.empty() && out.fraction.empty()) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+        if (i == s.size()) return false;
+        std::int64_t e = 0;
+        for (; i < s.size() && is_digit(s[i]); ++i) {
+            if (e < 1'000'000'000) e = e * 10 + (s[i] - '0');
+        }
+        out.exponent = negative ? -e : e;
+    }
+    return i == s.size();
+}
+
+// Whether the written number is at least 1 in size (decides the direction in which a
+// conversion left the float range).
+bool at_least_one(const Decimal& d) {
+    const std::size_t lead = d.whole.find_first_not_of('0');
+    if (lead != std::string_view::npos) return d.exponent + std::int64_t(d.whole.size() - lead - 1) >= 0;
+    const std::size_t first = d.fraction.find_first_not_of('0');
+    if (first == std::string_view::npos) return false;
+    return d.exponent - std::int64_t(first + 1) >= 0;
+}
+
+}  // namespace
+
+bool is_utf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned b0 = byte_at(s, i);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len = 0;
+        unsigned lo = 0x80, hi = 0xBF;  // bounds of the second byte
+        if (b0 >= 0xC2 && b0 <= 0xDF) len = 2;
+        else if (b0 == 0xE0) len = 3, lo = 0xA0;
+        else if (b0 == 0xED) len = 3, hi = 0x9F;
+        else if (b0 >= 0xE1 && b0 <= 0xEF) len = 3;
+        else if (b0 == 0xF0) len = 4, lo = 0x90;
+        else if (b0 == 0xF4) len = 4, hi = 0x8F;
+        else if (b0 >= 0xF1 && b0 <= 0xF3) len = 4;
+        else return false;
+        if (s.size() - i < len) return false;
+        const unsigned b1 = byte_at(s, i + 1);
+        if (b1 < lo || b1 > hi) return false;
+        for (std::size_t k = 2; k < len; ++k) {
+            if (!is_continuation(byte_at(s, i + k))) return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty()) {
+        const std::size_t len = sequence_length(byte_at(s, 0));
+        if (!is_unicode_space(decode(s, 0, len))) break;
+        s.remove_prefix(len);
+    }
+    while (!s.empty()) {
+        std::size_t start = s.size() - 1;
+        while (start > 0 && is_continuation(byte_at(s, start))) --start;
+        if (!is_unicode_space(decode(s, start, s.size() - start))) break;
+        s.remove_suffix(s.size() - start);
+    }
+    return s;
+}
+
+std::string_view trim_quotes(std::string_view s) {
+    const std::size_t first = s.find_first_not_of('"');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of('"') - first + 1);
+}
+
+std::string_view first_chars(std::string_view s, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < count && i < s.size(); ++n) i += sequence_length(byte_at(s, i));
+    return s.substr(0, i);
+}
+
+std::string_view Tokens::next() {
+    std::size_t start = 0;
+    while (start < rest_.size() && is_ascii_space(rest_[start])) ++start;
+    std::size_t end = start;
+    while (end < rest_.size() && !is_ascii_space(rest_[end])) ++end;
+    const std::string_view token = rest_.substr(start, end - start);
+    rest_.remove_prefix(end);
+    return token;
+}
+
+tl::expected<std::uint64_t, std::string_view> parse_size(std::string_view token) {
+    if (token.starts_with('+')) token.remove_prefix(1);
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    // from_chars takes a leading "-" for unsigned types only to refuse it; digits alone here.
+    if (token.empty() || !is_digit(token.front()) || ec != std::errc() || end != token.data() + token.size()) {
+        return tl::unexpected(lut_reason::kSizeNotWhole);
+    }
+    return value;
+}
+
+tl::expected<float, std::string_view> parse_value(std::string_view token) {
+    std::string_view body = token;
+    const bool negative = body.starts_with('-');
+    if (negative || body.starts_with('+')) body.remove_prefix(1);
+    if (equals_ignoring_case(body, "inf") || equals_ignoring_case(body, "infinity") ||
+        equals_ignoring_case(body, "nan")) {
+        return tl::unexpected(lut_reason::kValueRange);
+    }
+    Decimal decimal;
+    if (!scan_decimal(body, decimal)) return tl::unexpected(lut_reason::kNotANumber);
+    float value = 0;
+    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (at_least_one(decimal)) return tl::unexpected(lut_reason::kValueRange);
+        value = 0;  // below the smallest float
+    } else if (ec != std::errc() || end != body.data() + body.size()) {
+        return tl::unexpected(lut_reason::kNotANumber);
+    }
+    if (!(std::fabs(value) <= 1e6f)) return tl::unexpected(lut_reason::kValueRange);
+    return negative ? -value : value;
+}
+
+}  // namespace color_core::cube_text
