@@ -204,7 +204,7 @@ Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string
         }
         return tl::unexpected(unknown_variant(name, words));
     }
-    if (v.is_number_unsigned()) {
+    if (v.is_number_unsigned() && style.variant_index_accepted) {
         auto n = v.get<std::uint64_t>();
         if (n < words.size()) return static_cast<std::size_t>(n);
         return tl::unexpected(invalid_value(v, "variant index 0 <= i < " + std::to_string(words.size()), style));

@@ -15,6 +15,7 @@ Value js(const char* text) {
 const ReadStyle kUnit{};
 const ReadStyle kNull{.null_text = "null"};
 const ReadStyle kDirect{.word_body_accepts_empty_object = false, .surplus = ReadStyle::Surplus::FewerInArray};
+const ReadStyle kGivenCount{.short_length = ReadStyle::ShortLength::GivenCount, .variant_index_accepted = false};
 
 }  // namespace
 
@@ -190,6 +191,22 @@ TEST(JsonRead, ReadsRecordsFromObjectsAndArrays) {
     EXPECT_EQ(l.count, 7u);
 }
 
+TEST(JsonRead, CountsAShortArrayByPositionOrByElements) {
+    // A defaulted field before a required one: the two ways of counting differ.
+    struct Late {
+        std::uint32_t count = 0;
+        double speed = 0;
+    };
+    static constexpr Field<Late> fields[] = {
+        {"count", Absence::Default, [](const Value& v, Late& o, const ReadStyle& s) { return store(o.count, read_u32(v, s)); }},
+        {"speed", Absence::Required, [](const Value& v, Late& o, const ReadStyle& s) { return store(o.speed, read_f64(v, s)); }},
+    };
+    static constexpr RecordShape<Late> shape{"struct Late", "struct Late with 2 elements", fields};
+    EXPECT_EQ(read_whole(js("[]"), shape, kUnit).error().message, "invalid length 1, expected struct Late with 2 elements");
+    EXPECT_EQ(read_whole(js("[]"), shape, kGivenCount).error().message,
+              "invalid length 0, expected struct Late with 2 elements");
+}
+
 TEST(JsonRead, ReadsLists) {
     auto ok = read_list(js("[1, 2.5]"), kUnit, read_f64);
     ASSERT_TRUE(ok);
@@ -248,6 +265,8 @@ TEST(JsonRead, ReadsTaggedRecords) {
         {R"({"type": 1.0})", "invalid type: floating point `1.0`, expected variant identifier", 0, ""},
         {"7", "invalid type: integer `7`, expected internally tagged enum Paint", 0, ""},
     };
+    EXPECT_EQ(read_tag(js(R"({"type": 1})"), kinds, "internally tagged enum Paint", kGivenCount).error().message,
+              "invalid type: integer `1`, expected variant identifier");
     for (const auto& r : rows) {
         auto t = read_tagged(js(r.json), kinds, "internally tagged enum Paint", kUnit);
         auto tag = read_tag(js(r.json), kinds, "internally tagged enum Paint", kUnit);

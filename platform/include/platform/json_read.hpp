@@ -34,6 +34,14 @@ struct ReadStyle {
     };
     // How an array of a fixed count of numbers is named when it is not one or is short.
     Tuple tuple = Tuple::ArrayOfLength;
+    enum class ShortLength {
+        MissingPosition,  // the position of the first missing field without a default
+        GivenCount,       // the number of elements the array holds
+    };
+    // The number after "invalid length" when a record's array ends too early.
+    ShortLength short_length = ShortLength::MissingPosition;
+    // Whether a variant may be named by its index as well as by its word.
+    bool variant_index_accepted = true;
 };
 
 struct ReadError {
@@ -74,8 +82,9 @@ ReadStatus read_f64_tuple(const Value& v, std::span<double> out, const ReadStyle
 // the word and whose value is null (or {} where the style allows). Gives the index.
 Read<std::size_t> read_word(const Value& v, std::span<const std::string_view> words, const ReadStyle& style);
 
-// The variant of a tagged record: a word of the list, or a non-negative integer below its
-// length ("variant index 0 <= i < n"); anything else expected a "variant identifier".
+// The variant of a tagged record: a word of the list, or (where the style accepts it) a
+// non-negative integer below its length ("variant index 0 <= i < n"); anything else
+// expected a "variant identifier".
 Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string_view> words,
                                      const ReadStyle& style);
 
@@ -207,7 +216,8 @@ ReadStatus read_elements(std::span<const Value> items, const RecordShape<R>& sha
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i >= items.size()) {
             if (fields[i].absence == Absence::Default) continue;
-            return tl::unexpected(invalid_length(i, shape.array_name));
+            const bool given = style.short_length == ReadStyle::ShortLength::GivenCount;
+            return tl::unexpected(invalid_length(given ? items.size() : i, shape.array_name));
         }
         if (fields[i].absence == Absence::Empty && items[i].is_null()) continue;
         auto r = fields[i].read(items[i], out, style);
