@@ -34,13 +34,6 @@ std::string optional_table(const std::optional<Table>& table, bool multiline) {
 
 }  // namespace
 
-bool LutData::operator==(const LutData& o) const {
-    if (id != o.id) return false;
-    const bool same_lut = lut == o.lut || (lut && o.lut && *lut == *o.lut);
-    const bool same_cube = cube == o.cube || (cube && o.cube && *cube == *o.cube);
-    return same_lut && same_cube;
-}
-
 std::string diagnostic_text(const Table1d& table, bool multiline) {
     return table_text("Table1d", table, multiline);
 }
