@@ -3,6 +3,7 @@
 // text it must then give ("" when it still passes).
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "model/limits.hpp"
 
 namespace model::test {
+
+inline constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+inline const std::string kValue = "the animation is invalid: a value is not a finite number in range";
 
 struct LimitCase {
     const char* what;

@@ -10,10 +10,6 @@ namespace {
 using namespace model;
 using namespace model::test;
 
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const std::string kValue = "the animation is invalid: a value is not a finite number in range";
-
 template <class T>
 T& content_of(Project& p, std::uint64_t id) {
     return std::get<T>(layer_of(p, 0, id).content);

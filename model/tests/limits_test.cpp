@@ -8,10 +8,6 @@ namespace {
 using namespace model;
 using namespace model::test;
 
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const std::string kValue = "the animation is invalid: a value is not a finite number in range";
-
 Composition& first(Project& p) { return p.comps[0]; }
 
 TEST(ProjectLimits, BaseAndEmptyProjectsPass) {
