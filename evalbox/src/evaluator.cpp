@@ -90,7 +90,6 @@ std::string setup_script(const Job& job) {
     facts["layer"] = std::move(layer);
     facts["seed"] = job.seed;
     facts["source"] = job.source;
-    facts["times"] = job.times;
     std::string text;
     json::dump_to(facts, text);
     std::string script = "__setup(";

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace evalbox {
 namespace {
@@ -104,9 +105,9 @@ tl::expected<Request, FrameError> read_request(InputStream& in) {
     if (std::memcmp(header, kMagic, sizeof kMagic) != 0) return tl::unexpected(FrameError::unknown_protocol());
     std::uint32_t length = little_endian(header + 4);
     if (length > kMaxFrame) return tl::unexpected(FrameError::too_large());
-    std::string payload(length, '\0');
+    std::vector<char> payload(length);
     if (auto r = in.read_exact(payload.data(), length); !r) return tl::unexpected(FrameError::input(r.error()));
-    return parse_request(payload);
+    return parse_request(std::string_view(payload.data(), payload.size()));
 }
 
 tl::expected<void, FrameError> write_response_frame(OutputStream& out, const Response& response) {

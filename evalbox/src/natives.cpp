@@ -12,7 +12,8 @@
 
 #include "duktape.h"
 #include "evalbox/current_job.hpp"
-#include "evalbox/noise.hpp"
+#include "animation/sampling.hpp"
+#include "evalbox/random_draw.hpp"
 #include "evalbox/number_list.hpp"
 #include "evalbox/prop_sampling.hpp"
 
@@ -26,11 +27,40 @@ duk_ret_t push_text(duk_context* ctx, std::string_view text) {
     return 1;
 }
 
+// The answer without a value: `text`, or 0 for the prelude's own variants.
+duk_ret_t push_none(duk_context* ctx, std::string_view text) {
+    if (duk_get_current_magic(ctx) == 0) return push_text(ctx, text);
+    duk_push_int(ctx, 0);
+    return 1;
+}
+
+duk_ret_t push_array(duk_context* ctx, std::span<const double> numbers) {
+    duk_push_array(ctx);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        duk_push_number(ctx, numbers[i]);
+        duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(i));
+    }
+    return 1;
+}
+
+// The number text; for the prelude's own variants (magic 1) the numbers themselves, as
+// the prelude would read the text back: 0 for none, a number for one, else an array.
 duk_ret_t push_numbers(duk_context* ctx, std::span<const double> numbers) {
-    static thread_local std::string text;
-    text.clear();
-    join_numbers(numbers, text);
-    return push_text(ctx, text);
+    if (duk_get_current_magic(ctx) == 0) {
+        static thread_local std::string text;
+        text.clear();
+        join_numbers(numbers, text);
+        return push_text(ctx, text);
+    }
+    if (numbers.size() == 1) {
+        duk_push_number(ctx, numbers[0]);
+        return 1;
+    }
+    if (numbers.empty()) {
+        duk_push_int(ctx, 0);
+        return 1;
+    }
+    return push_array(ctx, numbers);
 }
 
 // "cycle", "pingpong" or "ping-pong", "offset", "continue", in any ASCII case; -1 for
@@ -53,7 +83,7 @@ int loop_mode_of(std::string_view type) {
 
 duk_ret_t native_value(duk_context* ctx) {
     const double t = duk_to_number(ctx, 0);
-    if (!current_job) return push_text(ctx, "");
+    if (!current_job) return push_none(ctx, "");
     return push_numbers(ctx, sample_prop_input(current_job->prop, t).view());
 }
 
@@ -61,10 +91,10 @@ duk_ret_t native_prop(duk_context* ctx) {
     std::size_t len = 0;
     const char* name = duk_is_undefined(ctx, 0) ? "" : duk_to_lstring(ctx, 0, &len);
     const double t = duk_to_number(ctx, 1);
-    if (!current_job) return push_text(ctx, "0");
+    if (!current_job) return push_none(ctx, "0");
     const auto& transform = current_job->layer.transform;
     auto it = transform.find(std::string_view(name, len));
-    if (it == transform.end()) return push_text(ctx, "0");
+    if (it == transform.end()) return push_none(ctx, "0");
     return push_numbers(ctx, sample_prop_input(it->second, t).view());
 }
 
@@ -76,7 +106,7 @@ duk_ret_t native_loop(duk_context* ctx) {
     const double time = duk_to_number(ctx, 3);
     const int mode = loop_mode_of(std::string_view(type, len));
     if (mode < 0) return duk_type_error(ctx, "unknown loop type");
-    if (!current_job) return push_text(ctx, "");
+    if (!current_job) return push_none(ctx, "");
     const double keys = std::trunc(std::clamp(finite_or_zero(n), 0.0, 1000000.0));
     const animation::Loop loop{static_cast<animation::LoopMode>(mode), static_cast<std::uint32_t>(keys)};
     return push_numbers(ctx, sample_prop_looped(current_job->prop, out, loop, finite_or_zero(time)).view());
@@ -88,20 +118,20 @@ duk_ret_t native_wiggle(duk_context* ctx) {
     const double octaves = std::clamp(finite_or_zero(std::round(duk_to_number(ctx, 2))), 1.0, 10.0);
     const double falloff = std::clamp(finite_or_zero(duk_to_number(ctx, 3)), 0.0, 1.0);
     const double time = finite_or_zero(duk_to_number(ctx, 4));
-    if (!current_job) return push_text(ctx, "");
+    if (!current_job) return push_none(ctx, "");
+    // The noise of a track's wiggle, seeded by the job.
+    const animation::Wiggle noise{frequency, amount, static_cast<std::uint32_t>(octaves), falloff, current_job->seed};
     Sample s = sample_prop_input(current_job->prop, time);
-    for (std::size_t p = 0; p < s.size; ++p) {
-        const std::uint32_t key = current_job->seed + 7919u * static_cast<std::uint32_t>(p);
-        s.numbers[p] += wiggle_offset(key, frequency, amount, static_cast<std::uint32_t>(octaves), falloff, time);
-    }
+    for (std::size_t p = 0; p < s.size; ++p) s.numbers[p] += animation::wiggle_noise(noise, time, p);
     return push_numbers(ctx, s.view());
 }
 
 duk_ret_t native_key_times(duk_context* ctx) {
-    if (!current_job) return push_text(ctx, "");
     static thread_local std::vector<double> times;
     times.clear();
-    prop_key_times(current_job->prop, times);
+    if (current_job) prop_key_times(current_job->prop, times);
+    // The prelude's own variant answers a list, one time or none included.
+    if (duk_get_current_magic(ctx) != 0) return push_array(ctx, times);
     return push_numbers(ctx, times);
 }
 
@@ -113,20 +143,31 @@ duk_ret_t native_random(duk_context* ctx) {
     return 1;
 }
 
+const struct {
+    const char* name;
+    duk_c_function fn;
+    duk_idx_t nargs;
+} kNatives[] = {
+    {"__value", native_value, 1},   {"__prop", native_prop, 2},          {"__loop", native_loop, 4},
+    {"__wiggle", native_wiggle, 5}, {"__keyTimes", native_key_times, 0}, {"__random", native_random, 3},
+};
+
 }  // namespace
 
 void register_natives(duk_context* ctx) {
-    const struct {
-        const char* name;
-        duk_c_function fn;
-        duk_idx_t nargs;
-    } natives[] = {
-        {"__value", native_value, 1},   {"__prop", native_prop, 2},          {"__loop", native_loop, 4},
-        {"__wiggle", native_wiggle, 5}, {"__keyTimes", native_key_times, 0}, {"__random", native_random, 3},
-    };
-    for (const auto& n : natives) {
+    for (const auto& n : kNatives) {
         duk_push_c_function(ctx, n.fn, n.nargs);
         duk_put_global_string(ctx, n.name);
+    }
+}
+
+void put_numeric_natives(duk_context* ctx, duk_idx_t object) {
+    object = duk_normalize_index(ctx, object);
+    for (const auto& n : kNatives) {
+        if (n.fn == native_random) continue;
+        duk_push_c_function(ctx, n.fn, n.nargs);
+        duk_set_magic(ctx, -1, 1);
+        duk_put_prop_string(ctx, object, n.name + 2);
     }
 }
 

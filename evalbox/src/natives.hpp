@@ -1,12 +1,16 @@
 #pragma once
 // The six natives that expressions reach the job's data through.
 
-struct duk_hthread;
+#include "duktape.h"
 
 namespace evalbox {
 
 // Registers `__value`, `__prop`, `__loop`, `__wiggle`, `__keyTimes` and `__random` as
 // globals with their declared argument counts. Runs inside a protected call.
-void register_natives(duk_hthread* ctx);
+void register_natives(duk_context* ctx);
+
+// The same natives answering numbers instead of their text (the prelude's own use), as
+// `value`, `prop`, `loop`, `wiggle` and `keyTimes` (always a list) of an object.
+void put_numeric_natives(duk_context* ctx, duk_idx_t object);
 
 }  // namespace evalbox

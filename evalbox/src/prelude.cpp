@@ -4,19 +4,17 @@ namespace evalbox {
 
 // ECMAScript 5.1. Everything runs in one closure that keeps its own references to the
 // built-ins it relies on, so that an expression replacing a global at one time cannot
-// break the checks of its own result. `__tick`, the budget of one time, is taken out of
-// the global object before anything can see it.
+// break the checks of its own result. The hooks of the context (see heap_state.hpp) are
+// taken out of the global object before anything can see them.
 const std::string_view kPrelude = R"JS(
-(function (g, tick) {
-  delete g.__tick;
+(function (g, hooks) {
+  delete g.__hooks;
   var _Number = Number, _String = String, _Error = Error, _isFinite = isFinite;
   var _isArray = Array.isArray, _floor = Math.floor, _min = Math.min, _max = Math.max;
   var _abs = Math.abs, _sqrt = Math.sqrt, _round = Math.round, _PI = Math.PI;
-  var _eval = eval, _stringify = JSON.stringify, _names = Object.getOwnPropertyNames;
-  var natives = {
-    value: g.__value, prop: g.__prop, loop: g.__loop, wiggle: g.__wiggle,
-    keyTimes: g.__keyTimes, random: g.__random
-  };
+  var _stringify = JSON.stringify, _names = Object.getOwnPropertyNames;
+  // The natives answering numbers rather than their text, which `vec` would read back.
+  var natives = hooks, random_ = g.__random;
   var transformNames = ['anchorPoint', 'position', 'scale', 'rotation', 'xRotation', 'yRotation',
                         'orientation', 'opacity'];
 
@@ -86,17 +84,12 @@ const std::string_view kPrelude = R"JS(
     var s = hi === lo ? (t >= hi ? 1 : 0) : (t - lo) / (hi - lo);
     return add(args[3], mul(sub(args[4], args[3]), curve(kind, s)));
   }
-  function valueAtTime(t) { return vec(natives.value(_Number(t))); }
+  function valueAtTime(t) { return natives.value(_Number(t)); }
   function velocityAtTime(t) {
     t = _Number(t);
     return div(sub(valueAtTime(t + 0.001), valueAtTime(t - 0.001)), 0.002);
   }
-  function keys() {
-    var text = natives.keyTimes();
-    if (text === '') return [];
-    var k = vec(text);
-    return isv(k) ? k : [k];
-  }
+  function keys() { return natives.keyTimes(); }
   function key(i) {
     var k = keys()[i - 1];
     if (k === undefined) throw new _Error('there is no key ' + i);
@@ -110,7 +103,7 @@ const std::string_view kPrelude = R"JS(
     return key(best + 1);
   }
   function random(a, b) {
-    var r = natives.random(g.__seedValue, g.__timeless ? 0 : g.time, g.__calls);
+    var r = random_(g.__seedValue, g.__timeless ? 0 : g.time, g.__calls);
     g.__calls += 1;
     if (arguments.length === 0) return r;
     if (arguments.length === 1) return mul(a, r);
@@ -119,7 +112,7 @@ const std::string_view kPrelude = R"JS(
   function layerAt(t) {
     var tr = {};
     for (var i = 0; i < transformNames.length; i++) {
-      tr[transformNames[i]] = vec(natives.prop(transformNames[i], t));
+      tr[transformNames[i]] = natives.prop(transformNames[i], t);
       g[transformNames[i]] = tr[transformNames[i]];
     }
     g.transform = tr;
@@ -159,11 +152,29 @@ const std::string_view kPrelude = R"JS(
     }
     throw new _Error('the expression did not give a number');
   }
+  // The source is compiled once per context (a context serves one source); a syntax
+  // error is thrown again at every time.
+  var program = null, programSource = null, programError = null;
+  function evaluate(source) {
+    if (source !== programSource) {
+      programSource = source;
+      program = null;
+      programError = null;
+      try {
+        program = hooks.compile(source);
+      } catch (e) {
+        programError = { error: e };
+      }
+    }
+    if (programError !== null) throw programError.error;
+    return program();
+  }
   function run() {
-    var info = g.__info, times = info.times, values = [], error = null;
+    var info = g.__info, values = [], error = null;
+    var times = info.times = hooks.times();
     for (var i = 0; i < times.length; i++) {
-      tick();
-      clean();
+      hooks.tick();
+      hooks.clean();
       setup(info);
       g.time = times[i];
       g.__calls = 0;
@@ -172,7 +183,7 @@ const std::string_view kPrelude = R"JS(
       g.value = valueAtTime(g.time);
       layerAt(g.time);
       try {
-        values[i] = norm(_eval(g.__src));
+        values[i] = norm(evaluate(g.__src));
       } catch (e) {
         values[i] = null;
         if (error === null) error = (e && e.message !== undefined) ? _String(e.message) : _String(e);
@@ -193,14 +204,14 @@ const std::string_view kPrelude = R"JS(
   g.velocityAtTime = velocityAtTime;
   g.speedAtTime = function (t) { return length(velocityAtTime(t)); };
   g.loopOut = function (type, n) {
-    return vec(natives.loop(true, type === undefined ? 'cycle' : _String(type), n === undefined ? 0 : _Number(n), g.time));
+    return natives.loop(true, type === undefined ? 'cycle' : _String(type), n === undefined ? 0 : _Number(n), g.time);
   };
   g.loopIn = function (type, n) {
-    return vec(natives.loop(false, type === undefined ? 'cycle' : _String(type), n === undefined ? 0 : _Number(n), g.time));
+    return natives.loop(false, type === undefined ? 'cycle' : _String(type), n === undefined ? 0 : _Number(n), g.time);
   };
   g.wiggle = function (f, a, o, m, t) {
-    return vec(natives.wiggle(_Number(f), _Number(a), o === undefined ? 1 : _Number(o),
-                              m === undefined ? 0.5 : _Number(m), t === undefined ? g.time : _Number(t)));
+    return natives.wiggle(_Number(f), _Number(a), o === undefined ? 1 : _Number(o),
+                          m === undefined ? 0.5 : _Number(m), t === undefined ? g.time : _Number(t));
   };
   g.key = key;
   g.nearestKey = nearestKey;
@@ -227,18 +238,13 @@ const std::string_view kPrelude = R"JS(
   g.Date = undefined;
   Math.random = function () { return random(); };
 
-  // The cleaner: every own global as it stands at the end of this script, itself
-  // included; each call deletes what was added since and puts back what was replaced.
-  var saved = Object.create(null), recorded;
-  function clean() {
-    var now = _names(g), i;
-    for (i = 0; i < now.length; i++) if (!(now[i] in saved)) delete g[now[i]];
-    for (i = 0; i < recorded.length; i++) if (g[recorded[i]] !== saved[recorded[i]]) g[recorded[i]] = saved[recorded[i]];
-  }
-  g.__clean = clean;
-  recorded = _names(g);
-  for (var r = 0; r < recorded.length; r++) saved[recorded[r]] = g[recorded[r]];
-})(this, __tick);
+  // What the cleaner restores at every time: the globals as they stand now. The facts
+  // of the time are set anew by every run, after the cleaner.
+  g.__clean = hooks.clean;
+  hooks.record(['time', 'value', 'index', 'inPoint', 'outPoint', 'startTime', 'numKeys', 'thisComp',
+                'thisLayer', 'transform', '__info', '__src', '__seedValue', '__calls', '__timeless']
+               .concat(transformNames));
+})(this, __hooks);
 )JS";
 
 }  // namespace evalbox

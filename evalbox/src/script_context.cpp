@@ -8,6 +8,7 @@
 #include "duktape.h"
 #include "evalbox/budget.hpp"
 #include "evalbox/engine_text.hpp"
+#include "heap_state.hpp"
 #include "natives.hpp"
 #include "prelude.hpp"
 
@@ -37,30 +38,17 @@ void heap_fatal(void*, const char* message) {
     std::abort();
 }
 
-RunLimits& limits_of(duk_context* ctx) {
-    duk_memory_functions funcs;
-    duk_get_memory_functions(ctx, &funcs);
-    return *static_cast<RunLimits*>(funcs.udata);
-}
-
 // Called for every error thrown. A range error raised with the call stack full is the
 // recursion limit: from then on the run is stopped.
 duk_ret_t on_throw(duk_context* ctx) {
     if (duk_get_error_code(ctx, 0) == DUK_ERR_RANGE_ERROR) {
         // This handler's own activation sits on top of a full stack.
         duk_inspect_callstack_entry(ctx, -(DUK_USE_CALLSTACK_LIMIT + 1));
-        if (!duk_is_undefined(ctx, -1)) limits_of(ctx).stop = Stop::Recursion;
+        if (!duk_is_undefined(ctx, -1)) heap_state(ctx).limits.stop = Stop::Recursion;
         duk_pop(ctx);
     }
     duk_dup(ctx, 0);
     return 1;
-}
-
-// A fresh budget for the next time; the prelude keeps it out of reach of expressions.
-duk_ret_t tick(duk_context* ctx) {
-    RunLimits& limits = limits_of(ctx);
-    if (limits.stop == Stop::None) limits.checks_left = kChecksPerTime;
-    return 0;
 }
 
 duk_ret_t install(duk_context* ctx, void*) {
@@ -73,8 +61,7 @@ duk_ret_t install(duk_context* ctx, void*) {
     duk_del_prop_string(ctx, -1, "Duktape");
     duk_pop(ctx);
     register_natives(ctx);
-    duk_push_c_function(ctx, tick, 0);
-    duk_put_global_string(ctx, "__tick");
+    register_prelude_hooks(ctx);
     return 0;
 }
 
@@ -95,7 +82,7 @@ duk_ret_t to_text(duk_context* ctx, void*) {
 
 }  // namespace
 
-ScriptContext::ScriptContext() = default;
+ScriptContext::ScriptContext() : state_(std::make_unique<HeapState>()) {}
 
 ScriptContext::~ScriptContext() {
     if (ctx_) duk_destroy_heap(ctx_);
@@ -103,7 +90,7 @@ ScriptContext::~ScriptContext() {
 
 std::unique_ptr<ScriptContext> ScriptContext::create() {
     std::unique_ptr<ScriptContext> c(new ScriptContext());
-    c->ctx_ = duk_create_heap(heap_alloc, heap_realloc, heap_free, &c->limits_, heap_fatal);
+    c->ctx_ = duk_create_heap(heap_alloc, heap_realloc, heap_free, c->state_.get(), heap_fatal);
     if (!c->ctx_) return nullptr;
     if (duk_safe_call(c->ctx_, install, nullptr, 0, 1) != DUK_EXEC_SUCCESS) return nullptr;
     duk_pop(c->ctx_);
@@ -113,11 +100,12 @@ std::unique_ptr<ScriptContext> ScriptContext::create() {
 }
 
 ScriptContext::RunResult ScriptContext::run(std::string_view script) {
-    limits_ = RunLimits{};
+    RunLimits& limits = state_->limits;
+    limits = RunLimits{};
     const bool failed = duk_peval_lstring(ctx_, script.data(), script.size()) != 0;
-    if (limits_.stop != Stop::None) {
+    if (limits.stop != Stop::None) {
         duk_pop(ctx_);
-        return {RunResult::Kind::Stopped, stop_text(limits_.stop)};
+        return {RunResult::Kind::Stopped, stop_text(limits.stop)};
     }
     if (failed) {
         std::string text = describe_top(ctx_);
@@ -125,8 +113,8 @@ ScriptContext::RunResult ScriptContext::run(std::string_view script) {
         return {RunResult::Kind::Stopped, std::move(text)};
     }
     const bool converted = duk_safe_call(ctx_, to_text, nullptr, 1, 1) == DUK_EXEC_SUCCESS;
-    if (!converted || limits_.stop != Stop::None) {
-        std::string text = limits_.stop != Stop::None ? stop_text(limits_.stop) : describe_top(ctx_);
+    if (!converted || limits.stop != Stop::None) {
+        std::string text = limits.stop != Stop::None ? stop_text(limits.stop) : describe_top(ctx_);
         duk_pop(ctx_);
         return {RunResult::Kind::NotText, std::move(text)};
     }
@@ -140,7 +128,7 @@ ScriptContext::RunResult ScriptContext::run(std::string_view script) {
 }  // namespace evalbox
 
 extern "C" duk_bool_t evalbox_exec_timeout_check(void* udata) {
-    auto& limits = *static_cast<evalbox::RunLimits*>(udata);
+    auto& limits = static_cast<evalbox::HeapState*>(udata)->limits;
     if (limits.stop != evalbox::Stop::None) return 1;
     if (limits.checks_left == 0) {
         limits.stop = evalbox::Stop::Loop;

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "evalbox/noise.hpp"
+#include "evalbox/random_draw.hpp"
 #include "evalbox/number_list.hpp"
 
 using namespace evalbox;
@@ -48,18 +48,6 @@ TEST(RandomDraw, DeterministicPerSeedTimeAndCall) {
     EXPECT_EQ(random_draw(1e300, 1e300, 1e300), random_draw(1e300, 1e300, 1e300));
     // The seed is truncated to 32 bits.
     EXPECT_EQ(random_draw(4294967296.0 + 5, 0, 0), random_draw(5, 0, 0));
-}
-
-TEST(WiggleOffset, BoundedByTheAmountAndZeroWithoutIt) {
-    for (double t = 0; t < 3; t += 0.05) {
-        const double o = wiggle_offset(1234, 3, 10, 3, 0.5, t);
-        EXPECT_LE(std::fabs(o), 10.0) << t;
-        EXPECT_EQ(wiggle_offset(1234, 3, 0, 3, 0.5, t), 0.0);
-    }
-    // At whole noise cells the gradient noise is zero.
-    EXPECT_EQ(wiggle_offset(99, 1, 10, 1, 0.5, 2.0), 0.0);
-    EXPECT_NE(wiggle_offset(99, 1, 10, 1, 0.5, 2.3), wiggle_offset(100, 1, 10, 1, 0.5, 2.3));
-    EXPECT_TRUE(std::isfinite(wiggle_offset(1, 1000, 1e9, 10, 1, 1e300)));
 }
 
 }  // namespace

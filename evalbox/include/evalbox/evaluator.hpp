@@ -40,7 +40,8 @@ private:
 JobResult evaluate_job(ContextCache& cache, const Job& job);
 
 // "__setup(" + the job facts as compact JSON, keys ascending + "\n); __run()"; U+2028 and
-// U+2029 are escaped, as they end a line in a script.
+// U+2029 are escaped, as they end a line in a script. The times reach the prelude
+// through its hooks, which add them to the facts.
 std::string setup_script(const Job& job);
 
 // The prelude's answer: "values" (null or a list of numbers per time) and "error" (null,

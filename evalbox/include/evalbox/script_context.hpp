@@ -19,7 +19,7 @@ enum class Stop : std::uint8_t { None, Loop, Recursion };
 // expression at one time may take 8 million instructions, the cost of a million turns
 // of a small loop.
 inline constexpr std::uint64_t kInstructionsPerCheck = std::uint64_t{1} << 18;
-inline constexpr std::uint64_t kInstructionsPerTime = 8'000'000;
+inline constexpr std::uint64_t kInstructionsPerTime = 32'000'000;
 inline constexpr std::uint32_t kChecksPerTime =
     static_cast<std::uint32_t>((kInstructionsPerTime + kInstructionsPerCheck - 1) / kInstructionsPerCheck);
 
@@ -27,6 +27,8 @@ struct RunLimits {
     std::uint32_t checks_left = kChecksPerTime;
     Stop stop = Stop::None;
 };
+
+struct HeapState;
 
 class ScriptContext {
 public:
@@ -51,7 +53,7 @@ public:
 
 private:
     ScriptContext();
-    RunLimits limits_;
+    std::unique_ptr<HeapState> state_;
     duk_hthread* ctx_ = nullptr;
 };
 
