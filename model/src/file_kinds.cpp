@@ -1,0 +1,57 @@
+#include "model/file_kinds.hpp"
+
+#include <array>
+
+namespace model {
+
+namespace {
+
+constexpr std::array<std::string_view, 27> kOpenable = {
+    "bkinema",                                                                      // project
+    "png", "jpg", "jpeg", "heic", "heif", "tif", "tiff", "gif", "webp", "bmp", "tga",  // pictures
+    "mp4", "mov", "m4v",                                                            // movies
+    "wav", "aif", "aiff", "mp3", "m4a", "flac", "ogg", "opus",                      // sounds
+    "psd", "psb",                                                                   // layered images
+    "json", "lottie",                                                               // Lottie
+};
+
+char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (fold(a[i]) != fold(b[i])) return false;
+    }
+    return true;
+}
+
+// The last component that is neither empty nor "."; empty when there is none.
+std::string_view last_component(std::string_view path) {
+    while (!path.empty()) {
+        const auto slash = path.find_last_of('/');
+        const std::string_view part = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!part.empty() && part != ".") return part;
+        if (slash == std::string_view::npos) break;
+        path = path.substr(0, slash);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> openable_extensions() { return {kOpenable.begin(), kOpenable.end()}; }
+
+bool accepts_path(std::string_view path) {
+    const std::string_view name = last_component(path);
+    if (name.empty() || name == "..") return false;
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    // Every entry is ASCII, so an extension that is not valid UTF-8 never matches.
+    const std::string_view extension = name.substr(dot + 1);
+    for (std::string_view entry : kOpenable) {
+        if (equal_ignoring_ascii_case(extension, entry)) return true;
+    }
+    return false;
+}
+
+}  // namespace model
