@@ -95,30 +95,39 @@ TEST(EffectCatalogue, BasicRowsByGroupAreExact) {
 
 // Every row names a field of its kind with the row's value kind, every constant default
 // lies in the row's range, and every switch names a flag of the kind.
+void expect_rows_describe(const EffectEntry& entry, double w, double h) {
+    const Effect effect = entry.make_default(w, h);
+    for (const auto& spec : entry.params) {
+        SCOPED_TRACE(std::string(entry.id) + "." + std::string(spec.key) + " at width " + std::to_string(w));
+        const auto value = field(effect, spec.key);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(value->kind, spec.kind);
+        ASSERT_FALSE(value->numbers.empty()) << "default is not a constant";
+        for (double x : value->numbers) {
+            EXPECT_GE(x, spec.min);
+            EXPECT_LE(x, spec.max);
+        }
+        EXPECT_FALSE(spec.label().empty());
+        if (spec.kind == ParamKind::Angle) {
+            EXPECT_EQ(spec.unit, ParamUnit::Degrees);
+        }
+        if (spec.kind == ParamKind::Vec2) {
+            EXPECT_EQ(spec.unit, ParamUnit::Px);
+        }
+        if (spec.kind == ParamKind::Color) {
+            EXPECT_EQ(spec.unit, ParamUnit::Plain);
+        }
+    }
+    for (const auto& spec : entry.switches) {
+        EXPECT_TRUE(has_switch(effect, spec.key)) << entry.id << "." << spec.key;
+        EXPECT_FALSE(spec.label().empty());
+    }
+}
+
 TEST(EffectCatalogue, RowsDescribeTheirKindsDefaults) {
     for (const auto& entry : EFFECT_CATALOGUE) {
-        const Effect effect = entry.make_default(82, 46);
-        for (const auto& spec : entry.params) {
-            SCOPED_TRACE(std::string(entry.id) + "." + std::string(spec.key));
-            const auto value = field(effect, spec.key);
-            ASSERT_TRUE(value.has_value());
-            EXPECT_EQ(value->kind, spec.kind);
-            ASSERT_FALSE(value->numbers.empty()) << "default is not a constant";
-            for (double x : value->numbers) {
-                EXPECT_GE(x, spec.min);
-                EXPECT_LE(x, spec.max);
-            }
-            EXPECT_FALSE(spec.label().empty());
-            const auto expected_unit = spec.kind == ParamKind::Angle   ? ParamUnit::Degrees
-                                       : spec.kind == ParamKind::Vec2  ? ParamUnit::Px
-                                       : spec.kind == ParamKind::Color ? ParamUnit::Plain
-                                                                       : spec.unit;
-            EXPECT_EQ(spec.unit, expected_unit);
-        }
-        for (const auto& spec : entry.switches) {
-            EXPECT_TRUE(has_switch(effect, spec.key)) << entry.id << "." << spec.key;
-            EXPECT_FALSE(spec.label().empty());
-        }
+        expect_rows_describe(entry, 82, 46);
+        expect_rows_describe(entry, 1920, 1080);
     }
 }
 
