@@ -33,15 +33,16 @@ Refusal BasicKeyEdits<T>::shift_keys(Animated<T>& value, std::span<const double>
     if (delta == 0 || !animated_has_keys(value)) return Refusal::Done;
     auto frame = EditFrame<T>::open(value);
     if (!frame) return frame.error();
-    std::vector<Key<T>> moved, kept;
-    for (Key<T>& k : frame->keys) (selects(times, k.time) ? moved : kept).push_back(std::move(k));
+    // The kept keys, then the moved ones, each in their order.
+    auto& keys = frame->keys;
+    const auto moved = std::stable_partition(keys.begin(), keys.end(),
+                                             [&](const Key<T>& k) { return !selects(times, k.time); });
     std::vector<double> landing;
-    landing.reserve(moved.size());
-    for (Key<T>& k : moved) landing.push_back(k.time += delta);
+    landing.reserve(static_cast<std::size_t>(keys.end() - moved));
+    for (auto k = moved; k != keys.end(); ++k) landing.push_back(k->time += delta);
     // A moved key wins over a key it lands on.
-    std::erase_if(kept, [&](const Key<T>& k) { return selects(landing, k.time); });
-    std::move(moved.begin(), moved.end(), std::back_inserter(kept));
-    frame->keys = std::move(kept);
+    keys.erase(std::remove_if(keys.begin(), moved, [&](const Key<T>& k) { return selects(landing, k.time); }),
+               moved);
     // A keyed value keeps at least its moved or kept keys: the fallback never applies.
     return frame->close(value, T{});
 }
