@@ -11,14 +11,20 @@
 #include <string_view>
 #include <vector>
 
-#include "model/content.hpp"
 #include "model/shape.hpp"
 #include "platform/json.hpp"
 #include "platform/json_read.hpp"
 
 namespace model {
 
-inline constexpr platform::json::ReadStyle kShapeStyle{};
+inline constexpr platform::json::ReadStyle kShapeStyle{
+    .null_text = "unit value",
+    .word_body_accepts_empty_object = true,
+    .surplus = platform::json::ReadStyle::Surplus::InSequence,
+    .tuple = platform::json::ReadStyle::Tuple::ArrayOfLength,
+    .short_length = platform::json::ReadStyle::ShortLength::MissingPosition,
+    .variant_index_accepted = true,
+};
 
 // One item: a record tagged by "type" (a word of the twelve kinds or its index), as an
 // object or as an array whose first element is the tag.
@@ -31,10 +37,6 @@ platform::json::Read<std::vector<ShapeItem>> read_shape_item_list_buffered(
 // A list of items standing alone: anything but an array is refused ("a sequence").
 // This is the "items" of a "shape" layer content and of a group.
 platform::json::Read<std::vector<ShapeItem>> shape_items_from_buffered(const platform::json::Value& v);
-
-// The body of a "shape" layer content: its one key "items" (object form) or element
-// (array form), an empty list when absent.
-platform::json::Read<content::Shape> read_shape_layer(const platform::json::Value& body);
 
 // The keys of a shape transform, in their fixed order. The "transform" effect kind reads
 // the same key set.

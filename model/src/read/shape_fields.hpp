@@ -1,0 +1,78 @@
+#pragma once
+// What the field tables of the shape records share: the readers they call one another
+// through (all taking the style, which is always `kShapeStyle`), the record shapes that a
+// shape item's body is read with in place, and the small readers of fields and bodies.
+
+#include <span>
+#include <vector>
+
+#include "animation/param_read.hpp"
+#include "model/read/shape_reader.hpp"
+#include "model/shape.hpp"
+#include "platform/json_read.hpp"
+
+namespace model::shape_read {
+
+using platform::json::Absence;
+using platform::json::Field;
+using platform::json::Read;
+using platform::json::ReadStatus;
+using platform::json::ReadStyle;
+using platform::json::RecordShape;
+using platform::json::Value;
+using platform::json::store;
+
+Read<ShapeItem> item(const Value& v, const ReadStyle& style);
+Read<std::vector<ShapeItem>> item_list(std::span<const Value> elements, const ReadStyle& style);
+Read<std::vector<ShapeItem>> items(const Value& v, const ReadStyle& style);
+Read<Paint> paint(const Value& v, const ReadStyle& style);
+Read<LineJoin> line_join(const Value& v, const ReadStyle& style);
+
+extern const RecordShape<FillItem> kFillItem;
+extern const RecordShape<StrokeItem> kStrokeItem;
+extern const RecordShape<Group> kGroup;
+extern const RecordShape<Repeater> kRepeater;
+extern const RecordShape<ShapeTransform> kShapeTransform;
+
+template <class M>
+struct MemberOf;
+template <class R, class F>
+struct MemberOf<F R::*> {
+    using Record = R;
+    using Type = F;
+};
+
+template <class A>
+struct AnimatedOf;
+template <class T>
+struct AnimatedOf<animation::Animated<T>> {
+    using Type = T;
+};
+
+template <auto Member>
+using RecordOf = typename MemberOf<decltype(Member)>::Record;
+
+// A field read by `Reader` into `Member`.
+template <auto Member, auto Reader>
+ReadStatus into(const Value& v, RecordOf<Member>& out, const ReadStyle& style) {
+    return store(out.*Member, Reader(v, style));
+}
+
+// A field holding an animated value, read from its stored form and checked.
+template <auto Member>
+ReadStatus param(const Value& v, RecordOf<Member>& out, const ReadStyle& style) {
+    using T = typename AnimatedOf<typename MemberOf<decltype(Member)>::Type>::Type;
+    return store(out.*Member, animation::read_param<T>(v, style));
+}
+
+// The body of a tagged record, read in place into a record of kind `R` and handed out
+// as the alternative `R` of `Out`.
+template <class Out, class R>
+Read<Out> tagged_body(const Value& v, const RecordShape<R>& shape, const ReadStyle& style) {
+    R out{};
+    auto r = platform::json::read_tagged_body(v, shape, out, style);
+    if (!r) return tl::unexpected(std::move(r.error()));
+    return Out{std::move(out)};
+}
+
+}  // namespace model::shape_read

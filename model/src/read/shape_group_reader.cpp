@@ -1,0 +1,70 @@
+// Groups with their transform, and repeaters.
+
+#include "model/read/shape_reader.hpp"
+
+#include "shape_fields.hpp"
+
+namespace model {
+namespace shape_read {
+namespace {
+
+using platform::json::read_bool;
+using platform::json::read_string;
+
+Read<ShapeTransform> transform(const Value& v, const ReadStyle& style) {
+    return platform::json::read_whole(v, kShapeTransform, style);
+}
+
+constexpr Field<ShapeTransform> kTransformFields[] = {
+    {kShapeTransformKeys[0], Absence::Default, param<&ShapeTransform::anchor>},
+    {kShapeTransformKeys[1], Absence::Default, param<&ShapeTransform::position>},
+    {kShapeTransformKeys[2], Absence::Default, param<&ShapeTransform::scale>},
+    {kShapeTransformKeys[3], Absence::Default, param<&ShapeTransform::rotation>},
+    {kShapeTransformKeys[4], Absence::Default, param<&ShapeTransform::opacity>},
+};
+
+constexpr Field<Group> kGroupFields[] = {
+    {"name", Absence::Default, into<&Group::name, read_string>},
+    {"items", Absence::Default, into<&Group::items, items>},
+    {"transform", Absence::Default, into<&Group::transform, transform>},
+    {"visible", Absence::Default, into<&Group::visible, read_bool>},
+};
+
+constexpr Field<Repeater> kRepeaterFields[] = {
+    {"copies", Absence::Required, param<&Repeater::copies>},
+    {"offset", Absence::Default, param<&Repeater::offset>},
+    {"anchor", Absence::Default, param<&Repeater::anchor>},
+    {"position", Absence::Default, param<&Repeater::position>},
+    {"scale", Absence::Default, param<&Repeater::scale>},
+    {"rotation", Absence::Default, param<&Repeater::rotation>},
+    {"start_opacity", Absence::Default, param<&Repeater::start_opacity>},
+    {"end_opacity", Absence::Default, param<&Repeater::end_opacity>},
+    {"below", Absence::Default, into<&Repeater::below, read_bool>},
+};
+
+}  // namespace
+
+// The records without a required key never show their length text.
+constinit const RecordShape<ShapeTransform> kShapeTransform{
+    "struct ShapeTransform", "struct ShapeTransform with 5 elements", kTransformFields};
+constinit const RecordShape<Group> kGroup{"struct Group", "struct Group with 4 elements", kGroupFields};
+constinit const RecordShape<Repeater> kRepeater{"struct Repeater", "struct Repeater with 9 elements",
+                                                kRepeaterFields};
+
+}  // namespace shape_read
+
+using platform::json::Read;
+using shape_read::Value;
+
+ShapeTransformField shape_transform_field_from_str(std::string_view key) {
+    for (std::size_t i = 0; i < std::size(kShapeTransformKeys); ++i) {
+        if (kShapeTransformKeys[i] == key) return static_cast<ShapeTransformField>(i);
+    }
+    return ShapeTransformField::Ignored;
+}
+
+Read<ShapeTransform> read_shape_transform_buffered(const Value& v) {
+    return shape_read::transform(v, kShapeStyle);
+}
+
+}  // namespace model
