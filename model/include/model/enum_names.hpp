@@ -1,0 +1,37 @@
+#pragma once
+// The stored words of the document's enumerations and kinds, in code order: the word at
+// index i names the value whose code is i.
+
+#include <string_view>
+
+namespace model {
+
+inline constexpr std::string_view kAssetKindNames[] = {"image", "video", "audio"};
+
+inline constexpr std::string_view kLabelColorNames[] = {"none",  "lavender", "red",    "yellow", "aqua",
+                                                        "pink",  "green",    "orange", "gray"};
+
+inline constexpr std::string_view kBlendModeNames[] = {
+    "pass-through", "normal",      "dissolve",     "darken",      "multiply",      "color-burn", "linear-burn",
+    "darker-color", "lighten",     "screen",       "color-dodge", "linear-dodge",  "lighter-color", "overlay",
+    "soft-light",   "hard-light",  "vivid-light",  "linear-light", "pin-light",    "hard-mix",   "difference",
+    "exclusion",    "subtract",    "divide",       "hue",         "saturation",    "color",      "luminosity"};
+
+inline constexpr std::string_view kMatteModeNames[] = {"alpha", "alpha-inverted", "luma", "luma-inverted"};
+
+inline constexpr std::string_view kMaskModeNames[] = {"none", "add", "subtract", "intersect", "difference"};
+
+inline constexpr std::string_view kContentKindNames[] = {"solid", "image", "video",      "audio",  "precomp", "shape",
+                                                         "text",  "null",  "adjustment", "camera", "light"};
+
+inline constexpr std::string_view kLightKindNames[] = {"ambient", "parallel", "point", "spot"};
+
+inline constexpr std::string_view kTextAlignNames[] = {"left", "center", "right"};
+
+inline constexpr std::string_view kSelectorBasisNames[] = {"characters", "characters-without-spaces", "words",
+                                                           "lines"};
+
+inline constexpr std::string_view kSelectorShapeNames[] = {"square", "ramp-up", "ramp-down",
+                                                           "triangle", "round", "smooth"};
+
+}  // namespace model

@@ -1,0 +1,112 @@
+// A layer's content: the kind named by "type" (or by the first element of the array
+// form) and the kind's own fields, read where they stand.
+
+#include "animation/param_read.hpp"
+#include "model/enum_names.hpp"
+#include "model/read/layer_reader.hpp"
+#include "model/read/shape_reader.hpp"
+#include "readers.hpp"
+
+namespace model {
+
+namespace doc_read {
+namespace {
+
+// Content parameters are plain parameters: an "expr" beside their keys is ignored.
+template <class T>
+Read<animation::Animated<T>> read_content_param(const Value& v) {
+    return animation::read_param<T>(v, kStructure);
+}
+
+constexpr Field<content::Solid> kSolidFields[] = {
+    {"width", Absence::Required,
+     [](const Value& v, content::Solid& c, const ReadStyle& s) { return store(c.width, read_u32(v, s)); }},
+    {"height", Absence::Required,
+     [](const Value& v, content::Solid& c, const ReadStyle& s) { return store(c.height, read_u32(v, s)); }},
+    {"color", Absence::Required,
+     [](const Value& v, content::Solid& c, const ReadStyle&) { return store(c.color, read_content_param<Color>(v)); }},
+};
+constexpr RecordShape<content::Solid> kSolid{"struct variant Content::Solid",
+                                             "struct variant Content::Solid with 3 elements", kSolidFields};
+
+constexpr Field<content::Image> kImageFields[] = {
+    {"asset", Absence::Required,
+     [](const Value& v, content::Image& c, const ReadStyle& s) { return store(c.asset, read_u64(v, s)); }},
+};
+constexpr RecordShape<content::Image> kImage{"struct variant Content::Image",
+                                             "struct variant Content::Image with 1 element", kImageFields};
+
+constexpr Field<content::Video> kVideoFields[] = {
+    {"asset", Absence::Required,
+     [](const Value& v, content::Video& c, const ReadStyle& s) { return store(c.asset, read_u64(v, s)); }},
+};
+constexpr RecordShape<content::Video> kVideo{"struct variant Content::Video",
+                                             "struct variant Content::Video with 1 element", kVideoFields};
+
+constexpr Field<content::Audio> kAudioFields[] = {
+    {"asset", Absence::Required,
+     [](const Value& v, content::Audio& c, const ReadStyle& s) { return store(c.asset, read_u64(v, s)); }},
+    {"level", Absence::Default,
+     [](const Value& v, content::Audio& c, const ReadStyle&) { return store(c.level, read_content_param<double>(v)); }},
+};
+constexpr RecordShape<content::Audio> kAudio{"struct variant Content::Audio",
+                                             "struct variant Content::Audio with 2 elements", kAudioFields};
+
+constexpr Field<content::Precomp> kPrecompFields[] = {
+    {"comp", Absence::Required,
+     [](const Value& v, content::Precomp& c, const ReadStyle& s) { return store(c.comp, read_u64(v, s)); }},
+};
+constexpr RecordShape<content::Precomp> kPrecomp{"struct variant Content::Precomp",
+                                                 "struct variant Content::Precomp with 1 element", kPrecompFields};
+
+constexpr Field<content::Shape> kShapeFields[] = {
+    {"items", Absence::Default,
+     [](const Value& v, content::Shape& c, const ReadStyle&) { return store(c.items, shape_items_from_buffered(v)); }},
+};
+constexpr RecordShape<content::Shape> kShape{"struct variant Content::Shape",
+                                             "struct variant Content::Shape with 1 element", kShapeFields};
+
+// Null and adjustment layers have no fields: an object's other keys are skipped, an
+// array must end after the kind.
+constexpr RecordShape<content::Null> kNull{"struct variant Content::Null", "struct variant Content::Null", {}};
+constexpr RecordShape<content::Adjustment> kAdjustment{"struct variant Content::Adjustment",
+                                                       "struct variant Content::Adjustment", {}};
+
+template <class R>
+Read<Content> read_plain_body(const Value& v, const RecordShape<R>& shape) {
+    return read_body(v, shape, kContentBody).map([](R r) { return Content(std::move(r)); });
+}
+
+template <class R, Read<R> (*ReadBody)(const Value&)>
+Read<Content> read_own_body(const Value& v) {
+    return ReadBody(v).map([](R r) { return Content(std::move(r)); });
+}
+
+using BodyReader = Read<Content> (*)(const Value&);
+
+// By kind, in the order of the content kinds.
+constexpr BodyReader kBodies[] = {
+    [](const Value& v) { return read_plain_body(v, kSolid); },
+    [](const Value& v) { return read_plain_body(v, kImage); },
+    [](const Value& v) { return read_plain_body(v, kVideo); },
+    [](const Value& v) { return read_plain_body(v, kAudio); },
+    [](const Value& v) { return read_plain_body(v, kPrecomp); },
+    [](const Value& v) { return read_plain_body(v, kShape); },
+    read_own_body<TextLayer, read_text_body>,
+    [](const Value& v) { return read_plain_body(v, kNull); },
+    [](const Value& v) { return read_plain_body(v, kAdjustment); },
+    read_own_body<Camera, read_camera_body>,
+    read_own_body<Light, read_light_body>,
+};
+static_assert(std::size(kBodies) == std::size(kContentKindNames));
+
+}  // namespace
+}  // namespace doc_read
+
+platform::json::Read<Content> read_content(const platform::json::Value& v) {
+    auto kind = platform::json::read_tag(v, kContentKindNames, "internally tagged enum Content", doc_read::kStructure);
+    if (!kind) return tl::unexpected(std::move(kind.error()));
+    return doc_read::kBodies[*kind](v);
+}
+
+}  // namespace model

@@ -1,0 +1,80 @@
+// A layer's transform, masks and track matte.
+
+#include "animation/param_read.hpp"
+#include "model/enum_names.hpp"
+#include "readers.hpp"
+
+namespace model::doc_read {
+
+namespace {
+
+// A transform property: its keys worded as parameters, its expression as a mask's records.
+template <class T>
+Read<Prop<T>> read_property(const Value& v) {
+    return animation::read_prop<T>(v, kParams, kMasks);
+}
+
+constexpr Field<Transform3> kTransformFields[] = {
+    {"anchor", Absence::Default,
+     [](const Value& v, Transform3& t, const ReadStyle&) { return store(t.anchor, read_property<Vec3>(v)); }},
+    {"position", Absence::Default,
+     [](const Value& v, Transform3& t, const ReadStyle&) { return store(t.position, read_property<Vec3>(v)); }},
+    {"scale", Absence::Default,
+     [](const Value& v, Transform3& t, const ReadStyle&) { return store(t.scale, read_property<Vec3>(v)); }},
+    {"rotation", Absence::Default,
+     [](const Value& v, Transform3& t, const ReadStyle&) { return store(t.rotation, read_property<Angle>(v)); }},
+    {"rotation_x", Absence::Default,
+     [](const Value& v, Transform3& t, const ReadStyle&) { return store(t.rotation_x, read_property<Angle>(v)); }},
+    {"rotation_y", Absence::Default,
+     [](const Value& v, Transform3& t, const ReadStyle&) { return store(t.rotation_y, read_property<Angle>(v)); }},
+    {"orientation", Absence::Default,
+     [](const Value& v, Transform3& t, const ReadStyle&) { return store(t.orientation, read_property<Vec3>(v)); }},
+    {"opacity", Absence::Default,
+     [](const Value& v, Transform3& t, const ReadStyle&) { return store(t.opacity, read_property<double>(v)); }},
+};
+constexpr RecordShape<Transform3> kTransform{"struct Transform3", "struct Transform3 with 8 elements",
+                                             kTransformFields};
+
+constexpr Field<Mask> kMaskFields[] = {
+    {"path", Absence::Required,
+     [](const Value& v, Mask& m, const ReadStyle& s) { return store(m.path, animation::read_param<animation::Path>(v, s)); }},
+    {"mode", Absence::Default,
+     [](const Value& v, Mask& m, const ReadStyle& s) { return store(m.mode, read_enum<MaskMode>(v, kMaskModeNames, s)); }},
+    {"inverted", Absence::Default,
+     [](const Value& v, Mask& m, const ReadStyle& s) { return store(m.inverted, read_bool(v, s)); }},
+    {"feather", Absence::Default,
+     [](const Value& v, Mask& m, const ReadStyle& s) { return store(m.feather, animation::read_param<double>(v, s)); }},
+    {"opacity", Absence::Default,
+     [](const Value& v, Mask& m, const ReadStyle& s) { return store(m.opacity, animation::read_param<double>(v, s)); }},
+    {"expansion", Absence::Default,
+     [](const Value& v, Mask& m, const ReadStyle& s) {
+         return store(m.expansion, animation::read_param<double>(v, s));
+     }},
+};
+constexpr RecordShape<Mask> kMask{"struct Mask", "struct Mask with 6 elements", kMaskFields};
+
+constexpr Field<Matte> kMatteFields[] = {
+    {"layer", Absence::Required,
+     [](const Value& v, Matte& m, const ReadStyle& s) { return store(m.layer, read_u64(v, s)); }},
+    {"mode", Absence::Required,
+     [](const Value& v, Matte& m, const ReadStyle& s) {
+         return store(m.mode, read_enum<MatteMode>(v, kMatteModeNames, s));
+     }},
+};
+constexpr RecordShape<Matte> kMatte{"struct Matte", "struct Matte with 2 elements", kMatteFields};
+
+}  // namespace
+
+Read<Transform3> read_transform(const Value& v) {
+    return read_whole(v, kTransform, kMasks);
+}
+
+Read<Mask> read_mask(const Value& v) {
+    return read_whole(v, kMask, kMasks);
+}
+
+Read<Matte> read_matte(const Value& v) {
+    return read_whole(v, kMatte, kMasks);
+}
+
+}  // namespace model::doc_read

@@ -1,0 +1,160 @@
+// The project document reader: finds the project, resolves embedded files against the
+// container's chunks, reads the records and checks the project limits.
+
+#include "model/read/project_reader.hpp"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "model/limits.hpp"
+#include "model/read/layer_reader.hpp"
+#include "readers.hpp"
+
+namespace model {
+
+namespace {
+
+using doc_read::Value;
+
+constexpr std::size_t kMaxFiles = 10000;
+constexpr std::size_t kMaxMimeChars = 100;
+
+DocumentError invalid(std::string text) {
+    return DocumentError{DocumentError::Invalid{std::move(text)}};
+}
+
+DocumentError json_error(platform::json::ReadError error) {
+    return DocumentError{DocumentError::Json{std::move(error.message)}};
+}
+
+// The first member named `key`, or null.
+const Value* member(const Value& object, std::string_view key) {
+    for (const auto& [k, v] : platform::json::members(object)) {
+        if (k == key) return &v;
+    }
+    return nullptr;
+}
+
+// The first `n` Unicode scalar values of valid UTF-8 text.
+std::string first_chars(const std::string& text, std::size_t n) {
+    std::size_t end = 0;
+    for (std::size_t count = 0; end < text.size(); ++end) {
+        const bool starts_char = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (starts_char && count++ == n) break;
+    }
+    return text.substr(0, end);
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The chunk an "embedded" value names: 64 lower-case hexadecimal digits under "chunk".
+std::optional<ChunkId> chunk_id(const Value& embedded) {
+    const Value* chunk = embedded.is_object() ? member(embedded, "chunk") : nullptr;
+    if (!chunk || !chunk->is_string()) return std::nullopt;
+    const auto& text = chunk->get_ref<const std::string&>();
+    ChunkId id{};
+    if (text.size() != 2 * id.size()) return std::nullopt;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        const int high = hex_digit(text[2 * i]);
+        const int low = hex_digit(text[2 * i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        id[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return id;
+}
+
+std::string media_type(const Value& embedded) {
+    const Value* mime = embedded.is_object() ? member(embedded, "mime") : nullptr;
+    if (!mime || !mime->is_string()) return {};
+    return first_chars(mime->get_ref<const std::string&>(), kMaxMimeChars);
+}
+
+using EmbeddedSlots = std::vector<std::optional<Embedded>>;
+
+// Takes the "embedded" key out of one file object and resolves it; no key, no data.
+tl::expected<std::optional<Embedded>, DocumentError> take_embedded(Value& entry, const UnpackedProject& source) {
+    if (!entry.is_object()) return std::nullopt;
+    auto& members = entry.get_ref<Value::object_t&>();
+    auto found = members.end();
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        if (it->first != "embedded") continue;
+        if (found != members.end()) return tl::unexpected(json_error(platform::json::duplicate_field("embedded")));
+        found = it;
+    }
+    if (found == members.end()) return std::nullopt;
+    const Value embedded = std::move(found->second);
+    members.erase(found);
+    std::string mime = media_type(embedded);
+    auto id = chunk_id(embedded);
+    if (!id) return tl::unexpected(invalid("an embedded picture names no chunk"));
+    auto chunk = source.chunks.find(*id);
+    if (chunk == source.chunks.end()) return tl::unexpected(invalid("an embedded picture is missing"));
+    return Embedded{std::move(mime), std::make_shared<const Bytes>(chunk->second)};
+}
+
+// Resolves the files of the first "assets" array, one slot per entry.
+tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(Value& project, const UnpackedProject& source) {
+    EmbeddedSlots slots;
+    for (auto& [key, assets] : project.get_ref<Value::object_t&>()) {
+        if (key != "assets") continue;
+        if (!assets.is_array()) break;
+        if (assets.size() > kMaxFiles) {
+            return tl::unexpected(DocumentError{DocumentError::TooLarge{"the project has too many files"}});
+        }
+        slots.reserve(assets.size());
+        for (auto& entry : assets) {
+            auto embedded = take_embedded(entry, source);
+            if (!embedded) return tl::unexpected(std::move(embedded.error()));
+            slots.push_back(std::move(*embedded));
+        }
+        break;
+    }
+    return slots;
+}
+
+}  // namespace
+
+tl::expected<LoadedProject, DocumentError> read_project_container(const UnpackedProject& source) {
+    const Value& document = source.document;
+    const Value* found = nullptr;
+    LoadedProject loaded;
+    for (const auto& [key, v] : platform::json::members(document)) {
+        if (key != "project") {
+            loaded.extra.entries[key] = v;
+            continue;
+        }
+        if (found) return tl::unexpected(json_error(platform::json::duplicate_field("project")));
+        found = &v;
+    }
+    if (!found) return tl::unexpected(invalid("the file holds no project"));
+
+    Value project = *found;
+    if (!project.is_object()) {
+        return tl::unexpected(json_error(platform::json::invalid_type(project, "struct Project", doc_read::kStructure)));
+    }
+    auto slots = resolve_embedded(project, source);
+    if (!slots) return tl::unexpected(std::move(slots.error()));
+
+    auto read = doc_read::read_project_record(project);
+    if (!read) return tl::unexpected(json_error(std::move(read.error())));
+    loaded.project = std::move(*read);
+    for (std::size_t i = 0; i < slots->size() && i < loaded.project.assets.size(); ++i) {
+        loaded.project.assets[i].embedded = std::move((*slots)[i]);
+    }
+
+    auto limits = check_project_limits(loaded.project);
+    if (!limits) return tl::unexpected(std::move(limits.error()));
+    loaded.manifest = source.manifest;
+    return loaded;
+}
+
+platform::json::Read<Layer> layer_from_value(platform::json::Value value) {
+    return read_layer(value);
+}
+
+}  // namespace model

@@ -1,0 +1,25 @@
+#pragma once
+// The readers of the project document that call one another across files.
+
+#include "model/content.hpp"
+#include "model/layer.hpp"
+#include "model/project.hpp"
+#include "styles.hpp"
+
+namespace model::doc_read {
+
+// The project object once its files' "embedded" keys are resolved and removed.
+Read<Project> read_project_record(const Value& v);
+
+// Layer parts: "transform" (anything but an object or array refused), one element of
+// "masks", the value of "matte".
+Read<Transform3> read_transform(const Value& v);
+Read<Mask> read_mask(const Value& v);
+Read<Matte> read_matte(const Value& v);
+
+// The bodies of tagged contents, read in place from the whole content value.
+Read<Camera> read_camera_body(const Value& content);
+Read<Light> read_light_body(const Value& content);
+Read<TextLayer> read_text_body(const Value& content);
+
+}  // namespace model::doc_read

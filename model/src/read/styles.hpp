@@ -1,0 +1,86 @@
+#pragma once
+// How the project reader's records word their refusals, and the names their field tables
+// share. Each family of records keeps one style all the way down to its parameters.
+
+#include <optional>
+#include <string_view>
+
+#include "platform/json_read.hpp"
+
+namespace model::doc_read {
+
+using platform::json::Absence;
+using platform::json::Field;
+using platform::json::Read;
+using platform::json::ReadError;
+using platform::json::ReadStatus;
+using platform::json::ReadStyle;
+using platform::json::RecordShape;
+using platform::json::Value;
+using platform::json::read_bool;
+using platform::json::read_f64;
+using platform::json::read_string;
+using platform::json::read_u32;
+using platform::json::read_u64;
+using platform::json::read_whole;
+using platform::json::read_word;
+using platform::json::store;
+
+// The project, its files and compositions, layers, markers, materials, and the contents
+// that are not cameras, lights or text, with the parameters they hold: null is "unit
+// value", a one-word object holds null only, a short array is counted by its elements
+// and a content's kind is named by its word alone.
+inline constexpr ReadStyle kStructure{.null_text = "unit value",
+                                      .word_body_accepts_empty_object = false,
+                                      .surplus = ReadStyle::Surplus::FewerInArray,
+                                      .tuple = ReadStyle::Tuple::ArrayOfLength,
+                                      .short_length = ReadStyle::ShortLength::GivenCount,
+                                      .variant_index_accepted = false};
+
+// The body of a solid, image, video, audio, precomp, shape, null or adjustment content:
+// as `kStructure`, but a long array gives "{n} elements in sequence".
+inline constexpr ReadStyle kContentBody{.null_text = "unit value",
+                                        .word_body_accepts_empty_object = false,
+                                        .surplus = ReadStyle::Surplus::InSequence,
+                                        .tuple = ReadStyle::Tuple::ArrayOfLength,
+                                        .short_length = ReadStyle::ShortLength::GivenCount,
+                                        .variant_index_accepted = false};
+
+// Transform properties, cameras, lights and text records: null is "null", a one-word
+// object may hold null or {}, number arrays are "a sequence of n f64 values".
+inline constexpr ReadStyle kParams{.null_text = "null",
+                                   .word_body_accepts_empty_object = true,
+                                   .surplus = ReadStyle::Surplus::InSequence,
+                                   .tuple = ReadStyle::Tuple::SequenceOfF64};
+
+// Masks, mattes, expressions and the transform's array form: as `kParams`, but a
+// one-word object holds null only and a long array gives "fewer elements in array".
+inline constexpr ReadStyle kMasks{.null_text = "null",
+                                  .word_body_accepts_empty_object = false,
+                                  .surplus = ReadStyle::Surplus::FewerInArray,
+                                  .tuple = ReadStyle::Tuple::SequenceOfF64};
+
+// An enumeration read into its one-byte code.
+template <class E, std::size_t N>
+Read<E> read_enum(const Value& v, const std::string_view (&words)[N], const ReadStyle& style) {
+    return read_word(v, words, style).map([](std::size_t i) { return static_cast<E>(i); });
+}
+
+// A value where null means none: the reader's value otherwise.
+template <class T>
+Read<std::optional<T>> read_nullable(const Value& v, const ReadStyle& style, Read<T> (*read)(const Value&, const ReadStyle&)) {
+    if (v.is_null()) return std::optional<T>();
+    return read(v, style).map([](T t) { return std::optional<T>(std::move(t)); });
+}
+
+// The body of a tagged record (an object's members but "type", an array's elements after
+// the first), read where it stands into a record that starts at its defaults.
+template <class R>
+Read<R> read_body(const Value& tagged, const RecordShape<R>& shape, const ReadStyle& style) {
+    R out{};
+    auto r = platform::json::read_tagged_body(tagged, shape, out, style);
+    if (!r) return tl::unexpected(std::move(r.error()));
+    return out;
+}
+
+}  // namespace model::doc_read
