@@ -12,7 +12,6 @@ const std::string_view kPrelude = R"JS(
   var _Number = Number, _String = String, _Error = Error, _isFinite = isFinite;
   var _isArray = Array.isArray, _floor = Math.floor, _min = Math.min, _max = Math.max;
   var _abs = Math.abs, _sqrt = Math.sqrt, _round = Math.round, _PI = Math.PI;
-  var _stringify = JSON.stringify, _names = Object.getOwnPropertyNames;
   // The natives answering numbers rather than their text, which `vec` would read back.
   var natives = hooks, random_ = g.__random;
   var transformNames = ['anchorPoint', 'position', 'scale', 'rotation', 'xRotation', 'yRotation',
@@ -189,7 +188,7 @@ const std::string_view kPrelude = R"JS(
         if (error === null) error = (e && e.message !== undefined) ? _String(e.message) : _String(e);
       }
     }
-    return _stringify({ values: values, error: error });
+    return hooks.encode(values, error);
   }
 
   g.add = add; g.sub = sub; g.mul = mul; g.div = div; g.clamp = clamp; g.dot = dot; g.cross = cross;

@@ -1,6 +1,11 @@
 // Engine calls may unwind by longjmp: nothing here holds an object with a destructor
 // across them.
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
 #include "evalbox/current_job.hpp"
 #include "heap_state.hpp"
 #include "natives.hpp"
@@ -8,15 +13,84 @@
 namespace evalbox {
 namespace {
 
-constexpr duk_uint_t kOwnNames = DUK_ENUM_OWN_PROPERTIES_ONLY | DUK_ENUM_INCLUDE_NONENUMERABLE;
+// The own keys of the object at `idx` into `state.keys`.
+void own_keys(duk_context* ctx, duk_idx_t idx, HeapState& state) {
+    state.keys.resize(std::max<std::size_t>(state.keys.size(), 64));
+    for (;;) {
+        const duk_size_t n = evalbox_own_keys(ctx, idx, state.keys.data(), state.keys.size());
+        const bool fits = n <= state.keys.size();
+        state.keys.resize(n);
+        if (fits) return;
+    }
+}
 
-// The used entry slots of an object's property table, holes included.
-duk_size_t entry_count(duk_context* ctx, duk_idx_t idx) {
-    duk_inspect_value(ctx, idx);
-    duk_get_prop_string(ctx, -1, "enext");
-    const duk_size_t n = static_cast<duk_size_t>(duk_get_uint(ctx, -1));
-    duk_pop_2(ctx);
-    return n;
+void append_json_number(std::string& out, double d) {
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    char buf[32];
+    // Negative zero is written as 0, as JSON.stringify writes it.
+    auto end = std::to_chars(buf, buf + sizeof buf, d == 0 ? 0.0 : d).ptr;
+    out.append(buf, end);
+}
+
+void append_json_string(std::string& out, std::string_view s) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+// The prelude's answer, {"values":[...],"error":...}, as JSON.stringify would write it
+// for these shapes: an entry that is not an array is null, a component that is not a
+// finite number null, an error that is not text null.
+duk_ret_t hook_encode(duk_context* ctx) {
+    std::string& out = heap_state(ctx).text;
+    out.clear();
+    out += "{\"values\":[";
+    const duk_size_t n = duk_get_length(ctx, 0);
+    for (duk_size_t i = 0; i < n; ++i) {
+        if (i) out += ',';
+        duk_get_prop_index(ctx, 0, static_cast<duk_uarridx_t>(i));
+        if (duk_is_array(ctx, -1)) {
+            out += '[';
+            const duk_size_t m = duk_get_length(ctx, -1);
+            for (duk_size_t k = 0; k < m; ++k) {
+                if (k) out += ',';
+                duk_get_prop_index(ctx, -1, static_cast<duk_uarridx_t>(k));
+                append_json_number(out, duk_is_number(ctx, -1) ? duk_get_number(ctx, -1) : NAN);
+                duk_pop(ctx);
+            }
+            out += ']';
+        } else {
+            out += "null";
+        }
+        duk_pop(ctx);
+    }
+    out += "],\"error\":";
+    if (duk_is_string(ctx, 1)) {
+        duk_size_t len = 0;
+        const char* text = duk_get_lstring(ctx, 1, &len);
+        append_json_string(out, std::string_view(text, len));
+    } else {
+        out += "null";
+    }
+    out += '}';
+    duk_push_lstring(ctx, out.data(), out.size());
+    return 1;
 }
 
 // The times of the job being evaluated.
@@ -47,17 +121,17 @@ duk_ret_t hook_compile(duk_context* ctx) {
     return 1;
 }
 
-// Records the own globals as they stand now. Those in the array argument are set anew
-// at every time, so the cleaner only makes sure they exist.
+// Records the own globals as they stand now. Those named in the array argument are set
+// anew at every time, so the cleaner only makes sure they exist.
 duk_ret_t hook_record(duk_context* ctx) {
     HeapState& state = heap_state(ctx);
     state.recorded.clear();
     state.refreshed.clear();
     duk_push_global_object(ctx);     // 1
     duk_push_global_stash(ctx);      // 2
-    duk_push_bare_object(ctx);       // 3: name -> true
-    duk_push_bare_object(ctx);       // 4: refreshed names -> true
-    duk_push_array(ctx);             // 5: values of the recorded names, in order
+    duk_push_bare_object(ctx);       // 3: every recorded key, keeping it alive
+    duk_push_bare_object(ctx);       // 4: the refreshed names
+    duk_push_array(ctx);             // 5: values of the restored names, in order
     duk_push_array(ctx);             // 6: values of the refreshed names, in order
     const duk_size_t skipped = duk_get_length(ctx, 0);
     for (duk_size_t i = 0; i < skipped; ++i) {
@@ -65,47 +139,42 @@ duk_ret_t hook_record(duk_context* ctx) {
         duk_push_true(ctx);
         duk_put_prop(ctx, 4);
     }
-    duk_compact(ctx, 1);
-    state.entries = entry_count(ctx, 1);
-    duk_enum(ctx, 1, kOwnNames);     // 7
-    while (duk_next(ctx, 7, 1)) {
-        duk_dup(ctx, -2);
+    own_keys(ctx, 1, state);
+    state.known = state.keys;
+    std::sort(state.known.begin(), state.known.end());
+    for (void* key : state.keys) {
+        duk_push_heapptr(ctx, key);
         const bool refreshed = duk_has_prop(ctx, 4) != 0;
         auto& names = refreshed ? state.refreshed : state.recorded;
+        duk_push_heapptr(ctx, key);
+        duk_get_prop(ctx, 1);
         duk_put_prop_index(ctx, refreshed ? 6 : 5, static_cast<duk_uarridx_t>(names.size()));
-        names.push_back(duk_get_heapptr(ctx, -1));
+        names.push_back(key);
+        duk_push_heapptr(ctx, key);
         duk_push_true(ctx);
         duk_put_prop(ctx, 3);
     }
-    duk_pop(ctx);
     duk_put_prop_string(ctx, 2, "refreshed");
     duk_put_prop_string(ctx, 2, "values");
     duk_pop(ctx);
     duk_put_prop_string(ctx, 2, "known");
-    duk_get_global_string(ctx, "Object");
-    duk_get_prop_string(ctx, -1, "getOwnPropertyNames");
-    duk_put_prop_string(ctx, 2, "names");
     return 0;
 }
 
-// Puts back the recorded globals that were replaced or deleted, then deletes the own
+// Puts back the recorded globals that were replaced or deleted, and deletes the own
 // globals added since the record. A global that cannot be put back or deleted fails
 // the call.
 duk_ret_t hook_clean(duk_context* ctx) {
-    const HeapState& state = heap_state(ctx);
+    HeapState& state = heap_state(ctx);
     duk_push_global_object(ctx);               // 0
     duk_push_global_stash(ctx);                // 1
     duk_get_prop_string(ctx, 1, "values");     // 2
-    for (std::size_t i = 0; i < state.recorded.size(); ++i) {
+    const std::size_t n = state.recorded.size();
+    for (std::size_t i = evalbox_first_changed(ctx, 0, 2, state.recorded.data(), 0, n); i < n;
+         i = evalbox_first_changed(ctx, 0, 2, state.recorded.data(), i + 1, n)) {
         duk_push_heapptr(ctx, state.recorded[i]);
-        duk_get_prop(ctx, 0);
         duk_get_prop_index(ctx, 2, static_cast<duk_uarridx_t>(i));
-        if (!duk_samevalue(ctx, -1, -2)) {
-            duk_push_heapptr(ctx, state.recorded[i]);
-            duk_dup(ctx, -2);
-            duk_put_prop(ctx, 0);
-        }
-        duk_pop_2(ctx);
+        duk_put_prop(ctx, 0);
     }
     duk_get_prop_string(ctx, 1, "refreshed");  // 3
     for (std::size_t i = 0; i < state.refreshed.size(); ++i) {
@@ -115,25 +184,12 @@ duk_ret_t hook_clean(duk_context* ctx) {
         duk_get_prop_index(ctx, 3, static_cast<duk_uarridx_t>(i));
         duk_put_prop(ctx, 0);
     }
-    // Every recorded name is there again; the global object's entries grow past their
-    // recorded count only when names were added (or holes were left), and only then are
-    // the names walked. Compacting closes the holes again.
-    if (entry_count(ctx, 0) == state.entries) return 0;
-    duk_get_prop_string(ctx, 1, "names");
-    duk_dup(ctx, 0);
-    duk_call(ctx, 1);                          // 4: the names now
-    duk_get_prop_string(ctx, 1, "known");      // 5
-    const duk_size_t now = duk_get_length(ctx, 4);
-    for (duk_size_t i = 0; i < now; ++i) {
-        duk_get_prop_index(ctx, 4, static_cast<duk_uarridx_t>(i));
-        duk_dup(ctx, -1);
-        if (duk_has_prop(ctx, 5)) {
-            duk_pop(ctx);
-        } else {
-            duk_del_prop(ctx, 0);
-        }
+    own_keys(ctx, 0, state);
+    for (void* key : state.keys) {
+        if (std::binary_search(state.known.begin(), state.known.end(), key)) continue;
+        duk_push_heapptr(ctx, key);
+        duk_del_prop(ctx, 0);
     }
-    duk_compact(ctx, 0);
     return 0;
 }
 
@@ -146,6 +202,7 @@ void register_prelude_hooks(duk_context* ctx) {
         duk_idx_t nargs;
     } hooks[] = {
         {"times", hook_times, 0}, {"tick", hook_tick, 0}, {"compile", hook_compile, 1}, {"record", hook_record, 1}, {"clean", hook_clean, 0},
+        {"encode", hook_encode, 2},
     };
     duk_push_object(ctx);
     put_numeric_natives(ctx, -1);
