@@ -13,15 +13,7 @@ namespace {
 
 Param three_numbers() { return keyed_param<double>({{0, 0}, {1, 10}, {2, 20}}); }
 
-Track<double> looped_line() {
-    Track<double> track = line_of<double>({{0, 0}, {1, 10}});
-    track.loop_out = Loop{LoopMode::Cycle, 0};
-    Wiggle w;
-    w.frequency = 2;
-    w.amount = 1;
-    track.wiggle = w;
-    return track;
-}
+Track<double> looped_line() { return looped_wiggled({{0, 0}, {1, 10}}); }
 
 }  // namespace
 

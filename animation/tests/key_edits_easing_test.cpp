@@ -12,16 +12,6 @@ using namespace animation::test;
 
 namespace {
 
-Track<double> wiggled(std::initializer_list<TimeValue> keys) {
-    Track<double> track = line_of<double>(keys);
-    Wiggle w;
-    w.frequency = 2;
-    w.amount = 1;
-    track.wiggle = w;
-    track.loop_in = Loop{LoopMode::Cycle, 0};
-    return track;
-}
-
 const Key<double>& key_at(const Param& p, std::size_t i) { return held<double>(p).track()->keys()[i]; }
 
 }  // namespace
@@ -104,7 +94,7 @@ TYPED_TEST(EasingEditsOfEveryKind, BakeNoiseDependsOnlyOnSeedKeyAndPart) {
 }
 
 TEST(EaseKeys, WithoutSelectionTheValueIsStillRebuilt) {
-    Param p = param_of(wiggled({{0, 0}, {1, 1}}));
+    Param p = param_of(looped_wiggled({{0, 0}, {1, 1}}));
     ASSERT_EQ(param_key_ops(p)->ease_keys(Times{}, true, true), Refusal::Done);
     EXPECT_EQ(held<double>(p).track()->keys(), line_of<double>({{0, 0}, {1, 1}}).keys());
     EXPECT_FALSE(held<double>(p).track()->wiggle || held<double>(p).track()->loop_in);
@@ -159,7 +149,7 @@ TEST(SetKeyEase, OnlyTheFirstKeyNearTheTimeChanges) {
 }
 
 TEST(SetKeyEase, WithNoKeyAtTheTimeTheValueIsStillRebuilt) {
-    Param p = param_of(wiggled({{0, 0}, {1, 1}}));
+    Param p = param_of(looped_wiggled({{0, 0}, {1, 1}}));
     ASSERT_EQ(param_key_ops(p)->set_key_ease(true, 0.5, 1, 0.5), Refusal::Done);
     EXPECT_FALSE(held<double>(p).track()->wiggle);
     EXPECT_EQ(held<double>(p).track()->keys(), line_of<double>({{0, 0}, {1, 1}}).keys());
@@ -193,7 +183,7 @@ TEST(BakeWiggle, ArgumentsOutsideTheirRangesAreRefusedUntouched) {
         {0, 1, kInf, 1}, {0, 1, kNaN, 1}, {0, 1, 10, kNaN}, {0, 1, 10, kInf}, {0, kInf, 10, 1},
     };
     for (const auto& c : cases) {
-        Param p = param_of(wiggled({{0, 0}, {1, 1}}));
+        Param p = param_of(looped_wiggled({{0, 0}, {1, 1}}));
         const Param before = p;
         EXPECT_EQ(param_key_ops(p)->bake_wiggle(1, c.t0, c.t1, c.rate, c.amount), Refusal::Invalid)
             << c.t0 << " " << c.t1 << " " << c.rate << " " << c.amount;
@@ -226,7 +216,7 @@ TEST(BakeWiggle, ReplacesKeysWithinTheSpanAndItsTolerance) {
 }
 
 TEST(BakeWiggle, NewKeysFollowTheOldAnimationWithItsWiggle) {
-    Param p = param_of(wiggled({{0, 0}, {2, 20}}));
+    Param p = param_of(looped_wiggled({{0, 0}, {2, 20}}));
     const Param before = p;
     ASSERT_EQ(param_key_ops(p)->bake_wiggle(3, 0.5, 1.5, 4, 0), Refusal::Done);
     for (const Key<double>& k : held<double>(p).track()->keys()) {

@@ -23,12 +23,6 @@ Value js(const char* text) {
     return v ? *v : Value();
 }
 
-Track<double> looped(std::initializer_list<TimeValue> keys) {
-    Track<double> track = line_of<double>(keys);
-    track.loop_out = Loop{LoopMode::Cycle, 0};
-    return track;
-}
-
 template <class T>
 Objects objects_of(std::initializer_list<TimeValue> keys) {
     Objects out;
@@ -126,7 +120,7 @@ TEST(SetFromParts, SeparateValuesBecomeOneValue) {
 }
 
 TEST(SetFromParts, LoopsAreDroppedEvenWhenTheValueIsUnchanged) {
-    Param p = param_of(looped({{0, 0}, {1, 1}}));
+    Param p = param_of(looped_wiggled({{0, 0}, {1, 1}}));
     ASSERT_EQ(param_key_ops(p)->set_from_parts(Numbers{1}, Interp::Linear, 1), Refusal::Done);
     EXPECT_FALSE(held<double>(p).track()->loop_out);
 }
@@ -200,7 +194,7 @@ TEST(PasteKeys, TheSpatialFlagAppliesOnlyToNewTracksOfSpatialKinds) {
 }
 
 TEST(PasteKeys, TheLaterOfTwoObjectsAtOneTimeWinsAndLoopsGo) {
-    Param p = param_of(looped({{0, 0}, {1, 1}}));
+    Param p = param_of(looped_wiggled({{0, 0}, {1, 1}}));
     ASSERT_EQ(param_key_ops(p)->paste_keys(objects_of<double>({{4, 7}, {4, 8}}), false, 0), Refusal::Done);
     EXPECT_EQ(stored_times<double>(p), (Times{0, 1, 4}));
     EXPECT_EQ(held<double>(p).track()->keys()[2].value, 8);

@@ -71,6 +71,18 @@ Param separate_param(std::vector<Animated<double>> parts) {
     return Animated<T>(Parts(std::move(parts)));
 }
 
+// A number track with loops at both ends and a wiggle, none of which a rebuild keeps.
+inline Track<double> looped_wiggled(std::initializer_list<TimeValue> keys) {
+    Track<double> track = line_of<double>(keys);
+    track.loop_in = Loop{LoopMode::Cycle, 0};
+    track.loop_out = Loop{LoopMode::PingPong, 0};
+    Wiggle w;
+    w.frequency = 2;
+    w.amount = 1;
+    track.wiggle = w;
+    return track;
+}
+
 inline Animated<double> number_line(std::initializer_list<TimeValue> keys) {
     return Animated<double>(line_of<double>(keys));
 }
