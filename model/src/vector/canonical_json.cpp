@@ -10,7 +10,7 @@ namespace {
 
 template <class E>
 void put_enum(JsonOut& o, E v) {
-    o.text(hyphenated(enum_name(v)));
+    o.hyphenated(enum_name(v));
 }
 
 void put(JsonOut& o, const Point& p) {

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "model/vector/document.hpp"
@@ -48,19 +47,5 @@ inline std::string_view enum_name(ArrowKind v) { return enum_tables::pick(enum_t
 inline std::string_view enum_name(ParagraphAlign v) { return enum_tables::pick(enum_tables::kParagraphAlign, v); }
 inline std::string_view enum_name(Caps v) { return enum_tables::pick(enum_tables::kCaps, v); }
 inline std::string_view enum_name(CharPosition v) { return enum_tables::pick(enum_tables::kCharPosition, v); }
-
-// "ColorBurn" becomes "color-burn": the spelling of stored and canonical texts.
-inline std::string hyphenated(std::string_view name) {
-    std::string out;
-    for (char c : name) {
-        if (c >= 'A' && c <= 'Z') {
-            if (!out.empty()) out += '-';
-            out += static_cast<char>(c - 'A' + 'a');
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 }  // namespace model::vector

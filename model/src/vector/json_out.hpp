@@ -68,6 +68,21 @@ public:
         buf_ += v;  // plain ASCII: enumeration and variant names
         buf_ += '"';
     }
+    // A variant name written lower-case and hyphenated: "ColorBurn" as "color-burn".
+    void hyphenated(std::string_view camel) {
+        separate();
+        buf_ += '"';
+        for (std::size_t i = 0; i < camel.size(); ++i) {
+            const char c = camel[i];
+            if (c >= 'A' && c <= 'Z') {
+                if (i > 0) buf_ += '-';
+                buf_ += static_cast<char>(c - 'A' + 'a');
+            } else {
+                buf_ += c;
+            }
+        }
+        buf_ += '"';
+    }
     void string(const std::string& v) {
         separate();
         platform::json::dump_to(platform::json::Value(v), buf_);
