@@ -8,7 +8,7 @@ namespace model {
 
 std::string RenderError::display() const {
     return std::visit(Overloaded{
-                          [](const Color& e) { return e.text; },
+                          [](const color_core::ColorError& e) { return e.display(); },
                           [](const Invalid& e) { return fmt::format("the composition is invalid: {}", e.text); },
                           [](const TooLarge& e) {
                               return fmt::format("the picture is too large ({} x {} pixels)", e.width, e.height);

@@ -36,7 +36,8 @@ TEST(RenderError, ShowsEachVariantsText) {
         const char* text;
     };
     const Case cases[] = {
-        {{RenderError::Color{"the profile is damaged"}}, "the profile is damaged"},
+        {{color_core::ColorError{color_core::ColorError::LutUnreadable{color_core::lut_reason::kNoSize}}},
+         "the colour lookup table could not be read: the file names no table size"},
         {{RenderError::TooLarge{20000, 10}}, "the picture is too large (20000 x 10 pixels)"},
         {{RenderError::DrawFailed{"out of memory"}}, "the frame could not be drawn: out of memory"},
         {{RenderError::NestedTooDeeply{}}, "compositions are nested too deeply"},

@@ -8,15 +8,11 @@
 #include <variant>
 
 #include "animation/error.hpp"
+#include "color-core/color_error.hpp"
 
 namespace model {
 
 struct RenderError {
-    // A colour-management failure, held as that error's own text.
-    struct Color {
-        std::string text;
-        bool operator==(const Color&) const = default;
-    };
     // "the composition is invalid: {}"
     struct Invalid {
         std::string_view text;  // a fixed text
@@ -37,8 +33,9 @@ struct RenderError {
         bool operator==(const NestedTooDeeply&) const = default;
     };
 
-    std::variant<Color, Invalid, TooLarge, DrawFailed, NestedTooDeeply, animation::AnimationError> v;
+    std::variant<color_core::ColorError, Invalid, TooLarge, DrawFailed, NestedTooDeeply, animation::AnimationError> v;
 
+    // A colour error and an animation error are shown with their own texts.
     std::string display() const;
     bool operator==(const RenderError&) const = default;
 };
