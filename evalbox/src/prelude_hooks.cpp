@@ -9,6 +9,7 @@
 #include "evalbox/current_job.hpp"
 #include "heap_state.hpp"
 #include "natives.hpp"
+#include "platform/json.hpp"
 
 namespace evalbox {
 namespace {
@@ -33,25 +34,6 @@ void append_json_number(std::string& out, double d) {
     // Negative zero is written as 0, as JSON.stringify writes it.
     auto end = std::to_chars(buf, buf + sizeof buf, d == 0 ? 0.0 : d).ptr;
     out.append(buf, end);
-}
-
-void append_json_string(std::string& out, std::string_view s) {
-    static constexpr char hex[] = "0123456789abcdef";
-    out += '"';
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
 }
 
 // The prelude's answer, {"values":[...],"error":...}, as JSON.stringify would write it
@@ -84,7 +66,7 @@ duk_ret_t hook_encode(duk_context* ctx) {
     if (duk_is_string(ctx, 1)) {
         duk_size_t len = 0;
         const char* text = duk_get_lstring(ctx, 1, &len);
-        append_json_string(out, std::string_view(text, len));
+        platform::json::dump_to(platform::json::Value(std::string(text, len)), out);
     } else {
         out += "null";
     }

@@ -32,6 +32,16 @@ constexpr int kAllowed[] = {
     SCMP_SYS(exit),          SCMP_SYS(exit_group),
 };
 
+// A test of a call's first argument.
+scmp_arg_cmp first_arg(scmp_compare op, scmp_datum_t a, scmp_datum_t b = 0) {
+    scmp_arg_cmp cmp{};
+    cmp.arg = 0;
+    cmp.op = op;
+    cmp.datum_a = a;
+    cmp.datum_b = b;
+    return cmp;
+}
+
 std::string seccomp_error(int rc) {
     return std::strerror(-rc);
 }
@@ -46,10 +56,10 @@ tl::expected<void, std::string> add_rules(scmp_filter_ctx ctx) {
     // Threads, never processes; clone3 hides its flags, so it reports "not here" and
     // the C library falls back to clone.
     const struct { int call; scmp_arg_cmp cmp; } conditional[] = {
-        {SCMP_SYS(clone), SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)},
-        {SCMP_SYS(tgkill), SCMP_A0(SCMP_CMP_EQ, self)},
-        {SCMP_SYS(kill), SCMP_A0(SCMP_CMP_EQ, self)},
-        {SCMP_SYS(prctl), SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)},
+        {SCMP_SYS(clone), first_arg(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)},
+        {SCMP_SYS(tgkill), first_arg(SCMP_CMP_EQ, self)},
+        {SCMP_SYS(kill), first_arg(SCMP_CMP_EQ, self)},
+        {SCMP_SYS(prctl), first_arg(SCMP_CMP_EQ, PR_SET_NAME)},
     };
     for (const auto& rule : conditional) {
         if (int rc = seccomp_rule_add(ctx, SCMP_ACT_ALLOW, rule.call, 1, rule.cmp); rc < 0) {

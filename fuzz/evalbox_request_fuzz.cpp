@@ -1,0 +1,36 @@
+// The expression helper's reading of its standard input: any bytes, read frame after
+// frame as the request loop reads them until one fails, and the same bytes read as the
+// payload of one frame.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "evalbox/frames.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    (void)evalbox::parse_request(bytes);
+
+    const int fd = ::memfd_create("frames", MFD_CLOEXEC);
+    if (fd < 0) return 0;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t w = ::write(fd, data + done, size - done);
+        if (w <= 0) break;
+        done += static_cast<std::size_t>(w);
+    }
+    if (::lseek(fd, 0, SEEK_SET) == 0) {
+        evalbox::InputStream in(fd);
+        for (;;) {
+            auto request = evalbox::read_request(in);
+            if (!request || std::holds_alternative<evalbox::Shutdown>(*request)) break;
+        }
+    }
+    ::close(fd);
+    return 0;
+}
