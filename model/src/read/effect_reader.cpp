@@ -1,0 +1,98 @@
+// The frame of an effect node: "enabled", the tag "kind", and the hand-over of the node to
+// its kind's parameter table.
+
+#include "model/read/effect_reader.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "effect_fields.hpp"
+
+namespace model {
+namespace {
+
+using effect_fields::KindReader;
+using platform::json::Read;
+using platform::json::ReadStatus;
+using platform::json::ReadStyle;
+using platform::json::Value;
+
+const std::array<KindReader, kEffectKinds>& kind_readers() {
+    static const auto table = [] {
+        const std::span<const KindReader> groups[] = {
+            effect_fields::blur_to_chroma_key(),
+            effect_fields::lut_to_radial_blur(),
+            effect_fields::box_blur_to_gradient_ramp(),
+            effect_fields::four_color_gradient_to_block_dissolve(),
+        };
+        std::array<KindReader, kEffectKinds> all{};
+        auto out = all.begin();
+        for (auto group : groups) out = std::copy(group.begin(), group.end(), out);
+        return all;
+    }();
+    static_assert(9 + 19 + 13 + 16 == kEffectKinds);
+    return table;
+}
+
+Read<std::size_t> kind_of(const Value& v, const ReadStyle& style) {
+    if (v.is_string()) return effect_kind_from_str(v.get_ref<const std::string&>());
+    if (v.is_number_unsigned()) return effect_kind_from_index(v.get<std::uint64_t>());
+    return tl::unexpected(platform::json::invalid_type(v, "variant identifier", style));
+}
+
+// Hands the value under `key` to `read`, refusing a second one; nothing when the key is
+// absent.
+template <class F>
+ReadStatus read_once(const Value& node, std::string_view key, F&& read) {
+    bool seen = false;
+    for (const auto& [k, item] : platform::json::members(node)) {
+        if (k != key) continue;
+        if (seen) return tl::unexpected(platform::json::duplicate_field(key));
+        seen = true;
+        if (auto r = read(item); !r) return r;
+    }
+    return {};
+}
+
+Read<EffectNode> read_node(const Value& v, const ReadStyle& style) {
+    if (!v.is_object()) return tl::unexpected(platform::json::invalid_type(v, "struct EffectNode", style));
+    bool enabled = true;
+    auto flag = read_once(v, "enabled", [&](const Value& item) {
+        return platform::json::store(enabled, platform::json::read_bool(item, style));
+    });
+    if (!flag) return tl::unexpected(std::move(flag.error()));
+    std::optional<std::size_t> kind;
+    auto tag = read_once(v, "kind", [&](const Value& item) { return platform::json::store(kind, kind_of(item, style)); });
+    if (!tag) return tl::unexpected(std::move(tag.error()));
+    if (!kind) return tl::unexpected(platform::json::missing_field("kind"));
+    auto effect = kind_readers()[*kind](v, style);
+    if (!effect) return tl::unexpected(std::move(effect.error()));
+    return EffectNode{enabled, std::move(*effect)};
+}
+
+}  // namespace
+
+Read<std::size_t> effect_kind_from_str(std::string_view name) {
+    const auto found = std::find(kEffectKindIds.begin(), kEffectKindIds.end(), name);
+    if (found == kEffectKindIds.end()) return tl::unexpected(platform::json::unknown_variant(name, kEffectKindIds));
+    return static_cast<std::size_t>(found - kEffectKindIds.begin());
+}
+
+Read<std::size_t> effect_kind_from_index(std::uint64_t n) {
+    if (n < kEffectKinds) return static_cast<std::size_t>(n);
+    return tl::unexpected(platform::json::invalid_value(
+        Value(n), "variant index 0 <= i < " + std::to_string(kEffectKinds), ReadStyle{}));
+}
+
+Read<std::vector<EffectNode>> read_effect_list(std::span<const Value> elements, const ReadStyle& style) {
+    std::vector<EffectNode> out;
+    for (const auto& element : elements) {
+        auto node = read_node(element, style);
+        if (!node) return tl::unexpected(std::move(node.error()));
+        out.push_back(std::move(*node));
+    }
+    return out;
+}
+
+}  // namespace model
