@@ -1,6 +1,6 @@
 #include "model/diagnostic.hpp"
 
-#include <fmt/format.h>
+#include "platform/json_read.hpp"
 
 namespace model {
 
@@ -24,25 +24,6 @@ std::string DiagnosticRecord::finish() {
     return std::move(out_);
 }
 
-std::string diagnostic_quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += fmt::format("\\u{{{:x}}}", static_cast<unsigned>(c));
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-    return out;
-}
+std::string diagnostic_quoted(std::string_view text) { return platform::json::debug_quoted(text); }
 
 }  // namespace model

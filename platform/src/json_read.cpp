@@ -6,10 +6,9 @@
 #include "platform/number_text.hpp"
 
 namespace platform::json {
-namespace {
 
 // Rust-style debug quoting: quotes, backslashes and control characters escaped.
-std::string quoted(const std::string& s) {
+std::string debug_quoted(std::string_view s) {
     static const char hex[] = "0123456789abcdef";
     std::string out = "\"";
     for (char ch : s) {
@@ -36,8 +35,6 @@ std::string quoted(const std::string& s) {
     return out;
 }
 
-}  // namespace
-
 std::string describe(const Value& v, const ReadStyle& style) {
     using T = Value::value_t;
     std::string out;
@@ -59,7 +56,7 @@ std::string describe(const Value& v, const ReadStyle& style) {
     case T::number_float:
         return "floating point `" + format_plain_decimal(v.get<double>()) + "`";
     case T::string:
-        return "string " + quoted(v.get_ref<const std::string&>());
+        return "string " + debug_quoted(v.get_ref<const std::string&>());
     case T::array:
         return "sequence";
     case T::object:
