@@ -8,7 +8,6 @@ namespace model {
 namespace shape_read {
 namespace {
 
-using platform::json::read_bool;
 using platform::json::read_f64;
 
 constexpr std::string_view kGradientKinds[] = {"linear", "radial"};
