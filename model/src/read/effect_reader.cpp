@@ -4,6 +4,7 @@
 #include "model/read/effect_reader.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
