@@ -34,4 +34,16 @@ inline constexpr std::string_view kSelectorBasisNames[] = {"characters", "charac
 inline constexpr std::string_view kSelectorShapeNames[] = {"square", "ramp-up", "ramp-down",
                                                            "triangle", "round", "smooth"};
 
+inline constexpr std::string_view kGradientKindNames[] = {"linear", "radial"};
+
+inline constexpr std::string_view kFillRuleNames[] = {"non-zero", "even-odd"};
+
+inline constexpr std::string_view kLineCapNames[] = {"butt", "round", "square"};
+
+inline constexpr std::string_view kLineJoinNames[] = {"miter", "round", "bevel"};
+
+inline constexpr std::string_view kShapeItemKindNames[] = {"group",  "rect", "ellipse",  "star",   "path",   "fill",
+                                                           "stroke", "trim", "repeater", "offset", "wiggle",
+                                                           "round-corners"};
+
 }  // namespace model

@@ -1,0 +1,23 @@
+#pragma once
+// Effect nodes: "enabled" (only false), "kind", then the kind's parameters in their
+// declaration order.
+
+#include <vector>
+
+#include <tl/expected.hpp>
+
+#include "model/document_error.hpp"
+#include "model/effect.hpp"
+#include "platform/json.hpp"
+
+namespace model::write {
+
+// One node's object.
+tl::expected<platform::json::Value, DocumentError> serialize_effect(const EffectNode& node);
+
+// Appends one object per node, in order, to the array `out`; stops at the first refusal,
+// and what was appended by then is the caller's to drop.
+tl::expected<void, DocumentError> effect_nodes_to_values(const std::vector<EffectNode>& nodes,
+                                                         platform::json::Value& out);
+
+}  // namespace model::write

@@ -1,0 +1,81 @@
+#pragma once
+// Field writers: each appends one key with its value at the end of the object being
+// built, so the order of the calls is the order of the keys in the saved document.
+// Whether a field is written at all is the record writer's decision.
+//
+// A number that is not finite is refused (the reader takes no null where it expects a
+// number); the refusal names the key and nothing is appended.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <tl/expected.hpp>
+
+#include "animation/param_json.hpp"
+#include "model/animated_types.hpp"
+#include "model/document_error.hpp"
+#include "model/text.hpp"
+#include "platform/json.hpp"
+
+namespace model::write {
+
+using Status = tl::expected<void, DocumentError>;
+
+void put_bool_field(platform::json::Value& object, std::string key, bool value);
+// For a flag that is set; record writers write nothing for an unset one.
+void put_true_field(platform::json::Value& object, std::string key);
+// Identifiers, sizes, counts and seeds, as integers.
+void put_uint_field(platform::json::Value& object, std::string key, std::uint64_t value);
+void put_string_field(platform::json::Value& object, std::string key, std::string value);
+// A plain (not animated) number.
+Status put_number_field(platform::json::Value& object, std::string key, double value);
+// "leading": the text style's line spacing.
+Status put_leading_field(platform::json::Value& object, double leading);
+// "align": "left", "center" or "right".
+Status put_align_field(platform::json::Value& object, TextAlign align);
+// [x, y] of a plain point.
+Status put_vec2_field(platform::json::Value& object, std::string key, const Vec2& value);
+
+// The stored form of an animated value of any kind (number, angle, vec2, vec3, colour,
+// path, curve).
+template <class T>
+Status put_param_field(platform::json::Value& object, std::string key, const animation::Animated<T>& value);
+// The parameter's entries and, last, "expr" (number, angle and vec3).
+template <class T>
+Status put_prop_field(platform::json::Value& object, std::string key, const animation::Prop<T>& prop);
+
+inline Status put_number_param_field(platform::json::Value& o, std::string key, const AnimNumber& v) {
+    return put_param_field(o, std::move(key), v);
+}
+inline Status put_angle_param_field(platform::json::Value& o, std::string key, const AnimAngle& v) {
+    return put_param_field(o, std::move(key), v);
+}
+inline Status put_color_param_field(platform::json::Value& o, std::string key, const AnimColor& v) {
+    return put_param_field(o, std::move(key), v);
+}
+inline Status put_vec2_param_field(platform::json::Value& o, std::string key, const AnimVec2& v) {
+    return put_param_field(o, std::move(key), v);
+}
+inline Status put_path_param_field(platform::json::Value& o, const AnimPath& v) {
+    return put_param_field(o, "path", v);
+}
+// Nothing is written for an absent value.
+inline Status put_opt_vec2_param_field(platform::json::Value& o, std::string key, const std::optional<AnimVec2>& v) {
+    return v ? put_param_field(o, std::move(key), *v) : Status{};
+}
+inline Status put_opt_curve_param_field(platform::json::Value& o, std::string key,
+                                        const std::optional<AnimCurve>& v) {
+    return v ? put_param_field(o, std::move(key), *v) : Status{};
+}
+inline Status put_vec3_prop_field(platform::json::Value& o, std::string key, const animation::Prop<Vec3>& p) {
+    return put_prop_field(o, std::move(key), p);
+}
+inline Status put_angle_prop_field(platform::json::Value& o, std::string key, const animation::Prop<Angle>& p) {
+    return put_prop_field(o, std::move(key), p);
+}
+inline Status put_opacity_field(platform::json::Value& o, const animation::Prop<double>& p) {
+    return put_prop_field(o, "opacity", p);
+}
+
+}  // namespace model::write

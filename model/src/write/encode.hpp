@@ -1,0 +1,39 @@
+#pragma once
+// The scalar encodings that every record writer shares, and the refusal of a number that
+// the reader could not take back.
+
+#include <cstddef>
+#include <string_view>
+
+#include <tl/expected.hpp>
+
+#include "model/document_error.hpp"
+#include "platform/json.hpp"
+
+namespace model::write {
+
+using platform::json::Value;
+
+// "the value of `{key}` is not a finite number": written as null it would not read back,
+// so nothing is written.
+tl::unexpected<DocumentError> not_finite(std::string_view key);
+
+// "the value of `{key}` is not one of its words": an enumeration code out of range.
+tl::unexpected<DocumentError> not_a_word(std::string_view key);
+
+// "the value of `{key}` has no text": a colour table without the cube text it came from.
+tl::unexpected<DocumentError> no_text(std::string_view key);
+
+// Whether a written parameter holds null anywhere: the parameter writer's form of a
+// number that is not finite. No other null comes out of it.
+bool holds_null(const Value& value);
+
+// An empty object or array with room for exactly `count` entries.
+Value object_for(std::size_t count);
+Value array_for(std::size_t count);
+
+inline void push_element(Value& array, Value element) {
+    array.get_ref<Value::array_t&>().push_back(std::move(element));
+}
+
+}  // namespace model::write

@@ -1,0 +1,24 @@
+#pragma once
+// Enumeration values written as their stored words.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "encode.hpp"
+#include "model/enum_names.hpp"
+#include "model/write/fields.hpp"
+
+namespace model::write {
+
+// Appends the word of an enumeration value (its code is the index); a code without a
+// word is refused.
+template <std::size_t N, class E>
+Status put_word_field(Value& object, std::string key, const std::string_view (&words)[N], E value) {
+    const auto code = static_cast<std::size_t>(value);
+    if (code >= N) return not_a_word(key);
+    put_string_field(object, std::move(key), std::string(words[code]));
+    return {};
+}
+
+}  // namespace model::write
