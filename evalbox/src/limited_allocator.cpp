@@ -11,17 +11,17 @@ void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
 void __libc_free(void* block);
-void* __libc_memalign(std::size_t align, std::size_t size);
 }
 
 namespace evalbox {
 namespace {
 
-// Sits right before every block: the asked size and the distance back to the start
-// of the system's block (16 for plain blocks, the alignment for aligned ones).
+// Sits right before every block: the asked size, the distance back to the start of the
+// system's block (16 for plain blocks, more for aligned ones) and the alignment.
 struct Header {
     std::uint64_t size;
-    std::uint64_t offset;
+    std::uint32_t offset;
+    std::uint32_t align;
 };
 constexpr std::size_t kHeader = sizeof(Header);
 static_assert(kHeader == 16);
@@ -34,24 +34,23 @@ char* system_start(void* block) {
     return static_cast<char*>(block) - header_of(block)->offset;
 }
 
-void* finish(char* raw, std::size_t size, std::size_t offset) {
+void* finish(char* raw, std::size_t size, std::size_t offset, std::size_t align) {
     char* block = raw + offset;
-    *header_of(block) = Header{size, offset};
+    *header_of(block) = Header{size, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(align)};
     return block;
 }
 
-// A system block with room for the header in front of `size` bytes.
+// A system block with room for the header in front of `size` bytes. An alignment above
+// the system's 16 is met inside a block that is larger by the alignment.
 void* system_block(std::size_t size, std::size_t align, bool zeroed) {
-    if (align <= kHeader) {
-        if (size > SIZE_MAX - kHeader) return nullptr;
-        char* raw = static_cast<char*>(zeroed ? __libc_calloc(1, size + kHeader) : __libc_malloc(size + kHeader));
-        return raw ? finish(raw, size, kHeader) : nullptr;
-    }
-    if (size > SIZE_MAX - align) return nullptr;
-    char* raw = static_cast<char*>(__libc_memalign(align, size + align));
+    if (align > UINT32_MAX) return nullptr;
+    const std::size_t extra = align <= kHeader ? kHeader : align;
+    if (size > SIZE_MAX - extra) return nullptr;
+    char* raw = static_cast<char*>(zeroed ? __libc_calloc(1, size + extra) : __libc_malloc(size + extra));
     if (!raw) return nullptr;
-    if (zeroed) std::memset(raw + align, 0, size);
-    return finish(raw, size, align);
+    const auto start = reinterpret_cast<std::uintptr_t>(raw) + kHeader;
+    const std::size_t offset = extra == kHeader ? kHeader : kHeader + ((align - start % align) % align);
+    return finish(raw, size, offset, align);
 }
 
 void* counted_block(std::size_t size, std::size_t align, bool zeroed) {
@@ -88,13 +87,13 @@ void* LimitedAllocator::resize(void* block, std::size_t new_size) {
     const bool grows = new_size > old_size;
     if (grows && !budget_reserve(new_size - old_size)) return nullptr;
     void* out = nullptr;
-    if (h.offset == kHeader) {
+    if (h.align <= kHeader) {
         if (new_size <= SIZE_MAX - kHeader) {
             char* raw = static_cast<char*>(__libc_realloc(system_start(block), new_size + kHeader));
-            if (raw) out = finish(raw, new_size, kHeader);
+            if (raw) out = finish(raw, new_size, kHeader, h.align);
         }
     } else {
-        out = system_block(new_size, h.offset, false);
+        out = system_block(new_size, h.align, false);
         if (out) {
             std::memcpy(out, block, grows ? old_size : new_size);
             __libc_free(system_start(block));

@@ -48,9 +48,10 @@ TEST_F(Budget16, TotalEqualToTheLimitPassesOneMoreByteIsRefused) {
 }
 
 TEST_F(Budget16, ResizeKeepsTheBlockOnRefusalAndCountsExactly) {
-    for (std::size_t align : {16u, 256u}) {
+    for (std::size_t align : {16u, 64u, 4096u}) {
         auto* p = static_cast<unsigned char*>(LimitedAllocator::allocate(1000, align));
         ASSERT_NE(p, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % align, 0u);
         for (int i = 0; i < 1000; ++i) p[i] = static_cast<unsigned char>(i);
         // Growing past the limit: refused, old block valid and unchanged.
         EXPECT_EQ(LimitedAllocator::resize(p, kMiB16 + 1), nullptr);
