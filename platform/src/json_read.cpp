@@ -115,11 +115,18 @@ Read<double> read_f64(const Value& v, const ReadStyle& style) {
 
 namespace {
 
+// A non-negative integer, whether the tree holds it as unsigned (as parsed) or as a signed
+// number (as code may build it).
+std::optional<std::uint64_t> non_negative_integer(const Value& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>();
+    if (v.is_number_integer() && v.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(v.get<std::int64_t>());
+    return std::nullopt;
+}
+
 template <class U>
 Read<U> read_unsigned(const Value& v, std::string_view name, const ReadStyle& style) {
-    if (v.is_number_unsigned()) {
-        auto u = v.get<std::uint64_t>();
-        if (u <= std::numeric_limits<U>::max()) return static_cast<U>(u);
+    if (auto u = non_negative_integer(v)) {
+        if (*u <= std::numeric_limits<U>::max()) return static_cast<U>(*u);
         return tl::unexpected(invalid_value(v, name, style));
     }
     if (v.is_number_integer()) return tl::unexpected(invalid_value(v, name, style));
@@ -201,9 +208,9 @@ Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string
         }
         return tl::unexpected(unknown_variant(name, words));
     }
-    if (v.is_number_unsigned() && style.variant_index_accepted) {
-        auto n = v.get<std::uint64_t>();
-        if (n < words.size()) return static_cast<std::size_t>(n);
+    auto n = non_negative_integer(v);
+    if (n && style.variant_index_accepted) {
+        if (*n < words.size()) return static_cast<std::size_t>(*n);
         return tl::unexpected(invalid_value(v, "variant index 0 <= i < " + std::to_string(words.size()), style));
     }
     return tl::unexpected(invalid_type(v, "variant identifier", style));

@@ -81,6 +81,9 @@ TEST(JsonRead, ReadsPlainValues) {
         }
     }
     EXPECT_EQ(*read_f64(js("2"), kUnit), 2.0);
+    // Code may build non-negative integers as signed numbers; they read like parsed ones.
+    EXPECT_EQ(read_u32(Value(7), kUnit).value_or(0), 7u);
+    EXPECT_EQ(read_u32(Value(-7), kUnit).error().message, "invalid value: integer `-7`, expected u32");
     EXPECT_EQ(read_u64(js("-1"), kUnit).error().message, "invalid value: integer `-1`, expected u64");
 }
 
