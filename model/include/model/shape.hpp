@@ -160,6 +160,10 @@ struct ShapeItem {
     bool operator==(const ShapeItem&) const = default;
 };
 
-inline bool Group::operator==(const Group&) const = default;
+// Written out: clang 14 overflows its stack on a defaulted comparison that reaches
+// itself through the item list.
+inline bool Group::operator==(const Group& o) const {
+    return name == o.name && items == o.items && transform == o.transform && visible == o.visible;
+}
 
 }  // namespace model
