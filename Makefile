@@ -2,9 +2,11 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test asan clean
+.PHONY: deps configure build run test asan fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -26,9 +28,21 @@ asan: deps
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	@ctest --test-dir $(SAN_BUILD) -L pure -j $(JOBS) --output-on-failure
 
+# The libFuzzer targets, built with clang under the sanitizers and each run for
+# FUZZ_SECONDS from its seed corpus; a finding stops the run and fails it.
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMA_WERROR=ON \
+	  -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target evalbox_request_fuzz project_reader_fuzz
+	@mkdir -p $(FUZZ_BUILD)/corpus/evalbox_request $(FUZZ_BUILD)/corpus/project_reader
+	@$(FUZZ_BUILD)/fuzz/evalbox_request_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus/evalbox_request
+	@$(FUZZ_BUILD)/fuzz/project_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus/project_reader model/tests/fixtures
+
 # Installs, builds and runs every test; ends with ctest's summary.
-test: asan build
+test: asan build fuzz
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
