@@ -247,6 +247,9 @@ TEST(ReadLayer, ReadsAMaskWithItsDefaults) {
     Mask expected;
     expected.path = animation::Path{{{Vec2{0, 0}, {}, {}}, {Vec2{10, 0}, {}, {}}}, false};
     EXPECT_EQ(l.masks[0], expected);
+    // Mask parameters take no expression: it is passed over.
+    EXPECT_EQ(read_ok(mask(R"(, "feather": {"value": 2, "expr": {"source": "x"}})")).masks.at(0).feather,
+              AnimNumber(2.0));
     EXPECT_EQ(read_ok(with_mask(R"({"path": {"value": {"vertices": )" + vertices(4096) + "}}}")).masks.size(), 1u);
 }
 
