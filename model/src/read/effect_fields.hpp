@@ -70,8 +70,9 @@ struct Param {
     void (*set_default)(R& out) = nullptr;
 };
 
-// `Default` is a value of the field's type or of what it is built from (a constant for
-// an animated field), or a function that gives one.
+// `Default` is a whole number or bool that the field (or the constant of an animated
+// field) is built from, or a function that gives the value: the template argument
+// cannot be a fraction or a record in every compiler we build with.
 template <auto Member, auto Default>
 void set_member(RecordOf<Member>& out) {
     if constexpr (std::is_invocable_v<decltype(Default)>) {
@@ -80,6 +81,8 @@ void set_member(RecordOf<Member>& out) {
         out.*Member = FieldOf<Member>(Default);
     }
 }
+
+inline Angle no_turn() { return Angle{0}; }
 
 template <auto Member>
 constexpr Param<RecordOf<Member>> required(std::string_view key) {

@@ -10,6 +10,8 @@ using namespace effects;
 // The master curve of a curves effect that gives none: straight from (0, 0) to (1, 1).
 PointList identity_curve() { return PointList{{{0, 0}, {1, 1}}}; }
 
+Color opaque_black() { return Color{0, 0, 0, 1}; }
+
 constexpr Param<Blur> kBlur[] = {
     required<&Blur::radius>("radius"),
 };
@@ -20,22 +22,22 @@ constexpr Param<DirectionalBlur> kDirectionalBlur[] = {
 };
 
 constexpr Param<ColorCorrect> kColorCorrect[] = {
-    defaulted<&ColorCorrect::exposure, 0.0>("exposure"),
-    defaulted<&ColorCorrect::temperature, 0.0>("temperature"),
-    defaulted<&ColorCorrect::tint, 0.0>("tint"),
-    defaulted<&ColorCorrect::brightness, 0.0>("brightness"),
-    defaulted<&ColorCorrect::contrast, 0.0>("contrast"),
-    defaulted<&ColorCorrect::saturation, 0.0>("saturation"),
-    defaulted<&ColorCorrect::hue, Angle{0}>("hue"),
-    defaulted<&ColorCorrect::gamma, 1.0>("gamma"),
+    defaulted<&ColorCorrect::exposure, 0>("exposure"),
+    defaulted<&ColorCorrect::temperature, 0>("temperature"),
+    defaulted<&ColorCorrect::tint, 0>("tint"),
+    defaulted<&ColorCorrect::brightness, 0>("brightness"),
+    defaulted<&ColorCorrect::contrast, 0>("contrast"),
+    defaulted<&ColorCorrect::saturation, 0>("saturation"),
+    defaulted<&ColorCorrect::hue, no_turn>("hue"),
+    defaulted<&ColorCorrect::gamma, 1>("gamma"),
 };
 
 constexpr Param<Levels> kLevels[] = {
-    defaulted<&Levels::input_black, 0.0>("input_black"),
-    defaulted<&Levels::input_white, 1.0>("input_white"),
-    defaulted<&Levels::gamma, 1.0>("gamma"),
-    defaulted<&Levels::output_black, 0.0>("output_black"),
-    defaulted<&Levels::output_white, 1.0>("output_white"),
+    defaulted<&Levels::input_black, 0>("input_black"),
+    defaulted<&Levels::input_white, 1>("input_white"),
+    defaulted<&Levels::gamma, 1>("gamma"),
+    defaulted<&Levels::output_black, 0>("output_black"),
+    defaulted<&Levels::output_white, 1>("output_white"),
 };
 
 constexpr Param<Curves> kCurves[] = {
@@ -47,7 +49,7 @@ constexpr Param<Curves> kCurves[] = {
 
 constexpr Param<DropShadow> kDropShadow[] = {
     required<&DropShadow::color>("color"),
-    defaulted<&DropShadow::opacity, 1.0>("opacity"),
+    defaulted<&DropShadow::opacity, 1>("opacity"),
     required<&DropShadow::direction>("direction"),
     required<&DropShadow::distance>("distance"),
     required<&DropShadow::softness>("softness"),
@@ -57,7 +59,7 @@ constexpr Param<Glow> kGlow[] = {
     required<&Glow::threshold>("threshold"),
     required<&Glow::radius>("radius"),
     required<&Glow::intensity>("intensity"),
-    defaulted<&Glow::color, Color{0, 0, 0, 1}>("color"),
+    defaulted<&Glow::color, opaque_black>("color"),
     defaulted<&Glow::use_color, false>("use_color"),
 };
 

@@ -14,14 +14,14 @@ constexpr Param<BoxBlur> kBoxBlur[] = {
 constexpr Param<Tint> kTint[] = {
     required<&Tint::black>("black"),
     required<&Tint::white>("white"),
-    defaulted<&Tint::amount, 1.0>("amount"),
+    defaulted<&Tint::amount, 1>("amount"),
 };
 
 constexpr Param<Tritone> kTritone[] = {
     required<&Tritone::shadows>("shadows"),
     required<&Tritone::midtones>("midtones"),
     required<&Tritone::highlights>("highlights"),
-    defaulted<&Tritone::amount, 1.0>("amount"),
+    defaulted<&Tritone::amount, 1>("amount"),
 };
 
 constexpr Param<PhotoFilter> kPhotoFilter[] = {
@@ -44,13 +44,13 @@ constexpr Param<WaveWarp> kWaveWarp[] = {
     required<&WaveWarp::height>("height"),
     required<&WaveWarp::width>("width"),
     required<&WaveWarp::direction>("direction"),
-    defaulted<&WaveWarp::speed, 0.0>("speed"),
+    defaulted<&WaveWarp::speed, 0>("speed"),
 };
 
 constexpr Param<Turbulence> kTurbulence[] = {
     required<&Turbulence::amount>("amount"),
     required<&Turbulence::size>("size"),
-    defaulted<&Turbulence::evolution, 0.0>("evolution"),
+    defaulted<&Turbulence::evolution, 0>("evolution"),
     defaulted<&Turbulence::seed, 0u>("seed"),
 };
 
@@ -72,9 +72,9 @@ constexpr Param<CornerPin> kCornerPin[] = {
 constexpr Param<Transform> kTransform[] = {
     required<&Transform::anchor>("anchor"),
     required<&Transform::position>("position"),
-    defaulted<&Transform::scale, 1.0>("scale"),
-    defaulted<&Transform::rotation, Angle{0}>("rotation"),
-    defaulted<&Transform::opacity, 1.0>("opacity"),
+    defaulted<&Transform::scale, 1>("scale"),
+    defaulted<&Transform::rotation, no_turn>("rotation"),
+    defaulted<&Transform::opacity, 1>("opacity"),
 };
 
 constexpr Param<GradientRamp> kGradientRamp[] = {

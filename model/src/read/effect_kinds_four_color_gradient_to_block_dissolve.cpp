@@ -16,10 +16,10 @@ constexpr Param<FourColorGradient> kFourColorGradient[] = {
 
 constexpr Param<FractalNoise> kFractalNoise[] = {
     required<&FractalNoise::size>("size"),
-    defaulted<&FractalNoise::contrast, 1.0>("contrast"),
-    defaulted<&FractalNoise::brightness, 0.0>("brightness"),
+    defaulted<&FractalNoise::contrast, 1>("contrast"),
+    defaulted<&FractalNoise::brightness, 0>("brightness"),
     required<&FractalNoise::complexity>("complexity"),
-    defaulted<&FractalNoise::evolution, 0.0>("evolution"),
+    defaulted<&FractalNoise::evolution, 0>("evolution"),
     defaulted<&FractalNoise::seed, 0u>("seed"),
 };
 
@@ -36,7 +36,7 @@ constexpr Param<Particles> kParticles[] = {
     required<&Particles::velocity>("velocity"),
     required<&Particles::spread>("spread"),
     required<&Particles::direction>("direction"),
-    defaulted<&Particles::gravity, 0.0>("gravity"),
+    defaulted<&Particles::gravity, 0>("gravity"),
     required<&Particles::size>("size"),
     required<&Particles::color>("color"),
     required<&Particles::end_color>("end_color"),
@@ -86,14 +86,14 @@ constexpr Param<PosterizeTime> kPosterizeTime[] = {
 
 constexpr Param<Cutout> kCutout[] = {
     required<&Cutout::amount>("amount"),
-    defaulted<&Cutout::feather, 0.0>("feather"),
+    defaulted<&Cutout::feather, 0>("feather"),
     defaulted<&Cutout::subject, false>("subject"),
 };
 
 constexpr Param<LinearWipe> kLinearWipe[] = {
     required<&LinearWipe::completion>("completion"),
     required<&LinearWipe::angle>("angle"),
-    defaulted<&LinearWipe::feather, 0.0>("feather"),
+    defaulted<&LinearWipe::feather, 0>("feather"),
 };
 
 constexpr Param<RadialWipe> kRadialWipe[] = {

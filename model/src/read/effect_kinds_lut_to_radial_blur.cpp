@@ -9,13 +9,13 @@ using namespace effects;
 
 constexpr Param<effects::Lut> kLut[] = {
     required<&effects::Lut::lut>("lut"),
-    defaulted<&effects::Lut::amount, 1.0>("amount"),
+    defaulted<&effects::Lut::amount, 1>("amount"),
     defaulted<&effects::Lut::perceptual, true>("perceptual"),
 };
 
 constexpr Param<Fill> kFill[] = {
     required<&Fill::color>("color"),
-    defaulted<&Fill::opacity, 1.0>("opacity"),
+    defaulted<&Fill::opacity, 1>("opacity"),
 };
 
 constexpr Param<Mosaic> kMosaic[] = {
@@ -37,20 +37,20 @@ constexpr Param<Noise> kNoise[] = {
 };
 
 constexpr Param<BlackWhite> kBlackWhite[] = {
-    defaulted<&BlackWhite::amount, 1.0>("amount"),
+    defaulted<&BlackWhite::amount, 1>("amount"),
 };
 
 constexpr Param<Sepia> kSepia[] = {
-    defaulted<&Sepia::amount, 1.0>("amount"),
+    defaulted<&Sepia::amount, 1>("amount"),
 };
 
 constexpr Param<Invert> kInvert[] = {
-    defaulted<&Invert::amount, 1.0>("amount"),
+    defaulted<&Invert::amount, 1>("amount"),
 };
 
 constexpr Param<Colorize> kColorize[] = {
     required<&Colorize::hue>("hue"),
-    defaulted<&Colorize::amount, 1.0>("amount"),
+    defaulted<&Colorize::amount, 1>("amount"),
 };
 
 constexpr Param<LumaKey> kLumaKey[] = {
@@ -78,7 +78,7 @@ constexpr Param<Mirror> kMirror[] = {
 
 constexpr Param<Vignette> kVignette[] = {
     required<&Vignette::amount>("amount"),
-    defaulted<&Vignette::size, 1.0>("size"),
+    defaulted<&Vignette::size, 1>("size"),
 };
 
 constexpr Param<Letterbox> kLetterbox[] = {
@@ -92,12 +92,12 @@ constexpr Param<BlurArea> kBlurArea[] = {
 };
 
 constexpr Param<Tone> kTone[] = {
-    defaulted<&Tone::highlights, 0.0>("highlights"),
-    defaulted<&Tone::shadows, 0.0>("shadows"),
-    defaulted<&Tone::whites, 0.0>("whites"),
-    defaulted<&Tone::blacks, 0.0>("blacks"),
-    defaulted<&Tone::vibrance, 0.0>("vibrance"),
-    defaulted<&Tone::faded, 0.0>("faded"),
+    defaulted<&Tone::highlights, 0>("highlights"),
+    defaulted<&Tone::shadows, 0>("shadows"),
+    defaulted<&Tone::whites, 0>("whites"),
+    defaulted<&Tone::blacks, 0>("blacks"),
+    defaulted<&Tone::vibrance, 0>("vibrance"),
+    defaulted<&Tone::faded, 0>("faded"),
 };
 
 constexpr Param<RadialBlur> kRadialBlur[] = {
