@@ -12,7 +12,8 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DKINEMA_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DKINEMA_WERROR=ON -DKINEMA_SANITIZE=OFF -DKINEMA_PURE_ONLY=OFF \
+	  -DKINEMA_FUZZ=OFF $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

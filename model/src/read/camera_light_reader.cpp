@@ -52,11 +52,11 @@ constexpr RecordShape<Light> kLight{"struct Light", "struct Light with 7 element
 }  // namespace
 
 Read<Camera> read_camera_body(const Value& content) {
-    return read_body(content, kCamera, kParams);
+    return read_tagged_whole(content, kCamera, kParams);
 }
 
 Read<Light> read_light_body(const Value& content) {
-    return read_body(content, kLight, kParams);
+    return read_tagged_whole(content, kLight, kParams);
 }
 
 }  // namespace model::doc_read

@@ -74,7 +74,7 @@ constexpr RecordShape<content::Adjustment> kAdjustment{"struct variant Content::
 
 template <class R>
 Read<Content> read_plain_body(const Value& v, const RecordShape<R>& shape) {
-    return read_body(v, shape, kContentBody).map([](R r) { return Content(std::move(r)); });
+    return read_tagged_whole(v, shape, kContentBody).map([](R r) { return Content(std::move(r)); });
 }
 
 template <class R, Read<R> (*ReadBody)(const Value&)>

@@ -21,9 +21,11 @@ namespace model::effect_fields {
 
 using platform::json::Absence;
 using platform::json::Field;
+using platform::json::FieldOf;
 using platform::json::Read;
 using platform::json::ReadStatus;
 using platform::json::ReadStyle;
+using platform::json::RecordOf;
 using platform::json::RecordShape;
 using platform::json::Value;
 
@@ -48,15 +50,6 @@ ReadStatus read_into(const Value& v, Vec2& out, const ReadStyle& style);
 // The text of a cube file, parsed at once.
 ReadStatus read_into(const Value& v, LutData& out, const ReadStyle& style);
 ReadStatus read_into(const Value& v, std::vector<PuppetPin>& out, const ReadStyle& style);
-
-template <class R, class F>
-R record_of(F R::*);
-template <class R, class F>
-F field_of(F R::*);
-template <auto Member>
-using RecordOf = decltype(record_of(Member));
-template <auto Member>
-using FieldOf = decltype(field_of(Member));
 
 template <auto Member>
 ReadStatus read_member(const Value& v, RecordOf<Member>& out, const ReadStyle& style) {

@@ -15,11 +15,14 @@ namespace model::shape_read {
 
 using platform::json::Absence;
 using platform::json::Field;
+using platform::json::FieldOf;
 using platform::json::Read;
 using platform::json::ReadStatus;
 using platform::json::ReadStyle;
+using platform::json::RecordOf;
 using platform::json::RecordShape;
 using platform::json::Value;
+using platform::json::into;
 using platform::json::store;
 
 Read<ShapeItem> item(const Value& v, const ReadStyle& style);
@@ -34,14 +37,6 @@ extern const RecordShape<Group> kGroup;
 extern const RecordShape<Repeater> kRepeater;
 extern const RecordShape<ShapeTransform> kShapeTransform;
 
-template <class M>
-struct MemberOf;
-template <class R, class F>
-struct MemberOf<F R::*> {
-    using Record = R;
-    using Type = F;
-};
-
 template <class A>
 struct AnimatedOf;
 template <class T>
@@ -49,19 +44,10 @@ struct AnimatedOf<animation::Animated<T>> {
     using Type = T;
 };
 
-template <auto Member>
-using RecordOf = typename MemberOf<decltype(Member)>::Record;
-
-// A field read by `Reader` into `Member`.
-template <auto Member, auto Reader>
-ReadStatus into(const Value& v, RecordOf<Member>& out, const ReadStyle& style) {
-    return store(out.*Member, Reader(v, style));
-}
-
 // A field holding an animated value, read from its stored form and checked.
 template <auto Member>
 ReadStatus param(const Value& v, RecordOf<Member>& out, const ReadStyle& style) {
-    using T = typename AnimatedOf<typename MemberOf<decltype(Member)>::Type>::Type;
+    using T = typename AnimatedOf<FieldOf<Member>>::Type;
     return store(out.*Member, animation::read_param<T>(v, style));
 }
 
@@ -69,10 +55,7 @@ ReadStatus param(const Value& v, RecordOf<Member>& out, const ReadStyle& style) 
 // as the alternative `R` of `Out`.
 template <class Out, class R>
 Read<Out> tagged_body(const Value& v, const RecordShape<R>& shape, const ReadStyle& style) {
-    R out{};
-    auto r = platform::json::read_tagged_body(v, shape, out, style);
-    if (!r) return tl::unexpected(std::move(r.error()));
-    return Out{std::move(out)};
+    return platform::json::read_tagged_whole(v, shape, style).map([](R r) { return Out{std::move(r)}; });
 }
 
 }  // namespace model::shape_read

@@ -20,6 +20,7 @@ using platform::json::Value;
 using platform::json::read_bool;
 using platform::json::read_f64;
 using platform::json::read_string;
+using platform::json::read_tagged_whole;
 using platform::json::read_u32;
 using platform::json::read_u64;
 using platform::json::read_whole;
@@ -71,16 +72,6 @@ template <class T>
 Read<std::optional<T>> read_nullable(const Value& v, const ReadStyle& style, Read<T> (*read)(const Value&, const ReadStyle&)) {
     if (v.is_null()) return std::optional<T>();
     return read(v, style).map([](T t) { return std::optional<T>(std::move(t)); });
-}
-
-// The body of a tagged record (an object's members but "type", an array's elements after
-// the first), read where it stands into a record that starts at its defaults.
-template <class R>
-Read<R> read_body(const Value& tagged, const RecordShape<R>& shape, const ReadStyle& style) {
-    R out{};
-    auto r = platform::json::read_tagged_body(tagged, shape, out, style);
-    if (!r) return tl::unexpected(std::move(r.error()));
-    return out;
 }
 
 }  // namespace model::doc_read

@@ -177,7 +177,7 @@ constexpr RecordShape<TextLayer> kTextLayer{"struct TextLayer", "struct TextLaye
 }  // namespace
 
 Read<TextLayer> read_text_body(const Value& content) {
-    return read_body(content, kTextLayer, kParams);
+    return read_tagged_whole(content, kTextLayer, kParams);
 }
 
 }  // namespace model::doc_read

@@ -175,6 +175,22 @@ ReadStatus store(Dst& dst, Read<T>&& read) {
     return {};
 }
 
+// The record and the field type of a member pointer, for the readers of field tables.
+template <class R, class F>
+R record_of(F R::*);
+template <class R, class F>
+F field_of(F R::*);
+template <auto Member>
+using RecordOf = decltype(record_of(Member));
+template <auto Member>
+using FieldOf = decltype(field_of(Member));
+
+// A field read by `Reader` into `Member`.
+template <auto Member, auto Reader>
+ReadStatus into(const Value& v, RecordOf<Member>& out, const ReadStyle& style) {
+    return store(out.*Member, Reader(v, style));
+}
+
 // The text for an array with more elements than a record of `field_count` fields.
 std::string surplus_expected(std::size_t field_count, const ReadStyle& style);
 
@@ -254,6 +270,15 @@ ReadStatus read_tagged_body(const Value& v, const RecordShape<R>& shape, R& out,
     if (items.empty()) return tl::unexpected(missing_field("type"));
     if (shape.array_name.empty()) return tl::unexpected(invalid_type(v, shape.name, style));
     return detail::read_elements(items.subspan(1), shape, out, style);
+}
+
+// A tagged record's body read from its default-constructed state.
+template <class R>
+Read<R> read_tagged_whole(const Value& v, const RecordShape<R>& shape, const ReadStyle& style) {
+    R out{};
+    auto r = read_tagged_body(v, shape, out, style);
+    if (!r) return tl::unexpected(std::move(r.error()));
+    return out;
 }
 
 }  // namespace platform::json
