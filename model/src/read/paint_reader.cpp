@@ -2,6 +2,7 @@
 
 #include "model/read/paint_reader.hpp"
 
+#include "model/enum_names.hpp"
 #include "shape_fields.hpp"
 
 namespace model {
@@ -10,15 +11,11 @@ namespace {
 
 using platform::json::read_f64;
 
-constexpr std::string_view kGradientKinds[] = {"linear", "radial"};
-constexpr std::string_view kFillRules[] = {"non-zero", "even-odd"};
-constexpr std::string_view kLineCaps[] = {"butt", "round", "square"};
-constexpr std::string_view kLineJoins[] = {"miter", "round", "bevel"};
 constexpr std::string_view kPaintTypes[] = {"solid", "gradient"};
 
 template <class E, const auto& Words>
 Read<E> word(const Value& v, const ReadStyle& style) {
-    return platform::json::read_word(v, Words, style).map([](std::size_t i) { return static_cast<E>(i); });
+    return platform::json::read_enum<E>(v, Words, style);
 }
 
 Read<std::vector<AnimNumber>> number_list(const Value& v, const ReadStyle& style) {
@@ -44,7 +41,7 @@ Read<std::vector<Stop>> stops(const Value& v, const ReadStyle& style) {
 }
 
 constexpr Field<Gradient> kGradientFields[] = {
-    {"kind", Absence::Default, into<&Gradient::kind, word<GradientKind, kGradientKinds>>},
+    {"kind", Absence::Default, into<&Gradient::kind, word<GradientKind, kGradientKindNames>>},
     {"start", Absence::Required, param<&Gradient::start>},
     {"end", Absence::Required, param<&Gradient::end>},
     {"stops", Absence::Required, into<&Gradient::stops, stops>},
@@ -54,14 +51,14 @@ constexpr RecordShape<Gradient> kGradient{"struct Gradient", "struct Gradient wi
 constexpr Field<FillItem> kFillFields[] = {
     {"paint", Absence::Required, into<&FillItem::paint, paint>},
     {"opacity", Absence::Default, param<&FillItem::opacity>},
-    {"rule", Absence::Default, into<&FillItem::rule, word<FillRule, kFillRules>>},
+    {"rule", Absence::Default, into<&FillItem::rule, word<FillRule, kFillRuleNames>>},
 };
 
 constexpr Field<StrokeItem> kStrokeFields[] = {
     {"paint", Absence::Required, into<&StrokeItem::paint, paint>},
     {"opacity", Absence::Default, param<&StrokeItem::opacity>},
     {"width", Absence::Required, param<&StrokeItem::width>},
-    {"cap", Absence::Default, into<&StrokeItem::cap, word<LineCap, kLineCaps>>},
+    {"cap", Absence::Default, into<&StrokeItem::cap, word<LineCap, kLineCapNames>>},
     {"join", Absence::Default, into<&StrokeItem::join, line_join>},
     {"miter_limit", Absence::Default, into<&StrokeItem::miter_limit, read_f64>},
     {"dashes", Absence::Default, into<&StrokeItem::dashes, number_list>},
@@ -82,7 +79,7 @@ Read<Paint> paint(const Value& v, const ReadStyle& style) {
 }
 
 Read<LineJoin> line_join(const Value& v, const ReadStyle& style) {
-    return word<LineJoin, kLineJoins>(v, style);
+    return word<LineJoin, kLineJoinNames>(v, style);
 }
 
 }  // namespace shape_read
@@ -107,15 +104,15 @@ Read<StrokeItem> read_stroke_item(const Value& v) {
 }
 
 Read<GradientKind> read_gradient_kind(const Value& v) {
-    return shape_read::word<GradientKind, shape_read::kGradientKinds>(v, kShapeStyle);
+    return shape_read::word<GradientKind, kGradientKindNames>(v, kShapeStyle);
 }
 
 Read<FillRule> read_fill_rule(const Value& v) {
-    return shape_read::word<FillRule, shape_read::kFillRules>(v, kShapeStyle);
+    return shape_read::word<FillRule, kFillRuleNames>(v, kShapeStyle);
 }
 
 Read<LineCap> read_line_cap(const Value& v) {
-    return shape_read::word<LineCap, shape_read::kLineCaps>(v, kShapeStyle);
+    return shape_read::word<LineCap, kLineCapNames>(v, kShapeStyle);
 }
 
 Read<LineJoin> read_line_join(const Value& v) { return shape_read::line_join(v, kShapeStyle); }

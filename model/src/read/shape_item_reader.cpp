@@ -3,6 +3,7 @@
 
 #include "model/read/shape_reader.hpp"
 
+#include "model/enum_names.hpp"
 #include "shape_fields.hpp"
 
 namespace model {
@@ -12,9 +13,6 @@ namespace {
 using platform::json::read_bool;
 using platform::json::read_f64;
 using platform::json::read_u32;
-
-constexpr std::string_view kKinds[] = {"group",  "rect",   "ellipse", "star",   "path",   "fill",
-                                       "stroke", "trim",   "repeater", "offset", "wiggle", "round-corners"};
 
 constexpr Field<shape::Rect> kRectFields[] = {
     {"position", Absence::Default, param<&shape::Rect::position>},
@@ -91,7 +89,7 @@ constexpr RecordShape<shape::RoundCorners> kRoundCorners{"struct variant ShapeIt
 // two of them (the item and its "items" array), so the recursion stays within about 63
 // calls of this function.
 Read<ShapeItem> item(const Value& v, const ReadStyle& style) {
-    auto kind = platform::json::read_tag(v, kKinds, "internally tagged enum ShapeItem", style);
+    auto kind = platform::json::read_tag(v, kShapeItemKindNames, "internally tagged enum ShapeItem", style);
     if (!kind) return tl::unexpected(std::move(kind.error()));
     switch (*kind) {
     case 0: return tagged_body<ShapeItem>(v, kGroup, style);

@@ -18,6 +18,7 @@ using platform::json::ReadStyle;
 using platform::json::RecordShape;
 using platform::json::Value;
 using platform::json::read_bool;
+using platform::json::read_enum;
 using platform::json::read_f64;
 using platform::json::read_string;
 using platform::json::read_tagged_whole;
@@ -60,12 +61,6 @@ inline constexpr ReadStyle kMasks{.null_text = "null",
                                   .word_body_accepts_empty_object = false,
                                   .surplus = ReadStyle::Surplus::FewerInArray,
                                   .tuple = ReadStyle::Tuple::SequenceOfF64};
-
-// An enumeration read into its one-byte code.
-template <class E, std::size_t N>
-Read<E> read_enum(const Value& v, const std::string_view (&words)[N], const ReadStyle& style) {
-    return read_word(v, words, style).map([](std::size_t i) { return static_cast<E>(i); });
-}
 
 // A value where null means none: the reader's value otherwise.
 template <class T>

@@ -86,6 +86,12 @@ ReadStatus read_f64_tuple(const Value& v, std::span<double> out, const ReadStyle
 // the word and whose value is null (or {} where the style allows). Gives the index.
 Read<std::size_t> read_word(const Value& v, std::span<const std::string_view> words, const ReadStyle& style);
 
+// A word of `words` read into the enumeration whose codes are their positions.
+template <class E, std::size_t N>
+Read<E> read_enum(const Value& v, const std::string_view (&words)[N], const ReadStyle& style) {
+    return read_word(v, words, style).map([](std::size_t i) { return static_cast<E>(i); });
+}
+
 // The variant of a tagged record: a word of the list, or (where the style accepts it) a
 // non-negative integer below its length ("variant index 0 <= i < n"); anything else
 // expected a "variant identifier".
