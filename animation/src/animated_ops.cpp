@@ -6,6 +6,7 @@
 
 #include "animation/sampling.hpp"
 #include "animation/value_kinds.hpp"
+#include "key_limits.hpp"
 #include "total_order.hpp"
 
 namespace animation {
@@ -77,10 +78,10 @@ T animated_value_at(const Animated<T>& value, double t) {
 
 template <class T>
 std::vector<double> animated_key_times(const Animated<T>& value) {
+    // A track's resolved times are strictly increasing already.
+    if (const Track<T>* track = value.track()) return track->resolved().times;
     std::vector<double> times;
-    if (const Track<T>* track = value.track()) {
-        times = track->resolved().times;
-    } else if (const Parts* parts = value.separate()) {
+    if (const Parts* parts = value.separate()) {
         for (const Animated<double>& part : *parts) {
             const std::vector<double> own = animated_key_times(part);
             times.insert(times.end(), own.begin(), own.end());
@@ -95,6 +96,7 @@ tl::expected<Animated<T>, AnimationError> animated_join(const Animated<T>& value
     if (!value.separate()) return value;
     const std::vector<double> times = animated_key_times(value);
     if (times.empty()) return Animated<T>(animated_value_at(value, 0.0));
+    if (times.size() > kMaxKeys) return tl::unexpected(AnimationError::invalid(reason::kTooManyKeys));
     std::vector<Key<T>> keys(times.size());
     for (std::size_t k = 0; k < times.size(); ++k) {
         keys[k].time = times[k];

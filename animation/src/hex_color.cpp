@@ -1,16 +1,10 @@
 #include "animation/hex_color.hpp"
 
+#include "platform/hex_digit.hpp"
+
 namespace animation {
-namespace {
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
+using platform::hex_digit;
 
 std::optional<Color> parse_hex_color(std::string_view text) {
     if (!text.empty() && text.front() == '#') text.remove_prefix(1);

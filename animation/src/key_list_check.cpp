@@ -4,12 +4,12 @@
 
 #include "animation/track.hpp"
 #include "animation/value_kinds.hpp"
+#include "key_limits.hpp"
 #include "total_order.hpp"
 
 namespace animation {
 namespace {
 
-constexpr std::size_t kMaxKeys = 100000;
 constexpr double kTimeLimit = 1e7;
 constexpr double kSpeedLimit = 1e12;
 constexpr std::uint64_t kMaxTrackNumbers = 4000000;

@@ -14,14 +14,6 @@ constexpr std::string_view kParamKeys[] = {"value", "v", "keys", "spatial", "loo
 constexpr std::string_view kKeyKeys[] = {"t",       "v",          "interp_in", "interp_out", "ease_in",    "ease_out",
                                          "auto",    "continuous", "roving",    "tangent_in", "tangent_out"};
 
-template <class E, std::size_t N>
-E field_from_str(const std::string_view (&keys)[N], std::string_view key) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (keys[i] == key) return static_cast<E>(i);
-    }
-    return E::Ignored;
-}
-
 template <class T>
 const RecordShape<Key<T>>& key_shape() {
     using K = Key<T>;
@@ -80,20 +72,18 @@ const RecordShape<ParamIn<T>>& param_shape() {
     return shape;
 }
 
-// A property object split into its expression and the parameter's keys.
-struct PropSplit {
+// The expression of a property object; the parameter's own keys are read from the same
+// object afterwards, where they stand (the parameter's reader passes over "expr").
+struct PropExpr {
     const ReadStyle* expr_style = nullptr;
     std::optional<Expression> expr;
-    Value rest = Value::object();
 };
 
-constexpr Field<PropSplit> kPropFields[] = {
+constexpr Field<PropExpr> kPropFields[] = {
     {"expr", Absence::Empty,
-     [](const Value& v, PropSplit& p, const ReadStyle&) { return store(p.expr, read_expression(v, *p.expr_style)); }},
+     [](const Value& v, PropExpr& p, const ReadStyle&) { return store(p.expr, read_expression(v, *p.expr_style)); }},
 };
-constexpr RecordShape<PropSplit> kProp{
-    "struct Prop", "", kPropFields,
-    [](PropSplit& p, const std::string& key, const Value& v) { platform::json::push_member(p.rest, key, v); }};
+constexpr RecordShape<PropExpr> kProp{"struct Prop", "", kPropFields};
 
 }  // namespace
 
@@ -132,13 +122,13 @@ Read<Animated<T>> read_param(const Value& v, const ReadStyle& style) {
 
 template <class T>
 Read<Prop<T>> read_prop(const Value& v, const ReadStyle& style, const ReadStyle& expr_style) {
-    PropSplit split;
-    split.expr_style = &expr_style;
-    auto r = platform::json::read_record(v, kProp, split, style);
+    PropExpr prop;
+    prop.expr_style = &expr_style;
+    auto r = platform::json::read_record(v, kProp, prop, style);
     if (!r) return tl::unexpected(std::move(r.error()));
-    auto value = read_param<T>(split.rest, style);
+    auto value = read_param<T>(v, style);
     if (!value) return tl::unexpected(std::move(value.error()));
-    return Prop<T>{std::move(*value), std::move(split.expr)};
+    return Prop<T>{std::move(*value), std::move(prop.expr)};
 }
 
 template Read<Key<double>> read_key<double>(const Value&, const ReadStyle&);

@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers for the field tables of the parameter readers.
 
+#include <cstddef>
+#include <string_view>
+
 #include "platform/json_read.hpp"
 
 namespace animation {
@@ -19,5 +22,14 @@ using platform::json::read_string;
 using platform::json::read_u32;
 using platform::json::read_whole;
 using platform::json::store;
+
+// The field that `key` names among `keys` (their positions are the codes), or `Ignored`.
+template <class E, std::size_t N>
+E field_from_str(const std::string_view (&keys)[N], std::string_view key) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (keys[i] == key) return static_cast<E>(i);
+    }
+    return E::Ignored;
+}
 
 }  // namespace animation

@@ -51,10 +51,7 @@ constexpr RecordShape<Expression> kExpression{"struct Expression", "struct Expre
 }  // namespace
 
 WiggleField wiggle_field_from_str(std::string_view key) {
-    for (std::size_t i = 0; i < std::size(kWiggleKeys); ++i) {
-        if (kWiggleKeys[i] == key) return static_cast<WiggleField>(i);
-    }
-    return WiggleField::Ignored;
+    return field_from_str<WiggleField>(kWiggleKeys, key);
 }
 
 Read<LoopMode> loop_mode_from_str(std::string_view name) {
@@ -69,11 +66,11 @@ Read<Ease> read_ease_buffered(const Value& v, const ReadStyle& style) {
 }
 
 Read<Interp> read_interp_buffered(const Value& v, const ReadStyle& style) {
-    return platform::json::read_word(v, kInterpNames, style).map([](std::size_t i) { return static_cast<Interp>(i); });
+    return platform::json::read_enum<Interp>(v, kInterpNames, style);
 }
 
 Read<LoopMode> read_loop_mode_buffered(const Value& v, const ReadStyle& style) {
-    return platform::json::read_word(v, kLoopModeNames, style).map([](std::size_t i) { return static_cast<LoopMode>(i); });
+    return platform::json::read_enum<LoopMode>(v, kLoopModeNames, style);
 }
 
 Read<Loop> read_loop_buffered(const Value& v, const ReadStyle& style) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/hex_digit.hpp"
 #include "platform/json.hpp"
 
 namespace platform::json {
@@ -219,7 +220,7 @@ private:
     // Whether an out-of-range decimal overflowed (rather than underflowed): the sign of
     // the decimal order of its first significant digit decides.
     static bool is_huge(const char* first, const char* last) {
-        long order = 0;
+        long long order = 0;
         bool seen_digit = false, after_point = false;
         const char* p = first;
         if (*p == '-') ++p;
@@ -236,22 +237,18 @@ private:
             }
         }
         if (!seen_digit) return false;
-        long exp = 0;
+        long long exp = 0;
         if (p != last) {
             ++p;
             bool neg = false;
             if (*p == '+' || *p == '-') neg = *p++ == '-';
-            for (; p != last && exp < 100000; ++p) exp = exp * 10 + (*p - '0');
+            // Saturates far beyond any order a text can reach.
+            for (; p != last; ++p) {
+                if (exp < 1'000'000'000'000) exp = exp * 10 + (*p - '0');
+            }
             if (neg) exp = -exp;
         }
         return order + exp > 0;
-    }
-
-    static int hex_digit(char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
     }
 
     bool read_hex4(std::uint32_t& cp) {

@@ -153,17 +153,23 @@ Read<std::string> read_string(const Value& v, const ReadStyle& style) {
     return tl::unexpected(invalid_type(v, "a string", style));
 }
 
+namespace {
+
+std::string tuple_name(std::size_t size, const ReadStyle& style) {
+    return style.tuple == ReadStyle::Tuple::SequenceOfF64 ? "a sequence of " + std::to_string(size) + " f64 values"
+                                                          : "an array of length " + std::to_string(size);
+}
+
+}  // namespace
+
 ReadStatus read_f64_tuple(const Value& v, std::span<double> out, const ReadStyle& style) {
-    const std::string name = style.tuple == ReadStyle::Tuple::SequenceOfF64
-                                 ? "a sequence of " + std::to_string(out.size()) + " f64 values"
-                                 : "an array of length " + std::to_string(out.size());
-    if (!v.is_array()) return tl::unexpected(invalid_type(v, name, style));
+    if (!v.is_array()) return tl::unexpected(invalid_type(v, tuple_name(out.size(), style), style));
     const auto& items = v.get_ref<const Value::array_t&>();
     for (std::size_t i = 0; i < out.size() && i < items.size(); ++i) {
         if (!items[i].is_number()) return tl::unexpected(invalid_type(items[i], "f64", style));
         out[i] = items[i].get<double>();
     }
-    if (items.size() < out.size()) return tl::unexpected(invalid_length(items.size(), name));
+    if (items.size() < out.size()) return tl::unexpected(invalid_length(items.size(), tuple_name(out.size(), style)));
     if (items.size() > out.size()) {
         return tl::unexpected(invalid_length(items.size(), surplus_expected(out.size(), style)));
     }
@@ -235,21 +241,6 @@ Read<std::size_t> read_tag(const Value& v, std::span<const std::string_view> wor
         return read_variant_index(v.front(), words, style);
     }
     return tl::unexpected(invalid_type(v, enum_name, style));
-}
-
-Read<Tagged> read_tagged(const Value& v, std::span<const std::string_view> words, std::string_view enum_name,
-                         const ReadStyle& style) {
-    auto variant = read_tag(v, words, enum_name, style);
-    if (!variant) return tl::unexpected(std::move(variant.error()));
-    Tagged out{*variant, v.is_object() ? Value::object() : Value::array()};
-    if (v.is_object()) {
-        for (const auto& [key, item] : members(v)) {
-            if (key != "type") push_member(out.body, key, item);
-        }
-    } else {
-        for (std::size_t i = 1; i < v.size(); ++i) out.body.push_back(v[i]);
-    }
-    return out;
 }
 
 }  // namespace platform::json

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/json.hpp"
 
 using platform::json::parse;
@@ -48,6 +50,19 @@ TEST(JsonParse, ReadsLargeAndTinyFloats) {
     EXPECT_EQ((*v)[1].get<double>(), 0.0);
     EXPECT_TRUE(std::signbit((*v)[2].get<double>()));
     EXPECT_EQ((*v)[3].get<double>(), 2500.0);
+}
+
+// Overflow and underflow are told apart by the order of the first digit, however far the
+// digits and the exponent reach.
+TEST(JsonParse, TellsOverflowFromUnderflowWithLongDigitRuns) {
+    const std::string zeros(200000, '0');
+    auto tiny = parse("1" + zeros + "e-10000000");
+    ASSERT_TRUE(tiny) << tiny.error().display();
+    EXPECT_EQ(tiny->get<double>(), 0.0);
+
+    auto huge = parse("0." + zeros + "1e10000000");
+    ASSERT_FALSE(huge);
+    EXPECT_EQ(huge.error().message, "number out of range");
 }
 
 struct BadCase {

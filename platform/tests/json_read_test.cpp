@@ -247,40 +247,34 @@ TEST(JsonRead, ReadsNumberTuples) {
     EXPECT_EQ(out[1], 2.5);
 }
 
-TEST(JsonRead, ReadsTaggedRecords) {
+TEST(JsonRead, ReadsTheTagOfTaggedRecords) {
     static constexpr std::string_view kinds[] = {"solid", "gradient"};
     struct Row {
         const char* json;
-        const char* error;  // empty: reads `variant` with `body`
+        const char* error;  // empty: reads `variant`
         std::size_t variant;
-        const char* body;
     };
     const Row rows[] = {
-        {R"({"a": 1, "type": "gradient", "b": 2})", "", 1, R"({"a":1,"b":2})"},
-        {R"({"type": 0})", "", 0, "{}"},
-        {R"(["gradient", 1, 2])", "", 1, "[1,2]"},
-        {R"({"a": 1})", "missing field `type`", 0, ""},
-        {"[]", "missing field `type`", 0, ""},
-        {R"({"type": "solid", "type": "broken"})", "duplicate field `type`", 0, ""},
-        {R"({"type": "Solid"})", "unknown variant `Solid`, expected `solid` or `gradient`", 0, ""},
-        {R"({"type": 2})", "invalid value: integer `2`, expected variant index 0 <= i < 2", 0, ""},
-        {R"({"type": -1})", "invalid type: integer `-1`, expected variant identifier", 0, ""},
-        {R"({"type": 1.0})", "invalid type: floating point `1.0`, expected variant identifier", 0, ""},
-        {"7", "invalid type: integer `7`, expected internally tagged enum Paint", 0, ""},
+        {R"({"a": 1, "type": "gradient", "b": 2})", "", 1},
+        {R"({"type": 0})", "", 0},
+        {R"(["gradient", 1, 2])", "", 1},
+        {R"({"a": 1})", "missing field `type`", 0},
+        {"[]", "missing field `type`", 0},
+        {R"({"type": "solid", "type": "broken"})", "duplicate field `type`", 0},
+        {R"({"type": "Solid"})", "unknown variant `Solid`, expected `solid` or `gradient`", 0},
+        {R"({"type": 2})", "invalid value: integer `2`, expected variant index 0 <= i < 2", 0},
+        {R"({"type": -1})", "invalid type: integer `-1`, expected variant identifier", 0},
+        {R"({"type": 1.0})", "invalid type: floating point `1.0`, expected variant identifier", 0},
+        {"7", "invalid type: integer `7`, expected internally tagged enum Paint", 0},
     };
     EXPECT_EQ(read_tag(js(R"({"type": 1})"), kinds, "internally tagged enum Paint", kGivenCount).error().message,
               "invalid type: integer `1`, expected variant identifier");
     for (const auto& r : rows) {
-        auto t = read_tagged(js(r.json), kinds, "internally tagged enum Paint", kUnit);
         auto tag = read_tag(js(r.json), kinds, "internally tagged enum Paint", kUnit);
         if (*r.error) {
-            EXPECT_EQ(t ? "" : t.error().message, r.error) << r.json;
             EXPECT_EQ(tag ? "" : tag.error().message, r.error) << r.json;
         } else {
             EXPECT_EQ(tag.value_or(99), r.variant) << r.json;
-            ASSERT_TRUE(t) << r.json << ": " << t.error().message;
-            EXPECT_EQ(t->variant, r.variant) << r.json;
-            EXPECT_EQ(dump(t->body), r.body) << r.json;
         }
     }
 }

@@ -98,19 +98,11 @@ Read<E> read_enum(const Value& v, const std::string_view (&words)[N], const Read
 Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string_view> words,
                                      const ReadStyle& style);
 
-// A record whose variant is named under the key "type" (object form: the other members, in
-// order, form the body) or by the first element (array form: the remaining elements form
-// the body). A second "type" is a duplicate field; no "type", or an empty array, a missing
-// field; any other value an invalid type expecting `enum_name` ("internally tagged enum Paint").
-struct Tagged {
-    std::size_t variant = 0;
-    Value body;
-};
-Read<Tagged> read_tagged(const Value& v, std::span<const std::string_view> words, std::string_view enum_name,
-                         const ReadStyle& style);
-// The variant alone, checked as `read_tagged` checks it, without copying the body; then
-// `read_tagged_body` reads the body where it stands. Readers that recurse through nested
-// tagged records use these, so that no level holds a copy of everything below it.
+// The variant of a record named under the key "type" (object form) or by the first
+// element (array form). A second "type" is a duplicate field; no "type", or an empty array,
+// a missing field; any other value an invalid type expecting `enum_name` ("internally
+// tagged enum Paint"). `read_tagged_body` then reads the body where it stands, so that
+// readers recursing through nested tagged records never copy what lies below.
 Read<std::size_t> read_tag(const Value& v, std::span<const std::string_view> words, std::string_view enum_name,
                            const ReadStyle& style);
 
