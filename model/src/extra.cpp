@@ -1,5 +1,6 @@
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "model/extra.hpp"
 
@@ -29,31 +30,42 @@ bool numbers_equal(const Value& a, const Value& b) {
     return false;
 }
 
-// Each key of `a` must be found in `b` (its first occurrence) with an equal value.
+// Each member of `a` must be found in `b` with an equal value. A repeated key's k-th
+// occurrence in `a` is matched with its k-th occurrence in `b`, so that every member of
+// `b` is matched once and the answer does not depend on the order of the arguments.
 bool objects_equal(const Value& a, const Value& b) {
     const auto ma = platform::json::members(a);
     const auto mb = platform::json::members(b);
     if (ma.size() != mb.size()) return false;
     constexpr std::size_t kScanLimit = 16;  // small objects: a scan beats building an index
     if (mb.size() <= kScanLimit) {
-        for (const auto& [key, value] : ma) {
-            const auto* found = static_cast<const Value*>(nullptr);
+        for (std::size_t i = 0; i < ma.size(); ++i) {
+            const std::string& key = ma[i].first;
+            std::size_t nth = 0;
+            for (std::size_t j = 0; j < i; ++j) nth += ma[j].first == key ? 1 : 0;
+            const Value* found = nullptr;
             for (const auto& [k, v] : mb) {
-                if (k == key) {
+                if (k == key && nth-- == 0) {
                     found = &v;
                     break;
                 }
             }
-            if (!found || !json_values_equal(value, *found)) return false;
+            if (!found || !json_values_equal(ma[i].second, *found)) return false;
         }
         return true;
     }
-    std::unordered_map<std::string_view, const Value*> index;
+    struct Occurrences {
+        std::vector<const Value*> values;
+        std::size_t matched = 0;
+    };
+    std::unordered_map<std::string_view, Occurrences> index;
     index.reserve(mb.size());
-    for (const auto& [k, v] : mb) index.emplace(k, &v);
+    for (const auto& [k, v] : mb) index[k].values.push_back(&v);
     for (const auto& [key, value] : ma) {
         auto it = index.find(key);
-        if (it == index.end() || !json_values_equal(value, *it->second)) return false;
+        if (it == index.end()) return false;
+        Occurrences& o = it->second;
+        if (o.matched == o.values.size() || !json_values_equal(value, *o.values[o.matched++])) return false;
     }
     return true;
 }

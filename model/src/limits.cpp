@@ -46,14 +46,7 @@ bool usable_rate(Rate rate) {
     return fps >= kMinRate && fps <= kMaxRate;
 }
 
-bool markers_usable(const std::vector<Marker>& markers) {
-    for (const Marker& m : markers) {
-        if (!finite(m.time) || !finite(m.duration)) return false;
-    }
-    return true;
-}
-
-// Settings that the Part's rules pass over, but that would be written as null.
+// Settings not checked elsewhere, but that would be written as null.
 Status check_comp_plain_numbers(const Composition& comp) {
     if (comp.work_area && (!finite(comp.work_area->first) || !finite(comp.work_area->second))) {
         return invalid("a work area is not a usable number");

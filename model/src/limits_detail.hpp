@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <tl/expected.hpp>
 
@@ -48,6 +49,14 @@ Status check_effect_value(const animation::Animated<T>& value) {
 }
 
 inline bool finite(double x) { return std::isfinite(x); }
+
+// Every marker's time and duration finite: a non-finite one would be written as null.
+inline bool markers_usable(const std::vector<Marker>& markers) {
+    for (const Marker& m : markers) {
+        if (!finite(m.time) || !finite(m.duration)) return false;
+    }
+    return true;
+}
 // The absolute value is at most the bound (NaN fails).
 inline bool within(double x, double bound) { return std::fabs(x) <= bound; }
 

@@ -31,9 +31,7 @@ Status check_lists(const Layer& layer) {
     // Written as null, a number that is not finite could never be read again.
     const Material& m = layer.material;
     if (!finite(m.ambient) || !finite(m.diffuse)) return invalid("a material is not a usable number");
-    for (const Marker& marker : layer.markers) {
-        if (!finite(marker.time) || !finite(marker.duration)) return invalid("a marker is not a usable number");
-    }
+    if (!markers_usable(layer.markers)) return invalid("a marker is not a usable number");
     return ok();
 }
 

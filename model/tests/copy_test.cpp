@@ -1,11 +1,13 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "builders.hpp"
 #include "model/copy.hpp"
+#include "platform/json.hpp"
 
 namespace {
 
@@ -164,6 +166,24 @@ TEST(JsonEquality, FollowsTheDocumentRules) {
     EXPECT_TRUE(json_values_equal(big_a, big_b));
     big_b["7"] = 8;
     EXPECT_FALSE(json_values_equal(big_a, big_b));
+}
+
+// The parser keeps repeated keys; each occurrence is matched once, in either order of the
+// arguments, in small and in large (indexed) objects.
+TEST(JsonEquality, MatchesRepeatedKeysOccurrenceByOccurrence) {
+    auto parsed = [](const std::string& text) { return *platform::json::parse(text); };
+    std::string padding;
+    for (int i = 0; i < 20; ++i) padding += ", \"p" + std::to_string(i) + "\": 0";
+    for (const std::string& pad : {std::string(), padding}) {
+        SCOPED_TRACE(pad.empty() ? "small" : "large");
+        const Value twice = parsed(R"({"x": 1, "x": 1)" + pad + "}");
+        const Value other = parsed(R"({"x": 1, "y": 1)" + pad + "}");
+        EXPECT_FALSE(json_values_equal(twice, other));
+        EXPECT_FALSE(json_values_equal(other, twice));
+        EXPECT_TRUE(json_values_equal(twice, parsed(R"({"x": 1)" + pad + R"(, "x": 1})")));
+        EXPECT_FALSE(json_values_equal(parsed(R"({"x": 1, "x": 2)" + pad + "}"),
+                                       parsed(R"({"x": 2, "x": 1)" + pad + "}")));
+    }
 }
 
 TEST(Extra, KeepsKeysInByteOrder) {

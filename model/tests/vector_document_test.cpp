@@ -54,18 +54,23 @@ TEST(VectorDocument, AddNodeAppendsToTheFirstLayerAndTakesNoId) {
     EXPECT_EQ(children[1]->id, 3u);
 }
 
-TEST(VectorDocument, AddNodeWithoutLayersMakesLayerOneFromNextId) {
-    Document doc = Document::new_();
-    doc.layers.clear();
-    doc.next_id = 7;
-    doc.add_node(path_node(6));
-    ASSERT_EQ(doc.layers.size(), 1u);
-    EXPECT_EQ(doc.layers[0]->id, 7u);
-    EXPECT_EQ(doc.layers[0]->name, "Layer 1");
-    EXPECT_EQ(layer_of(doc.layers[0]).color, kLayerColor);
-    EXPECT_EQ(doc.next_id, 8u);
-    ASSERT_EQ(layer_of(doc.layers[0]).children.size(), 1u);
-    EXPECT_EQ(layer_of(doc.layers[0]).children[0]->id, 6u);
+// No layers, or an empty handle where the first layer stands.
+TEST(VectorDocument, AddNodeWithoutAFirstLayerMakesLayerOneFromNextId) {
+    for (const bool empty_handle : {false, true}) {
+        SCOPED_TRACE(empty_handle ? "empty handle" : "no layers");
+        Document doc = Document::new_();
+        doc.layers.clear();
+        if (empty_handle) doc.layers.push_back(nullptr);
+        doc.next_id = 7;
+        doc.add_node(path_node(6));
+        ASSERT_EQ(doc.layers.size(), 1u);
+        EXPECT_EQ(doc.layers[0]->id, 7u);
+        EXPECT_EQ(doc.layers[0]->name, "Layer 1");
+        EXPECT_EQ(layer_of(doc.layers[0]).color, kLayerColor);
+        EXPECT_EQ(doc.next_id, 8u);
+        ASSERT_EQ(layer_of(doc.layers[0]).children.size(), 1u);
+        EXPECT_EQ(layer_of(doc.layers[0]).children[0]->id, 6u);
+    }
 }
 
 TEST(VectorDocument, AddNodeFillsGroupsAndClipsAndDropsWhatOthersCannotHold) {

@@ -2,9 +2,18 @@
 // The stored words of the document's enumerations and kinds, in code order: the word at
 // index i names the value whose code is i.
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace model {
+
+// The name of code `v` among `names`, or "?" for a code past them (for diagnostic texts).
+template <class E>
+constexpr std::string_view name_or_unknown(std::span<const std::string_view> names, E v) {
+    const auto i = static_cast<std::size_t>(v);
+    return i < names.size() ? names[i] : std::string_view("?");
+}
 
 inline constexpr std::string_view kAssetKindNames[] = {"image", "video", "audio"};
 

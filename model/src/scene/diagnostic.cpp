@@ -2,6 +2,7 @@
 
 #include "../overloaded.hpp"
 #include "document_values_text.hpp"
+#include "model/enum_names.hpp"
 #include "model/vector/diagnostic.hpp"
 
 namespace model::scene {
@@ -126,8 +127,7 @@ std::string diagnostic_text(const ShapeSource& v, bool ml) {
 
 std::string diagnostic_text(Align v, bool) {
     constexpr std::string_view names[] = {"Left", "Center", "Right"};
-    const auto i = static_cast<std::size_t>(v);
-    return std::string(i < std::size(names) ? names[i] : "?");
+    return std::string(name_or_unknown(names, v));
 }
 
 std::string diagnostic_text(const TextStyle& v, bool ml) {
@@ -167,8 +167,7 @@ std::string diagnostic_text(const TextSource& v, bool ml) {
 
 std::string diagnostic_text(Direction v, bool) {
     constexpr std::string_view names[] = {"Left", "Right", "Up", "Down"};
-    const auto i = static_cast<std::size_t>(v);
-    return std::string(i < std::size(names) ? names[i] : "?");
+    return std::string(name_or_unknown(names, v));
 }
 
 std::string diagnostic_text(const Transition& v, bool ml) {

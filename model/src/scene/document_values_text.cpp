@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <span>
 
 #include "model/enum_names.hpp"
 
@@ -11,10 +12,9 @@ namespace {
 
 using diagnostic_format::Record;
 
-template <std::size_t N, class E>
-std::string word(const std::string_view (&words)[N], E v) {
-    const auto i = static_cast<std::size_t>(v);
-    return std::string(i < N ? words[i] : "?");
+template <class E>
+std::string word(std::span<const std::string_view> words, E v) {
+    return std::string(name_or_unknown(words, v));
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ void Document::add_node(Node node) {
     if (layers.empty()) layers.push_back(new_layer_node(next_id++));
 
     NodeRef& first = layers.front();
+    // An empty handle holds nothing to keep: a new layer takes its place.
+    if (!first) first = new_layer_node(next_id++);
     // A sole owner may change the node in place (nodes are never made const); any other
     // holder keeps the node it took and this document gets a copy.
     if (first.use_count() != 1) first = std::make_shared<Node>(*first);

@@ -6,8 +6,10 @@
 
 namespace model::scene {
 
-// translate(position) · rotate(rotation) · scale · translate(−anchor), sampled at layer
-// time.
+// translate(position) · rotate(degrees) · scale · translate(−anchor).
+vector::Affine placement_matrix(Vec2 anchor, Vec2 position, Vec2 scale, double degrees);
+
+// `placement_matrix` of the transform sampled at layer time.
 vector::Affine local_placement(const Transform& transform, double layer_time);
 
 // The layer's placement at composition time t, followed by its parents' (each sampled at
