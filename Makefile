@@ -12,7 +12,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DKINEMA_WERROR=ON -DKINEMA_SANITIZE=OFF -DKINEMA_PURE_ONLY=OFF \
+	@cmake -S . -B $(BUILD) -G Ninja -DKINEMA_WERROR=ON -DKINEMA_SANITIZE=OFF \
 	  -DKINEMA_FUZZ=OFF $(CMAKE_FLAGS) >/dev/null
 
 build: configure
@@ -22,12 +22,12 @@ build: configure
 run: build
 	@echo "There is no program to run yet; 'make test' builds and checks the libraries."
 
-# The pure-code libraries' tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The libraries' and evalbox's tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps
 	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMA_WERROR=ON \
-	  -DKINEMA_SANITIZE=ON -DKINEMA_PURE_ONLY=ON >/dev/null
+	  -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=OFF >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
-	@ctest --test-dir $(SAN_BUILD) -L pure -j $(JOBS) --output-on-failure
+	@ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure
 
 # The libFuzzer targets, built with clang under the sanitizers and each run for
 # FUZZ_SECONDS from its seed corpus; a finding stops the run and fails it.
@@ -37,7 +37,7 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target evalbox_request_fuzz project_reader_fuzz
 	@mkdir -p $(FUZZ_BUILD)/corpus/evalbox_request $(FUZZ_BUILD)/corpus/project_reader
 	@$(FUZZ_BUILD)/fuzz/evalbox_request_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	  $(FUZZ_BUILD)/corpus/evalbox_request
+	  $(FUZZ_BUILD)/corpus/evalbox_request fuzz/seeds/evalbox_request
 	@$(FUZZ_BUILD)/fuzz/project_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus/project_reader model/tests/fixtures
 

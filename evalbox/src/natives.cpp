@@ -35,11 +35,7 @@ duk_ret_t push_none(duk_context* ctx, std::string_view text) {
 }
 
 duk_ret_t push_array(duk_context* ctx, std::span<const double> numbers) {
-    duk_push_array(ctx);
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        duk_push_number(ctx, numbers[i]);
-        duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(i));
-    }
+    push_number_array(ctx, numbers);
     return 1;
 }
 
@@ -153,6 +149,16 @@ const struct {
 };
 
 }  // namespace
+
+void push_number_array(duk_context* ctx, std::span<const double> numbers) {
+    duk_push_array(ctx);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        duk_push_uint(ctx, static_cast<duk_uint_t>(i));
+        duk_push_number(ctx, numbers[i]);
+        // Defined as an own element, as a literal would: inherited setters are not called.
+        duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC);
+    }
+}
 
 void register_natives(duk_context* ctx) {
     for (const auto& n : kNatives) {

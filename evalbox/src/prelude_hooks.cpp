@@ -77,13 +77,11 @@ duk_ret_t hook_encode(duk_context* ctx) {
 
 // The times of the job being evaluated.
 duk_ret_t hook_times(duk_context* ctx) {
-    duk_push_array(ctx);
-    if (!current_job) return 1;
-    const auto& times = current_job->times;
-    for (std::size_t i = 0; i < times.size(); ++i) {
-        duk_push_number(ctx, times[i]);
-        duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(i));
+    if (!current_job) {
+        duk_push_array(ctx);
+        return 1;
     }
+    push_number_array(ctx, current_job->times);
     return 1;
 }
 

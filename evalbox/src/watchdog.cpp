@@ -54,9 +54,10 @@ void mark_job_end() {
 void watchdog_loop(Epoch epoch) {
     for (;;) {
         sleep_ms(kWatchdogTickMs);
+        // The clock first: a stamp set after it can only be newer, never seen as overdue.
+        auto now = elapsed_ms(epoch);
         std::uint64_t stamp = job_stamp.load(std::memory_order_relaxed);
         if (stamp == 0) continue;
-        auto now = elapsed_ms(epoch);
         if (now && *now > stamp + kJobLimitMs) std::abort();
     }
 }

@@ -84,6 +84,20 @@ TEST(Natives, KeyTimesAndKeys) {
     });
 }
 
+// A setter on Array.prototype that calls back into the natives while they build an array
+// must not see (or free) the list being copied.
+TEST(Natives, ArraysAreBuiltWithoutRunningSetters) {
+    const std::string four_keys = R"({"keys":[{"t":1,"v":0},{"t":2,"v":1},{"t":3,"v":2},{"t":4,"v":3}]})";
+    expect_cases({
+        {"Object.defineProperty(Array.prototype, '0', {configurable: true, set: function (v) {"
+         "  __keyTimes();"
+         "  Object.defineProperty(this, '0', {value: v, writable: true, enumerable: true, configurable: true});"
+         "}});"
+         "var k = key(3); k.time",
+         prop("number", four_keys), "[3]"},
+    });
+}
+
 TEST(Natives, LoopsReplaceTheStoredOnes) {
     expect_cases({
         {"loopOut()", prop("number", kRamp), "[5]", "[1.5]"},

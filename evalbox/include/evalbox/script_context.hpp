@@ -16,7 +16,7 @@ namespace evalbox {
 enum class Stop : std::uint8_t { None, Loop, Recursion };
 
 // The engine checks its budget every 2^18 bytecode instructions; each evaluation of an
-// expression at one time may take 8 million instructions, the cost of a million turns
+// expression at one time may take 32 million instructions, about a million turns
 // of a small loop.
 inline constexpr std::uint64_t kInstructionsPerCheck = std::uint64_t{1} << 18;
 inline constexpr std::uint64_t kInstructionsPerTime = 32'000'000;
