@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -251,6 +252,23 @@ TEST(ReadLayer, ReadsAMaskWithItsDefaults) {
     EXPECT_EQ(read_ok(mask(R"(, "feather": {"value": 2, "expr": {"source": "x"}})")).masks.at(0).feather,
               AnimNumber(2.0));
     EXPECT_EQ(read_ok(with_mask(R"({"path": {"value": {"vertices": )" + vertices(4096) + "}}}")).masks.size(), 1u);
+}
+
+// Whole numbers that code puts into a tree are signed; where they are not negative they
+// read as the unsigned numbers the parser makes.
+TEST(ReadLayer, ReadsNonNegativeNumbersBuiltInCode) {
+    platform::json::Value v = js(R"({"id": 1, "in_point": 0, "out_point": 5,
+        "effects": [{"kind": "blur", "radius": {"value": 2}}],
+        "content": {"type": "text", "text": "a", "style": {"family": "Inter", "size": {"value": 12}},
+        "fill": {"value": [1, 1, 1]}}})");
+    v["id"] = std::int64_t{5};
+    v["effects"][0]["kind"] = std::int64_t{0};
+    v["content"]["style"]["weight"] = std::int64_t{700};
+    auto l = layer_from_value(v);
+    ASSERT_TRUE(l) << message(l);
+    EXPECT_EQ(l->id, 5u);
+    EXPECT_EQ(l->effects.size(), 1u);
+    EXPECT_EQ(std::get<TextLayer>(l->content).style.weight, 700u);
 }
 
 TEST(ReadLayer, KeepsUnknownKeysInExtraByTheirBytes) {

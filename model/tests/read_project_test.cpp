@@ -188,6 +188,8 @@ TEST(ReadProject, AttachesEmbeddedBytesToTheirFiles) {
     EXPECT_EQ(assets[1].embedded->mime, cut);
     EXPECT_EQ(*assets[1].embedded->data, (Bytes{1, 2, 3}));
     ASSERT_TRUE(assets[2].embedded);
+    // Files naming one chunk share its bytes rather than holding a copy each.
+    EXPECT_EQ(assets[2].embedded->data, assets[1].embedded->data);
     EXPECT_EQ(assets[2].embedded->mime, "");
     EXPECT_TRUE(assets[2].extra.entries.empty());
     EXPECT_EQ(assets[2].width, 0u);

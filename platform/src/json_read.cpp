@@ -113,27 +113,11 @@ Read<double> read_f64(const Value& v, const ReadStyle& style) {
     return tl::unexpected(invalid_type(v, "f64", style));
 }
 
-namespace {
-
-// A non-negative integer, whether the tree holds it as unsigned (as parsed) or as a signed
-// number (as code may build it).
 std::optional<std::uint64_t> non_negative_integer(const Value& v) {
     if (v.is_number_unsigned()) return v.get<std::uint64_t>();
     if (v.is_number_integer() && v.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(v.get<std::int64_t>());
     return std::nullopt;
 }
-
-template <class U>
-Read<U> read_unsigned(const Value& v, std::string_view name, const ReadStyle& style) {
-    if (auto u = non_negative_integer(v)) {
-        if (*u <= std::numeric_limits<U>::max()) return static_cast<U>(*u);
-        return tl::unexpected(invalid_value(v, name, style));
-    }
-    if (v.is_number_integer()) return tl::unexpected(invalid_value(v, name, style));
-    return tl::unexpected(invalid_type(v, name, style));
-}
-
-}  // namespace
 
 Read<std::uint32_t> read_u32(const Value& v, const ReadStyle& style) {
     return read_unsigned<std::uint32_t>(v, "u32", style);

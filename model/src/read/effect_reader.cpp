@@ -38,7 +38,7 @@ const std::array<KindReader, kEffectKinds>& kind_readers() {
 
 Read<std::size_t> kind_of(const Value& v, const ReadStyle& style) {
     if (v.is_string()) return effect_kind_from_str(v.get_ref<const std::string&>());
-    if (v.is_number_unsigned()) return effect_kind_from_index(v.get<std::uint64_t>());
+    if (auto n = platform::json::non_negative_integer(v)) return effect_kind_from_index(*n);
     return tl::unexpected(platform::json::invalid_type(v, "variant identifier", style));
 }
 

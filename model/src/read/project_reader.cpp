@@ -3,6 +3,8 @@
 
 #include "model/read/project_reader.hpp"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -77,7 +79,11 @@ std::string media_type(const Value& embedded) {
 using EmbeddedSlots = std::vector<std::optional<Embedded>>;
 
 // Takes the "embedded" key out of one file object and resolves it; no key, no data.
-tl::expected<std::optional<Embedded>, DocumentError> take_embedded(Value& entry, const UnpackedProject& source) {
+// The bytes of each chunk already handed out: assets naming one chunk share one copy.
+using SharedChunks = std::map<ChunkId, std::shared_ptr<const Bytes>>;
+
+tl::expected<std::optional<Embedded>, DocumentError> take_embedded(Value& entry, const UnpackedProject& source,
+                                                                   SharedChunks& shared) {
     if (!entry.is_object()) return std::nullopt;
     auto& members = entry.get_ref<Value::object_t&>();
     auto found = members.end();
@@ -94,7 +100,9 @@ tl::expected<std::optional<Embedded>, DocumentError> take_embedded(Value& entry,
     if (!id) return tl::unexpected(invalid("an embedded picture names no chunk"));
     auto chunk = source.chunks.find(*id);
     if (chunk == source.chunks.end()) return tl::unexpected(invalid("an embedded picture is missing"));
-    return Embedded{std::move(mime), std::make_shared<const Bytes>(chunk->second)};
+    auto& bytes = shared[*id];
+    if (!bytes) bytes = std::make_shared<const Bytes>(chunk->second);
+    return Embedded{std::move(mime), bytes};
 }
 
 // Resolves the files of the first "assets" array, one slot per entry.
@@ -107,8 +115,9 @@ tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(Value& project, cons
             return tl::unexpected(DocumentError{DocumentError::TooLarge{"the project has too many files"}});
         }
         slots.reserve(assets.size());
+        SharedChunks shared;
         for (auto& entry : assets) {
-            auto embedded = take_embedded(entry, source);
+            auto embedded = take_embedded(entry, source, shared);
             if (!embedded) return tl::unexpected(std::move(embedded.error()));
             slots.push_back(std::move(*embedded));
         }

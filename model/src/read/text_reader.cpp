@@ -1,7 +1,6 @@
 // The text content: its text and text keys, style, stroke, path and animators with their
 // range selectors.
 
-#include <limits>
 
 #include "animation/param_read.hpp"
 #include "model/enum_names.hpp"
@@ -12,18 +11,6 @@ namespace model::doc_read {
 namespace {
 
 using animation::read_param;
-
-// An unsigned integer of the record's own width, named as `name` in messages.
-template <class U>
-Read<U> read_unsigned_named(const Value& v, std::string_view name, const ReadStyle& style) {
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u <= std::numeric_limits<U>::max()) return static_cast<U>(u);
-        return tl::unexpected(platform::json::invalid_value(v, name, style));
-    }
-    if (v.is_number_integer()) return tl::unexpected(platform::json::invalid_value(v, name, style));
-    return tl::unexpected(platform::json::invalid_type(v, name, style));
-}
 
 // An optional parameter: null or absence gives none, and an array may end before it.
 template <class T>
@@ -44,7 +31,7 @@ constexpr Field<TextStyle> kTextStyleFields[] = {
      [](const Value& v, TextStyle& t, const ReadStyle& s) { return store(t.family, read_string(v, s)); }},
     {"weight", Absence::Default,
      [](const Value& v, TextStyle& t, const ReadStyle& s) {
-         return store(t.weight, read_unsigned_named<std::uint16_t>(v, "u16", s));
+         return store(t.weight, platform::json::read_unsigned<std::uint16_t>(v, "u16", s));
      }},
     {"italic", Absence::Default,
      [](const Value& v, TextStyle& t, const ReadStyle& s) { return store(t.italic, read_bool(v, s)); }},
@@ -78,7 +65,7 @@ constexpr RecordShape<TextStroke> kTextStroke{"struct TextStroke", "struct TextS
 constexpr Field<TextOnPath> kTextOnPathFields[] = {
     {"mask", Absence::Required,
      [](const Value& v, TextOnPath& t, const ReadStyle& s) {
-         return store(t.mask, read_unsigned_named<std::uint64_t>(v, "usize", s));
+         return store(t.mask, platform::json::read_unsigned<std::uint64_t>(v, "usize", s));
      }},
     {"offset", Absence::Default,
      [](const Value& v, TextOnPath& t, const ReadStyle& s) { return store(t.offset, read_param<double>(v, s)); }},

@@ -10,8 +10,22 @@ Written marker_to_value(const Marker& marker) {
     return std::move(o).finish();
 }
 
+// A kept key that the record also writes takes the record's place; the others are
+// appended, so only the record's own members are ever searched.
 void put_kept_keys(Value& object, const Extra& kept) {
-    for (const auto& [key, value] : kept.entries) object[key] = value;
+    if (kept.entries.empty()) return;
+    if (object.is_null()) object = Value::object();
+    auto& members = object.get_ref<Value::object_t&>();  // appending may move its elements
+    const std::size_t own_count = members.size();
+    for (const auto& [key, value] : kept.entries) {
+        std::size_t i = 0;
+        while (i < own_count && (members.begin() + i)->first != key) ++i;
+        if (i < own_count) {
+            (members.begin() + i)->second = value;
+        } else {
+            members.emplace_back(key, value);
+        }
+    }
 }
 
 void put_kept_keys(ObjectBuilder& record, const Extra& kept) {

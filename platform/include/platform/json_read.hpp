@@ -6,6 +6,8 @@
 //   "unknown variant `{}`, expected {}".
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,6 +76,21 @@ std::string expected_names(std::span<const std::string_view> names);
 // Any JSON number; integers become the nearest double.
 Read<double> read_f64(const Value& v, const ReadStyle& style);
 // JSON integers within range only; fractions and exponents are refused even when whole.
+// A non-negative integer, whether the tree holds it as unsigned (as parsed) or as a signed
+// number (as code may build it).
+std::optional<std::uint64_t> non_negative_integer(const Value& v);
+
+// An unsigned integer of `U`'s width, named `name` ("u16") in messages.
+template <class U>
+Read<U> read_unsigned(const Value& v, std::string_view name, const ReadStyle& style) {
+    if (auto u = non_negative_integer(v)) {
+        if (*u <= std::numeric_limits<U>::max()) return static_cast<U>(*u);
+        return tl::unexpected(invalid_value(v, name, style));
+    }
+    if (v.is_number_integer()) return tl::unexpected(invalid_value(v, name, style));
+    return tl::unexpected(invalid_type(v, name, style));
+}
+
 Read<std::uint32_t> read_u32(const Value& v, const ReadStyle& style);
 Read<std::uint64_t> read_u64(const Value& v, const ReadStyle& style);
 Read<bool> read_bool(const Value& v, const ReadStyle& style);
