@@ -7,6 +7,7 @@
 
 #include "cube_text.hpp"
 #include "platform/blake3.hpp"
+#include "platform/utf8.hpp"
 
 namespace color_core {
 namespace {
@@ -87,7 +88,7 @@ private:
     Status keyword(std::string_view word, std::string_view line, cube_text::Tokens& tokens) {
         if (word == "TITLE") {
             const auto text = cube_text::trim_quotes(cube_text::trim(line.substr(word.size())));
-            title_ = std::string(cube_text::first_chars(text, kMaxTitleChars));
+            title_ = std::string(platform::utf8_prefix(text, kMaxTitleChars));
         } else if (word == "LUT_1D_SIZE") {
             return size(tokens, kMax1dSize, size_1d_);
         } else if (word == "LUT_3D_SIZE") {
@@ -166,7 +167,7 @@ tl::unexpected<ColorError> unreadable(Reason reason) {
 
 tl::expected<LutData, ColorError> read_cube_lut(std::string_view text) {
     if (text.size() > kCubeByteLimit) return tl::unexpected(ColorError{ColorError::LutTooLarge{kCubeByteLimit}});
-    if (!cube_text::is_utf8(text)) return unreadable(lut_reason::kNotText);
+    if (!platform::is_utf8(text)) return unreadable(lut_reason::kNotText);
     std::string_view rest = text;
     if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
 

@@ -91,35 +91,6 @@ bool at_least_one(const Decimal& d) {
 
 }  // namespace
 
-bool is_utf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned b0 = byte_at(s, i);
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len = 0;
-        unsigned lo = 0x80, hi = 0xBF;  // bounds of the second byte
-        if (b0 >= 0xC2 && b0 <= 0xDF) len = 2;
-        else if (b0 == 0xE0) len = 3, lo = 0xA0;
-        else if (b0 == 0xED) len = 3, hi = 0x9F;
-        else if (b0 >= 0xE1 && b0 <= 0xEF) len = 3;
-        else if (b0 == 0xF0) len = 4, lo = 0x90;
-        else if (b0 == 0xF4) len = 4, hi = 0x8F;
-        else if (b0 >= 0xF1 && b0 <= 0xF3) len = 4;
-        else return false;
-        if (s.size() - i < len) return false;
-        const unsigned b1 = byte_at(s, i + 1);
-        if (b1 < lo || b1 > hi) return false;
-        for (std::size_t k = 2; k < len; ++k) {
-            if (!is_continuation(byte_at(s, i + k))) return false;
-        }
-        i += len;
-    }
-    return true;
-}
-
 std::string_view trim(std::string_view s) {
     while (!s.empty()) {
         const std::size_t len = sequence_length(byte_at(s, 0));
@@ -139,12 +110,6 @@ std::string_view trim_quotes(std::string_view s) {
     const std::size_t first = s.find_first_not_of('"');
     if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of('"') - first + 1);
-}
-
-std::string_view first_chars(std::string_view s, std::size_t count) {
-    std::size_t i = 0;
-    for (std::size_t n = 0; n < count && i < s.size(); ++n) i += sequence_length(byte_at(s, i));
-    return s.substr(0, i);
 }
 
 std::string_view Tokens::next() {

@@ -1,5 +1,5 @@
 #pragma once
-// The text pieces of the cube format: UTF-8 checks, white space, tokens and numbers.
+// The text pieces of the cube format: white space, tokens and numbers.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,17 +9,11 @@
 
 namespace color_core::cube_text {
 
-// Strict UTF-8: no overlong forms, surrogates or code points above U+10FFFF.
-bool is_utf8(std::string_view text);
-
 // `text` (valid UTF-8) without Unicode white space at either end.
 std::string_view trim(std::string_view text);
 
 // `text` without every double quote at either end.
 std::string_view trim_quotes(std::string_view text);
-
-// The first `count` characters (Unicode scalar values) of valid UTF-8.
-std::string_view first_chars(std::string_view text, std::size_t count);
 
 // The words of a line, split at runs of ASCII white space.
 class Tokens {

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/utf8.hpp"
+
 namespace evalbox {
 namespace {
+
+using platform::append_utf8;
 
 constexpr std::uint32_t kInvalid = UINT32_MAX;
 
@@ -36,24 +40,6 @@ std::uint32_t decode(std::string_view s, std::size_t at, std::size_t& len) {
     return cp;
 }
 
-void append_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | cp >> 18);
-        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 bool is_high(std::uint32_t cp) { return cp >= 0xD800 && cp <= 0xDBFF; }
 bool is_low(std::uint32_t cp) { return cp >= 0xDC00 && cp <= 0xDFFF; }
 
@@ -80,15 +66,6 @@ std::string utf8_from_engine(std::string_view bytes) {
         append_utf8(out, cp);
     }
     return out;
-}
-
-std::string_view first_chars(std::string_view text, std::size_t limit) {
-    std::size_t at = 0;
-    for (std::size_t n = 0; n < limit && at < text.size(); ++n) {
-        ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-    }
-    return text.substr(0, at);
 }
 
 }  // namespace evalbox

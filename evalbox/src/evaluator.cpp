@@ -5,6 +5,7 @@
 #include "evalbox/prop_sampling.hpp"
 #include "platform/json.hpp"
 #include "platform/json_read.hpp"
+#include "platform/utf8.hpp"
 
 namespace evalbox {
 namespace {
@@ -130,7 +131,7 @@ JobResult evaluate_job(ContextCache& cache, const Job& job) {
     } else {
         result.id = job.id;
         result.values = std::move(outcome->values);
-        if (outcome->error) result.error = std::string(first_chars(*outcome->error, kMaxErrorChars));
+        if (outcome->error) result.error = std::string(platform::utf8_prefix(*outcome->error, kMaxErrorChars));
     }
     cache.put(job.source, std::move(context));
     return result;

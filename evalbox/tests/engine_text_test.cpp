@@ -23,10 +23,4 @@ TEST(EngineText, SurrogatesAndInvalidBytes) {
     for (const auto& row : rows) EXPECT_EQ(utf8_from_engine(row.in), row.out) << row.in;
 }
 
-TEST(EngineText, FirstCharsCountsScalarValues) {
-    EXPECT_EQ(first_chars("a\xc3\xa9\xf0\x9f\x98\x80z", 3), "a\xc3\xa9\xf0\x9f\x98\x80");
-    EXPECT_EQ(first_chars("abc", 10), "abc");
-    EXPECT_EQ(first_chars("abc", 0), "");
-}
-
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/hex_digit.hpp"
 #include "platform/json.hpp"
+#include "platform/utf8.hpp"
 
 namespace platform::json {
 namespace {
@@ -263,44 +264,6 @@ private:
         return true;
     }
 
-    static void append_utf8(std::string& out, std::uint32_t cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
-    // Length of the valid UTF-8 sequence at pos_, or 0.
-    std::size_t utf8_length() const {
-        auto byte = [&](std::size_t k) -> unsigned {
-            return pos_ + k < s_.size() ? static_cast<unsigned char>(s_[pos_ + k]) : 0x100u;
-        };
-        auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
-            unsigned b = byte(k);
-            return b >= lo && b <= hi;
-        };
-        unsigned b0 = byte(0);
-        if (b0 >= 0xC2 && b0 <= 0xDF) return cont(1) ? 2 : 0;
-        if (b0 == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
-        if ((b0 >= 0xE1 && b0 <= 0xEC) || b0 == 0xEE || b0 == 0xEF) return cont(1) && cont(2) ? 3 : 0;
-        if (b0 == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
-        if (b0 == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
-        if (b0 >= 0xF1 && b0 <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
-        if (b0 == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
-        return 0;
-    }
-
     bool parse_string(std::string& out) {
         ++pos_;  // opening quote
         for (;;) {
@@ -319,7 +282,7 @@ private:
             }
             if (c < 0x20) return fail("control character (\\u0000-\\u001F) found while parsing a string", pos_);
             if (c >= 0x80) {
-                std::size_t n = utf8_length();
+                const std::size_t n = utf8_sequence_length(s_, pos_);
                 if (n == 0) return fail("invalid unicode code point", pos_);
                 out.append(s_.data() + pos_, n);
                 pos_ += n;

@@ -2,15 +2,18 @@
 
 #include "platform/json.hpp"
 #include "platform/number_text.hpp"
+#include "platform/utf8.hpp"
 
 namespace platform::json {
 namespace {
 
+// A byte that starts no well-formed UTF-8 sequence is written as U+FFFD, so that what
+// is written can always be parsed again.
 void dump_string(const std::string& s, std::string& out) {
     static const char hex[] = "0123456789abcdef";
     out += '"';
-    for (char ch : s) {
-        unsigned char c = static_cast<unsigned char>(ch);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -24,8 +27,13 @@ void dump_string(const std::string& s, std::string& out) {
                 out += "\\u00";
                 out += hex[c >> 4];
                 out += hex[c & 0xF];
+            } else if (c < 0x80) {
+                out += s[i];
+            } else if (const std::size_t n = utf8_sequence_length(s, i); n == 0) {
+                append_utf8(out, 0xFFFD);
             } else {
-                out += ch;
+                out.append(s, i, n);
+                i += n - 1;
             }
         }
     }

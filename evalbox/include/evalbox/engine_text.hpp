@@ -11,7 +11,4 @@ namespace evalbox {
 // or any byte that is not part of valid UTF-8 becomes U+FFFD.
 std::string utf8_from_engine(std::string_view bytes);
 
-// The first `limit` characters (Unicode scalar values) of valid UTF-8 text.
-std::string_view first_chars(std::string_view text, std::size_t limit);
-
 }  // namespace evalbox

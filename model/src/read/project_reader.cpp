@@ -11,6 +11,7 @@
 
 #include "model/limits.hpp"
 #include "model/read/layer_reader.hpp"
+#include "platform/utf8.hpp"
 #include "readers.hpp"
 
 namespace model {
@@ -38,16 +39,6 @@ const Value* member(const Value& object, std::string_view key) {
     return nullptr;
 }
 
-// The first `n` Unicode scalar values of valid UTF-8 text.
-std::string first_chars(const std::string& text, std::size_t n) {
-    std::size_t end = 0;
-    for (std::size_t count = 0; end < text.size(); ++end) {
-        const bool starts_char = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
-        if (starts_char && count++ == n) break;
-    }
-    return text.substr(0, end);
-}
-
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -73,7 +64,7 @@ std::optional<ChunkId> chunk_id(const Value& embedded) {
 std::string media_type(const Value& embedded) {
     const Value* mime = embedded.is_object() ? member(embedded, "mime") : nullptr;
     if (!mime || !mime->is_string()) return {};
-    return first_chars(mime->get_ref<const std::string&>(), kMaxMimeChars);
+    return std::string(platform::utf8_prefix(mime->get_ref<const std::string&>(), kMaxMimeChars));
 }
 
 using EmbeddedSlots = std::vector<std::optional<Embedded>>;
