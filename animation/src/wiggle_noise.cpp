@@ -2,20 +2,16 @@
 #include <cstdint>
 
 #include "animation/sampling.hpp"
+#include "platform/saturate.hpp"
 
 namespace animation {
 namespace {
 
+using platform::saturate_i64;
+
 constexpr std::uint64_t kCellMix = 0x9e3779b97f4a7c15ull;
 constexpr std::uint64_t kSeedMix = 0xc2b2ae3d27d4eb4full;
 constexpr std::uint64_t kFinalMix = 0xbf58476d1ce4e5b9ull;
-
-std::int64_t saturate_i64(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= 0x1p63) return INT64_MAX;
-    if (x < -0x1p63) return INT64_MIN;
-    return static_cast<std::int64_t>(x);
-}
 
 // The gradient, in -1..1, of the lattice point whose product is p.
 double gradient(std::uint64_t p, std::uint64_t seed_product) {

@@ -53,13 +53,7 @@ json::ReadStatus read_values(const json::Value& v, Outcome& out, const json::Rea
 
 constexpr json::Field<Outcome> kOutcomeFields[] = {
     {"values", json::Absence::Required, read_values},
-    {"error", json::Absence::Empty,
-     [](const json::Value& v, Outcome& o, const json::ReadStyle& s) -> json::ReadStatus {
-         auto r = json::read_string(v, s);
-         if (!r) return tl::unexpected(std::move(r.error()));
-         o.error = std::move(*r);
-         return {};
-     }},
+    {"error", json::Absence::Empty, json::into<&Outcome::error, json::read_string>},
 };
 constexpr json::RecordShape<Outcome> kOutcomeShape{"struct Outcome", "", kOutcomeFields};
 

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
-#include "saturate.hpp"
+#include "platform/saturate.hpp"
 
 namespace evalbox {
 namespace {
+
+using platform::saturate_i64;
+using platform::saturate_u32;
 
 constexpr std::uint64_t kTimeMix = 0x9E3779B97F4A7C15ull;
 constexpr std::uint64_t kKeyMix = 0xC2B2AE3D27D4EB4Full;

@@ -16,13 +16,6 @@ using json::ReadStyle;
 using json::RecordShape;
 using json::Value;
 
-template <class T>
-ReadStatus assign(Read<T> r, T& out) {
-    if (!r) return tl::unexpected(std::move(r.error()));
-    out = std::move(*r);
-    return {};
-}
-
 // The wording of the reader the editor's requests were written for.
 const ReadStyle kRequestStyle{.null_text = "null", .tuple = ReadStyle::Tuple::SequenceOfF64};
 
@@ -98,76 +91,52 @@ Read<std::vector<double>> read_times(const Value& v, const ReadStyle& style) {
 }
 
 constexpr Field<PropInput> kPropInputFields[] = {
-    {"value", Absence::Required,
-     [](const Value& v, PropInput& o, const ReadStyle& s) { return assign(read_prop_value(v, s), o.value); }},
-    {"start", Absence::Default,
-     [](const Value& v, PropInput& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.start); }},
-    {"unit", Absence::Required,
-     [](const Value& v, PropInput& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.unit); }},
-    {"dims", Absence::Required,
-     [](const Value& v, PropInput& o, const ReadStyle& s) { return assign(json::read_u64(v, s), o.dims); }},
+    {"value", Absence::Required, json::into<&PropInput::value, read_prop_value>},
+    {"start", Absence::Default, json::into<&PropInput::start, json::read_f64>},
+    {"unit", Absence::Required, json::into<&PropInput::unit, json::read_f64>},
+    {"dims", Absence::Required, json::into<&PropInput::dims, json::read_u64>},
 };
 constexpr RecordShape<PropInput> kPropInputShape{"struct PropInput", "struct PropInput with 4 elements",
                                                  kPropInputFields};
 
 Read<PropInput> read_prop_input(const Value& v, const ReadStyle& style) {
-    PropInput out;
-    if (auto r = json::read_record(v, kPropInputShape, out, style); !r) return tl::unexpected(std::move(r.error()));
-    return out;
+    return json::read_whole(v, kPropInputShape, style);
 }
 
 constexpr Field<LayerInfo> kLayerFields[] = {
-    {"index", Absence::Required,
-     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(json::read_u64(v, s), o.index); }},
-    {"name", Absence::Default,
-     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(json::read_string(v, s), o.name); }},
-    {"in_point", Absence::Required,
-     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.in_point); }},
-    {"out_point", Absence::Required,
-     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.out_point); }},
-    {"start", Absence::Required,
-     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.start); }},
-    {"transform", Absence::Default,
-     [](const Value& v, LayerInfo& o, const ReadStyle& s) { return assign(read_transform(v, s), o.transform); }},
+    {"index", Absence::Required, json::into<&LayerInfo::index, json::read_u64>},
+    {"name", Absence::Default, json::into<&LayerInfo::name, json::read_string>},
+    {"in_point", Absence::Required, json::into<&LayerInfo::in_point, json::read_f64>},
+    {"out_point", Absence::Required, json::into<&LayerInfo::out_point, json::read_f64>},
+    {"start", Absence::Required, json::into<&LayerInfo::start, json::read_f64>},
+    {"transform", Absence::Default, json::into<&LayerInfo::transform, read_transform>},
 };
 constexpr RecordShape<LayerInfo> kLayerShape{"struct LayerInfo", "struct LayerInfo with 6 elements", kLayerFields};
 
 constexpr Field<CompInfo> kCompFields[] = {
-    {"name", Absence::Default,
-     [](const Value& v, CompInfo& o, const ReadStyle& s) { return assign(json::read_string(v, s), o.name); }},
-    {"width", Absence::Required,
-     [](const Value& v, CompInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.width); }},
-    {"height", Absence::Required,
-     [](const Value& v, CompInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.height); }},
-    {"duration", Absence::Required,
-     [](const Value& v, CompInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.duration); }},
-    {"frame_duration", Absence::Required,
-     [](const Value& v, CompInfo& o, const ReadStyle& s) { return assign(json::read_f64(v, s), o.frame_duration); }},
+    {"name", Absence::Default, json::into<&CompInfo::name, json::read_string>},
+    {"width", Absence::Required, json::into<&CompInfo::width, json::read_f64>},
+    {"height", Absence::Required, json::into<&CompInfo::height, json::read_f64>},
+    {"duration", Absence::Required, json::into<&CompInfo::duration, json::read_f64>},
+    {"frame_duration", Absence::Required, json::into<&CompInfo::frame_duration, json::read_f64>},
 };
 constexpr RecordShape<CompInfo> kCompShape{"struct CompInfo", "struct CompInfo with 5 elements", kCompFields};
 
 constexpr Field<Job> kJobFields[] = {
-    {"id", Absence::Required,
-     [](const Value& v, Job& o, const ReadStyle& s) { return assign(json::read_u64(v, s), o.id); }},
-    {"source", Absence::Required,
-     [](const Value& v, Job& o, const ReadStyle& s) { return assign(json::read_string(v, s), o.source); }},
-    {"prop", Absence::Required,
-     [](const Value& v, Job& o, const ReadStyle& s) { return assign(read_prop_input(v, s), o.prop); }},
-    {"times", Absence::Required,
-     [](const Value& v, Job& o, const ReadStyle& s) { return assign(read_times(v, s), o.times); }},
+    {"id", Absence::Required, json::into<&Job::id, json::read_u64>},
+    {"source", Absence::Required, json::into<&Job::source, json::read_string>},
+    {"prop", Absence::Required, json::into<&Job::prop, read_prop_input>},
+    {"times", Absence::Required, json::into<&Job::times, read_times>},
     {"layer", Absence::Required,
      [](const Value& v, Job& o, const ReadStyle& s) { return json::read_record(v, kLayerShape, o.layer, s); }},
     {"comp", Absence::Required,
      [](const Value& v, Job& o, const ReadStyle& s) { return json::read_record(v, kCompShape, o.comp, s); }},
-    {"seed", Absence::Required,
-     [](const Value& v, Job& o, const ReadStyle& s) { return assign(json::read_u32(v, s), o.seed); }},
+    {"seed", Absence::Required, json::into<&Job::seed, json::read_u32>},
 };
 constexpr RecordShape<Job> kJobShape{"struct Job", "struct Job with 7 elements", kJobFields};
 
 Read<Job> read_job(const Value& v, const ReadStyle& style) {
-    Job out;
-    if (auto r = json::read_record(v, kJobShape, out, style); !r) return tl::unexpected(std::move(r.error()));
-    return out;
+    return json::read_whole(v, kJobShape, style);
 }
 
 Read<std::vector<Job>> read_jobs(const Value& v, const ReadStyle& style) {
@@ -175,14 +144,12 @@ Read<std::vector<Job>> read_jobs(const Value& v, const ReadStyle& style) {
 }
 
 constexpr Field<Hello> kHelloFields[] = {
-    {"version", Absence::Required,
-     [](const Value& v, Hello& o, const ReadStyle& s) { return assign(json::read_u32(v, s), o.version); }},
+    {"version", Absence::Required, json::into<&Hello::version, json::read_u32>},
 };
 constexpr RecordShape<Hello> kHelloShape{"struct variant Request::Hello", "", kHelloFields};
 
 constexpr Field<Evaluate> kEvaluateFields[] = {
-    {"jobs", Absence::Required,
-     [](const Value& v, Evaluate& o, const ReadStyle& s) { return assign(read_jobs(v, s), o.jobs); }},
+    {"jobs", Absence::Required, json::into<&Evaluate::jobs, read_jobs>},
 };
 constexpr RecordShape<Evaluate> kEvaluateShape{"struct variant Request::Evaluate", "", kEvaluateFields};
 

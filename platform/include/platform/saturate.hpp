@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace evalbox {
+namespace platform {
 
 inline std::int64_t saturate_i64(double x) {
     if (std::isnan(x)) return 0;
@@ -20,4 +20,4 @@ inline std::uint32_t saturate_u32(double x) {
     return static_cast<std::uint32_t>(x);
 }
 
-}  // namespace evalbox
+}  // namespace platform
