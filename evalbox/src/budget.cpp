@@ -20,6 +20,15 @@ void budget_give_back(std::uint64_t n) {
     allocated_bytes.fetch_sub(n, std::memory_order_relaxed);
 }
 
+void write_stderr(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t w = ::write(STDERR_FILENO, text.data(), text.size());
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return;
+        text.remove_prefix(static_cast<std::size_t>(w));
+    }
+}
+
 void allocation_failed(std::size_t n) {
     char text[64];
     static constexpr char head[] = "memory allocation of ";
@@ -38,13 +47,7 @@ void allocation_failed(std::size_t n) {
     for (char c : tail) {
         if (c) text[len++] = c;
     }
-    std::size_t done = 0;
-    while (done < len) {
-        ssize_t w = ::write(STDERR_FILENO, text + done, len - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) break;
-        done += static_cast<std::size_t>(w);
-    }
+    write_stderr(std::string_view(text, len));
     std::abort();
 }
 

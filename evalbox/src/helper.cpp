@@ -11,14 +11,6 @@
 namespace evalbox {
 namespace {
 
-void write_stderr(std::string_view text) {
-    while (!text.empty()) {
-        ssize_t w = ::write(STDERR_FILENO, text.data(), text.size());
-        if (w <= 0) return;
-        text.remove_prefix(static_cast<std::size_t>(w));
-    }
-}
-
 Results evaluate_all(ContextCache& cache, const std::vector<Job>& jobs, const Epoch& loop_epoch) {
     Results answer;
     answer.results.reserve(jobs.size());

@@ -1,9 +1,6 @@
 #include "evalbox/script_context.hpp"
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <cstring>
 
 #include "duktape.h"
 #include "evalbox/budget.hpp"
@@ -31,10 +28,9 @@ void* heap_realloc(void*, void* block, duk_size_t size) {
 void heap_free(void*, void* block) { std::free(block); }
 
 void heap_fatal(void*, const char* message) {
-    static constexpr char head[] = "evalbox: fatal engine error: ";
-    (void)!::write(STDERR_FILENO, head, sizeof head - 1);
-    if (message) (void)!::write(STDERR_FILENO, message, std::strlen(message));
-    (void)!::write(STDERR_FILENO, "\n", 1);
+    write_stderr("evalbox: fatal engine error: ");
+    if (message) write_stderr(message);
+    write_stderr("\n");
     std::abort();
 }
 

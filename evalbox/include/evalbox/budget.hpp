@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace evalbox {
 
@@ -19,6 +20,10 @@ inline constinit std::uint64_t memory_limit = kNoLimit;
 // to the limit passes) or overflow; lock-free.
 bool budget_reserve(std::uint64_t n);
 void budget_give_back(std::uint64_t n);
+
+// Writes all of `text` to standard error (retrying short and interrupted writes, giving
+// up on an error); allocates nothing.
+void write_stderr(std::string_view text);
 
 // "memory allocation of {n} bytes failed" and a line feed on standard error, then abort.
 // Allocates nothing, so it is safe inside the allocator.
