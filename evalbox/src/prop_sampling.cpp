@@ -46,10 +46,8 @@ Sample sample_prop_looped(const PropInput& prop, bool out, animation::Loop loop,
                 animation::animated_sample(a, own_time(prop, t), numbers);
                 return;
             }
-            auto looped = *track;
-            looped.loop_in = out ? std::nullopt : std::optional(loop);
-            looped.loop_out = out ? std::optional(loop) : std::nullopt;
-            animation::track_sample(looped, own_time(prop, t), numbers);
+            const std::optional<animation::Loop> given(loop), none;
+            animation::track_sample_looped(*track, out ? none : given, out ? given : none, own_time(prop, t), numbers);
         },
         prop.value);
     return keep(prop, numbers);
