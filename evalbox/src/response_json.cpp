@@ -30,7 +30,7 @@ void append_values(const ValueList& values, std::string& out) {
         out += '[';
         for (std::size_t i = 0; i < entry.size(); ++i) {
             if (i) out += ',';
-            out += platform::format_json_number(entry[i]);
+            platform::append_json_number(out, entry[i]);
         }
         out += ']';
     }

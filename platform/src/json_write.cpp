@@ -61,7 +61,7 @@ void dump_to(const Value& v, std::string& out) {
     case T::number_float: {
         double d = v.get<double>();
         if (std::isfinite(d)) {
-            out += format_json_number(d);
+            append_json_number(out, d);
         } else {
             out += "null";
         }

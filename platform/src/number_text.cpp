@@ -2,44 +2,48 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace platform {
 namespace {
 
 // Shortest round-trip digits of |value| and the decimal exponent of the first digit:
-// value = 0.d1d2d3... * 10^(exp + 1), i.e. 1234.5 gives "12345" and 3.
+// value = 0.d1d2d3... * 10^(exp + 1), i.e. 1234.5 gives "12345" and 3. Held in place:
+// formatting a number allocates nothing but the growth of its output.
 struct Digits {
     bool negative = false;
-    std::string digits;
+    char buf[24];
+    std::size_t count = 0;
     int exp = 0;
+    std::string_view digits() const { return {buf, count}; }
 };
 
 Digits shortest_digits(double value) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    char text[64];
+    auto res = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    const char* end = res.ptr;
     Digits d;
-    std::size_t i = 0;
-    if (text[i] == '-') {
+    const char* p = text;
+    if (*p == '-') {
         d.negative = true;
-        ++i;
+        ++p;
     }
-    for (; i < text.size() && text[i] != 'e'; ++i) {
-        if (text[i] != '.') d.digits.push_back(text[i]);
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.') d.buf[d.count++] = *p;
     }
-    const char* e = text.data() + i + 1;  // after the 'e'
+    const char* e = p + 1;  // after the 'e'
     if (*e == '+') ++e;
-    std::from_chars(e, text.data() + text.size(), d.exp);
+    std::from_chars(e, end, d.exp);
     return d;
 }
 
-bool non_finite_text(double value, std::string& out) {
+bool append_non_finite(std::string& out, double value) {
     if (std::isnan(value)) {
-        out = "NaN";
+        out += "NaN";
         return true;
     }
     if (std::isinf(value)) {
-        out = value < 0 ? "-inf" : "inf";
+        out += value < 0 ? "-inf" : "inf";
         return true;
     }
     return false;
@@ -47,50 +51,53 @@ bool non_finite_text(double value, std::string& out) {
 
 // Digits laid out without exponent, with at least one digit after the point.
 void append_plain(std::string& out, const Digits& d) {
-    const int n = static_cast<int>(d.digits.size());
+    const std::string_view digits = d.digits();
+    const int n = static_cast<int>(digits.size());
     if (d.exp < 0) {
         out += "0.";
         out.append(static_cast<std::size_t>(-d.exp - 1), '0');
-        out += d.digits;
+        out += digits;
         return;
     }
     const int int_len = d.exp + 1;
     if (n <= int_len) {
-        out += d.digits;
+        out += digits;
         out.append(static_cast<std::size_t>(int_len - n), '0');
         out += ".0";
         return;
     }
-    out.append(d.digits, 0, static_cast<std::size_t>(int_len));
+    out += digits.substr(0, static_cast<std::size_t>(int_len));
     out += '.';
-    out.append(d.digits, static_cast<std::size_t>(int_len), std::string::npos);
+    out += digits.substr(static_cast<std::size_t>(int_len));
 }
 
 }  // namespace
 
-std::string format_json_number(double value) {
-    std::string out;
-    if (non_finite_text(value, out)) return out;
-    if (value == 0) return std::signbit(value) ? "-0.0" : "0.0";
+void append_json_number(std::string& out, double value) {
+    if (append_non_finite(out, value)) return;
+    if (value == 0) {
+        out += std::signbit(value) ? "-0.0" : "0.0";
+        return;
+    }
     const Digits d = shortest_digits(value);
     if (d.negative) out += '-';
     if (d.exp >= -5 && d.exp <= 15) {
         append_plain(out, d);
-        return out;
+        return;
     }
-    out += d.digits[0];
-    if (d.digits.size() > 1) {
+    const std::string_view digits = d.digits();
+    out += digits[0];
+    if (digits.size() > 1) {
         out += '.';
-        out.append(d.digits, 1, std::string::npos);
+        out += digits.substr(1);
     }
     out += d.exp < 0 ? "e-" : "e+";
     append_integer(out, static_cast<long long>(std::abs(d.exp)));
-    return out;
 }
 
 std::string format_plain_decimal(double value) {
     std::string out;
-    if (non_finite_text(value, out)) return out;
+    if (append_non_finite(out, value)) return out;
     if (value == 0) return std::signbit(value) ? "-0.0" : "0.0";
     const Digits d = shortest_digits(value);
     if (d.negative) out += '-';

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/number_text.hpp"
 
-using platform::format_json_number;
 using platform::format_plain_decimal;
 
 TEST(NumberText, JsonNumberForm) {
@@ -19,7 +20,11 @@ TEST(NumberText, JsonNumberForm) {
         {1234.5, "1234.5"},  {0.1, "0.1"},         {5e-324, "5e-324"},   {1.7976931348623157e308, "1.7976931348623157e+308"},
         {-1.5, "-1.5"},      {100, "100.0"},       {0.05, "0.05"},
     };
-    for (const auto& r : rows) EXPECT_EQ(format_json_number(r.v), r.text) << r.text;
+    for (const auto& r : rows) {
+        std::string out = "x";  // appended after what is there
+        platform::append_json_number(out, r.v);
+        EXPECT_EQ(out, "x" + std::string(r.text)) << r.text;
+    }
 }
 
 TEST(NumberText, PlainDecimalForm) {

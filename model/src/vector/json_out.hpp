@@ -45,7 +45,11 @@ public:
 
     void number(double v) {
         separate();
-        buf_ += std::isfinite(v) ? platform::format_json_number(v) : "null";
+        if (std::isfinite(v)) {
+            platform::append_json_number(buf_, v);
+        } else {
+            buf_ += "null";
+        }
         spill();
     }
     void number(float v) { number(static_cast<double>(v)); }

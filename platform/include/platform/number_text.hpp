@@ -6,12 +6,12 @@
 
 namespace platform {
 
-// JSON number form: "-" for negatives (negative zero too); zero is "0.0"; plain decimal
+// Appends the JSON number form: "-" for negatives (negative zero too); zero is "0.0"; plain decimal
 // with at least one fractional digit when the exponent of the first digit lies in
 // -5..15 (1.0, 0.00001, 1000000000000000.0); otherwise scientific with a signed
 // exponent (1e+16, 1.5e-7). Non-finite values give "NaN", "inf" or "-inf"; JSON
 // writers put null in their place.
-std::string format_json_number(double value);
+void append_json_number(std::string& out, double value);
 
 // Plain decimal without exponent, ".0" appended when no point was written
 // (1.0, 0.5, 100000000000000000000.0, 0.0000001). Non-finite: "NaN", "inf", "-inf".
