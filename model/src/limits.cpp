@@ -9,7 +9,6 @@ namespace limits {
 namespace {
 
 constexpr std::size_t kMaxComps = 1000;
-constexpr std::size_t kMaxAssets = 10000;
 constexpr std::size_t kMaxPathBytes = 4096;
 constexpr std::uint32_t kMaxCompSide = 16384;
 constexpr double kMinRate = 0.01;
@@ -121,7 +120,7 @@ bool Index::other_layer_has(std::uint64_t id, std::size_t position) const {
 tl::expected<void, DocumentError> check_project_limits(const Project& project) {
     using namespace limits;
     if (project.comps.size() > kMaxComps) return too_large("the project has too many compositions");
-    if (project.assets.size() > kMaxAssets) return too_large("the project has too many files");
+    if (project.assets.size() > kMaxAssets) return too_large(kTooManyFiles);
     Index index;
     index.assets.reserve(project.assets.size());
     index.comps.reserve(project.comps.size());

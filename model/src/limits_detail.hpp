@@ -62,6 +62,10 @@ inline bool within(double x, double bound) { return std::fabs(x) <= bound; }
 
 std::size_t code_points(std::string_view utf8);
 
+// The most files a project holds, also checked before the reader resolves their data.
+inline constexpr std::size_t kMaxAssets = 10000;
+inline constexpr std::string_view kTooManyFiles = "the project has too many files";
+
 inline constexpr std::size_t kMaxNameLength = 1000;
 
 // What a layer's checks look up: the project's files and compositions, and the layers

@@ -11,36 +11,23 @@ namespace {
 using animation::read_param;
 
 constexpr Field<Camera> kCameraFields[] = {
-    {"two_node", Absence::Default,
-     [](const Value& v, Camera& c, const ReadStyle& s) { return store(c.two_node, read_bool(v, s)); }},
-    {"zoom", Absence::Default,
-     [](const Value& v, Camera& c, const ReadStyle& s) { return store(c.zoom, read_param<double>(v, s)); }},
-    {"point_of_interest", Absence::Default,
-     [](const Value& v, Camera& c, const ReadStyle& s) { return store(c.point_of_interest, read_param<Vec3>(v, s)); }},
-    {"depth_of_field", Absence::Default,
-     [](const Value& v, Camera& c, const ReadStyle& s) { return store(c.depth_of_field, read_bool(v, s)); }},
-    {"focus_distance", Absence::Default,
-     [](const Value& v, Camera& c, const ReadStyle& s) { return store(c.focus_distance, read_param<double>(v, s)); }},
-    {"aperture", Absence::Default,
-     [](const Value& v, Camera& c, const ReadStyle& s) { return store(c.aperture, read_param<double>(v, s)); }},
-    {"blur_level", Absence::Default,
-     [](const Value& v, Camera& c, const ReadStyle& s) { return store(c.blur_level, read_param<double>(v, s)); }},
+    {"two_node", Absence::Default, into<&Camera::two_node, read_bool>},
+    {"zoom", Absence::Default, param_field<&Camera::zoom>},
+    {"point_of_interest", Absence::Default, param_field<&Camera::point_of_interest>},
+    {"depth_of_field", Absence::Default, into<&Camera::depth_of_field, read_bool>},
+    {"focus_distance", Absence::Default, param_field<&Camera::focus_distance>},
+    {"aperture", Absence::Default, param_field<&Camera::aperture>},
+    {"blur_level", Absence::Default, param_field<&Camera::blur_level>},
 };
 constexpr RecordShape<Camera> kCamera{"struct Camera", "struct Camera with 7 elements", kCameraFields};
 
 constexpr Field<Light> kLightFields[] = {
-    {"kind", Absence::Default,
-     [](const Value& v, Light& l, const ReadStyle& s) { return store(l.kind, read_enum<LightKind>(v, kLightKindNames, s)); }},
-    {"color", Absence::Required,
-     [](const Value& v, Light& l, const ReadStyle& s) { return store(l.color, read_param<Color>(v, s)); }},
-    {"intensity", Absence::Default,
-     [](const Value& v, Light& l, const ReadStyle& s) { return store(l.intensity, read_param<double>(v, s)); }},
-    {"point_of_interest", Absence::Default,
-     [](const Value& v, Light& l, const ReadStyle& s) { return store(l.point_of_interest, read_param<Vec3>(v, s)); }},
-    {"cone_angle", Absence::Default,
-     [](const Value& v, Light& l, const ReadStyle& s) { return store(l.cone_angle, read_param<double>(v, s)); }},
-    {"cone_feather", Absence::Default,
-     [](const Value& v, Light& l, const ReadStyle& s) { return store(l.cone_feather, read_param<double>(v, s)); }},
+    {"kind", Absence::Default, into<&Light::kind, word<LightKind, kLightKindNames>>},
+    {"color", Absence::Required, param_field<&Light::color>},
+    {"intensity", Absence::Default, param_field<&Light::intensity>},
+    {"point_of_interest", Absence::Default, param_field<&Light::point_of_interest>},
+    {"cone_angle", Absence::Default, param_field<&Light::cone_angle>},
+    {"cone_feather", Absence::Default, param_field<&Light::cone_feather>},
     // Null means no reach; an array may end before it.
     {"reach", Absence::Default,
      [](const Value& v, Light& l, const ReadStyle& s) {

@@ -19,10 +19,8 @@ Read<animation::Animated<T>> read_content_param(const Value& v) {
 }
 
 constexpr Field<content::Solid> kSolidFields[] = {
-    {"width", Absence::Required,
-     [](const Value& v, content::Solid& c, const ReadStyle& s) { return store(c.width, read_u32(v, s)); }},
-    {"height", Absence::Required,
-     [](const Value& v, content::Solid& c, const ReadStyle& s) { return store(c.height, read_u32(v, s)); }},
+    {"width", Absence::Required, into<&content::Solid::width, read_u32>},
+    {"height", Absence::Required, into<&content::Solid::height, read_u32>},
     {"color", Absence::Required,
      [](const Value& v, content::Solid& c, const ReadStyle&) { return store(c.color, read_content_param<Color>(v)); }},
 };
@@ -30,22 +28,19 @@ constexpr RecordShape<content::Solid> kSolid{"struct variant Content::Solid",
                                              "struct variant Content::Solid with 3 elements", kSolidFields};
 
 constexpr Field<content::Image> kImageFields[] = {
-    {"asset", Absence::Required,
-     [](const Value& v, content::Image& c, const ReadStyle& s) { return store(c.asset, read_u64(v, s)); }},
+    {"asset", Absence::Required, into<&content::Image::asset, read_u64>},
 };
 constexpr RecordShape<content::Image> kImage{"struct variant Content::Image",
                                              "struct variant Content::Image with 1 element", kImageFields};
 
 constexpr Field<content::Video> kVideoFields[] = {
-    {"asset", Absence::Required,
-     [](const Value& v, content::Video& c, const ReadStyle& s) { return store(c.asset, read_u64(v, s)); }},
+    {"asset", Absence::Required, into<&content::Video::asset, read_u64>},
 };
 constexpr RecordShape<content::Video> kVideo{"struct variant Content::Video",
                                              "struct variant Content::Video with 1 element", kVideoFields};
 
 constexpr Field<content::Audio> kAudioFields[] = {
-    {"asset", Absence::Required,
-     [](const Value& v, content::Audio& c, const ReadStyle& s) { return store(c.asset, read_u64(v, s)); }},
+    {"asset", Absence::Required, into<&content::Audio::asset, read_u64>},
     {"level", Absence::Default,
      [](const Value& v, content::Audio& c, const ReadStyle&) { return store(c.level, read_content_param<double>(v)); }},
 };
@@ -53,8 +48,7 @@ constexpr RecordShape<content::Audio> kAudio{"struct variant Content::Audio",
                                              "struct variant Content::Audio with 2 elements", kAudioFields};
 
 constexpr Field<content::Precomp> kPrecompFields[] = {
-    {"comp", Absence::Required,
-     [](const Value& v, content::Precomp& c, const ReadStyle& s) { return store(c.comp, read_u64(v, s)); }},
+    {"comp", Absence::Required, into<&content::Precomp::comp, read_u64>},
 };
 constexpr RecordShape<content::Precomp> kPrecomp{"struct variant Content::Precomp",
                                                  "struct variant Content::Precomp with 1 element", kPrecompFields};

@@ -36,30 +36,18 @@ constexpr RecordShape<Transform3> kTransform{"struct Transform3", "struct Transf
                                              kTransformFields};
 
 constexpr Field<Mask> kMaskFields[] = {
-    {"path", Absence::Required,
-     [](const Value& v, Mask& m, const ReadStyle& s) { return store(m.path, animation::read_param<animation::Path>(v, s)); }},
-    {"mode", Absence::Default,
-     [](const Value& v, Mask& m, const ReadStyle& s) { return store(m.mode, read_enum<MaskMode>(v, kMaskModeNames, s)); }},
-    {"inverted", Absence::Default,
-     [](const Value& v, Mask& m, const ReadStyle& s) { return store(m.inverted, read_bool(v, s)); }},
-    {"feather", Absence::Default,
-     [](const Value& v, Mask& m, const ReadStyle& s) { return store(m.feather, animation::read_param<double>(v, s)); }},
-    {"opacity", Absence::Default,
-     [](const Value& v, Mask& m, const ReadStyle& s) { return store(m.opacity, animation::read_param<double>(v, s)); }},
-    {"expansion", Absence::Default,
-     [](const Value& v, Mask& m, const ReadStyle& s) {
-         return store(m.expansion, animation::read_param<double>(v, s));
-     }},
+    {"path", Absence::Required, param_field<&Mask::path>},
+    {"mode", Absence::Default, into<&Mask::mode, word<MaskMode, kMaskModeNames>>},
+    {"inverted", Absence::Default, into<&Mask::inverted, read_bool>},
+    {"feather", Absence::Default, param_field<&Mask::feather>},
+    {"opacity", Absence::Default, param_field<&Mask::opacity>},
+    {"expansion", Absence::Default, param_field<&Mask::expansion>},
 };
 constexpr RecordShape<Mask> kMask{"struct Mask", "struct Mask with 6 elements", kMaskFields};
 
 constexpr Field<Matte> kMatteFields[] = {
-    {"layer", Absence::Required,
-     [](const Value& v, Matte& m, const ReadStyle& s) { return store(m.layer, read_u64(v, s)); }},
-    {"mode", Absence::Required,
-     [](const Value& v, Matte& m, const ReadStyle& s) {
-         return store(m.mode, read_enum<MatteMode>(v, kMatteModeNames, s));
-     }},
+    {"layer", Absence::Required, into<&Matte::layer, read_u64>},
+    {"mode", Absence::Required, into<&Matte::mode, word<MatteMode, kMatteModeNames>>},
 };
 constexpr RecordShape<Matte> kMatte{"struct Matte", "struct Matte with 2 elements", kMatteFields};
 

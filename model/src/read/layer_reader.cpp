@@ -12,22 +12,16 @@ namespace doc_read {
 namespace {
 
 constexpr Field<Material> kMaterialFields[] = {
-    {"accepts_lights", Absence::Default,
-     [](const Value& v, Material& m, const ReadStyle& s) { return store(m.accepts_lights, read_bool(v, s)); }},
-    {"ambient", Absence::Default,
-     [](const Value& v, Material& m, const ReadStyle& s) { return store(m.ambient, read_f64(v, s)); }},
-    {"diffuse", Absence::Default,
-     [](const Value& v, Material& m, const ReadStyle& s) { return store(m.diffuse, read_f64(v, s)); }},
+    {"accepts_lights", Absence::Default, into<&Material::accepts_lights, read_bool>},
+    {"ambient", Absence::Default, into<&Material::ambient, read_f64>},
+    {"diffuse", Absence::Default, into<&Material::diffuse, read_f64>},
 };
 constexpr RecordShape<Material> kMaterial{"struct Material", "struct Material with 3 elements", kMaterialFields};
 
 constexpr Field<Marker> kMarkerFields[] = {
-    {"time", Absence::Required,
-     [](const Value& v, Marker& m, const ReadStyle& s) { return store(m.time, read_f64(v, s)); }},
-    {"duration", Absence::Default,
-     [](const Value& v, Marker& m, const ReadStyle& s) { return store(m.duration, read_f64(v, s)); }},
-    {"label", Absence::Default,
-     [](const Value& v, Marker& m, const ReadStyle& s) { return store(m.label, read_string(v, s)); }},
+    {"time", Absence::Required, into<&Marker::time, read_f64>},
+    {"duration", Absence::Default, into<&Marker::duration, read_f64>},
+    {"label", Absence::Default, into<&Marker::label, read_string>},
 };
 constexpr RecordShape<Marker> kMarker{"struct Marker", "struct Marker with 3 elements", kMarkerFields};
 
@@ -42,31 +36,21 @@ Read<std::vector<EffectNode>> read_effects(const Value& v, const ReadStyle& styl
 }
 
 constexpr Field<Layer> kLayerFields[] = {
-    {"id", Absence::Required, [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.id, read_u64(v, s)); }},
-    {"name", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.name, read_string(v, s)); }},
-    {"label", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) {
-         return store(l.label, read_enum<LabelColor>(v, kLabelColorNames, s));
-     }},
+    {"id", Absence::Required, into<&Layer::id, read_u64>},
+    {"name", Absence::Default, into<&Layer::name, read_string>},
+    {"label", Absence::Default, into<&Layer::label, word<LabelColor, kLabelColorNames>>},
     {"content", Absence::Required,
      [](const Value& v, Layer& l, const ReadStyle&) { return store(l.content, read_content(v)); }},
-    {"in_point", Absence::Required,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.in_point, read_f64(v, s)); }},
-    {"out_point", Absence::Required,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.out_point, read_f64(v, s)); }},
-    {"start", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.start, read_f64(v, s)); }},
-    {"stretch", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.stretch, read_f64(v, s)); }},
-    {"reversed", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.reversed, read_bool(v, s)); }},
+    {"in_point", Absence::Required, into<&Layer::in_point, read_f64>},
+    {"out_point", Absence::Required, into<&Layer::out_point, read_f64>},
+    {"start", Absence::Default, into<&Layer::start, read_f64>},
+    {"stretch", Absence::Default, into<&Layer::stretch, read_f64>},
+    {"reversed", Absence::Default, into<&Layer::reversed, read_bool>},
     {"time_remap", Absence::Empty,
      [](const Value& v, Layer& l, const ReadStyle&) {
          return store(l.time_remap, animation::read_prop<double>(v, kParams, kMasks));
      }},
-    {"parent", Absence::Empty,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.parent, read_u64(v, s)); }},
+    {"parent", Absence::Empty, into<&Layer::parent, read_u64>},
     {"transform", Absence::Default,
      [](const Value& v, Layer& l, const ReadStyle& s) -> ReadStatus {
          if (!v.is_object() && !v.is_array()) {
@@ -74,32 +58,21 @@ constexpr Field<Layer> kLayerFields[] = {
          }
          return store(l.transform, read_transform(v));
      }},
-    {"three_d", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.three_d, read_bool(v, s)); }},
-    {"visible", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.visible, read_bool(v, s)); }},
-    {"solo", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.solo, read_bool(v, s)); }},
-    {"locked", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.locked, read_bool(v, s)); }},
-    {"shy", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.shy, read_bool(v, s)); }},
-    {"dizore_blur", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.dizore_blur, read_bool(v, s)); }},
-    {"effects_on", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.effects_on, read_bool(v, s)); }},
-    {"blend", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) {
-         return store(l.blend, read_enum<BlendMode>(v, kBlendModeNames, s));
-     }},
+    {"three_d", Absence::Default, into<&Layer::three_d, read_bool>},
+    {"visible", Absence::Default, into<&Layer::visible, read_bool>},
+    {"solo", Absence::Default, into<&Layer::solo, read_bool>},
+    {"locked", Absence::Default, into<&Layer::locked, read_bool>},
+    {"shy", Absence::Default, into<&Layer::shy, read_bool>},
+    {"dizore_blur", Absence::Default, into<&Layer::dizore_blur, read_bool>},
+    {"effects_on", Absence::Default, into<&Layer::effects_on, read_bool>},
+    {"blend", Absence::Default, into<&Layer::blend, word<BlendMode, kBlendModeNames>>},
     {"matte", Absence::Empty,
      [](const Value& v, Layer& l, const ReadStyle&) { return store(l.matte, read_matte(v)); }},
     {"masks", Absence::Default,
      [](const Value& v, Layer& l, const ReadStyle& s) {
          return store(l.masks, platform::json::read_list(v, s, read_mask_element));
      }},
-    {"effects", Absence::Default,
-     [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.effects, read_effects(v, s)); }},
+    {"effects", Absence::Default, into<&Layer::effects, read_effects>},
     {"material", Absence::Default,
      [](const Value& v, Layer& l, const ReadStyle& s) { return store(l.material, read_whole(v, kMaterial, s)); }},
     {"markers", Absence::Default,

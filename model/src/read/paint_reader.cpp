@@ -13,24 +13,20 @@ using platform::json::read_f64;
 
 constexpr std::string_view kPaintTypes[] = {"solid", "gradient"};
 
-template <class E, const auto& Words>
-Read<E> word(const Value& v, const ReadStyle& style) {
-    return platform::json::read_enum<E>(v, Words, style);
-}
 
 Read<std::vector<AnimNumber>> number_list(const Value& v, const ReadStyle& style) {
     return platform::json::read_list(v, style, animation::read_param_number_buffered);
 }
 
 constexpr Field<SolidPaint> kSolidFields[] = {
-    {"color", Absence::Required, param<&SolidPaint::color>},
+    {"color", Absence::Required, param_field<&SolidPaint::color>},
 };
 constexpr RecordShape<SolidPaint> kSolid{"struct variant Paint::Solid", "struct variant Paint::Solid with 1 element",
                                          kSolidFields};
 
 constexpr Field<Stop> kStopFields[] = {
     {"offset", Absence::Required, into<&Stop::offset, read_f64>},
-    {"color", Absence::Required, param<&Stop::color>},
+    {"color", Absence::Required, param_field<&Stop::color>},
 };
 constexpr RecordShape<Stop> kStop{"struct Stop", "struct Stop with 2 elements", kStopFields};
 
@@ -42,27 +38,27 @@ Read<std::vector<Stop>> stops(const Value& v, const ReadStyle& style) {
 
 constexpr Field<Gradient> kGradientFields[] = {
     {"kind", Absence::Default, into<&Gradient::kind, word<GradientKind, kGradientKindNames>>},
-    {"start", Absence::Required, param<&Gradient::start>},
-    {"end", Absence::Required, param<&Gradient::end>},
+    {"start", Absence::Required, param_field<&Gradient::start>},
+    {"end", Absence::Required, param_field<&Gradient::end>},
     {"stops", Absence::Required, into<&Gradient::stops, stops>},
 };
 constexpr RecordShape<Gradient> kGradient{"struct Gradient", "struct Gradient with 4 elements", kGradientFields};
 
 constexpr Field<FillItem> kFillFields[] = {
     {"paint", Absence::Required, into<&FillItem::paint, paint>},
-    {"opacity", Absence::Default, param<&FillItem::opacity>},
+    {"opacity", Absence::Default, param_field<&FillItem::opacity>},
     {"rule", Absence::Default, into<&FillItem::rule, word<FillRule, kFillRuleNames>>},
 };
 
 constexpr Field<StrokeItem> kStrokeFields[] = {
     {"paint", Absence::Required, into<&StrokeItem::paint, paint>},
-    {"opacity", Absence::Default, param<&StrokeItem::opacity>},
-    {"width", Absence::Required, param<&StrokeItem::width>},
+    {"opacity", Absence::Default, param_field<&StrokeItem::opacity>},
+    {"width", Absence::Required, param_field<&StrokeItem::width>},
     {"cap", Absence::Default, into<&StrokeItem::cap, word<LineCap, kLineCapNames>>},
     {"join", Absence::Default, into<&StrokeItem::join, line_join>},
     {"miter_limit", Absence::Default, into<&StrokeItem::miter_limit, read_f64>},
     {"dashes", Absence::Default, into<&StrokeItem::dashes, number_list>},
-    {"dash_offset", Absence::Default, param<&StrokeItem::dash_offset>},
+    {"dash_offset", Absence::Default, param_field<&StrokeItem::dash_offset>},
 };
 
 }  // namespace
@@ -104,15 +100,15 @@ Read<StrokeItem> read_stroke_item(const Value& v) {
 }
 
 Read<GradientKind> read_gradient_kind(const Value& v) {
-    return shape_read::word<GradientKind, kGradientKindNames>(v, kShapeStyle);
+    return word<GradientKind, kGradientKindNames>(v, kShapeStyle);
 }
 
 Read<FillRule> read_fill_rule(const Value& v) {
-    return shape_read::word<FillRule, kFillRuleNames>(v, kShapeStyle);
+    return word<FillRule, kFillRuleNames>(v, kShapeStyle);
 }
 
 Read<LineCap> read_line_cap(const Value& v) {
-    return shape_read::word<LineCap, kLineCapNames>(v, kShapeStyle);
+    return word<LineCap, kLineCapNames>(v, kShapeStyle);
 }
 
 Read<LineJoin> read_line_join(const Value& v) { return shape_read::line_join(v, kShapeStyle); }

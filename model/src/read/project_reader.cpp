@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../limits_detail.hpp"
 #include "model/limits.hpp"
 #include "model/read/layer_reader.hpp"
 #include "platform/utf8.hpp"
@@ -20,12 +21,7 @@ namespace {
 
 using doc_read::Value;
 
-constexpr std::size_t kMaxFiles = 10000;
 constexpr std::size_t kMaxMimeChars = 100;
-
-DocumentError invalid(std::string text) {
-    return DocumentError{DocumentError::Invalid{std::move(text)}};
-}
 
 DocumentError json_error(platform::json::ReadError error) {
     return DocumentError{DocumentError::Json{std::move(error.message)}};
@@ -88,9 +84,9 @@ tl::expected<std::optional<Embedded>, DocumentError> take_embedded(Value& entry,
     members.erase(found);
     std::string mime = media_type(embedded);
     auto id = chunk_id(embedded);
-    if (!id) return tl::unexpected(invalid("an embedded picture names no chunk"));
+    if (!id) return limits::invalid("an embedded picture names no chunk");
     auto chunk = source.chunks.find(*id);
-    if (chunk == source.chunks.end()) return tl::unexpected(invalid("an embedded picture is missing"));
+    if (chunk == source.chunks.end()) return limits::invalid("an embedded picture is missing");
     auto& bytes = shared[*id];
     if (!bytes) bytes = std::make_shared<const Bytes>(chunk->second);
     return Embedded{std::move(mime), bytes};
@@ -102,9 +98,7 @@ tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(Value& project, cons
     for (auto& [key, assets] : project.get_ref<Value::object_t&>()) {
         if (key != "assets") continue;
         if (!assets.is_array()) break;
-        if (assets.size() > kMaxFiles) {
-            return tl::unexpected(DocumentError{DocumentError::TooLarge{"the project has too many files"}});
-        }
+        if (assets.size() > limits::kMaxAssets) return limits::too_large(limits::kTooManyFiles);
         slots.reserve(assets.size());
         SharedChunks shared;
         for (auto& entry : assets) {
@@ -131,7 +125,7 @@ tl::expected<LoadedProject, DocumentError> read_project_container(const Unpacked
         if (found) return tl::unexpected(json_error(platform::json::duplicate_field("project")));
         found = &v;
     }
-    if (!found) return tl::unexpected(invalid("the file holds no project"));
+    if (!found) return limits::invalid("the file holds no project");
 
     Value project = *found;
     if (!project.is_object()) {

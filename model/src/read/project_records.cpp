@@ -16,18 +16,15 @@ void keep_extra(R& out, const std::string& key, const Value& v) {
 }
 
 constexpr Field<Rate> kRateFields[] = {
-    {"num", Absence::Required, [](const Value& v, Rate& r, const ReadStyle& s) { return store(r.num, read_u32(v, s)); }},
-    {"den", Absence::Required, [](const Value& v, Rate& r, const ReadStyle& s) { return store(r.den, read_u32(v, s)); }},
+    {"num", Absence::Required, into<&Rate::num, read_u32>},
+    {"den", Absence::Required, into<&Rate::den, read_u32>},
 };
 constexpr RecordShape<Rate> kRate{"struct Rate", "struct Rate with 2 elements", kRateFields};
 
 constexpr Field<DizoreBlur> kDizoreBlurFields[] = {
-    {"shutter_angle", Absence::Required,
-     [](const Value& v, DizoreBlur& d, const ReadStyle& s) { return store(d.shutter_angle, read_f64(v, s)); }},
-    {"shutter_phase", Absence::Required,
-     [](const Value& v, DizoreBlur& d, const ReadStyle& s) { return store(d.shutter_phase, read_f64(v, s)); }},
-    {"samples", Absence::Required,
-     [](const Value& v, DizoreBlur& d, const ReadStyle& s) { return store(d.samples, read_u32(v, s)); }},
+    {"shutter_angle", Absence::Required, into<&DizoreBlur::shutter_angle, read_f64>},
+    {"shutter_phase", Absence::Required, into<&DizoreBlur::shutter_phase, read_f64>},
+    {"samples", Absence::Required, into<&DizoreBlur::samples, read_u32>},
 };
 constexpr RecordShape<DizoreBlur> kDizoreBlur{"struct DizoreBlur", "struct DizoreBlur with 3 elements",
                                               kDizoreBlurFields};
@@ -44,22 +41,14 @@ Read<Layer> read_layer_element(const Value& v, const ReadStyle&) {
 }
 
 constexpr Field<Composition> kCompositionFields[] = {
-    {"id", Absence::Required,
-     [](const Value& v, Composition& c, const ReadStyle& s) { return store(c.id, read_u64(v, s)); }},
-    {"name", Absence::Default,
-     [](const Value& v, Composition& c, const ReadStyle& s) { return store(c.name, read_string(v, s)); }},
-    {"width", Absence::Required,
-     [](const Value& v, Composition& c, const ReadStyle& s) { return store(c.width, read_u32(v, s)); }},
-    {"height", Absence::Required,
-     [](const Value& v, Composition& c, const ReadStyle& s) { return store(c.height, read_u32(v, s)); }},
+    {"id", Absence::Required, into<&Composition::id, read_u64>},
+    {"name", Absence::Default, into<&Composition::name, read_string>},
+    {"width", Absence::Required, into<&Composition::width, read_u32>},
+    {"height", Absence::Required, into<&Composition::height, read_u32>},
     {"rate", Absence::Required,
      [](const Value& v, Composition& c, const ReadStyle& s) { return store(c.rate, read_whole(v, kRate, s)); }},
-    {"duration", Absence::Required,
-     [](const Value& v, Composition& c, const ReadStyle& s) { return store(c.duration, read_f64(v, s)); }},
-    {"background", Absence::Default,
-     [](const Value& v, Composition& c, const ReadStyle& s) {
-         return store(c.background, animation::read_value<Color>(v, s));
-     }},
+    {"duration", Absence::Required, into<&Composition::duration, read_f64>},
+    {"background", Absence::Default, into<&Composition::background, animation::read_value<Color>>},
     {"dizore_blur", Absence::Default,
      [](const Value& v, Composition& c, const ReadStyle& s) {
          return store(c.dizore_blur, read_whole(v, kDizoreBlur, s));
@@ -68,32 +57,22 @@ constexpr Field<Composition> kCompositionFields[] = {
      [](const Value& v, Composition& c, const ReadStyle& s) {
          return store(c.layers, platform::json::read_list(v, s, read_layer_element));
      }},
-    {"work_area", Absence::Empty,
-     [](const Value& v, Composition& c, const ReadStyle& s) { return store(c.work_area, read_work_area(v, s)); }},
+    {"work_area", Absence::Empty, into<&Composition::work_area, read_work_area>},
     {"markers", Absence::Default,
      [](const Value& v, Composition& c, const ReadStyle&) { return store(c.markers, read_markers(v)); }},
-    {"active_camera", Absence::Empty,
-     [](const Value& v, Composition& c, const ReadStyle& s) { return store(c.active_camera, read_u64(v, s)); }},
+    {"active_camera", Absence::Empty, into<&Composition::active_camera, read_u64>},
 };
 constexpr RecordShape<Composition> kComposition{"struct Composition", "", kCompositionFields,
                                                 keep_extra<Composition>};
 
 constexpr Field<Asset> kAssetFields[] = {
-    {"id", Absence::Required, [](const Value& v, Asset& a, const ReadStyle& s) { return store(a.id, read_u64(v, s)); }},
-    {"name", Absence::Default,
-     [](const Value& v, Asset& a, const ReadStyle& s) { return store(a.name, read_string(v, s)); }},
-    {"kind", Absence::Default,
-     [](const Value& v, Asset& a, const ReadStyle& s) {
-         return store(a.kind, read_enum<AssetKind>(v, kAssetKindNames, s));
-     }},
-    {"path", Absence::Empty,
-     [](const Value& v, Asset& a, const ReadStyle& s) { return store(a.path, read_string(v, s)); }},
-    {"width", Absence::Default,
-     [](const Value& v, Asset& a, const ReadStyle& s) { return store(a.width, read_u32(v, s)); }},
-    {"height", Absence::Default,
-     [](const Value& v, Asset& a, const ReadStyle& s) { return store(a.height, read_u32(v, s)); }},
-    {"duration", Absence::Empty,
-     [](const Value& v, Asset& a, const ReadStyle& s) { return store(a.duration, read_f64(v, s)); }},
+    {"id", Absence::Required, into<&Asset::id, read_u64>},
+    {"name", Absence::Default, into<&Asset::name, read_string>},
+    {"kind", Absence::Default, into<&Asset::kind, word<AssetKind, kAssetKindNames>>},
+    {"path", Absence::Empty, into<&Asset::path, read_string>},
+    {"width", Absence::Default, into<&Asset::width, read_u32>},
+    {"height", Absence::Default, into<&Asset::height, read_u32>},
+    {"duration", Absence::Empty, into<&Asset::duration, read_f64>},
 };
 constexpr RecordShape<Asset> kAsset{"struct Asset", "", kAssetFields, keep_extra<Asset>};
 
@@ -110,8 +89,7 @@ constexpr Field<Project> kProjectFields[] = {
                           return read_whole(item, kAsset, st);
                       }));
      }},
-    {"main", Absence::Empty,
-     [](const Value& v, Project& p, const ReadStyle& s) { return store(p.main, read_u64(v, s)); }},
+    {"main", Absence::Empty, into<&Project::main, read_u64>},
 };
 constexpr RecordShape<Project> kProject{"struct Project", "", kProjectFields, keep_extra<Project>};
 

@@ -13,17 +13,17 @@
 
 namespace model::shape_read {
 
+using animation::param_field;
 using platform::json::Absence;
 using platform::json::Field;
-using platform::json::FieldOf;
 using platform::json::Read;
 using platform::json::ReadStatus;
 using platform::json::ReadStyle;
-using platform::json::RecordOf;
 using platform::json::RecordShape;
 using platform::json::Value;
 using platform::json::into;
 using platform::json::store;
+using platform::json::word;
 
 Read<ShapeItem> item(const Value& v, const ReadStyle& style);
 Read<std::vector<ShapeItem>> item_list(std::span<const Value> elements, const ReadStyle& style);
@@ -36,20 +36,6 @@ extern const RecordShape<StrokeItem> kStrokeItem;
 extern const RecordShape<Group> kGroup;
 extern const RecordShape<Repeater> kRepeater;
 extern const RecordShape<ShapeTransform> kShapeTransform;
-
-template <class A>
-struct AnimatedOf;
-template <class T>
-struct AnimatedOf<animation::Animated<T>> {
-    using Type = T;
-};
-
-// A field holding an animated value, read from its stored form and checked.
-template <auto Member>
-ReadStatus param(const Value& v, RecordOf<Member>& out, const ReadStyle& style) {
-    using T = typename AnimatedOf<FieldOf<Member>>::Type;
-    return store(out.*Member, animation::read_param<T>(v, style));
-}
 
 // The body of a tagged record, read in place into a record of kind `R` and handed out
 // as the alternative `R` of `Out`.

@@ -16,11 +16,11 @@ Read<ShapeTransform> transform(const Value& v, const ReadStyle& style) {
 }
 
 constexpr Field<ShapeTransform> kTransformFields[] = {
-    {kShapeTransformKeys[0], Absence::Default, param<&ShapeTransform::anchor>},
-    {kShapeTransformKeys[1], Absence::Default, param<&ShapeTransform::position>},
-    {kShapeTransformKeys[2], Absence::Default, param<&ShapeTransform::scale>},
-    {kShapeTransformKeys[3], Absence::Default, param<&ShapeTransform::rotation>},
-    {kShapeTransformKeys[4], Absence::Default, param<&ShapeTransform::opacity>},
+    {kShapeTransformKeys[0], Absence::Default, param_field<&ShapeTransform::anchor>},
+    {kShapeTransformKeys[1], Absence::Default, param_field<&ShapeTransform::position>},
+    {kShapeTransformKeys[2], Absence::Default, param_field<&ShapeTransform::scale>},
+    {kShapeTransformKeys[3], Absence::Default, param_field<&ShapeTransform::rotation>},
+    {kShapeTransformKeys[4], Absence::Default, param_field<&ShapeTransform::opacity>},
 };
 
 constexpr Field<Group> kGroupFields[] = {
@@ -31,14 +31,14 @@ constexpr Field<Group> kGroupFields[] = {
 };
 
 constexpr Field<Repeater> kRepeaterFields[] = {
-    {"copies", Absence::Required, param<&Repeater::copies>},
-    {"offset", Absence::Default, param<&Repeater::offset>},
-    {"anchor", Absence::Default, param<&Repeater::anchor>},
-    {"position", Absence::Default, param<&Repeater::position>},
-    {"scale", Absence::Default, param<&Repeater::scale>},
-    {"rotation", Absence::Default, param<&Repeater::rotation>},
-    {"start_opacity", Absence::Default, param<&Repeater::start_opacity>},
-    {"end_opacity", Absence::Default, param<&Repeater::end_opacity>},
+    {"copies", Absence::Required, param_field<&Repeater::copies>},
+    {"offset", Absence::Default, param_field<&Repeater::offset>},
+    {"anchor", Absence::Default, param_field<&Repeater::anchor>},
+    {"position", Absence::Default, param_field<&Repeater::position>},
+    {"scale", Absence::Default, param_field<&Repeater::scale>},
+    {"rotation", Absence::Default, param_field<&Repeater::rotation>},
+    {"start_opacity", Absence::Default, param_field<&Repeater::start_opacity>},
+    {"end_opacity", Absence::Default, param_field<&Repeater::end_opacity>},
     {"below", Absence::Default, into<&Repeater::below, read_bool>},
 };
 

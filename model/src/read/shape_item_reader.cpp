@@ -15,51 +15,51 @@ using platform::json::read_f64;
 using platform::json::read_u32;
 
 constexpr Field<shape::Rect> kRectFields[] = {
-    {"position", Absence::Default, param<&shape::Rect::position>},
-    {"size", Absence::Required, param<&shape::Rect::size>},
-    {"roundness", Absence::Default, param<&shape::Rect::roundness>},
+    {"position", Absence::Default, param_field<&shape::Rect::position>},
+    {"size", Absence::Required, param_field<&shape::Rect::size>},
+    {"roundness", Absence::Default, param_field<&shape::Rect::roundness>},
 };
 constexpr RecordShape<shape::Rect> kRect{"struct variant ShapeItem::Rect",
                                          "struct variant ShapeItem::Rect with 3 elements", kRectFields};
 
 constexpr Field<shape::Ellipse> kEllipseFields[] = {
-    {"position", Absence::Default, param<&shape::Ellipse::position>},
-    {"size", Absence::Required, param<&shape::Ellipse::size>},
+    {"position", Absence::Default, param_field<&shape::Ellipse::position>},
+    {"size", Absence::Required, param_field<&shape::Ellipse::size>},
 };
 constexpr RecordShape<shape::Ellipse> kEllipse{"struct variant ShapeItem::Ellipse",
                                                "struct variant ShapeItem::Ellipse with 2 elements", kEllipseFields};
 
 constexpr Field<shape::Star> kStarFields[] = {
     {"polygon", Absence::Default, into<&shape::Star::polygon, read_bool>},
-    {"position", Absence::Default, param<&shape::Star::position>},
-    {"points", Absence::Required, param<&shape::Star::points>},
-    {"outer_radius", Absence::Required, param<&shape::Star::outer_radius>},
-    {"inner_radius", Absence::Default, param<&shape::Star::inner_radius>},
-    {"outer_roundness", Absence::Default, param<&shape::Star::outer_roundness>},
-    {"inner_roundness", Absence::Default, param<&shape::Star::inner_roundness>},
-    {"rotation", Absence::Default, param<&shape::Star::rotation>},
+    {"position", Absence::Default, param_field<&shape::Star::position>},
+    {"points", Absence::Required, param_field<&shape::Star::points>},
+    {"outer_radius", Absence::Required, param_field<&shape::Star::outer_radius>},
+    {"inner_radius", Absence::Default, param_field<&shape::Star::inner_radius>},
+    {"outer_roundness", Absence::Default, param_field<&shape::Star::outer_roundness>},
+    {"inner_roundness", Absence::Default, param_field<&shape::Star::inner_roundness>},
+    {"rotation", Absence::Default, param_field<&shape::Star::rotation>},
 };
 constexpr RecordShape<shape::Star> kStar{"struct variant ShapeItem::Star",
                                          "struct variant ShapeItem::Star with 8 elements", kStarFields};
 
 constexpr Field<shape::Path> kPathFields[] = {
-    {"path", Absence::Required, param<&shape::Path::path>},
+    {"path", Absence::Required, param_field<&shape::Path::path>},
 };
 constexpr RecordShape<shape::Path> kPath{"struct variant ShapeItem::Path",
                                          "struct variant ShapeItem::Path with 1 element", kPathFields};
 
 // No key is required, so the length text is never shown.
 constexpr Field<shape::Trim> kTrimFields[] = {
-    {"start", Absence::Default, param<&shape::Trim::start>},
-    {"end", Absence::Default, param<&shape::Trim::end>},
-    {"offset", Absence::Default, param<&shape::Trim::offset>},
+    {"start", Absence::Default, param_field<&shape::Trim::start>},
+    {"end", Absence::Default, param_field<&shape::Trim::end>},
+    {"offset", Absence::Default, param_field<&shape::Trim::offset>},
     {"together", Absence::Default, into<&shape::Trim::together, read_bool>},
 };
 constexpr RecordShape<shape::Trim> kTrim{"struct variant ShapeItem::Trim",
                                          "struct variant ShapeItem::Trim with 4 elements", kTrimFields};
 
 constexpr Field<shape::Offset> kOffsetFields[] = {
-    {"amount", Absence::Required, param<&shape::Offset::amount>},
+    {"amount", Absence::Required, param_field<&shape::Offset::amount>},
     {"join", Absence::Default, into<&shape::Offset::join, line_join>},
     {"miter_limit", Absence::Default, into<&shape::Offset::miter_limit, read_f64>},
 };
@@ -67,16 +67,16 @@ constexpr RecordShape<shape::Offset> kOffset{"struct variant ShapeItem::Offset",
                                              "struct variant ShapeItem::Offset with 3 elements", kOffsetFields};
 
 constexpr Field<shape::Wiggle> kWiggleFields[] = {
-    {"size", Absence::Required, param<&shape::Wiggle::size>},
-    {"detail", Absence::Default, param<&shape::Wiggle::detail>},
-    {"speed", Absence::Default, param<&shape::Wiggle::speed>},
+    {"size", Absence::Required, param_field<&shape::Wiggle::size>},
+    {"detail", Absence::Default, param_field<&shape::Wiggle::detail>},
+    {"speed", Absence::Default, param_field<&shape::Wiggle::speed>},
     {"seed", Absence::Default, into<&shape::Wiggle::seed, read_u32>},
 };
 constexpr RecordShape<shape::Wiggle> kWiggle{"struct variant ShapeItem::Wiggle",
                                              "struct variant ShapeItem::Wiggle with 4 elements", kWiggleFields};
 
 constexpr Field<shape::RoundCorners> kRoundCornersFields[] = {
-    {"radius", Absence::Required, param<&shape::RoundCorners::radius>},
+    {"radius", Absence::Required, param_field<&shape::RoundCorners::radius>},
 };
 constexpr RecordShape<shape::RoundCorners> kRoundCorners{"struct variant ShapeItem::RoundCorners",
                                                          "struct variant ShapeItem::RoundCorners with 1 element",

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string_view>
 
+#include "animation/param_read.hpp"
 #include "platform/json_read.hpp"
 
 namespace model::doc_read {
 
+using animation::param_field;
 using platform::json::Absence;
 using platform::json::Field;
 using platform::json::Read;
@@ -17,6 +19,7 @@ using platform::json::ReadStatus;
 using platform::json::ReadStyle;
 using platform::json::RecordShape;
 using platform::json::Value;
+using platform::json::into;
 using platform::json::read_bool;
 using platform::json::read_enum;
 using platform::json::read_f64;
@@ -27,6 +30,7 @@ using platform::json::read_u64;
 using platform::json::read_whole;
 using platform::json::read_word;
 using platform::json::store;
+using platform::json::word;
 
 // The project, its files and compositions, layers, markers, materials, and the contents
 // that are not cameras, lights or text, with the parameters they hold: null is "unit

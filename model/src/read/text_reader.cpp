@@ -19,45 +19,31 @@ ReadStatus store_optional_param(std::optional<animation::Animated<T>>& dst, cons
 }
 
 constexpr Field<TextKey> kTextKeyFields[] = {
-    {"time", Absence::Required,
-     [](const Value& v, TextKey& k, const ReadStyle& s) { return store(k.time, read_f64(v, s)); }},
-    {"text", Absence::Required,
-     [](const Value& v, TextKey& k, const ReadStyle& s) { return store(k.text, read_string(v, s)); }},
+    {"time", Absence::Required, into<&TextKey::time, read_f64>},
+    {"text", Absence::Required, into<&TextKey::text, read_string>},
 };
 constexpr RecordShape<TextKey> kTextKey{"struct TextKey", "struct TextKey with 2 elements", kTextKeyFields};
 
 constexpr Field<TextStyle> kTextStyleFields[] = {
-    {"family", Absence::Required,
-     [](const Value& v, TextStyle& t, const ReadStyle& s) { return store(t.family, read_string(v, s)); }},
+    {"family", Absence::Required, into<&TextStyle::family, read_string>},
     {"weight", Absence::Default,
      [](const Value& v, TextStyle& t, const ReadStyle& s) {
          return store(t.weight, platform::json::read_unsigned<std::uint16_t>(v, "u16", s));
      }},
-    {"italic", Absence::Default,
-     [](const Value& v, TextStyle& t, const ReadStyle& s) { return store(t.italic, read_bool(v, s)); }},
-    {"size", Absence::Required,
-     [](const Value& v, TextStyle& t, const ReadStyle& s) { return store(t.size, read_param<double>(v, s)); }},
-    {"tracking", Absence::Default,
-     [](const Value& v, TextStyle& t, const ReadStyle& s) { return store(t.tracking, read_param<double>(v, s)); }},
-    {"leading", Absence::Default,
-     [](const Value& v, TextStyle& t, const ReadStyle& s) { return store(t.leading, read_nullable(v, s, read_f64)); }},
-    {"align", Absence::Default,
-     [](const Value& v, TextStyle& t, const ReadStyle& s) {
-         return store(t.align, read_enum<TextAlign>(v, kTextAlignNames, s));
-     }},
-    {"all_caps", Absence::Default,
-     [](const Value& v, TextStyle& t, const ReadStyle& s) { return store(t.all_caps, read_bool(v, s)); }},
+    {"italic", Absence::Default, into<&TextStyle::italic, read_bool>},
+    {"size", Absence::Required, param_field<&TextStyle::size>},
+    {"tracking", Absence::Default, param_field<&TextStyle::tracking>},
+    {"leading", Absence::Default, into<&TextStyle::leading, animation::read_optional_value<double>>},
+    {"align", Absence::Default, into<&TextStyle::align, word<TextAlign, kTextAlignNames>>},
+    {"all_caps", Absence::Default, into<&TextStyle::all_caps, read_bool>},
 };
 constexpr RecordShape<TextStyle> kTextStyle{"struct TextStyle", "struct TextStyle with 8 elements",
                                             kTextStyleFields};
 
 constexpr Field<TextStroke> kTextStrokeFields[] = {
-    {"color", Absence::Required,
-     [](const Value& v, TextStroke& t, const ReadStyle& s) { return store(t.color, read_param<Color>(v, s)); }},
-    {"width", Absence::Required,
-     [](const Value& v, TextStroke& t, const ReadStyle& s) { return store(t.width, read_param<double>(v, s)); }},
-    {"over_fill", Absence::Default,
-     [](const Value& v, TextStroke& t, const ReadStyle& s) { return store(t.over_fill, read_bool(v, s)); }},
+    {"color", Absence::Required, param_field<&TextStroke::color>},
+    {"width", Absence::Required, param_field<&TextStroke::width>},
+    {"over_fill", Absence::Default, into<&TextStroke::over_fill, read_bool>},
 };
 constexpr RecordShape<TextStroke> kTextStroke{"struct TextStroke", "struct TextStroke with 3 elements",
                                               kTextStrokeFields};
@@ -67,40 +53,26 @@ constexpr Field<TextOnPath> kTextOnPathFields[] = {
      [](const Value& v, TextOnPath& t, const ReadStyle& s) {
          return store(t.mask, platform::json::read_unsigned<std::uint64_t>(v, "usize", s));
      }},
-    {"offset", Absence::Default,
-     [](const Value& v, TextOnPath& t, const ReadStyle& s) { return store(t.offset, read_param<double>(v, s)); }},
+    {"offset", Absence::Default, param_field<&TextOnPath::offset>},
 };
 constexpr RecordShape<TextOnPath> kTextOnPath{"struct TextOnPath", "struct TextOnPath with 2 elements",
                                               kTextOnPathFields};
 
 constexpr Field<RangeSelector> kRangeSelectorFields[] = {
-    {"based_on", Absence::Default,
-     [](const Value& v, RangeSelector& r, const ReadStyle& s) {
-         return store(r.based_on, read_enum<SelectorBasis>(v, kSelectorBasisNames, s));
-     }},
-    {"start", Absence::Default,
-     [](const Value& v, RangeSelector& r, const ReadStyle& s) { return store(r.start, read_param<double>(v, s)); }},
-    {"end", Absence::Default,
-     [](const Value& v, RangeSelector& r, const ReadStyle& s) { return store(r.end, read_param<double>(v, s)); }},
-    {"offset", Absence::Default,
-     [](const Value& v, RangeSelector& r, const ReadStyle& s) { return store(r.offset, read_param<double>(v, s)); }},
-    {"amount", Absence::Default,
-     [](const Value& v, RangeSelector& r, const ReadStyle& s) { return store(r.amount, read_param<double>(v, s)); }},
-    {"shape", Absence::Default,
-     [](const Value& v, RangeSelector& r, const ReadStyle& s) {
-         return store(r.shape, read_enum<SelectorShape>(v, kSelectorShapeNames, s));
-     }},
-    {"randomize", Absence::Default,
-     [](const Value& v, RangeSelector& r, const ReadStyle& s) { return store(r.randomize, read_bool(v, s)); }},
-    {"seed", Absence::Default,
-     [](const Value& v, RangeSelector& r, const ReadStyle& s) { return store(r.seed, read_u32(v, s)); }},
+    {"based_on", Absence::Default, into<&RangeSelector::based_on, word<SelectorBasis, kSelectorBasisNames>>},
+    {"start", Absence::Default, param_field<&RangeSelector::start>},
+    {"end", Absence::Default, param_field<&RangeSelector::end>},
+    {"offset", Absence::Default, param_field<&RangeSelector::offset>},
+    {"amount", Absence::Default, param_field<&RangeSelector::amount>},
+    {"shape", Absence::Default, into<&RangeSelector::shape, word<SelectorShape, kSelectorShapeNames>>},
+    {"randomize", Absence::Default, into<&RangeSelector::randomize, read_bool>},
+    {"seed", Absence::Default, into<&RangeSelector::seed, read_u32>},
 };
 constexpr RecordShape<RangeSelector> kRangeSelector{"struct RangeSelector", "struct RangeSelector with 8 elements",
                                                     kRangeSelectorFields};
 
 constexpr Field<Animator> kAnimatorFields[] = {
-    {"name", Absence::Default,
-     [](const Value& v, Animator& a, const ReadStyle& s) { return store(a.name, read_string(v, s)); }},
+    {"name", Absence::Default, into<&Animator::name, read_string>},
     {"selector", Absence::Default,
      [](const Value& v, Animator& a, const ReadStyle& s) { return store(a.selector, read_whole(v, kRangeSelector, s)); }},
     {"position", Absence::Default,
@@ -137,18 +109,15 @@ Read<Animator> read_animator(const Value& v, const ReadStyle& s) {
 }
 
 constexpr Field<TextLayer> kTextLayerFields[] = {
-    {"text", Absence::Required,
-     [](const Value& v, TextLayer& t, const ReadStyle& s) { return store(t.text, read_string(v, s)); }},
+    {"text", Absence::Required, into<&TextLayer::text, read_string>},
     {"keys", Absence::Default,
      [](const Value& v, TextLayer& t, const ReadStyle& s) {
          return store(t.keys, platform::json::read_list(v, s, read_text_key));
      }},
     {"style", Absence::Required,
      [](const Value& v, TextLayer& t, const ReadStyle& s) { return store(t.style, read_whole(v, kTextStyle, s)); }},
-    {"box_width", Absence::Default,
-     [](const Value& v, TextLayer& t, const ReadStyle& s) { return store(t.box_width, read_nullable(v, s, read_f64)); }},
-    {"fill", Absence::Required,
-     [](const Value& v, TextLayer& t, const ReadStyle& s) { return store(t.fill, read_param<Color>(v, s)); }},
+    {"box_width", Absence::Default, into<&TextLayer::box_width, animation::read_optional_value<double>>},
+    {"fill", Absence::Required, param_field<&TextLayer::fill>},
     {"stroke", Absence::Default,
      [](const Value& v, TextLayer& t, const ReadStyle& s) { return store(t.stroke, read_nullable(v, s, read_stroke)); }},
     {"animators", Absence::Default,

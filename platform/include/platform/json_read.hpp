@@ -109,6 +109,12 @@ Read<E> read_enum(const Value& v, const std::string_view (&words)[N], const Read
     return read_word(v, words, style).map([](std::size_t i) { return static_cast<E>(i); });
 }
 
+// `read_enum` over the table `Words`, as a field reader for `into`.
+template <class E, const auto& Words>
+Read<E> word(const Value& v, const ReadStyle& style) {
+    return read_enum<E>(v, Words, style);
+}
+
 // The variant of a tagged record: a word of the list, or (where the style accepts it) a
 // non-negative integer below its length ("variant index 0 <= i < n"); anything else
 // expected a "variant identifier".
