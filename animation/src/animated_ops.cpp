@@ -7,6 +7,8 @@
 #include "animation/sampling.hpp"
 #include "animation/value_kinds.hpp"
 #include "key_limits.hpp"
+#include "path_closed.hpp"
+#include "separate_parts.hpp"
 #include "total_order.hpp"
 
 namespace animation {
@@ -17,16 +19,6 @@ namespace {
 std::vector<double>& scratch() {
     thread_local std::vector<double> numbers;
     return numbers;
-}
-
-bool closed_at(const Track<Path>& track, double t) {
-    const auto& times = track.resolved().times;
-    std::size_t k = 0;
-    if (t >= times[0]) {
-        const auto after = std::upper_bound(times.begin(), times.end(), t);
-        k = std::min<std::size_t>(static_cast<std::size_t>(after - times.begin()) - 1, times.size() - 1);
-    }
-    return track.keys()[k].value.closed;
 }
 
 template <class T>
@@ -117,8 +109,13 @@ bool animated_has_keys(const Animated<T>& value) {
 std::vector<double> animated_velocity_number(const Animated<double>& value, double t) {
     if (const Track<double>* track = value.track()) return track_velocity(*track, t);
     if (value.constant()) return {0.0};
+    return separate_velocity(*value.separate(), t);
+}
+
+std::vector<double> separate_velocity(const Parts& parts, double t) {
     std::vector<double> rates;
-    for (const Animated<double>& part : *value.separate()) {
+    rates.reserve(parts.size());
+    for (const Animated<double>& part : parts) {
         const std::vector<double> own = animated_velocity_number(part, t);
         rates.push_back(own.empty() ? 0.0 : own[0]);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
 #include "animation/refusal.hpp"
+#include "path_closed.hpp"
 
 namespace animation {
 
@@ -28,12 +30,32 @@ inline bool selects(std::span<const double> times, double key_time) {
     return std::any_of(times.begin(), times.end(), [&](double t) { return near_time(t, key_time); });
 }
 
+// The value's flat form at t into `out`; returns the closed flag `animated_value_at` gives
+// a path there (false for the other kinds) without building the path.
+template <class T>
+bool sample_shown(const Animated<T>& value, double t, std::vector<double>& out) {
+    animated_sample(value, t, out);
+    if constexpr (std::is_same_v<T, Path>) {
+        if (const Path* constant = value.constant()) return constant->closed;
+        if (const Track<Path>* track = value.track()) return closed_at(*track, t);
+    }
+    // Separate parts show an open path.
+    return false;
+}
+
 // The value's joined form (the value itself unless it is separate), that form's spatial
 // flag and a copy of its keys in stored order. The frame must not outlive the value.
 template <class T>
 class EditFrame {
 public:
     static tl::expected<EditFrame, Refusal> open(const Animated<T>& value) {
+        auto frame = join(value);
+        if (frame) frame->keys = cloned_keys(frame->joined());
+        return frame;
+    }
+
+    // The frame without the copy of the keys, for edits that only read them.
+    static tl::expected<EditFrame, Refusal> join(const Animated<T>& value) {
         EditFrame frame(value);
         if (value.separate()) {
             auto joined = animated_join(value);
@@ -42,7 +64,6 @@ public:
         }
         const Track<T>* track = frame.joined().track();
         frame.spatial = track && track->spatial();
-        frame.keys = cloned_keys(frame.joined());
         return frame;
     }
 
@@ -57,6 +78,10 @@ public:
         target = std::move(*rebuilt);
         return Refusal::Done;
     }
+
+    // As `close`, with the constant the joined form shows at t when no key is left; the
+    // joined form is sampled only then.
+    Refusal close_showing(Animated<T>& target, double t) { return close(target, keys.empty() ? joined_at(t) : T{}); }
 
     bool spatial = false;
     std::vector<Key<T>> keys;

@@ -23,9 +23,9 @@ template <class T>
 Refusal BasicKeyEdits<T>::delete_keys(Animated<T>& value, std::span<const double> times) {
     auto frame = EditFrame<T>::open(value);
     if (!frame) return frame.error();
-    T fallback = frame->joined_at(times.empty() ? 0.0 : times[0]);
     std::erase_if(frame->keys, [&](const Key<T>& k) { return selects(times, k.time); });
-    return frame->close(value, std::move(fallback));
+    // The erase leaves the joined form as it was, so it shows the same value now.
+    return frame->close_showing(value, times.empty() ? 0.0 : times[0]);
 }
 
 template <class T>
@@ -66,7 +66,7 @@ Refusal BasicKeyEdits<T>::set_interpolation(Animated<T>& value, std::span<const 
         default: k.interp_out = Interp::Hold; break;
         }
     }
-    return frame->close(value, frame->joined_at(0.0));
+    return frame->close_showing(value, 0.0);
 }
 
 template struct BasicKeyEdits<double>;

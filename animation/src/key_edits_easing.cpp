@@ -60,7 +60,7 @@ Refusal EasingKeyEdits<T>::ease_keys(Animated<T>& value, std::span<const double>
             k.ease_out = Ease{};
         }
     }
-    return frame->close(value, frame->joined_at(0.0));
+    return frame->close_showing(value, 0.0);
 }
 
 template <class T>
@@ -77,7 +77,7 @@ Refusal EasingKeyEdits<T>::set_key_ease(Animated<T>& value, bool in_side, double
         (in_side ? at->interp_in : at->interp_out) = Interp::Bezier;
         (in_side ? at->ease_in : at->ease_out) = ease;
     }
-    return frame->close(value, frame->joined_at(0.0));
+    return frame->close_showing(value, 0.0);
 }
 
 template <class T>
@@ -97,7 +97,7 @@ Refusal EasingKeyEdits<T>::reverse_keys(Animated<T>& value, std::span<const doub
         std::swap(k.ease_in, k.ease_out);
         std::swap(k.tangent_in, k.tangent_out);
     }
-    return frame->close(value, frame->joined_at(0.0));
+    return frame->close_showing(value, 0.0);
 }
 
 template <class T>
@@ -119,15 +119,16 @@ Refusal EasingKeyEdits<T>::bake_wiggle(Animated<T>& value, std::uint32_t seed, d
     for (std::uint32_t i = 0; i <= n; ++i) {
         Key<T> k;
         k.time = (static_cast<double>(i) * span) / static_cast<double>(n) + t0;
-        animated_sample(frame->joined(), k.time, numbers);
+        const bool closed = sample_shown(frame->joined(), k.time, numbers);
         add_bake_noise(numbers, seed_mix, i, amount);
         k.value = ValueKind<T>::rebuild(numbers);
-        if constexpr (std::is_same_v<T, Path>) k.value.closed = frame->joined_at(k.time).closed;
+        if constexpr (std::is_same_v<T, Path>) k.value.closed = closed;
         k.interp_in = k.interp_out = Interp::Bezier;
         k.auto_ = true;
         keys.push_back(std::move(k));
     }
-    return frame->close(value, frame->joined_at(t0));
+    // The baked keys are in the list: the fallback never applies.
+    return frame->close(value, T{});
 }
 
 template struct EasingKeyEdits<double>;

@@ -17,11 +17,11 @@ namespace animation {
 template <class T>
 Refusal EntryKeyEdits<T>::set_from_parts(Animated<T>& value, std::span<const double> parts, Interp code, double t) {
     std::vector<double> shown;
-    animated_sample(value, t, shown);
+    const bool closed = sample_shown(value, t, shown);
     if (parts.size() != shown.size()) return Refusal::Invalid;
     if (!std::all_of(parts.begin(), parts.end(), [](double x) { return std::isfinite(x); })) return Refusal::Invalid;
     T typed = ValueKind<T>::rebuild(parts);
-    if constexpr (std::is_same_v<T, Path>) typed.closed = animated_value_at(value, t).closed;
+    if constexpr (std::is_same_v<T, Path>) typed.closed = closed;
     if (ValueKind<T>::check(typed)) return Refusal::Invalid;
     return set_value_at(value, std::move(typed), code, t);
 }
@@ -29,11 +29,12 @@ Refusal EntryKeyEdits<T>::set_from_parts(Animated<T>& value, std::span<const dou
 template <class T>
 tl::expected<std::vector<platform::json::Value>, Refusal> EntryKeyEdits<T>::copy_keys(const Animated<T>& value,
                                                                                       std::span<const double> times) {
-    auto frame = EditFrame<T>::open(value);
+    const auto frame = EditFrame<T>::join(value);
     if (!frame) return tl::unexpected(frame.error());
     std::vector<platform::json::Value> objects;
-    for (const Key<T>& k : frame->keys)
-        if (selects(times, k.time)) objects.push_back(key_to_value(k));
+    if (const Track<T>* track = frame->joined().track())
+        for (const Key<T>& k : track->keys())
+            if (selects(times, k.time)) objects.push_back(key_to_value(k));
     return objects;
 }
 

@@ -53,11 +53,20 @@ void spatial_tangents(std::span<const Key<T>> keys, Resolved& r) {
     }
 }
 
+// The lists `arc_table` works in, kept from one segment to the next.
+struct ArcScratch {
+    Numbers p1, p2, prev, point;
+};
+
 // The cumulative length of segment k's curve at the parameters j/32; returns the total.
-double arc_table(const Resolved& r, std::size_t k, std::vector<double>& arcs) {
+double arc_table(const Resolved& r, std::size_t k, std::vector<double>& arcs, ArcScratch& s) {
     const auto p0 = r.parts[k], p3 = r.parts[k + 1], to = r.tan_out[k], ti = r.tan_in[k + 1];
     const std::size_t m = p0.size();
-    Numbers p1(m), p2(m), prev(p0.begin(), p0.end()), point(m);
+    auto& [p1, p2, prev, point] = s;
+    p1.resize(m);
+    p2.resize(m);
+    point.resize(m);
+    prev.assign(p0.begin(), p0.end());
     for (std::size_t i = 0; i < m; ++i) {
         p1[i] = p0[i] + to[i];
         p2[i] = p3[i] + ti[i];
@@ -79,6 +88,7 @@ void segments(std::span<const Key<T>> keys, bool spatial, Resolved& r) {
     const std::size_t n = keys.size();
     r.segs.reserve(n - 1);
     if (spatial) r.arcs.reserve((n - 1) * kArcEntries);
+    ArcScratch scratch;
     for (std::size_t k = 0; k + 1 < n; ++k) {
         Segment seg;
         seg.blend = ValueKind<T>::blends(keys[k].value, keys[k + 1].value);
@@ -88,7 +98,7 @@ void segments(std::span<const Key<T>> keys, bool spatial, Resolved& r) {
             seg.length = r.parts[k + 1][0] - r.parts[k][0];
         } else if (spatial) {
             seg.arc = static_cast<std::uint32_t>(r.arcs.size() / kArcEntries);
-            seg.length = arc_table(r, k, r.arcs);
+            seg.length = arc_table(r, k, r.arcs, scratch);
         } else {
             seg.length = distance(r.parts[k], r.parts[k + 1]);
         }

@@ -7,6 +7,7 @@
 #include "animation/animated_ops.hpp"
 #include "animation/sampling.hpp"
 #include "animation/value_kinds.hpp"
+#include "separate_parts.hpp"
 
 namespace animation {
 namespace {
@@ -16,12 +17,7 @@ template <class T>
 std::vector<double> velocity_at(const Animated<T>& value, double t) {
     if (const Track<T>* track = value.track()) return track_velocity(*track, t);
     if (const T* constant = value.constant()) return std::vector<double>(ValueKind<T>::parts(*constant), 0.0);
-    std::vector<double> rates;
-    for (const Animated<double>& part : *value.separate()) {
-        const std::vector<double> own = animated_velocity_number(part, t);
-        rates.push_back(own.empty() ? 0.0 : own[0]);
-    }
-    return rates;
+    return separate_velocity(*value.separate(), t);
 }
 
 double speed_of(const std::vector<double>& velocity) {

@@ -107,6 +107,16 @@ TEST(SetFromParts, PathsKeepTheirVertexCountAndTheClosedFlagShownAtT) {
     EXPECT_EQ(added.vertices[0].point, (Vec2{9, 0}));
 }
 
+TEST(SetFromParts, AClosedConstantPathStaysClosed) {
+    Param p = Animated<Path>(path_of(2, true));
+    Numbers parts(12, 1.0);
+    ASSERT_EQ(param_key_ops(p)->set_from_parts(parts, Interp::Linear, 3), Refusal::Done);
+    const Path* shown = held<Path>(p).constant();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->closed);
+    EXPECT_EQ(shown->vertices[1].out_tangent, (Vec2{1, 1}));
+}
+
 TEST(SetFromParts, SeparateValuesBecomeOneValue) {
     Param plain = separate_param<Vec2>({1.0, 2.0});
     ASSERT_EQ(param_key_ops(plain)->set_from_parts(Numbers{3, 4}, Interp::Linear, 0), Refusal::Done);
