@@ -36,7 +36,7 @@ using KindReader = Read<Effect> (*)(const Value& node, const ReadStyle& style);
 // The value readers, chosen by the type of the field they fill.
 template <class T>
 ReadStatus read_into(const Value& v, animation::Animated<T>& out, const ReadStyle& style) {
-    return platform::json::store(out, animation::read_param<T>(v, style));
+    return animation::store_param(out, v, style);
 }
 template <class T>
 ReadStatus read_into(const Value& v, std::optional<animation::Animated<T>>& out, const ReadStyle& style) {
