@@ -1,6 +1,6 @@
 #include "animation/hex_color.hpp"
 
-#include "platform/hex_digit.hpp"
+#include "platform/hex.hpp"
 
 namespace animation {
 

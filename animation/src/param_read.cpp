@@ -42,7 +42,7 @@ const RecordShape<Key<T>>& key_shape() {
         {kKeyKeys[10], Absence::Default,
          [](const Value& v, K& k, const ReadStyle& s) { return store(k.tangent_out, read_optional_value<T>(v, s)); }},
     };
-    static constexpr RecordShape<K> shape{"struct Key", "struct Key with 11 elements", fields};
+    static constexpr RecordShape<K> shape{"struct Key", Forms::ObjectOrArray, fields};
     return shape;
 }
 
@@ -68,7 +68,7 @@ const RecordShape<ParamIn<T>>& param_shape() {
         {kParamKeys[7], Absence::Empty,
          [](const Value& v, P& p, const ReadStyle& s) { return store(p.separate, read_separate_buffered(v, s)); }},
     };
-    static constexpr RecordShape<P> shape{"struct ParamIn", "struct ParamIn with 8 elements", fields};
+    static constexpr RecordShape<P> shape{"struct ParamIn", Forms::ObjectOrArray, fields};
     return shape;
 }
 
@@ -83,7 +83,7 @@ constexpr Field<PropExpr> kPropFields[] = {
     {"expr", Absence::Empty,
      [](const Value& v, PropExpr& p, const ReadStyle&) { return store(p.expr, read_expression(v, *p.expr_style)); }},
 };
-constexpr RecordShape<PropExpr> kProp{"struct Prop", "", kPropFields};
+constexpr RecordShape<PropExpr> kProp{"struct Prop", Forms::ObjectOnly, kPropFields};
 
 }  // namespace
 

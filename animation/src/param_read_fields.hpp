@@ -11,6 +11,7 @@ namespace animation {
 // The names every field table uses (this header is private to the readers).
 using platform::json::Absence;
 using platform::json::Field;
+using platform::json::Forms;
 using platform::json::Read;
 using platform::json::ReadStatus;
 using platform::json::ReadStyle;

@@ -14,7 +14,7 @@ constexpr Field<Ease> kEaseFields[] = {
     {"influence", Absence::Required,
      [](const Value& v, Ease& e, const ReadStyle& s) { return store(e.influence, read_f64(v, s)); }},
 };
-constexpr RecordShape<Ease> kEase{"struct Ease", "struct Ease with 2 elements", kEaseFields};
+constexpr RecordShape<Ease> kEase{"struct Ease", Forms::ObjectOrArray, kEaseFields};
 
 constexpr Field<Loop> kLoopFields[] = {
     {"mode", Absence::Required,
@@ -22,7 +22,7 @@ constexpr Field<Loop> kLoopFields[] = {
     {"keys", Absence::Default,
      [](const Value& v, Loop& l, const ReadStyle& s) { return store(l.keys, read_u32(v, s)); }},
 };
-constexpr RecordShape<Loop> kLoop{"struct Loop", "struct Loop with 2 elements", kLoopFields};
+constexpr RecordShape<Loop> kLoop{"struct Loop", Forms::ObjectOrArray, kLoopFields};
 
 constexpr std::string_view kWiggleKeys[] = {"frequency", "amount", "octaves", "falloff", "seed"};
 constexpr Field<Wiggle> kWiggleFields[] = {
@@ -37,7 +37,7 @@ constexpr Field<Wiggle> kWiggleFields[] = {
     {kWiggleKeys[4], Absence::Default,
      [](const Value& v, Wiggle& w, const ReadStyle& s) { return store(w.seed, read_u32(v, s)); }},
 };
-constexpr RecordShape<Wiggle> kWiggle{"struct Wiggle", "struct Wiggle with 5 elements", kWiggleFields};
+constexpr RecordShape<Wiggle> kWiggle{"struct Wiggle", Forms::ObjectOrArray, kWiggleFields};
 
 constexpr Field<Expression> kExpressionFields[] = {
     {"source", Absence::Required,
@@ -45,7 +45,7 @@ constexpr Field<Expression> kExpressionFields[] = {
     {"enabled", Absence::Default,
      [](const Value& v, Expression& e, const ReadStyle& s) { return store(e.enabled, read_bool(v, s)); }},
 };
-constexpr RecordShape<Expression> kExpression{"struct Expression", "struct Expression with 2 elements",
+constexpr RecordShape<Expression> kExpression{"struct Expression", Forms::ObjectOrArray,
                                               kExpressionFields};
 
 }  // namespace

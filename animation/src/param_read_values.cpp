@@ -29,7 +29,7 @@ constexpr Field<Color> kColorFields[] = {
     {"b", Absence::Required, [](const Value& v, Color& c, const ReadStyle& s) { return store(c.b, read_f64(v, s)); }},
     {"a", Absence::Default, [](const Value& v, Color& c, const ReadStyle& s) { return store(c.a, read_f64(v, s)); }},
 };
-constexpr RecordShape<Color> kColor{"struct Color", "struct Color with 4 elements", kColorFields};
+constexpr RecordShape<Color> kColor{"struct Color", Forms::ObjectOrArray, kColorFields};
 
 constexpr Field<Vertex> kVertexFields[] = {
     {"point", Absence::Required,
@@ -39,7 +39,7 @@ constexpr Field<Vertex> kVertexFields[] = {
     {"out_tangent", Absence::Default,
      [](const Value& v, Vertex& x, const ReadStyle& s) { return store(x.out_tangent, read_vec2(v, s)); }},
 };
-constexpr RecordShape<Vertex> kVertex{"struct Vertex", "struct Vertex with 3 elements", kVertexFields};
+constexpr RecordShape<Vertex> kVertex{"struct Vertex", Forms::ObjectOrArray, kVertexFields};
 
 constexpr Field<Path> kPathFields[] = {
     {"closed", Absence::Default,
@@ -47,7 +47,7 @@ constexpr Field<Path> kPathFields[] = {
     {"vertices", Absence::Required,
      [](const Value& v, Path& p, const ReadStyle& s) { return store(p.vertices, read_vertices(v, s)); }},
 };
-constexpr RecordShape<Path> kPath{"struct Path", "struct Path with 2 elements", kPathFields};
+constexpr RecordShape<Path> kPath{"struct Path", Forms::ObjectOrArray, kPathFields};
 
 }  // namespace
 

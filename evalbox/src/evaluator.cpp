@@ -55,7 +55,7 @@ constexpr json::Field<Outcome> kOutcomeFields[] = {
     {"values", json::Absence::Required, read_values},
     {"error", json::Absence::Empty, json::into<&Outcome::error, json::read_string>},
 };
-constexpr json::RecordShape<Outcome> kOutcomeShape{"struct Outcome", "", kOutcomeFields};
+constexpr json::RecordShape<Outcome> kOutcomeShape{"struct Outcome", json::Forms::ObjectOnly, kOutcomeFields};
 
 }  // namespace
 

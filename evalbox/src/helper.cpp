@@ -7,6 +7,7 @@
 #include "evalbox/budget.hpp"
 #include "evalbox/options.hpp"
 #include "evalbox/sandbox.hpp"
+#include "platform/scope_guard.hpp"
 
 namespace evalbox {
 namespace {
@@ -15,9 +16,11 @@ Results evaluate_all(ContextCache& cache, const std::vector<Job>& jobs, const Ep
     Results answer;
     answer.results.reserve(jobs.size());
     for (const Job& job : jobs) {
-        mark_job_start(loop_epoch);
-        JobResult r = evaluate_job(cache, job);
-        mark_job_end();
+        JobResult r = [&] {
+            mark_job_start(loop_epoch);
+            platform::ScopeGuard end_mark([] { mark_job_end(); });
+            return evaluate_job(cache, job);
+        }();
         answer.results.push_back(std::move(r));
     }
     return answer;

@@ -10,6 +10,7 @@ namespace {
 namespace json = platform::json;
 using json::Absence;
 using json::Field;
+using json::Forms;
 using json::Read;
 using json::ReadStatus;
 using json::ReadStyle;
@@ -96,7 +97,7 @@ constexpr Field<PropInput> kPropInputFields[] = {
     {"unit", Absence::Required, json::into<&PropInput::unit, json::read_f64>},
     {"dims", Absence::Required, json::into<&PropInput::dims, json::read_u64>},
 };
-constexpr RecordShape<PropInput> kPropInputShape{"struct PropInput", "struct PropInput with 4 elements",
+constexpr RecordShape<PropInput> kPropInputShape{"struct PropInput", Forms::ObjectOrArray,
                                                  kPropInputFields};
 
 Read<PropInput> read_prop_input(const Value& v, const ReadStyle& style) {
@@ -111,7 +112,7 @@ constexpr Field<LayerInfo> kLayerFields[] = {
     {"start", Absence::Required, json::into<&LayerInfo::start, json::read_f64>},
     {"transform", Absence::Default, json::into<&LayerInfo::transform, read_transform>},
 };
-constexpr RecordShape<LayerInfo> kLayerShape{"struct LayerInfo", "struct LayerInfo with 6 elements", kLayerFields};
+constexpr RecordShape<LayerInfo> kLayerShape{"struct LayerInfo", Forms::ObjectOrArray, kLayerFields};
 
 constexpr Field<CompInfo> kCompFields[] = {
     {"name", Absence::Default, json::into<&CompInfo::name, json::read_string>},
@@ -120,7 +121,7 @@ constexpr Field<CompInfo> kCompFields[] = {
     {"duration", Absence::Required, json::into<&CompInfo::duration, json::read_f64>},
     {"frame_duration", Absence::Required, json::into<&CompInfo::frame_duration, json::read_f64>},
 };
-constexpr RecordShape<CompInfo> kCompShape{"struct CompInfo", "struct CompInfo with 5 elements", kCompFields};
+constexpr RecordShape<CompInfo> kCompShape{"struct CompInfo", Forms::ObjectOrArray, kCompFields};
 
 constexpr Field<Job> kJobFields[] = {
     {"id", Absence::Required, json::into<&Job::id, json::read_u64>},
@@ -133,7 +134,7 @@ constexpr Field<Job> kJobFields[] = {
      [](const Value& v, Job& o, const ReadStyle& s) { return json::read_record(v, kCompShape, o.comp, s); }},
     {"seed", Absence::Required, json::into<&Job::seed, json::read_u32>},
 };
-constexpr RecordShape<Job> kJobShape{"struct Job", "struct Job with 7 elements", kJobFields};
+constexpr RecordShape<Job> kJobShape{"struct Job", Forms::ObjectOrArray, kJobFields};
 
 Read<Job> read_job(const Value& v, const ReadStyle& style) {
     return json::read_whole(v, kJobShape, style);
@@ -146,12 +147,12 @@ Read<std::vector<Job>> read_jobs(const Value& v, const ReadStyle& style) {
 constexpr Field<Hello> kHelloFields[] = {
     {"version", Absence::Required, json::into<&Hello::version, json::read_u32>},
 };
-constexpr RecordShape<Hello> kHelloShape{"struct variant Request::Hello", "", kHelloFields};
+constexpr RecordShape<Hello> kHelloShape{"struct variant Request::Hello", Forms::ObjectOnly, kHelloFields};
 
 constexpr Field<Evaluate> kEvaluateFields[] = {
     {"jobs", Absence::Required, json::into<&Evaluate::jobs, read_jobs>},
 };
-constexpr RecordShape<Evaluate> kEvaluateShape{"struct variant Request::Evaluate", "", kEvaluateFields};
+constexpr RecordShape<Evaluate> kEvaluateShape{"struct variant Request::Evaluate", Forms::ObjectOnly, kEvaluateFields};
 
 template <class R>
 Read<Request> read_kind(const Value& v, const RecordShape<R>& shape, const ReadStyle& style) {

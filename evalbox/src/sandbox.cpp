@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/scope_guard.hpp"
+
 namespace evalbox {
 namespace {
 
@@ -79,12 +81,10 @@ tl::expected<void, std::string> apply_sandbox() {
     // Everything not allowed fails with EPERM: files, sockets, new processes.
     scmp_filter_ctx ctx = seccomp_init(SCMP_ACT_ERRNO(EPERM));
     if (!ctx) return tl::unexpected(std::string("unknown"));
-    auto added = add_rules(ctx);
-    if (added) {
-        if (int rc = seccomp_load(ctx); rc < 0) added = tl::unexpected(seccomp_error(rc));
-    }
-    seccomp_release(ctx);
-    return added;
+    platform::ScopeGuard release([ctx] { seccomp_release(ctx); });
+    if (auto added = add_rules(ctx); !added) return added;
+    if (int rc = seccomp_load(ctx); rc < 0) return tl::unexpected(seccomp_error(rc));
+    return {};
 }
 
 bool can_read_file(const std::string& path) {

@@ -2,12 +2,12 @@
 
 #include "model/document_error.hpp"
 #include "model/render_error.hpp"
-#include "overloaded.hpp"
+#include "platform/overloaded.hpp"
 
 namespace model {
 
 std::string RenderError::display() const {
-    return std::visit(Overloaded{
+    return std::visit(platform::Overloaded{
                           [](const color_core::ColorError& e) { return e.display(); },
                           [](const Invalid& e) { return fmt::format("the composition is invalid: {}", e.text); },
                           [](const TooLarge& e) {
@@ -21,7 +21,7 @@ std::string RenderError::display() const {
 }
 
 std::string DocumentError::display() const {
-    return std::visit(Overloaded{
+    return std::visit(platform::Overloaded{
                           [](const Invalid& e) { return fmt::format("the project is invalid: {}", e.text); },
                           [](const TooLarge& e) { return fmt::format("the project is too large: {}", e.text); },
                           [](const NoComposition& e) { return fmt::format("the composition {} does not exist", e.id); },

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "limits_detail.hpp"
-#include "overloaded.hpp"
+#include "platform/overloaded.hpp"
 
 namespace model::limits {
 
@@ -90,7 +90,7 @@ Status check_footage(std::uint64_t asset, const Index& index) {
 
 Status check_content(const Layer& layer, const Index& index) {
     return std::visit(
-        Overloaded{
+        platform::Overloaded{
             [](const content::Solid& solid) -> Status {
                 if (solid.width < 1 || solid.width > kMaxSolidSide || solid.height < 1 ||
                     solid.height > kMaxSolidSide) {

@@ -79,13 +79,13 @@ TEST(SceneSources, CopiesShareHeavyPartsAndOwnTextsAndTransitions) {
     Source comp_source{nested};
     TextSource text;
     text.text = "hi";
-    Source text_source{animation::Box<TextSource>(text)};
+    Source text_source{platform::Box<TextSource>(text)};
 
     const Source comp_copy = comp_source;
     EXPECT_EQ(std::get<std::shared_ptr<const Comp>>(comp_copy.v), nested);
     const Source text_copy = text_source;
-    const auto& original = std::get<animation::Box<TextSource>>(text_source.v);
-    const auto& copied = std::get<animation::Box<TextSource>>(text_copy.v);
+    const auto& original = std::get<platform::Box<TextSource>>(text_source.v);
+    const auto& copied = std::get<platform::Box<TextSource>>(text_copy.v);
     EXPECT_NE(&*original, &*copied);
     EXPECT_EQ(copied->text, "hi");
     EXPECT_EQ(text_copy.v.index(), 5u);

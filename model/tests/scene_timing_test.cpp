@@ -51,7 +51,7 @@ TEST(SceneTiming, SourceTimeFollowsTheTimeMap) {
         {"movie of 10 s reversed", 1, true, {std::make_shared<FakeMovie>(10.0)}, 0, 3, 7},
         {"movie without length reversed", 1, true, {std::make_shared<FakeMovie>(std::nullopt)}, 0, 3, -3},
         {"nested reversed", 2, true, {std::shared_ptr<const Comp>(nested)}, 0, 4, 3},
-        {"transition reversed", 1, true, {animation::Box<TransitionSource>(TransitionSource{})}, 0, 3, -3},
+        {"transition reversed", 1, true, {platform::Box<TransitionSource>(TransitionSource{})}, 0, 3, -3},
     };
     for (const Case& c : cases) {
         Layer l;

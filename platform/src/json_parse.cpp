@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/hex_digit.hpp"
+#include "platform/hex.hpp"
 #include "platform/json.hpp"
 #include "platform/utf8.hpp"
 

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "platform/number_text.hpp"
+#include "platform/hex.hpp"
 
 namespace platform::json {
 
 // Rust-style debug quoting: quotes, backslashes and control characters escaped.
 std::string debug_quoted(std::string_view s) {
-    static const char hex[] = "0123456789abcdef";
     std::string out = "\"";
     for (char ch : s) {
         unsigned char c = static_cast<unsigned char>(ch);
@@ -23,8 +23,8 @@ std::string debug_quoted(std::string_view s) {
         default:
             if (c < 0x20 || c == 0x7F) {
                 out += "\\u{";
-                if (c >= 0x10) out += hex[c >> 4];
-                out += hex[c & 0xF];
+                if (c >= 0x10) out += kLowerHexDigits[c >> 4];
+                out += kLowerHexDigits[c & 0xF];
                 out += '}';
             } else {
                 out += ch;
@@ -106,6 +106,14 @@ std::string surplus_expected(std::size_t field_count, const ReadStyle& style) {
     if (style.surplus == ReadStyle::Surplus::FewerInArray) return "fewer elements in array";
     if (field_count == 1) return "1 element in sequence";
     return std::to_string(field_count) + " elements in sequence";
+}
+
+std::string fields_expected(std::string_view name, std::size_t field_count) {
+    std::string out(name);
+    out += " with ";
+    out += std::to_string(field_count);
+    out += field_count == 1 ? " element" : " elements";
+    return out;
 }
 
 Read<double> read_f64(const Value& v, const ReadStyle& style) {

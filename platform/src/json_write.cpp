@@ -2,6 +2,7 @@
 
 #include "platform/json.hpp"
 #include "platform/number_text.hpp"
+#include "platform/hex.hpp"
 #include "platform/utf8.hpp"
 
 namespace platform::json {
@@ -10,7 +11,6 @@ namespace {
 // A byte that starts no well-formed UTF-8 sequence is written as U+FFFD, so that what
 // is written can always be parsed again.
 void dump_string(const std::string& s, std::string& out) {
-    static const char hex[] = "0123456789abcdef";
     out += '"';
     for (std::size_t i = 0; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -25,8 +25,8 @@ void dump_string(const std::string& s, std::string& out) {
         default:
             if (c < 0x20) {
                 out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xF];
+                out += kLowerHexDigits[c >> 4];
+                out += kLowerHexDigits[c & 0xF];
             } else if (c < 0x80) {
                 out += s[i];
             } else if (const std::size_t n = utf8_sequence_length(s, i); n == 0) {

@@ -152,7 +152,7 @@ const Field<Loopish> kLoopishFields[] = {
          return {};
      }},
 };
-const RecordShape<Loopish> kLoopish{"struct Loopish", "struct Loopish with 3 elements", kLoopishFields};
+const RecordShape<Loopish> kLoopish{"struct Loopish", Forms::ObjectOrArray, kLoopishFields};
 
 std::string read_loopish(const char* json, const ReadStyle& style, Loopish* out = nullptr) {
     Loopish l;
@@ -204,7 +204,7 @@ TEST(JsonRead, CountsAShortArrayByPositionOrByElements) {
         {"count", Absence::Default, [](const Value& v, Late& o, const ReadStyle& s) { return store(o.count, read_u32(v, s)); }},
         {"speed", Absence::Required, [](const Value& v, Late& o, const ReadStyle& s) { return store(o.speed, read_f64(v, s)); }},
     };
-    static constexpr RecordShape<Late> shape{"struct Late", "struct Late with 2 elements", fields};
+    static constexpr RecordShape<Late> shape{"struct Late", Forms::ObjectOrArray, fields};
     EXPECT_EQ(read_whole(js("[]"), shape, kUnit).error().message, "invalid length 1, expected struct Late with 2 elements");
     EXPECT_EQ(read_whole(js("[]"), shape, kGivenCount).error().message,
               "invalid length 0, expected struct Late with 2 elements");

@@ -9,6 +9,7 @@
 #include "animation/key.hpp"
 #include "animation/track.hpp"
 #include "animation/values.hpp"
+#include "platform/box.hpp"
 
 namespace animation {
 
@@ -21,11 +22,11 @@ using Parts = std::vector<Animated<double>>;
 template <class T>
 struct Animated {
     // Alternatives in their fixed order: Constant, Track, Separate.
-    std::variant<T, Box<Track<T>>, Parts> v;
+    std::variant<T, platform::Box<Track<T>>, Parts> v;
 
     Animated() = default;
     Animated(T constant) : v(std::move(constant)) {}  // NOLINT: a constant reads naturally
-    explicit Animated(Track<T> track) : v(Box<Track<T>>(std::move(track))) {}
+    explicit Animated(Track<T> track) : v(platform::Box<Track<T>>(std::move(track))) {}
     explicit Animated(Parts parts) : v(std::move(parts)) {}
 
     const T* constant() const { return std::get_if<0>(&v); }

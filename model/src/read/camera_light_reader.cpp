@@ -2,7 +2,7 @@
 
 #include "animation/param_read.hpp"
 #include "model/enum_names.hpp"
-#include "readers.hpp"
+#include "read/readers.hpp"
 
 namespace model::doc_read {
 
@@ -19,7 +19,7 @@ constexpr Field<Camera> kCameraFields[] = {
     {"aperture", Absence::Default, param_field<&Camera::aperture>},
     {"blur_level", Absence::Default, param_field<&Camera::blur_level>},
 };
-constexpr RecordShape<Camera> kCamera{"struct Camera", "struct Camera with 7 elements", kCameraFields};
+constexpr RecordShape<Camera> kCamera{"struct Camera", Forms::ObjectOrArray, kCameraFields};
 
 constexpr Field<Light> kLightFields[] = {
     {"kind", Absence::Default, into<&Light::kind, word<LightKind, kLightKindNames>>},
@@ -34,7 +34,7 @@ constexpr Field<Light> kLightFields[] = {
          return store(l.reach, read_nullable(v, s, read_param<double>));
      }},
 };
-constexpr RecordShape<Light> kLight{"struct Light", "struct Light with 7 elements", kLightFields};
+constexpr RecordShape<Light> kLight{"struct Light", Forms::ObjectOrArray, kLightFields};
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "model/enum_names.hpp"
 #include "model/read/layer_reader.hpp"
 #include "model/read/shape_reader.hpp"
-#include "readers.hpp"
+#include "read/readers.hpp"
 
 namespace model {
 
@@ -25,19 +25,19 @@ constexpr Field<content::Solid> kSolidFields[] = {
      [](const Value& v, content::Solid& c, const ReadStyle&) { return store(c.color, read_content_param<Color>(v)); }},
 };
 constexpr RecordShape<content::Solid> kSolid{"struct variant Content::Solid",
-                                             "struct variant Content::Solid with 3 elements", kSolidFields};
+                                             Forms::ObjectOrArray, kSolidFields};
 
 constexpr Field<content::Image> kImageFields[] = {
     {"asset", Absence::Required, into<&content::Image::asset, read_u64>},
 };
 constexpr RecordShape<content::Image> kImage{"struct variant Content::Image",
-                                             "struct variant Content::Image with 1 element", kImageFields};
+                                             Forms::ObjectOrArray, kImageFields};
 
 constexpr Field<content::Video> kVideoFields[] = {
     {"asset", Absence::Required, into<&content::Video::asset, read_u64>},
 };
 constexpr RecordShape<content::Video> kVideo{"struct variant Content::Video",
-                                             "struct variant Content::Video with 1 element", kVideoFields};
+                                             Forms::ObjectOrArray, kVideoFields};
 
 constexpr Field<content::Audio> kAudioFields[] = {
     {"asset", Absence::Required, into<&content::Audio::asset, read_u64>},
@@ -45,26 +45,26 @@ constexpr Field<content::Audio> kAudioFields[] = {
      [](const Value& v, content::Audio& c, const ReadStyle&) { return store(c.level, read_content_param<double>(v)); }},
 };
 constexpr RecordShape<content::Audio> kAudio{"struct variant Content::Audio",
-                                             "struct variant Content::Audio with 2 elements", kAudioFields};
+                                             Forms::ObjectOrArray, kAudioFields};
 
 constexpr Field<content::Precomp> kPrecompFields[] = {
     {"comp", Absence::Required, into<&content::Precomp::comp, read_u64>},
 };
 constexpr RecordShape<content::Precomp> kPrecomp{"struct variant Content::Precomp",
-                                                 "struct variant Content::Precomp with 1 element", kPrecompFields};
+                                                 Forms::ObjectOrArray, kPrecompFields};
 
 constexpr Field<content::Shape> kShapeFields[] = {
     {"items", Absence::Default,
      [](const Value& v, content::Shape& c, const ReadStyle&) { return store(c.items, shape_items_from_buffered(v)); }},
 };
 constexpr RecordShape<content::Shape> kShape{"struct variant Content::Shape",
-                                             "struct variant Content::Shape with 1 element", kShapeFields};
+                                             Forms::ObjectOrArray, kShapeFields};
 
 // Null and adjustment layers have no fields: an object's other keys are skipped, an
 // array must end after the kind.
-constexpr RecordShape<content::Null> kNull{"struct variant Content::Null", "struct variant Content::Null", {}};
+constexpr RecordShape<content::Null> kNull{"struct variant Content::Null", Forms::ObjectOrArray, {}};
 constexpr RecordShape<content::Adjustment> kAdjustment{"struct variant Content::Adjustment",
-                                                       "struct variant Content::Adjustment", {}};
+                                                       Forms::ObjectOrArray, {}};
 
 template <class R>
 Read<Content> read_plain_body(const Value& v, const RecordShape<R>& shape) {

@@ -1,6 +1,6 @@
 // The value readers of the effect tables that are not animated parameters.
 
-#include "effect_fields.hpp"
+#include "read/effect_fields.hpp"
 
 #include "color-core/cube_reader.hpp"
 
@@ -39,7 +39,7 @@ constexpr Param<PuppetPin> kPinParams[] = {
     required<&PuppetPin::to>("to"),
 };
 constexpr auto kPinFields = fields_of(kPinParams);
-constexpr RecordShape<PuppetPin> kPin{"struct PuppetPin", "struct PuppetPin with 2 elements", kPinFields};
+constexpr RecordShape<PuppetPin> kPin{"struct PuppetPin", Forms::ObjectOrArray, kPinFields};
 
 Read<PuppetPin> read_pin(const Value& v, const ReadStyle& style) { return platform::json::read_whole(v, kPin, style); }
 

@@ -21,6 +21,7 @@ namespace model::effect_fields {
 
 using platform::json::Absence;
 using platform::json::Field;
+using platform::json::Forms;
 using platform::json::FieldOf;
 using platform::json::Read;
 using platform::json::ReadStatus;
@@ -106,7 +107,7 @@ Read<Effect> read_kind(const Value& node, const ReadStyle& style) {
     using R = std::variant_alternative_t<Index, Effect>;
     static_assert(std::is_same_v<decltype(Params[0]), const Param<R>&>, "a table of another kind");
     static constexpr auto kFields = fields_of(Params);
-    static constexpr RecordShape<R> kShape{"struct EffectNode", "", kFields};
+    static constexpr RecordShape<R> kShape{"struct EffectNode", Forms::ObjectOnly, kFields};
     R out{};
     for (const auto& p : Params) {
         if (p.set_default) p.set_default(out);

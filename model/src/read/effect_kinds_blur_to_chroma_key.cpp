@@ -1,6 +1,6 @@
 // The parameters of the kinds from "blur" to "chroma-key".
 
-#include "effect_fields.hpp"
+#include "read/effect_fields.hpp"
 
 namespace model::effect_fields {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "effect_fields.hpp"
+#include "read/effect_fields.hpp"
 
 namespace model {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "animation/param_read.hpp"
 #include "model/enum_names.hpp"
-#include "readers.hpp"
+#include "read/readers.hpp"
 
 namespace model::doc_read {
 
@@ -32,7 +32,7 @@ constexpr Field<Transform3> kTransformFields[] = {
     {"opacity", Absence::Default,
      [](const Value& v, Transform3& t, const ReadStyle&) { return store(t.opacity, read_property<double>(v)); }},
 };
-constexpr RecordShape<Transform3> kTransform{"struct Transform3", "struct Transform3 with 8 elements",
+constexpr RecordShape<Transform3> kTransform{"struct Transform3", Forms::ObjectOrArray,
                                              kTransformFields};
 
 constexpr Field<Mask> kMaskFields[] = {
@@ -43,13 +43,13 @@ constexpr Field<Mask> kMaskFields[] = {
     {"opacity", Absence::Default, param_field<&Mask::opacity>},
     {"expansion", Absence::Default, param_field<&Mask::expansion>},
 };
-constexpr RecordShape<Mask> kMask{"struct Mask", "struct Mask with 6 elements", kMaskFields};
+constexpr RecordShape<Mask> kMask{"struct Mask", Forms::ObjectOrArray, kMaskFields};
 
 constexpr Field<Matte> kMatteFields[] = {
     {"layer", Absence::Required, into<&Matte::layer, read_u64>},
     {"mode", Absence::Required, into<&Matte::mode, word<MatteMode, kMatteModeNames>>},
 };
-constexpr RecordShape<Matte> kMatte{"struct Matte", "struct Matte with 2 elements", kMatteFields};
+constexpr RecordShape<Matte> kMatte{"struct Matte", Forms::ObjectOrArray, kMatteFields};
 
 }  // namespace
 

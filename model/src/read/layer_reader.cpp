@@ -4,7 +4,7 @@
 #include "model/enum_names.hpp"
 #include "model/read/effect_reader.hpp"
 #include "model/read/layer_reader.hpp"
-#include "readers.hpp"
+#include "read/readers.hpp"
 
 namespace model {
 
@@ -16,14 +16,14 @@ constexpr Field<Material> kMaterialFields[] = {
     {"ambient", Absence::Default, into<&Material::ambient, read_f64>},
     {"diffuse", Absence::Default, into<&Material::diffuse, read_f64>},
 };
-constexpr RecordShape<Material> kMaterial{"struct Material", "struct Material with 3 elements", kMaterialFields};
+constexpr RecordShape<Material> kMaterial{"struct Material", Forms::ObjectOrArray, kMaterialFields};
 
 constexpr Field<Marker> kMarkerFields[] = {
     {"time", Absence::Required, into<&Marker::time, read_f64>},
     {"duration", Absence::Default, into<&Marker::duration, read_f64>},
     {"label", Absence::Default, into<&Marker::label, read_string>},
 };
-constexpr RecordShape<Marker> kMarker{"struct Marker", "struct Marker with 3 elements", kMarkerFields};
+constexpr RecordShape<Marker> kMarker{"struct Marker", Forms::ObjectOrArray, kMarkerFields};
 
 Read<Mask> read_mask_element(const Value& v, const ReadStyle&) {
     return read_mask(v);
@@ -78,7 +78,7 @@ constexpr Field<Layer> kLayerFields[] = {
     {"markers", Absence::Default,
      [](const Value& v, Layer& l, const ReadStyle&) { return store(l.markers, read_markers(v)); }},
 };
-constexpr RecordShape<Layer> kLayer{"struct Layer", "", kLayerFields,
+constexpr RecordShape<Layer> kLayer{"struct Layer", Forms::ObjectOnly, kLayerFields,
                                     [](Layer& l, const std::string& key, const Value& v) { l.extra.entries[key] = v; }};
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "model/read/paint_reader.hpp"
 
 #include "model/enum_names.hpp"
-#include "shape_fields.hpp"
+#include "read/shape_fields.hpp"
 
 namespace model {
 namespace shape_read {
@@ -21,14 +21,14 @@ Read<std::vector<AnimNumber>> number_list(const Value& v, const ReadStyle& style
 constexpr Field<SolidPaint> kSolidFields[] = {
     {"color", Absence::Required, param_field<&SolidPaint::color>},
 };
-constexpr RecordShape<SolidPaint> kSolid{"struct variant Paint::Solid", "struct variant Paint::Solid with 1 element",
+constexpr RecordShape<SolidPaint> kSolid{"struct variant Paint::Solid", Forms::ObjectOrArray,
                                          kSolidFields};
 
 constexpr Field<Stop> kStopFields[] = {
     {"offset", Absence::Required, into<&Stop::offset, read_f64>},
     {"color", Absence::Required, param_field<&Stop::color>},
 };
-constexpr RecordShape<Stop> kStop{"struct Stop", "struct Stop with 2 elements", kStopFields};
+constexpr RecordShape<Stop> kStop{"struct Stop", Forms::ObjectOrArray, kStopFields};
 
 Read<std::vector<Stop>> stops(const Value& v, const ReadStyle& style) {
     return platform::json::read_list(v, style, [](const Value& s, const ReadStyle& st) {
@@ -42,7 +42,7 @@ constexpr Field<Gradient> kGradientFields[] = {
     {"end", Absence::Required, param_field<&Gradient::end>},
     {"stops", Absence::Required, into<&Gradient::stops, stops>},
 };
-constexpr RecordShape<Gradient> kGradient{"struct Gradient", "struct Gradient with 4 elements", kGradientFields};
+constexpr RecordShape<Gradient> kGradient{"struct Gradient", Forms::ObjectOrArray, kGradientFields};
 
 constexpr Field<FillItem> kFillFields[] = {
     {"paint", Absence::Required, into<&FillItem::paint, paint>},
@@ -63,8 +63,8 @@ constexpr Field<StrokeItem> kStrokeFields[] = {
 
 }  // namespace
 
-constinit const RecordShape<FillItem> kFillItem{"struct FillItem", "struct FillItem with 3 elements", kFillFields};
-constinit const RecordShape<StrokeItem> kStrokeItem{"struct StrokeItem", "struct StrokeItem with 8 elements",
+constinit const RecordShape<FillItem> kFillItem{"struct FillItem", Forms::ObjectOrArray, kFillFields};
+constinit const RecordShape<StrokeItem> kStrokeItem{"struct StrokeItem", Forms::ObjectOrArray,
                                                     kStrokeFields};
 
 Read<Paint> paint(const Value& v, const ReadStyle& style) {

@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "../limits_detail.hpp"
+#include "limits_detail.hpp"
 #include "model/limits.hpp"
 #include "model/read/layer_reader.hpp"
 #include "platform/utf8.hpp"
-#include "readers.hpp"
+#include "platform/hex.hpp"
+#include "read/readers.hpp"
 
 namespace model {
 
@@ -35,12 +36,6 @@ const Value* member(const Value& object, std::string_view key) {
     return nullptr;
 }
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 // The chunk an "embedded" value names: 64 lower-case hexadecimal digits under "chunk".
 std::optional<ChunkId> chunk_id(const Value& embedded) {
     const Value* chunk = embedded.is_object() ? member(embedded, "chunk") : nullptr;
@@ -49,8 +44,8 @@ std::optional<ChunkId> chunk_id(const Value& embedded) {
     ChunkId id{};
     if (text.size() != 2 * id.size()) return std::nullopt;
     for (std::size_t i = 0; i < id.size(); ++i) {
-        const int high = hex_digit(text[2 * i]);
-        const int low = hex_digit(text[2 * i + 1]);
+        const int high = platform::lower_hex_digit(text[2 * i]);
+        const int low = platform::lower_hex_digit(text[2 * i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         id[i] = static_cast<std::uint8_t>(high * 16 + low);
     }

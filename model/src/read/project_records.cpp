@@ -3,7 +3,7 @@
 #include "animation/param_read.hpp"
 #include "model/enum_names.hpp"
 #include "model/read/layer_reader.hpp"
-#include "readers.hpp"
+#include "read/readers.hpp"
 
 namespace model::doc_read {
 
@@ -19,14 +19,14 @@ constexpr Field<Rate> kRateFields[] = {
     {"num", Absence::Required, into<&Rate::num, read_u32>},
     {"den", Absence::Required, into<&Rate::den, read_u32>},
 };
-constexpr RecordShape<Rate> kRate{"struct Rate", "struct Rate with 2 elements", kRateFields};
+constexpr RecordShape<Rate> kRate{"struct Rate", Forms::ObjectOrArray, kRateFields};
 
 constexpr Field<DizoreBlur> kDizoreBlurFields[] = {
     {"shutter_angle", Absence::Required, into<&DizoreBlur::shutter_angle, read_f64>},
     {"shutter_phase", Absence::Required, into<&DizoreBlur::shutter_phase, read_f64>},
     {"samples", Absence::Required, into<&DizoreBlur::samples, read_u32>},
 };
-constexpr RecordShape<DizoreBlur> kDizoreBlur{"struct DizoreBlur", "struct DizoreBlur with 3 elements",
+constexpr RecordShape<DizoreBlur> kDizoreBlur{"struct DizoreBlur", Forms::ObjectOrArray,
                                               kDizoreBlurFields};
 
 Read<std::pair<double, double>> read_work_area(const Value& v, const ReadStyle& style) {
@@ -62,7 +62,7 @@ constexpr Field<Composition> kCompositionFields[] = {
      [](const Value& v, Composition& c, const ReadStyle&) { return store(c.markers, read_markers(v)); }},
     {"active_camera", Absence::Empty, into<&Composition::active_camera, read_u64>},
 };
-constexpr RecordShape<Composition> kComposition{"struct Composition", "", kCompositionFields,
+constexpr RecordShape<Composition> kComposition{"struct Composition", Forms::ObjectOnly, kCompositionFields,
                                                 keep_extra<Composition>};
 
 constexpr Field<Asset> kAssetFields[] = {
@@ -74,7 +74,7 @@ constexpr Field<Asset> kAssetFields[] = {
     {"height", Absence::Default, into<&Asset::height, read_u32>},
     {"duration", Absence::Empty, into<&Asset::duration, read_f64>},
 };
-constexpr RecordShape<Asset> kAsset{"struct Asset", "", kAssetFields, keep_extra<Asset>};
+constexpr RecordShape<Asset> kAsset{"struct Asset", Forms::ObjectOnly, kAssetFields, keep_extra<Asset>};
 
 constexpr Field<Project> kProjectFields[] = {
     {"comps", Absence::Default,
@@ -91,7 +91,7 @@ constexpr Field<Project> kProjectFields[] = {
      }},
     {"main", Absence::Empty, into<&Project::main, read_u64>},
 };
-constexpr RecordShape<Project> kProject{"struct Project", "", kProjectFields, keep_extra<Project>};
+constexpr RecordShape<Project> kProject{"struct Project", Forms::ObjectOnly, kProjectFields, keep_extra<Project>};
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "model/content.hpp"
 #include "model/layer.hpp"
 #include "model/project.hpp"
-#include "styles.hpp"
+#include "read/styles.hpp"
 
 namespace model::doc_read {
 

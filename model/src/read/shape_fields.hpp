@@ -16,6 +16,7 @@ namespace model::shape_read {
 using animation::param_field;
 using platform::json::Absence;
 using platform::json::Field;
+using platform::json::Forms;
 using platform::json::Read;
 using platform::json::ReadStatus;
 using platform::json::ReadStyle;

@@ -2,7 +2,7 @@
 
 #include "model/read/shape_reader.hpp"
 
-#include "shape_fields.hpp"
+#include "read/shape_fields.hpp"
 
 namespace model {
 namespace shape_read {
@@ -46,9 +46,9 @@ constexpr Field<Repeater> kRepeaterFields[] = {
 
 // The records without a required key never show their length text.
 constinit const RecordShape<ShapeTransform> kShapeTransform{
-    "struct ShapeTransform", "struct ShapeTransform with 5 elements", kTransformFields};
-constinit const RecordShape<Group> kGroup{"struct Group", "struct Group with 4 elements", kGroupFields};
-constinit const RecordShape<Repeater> kRepeater{"struct Repeater", "struct Repeater with 9 elements",
+    "struct ShapeTransform", Forms::ObjectOrArray, kTransformFields};
+constinit const RecordShape<Group> kGroup{"struct Group", Forms::ObjectOrArray, kGroupFields};
+constinit const RecordShape<Repeater> kRepeater{"struct Repeater", Forms::ObjectOrArray,
                                                 kRepeaterFields};
 
 }  // namespace shape_read

@@ -4,7 +4,7 @@
 #include "model/read/shape_reader.hpp"
 
 #include "model/enum_names.hpp"
-#include "shape_fields.hpp"
+#include "read/shape_fields.hpp"
 
 namespace model {
 namespace shape_read {
@@ -20,14 +20,14 @@ constexpr Field<shape::Rect> kRectFields[] = {
     {"roundness", Absence::Default, param_field<&shape::Rect::roundness>},
 };
 constexpr RecordShape<shape::Rect> kRect{"struct variant ShapeItem::Rect",
-                                         "struct variant ShapeItem::Rect with 3 elements", kRectFields};
+                                         Forms::ObjectOrArray, kRectFields};
 
 constexpr Field<shape::Ellipse> kEllipseFields[] = {
     {"position", Absence::Default, param_field<&shape::Ellipse::position>},
     {"size", Absence::Required, param_field<&shape::Ellipse::size>},
 };
 constexpr RecordShape<shape::Ellipse> kEllipse{"struct variant ShapeItem::Ellipse",
-                                               "struct variant ShapeItem::Ellipse with 2 elements", kEllipseFields};
+                                               Forms::ObjectOrArray, kEllipseFields};
 
 constexpr Field<shape::Star> kStarFields[] = {
     {"polygon", Absence::Default, into<&shape::Star::polygon, read_bool>},
@@ -40,13 +40,13 @@ constexpr Field<shape::Star> kStarFields[] = {
     {"rotation", Absence::Default, param_field<&shape::Star::rotation>},
 };
 constexpr RecordShape<shape::Star> kStar{"struct variant ShapeItem::Star",
-                                         "struct variant ShapeItem::Star with 8 elements", kStarFields};
+                                         Forms::ObjectOrArray, kStarFields};
 
 constexpr Field<shape::Path> kPathFields[] = {
     {"path", Absence::Required, param_field<&shape::Path::path>},
 };
 constexpr RecordShape<shape::Path> kPath{"struct variant ShapeItem::Path",
-                                         "struct variant ShapeItem::Path with 1 element", kPathFields};
+                                         Forms::ObjectOrArray, kPathFields};
 
 // No key is required, so the length text is never shown.
 constexpr Field<shape::Trim> kTrimFields[] = {
@@ -56,7 +56,7 @@ constexpr Field<shape::Trim> kTrimFields[] = {
     {"together", Absence::Default, into<&shape::Trim::together, read_bool>},
 };
 constexpr RecordShape<shape::Trim> kTrim{"struct variant ShapeItem::Trim",
-                                         "struct variant ShapeItem::Trim with 4 elements", kTrimFields};
+                                         Forms::ObjectOrArray, kTrimFields};
 
 constexpr Field<shape::Offset> kOffsetFields[] = {
     {"amount", Absence::Required, param_field<&shape::Offset::amount>},
@@ -64,7 +64,7 @@ constexpr Field<shape::Offset> kOffsetFields[] = {
     {"miter_limit", Absence::Default, into<&shape::Offset::miter_limit, read_f64>},
 };
 constexpr RecordShape<shape::Offset> kOffset{"struct variant ShapeItem::Offset",
-                                             "struct variant ShapeItem::Offset with 3 elements", kOffsetFields};
+                                             Forms::ObjectOrArray, kOffsetFields};
 
 constexpr Field<shape::Wiggle> kWiggleFields[] = {
     {"size", Absence::Required, param_field<&shape::Wiggle::size>},
@@ -73,13 +73,13 @@ constexpr Field<shape::Wiggle> kWiggleFields[] = {
     {"seed", Absence::Default, into<&shape::Wiggle::seed, read_u32>},
 };
 constexpr RecordShape<shape::Wiggle> kWiggle{"struct variant ShapeItem::Wiggle",
-                                             "struct variant ShapeItem::Wiggle with 4 elements", kWiggleFields};
+                                             Forms::ObjectOrArray, kWiggleFields};
 
 constexpr Field<shape::RoundCorners> kRoundCornersFields[] = {
     {"radius", Absence::Required, param_field<&shape::RoundCorners::radius>},
 };
 constexpr RecordShape<shape::RoundCorners> kRoundCorners{"struct variant ShapeItem::RoundCorners",
-                                                         "struct variant ShapeItem::RoundCorners with 1 element",
+                                                         Forms::ObjectOrArray,
                                                          kRoundCornersFields};
 
 }  // namespace

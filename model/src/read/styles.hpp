@@ -13,6 +13,7 @@ namespace model::doc_read {
 using animation::param_field;
 using platform::json::Absence;
 using platform::json::Field;
+using platform::json::Forms;
 using platform::json::Read;
 using platform::json::ReadError;
 using platform::json::ReadStatus;

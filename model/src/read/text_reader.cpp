@@ -4,7 +4,7 @@
 
 #include "animation/param_read.hpp"
 #include "model/enum_names.hpp"
-#include "readers.hpp"
+#include "read/readers.hpp"
 
 namespace model::doc_read {
 
@@ -22,7 +22,7 @@ constexpr Field<TextKey> kTextKeyFields[] = {
     {"time", Absence::Required, into<&TextKey::time, read_f64>},
     {"text", Absence::Required, into<&TextKey::text, read_string>},
 };
-constexpr RecordShape<TextKey> kTextKey{"struct TextKey", "struct TextKey with 2 elements", kTextKeyFields};
+constexpr RecordShape<TextKey> kTextKey{"struct TextKey", Forms::ObjectOrArray, kTextKeyFields};
 
 constexpr Field<TextStyle> kTextStyleFields[] = {
     {"family", Absence::Required, into<&TextStyle::family, read_string>},
@@ -37,7 +37,7 @@ constexpr Field<TextStyle> kTextStyleFields[] = {
     {"align", Absence::Default, into<&TextStyle::align, word<TextAlign, kTextAlignNames>>},
     {"all_caps", Absence::Default, into<&TextStyle::all_caps, read_bool>},
 };
-constexpr RecordShape<TextStyle> kTextStyle{"struct TextStyle", "struct TextStyle with 8 elements",
+constexpr RecordShape<TextStyle> kTextStyle{"struct TextStyle", Forms::ObjectOrArray,
                                             kTextStyleFields};
 
 constexpr Field<TextStroke> kTextStrokeFields[] = {
@@ -45,7 +45,7 @@ constexpr Field<TextStroke> kTextStrokeFields[] = {
     {"width", Absence::Required, param_field<&TextStroke::width>},
     {"over_fill", Absence::Default, into<&TextStroke::over_fill, read_bool>},
 };
-constexpr RecordShape<TextStroke> kTextStroke{"struct TextStroke", "struct TextStroke with 3 elements",
+constexpr RecordShape<TextStroke> kTextStroke{"struct TextStroke", Forms::ObjectOrArray,
                                               kTextStrokeFields};
 
 constexpr Field<TextOnPath> kTextOnPathFields[] = {
@@ -55,7 +55,7 @@ constexpr Field<TextOnPath> kTextOnPathFields[] = {
      }},
     {"offset", Absence::Default, param_field<&TextOnPath::offset>},
 };
-constexpr RecordShape<TextOnPath> kTextOnPath{"struct TextOnPath", "struct TextOnPath with 2 elements",
+constexpr RecordShape<TextOnPath> kTextOnPath{"struct TextOnPath", Forms::ObjectOrArray,
                                               kTextOnPathFields};
 
 constexpr Field<RangeSelector> kRangeSelectorFields[] = {
@@ -68,7 +68,7 @@ constexpr Field<RangeSelector> kRangeSelectorFields[] = {
     {"randomize", Absence::Default, into<&RangeSelector::randomize, read_bool>},
     {"seed", Absence::Default, into<&RangeSelector::seed, read_u32>},
 };
-constexpr RecordShape<RangeSelector> kRangeSelector{"struct RangeSelector", "struct RangeSelector with 8 elements",
+constexpr RecordShape<RangeSelector> kRangeSelector{"struct RangeSelector", Forms::ObjectOrArray,
                                                     kRangeSelectorFields};
 
 constexpr Field<Animator> kAnimatorFields[] = {
@@ -90,7 +90,7 @@ constexpr Field<Animator> kAnimatorFields[] = {
     {"blur", Absence::Default,
      [](const Value& v, Animator& a, const ReadStyle& s) { return store_optional_param(a.blur, v, s); }},
 };
-constexpr RecordShape<Animator> kAnimator{"struct Animator", "struct Animator with 9 elements", kAnimatorFields};
+constexpr RecordShape<Animator> kAnimator{"struct Animator", Forms::ObjectOrArray, kAnimatorFields};
 
 Read<TextKey> read_text_key(const Value& v, const ReadStyle& s) {
     return read_whole(v, kTextKey, s);
@@ -127,7 +127,7 @@ constexpr Field<TextLayer> kTextLayerFields[] = {
     {"path", Absence::Default,
      [](const Value& v, TextLayer& t, const ReadStyle& s) { return store(t.path, read_nullable(v, s, read_on_path)); }},
 };
-constexpr RecordShape<TextLayer> kTextLayer{"struct TextLayer", "struct TextLayer with 8 elements",
+constexpr RecordShape<TextLayer> kTextLayer{"struct TextLayer", Forms::ObjectOrArray,
                                             kTextLayerFields};
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "model/scene/diagnostic.hpp"
 
-#include "../overloaded.hpp"
-#include "document_values_text.hpp"
+#include "platform/overloaded.hpp"
+#include "scene/document_values_text.hpp"
 #include "model/enum_names.hpp"
 #include "model/vector/diagnostic.hpp"
 
@@ -83,7 +83,7 @@ std::string diagnostic_text(const Comp& v, bool ml) {
 
 std::string diagnostic_text(const Source& v, bool ml) {
     return std::visit(
-        Overloaded{
+        platform::Overloaded{
             [](const Source::None&) { return std::string("None"); },
             [&](const Source::Solid& s) {
                 return Record("Solid", ml)
@@ -97,9 +97,9 @@ std::string diagnostic_text(const Source& v, bool ml) {
                 return "Video(" + (f ? f->diagnostic_text() : std::string("None")) + ")";
             },
             [&](const ShapeSource& s) { return diagnostic_format::wrapped("Shapes", s, ml); },
-            [&](const animation::Box<TextSource>& t) { return diagnostic_format::wrapped("Text", *t, ml); },
+            [&](const platform::Box<TextSource>& t) { return diagnostic_format::wrapped("Text", *t, ml); },
             [&](const std::shared_ptr<const Comp>& c) { return "Comp(" + comp_ref_text(c, ml) + ")"; },
-            [&](const animation::Box<TransitionSource>& t) { return diagnostic_format::wrapped("Transition", *t, ml); },
+            [&](const platform::Box<TransitionSource>& t) { return diagnostic_format::wrapped("Transition", *t, ml); },
         },
         v.v);
 }
@@ -173,7 +173,7 @@ std::string diagnostic_text(Direction v, bool) {
 std::string diagnostic_text(const Transition& v, bool ml) {
     using T = Transition;
     return std::visit(
-        Overloaded{
+        platform::Overloaded{
             [](const T::CrossDissolve&) { return std::string("CrossDissolve"); },
             [&](const T::DipToColor& t) { return Record("DipToColor", ml).raw("color", constant_text(t.color, ml)).finish(); },
             [&](const T::Wipe& t) { return Record("Wipe", ml).field("angle", t.angle).field("feather", t.feather).finish(); },

@@ -1,4 +1,4 @@
-#include "document_values_text.hpp"
+#include "scene/document_values_text.hpp"
 
 #include <array>
 #include <iterator>

@@ -1,8 +1,8 @@
 #include "model/vector/canonical_json.hpp"
 
-#include "../overloaded.hpp"
-#include "enum_names.hpp"
-#include "json_out.hpp"
+#include "platform/overloaded.hpp"
+#include "vector/enum_names.hpp"
+#include "vector/json_out.hpp"
 
 namespace model::vector {
 
@@ -63,7 +63,7 @@ void put(JsonOut& o, const BezierPath& path) {
     o.begin_array();
     for (const PathElement& el : path.elements) {
         o.begin_object();
-        std::visit(Overloaded{
+        std::visit(platform::Overloaded{
                        [&](const MoveTo& m) {
                            o.key("type").text("move-to");
                            put(o.key("p"), m.p);
@@ -94,7 +94,7 @@ void put(JsonOut& o, const BezierPath& path) {
 void put(JsonOut& o, const ShapeGeometry& shape) {
     using G = ShapeGeometry;
     o.begin_object();
-    std::visit(Overloaded{
+    std::visit(platform::Overloaded{
                    [&](const G::Rect& s) {
                        o.key("type").text("rect");
                        put(o.key("rect"), s.rect);
@@ -156,7 +156,7 @@ void put(JsonOut& o, const ShapeGeometry& shape) {
 
 void put(JsonOut& o, const Paint& paint) {
     o.begin_object();
-    std::visit(Overloaded{
+    std::visit(platform::Overloaded{
                    [&](const Paint::Solid& s) {
                        o.key("type").text("solid");
                        put(o.key("color"), s.color);
@@ -243,7 +243,7 @@ void put(JsonOut& o, const Appearance& appearance) {
     o.key("items").begin_array();
     for (const AppearanceItem& item : appearance.items) {
         o.begin_object();
-        std::visit(Overloaded{
+        std::visit(platform::Overloaded{
                        [&](const Stroke& s) {
                            o.key("type").text("stroke");
                            put_stroke_fields(o, s);
@@ -266,7 +266,7 @@ void put(JsonOut& o, const Appearance& appearance) {
 void put(JsonOut& o, const TextFrame& frame) {
     using F = TextFrame;
     o.begin_object();
-    std::visit(Overloaded{
+    std::visit(platform::Overloaded{
                    [&](const F::Point& f) {
                        o.key("type").text("point");
                        put(o.key("origin"), f.origin);
@@ -350,7 +350,7 @@ void put_text_object(JsonOut& o, const TextObject& t) {
 
 void put_image(JsonOut& o, const ImageObject& image) {
     o.key("source").begin_object();
-    std::visit(Overloaded{
+    std::visit(platform::Overloaded{
                    [&](const ImageSource::Linked& s) {
                        o.key("type").text("linked");
                        o.key("path").string(s.path);
@@ -381,7 +381,7 @@ void put_nodes(JsonOut& o, const NodeList& nodes) {
 }
 
 void put_kind(JsonOut& o, const NodeKind& kind) {
-    std::visit(Overloaded{
+    std::visit(platform::Overloaded{
                    [&](const Layer& k) {
                        o.key("type").text("layer");
                        put_nodes(o.key("children"), k.children);

@@ -1,7 +1,7 @@
 // Diagnostic texts of the document, its containers and its nodes.
 
-#include "../overloaded.hpp"
-#include "diagnostic_format.hpp"
+#include "platform/overloaded.hpp"
+#include "vector/diagnostic_format.hpp"
 #include "model/vector/diagnostic.hpp"
 
 namespace model::vector {
@@ -39,7 +39,7 @@ std::string diagnostic_text(const ShapeObject& v, bool ml) {
 
 std::string diagnostic_text(const ImageSource& v, bool ml) {
     return std::visit(
-        Overloaded{
+        platform::Overloaded{
             [&](const ImageSource::Linked& s) { return Record("Linked", ml).field("path", s.path).field("cached", s.cached).finish(); },
             [&](const ImageSource::Embedded& s) { return Record("Embedded", ml).field("asset", s.asset).finish(); },
         },
@@ -62,7 +62,7 @@ std::string diagnostic_text(const ClipGroup& v, bool ml) {
 std::string diagnostic_text(const Instance& v, bool ml) { return Record("Instance", ml).field("symbol", v.symbol).finish(); }
 
 std::string diagnostic_text(const NodeKind& v, bool ml) {
-    return std::visit(Overloaded{
+    return std::visit(platform::Overloaded{
                           [&](const Layer& k) { return wrapped("Layer", k, ml); },
                           [&](const Group& k) { return wrapped("Group", k, ml); },
                           [&](const PathObject& k) { return wrapped("Path", k, ml); },

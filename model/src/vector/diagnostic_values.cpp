@@ -1,8 +1,8 @@
 // Diagnostic texts of the geometry, shape, paint and text records.
 
-#include "../overloaded.hpp"
-#include "diagnostic_format.hpp"
-#include "enum_names.hpp"
+#include "platform/overloaded.hpp"
+#include "vector/diagnostic_format.hpp"
+#include "vector/enum_names.hpp"
 #include "model/vector/diagnostic.hpp"
 
 namespace model::vector {
@@ -38,7 +38,7 @@ std::string diagnostic_text(const Affine& v, bool) {
 
 std::string diagnostic_text(const PathElement& v, bool ml) {
     return std::visit(
-        Overloaded{
+        platform::Overloaded{
             [&](const MoveTo& m) { return wrapped("MoveTo", m.p, ml); },
             [&](const LineTo& l) { return wrapped("LineTo", l.p, ml); },
             [&](const QuadTo& q) { return "QuadTo(" + value_text(q.p1, ml) + ", " + value_text(q.p2, ml) + ")"; },
@@ -66,7 +66,7 @@ std::string diagnostic_text(const Corner& v, bool ml) {
 std::string diagnostic_text(const ShapeGeometry& v, bool ml) {
     using G = ShapeGeometry;
     return std::visit(
-        Overloaded{
+        platform::Overloaded{
             [&](const G::Rect& s) { return Record("Rect", ml).field("rect", s.rect).field("corners", s.corners).finish(); },
             [&](const G::Ellipse& s) { return Record("Ellipse", ml).field("rect", s.rect).field("pie", s.pie).finish(); },
             [&](const G::Polygon& s) {
@@ -138,7 +138,7 @@ std::string diagnostic_text(const PatternPaint& v, bool ml) {
 }
 
 std::string diagnostic_text(const Paint& v, bool ml) {
-    return std::visit(Overloaded{
+    return std::visit(platform::Overloaded{
                           [&](const Paint::Solid& s) { return Record("Solid", ml).field("color", s.color).finish(); },
                           [&](const Gradient& g) { return wrapped("Gradient", g, ml); },
                           [&](const FreeformGradient& g) { return wrapped("Freeform", g, ml); },
@@ -184,7 +184,7 @@ std::string diagnostic_text(const Fill& v, bool ml) {
 }
 
 std::string diagnostic_text(const AppearanceItem& v, bool ml) {
-    return std::visit(Overloaded{
+    return std::visit(platform::Overloaded{
                           [&](const Stroke& s) { return wrapped("Stroke", s, ml); },
                           [&](const Fill& f) { return wrapped("Fill", f, ml); },
                       },
@@ -198,7 +198,7 @@ std::string diagnostic_text(const Appearance& v, bool ml) {
 std::string diagnostic_text(const TextFrame& v, bool ml) {
     using F = TextFrame;
     return std::visit(
-        Overloaded{
+        platform::Overloaded{
             [&](const F::Point& f) { return Record("Point", ml).field("origin", f.origin).finish(); },
             [&](const F::Area& f) {
                 return Record("Area", ml).field("rect", f.rect).field("columns", f.columns).field("gutter", f.gutter).finish();

@@ -1,6 +1,6 @@
 #include "model/vector/geometry.hpp"
 
-#include "../overloaded.hpp"
+#include "platform/overloaded.hpp"
 
 namespace model::vector {
 
@@ -16,7 +16,7 @@ BezierPath apply(const Affine& t, const BezierPath& path) {
     out.elements.reserve(path.elements.size());
     for (const PathElement& el : path.elements) {
         out.elements.push_back(std::visit(
-            Overloaded{
+            platform::Overloaded{
                 [&](const MoveTo& m) -> PathElement { return MoveTo{apply(t, m.p)}; },
                 [&](const LineTo& l) -> PathElement { return LineTo{apply(t, l.p)}; },
                 [&](const QuadTo& q) -> PathElement { return QuadTo{apply(t, q.p1), apply(t, q.p2)}; },

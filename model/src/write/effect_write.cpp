@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/write/fields.hpp"
-#include "object_builder.hpp"
+#include "write/object_builder.hpp"
 
 namespace model::write {
 

@@ -1,4 +1,4 @@
-#include "encode.hpp"
+#include "write/encode.hpp"
 
 #include <fmt/format.h>
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "animation/param_write.hpp"
-#include "encode.hpp"
-#include "words.hpp"
+#include "write/encode.hpp"
+#include "write/words.hpp"
 
 namespace model::write {
 

@@ -2,9 +2,9 @@
 
 #include "model/write/effect_write.hpp"
 #include "model/write/shape_write.hpp"
-#include "object_builder.hpp"
-#include "record_parts.hpp"
-#include "text_write.hpp"
+#include "write/object_builder.hpp"
+#include "write/record_parts.hpp"
+#include "write/text_write.hpp"
 
 namespace model::write {
 

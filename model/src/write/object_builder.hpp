@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "encode.hpp"
+#include "write/encode.hpp"
 #include "model/write/fields.hpp"
-#include "words.hpp"
+#include "write/words.hpp"
 
 namespace model::write {
 

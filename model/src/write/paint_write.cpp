@@ -1,8 +1,8 @@
 #include "model/write/paint_write.hpp"
 
 #include "animation/param_write.hpp"
-#include "encode.hpp"
-#include "object_builder.hpp"
+#include "write/encode.hpp"
+#include "write/object_builder.hpp"
 
 namespace model::write {
 

@@ -4,9 +4,10 @@
 
 #include "animation/param_write.hpp"
 #include "model/write/layer_write.hpp"
-#include "object_builder.hpp"
+#include "write/object_builder.hpp"
+#include "platform/hex.hpp"
 #include "platform/blake3.hpp"
-#include "record_parts.hpp"
+#include "write/record_parts.hpp"
 
 namespace model::write {
 
@@ -79,16 +80,7 @@ Written comp_to_value(const Composition& comp) {
 
 }  // namespace
 
-std::string chunk_name(const ChunkId& id) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string name;
-    name.reserve(2 * id.size());
-    for (const std::uint8_t byte : id) {
-        name += kDigits[byte >> 4];
-        name += kDigits[byte & 0xF];
-    }
-    return name;
-}
+std::string chunk_name(const ChunkId& id) { return platform::to_hex(id); }
 
 Value pair_to_value(double a, double b) {
     Value out = array_for(2);

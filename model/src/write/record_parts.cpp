@@ -1,4 +1,4 @@
-#include "record_parts.hpp"
+#include "write/record_parts.hpp"
 
 namespace model::write {
 

@@ -5,7 +5,7 @@
 
 #include "model/extra.hpp"
 #include "model/layer.hpp"
-#include "object_builder.hpp"
+#include "write/object_builder.hpp"
 
 namespace model::write {
 

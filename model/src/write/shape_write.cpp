@@ -1,7 +1,7 @@
 #include "model/write/shape_write.hpp"
 
 #include "model/write/paint_write.hpp"
-#include "object_builder.hpp"
+#include "write/object_builder.hpp"
 
 namespace model::write {
 

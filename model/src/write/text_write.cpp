@@ -1,4 +1,4 @@
-#include "text_write.hpp"
+#include "write/text_write.hpp"
 
 namespace model::write {
 

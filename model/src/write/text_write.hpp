@@ -2,7 +2,7 @@
 // The keys of a text layer's content after its "type".
 
 #include "model/text.hpp"
-#include "object_builder.hpp"
+#include "write/object_builder.hpp"
 
 namespace model::write {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "encode.hpp"
+#include "write/encode.hpp"
 #include "model/enum_names.hpp"
 #include "model/write/fields.hpp"
 

@@ -162,10 +162,13 @@ struct Field {
     ReadStatus (*read)(const Value& v, R& out, const ReadStyle& style);
 };
 
+// Whether a record may also be given as an array of its fields in order.
+enum class Forms : bool { ObjectOnly, ObjectOrArray };
+
 template <class R>
 struct RecordShape {
-    std::string_view name;        // "struct Key": what an invalid type expected
-    std::string_view array_name;  // "struct Key with 11 elements"; empty when only objects are read
+    std::string_view name;  // "struct Key": what an invalid type expected
+    Forms forms;
     std::span<const Field<R>> fields;
     // Receives the keys of an object that are not fields; null skips them unread.
     void (*unknown)(R& out, const std::string& key, const Value& v) = nullptr;
@@ -215,6 +218,9 @@ ReadStatus into(const Value& v, RecordOf<Member>& out, const ReadStyle& style) {
 // The text for an array with more elements than a record of `field_count` fields.
 std::string surplus_expected(std::size_t field_count, const ReadStyle& style);
 
+// What an array too short for a record expected: "struct Key with 11 elements".
+std::string fields_expected(std::string_view name, std::size_t field_count);
+
 namespace detail {
 
 // The object form over `entries`; a member named `skip` (the tag of a tagged record) is
@@ -258,7 +264,7 @@ ReadStatus read_elements(std::span<const Value> items, const RecordShape<R>& sha
         if (i >= items.size()) {
             if (fields[i].absence == Absence::Default) continue;
             const bool given = style.short_length == ReadStyle::ShortLength::GivenCount;
-            return tl::unexpected(invalid_length(given ? items.size() : i, shape.array_name));
+            return tl::unexpected(invalid_length(given ? items.size() : i, fields_expected(shape.name, fields.size())));
         }
         if (fields[i].absence == Absence::Empty && items[i].is_null()) continue;
         auto r = fields[i].read(items[i], out, style);
@@ -275,7 +281,7 @@ ReadStatus read_elements(std::span<const Value> items, const RecordShape<R>& sha
 template <class R>
 ReadStatus read_record(const Value& v, const RecordShape<R>& shape, R& out, const ReadStyle& style) {
     if (v.is_object()) return detail::read_members(members(v), shape, out, style, {});
-    if (v.is_array() && !shape.array_name.empty()) {
+    if (v.is_array() && shape.forms == Forms::ObjectOrArray) {
         return detail::read_elements(std::span<const Value>(v.get_ref<const Value::array_t&>()), shape, out, style);
     }
     return tl::unexpected(invalid_type(v, shape.name, style));
@@ -289,7 +295,7 @@ ReadStatus read_tagged_body(const Value& v, const RecordShape<R>& shape, R& out,
     if (!v.is_array()) return tl::unexpected(invalid_type(v, shape.name, style));
     std::span<const Value> items(v.get_ref<const Value::array_t&>());
     if (items.empty()) return tl::unexpected(missing_field("type"));
-    if (shape.array_name.empty()) return tl::unexpected(invalid_type(v, shape.name, style));
+    if (shape.forms == Forms::ObjectOnly) return tl::unexpected(invalid_type(v, shape.name, style));
     return detail::read_elements(items.subspan(1), shape, out, style);
 }
 

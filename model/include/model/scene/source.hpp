@@ -9,10 +9,10 @@
 #include <string>
 #include <variant>
 
-#include "animation/track.hpp"
 #include "model/animated_types.hpp"
 #include "model/scene/picture.hpp"
 #include "model/vector/document.hpp"
+#include "platform/box.hpp"
 
 namespace model::scene {
 
@@ -104,7 +104,7 @@ struct Source {
     // Alternatives in order: None, Solid, Image, Video, Shapes, Text, Comp, Transition.
     // Copying copies shared parts by reference and the text and transition anew.
     std::variant<None, Solid, Pixels, std::shared_ptr<const FrameSource>, ShapeSource,
-                 animation::Box<TextSource>, std::shared_ptr<const Comp>, animation::Box<TransitionSource>>
+                 platform::Box<TextSource>, std::shared_ptr<const Comp>, platform::Box<TransitionSource>>
         v;
 };
 

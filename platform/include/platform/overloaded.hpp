@@ -1,6 +1,6 @@
 #pragma once
 
-namespace model {
+namespace platform {
 
 // A visitor made of several lambdas, one per alternative.
 template <class... F>
@@ -10,4 +10,4 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-}  // namespace model
+}  // namespace platform
