@@ -30,16 +30,17 @@ asan: deps
 	@ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure
 
 # The libFuzzer targets, built with clang under the sanitizers and each run for
-# FUZZ_SECONDS from its seed corpus; a finding stops the run and fails it.
+# FUZZ_SECONDS from its seed corpus; a finding stops the run and fails it. Each run's
+# progress goes to a log in the fuzz build folder.
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMA_WERROR=ON \
 	  -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target evalbox_request_fuzz project_reader_fuzz
 	@mkdir -p $(FUZZ_BUILD)/corpus/evalbox_request $(FUZZ_BUILD)/corpus/project_reader
-	@$(FUZZ_BUILD)/fuzz/evalbox_request_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	  $(FUZZ_BUILD)/corpus/evalbox_request fuzz/seeds/evalbox_request
-	@$(FUZZ_BUILD)/fuzz/project_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
-	  $(FUZZ_BUILD)/corpus/project_reader model/tests/fixtures
+	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/evalbox_request_fuzz $(FUZZ_BUILD)/evalbox_request.log \
+	  -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/evalbox_request fuzz/seeds/evalbox_request
+	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/project_reader_fuzz $(FUZZ_BUILD)/project_reader.log \
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(FUZZ_BUILD)/corpus/project_reader model/tests/fixtures
 
 # Installs, builds and runs every test; ends with ctest's summary.
 test: asan build fuzz

@@ -1,5 +1,7 @@
 # Shared settings and helpers for every library, program and test.
 
+include(GoogleTest)
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
@@ -28,11 +30,12 @@ function(kinema_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE kinema_options ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# kinema_tests(<library> SOURCES ... [DEPS ...] [NAME <ctest name>])
-# One GoogleTest binary per library, registered with CTest under the library's name
-# (or NAME, where a program's name is the better handle).
+# kinema_tests(<library> SOURCES ... [DEPS ...] [NAME <ctest name>] [EXCLUDE <gtest filter>])
+# One GoogleTest binary per library; CTest runs its cases one by one, each named after
+# the library (or NAME, where a program's name is the better handle), a dot and the case,
+# so that `ctest -R model` still selects a library. EXCLUDE leaves cases out.
 function(kinema_tests lib)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;EXCLUDE" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_NAME)
     set(ARG_NAME ${lib})
   endif()
@@ -40,6 +43,9 @@ function(kinema_tests lib)
   add_executable(${exe} ${ARG_SOURCES})
   target_link_libraries(${exe} PRIVATE ${lib} ${ARG_DEPS} kinema_options GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${exe} PRIVATE KINEMA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
-  add_test(NAME ${ARG_NAME} COMMAND ${exe} --gtest_brief=1)
-  set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT 600)
+  set(filter)
+  if(ARG_EXCLUDE)
+    set(filter TEST_FILTER "-${ARG_EXCLUDE}")
+  endif()
+  gtest_discover_tests(${exe} TEST_PREFIX "${ARG_NAME}." ${filter} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

@@ -31,10 +31,9 @@ kinema_blake3_library(blake3_portable DEFINES
 # The wrapper (platform/blake3.hpp) is header-only, so one test source checks both builds.
 target_link_libraries(platform PUBLIC blake3)
 foreach(variant blake3 blake3_portable)
-  add_executable(${variant}_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/blake3_test.cpp)
+  add_executable(${variant}_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/blake3/blake3_test.cpp)
   target_include_directories(${variant}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_link_libraries(${variant}_tests PRIVATE ${variant} kinema_options GTest::gtest GTest::gtest_main)
   string(REPLACE "_" "-" test_name ${variant})
-  add_test(NAME ${test_name} COMMAND ${variant}_tests --gtest_brief=1)
-  set_tests_properties(${test_name} PROPERTIES TIMEOUT 600)
+  gtest_discover_tests(${variant}_tests TEST_PREFIX "${test_name}." DISCOVERY_TIMEOUT 60)
 endforeach()

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/hex.hpp"
 #include "platform/blake3.hpp"
 
 namespace {
@@ -16,15 +17,7 @@ std::vector<std::uint8_t> pattern(std::size_t length) {
     return bytes;
 }
 
-std::string hex(const platform::Blake3Digest& digest) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (auto b : digest) {
-        out += kDigits[b >> 4];
-        out += kDigits[b & 15];
-    }
-    return out;
-}
+std::string hex(const platform::Blake3Digest& digest) { return platform::to_hex(digest); }
 
 struct Vector {
     std::size_t length;
