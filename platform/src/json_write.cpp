@@ -6,13 +6,25 @@
 #include "platform/utf8.hpp"
 
 namespace platform::json {
+
 namespace {
+
+// Printable ASCII other than the quote and the backslash: copied as it stands.
+constexpr bool plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+}  // namespace
 
 // A byte that starts no well-formed UTF-8 sequence is written as U+FFFD, so that what
 // is written can always be parsed again.
-void dump_string(const std::string& s, std::string& out) {
+void append_quoted(std::string& out, std::string_view s) {
     out += '"';
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t run = i;
+        while (run < s.size() && plain(static_cast<unsigned char>(s[run]))) ++run;
+        out.append(s.data() + i, run - i);
+        if (run == s.size()) break;
+        i = run;
         const unsigned char c = static_cast<unsigned char>(s[i]);
         switch (c) {
         case '"': out += "\\\""; break;
@@ -27,20 +39,17 @@ void dump_string(const std::string& s, std::string& out) {
                 out += "\\u00";
                 out += kLowerHexDigits[c >> 4];
                 out += kLowerHexDigits[c & 0xF];
-            } else if (c < 0x80) {
-                out += s[i];
             } else if (const std::size_t n = utf8_sequence_length(s, i); n == 0) {
                 append_utf8(out, 0xFFFD);
             } else {
-                out.append(s, i, n);
+                out.append(s.data() + i, n);
                 i += n - 1;
             }
         }
+        ++i;
     }
     out += '"';
 }
-
-}  // namespace
 
 void dump_to(const Value& v, std::string& out) {
     using T = Value::value_t;
@@ -68,7 +77,7 @@ void dump_to(const Value& v, std::string& out) {
         return;
     }
     case T::string:
-        dump_string(v.get_ref<const std::string&>(), out);
+        append_quoted(out, v.get_ref<const std::string&>());
         return;
     case T::array: {
         out += '[';
@@ -87,7 +96,7 @@ void dump_to(const Value& v, std::string& out) {
         for (const auto& [key, item] : v.get_ref<const Value::object_t&>()) {
             if (!first) out += ',';
             first = false;
-            dump_string(key, out);
+            append_quoted(out, key);
             out += ':';
             dump_to(item, out);
         }

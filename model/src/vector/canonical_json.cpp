@@ -2,15 +2,29 @@
 
 #include "platform/overloaded.hpp"
 #include "vector/enum_names.hpp"
-#include "vector/json_out.hpp"
+#include "platform/json_writer.hpp"
 
 namespace model::vector {
 
 namespace {
 
+using JsonOut = platform::json::Writer;
+
+// The variant name lower-case and hyphenated: "ColorBurn" as "color-burn".
 template <class E>
 void put_enum(JsonOut& o, E v) {
-    o.hyphenated(enum_name(v));
+    const std::string_view camel = enum_name(v);
+    std::string word;
+    for (std::size_t i = 0; i < camel.size(); ++i) {
+        const char c = camel[i];
+        if (c >= 'A' && c <= 'Z') {
+            if (i > 0) word += '-';
+            word += static_cast<char>(c - 'A' + 'a');
+        } else {
+            word += c;
+        }
+    }
+    o.string(word);
 }
 
 void put(JsonOut& o, const Point& p) {
@@ -65,25 +79,25 @@ void put(JsonOut& o, const BezierPath& path) {
         o.begin_object();
         std::visit(platform::Overloaded{
                        [&](const MoveTo& m) {
-                           o.key("type").text("move-to");
+                           o.key("type").string("move-to");
                            put(o.key("p"), m.p);
                        },
                        [&](const LineTo& l) {
-                           o.key("type").text("line-to");
+                           o.key("type").string("line-to");
                            put(o.key("p"), l.p);
                        },
                        [&](const QuadTo& q) {
-                           o.key("type").text("quad-to");
+                           o.key("type").string("quad-to");
                            put(o.key("p1"), q.p1);
                            put(o.key("p2"), q.p2);
                        },
                        [&](const CurveTo& c) {
-                           o.key("type").text("curve-to");
+                           o.key("type").string("curve-to");
                            put(o.key("p1"), c.p1);
                            put(o.key("p2"), c.p2);
                            put(o.key("p3"), c.p3);
                        },
-                       [&](const ClosePath&) { o.key("type").text("close-path"); },
+                       [&](const ClosePath&) { o.key("type").string("close-path"); },
                    },
                    el);
         o.end_object();
@@ -96,7 +110,7 @@ void put(JsonOut& o, const ShapeGeometry& shape) {
     o.begin_object();
     std::visit(platform::Overloaded{
                    [&](const G::Rect& s) {
-                       o.key("type").text("rect");
+                       o.key("type").string("rect");
                        put(o.key("rect"), s.rect);
                        o.key("corners").begin_array();
                        for (const Corner& c : s.corners) {
@@ -108,13 +122,13 @@ void put(JsonOut& o, const ShapeGeometry& shape) {
                        o.end_array();
                    },
                    [&](const G::Ellipse& s) {
-                       o.key("type").text("ellipse");
+                       o.key("type").string("ellipse");
                        put(o.key("rect"), s.rect);
                        o.key("pie");
                        s.pie ? put_pair(o, *s.pie) : o.null();
                    },
                    [&](const G::Polygon& s) {
-                       o.key("type").text("polygon");
+                       o.key("type").string("polygon");
                        put(o.key("center"), s.center);
                        o.key("radius").number(s.radius);
                        o.key("sides").integer(s.sides);
@@ -122,7 +136,7 @@ void put(JsonOut& o, const ShapeGeometry& shape) {
                        o.key("corner_radius").number(s.corner_radius);
                    },
                    [&](const G::Star& s) {
-                       o.key("type").text("star");
+                       o.key("type").string("star");
                        put(o.key("center"), s.center);
                        o.key("outer").number(s.outer);
                        o.key("inner").number(s.inner);
@@ -130,19 +144,19 @@ void put(JsonOut& o, const ShapeGeometry& shape) {
                        o.key("rotation").number(s.rotation);
                    },
                    [&](const G::Line& s) {
-                       o.key("type").text("line");
+                       o.key("type").string("line");
                        put(o.key("from"), s.from);
                        put(o.key("to"), s.to);
                    },
                    [&](const G::Arc& s) {
-                       o.key("type").text("arc");
+                       o.key("type").string("arc");
                        put(o.key("from"), s.from);
                        put(o.key("to"), s.to);
                        o.key("concave").boolean(s.concave);
                        o.key("closed").boolean(s.closed);
                    },
                    [&](const G::Spiral& s) {
-                       o.key("type").text("spiral");
+                       o.key("type").string("spiral");
                        put(o.key("center"), s.center);
                        o.key("radius").number(s.radius);
                        o.key("decay").number(s.decay);
@@ -158,11 +172,11 @@ void put(JsonOut& o, const Paint& paint) {
     o.begin_object();
     std::visit(platform::Overloaded{
                    [&](const Paint::Solid& s) {
-                       o.key("type").text("solid");
+                       o.key("type").string("solid");
                        put(o.key("color"), s.color);
                    },
                    [&](const Gradient& g) {
-                       o.key("type").text("gradient");
+                       o.key("type").string("gradient");
                        put_enum(o.key("kind"), g.kind);
                        put(o.key("start"), g.start);
                        put(o.key("end"), g.end);
@@ -181,7 +195,7 @@ void put(JsonOut& o, const Paint& paint) {
                        put(o.key("transform"), g.transform);
                    },
                    [&](const FreeformGradient& g) {
-                       o.key("type").text("freeform");
+                       o.key("type").string("freeform");
                        o.key("points").begin_array();
                        for (const FreeformPoint& p : g.points) {
                            o.begin_object();
@@ -193,7 +207,7 @@ void put(JsonOut& o, const Paint& paint) {
                        o.end_array();
                    },
                    [&](const PatternPaint& p) {
-                       o.key("type").text("pattern");
+                       o.key("type").string("pattern");
                        o.key("pattern").integer(p.pattern);
                        put(o.key("transform"), p.transform);
                    },
@@ -245,11 +259,11 @@ void put(JsonOut& o, const Appearance& appearance) {
         o.begin_object();
         std::visit(platform::Overloaded{
                        [&](const Stroke& s) {
-                           o.key("type").text("stroke");
+                           o.key("type").string("stroke");
                            put_stroke_fields(o, s);
                        },
                        [&](const Fill& f) {
-                           o.key("type").text("fill");
+                           o.key("type").string("fill");
                            put(o.key("paint"), f.paint);
                            o.key("opacity").number(f.opacity);
                            put_enum(o.key("blend"), f.blend);
@@ -268,21 +282,21 @@ void put(JsonOut& o, const TextFrame& frame) {
     o.begin_object();
     std::visit(platform::Overloaded{
                    [&](const F::Point& f) {
-                       o.key("type").text("point");
+                       o.key("type").string("point");
                        put(o.key("origin"), f.origin);
                    },
                    [&](const F::Area& f) {
-                       o.key("type").text("area");
+                       o.key("type").string("area");
                        put(o.key("rect"), f.rect);
                        o.key("columns").integer(f.columns);
                        o.key("gutter").number(f.gutter);
                    },
                    [&](const F::Shape& f) {
-                       o.key("type").text("shape");
+                       o.key("type").string("shape");
                        put(o.key("path"), f.path);
                    },
                    [&](const F::OnPath& f) {
-                       o.key("type").text("on-path");
+                       o.key("type").string("on-path");
                        put(o.key("path"), f.path);
                        o.key("start_offset").number(f.start_offset);
                        o.key("flip").boolean(f.flip);
@@ -352,12 +366,12 @@ void put_image(JsonOut& o, const ImageObject& image) {
     o.key("source").begin_object();
     std::visit(platform::Overloaded{
                    [&](const ImageSource::Linked& s) {
-                       o.key("type").text("linked");
+                       o.key("type").string("linked");
                        o.key("path").string(s.path);
                        put_optional_text(o.key("cached"), s.cached);
                    },
                    [&](const ImageSource::Embedded& s) {
-                       o.key("type").text("embedded");
+                       o.key("type").string("embedded");
                        o.key("asset").string(s.asset);
                    },
                },
@@ -369,7 +383,7 @@ void put_image(JsonOut& o, const ImageObject& image) {
 }
 
 void put_extra(JsonOut& o, const Extra& extra) {
-    for (const auto& [key, value] : extra.entries) o.any_key(key).json(value);
+    for (const auto& [key, value] : extra.entries) o.key(key).value(value);
 }
 
 void put_node(JsonOut& o, const NodeRef& node);
@@ -383,43 +397,43 @@ void put_nodes(JsonOut& o, const NodeList& nodes) {
 void put_kind(JsonOut& o, const NodeKind& kind) {
     std::visit(platform::Overloaded{
                    [&](const Layer& k) {
-                       o.key("type").text("layer");
+                       o.key("type").string("layer");
                        put_nodes(o.key("children"), k.children);
                        put(o.key("color"), k.color);
                        o.key("template").boolean(k.template_);
                    },
                    [&](const Group& k) {
-                       o.key("type").text("group");
+                       o.key("type").string("group");
                        put_nodes(o.key("children"), k.children);
                        o.key("isolated").boolean(k.isolated);
                        o.key("knockout").boolean(k.knockout);
                    },
                    [&](const PathObject& k) {
-                       o.key("type").text("path");
+                       o.key("type").string("path");
                        put(o.key("path"), k.path);
                        put(o.key("appearance"), k.appearance);
                        put_enum(o.key("fill_rule"), k.fill_rule);
                    },
                    [&](const ShapeObject& k) {
-                       o.key("type").text("shape");
+                       o.key("type").string("shape");
                        put(o.key("shape"), k.shape);
                        put(o.key("appearance"), k.appearance);
                    },
                    [&](const TextObject& k) {
-                       o.key("type").text("text");
+                       o.key("type").string("text");
                        put_text_object(o, k);
                    },
                    [&](const ImageObject& k) {
-                       o.key("type").text("image");
+                       o.key("type").string("image");
                        put_image(o, k);
                    },
                    [&](const ClipGroup& k) {
-                       o.key("type").text("clip");
+                       o.key("type").string("clip");
                        put_node(o.key("clip"), k.clip);
                        put_nodes(o.key("children"), k.children);
                    },
                    [&](const Instance& k) {
-                       o.key("type").text("instance");
+                       o.key("type").string("instance");
                        o.key("symbol").integer(k.symbol);
                    },
                },
@@ -496,7 +510,7 @@ void write_canonical_json(const Document& doc, const std::function<void(std::str
     o.end_array();
     o.key("assets").begin_object();
     for (const auto& [id, asset] : doc.assets) {
-        o.any_key(id);
+        o.key(id);
         if (!asset) {
             o.null();
             continue;

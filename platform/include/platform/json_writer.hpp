@@ -1,0 +1,126 @@
+#pragma once
+// The streaming JSON writer: compact text written value by value, commas and colons
+// placed for the caller. Strings are escaped like the tree writer's (invalid UTF-8 as
+// U+FFFD); numbers that are not finite are written as null.
+//
+// The text collects in the writer's buffer; with a sink, the buffer is handed over in
+// pieces of a few kilobytes as it fills and at `flush` (and on destruction).
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "platform/json.hpp"
+
+namespace platform::json {
+
+// Appends `text` as a quoted JSON string.
+void append_quoted(std::string& out, std::string_view text);
+
+class Writer {
+public:
+    using Sink = std::function<void(std::string_view)>;
+
+    Writer() = default;
+    explicit Writer(Sink sink) : sink_(std::move(sink)) { buf_.reserve(kChunk + 256); }
+    ~Writer() { flush(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void begin_object() { open('{'); }
+    void end_object() { close('}'); }
+    void begin_array() { open('['); }
+    void end_array() { close(']'); }
+
+    // The key of the next member of the current object.
+    Writer& key(std::string_view name) {
+        separate();
+        append_quoted(buf_, name);
+        buf_ += ':';
+        after_key_ = true;
+        return *this;
+    }
+
+    void number(double v);
+    template <std::integral I>
+    void integer(I v) {
+        if constexpr (std::is_signed_v<I>) {
+            signed_integer(v);
+        } else {
+            unsigned_integer(v);
+        }
+    }
+    void boolean(bool v) {
+        separate();
+        buf_ += v ? "true" : "false";
+    }
+    void null() {
+        separate();
+        buf_ += "null";
+    }
+    void string(std::string_view v) {
+        separate();
+        append_quoted(buf_, v);
+        spill();
+    }
+    // A value tree, written whole.
+    void value(const Value& v) {
+        separate();
+        dump_to(v, buf_);
+        spill();
+    }
+    // Bytes as a lower-case hex string.
+    void hex(std::span<const std::uint8_t> bytes);
+
+    // The text written so far, for a writer without a sink.
+    const std::string& text() const { return buf_; }
+    std::string take() && { return std::move(buf_); }
+
+    // Hands what is buffered to the sink.
+    void flush() {
+        if (sink_ && !buf_.empty()) {
+            sink_(buf_);
+            buf_.clear();
+        }
+    }
+
+private:
+    static constexpr std::size_t kChunk = 4096;
+
+    void unsigned_integer(std::uint64_t v);
+    void signed_integer(std::int64_t v);
+
+    void separate() {
+        if (after_key_) {
+            after_key_ = false;
+        } else if (!first_) {
+            buf_ += ',';
+        }
+        first_ = false;
+    }
+    void open(char c) {
+        separate();
+        buf_ += c;
+        first_ = true;
+    }
+    void close(char c) {
+        buf_ += c;
+        first_ = false;
+        spill();
+    }
+    void spill() {
+        if (sink_ && buf_.size() >= kChunk) flush();
+    }
+
+    Sink sink_;
+    std::string buf_;
+    bool first_ = true;
+    bool after_key_ = false;
+};
+
+}  // namespace platform::json
