@@ -1,15 +1,22 @@
-// Writing a 10000-layer project to its document value, and reading that document back.
-// Layers mix solids, texts, shapes and nulls, with keyed positions, expressions, masks
-// and effects.
+// A 10000-layer project (solids, texts, shapes and nulls, with keyed positions,
+// expressions, masks and effects) through the steps between records and document text,
+// each against a peer on the same bytes: parsing the text (RapidJSON), text to records
+// (simdjson's parse and a walk of every value), and records to text (printing the same
+// value tree). Text to records also reports its peak heap use over the text's size.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <simdjson.h>
 
 #include "animation/track.hpp"
 #include "model/read/project_reader.hpp"
 #include "model/write/project_write.hpp"
+#include "support/alloc_meter.hpp"
+#include "support/paired.hpp"
 
 namespace {
 
@@ -57,34 +64,100 @@ LoadedProject big_project() {
     return loaded;
 }
 
-void BM_WriteProject(benchmark::State& state) {
-    const LoadedProject loaded = big_project();
-    for (auto _ : state) {
-        auto payload = write::project_to_value(loaded);
-        if (!payload) state.SkipWithError(payload.error().display().c_str());
-        benchmark::DoNotOptimize(payload);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kLayers));
-    state.SetLabel("items are layers");
+const LoadedProject& project() {
+    static const LoadedProject p = big_project();
+    return p;
 }
-BENCHMARK(BM_WriteProject)->Unit(benchmark::kMillisecond);
 
-void BM_ReadWrittenProject(benchmark::State& state) {
-    auto payload = write::project_to_value(big_project());
-    if (!payload) {
-        state.SkipWithError(payload.error().display().c_str());
-        return;
-    }
-    const UnpackedProject source{payload->manifest, payload->document, {}};
-    for (auto _ : state) {
-        auto loaded = read_project_container(source);
-        if (!loaded) state.SkipWithError(loaded.error().display().c_str());
-        benchmark::DoNotOptimize(loaded);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kLayers));
-    state.SetLabel("items are layers");
+// The document text of the project, as the container stores it.
+const std::string& document_text() {
+    static const std::string text = [] {
+        auto payload = write::project_to_value(project());
+        return payload ? platform::json::dump(payload->document) : std::string();
+    }();
+    return text;
 }
-BENCHMARK(BM_ReadWrittenProject)->Unit(benchmark::kMillisecond);
+
+// Every value of a simdjson tree visited once; strings and numbers read.
+std::size_t walk(simdjson::dom::element e) {
+    using T = simdjson::dom::element_type;
+    switch (e.type()) {
+        case T::ARRAY: {
+            std::size_t n = 1;
+            for (auto item : e.get_array()) n += walk(item);
+            return n;
+        }
+        case T::OBJECT: {
+            std::size_t n = 1;
+            for (auto field : e.get_object()) n += field.key.size() + walk(field.value);
+            return n;
+        }
+        case T::STRING: return std::string_view(e.get_string()).size();
+        case T::DOUBLE: return static_cast<std::size_t>(double(e.get_double()) > 0);
+        case T::INT64: return static_cast<std::size_t>(int64_t(e.get_int64()) > 0);
+        case T::UINT64: return static_cast<std::size_t>(uint64_t(e.get_uint64()) > 0);
+        default: return 1;
+    }
+}
+
+void BM_ParseText(benchmark::State& state) {
+    const std::string& text = document_text();
+    bench::run_paired(
+        state, "rapidjson",
+        [&] {
+            auto tree = platform::json::parse(text);
+            if (!tree) state.SkipWithError(tree.error().display().c_str());
+            benchmark::DoNotOptimize(tree);
+        },
+        [&] {
+            rapidjson::Document doc;
+            doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
+            benchmark::DoNotOptimize(doc.HasParseError());
+        });
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseText)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_TextToRecords(benchmark::State& state) {
+    const std::string& text = document_text();
+    const simdjson::padded_string padded(text);
+    simdjson::dom::parser simd;
+    std::size_t peak = 0;
+    bench::run_paired(
+        state, "simdjson_walk",
+        [&] {
+            bench::reset_alloc_peak();
+            const std::size_t before = bench::alloc_stats().live_bytes;
+            auto tree = platform::json::parse(text);
+            if (!tree) return state.SkipWithError(tree.error().display().c_str());
+            UnpackedProject source{{}, std::move(*tree), {}};
+            auto loaded = read_project_container(source);
+            if (!loaded) state.SkipWithError(loaded.error().display().c_str());
+            benchmark::DoNotOptimize(loaded);
+            peak = bench::alloc_stats().peak_bytes - before;
+        },
+        [&] {
+            auto doc = simd.parse(padded);
+            benchmark::DoNotOptimize(walk(doc.value()));
+        });
+    state.counters["peak_over_text"] = static_cast<double>(peak) / static_cast<double>(text.size());
+}
+BENCHMARK(BM_TextToRecords)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_RecordsToText(benchmark::State& state) {
+    auto payload = write::project_to_value(project());
+    if (!payload) return state.SkipWithError(payload.error().display().c_str());
+    const platform::json::Value tree = std::move(payload->document);
+    bench::run_paired(
+        state, "print_tree",
+        [&] {
+            auto written = write::project_to_value(project());
+            if (!written) return state.SkipWithError(written.error().display().c_str());
+            benchmark::DoNotOptimize(platform::json::dump(written->document));
+        },
+        [&] { benchmark::DoNotOptimize(platform::json::dump(tree)); });
+}
+BENCHMARK(BM_RecordsToText)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/hex.hpp"
 #include "platform/json.hpp"
@@ -91,41 +94,54 @@ private:
         return true;
     }
 
+    // Elements and members collect on these stacks while their container is read, then
+    // move into it at its final size: growing a container in place would copy the
+    // members already read (their keys are const) with everything below them.
+    std::vector<Value> items_;
+    std::vector<std::pair<std::string, Value>> members_;
+
     bool parse_array(Value& out, std::size_t depth) {
         if (!enter(depth)) return false;
         ++pos_;  // '['
-        out = Value::array();
-        auto& items = out.get_ref<Value::array_t&>();
         skip_ws();
         if (!at_end() && peek() == ']') {
             ++pos_;
+            out = Value::array();
             return true;
         }
+        const std::size_t base = items_.size();
         for (;;) {
             skip_ws();
             if (at_end()) return fail("EOF while parsing a list", pos_);
             if (peek() == ']') return fail("trailing comma", pos_);
-            items.emplace_back();
-            if (!parse_value(items.back(), depth)) return false;
+            Value item;
+            if (!parse_value(item, depth)) return false;
+            items_.push_back(std::move(item));
             skip_ws();
             if (at_end()) return fail("EOF while parsing a list", pos_);
             char c = peek();
             ++pos_;
-            if (c == ']') return true;
+            if (c == ']') break;
             if (c != ',') return fail("expected `,` or `]`", pos_ - 1);
         }
+        Value::array_t array;
+        array.reserve(items_.size() - base);
+        for (std::size_t i = base; i < items_.size(); ++i) array.push_back(std::move(items_[i]));
+        items_.resize(base);
+        out = Value(std::move(array));
+        return true;
     }
 
     bool parse_object(Value& out, std::size_t depth) {
         if (!enter(depth)) return false;
         ++pos_;  // '{'
-        out = Value::object();
-        auto& members = out.get_ref<Value::object_t&>();
         skip_ws();
         if (!at_end() && peek() == '}') {
             ++pos_;
+            out = Value::object();
             return true;
         }
+        const std::size_t base = members_.size();
         for (;;) {
             skip_ws();
             if (at_end()) return fail("EOF while parsing an object", pos_);
@@ -139,15 +155,24 @@ private:
             ++pos_;
             skip_ws();
             // Repeated keys stay separate members; readers decide what a repeat means.
-            members.emplace_back(std::move(key), Value());
-            if (!parse_value(members.back().second, depth)) return false;
+            Value item;
+            if (!parse_value(item, depth)) return false;
+            members_.emplace_back(std::move(key), std::move(item));
             skip_ws();
             if (at_end()) return fail("EOF while parsing an object", pos_);
             char c = peek();
             ++pos_;
-            if (c == '}') return true;
+            if (c == '}') break;
             if (c != ',') return fail("expected `,` or `}`", pos_ - 1);
         }
+        out = Value::object();
+        auto& object = out.get_ref<Value::object_t&>();
+        object.reserve(members_.size() - base);
+        for (std::size_t i = base; i < members_.size(); ++i) {
+            object.emplace_back(std::move(members_[i].first), std::move(members_[i].second));
+        }
+        members_.resize(base);
+        return true;
     }
 
     bool parse_number(Value& out) {

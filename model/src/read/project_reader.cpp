@@ -60,25 +60,22 @@ std::string media_type(const Value& embedded) {
 
 using EmbeddedSlots = std::vector<std::optional<Embedded>>;
 
-// Takes the "embedded" key out of one file object and resolves it; no key, no data.
-// The bytes of each chunk already handed out: assets naming one chunk share one copy.
+// Resolves the "embedded" key of one file object; no key, no data. The asset reader
+// passes over the key. The bytes of each chunk already handed out: assets naming one
+// chunk share one copy.
 using SharedChunks = std::map<ChunkId, std::shared_ptr<const Bytes>>;
 
-tl::expected<std::optional<Embedded>, DocumentError> take_embedded(Value& entry, const UnpackedProject& source,
+tl::expected<std::optional<Embedded>, DocumentError> resolve_entry(const Value& entry, const UnpackedProject& source,
                                                                    SharedChunks& shared) {
-    if (!entry.is_object()) return std::nullopt;
-    auto& members = entry.get_ref<Value::object_t&>();
-    auto found = members.end();
-    for (auto it = members.begin(); it != members.end(); ++it) {
-        if (it->first != "embedded") continue;
-        if (found != members.end()) return tl::unexpected(json_error(platform::json::duplicate_field("embedded")));
-        found = it;
+    const Value* embedded = nullptr;
+    for (const auto& [key, v] : platform::json::members(entry)) {
+        if (key != "embedded") continue;
+        if (embedded) return tl::unexpected(json_error(platform::json::duplicate_field("embedded")));
+        embedded = &v;
     }
-    if (found == members.end()) return std::nullopt;
-    const Value embedded = std::move(found->second);
-    members.erase(found);
-    std::string mime = media_type(embedded);
-    auto id = chunk_id(embedded);
+    if (!embedded) return std::nullopt;
+    std::string mime = media_type(*embedded);
+    auto id = chunk_id(*embedded);
     if (!id) return limits::invalid("an embedded picture names no chunk");
     auto chunk = source.chunks.find(*id);
     if (chunk == source.chunks.end()) return limits::invalid("an embedded picture is missing");
@@ -88,16 +85,16 @@ tl::expected<std::optional<Embedded>, DocumentError> take_embedded(Value& entry,
 }
 
 // Resolves the files of the first "assets" array, one slot per entry.
-tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(Value& project, const UnpackedProject& source) {
+tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project, const UnpackedProject& source) {
     EmbeddedSlots slots;
-    for (auto& [key, assets] : project.get_ref<Value::object_t&>()) {
+    for (const auto& [key, assets] : platform::json::members(project)) {
         if (key != "assets") continue;
         if (!assets.is_array()) break;
         if (assets.size() > limits::kMaxAssets) return limits::too_large(limits::kTooManyFiles);
         slots.reserve(assets.size());
         SharedChunks shared;
-        for (auto& entry : assets) {
-            auto embedded = take_embedded(entry, source, shared);
+        for (const auto& entry : assets) {
+            auto embedded = resolve_entry(entry, source, shared);
             if (!embedded) return tl::unexpected(std::move(embedded.error()));
             slots.push_back(std::move(*embedded));
         }
@@ -122,7 +119,7 @@ tl::expected<LoadedProject, DocumentError> read_project_container(const Unpacked
     }
     if (!found) return limits::invalid("the file holds no project");
 
-    Value project = *found;
+    const Value& project = *found;
     if (!project.is_object()) {
         return tl::unexpected(json_error(platform::json::invalid_type(project, "struct Project", doc_read::kStructure)));
     }

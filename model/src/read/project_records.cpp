@@ -73,6 +73,8 @@ constexpr Field<Asset> kAssetFields[] = {
     {"width", Absence::Default, into<&Asset::width, read_u32>},
     {"height", Absence::Default, into<&Asset::height, read_u32>},
     {"duration", Absence::Empty, into<&Asset::duration, read_f64>},
+    // Resolved against the container's chunks before the records are read.
+    {"embedded", Absence::Empty, [](const Value&, Asset&, const ReadStyle&) -> ReadStatus { return {}; }},
 };
 constexpr RecordShape<Asset> kAsset{"struct Asset", Forms::ObjectOnly, kAssetFields, keep_extra<Asset>};
 
