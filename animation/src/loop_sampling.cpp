@@ -18,7 +18,7 @@ void continue_edge(const Resolved& r, std::size_t a, std::size_t b, double span,
                    std::vector<double>& out) {
     const double te = r.times[at_end ? b : a];
     const double h = std::min(span * 0.25, 0.001);
-    std::vector<double> neighbour;
+    thread_local std::vector<double> neighbour;  // kept, so that a thread allocates it once
     sample_resolved(r, at_end ? te - h : te + h, neighbour);
     sample_resolved(r, te, out);
     if (out.empty() || neighbour.size() != out.size()) return;

@@ -17,8 +17,7 @@ std::mutex& fill_lock(const void* track) {
 }  // namespace
 
 template <class T>
-const Resolved& Track<T>::resolved() const {
-    if (const Resolved* r = resolved_.load(std::memory_order_acquire)) return *r;
+const Resolved& Track<T>::resolve() const {
     std::lock_guard lock(fill_lock(this));
     if (const Resolved* r = resolved_.load(std::memory_order_relaxed)) return *r;
     const Resolved* r = new Resolved(resolve_track<T>(keys_, spatial_));

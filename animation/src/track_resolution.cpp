@@ -58,8 +58,9 @@ struct ArcScratch {
     Numbers p1, p2, prev, point;
 };
 
-// The cumulative length of segment k's curve at the parameters j/32; returns the total.
-double arc_table(const Resolved& r, std::size_t k, std::vector<double>& arcs, ArcScratch& s) {
+// The cumulative length of segment k's curve at the parameters j/32, and the curve's inner
+// control points; returns the total.
+double arc_table(Resolved& r, std::size_t k, ArcScratch& s) {
     const auto p0 = r.parts[k], p3 = r.parts[k + 1], to = r.tan_out[k], ti = r.tan_in[k + 1];
     const std::size_t m = p0.size();
     auto& [p1, p2, prev, point] = s;
@@ -71,13 +72,15 @@ double arc_table(const Resolved& r, std::size_t k, std::vector<double>& arcs, Ar
         p1[i] = p0[i] + to[i];
         p2[i] = p3[i] + ti[i];
     }
+    r.controls.push(p1);
+    r.controls.push(p2);
     double total = 0;
-    arcs.push_back(0);
+    r.arcs.push_back(0);
     for (std::size_t j = 1; j < kArcEntries; ++j) {
         const BezierBasis basis(static_cast<double>(j) * 0.03125);
         for (std::size_t i = 0; i < m; ++i) point[i] = basis.at(p0[i], p1[i], p2[i], p3[i]);
         total += distance(prev, point);
-        arcs.push_back(total);
+        r.arcs.push_back(total);
         prev.swap(point);
     }
     return total;
@@ -87,7 +90,10 @@ template <class T>
 void segments(std::span<const Key<T>> keys, bool spatial, Resolved& r) {
     const std::size_t n = keys.size();
     r.segs.reserve(n - 1);
-    if (spatial) r.arcs.reserve((n - 1) * kArcEntries);
+    if (spatial) {
+        r.arcs.reserve((n - 1) * kArcEntries);
+        r.controls.reserve(2 * (n - 1), 2 * r.parts[0].size() * (n - 1));
+    }
     ArcScratch scratch;
     for (std::size_t k = 0; k + 1 < n; ++k) {
         Segment seg;
@@ -98,7 +104,7 @@ void segments(std::span<const Key<T>> keys, bool spatial, Resolved& r) {
             seg.length = r.parts[k + 1][0] - r.parts[k][0];
         } else if (spatial) {
             seg.arc = static_cast<std::uint32_t>(r.arcs.size() / kArcEntries);
-            seg.length = arc_table(r, k, r.arcs, scratch);
+            seg.length = arc_table(r, k, scratch);
         } else {
             seg.length = distance(r.parts[k], r.parts[k + 1]);
         }
@@ -172,6 +178,44 @@ void speeds(std::span<const Key<T>> keys, Resolved& r) {
     }
 }
 
+// The ease of segment i: each Bezier or Hold side from its key's speed and influence, each
+// linear side a third of the way along the straight line.
+EaseCurve ease_curve(const Resolved& r, std::size_t i, double dt, double length) {
+    EaseCurve c{dt / 3, length / 3, 0, 0, dt, length};
+    if (r.interp_out[i] != Interp::Linear) {
+        c.x1 = r.influence_out[i] * dt;
+        c.y1 = (r.speed_out[i] * r.influence_out[i]) * dt;
+    }
+    double xi = dt / 3, yi = length / 3;
+    if (r.interp_in[i + 1] != Interp::Linear) {
+        xi = r.influence_in[i + 1] * dt;
+        yi = (r.speed_in[i + 1] * r.influence_in[i + 1]) * dt;
+    }
+    c.x2 = dt - xi;
+    c.y2 = length - yi;
+    return c;
+}
+
+SegmentShape shape_of(const Resolved& r, std::size_t i, double dt) {
+    const Segment& seg = r.segs[i];
+    if (r.interp_out[i] == Interp::Hold || !seg.blend) return SegmentShape::Start;
+    if (dt <= 0) return SegmentShape::End;
+    if (r.one_dim) return SegmentShape::Number;
+    if (std::fabs(seg.length) < 1e-12) return SegmentShape::Start;
+    return seg.arc == Segment::kNoArc ? SegmentShape::Line : SegmentShape::Curve;
+}
+
+// What the sampler needs of each segment once the times and speeds are final.
+void plan_segments(Resolved& r) {
+    for (std::size_t i = 0; i < r.segs.size(); ++i) {
+        Segment& seg = r.segs[i];
+        const double dt = r.times[i + 1] - r.times[i];
+        seg.shape = shape_of(r, i, dt);
+        seg.linear = r.interp_out[i] == Interp::Linear && r.interp_in[i + 1] == Interp::Linear;
+        seg.ease = ease_curve(r, i, dt, seg.length);
+    }
+}
+
 }  // namespace
 
 template <class T>
@@ -210,6 +254,7 @@ Resolved resolve_track(std::span<const Key<T>> keys, bool spatial_flag) {
     r.influence_in.reserve(n);
     r.influence_out.reserve(n);
     speeds(keys, r);
+    plan_segments(r);
     return r;
 }
 

@@ -13,10 +13,9 @@ void track_sample(const Track<T>& track, double t, std::vector<double>& out) {
 template <class T>
 void track_sample_looped(const Track<T>& track, const std::optional<Loop>& loop_in,
                          const std::optional<Loop>& loop_out, double t, std::vector<double>& out) {
-    out.clear();
     const Resolved& r = track.resolved();
     const std::size_t n = r.times.size();
-    if (n == 0) return;
+    if (n == 0) return out.clear();
     if (!std::isfinite(t)) t = r.times[0];
     if (n >= 2 && t > r.times[n - 1] && loop_out) {
         const std::size_t spans = loop_out->keys;

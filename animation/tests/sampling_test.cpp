@@ -83,6 +83,15 @@ TEST(TrackSample, HoldSegments) {
                   {{0.25, 2.96875}, {0.5, 6.25}});
 }
 
+TEST(TrackSample, RovingKeysAreReachedAtTheirNewTimes) {
+    Key<double> moving = key(0.2, 10.0);
+    moving.roving = true;
+    const Track<double> t = track_of<double>({key(0.0, 0.0), moving, key(3.0, 30.0)});
+    const double at_key = t.resolved().times[1];
+    ASSERT_GT(at_key, 1.0);  // a third of the way along the values
+    expect_values(t, {{at_key - 1e-9, 10}, {at_key + 1e-9, 10}, {3 - 1e-9, 30}}, 1e-6);
+}
+
 TEST(TrackSample, StraightVectorSegments) {
     EXPECT_EQ(at(track_of<Vec2>({key(0.0, Vec2{0, 0}), key(1.0, Vec2{3, 4})}), 0.25), (std::vector<double>{0.75, 1}));
     const auto eased = track_of<Vec2>(

@@ -36,11 +36,29 @@ private:
 // Entries of a spatial segment's cumulative arc-length table (curve parameters j/32).
 inline constexpr std::size_t kArcEntries = 33;
 
+// A segment's progress over time: a cubic Bezier curve from (0, 0) to (dt, length) with
+// inner control points (x1, y1) and (x2, y2).
+struct EaseCurve {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, dt = 0, length = 0;
+};
+
+// What the sampler gives inside a segment.
+enum class SegmentShape : std::uint8_t {
+    Start,   // the first key's value: a hold, values that do not blend, or no distance to cover
+    End,     // the second key's value: a segment of no duration
+    Number,  // the first key's number plus the progress
+    Line,    // the two keys mixed number by number at the share of the length travelled
+    Curve,   // along the spatial curve at the share of its arc length
+};
+
 struct Segment {
     bool blend = false;   // the two keys' values can be mixed number by number
     double length = 0;    // signed difference (one_dim), arc length (spatial) or distance
     static constexpr std::uint32_t kNoArc = UINT32_MAX;
     std::uint32_t arc = kNoArc;  // index of this segment's table in `Resolved::arcs`
+    SegmentShape shape = SegmentShape::Start;
+    bool linear = true;   // both sides linear: the progress grows in proportion to the time
+    EaseCurve ease;       // its control points are unused when `linear`
 };
 
 struct Resolved {
@@ -52,6 +70,7 @@ struct Resolved {
     PartLists tan_in, tan_out;  // empty lists unless the track is spatial
     std::vector<Segment> segs;  // one per pair of neighbouring keys
     std::vector<double> arcs;   // kArcEntries numbers per segment that has a table
+    PartLists controls;         // per arc table j, its curve's inner control points as lists 2j, 2j + 1
 
     // The arc table of segment `i`, if it has one.
     std::optional<std::span<const double>> arc(std::size_t i) const {

@@ -60,7 +60,10 @@ public:
     std::optional<Wiggle> wiggle;
 
     // The prepared form, computed on first use by exactly one reader.
-    const Resolved& resolved() const;
+    const Resolved& resolved() const {
+        if (const Resolved* r = resolved_.load(std::memory_order_acquire)) return *r;
+        return resolve();
+    }
     bool is_resolved() const { return resolved_.load(std::memory_order_acquire) != nullptr; }
 
     // Every field but the resolved form; floats by IEEE comparison.
@@ -71,6 +74,7 @@ public:
 
 private:
     explicit Track(std::vector<Key<T>> keys) : keys_(std::move(keys)) {}
+    const Resolved& resolve() const;  // the first readers' path, under a lock
     template <class U>
     friend tl::expected<Track<U>, AnimationError> track_from_keys(std::vector<Key<U>> keys);
 
