@@ -16,21 +16,20 @@ struct ParamChecks {
     Status status;
 
     template <class T>
-    void operator()(std::string_view, const animation::Animated<T>& value) {
+    void operator()(const auto&, const animation::Animated<T>& value) {
         if (status) status = check_effect_value(value);
     }
     template <class T>
-    void operator()(std::string_view, const std::optional<animation::Animated<T>>& value) {
+    void operator()(const auto&, const std::optional<animation::Animated<T>>& value) {
         if (status && value) status = check_effect_value(*value);
     }
-    template <class T>
-    void operator()(std::string_view, const T&) {}
+    void operator()(const auto&, const auto&) {}
 };
 
 template <class Kind>
 Status check_params(const Kind& kind) {
     ParamChecks checks{ok()};
-    kind.each(checks);
+    each_field(kind, checks);
     return checks.status;
 }
 

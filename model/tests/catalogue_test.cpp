@@ -46,7 +46,9 @@ struct FieldFinder {
 
 std::optional<FieldValue> field(const Effect& effect, std::string_view key) {
     FieldFinder finder{key, std::nullopt};
-    std::visit([&](const auto& kind) { kind.each(finder); }, effect);
+    std::visit([&](const auto& kind) {
+        each_field(kind, [&](const auto& spec, const auto& value) { finder(spec.key, value); });
+    }, effect);
     return finder.found;
 }
 
@@ -54,8 +56,8 @@ bool has_switch(const Effect& effect, std::string_view key) {
     bool found = false;
     std::visit(
         [&](const auto& kind) {
-            kind.each([&](std::string_view name, const auto& value) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, bool>) found |= name == key;
+            each_field(kind, [&](const auto& spec, const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, bool>) found |= spec.key == key;
             });
         },
         effect);
@@ -194,9 +196,9 @@ TEST(EffectDefaults, FieldsWithoutRows) {
     const auto seed = [](const Effect& e) {
         std::optional<std::uint32_t> s;
         std::visit([&](const auto& k) {
-            k.each([&](std::string_view name, const auto& v) {
+            each_field(k, [&](const auto& spec, const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::uint32_t>) {
-                    if (name == "seed") s = v;
+                    if (spec.key == "seed") s = v;
                 }
             });
         }, e);

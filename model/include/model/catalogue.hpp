@@ -2,45 +2,17 @@
 // The effect catalogue: how the editor offers each effect kind but `Lut` to the user.
 
 #include <array>
-#include <cstdint>
-#include <optional>
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 #include "model/effect.hpp"
+#include "model/effects/catalogue_row.hpp"
 #include "model/ui_text.hpp"
 
 namespace model {
-
-// The value kind of a parameter row, with the codes of the animated value kinds.
-enum class ParamKind : std::uint8_t { Number = 0, Angle = 1, Vec2 = 2, Vec3 = 3, Color = 4, Path = 5 };
-
-// How a number row is shown: Percent shows the value (and the slider's range) times 100.
-enum class ParamUnit : std::uint8_t { Px = 0, Percent = 1, Degrees = 2, Decibels = 3, Seconds = 4, Plain = 5 };
-
-// The effect list's groups, shown in this order.
-enum class EffectCategory : std::uint8_t {
-    BlurAndSharpen = 0, Colour = 1, Style = 2, Frame = 3, BendAndTwist = 4,
-    CutOut = 5, LightAndShadow = 6, PaintAndGenerate = 7, Time = 8, RevealAndHide = 9,
-};
-
-inline constexpr std::size_t kEffectCategories = 10;
-
-// One inspector row of a number, angle, point or colour parameter.
-struct ParamSpec {
-    std::string_view key;  // the kind's field that the row edits
-    double min = 0;        // the slider's range, in the field's stored unit
-    double max = 0;
-    UiText label;
-    ParamKind kind = ParamKind::Number;
-    ParamUnit unit = ParamUnit::Plain;
-};
-
-// One inspector switch of an on/off parameter.
-struct SwitchSpec {
-    std::string_view key;
-    UiText label;
-};
 
 struct EffectEntry {
     std::string_view id;
@@ -55,8 +27,23 @@ struct EffectEntry {
     bool basic = false;  // listed in basic mode
 };
 
+// Whether the catalogue offers the kind: every kind but `Lut`.
+template <class Kind>
+concept InCatalogue = requires { Kind::row(); };
+
+namespace detail {
+
+template <std::size_t... I>
+constexpr std::size_t catalogue_kinds(std::index_sequence<I...>) {
+    return (std::size_t{InCatalogue<std::variant_alternative_t<I, Effect>>} + ...);
+}
+
+}  // namespace detail
+
+inline constexpr std::size_t kCatalogueRows = detail::catalogue_kinds(std::make_index_sequence<kEffectKinds>{});
+
 // The 56 rows in display order.
-extern const std::array<EffectEntry, 56> EFFECT_CATALOGUE;
+extern const std::array<EffectEntry, kCatalogueRows> EFFECT_CATALOGUE;
 
 // The group names, by category.
 extern const std::array<UiText, kEffectCategories> kEffectCategoryNames;

@@ -1,12 +1,29 @@
 #pragma once
 // An effect of a layer's stack: one of 57 kinds with its parameters, and its on/off flag.
+//
+// Adding a kind: write its struct once, in the header of its catalogue group under
+// model/effects/, as the kinds there are written: its fields, then `names`, `fields()`
+// and, when the catalogue offers it, `defaults(w, h)` and `row()`. A field of a type that
+// no kind has yet also needs a reader (read/effect_fields) and a writer
+// (write/effect_write.cpp). Then add the struct to `Effect` below: its place there is its
+// kind number, by which stored documents may name it, so a new kind goes last.
 
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <variant>
 
-#include "model/effect_kinds.hpp"
+#include "model/effects/bend_and_twist.hpp"
+#include "model/effects/blur_and_sharpen.hpp"
+#include "model/effects/colour.hpp"
+#include "model/effects/cut_out.hpp"
+#include "model/effects/frame.hpp"
+#include "model/effects/light_and_shadow.hpp"
+#include "model/effects/paint_and_generate.hpp"
+#include "model/effects/reveal_and_hide.hpp"
+#include "model/effects/style.hpp"
+#include "model/effects/time.hpp"
 
 namespace model {
 
@@ -26,25 +43,23 @@ using Effect = std::variant<
 
 inline constexpr std::size_t kEffectKinds = std::variant_size_v<Effect>;
 
+namespace detail {
+
+template <std::size_t... I>
+constexpr std::array<std::string_view, sizeof...(I)> kind_words(std::string_view KindNames::*word,
+                                                                 std::index_sequence<I...>) {
+    return {std::variant_alternative_t<I, Effect>::names.*word...};
+}
+
+}  // namespace detail
+
 // The kinds' identifiers (their names in stored documents and in the catalogue), by index.
-inline constexpr std::array<std::string_view, kEffectKinds> kEffectKindIds = {
-    "blur", "directional-blur", "color-correct", "levels", "curves", "drop-shadow", "glow", "sharpen", "chroma-key",
-    "lut", "fill", "mosaic", "posterize", "find-edges", "noise", "black-white", "sepia", "invert", "colorize",
-    "luma-key", "twirl", "bulge", "mirror", "vignette", "letterbox", "blur-area", "tone", "radial-blur", "box-blur",
-    "tint", "tritone", "photo-filter", "dizore-tile", "outline", "wave-warp", "turbulence", "offset", "puppet",
-    "corner-pin", "transform", "gradient-ramp", "four-color-gradient", "fractal-noise", "checkerboard", "particles",
-    "timecode", "lens-flare", "simple-choker", "bevel-alpha", "median", "remove-noise", "echo", "posterize-time",
-    "cutout", "linear-wipe", "radial-wipe", "block-dissolve"};
+inline constexpr std::array<std::string_view, kEffectKinds> kEffectKindIds =
+    detail::kind_words(&KindNames::id, std::make_index_sequence<kEffectKinds>{});
 
 // The kinds' variant names, by which messages name them ("struct variant Effect::Blur").
-inline constexpr std::array<std::string_view, kEffectKinds> kEffectVariantNames = {
-    "Blur", "DirectionalBlur", "ColorCorrect", "Levels", "Curves", "DropShadow", "Glow", "Sharpen", "ChromaKey",
-    "Lut", "Fill", "Mosaic", "Posterize", "FindEdges", "Noise", "BlackWhite", "Sepia", "Invert", "Colorize",
-    "LumaKey", "Twirl", "Bulge", "Mirror", "Vignette", "Letterbox", "BlurArea", "Tone", "RadialBlur", "BoxBlur",
-    "Tint", "Tritone", "PhotoFilter", "DizoreTile", "Outline", "WaveWarp", "Turbulence", "Offset", "Puppet",
-    "CornerPin", "Transform", "GradientRamp", "FourColorGradient", "FractalNoise", "Checkerboard", "Particles",
-    "Timecode", "LensFlare", "SimpleChoker", "BevelAlpha", "Median", "RemoveNoise", "Echo", "PosterizeTime",
-    "Cutout", "LinearWipe", "RadialWipe", "BlockDissolve"};
+inline constexpr std::array<std::string_view, kEffectKinds> kEffectVariantNames =
+    detail::kind_words(&KindNames::variant, std::make_index_sequence<kEffectKinds>{});
 
 inline std::string_view effect_kind_id(const Effect& effect) { return kEffectKindIds[effect.index()]; }
 

@@ -1,4 +1,4 @@
-// The value readers of the effect tables that are not animated parameters.
+// The value readers of the effect fields that are not animated parameters.
 
 #include "read/effect_fields.hpp"
 
@@ -34,14 +34,12 @@ ReadStatus read_into(const Value& v, LutData& out, const ReadStyle& style) {
 
 namespace {
 
-constexpr Param<PuppetPin> kPinParams[] = {
-    required<&PuppetPin::from>("from"),
-    required<&PuppetPin::to>("to"),
-};
-constexpr auto kPinFields = fields_of(kPinParams);
-constexpr RecordShape<PuppetPin> kPin{"struct PuppetPin", Forms::ObjectOrArray, kPinFields};
+constexpr platform::json::RecordShape<PuppetPin> kPin{"struct PuppetPin", platform::json::Forms::ObjectOrArray,
+                                                     kFieldTable<PuppetPin>};
 
-Read<PuppetPin> read_pin(const Value& v, const ReadStyle& style) { return platform::json::read_whole(v, kPin, style); }
+platform::json::Read<PuppetPin> read_pin(const Value& v, const ReadStyle& style) {
+    return platform::json::read_whole(v, kPin, style);
+}
 
 }  // namespace
 

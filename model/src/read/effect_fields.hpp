@@ -1,16 +1,15 @@
 #pragma once
-// The parameter tables of the effect kinds: one row per key (its name, the model field it
-// fills, whether it is required, its default), read by the shared record layer. Each
-// kind's reader is `read_kind` over its table.
+// Reading the records of the effect stack through their field lists: the value readers,
+// chosen by the type of the field they fill, and the record layer's field table that a
+// field list becomes at compile time.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
-#include <string_view>
+#include <tuple>
 #include <type_traits>
-#include <variant>
+#include <utility>
 #include <vector>
 
 #include "animation/param_read.hpp"
@@ -21,18 +20,9 @@ namespace model::effect_fields {
 
 using platform::json::Absence;
 using platform::json::Field;
-using platform::json::Forms;
-using platform::json::FieldOf;
-using platform::json::Read;
 using platform::json::ReadStatus;
 using platform::json::ReadStyle;
-using platform::json::RecordOf;
-using platform::json::RecordShape;
 using platform::json::Value;
-
-// The reader of one kind's parameters: the node object, whose "enabled" and "kind" the
-// table does not declare.
-using KindReader = Read<Effect> (*)(const Value& node, const ReadStyle& style);
 
 // The value readers, chosen by the type of the field they fill.
 template <class T>
@@ -52,74 +42,51 @@ ReadStatus read_into(const Value& v, Vec2& out, const ReadStyle& style);
 ReadStatus read_into(const Value& v, LutData& out, const ReadStyle& style);
 ReadStatus read_into(const Value& v, std::vector<PuppetPin>& out, const ReadStyle& style);
 
-template <auto Member>
-ReadStatus read_member(const Value& v, RecordOf<Member>& out, const ReadStyle& style) {
-    return read_into(v, out.*Member, style);
+// Field `I` of the list of `Record`, read into its member.
+template <class Record, std::size_t I>
+ReadStatus read_field(const Value& v, Record& out, const ReadStyle& style) {
+    constexpr auto member = std::get<I>(Record::fields()).member;
+    return read_into(v, out.*member, style);
 }
 
-// One key of a kind: the record layer's field, and what an absent key becomes.
-template <class R>
-struct Param {
-    Field<R> field;
-    void (*set_default)(R& out) = nullptr;
-};
-
-// `Default` is a whole number or bool that the field (or the constant of an animated
-// field) is built from, or a function that gives the value: the template argument
-// cannot be a fraction or a record in every compiler we build with.
-template <auto Member, auto Default>
-void set_member(RecordOf<Member>& out) {
-    if constexpr (std::is_invocable_v<decltype(Default)>) {
-        out.*Member = Default();
+template <class Absent>
+constexpr Absence absence_of() {
+    if constexpr (std::is_same_v<Absent, Required>) {
+        return Absence::Required;
+    } else if constexpr (std::is_same_v<Absent, Nullable>) {
+        return Absence::Empty;
     } else {
-        out.*Member = FieldOf<Member>(Default);
+        return Absence::Default;
     }
 }
 
-inline Angle no_turn() { return Angle{0}; }
-
-template <auto Member>
-constexpr Param<RecordOf<Member>> required(std::string_view key) {
-    return {{key, Absence::Required, &read_member<Member>}};
+template <class Record, std::size_t... I>
+constexpr std::array<Field<Record>, sizeof...(I)> field_table(std::index_sequence<I...>) {
+    constexpr auto specs = Record::fields();
+    return {Field<Record>{std::get<I>(specs).key, absence_of<decltype(std::get<I>(specs).absent)>(),
+                          &read_field<Record, I>}...};
 }
 
-template <auto Member, auto Default>
-constexpr Param<RecordOf<Member>> defaulted(std::string_view key) {
-    return {{key, Absence::Default, &read_member<Member>}, &set_member<Member, Default>};
+// The record layer's fields of `Record`'s list, in its order.
+template <class Record>
+inline constexpr auto kFieldTable = field_table<Record>(std::make_index_sequence<kFieldCount<Record>>{});
+
+// The field set to what its absent key gives, where that is a value.
+template <class Record, class T, class Absent>
+void set_default(Record& out, const FieldSpec<Record, T, Absent>& spec) {
+    if constexpr (std::is_invocable_v<Absent>) {
+        out.*spec.member = spec.absent();
+    } else if constexpr (absence_of<Absent>() == Absence::Default) {
+        out.*spec.member = T(spec.absent);
+    }
 }
 
-// Absent or null: none.
-template <auto Member>
-constexpr Param<RecordOf<Member>> nullable(std::string_view key) {
-    return {{key, Absence::Empty, &read_member<Member>}};
-}
-
-template <class R, std::size_t N>
-constexpr std::array<Field<R>, N> fields_of(const Param<R> (&params)[N]) {
-    std::array<Field<R>, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = params[i].field;
+// A record as it stands before any of its keys is read.
+template <class Record>
+Record with_defaults() {
+    Record out{};
+    std::apply([&](const auto&... spec) { (set_default(out, spec), ...); }, Record::fields());
     return out;
 }
-
-// Kind `Index`'s parameters, read from the node in place by the table `Params`.
-template <std::size_t Index, const auto& Params>
-Read<Effect> read_kind(const Value& node, const ReadStyle& style) {
-    using R = std::variant_alternative_t<Index, Effect>;
-    static_assert(std::is_same_v<decltype(Params[0]), const Param<R>&>, "a table of another kind");
-    static constexpr auto kFields = fields_of(Params);
-    static constexpr RecordShape<R> kShape{"struct EffectNode", Forms::ObjectOnly, kFields};
-    R out{};
-    for (const auto& p : Params) {
-        if (p.set_default) p.set_default(out);
-    }
-    if (auto r = platform::json::read_record(node, kShape, out, style); !r) return tl::unexpected(std::move(r.error()));
-    return Effect(std::in_place_index<Index>, std::move(out));
-}
-
-// The readers of kinds 0 to 8, 9 to 27, 28 to 40 and 41 to 56, by index.
-std::span<const KindReader, 9> blur_to_chroma_key();
-std::span<const KindReader, 19> lut_to_radial_blur();
-std::span<const KindReader, 13> box_blur_to_gradient_ramp();
-std::span<const KindReader, 16> four_color_gradient_to_block_dissolve();
 
 }  // namespace model::effect_fields

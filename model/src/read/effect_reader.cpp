@@ -1,5 +1,5 @@
 // The frame of an effect node: "enabled", the tag "kind", and the hand-over of the node to
-// its kind's parameter table.
+// its kind's field list.
 
 #include "model/read/effect_reader.hpp"
 
@@ -7,34 +7,39 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "read/effect_fields.hpp"
 
 namespace model {
 namespace {
 
-using effect_fields::KindReader;
 using platform::json::Read;
 using platform::json::ReadStatus;
 using platform::json::ReadStyle;
 using platform::json::Value;
 
-const std::array<KindReader, kEffectKinds>& kind_readers() {
-    static const auto table = [] {
-        const std::span<const KindReader> groups[] = {
-            effect_fields::blur_to_chroma_key(),
-            effect_fields::lut_to_radial_blur(),
-            effect_fields::box_blur_to_gradient_ramp(),
-            effect_fields::four_color_gradient_to_block_dissolve(),
-        };
-        std::array<KindReader, kEffectKinds> all{};
-        auto out = all.begin();
-        for (auto group : groups) out = std::copy(group.begin(), group.end(), out);
-        return all;
-    }();
-    static_assert(9 + 19 + 13 + 16 == kEffectKinds);
-    return table;
+// The parameters of a kind, read from the node in place: its field list does not
+// declare "enabled" and "kind", so they pass as unknown keys.
+template <class Kind>
+Read<Effect> read_kind(const Value& node, const ReadStyle& style) {
+    static constexpr platform::json::RecordShape<Kind> kShape{"struct EffectNode", platform::json::Forms::ObjectOnly,
+                                                              effect_fields::kFieldTable<Kind>};
+    Kind out = effect_fields::with_defaults<Kind>();
+    if (auto r = platform::json::read_record(node, kShape, out, style); !r) return tl::unexpected(std::move(r.error()));
+    return Effect(std::in_place_type<Kind>, std::move(out));
 }
+
+using KindReader = Read<Effect> (*)(const Value& node, const ReadStyle& style);
+
+template <std::size_t... I>
+constexpr std::array<KindReader, sizeof...(I)> kind_readers(std::index_sequence<I...>) {
+    return {&read_kind<std::variant_alternative_t<I, Effect>>...};
+}
+
+// By kind number.
+constexpr auto kKindReaders = kind_readers(std::make_index_sequence<kEffectKinds>{});
 
 Read<std::size_t> kind_of(const Value& v, const ReadStyle& style) {
     if (v.is_string()) return effect_kind_from_str(v.get_ref<const std::string&>());
@@ -67,7 +72,7 @@ Read<EffectNode> read_node(const Value& v, const ReadStyle& style) {
     auto tag = read_once(v, "kind", [&](const Value& item) { return platform::json::store(kind, kind_of(item, style)); });
     if (!tag) return tl::unexpected(std::move(tag.error()));
     if (!kind) return tl::unexpected(platform::json::missing_field("kind"));
-    auto effect = kind_readers()[*kind](v, style);
+    auto effect = kKindReaders[*kind](v, style);
     if (!effect) return tl::unexpected(std::move(effect.error()));
     return EffectNode{enabled, std::move(*effect)};
 }

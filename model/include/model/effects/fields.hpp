@@ -1,0 +1,93 @@
+#pragma once
+// What a record of the effect stack says of its stored form: its names (kinds only) and
+// its field list, one descriptor per field in declaration order. The list is the one
+// place where a field's key is written; the reader, the writer, the limit checks and
+// the catalogue rows all reach the fields through it. A record declares it as
+//     static constexpr auto fields() { return std::tuple{required(&Blur::radius, "radius")}; }
+// (inside a static member function the record is complete, so its members can be named).
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+namespace model {
+
+// A kind's word in stored documents and in the catalogue ("blur"), and the variant name
+// by which messages name it ("Blur").
+struct KindNames {
+    std::string_view id;
+    std::string_view variant;
+};
+
+// What an absent key means, where it does not give a value.
+struct Required {};
+struct Nullable {};  // absent or null: none
+
+// Whether a flag is written only when set, or when false as well.
+enum class FlagOutput : bool { WhenSet, Always };
+
+// One field: its key, its member, what an absent key gives (`Required`, `Nullable`, a
+// value the field is built from, or a function that gives that value) and, for a flag,
+// whether false is written.
+template <class Record, class T, class Absent>
+struct FieldSpec {
+    std::string_view key;
+    T Record::*member;
+    Absent absent{};
+    FlagOutput output = FlagOutput::WhenSet;
+};
+
+template <class Record, class T>
+constexpr FieldSpec<Record, T, Required> required(T Record::*member, std::string_view key) {
+    return {key, member};
+}
+
+// An absent key gives `value`: a number, an `Angle`, a `Color`, a seed, or a function
+// for a value that cannot be a constant.
+template <class Record, class T, class D>
+constexpr FieldSpec<Record, T, D> defaulted(T Record::*member, std::string_view key, D value) {
+    return {key, member, value};
+}
+
+template <class Record, class T>
+constexpr FieldSpec<Record, std::optional<T>, Nullable> nullable(std::optional<T> Record::*member,
+                                                                 std::string_view key) {
+    return {key, member};
+}
+
+// An on/off field: `absent` when the key is left out.
+template <class Record>
+constexpr FieldSpec<Record, bool, bool> flag(bool Record::*member, std::string_view key, bool absent = false,
+                                             FlagOutput output = FlagOutput::WhenSet) {
+    return {key, member, absent, output};
+}
+
+template <class Record>
+inline constexpr std::size_t kFieldCount = std::tuple_size_v<decltype(Record::fields())>;
+
+// Hands every field of `record` to `f` as (descriptor, value), in declaration order.
+template <class Record, class F>
+void each_field(const Record& record, F&& f) {
+    std::apply([&](const auto&... field) { (f(field, record.*field.member), ...); }, Record::fields());
+}
+
+// The key of `member` in its record's field list; empty when the list lacks it.
+template <class Record, class T>
+constexpr std::string_view key_of(T Record::*member) {
+    std::string_view key;
+    std::apply(
+        [&](const auto&... field) {
+            const auto take = [&](const auto& f) {
+                if constexpr (std::is_same_v<decltype(f.member), T Record::*>) {
+                    if (f.member == member) key = f.key;
+                }
+            };
+            (take(field), ...);
+        },
+        Record::fields());
+    return key;
+}
+
+}  // namespace model
