@@ -47,7 +47,7 @@ TEST(VectorDiagnostic, ShowsTheWholeDocumentTreeOnOneLineOrOneFieldALine) {
               0u)
         << one_line;
     EXPECT_NE(one_line.find("kind: Layer(Layer { children: [Node { id: 2, name: \"\", note: \"\", visible: true, "
-                            "locked: false, transform: Affine([1, 0, 0, 1, 0, 0]), opacity: 1, blend: Normal, mask: "
+                            "locked: false, transform: Affine { a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 }, opacity: 1, blend: Normal, mask: "
                             "None, kind: Instance(Instance { symbol: 9 }), extra: {} }], color: Color"),
               std::string::npos)
         << one_line;
@@ -58,6 +58,10 @@ TEST(VectorDiagnostic, ShowsTheWholeDocumentTreeOnOneLineOrOneFieldALine) {
     EXPECT_EQ(lines.rfind("Document {\n    version: 1,\n    artboards: [Artboard {\n        name: \"1\",\n", 0), 0u)
         << lines;
     EXPECT_NE(lines.find("\n    next_id: 2,\n    extra: {},\n}"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("\n        transform: Affine {\n            a: 1,\n            b: 0,\n            c: 0,\n"
+                         "            d: 1,\n            e: 0,\n            f: 0,\n        },\n"),
+              std::string::npos)
+        << lines;
 }
 
 }  // namespace

@@ -32,8 +32,15 @@ std::string diagnostic_text(const Rect& v, bool ml) {
     return Record("Rect", ml).field("x0", v.x0).field("y0", v.y0).field("x1", v.x1).field("y1", v.y1).finish();
 }
 
-std::string diagnostic_text(const Affine& v, bool) {
-    return fmt::format("Affine([{}, {}, {}, {}, {}, {}])", v.a, v.b, v.c, v.d, v.e, v.f);
+std::string diagnostic_text(const Affine& v, bool ml) {
+    return Record("Affine", ml)
+        .field("a", v.a)
+        .field("b", v.b)
+        .field("c", v.c)
+        .field("d", v.d)
+        .field("e", v.e)
+        .field("f", v.f)
+        .finish();
 }
 
 std::string diagnostic_text(const PathElement& v, bool ml) {
