@@ -1,12 +1,9 @@
-/* The engine as one compilation unit, with the helpers of the global object's cleaner
- * that read its internals: walking the public interface for these takes longer than
- * a whole evaluation. */
+/* The engine as one compilation unit, with the helpers that read and write its
+ * internals (src/engine_internals.h). */
 
 #include "duktape.c"
+#include "engine_internals.h"
 
-/* Writes the keys of the own properties of the object at `idx` held in its entry part
- * (engine string pointers; the engine's hidden keys left out), at most `capacity` of
- * them, into `out`, and gives how many there are. */
 duk_size_t evalbox_own_keys(duk_context *ctx, duk_idx_t idx, void **out, duk_size_t capacity) {
 	duk_hthread *thr = (duk_hthread *) ctx;
 	duk_hobject *obj = duk_require_hobject(thr, idx);
@@ -26,9 +23,6 @@ duk_size_t evalbox_own_keys(duk_context *ctx, duk_idx_t idx, void **out, duk_siz
 	return n;
 }
 
-/* The first of `keys[start..n)` whose own property in the object at `obj_idx` is missing,
- * an accessor, or not the same value as element i of the array at `values_idx`; n when
- * none is. */
 duk_size_t evalbox_first_changed(duk_context *ctx, duk_idx_t obj_idx, duk_idx_t values_idx, void *const *keys,
                                  duk_size_t start, duk_size_t n) {
 	duk_hthread *thr = (duk_hthread *) ctx;
@@ -44,4 +38,143 @@ duk_size_t evalbox_first_changed(duk_context *ctx, duk_idx_t obj_idx, duk_idx_t 
 		}
 	}
 	return n;
+}
+
+void evalbox_layout_of(duk_context *ctx, void *obj, evalbox_layout *out) {
+	duk_hthread *thr = (duk_hthread *) ctx;
+	duk_hobject *h = (duk_hobject *) obj;
+
+	DUK_UNREF(thr);
+	out->keys = DUK_HOBJECT_E_GET_KEY_BASE(thr->heap, h);
+	out->values = DUK_HOBJECT_E_GET_VALUE_BASE(thr->heap, h);
+	out->attributes = DUK_HOBJECT_E_GET_FLAGS_BASE(thr->heap, h);
+	out->entries = DUK_HOBJECT_GET_ENEXT(h);
+	out->items = DUK_HOBJECT_A_GET_BASE(thr->heap, h);
+	out->item_count = DUK_HOBJECT_GET_ASIZE(h);
+	/* The heap's own flags change with garbage collection; only the object's count. */
+	out->flags = (duk_uint32_t) (((duk_heaphdr *) h)->h_flags & ~((1UL << DUK_HEAPHDR_FLAGS_USER_START) - 1UL));
+	out->prototype = DUK_HOBJECT_GET_PROTOTYPE(thr->heap, h);
+	out->references = (duk_size_t) DUK_HEAPHDR_GET_REFCOUNT((duk_heaphdr *) h);
+	out->length = 0;
+	out->length_fixed = 0;
+	if (DUK_HOBJECT_IS_ARRAY(h)) {
+		out->length = ((duk_harray *) h)->length;
+		out->length_fixed = ((duk_harray *) h)->length_nonwritable ? 1 : 0;
+	}
+}
+
+const duk_size_t evalbox_value_size = sizeof(duk_propvalue);
+const duk_size_t evalbox_item_size = sizeof(duk_tval);
+const unsigned char evalbox_configurable = DUK_PROPDESC_FLAG_CONFIGURABLE;
+const unsigned char evalbox_accessor = DUK_PROPDESC_FLAG_ACCESSOR;
+
+/* Clears the bits that the value's type leaves unused. */
+static void evalbox__normalize(duk_tval *tv) {
+	switch (DUK_TVAL_GET_TAG(tv)) {
+	case DUK_TAG_LIGHTFUNC:
+		break; /* its flags live in v_extra */
+	case DUK_TAG_BOOLEAN: {
+		duk_small_int_t b = tv->v.i;
+		tv->v.voidptr = NULL;
+		tv->v.i = b;
+		tv->v_extra = 0;
+		break;
+	}
+	case DUK_TAG_UNDEFINED:
+	case DUK_TAG_NULL:
+	case DUK_TAG_UNUSED:
+		tv->v.voidptr = NULL;
+		tv->v_extra = 0;
+		break;
+	default:
+		tv->v_extra = 0; /* numbers, pointers and heap values fill the rest */
+	}
+}
+
+void evalbox_normalize(duk_context *ctx, void *obj) {
+	duk_hthread *thr = (duk_hthread *) ctx;
+	duk_hobject *h = (duk_hobject *) obj;
+	duk_uint_fast32_t i;
+
+	DUK_UNREF(thr);
+	for (i = 0; i < DUK_HOBJECT_GET_ENEXT(h); i++) {
+		if (!DUK_HOBJECT_E_SLOT_IS_ACCESSOR(thr->heap, h, i)) {
+			evalbox__normalize(DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(thr->heap, h, i));
+		}
+	}
+	for (i = 0; i < DUK_HOBJECT_GET_ASIZE(h); i++) {
+		evalbox__normalize(DUK_HOBJECT_A_GET_VALUE_PTR(thr->heap, h, i));
+	}
+}
+
+int evalbox_value_is_heap(const void *value) {
+	return DUK_TVAL_IS_HEAP_ALLOCATED((const duk_tval *) value) ? 1 : 0;
+}
+
+int evalbox_value_is_number(const void *value) {
+	return DUK_TVAL_IS_NUMBER((const duk_tval *) value) ? 1 : 0;
+}
+
+void *evalbox_value_object(const void *value) {
+	const duk_tval *tv = (const duk_tval *) value;
+	return DUK_TVAL_IS_OBJECT(tv) ? (void *) DUK_TVAL_GET_OBJECT(tv) : NULL;
+}
+
+double evalbox_value_number(const void *value) {
+	return DUK_TVAL_GET_NUMBER((const duk_tval *) value);
+}
+
+void evalbox_value_set_number(void *value, double d) {
+	duk_tval *tv = (duk_tval *) value;
+	tv->t = DUK_TAG_NUMBER;
+	tv->v_extra = 0;
+	tv->v.d = d;
+}
+
+void evalbox_push_numbers(duk_context *ctx, const double *numbers, duk_size_t n) {
+	duk_tval *items = duk_push_harray_with_size_outptr((duk_hthread *) ctx, (duk_uint32_t) n);
+	duk_size_t i;
+
+	for (i = 0; i < n; i++) {
+		evalbox_value_set_number(items + i, numbers[i]);
+	}
+}
+
+duk_int_t evalbox_number_items(duk_context *ctx, duk_idx_t idx, double *out, duk_size_t capacity) {
+	duk_hthread *thr = (duk_hthread *) ctx;
+	duk_hobject *h = duk_get_hobject(thr, idx);
+	duk_uint32_t length;
+	duk_size_t i;
+
+	if (h == NULL || !DUK_HOBJECT_IS_ARRAY(h) || !DUK_HOBJECT_HAS_ARRAY_PART(h)) {
+		return -1;
+	}
+	length = ((duk_harray *) h)->length;
+	for (i = 0; i < length && i < capacity; i++) {
+		duk_tval *tv;
+		if (i >= DUK_HOBJECT_GET_ASIZE(h)) {
+			return -1;
+		}
+		tv = DUK_HOBJECT_A_GET_VALUE_PTR(thr->heap, h, i);
+		if (!DUK_TVAL_IS_NUMBER(tv)) {
+			return -1;
+		}
+		out[i] = DUK_TVAL_GET_NUMBER(tv);
+	}
+	return length > (duk_uint32_t) DUK_INT_MAX ? DUK_INT_MAX : (duk_int_t) length;
+}
+
+void evalbox_put_loose(duk_context *ctx, duk_idx_t obj_idx, void *key) {
+	duk_hthread *thr = (duk_hthread *) ctx;
+
+	obj_idx = duk_require_normalize_index(ctx, obj_idx);
+	duk_push_heapptr(ctx, key);
+	(void) duk_hobject_putprop(thr, duk_require_tval(thr, obj_idx), duk_require_tval(thr, -1), duk_require_tval(thr, -2), 0);
+	duk_pop_2(ctx);
+}
+
+void *evalbox_own_object(duk_context *ctx, void *obj, void *key) {
+	duk_hthread *thr = (duk_hthread *) ctx;
+	duk_tval *tv = duk_hobject_find_entry_tval_ptr(thr->heap, (duk_hobject *) obj, (duk_hstring *) key);
+	return tv != NULL && DUK_TVAL_IS_OBJECT(tv) ? (void *) DUK_TVAL_GET_OBJECT(tv) : NULL;
 }

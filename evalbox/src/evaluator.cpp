@@ -5,6 +5,7 @@
 #include "evalbox/prop_sampling.hpp"
 #include "platform/json.hpp"
 #include "platform/json_read.hpp"
+#include "platform/json_writer.hpp"
 #include "platform/utf8.hpp"
 
 namespace evalbox {
@@ -67,26 +68,31 @@ std::optional<Outcome> read_outcome(std::string_view text) {
     return out;
 }
 
+std::string facts_json(const Job& job) {
+    json::Writer w;
+    w.begin_object();
+    w.key("comp").begin_object();
+    w.key("duration").number(job.comp.duration);
+    w.key("frame_duration").number(job.comp.frame_duration);
+    w.key("height").number(job.comp.height);
+    w.key("name").string(job.comp.name);
+    w.key("width").number(job.comp.width);
+    w.end_object();
+    w.key("layer").begin_object();
+    w.key("in_point").number(job.layer.in_point);
+    w.key("index").integer(job.layer.index);
+    w.key("name").string(job.layer.name);
+    w.key("out_point").number(job.layer.out_point);
+    w.key("start").number(job.layer.start);
+    w.end_object();
+    w.key("seed").integer(job.seed);
+    w.key("source").string(job.source);
+    w.end_object();
+    return std::move(w).take();
+}
+
 std::string setup_script(const Job& job) {
-    json::Value comp = json::Value::object();
-    comp["duration"] = job.comp.duration;
-    comp["frame_duration"] = job.comp.frame_duration;
-    comp["height"] = job.comp.height;
-    comp["name"] = job.comp.name;
-    comp["width"] = job.comp.width;
-    json::Value layer = json::Value::object();
-    layer["in_point"] = job.layer.in_point;
-    layer["index"] = job.layer.index;
-    layer["name"] = job.layer.name;
-    layer["out_point"] = job.layer.out_point;
-    layer["start"] = job.layer.start;
-    json::Value facts = json::Value::object();
-    facts["comp"] = std::move(comp);
-    facts["layer"] = std::move(layer);
-    facts["seed"] = job.seed;
-    facts["source"] = job.source;
-    std::string text;
-    json::dump_to(facts, text);
+    const std::string text = facts_json(job);
     std::string script = "__setup(";
     script.reserve(text.size() + 24);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -108,18 +114,19 @@ JobResult evaluate_job(ContextCache& cache, const Job& job) {
     auto context = cache.take(job.source);
     if (!context) context = ScriptContext::create();
     if (!context) return failed(job, "the expression engine could not start");
-    const std::string script = setup_script(job);
     ScriptContext::RunResult run;
     {
         CurrentJob current(job);
-        run = context->run(script);
+        run = context->entry_points_intact() ? context->call_entry_points(facts_json(job))
+                                             : context->run(setup_script(job));
     }
     if (run.kind == ScriptContext::RunResult::Kind::Stopped) {
         return failed(job, "the expression was stopped: " + run.text);
     }
     if (run.kind == ScriptContext::RunResult::Kind::NotText) return failed(job, std::move(run.text));
     JobResult result;
-    auto outcome = read_outcome(run.text);
+    auto outcome = run.kind == ScriptContext::RunResult::Kind::Answered ? std::optional<Outcome>(std::move(run.outcome))
+                                                                         : read_outcome(run.text);
     if (!outcome || outcome->values.size() != job.times.size()) {
         result = failed(job, "the expression engine answered wrongly");
     } else {

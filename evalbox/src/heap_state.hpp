@@ -5,9 +5,31 @@
 #include <vector>
 
 #include "duktape.h"
+#include "engine_internals.h"
 #include "evalbox/script_context.hpp"
+#include "prepared_time.hpp"
 
 namespace evalbox {
+
+// The prelude's functions that `__run` and the evaluator call (heap pointers, kept alive
+// by the global stash), and the keys of the two globals the evaluator calls.
+struct PreludeFunctions {
+    void* setup = nullptr;     // `__setup`
+    void* run = nullptr;       // `__run`
+    void* setup_key = nullptr;
+    void* run_key = nullptr;
+    void* prepare = nullptr;   // (info, times, i): everything time i starts from
+    void* norm = nullptr;      // `__norm`
+    void* describe = nullptr;  // (e): the text of a failure
+};
+
+// The program of `__src`, compiled again only when `__src` changes (the stash keeps the
+// source as "programSource" and the function, or the compile error, as "program").
+struct Program {
+    void* source = nullptr;    // the source when it is a text
+    void* function = nullptr;  // null when compiling failed
+    bool compiled = false;     // false until a first source was compiled
+};
 
 struct HeapState {
     RunLimits limits;
@@ -18,16 +40,19 @@ struct HeapState {
     std::vector<void*> refreshed;
     std::vector<void*> known;
     std::vector<void*> keys;
-    std::string text;  // the answer being encoded
-};
 
-// Readers of the engine's internals (duktape/duktape_unit.c): the keys of an object's own
-// properties, and the first recorded key whose value is no longer the recorded one.
-extern "C" {
-duk_size_t evalbox_own_keys(duk_context* ctx, duk_idx_t idx, void** out, duk_size_t capacity);
-duk_size_t evalbox_first_changed(duk_context* ctx, duk_idx_t obj_idx, duk_idx_t values_idx, void* const* keys,
-                                 duk_size_t start, duk_size_t n);
-}
+    PreludeFunctions prelude;
+    PreparedKeys prepared_keys;
+    PreparedTime prepared;
+    Program program;
+    // One outcome per `__run` call in progress, the outermost first.
+    std::vector<Outcome> runs;
+    // Set right before the evaluator calls `__run` itself, which then leaves its outcome
+    // in `answer` instead of answering its text.
+    bool direct = false;
+    Outcome answer;
+    std::string text;  // the text `__run` answers
+};
 
 inline HeapState& heap_state(duk_context* ctx) {
     duk_memory_functions funcs;
@@ -36,11 +61,14 @@ inline HeapState& heap_state(duk_context* ctx) {
 }
 
 // The prelude's private helpers, handed to it as the global `__hooks`, which it takes
-// out of reach at once: the natives answering numbers, `times` (the job's times, which
-// the setup text leaves out: the engine reads decimal fractions slowly), `tick` (a
-// fresh budget for one time), `compile` (the source as eval code), `record` and
-// `clean` (the global object kept as the prelude left it) and `encode` (the answer as
-// JSON text, numbers formatted faster than the engine does).
+// out of reach at once: the natives answering numbers, `run` (the native `__run`),
+// `bind` (the prelude's functions the natives call, and the names of the transform
+// properties it samples), `record` and `clean` (the global object kept as the prelude
+// left it).
 void register_prelude_hooks(duk_context* ctx);
+
+// The native `__run` (run_loop.cpp): the job's source evaluated at every time of the job
+// facts in `__info`.
+duk_ret_t run_times(duk_context* ctx);
 
 }  // namespace evalbox

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "duktape.h"
+#include "engine_internals.h"
 #include "evalbox/current_job.hpp"
 #include "animation/sampling.hpp"
 #include "evalbox/random_draw.hpp"
@@ -34,8 +35,9 @@ duk_ret_t push_none(duk_context* ctx, std::string_view text) {
     return 1;
 }
 
+// Written straight into the array's items: no setter a script put on Array.prototype runs.
 duk_ret_t push_array(duk_context* ctx, std::span<const double> numbers) {
-    push_number_array(ctx, numbers);
+    evalbox_push_numbers(ctx, numbers.data(), numbers.size());
     return 1;
 }
 
@@ -149,16 +151,6 @@ const struct {
 };
 
 }  // namespace
-
-void push_number_array(duk_context* ctx, std::span<const double> numbers) {
-    duk_push_array(ctx);
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        duk_push_uint(ctx, static_cast<duk_uint_t>(i));
-        duk_push_number(ctx, numbers[i]);
-        // Defined as an own element, as a literal would: inherited setters are not called.
-        duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC);
-    }
-}
 
 void register_natives(duk_context* ctx) {
     for (const auto& n : kNatives) {

@@ -40,10 +40,16 @@ const std::string_view kPrelude = R"JS(
     }
     return out;
   }
-  function add(a, b) { return zip(a, b, function (x, y) { return x + y; }); }
-  function sub(a, b) { return zip(a, b, function (x, y) { return x - y; }); }
-  function mul(a, b) { return zip(a, b, function (x, y) { return x * y; }); }
-  function div(a, b) { return zip(a, b, function (x, y) { return x / y; }); }
+  // The operations are made once: a closure made per call would keep its caller's
+  // arguments (the property's value among them) alive until the next collection.
+  function plus(x, y) { return x + y; }
+  function minus(x, y) { return x - y; }
+  function product(x, y) { return x * y; }
+  function quotient(x, y) { return x / y; }
+  function add(a, b) { return zip(a, b, plus); }
+  function sub(a, b) { return zip(a, b, minus); }
+  function mul(a, b) { return zip(a, b, product); }
+  function div(a, b) { return zip(a, b, quotient); }
   function clamp(v, lo, hi) {
     if (!isv(v)) return _min(_max(v, lo), hi);
     var out = [];
@@ -151,44 +157,22 @@ const std::string_view kPrelude = R"JS(
     }
     throw new _Error('the expression did not give a number');
   }
-  // The source is compiled once per context (a context serves one source); a syntax
-  // error is thrown again at every time.
-  var program = null, programSource = null, programError = null;
-  function evaluate(source) {
-    if (source !== programSource) {
-      programSource = source;
-      program = null;
-      programError = null;
-      try {
-        program = hooks.compile(source);
-      } catch (e) {
-        programError = { error: e };
-      }
-    }
-    if (programError !== null) throw programError.error;
-    return program();
+  // Everything time i starts from: the globals as the prelude left them, the job facts,
+  // the time, the counters and the sampled values. `__run` calls it for every time that
+  // it cannot prepare itself.
+  function prepare(info, times, i) {
+    hooks.clean();
+    setup(info);
+    g.time = times[i];
+    g.__calls = 0;
+    g.__seedValue = info.seed;
+    g.__timeless = false;
+    g.value = valueAtTime(g.time);
+    layerAt(g.time);
   }
-  function run() {
-    var info = g.__info, values = [], error = null;
-    var times = info.times = hooks.times();
-    for (var i = 0; i < times.length; i++) {
-      hooks.tick();
-      hooks.clean();
-      setup(info);
-      g.time = times[i];
-      g.__calls = 0;
-      g.__seedValue = info.seed;
-      g.__timeless = false;
-      g.value = valueAtTime(g.time);
-      layerAt(g.time);
-      try {
-        values[i] = norm(evaluate(g.__src));
-      } catch (e) {
-        values[i] = null;
-        if (error === null) error = (e && e.message !== undefined) ? _String(e.message) : _String(e);
-      }
-    }
-    return hooks.encode(values, error);
+  // The text of a failure at one time.
+  function describe(e) {
+    return (e && e.message !== undefined) ? _String(e.message) : _String(e);
   }
 
   g.add = add; g.sub = sub; g.mul = mul; g.div = div; g.clamp = clamp; g.dot = dot; g.cross = cross;
@@ -233,10 +217,11 @@ const std::string_view kPrelude = R"JS(
   };
   g.framesToTime = function (f) { return f * g.thisComp.frameDuration; };
   g.__vec = vec; g.__isv = isv; g.__zip = zip; g.__curve = curve; g.__interp = interp; g.__keys = keys;
-  g.__layerAt = layerAt; g.__norm = norm; g.__setup = setup; g.__run = run;
+  g.__layerAt = layerAt; g.__norm = norm; g.__setup = setup; g.__run = hooks.run;
   g.Date = undefined;
   Math.random = function () { return random(); };
 
+  hooks.bind(setup, hooks.run, prepare, norm, describe, transformNames);
   // What the cleaner restores at every time: the globals as they stand now. The facts
   // of the time are set anew by every run, after the cleaner.
   g.__clean = hooks.clean;

@@ -2,14 +2,10 @@
 // across them.
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <string>
 
-#include "evalbox/current_job.hpp"
 #include "heap_state.hpp"
 #include "natives.hpp"
-#include "platform/json.hpp"
 
 namespace evalbox {
 namespace {
@@ -25,80 +21,68 @@ void own_keys(duk_context* ctx, duk_idx_t idx, HeapState& state) {
     }
 }
 
-void append_json_number(std::string& out, double d) {
-    if (!std::isfinite(d)) {
-        out += "null";
-        return;
-    }
-    char buf[32];
-    // Negative zero is written as 0, as JSON.stringify writes it.
-    auto end = std::to_chars(buf, buf + sizeof buf, d == 0 ? 0.0 : d).ptr;
-    out.append(buf, end);
-}
-
-// The prelude's answer, {"values":[...],"error":...}, as JSON.stringify would write it
-// for these shapes: an entry that is not an array is null, a component that is not a
-// finite number null, an error that is not text null.
-duk_ret_t hook_encode(duk_context* ctx) {
-    std::string& out = heap_state(ctx).text;
-    out.clear();
-    out += "{\"values\":[";
-    const duk_size_t n = duk_get_length(ctx, 0);
+// Keeps what `__run` needs of the prelude: its functions `__setup`, `__run`, `prepare`,
+// `__norm` and `describe`, and the names of the transform properties it samples; and
+// the keys and objects the prepared globals are found by.
+duk_ret_t hook_bind(duk_context* ctx) {
+    HeapState& state = heap_state(ctx);
+    duk_push_array(ctx);  // 6: all kept alive from the stash
+    duk_uarridx_t kept = 0;
+    auto keep = [&](duk_idx_t idx) {
+        duk_dup(ctx, idx);
+        void* p = duk_get_heapptr(ctx, -1);
+        duk_put_prop_index(ctx, 6, kept++);
+        return p;
+    };
+    auto key = [&](const char* name) {
+        duk_push_string(ctx, name);
+        void* p = keep(-1);
+        duk_pop(ctx);
+        return p;
+    };
+    PreludeFunctions& f = state.prelude;
+    f.setup = keep(0);
+    f.run = keep(1);
+    f.prepare = keep(2);
+    f.norm = keep(3);
+    f.describe = keep(4);
+    f.setup_key = key("__setup");
+    f.run_key = key("__run");
+    PreparedKeys& k = state.prepared_keys;
+    duk_push_global_object(ctx);
+    k.global = duk_get_heapptr(ctx, -1);
+    duk_get_prop_string(ctx, -1, "Object");
+    duk_get_prop_string(ctx, -1, "prototype");
+    k.object_prototype = keep(-1);
+    duk_pop_3(ctx);
+    k.time = key("time");
+    k.value = key("value");
+    k.calls = key("__calls");
+    k.seed_value = key("__seedValue");
+    k.timeless = key("__timeless");
+    k.info = key("__info");
+    k.times = key("times");
+    k.source = key("__src");
+    k.comp = key("comp");
+    k.layer = key("layer");
+    k.this_comp = key("thisComp");
+    k.transform = key("transform");
+    k.this_layer = key("thisLayer");
+    k.members.clear();
+    k.member_names.clear();
+    const duk_size_t n = duk_get_length(ctx, 5);
     for (duk_size_t i = 0; i < n; ++i) {
-        if (i) out += ',';
-        duk_get_prop_index(ctx, 0, static_cast<duk_uarridx_t>(i));
-        if (duk_is_array(ctx, -1)) {
-            out += '[';
-            const duk_size_t m = duk_get_length(ctx, -1);
-            for (duk_size_t k = 0; k < m; ++k) {
-                if (k) out += ',';
-                duk_get_prop_index(ctx, -1, static_cast<duk_uarridx_t>(k));
-                append_json_number(out, duk_is_number(ctx, -1) ? duk_get_number(ctx, -1) : NAN);
-                duk_pop(ctx);
-            }
-            out += ']';
-        } else {
-            out += "null";
-        }
+        duk_get_prop_index(ctx, 5, static_cast<duk_uarridx_t>(i));
+        duk_size_t len = 0;
+        const char* name = duk_to_lstring(ctx, -1, &len);
+        k.member_names.emplace_back(name, len);
+        k.members.push_back(keep(-1));
         duk_pop(ctx);
     }
-    out += "],\"error\":";
-    if (duk_is_string(ctx, 1)) {
-        duk_size_t len = 0;
-        const char* text = duk_get_lstring(ctx, 1, &len);
-        platform::json::dump_to(platform::json::Value(std::string(text, len)), out);
-    } else {
-        out += "null";
-    }
-    out += '}';
-    duk_push_lstring(ctx, out.data(), out.size());
-    return 1;
-}
-
-// The times of the job being evaluated.
-duk_ret_t hook_times(duk_context* ctx) {
-    if (!current_job) {
-        duk_push_array(ctx);
-        return 1;
-    }
-    push_number_array(ctx, current_job->times);
-    return 1;
-}
-
-duk_ret_t hook_tick(duk_context* ctx) {
-    RunLimits& limits = heap_state(ctx).limits;
-    if (limits.stop == Stop::None) limits.checks_left = kChecksPerTime;
+    duk_push_global_stash(ctx);
+    duk_dup(ctx, 6);
+    duk_put_prop_string(ctx, -2, "prelude");
     return 0;
-}
-
-// The source compiled once as eval code: called, it runs in the global scope and gives
-// its completion value; its declarations become deletable globals.
-duk_ret_t hook_compile(duk_context* ctx) {
-    duk_size_t len = 0;
-    const char* src = duk_to_lstring(ctx, 0, &len);
-    duk_push_string(ctx, "expression");
-    duk_compile_lstring_filename(ctx, DUK_COMPILE_EVAL, src, len);
-    return 1;
 }
 
 // Records the own globals as they stand now. Those named in the array argument are set
@@ -181,8 +165,10 @@ void register_prelude_hooks(duk_context* ctx) {
         duk_c_function fn;
         duk_idx_t nargs;
     } hooks[] = {
-        {"times", hook_times, 0}, {"tick", hook_tick, 0}, {"compile", hook_compile, 1}, {"record", hook_record, 1}, {"clean", hook_clean, 0},
-        {"encode", hook_encode, 2},
+        {"run", run_times, 0},
+        {"bind", hook_bind, 6},
+        {"record", hook_record, 1},
+        {"clean", hook_clean, 0},
     };
     duk_push_object(ctx);
     put_numeric_natives(ctx, -1);

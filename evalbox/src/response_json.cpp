@@ -1,71 +1,59 @@
+#include <algorithm>
 #include <cmath>
 
 #include "evalbox/response.hpp"
-#include "platform/json.hpp"
-#include "platform/number_text.hpp"
 
 namespace evalbox {
 namespace {
 
-void append_values(const ValueList& values, std::string& out) {
-    out += '[';
-    auto numbers = values.numbers();
-    std::size_t at = 0;
-    bool first = true;
-    for (std::uint32_t count : values.counts()) {
-        if (!first) out += ',';
-        first = false;
-        if (count == ValueList::kAbsent) {
-            out += "null";
-            continue;
-        }
-        auto entry = numbers.subspan(at, count);
-        at += count;
-        bool finite = true;
-        for (double d : entry) finite = finite && std::isfinite(d);
-        if (!finite) {
-            out += "null";
-            continue;
-        }
-        out += '[';
-        for (std::size_t i = 0; i < entry.size(); ++i) {
-            if (i) out += ',';
-            platform::append_json_number(out, entry[i]);
-        }
-        out += ']';
-    }
-    out += ']';
-}
+namespace json = platform::json;
 
-void append_result(const JobResult& r, std::string& out) {
-    out += "{\"id\":";
-    platform::append_integer(out, static_cast<unsigned long long>(r.id));
-    out += ",\"values\":";
-    append_values(r.values, out);
-    if (r.error) {
-        out += ",\"error\":";
-        platform::json::dump_to(platform::json::Value(*r.error), out);
-    }
-    out += '}';
+void write_result(json::Writer& w, const JobResult& r) {
+    w.begin_object();
+    w.key("id").integer(r.id);
+    w.key("values");
+    write_value_list(w, r.values);
+    if (r.error) w.key("error").string(*r.error);
+    w.end_object();
 }
 
 }  // namespace
 
+void write_value_list(json::Writer& w, const ValueList& values) {
+    w.begin_array();
+    auto numbers = values.numbers();
+    std::size_t at = 0;
+    for (std::uint32_t count : values.counts()) {
+        if (count == ValueList::kAbsent) {
+            w.null();
+            continue;
+        }
+        auto entry = numbers.subspan(at, count);
+        at += count;
+        if (!std::all_of(entry.begin(), entry.end(), [](double d) { return std::isfinite(d); })) {
+            w.null();
+            continue;
+        }
+        w.begin_array();
+        for (double d : entry) w.number(d);
+        w.end_array();
+    }
+    w.end_array();
+}
+
 void append_response_json(const Response& response, std::string& out) {
-    if (std::holds_alternative<HelloAnswer>(response)) {
-        out += "{\"type\":\"hello\",\"version\":";
-        platform::append_integer(out, static_cast<unsigned long long>(std::get<HelloAnswer>(response).version));
-        out += '}';
-        return;
+    json::Writer w([&out](std::string_view chunk) { out += chunk; });
+    w.begin_object();
+    if (const auto* hello = std::get_if<HelloAnswer>(&response)) {
+        w.key("type").string("hello");
+        w.key("version").integer(hello->version);
+    } else {
+        w.key("type").string("results");
+        w.key("results").begin_array();
+        for (const JobResult& r : std::get<Results>(response).results) write_result(w, r);
+        w.end_array();
     }
-    out += "{\"type\":\"results\",\"results\":[";
-    bool first = true;
-    for (const JobResult& r : std::get<Results>(response).results) {
-        if (!first) out += ',';
-        first = false;
-        append_result(r, out);
-    }
-    out += "]}";
+    w.end_object();
 }
 
 }  // namespace evalbox

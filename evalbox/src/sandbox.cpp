@@ -1,16 +1,22 @@
 #include "evalbox/sandbox.hpp"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sched.h>
 #include <seccomp.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstring>
+#include <vector>
 
 #include "platform/scope_guard.hpp"
 
@@ -74,9 +80,36 @@ tl::expected<void, std::string> add_rules(scmp_filter_ctx ctx) {
     return {};
 }
 
+// Descriptors the process inherited would stay usable under the filter, which refuses
+// only opening new ones. The kernel closes them at once where it can; otherwise those
+// listed in /proc/self/fd are closed, and without that every number below the limit.
+void close_inherited_descriptors() {
+    constexpr int kFirst = STDERR_FILENO + 1;
+    if (::close_range(kFirst, ~0U, 0) == 0) return;
+    if (DIR* dir = ::opendir("/proc/self/fd")) {
+        // Listed first: closing while the directory is read would change it.
+        std::vector<int> open;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            int fd = -1;
+            if (std::from_chars(name.data(), name.data() + name.size(), fd).ec == std::errc{} && fd >= kFirst &&
+                fd != ::dirfd(dir)) {
+                open.push_back(fd);
+            }
+        }
+        ::closedir(dir);
+        for (int fd : open) ::close(fd);
+        return;
+    }
+    rlimit limit{};
+    const rlim_t end = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? std::min<rlim_t>(limit.rlim_cur, INT_MAX) : 1024;
+    for (int fd = kFirst; static_cast<rlim_t>(fd) < end; ++fd) ::close(fd);
+}
+
 }  // namespace
 
 tl::expected<void, std::string> apply_sandbox() {
+    close_inherited_descriptors();
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return tl::unexpected(std::string(std::strerror(errno)));
     // Everything not allowed fails with EPERM: files, sockets, new processes.
     scmp_filter_ctx ctx = seccomp_init(SCMP_ACT_ERRNO(EPERM));

@@ -1,6 +1,7 @@
 #include "evalbox/script_context.hpp"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "duktape.h"
 #include "evalbox/budget.hpp"
@@ -76,6 +77,48 @@ duk_ret_t to_text(duk_context* ctx, void*) {
     return 1;
 }
 
+// The prelude's bytecode, made by the first context of the process and loaded by the
+// others: loading takes a fraction of the time of compiling.
+std::string& prelude_code() {
+    static std::string code;
+    return code;
+}
+
+duk_ret_t run_prelude(duk_context* ctx, void*) {
+    std::string& code = prelude_code();
+    if (code.empty()) {
+        duk_push_string(ctx, "prelude");
+        duk_compile_lstring_filename(ctx, 0, kPrelude.data(), kPrelude.size());
+        duk_dup_top(ctx);
+        duk_dump_function(ctx);
+        duk_size_t size = 0;
+        const auto* bytes = static_cast<const char*>(duk_get_buffer(ctx, -1, &size));
+        code.assign(bytes, size);
+        duk_pop(ctx);
+    } else {
+        std::memcpy(duk_push_fixed_buffer(ctx, code.size()), code.data(), code.size());
+        duk_load_function(ctx);
+    }
+    duk_push_global_object(ctx);
+    duk_call_method(ctx, 0);
+    return 1;
+}
+
+// `__setup` with the job facts, then `__run`, told to leave its outcome in the heap state.
+duk_ret_t call_entries(duk_context* ctx, void* udata) {
+    const auto* facts = static_cast<const std::string_view*>(udata);
+    HeapState& state = heap_state(ctx);
+    duk_push_heapptr(ctx, state.prelude.setup);
+    duk_push_lstring(ctx, facts->data(), facts->size());
+    duk_json_decode(ctx, -1);
+    duk_call(ctx, 1);
+    duk_pop(ctx);
+    duk_push_heapptr(ctx, state.prelude.run);
+    state.direct = true;
+    duk_call(ctx, 0);
+    return 1;
+}
+
 }  // namespace
 
 ScriptContext::ScriptContext() : state_(std::make_unique<HeapState>()) {}
@@ -90,35 +133,51 @@ std::unique_ptr<ScriptContext> ScriptContext::create() {
     if (!c->ctx_) return nullptr;
     if (duk_safe_call(c->ctx_, install, nullptr, 0, 1) != DUK_EXEC_SUCCESS) return nullptr;
     duk_pop(c->ctx_);
-    auto prelude = c->run(kPrelude);
-    if (prelude.kind != RunResult::Kind::Text) return nullptr;
+    c->state_->limits = RunLimits{};
+    if (duk_safe_call(c->ctx_, run_prelude, nullptr, 0, 1) != DUK_EXEC_SUCCESS) return nullptr;
+    duk_pop(c->ctx_);
     return c;
+}
+
+std::optional<ScriptContext::RunResult> ScriptContext::stopped(bool failed) {
+    const Stop stop = state_->limits.stop;
+    if (stop == Stop::None && !failed) return std::nullopt;
+    std::string text = stop != Stop::None ? stop_text(stop) : describe_top(ctx_);
+    duk_pop(ctx_);
+    return RunResult{RunResult::Kind::Stopped, std::move(text), {}};
 }
 
 ScriptContext::RunResult ScriptContext::run(std::string_view script) {
     RunLimits& limits = state_->limits;
     limits = RunLimits{};
     const bool failed = duk_peval_lstring(ctx_, script.data(), script.size()) != 0;
-    if (limits.stop != Stop::None) {
-        duk_pop(ctx_);
-        return {RunResult::Kind::Stopped, stop_text(limits.stop)};
-    }
-    if (failed) {
-        std::string text = describe_top(ctx_);
-        duk_pop(ctx_);
-        return {RunResult::Kind::Stopped, std::move(text)};
-    }
+    if (auto result = stopped(failed)) return std::move(*result);
     const bool converted = duk_safe_call(ctx_, to_text, nullptr, 1, 1) == DUK_EXEC_SUCCESS;
     if (!converted || limits.stop != Stop::None) {
         std::string text = limits.stop != Stop::None ? stop_text(limits.stop) : describe_top(ctx_);
         duk_pop(ctx_);
-        return {RunResult::Kind::NotText, std::move(text)};
+        return {RunResult::Kind::NotText, std::move(text), {}};
     }
     std::size_t len = 0;
     const char* s = duk_get_lstring(ctx_, -1, &len);
     std::string text = utf8_from_engine(std::string_view(s, len));
     duk_pop(ctx_);
-    return {RunResult::Kind::Text, std::move(text)};
+    return {RunResult::Kind::Text, std::move(text), {}};
+}
+
+bool ScriptContext::entry_points_intact() {
+    const HeapState& state = *state_;
+    const PreludeFunctions& f = state.prelude;
+    void* global = state.prepared_keys.global;
+    return evalbox_own_object(ctx_, global, f.setup_key) == f.setup && evalbox_own_object(ctx_, global, f.run_key) == f.run;
+}
+
+ScriptContext::RunResult ScriptContext::call_entry_points(std::string_view facts_json) {
+    state_->limits = RunLimits{};
+    const bool failed = duk_safe_call(ctx_, call_entries, &facts_json, 0, 1) != DUK_EXEC_SUCCESS;
+    if (auto result = stopped(failed)) return std::move(*result);
+    duk_pop(ctx_);
+    return {RunResult::Kind::Answered, {}, std::move(state_->answer)};
 }
 
 }  // namespace evalbox

@@ -15,12 +15,17 @@ void sleep_ms(unsigned ms) {
     }
 }
 
+struct WatchdogArgs {
+    Epoch epoch;
+    std::uint64_t limit_ms;
+};
+
 void* watchdog_main(void* arg) {
-    Epoch epoch = *static_cast<Epoch*>(arg);
-    delete static_cast<Epoch*>(arg);
+    const WatchdogArgs args = *static_cast<WatchdogArgs*>(arg);
+    delete static_cast<WatchdogArgs*>(arg);
     // Named from inside: naming another thread would open a file.
     pthread_setname_np(pthread_self(), "watchdog");
-    watchdog_loop(epoch);
+    watchdog_loop(args.epoch, args.limit_ms);
 }
 
 }  // namespace
@@ -51,19 +56,19 @@ void mark_job_end() {
     job_stamp.store(0, std::memory_order_relaxed);
 }
 
-void watchdog_loop(Epoch epoch) {
+void watchdog_loop(Epoch epoch, std::uint64_t limit_ms) {
     for (;;) {
         sleep_ms(kWatchdogTickMs);
         // The clock first: a stamp set after it can only be newer, never seen as overdue.
         auto now = elapsed_ms(epoch);
         std::uint64_t stamp = job_stamp.load(std::memory_order_relaxed);
         if (stamp == 0) continue;
-        if (now && *now > stamp + kJobLimitMs) std::abort();
+        if (now && *now > stamp + limit_ms) std::abort();
     }
 }
 
-bool start_watchdog(Epoch epoch) {
-    auto* arg = new Epoch(epoch);
+bool start_watchdog(Epoch epoch, std::uint64_t limit_ms) {
+    auto* arg = new WatchdogArgs{epoch, limit_ms};
     pthread_attr_t attr;
     pthread_t thread;
     bool started = pthread_attr_init(&attr) == 0;

@@ -118,6 +118,32 @@ TEST(Evaluator, SetupTextEscapesLineSeparators) {
     EXPECT_EQ(values_text(r), "[6]");
 }
 
+TEST(Evaluator, EntryPointsAScriptReplacedAreCalledThroughTheSetupText) {
+    // A warm context keeps what its last run left, a replaced `__run` or a deleted
+    // `__setup` among it; the next job with that source calls them by name.
+    ContextCache cache;
+    const std::string replaces =
+        R"(Math.answer = '{"values":[[4]],"error":null}'; __run = function () { return Math.answer; }; 1)";
+    const std::string deletes = "delete __setup; 1";
+    struct Row {
+        const std::string& source;
+        std::vector<double> times;
+        const char* values;
+        const char* error;
+    } rows[] = {
+        {replaces, {0}, "[1]", nullptr},
+        {replaces, {0}, "[4]", nullptr},
+        {replaces, {0, 1}, "null;null", "the expression engine answered wrongly"},
+        {deletes, {0}, "[1]", nullptr},
+        {deletes, {0}, "null", "the expression was stopped: ReferenceError: identifier '__setup' undefined"},
+    };
+    for (const auto& row : rows) {
+        JobResult r = evaluate_job(cache, make_job(row.source, row.times));
+        EXPECT_EQ(values_text(r), row.values) << row.source;
+        EXPECT_EQ(r.error.value_or("(none)"), row.error ? row.error : "(none)") << row.source;
+    }
+}
+
 TEST(Evaluator, OutcomeReading) {
     struct Row {
         const char* text;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/track.hpp"
 #include "evalbox/request.hpp"
 #include "evalbox/response.hpp"
 
@@ -15,6 +16,34 @@ inline PropInput constant_prop(double value, std::uint64_t dims = 1, double unit
     p.value = animation::Animated<double>(value);
     p.unit = unit;
     p.dims = dims;
+    return p;
+}
+
+inline PropInput constant_vec2_prop(double x, double y) {
+    PropInput p;
+    p.value.emplace<animation::Animated<animation::Vec2>>(animation::Vec2{x, y});
+    p.unit = 1;
+    p.dims = 2;
+    return p;
+}
+
+// A number going linearly from 0 at time 0 to 90 at time 1.
+inline PropInput turning_prop() {
+    std::vector<animation::Key<double>> keys = {{.time = 0, .value = 0}, {.time = 1, .value = 90}};
+    PropInput p;
+    p.value.emplace<animation::Animated<double>>(*animation::track_from_keys(std::move(keys)));
+    p.unit = 1;
+    p.dims = 1;
+    return p;
+}
+
+// A 2D property moving linearly from (0, 0) at time 0 to (10, 20) at time 1.
+inline PropInput moving_prop() {
+    std::vector<animation::Key<animation::Vec2>> keys = {{.time = 0, .value = {0, 0}}, {.time = 1, .value = {10, 20}}};
+    PropInput p;
+    p.value.emplace<animation::Animated<animation::Vec2>>(*animation::track_from_keys(std::move(keys)));
+    p.unit = 1;
+    p.dims = 2;
     return p;
 }
 

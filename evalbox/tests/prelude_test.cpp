@@ -46,6 +46,8 @@ TEST(Prelude, ResultChecks) {
         {"if (time > 0) throw 'second ' + time; throw 'first'", {0, 1}, "null;null", "first"},
         {"throw null", {0}, "null", "null"},
         {"throw {message: 5}", {0}, "null", "5"},
+        // The engine's surrogates arrive as the characters they stand for; a lone one as U+FFFD.
+        {"throw '\\ud83d\\ude00 \\ud83d'", {0}, "null", "\U0001F600 \uFFFD"},
         {"new Date()", {0}, "null", "undefined not callable"},
         {"1 +", {0, 1}, "null;null", "parse error (line 1, end of input)"},
     });
@@ -75,6 +77,57 @@ TEST(Prelude, EveryTimeStartsFromTheGlobalsThePreludeLeft) {
          "thisLayer.name === 'Layer' && numKeys === 0",
          {0}, "[1]"},
     });
+}
+
+// Every time gets the facts as the prelude makes them, however the script before treated
+// them: new objects, values sampled anew, the job facts and built-ins as they now stand.
+TEST(Prelude, EveryTimeGetsItsOwnFacts) {
+    struct Row {
+        const char* source;
+        const char* values;
+        const char* error = nullptr;
+    } rows[] = {
+        {"var seen = value[0] + position[1]; value[0] = 99; position[1] = 99; seen", "[0];[15];[30]"},
+        {"var seen = thisComp.width; thisComp.width = 1; seen", "[1920];[1920];[1920]"},
+        {"var seen = thisLayer.index; thisLayer.index = 0; seen", "[3];[3];[3]"},
+        {"var fresh = transform.extra === undefined; transform.extra = 1; fresh", "[1];[1];[1]"},
+        {"var seen = transform.scale[0]; transform.scale[0] = 0; seen", "[100];[100];[100]"},
+        {"thisLayer.rotation + transform.rotation + rotation", "[0];[135];[270]"},
+        // Kept beyond its time, a fact shows it is not the next time's.
+        {"var k = Math.kept = Math.kept || [thisComp, thisLayer, transform, value, position]; "
+         "(k[0] === thisComp) + (k[1] === thisLayer) + (k[2] === transform) + (k[3] === value) + (k[4] === position)",
+         "[5];[0];[0]"},
+        {"var kept = Math.kept = Math.kept || position; kept === position", "[1];[0];[0]"},
+        {"var fresh = value.extra === undefined && value.length === 2; value.extra = 1; value.length = 5; fresh",
+         "[1];[1];[1]"},
+        {"thisLayer.transform === transform && thisLayer.position === position && transform.position === position",
+         "[1];[1];[1]"},
+        {"rotation = 45; time = 'late'; __calls = 9; seedRandom(5, true); rotation", "[45];[45];[45]"},
+        // The transform is built by assignment, which runs what a script put on Object.prototype.
+        {"Object.defineProperty(Object.prototype, 'opacity', {set: function () { Math.hits = (Math.hits || 0) + 1; }, "
+         "configurable: true}); Math.hits || 0",
+         "[0];[1];[2]"},
+        {"var w = thisComp.width; __info.comp.width = 7; w", "[1920];[7];[7]"},
+        {"var i = index; __info.layer.index = 9; i", "[3];[9];[9]"},
+        {"var s = __seedValue; __info.seed = 99; s", "[7];[99];[99]"},
+        {"if (time == 0) __info.times.push(2); time", "null;null;null", "the expression engine answered wrongly"},
+        {"Object.defineProperty(this, 'stuck', {value: 1}); 1", "null;null;null",
+         "the expression was stopped: TypeError: not configurable"},
+        // A run inside the run, answering its outcome as text.
+        {"if (Math.inner) 5; else { Math.inner = 1; var t = JSON.parse(__run()); Math.inner = 0; "
+         "t.values.length + t.values[0][0] }",
+         "[8];[8];[8]"},
+    };
+    ContextCache cache;
+    for (const auto& row : rows) {
+        Job job = make_job(row.source, {0, 0.5, 1}, evalbox::testing::moving_prop());
+        job.layer.transform.emplace("position", evalbox::testing::moving_prop());
+        job.layer.transform.emplace("scale", evalbox::testing::constant_vec2_prop(100, 100));
+        job.layer.transform.emplace("rotation", evalbox::testing::turning_prop());
+        JobResult r = evaluate_job(cache, job);
+        EXPECT_EQ(values_text(r), row.values) << row.source;
+        EXPECT_EQ(r.error.value_or("(none)"), row.error ? row.error : "(none)") << row.source;
+    }
 }
 
 TEST(Prelude, RandomNumbersAreDeterministic) {

@@ -47,52 +47,103 @@ inline std::string read_all(int fd) {
     return out;
 }
 
-// `close_output` closes the reading end of standard output before anything is read.
-inline ProgramRun run_program(const std::vector<std::string>& args, const std::string& input,
-                              bool close_output = false) {
-    ::signal(SIGPIPE, SIG_IGN);
-    std::string program = EVALBOX_PROGRAM;
-    std::vector<std::string> copies(args);
-    std::vector<char*> argv{program.data()};
-    for (auto& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int in[2], out[2], err[2];
-    ProgramRun run;
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return run;
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::dup2(err[1], 2);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
+// The built program started with pipes on its standard streams. `inherited`, when not
+// -1, is handed to it as descriptor kInheritedFd besides them.
+class RunningProgram {
+public:
+    static constexpr int kInheritedFd = 5;
+
+    explicit RunningProgram(const std::vector<std::string>& args, int inherited = -1) {
+        ::signal(SIGPIPE, SIG_IGN);
+        std::string program = EVALBOX_PROGRAM;
+        std::vector<std::string> copies(args);
+        std::vector<char*> argv{program.data()};
+        for (auto& a : copies) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int in[2], out[2], err[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(in[0], 0);
+            ::dup2(out[1], 1);
+            ::dup2(err[1], 2);
+            if (inherited >= 0) {
+                if (inherited != kInheritedFd) ::dup2(inherited, kInheritedFd);
+                ::fcntl(kInheritedFd, F_SETFD, 0);
+            }
+            ::execv(program.c_str(), argv.data());
+            ::_exit(127);
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        ::close(err[1]);
+        input_ = in[1];
+        output_ = out[0];
+        errors_ = err[0];
     }
-    ::close(in[0]);
-    ::close(out[1]);
-    ::close(err[1]);
-    if (close_output) ::close(out[0]);
-    std::thread writer([fd = in[1], &input] {
+    ~RunningProgram() {
+        close_input();
+        for (int fd : {output_, errors_}) {
+            if (fd >= 0) ::close(fd);
+        }
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    void write_input(const std::string& bytes) {
         std::size_t done = 0;
-        while (done < input.size()) {
-            ssize_t w = ::write(fd, input.data() + done, input.size() - done);
+        while (done < bytes.size()) {
+            ssize_t w = ::write(input_, bytes.data() + done, bytes.size() - done);
             if (w <= 0) break;
             done += static_cast<std::size_t>(w);
         }
-        ::close(fd);
-    });
-    std::thread errors([&] { run.err = read_all(err[0]); });
-    if (!close_output) {
-        run.out = read_all(out[0]);
-        ::close(out[0]);
     }
-    errors.join();
-    writer.join();
-    ::close(err[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
-    return run;
+    void close_input() {
+        if (input_ >= 0) ::close(input_);
+        input_ = -1;
+    }
+    void close_output() {
+        if (output_ >= 0) ::close(output_);
+        output_ = -1;
+    }
+
+    // Feeds `input` (from a thread, so that any size fits) and closes it, collects both
+    // outputs until they end and waits for the program.
+    ProgramRun finish(const std::string& input = "") {
+        ProgramRun run;
+        std::thread writer([&] {
+            write_input(input);
+            close_input();
+        });
+        std::thread errors([&] { run.err = read_all(errors_); });
+        if (output_ >= 0) run.out = read_all(output_);
+        errors.join();
+        writer.join();
+        int status = 0;
+        if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_) {
+            if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+            if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+        }
+        pid_ = 0;
+        return run;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int input_ = -1;
+    int output_ = -1;
+    int errors_ = -1;
+};
+
+// `close_output` closes the reading end of standard output before anything is read.
+inline ProgramRun run_program(const std::vector<std::string>& args, const std::string& input,
+                              bool close_output = false) {
+    RunningProgram program(args);
+    if (close_output) program.close_output();
+    return program.finish(input);
 }
 
 }  // namespace evalbox::testing

@@ -1,9 +1,12 @@
 // The built program driven through its standard streams.
 
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/json.hpp"
 #include "program_fixture.hpp"
@@ -93,16 +96,22 @@ TEST(Program, RunawayExpressionsAreStopped) {
 }
 
 TEST(Program, WatchdogEndsAJobOverTenSeconds) {
-    // Backtracking in the regular expression engine runs no bytecode, so only the
-    // watchdog can end it.
+    // Backtracking in the regular expression engine runs for hours. The program is stopped
+    // soon after the job starts, so the job's ten seconds pass without it computing: on
+    // any machine it is far from its loop budget when it goes on.
     const std::string slow = "/(a+)+b/.test('" + std::string(40, 'a') + "c')";
-    auto start = std::chrono::steady_clock::now();
-    auto run = run_program({}, kHello + evaluate({job(1, slow)}) + kHello);
-    auto took = std::chrono::steady_clock::now() - start;
+    evalbox::testing::RunningProgram program({});
+    program.write_input(kHello + evaluate({job(1, slow)}) + kHello);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(::kill(program.pid(), SIGSTOP), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10500));
+    const auto resumed = std::chrono::steady_clock::now();
+    ASSERT_EQ(::kill(program.pid(), SIGCONT), 0);
+    auto run = program.finish();
+    // The next tick of the watchdog, not the end of the job, ends it.
+    EXPECT_LT(std::chrono::steady_clock::now() - resumed, std::chrono::milliseconds(1000));
     EXPECT_EQ(run.signal, SIGABRT);
     EXPECT_EQ(run.answers(), std::vector<std::string>{kHelloAnswer});
-    EXPECT_GE(took, std::chrono::milliseconds(10000));
-    EXPECT_LT(took, std::chrono::milliseconds(12000));
 }
 
 TEST(Program, MemoryLimitFromTheCommandLine) {

@@ -4,7 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "evalbox/evaluator.hpp"
 #include "evalbox/frames.hpp"
+#include "job_fixture.hpp"
 #include "pipe_fixture.hpp"
 
 using namespace evalbox;
@@ -45,25 +47,46 @@ TEST(Response, ExactJson) {
 TEST(Response, NumberForms) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    // Each number as a component, and (where one gives it) as what an expression yields:
+    // nothing on the way from the engine to the answer may change it.
     struct Row {
         double value;
+        const char* source;  // null: no expression yields it
         const char* text;
     } rows[] = {
-        {1, "[1.0]"},       {0.5, "[0.5]"},    {-0.0, "[-0.0]"},     {1e15, "[1000000000000000.0]"},
-        {1e16, "[1e+16]"},  {0.00001, "[0.00001]"}, {0.000001, "[1e-6]"}, {0.00000015, "[1.5e-7]"},
-        {-2.5e300, "[-2.5e+300]"}, {123.456, "[123.456]"},
+        {1, "1", "[1.0]"},
+        {0.5, "0.5", "[0.5]"},
+        {-0.0, "-0", "[-0.0]"},
+        {1e15, "1e15", "[1000000000000000.0]"},
+        {1e16, "1e16", "[1e+16]"},
+        {0.00001, "0.00001", "[0.00001]"},
+        {0.000001, "0.000001", "[1e-6]"},
+        {0.00000015, "0.00000015", "[1.5e-7]"},
+        {-2.5e300, "-2.5e300", "[-2.5e+300]"},
+        {123.456, "123.456", "[123.456]"},
         // A component that is not finite makes the whole entry null.
-        {nan, "null"},      {inf, "null"},     {-inf, "null"},
+        {nan, nullptr, "null"},
+        {inf, nullptr, "null"},
+        {-inf, nullptr, "null"},
     };
+    ContextCache cache;
     for (const auto& row : rows) {
+        const std::string expected = std::string(R"({"type":"results","results":[{"id":1,"values":[)") + row.text;
         Results r;
         r.results.push_back(result(1, {{row.value}}));
-        EXPECT_EQ(json_of(r), std::string(R"({"type":"results","results":[{"id":1,"values":[)") + row.text + "]}]}")
-            << row.value;
+        EXPECT_EQ(json_of(r), expected + "]}]}") << row.value;
+        if (!row.source) continue;
+        // At two times: the second one is prepared without the prelude.
+        Results evaluated;
+        evaluated.results.push_back(evaluate_job(cache, evalbox::testing::make_job(row.source, {0, 1})));
+        EXPECT_EQ(json_of(evaluated), expected + "," + row.text + "]}]}") << row.source;
     }
     Results mixed;
     mixed.results.push_back(result(1, {{1, nan, 2}, {3}}));
     EXPECT_EQ(json_of(mixed), R"({"type":"results","results":[{"id":1,"values":[null,[3.0]]}]})");
+    Results components;
+    components.results.push_back(evaluate_job(cache, evalbox::testing::make_job("[0 * -1, 1]")));
+    EXPECT_EQ(json_of(components), R"({"type":"results","results":[{"id":1,"values":[[-0.0,1.0]]}]})");
 }
 
 TEST(Response, FrameIsWrittenWholeOrNotAtAll) {

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -118,6 +119,24 @@ TEST(Sandbox, SelfTestOfTheProgramFindsBothProbesRefused) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "");
     }
+}
+
+TEST(Sandbox, TheProgramClosesDescriptorsItInherits) {
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    evalbox::testing::RunningProgram program({}, fds[1]);
+    ::close(fds[1]);
+    // While the program waits for its first request, its copy is the only write end left:
+    // the pipe ends only if the program closed it.
+    pollfd ready{fds[0], POLLIN, 0};
+    EXPECT_EQ(::poll(&ready, 1, 5000), 1);
+    char byte = 0;
+    if (ready.revents != 0) {
+        EXPECT_EQ(::read(fds[0], &byte, 1), 0);
+    }
+    EXPECT_EQ(::waitpid(program.pid(), nullptr, WNOHANG), 0);
+    EXPECT_EQ(program.finish().status, 0);
+    ::close(fds[0]);
 }
 
 }  // namespace

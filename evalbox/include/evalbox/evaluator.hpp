@@ -39,17 +39,16 @@ private:
 // Never fails as a call: every failure is the result's error with one null per time.
 JobResult evaluate_job(ContextCache& cache, const Job& job);
 
-// "__setup(" + the job facts as compact JSON, keys ascending + "\n); __run()"; U+2028 and
-// U+2029 are escaped, as they end a line in a script. The times reach the prelude
-// through its hooks, which add them to the facts.
+// The job facts as compact JSON, keys ascending. The times reach the prelude through
+// `__run`, which adds them to the facts.
+std::string facts_json(const Job& job);
+
+// "__setup(" + the job facts + "\n); __run()"; U+2028 and U+2029 are escaped, as they end
+// a line in a script.
 std::string setup_script(const Job& job);
 
-// The prelude's answer: "values" (null or a list of numbers per time) and "error" (null,
-// absent or text); other members are ignored. None when it is not such JSON.
-struct Outcome {
-    ValueList values;
-    std::optional<std::string> error;
-};
+// The prelude's answer as text: "values" (null or a list of numbers per time) and
+// "error" (null, absent or text); other members are ignored. None when it is not such JSON.
 std::optional<Outcome> read_outcome(std::string_view text);
 
 }  // namespace evalbox

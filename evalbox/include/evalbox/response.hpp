@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/json_writer.hpp"
+
 namespace evalbox {
 
 // One entry per asked time, back to back: entry i has `counts[i]` components taken in
@@ -49,5 +51,9 @@ using Response = std::variant<HelloAnswer, Results>;
 // Compact JSON, members in their fixed order. An entry holding a component that is not
 // finite is written as null as a whole: the editor refuses null inside a value.
 void append_response_json(const Response& response, std::string& out);
+
+// The entries as a JSON array: null for an absent one (or one holding a number that is
+// not finite), else the list of its numbers.
+void write_value_list(platform::json::Writer& w, const ValueList& values);
 
 }  // namespace evalbox

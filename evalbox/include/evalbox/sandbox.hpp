@@ -12,8 +12,8 @@ namespace evalbox {
 
 inline constexpr int kSandboxFailedStatus = 4;
 
-// No new privileges, then a system-call filter for the rest of the process's life. The
-// error is the platform's text.
+// Closes every descriptor above the standard streams, then no new privileges and a
+// system-call filter for the rest of the process's life. The error is the platform's text.
 tl::expected<void, std::string> apply_sandbox();
 
 // The self-test's probes: reading a whole file, a TCP connection to 127.0.0.1.

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "evalbox/response.hpp"
 
 struct duk_hthread;
 
@@ -30,16 +33,24 @@ struct RunLimits {
 
 struct HeapState;
 
+// The prelude's answer: null or a list of numbers per time, and the first failure.
+struct Outcome {
+    ValueList values;
+    std::optional<std::string> error;
+};
+
 class ScriptContext {
 public:
     struct RunResult {
         enum class Kind : std::uint8_t {
-            Text,     // the completion value as text
-            Stopped,  // parsing or running failed; `text` describes the error
-            NotText,  // the completion value could not be turned into text; `text` describes why
+            Text,      // the completion value as text
+            Answered,  // the prelude's answer, handed over directly: `outcome`
+            Stopped,   // parsing or running failed; `text` describes the error
+            NotText,   // the completion value could not be turned into text; `text` describes why
         };
         Kind kind = Kind::Text;
         std::string text;  // valid UTF-8
+        Outcome outcome;
     };
 
     // Built-ins, natives, then the prelude; none when any step failed.
@@ -51,8 +62,18 @@ public:
     // Parses and runs a script given as UTF-8, with a fresh budget.
     RunResult run(std::string_view script);
 
+    // Whether the globals `__setup` and `__run` still hold the prelude's own functions
+    // (a script may have replaced them in a run before).
+    bool entry_points_intact();
+    // What the setup script does while they do, without parsing it: `__setup` with the job
+    // facts given as JSON, then `__run`, whose outcome is handed over (Kind::Answered).
+    RunResult call_entry_points(std::string_view facts_json);
+
 private:
     ScriptContext();
+    // With the run's value or error on top of the stack (popped then): what stopped it
+    // when it failed or reached a limit.
+    std::optional<RunResult> stopped(bool failed);
     std::unique_ptr<HeapState> state_;
     duk_hthread* ctx_ = nullptr;
 };

@@ -30,10 +30,11 @@ std::optional<std::uint64_t> elapsed_ms(const Epoch& epoch);
 void mark_job_start(const Epoch& loop_epoch);
 void mark_job_end();
 
-// Repeats forever: sleep a tick, and abort when a stamped job is overdue.
-[[noreturn]] void watchdog_loop(Epoch epoch);
+// Repeats forever: sleep a tick, and abort when a stamped job has run more than
+// `limit_ms` past its stamp.
+[[noreturn]] void watchdog_loop(Epoch epoch, std::uint64_t limit_ms);
 
 // Starts the detached thread named "watchdog"; false when no thread could be made.
-bool start_watchdog(Epoch epoch);
+bool start_watchdog(Epoch epoch, std::uint64_t limit_ms = kJobLimitMs);
 
 }  // namespace evalbox

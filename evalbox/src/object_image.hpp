@@ -1,0 +1,64 @@
+#pragma once
+// What a script can tell apart of one engine object, kept to see later whether it is
+// still so: its own properties (keys, attributes and values, in table order), its array
+// items, its flags and prototype, and, for an object whose identity matters, how many
+// references reach it. Engine memory is compared byte for byte: capturing first clears
+// the bits that each value's type leaves unused.
+//
+// The image holds no reference: it never reads the objects its values point to.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine_internals.h"
+
+namespace evalbox {
+
+class ObjectImage {
+public:
+    // The object's state now. With `identity`, its reference count belongs to the image.
+    void capture(duk_context* ctx, void* object, bool identity);
+
+    void* object() const { return object_; }
+    // The entry whose key is `key` (a heap pointer); none when the image has none.
+    std::optional<std::uint32_t> entry_of(const void* key) const;
+    // The image's value of an entry that is not an accessor: none for an accessor.
+    const void* value(std::uint32_t entry) const {
+        if ((attributes_[entry] & evalbox_accessor) != 0) return nullptr;
+        return values_.data() + entry * evalbox_value_size;
+    }
+    std::uint32_t length() const { return layout_.length; }
+
+    // Whether the object is as in the image. The `loose` entries (ascending) may hold any
+    // value that is not on the heap. With `added`, entries after those of the image are
+    // allowed: the keys of those that may be deleted are appended to it, and one that may
+    // not fails the match. Entries deleted after the image's own are no difference.
+    bool matches(duk_context* ctx, std::span<const std::uint32_t> loose = {}, std::vector<void*>* added = nullptr) const;
+
+    // Reads where the engine holds the object's table now. `matches` does it; after the
+    // object's table changed since, the writes below need it again.
+    void reread(duk_context* ctx) const;
+
+    // After a match: puts a number into an entry or an item of the object and of the
+    // image, where the object holds nothing on the heap.
+    void set_number(std::uint32_t entry, double d);
+    void set_item(std::uint32_t item, double d);
+    // After a match: puts the image's value of an entry back into the object, where it
+    // holds nothing on the heap.
+    void restore(std::uint32_t entry) const;
+
+private:
+    void* object_ = nullptr;
+    bool identity_ = false;
+    evalbox_layout layout_{};  // as captured: only its counts and header are used
+    mutable evalbox_layout live_{};
+    std::vector<const void*> keys_;
+    std::vector<unsigned char> values_;
+    std::vector<unsigned char> attributes_;
+    std::vector<unsigned char> items_;
+};
+
+}  // namespace evalbox

@@ -1,0 +1,86 @@
+#pragma once
+// One time's globals as the prelude prepared them, kept so that the next time can be
+// prepared without it. The prelude's preparation (the globals cleaned, the job facts
+// installed, the time, the counters and the sampled values set) leaves the same globals
+// at every time but for the time and what is sampled at it. While nothing a script can
+// tell apart differs from the captured state but the globals a script added (which the
+// cleaner deletes) and the plain values of the globals set anew anyway, only those are
+// written. The objects the prelude makes anew at each time (`thisComp`, `transform`,
+// `thisLayer`, the arrays of sampled numbers) are kept only while nothing but the
+// prelude's own properties refers to them: a script cannot tell them from new ones.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "evalbox/prop_sampling.hpp"
+#include "evalbox/request.hpp"
+#include "object_image.hpp"
+
+namespace evalbox {
+
+// Heap pointers of the objects and interned keys the prepared globals are found by.
+struct PreparedKeys {
+    void* global = nullptr;
+    void* object_prototype = nullptr;
+    void* time = nullptr;
+    void* value = nullptr;
+    void* calls = nullptr;
+    void* seed_value = nullptr;
+    void* timeless = nullptr;
+    void* info = nullptr;
+    void* times = nullptr;
+    void* source = nullptr;
+    void* comp = nullptr;
+    void* layer = nullptr;
+    void* this_comp = nullptr;
+    void* transform = nullptr;
+    void* this_layer = nullptr;
+    // The transform properties the prelude samples, in its order, with their names.
+    std::vector<void*> members;
+    std::vector<std::string> member_names;
+};
+
+class PreparedTime {
+public:
+    // After the prelude prepared a time of `job`: what it left.
+    void capture(duk_context* ctx, const PreparedKeys& keys, const Job& job);
+    void forget() { ready_ = false; }
+    // Prepares time `t` when only the time and the samples would differ, the globals added
+    // since deleted first as the cleaner would; false when the prelude must prepare it.
+    bool advance(duk_context* ctx, double t);
+
+private:
+    // A global the prelude sets to the numbers of a property: a number, or an array that
+    // is kept and filled anew.
+    struct Sampled {
+        const PropInput* prop = nullptr;  // none: always 0
+        std::uint32_t global_entry = 0;
+        // Where the prelude put the same number in `transform` and `thisLayer`.
+        std::optional<std::uint32_t> transform_entry;
+        std::optional<std::uint32_t> layer_entry;
+        bool array = false;
+        ObjectImage items;
+    };
+
+    bool capture_sampled(duk_context* ctx, void* key, const PropInput* prop, bool member);
+
+    bool ready_ = false;
+    ObjectImage global_;
+    ObjectImage info_;
+    ObjectImage comp_;
+    ObjectImage layer_;
+    ObjectImage object_prototype_;
+    ObjectImage this_comp_;
+    ObjectImage transform_;
+    ObjectImage this_layer_;
+    std::uint32_t time_entry_ = 0;
+    std::vector<std::uint32_t> restored_;  // counters set to the same plain value at every time
+    std::vector<std::uint32_t> loose_;     // ascending: globals whose plain values are written anew
+    std::vector<Sampled> sampled_;         // `value`, then the transform properties
+    std::vector<Sample> samples_;
+    std::vector<void*> added_;
+};
+
+}  // namespace evalbox
