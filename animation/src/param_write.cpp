@@ -22,22 +22,6 @@ Value number(double d) {
     return std::isfinite(d) ? Value(d) : Value(nullptr);
 }
 
-Value object_for(std::size_t entries) {
-    Value o = Value::object();
-    o.get_ref<Value::object_t&>().reserve(entries);
-    return o;
-}
-
-Value array_for(std::size_t elements) {
-    Value a = Value::array();
-    a.get_ref<Value::array_t&>().reserve(elements);
-    return a;
-}
-
-void push(Value& array, Value element) {
-    array.get_ref<Value::array_t&>().push_back(std::move(element));
-}
-
 // Exact comparisons: -0 counts as zero, a NaN never matches.
 bool is_default(const Ease& e) {
     return e.speed == 0 && e.influence == kOneThird;
@@ -48,21 +32,21 @@ bool is_zero(const Vec2& v) {
 }
 
 Value ease_to_value(const Ease& e) {
-    Value o = object_for(2);
+    Value o = Value::object(2);
     push_member(o, "speed", number(e.speed));
     push_member(o, "influence", number(e.influence));
     return o;
 }
 
 Value loop_to_value(const Loop& l) {
-    Value o = object_for(2);
+    Value o = Value::object(2);
     push_member(o, "mode", std::string(kLoopModeNames[static_cast<std::size_t>(l.mode)]));
     push_member(o, "keys", Value(std::uint64_t{l.keys}));
     return o;
 }
 
 Value wiggle_to_value(const Wiggle& w) {
-    Value o = object_for(5);
+    Value o = Value::object(5);
     push_member(o, "frequency", number(w.frequency));
     push_member(o, "amount", number(w.amount));
     push_member(o, "octaves", Value(std::uint64_t{w.octaves}));
@@ -76,7 +60,7 @@ Value interp_to_value(Interp i) {
 }
 
 Value vertex_to_value(const Vertex& v) {
-    Value o = object_for(1 + !is_zero(v.in_tangent) + !is_zero(v.out_tangent));
+    Value o = Value::object(1 + !is_zero(v.in_tangent) + !is_zero(v.out_tangent));
     push_member(o, "point", vec2_to_value(v.point));
     if (!is_zero(v.in_tangent)) push_member(o, "in_tangent", vec2_to_value(v.in_tangent));
     if (!is_zero(v.out_tangent)) push_member(o, "out_tangent", vec2_to_value(v.out_tangent));
@@ -87,10 +71,10 @@ template <class T>
 Value track_to_value(const Track<T>& track, std::size_t extra) {
     const std::size_t entries = 2 + track.spatial() + track.loop_in.has_value() + track.loop_out.has_value() +
                                 track.wiggle.has_value();
-    Value o = object_for(entries + extra);
+    Value o = Value::object(entries + extra);
     push_member(o, "v", Value(kFormat));
-    Value keys = array_for(track.keys().size());
-    for (const auto& k : track.keys()) push(keys, key_to_value(k));
+    Value keys = Value::array(track.keys().size());
+    for (const auto& k : track.keys()) keys.push_back(key_to_value(k));
     push_member(o, "keys", std::move(keys));
     if (track.spatial()) push_member(o, "spatial", true);
     if (track.loop_in) push_member(o, "loop_in", loop_to_value(*track.loop_in));
@@ -103,15 +87,15 @@ Value track_to_value(const Track<T>& track, std::size_t extra) {
 template <class T>
 Value param_object(const Animated<T>& value, std::size_t extra) {
     if (const T* c = value.constant()) {
-        Value o = object_for(1 + extra);
+        Value o = Value::object(1 + extra);
         push_member(o, "value", value_to_json(*c));
         return o;
     }
     if (const Track<T>* t = value.track()) return track_to_value(*t, extra);
     const Parts& parts = *value.separate();
-    Value list = array_for(parts.size());
-    for (const auto& part : parts) push(list, param_to_value(part));
-    Value o = object_for(1 + extra);
+    Value list = Value::array(parts.size());
+    for (const auto& part : parts) list.push_back(param_to_value(part));
+    Value o = Value::object(1 + extra);
     push_member(o, "separate", std::move(list));
     return o;
 }
@@ -119,22 +103,22 @@ Value param_object(const Animated<T>& value, std::size_t extra) {
 }  // namespace
 
 Value vec2_to_value(const Vec2& v) {
-    Value a = array_for(2);
-    push(a, number(v.x));
-    push(a, number(v.y));
+    Value a = Value::array(2);
+    a.push_back(number(v.x));
+    a.push_back(number(v.y));
     return a;
 }
 
 Value vec3_to_value(const Vec3& v) {
-    Value a = array_for(3);
-    push(a, number(v.x));
-    push(a, number(v.y));
-    push(a, number(v.z));
+    Value a = Value::array(3);
+    a.push_back(number(v.x));
+    a.push_back(number(v.y));
+    a.push_back(number(v.z));
     return a;
 }
 
 Value color_to_value(const Color& c) {
-    Value o = object_for(4);
+    Value o = Value::object(4);
     push_member(o, "r", number(c.r));
     push_member(o, "g", number(c.g));
     push_member(o, "b", number(c.b));
@@ -143,22 +127,22 @@ Value color_to_value(const Color& c) {
 }
 
 Value path_to_value(const Path& p) {
-    Value o = object_for(2);
+    Value o = Value::object(2);
     push_member(o, "closed", p.closed);
-    Value vertices = array_for(p.vertices.size());
-    for (const auto& v : p.vertices) push(vertices, vertex_to_value(v));
+    Value vertices = Value::array(p.vertices.size());
+    for (const auto& v : p.vertices) vertices.push_back(vertex_to_value(v));
     push_member(o, "vertices", std::move(vertices));
     return o;
 }
 
 Value points_to_value(const PointList& p) {
-    Value a = array_for(p.points.size());
-    for (const auto& point : p.points) push(a, vec2_to_value(point));
+    Value a = Value::array(p.points.size());
+    for (const auto& point : p.points) a.push_back(vec2_to_value(point));
     return a;
 }
 
 Value expression_to_value(const Expression& e) {
-    Value o = object_for(e.enabled ? 1 : 2);
+    Value o = Value::object(e.enabled ? 1 : 2);
     push_member(o, "source", e.source);
     if (!e.enabled) push_member(o, "enabled", false);
     return o;
@@ -188,7 +172,7 @@ template <class T>
 Value key_to_value(const Key<T>& k) {
     const bool in = k.interp_in != Interp::Linear, out = k.interp_out != Interp::Linear;
     const bool ease_in = !is_default(k.ease_in), ease_out = !is_default(k.ease_out);
-    Value o = object_for(2 + in + out + ease_in + ease_out + k.auto_ + k.continuous + k.roving +
+    Value o = Value::object(2 + in + out + ease_in + ease_out + k.auto_ + k.continuous + k.roving +
                          k.tangent_in.has_value() + k.tangent_out.has_value());
     push_member(o, "t", number(k.time));
     push_member(o, "v", value_to_json(k.value));

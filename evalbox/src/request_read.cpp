@@ -82,7 +82,7 @@ Read<std::map<std::string, PropInput, std::less<>>> read_transform(const Value& 
     for (const auto& [key, item] : json::members(v)) {
         auto p = read_prop_input(item, style);
         if (!p) return tl::unexpected(std::move(p.error()));
-        out.insert_or_assign(key, std::move(*p));
+        out.insert_or_assign(std::string(key), std::move(*p));
     }
     return out;
 }
@@ -165,7 +165,7 @@ Read<Request> read_kind(const Value& v, const RecordShape<R>& shape, const ReadS
 Read<Request> read_request_array(const Value& v, const ReadStyle& style) {
     if (v.empty()) return tl::unexpected(json::invalid_length(0, "tuple of a request kind and its fields"));
     if (!v[0].is_string()) return tl::unexpected(json::invalid_type(v[0], "variant identifier", style));
-    const auto& name = v[0].get_ref<const std::string&>();
+    const auto& name = v[0].str();
     std::size_t kind = 0;
     while (kind < kRequestNames.size() && kRequestNames[kind] != name) ++kind;
     if (kind == kRequestNames.size()) return tl::unexpected(json::unknown_variant(name, kRequestNames));
@@ -203,7 +203,7 @@ Read<Request> read_request_value(const Value& v) {
     }
     if (!type) return tl::unexpected(json::missing_field("type"));
     if (!type->is_string()) return tl::unexpected(json::invalid_type(*type, "variant identifier", style));
-    const auto& name = type->get_ref<const std::string&>();
+    const std::string_view name = type->str();
     if (name == "hello") return read_kind(v, kHelloShape, style);
     if (name == "evaluate") return read_kind(v, kEvaluateShape, style);
     if (name == "shutdown") return Request(Shutdown{});

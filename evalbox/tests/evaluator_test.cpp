@@ -1,5 +1,7 @@
 #include "evalbox/evaluator.hpp"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "job_fixture.hpp"

@@ -40,7 +40,7 @@ bool objects_equal(const Value& a, const Value& b) {
     constexpr std::size_t kScanLimit = 16;  // small objects: a scan beats building an index
     if (mb.size() <= kScanLimit) {
         for (std::size_t i = 0; i < ma.size(); ++i) {
-            const std::string& key = ma[i].first;
+            const std::string_view key = ma[i].first;
             std::size_t nth = 0;
             for (std::size_t j = 0; j < i; ++j) nth += ma[j].first == key ? 1 : 0;
             const Value* found = nullptr;
@@ -76,18 +76,17 @@ bool json_values_equal(const Value& a, const Value& b) {
     if (a.is_number() && b.is_number()) return numbers_equal(a, b);
     if (a.type() != b.type()) return false;
     switch (a.type()) {
-        case Value::value_t::null: return true;
-        case Value::value_t::boolean: return a.get<bool>() == b.get<bool>();
-        case Value::value_t::string: return a.get_ref<const std::string&>() == b.get_ref<const std::string&>();
-        case Value::value_t::array: {
+        case Value::Type::Null: return true;
+        case Value::Type::Boolean: return a.get<bool>() == b.get<bool>();
+        case Value::Type::String: return a.str() == b.str();
+        case Value::Type::Array: {
             if (a.size() != b.size()) return false;
             for (std::size_t i = 0; i < a.size(); ++i) {
                 if (!json_values_equal(a[i], b[i])) return false;
             }
             return true;
         }
-        case Value::value_t::object: return objects_equal(a, b);
-        case Value::value_t::binary: return a.get_binary() == b.get_binary();
+        case Value::Type::Object: return objects_equal(a, b);
         default: return false;
     }
 }

@@ -35,7 +35,7 @@ Project rich_project() {
     Composition main = comp(1, {solid, layer(2, text), layer(3, content::Shape{{ShapeItem{group}}}),
                                 layer(4, Camera{}), layer(5, content::Precomp{2})});
     main.work_area = {{1, 5}};
-    main.extra.entries["zeta"] = Value::parse(R"({"a": [1, 2.5, -3], "b": null})");
+    main.extra.entries["zeta"] = *platform::json::parse(R"({"a": [1, 2.5, -3], "b": null})");
 
     Asset picture{.id = 7, .name = "logo.png", .path = "/tmp/logo.png"};
     picture.embedded = Embedded{"image/png", std::make_shared<const Bytes>(Bytes{1, 2, 3})};
@@ -152,10 +152,10 @@ TEST(JsonEquality, FollowsTheDocumentRules) {
         {"[]", "{}", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(json_values_equal(Value::parse(c.a), Value::parse(c.b)), c.equal) << c.a << " vs " << c.b;
+        EXPECT_EQ(json_values_equal(*platform::json::parse(c.a), *platform::json::parse(c.b)), c.equal) << c.a << " vs " << c.b;
     }
     // A count made in code is the same unsigned number as one read from text.
-    EXPECT_TRUE(json_values_equal(Value(5), Value::parse("5")));
+    EXPECT_TRUE(json_values_equal(Value(5), *platform::json::parse("5")));
     EXPECT_FALSE(json_values_equal(Value(std::numeric_limits<double>::quiet_NaN()),
                                    Value(std::numeric_limits<double>::quiet_NaN())));
 

@@ -18,7 +18,7 @@ using platform::json::Value;
 // The keys of a written object, in order.
 std::vector<std::string> keys_of(const Value& object) {
     std::vector<std::string> keys;
-    for (const auto& member : platform::json::members(object)) keys.push_back(member.first);
+    for (const auto& member : platform::json::members(object)) keys.emplace_back(member.first);
     return keys;
 }
 

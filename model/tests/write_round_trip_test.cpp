@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "model/read/effect_reader.hpp"
@@ -37,10 +39,10 @@ UnpackedProject unpacked_fixture(const std::string& name) {
     if (parsed) source.document = std::move(*parsed);
     source.manifest.json = Value::object();
     source.manifest.json["format"] = 1;
-    const Value& assets = source.document["project"].value("assets", Value::array());
+    const Value& assets = std::as_const(source.document)["project"]["assets"];
     for (const auto& asset : assets) {
         if (!asset.contains("embedded")) continue;
-        const std::string chunk = asset["embedded"]["chunk"];
+        const std::string chunk(asset["embedded"]["chunk"].str());
         ChunkId id{};
         for (std::size_t i = 0; i < id.size(); ++i) id[i] = static_cast<std::uint8_t>(std::stoi(chunk.substr(2 * i, 2), nullptr, 16));
         source.chunks[id] = Bytes{0x89, 'P', 'N', 'G'};

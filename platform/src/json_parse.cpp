@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "json_tree_builder.hpp"
 #include "platform/hex.hpp"
 #include "platform/json.hpp"
 #include "platform/utf8.hpp"
@@ -17,15 +18,14 @@ public:
     Parser(std::string_view text, const ParseLimits& limits) : s_(text), limits_(limits) {}
 
     tl::expected<Value, ParseError> run() {
-        Value root;
         skip_ws();
-        if (!parse_value(root, 0)) return tl::unexpected(std::move(error_));
+        if (!parse_value(0)) return tl::unexpected(std::move(error_));
         skip_ws();
         if (pos_ < s_.size()) {
             fail("trailing characters", pos_);
             return tl::unexpected(std::move(error_));
         }
-        return root;
+        return tree_.finish();
     }
 
 private:
@@ -33,6 +33,9 @@ private:
     const ParseLimits& limits_;
     std::size_t pos_ = 0;
     ParseError error_;
+    // Every value read goes on its stack; arrays and objects gather their entries there.
+    TreeBuilder tree_;
+    std::string scratch_;  // a string's text when escapes make it differ from the source
 
     // Marks a failure found at byte `at`; `at == size()` means the end of the text.
     bool fail(const char* message, std::size_t at) {
@@ -60,32 +63,33 @@ private:
         }
     }
 
-    bool parse_value(Value& out, std::size_t depth) {
+    // Reads one value onto the tree's stack.
+    bool parse_value(std::size_t depth) {
         if (at_end()) return fail("EOF while parsing a value", pos_);
         switch (peek()) {
-        case 'n': return parse_ident("null", out, Value(nullptr));
-        case 't': return parse_ident("true", out, Value(true));
-        case 'f': return parse_ident("false", out, Value(false));
+        case 'n': return parse_ident("null", Value(nullptr));
+        case 't': return parse_ident("true", Value(true));
+        case 'f': return parse_ident("false", Value(false));
         case '"': {
-            std::string text;
+            std::string_view text;
             if (!parse_string(text)) return false;
-            out = std::move(text);
+            tree_.push_string(text);
             return true;
         }
-        case '[': return parse_array(out, depth + 1);
-        case '{': return parse_object(out, depth + 1);
+        case '[': return parse_array(depth + 1);
+        case '{': return parse_object(depth + 1);
         default:
-            if (peek() == '-' || (peek() >= '0' && peek() <= '9')) return parse_number(out);
+            if (peek() == '-' || (peek() >= '0' && peek() <= '9')) return parse_number();
             return fail("expected value", pos_);
         }
     }
 
-    bool parse_ident(std::string_view word, Value& out, Value v) {
+    bool parse_ident(std::string_view word, Value v) {
         for (std::size_t i = 0; i < word.size(); ++i, ++pos_) {
             if (at_end()) return fail("EOF while parsing a value", pos_);
             if (peek() != word[i]) return fail(i == 0 ? "expected value" : "expected ident", pos_);
         }
-        out = std::move(v);
+        tree_.push(std::move(v));
         return true;
     }
 
@@ -94,29 +98,21 @@ private:
         return true;
     }
 
-    // Elements and members collect on these stacks while their container is read, then
-    // move into it at its final size: growing a container in place would copy the
-    // members already read (their keys are const) with everything below them.
-    std::vector<Value> items_;
-    std::vector<std::pair<std::string, Value>> members_;
-
-    bool parse_array(Value& out, std::size_t depth) {
+    bool parse_array(std::size_t depth) {
         if (!enter(depth)) return false;
         ++pos_;  // '['
+        const std::size_t mark = tree_.mark();
         skip_ws();
         if (!at_end() && peek() == ']') {
             ++pos_;
-            out = Value::array();
+            tree_.end_array(mark);
             return true;
         }
-        const std::size_t base = items_.size();
         for (;;) {
             skip_ws();
             if (at_end()) return fail("EOF while parsing a list", pos_);
             if (peek() == ']') return fail("trailing comma", pos_);
-            Value item;
-            if (!parse_value(item, depth)) return false;
-            items_.push_back(std::move(item));
+            if (!parse_value(depth)) return false;
             skip_ws();
             if (at_end()) return fail("EOF while parsing a list", pos_);
             char c = peek();
@@ -124,40 +120,35 @@ private:
             if (c == ']') break;
             if (c != ',') return fail("expected `,` or `]`", pos_ - 1);
         }
-        Value::array_t array;
-        array.reserve(items_.size() - base);
-        for (std::size_t i = base; i < items_.size(); ++i) array.push_back(std::move(items_[i]));
-        items_.resize(base);
-        out = Value(std::move(array));
+        tree_.end_array(mark);
         return true;
     }
 
-    bool parse_object(Value& out, std::size_t depth) {
+    bool parse_object(std::size_t depth) {
         if (!enter(depth)) return false;
         ++pos_;  // '{'
+        const std::size_t mark = tree_.mark();
         skip_ws();
         if (!at_end() && peek() == '}') {
             ++pos_;
-            out = Value::object();
+            tree_.end_object(mark);
             return true;
         }
-        const std::size_t base = members_.size();
         for (;;) {
             skip_ws();
             if (at_end()) return fail("EOF while parsing an object", pos_);
             if (peek() == '}') return fail("trailing comma", pos_);
             if (peek() != '"') return fail("key must be a string", pos_);
-            std::string key;
+            std::string_view key;
             if (!parse_string(key)) return false;
+            tree_.push_string(key);
             skip_ws();
             if (at_end()) return fail("EOF while parsing an object", pos_);
             if (peek() != ':') return fail("expected `:`", pos_);
             ++pos_;
             skip_ws();
             // Repeated keys stay separate members; readers decide what a repeat means.
-            Value item;
-            if (!parse_value(item, depth)) return false;
-            members_.emplace_back(std::move(key), std::move(item));
+            if (!parse_value(depth)) return false;
             skip_ws();
             if (at_end()) return fail("EOF while parsing an object", pos_);
             char c = peek();
@@ -165,17 +156,11 @@ private:
             if (c == '}') break;
             if (c != ',') return fail("expected `,` or `}`", pos_ - 1);
         }
-        out = Value::object();
-        auto& object = out.get_ref<Value::object_t&>();
-        object.reserve(members_.size() - base);
-        for (std::size_t i = base; i < members_.size(); ++i) {
-            object.emplace_back(std::move(members_[i].first), std::move(members_[i].second));
-        }
-        members_.resize(base);
+        tree_.end_object(mark);
         return true;
     }
 
-    bool parse_number(Value& out) {
+    bool parse_number() {
         const std::size_t start = pos_;
         bool negative = false;
         if (peek() == '-') {
@@ -214,7 +199,7 @@ private:
                 std::uint64_t u = 0;
                 auto r = std::from_chars(first, last, u);
                 if (r.ec == std::errc() && r.ptr == last) {
-                    out = u;
+                    tree_.push(Value(u));
                     return true;
                 }
             } else {
@@ -222,7 +207,7 @@ private:
                 auto r = std::from_chars(first, last, i);
                 // "-0" is a float, so its sign survives.
                 if (r.ec == std::errc() && r.ptr == last && i != 0) {
-                    out = i;
+                    tree_.push(Value(i));
                     return true;
                 }
             }
@@ -233,13 +218,13 @@ private:
         if (r.ec == std::errc::result_out_of_range) {
             // Underflow reads as zero; overflow is refused.
             if (!is_huge(first, last)) {
-                out = negative ? -0.0 : 0.0;
+                tree_.push(Value(negative ? -0.0 : 0.0));
                 return true;
             }
             return fail("number out of range", start);
         }
         if (r.ec != std::errc() || !std::isfinite(d)) return fail("number out of range", start);
-        out = d;
+        tree_.push(Value(d));
         return true;
     }
 
@@ -289,8 +274,12 @@ private:
         return true;
     }
 
-    bool parse_string(std::string& out) {
+    // The text of a string: a view of the source when it holds no escape, else of the
+    // decoded text in `scratch_`, valid until the next string is read.
+    bool parse_string(std::string_view& out) {
         ++pos_;  // opening quote
+        const std::size_t start = pos_;
+        bool escaped = false;
         for (;;) {
             const std::size_t run = pos_;
             while (!at_end()) {
@@ -298,10 +287,11 @@ private:
                 if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
                 ++pos_;
             }
-            out.append(s_.data() + run, pos_ - run);
+            if (escaped) scratch_.append(s_.data() + run, pos_ - run);
             if (at_end()) return fail("EOF while parsing a string", pos_);
             unsigned char c = static_cast<unsigned char>(peek());
             if (c == '"') {
+                out = escaped ? std::string_view(scratch_) : s_.substr(start, pos_ - start);
                 ++pos_;
                 return true;
             }
@@ -309,11 +299,15 @@ private:
             if (c >= 0x80) {
                 const std::size_t n = utf8_sequence_length(s_, pos_);
                 if (n == 0) return fail("invalid unicode code point", pos_);
-                out.append(s_.data() + pos_, n);
+                if (escaped) scratch_.append(s_.data() + pos_, n);
                 pos_ += n;
                 continue;
             }
-            if (!parse_escape(out)) return false;
+            if (!escaped) {
+                escaped = true;
+                scratch_.assign(s_.data() + start, pos_ - start);
+            }
+            if (!parse_escape(scratch_)) return false;
         }
     }
 
@@ -359,6 +353,8 @@ std::string ParseError::display() const {
 }
 
 tl::expected<Value, ParseError> parse(std::string_view text, const ParseLimits& limits) {
+    // Lengths and counts are 32-bit inside the tree.
+    if (text.size() > 0xFFFFFFFFu) return tl::unexpected(ParseError{"the text is longer than 4 GiB", 1, 0});
     return Parser(text, limits).run();
 }
 

@@ -36,30 +36,28 @@ std::string debug_quoted(std::string_view s) {
 }
 
 std::string describe(const Value& v, const ReadStyle& style) {
-    using T = Value::value_t;
+    using T = Value::Type;
     std::string out;
     switch (v.type()) {
-    case T::null:
-    case T::discarded:
-    case T::binary:
+    case T::Null:
         return std::string(style.null_text);
-    case T::boolean:
+    case T::Boolean:
         return v.get<bool>() ? "boolean `true`" : "boolean `false`";
-    case T::number_unsigned:
+    case T::Unsigned:
         out = "integer `";
         append_integer(out, static_cast<unsigned long long>(v.get<std::uint64_t>()));
         return out + "`";
-    case T::number_integer:
+    case T::Signed:
         out = "integer `";
         append_integer(out, static_cast<long long>(v.get<std::int64_t>()));
         return out + "`";
-    case T::number_float:
+    case T::Float:
         return "floating point `" + format_plain_decimal(v.get<double>()) + "`";
-    case T::string:
-        return "string " + debug_quoted(v.get_ref<const std::string&>());
-    case T::array:
+    case T::String:
+        return "string " + debug_quoted(v.str());
+    case T::Array:
         return "sequence";
-    case T::object:
+    case T::Object:
         return "map";
     }
     return out;
@@ -156,7 +154,7 @@ std::string tuple_name(std::size_t size, const ReadStyle& style) {
 
 ReadStatus read_f64_tuple(const Value& v, std::span<double> out, const ReadStyle& style) {
     if (!v.is_array()) return tl::unexpected(invalid_type(v, tuple_name(out.size(), style), style));
-    const auto& items = v.get_ref<const Value::array_t&>();
+    const auto& items = v.items();
     for (std::size_t i = 0; i < out.size() && i < items.size(); ++i) {
         if (!items[i].is_number()) return tl::unexpected(invalid_type(items[i], "f64", style));
         out[i] = items[i].get<double>();
@@ -169,38 +167,38 @@ ReadStatus read_f64_tuple(const Value& v, std::span<double> out, const ReadStyle
 }
 
 Read<std::size_t> read_word(const Value& v, std::span<const std::string_view> words, const ReadStyle& style) {
-    const std::string* name = nullptr;
+    std::string_view name;
     if (v.is_string()) {
-        name = &v.get_ref<const std::string&>();
+        name = v.str();
     } else if (v.is_object()) {
         auto entries = members(v);
         if (entries.size() != 1) {
             return tl::unexpected(ReadError{"invalid value: map, expected map with a single key"});
         }
-        name = &entries.front().first;
+        name = entries.front().first;
         const Value& body = entries.front().second;
         bool unit = body.is_null() || (style.word_body_accepts_empty_object && body.is_object() && body.empty());
         // The name is matched first, as the variant is identified before its body is read.
         for (std::size_t i = 0; i < words.size(); ++i) {
-            if (words[i] == *name) {
+            if (words[i] == name) {
                 if (!unit) return tl::unexpected(invalid_type(body, "unit", style));
                 return i;
             }
         }
-        return tl::unexpected(unknown_variant(*name, words));
+        return tl::unexpected(unknown_variant(name, words));
     } else {
         return tl::unexpected(invalid_type(v, "string or map", style));
     }
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == *name) return i;
+        if (words[i] == name) return i;
     }
-    return tl::unexpected(unknown_variant(*name, words));
+    return tl::unexpected(unknown_variant(name, words));
 }
 
 Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string_view> words,
                                      const ReadStyle& style) {
     if (v.is_string()) {
-        const auto& name = v.get_ref<const std::string&>();
+        const auto& name = v.str();
         for (std::size_t i = 0; i < words.size(); ++i) {
             if (words[i] == name) return i;
         }
@@ -230,7 +228,7 @@ Read<std::size_t> read_tag(const Value& v, std::span<const std::string_view> wor
     }
     if (v.is_array()) {
         if (v.empty()) return tl::unexpected(missing_field("type"));
-        return read_variant_index(v.front(), words, style);
+        return read_variant_index(v.items().front(), words, style);
     }
     return tl::unexpected(invalid_type(v, enum_name, style));
 }

@@ -52,22 +52,21 @@ void append_quoted(std::string& out, std::string_view s) {
 }
 
 void dump_to(const Value& v, std::string& out) {
-    using T = Value::value_t;
+    using T = Value::Type;
     switch (v.type()) {
-    case T::null:
-    case T::discarded:
+    case T::Null:
         out += "null";
         return;
-    case T::boolean:
+    case T::Boolean:
         out += v.get<bool>() ? "true" : "false";
         return;
-    case T::number_unsigned:
+    case T::Unsigned:
         append_integer(out, static_cast<unsigned long long>(v.get<std::uint64_t>()));
         return;
-    case T::number_integer:
+    case T::Signed:
         append_integer(out, static_cast<long long>(v.get<std::int64_t>()));
         return;
-    case T::number_float: {
+    case T::Float: {
         double d = v.get<double>();
         if (std::isfinite(d)) {
             append_json_number(out, d);
@@ -76,13 +75,13 @@ void dump_to(const Value& v, std::string& out) {
         }
         return;
     }
-    case T::string:
-        append_quoted(out, v.get_ref<const std::string&>());
+    case T::String:
+        append_quoted(out, v.str());
         return;
-    case T::array: {
+    case T::Array: {
         out += '[';
         bool first = true;
-        for (const auto& item : v.get_ref<const Value::array_t&>()) {
+        for (const auto& item : v.items()) {
             if (!first) out += ',';
             first = false;
             dump_to(item, out);
@@ -90,10 +89,10 @@ void dump_to(const Value& v, std::string& out) {
         out += ']';
         return;
     }
-    case T::object: {
+    case T::Object: {
         out += '{';
         bool first = true;
-        for (const auto& [key, item] : v.get_ref<const Value::object_t&>()) {
+        for (const auto& [key, item] : members(v)) {
             if (!first) out += ',';
             first = false;
             append_quoted(out, key);
@@ -103,9 +102,6 @@ void dump_to(const Value& v, std::string& out) {
         out += '}';
         return;
     }
-    case T::binary:
-        out += "null";
-        return;
     }
 }
 
@@ -113,11 +109,6 @@ std::string dump(const Value& value) {
     std::string out;
     dump_to(value, out);
     return out;
-}
-
-void push_member(Value& object, std::string key, Value value) {
-    if (object.is_null()) object = Value::object();
-    object.get_ref<Value::object_t&>().emplace_back(std::move(key), std::move(value));
 }
 
 }  // namespace platform::json

@@ -26,7 +26,7 @@ ReadStatus read_into(const Value& v, Vec2& out, const ReadStyle& style) {
 
 ReadStatus read_into(const Value& v, LutData& out, const ReadStyle& style) {
     if (!v.is_string()) return tl::unexpected(platform::json::invalid_type(v, "a string", style));
-    auto lut = color_core::read_cube_lut(v.get_ref<const std::string&>());
+    auto lut = color_core::read_cube_lut(v.str());
     if (!lut) return tl::unexpected(platform::json::ReadError{lut.error().display()});
     out = std::move(*lut);
     return {};

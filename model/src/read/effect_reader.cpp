@@ -42,7 +42,7 @@ constexpr std::array<KindReader, sizeof...(I)> kind_readers(std::index_sequence<
 constexpr auto kKindReaders = kind_readers(std::make_index_sequence<kEffectKinds>{});
 
 Read<std::size_t> kind_of(const Value& v, const ReadStyle& style) {
-    if (v.is_string()) return effect_kind_from_str(v.get_ref<const std::string&>());
+    if (v.is_string()) return effect_kind_from_str(v.str());
     if (auto n = platform::json::non_negative_integer(v)) return effect_kind_from_index(*n);
     return tl::unexpected(platform::json::invalid_type(v, "variant identifier", style));
 }

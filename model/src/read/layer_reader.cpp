@@ -32,7 +32,7 @@ Read<Mask> read_mask_element(const Value& v, const ReadStyle&) {
 // The effect stack goes to the effect reader, which words its parameters its own way.
 Read<std::vector<EffectNode>> read_effects(const Value& v, const ReadStyle& style) {
     if (!v.is_array()) return tl::unexpected(platform::json::invalid_type(v, "a sequence", style));
-    return read_effect_list(v.get_ref<const Value::array_t&>(), kParams);
+    return read_effect_list(v.items(), kParams);
 }
 
 constexpr Field<Layer> kLayerFields[] = {
@@ -78,8 +78,7 @@ constexpr Field<Layer> kLayerFields[] = {
     {"markers", Absence::Default,
      [](const Value& v, Layer& l, const ReadStyle&) { return store(l.markers, read_markers(v)); }},
 };
-constexpr RecordShape<Layer> kLayer{"struct Layer", Forms::ObjectOnly, kLayerFields,
-                                    [](Layer& l, const std::string& key, const Value& v) { l.extra.entries[key] = v; }};
+constexpr RecordShape<Layer> kLayer{"struct Layer", Forms::ObjectOnly, kLayerFields, keep_extra<Layer>};
 
 }  // namespace
 }  // namespace doc_read

@@ -40,7 +40,7 @@ const Value* member(const Value& object, std::string_view key) {
 std::optional<ChunkId> chunk_id(const Value& embedded) {
     const Value* chunk = embedded.is_object() ? member(embedded, "chunk") : nullptr;
     if (!chunk || !chunk->is_string()) return std::nullopt;
-    const auto& text = chunk->get_ref<const std::string&>();
+    const auto& text = chunk->str();
     ChunkId id{};
     if (text.size() != 2 * id.size()) return std::nullopt;
     for (std::size_t i = 0; i < id.size(); ++i) {
@@ -55,7 +55,7 @@ std::optional<ChunkId> chunk_id(const Value& embedded) {
 std::string media_type(const Value& embedded) {
     const Value* mime = embedded.is_object() ? member(embedded, "mime") : nullptr;
     if (!mime || !mime->is_string()) return {};
-    return std::string(platform::utf8_prefix(mime->get_ref<const std::string&>(), kMaxMimeChars));
+    return std::string(platform::utf8_prefix(mime->str(), kMaxMimeChars));
 }
 
 using EmbeddedSlots = std::vector<std::optional<Embedded>>;
@@ -111,7 +111,7 @@ tl::expected<LoadedProject, DocumentError> read_project_container(const Unpacked
     LoadedProject loaded;
     for (const auto& [key, v] : platform::json::members(document)) {
         if (key != "project") {
-            loaded.extra.entries[key] = v;
+            loaded.extra.entries[std::string(key)] = v;
             continue;
         }
         if (found) return tl::unexpected(json_error(platform::json::duplicate_field("project")));

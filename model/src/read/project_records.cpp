@@ -9,11 +9,6 @@ namespace model::doc_read {
 
 namespace {
 
-// Keys that name no field are kept; a repeated one keeps its last value.
-template <class R>
-void keep_extra(R& out, const std::string& key, const Value& v) {
-    out.extra.entries[key] = v;
-}
 
 constexpr Field<Rate> kRateFields[] = {
     {"num", Absence::Required, into<&Rate::num, read_u32>},

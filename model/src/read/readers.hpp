@@ -8,7 +8,13 @@
 
 namespace model::doc_read {
 
-// The project object once its files' "embedded" keys are resolved and removed.
+// Keys that name no field are kept; a repeated one keeps its last value.
+template <class R>
+void keep_extra(R& out, std::string_view key, const Value& v) {
+    out.extra.entries[std::string(key)] = v;
+}
+
+// The project object; its files' "embedded" keys are resolved apart.
 Read<Project> read_project_record(const Value& v);
 
 // Layer parts: "transform" (anything but an object or array refused), one element of

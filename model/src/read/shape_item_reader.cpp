@@ -119,7 +119,7 @@ Read<std::vector<ShapeItem>> item_list(std::span<const Value> elements, const Re
 
 Read<std::vector<ShapeItem>> items(const Value& v, const ReadStyle& style) {
     if (!v.is_array()) return tl::unexpected(platform::json::invalid_type(v, "a sequence", style));
-    return item_list(v.get_ref<const Value::array_t&>(), style);
+    return item_list(v.items(), style);
 }
 
 }  // namespace shape_read

@@ -79,7 +79,7 @@ tl::expected<void, DocumentError> effect_nodes_to_values(const std::vector<Effec
     for (const auto& node : nodes) {
         auto v = serialize_effect(node);
         if (!v) return tl::unexpected(std::move(v.error()));
-        push_element(out, std::move(*v));
+        out.push_back(std::move(*v));
     }
     return {};
 }

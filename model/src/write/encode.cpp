@@ -21,7 +21,7 @@ tl::unexpected<DocumentError> no_text(std::string_view key) { return refusal(key
 bool holds_null(const Value& value) {
     if (value.is_null()) return true;
     if (value.is_array()) {
-        for (const auto& element : value.get_ref<const Value::array_t&>()) {
+        for (const auto& element : value.items()) {
             if (holds_null(element)) return true;
         }
     } else if (value.is_object()) {
@@ -30,18 +30,6 @@ bool holds_null(const Value& value) {
         }
     }
     return false;
-}
-
-Value object_for(std::size_t count) {
-    Value o = Value::object();
-    o.get_ref<Value::object_t&>().reserve(count);
-    return o;
-}
-
-Value array_for(std::size_t count) {
-    Value a = Value::array();
-    a.get_ref<Value::array_t&>().reserve(count);
-    return a;
 }
 
 }  // namespace model::write

@@ -28,12 +28,5 @@ tl::unexpected<DocumentError> no_text(std::string_view key);
 // number that is not finite. No other null comes out of it.
 bool holds_null(const Value& value);
 
-// An empty object or array with room for exactly `count` entries.
-Value object_for(std::size_t count);
-Value array_for(std::size_t count);
-
-inline void push_element(Value& array, Value element) {
-    array.get_ref<Value::array_t&>().push_back(std::move(element));
-}
 
 }  // namespace model::write

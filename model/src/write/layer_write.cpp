@@ -87,7 +87,7 @@ Written mask_to_value(const Mask& m) {
 }
 
 Written effects_to_value(const std::vector<EffectNode>& effects) {
-    Value list = array_for(effects.size());
+    Value list = Value::array(effects.size());
     if (auto s = effect_nodes_to_values(effects, list); !s) return tl::unexpected(std::move(s.error()));
     return list;
 }

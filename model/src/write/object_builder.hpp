@@ -21,18 +21,18 @@ using Written = tl::expected<Value, DocumentError>;
 // The array of a list's elements, each written by `write`, or the first refusal.
 template <class T, class Write>
 Written list_to_value(const std::vector<T>& list, Write write) {
-    Value out = array_for(list.size());
+    Value out = Value::array(list.size());
     for (const auto& element : list) {
         Written v = write(element);
         if (!v) return v;
-        push_element(out, std::move(*v));
+        out.push_back(std::move(*v));
     }
     return out;
 }
 
 class ObjectBuilder {
 public:
-    explicit ObjectBuilder(std::size_t entries) : object_(object_for(entries)) {}
+    explicit ObjectBuilder(std::size_t entries) : object_(Value::object(entries)) {}
 
     bool failed() const { return error_.has_value(); }
 

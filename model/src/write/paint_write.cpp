@@ -48,11 +48,11 @@ Status put_join_field(Value& object, LineJoin join) { return put_word_field(obje
 Status put_miter_limit_field(Value& object, double limit) { return put_number_field(object, "miter_limit", limit); }
 
 Status put_dashes_field(Value& object, const std::vector<AnimNumber>& dashes) {
-    Value list = array_for(dashes.size());
+    Value list = Value::array(dashes.size());
     for (const auto& dash : dashes) {
         Value entry = animation::param_to_value(dash);
         if (holds_null(entry)) return not_finite("dashes");
-        push_element(list, std::move(entry));
+        list.push_back(std::move(entry));
     }
     push_member(object, "dashes", std::move(list));
     return {};

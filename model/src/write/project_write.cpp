@@ -83,9 +83,9 @@ Written comp_to_value(const Composition& comp) {
 std::string chunk_name(const ChunkId& id) { return platform::to_hex(id); }
 
 Value pair_to_value(double a, double b) {
-    Value out = array_for(2);
-    push_element(out, std::isfinite(a) ? Value(a) : Value(nullptr));
-    push_element(out, std::isfinite(b) ? Value(b) : Value(nullptr));
+    Value out = Value::array(2);
+    out.push_back(std::isfinite(a) ? Value(a) : Value(nullptr));
+    out.push_back(std::isfinite(b) ? Value(b) : Value(nullptr));
     return out;
 }
 
@@ -100,7 +100,7 @@ tl::expected<DocumentPayload, DocumentError> project_to_value(const LoadedProjec
     auto written = std::move(p).finish();
     if (!written) return tl::unexpected(std::move(written.error()));
 
-    Value document = object_for(loaded.extra.entries.size() + 1);
+    Value document = Value::object(loaded.extra.entries.size() + 1);
     put_kept_keys(document, loaded.extra);
     document["project"] = std::move(*written);
     payload.manifest = loaded.manifest;

@@ -15,15 +15,16 @@ Written marker_to_value(const Marker& marker) {
 void put_kept_keys(Value& object, const Extra& kept) {
     if (kept.entries.empty()) return;
     if (object.is_null()) object = Value::object();
-    auto& members = object.get_ref<Value::object_t&>();  // appending may move its elements
-    const std::size_t own_count = members.size();
+    const std::size_t own_count = object.size();
     for (const auto& [key, value] : kept.entries) {
+        // Appending may move the members, so they are looked up anew each time.
+        const auto own = platform::json::members(object).first(own_count);
         std::size_t i = 0;
-        while (i < own_count && (members.begin() + i)->first != key) ++i;
+        while (i < own_count && own[i].first != key) ++i;
         if (i < own_count) {
-            (members.begin() + i)->second = value;
+            own[i].second = value;
         } else {
-            members.emplace_back(key, value);
+            object.push_member(key, value);
         }
     }
 }

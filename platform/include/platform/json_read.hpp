@@ -171,7 +171,7 @@ struct RecordShape {
     Forms forms;
     std::span<const Field<R>> fields;
     // Receives the keys of an object that are not fields; null skips them unread.
-    void (*unknown)(R& out, const std::string& key, const Value& v) = nullptr;
+    void (*unknown)(R& out, std::string_view key, const Value& v) = nullptr;
 };
 
 // Reads a record from an object (fields by exact key, in document order; a repeated
@@ -282,7 +282,7 @@ template <class R>
 ReadStatus read_record(const Value& v, const RecordShape<R>& shape, R& out, const ReadStyle& style) {
     if (v.is_object()) return detail::read_members(members(v), shape, out, style, {});
     if (v.is_array() && shape.forms == Forms::ObjectOrArray) {
-        return detail::read_elements(std::span<const Value>(v.get_ref<const Value::array_t&>()), shape, out, style);
+        return detail::read_elements(v.items(), shape, out, style);
     }
     return tl::unexpected(invalid_type(v, shape.name, style));
 }
@@ -293,7 +293,7 @@ template <class R>
 ReadStatus read_tagged_body(const Value& v, const RecordShape<R>& shape, R& out, const ReadStyle& style) {
     if (v.is_object()) return detail::read_members(members(v), shape, out, style, "type");
     if (!v.is_array()) return tl::unexpected(invalid_type(v, shape.name, style));
-    std::span<const Value> items(v.get_ref<const Value::array_t&>());
+    std::span<const Value> items(v.items());
     if (items.empty()) return tl::unexpected(missing_field("type"));
     if (shape.forms == Forms::ObjectOnly) return tl::unexpected(invalid_type(v, shape.name, style));
     return detail::read_elements(items.subspan(1), shape, out, style);
