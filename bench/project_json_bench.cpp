@@ -1,8 +1,8 @@
 // A 10000-layer project (solids, texts, shapes and nulls, with keyed positions,
 // expressions, masks and effects) through the steps between records and document text,
 // each against a peer on the same bytes: parsing the text (RapidJSON), text to records
-// (simdjson's parse and a walk of every value), and records to text (printing the same
-// value tree). Text to records also reports its peak heap use over the text's size.
+// (simdjson's parse and a walk of every value), and records to text, streamed (printing
+// the same document's value tree). Text to records also reports its peak heap use over the text's size.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +15,7 @@
 #include "animation/track.hpp"
 #include "model/read/project_reader.hpp"
 #include "model/write/project_write.hpp"
+#include "platform/json_writer.hpp"
 #include "support/alloc_meter.hpp"
 #include "support/paired.hpp"
 
@@ -151,9 +152,10 @@ void BM_RecordsToText(benchmark::State& state) {
     bench::run_paired(
         state, "print_tree",
         [&] {
-            auto written = write::project_to_value(project());
-            if (!written) return state.SkipWithError(written.error().display().c_str());
-            benchmark::DoNotOptimize(platform::json::dump(written->document));
+            platform::json::Writer text;
+            auto chunks = write::write_project_document(project(), text);
+            if (!chunks) return state.SkipWithError(chunks.error().display().c_str());
+            benchmark::DoNotOptimize(std::move(text).take());
         },
         [&] { benchmark::DoNotOptimize(platform::json::dump(tree)); });
 }

@@ -1,26 +1,18 @@
-// Writing parameters, keys and values: one pass over the animated value, each object
-// sized for the entries it receives.
+// Writing parameters, keys and values: one pass over the animated value.
 
 #include "animation/param_write.hpp"
 
-#include <cmath>
 #include <cstdint>
-#include <string>
 #include <type_traits>
 
-namespace animation {
+#include "platform/json_tree_writer.hpp"
 
-using platform::json::Value;
-using platform::json::push_member;
+namespace animation {
 
 namespace {
 
 // The animation format written beside "keys".
 constexpr std::uint64_t kFormat = 1;
-
-Value number(double d) {
-    return std::isfinite(d) ? Value(d) : Value(nullptr);
-}
 
 // Exact comparisons: -0 counts as zero, a NaN never matches.
 bool is_default(const Ease& e) {
@@ -31,205 +23,224 @@ bool is_zero(const Vec2& v) {
     return v.x == 0 && v.y == 0;
 }
 
-Value ease_to_value(const Ease& e) {
-    Value o = Value::object(2);
-    push_member(o, "speed", number(e.speed));
-    push_member(o, "influence", number(e.influence));
-    return o;
+void write_ease(Out& out, const Ease& e) {
+    out.begin_object();
+    out.key("speed").number(e.speed);
+    out.key("influence").number(e.influence);
+    out.end_object();
 }
 
-Value loop_to_value(const Loop& l) {
-    Value o = Value::object(2);
-    push_member(o, "mode", std::string(kLoopModeNames[static_cast<std::size_t>(l.mode)]));
-    push_member(o, "keys", Value(std::uint64_t{l.keys}));
-    return o;
+void write_loop(Out& out, const Loop& l) {
+    out.begin_object();
+    out.key("mode").string(kLoopModeNames[static_cast<std::size_t>(l.mode)]);
+    out.key("keys").integer(std::uint64_t{l.keys});
+    out.end_object();
 }
 
-Value wiggle_to_value(const Wiggle& w) {
-    Value o = Value::object(5);
-    push_member(o, "frequency", number(w.frequency));
-    push_member(o, "amount", number(w.amount));
-    push_member(o, "octaves", Value(std::uint64_t{w.octaves}));
-    push_member(o, "falloff", number(w.falloff));
-    push_member(o, "seed", Value(std::uint64_t{w.seed}));
-    return o;
+void write_wiggle(Out& out, const Wiggle& w) {
+    out.begin_object();
+    out.key("frequency").number(w.frequency);
+    out.key("amount").number(w.amount);
+    out.key("octaves").integer(std::uint64_t{w.octaves});
+    out.key("falloff").number(w.falloff);
+    out.key("seed").integer(std::uint64_t{w.seed});
+    out.end_object();
 }
 
-Value interp_to_value(Interp i) {
-    return std::string(kInterpNames[static_cast<std::size_t>(i)]);
-}
+void write_interp(Out& out, Interp i) { out.string(kInterpNames[static_cast<std::size_t>(i)]); }
 
-Value vertex_to_value(const Vertex& v) {
-    Value o = Value::object(1 + !is_zero(v.in_tangent) + !is_zero(v.out_tangent));
-    push_member(o, "point", vec2_to_value(v.point));
-    if (!is_zero(v.in_tangent)) push_member(o, "in_tangent", vec2_to_value(v.in_tangent));
-    if (!is_zero(v.out_tangent)) push_member(o, "out_tangent", vec2_to_value(v.out_tangent));
-    return o;
+void write_vertex(Out& out, const Vertex& v) {
+    out.begin_object();
+    write_vec2(out.key("point"), v.point);
+    if (!is_zero(v.in_tangent)) write_vec2(out.key("in_tangent"), v.in_tangent);
+    if (!is_zero(v.out_tangent)) write_vec2(out.key("out_tangent"), v.out_tangent);
+    out.end_object();
 }
 
 template <class T>
-Value track_to_value(const Track<T>& track, std::size_t extra) {
-    const std::size_t entries = 2 + track.spatial() + track.loop_in.has_value() + track.loop_out.has_value() +
-                                track.wiggle.has_value();
-    Value o = Value::object(entries + extra);
-    push_member(o, "v", Value(kFormat));
-    Value keys = Value::array(track.keys().size());
-    for (const auto& k : track.keys()) keys.push_back(key_to_value(k));
-    push_member(o, "keys", std::move(keys));
-    if (track.spatial()) push_member(o, "spatial", true);
-    if (track.loop_in) push_member(o, "loop_in", loop_to_value(*track.loop_in));
-    if (track.loop_out) push_member(o, "loop_out", loop_to_value(*track.loop_out));
-    if (track.wiggle) push_member(o, "wiggle", wiggle_to_value(*track.wiggle));
-    return o;
+void write_track_members(Out& out, const Track<T>& track) {
+    out.key("v").integer(kFormat);
+    out.key("keys").begin_array();
+    for (const auto& k : track.keys()) write_key(out, k);
+    out.end_array();
+    if (track.spatial()) out.key("spatial").boolean(true);
+    if (track.loop_in) write_loop(out.key("loop_in"), *track.loop_in);
+    if (track.loop_out) write_loop(out.key("loop_out"), *track.loop_out);
+    if (track.wiggle) write_wiggle(out.key("wiggle"), *track.wiggle);
 }
 
-// The parameter's object, with room for `extra` more entries after its own.
+// The entries of the parameter's object, without its braces.
 template <class T>
-Value param_object(const Animated<T>& value, std::size_t extra) {
+void write_param_members(Out& out, const Animated<T>& value) {
     if (const T* c = value.constant()) {
-        Value o = Value::object(1 + extra);
-        push_member(o, "value", value_to_json(*c));
-        return o;
+        write_value(out.key("value"), *c);
+    } else if (const Track<T>* t = value.track()) {
+        write_track_members(out, *t);
+    } else {
+        out.key("separate").begin_array();
+        for (const auto& part : *value.separate()) write_param(out, part);
+        out.end_array();
     }
-    if (const Track<T>* t = value.track()) return track_to_value(*t, extra);
-    const Parts& parts = *value.separate();
-    Value list = Value::array(parts.size());
-    for (const auto& part : parts) list.push_back(param_to_value(part));
-    Value o = Value::object(1 + extra);
-    push_member(o, "separate", std::move(list));
-    return o;
 }
 
 }  // namespace
 
-Value vec2_to_value(const Vec2& v) {
-    Value a = Value::array(2);
-    a.push_back(number(v.x));
-    a.push_back(number(v.y));
-    return a;
+void write_vec2(Out& out, const Vec2& v) {
+    out.begin_array();
+    out.number(v.x);
+    out.number(v.y);
+    out.end_array();
 }
 
-Value vec3_to_value(const Vec3& v) {
-    Value a = Value::array(3);
-    a.push_back(number(v.x));
-    a.push_back(number(v.y));
-    a.push_back(number(v.z));
-    return a;
-}
-
-Value color_to_value(const Color& c) {
-    Value o = Value::object(4);
-    push_member(o, "r", number(c.r));
-    push_member(o, "g", number(c.g));
-    push_member(o, "b", number(c.b));
-    push_member(o, "a", number(c.a));
-    return o;
-}
-
-Value path_to_value(const Path& p) {
-    Value o = Value::object(2);
-    push_member(o, "closed", p.closed);
-    Value vertices = Value::array(p.vertices.size());
-    for (const auto& v : p.vertices) vertices.push_back(vertex_to_value(v));
-    push_member(o, "vertices", std::move(vertices));
-    return o;
-}
-
-Value points_to_value(const PointList& p) {
-    Value a = Value::array(p.points.size());
-    for (const auto& point : p.points) a.push_back(vec2_to_value(point));
-    return a;
-}
-
-Value expression_to_value(const Expression& e) {
-    Value o = Value::object(e.enabled ? 1 : 2);
-    push_member(o, "source", e.source);
-    if (!e.enabled) push_member(o, "enabled", false);
-    return o;
+void write_expression(Out& out, const Expression& e) {
+    out.begin_object();
+    out.key("source").string(e.source);
+    if (!e.enabled) out.key("enabled").boolean(false);
+    out.end_object();
 }
 
 template <class T>
-Value value_to_json(const T& value) {
+void write_value(Out& out, const T& value) {
     if constexpr (std::is_same_v<T, double>) {
-        return number(value);
+        out.number(value);
     } else if constexpr (std::is_same_v<T, Angle>) {
-        return number(value.degrees);
+        out.number(value.degrees);
     } else if constexpr (std::is_same_v<T, Vec2>) {
-        return vec2_to_value(value);
+        write_vec2(out, value);
     } else if constexpr (std::is_same_v<T, Vec3>) {
-        return vec3_to_value(value);
+        out.begin_array();
+        out.number(value.x);
+        out.number(value.y);
+        out.number(value.z);
+        out.end_array();
     } else if constexpr (std::is_same_v<T, Color>) {
-        return color_to_value(value);
+        out.begin_object();
+        out.key("r").number(value.r);
+        out.key("g").number(value.g);
+        out.key("b").number(value.b);
+        out.key("a").number(value.a);
+        out.end_object();
     } else if constexpr (std::is_same_v<T, Path>) {
-        return path_to_value(value);
+        out.begin_object();
+        out.key("closed").boolean(value.closed);
+        out.key("vertices").begin_array();
+        for (const auto& v : value.vertices) write_vertex(out, v);
+        out.end_array();
+        out.end_object();
     } else {
         static_assert(std::is_same_v<T, PointList>);
-        return points_to_value(value);
+        out.begin_array();
+        for (const auto& point : value.points) write_vec2(out, point);
+        out.end_array();
     }
 }
 
 template <class T>
-Value key_to_value(const Key<T>& k) {
-    const bool in = k.interp_in != Interp::Linear, out = k.interp_out != Interp::Linear;
-    const bool ease_in = !is_default(k.ease_in), ease_out = !is_default(k.ease_out);
-    Value o = Value::object(2 + in + out + ease_in + ease_out + k.auto_ + k.continuous + k.roving +
-                         k.tangent_in.has_value() + k.tangent_out.has_value());
-    push_member(o, "t", number(k.time));
-    push_member(o, "v", value_to_json(k.value));
-    if (in) push_member(o, "interp_in", interp_to_value(k.interp_in));
-    if (out) push_member(o, "interp_out", interp_to_value(k.interp_out));
-    if (ease_in) push_member(o, "ease_in", ease_to_value(k.ease_in));
-    if (ease_out) push_member(o, "ease_out", ease_to_value(k.ease_out));
-    if (k.auto_) push_member(o, "auto", true);
-    if (k.continuous) push_member(o, "continuous", true);
-    if (k.roving) push_member(o, "roving", true);
-    if (k.tangent_in) push_member(o, "tangent_in", value_to_json(*k.tangent_in));
-    if (k.tangent_out) push_member(o, "tangent_out", value_to_json(*k.tangent_out));
-    return o;
+void write_key(Out& out, const Key<T>& k) {
+    out.begin_object();
+    out.key("t").number(k.time);
+    write_value(out.key("v"), k.value);
+    if (k.interp_in != Interp::Linear) write_interp(out.key("interp_in"), k.interp_in);
+    if (k.interp_out != Interp::Linear) write_interp(out.key("interp_out"), k.interp_out);
+    if (!is_default(k.ease_in)) write_ease(out.key("ease_in"), k.ease_in);
+    if (!is_default(k.ease_out)) write_ease(out.key("ease_out"), k.ease_out);
+    if (k.auto_) out.key("auto").boolean(true);
+    if (k.continuous) out.key("continuous").boolean(true);
+    if (k.roving) out.key("roving").boolean(true);
+    if (k.tangent_in) write_value(out.key("tangent_in"), *k.tangent_in);
+    if (k.tangent_out) write_value(out.key("tangent_out"), *k.tangent_out);
+    out.end_object();
 }
 
 template <class T>
-Value param_to_value(const Animated<T>& value) {
-    return param_object(value, 0);
+void write_param(Out& out, const Animated<T>& value) {
+    out.begin_object();
+    write_param_members(out, value);
+    out.end_object();
 }
 
 template <class T>
-Value prop_to_value(const Animated<T>& value, const std::optional<Expression>& expr) {
-    Value o = param_object(value, expr.has_value());
-    if (expr) push_member(o, "expr", expression_to_value(*expr));
-    return o;
+void write_prop(Out& out, const Animated<T>& value, const std::optional<Expression>& expr) {
+    out.begin_object();
+    write_param_members(out, value);
+    if (expr) write_expression(out.key("expr"), *expr);
+    out.end_object();
 }
 
-template Value value_to_json<double>(const double&);
-template Value value_to_json<Angle>(const Angle&);
-template Value value_to_json<Vec2>(const Vec2&);
-template Value value_to_json<Vec3>(const Vec3&);
-template Value value_to_json<Color>(const Color&);
-template Value value_to_json<Path>(const Path&);
-template Value value_to_json<PointList>(const PointList&);
+template <class T>
+platform::json::Value key_to_value(const Key<T>& key) {
+    platform::json::TreeWriter tree;
+    write_key(tree, key);
+    return std::move(tree).take();
+}
 
-template Value key_to_value<double>(const Key<double>&);
-template Value key_to_value<Angle>(const Key<Angle>&);
-template Value key_to_value<Vec2>(const Key<Vec2>&);
-template Value key_to_value<Vec3>(const Key<Vec3>&);
-template Value key_to_value<Color>(const Key<Color>&);
-template Value key_to_value<Path>(const Key<Path>&);
-template Value key_to_value<PointList>(const Key<PointList>&);
+template <class T>
+platform::json::Value param_to_value(const Animated<T>& value) {
+    platform::json::TreeWriter tree;
+    write_param(tree, value);
+    return std::move(tree).take();
+}
 
-template Value param_to_value<double>(const Animated<double>&);
-template Value param_to_value<Angle>(const Animated<Angle>&);
-template Value param_to_value<Vec2>(const Animated<Vec2>&);
-template Value param_to_value<Vec3>(const Animated<Vec3>&);
-template Value param_to_value<Color>(const Animated<Color>&);
-template Value param_to_value<Path>(const Animated<Path>&);
-template Value param_to_value<PointList>(const Animated<PointList>&);
+template <class T>
+platform::json::Value prop_to_value(const Animated<T>& value, const std::optional<Expression>& expr) {
+    platform::json::TreeWriter tree;
+    write_prop(tree, value, expr);
+    return std::move(tree).take();
+}
 
-template Value prop_to_value<double>(const Animated<double>&, const std::optional<Expression>&);
-template Value prop_to_value<Angle>(const Animated<Angle>&, const std::optional<Expression>&);
-template Value prop_to_value<Vec2>(const Animated<Vec2>&, const std::optional<Expression>&);
-template Value prop_to_value<Vec3>(const Animated<Vec3>&, const std::optional<Expression>&);
-template Value prop_to_value<Color>(const Animated<Color>&, const std::optional<Expression>&);
-template Value prop_to_value<Path>(const Animated<Path>&, const std::optional<Expression>&);
-template Value prop_to_value<PointList>(const Animated<PointList>&, const std::optional<Expression>&);
+template void write_value<double>(Out&, const double&);
+template void write_value<Angle>(Out&, const Angle&);
+template void write_value<Vec2>(Out&, const Vec2&);
+template void write_value<Vec3>(Out&, const Vec3&);
+template void write_value<Color>(Out&, const Color&);
+template void write_value<Path>(Out&, const Path&);
+template void write_value<PointList>(Out&, const PointList&);
 
+template void write_key<double>(Out&, const Key<double>&);
+template void write_key<Angle>(Out&, const Key<Angle>&);
+template void write_key<Vec2>(Out&, const Key<Vec2>&);
+template void write_key<Vec3>(Out&, const Key<Vec3>&);
+template void write_key<Color>(Out&, const Key<Color>&);
+template void write_key<Path>(Out&, const Key<Path>&);
+template void write_key<PointList>(Out&, const Key<PointList>&);
+
+template void write_param<double>(Out&, const Animated<double>&);
+template void write_param<Angle>(Out&, const Animated<Angle>&);
+template void write_param<Vec2>(Out&, const Animated<Vec2>&);
+template void write_param<Vec3>(Out&, const Animated<Vec3>&);
+template void write_param<Color>(Out&, const Animated<Color>&);
+template void write_param<Path>(Out&, const Animated<Path>&);
+template void write_param<PointList>(Out&, const Animated<PointList>&);
+
+template void write_prop<double>(Out&, const Animated<double>&, const std::optional<Expression>&);
+template void write_prop<Angle>(Out&, const Animated<Angle>&, const std::optional<Expression>&);
+template void write_prop<Vec2>(Out&, const Animated<Vec2>&, const std::optional<Expression>&);
+template void write_prop<Vec3>(Out&, const Animated<Vec3>&, const std::optional<Expression>&);
+template void write_prop<Color>(Out&, const Animated<Color>&, const std::optional<Expression>&);
+template void write_prop<Path>(Out&, const Animated<Path>&, const std::optional<Expression>&);
+template void write_prop<PointList>(Out&, const Animated<PointList>&, const std::optional<Expression>&);
+
+template platform::json::Value key_to_value<double>(const Key<double>&);
+template platform::json::Value key_to_value<Angle>(const Key<Angle>&);
+template platform::json::Value key_to_value<Vec2>(const Key<Vec2>&);
+template platform::json::Value key_to_value<Vec3>(const Key<Vec3>&);
+template platform::json::Value key_to_value<Color>(const Key<Color>&);
+template platform::json::Value key_to_value<Path>(const Key<Path>&);
+template platform::json::Value key_to_value<PointList>(const Key<PointList>&);
+
+template platform::json::Value param_to_value<double>(const Animated<double>&);
+template platform::json::Value param_to_value<Angle>(const Animated<Angle>&);
+template platform::json::Value param_to_value<Vec2>(const Animated<Vec2>&);
+template platform::json::Value param_to_value<Vec3>(const Animated<Vec3>&);
+template platform::json::Value param_to_value<Color>(const Animated<Color>&);
+template platform::json::Value param_to_value<Path>(const Animated<Path>&);
+template platform::json::Value param_to_value<PointList>(const Animated<PointList>&);
+
+template platform::json::Value prop_to_value<double>(const Animated<double>&, const std::optional<Expression>&);
+template platform::json::Value prop_to_value<Angle>(const Animated<Angle>&, const std::optional<Expression>&);
+template platform::json::Value prop_to_value<Vec2>(const Animated<Vec2>&, const std::optional<Expression>&);
+template platform::json::Value prop_to_value<Vec3>(const Animated<Vec3>&, const std::optional<Expression>&);
+template platform::json::Value prop_to_value<Color>(const Animated<Color>&, const std::optional<Expression>&);
+template platform::json::Value prop_to_value<Path>(const Animated<Path>&, const std::optional<Expression>&);
+template platform::json::Value prop_to_value<PointList>(const Animated<PointList>&, const std::optional<Expression>&);
 }  // namespace animation

@@ -20,7 +20,7 @@ using platform::json::Value;
 
 struct FieldCase {
     const char* name;
-    std::function<Status(Value&)> write;
+    std::function<Status(platform::json::Out&)> write;
     const char* expected;
 };
 
@@ -31,63 +31,63 @@ TEST_P(FieldWriters, WriteTheirKeyAndValue) {
 }
 
 const FieldCase kFieldCases[] = {
-    {"false_flag_is_present", [](Value& o) {
+    {"false_flag_is_present", [](platform::json::Out& o) {
          put_bool_field(o, "solo", false);
          return Status{};
      },
      R"({"solo":false})"},
-    {"align_left", [](Value& o) { return put_align_field(o, TextAlign::Left); }, R"({"align":"left"})"},
-    {"align_center", [](Value& o) { return put_align_field(o, TextAlign::Center); }, R"({"align":"center"})"},
-    {"align_right", [](Value& o) { return put_align_field(o, TextAlign::Right); }, R"({"align":"right"})"},
-    {"align_without_word", [](Value& o) { return put_align_field(o, static_cast<TextAlign>(3)); },
+    {"align_left", [](platform::json::Out& o) { return put_align_field(o, TextAlign::Left); }, R"({"align":"left"})"},
+    {"align_center", [](platform::json::Out& o) { return put_align_field(o, TextAlign::Center); }, R"({"align":"center"})"},
+    {"align_right", [](platform::json::Out& o) { return put_align_field(o, TextAlign::Right); }, R"({"align":"right"})"},
+    {"align_without_word", [](platform::json::Out& o) { return put_align_field(o, static_cast<TextAlign>(3)); },
      "error: the project is invalid: the value of `align` is not one of its words"},
-    {"leading_is_a_float", [](Value& o) { return put_leading_field(o, 24); }, R"({"leading":24.0})"},
-    {"leading_nan_refused", [](Value& o) { return put_leading_field(o, kNan); },
+    {"leading_is_a_float", [](platform::json::Out& o) { return put_leading_field(o, 24); }, R"({"leading":24.0})"},
+    {"leading_nan_refused", [](platform::json::Out& o) { return put_leading_field(o, kNan); },
      "error: the project is invalid: the value of `leading` is not a finite number"},
-    {"plain_point", [](Value& o) { return put_vec2_field(o, "from", Vec2{1, -2.5}); }, R"({"from":[1.0,-2.5]})"},
-    {"plain_point_nan_refused", [](Value& o) { return put_vec2_field(o, "from", Vec2{kNan, 0}); },
+    {"plain_point", [](platform::json::Out& o) { return put_vec2_field(o, "from", Vec2{1, -2.5}); }, R"({"from":[1.0,-2.5]})"},
+    {"plain_point_nan_refused", [](platform::json::Out& o) { return put_vec2_field(o, "from", Vec2{kNan, 0}); },
      "error: the project is invalid: the value of `from` is not a finite number"},
     {"constant_vec3_inf_refused",
-     [](Value& o) { return put_param_field(o, "position", AnimVec3(Vec3{1, 2, kInf})); },
+     [](platform::json::Out& o) { return put_param_field(o, "position", AnimVec3(Vec3{1, 2, kInf})); },
      "error: the project is invalid: the value of `position` is not a finite number"},
     {"prop_with_disabled_expression",
-     [](Value& o) {
+     [](platform::json::Out& o) {
          return put_vec3_prop_field(o, "anchor", animation::Prop<Vec3>{Vec3{1, 2, 3}, Expression{"time", false}});
      },
      R"({"anchor":{"value":[1.0,2.0,3.0],"expr":{"source":"time","enabled":false}}})"},
-    {"opacity_prop_key", [](Value& o) { return put_opacity_field(o, animation::Prop<double>{0.5, {}}); },
+    {"opacity_prop_key", [](platform::json::Out& o) { return put_opacity_field(o, animation::Prop<double>{0.5, {}}); },
      R"({"opacity":{"value":0.5}})"},
     {"absent_optional_writes_nothing",
-     [](Value& o) { return put_opt_curve_param_field(o, "red", std::optional<AnimCurve>{}); }, "{}"},
-    {"empty_curve", [](Value& o) { return put_opt_curve_param_field(o, "red", AnimCurve(PointList{})); },
+     [](platform::json::Out& o) { return put_opt_curve_param_field(o, "red", std::optional<AnimCurve>{}); }, "{}"},
+    {"empty_curve", [](platform::json::Out& o) { return put_opt_curve_param_field(o, "red", AnimCurve(PointList{})); },
      R"({"red":{"value":[]}})"},
     {"solid_white_paint",
-     [](Value& o) { return put_paint_field(o, SolidPaint{Color{1, 1, 1, 1}}); },
+     [](platform::json::Out& o) { return put_paint_field(o, SolidPaint{Color{1, 1, 1, 1}}); },
      R"({"paint":{"type":"solid","color":{"value":{"r":1.0,"g":1.0,"b":1.0,"a":1.0}}}})"},
     {"radial_gradient_without_stops",
-     [](Value& o) {
+     [](platform::json::Out& o) {
          return put_paint_field(o, Gradient{GradientKind::Radial, Vec2{0, 0}, Vec2{1, 0}, {}});
      },
      R"({"paint":{"type":"gradient","kind":"radial","start":{"value":[0.0,0.0]},"end":{"value":[1.0,0.0]},"stops":[]}})"},
     {"stop_offset_then_color",
-     [](Value& o) {
+     [](platform::json::Out& o) {
          return put_paint_field(o, Gradient{GradientKind::Linear, Vec2{0, 0}, Vec2{1, 0},
                                             {Stop{0.25, Color{0, 0, 0, 1}}}});
      },
      R"({"paint":{"type":"gradient","kind":"linear","start":{"value":[0.0,0.0]},"end":{"value":[1.0,0.0]},)"
      R"("stops":[{"offset":0.25,"color":{"value":{"r":0.0,"g":0.0,"b":0.0,"a":1.0}}}]}})"},
     {"stop_offset_nan_refused",
-     [](Value& o) {
+     [](platform::json::Out& o) {
          return put_paint_field(o, Gradient{GradientKind::Linear, Vec2{0, 0}, Vec2{1, 0},
                                             {Stop{kNan, Color{0, 0, 0, 1}}}});
      },
      "error: the project is invalid: the value of `offset` is not a finite number"},
-    {"bevel_join", [](Value& o) { return put_join_field(o, LineJoin::Bevel); }, R"({"join":"bevel"})"},
-    {"miter_limit_is_a_float", [](Value& o) { return put_miter_limit_field(o, 4); }, R"({"miter_limit":4.0})"},
+    {"bevel_join", [](platform::json::Out& o) { return put_join_field(o, LineJoin::Bevel); }, R"({"join":"bevel"})"},
+    {"miter_limit_is_a_float", [](platform::json::Out& o) { return put_miter_limit_field(o, 4); }, R"({"miter_limit":4.0})"},
     {"dashes_each_in_its_own_form",
-     [](Value& o) { return put_dashes_field(o, {AnimNumber(2.0), keyed({{0, 1}, {1, 3}})}); },
+     [](platform::json::Out& o) { return put_dashes_field(o, {AnimNumber(2.0), keyed({{0, 1}, {1, 3}})}); },
      R"({"dashes":[{"value":2.0},{"v":1,"keys":[{"t":0.0,"v":1.0},{"t":1.0,"v":3.0}]}]})"},
-    {"dash_inf_refused", [](Value& o) { return put_dashes_field(o, {AnimNumber(kInf)}); },
+    {"dash_inf_refused", [](platform::json::Out& o) { return put_dashes_field(o, {AnimNumber(kInf)}); },
      "error: the project is invalid: the value of `dashes` is not a finite number"},
 };
 
@@ -95,15 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldWriters, ::testing::ValuesIn(kFieldCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // A wiggle can be set on a built track without a check: a NaN in it is refused too.
-TEST(FieldWritersRefusal, NanInsideATrackIsRefusedAndNothingIsAppended) {
+TEST(FieldWritersRefusal, NanInsideATrackIsRefused) {
     AnimNumber value = keyed({{0, 1}, {1, 2}});
     auto& track = const_cast<animation::Track<double>&>(*value.track());
     track.wiggle = animation::Wiggle{.frequency = kNan, .amount = 1};
-    Value object = Value::object();
-    auto s = put_number_param_field(object, "radius", value);
-    ASSERT_FALSE(s);
-    EXPECT_EQ(s.error().display(), "the project is invalid: the value of `radius` is not a finite number");
-    EXPECT_EQ(platform::json::dump(object), "{}");
+    EXPECT_EQ(field_text([&](platform::json::Out& o) { return put_number_param_field(o, "radius", value); }),
+              "error: the project is invalid: the value of `radius` is not a finite number");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/write/layer_write.hpp"
 #include "model/write/project_write.hpp"
 #include "model/write/shape_write.hpp"
+#include "platform/json_tree_writer.hpp"
 
 namespace {
 
@@ -103,9 +104,12 @@ TEST_P(RoundTrip, SingleRecordsReadBackEqual) {
                 EXPECT_TRUE(read->at(0) == node) << platform::json::dump(*effect);
             }
             if (const auto* shape = std::get_if<content::Shape>(&layer.content)) {
-                Value holder = Value::object();
+                platform::json::TreeWriter holder;
+                holder.begin_object();
                 ASSERT_TRUE(put_items_field(holder, shape->items));
-                auto items = shape_items_from_buffered(holder["items"]);
+                holder.end_object();
+                const Value holder_value = std::move(holder).take();
+                auto items = shape_items_from_buffered(holder_value["items"]);
                 ASSERT_TRUE(items) << items.error().message;
                 EXPECT_TRUE(*items == shape->items);
             }

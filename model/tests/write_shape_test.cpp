@@ -14,7 +14,7 @@ using namespace model::test;
 using namespace model::write;
 
 std::string items_text(std::vector<ShapeItem> items) {
-    return field_text([&](platform::json::Value& o) { return put_items_field(o, items); });
+    return field_text([&](platform::json::Out& o) { return put_items_field(o, items); });
 }
 
 // The stored form of the constants the cases use.

@@ -7,6 +7,7 @@
 
 #include "model/document_error.hpp"
 #include "platform/json.hpp"
+#include "platform/json_writer.hpp"
 
 namespace model::test {
 
@@ -19,9 +20,11 @@ inline std::string text_of(const tl::expected<platform::json::Value, DocumentErr
 // An object filled by one field writer, as text.
 template <class Write>
 std::string field_text(Write write) {
-    platform::json::Value object = platform::json::Value::object();
+    platform::json::Writer object;
+    object.begin_object();
     if (auto s = write(object); !s) return "error: " + s.error().display();
-    return platform::json::dump(object);
+    object.end_object();
+    return object.text();
 }
 
 }  // namespace model::test

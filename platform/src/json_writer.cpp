@@ -8,13 +8,9 @@
 
 namespace platform::json {
 
-void Writer::number(double v) {
+void Writer::finite_number(double v) {
     separate();
-    if (std::isfinite(v)) {
-        append_json_number(buf_, v);
-    } else {
-        buf_ += "null";
-    }
+    append_json_number(buf_, v);
     spill();
 }
 

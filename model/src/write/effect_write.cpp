@@ -2,77 +2,79 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "model/write/fields.hpp"
-#include "write/object_builder.hpp"
+#include "platform/json_tree_writer.hpp"
+#include "write/record_writer.hpp"
 
 namespace model::write {
 
 namespace {
 
-Written pin_to_value(const PuppetPin& pin);
+Status write_pin(Out& out, const PuppetPin& pin);
 
 // One field of a record, by the type of its value.
 struct FieldWriter {
-    ObjectBuilder& o;
+    RecordWriter& o;
 
     template <class T>
     void operator()(const auto& field, const animation::Animated<T>& value) const {
-        o.param(std::string(field.key), value);
+        o.param(field.key, value);
     }
-    void operator()(const auto& field, const std::optional<AnimCurve>& channel) const {
-        o.param(std::string(field.key), channel);
-    }
+    void operator()(const auto& field, const std::optional<AnimCurve>& channel) const { o.param(field.key, channel); }
     void operator()(const auto& field, bool flag) const {
         if (field.output == FlagOutput::Always) {
-            o.boolean(std::string(field.key), flag);
+            o.boolean(field.key, flag);
         } else {
-            o.flag(std::string(field.key), flag);
+            o.flag(field.key, flag);
         }
     }
     void operator()(const auto& field, std::uint32_t seed) const {
-        if (seed != 0) o.uint(std::string(field.key), seed);
+        if (seed != 0) o.uint(field.key, seed);
     }
-    void operator()(const auto& field, double plain) const { o.number(std::string(field.key), plain); }
+    void operator()(const auto& field, double plain) const { o.number(field.key, plain); }
     void operator()(const auto& field, const Vec2& point) const {
-        o.check([&] { return put_vec2_field(o.object(), std::string(field.key), point); });
+        o.field(field.key, [&](Out& v) { return put_vec2_field(v, field.key, point); });
     }
     void operator()(const auto& field, const LutData& lut) const {
         // The cube text the table was read from; a table without it could not be read back.
         if (!lut.cube) {
-            o.value(std::string(field.key), no_text(field.key));
+            o.field(field.key, [&](Out&) -> Status { return no_text(field.key); });
             return;
         }
-        o.string(std::string(field.key), *lut.cube);
+        o.string(field.key, *lut.cube);
     }
-    void operator()(const auto& field, const std::vector<PuppetPin>& pins) const {
-        o.value(std::string(field.key), list_to_value(pins, pin_to_value));
-    }
+    void operator()(const auto& field, const std::vector<PuppetPin>& pins) const { o.list(field.key, pins, write_pin); }
 };
 
-Written pin_to_value(const PuppetPin& pin) {
-    ObjectBuilder o(kFieldCount<PuppetPin>);
+Status write_pin(Out& out, const PuppetPin& pin) {
+    RecordWriter o(out);
     each_field(pin, FieldWriter{o});
     return std::move(o).finish();
 }
 
 }  // namespace
 
-tl::expected<Value, DocumentError> serialize_effect(const EffectNode& node) {
-    return std::visit(
+Status write_effect(Out& out, const EffectNode& node) {
+    RecordWriter o(out);
+    if (!node.enabled) o.boolean("enabled", false);
+    std::visit(
         [&](const auto& kind) {
             using Kind = std::decay_t<decltype(kind)>;
-            ObjectBuilder o(2 + kFieldCount<Kind>);
-            if (!node.enabled) o.boolean("enabled", false);
-            o.string("kind", std::string(Kind::names.id));
+            o.string("kind", Kind::names.id);
             each_field(kind, FieldWriter{o});
-            return std::move(o).finish();
         },
         node.effect);
+    return std::move(o).finish();
+}
+
+tl::expected<Value, DocumentError> serialize_effect(const EffectNode& node) {
+    platform::json::TreeWriter tree;
+    if (Status s = write_effect(tree, node); !s) return tl::unexpected(std::move(s.error()));
+    return std::move(tree).take();
 }
 
 tl::expected<void, DocumentError> effect_nodes_to_values(const std::vector<EffectNode>& nodes, Value& out) {

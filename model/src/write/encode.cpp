@@ -18,18 +18,4 @@ tl::unexpected<DocumentError> not_a_word(std::string_view key) { return refusal(
 
 tl::unexpected<DocumentError> no_text(std::string_view key) { return refusal(key, "has no text"); }
 
-bool holds_null(const Value& value) {
-    if (value.is_null()) return true;
-    if (value.is_array()) {
-        for (const auto& element : value.items()) {
-            if (holds_null(element)) return true;
-        }
-    } else if (value.is_object()) {
-        for (const auto& member : platform::json::members(value)) {
-            if (holds_null(member.second)) return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace model::write

@@ -9,9 +9,11 @@
 
 #include "model/document_error.hpp"
 #include "platform/json.hpp"
+#include "platform/json_out.hpp"
 
 namespace model::write {
 
+using platform::json::Out;
 using platform::json::Value;
 
 // "the value of `{key}` is not a finite number": written as null it would not read back,
@@ -23,10 +25,5 @@ tl::unexpected<DocumentError> not_a_word(std::string_view key);
 
 // "the value of `{key}` has no text": a colour table without the cube text it came from.
 tl::unexpected<DocumentError> no_text(std::string_view key);
-
-// Whether a written parameter holds null anywhere: the parameter writer's form of a
-// number that is not finite. No other null comes out of it.
-bool holds_null(const Value& value);
-
 
 }  // namespace model::write

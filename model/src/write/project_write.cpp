@@ -4,7 +4,8 @@
 
 #include "animation/param_write.hpp"
 #include "model/write/layer_write.hpp"
-#include "write/object_builder.hpp"
+#include "platform/json_tree_writer.hpp"
+#include "write/record_writer.hpp"
 #include "platform/hex.hpp"
 #include "platform/blake3.hpp"
 #include "write/record_parts.hpp"
@@ -13,69 +14,83 @@ namespace model::write {
 
 namespace {
 
-Written embedded_to_value(const Embedded& embedded, std::map<ChunkId, Chunk>& chunks) {
+using Chunks = std::map<ChunkId, Chunk>;
+
+Status write_embedded(Out& out, const Embedded& embedded, Chunks& chunks) {
     auto bytes = embedded.data ? embedded.data : std::make_shared<const Bytes>();
     const ChunkId id = platform::blake3_digest(*bytes);
     chunks.try_emplace(id, Chunk{"bin", std::move(bytes)});
-    ObjectBuilder o(2);
+    RecordWriter o(out);
     o.string("mime", embedded.mime);
     o.string("chunk", chunk_name(id));
     return std::move(o).finish();
 }
 
-Written asset_to_value(const Asset& asset, std::map<ChunkId, Chunk>& chunks) {
-    ObjectBuilder o(8 + asset.extra.entries.size());
+Status write_asset(Out& out, const Asset& asset, Chunks& chunks) {
+    RecordWriter o(out, &asset.extra);
     o.uint("id", asset.id);
     o.string("name", asset.name);
     o.word("kind", kAssetKindNames, asset.kind);
     if (asset.path) o.string("path", *asset.path);
-    if (asset.embedded) o.value("embedded", embedded_to_value(*asset.embedded, chunks));
+    if (asset.embedded) o.value("embedded", [&](Out& v) { return write_embedded(v, *asset.embedded, chunks); });
     o.uint("width", asset.width);
     o.uint("height", asset.height);
     if (asset.duration) o.number("duration", *asset.duration);
-    put_kept_keys(o, asset.extra);
     return std::move(o).finish();
 }
 
-Written dizore_blur_to_value(const DizoreBlur& blur) {
-    ObjectBuilder o(3);
+Status write_dizore_blur(Out& out, const DizoreBlur& blur) {
+    RecordWriter o(out);
     o.number("shutter_angle", blur.shutter_angle);
     o.number("shutter_phase", blur.shutter_phase);
     o.uint("samples", blur.samples);
     return std::move(o).finish();
 }
 
-Written background_to_value(const Color& c) {
+Status write_rate(Out& out, const Rate& rate) {
+    RecordWriter o(out);
+    o.uint("num", rate.num);
+    o.uint("den", rate.den);
+    return std::move(o).finish();
+}
+
+Status write_background(Out& out, const Color& c) {
     if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a)) {
         return not_finite("background");
     }
-    return animation::color_to_value(c);
+    animation::write_value(out, c);
+    return {};
 }
 
-Written work_area_to_value(const std::pair<double, double>& area) {
+Status write_work_area(Out& out, const std::pair<double, double>& area) {
     if (!std::isfinite(area.first) || !std::isfinite(area.second)) return not_finite("work_area");
-    return pair_to_value(area.first, area.second);
+    out.value(pair_to_value(area.first, area.second));
+    return {};
 }
 
-Written comp_to_value(const Composition& comp) {
-    ObjectBuilder o(12 + comp.extra.entries.size());
+Status write_comp(Out& out, const Composition& comp) {
+    RecordWriter o(out, &comp.extra);
     o.uint("id", comp.id);
     o.string("name", comp.name);
     o.uint("width", comp.width);
     o.uint("height", comp.height);
-    ObjectBuilder rate(2);
-    rate.uint("num", comp.rate.num);
-    rate.uint("den", comp.rate.den);
-    o.value("rate", std::move(rate).finish());
+    o.value("rate", [&](Out& v) { return write_rate(v, comp.rate); });
     o.number("duration", comp.duration);
-    o.value("background", background_to_value(comp.background));
-    o.value("dizore_blur", dizore_blur_to_value(comp.dizore_blur));
-    o.value("layers", list_to_value(comp.layers, layer_to_value));
-    if (comp.work_area) o.value("work_area", work_area_to_value(*comp.work_area));
-    if (!comp.markers.empty()) o.value("markers", list_to_value(comp.markers, marker_to_value));
+    o.value("background", [&](Out& v) { return write_background(v, comp.background); });
+    o.value("dizore_blur", [&](Out& v) { return write_dizore_blur(v, comp.dizore_blur); });
+    o.list("layers", comp.layers, write_layer);
+    if (comp.work_area) o.value("work_area", [&](Out& v) { return write_work_area(v, *comp.work_area); });
+    if (!comp.markers.empty()) o.list("markers", comp.markers, write_marker);
     if (comp.active_camera) o.uint("active_camera", *comp.active_camera);
-    put_kept_keys(o, comp.extra);
     return std::move(o).finish();
+}
+
+Status write_project(Out& out, const Project& project, Chunks& chunks) {
+    RecordWriter p(out, &project.extra);
+    p.list("comps", project.comps, write_comp);
+    p.list("assets", project.assets, [&](Out& v, const Asset& a) { return write_asset(v, a, chunks); });
+    if (project.main) p.uint("main", *project.main);
+    return std::move(p).finish();
 }
 
 }  // namespace
@@ -84,27 +99,42 @@ std::string chunk_name(const ChunkId& id) { return platform::to_hex(id); }
 
 Value pair_to_value(double a, double b) {
     Value out = Value::array(2);
-    out.push_back(std::isfinite(a) ? Value(a) : Value(nullptr));
-    out.push_back(std::isfinite(b) ? Value(b) : Value(nullptr));
+    out.push_back(std::isfinite(a) ? Value(a) : Value());
+    out.push_back(std::isfinite(b) ? Value(b) : Value());
     return out;
 }
 
-tl::expected<DocumentPayload, DocumentError> project_to_value(const LoadedProject& loaded) {
-    const Project& project = loaded.project;
-    DocumentPayload payload;
-    ObjectBuilder p(3 + project.extra.entries.size());
-    p.value("comps", list_to_value(project.comps, comp_to_value));
-    p.value("assets", list_to_value(project.assets, [&](const Asset& a) { return asset_to_value(a, payload.chunks); }));
-    if (project.main) p.uint("main", *project.main);
-    put_kept_keys(p, project.extra);
-    auto written = std::move(p).finish();
-    if (!written) return tl::unexpected(std::move(written.error()));
+tl::expected<Chunks, DocumentError> write_project_document(const LoadedProject& loaded, Out& out) {
+    Chunks chunks;
+    // The kept top-level keys come first, "project" in its byte order among them.
+    out.begin_object();
+    bool written = false;
+    auto project = [&]() -> Status {
+        written = true;
+        return write_project(out.key("project"), loaded.project, chunks);
+    };
+    for (const auto& [key, value] : loaded.extra.entries) {
+        if (key == "project") {
+            if (Status s = project(); !s) return tl::unexpected(std::move(s.error()));
+            continue;
+        }
+        out.key(key).value(value);
+    }
+    if (!written) {
+        if (Status s = project(); !s) return tl::unexpected(std::move(s.error()));
+    }
+    out.end_object();
+    return chunks;
+}
 
-    Value document = Value::object(loaded.extra.entries.size() + 1);
-    put_kept_keys(document, loaded.extra);
-    document["project"] = std::move(*written);
+tl::expected<DocumentPayload, DocumentError> project_to_value(const LoadedProject& loaded) {
+    platform::json::TreeWriter tree;
+    auto chunks = write_project_document(loaded, tree);
+    if (!chunks) return tl::unexpected(std::move(chunks.error()));
+    DocumentPayload payload;
     payload.manifest = loaded.manifest;
-    payload.document = std::move(document);
+    payload.document = std::move(tree).take();
+    payload.chunks = std::move(*chunks);
     return payload;
 }
 

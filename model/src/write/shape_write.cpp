@@ -1,14 +1,14 @@
 #include "model/write/shape_write.hpp"
 
 #include "model/write/paint_write.hpp"
-#include "write/object_builder.hpp"
+#include "write/record_writer.hpp"
 
 namespace model::write {
 
 namespace {
 
-Written transform_to_value(const ShapeTransform& t) {
-    ObjectBuilder o(5);
+Status write_transform(Out& out, const ShapeTransform& t) {
+    RecordWriter o(out);
     o.param("anchor", t.anchor);
     o.param("position", t.position);
     o.param("scale", t.scale);
@@ -17,25 +17,25 @@ Written transform_to_value(const ShapeTransform& t) {
     return std::move(o).finish();
 }
 
-void put_kind_fields(ObjectBuilder& o, const Group& g) {
+void put_kind_fields(RecordWriter& o, const Group& g) {
     if (!g.name.empty()) o.string("name", g.name);
-    o.check([&] { return put_items_field(o.object(), g.items); });
-    o.value("transform", transform_to_value(g.transform));
+    o.field("items", [&](Out& v) { return put_items_field(v, g.items); });
+    o.value("transform", [&](Out& v) { return write_transform(v, g.transform); });
     if (!g.visible) o.boolean("visible", false);
 }
 
-void put_kind_fields(ObjectBuilder& o, const shape::Rect& r) {
+void put_kind_fields(RecordWriter& o, const shape::Rect& r) {
     o.param("position", r.position);
     o.param("size", r.size);
     o.param("roundness", r.roundness);
 }
 
-void put_kind_fields(ObjectBuilder& o, const shape::Ellipse& e) {
+void put_kind_fields(RecordWriter& o, const shape::Ellipse& e) {
     o.param("position", e.position);
     o.param("size", e.size);
 }
 
-void put_kind_fields(ObjectBuilder& o, const shape::Star& s) {
+void put_kind_fields(RecordWriter& o, const shape::Star& s) {
     if (s.polygon) o.boolean("polygon", true);
     o.param("position", s.position);
     o.param("points", s.points);
@@ -43,78 +43,75 @@ void put_kind_fields(ObjectBuilder& o, const shape::Star& s) {
     o.param("inner_radius", s.inner_radius);
     o.param("outer_roundness", s.outer_roundness);
     o.param("inner_roundness", s.inner_roundness);
-    o.check([&] { return put_rotation_field(o.object(), s.rotation); });
+    o.field("rotation", [&](Out& v) { return put_rotation_field(v, s.rotation); });
 }
 
-void put_kind_fields(ObjectBuilder& o, const shape::Path& p) {
-    o.check([&] { return put_path_param_field(o.object(), p.path); });
+void put_kind_fields(RecordWriter& o, const shape::Path& p) {
+    o.field("path", [&](Out& v) { return put_path_param_field(v, p.path); });
 }
 
-void put_kind_fields(ObjectBuilder& o, const FillItem& f) {
-    o.check([&] { return put_paint_field(o.object(), f.paint); });
+void put_kind_fields(RecordWriter& o, const FillItem& f) {
+    o.field("paint", [&](Out& v) { return put_paint_field(v, f.paint); });
     o.param("opacity", f.opacity);
     o.word("rule", kFillRuleNames, f.rule);
 }
 
-void put_kind_fields(ObjectBuilder& o, const StrokeItem& s) {
-    o.check([&] { return put_paint_field(o.object(), s.paint); });
+void put_kind_fields(RecordWriter& o, const StrokeItem& s) {
+    o.field("paint", [&](Out& v) { return put_paint_field(v, s.paint); });
     o.param("opacity", s.opacity);
     o.param("width", s.width);
     o.word("cap", kLineCapNames, s.cap);
-    o.check([&] { return put_join_field(o.object(), s.join); });
-    o.check([&] { return put_miter_limit_field(o.object(), s.miter_limit); });
-    if (!s.dashes.empty()) o.check([&] { return put_dashes_field(o.object(), s.dashes); });
+    o.field("join", [&](Out& v) { return put_join_field(v, s.join); });
+    o.field("miter_limit", [&](Out& v) { return put_miter_limit_field(v, s.miter_limit); });
+    if (!s.dashes.empty()) o.field("dashes", [&](Out& v) { return put_dashes_field(v, s.dashes); });
     o.param("dash_offset", s.dash_offset);
 }
 
-void put_kind_fields(ObjectBuilder& o, const shape::Trim& t) {
+void put_kind_fields(RecordWriter& o, const shape::Trim& t) {
     o.param("start", t.start);
     o.param("end", t.end);
     o.param("offset", t.offset);
     o.flag("together", t.together);
 }
 
-void put_kind_fields(ObjectBuilder& o, const Repeater& r) {
+void put_kind_fields(RecordWriter& o, const Repeater& r) {
     o.param("copies", r.copies);
     o.param("offset", r.offset);
     o.param("anchor", r.anchor);
     o.param("position", r.position);
-    o.check([&] { return put_scale_field(o.object(), r.scale); });
-    o.check([&] { return put_rotation_field(o.object(), r.rotation); });
+    o.field("scale", [&](Out& v) { return put_scale_field(v, r.scale); });
+    o.field("rotation", [&](Out& v) { return put_rotation_field(v, r.rotation); });
     o.param("start_opacity", r.start_opacity);
     o.param("end_opacity", r.end_opacity);
     o.flag("below", r.below);
 }
 
-void put_kind_fields(ObjectBuilder& o, const shape::Offset& f) {
+void put_kind_fields(RecordWriter& o, const shape::Offset& f) {
     o.param("amount", f.amount);
-    o.check([&] { return put_join_field(o.object(), f.join); });
-    o.check([&] { return put_miter_limit_field(o.object(), f.miter_limit); });
+    o.field("join", [&](Out& v) { return put_join_field(v, f.join); });
+    o.field("miter_limit", [&](Out& v) { return put_miter_limit_field(v, f.miter_limit); });
 }
 
-void put_kind_fields(ObjectBuilder& o, const shape::Wiggle& w) {
+void put_kind_fields(RecordWriter& o, const shape::Wiggle& w) {
     o.param("size", w.size);
     o.param("detail", w.detail);
     o.param("speed", w.speed);
     o.uint("seed", w.seed);
 }
 
-void put_kind_fields(ObjectBuilder& o, const shape::RoundCorners& r) { o.param("radius", r.radius); }
+void put_kind_fields(RecordWriter& o, const shape::RoundCorners& r) { o.param("radius", r.radius); }
 
-Written item_to_value(const ShapeItem& item) {
-    ObjectBuilder o(10);
-    o.string("type", std::string(kShapeItemKindNames[item.v.index()]));
+Status write_item(Out& out, const ShapeItem& item) {
+    RecordWriter o(out);
+    o.string("type", kShapeItemKindNames[item.v.index()]);
     std::visit([&](const auto& kind) { put_kind_fields(o, kind); }, item.v);
     return std::move(o).finish();
 }
 
 }  // namespace
 
-Status put_items_field(Value& object, const std::vector<ShapeItem>& items) {
-    Written list = list_to_value(items, item_to_value);
-    if (!list) return tl::unexpected(std::move(list.error()));
-    platform::json::push_member(object, "items", std::move(*list));
-    return {};
+Status put_items_field(Out& object, const std::vector<ShapeItem>& items) {
+    return write_list(object.key("items"), items, write_item);
 }
 
 }  // namespace model::write

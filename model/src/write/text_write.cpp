@@ -4,36 +4,36 @@ namespace model::write {
 
 namespace {
 
-Written key_to_value(const TextKey& key) {
-    ObjectBuilder o(2);
+Status write_key(Out& out, const TextKey& key) {
+    RecordWriter o(out);
     o.number("time", key.time);
     o.string("text", key.text);
     return std::move(o).finish();
 }
 
-Written style_to_value(const TextStyle& s) {
-    ObjectBuilder o(8);
+Status write_style(Out& out, const TextStyle& s) {
+    RecordWriter o(out);
     o.string("family", s.family);
     o.uint("weight", s.weight);
     o.flag("italic", s.italic);
     o.param("size", s.size);
     o.param("tracking", s.tracking);
-    if (s.leading) o.check([&] { return put_leading_field(o.object(), *s.leading); });
-    o.check([&] { return put_align_field(o.object(), s.align); });
+    if (s.leading) o.field("leading", [&](Out& v) { return put_leading_field(v, *s.leading); });
+    o.field("align", [&](Out& v) { return put_align_field(v, s.align); });
     o.flag("all_caps", s.all_caps);
     return std::move(o).finish();
 }
 
-Written stroke_to_value(const TextStroke& s) {
-    ObjectBuilder o(3);
+Status write_stroke(Out& out, const TextStroke& s) {
+    RecordWriter o(out);
     o.param("color", s.color);
     o.param("width", s.width);
     o.flag("over_fill", s.over_fill);
     return std::move(o).finish();
 }
 
-Written selector_to_value(const RangeSelector& s) {
-    ObjectBuilder o(8);
+Status write_selector(Out& out, const RangeSelector& s) {
+    RecordWriter o(out);
     o.word("based_on", kSelectorBasisNames, s.based_on);
     o.param("start", s.start);
     o.param("end", s.end);
@@ -45,10 +45,10 @@ Written selector_to_value(const RangeSelector& s) {
     return std::move(o).finish();
 }
 
-Written animator_to_value(const Animator& a) {
-    ObjectBuilder o(9);
+Status write_animator(Out& out, const Animator& a) {
+    RecordWriter o(out);
     if (!a.name.empty()) o.string("name", a.name);
-    o.value("selector", selector_to_value(a.selector));
+    o.value("selector", [&](Out& v) { return write_selector(v, a.selector); });
     o.param("position", a.position);
     o.param("scale", a.scale);
     o.param("rotation", a.rotation);
@@ -59,8 +59,8 @@ Written animator_to_value(const Animator& a) {
     return std::move(o).finish();
 }
 
-Written path_to_value(const TextOnPath& p) {
-    ObjectBuilder o(2);
+Status write_path(Out& out, const TextOnPath& p) {
+    RecordWriter o(out);
     o.uint("mask", p.mask);
     o.param("offset", p.offset);
     return std::move(o).finish();
@@ -68,15 +68,15 @@ Written path_to_value(const TextOnPath& p) {
 
 }  // namespace
 
-void put_text_fields(ObjectBuilder& o, const TextLayer& t) {
+void put_text_fields(RecordWriter& o, const TextLayer& t) {
     o.string("text", t.text);
-    if (!t.keys.empty()) o.value("keys", list_to_value(t.keys, key_to_value));
-    o.value("style", style_to_value(t.style));
+    if (!t.keys.empty()) o.list("keys", t.keys, write_key);
+    o.value("style", [&](Out& v) { return write_style(v, t.style); });
     if (t.box_width) o.number("box_width", *t.box_width);
     o.param("fill", t.fill);
-    if (t.stroke) o.value("stroke", stroke_to_value(*t.stroke));
-    if (!t.animators.empty()) o.value("animators", list_to_value(t.animators, animator_to_value));
-    if (t.path) o.value("path", path_to_value(*t.path));
+    if (t.stroke) o.value("stroke", [&](Out& v) { return write_stroke(v, *t.stroke); });
+    if (!t.animators.empty()) o.list("animators", t.animators, write_animator);
+    if (t.path) o.value("path", [&](Out& v) { return write_path(v, *t.path); });
 }
 
 }  // namespace model::write

@@ -11,13 +11,13 @@
 
 namespace model::write {
 
-// Appends the word of an enumeration value (its code is the index); a code without a
+// Writes the word of an enumeration value (its code is the index); a code without a
 // word is refused.
 template <std::size_t N, class E>
-Status put_word_field(Value& object, std::string key, const std::string_view (&words)[N], E value) {
+Status put_word_field(Out& object, std::string_view key, const std::string_view (&words)[N], E value) {
     const auto code = static_cast<std::size_t>(value);
     if (code >= N) return not_a_word(key);
-    put_string_field(object, std::move(key), std::string(words[code]));
+    put_string_field(object, key, words[code]);
     return {};
 }
 

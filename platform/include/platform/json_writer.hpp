@@ -16,29 +16,29 @@
 #include <utility>
 
 #include "platform/json.hpp"
+#include "platform/json_out.hpp"
 
 namespace platform::json {
 
 // Appends `text` as a quoted JSON string.
 void append_quoted(std::string& out, std::string_view text);
 
-class Writer {
+class Writer final : public Out {
 public:
     using Sink = std::function<void(std::string_view)>;
 
     Writer() = default;
     explicit Writer(Sink sink) : sink_(std::move(sink)) { buf_.reserve(kChunk + 256); }
-    ~Writer() { flush(); }
+    ~Writer() override { flush(); }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    void begin_object() { open('{'); }
-    void end_object() { close('}'); }
-    void begin_array() { open('['); }
-    void end_array() { close(']'); }
+    void begin_object() override { open('{'); }
+    void end_object() override { close('}'); }
+    void begin_array() override { open('['); }
+    void end_array() override { close(']'); }
 
-    // The key of the next member of the current object.
-    Writer& key(std::string_view name) {
+    Writer& key(std::string_view name) override {
         separate();
         append_quoted(buf_, name);
         buf_ += ':';
@@ -46,30 +46,22 @@ public:
         return *this;
     }
 
-    void number(double v);
-    template <std::integral I>
-    void integer(I v) {
-        if constexpr (std::is_signed_v<I>) {
-            signed_integer(v);
-        } else {
-            unsigned_integer(v);
-        }
-    }
-    void boolean(bool v) {
+    void unsigned_integer(std::uint64_t v) override;
+    void signed_integer(std::int64_t v) override;
+    void boolean(bool v) override {
         separate();
         buf_ += v ? "true" : "false";
     }
-    void null() {
+    void null() override {
         separate();
         buf_ += "null";
     }
-    void string(std::string_view v) {
+    void string(std::string_view v) override {
         separate();
         append_quoted(buf_, v);
         spill();
     }
-    // A value tree, written whole.
-    void value(const Value& v) {
+    void value(const Value& v) override {
         separate();
         dump_to(v, buf_);
         spill();
@@ -89,11 +81,11 @@ public:
         }
     }
 
+protected:
+    void finite_number(double v) override;
+
 private:
     static constexpr std::size_t kChunk = 4096;
-
-    void unsigned_integer(std::uint64_t v);
-    void signed_integer(std::int64_t v);
 
     void separate() {
         if (after_key_) {

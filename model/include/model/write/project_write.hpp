@@ -14,6 +14,7 @@
 #include "model/read/project_reader.hpp"
 #include "model/unpacked_project.hpp"
 #include "platform/json.hpp"
+#include "platform/json_out.hpp"
 
 namespace model::write {
 
@@ -37,6 +38,11 @@ struct DocumentPayload {
 // The document: the kept top-level keys in ascending byte order, then "project". The
 // project itself is never changed.
 tl::expected<DocumentPayload, DocumentError> project_to_value(const LoadedProject& loaded);
+
+// The same document written onto an output (the container prints it as it goes); gives
+// the chunk table. On a refusal what was written is to be dropped.
+tl::expected<std::map<ChunkId, Chunk>, DocumentError> write_project_document(const LoadedProject& loaded,
+                                                                             platform::json::Out& out);
 
 // [a, b], each element null when not finite.
 platform::json::Value pair_to_value(double a, double b);

@@ -8,8 +8,7 @@
 
 namespace model::write {
 
-// Appends "items": the array of item objects, groups written with their own lists.
-// On a refusal nothing is appended.
-Status put_items_field(platform::json::Value& object, const std::vector<ShapeItem>& items);
+// "items": the array of item objects, groups written with their own lists.
+Status put_items_field(platform::json::Out& object, const std::vector<ShapeItem>& items);
 
 }  // namespace model::write
