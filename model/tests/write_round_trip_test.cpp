@@ -18,6 +18,7 @@
 #include "model/write/project_write.hpp"
 #include "model/write/shape_write.hpp"
 #include "platform/json_tree_writer.hpp"
+#include "platform/json_writer.hpp"
 
 namespace {
 
@@ -74,6 +75,13 @@ TEST_P(RoundTrip, ReadWriteReadKeepsTheProjectAndWritingAgainKeepsTheBytes) {
     ASSERT_TRUE(again);
     EXPECT_EQ(platform::json::dump(again->document), platform::json::dump(written->document));
     EXPECT_EQ(again->chunks, written->chunks);
+
+    // Streamed as text, the document is the same bytes as the printed tree.
+    platform::json::Writer text;
+    auto chunks = write_project_document(*first, text);
+    ASSERT_TRUE(chunks) << chunks.error().display();
+    EXPECT_EQ(text.text(), platform::json::dump(written->document));
+    EXPECT_EQ(*chunks, written->chunks);
 }
 
 // Each layer alone is the same object as inside the document, and reads back equal; so

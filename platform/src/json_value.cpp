@@ -175,7 +175,7 @@ void Value::copy_from(const Value& o) {
 Value::Value(const Value& o) : Value() { copy_from(o); }
 
 Value::Value(Value&& o) noexcept : Value() {
-    if (o.flags() & kInArena) {
+    if (o.flags() & (kInArena | kHoldsArena)) {
         copy_from(o);
     } else {
         steal(o);
@@ -193,9 +193,10 @@ Value& Value::operator=(const Value& o) {
 
 Value& Value::operator=(Value&& o) noexcept {
     if (this == &o) return *this;
-    if (o.flags() & kInArena) return *this = static_cast<const Value&>(o);
+    // Taken first: `o` may lie inside this value (v = std::move(v[0])).
+    Value taken(std::move(o));
     release();
-    steal(o);
+    steal(taken);
     return *this;
 }
 
@@ -240,6 +241,11 @@ std::size_t Value::size() const {
     }
 }
 
+Value& Value::element(std::size_t i) const {
+    if (type() != Type::Array || i >= count()) throw std::out_of_range("a JSON array has no such element");
+    return num_.values[i];
+}
+
 std::span<const Value> Value::items() const {
     if (type() != Type::Array) return {};
     return {num_.values, count()};
@@ -267,10 +273,11 @@ std::size_t grown_capacity(std::size_t size, std::size_t wanted) {
 }  // namespace
 
 // Moves the entries into a larger heap block. Entries are relocated byte by byte: they
-// stay in one tree, so their own blocks stay where they are.
+// stay in one tree, so their own blocks stay where they are. A block that leaves an arena
+// keeps entries that point into it, which its flags then say.
 template <class T>
-T* regrow_block(T* old, std::size_t size, std::size_t wanted, std::uint8_t& flags) {
-    const bool in_arena = flags & 1, owns_arena = flags & 2;
+T* Value::regrow(T* old, std::size_t size, std::size_t wanted, std::uint8_t& flags) {
+    const bool in_arena = flags & kInArena, owns_arena = flags & kOwnsArena;
     const std::size_t capacity = !old ? 0 : in_arena ? size : Block<T>::capacity_of(old);
     if (wanted <= capacity) return old;
     T* grown = Block<T>::on_heap(grown_capacity(size, wanted), owns_arena ? Block<T>::arena_of(old) : nullptr);
@@ -282,19 +289,19 @@ T* regrow_block(T* old, std::size_t size, std::size_t wanted, std::uint8_t& flag
             ::operator delete(reinterpret_cast<char*>(old) - Block<T>::kHeader);
         }
     }
-    flags = static_cast<std::uint8_t>(flags & 2);
+    flags = static_cast<std::uint8_t>((flags & (kOwnsArena | kHoldsArena)) | (in_arena ? kHoldsArena : 0));
     return grown;
 }
 
 void Value::reserve_items(std::size_t n) {
     std::uint8_t f = flags();
-    num_.values = regrow_block(num_.values, count(), n, f);
+    num_.values = regrow(num_.values, count(), n, f);
     set_flags(f);
 }
 
 void Value::reserve_members(std::size_t n) {
     std::uint8_t f = flags();
-    num_.members = regrow_block(num_.members, count(), n, f);
+    num_.members = regrow(num_.members, count(), n, f);
     set_flags(f);
 }
 
@@ -310,9 +317,11 @@ void Value::push_back(Value v) {
 void Value::push_member(std::string_view key, Value v) {
     if (is_null()) set_type(Type::Object);
     if (!is_object()) throw std::logic_error("a member added to a JSON value that is no object");
+    // Made before the block grows: `key` may be the text of one of its members.
+    Member member(key, std::move(v));
     const std::uint32_t n = count();
     reserve_members(std::size_t{n} + 1);
-    new (num_.members + n) Member(key, std::move(v));
+    new (num_.members + n) Member(std::move(member));
     set_count(n + 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,32 @@ TEST(JsonValue, ValuesMovedOutOfAParsedTreeOutliveIt) {
     EXPECT_EQ(moved[1]["k"].str(), kLong);
     EXPECT_EQ(copied.str(), kLong);
     EXPECT_EQ(kept[0].str(), kLong);
+}
+
+TEST(JsonValue, ContainersThatGrewInAParsedTreeOutliveItWhenMoved) {
+    Value list, layer;
+    {
+        Value tree = parsed(R"({"list":[")" + kLong + R"("],"layer":{"name":")" + kLong + R"("}})");
+        tree["list"].push_back(Value(1));
+        tree["layer"]["added"] = 1;
+        list = std::move(tree["list"]);
+        layer = std::move(tree["layer"]);
+    }
+    EXPECT_EQ(list[0].str(), kLong);
+    EXPECT_EQ(layer["name"].str(), kLong);
+}
+
+// What a value is given may lie inside it.
+TEST(JsonValue, AValueTakesPartsOfItself) {
+    Value v = Value::array({Value::array({Value(kLong)})});
+    v = std::move(v[0]);
+    EXPECT_EQ(platform::json::dump(v), "[\"" + kLong + "\"]");
+    Value o = parsed(R"({"name":"zz"})");
+    o[o["name"].str()] = 5;
+    EXPECT_EQ(platform::json::dump(o), R"({"name":"zz","zz":5})");
+    EXPECT_THROW(o["name"][0], std::out_of_range);
+    Value none;
+    EXPECT_THROW(none[2] = 1, std::out_of_range);
 }
 
 TEST(JsonValue, AParsedTreeCanBeChangedAndFreedWhole) {

@@ -2,6 +2,7 @@
 // The keys of a stored object that are not fields of its record, kept with their JSON
 // values so that saving writes them back.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -11,7 +12,7 @@ namespace model {
 
 // Ordered by the bytes of the key ("Zeta" before "alpha").
 struct Extra {
-    std::map<std::string, platform::json::Value> entries;
+    std::map<std::string, platform::json::Value, std::less<>> entries;
 
     // Same keys with equal values under `json_values_equal`.
     bool operator==(const Extra& o) const;

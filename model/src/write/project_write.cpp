@@ -106,7 +106,8 @@ Value pair_to_value(double a, double b) {
 
 tl::expected<Chunks, DocumentError> write_project_document(const LoadedProject& loaded, Out& out) {
     Chunks chunks;
-    // The kept top-level keys come first, "project" in its byte order among them.
+    // The kept top-level keys come first and "project" last, or in its place among them
+    // when a kept key of that name stands for it.
     out.begin_object();
     bool written = false;
     auto project = [&]() -> Status {

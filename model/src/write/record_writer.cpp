@@ -7,7 +7,7 @@ namespace model::write {
 bool RecordWriter::own(std::string_view key) {
     if (failed()) return false;
     if (!kept_ || kept_->entries.empty()) return true;
-    const auto found = kept_->entries.find(std::string(key));
+    const auto found = kept_->entries.find(key);
     if (found == kept_->entries.end()) return true;
     out_.key(key).value(found->second);
     replaced_.push_back(found->first);

@@ -7,8 +7,10 @@
 // elements of arrays and the members of objects, sit in one block each. A tree built in
 // code allocates each block on the heap; a parsed tree allocates its blocks at their final
 // size from one arena that its root owns, so that it is built and freed in a few large
-// pieces. Copies are deep; moving a value out of a parsed tree copies it, so that it may
-// outlive the tree. A moved-from value is null.
+// pieces. Copies are deep. Moving a value out of a parsed tree copies it, so that it may
+// outlive the tree, and leaves it as it was (running out of memory then ends the program,
+// as moves do not fail); any other moved-from value is null. A value cannot be moved into
+// a value it holds.
 
 #include <concepts>
 #include <cstddef>
@@ -96,7 +98,8 @@ public:
     std::size_t size() const;
     bool empty() const { return size() == 0; }
 
-    // The elements of an array; empty for other values.
+    // The elements of an array; empty for other values (so a loop over a scalar or an
+    // object visits nothing).
     std::span<const Value> items() const;
     std::span<Value> items();
     const Value* begin() const { return items().data(); }
@@ -113,14 +116,14 @@ public:
     Value& operator[](std::string_view key);
     // The first member named `key` of an object, or null when there is none.
     const Value& operator[](std::string_view key) const;
-    // The element `i` of an array.
+    // The element `i` of an array; std::out_of_range for any other value or index.
     template <std::integral I>
     Value& operator[](I i) {
-        return items()[static_cast<std::size_t>(i)];
+        return element(static_cast<std::size_t>(i));
     }
     template <std::integral I>
     const Value& operator[](I i) const {
-        return items()[static_cast<std::size_t>(i)];
+        return element(static_cast<std::size_t>(i));
     }
     // Whether an object has a member named `key`.
     bool contains(std::string_view key) const;
@@ -153,6 +156,8 @@ private:
     static constexpr std::uint8_t kInArena = 1;
     // The block, on the heap, carries the arena of its tree, freed with it.
     static constexpr std::uint8_t kOwnsArena = 2;
+    // The block, on the heap, grew out of an arena: its entries point into that arena.
+    static constexpr std::uint8_t kHoldsArena = 4;
 
     union {
         Number num_;
@@ -186,6 +191,9 @@ private:
         if (d >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
         return static_cast<T>(d);
     }
+    Value& element(std::size_t i) const;
+    template <class T>
+    static T* regrow(T* old, std::size_t size, std::size_t wanted, std::uint8_t& flags);
     void reserve_items(std::size_t n);
     void reserve_members(std::size_t n);
 };

@@ -73,6 +73,14 @@ public:
     const std::string& text() const { return buf_; }
     std::string take() && { return std::move(buf_); }
 
+    // Drops what is buffered and hands nothing more to the sink: what a writer of a
+    // document refused half-way calls, so that the sink's last piece is not a fragment it
+    // could take for the end. The sink must still drop what it received.
+    void discard() {
+        buf_.clear();
+        sink_ = nullptr;
+    }
+
     // Hands what is buffered to the sink.
     void flush() {
         if (sink_ && !buf_.empty()) {

@@ -40,7 +40,9 @@ struct DocumentPayload {
 tl::expected<DocumentPayload, DocumentError> project_to_value(const LoadedProject& loaded);
 
 // The same document written onto an output (the container prints it as it goes); gives
-// the chunk table. On a refusal what was written is to be dropped.
+// the chunk table. On a refusal what was written is to be dropped: a text writer with a
+// sink is discarded, and the sink's file (a temporary one, moved over the target only once
+// the whole document is written) removed.
 tl::expected<std::map<ChunkId, Chunk>, DocumentError> write_project_document(const LoadedProject& loaded,
                                                                              platform::json::Out& out);
 
