@@ -27,7 +27,7 @@ asan: deps
 	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMA_WERROR=ON \
 	  -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=OFF >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
-	@ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure
+	@scripts/run-tests.sh $(SAN_BUILD) $(JOBS)
 
 # The libFuzzer targets, built with clang under the sanitizers and each run for
 # FUZZ_SECONDS from its seed corpus; a finding stops the run and fails it. Each run's
@@ -44,7 +44,7 @@ fuzz: deps
 
 # Installs, builds and runs every test; ends with ctest's summary.
 test: asan build fuzz
-	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+	@scripts/run-tests.sh $(BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
