@@ -1,0 +1,93 @@
+// Gaussian blurs of sigma 8 (a 49-weight kernel) and 64 (three box passes) on a 4096 ×
+// 4096 RGBA float picture, on every core. Against a bare single-threaded loop of the same
+// passes, which shows what the worker pool and the row-wise passes give.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "raster-core/blur.hpp"
+#include "support/paired.hpp"
+
+namespace {
+
+constexpr std::size_t kSide = 4096;
+constexpr std::size_t kChannels = 4;
+
+raster::FloatImage picture() {
+    raster::FloatImage image = raster::new_float_image(kSide, kSide, kChannels, 0.0f);
+    for (std::size_t i = 0; i < image.samples.size(); ++i) image.samples[i] = float((i * 2654435761u) % 1024) / 1024;
+    return image;
+}
+
+// One pass along rows (step 1) or columns (step kSide): a sampled kernel, or a running box
+// when box_radius > 0.
+void bare_pass(std::vector<float>& s, std::size_t step, const std::vector<float>& kernel, int box_radius) {
+    constexpr std::size_t along = kSide;  // the picture is square
+    const std::size_t lines_step = step == 1 ? kSide : 1;
+    std::vector<float> line(along * kChannels), out(along * kChannels);
+    for (std::size_t l = 0; l < kSide; ++l) {
+        const std::size_t base = l * lines_step * kChannels;
+        for (std::size_t i = 0; i < along; ++i) {
+            std::copy_n(&s[base + i * step * kChannels], kChannels, &line[i * kChannels]);
+        }
+        const auto p = [&](std::int64_t i, std::size_t k) {
+            return line[std::size_t(std::clamp<std::int64_t>(i, 0, std::int64_t(along) - 1)) * kChannels + k];
+        };
+        for (std::size_t k = 0; k < kChannels; ++k) {
+            if (box_radius > 0) {
+                float sum = 0;
+                for (int i = -box_radius; i <= box_radius; ++i) sum += p(i, k);
+                for (std::int64_t x = 0; x < std::int64_t(along); ++x) {
+                    out[std::size_t(x) * kChannels + k] = sum / float(2 * box_radius + 1);
+                    sum += p(x + box_radius + 1, k) - p(x - box_radius, k);
+                }
+            } else {
+                const auto h = std::int64_t(kernel.size() / 2);
+                for (std::int64_t x = 0; x < std::int64_t(along); ++x) {
+                    float acc = 0;
+                    for (std::int64_t j = 0; j < std::int64_t(kernel.size()); ++j) acc += p(x + j - h, k) * kernel[std::size_t(j)];
+                    out[std::size_t(x) * kChannels + k] = acc;
+                }
+            }
+        }
+        for (std::size_t i = 0; i < along; ++i) std::copy_n(&out[i * kChannels], kChannels, &s[base + i * step * kChannels]);
+    }
+}
+
+void bare_blur(std::vector<float>& s, float sigma) {
+    if (sigma > 8) {
+        for (const int r : {63, 63, 64}) {  // the box radii of sigma 64
+            bare_pass(s, 1, {}, r);
+            bare_pass(s, kSide, {}, r);
+        }
+        return;
+    }
+    const int r = int(std::ceil(3 * sigma));
+    std::vector<float> kernel;
+    float sum = 0;
+    for (int k = -r; k <= r; ++k) sum += kernel.emplace_back(std::exp(-float(k * k) / (2 * sigma * sigma)));
+    for (float& w : kernel) w /= sum;
+    bare_pass(s, 1, kernel, 0);
+    bare_pass(s, kSide, kernel, 0);
+}
+
+void BM_GaussianBlur(benchmark::State& state) {
+    const float sigma = float(state.range(0));
+    const raster::FloatImage source = picture();
+    raster::FloatImage ours = source;
+    std::vector<float> bare = source.samples;
+    bench::run_paired(
+        state, "bare_serial", [&] { raster::gaussian_blur(raster::view(ours), sigma); },
+        [&] { bare_blur(bare, sigma); });
+    state.counters["Mpx/s"] = benchmark::Counter(double(kSide * kSide) * double(state.iterations()) / 1e6,
+                                                 benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_GaussianBlur)->Arg(8)->Arg(64)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_MAIN();

@@ -1,0 +1,48 @@
+#pragma once
+// The one error of picture decoding and encoding.
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace pictures {
+
+// The fixed reasons of `PictureError::TooLarge`.
+namespace too_large {
+inline constexpr std::string_view kSide = "one side is longer than allowed";
+inline constexpr std::string_view kMemory = "decoded pixels exceed the memory limit";
+}  // namespace too_large
+
+struct PictureError {
+    // "this kind of image is not supported"
+    struct Unsupported {
+        bool operator==(const Unsupported&) const = default;
+    };
+    // "the image is damaged: {}"
+    struct Damaged {
+        std::string message;
+        bool operator==(const Damaged&) const = default;
+    };
+    // "the image is too large: {}"
+    struct TooLarge {
+        std::string_view limit;  // one of the fixed reasons above (not copied)
+        bool operator==(const TooLarge&) const = default;
+    };
+    // "the image could not be written: {}"
+    struct Write {
+        std::string message;
+        bool operator==(const Write&) const = default;
+    };
+    // "this computer cannot read or write {} images"
+    struct NoCodec {
+        std::string_view format;
+        bool operator==(const NoCodec&) const = default;
+    };
+
+    std::variant<Unsupported, Damaged, TooLarge, Write, NoCodec> v;
+
+    std::string display() const;
+    bool operator==(const PictureError&) const = default;
+};
+
+}  // namespace pictures

@@ -1,0 +1,43 @@
+#pragma once
+// Separable blurs over rows of interleaved float samples, for pictures of any channel
+// count. Edges repeat: a position outside the picture takes the nearest edge pixel. Rows
+// are computed in parallel on the worker pool; the result does not depend on the split.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "raster-core/float_image.hpp"
+
+namespace raster {
+
+// Rows of `width` pixels of `channels` samples, `stride` samples from one row to the next.
+struct ImageView {
+    float* data = nullptr;
+    std::size_t width = 0, height = 0, channels = 0, stride = 0;
+
+    float* row(std::size_t y) const { return data + y * stride; }
+};
+
+inline ImageView view(FloatImage& image) {
+    return {image.samples.data(), image.width, image.height, image.channels, image.width * image.channels};
+}
+
+// Each row becomes its running mean over 2r + 1 pixels, per channel.
+void box_blur_rows(ImageView image, std::uint32_t radius);
+// Each row becomes its convolution with `kernel` (odd length, centred), per channel.
+void convolve_rows(ImageView image, std::span<const float> kernel);
+// A new picture of height × width whose pixel (y, x) is the source's (x, y).
+FloatImage transpose_image(const FloatImage& source);
+
+// Box blur of radius r along rows and then columns; nothing for r = 0.
+void box_blur(ImageView image, std::uint32_t radius);
+// Nothing below sigma 0.3; a sampled kernel of 2·ceil(3σ) + 1 weights up to sigma 8;
+// above, three box blurs of nearly the same spread.
+void gaussian_blur(ImageView image, float sigma);
+
+// The bilinear mix of the four pixels around (x, y), clamped into the picture; zeros for
+// an empty picture. `out` has the picture's channels.
+void sample_bilinear(const FloatImage& image, float x, float y, std::span<float> out);
+
+}  // namespace raster

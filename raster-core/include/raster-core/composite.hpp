@@ -1,0 +1,46 @@
+#pragma once
+// Flattening a layered document's layer tree, one rectangle of the canvas at a time:
+// clipping runs, pass-through and isolated groups, adjustment and fill layers, masks,
+// the 28 blend modes, opacity and fill opacity, and dissolve's per-pixel threshold,
+// which depends only on the canvas position. Pictures here are premultiplied, with the
+// document's colour channels and alpha.
+//
+// Everything runs on the calling thread and only reads the document; different
+// rectangles may be composited on different threads at once. Groups nested deeper than
+// `kMaxGroupDepth` are not drawn.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "raster-core/layer_tree.hpp"
+#include "raster-core/float_image.hpp"
+
+namespace raster {
+
+inline constexpr int kMaxGroupDepth = 64;
+
+// The pixels under a whole layer list for any rectangle, as a new picture.
+using BackdropSource = std::function<FloatImage(const PixelRect&)>;
+
+// A zero picture of the rectangle.
+FloatImage transparent_backdrop(const raster::PsdDocument& document, const PixelRect& rect);
+
+// Composites `layers` (bottom first) onto `backdrop`, which covers `rect`, in place.
+// `source` gives what lies under the list beyond the rectangle, for the layers that read
+// a border around it (shadows/highlights).
+void composite_layers(const raster::PsdDocument& document, std::span<const raster::PsdLayer> layers,
+                      const PixelRect& rect, FloatImage& backdrop, const BackdropSource& source);
+
+// The layer's own pixels over `rect`, mask applied; none for adjustments, layers without
+// pixels there and pictures that are not in the document's channels.
+std::optional<FloatImage> render_layer_pixels(const raster::PsdDocument& document, const raster::PsdLayer& layer,
+                                              const PixelRect& rect);
+
+// `sum` plus the border the layer needs of the pixels below it: 91 for a visible
+// shadows/highlights adjustment, the sum of its children for a visible pass-through
+// group, nothing for clipped layers and everything else. Saturates.
+std::int32_t layer_margin(std::int32_t sum, const raster::PsdLayer& layer);
+
+}  // namespace raster

@@ -1,0 +1,19 @@
+#pragma once
+// The pixels of a fill layer for one rectangle of the canvas.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "raster-core/layer_tree.hpp"
+#include "raster-core/float_image.hpp"
+
+namespace raster {
+
+// Straight colour (c colour channels) and alpha for `rect` in canvas pixels. Gradients
+// are laid out over a width × height area from the canvas origin; their stops may come
+// in any order (they are sorted by position, stably). A pattern repeats from the canvas
+// origin. An empty rectangle gives an empty picture.
+FloatImage render_fill(const raster::PsdFill& fill, const PixelRect& rect, std::size_t c, std::uint32_t width,
+                       std::uint32_t height);
+
+}  // namespace raster

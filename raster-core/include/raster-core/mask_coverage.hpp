@@ -1,0 +1,21 @@
+#pragma once
+// The coverage of a layer's raster and vector masks over a rectangle.
+
+#include <optional>
+#include <vector>
+
+#include "raster-core/layer_tree.hpp"
+#include "raster-core/float_image.hpp"
+
+namespace raster {
+
+// One value per pixel of `rect`, row by row: the enabled raster mask (weakened by its
+// density) times the enabled vector mask (its path filled with 16 sub-scanlines per row
+// and exact horizontal coverage, then inverted when asked). None when neither mask is
+// present and enabled. Not clamped.
+std::optional<std::vector<float>> layer_mask_coverage(const raster::PsdLayer& layer, const PixelRect& rect);
+
+// The vector mask alone over `rect`.
+std::vector<float> vector_mask_coverage(const raster::LayerVectorMask& mask, const PixelRect& rect);
+
+}  // namespace raster

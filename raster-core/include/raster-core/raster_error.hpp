@@ -1,0 +1,41 @@
+#pragma once
+// The one error of the raster engine.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "pictures/picture_error.hpp"
+
+namespace raster {
+
+struct RasterError {
+    // "the scratch file could not be written, and the tiles exceed the memory budget"
+    struct ScratchFull {
+        bool operator==(const ScratchFull&) const = default;
+    };
+    // "a tile needs {} samples, not {}"
+    struct TileSize {
+        std::uint64_t wanted = 0;
+        std::uint64_t given = 0;
+        bool operator==(const TileSize&) const = default;
+    };
+    // "a picture of {} channels cannot be written into one of {}"
+    struct Channels {
+        std::uint64_t given = 0;
+        std::uint64_t wanted = 0;
+        bool operator==(const Channels&) const = default;
+    };
+    // A sample allocation that was refused, shown through its own text.
+    struct Picture {
+        pictures::PictureError error;
+        bool operator==(const Picture&) const = default;
+    };
+
+    std::variant<ScratchFull, TileSize, Channels, Picture> v;
+
+    std::string display() const;
+    bool operator==(const RasterError&) const = default;
+};
+
+}  // namespace raster

@@ -1,0 +1,38 @@
+#pragma once
+// Pixel rectangles moved between tiled pictures and float pictures.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <tl/expected.hpp>
+
+#include "raster-core/float_image.hpp"
+#include "raster-core/raster_error.hpp"
+#include "raster-core/tiled_image.hpp"
+
+namespace raster {
+
+// The tiles a rectangle touches, row by row (tile y outer, tile x inner, ascending).
+std::vector<TileCoord> tiles_in_rect(const PixelRect& rect);
+
+// The rectangle's pixels as floats, with the picture's channels; pixels without a tile
+// read as the picture's fill. Spilled tiles are read back (a lost tile reads as zeros).
+FloatImage read_region(const TiledImage& image, const PixelRect& rect);
+
+// Stores one full tile of `tile_samples()` floats, converted to the picture's sample
+// kind (integers rounded and clamped, halves rounded to nearest even). Samples that read
+// as the picture's fill (or, with fill 0 and alpha, are transparent) store nothing and
+// remove the tile there.
+tl::expected<void, RasterError> write_tile(TiledImage& image, TileCoord at, std::span<const float> samples);
+
+// Writes `source` (with the picture's channels) with its origin at (x, y); the other
+// pixels of the tiles it touches keep their values.
+tl::expected<void, RasterError> write_region(TiledImage& image, std::int32_t x, std::int32_t y,
+                                             const FloatImage& source);
+
+// The smallest rectangle holding every pixel whose alpha is above 0 (for a picture with
+// alpha) or whose colour differs from the fill by more than 1e-6; (0, 0, 0, 0) for none.
+PixelRect content_bounds(const TiledImage& image);
+
+}  // namespace raster

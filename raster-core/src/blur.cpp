@@ -1,0 +1,206 @@
+#include "raster-core/blur.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "parallel_rows.hpp"
+#include "saturating.hpp"
+
+namespace raster {
+
+namespace {
+
+// Rows of samples that are only read.
+struct SourceRows {
+    const float* data;
+    std::size_t width, height, channels, stride;
+
+    const float* row(std::size_t y) const { return data + y * stride; }
+};
+
+SourceRows rows_of(const ImageView& v) { return {v.data, v.width, v.height, v.channels, v.stride}; }
+
+// Copies `source` transposed into `target` (whose width is the source's height).
+void transpose_into(const SourceRows& source, const ImageView& target) {
+    const std::size_t c = source.channels;
+    constexpr std::size_t kBlock = 32;
+    const std::size_t blocks = (source.width + kBlock - 1) / kBlock;
+    // One block of target rows at a time, so each worker writes rows of its own.
+    parallel_rows(blocks, [&](std::size_t first, std::size_t last) {
+        for (std::size_t bx = first; bx < last; ++bx) {
+            const std::size_t x0 = bx * kBlock, x1 = std::min(source.width, x0 + kBlock);
+            for (std::size_t y0 = 0; y0 < source.height; y0 += kBlock) {
+                const std::size_t y1 = std::min(source.height, y0 + kBlock);
+                for (std::size_t x = x0; x < x1; ++x) {
+                    float* to = target.row(x);
+                    for (std::size_t y = y0; y < y1; ++y) {
+                        const float* from = source.row(y) + x * c;
+                        std::copy(from, from + c, to + y * c);
+                    }
+                }
+            }
+        }
+    });
+}
+
+// Room for a transposed copy, left uninitialised: the transposition writes every sample
+// on the worker threads, which also first touch its pages.
+class TransposeScratch {
+public:
+    ImageView transposed(const ImageView& image) {
+        const std::size_t n = image.width * image.height * image.channels;
+        if (n > size_) {
+            data_.reset(new float[n]);
+            size_ = n;
+        }
+        return {data_.get(), image.height, image.width, image.channels, image.height * image.channels};
+    }
+
+private:
+    std::unique_ptr<float[]> data_;
+    std::size_t size_ = 0;
+};
+
+// Runs `pass` on the rows, then on the columns through a transposed copy.
+template <class Pass>
+void rows_then_columns(ImageView image, TransposeScratch& scratch, const Pass& pass) {
+    pass(image);
+    const ImageView t = scratch.transposed(image);
+    transpose_into(rows_of(image), t);
+    pass(t);
+    transpose_into(rows_of(t), image);
+}
+
+void box_blur_with(ImageView image, std::uint32_t radius, TransposeScratch& scratch) {
+    if (radius == 0) return;
+    rows_then_columns(image, scratch, [&](ImageView v) { box_blur_rows(v, radius); });
+}
+
+// A row with `pad` pixels of repeated edge on each side, for kernels that read around x.
+void pad_row(const float* row, std::size_t width, std::size_t c, std::size_t pad, std::vector<float>& out) {
+    out.resize((width + 2 * pad) * c);
+    for (std::size_t i = 0; i < pad; ++i) {
+        std::copy(row, row + c, out.begin() + i * c);
+        std::copy(row + (width - 1) * c, row + width * c, out.begin() + (pad + width + i) * c);
+    }
+    std::copy(row, row + width * c, out.begin() + pad * c);
+}
+
+}  // namespace
+
+void box_blur_rows(ImageView image, std::uint32_t radius) {
+    if (image.width == 0 || image.channels == 0) return;
+    const std::size_t c = image.channels;
+    const auto w = std::int64_t(image.width);
+    const auto r = std::int64_t(radius);
+    const float f = 1.0f / static_cast<float>(2 * r + 1);
+    parallel_rows(image.height, [&](std::size_t first, std::size_t last) {
+        std::vector<float> sums(c), out(image.width * c);
+        for (std::size_t y = first; y < last; ++y) {
+            const float* row = image.row(y);
+            const auto p = [&](std::int64_t i, std::size_t k) { return row[std::size_t(std::clamp<std::int64_t>(i, 0, w - 1)) * c + k]; };
+            for (std::size_t k = 0; k < c; ++k) {
+                float sum = 0;
+                if (r < w) {
+                    for (std::int64_t i = -r; i <= r; ++i) sum += p(i, k);
+                } else {
+                    // A window wider than the row: count the repeated edges.
+                    for (std::int64_t i = 0; i < w; ++i) sum += p(i, k);
+                    sum += static_cast<float>(r) * p(0, k) + static_cast<float>(r - w + 1) * p(w - 1, k);
+                }
+                sums[k] = sum;
+            }
+            for (std::int64_t x = 0; x < w; ++x) {
+                for (std::size_t k = 0; k < c; ++k) {
+                    out[std::size_t(x) * c + k] = sums[k] * f;
+                    sums[k] = sums[k] + p(x + r + 1, k) - p(x - r, k);
+                }
+            }
+            std::copy(out.begin(), out.end(), image.row(y));
+        }
+    });
+}
+
+void convolve_rows(ImageView image, std::span<const float> kernel) {
+    if (image.width == 0 || image.channels == 0 || kernel.empty()) return;
+    const std::size_t c = image.channels;
+    const std::size_t h = kernel.size() / 2;
+    const std::size_t n = image.width * c;
+    parallel_rows(image.height, [&](std::size_t first, std::size_t last) {
+        std::vector<float> padded, out(n);
+        for (std::size_t y = first; y < last; ++y) {
+            pad_row(image.row(y), image.width, c, h, padded);
+            std::fill(out.begin(), out.end(), 0.0f);
+            for (std::size_t k = 0; k < kernel.size(); ++k) {
+                const float weight = kernel[k];
+                const float* in = padded.data() + k * c;
+                for (std::size_t i = 0; i < n; ++i) out[i] += in[i] * weight;
+            }
+            std::copy(out.begin(), out.end(), image.row(y));
+        }
+    });
+}
+
+FloatImage transpose_image(const FloatImage& source) {
+    FloatImage t = new_float_image(source.height, source.width, source.channels, 0.0f);
+    transpose_into({source.samples.data(), source.width, source.height, source.channels,
+                    source.width * source.channels},
+                   view(t));
+    return t;
+}
+
+void box_blur(ImageView image, std::uint32_t radius) {
+    TransposeScratch scratch;
+    box_blur_with(image, radius, scratch);
+}
+
+void gaussian_blur(ImageView image, float sigma) {
+    if (!(sigma >= 0.3f)) return;
+    TransposeScratch scratch;
+    if (sigma > 8.0f) {
+        const double s = sigma;
+        const double q = 12.0 * s * s;
+        const std::int64_t w = platform::saturate_i64(std::floor(std::sqrt(q / 3.0 + 1.0)));
+        const std::int64_t even = w % 2 == 1 ? w + 1 : w;
+        const std::int64_t lower = even - 1, upper = even + 1;
+        const double m = std::round((q - 3.0 * double(lower) * double(lower) - 12.0 * double(lower) - 9.0) /
+                                    (-4.0 * double(lower) - 4.0));
+        for (int pass = 0; pass < 3; ++pass) {
+            const std::int64_t width = pass < m ? lower : upper;
+            box_blur_with(image, static_cast<std::uint32_t>(std::clamp<std::int64_t>((width - 1) / 2, 0, UINT32_MAX)),
+                          scratch);
+        }
+        return;
+    }
+    const auto r = static_cast<std::int32_t>(std::ceil(3.0f * sigma));
+    std::vector<float> kernel;
+    float sum = 0;
+    for (std::int32_t k = -r; k <= r; ++k) {
+        kernel.push_back(std::exp(-static_cast<float>(k * k) / (2.0f * sigma * sigma)));
+        sum += kernel.back();
+    }
+    for (float& weight : kernel) weight /= sum;
+    rows_then_columns(image, scratch, [&](ImageView v) { convolve_rows(v, kernel); });
+}
+
+void sample_bilinear(const FloatImage& image, float x, float y, std::span<float> out) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    if (image.width == 0 || image.height == 0) return;
+    const float max_x = static_cast<float>(image.width - 1), max_y = static_cast<float>(image.height - 1);
+    x = limit(x, 0.0f, max_x);
+    y = limit(y, 0.0f, max_y);
+    const auto x0 = static_cast<std::size_t>(std::floor(x)), y0 = static_cast<std::size_t>(std::floor(y));
+    const std::size_t x1 = std::min(x0 + 1, image.width - 1), y1 = std::min(y0 + 1, image.height - 1);
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    const float *p00 = image.pixel(x0, y0), *p10 = image.pixel(x1, y0);
+    const float *p01 = image.pixel(x0, y1), *p11 = image.pixel(x1, y1);
+    for (std::size_t k = 0; k < std::min(out.size(), image.channels); ++k) {
+        const float top = p00[k] + (p10[k] - p00[k]) * fx;
+        const float bottom = p01[k] + (p11[k] - p01[k]) * fx;
+        out[k] = top + (bottom - top) * fy;
+    }
+}
+
+}  // namespace raster

@@ -1,0 +1,27 @@
+#pragma once
+// The per-pixel steps of layer compositing on premultiplied pictures with alpha last.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "raster-core/blend.hpp"
+#include "raster-core/float_image.hpp"
+
+namespace raster {
+
+// Dissolve's threshold in [0, 1) for a canvas position: the same in every rectangle.
+float dissolve_threshold(std::uint32_t x, std::uint32_t y);
+
+// Lays `layer` (strength m, covering `rect`) onto `accumulated` with the blend mode.
+void composite_onto(FloatImage& accumulated, const FloatImage& layer, BlendMode mode, ColorMode model, float m,
+                    const PixelRect& rect);
+
+// Blends a clipped layer into its base's pixels; the base's alpha never changes.
+void blend_clipped(FloatImage& base, const FloatImage& layer, BlendMode mode, ColorMode model, float m);
+
+// Every sample of `accumulated` moves towards `target` by m, or m × coverage.
+void mix_toward(FloatImage& accumulated, const FloatImage& target, float m,
+                const std::optional<std::vector<float>>& coverage);
+
+}  // namespace raster

@@ -1,0 +1,136 @@
+#include "raster-core/mask_coverage.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "raster-core/path_flatten.hpp"
+#include "raster-core/tiled_region.hpp"
+
+namespace raster {
+
+namespace {
+
+constexpr double kTolerance = 0.02;
+constexpr int kSubScanlines = 16;
+
+struct Edge {
+    double x_top, y_top, x_bottom, y_bottom;
+    int direction;  // +1 where the path runs down the picture
+};
+
+struct Crossing {
+    double x;
+    int direction;
+};
+
+std::vector<Edge> path_edges(const std::vector<model::vector::PathElement>& path) {
+    std::vector<Edge> edges;
+    const auto add = [&](model::vector::Point a, model::vector::Point b) {
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
+        if (std::fabs(b.y - a.y) < 1e-12) return;
+        if (a.y < b.y) {
+            edges.push_back({a.x, a.y, b.x, b.y, 1});
+        } else {
+            edges.push_back({b.x, b.y, a.x, a.y, -1});
+        }
+    };
+    for (const Polyline& line : flatten_path(path, kTolerance)) {
+        if (line.size() < 2) continue;
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) add(line[i], line[i + 1]);
+        add(line.back(), line.front());
+    }
+    return edges;
+}
+
+void sort_crossings(std::vector<Crossing>& xs) {
+    // NaN (from coordinates too large to subtract) sorts first, so the order is strict.
+    const auto less = [](const Crossing& a, const Crossing& b) {
+        return (std::isnan(a.x) ? -INFINITY : a.x) < (std::isnan(b.x) ? -INFINITY : b.x);
+    };
+    if (xs.size() < 21) {
+        for (std::size_t i = 1; i < xs.size(); ++i) {
+            for (std::size_t j = i; j > 0 && less(xs[j], xs[j - 1]); --j) std::swap(xs[j], xs[j - 1]);
+        }
+    } else {
+        std::sort(xs.begin(), xs.end(), less);
+    }
+}
+
+// Adds one sub-scanline's share of the span [xs, xe) to the row.
+void add_span(float* row, std::size_t width, double xs, double xe) {
+    const double w = double(width);
+    xs = std::clamp(xs, 0.0, w);
+    xe = std::clamp(xe, 0.0, w);
+    if (!(xs < xe)) return;
+    constexpr float kShare = 1.0f / kSubScanlines;
+    const auto first = static_cast<std::size_t>(xs), last = static_cast<std::size_t>(xe);
+    if (first == last) {
+        row[std::min(first, width - 1)] += static_cast<float>(xe - xs) * kShare;
+        return;
+    }
+    row[first] += static_cast<float>(double(first) + 1 - xs) * kShare;
+    for (std::size_t p = first + 1; p < last; ++p) row[p] += kShare;
+    if (last < width) row[last] += static_cast<float>(xe - double(last)) * kShare;
+}
+
+}  // namespace
+
+std::vector<float> vector_mask_coverage(const raster::LayerVectorMask& mask, const PixelRect& rect) {
+    const std::size_t width = rect.width(), height = rect.height();
+    std::vector<float> coverage(width * height, 0.0f);
+    std::vector<Edge> edges = path_edges(mask.path);
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y_top < b.y_top; });
+    const bool even_odd = mask.fill_rule == model::vector::FillRule::EvenOdd;
+    std::vector<const Edge*> active;
+    std::vector<Crossing> crossings;
+    std::size_t next = 0;
+    for (std::size_t r = 0; r < height && width > 0; ++r) {
+        float* row = &coverage[r * width];
+        for (int k = 0; k < kSubScanlines; ++k) {
+            const double y = double(rect.y0) + double(r) + (k + 0.5) / kSubScanlines;
+            while (next < edges.size() && edges[next].y_top <= y) active.push_back(&edges[next++]);
+            std::erase_if(active, [&](const Edge* e) { return e->y_bottom <= y; });
+            crossings.clear();
+            for (const Edge* e : active) {
+                const double t = (y - e->y_top) / (e->y_bottom - e->y_top);
+                crossings.push_back({e->x_top + (e->x_bottom - e->x_top) * t - double(rect.x0), e->direction});
+            }
+            sort_crossings(crossings);
+            int winding = 0;
+            for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+                winding += even_odd ? 1 : crossings[i].direction;
+                const bool inside = even_odd ? winding % 2 != 0 : winding != 0;
+                if (inside) add_span(row, width, crossings[i].x, crossings[i + 1].x);
+            }
+        }
+    }
+    if (mask.inverted) {
+        for (float& v : coverage) v = 1 - v;
+    }
+    return coverage;
+}
+
+std::optional<std::vector<float>> layer_mask_coverage(const raster::PsdLayer& layer, const PixelRect& rect) {
+    std::optional<std::vector<float>> coverage;
+    if (layer.mask && layer.mask->enabled) {
+        const FloatImage values = read_region(layer.mask->picture, rect);
+        const float density = layer.mask->density;
+        std::vector<float> raster(values.pixels());
+        for (std::size_t p = 0; p < raster.size(); ++p) {
+            const float v = values.samples[p * values.channels];
+            raster[p] = density < 1 ? 1 - (1 - v) * density : v;
+        }
+        coverage = std::move(raster);
+    }
+    if (layer.vector_mask && layer.vector_mask->enabled) {
+        std::vector<float> vector = vector_mask_coverage(*layer.vector_mask, rect);
+        if (coverage) {
+            for (std::size_t p = 0; p < vector.size(); ++p) (*coverage)[p] *= vector[p];
+        } else {
+            coverage = std::move(vector);
+        }
+    }
+    return coverage;
+}
+
+}  // namespace raster

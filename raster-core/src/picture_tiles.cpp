@@ -1,0 +1,70 @@
+#include "raster-core/picture_tiles.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "raster-core/tiled_region.hpp"
+
+namespace raster {
+
+namespace {
+
+std::size_t source_colours(const pictures::DecodedPicture& picture) { return color_channels(picture.model); }
+
+std::size_t source_channels(const pictures::DecodedPicture& picture) {
+    return source_colours(picture) + (picture.alpha ? 1 : 0);
+}
+
+// Keeps the first `count` samples; the storage shrinks to exactly that.
+void keep_samples(pictures::SampleBuffer& buffer, std::size_t count) {
+    std::visit(
+        [&](auto& s) {
+            if (count < s.size()) s.resize(count);
+            if (s.size() < s.capacity()) s.shrink_to_fit();
+        },
+        buffer.samples);
+}
+
+}  // namespace
+
+FloatImage picture_rows_to_float(const pictures::DecodedPicture& picture, std::size_t first_row, std::size_t rows,
+                                 const TileLayout& layout) {
+    const std::size_t e = color_channels(layout.mode);
+    const std::size_t d = e + (layout.alpha ? 1 : 0);
+    const std::size_t colours = source_colours(picture), from = source_channels(picture);
+    const std::size_t copied = colours == 1 ? 1 : std::min(e, colours);
+    FloatImage out = new_float_image(picture.width, rows, d, 0.0f);
+    std::vector<float> pixel(from);
+    const std::size_t first = first_row * picture.width;
+    for (std::size_t p = 0; p < out.pixels(); ++p) {
+        std::fill(pixel.begin(), pixel.end(), 0.0f);
+        pictures::read_samples_f32(picture.samples, std::uint64_t(first + p) * from, pixel);
+        float* to = &out.samples[p * d];
+        std::copy(pixel.begin(), pixel.begin() + std::ptrdiff_t(copied), to);
+        if (layout.alpha) to[d - 1] = picture.alpha ? pixel[from - 1] : 1.0f;
+    }
+    return out;
+}
+
+tl::expected<TiledImage, RasterError> picture_to_tiled(pictures::DecodedPicture&& picture, const TileLayout& layout,
+                                                       std::shared_ptr<TileStore> store) {
+    TiledImage image(std::move(store), 0.0f, layout.alpha, layout.mode, layout.kind);
+    if (picture.width > INT32_MAX || picture.height > INT32_MAX) {
+        // Rows and columns past the largest pixel coordinate have nowhere to go.
+        return tl::make_unexpected(
+            RasterError{RasterError::Picture{pictures::PictureError{pictures::PictureError::TooLarge{pictures::too_large::kSide}}}});
+    }
+    const std::size_t h = picture.height;
+    const std::size_t row_samples = std::size_t(picture.width) * source_channels(picture);
+    for (std::size_t o = h == 0 ? 0 : (h - 1) / kTileSize * kTileSize; h > 0; o -= kTileSize) {
+        const FloatImage band = picture_rows_to_float(picture, o, std::min<std::size_t>(h - o, kTileSize), layout);
+        if (auto written = write_region(image, 0, static_cast<std::int32_t>(o), band); !written) {
+            return tl::make_unexpected(written.error());
+        }
+        keep_samples(picture.samples, o * row_samples);
+        if (o == 0) break;
+    }
+    return image;
+}
+
+}  // namespace raster

@@ -1,0 +1,33 @@
+#pragma once
+// An anonymous temporary file, read and written at offsets: it has no name in any
+// folder, so it is gone when closed and leaves nothing behind after a crash.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace raster {
+
+class ScratchFile {
+public:
+    // A new file in `folder`: O_TMPFILE where the file system has it, else a unique
+    // random name made with mode 0600 and removed at once. None when that fails.
+    static std::optional<ScratchFile> create(const std::filesystem::path& folder);
+
+    ScratchFile(ScratchFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    ScratchFile& operator=(ScratchFile&& other) noexcept;
+    ~ScratchFile();
+
+    // Every byte is moved, or false. Interrupted calls are retried.
+    bool write_at(std::uint64_t offset, std::span<const char> bytes) const;
+    bool read_at(std::uint64_t offset, std::span<char> bytes) const;
+    // Failures are ignored: the file only keeps some unused bytes.
+    void truncate(std::uint64_t length) const;
+
+private:
+    explicit ScratchFile(int fd) : fd_(fd) {}
+    int fd_;
+};
+
+}  // namespace raster

@@ -1,0 +1,130 @@
+#include <cmath>
+#include <vector>
+
+#include <tbb/task_arena.h>
+
+#include <gtest/gtest.h>
+
+#include "raster-core/blur.hpp"
+#include "raster-core/filter.hpp"
+#include "raster_builders.hpp"
+
+namespace {
+
+using namespace raster;
+using raster::test::solid;
+
+// A row of `width` pixels of `channels`, zero but for an impulse of 1 at `at`.
+FloatImage impulse_row(std::size_t width, std::size_t at, std::size_t channels = 1) {
+    FloatImage image = new_float_image(width, 1, channels, 0.0f);
+    std::fill_n(image.pixel(at, 0), channels, 1.0f);
+    return image;
+}
+
+std::size_t spread(const FloatImage& row) {
+    return static_cast<std::size_t>(std::count_if(row.samples.begin(), row.samples.end(), [](float v) { return v > 1e-6f; }));
+}
+
+TEST(Blur, BoxRowsRepeatTheEdges) {
+    FloatImage row{{3, 0, 0, 6}, 4, 1, 1};
+    box_blur_rows(view(row), 1);
+    EXPECT_EQ(row.samples, (std::vector<float>{2, 1, 2, 4}));
+    FloatImage wide{{3, 0, 6}, 3, 1, 1};
+    box_blur_rows(view(wide), 5);  // a window wider than the row
+    EXPECT_FLOAT_EQ(wide.samples[0], (6 * 3 + 0 + 4 * 6) / 11.0f);
+}
+
+TEST(Blur, GaussianKernelAndBoxPasses) {
+    const struct {
+        float sigma;
+        std::size_t spread;
+    } cases[] = {
+        {0.29f, 1},             // below 0.3 nothing changes
+        {1.0f, 7},              // 2·ceil(3σ) + 1 weights
+        {8.0f, 49},
+        {8.01f, 2 * (7 + 8 + 8) + 1},   // three box blurs of radii 7, 8, 8
+        {10.0f, 2 * (9 + 9 + 10) + 1},  // radii 9, 9, 10
+    };
+    for (const auto& c : cases) {
+        FloatImage row = impulse_row(301, 150);
+        gaussian_blur(view(row), c.sigma);
+        EXPECT_EQ(spread(row), c.spread) << c.sigma;
+        float sum = 0;
+        for (float v : row.samples) sum += v;
+        EXPECT_NEAR(sum, 1.0f, 1e-4f) << c.sigma;
+    }
+}
+
+TEST(Blur, EveryChannelCountBlursEachChannelAlike) {
+    FloatImage one = impulse_row(64, 20);
+    gaussian_blur(view(one), 3.0f);
+    for (std::size_t channels = 1; channels <= 5; ++channels) {
+        for (const float sigma : {3.0f, 12.0f}) {
+            FloatImage image = impulse_row(64, 20, channels);
+            FloatImage single = impulse_row(64, 20);
+            gaussian_blur(view(image), sigma);
+            gaussian_blur(view(single), sigma);
+            for (std::size_t x = 0; x < 64; ++x) {
+                for (std::size_t k = 0; k < channels; ++k) ASSERT_EQ(image.pixel(x, 0)[k], single.samples[x]) << channels;
+            }
+        }
+    }
+}
+
+TEST(Blur, TheResultDoesNotDependOnTheNumberOfThreads) {
+    FloatImage noise = new_float_image(97, 61, 5, 0.0f);
+    for (std::size_t i = 0; i < noise.samples.size(); ++i) noise.samples[i] = float((i * 2654435761u) % 1000) / 1000;
+    FloatImage parallel = noise, serial = noise;
+    gaussian_blur(view(parallel), 4.0f);
+    tbb::task_arena one(1);
+    one.execute([&] { gaussian_blur(view(serial), 4.0f); });
+    EXPECT_EQ(parallel, serial);
+}
+
+TEST(Blur, TransposeAndBilinearSampling) {
+    const FloatImage image{{1, 2, 3, 4, 5, 6}, 3, 2, 1};
+    EXPECT_EQ(transpose_image(image), (FloatImage{{1, 4, 2, 5, 3, 6}, 2, 3, 1}));
+    float out = 0;
+    sample_bilinear(image, 0.5f, 0.5f, {&out, 1});
+    EXPECT_FLOAT_EQ(out, 3.0f);
+    sample_bilinear(image, -4.0f, 9.0f, {&out, 1});  // clamped to the bottom-left pixel
+    EXPECT_FLOAT_EQ(out, 4.0f);
+    sample_bilinear(image, NAN, 0.0f, {&out, 1});
+    EXPECT_FLOAT_EQ(out, 1.0f);
+}
+
+TEST(Filter, DirectionalBlurFollowsItsAngle) {
+    // A horizontal line: blurring along rows keeps it, blurring at 90 degrees spreads it.
+    FloatImage line = new_float_image(9, 9, 2, 0.0f);
+    for (std::size_t x = 0; x < 9; ++x) std::fill_n(line.pixel(x, 4), 2, 1.0f);
+    const FloatImage along = apply_filter(DirectionalBlur{0, 3}, line);
+    const FloatImage across = apply_filter(DirectionalBlur{90, 3}, line);
+    EXPECT_FLOAT_EQ(along.pixel(4, 4)[0], 1.0f);
+    EXPECT_FLOAT_EQ(across.pixel(4, 4)[0], 0.25f);  // samples at -1.5, -0.5, 0.5, 1.5
+    EXPECT_FLOAT_EQ(across.pixel(4, 3)[1], 0.25f);
+    EXPECT_FLOAT_EQ(across.pixel(4, 1)[1], 0.0f);
+    // Distance 0.2: two samples a tenth of a pixel either side.
+    FloatImage ramp{{0, 1, 2, 3}, 4, 1, 1};
+    EXPECT_FLOAT_EQ(apply_filter(DirectionalBlur{0, 0.2f}, ramp).samples[2], 2.0f);
+    EXPECT_FLOAT_EQ(apply_filter(DirectionalBlur{0, 0.2f}, ramp).samples[0], 0.05f);
+    const FloatImage column = solid(1, 3, {0.3f, 0.6f});
+    for (const DirectionalBlur blur : {DirectionalBlur{0, 5000}, DirectionalBlur{NAN, NAN}}) {
+        const FloatImage out = apply_filter(blur, column);
+        for (std::size_t i = 0; i < out.samples.size(); ++i) EXPECT_NEAR(out.samples[i], column.samples[i], 1e-5f);
+    }
+}
+
+TEST(Filter, UnsharpMask) {
+    FloatImage edge = new_float_image(16, 1, 2, 1.0f);
+    for (std::size_t x = 0; x < 8; ++x) edge.pixel(x, 0)[0] = 0.2f;
+    EXPECT_EQ(apply_filter(UnsharpMask{100, 0.2f, 0}, edge), edge);  // too small a radius to blur
+    const FloatImage sharp = apply_filter(UnsharpMask{500, 2, 0}, edge);
+    EXPECT_LT(sharp.pixel(7, 0)[0], 0.2f);
+    EXPECT_GE(sharp.pixel(7, 0)[0], 0.0f);
+    EXPECT_EQ(sharp.pixel(8, 0)[0], 1.0f);  // held at alpha
+    EXPECT_EQ(sharp.pixel(0, 0)[1], 1.0f);
+    const FloatImage thresholded = apply_filter(UnsharpMask{500, 2, 255}, edge);
+    EXPECT_EQ(thresholded, edge);
+}
+
+}  // namespace

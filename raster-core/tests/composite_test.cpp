@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "raster-core/composite.hpp"
+#include "raster_builders.hpp"
+
+namespace {
+
+using namespace raster;
+using namespace raster::test;
+using model::BlendMode;
+using raster::PsdLayer;
+
+const BackdropSource kTransparent = [](const PixelRect& r) { return new_float_image(r.width(), r.height(), 4, 0); };
+
+// The document's layers composited over `rect` onto transparency.
+FloatImage flatten(const raster::PsdDocument& doc, const PixelRect& rect) {
+    FloatImage out = transparent_backdrop(doc, rect);
+    composite_layers(doc, doc.layers, rect, out, kTransparent);
+    return out;
+}
+
+std::vector<float> at(const FloatImage& image, std::size_t x, std::size_t y) {
+    return {image.pixel(x, y), image.pixel(x, y) + image.channels};
+}
+
+void expect_near(const std::vector<float>& got, const std::vector<float>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-5f) << i;
+}
+
+PsdLayer colour_layer(const raster::PsdDocument& doc, std::vector<float> straight, BlendMode blend = BlendMode::Normal,
+                      float opacity = 1) {
+    return pixel_layer(rgba_picture(doc.store, 0, 0, solid(4, 4, std::move(straight))), blend, opacity);
+}
+
+TEST(Composite, EmptyListLeavesTheBackdrop) {
+    const auto doc = rgb_document(4, 4);
+    FloatImage backdrop = solid(4, 4, {0.1f, 0.2f, 0.3f, 0.5f});
+    const FloatImage before = backdrop;
+    composite_layers(doc, {}, {0, 0, 4, 4}, backdrop, kTransparent);
+    EXPECT_EQ(backdrop, before);
+}
+
+TEST(Composite, OpacityAndBlendModes) {
+    auto doc = rgb_document(4, 4);
+    doc.layers = {colour_layer(doc, {0, 0, 0, 1}), colour_layer(doc, {1, 1, 1, 1}, BlendMode::Normal, 0.5f)};
+    expect_near(at(flatten(doc, {0, 0, 4, 4}), 1, 1), {0.5f, 0.5f, 0.5f, 1});
+    doc.layers = {colour_layer(doc, {0.5f, 0.5f, 0.5f, 1}), colour_layer(doc, {0.5f, 0.2f, 1, 1}, BlendMode::Multiply)};
+    expect_near(at(flatten(doc, {0, 0, 4, 4}), 0, 0), {0.25f, 0.1f, 0.5f, 1});
+    // Over transparency a blend mode draws the source as it is.
+    doc.layers = {colour_layer(doc, {0.5f, 0.2f, 1, 0.5f}, BlendMode::Multiply)};
+    expect_near(at(flatten(doc, {0, 0, 4, 4}), 0, 0), {0.25f, 0.1f, 0.5f, 0.5f});
+}
+
+TEST(Composite, ClippingRuns) {
+    auto doc = rgb_document(4, 4);
+    PsdLayer clipped = colour_layer(doc, {1, 0, 0, 1});
+    clipped.clipping = true;
+    PsdLayer base = colour_layer(doc, {0, 0, 1, 0.25f});
+    doc.layers = {base, clipped};
+    expect_near(at(flatten(doc, {0, 0, 4, 4}), 2, 2), {0.25f, 0, 0, 0.25f});  // colour changes, alpha stays
+    doc.layers[0].visible = false;
+    expect_near(at(flatten(doc, {0, 0, 4, 4}), 2, 2), {0, 0, 0, 0});  // a hidden base hides its clipped layers
+    doc.layers = {colour_layer(doc, {0, 1, 0, 1}), PsdLayer{.content = raster::Adjustment{adjust::Invert{}}}, clipped};
+    expect_near(at(flatten(doc, {0, 0, 4, 4}), 2, 2), {1, 0, 1, 1});  // not drawn over an adjustment base
+}
+
+TEST(Composite, DissolveIsStableAcrossTiles) {
+    auto doc = rgb_document(512, 512);
+    doc.layers = {pixel_layer(rgba_picture(doc.store, 0, 0, solid(512, 512, {1, 1, 1, 1})), BlendMode::Dissolve, 0.5f)};
+    const FloatImage whole = flatten(doc, {0, 0, 512, 512});
+    std::size_t drawn = 0;
+    for (std::size_t p = 0; p < whole.pixels(); ++p) drawn += whole.samples[p * 4 + 3] == 1.0f;
+    EXPECT_NEAR(double(drawn) / double(whole.pixels()), 0.5, 0.01);
+    for (const PixelRect tile : {PixelRect{0, 0, 256, 256}, PixelRect{256, 256, 512, 512}, PixelRect{100, 300, 140, 317}}) {
+        const FloatImage part = flatten(doc, tile);
+        EXPECT_EQ(part, crop_float_image(whole, std::size_t(tile.x0), std::size_t(tile.y0), tile.width(), tile.height()));
+    }
+    doc.layers[0].opacity = 1;
+    const FloatImage full = flatten(doc, {0, 0, 64, 64});
+    for (std::size_t p = 0; p < full.pixels(); ++p) ASSERT_EQ(full.samples[p * 4 + 3], 1.0f);
+}
+
+TEST(Composite, Groups) {
+    auto doc = rgb_document(4, 4);
+    const PsdLayer below = colour_layer(doc, {0.4f, 0.4f, 0.4f, 1});
+    const PsdLayer screen = colour_layer(doc, {0.5f, 0.5f, 0.5f, 1}, BlendMode::Screen);
+    doc.layers = {below, screen};
+    const FloatImage direct = flatten(doc, {0, 0, 4, 4});
+    PsdLayer group{.content = raster::content::Group{{screen}}};
+    group.blend = BlendMode::PassThrough;
+    doc.layers = {below, group};
+    EXPECT_EQ(flatten(doc, {0, 0, 4, 4}), direct);  // pass-through: the children see the backdrop
+    doc.layers[1].blend = BlendMode::Normal;
+    expect_near(at(flatten(doc, {0, 0, 4, 4}), 0, 0), {0.5f, 0.5f, 0.5f, 1});  // isolated: screen onto nothing
+    PsdLayer clipped = colour_layer(doc, {1, 0, 0, 1}, BlendMode::Normal, 0.0f);
+    clipped.clipping = true;
+    doc.layers = {below, group, clipped};
+    doc.layers[1].blend = BlendMode::PassThrough;
+    expect_near(at(flatten(doc, {0, 0, 4, 4}), 0, 0), {0.5f, 0.5f, 0.5f, 1});  // with a clipped layer: isolated
+}
+
+TEST(Composite, AdjustmentLayers) {
+    auto doc = rgb_document(4, 4);
+    PsdLayer invert{.content = raster::Adjustment{adjust::Invert{}}, .opacity = 0.5f};
+    doc.layers = {colour_layer(doc, {0.2f, 0.4f, 1, 1}), invert};
+    expect_near(at(flatten(doc, {0, 0, 4, 4}), 0, 0), {0.5f, 0.5f, 0.5f, 1});
+}
+
+TEST(Composite, ShadowsHighlightsReadsBeyondTheCanvasEdge) {
+    auto doc = rgb_document(256, 256);
+    // Dark pixels only beyond the canvas, to the left of it.
+    FloatImage outside = solid(200, 256, {0, 0, 0, 1});
+    doc.layers = {pixel_layer(rgba_picture(doc.store, -200, 0, outside)),
+                  pixel_layer(rgba_picture(doc.store, 0, 0, solid(256, 256, {0.5f, 0.5f, 0.5f, 1}))),
+                  PsdLayer{.content = raster::Adjustment{adjust::ShadowsHighlights{100, 0}}}};
+    doc.layers[1].opacity = 1;
+    const FloatImage image = flatten(doc, {0, 0, 256, 256});
+    // The border beyond the left edge darkens the surround there, so shadows lift more.
+    EXPECT_GT(at(image, 0, 128)[0], at(image, 255, 128)[0] + 0.01f);
+    EXPECT_EQ(layer_margin(0, doc.layers[2]), 91);
+    PsdLayer group{.content = raster::content::Group{{doc.layers[2], doc.layers[2]}}};
+    group.blend = BlendMode::PassThrough;
+    EXPECT_EQ(layer_margin(5, group), 187);
+}
+
+}  // namespace

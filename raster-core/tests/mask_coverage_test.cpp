@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "raster-core/mask_coverage.hpp"
+#include "raster_builders.hpp"
+
+namespace {
+
+using namespace raster;
+using namespace raster::test;
+using model::vector::ClosePath;
+using model::vector::LineTo;
+using model::vector::MoveTo;
+using model::vector::PathElement;
+
+std::vector<PathElement> rectangle(double x0, double y0, double x1, double y1) {
+    return {MoveTo{{x0, y0}}, LineTo{{x1, y0}}, LineTo{{x1, y1}}, LineTo{{x0, y1}}, ClosePath{}};
+}
+
+raster::PsdLayer masked(std::optional<raster::UserMask> mask, std::optional<raster::LayerVectorMask> vector) {
+    raster::PsdLayer layer{.content = raster::content::UnsupportedAdjustment{}};
+    layer.mask = std::move(mask);
+    layer.vector_mask = std::move(vector);
+    return layer;
+}
+
+raster::UserMask grey_mask(float value, float density, bool enabled = true) {
+    TiledImage picture(unlimited_store(), value, false, ColorMode::Gray, pictures::SampleKind::U8);
+    return {std::move(picture), density, enabled};
+}
+
+TEST(MaskCoverage, RasterMasks) {
+    EXPECT_FALSE(layer_mask_coverage(masked(std::nullopt, std::nullopt), {0, 0, 2, 2}));
+    EXPECT_FALSE(layer_mask_coverage(masked(grey_mask(0, 1, false), std::nullopt), {0, 0, 2, 2}));
+    EXPECT_EQ(*layer_mask_coverage(masked(grey_mask(0, 0), std::nullopt), {0, 0, 2, 1}), (std::vector<float>{1, 1}));
+    EXPECT_EQ(*layer_mask_coverage(masked(grey_mask(0, 0.5f), std::nullopt), {0, 0, 1, 1}), (std::vector<float>{0.5f}));
+    EXPECT_EQ(*layer_mask_coverage(masked(grey_mask(1, 1), std::nullopt), {5, 5, 6, 6}), (std::vector<float>{1}));
+}
+
+TEST(MaskCoverage, VectorMasksHaveExactHorizontalCoverage) {
+    const auto coverage = layer_mask_coverage(masked(std::nullopt, raster::LayerVectorMask{rectangle(10.25, 0, 20.75, 1)}),
+                                              {0, 0, 24, 1});
+    ASSERT_TRUE(coverage);
+    for (std::size_t x = 0; x < 24; ++x) {
+        const float expected = x == 10 || x == 20 ? 0.75f : (x > 10 && x < 20 ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ((*coverage)[x], expected) << x;
+    }
+    // Half of the sub-scanlines of a row cross an edge at y = 0.5.
+    const auto half = vector_mask_coverage({rectangle(0, 0.5, 4, 3)}, {0, 0, 4, 1});
+    EXPECT_FLOAT_EQ(half[2], 0.5f);
+}
+
+TEST(MaskCoverage, FillRulesAndInversion) {
+    std::vector<PathElement> two = rectangle(0, 0, 6, 4);
+    const std::vector<PathElement> second = rectangle(3, 0, 9, 4);
+    two.insert(two.end(), second.begin(), second.end());
+    const PixelRect row{0, 1, 10, 2};
+    const auto non_zero = vector_mask_coverage({two, model::vector::FillRule::NonZero}, row);
+    const auto even_odd = vector_mask_coverage({two, model::vector::FillRule::EvenOdd}, row);
+    EXPECT_FLOAT_EQ(non_zero[4], 1.0f);  // the overlap is covered once
+    EXPECT_FLOAT_EQ(even_odd[4], 0.0f);
+    EXPECT_FLOAT_EQ(even_odd[1], 1.0f);
+    const std::vector<PathElement> point{MoveTo{{3, 0}}};
+    EXPECT_EQ(vector_mask_coverage({point}, {0, 0, 2, 1}), (std::vector<float>{0, 0}));
+    EXPECT_EQ(vector_mask_coverage({point, model::vector::FillRule::NonZero, true, true}, {0, 0, 2, 1}),
+              (std::vector<float>{1, 1}));
+}
+
+TEST(MaskCoverage, CurvesAndBothMasks) {
+    // A circle of radius 8 from four cubic arcs: its area is close to 64π.
+    constexpr double k = 0.5522847498 * 8;
+    const std::vector<PathElement> circle{
+        MoveTo{{18, 10}},
+        model::vector::CurveTo{{18, 10 + k}, {10 + k, 18}, {10, 18}},
+        model::vector::CurveTo{{10 - k, 18}, {2, 10 + k}, {2, 10}},
+        model::vector::CurveTo{{2, 10 - k}, {10 - k, 2}, {10, 2}},
+        model::vector::CurveTo{{10 + k, 2}, {18, 10 - k}, {18, 10}},
+    };
+    const auto coverage = vector_mask_coverage({circle}, {0, 0, 20, 20});
+    float area = 0;
+    for (float v : coverage) area += v;
+    EXPECT_NEAR(area, 64 * 3.14159265f, 1.0f);  // chords within 0.02 of the arcs
+    const auto both = layer_mask_coverage(masked(grey_mask(0, 0.5f), raster::LayerVectorMask{circle}), {0, 0, 20, 20});
+    EXPECT_FLOAT_EQ((*both)[10 * 20 + 10], 0.5f);
+    EXPECT_FLOAT_EQ((*both)[0], 0.0f);
+}
+
+}  // namespace
