@@ -1,0 +1,78 @@
+#include "bidi_levels.hpp"
+
+#include <unicode/ubidi.h>
+#include <unicode/uchar.h>
+
+#include <memory>
+
+#include "unicode_text.hpp"
+
+namespace text {
+
+namespace {
+
+struct BidiCloser {
+    void operator()(UBiDi* bidi) const { ubidi_close(bidi); }
+};
+
+bool removed_by_x9(char32_t c) {
+    switch (u_charDirection(static_cast<UChar32>(c))) {
+        case U_RIGHT_TO_LEFT_EMBEDDING:
+        case U_LEFT_TO_RIGHT_EMBEDDING:
+        case U_RIGHT_TO_LEFT_OVERRIDE:
+        case U_LEFT_TO_RIGHT_OVERRIDE:
+        case U_POP_DIRECTIONAL_FORMAT:
+        case U_BOUNDARY_NEUTRAL: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+BidiLevels bidi_levels(std::string_view text, std::uint8_t direction) {
+    BidiLevels out;
+    out.base_level = direction == 2 ? 1 : 0;
+    if (text.empty()) return out;
+    std::u16string units;
+    std::vector<std::size_t> char_start;  // byte offset of every character
+    for (std::size_t at = 0; at < text.size();) {
+        const DecodedChar d = decode_at(text, at);
+        char_start.push_back(at);
+        if (d.value >= 0x10000) {
+            units.push_back(static_cast<char16_t>(0xD7C0 + (d.value >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 | (d.value & 0x3FF)));
+        } else {
+            units.push_back(static_cast<char16_t>(d.value));
+        }
+        at += d.length;
+    }
+    UErrorCode error = U_ZERO_ERROR;
+    std::unique_ptr<UBiDi, BidiCloser> bidi(ubidi_open());
+    const UBiDiLevel para = direction == 1 ? 0 : direction == 2 ? 1 : UBIDI_DEFAULT_LTR;
+    ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(units.data()), static_cast<int32_t>(units.size()), para,
+                  nullptr, &error);
+    const UBiDiLevel* unit_levels = U_SUCCESS(error) ? ubidi_getLevels(bidi.get(), &error) : nullptr;
+    if (!unit_levels || U_FAILURE(error)) {
+        out.levels.assign(text.size(), out.base_level);
+        return out;
+    }
+    UBiDiLevel first_level = 0;
+    ubidi_getParagraphByIndex(bidi.get(), 0, nullptr, nullptr, &first_level, &error);
+    out.base_level = U_SUCCESS(error) ? first_level : out.base_level;
+
+    out.levels.assign(text.size(), out.base_level);
+    std::uint8_t previous = out.base_level;
+    std::size_t unit = 0;
+    for (std::size_t i = 0; i < char_start.size(); ++i) {
+        const std::size_t start = char_start[i];
+        const std::size_t end = i + 1 < char_start.size() ? char_start[i + 1] : text.size();
+        const DecodedChar d = decode_at(text, start);
+        const std::uint8_t level = removed_by_x9(d.value) ? previous : unit_levels[unit];
+        for (std::size_t b = start; b < end; ++b) out.levels[b] = level;
+        previous = level;
+        unit += d.value >= 0x10000 ? 2 : 1;
+    }
+    return out;
+}
+
+}  // namespace text

@@ -1,0 +1,112 @@
+#include "unicode_text.hpp"
+
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/ustring.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/utf8.hpp"
+
+namespace text {
+
+DecodedChar decode_at(std::string_view text, std::size_t at) {
+    const std::size_t length = platform::utf8_sequence_length(text, at);
+    if (length == 0) return {0xFFFD, 1};
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    char32_t c = 0;
+    switch (length) {
+        case 1: c = byte(0); break;
+        case 2: c = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu); break;
+        case 3: c = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu); break;
+        default:
+            c = ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
+    }
+    return {c, length};
+}
+
+bool is_char_boundary(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return at == text.size();
+    return (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+}
+
+std::size_t next_char_boundary(std::string_view text, std::size_t at) {
+    while (at < text.size() && !is_char_boundary(text, at)) ++at;
+    return at < text.size() ? at : text.size();
+}
+
+std::u32string to_utf32(std::string_view text) {
+    std::u32string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const DecodedChar d = decode_at(text, at);
+        out.push_back(d.value);
+        at += d.length;
+    }
+    return out;
+}
+
+void append_utf8(std::string& out, char32_t c) { platform::append_utf8(out, c > 0x10FFFF ? 0xFFFD : c); }
+
+ScriptTag script_of(char32_t c) {
+    if (c > 0xE01EF) return kUnknown;
+    UErrorCode error = U_ZERO_ERROR;
+    const UScriptCode code = uscript_getScript(static_cast<UChar32>(c), &error);
+    const char* name = U_SUCCESS(error) ? uscript_getShortName(code) : nullptr;
+    if (!name || std::strlen(name) != 4) return kUnknown;
+    return {name[0], name[1], name[2], name[3]};
+}
+
+bool is_common_script(const ScriptTag& script) {
+    return script == kInherited || script == kCommon || script == kUnknown;
+}
+
+bool is_lowercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE); }
+bool is_uppercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE); }
+bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC); }
+bool is_white_space(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE); }
+
+std::u32string full_uppercase(char32_t c) {
+    UChar source[2];
+    int32_t source_length = 0;
+    U16_APPEND_UNSAFE(source, source_length, static_cast<UChar32>(c));
+    UChar mapped[8];
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t length = u_strToUpper(mapped, 8, source, source_length, "", &error);
+    if (U_FAILURE(error) || length > 8) return std::u32string(1, c);
+    std::u32string out;
+    for (int32_t i = 0; i < length;) {
+        UChar32 unit;
+        U16_NEXT(mapped, i, length, unit);
+        out.push_back(static_cast<char32_t>(unit));
+    }
+    return out;
+}
+
+char32_t simple_lowercase(char32_t c) { return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c))); }
+
+std::string full_lowercase(std::string_view text) {
+    UErrorCode error = U_ZERO_ERROR;
+    int32_t units = 0;
+    u_strFromUTF8WithSub(nullptr, 0, &units, text.data(), static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &error);
+    std::vector<UChar> source(static_cast<std::size_t>(units) + 1);
+    error = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(source.data(), units + 1, &units, text.data(), static_cast<int32_t>(text.size()), 0xFFFD,
+                         nullptr, &error);
+    if (U_FAILURE(error)) return std::string(text);
+    std::vector<UChar> lower(static_cast<std::size_t>(units) * 3 + 1);
+    error = U_ZERO_ERROR;
+    const int32_t lower_units =
+        u_strToLower(lower.data(), static_cast<int32_t>(lower.size()), source.data(), units, "", &error);
+    if (U_FAILURE(error)) return std::string(text);
+    std::string out;
+    int32_t out_length = 0;
+    error = U_ZERO_ERROR;
+    u_strToUTF8(nullptr, 0, &out_length, lower.data(), lower_units, &error);
+    out.resize(static_cast<std::size_t>(out_length));
+    error = U_ZERO_ERROR;
+    u_strToUTF8(out.data(), out_length, &out_length, lower.data(), lower_units, &error);
+    return out;
+}
+
+}  // namespace text
