@@ -76,20 +76,27 @@ SimpleResult index_value(const SimpleNode& node, const SimpleContext& c) {
     return base;
 }
 
+// The arguments of the calls in progress on this thread, innermost last; its room is
+// kept, so that calls allocate nothing once it has grown.
+std::vector<SimpleValue>& argument_stack() {
+    static thread_local std::vector<SimpleValue> stack;
+    return stack;
+}
+
 SimpleResult call_value(const SimpleNode& node, const SimpleContext& c) {
-    // Arguments of up to eight values are held on the stack.
-    constexpr std::size_t kInline = 8;
-    std::array<SimpleValue, kInline> held;
-    std::vector<SimpleValue> spilled;
-    const std::size_t n = node.children.size();
-    if (n > kInline) spilled.resize(n);
-    std::span<SimpleValue> arguments = n > kInline ? std::span<SimpleValue>(spilled) : std::span(held).first(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        auto argument = evaluate_simple_expression(node.children[i], c);
-        if (!argument) return argument;
-        arguments[i] = std::move(*argument);
+    auto& stack = argument_stack();
+    const std::size_t base = stack.size();
+    for (const SimpleNode& child : node.children) {
+        auto argument = evaluate_simple_expression(child, c);
+        if (!argument) {
+            stack.resize(base);
+            return argument;
+        }
+        stack.push_back(std::move(*argument));
     }
-    return call_simple_function(node.function, arguments, c);
+    auto result = call_simple_function(node.function, std::span(stack).subspan(base), c);
+    stack.resize(base);
+    return result;
 }
 
 }  // namespace
