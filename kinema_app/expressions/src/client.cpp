@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <compare>
-#include <cstring>
 #include <system_error>
 
 #include "client_state.hpp"
@@ -19,12 +18,10 @@ using State = ExpressionHelperClient::State;
 
 constexpr std::size_t kMaxSourceBytes = 65536;
 constexpr std::size_t kMaxTimesPerJob = 4096;
-constexpr double kMaxMagnitude = 1e9;
 
 const std::string kNotInstalled = "the expression helper is not installed";
 const std::string kTooLong = "the expression is too long";
 const std::string kNoNumber = "the expression did not give a number";
-const std::string kOutOfRange = "the expression gave a value out of range";
 
 // `evalbox` in the running program's folder, in "../Helpers" or in "..".
 std::optional<std::filesystem::path> find_helper() {
@@ -45,8 +42,6 @@ std::shared_ptr<const SimpleNode> route_of(State& state, const std::string& sour
     state.parsed_sources.emplace(source, tree);
     return tree;
 }
-
-double unit_divisor(const Job& job) { return job.prop.unit == 0 ? 1 : job.prop.unit; }
 
 // The failures recorded under the scope for properties without a job in this call.
 void drop_removed_failures(State& state, const ExpressionScope& scope, const std::vector<PendingJob>& jobs) {
@@ -80,8 +75,9 @@ std::vector<double> evaluate_in_process(State& state, const PendingJob& pending,
         std::span<const double> numbers;
         if (!value) {
             failure = simple_error_text(value.error());
-        } else if (value->is_text() || value->parts().empty() || value->parts().size() > 4 ||
-                   !std::all_of(value->parts().begin(), value->parts().end(), [](double x) { return std::isfinite(x); })) {
+        } else if (const auto parts = value->parts();
+                   value->is_text() || parts.empty() || parts.size() > 4 ||
+                   !std::all_of(parts.begin(), parts.end(), [](double x) { return std::isfinite(x); })) {
             failure = kNoNumber;
         } else {
             numbers = value->parts();
@@ -91,8 +87,8 @@ std::vector<double> evaluate_in_process(State& state, const PendingJob& pending,
             return missing;
         }
         // The helper would give the same numbers; both routes refuse them alike.
-        if (failure.empty() && std::any_of(numbers.begin(), numbers.end(), [](double x) { return std::fabs(x) > kMaxMagnitude; })) {
-            failure = kOutOfRange;
+        if (failure.empty() && beyond_magnitude(numbers)) {
+            failure = kOutOfRangeText;
         }
         if (!failure.empty()) {
             state.error_record.insert_or_assign(pending.key, std::string(failure));

@@ -1,11 +1,14 @@
 #pragma once
 // What an ExpressionHelperClient keeps between calls.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -68,6 +71,18 @@ struct ExpressionHelperClient::State {
 }  // namespace expressions
 
 namespace expressions {
+
+// The largest magnitude a value may have; a larger one is the expression's failure.
+inline constexpr double kMaxValueMagnitude = 1e9;
+inline constexpr std::string_view kOutOfRangeText = "the expression gave a value out of range";
+
+// What values coming back for the job are divided by (its unit, 0 counting as 1).
+inline double unit_divisor(const Job& job) { return job.prop.unit == 0 ? 1 : job.prop.unit; }
+
+// Whether a number of the value passes the magnitude limit.
+inline bool beyond_magnitude(std::span<const double> numbers) {
+    return std::any_of(numbers.begin(), numbers.end(), [](double x) { return std::fabs(x) > kMaxValueMagnitude; });
+}
 
 // A job for the helper: its times replaced by the ones still missing.
 struct HelperJob {

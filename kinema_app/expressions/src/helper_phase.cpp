@@ -18,18 +18,14 @@ using Batch = std::vector<std::size_t>;  // positions in the job list
 
 constexpr std::size_t kFullBatch = 4096;
 constexpr std::size_t kMaxErrorBytes = 4096;
-constexpr double kMaxMagnitude = 1e9;
 
 const std::string kWaiting = "waiting for the expression helper";
-const std::string kOutOfRange = "the expression gave a value out of range";
 
 struct Phase {
     ExpressionHelperClient::State& state;
     std::vector<HelperJob>& jobs;
     std::deque<Batch> queue;
 };
-
-double unit_divisor(const Job& job) { return job.prop.unit == 0 ? 1 : job.prop.unit; }
 
 // Every job of every batch still queued waits for the next call, with smaller batches.
 void out_of_time(Phase& p) {
@@ -79,7 +75,7 @@ void store(Phase& p, const Batch& batch, const ResultsResponse& answer) {
         result.values.for_each([&](std::optional<std::span<const double>> value) {
             const double t = entry.job.times[at++];
             if (!value) return;
-            if (std::any_of(value->begin(), value->end(), [](double x) { return std::fabs(x) > kMaxMagnitude; })) {
+            if (beyond_magnitude(*value)) {
                 out_of_range = true;
                 return;
             }
@@ -90,7 +86,7 @@ void store(Phase& p, const Batch& batch, const ResultsResponse& answer) {
         if (result.error) {
             p.state.error_record.insert_or_assign(entry.key, *result.error);
         } else if (out_of_range) {
-            p.state.error_record.insert_or_assign(entry.key, kOutOfRange);
+            p.state.error_record.insert_or_assign(entry.key, std::string(kOutOfRangeText));
         } else {
             p.state.error_record.erase(entry.key);
         }

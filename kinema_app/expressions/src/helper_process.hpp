@@ -50,7 +50,8 @@ public:
     void discard_error_output();
 
 private:
-    HelperProcess(pid_t pid, int input, int output, int errors) : pid_(pid), input_(input), output_(output), errors_(errors) {}
+    HelperProcess(pid_t pid, int input, int output, int errors)
+        : pid_(pid), input_(input), output_(output), errors_(errors) {}
     void release();
 
     pid_t pid_ = -1;

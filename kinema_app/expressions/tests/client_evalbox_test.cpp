@@ -100,7 +100,8 @@ TEST(Routes, SameValueInProcessAndInTheHelper) {
             const bool numbers = !mine->is_text() && !parts.empty() && parts.size() <= 4;
             if (!numbers) return;
             const bool finite = std::all_of(parts.begin(), parts.end(), [](double x) { return std::isfinite(x); });
-            const std::string where = j.source + " at " + std::to_string(t) + " on prop " + std::to_string(i / std::size(sources));
+            const std::string where =
+                j.source + " at " + std::to_string(t) + " on prop " + std::to_string(i / std::size(sources));
             if (!finite) {
                 EXPECT_FALSE(helper) << where;
                 return;

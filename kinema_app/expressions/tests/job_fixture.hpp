@@ -42,7 +42,9 @@ inline LayerInfo layer_info() {
     auto vec3 = [](double x, double y, double z, std::uint64_t dims) {
         return PropInput{animation::Animated<Vec3>(Vec3{x, y, z}), 0, 1, dims};
     };
-    auto angle = [](double d) { return PropInput{animation::Animated<animation::Angle>(animation::Angle{d}), 0, 1, 1}; };
+    auto angle = [](double d) {
+        return PropInput{animation::Animated<animation::Angle>(animation::Angle{d}), 0, 1, 1};
+    };
     layer.transform.emplace("anchorPoint", vec3(1, 2, 0, 2));
     layer.transform.emplace("position", vec3(320, 240, 0, 2));
     layer.transform.emplace("scale", PropInput{animation::Animated<Vec3>(Vec3{1, 1, 1}), 0, 100, 2});
