@@ -48,8 +48,10 @@ public:
     ExpressionHelperClient(const ExpressionHelperClient&) = delete;
     ExpressionHelperClient& operator=(const ExpressionHelperClient&) = delete;
 
-    // Computes what `jobs` still miss. The failures recorded under `scope` for properties
-    // that have no job here (their expression was removed or disabled) are dropped.
+    // Computes what `jobs`, every active expression of one composition of one document,
+    // still miss; called once per evaluation of that composition, also without jobs. The
+    // failures recorded under `scope` for properties that have no job here (their
+    // expression was removed or disabled) are dropped.
     void evaluate(const ExpressionScope& scope, std::vector<PendingJob> jobs);
 
     // The property's values at t: the cached ones (which become its last values), else its
@@ -57,7 +59,8 @@ public:
     std::vector<double> cached_values(std::uint64_t job_id, const PropertyKey& key, std::vector<double> fallback,
                                       double t);
 
-    // The latest failure of each expression, in key order.
+    // The latest failure of each expression, in key order (document, composition, layer,
+    // property).
     const std::map<PropertyKey, std::string>& error_record() const;
 
     // The most jobs one request carries now.
@@ -65,7 +68,7 @@ public:
     // Whether the helper is given up for good; its text then goes to every job needing it.
     bool helper_unavailable() const;
 
-    struct State;
+    struct State;  // defined with the client's sources
 
 private:
     std::unique_ptr<State> state_;
