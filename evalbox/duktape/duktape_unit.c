@@ -40,6 +40,27 @@ duk_size_t evalbox_first_changed(duk_context *ctx, duk_idx_t obj_idx, duk_idx_t 
 	return n;
 }
 
+/* What kind of object `h` is, as far as a script can tell it from its properties. */
+static int evalbox__shape(duk_hobject *h) {
+	const duk_uint32_t odd = DUK_HOBJECT_FLAG_CALLABLE | DUK_HOBJECT_FLAG_BOUNDFUNC | DUK_HOBJECT_FLAG_COMPFUNC |
+	                         DUK_HOBJECT_FLAG_NATFUNC | DUK_HOBJECT_FLAG_BUFOBJ | DUK_HOBJECT_FLAG_HAVE_FINALIZER |
+	                         DUK_HOBJECT_FLAG_EXOTIC_STRINGOBJ | DUK_HOBJECT_FLAG_EXOTIC_ARGUMENTS |
+	                         DUK_HOBJECT_FLAG_EXOTIC_PROXYOBJ | DUK_HOBJECT_FLAG_SPECIAL_CALL;
+	const duk_uint32_t flags = DUK_HEAPHDR_GET_FLAGS((duk_heaphdr *) h);
+
+	if ((flags & odd) != 0) {
+		return evalbox_other_object;
+	}
+	if (DUK_HOBJECT_GET_CLASS_NUMBER(h) == DUK_HOBJECT_CLASS_OBJECT && !DUK_HOBJECT_IS_ARRAY(h)) {
+		return evalbox_plain_object;
+	}
+	if (DUK_HOBJECT_GET_CLASS_NUMBER(h) == DUK_HOBJECT_CLASS_ARRAY && DUK_HOBJECT_IS_ARRAY(h) &&
+	    DUK_HOBJECT_HAS_ARRAY_PART(h)) {
+		return evalbox_plain_array;
+	}
+	return evalbox_other_object;
+}
+
 void evalbox_layout_of(duk_context *ctx, void *obj, evalbox_layout *out) {
 	duk_hthread *thr = (duk_hthread *) ctx;
 	duk_hobject *h = (duk_hobject *) obj;
@@ -55,6 +76,8 @@ void evalbox_layout_of(duk_context *ctx, void *obj, evalbox_layout *out) {
 	out->flags = (duk_uint32_t) (((duk_heaphdr *) h)->h_flags & ~((1UL << DUK_HEAPHDR_FLAGS_USER_START) - 1UL));
 	out->prototype = DUK_HOBJECT_GET_PROTOTYPE(thr->heap, h);
 	out->references = (duk_size_t) DUK_HEAPHDR_GET_REFCOUNT((duk_heaphdr *) h);
+	out->shape = evalbox__shape(h);
+	out->extensible = DUK_HOBJECT_HAS_EXTENSIBLE(h) ? 1 : 0;
 	out->length = 0;
 	out->length_fixed = 0;
 	if (DUK_HOBJECT_IS_ARRAY(h)) {
@@ -63,8 +86,49 @@ void evalbox_layout_of(duk_context *ctx, void *obj, evalbox_layout *out) {
 	}
 }
 
+/* Appends a heap pointer to the array at `holder`. */
+static void evalbox__hold_one(duk_hthread *thr, duk_idx_t holder, void *ptr) {
+	if (ptr == NULL) {
+		return;
+	}
+	duk_push_heapptr(thr, ptr);
+	duk_put_prop_index(thr, holder, (duk_uarridx_t) duk_get_length(thr, holder));
+}
+
+void evalbox_hold(duk_context *ctx, duk_idx_t holder, void *obj) {
+	duk_hthread *thr = (duk_hthread *) ctx;
+	duk_hobject *h = (duk_hobject *) obj;
+	duk_uint_fast32_t i;
+
+	holder = duk_require_normalize_index(ctx, holder);
+	evalbox__hold_one(thr, holder, obj);
+	for (i = 0; i < DUK_HOBJECT_GET_ENEXT(h); i++) {
+		evalbox__hold_one(thr, holder, DUK_HOBJECT_E_GET_KEY(thr->heap, h, i));
+		if (DUK_HOBJECT_E_SLOT_IS_ACCESSOR(thr->heap, h, i)) {
+			evalbox__hold_one(thr, holder, DUK_HOBJECT_E_GET_VALUE_GETTER(thr->heap, h, i));
+			evalbox__hold_one(thr, holder, DUK_HOBJECT_E_GET_VALUE_SETTER(thr->heap, h, i));
+		} else {
+			duk_tval *tv = DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(thr->heap, h, i);
+			if (DUK_TVAL_IS_HEAP_ALLOCATED(tv)) {
+				evalbox__hold_one(thr, holder, DUK_TVAL_GET_HEAPHDR(tv));
+			}
+		}
+	}
+	for (i = 0; i < DUK_HOBJECT_GET_ASIZE(h); i++) {
+		duk_tval *tv = DUK_HOBJECT_A_GET_VALUE_PTR(thr->heap, h, i);
+		if (DUK_TVAL_IS_HEAP_ALLOCATED(tv)) {
+			evalbox__hold_one(thr, holder, DUK_TVAL_GET_HEAPHDR(tv));
+		}
+	}
+}
+
+int evalbox_key_is_hidden(const void *key) {
+	return DUK_HSTRING_HAS_HIDDEN((const duk_hstring *) key) ? 1 : 0;
+}
+
 const duk_size_t evalbox_value_size = sizeof(duk_propvalue);
 const duk_size_t evalbox_item_size = sizeof(duk_tval);
+const unsigned char evalbox_writable = DUK_PROPDESC_FLAG_WRITABLE;
 const unsigned char evalbox_configurable = DUK_PROPDESC_FLAG_CONFIGURABLE;
 const unsigned char evalbox_accessor = DUK_PROPDESC_FLAG_ACCESSOR;
 

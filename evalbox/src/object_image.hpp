@@ -5,7 +5,9 @@
 // references reach it. Engine memory is compared byte for byte: capturing first clears
 // the bits that each value's type leaves unused.
 //
-// The image holds no reference: it never reads the objects its values point to.
+// The image holds no reference of its own and never reads the objects its values point
+// to; `hold` keeps them alive, so that a pointer equal to one of the image's names the same
+// thing.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +25,14 @@ public:
     void capture(duk_context* ctx, void* object, bool identity);
 
     void* object() const { return object_; }
+    void* prototype() const { return layout_.prototype; }
+    bool has_accessor() const;
+    // An ordinary object without accessors.
+    bool plain_object() const { return layout_.shape == evalbox_plain_object && !has_accessor(); }
+    // An ordinary, extensible Array of numbers as new: every item in its array part, no
+    // other own property, its length writable.
+    bool number_array() const;
+    bool writable(std::uint32_t entry) const { return (attributes_[entry] & evalbox_writable) != 0; }
     // The entry whose key is `key` (a heap pointer); none when the image has none.
     std::optional<std::uint32_t> entry_of(const void* key) const;
     // The image's value of an entry that is not an accessor: none for an accessor.
@@ -35,8 +45,14 @@ public:
     // Whether the object is as in the image. The `loose` entries (ascending) may hold any
     // value that is not on the heap. With `added`, entries after those of the image are
     // allowed: the keys of those that may be deleted are appended to it, and one that may
-    // not fails the match. Entries deleted after the image's own are no difference.
+    // not (or has a hidden key) fails the match. Entries deleted after the image's own are
+    // no difference.
     bool matches(duk_context* ctx, std::span<const std::uint32_t> loose = {}, std::vector<void*>* added = nullptr) const;
+
+    // Appends the object and what it holds (`evalbox_hold`) to the array at `holder`.
+    void hold(duk_context* ctx, duk_idx_t holder) const { evalbox_hold(ctx, holder, object_); }
+    // Takes the object's reference count anew, after references were added since the capture.
+    void recount(duk_context* ctx);
 
     // Reads where the engine holds the object's table now. `matches` does it; after the
     // object's table changed since, the writes below need it again.

@@ -8,9 +8,17 @@
 // written. The objects the prelude makes anew at each time (`thisComp`, `transform`,
 // `thisLayer`, the arrays of sampled numbers) are kept only while nothing but the
 // prelude's own properties refers to them: a script cannot tell them from new ones.
+//
+// A state is captured only when the preparation ran no script and would run none at the
+// next time: the globals it sets are writable data properties and no global is an
+// accessor; the job facts and the objects it made are ordinary objects without accessors
+// on Object.prototype, which is as the prelude found it; the sampled arrays are ordinary
+// dense arrays of numbers. Every image is matched again before anything is written, and
+// nothing runs in the engine between the last match and the writes.
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +32,7 @@ namespace evalbox {
 struct PreparedKeys {
     void* global = nullptr;
     void* object_prototype = nullptr;
+    void* array_prototype = nullptr;
     void* time = nullptr;
     void* value = nullptr;
     void* calls = nullptr;
@@ -44,8 +53,12 @@ struct PreparedKeys {
 
 class PreparedTime {
 public:
-    // After the prelude prepared a time of `job`: what it left.
-    void capture(duk_context* ctx, const PreparedKeys& keys, const Job& job);
+    // Once the prelude has run, before any script: Object.prototype as it then is, held in
+    // the array at `holder`.
+    void bind(duk_context* ctx, const PreparedKeys& keys, duk_idx_t holder);
+    // After the prelude prepared a time of `job`: what it left. `assigned` are the globals
+    // the preparation sets.
+    void capture(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> assigned, const Job& job);
     void forget() { ready_ = false; }
     // Prepares time `t` when only the time and the samples would differ, the globals added
     // since deleted first as the cleaner would; false when the prelude must prepare it.
@@ -64,7 +77,11 @@ private:
         ObjectImage items;
     };
 
-    bool capture_sampled(duk_context* ctx, void* key, const PropInput* prop, bool member);
+    bool capture_sampled(duk_context* ctx, const PreparedKeys& keys, void* key, const PropInput* prop, bool member);
+    bool capture_plain(duk_context* ctx, const PreparedKeys& keys, ObjectImage& image, void* object, bool identity);
+    // Keeps every pointer of the images alive in the engine; false when the state then
+    // differs from them.
+    bool hold(duk_context* ctx);
 
     bool ready_ = false;
     ObjectImage global_;
