@@ -25,6 +25,8 @@ public:
     void capture(duk_context* ctx, void* object, bool identity);
 
     void* object() const { return object_; }
+    // The keys of the entries, null where one was deleted.
+    std::span<const void* const> keys() const { return keys_; }
     void* prototype() const { return layout_.prototype; }
     bool has_accessor() const;
     // An ordinary object without accessors.

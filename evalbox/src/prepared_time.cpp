@@ -27,6 +27,18 @@ std::optional<std::uint32_t> writable_entry(const ObjectImage& image, const void
     return entry;
 }
 
+// Whether the object's own properties that a script can name are exactly `known` (sorted):
+// the cleaner would then put none back and delete none.
+bool only_known(const ObjectImage& image, std::span<void* const> known) {
+    std::size_t count = 0;
+    for (const void* key : image.keys()) {
+        if (!key || evalbox_key_is_hidden(key)) continue;
+        if (!std::binary_search(known.begin(), known.end(), key)) return false;
+        ++count;
+    }
+    return count == known.size();
+}
+
 }  // namespace
 
 void PreparedTime::bind(duk_context* ctx, const PreparedKeys& keys, duk_idx_t holder) {
@@ -93,8 +105,8 @@ bool PreparedTime::hold(duk_context* ctx) {
     return std::all_of(sampled_.begin(), sampled_.end(), same);
 }
 
-void PreparedTime::capture(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> assigned,
-                           const Job& job) {
+void PreparedTime::capture(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> known,
+                           std::span<void* const> assigned, const Job& job) {
     ready_ = false;
     loose_.clear();
     restored_.clear();
@@ -102,7 +114,7 @@ void PreparedTime::capture(duk_context* ctx, const PreparedKeys& keys, std::span
     // What the preparation reads and writes, as it would read and write it again.
     if (!object_prototype_.matches(ctx)) return;
     global_.capture(ctx, keys.global, false);
-    if (global_.has_accessor()) return;
+    if (global_.has_accessor() || !only_known(global_, known)) return;
     for (void* key : assigned) {
         const auto entry = global_.entry_of(key);
         if (!entry || !global_.writable(*entry)) return;

@@ -10,8 +10,8 @@
 // prelude's own properties refers to them: a script cannot tell them from new ones.
 //
 // A state is captured only when the preparation ran no script and would run none at the
-// next time: the globals it sets are writable data properties and no global is an
-// accessor; the job facts and the objects it made are ordinary objects without accessors
+// next time: the own globals are those the cleaner keeps, none an accessor, and those the
+// preparation sets are writable; the job facts and the objects it made are ordinary objects without accessors
 // on Object.prototype, which is as the prelude found it; the sampled arrays are ordinary
 // dense arrays of numbers. Every image is matched again before anything is written, and
 // nothing runs in the engine between the last match and the writes.
@@ -56,9 +56,10 @@ public:
     // Once the prelude has run, before any script: Object.prototype as it then is, held in
     // the array at `holder`.
     void bind(duk_context* ctx, const PreparedKeys& keys, duk_idx_t holder);
-    // After the prelude prepared a time of `job`: what it left. `assigned` are the globals
-    // the preparation sets.
-    void capture(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> assigned, const Job& job);
+    // After the prelude prepared a time of `job`: what it left. `known` are the globals the
+    // cleaner keeps (sorted), `assigned` those of them the preparation sets.
+    void capture(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> known,
+                 std::span<void* const> assigned, const Job& job);
     void forget() { ready_ = false; }
     // Prepares time `t` when only the time and the samples would differ, the globals added
     // since deleted first as the cleaner would; false when the prelude must prepare it.

@@ -182,7 +182,7 @@ duk_ret_t each_time(duk_context* ctx, void* udata) {
             duk_push_uint(ctx, i);
             duk_call(ctx, 3);
             duk_pop(ctx);
-            if (reuse) state.prepared.capture(ctx, keys, state.refreshed, *job);
+            if (reuse) state.prepared.capture(ctx, keys, state.known, state.refreshed, *job);
         }
         const bool evaluated = evaluate(ctx, state, prepared);
         record_time(ctx, state, level, evaluated);

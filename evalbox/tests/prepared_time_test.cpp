@@ -117,6 +117,8 @@ TEST(PreparedTime, AnswersAsThePreludePreparingEveryTime) {
         {"delete this.add; this.add = function () { return 1; };",
          "var k = []; for (var n in this) k.push(n); k.indexOf('add') - k.indexOf('sub')"},
         {nullptr, "for (var i = 0; i < 300; ++i) this['g' + i] = i; delete this.g1; time"},
+        {"delete this.add; Object.setPrototypeOf(this, {set add(v) { Math.n++; }, get add() { return Math.n; }});",
+         "Math.n"},
     };
     for (const Case& c : cases) {
         const Job job = layer_job(source_of(c));
