@@ -1,6 +1,7 @@
 #include "prepared_time.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace evalbox {
 namespace {
@@ -25,6 +26,10 @@ std::optional<std::uint32_t> writable_entry(const ObjectImage& image, const void
     const auto entry = plain_entry(image, key);
     if (!entry || !image.writable(*entry)) return std::nullopt;
     return entry;
+}
+
+bool same_value(const ObjectImage& a, std::uint32_t entry_a, const ObjectImage& b, std::uint32_t entry_b) {
+    return std::memcmp(a.value(entry_a), b.value(entry_b), evalbox_value_size) == 0;
 }
 
 // Whether the object's own properties that a script can name are exactly `known` (sorted):
@@ -62,17 +67,24 @@ bool PreparedTime::capture_sampled(duk_context* ctx, const PreparedKeys& keys, v
     const void* v = entry ? global_.value(*entry) : nullptr;
     if (!v) return false;
     s.global_entry = *entry;
+    // A member is also in `transform` and may be in `thisLayer`, holding the same.
+    const bool in_layer = member && this_layer_.entry_of(key);
     if (void* array = evalbox_value_object(v)) {
         s.array = true;
         s.items.capture(ctx, array, true);
         if (!s.items.number_array() || s.items.prototype() != keys.array_prototype) return false;
+        if (member && (object_at(transform_, key) != array || (in_layer && object_at(this_layer_, key) != array))) {
+            return false;
+        }
     } else if (evalbox_value_is_number(v)) {
         loose_.push_back(*entry);
         if (member) {
             s.transform_entry = writable_entry(transform_, key);
-            if (!s.transform_entry) return false;
-            s.layer_entry = plain_entry(this_layer_, key);
-            if (s.layer_entry && !this_layer_.writable(*s.layer_entry)) return false;
+            if (!s.transform_entry || !same_value(global_, *entry, transform_, *s.transform_entry)) return false;
+            if (in_layer) {
+                s.layer_entry = writable_entry(this_layer_, key);
+                if (!s.layer_entry || !same_value(global_, *entry, this_layer_, *s.layer_entry)) return false;
+            }
         }
     } else {
         return false;

@@ -10,11 +10,13 @@
 // prelude's own properties refers to them: a script cannot tell them from new ones.
 //
 // A state is captured only when the preparation ran no script and would run none at the
-// next time: the own globals are those the cleaner keeps, none an accessor, and those the
-// preparation sets are writable; the job facts and the objects it made are ordinary objects without accessors
-// on Object.prototype, which is as the prelude found it; the sampled arrays are ordinary
-// dense arrays of numbers. Every image is matched again before anything is written, and
-// nothing runs in the engine between the last match and the writes.
+// next time: the own globals are those the cleaner keeps, none is an accessor and those
+// the preparation sets are writable; the job facts and the objects it made are ordinary
+// objects without accessors whose prototype is Object.prototype, untouched since the
+// prelude ran; the sampled arrays are ordinary dense arrays of numbers, held where the
+// preparation put them. What the images point to is held in the engine. Every image is
+// matched again before anything is written, and nothing runs in the engine between the
+// last match and the writes, so no write goes anywhere but where a match found it.
 
 #include <cstdint>
 #include <optional>
