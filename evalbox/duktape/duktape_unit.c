@@ -86,39 +86,68 @@ void evalbox_layout_of(duk_context *ctx, void *obj, evalbox_layout *out) {
 	}
 }
 
-/* Appends a heap pointer to the array at `holder`. */
-static void evalbox__hold_one(duk_hthread *thr, duk_idx_t holder, void *ptr) {
-	if (ptr == NULL) {
-		return;
+/* Appends `tv` to `out` (when not NULL) at `*n`, and counts it. */
+static void evalbox__held_value(duk_tval *out, duk_size_t *n, const duk_tval *tv) {
+	if (out != NULL) {
+		DUK_TVAL_SET_TVAL(out + *n, tv);
 	}
-	duk_push_heapptr(thr, ptr);
-	duk_put_prop_index(thr, holder, (duk_uarridx_t) duk_get_length(thr, holder));
+	(*n)++;
 }
 
-void evalbox_hold(duk_context *ctx, duk_idx_t holder, void *obj) {
-	duk_hthread *thr = (duk_hthread *) ctx;
-	duk_hobject *h = (duk_hobject *) obj;
-	duk_uint_fast32_t i;
+static void evalbox__held_object(duk_tval *out, duk_size_t *n, duk_hobject *h) {
+	duk_tval tv;
+	if (h != NULL) {
+		DUK_TVAL_SET_OBJECT(&tv, h);
+		evalbox__held_value(out, n, &tv);
+	}
+}
 
-	holder = duk_require_normalize_index(ctx, holder);
-	evalbox__hold_one(thr, holder, obj);
+/* Writes into `out` (when not NULL) what evalbox_push_held holds of one object; gives how
+ * many values that is. */
+static duk_size_t evalbox__held(duk_hthread *thr, duk_hobject *h, duk_tval *out) {
+	duk_size_t n = 0;
+	duk_uint_fast32_t i;
+	duk_tval tv;
+
+	evalbox__held_object(out, &n, h);
 	for (i = 0; i < DUK_HOBJECT_GET_ENEXT(h); i++) {
-		evalbox__hold_one(thr, holder, DUK_HOBJECT_E_GET_KEY(thr->heap, h, i));
+		duk_hstring *key = DUK_HOBJECT_E_GET_KEY(thr->heap, h, i);
+		if (key != NULL) {
+			DUK_TVAL_SET_STRING(&tv, key);
+			evalbox__held_value(out, &n, &tv);
+		}
 		if (DUK_HOBJECT_E_SLOT_IS_ACCESSOR(thr->heap, h, i)) {
-			evalbox__hold_one(thr, holder, DUK_HOBJECT_E_GET_VALUE_GETTER(thr->heap, h, i));
-			evalbox__hold_one(thr, holder, DUK_HOBJECT_E_GET_VALUE_SETTER(thr->heap, h, i));
-		} else {
-			duk_tval *tv = DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(thr->heap, h, i);
-			if (DUK_TVAL_IS_HEAP_ALLOCATED(tv)) {
-				evalbox__hold_one(thr, holder, DUK_TVAL_GET_HEAPHDR(tv));
-			}
+			evalbox__held_object(out, &n, DUK_HOBJECT_E_GET_VALUE_GETTER(thr->heap, h, i));
+			evalbox__held_object(out, &n, DUK_HOBJECT_E_GET_VALUE_SETTER(thr->heap, h, i));
+		} else if (DUK_TVAL_IS_HEAP_ALLOCATED(DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(thr->heap, h, i))) {
+			evalbox__held_value(out, &n, DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(thr->heap, h, i));
 		}
 	}
 	for (i = 0; i < DUK_HOBJECT_GET_ASIZE(h); i++) {
-		duk_tval *tv = DUK_HOBJECT_A_GET_VALUE_PTR(thr->heap, h, i);
-		if (DUK_TVAL_IS_HEAP_ALLOCATED(tv)) {
-			evalbox__hold_one(thr, holder, DUK_TVAL_GET_HEAPHDR(tv));
+		if (DUK_TVAL_IS_HEAP_ALLOCATED(DUK_HOBJECT_A_GET_VALUE_PTR(thr->heap, h, i))) {
+			evalbox__held_value(out, &n, DUK_HOBJECT_A_GET_VALUE_PTR(thr->heap, h, i));
 		}
+	}
+	return n;
+}
+
+void evalbox_push_held(duk_context *ctx, void *const *objects, duk_size_t count) {
+	duk_hthread *thr = (duk_hthread *) ctx;
+	duk_size_t n = 0;
+	duk_size_t i;
+	duk_tval *items;
+
+	for (i = 0; i < count; i++) {
+		n += evalbox__held(thr, (duk_hobject *) objects[i], NULL);
+	}
+	/* Making the array changes none of the objects: the count still holds. */
+	items = duk_push_harray_with_size_outptr(thr, (duk_uint32_t) n);
+	for (i = 0; i < count; i++) {
+		items += evalbox__held(thr, (duk_hobject *) objects[i], items);
+	}
+	items -= n;
+	for (i = 0; i < n; i++) {
+		DUK_TVAL_INCREF(thr, items + i);
 	}
 }
 

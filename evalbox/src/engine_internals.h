@@ -56,10 +56,10 @@ extern const unsigned char evalbox_writable;
 extern const unsigned char evalbox_configurable;
 extern const unsigned char evalbox_accessor;
 
-/* Appends to the array at `holder` the object, its keys and every heap value, getter and
- * setter it holds: while the array lives, none of their pointers can come to name another
- * thing. */
-void evalbox_hold(duk_context *ctx, duk_idx_t holder, void *obj);
+/* Pushes a new array holding the `count` objects and, of each, its keys and every heap
+ * value, getter and setter it holds: while the array lives, none of their pointers can
+ * come to name another thing. */
+void evalbox_push_held(duk_context *ctx, void *const *objects, duk_size_t count);
 
 /* Whether a key is one of the engine's hidden keys, which scripts cannot name. */
 int evalbox_key_is_hidden(const void *key);

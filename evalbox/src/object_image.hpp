@@ -5,9 +5,9 @@
 // references reach it. Engine memory is compared byte for byte: capturing first clears
 // the bits that each value's type leaves unused.
 //
-// The image holds no reference of its own and never reads the objects its values point
-// to; `hold` keeps them alive, so that a pointer equal to one of the image's names the same
-// thing.
+// The image holds no reference and never reads the objects its values point to; its
+// owner keeps them alive (`evalbox_push_held`), so that a pointer equal to one of the
+// image's names the same thing.
 
 #include <cstddef>
 #include <cstdint>
@@ -51,8 +51,6 @@ public:
     // no difference.
     bool matches(duk_context* ctx, std::span<const std::uint32_t> loose = {}, std::vector<void*>* added = nullptr) const;
 
-    // Appends the object and what it holds (`evalbox_hold`) to the array at `holder`.
-    void hold(duk_context* ctx, duk_idx_t holder) const { evalbox_hold(ctx, holder, object_); }
     // Takes the object's reference count anew, after references were added since the capture.
     void recount(duk_context* ctx);
 

@@ -83,7 +83,7 @@ duk_ret_t hook_bind(duk_context* ctx) {
         k.members.push_back(keep(-1));
         duk_pop(ctx);
     }
-    state.prepared.bind(ctx, k, 6);
+    state.prepared.bind(ctx, k);
     duk_push_global_stash(ctx);
     duk_dup(ctx, 6);
     duk_put_prop_string(ctx, -2, "prelude");

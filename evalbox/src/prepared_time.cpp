@@ -44,12 +44,21 @@ bool only_known(const ObjectImage& image, std::span<void* const> known) {
     return count == known.size();
 }
 
+// Keeps the objects and what they hold alive as the stash's `name`.
+void keep_held(duk_context* ctx, const std::vector<void*>& objects, const char* name) {
+    duk_push_global_stash(ctx);
+    evalbox_push_held(ctx, objects.data(), objects.size());
+    duk_put_prop_string(ctx, -2, name);
+    duk_pop(ctx);
+}
+
 }  // namespace
 
-void PreparedTime::bind(duk_context* ctx, const PreparedKeys& keys, duk_idx_t holder) {
+void PreparedTime::bind(duk_context* ctx, const PreparedKeys& keys) {
     ready_ = false;
     object_prototype_.capture(ctx, keys.object_prototype, false);
-    object_prototype_.hold(ctx, holder);
+    held_.assign({keys.object_prototype});
+    keep_held(ctx, held_, "pristine");
 }
 
 bool PreparedTime::capture_plain(duk_context* ctx, const PreparedKeys& keys, ObjectImage& image, void* object,
@@ -94,16 +103,14 @@ bool PreparedTime::capture_sampled(duk_context* ctx, const PreparedKeys& keys, v
 }
 
 bool PreparedTime::hold(duk_context* ctx) {
-    duk_push_global_stash(ctx);
-    duk_push_array(ctx);
+    held_.clear();
     for (const ObjectImage* image : {&global_, &info_, &comp_, &layer_, &this_comp_, &transform_, &this_layer_}) {
-        image->hold(ctx, -1);
+        held_.push_back(image->object());
     }
     for (const Sampled& s : sampled_) {
-        if (s.array) s.items.hold(ctx, -1);
+        if (s.array) held_.push_back(s.items.object());
     }
-    duk_put_prop_string(ctx, -2, "prepared");
-    duk_pop(ctx);
+    keep_held(ctx, held_, "prepared");
     // The references just added are the images' own; nothing else may have changed.
     for (ObjectImage* image : {&this_comp_, &transform_, &this_layer_}) image->recount(ctx);
     for (Sampled& s : sampled_) {
@@ -120,6 +127,7 @@ bool PreparedTime::hold(duk_context* ctx) {
 void PreparedTime::capture(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> known,
                            std::span<void* const> assigned, const Job& job) {
     ready_ = false;
+    if (misses_ > kMaxMisses) return;
     loose_.clear();
     restored_.clear();
     sampled_.clear();
@@ -161,7 +169,12 @@ void PreparedTime::capture(duk_context* ctx, const PreparedKeys& keys, std::span
 }
 
 bool PreparedTime::advance(duk_context* ctx, double t) {
-    if (!ready_) return false;
+    const bool reused = ready_ && reuse(ctx, t);
+    misses_ = reused ? 0 : misses_ + 1;
+    return reused;
+}
+
+bool PreparedTime::reuse(duk_context* ctx, double t) {
     added_.clear();
     if (!global_.matches(ctx, loose_, &added_)) return false;
     if (!added_.empty()) {

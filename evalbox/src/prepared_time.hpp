@@ -55,16 +55,22 @@ struct PreparedKeys {
 
 class PreparedTime {
 public:
-    // Once the prelude has run, before any script: Object.prototype as it then is, held in
-    // the array at `holder`.
-    void bind(duk_context* ctx, const PreparedKeys& keys, duk_idx_t holder);
+    // Once the prelude has run, before any script: Object.prototype as it then is.
+    void bind(duk_context* ctx, const PreparedKeys& keys);
     // After the prelude prepared a time of `job`: what it left. `known` are the globals the
     // cleaner keeps (sorted), `assigned` those of them the preparation sets.
     void capture(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> known,
                  std::span<void* const> assigned, const Job& job);
-    void forget() { ready_ = false; }
+    // Forgets the captured state; the next run counts its own misses.
+    void forget() {
+        ready_ = false;
+        misses_ = 0;
+    }
     // Prepares time `t` when only the time and the samples would differ, the globals added
     // since deleted first as the cleaner would; false when the prelude must prepare it.
+    // After two times in a row that could not be, the run's other times are left to the
+    // prelude and nothing more is captured: a script that changes what the preparation
+    // reads at every time would pay for a capture at each.
     bool advance(duk_context* ctx, double t);
 
 private:
@@ -80,6 +86,9 @@ private:
         ObjectImage items;
     };
 
+    static constexpr int kMaxMisses = 2;
+
+    bool reuse(duk_context* ctx, double t);
     bool capture_sampled(duk_context* ctx, const PreparedKeys& keys, void* key, const PropInput* prop, bool member);
     bool capture_plain(duk_context* ctx, const PreparedKeys& keys, ObjectImage& image, void* object, bool identity);
     // Keeps every pointer of the images alive in the engine; false when the state then
@@ -87,6 +96,7 @@ private:
     bool hold(duk_context* ctx);
 
     bool ready_ = false;
+    int misses_ = 0;  // times in a row not prepared here
     ObjectImage global_;
     ObjectImage info_;
     ObjectImage comp_;
@@ -101,6 +111,7 @@ private:
     std::vector<Sampled> sampled_;         // `value`, then the transform properties
     std::vector<Sample> samples_;
     std::vector<void*> added_;
+    std::vector<void*> held_;
 };
 
 }  // namespace evalbox
