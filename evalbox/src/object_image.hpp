@@ -54,19 +54,18 @@ public:
     // Takes the object's reference count anew, after references were added since the capture.
     void recount(duk_context* ctx);
 
-    // Reads where the engine holds the object's table now. `matches` does it; after the
-    // object's table changed since, the writes below need it again.
-    void reread(duk_context* ctx) const;
-
-    // After a match: puts a number into an entry or an item of the object and of the
-    // image, where the object holds nothing on the heap.
+    // Only after a match, with nothing run in the engine since (the table may have moved
+    // otherwise), and for an entry or item of the image that holds nothing on the heap:
+    // puts a number into the object and the image, or the image's value back into the
+    // object.
     void set_number(std::uint32_t entry, double d);
     void set_item(std::uint32_t item, double d);
-    // After a match: puts the image's value of an entry back into the object, where it
-    // holds nothing on the heap.
     void restore(std::uint32_t entry) const;
 
 private:
+    // Reads where the engine holds the object's table now, for the writes after a match.
+    void reread(duk_context* ctx) const;
+
     void* object_ = nullptr;
     bool identity_ = false;
     evalbox_layout layout_{};  // as captured: only its counts and header are used

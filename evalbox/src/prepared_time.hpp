@@ -55,7 +55,8 @@ struct PreparedKeys {
 
 class PreparedTime {
 public:
-    // Once the prelude has run, before any script: Object.prototype as it then is.
+    // Once the prelude has run, before any script: Object.prototype as it then is, as every
+    // captured and reused time requires it.
     void bind(duk_context* ctx, const PreparedKeys& keys);
     // After the prelude prepared a time of `job`: what it left. `known` are the globals the
     // cleaner keeps (sorted), `assigned` those of them the preparation sets.
@@ -68,8 +69,8 @@ public:
     }
     // Prepares time `t` when only the time and the samples would differ, the globals added
     // since deleted first as the cleaner would; false when the prelude must prepare it.
-    // After two times in a row that could not be, the run's other times are left to the
-    // prelude and nothing more is captured: a script that changes what the preparation
+    // After more than two times in a row not prepared here, the run's other times are left
+    // to the prelude and nothing more is captured: a script that changes what the preparation
     // reads at every time would pay for a capture at each.
     bool advance(duk_context* ctx, double t);
 
