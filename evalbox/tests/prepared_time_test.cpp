@@ -111,6 +111,8 @@ TEST(PreparedTime, AnswersAsThePreludePreparingEveryTime) {
         {"Object.setPrototypeOf(thisComp, {extra: 1});", "thisComp.extra === undefined ? 1 : 0"},
         {"Object.setPrototypeOf(this, new Proxy({}, {get: function () { return ++Math.n; }}));", "[Math.n, time]"},
         {nullptr, "Math.kept = Math.kept || thisComp; Math.kept === thisComp ? 1 : 0"},
+        {nullptr, "var open = Object.isFrozen(thisComp) ? 0 : 1; Object.freeze(thisComp); Object.freeze(value); open"},
+        {nullptr, "var w = thisComp.width; __setup({source: 'time', comp: {width: w + 1}, layer: {}}); __layerAt(9); w"},
         {nullptr, "var before = transform.rotation; transform.rotation = 1; before"},
         // Globals added, deleted and added back in another order, or added past the table's room.
         {nullptr, "var t = time; this.extra = typeof extra; t"},
