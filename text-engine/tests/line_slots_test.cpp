@@ -119,6 +119,19 @@ TEST(LineSlots, SearchHugeOutlinesThroughTheirIndex) {
     EXPECT_TRUE(line_slot(s, 200).found);
 }
 
+TEST(EdgeShape, KeepsItsIndexSmallForTallEdges) {
+    // A comb of 8192 teeth, each a pair of edges from top to bottom: every tooth lies in every
+    // bucket of a fine index, so the index has to be coarser.
+    Path comb = {{PathKind::MoveTo, {Point{0, 0}}}};
+    for (int i = 0; i < 4096; ++i) {
+        comb.push_back({PathKind::LineTo, {Point{2.0 * i + 1, 1000}}});
+        comb.push_back({PathKind::LineTo, {Point{2.0 * i + 2, 0}}});
+    }
+    const EdgeShape shape(*flatten_outline(comb));
+    EXPECT_LE(shape.index_entries(), 16 * shape.edges().size());
+    EXPECT_EQ(scanline_spans(shape, 500).size(), 4096u) << "the coarse index still finds every edge";
+}
+
 TEST(ScanlineSpans, UseTheNonzeroRule) {
     Path two = rectangle(0, 0, 10, 10);
     const Path inner = rectangle(2, 2, 8, 8);
