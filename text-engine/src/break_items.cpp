@@ -180,7 +180,8 @@ std::vector<std::uint64_t> hyphenation_points(std::string_view text, std::uint64
         for (std::size_t i = 0; i + 1 < syllables.size(); ++i) candidates.push_back(count += syllables[i]);
     }
     for (std::size_t k : candidates) {
-        if (k >= min_before && k + min_after <= n && is_letter(chars[k - 1]) && is_letter(chars[k])) {
+        // k + min_after <= n, written so that no index can wrap around.
+        if (k >= min_before && min_after <= n && k <= n - min_after && is_letter(chars[k - 1]) && is_letter(chars[k])) {
             points.push_back(char_offsets[k]);
         }
     }
