@@ -27,6 +27,14 @@ bool removed_by_x9(char32_t c) {
     }
 }
 
+// ICU resets whitespace and segment separators by the line rule L1 while it resolves a
+// paragraph; handed over as another neutral (U+0021 is one), such a character keeps the
+// level that the rules before L1 give it.
+bool reset_by_l1(char32_t c) {
+    const UCharDirection d = u_charDirection(static_cast<UChar32>(c));
+    return d == U_WHITE_SPACE_NEUTRAL || d == U_SEGMENT_SEPARATOR;
+}
+
 }  // namespace
 
 BidiLevels bidi_levels(std::string_view text, std::uint8_t direction) {
@@ -42,7 +50,7 @@ BidiLevels bidi_levels(std::string_view text, std::uint8_t direction) {
             units.push_back(static_cast<char16_t>(0xD7C0 + (d.value >> 10)));
             units.push_back(static_cast<char16_t>(0xDC00 | (d.value & 0x3FF)));
         } else {
-            units.push_back(static_cast<char16_t>(d.value));
+            units.push_back(reset_by_l1(d.value) ? u'!' : static_cast<char16_t>(d.value));
         }
         at += d.length;
     }
