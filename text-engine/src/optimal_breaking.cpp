@@ -107,6 +107,7 @@ std::optional<PassResult> run_pass(const BreakRequest& request, const Sums& sums
     start.next_start = first_line_item(items);
     nodes.push_back(start);
     std::vector<std::size_t> active{0};
+    std::vector<std::size_t> next_active;
 
     for (std::size_t b = 0; b < n; ++b) {
         if (!is_candidate(items, b, pass)) continue;
@@ -115,7 +116,7 @@ std::optional<PassResult> run_pass(const BreakRequest& request, const Sums& sums
         const float p = penalty ? item.penalty : 0.0f;
         const bool flagged = penalty && item.flagged;
         const bool forced = item.is_forced();
-        std::vector<std::size_t> next_active;
+        next_active.clear();
         std::array<std::optional<ClassSlot>, 4> classes;
         for (std::size_t a : active) {
             const BreakNode node = nodes[a];
@@ -167,7 +168,7 @@ std::optional<PassResult> run_pass(const BreakRequest& request, const Sums& sums
             next_active.push_back(nodes.size());
             nodes.push_back(node);
         }
-        active = std::move(next_active);
+        active.swap(next_active);
         if (active.size() > kMostActiveNodes) {
             std::stable_sort(active.begin(), active.end(), [&](std::size_t x, std::size_t y) {
                 return std::strong_order(nodes[x].total, nodes[y].total) < 0;
