@@ -23,6 +23,7 @@ EdgeShape::EdgeShape(std::vector<Edge> edges) : edges_(std::move(edges)) {
         hi = std::max({hi, e.y0, e.y1});
     }
     min_y_ = lo;
+    max_y_ = hi;
     std::size_t count = std::clamp<std::size_t>(edges_.size() / kEdgesPerBucket, 1, kMostBuckets);
     for (;;) {
         bucket_count_ = count;

@@ -74,8 +74,12 @@ std::optional<Interval> widest_interval(const ColumnSlot& column, float b, const
     if (column.outline) {
         for (double y : ys) candidates = intersect(candidates, scanline_spans(*column.outline, y));
     }
+    // Every height the band is asked about; an exclusion wholly above or below them all
+    // takes nothing away.
+    const double band_top = std::min({double{top}, y1, ym, y3});
+    const double band_bottom = std::max({double{bottom}, y1, ym, y3});
     for (const auto& exclusion : column.exclusions) {
-        if (exclusion->edges().empty()) continue;
+        if (exclusion->edges().empty() || exclusion->max_y() < band_top || exclusion->min_y() > band_bottom) continue;
         const auto extent = exclusion_extent(*exclusion, top, bottom, ys);
         if (extent && extent->second > extent->first) carve(candidates, *extent);
     }
