@@ -170,8 +170,14 @@ std::optional<PassResult> run_pass(const BreakRequest& request, const Sums& sums
         }
         active.swap(next_active);
         if (active.size() > kMostActiveNodes) {
+            // Totals grow with every line, so ranking by total alone keeps the oldest breaks
+            // and cuts the newest, from which the paragraph has to go on: the breaks compete
+            // by their demerits per line instead.
+            const auto per_line = [&](std::size_t x) {
+                return nodes[x].total / static_cast<float>(std::max<std::size_t>(nodes[x].line, 1));
+            };
             std::stable_sort(active.begin(), active.end(), [&](std::size_t x, std::size_t y) {
-                return std::strong_order(nodes[x].total, nodes[y].total) < 0;
+                return std::strong_order(per_line(x), per_line(y)) < 0;
             });
             active.resize(kMostActiveNodes);
         }
