@@ -50,8 +50,7 @@ struct WorkingRun {
 std::vector<WorkingRun> gather_glyphs(const ShapedParagraph& s, const LineRange& range) {
     std::vector<WorkingRun> runs;
     const std::uint64_t lo = range.start, hi = range.end;
-    for (const ShapedRun& run : s.runs) {
-        if (!(run.start < std::max(lo, hi) && lo < run.end)) continue;
+    for (const ShapedRun& run : runs_overlapping(s, lo, std::max(lo, hi))) {
         std::vector<ShapedGlyph> glyphs = slice_run_glyphs(s.text, run, lo, hi);
         if (range.hyphenated && run.start < hi && hi <= run.end) {
             std::vector<ShapedGlyph> hyphen = hyphen_glyphs(run);

@@ -53,5 +53,19 @@ TEST(GlyphSlices, ReuseTheParagraphsGlyphsUnlessTheCutIsUnsafe) {
     EXPECT_EQ(h[0].advance, hh.glyphs[0].advance);
 }
 
+TEST(GlyphSlices, TakeTheClustersOfTheRangeInTheRunsOrder) {
+    const ShapedParagraph hebrew = shaped("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");  // two words
+    const ShapedRun& run = hebrew.runs.at(0);
+    ASSERT_EQ(run.level % 2, 1) << "right to left: clusters descend";
+    for (const auto& [lo, hi] : {std::pair{0, 9}, std::pair{9, 17}, std::pair{2, 6}}) {
+        std::vector<std::uint32_t> expected;
+        for (const ShapedGlyph& g : run.glyphs) {
+            if (g.cluster >= static_cast<std::uint64_t>(lo) && g.cluster < static_cast<std::uint64_t>(hi)) expected.push_back(g.glyph_id);
+        }
+        ASSERT_FALSE(unsafe_at(run, static_cast<std::uint64_t>(lo)) || unsafe_at(run, static_cast<std::uint64_t>(hi)));
+        EXPECT_EQ(ids(slice_run_glyphs(hebrew.text, run, lo, hi)), expected) << lo << ".." << hi;
+    }
+}
+
 }  // namespace
 }  // namespace text
