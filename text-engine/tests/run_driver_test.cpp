@@ -76,6 +76,43 @@ TEST(LayoutRuns, AStartColumnPastTheLastMeansNoRoom) {
     EXPECT_EQ(layout.overflow, (TextPosition{0, 0}));
 }
 
+TEST(LayoutRuns, SetsMalformedAndExtremeTextWithinItsBytes) {
+    const std::string texts[] = {
+        "\xFF\xFE broken \xC0\xAF overlong",          // stray bytes, an overlong form
+        "cut \xE2\x82",                                 // a sequence cut short at the end
+        "\xED\xA0\x80\xED\xB0\x80 surrogates \xF4\x90\x80\x80",  // encoded surrogates, past U+10FFFF
+        std::string(100000, 'w'),                       // one word far wider than the frame
+        "\u05D0\xFF\t\u0639\xE2\x82\xAC\n\xC3",     // right to left, a tab, a line feed, a cut sequence
+        "",
+    };
+    std::vector<TextParagraph> paragraphs;
+    for (const std::string& text : texts) {
+        TextParagraph p;
+        StyleSpan first = dejavu(), second = dejavu(30);
+        first.end = 2;  // inside the first sequence of several texts
+        second.end = text.size() + 5;
+        p.text = text;
+        p.spans = {first, second};
+        p.drop_cap = DropCap{2, 3};
+        p.direction = 2;
+        p.align = ParagraphAlign::JustifyAll;
+        paragraphs.push_back(std::move(p));
+    }
+    const TextLayout layout = lay_out(paragraphs, rect_frame(100, 1e7));
+    EXPECT_FALSE(layout.overflow);
+    ASSERT_FALSE(layout.lines.empty());
+    for (const LaidOutLine& line : layout.lines) {
+        const std::size_t size = paragraphs.at(line.paragraph).text.size();
+        EXPECT_LE(line.start, line.end);
+        EXPECT_LE(line.end, size);
+        EXPECT_LE(line.next, size);
+        for (const LineRun& run : line.runs) {
+            for (const PositionedGlyph& g : run.glyphs) EXPECT_LE(g.cluster, size);
+        }
+        for (const CaretStop& c : line.carets) EXPECT_LE(c.end, size);
+    }
+}
+
 TEST(LayoutRuns, KeepWithNextMovesTheEarlierParagraph) {
     TextParagraph head = box_words(1, 80), body = box_words(3, 80);
     head.keep_with_next = 2;
