@@ -102,6 +102,11 @@ Search search_column(const SlotState& state, const ColumnSlot& column, std::size
             step = grid.step;
         }
     }
+    // A column narrower than the narrowest slot has no room at any height; a finite one is
+    // left at once instead of after trying every height.
+    if (static_cast<float>(double{column.right} - double{column.left}) < state.min_slot_width && std::isfinite(column.bottom)) {
+        return Search::NextColumn;
+    }
     for (int attempt = 0;; ++attempt) {
         const float bottom = b + m.descent;
         if (!std::isfinite(bottom) || b + step == b || attempt > kMostAttempts - 1 || bottom > column.bottom + 0.01f) {

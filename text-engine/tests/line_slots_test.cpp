@@ -108,6 +108,15 @@ TEST(LineSlots, GiveUpOnAnEndlessColumnWithoutRoom) {
     EXPECT_FALSE(line_slot(s, 0).found);
 }
 
+TEST(LineSlots, PassOverColumnsNarrowerThanALine) {
+    const std::vector<ColumnSlot> columns = {column(0, 5, 0, 1e7), column(10, 15, 0, 1e7), column(20, 100, 0, 50)};
+    SlotState s = state_over(columns);
+    s.min_slot_width = 10;
+    const LineSlot slot = line_slot(s, 0);
+    EXPECT_EQ(slot.column, 2u);
+    EXPECT_EQ(slot.baseline, 10);
+}
+
 TEST(LineSlots, SearchHugeOutlinesThroughTheirIndex) {
     // A zigzag of 60000 edges: every attempt visits only the edges near its band.
     Path zigzag = {{PathKind::MoveTo, {Point{0, 0}}}};
