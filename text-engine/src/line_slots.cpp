@@ -78,7 +78,8 @@ std::optional<Interval> widest_interval(const ColumnSlot& column, float b, const
     // takes nothing away.
     const double band_top = std::min({double{top}, y1, ym, y3});
     const double band_bottom = std::max({double{bottom}, y1, ym, y3});
-    for (const auto& exclusion : column.exclusions) {
+    static const ExclusionShapes kNoExclusions;
+    for (const auto& exclusion : column.exclusions ? *column.exclusions : kNoExclusions) {
         if (exclusion->edges().empty() || exclusion->max_y() < band_top || exclusion->min_y() > band_bottom) continue;
         const auto extent = exclusion_extent(*exclusion, top, bottom, ys);
         if (extent && extent->second > extent->first) carve(candidates, *extent);

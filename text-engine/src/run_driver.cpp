@@ -90,7 +90,7 @@ std::vector<ColumnSlot> build_column_slots(const TextFrame& frame) {
     // The exclusions together may have as many edges as one outline; one that would pass
     // that is dropped like one that cannot be flattened (and once none are left, exclusions
     // without edges would change nothing).
-    std::vector<std::shared_ptr<const EdgeShape>> exclusions;
+    auto exclusions = std::make_shared<ExclusionShapes>();
     std::size_t edges_left = kMaxOutlineEdges;
     for (const Path& path : frame.exclusions) {
         if (edges_left == 0) break;
@@ -99,7 +99,7 @@ std::vector<ColumnSlot> build_column_slots(const TextFrame& frame) {
         auto edges = flatten_outline(path);
         if (!edges || edges->size() > edges_left) continue;
         edges_left -= edges->size();
-        exclusions.push_back(std::make_shared<EdgeShape>(std::move(*edges)));
+        exclusions->push_back(std::make_shared<EdgeShape>(std::move(*edges)));
     }
     const std::size_t n = std::max<std::uint16_t>(frame.column_count, 1);
     const double gap = clamp_keep_nan(frame.column_gap, 0, kFrameLimit);

@@ -29,6 +29,10 @@ Path circle(double cx, double cy, double r) {
 
 std::shared_ptr<const EdgeShape> shape_of(const Path& path) { return std::make_shared<EdgeShape>(*flatten_outline(path)); }
 
+std::shared_ptr<const ExclusionShapes> exclusion(const Path& path) {
+    return std::make_shared<ExclusionShapes>(ExclusionShapes{shape_of(path)});
+}
+
 SlotState state_over(const std::vector<ColumnSlot>& columns, LineMetrics metrics = {10, 2, 12}) {
     SlotState s;
     s.columns = columns;
@@ -76,14 +80,14 @@ TEST(LineSlots, FollowACircularOutline) {
 
 TEST(LineSlots, TakeTheWiderSideOfAnExclusionAndTheRightOneOnATie) {
     std::vector<ColumnSlot> columns = {column(0, 100, 0, 100)};
-    columns[0].exclusions = {shape_of(rectangle(45, -10, 55, 200))};
+    columns[0].exclusions = exclusion(rectangle(45, -10, 55, 200));
     SlotState tie = state_over(columns);
     EXPECT_EQ(line_slot(tie, 0).left, 55);
-    columns[0].exclusions = {shape_of(rectangle(30, -10, 40, 200))};
+    columns[0].exclusions = exclusion(rectangle(30, -10, 40, 200));
     SlotState wider = state_over(columns);
     EXPECT_EQ(line_slot(wider, 0).left, 40);
     // An exclusion wholly inside the band, no edge crossing its scanlines' ends, is found too.
-    columns[0].exclusions = {shape_of(rectangle(20, 3, 30, 7))};
+    columns[0].exclusions = exclusion(rectangle(20, 3, 30, 7));
     SlotState inside = state_over(columns);
     EXPECT_EQ(line_slot(inside, 0).left, 30);
 }

@@ -62,11 +62,12 @@ TEST(ColumnSlots, KeepExclusionsWithinOneOutlinesEdges) {
     // Three exclusions of 30001 edges each: together they may have as many edges as one outline.
     Path zigzag = {{PathKind::MoveTo, {Point{0, 0}}}};
     for (int i = 1; i <= 30000; ++i) zigzag.push_back({PathKind::LineTo, {Point{i % 2 ? 10.0 : 0.0, i * 0.01}}});
-    TextFrame frame = rect_frame(100, 100);
+    TextFrame frame = rect_frame(100, 100, 3);
     frame.exclusions = {zigzag, zigzag, zigzag};
     const auto columns = build_column_slots(frame);
-    ASSERT_EQ(columns.size(), 1u);
-    EXPECT_EQ(columns[0].exclusions.size(), 2u) << "the third would pass the limit";
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0].exclusions->size(), 2u) << "the third would pass the limit";
+    EXPECT_EQ(columns[2].exclusions, columns[0].exclusions) << "every column shares the one list";
 }
 
 TEST(LayoutRuns, AnUnusableFrameOverflowsAtTheStart) {
