@@ -162,7 +162,10 @@ void gaussian_blur(ImageView image, float sigma) {
     if (sigma > 8.0f) {
         const double s = sigma;
         const double q = 12.0 * s * s;
-        const std::int64_t w = platform::saturate_i64(std::floor(std::sqrt(q / 3.0 + 1.0)));
+        // Limited so that the box widths stay far from overflow; such boxes already span
+        // any picture many times over.
+        const std::int64_t w = std::min<std::int64_t>(platform::saturate_i64(std::floor(std::sqrt(q / 3.0 + 1.0))),
+                                                      std::int64_t(1) << 32);
         const std::int64_t even = w % 2 == 1 ? w + 1 : w;
         const std::int64_t lower = even - 1, upper = even + 1;
         const double m = std::round((q - 3.0 * double(lower) * double(lower) - 12.0 * double(lower) - 9.0) /
@@ -191,7 +194,9 @@ void sample_bilinear(const FloatImage& image, float x, float y, std::span<float>
     const float max_x = static_cast<float>(image.width - 1), max_y = static_cast<float>(image.height - 1);
     x = limit(x, 0.0f, max_x);
     y = limit(y, 0.0f, max_y);
-    const auto x0 = static_cast<std::size_t>(std::floor(x)), y0 = static_cast<std::size_t>(std::floor(y));
+    // The float of a side beyond 2^24 pixels may round past the last pixel.
+    const std::size_t x0 = std::min(static_cast<std::size_t>(std::floor(x)), image.width - 1);
+    const std::size_t y0 = std::min(static_cast<std::size_t>(std::floor(y)), image.height - 1);
     const std::size_t x1 = std::min(x0 + 1, image.width - 1), y1 = std::min(y0 + 1, image.height - 1);
     const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
     const float *p00 = image.pixel(x0, y0), *p10 = image.pixel(x1, y0);

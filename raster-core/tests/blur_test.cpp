@@ -81,6 +81,19 @@ TEST(Blur, TheResultDoesNotDependOnTheNumberOfThreads) {
     EXPECT_EQ(parallel, serial);
 }
 
+TEST(Blur, HugeSigmasSpreadToTheRepeatedEdges) {
+    // Boxes far wider than the row weigh the two repeated edge pixels alike.
+    for (const float sigma : {1e12f, 1e30f, INFINITY}) {
+        FloatImage row = impulse_row(31, 15, 2);
+        row.pixel(0, 0)[0] = 0.5f;
+        gaussian_blur(view(row), sigma);
+        for (std::size_t x = 0; x < 31; ++x) {
+            ASSERT_NEAR(row.pixel(x, 0)[0], 0.25f, 1e-3f) << sigma << " at " << x;
+            ASSERT_NEAR(row.pixel(x, 0)[1], 0.0f, 1e-3f) << sigma << " at " << x;
+        }
+    }
+}
+
 TEST(Blur, TransposeAndBilinearSampling) {
     const FloatImage image{{1, 2, 3, 4, 5, 6}, 3, 2, 1};
     EXPECT_EQ(transpose_image(image), (FloatImage{{1, 4, 2, 5, 3, 6}, 2, 3, 1}));
@@ -91,6 +104,15 @@ TEST(Blur, TransposeAndBilinearSampling) {
     EXPECT_FLOAT_EQ(out, 4.0f);
     sample_bilinear(image, NAN, 0.0f, {&out, 1});
     EXPECT_FLOAT_EQ(out, 1.0f);
+}
+
+TEST(Blur, BilinearSamplingStaysInsideRowsWiderThanAFloatCounts) {
+    // 2^24 + 4 pixels: the last column's index rounds up when held as a float.
+    FloatImage row = new_float_image((1u << 24) + 4, 1, 1, 0.0f);
+    row.samples.back() = 7.0f;
+    float out = 0;
+    sample_bilinear(row, 1e9f, 0.0f, {&out, 1});
+    EXPECT_EQ(out, 7.0f);
 }
 
 TEST(Filter, DirectionalBlurFollowsItsAngle) {
