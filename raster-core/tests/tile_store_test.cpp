@@ -175,7 +175,7 @@ TEST(TileStore, RefusesTilesOverTheBudgetWhenNoScratchFileCanBeMade) {
     EXPECT_EQ(refused.error().display(),
               "the scratch file could not be written, and the tiles exceed the memory budget");
     EXPECT_EQ(store->resident(), 4 * kTileBytes);
-    EXPECT_EQ(store->failed_writes(), 1u);
+    EXPECT_EQ(store->failed_writes(), 5u);  // every tile of the pass tried again
 }
 
 TEST(TileStore, RefusesTilesOverTheBudgetWhenTheDiskIsFull) {
@@ -206,6 +206,28 @@ TEST(TileStore, RefusesTilesOverTheBudgetWhenTheDiskIsFull) {
     EXPECT_LE(store->resident(), 4 * kTileBytes);
     for (std::size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(*read_tile(*tiles[i]), originals[i]) << i;
     EXPECT_EQ(store->failed_reads(), 0u);
+}
+
+TEST(TileStore, AWriteThatFailsDoesNotStopTheOthers) {
+    ScratchFolder folder;
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = kTileBytes * 3 / 2;  // room for one incompressible tile and a little more
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto store = TileStore::make(folder.path(), kTileBytes);
+    auto first = admit(store, noise(kTileBytes, 1));
+    auto second = admit(store, noise(kTileBytes, 2));  // the first is written, the second does not fit
+    const auto zeros = admit_tile(store, SampleBuffer{std::vector<std::uint8_t>(kTileBytes)});
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    // The second still does not fit, but the zeros after it compress to a few bytes that do.
+    ASSERT_TRUE(zeros) << zeros.error().display();
+    EXPECT_FALSE(first->resident());
+    EXPECT_TRUE(second->resident());
+    EXPECT_FALSE((*zeros)->resident());
+    EXPECT_EQ(store->resident(), kTileBytes);
 }
 
 // Several threads write, read back and replace tiles of their own pictures in one store
