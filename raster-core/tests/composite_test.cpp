@@ -124,4 +124,22 @@ TEST(Composite, ShadowsHighlightsReadsBeyondTheCanvasEdge) {
     EXPECT_EQ(layer_margin(5, group), 187);
 }
 
+TEST(Composite, ShadowsHighlightsAgainstTheLargestCoordinate) {
+    // The same picture and rectangle once near the origin and once against the largest
+    // coordinate: nothing lies beyond either picture's right edge, so both read alike.
+    const auto shadows_lifted = [](std::int32_t right) {
+        auto doc = rgb_document(256, 256);
+        FloatImage pixels = solid(300, 300, {0.5f, 0.5f, 0.5f, 1});
+        for (std::size_t y = 0; y < 300; ++y) {
+            for (std::size_t x = 0; x < 100; ++x) std::fill_n(pixels.pixel(x, y), 3, 0.0f);
+        }
+        doc.layers = {pixel_layer(rgba_picture(doc.store, right - 300, 0, pixels)),
+                      PsdLayer{.content = raster::Adjustment{adjust::ShadowsHighlights{100, 0}}}};
+        return flatten(doc, {right - 4, 100, right, 104});
+    };
+    const FloatImage near = shadows_lifted(4);
+    EXPECT_GT(at(near, 3, 0)[0], 0.5f);
+    EXPECT_EQ(shadows_lifted(INT32_MAX), near);
+}
+
 }  // namespace
