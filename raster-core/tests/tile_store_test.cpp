@@ -258,4 +258,31 @@ TEST(TileStore, ThreadsShareOneStore) {
     EXPECT_EQ(store->failed_reads(), 0u);
 }
 
+// Clones of one picture share its table until each changes its own, on threads of their own.
+TEST(TileStore, ClonesChangeOnThreadsOfTheirOwn) {
+    TiledImage original(TileStore::make(std::nullopt, kUnlimitedBudget), 0.0f, false, ColorMode::Gray, SampleKind::U8);
+    for (std::int32_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(write_tile(original, {i, 0}, std::vector<float>(original.tile_samples(), 1.0f)));
+    }
+    constexpr int kThreads = 4;
+    std::vector<TiledImage> clones(kThreads, original);
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            TiledImage& mine = clones[std::size_t(t)];
+            const float value = float(t + 2) / 255;
+            for (std::int32_t i = 0; i < 4; ++i) {
+                if (!write_tile(mine, {i, t + 1}, std::vector<float>(mine.tile_samples(), value))) ++mismatches;
+                if (read_region(mine, {i * 256, 0, i * 256 + 1, 1}).samples[0] != 1.0f) ++mismatches;
+            }
+            mine.remove_tile({t, 0});
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(original.tiles().size(), 4u);
+    for (const TiledImage& clone : clones) EXPECT_EQ(clone.tiles().size(), 7u);
+}
+
 }  // namespace
