@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <tbb/task_arena.h>
@@ -74,11 +75,24 @@ TEST(Blur, EveryChannelCountBlursEachChannelAlike) {
 TEST(Blur, TheResultDoesNotDependOnTheNumberOfThreads) {
     FloatImage noise = new_float_image(97, 61, 5, 0.0f);
     for (std::size_t i = 0; i < noise.samples.size(); ++i) noise.samples[i] = float((i * 2654435761u) % 1000) / 1000;
-    FloatImage parallel = noise, serial = noise;
-    gaussian_blur(view(parallel), 4.0f);
+    const std::function<FloatImage(const FloatImage&)> runs[] = {
+        [](FloatImage image) {
+            gaussian_blur(view(image), 4.0f);
+            return image;
+        },
+        [](FloatImage image) {
+            box_blur(view(image), 40);
+            return image;
+        },
+        [](const FloatImage& image) { return apply_filter(DirectionalBlur{30, 7}, image); },
+        [](const FloatImage& image) { return apply_filter(UnsharpMask{200, 12, 3}, image); },
+    };
     tbb::task_arena one(1);
-    one.execute([&] { gaussian_blur(view(serial), 4.0f); });
-    EXPECT_EQ(parallel, serial);
+    for (std::size_t i = 0; i < std::size(runs); ++i) {
+        FloatImage serial;
+        one.execute([&] { serial = runs[i](noise); });
+        EXPECT_EQ(runs[i](noise), serial) << i;
+    }
 }
 
 TEST(Blur, HugeSigmasSpreadToTheRepeatedEdges) {
