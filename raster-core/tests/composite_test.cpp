@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "raster-core/composite.hpp"
@@ -140,6 +142,31 @@ TEST(Composite, ShadowsHighlightsAgainstTheLargestCoordinate) {
     const FloatImage near = shadows_lifted(4);
     EXPECT_GT(at(near, 3, 0)[0], 0.5f);
     EXPECT_EQ(shadows_lifted(INT32_MAX), near);
+}
+
+// Rectangles composited on threads of their own share the tile store and the masks'
+// prepared outlines; run it under ThreadSanitizer.
+TEST(Composite, RectanglesOnSeveralThreads) {
+    auto doc = rgb_document(512, 512);
+    doc.store = TileStore::make(std::nullopt, 4 * 256 * 256 * 16);  // small enough to spill
+    PsdLayer masked = pixel_layer(rgba_picture(doc.store, 0, 0, solid(512, 512, {0.2f, 0.6f, 0.9f, 1})));
+    masked.vector_mask = raster::LayerVectorMask{{model::vector::MoveTo{{10, 10}}, model::vector::LineTo{{500, 40}},
+                                                  model::vector::LineTo{{300, 480}}, model::vector::ClosePath{}}};
+    doc.layers = {pixel_layer(rgba_picture(doc.store, 0, 0, solid(512, 512, {0.5f, 0.5f, 0.5f, 1}))), masked,
+                  colour_layer(doc, {1, 0, 0, 0.5f}, BlendMode::Multiply)};
+    const FloatImage whole = flatten(doc, {0, 0, 512, 512});
+    std::vector<FloatImage> parts(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < parts.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const auto x = std::int32_t(t % 2) * 256, y = std::int32_t(t / 2) * 256;
+            parts[t] = flatten(doc, {x, y, x + 256, y + 256});
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (std::size_t t = 0; t < parts.size(); ++t) {
+        EXPECT_EQ(parts[t], crop_float_image(whole, t % 2 * 256, t / 2 * 256, 256, 256)) << t;
+    }
 }
 
 }  // namespace
