@@ -163,4 +163,22 @@ TEST(Filter, UnsharpMask) {
     EXPECT_EQ(thresholded, edge);
 }
 
+TEST(Filter, EmptyAndSinglePixelPictures) {
+    // A single pixel only meets copies of itself (up to rounding).
+    const auto expect_same = [](const FloatImage& got, const FloatImage& want) {
+        ASSERT_EQ(got.samples.size(), want.samples.size());
+        for (std::size_t i = 0; i < got.samples.size(); ++i) EXPECT_NEAR(got.samples[i], want.samples[i], 1e-5f);
+    };
+    const RasterFilter filters[] = {DirectionalBlur{45, 20}, UnsharpMask{500, 30, 0}, UnsharpMask{100, 3, 0}};
+    for (const FloatImage& image : {FloatImage{{}, 0, 0, 4}, FloatImage{{}, 0, 3, 2}, FloatImage{{}, 3, 0, 2},
+                                    FloatImage{{0.25f, 0.5f}, 1, 1, 2}}) {
+        for (const RasterFilter& filter : filters) expect_same(apply_filter(filter, image), image);
+        FloatImage blurred = image;
+        gaussian_blur(view(blurred), 20);
+        box_blur(view(blurred), 5);
+        expect_same(blurred, image);
+        EXPECT_EQ(transpose_image(transpose_image(image)), image);
+    }
+}
+
 }  // namespace

@@ -169,4 +169,15 @@ TEST(Composite, RectanglesOnSeveralThreads) {
     }
 }
 
+TEST(Composite, EmptyRectangles) {
+    auto doc = rgb_document(4, 4);
+    PsdLayer masked = colour_layer(doc, {1, 1, 1, 1});
+    masked.vector_mask = raster::LayerVectorMask{{model::vector::MoveTo{{0, 0}}, model::vector::LineTo{{4, 4}}}};
+    doc.layers = {masked, PsdLayer{.content = raster::Adjustment{adjust::ShadowsHighlights{50, 50}}},
+                  PsdLayer{.content = raster::PsdFill{raster::SolidFill{{1, 0, 0}}}}};
+    for (const PixelRect rect : {PixelRect{2, 2, 2, 6}, PixelRect{INT32_MAX, 0, INT32_MAX, 1}}) {
+        EXPECT_EQ(flatten(doc, rect).samples.size(), 0u);
+    }
+}
+
 }  // namespace
