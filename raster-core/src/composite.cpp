@@ -64,7 +64,8 @@ FloatImage read_with_margin(const BackdropSource& reader, const PixelRect& rect,
     FloatImage around = reader(grown);
     const auto left = std::size_t(std::int64_t(rect.x0) - grown.x0), top = std::size_t(std::int64_t(rect.y0) - grown.y0);
     const auto m = std::size_t(margin);
-    if (rect.empty() || grown.width() + grown.height() == rect.width() + rect.height() + 4 * m) return around;
+    const bool whole = grown.width() == rect.width() + 2 * m && grown.height() == rect.height() + 2 * m;
+    if (rect.empty() || whole) return around;
     FloatImage padded = new_float_image(rect.width() + 2 * m, rect.height() + 2 * m, around.channels, 0.0f);
     const std::size_t w = std::min(around.width, grown.width()), h = std::min(around.height, grown.height());
     for (std::size_t y = 0; y < h; ++y) {
