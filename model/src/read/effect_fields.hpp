@@ -96,12 +96,10 @@ void set_default(Record& out, const FieldSpec<Record, T, Absent>& spec) {
     }
 }
 
-// A record as it stands before any of its keys is read.
+// Sets a record as it stands before any of its keys is read.
 template <class Record>
-Record with_defaults() {
-    Record out{};
+void set_defaults(Record& out) {
     std::apply([&](const auto&... spec) { (set_default(out, spec), ...); }, Record::fields());
-    return out;
 }
 
 }  // namespace model::effect_fields

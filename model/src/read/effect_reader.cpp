@@ -30,7 +30,9 @@ struct KindReading {
 
 template <class Kind>
 Effect fresh() {
-    return Effect(std::in_place_type<Kind>, effect_fields::with_defaults<Kind>());
+    Effect effect(std::in_place_type<Kind>);
+    effect_fields::set_defaults(*std::get_if<Kind>(&effect));
+    return effect;
 }
 
 template <std::size_t... I>
