@@ -1,5 +1,6 @@
 #include "evalbox/frame_stream.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,7 @@ tl::expected<void, std::string> InputStream::read_exact(char* out, std::size_t n
             // A large read skips the buffer; a small one refills it.
             char* into = n >= kStreamBuffer ? out : buf_;
             std::size_t room = n >= kStreamBuffer ? n : kStreamBuffer;
+            if (wait_) wait_();
             ssize_t got = ::read(fd_, into, room);
             if (got < 0) {
                 if (errno == EINTR) continue;
@@ -66,13 +68,31 @@ tl::expected<void, std::string> OutputStream::write_through(std::string_view byt
     while (!bytes.empty()) {
         ssize_t put = ::write(fd_, bytes.data(), bytes.size());
         if (put < 0) {
-            if (errno == EINTR) continue;
-            return tl::unexpected(os_error_text(errno));
+            const int err = errno;
+            if (err == EINTR) continue;
+            if ((err == EAGAIN || err == EWOULDBLOCK) && wait_for_room()) continue;
+            return tl::unexpected(os_error_text(err));
         }
         if (put == 0) return tl::unexpected(std::string("failed to write whole buffer"));
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
     return {};
+}
+
+bool OutputStream::wait_for_room() {
+    using namespace std::chrono;
+    if (!deadline_) return false;
+    for (;;) {
+        const auto left = ceil<milliseconds>(*deadline_ - steady_clock::now());
+        if (left <= milliseconds::zero()) {
+            timed_out_ = true;
+            return false;
+        }
+        pollfd p{fd_, POLLOUT, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(std::min<milliseconds::rep>(left.count(), INT32_MAX)));
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return false;
+    }
 }
 
 tl::expected<void, std::string> OutputStream::write(std::string_view bytes) {

@@ -12,14 +12,11 @@
 
 #include "evalbox/frame_stream.hpp"
 #include "platform/scope_guard.hpp"
-#include "platform/utf8.hpp"
 
 extern char** environ;
 
 namespace expressions {
 namespace {
-
-constexpr std::size_t kErrorStartChars = 200;
 
 void close_fd(int& fd) {
     if (fd >= 0) ::close(fd);
@@ -101,7 +98,8 @@ tl::expected<HelperProcess, std::string> HelperProcess::start(const std::filesys
     close_fd(in[0]);
     close_fd(out[1]);
     close_fd(err[1]);
-    // Reading what the child wrote to its error output never waits.
+    // Neither writing the child's input nor draining its error output ever blocks.
+    ::fcntl(in[1], F_SETFL, ::fcntl(in[1], F_GETFL) | O_NONBLOCK);
     ::fcntl(err[0], F_SETFL, ::fcntl(err[0], F_GETFL) | O_NONBLOCK);
     HelperProcess process(pid, in[1], out[0], err[0]);
     in[1] = out[0] = err[0] = -1;
@@ -137,10 +135,10 @@ void HelperProcess::release() {
     close_fd(errors_);
 }
 
-int HelperProcess::take_output() {
-    const int fd = output_;
-    output_ = -1;
-    return fd;
+HelperPipes HelperProcess::take_pipes() {
+    const HelperPipes pipes{output_, errors_};
+    output_ = errors_ = -1;
+    return pipes;
 }
 
 void HelperProcess::stop() {
@@ -167,29 +165,6 @@ std::optional<std::string> HelperProcess::wait_for_end(std::chrono::milliseconds
     }
     if (!reaped_) return std::nullopt;
     return describe_status(status_);
-}
-
-std::string HelperProcess::error_output_start() {
-    std::string text;
-    char buf[1024];
-    while (errors_ >= 0 && text.size() < 4096) {
-        const ssize_t n = ::read(errors_, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        text.append(buf, static_cast<std::size_t>(n));
-    }
-    text = std::string(platform::utf8_prefix(text.substr(0, text.find('\n')), kErrorStartChars));
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
-    return text;
-}
-
-void HelperProcess::discard_error_output() {
-    char buf[4096];
-    while (errors_ >= 0) {
-        const ssize_t n = ::read(errors_, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-    }
 }
 
 }  // namespace expressions

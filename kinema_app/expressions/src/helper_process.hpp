@@ -1,8 +1,8 @@
 #pragma once
 // One running helper process: started from a fixed program path without a shell, its
 // standard input, output and error piped, every other descriptor closed in the child.
-// The owner writes its input, hands its output to the answer reader, and may read the
-// start of its error output once it has stopped.
+// The owner writes its input (non-blocking) and hands both output pipes to the answer
+// reader.
 
 #include <sys/types.h>
 
@@ -15,6 +15,12 @@
 #include <tl/expected.hpp>
 
 namespace expressions {
+
+// The read ends of a helper's standard output and error output (the latter non-blocking).
+struct HelperPipes {
+    int output = -1;
+    int errors = -1;
+};
 
 class HelperProcess {
 public:
@@ -32,8 +38,8 @@ public:
     ~HelperProcess();
 
     int input() const { return input_; }
-    // The read end of the child's standard output, given away once; -1 afterwards.
-    int take_output();
+    // The read ends of the child's output pipes, given away once; -1 afterwards.
+    HelperPipes take_pipes();
 
     // SIGKILL unless reaped, the input closed, the child reaped.
     void stop();
@@ -41,13 +47,6 @@ public:
     // How the child ended, when it does so within `grace`: "exit status 3" or "signal 9";
     // nothing when it still runs.
     std::optional<std::string> wait_for_end(std::chrono::milliseconds grace);
-
-    // The first line of what the child wrote to its standard error so far, cut to 200
-    // characters; empty when it wrote nothing.
-    std::string error_output_start();
-
-    // Drops what the child wrote to its standard error, so that it never blocks on it.
-    void discard_error_output();
 
 private:
     HelperProcess(pid_t pid, int input, int output, int errors)

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "answer_reader.hpp"
+#include "platform/utf8.hpp"
 #include "request_frames.hpp"
 #include "sigpipe_guard.hpp"
 
@@ -15,19 +16,29 @@ namespace {
 constexpr std::uint32_t kProtocolVersion = 1;
 // How long a helper whose output ended may take to end itself before it is killed.
 constexpr std::chrono::milliseconds kEndGrace{1000};
+constexpr std::size_t kErrorStartChars = 200;
+// How long the shutdown request may wait for room in the helper's input.
+constexpr std::chrono::milliseconds kShutdownWrite{5};
 
 HelperFailure cannot_run(std::string text) { return HelperFailure::cannot_run(std::move(text)); }
 
+// The first line of the error output, cut to 200 characters, trailing blanks dropped.
+std::string first_line(const std::string& output) {
+    std::string text(platform::utf8_prefix(std::string_view(output).substr(0, output.find('\n')), kErrorStartChars));
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
+    return text;
+}
+
 // The greeting failed because the helper stopped: how it ended, and the start of what it
 // wrote to its error output.
-HelperFailure stopped(HelperProcess& process) {
+HelperFailure stopped(HelperProcess& process, AnswerQueue& answers) {
     std::optional<std::string> how = process.wait_for_end(kEndGrace);
     if (!how) {
         process.stop();
         how = "it closed its pipes";
     }
     std::string text = "the expression helper stopped (" + *how + ")";
-    if (std::string errors = process.error_output_start(); !errors.empty()) text += ": " + errors;
+    if (std::string errors = first_line(answers.error_output()); !errors.empty()) text += ": " + errors;
     return cannot_run(std::move(text));
 }
 
@@ -47,27 +58,30 @@ tl::expected<HelperSession, HelperFailure> HelperSession::start(const std::files
     auto process = HelperProcess::start(program, settings.memory_limit_mb);
     if (!process) return tl::unexpected(cannot_run(std::move(process.error())));
     auto answers = std::make_shared<AnswerQueue>();
-    const int output = process->take_output();
-    if (!start_answer_reader(output, answers)) {
-        ::close(output);
+    const HelperPipes pipes = process->take_pipes();
+    if (!start_answer_reader(pipes, answers)) {
+        ::close(pipes.output);
+        ::close(pipes.errors);
         return tl::unexpected(cannot_run("no thread for the expression helper"));
     }
     HelperSession session(std::move(*process), std::move(answers));
 
-    bool written;
-    {
-        SigpipeGuard guard;
-        written = bool(write_request_frame(*session.input_, HelloRequest{kProtocolVersion}));
-    }
-    if (!written) return tl::unexpected(stopped(session.process_));
+    const auto limit = std::max(settings.reply_time, settings.hello_time);
+    const auto sent = session.send(HelloRequest{kProtocolVersion}, limit);
+    if (sent == Sent::TimedOut) return tl::unexpected(cannot_run("the expression helper did not answer in time"));
+    if (sent == Sent::Failed) return tl::unexpected(stopped(session.process_, *session.answers_));
     std::optional<Answer> answer;
-    const auto wait = session.answers_->wait_for(std::max(settings.reply_time, settings.hello_time), answer);
+    const auto wait = session.answers_->wait_for(limit, answer);
     if (wait == AnswerQueue::Wait::TimedOut) {
         return tl::unexpected(cannot_run("the expression helper did not answer in time"));
     }
     const bool ended = wait == AnswerQueue::Wait::Closed ||
-                       (!*answer && answer->error().kind() == evalbox::FrameError::Kind::Input);
-    if (ended) return tl::unexpected(stopped(session.process_));
+                       (wait == AnswerQueue::Wait::Answered && !*answer &&
+                        answer->error().kind() == evalbox::FrameError::Kind::Input);
+    if (ended) return tl::unexpected(stopped(session.process_, *session.answers_));
+    if (wait == AnswerQueue::Wait::OutOfTurn) {
+        return tl::unexpected(cannot_run("the expression helper is a different version"));
+    }
     const auto* hello = *answer ? std::get_if<HelloResponse>(&**answer) : nullptr;
     if (!hello || hello->version != kProtocolVersion) {
         return tl::unexpected(cannot_run("the expression helper is a different version"));
@@ -75,16 +89,26 @@ tl::expected<HelperSession, HelperFailure> HelperSession::start(const std::files
     return session;
 }
 
+HelperSession::Sent HelperSession::send(const Request& request, std::chrono::steady_clock::duration limit) {
+    answers_->expect();
+    input_->set_deadline(std::chrono::steady_clock::now() + limit);
+    SigpipeGuard guard;
+    if (write_request_frame(*input_, request)) return Sent::Written;
+    return input_->timed_out() ? Sent::TimedOut : Sent::Failed;
+}
+
+bool HelperSession::spoke_out_of_turn() const { return answers_->out_of_turn(); }
+
 tl::expected<ResultsResponse, HelperFailure> HelperSession::evaluate(std::span<const Job* const> jobs,
                                                                      std::chrono::steady_clock::duration limit) {
-    {
-        SigpipeGuard guard;
-        if (!write_request_frame(*input_, EvaluateRequest{jobs})) return tl::unexpected(HelperFailure::ended());
-    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto sent = send(EvaluateRequest{jobs}, limit);
+    if (sent == Sent::TimedOut) return tl::unexpected(HelperFailure::timed_out());
+    if (sent == Sent::Failed) return tl::unexpected(HelperFailure::ended());
     std::optional<Answer> answer;
-    const auto wait = answers_->wait_for(limit, answer);
-    process_.discard_error_output();
+    const auto wait = answers_->wait_for(deadline - std::chrono::steady_clock::now(), answer);
     if (wait == AnswerQueue::Wait::TimedOut) return tl::unexpected(HelperFailure::timed_out());
+    if (wait == AnswerQueue::Wait::OutOfTurn) return tl::unexpected(HelperFailure::wrong_answer("an answer out of turn"));
     if (wait == AnswerQueue::Wait::Closed || !*answer) return tl::unexpected(HelperFailure::ended());
     auto* results = std::get_if<ResultsResponse>(&**answer);
     if (!results) return tl::unexpected(HelperFailure::wrong_answer("an answer out of turn"));
@@ -92,10 +116,7 @@ tl::expected<ResultsResponse, HelperFailure> HelperSession::evaluate(std::span<c
 }
 
 void HelperSession::shut_down() {
-    {
-        SigpipeGuard guard;
-        (void)write_request_frame(*input_, ShutdownRequest{});
-    }
+    (void)send(ShutdownRequest{}, kShutdownWrite);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     process_.stop();
 }

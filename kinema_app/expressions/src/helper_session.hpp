@@ -1,6 +1,6 @@
 #pragma once
 // A greeted helper process and the conversation with it: one request written, then
-// exactly one answer awaited with a time limit. Each process has its own answer queue,
+// exactly one answer awaited, both within one time limit. Each process has its own answer queue,
 // dropped with it, so that a killed helper can never answer a later request.
 
 #include <chrono>
@@ -15,6 +15,7 @@
 #include "expressions/client.hpp"
 #include "helper_failure.hpp"
 #include "helper_process.hpp"
+#include "request_frames.hpp"
 
 namespace expressions {
 
@@ -30,8 +31,9 @@ public:
     // Kills the child at once and stops listening.
     ~HelperSession();
 
-    // An evaluate request for `jobs` and its answer within `limit`: Ended, TimedOut, or
-    // WrongAnswer("an answer out of turn") for any answer but results.
+    // An evaluate request for `jobs` written and answered within `limit`: Ended,
+    // TimedOut (also when the helper took no input in time), or WrongAnswer("an answer
+    // out of turn") for any answer but results and for an answer nobody asked for.
     tl::expected<ResultsResponse, HelperFailure> evaluate(std::span<const Job* const> jobs,
                                                          std::chrono::steady_clock::duration limit);
 
@@ -39,8 +41,15 @@ public:
     // write it ignored), 5 ms for it to end on its own, then the kill.
     void shut_down();
 
+    // Whether the helper sent an answer nobody asked for; it cannot be talked to again.
+    bool spoke_out_of_turn() const;
+
 private:
+    enum class Sent : std::uint8_t { Written, TimedOut, Failed };
+
     HelperSession(HelperProcess process, std::shared_ptr<AnswerQueue> answers);
+    // Announces one answer and writes the request, waiting for room at most `limit`.
+    Sent send(const Request& request, std::chrono::steady_clock::duration limit);
 
     HelperProcess process_;
     std::shared_ptr<AnswerQueue> answers_;

@@ -75,15 +75,17 @@ TEST(AnswerRead, Bodies) {
     for (const auto& row : rows) EXPECT_EQ(parsed(row.body), row.outcome) << row.body;
 }
 
-// What the reader hands over for `bytes`, one line per answer.
+// What the reader hands over for `bytes` when two answers are due, one line per answer.
 std::string read_through(const std::string& bytes) {
     Pipe pipe;
     auto queue = std::make_shared<AnswerQueue>();
+    queue->expect();
+    queue->expect();
     std::thread writer([&] {
         pipe.write(bytes);
         pipe.close_write();
     });
-    run_answer_reader(pipe.take_read(), *queue);
+    run_answer_reader({pipe.take_read(), -1}, *queue);
     writer.join();
     std::string out;
     std::optional<Answer> answer;
@@ -122,15 +124,53 @@ TEST(AnswerRead, StopsWhenTheClientIsGone) {
     queue->abandon();
     pipe.write(frame(R"({"type":"hello","version":1})"));
     // The write end stays open: the reader stops after the first frame, without waiting.
-    run_answer_reader(pipe.take_read(), *queue);
+    run_answer_reader({pipe.take_read(), -1}, *queue);
     std::optional<Answer> answer;
     EXPECT_EQ(queue->wait_for(std::chrono::seconds(0), answer), AnswerQueue::Wait::Closed);
+}
+
+TEST(AnswerRead, AnAnswerNobodyAskedForEndsTheReading) {
+    Pipe pipe;
+    auto queue = std::make_shared<AnswerQueue>();
+    queue->expect();
+    const std::string hello = frame(R"({"type":"hello","version":1})");
+    // The write end stays open: the reader stops at the second frame, holding only the first.
+    pipe.write(hello + hello + hello);
+    run_answer_reader({pipe.take_read(), -1}, *queue);
+    std::optional<Answer> answer;
+    EXPECT_EQ(queue->wait_for(std::chrono::seconds(0), answer), AnswerQueue::Wait::Answered);
+    EXPECT_TRUE(queue->out_of_turn());
+    EXPECT_EQ(queue->wait_for(std::chrono::seconds(0), answer), AnswerQueue::Wait::OutOfTurn);
+}
+
+TEST(AnswerRead, ErrorOutputIsDrainedAndItsStartKept) {
+    Pipe out, errors;
+    ::fcntl(errors.read_end(), F_SETFL, O_NONBLOCK);
+    auto queue = std::make_shared<AnswerQueue>();
+    queue->expect();
+    // Far more than a pipe holds: the writer finishes only if the reader drains it.
+    std::thread writer([&] {
+        errors.write("first line\n" + std::string(200000, 'e'));
+        out.write(frame(R"({"type":"hello","version":1})"));
+        errors.write(std::string(200000, 'f'));
+        out.close_write();
+        errors.close_write();
+    });
+    run_answer_reader({out.take_read(), errors.take_read()}, *queue);
+    writer.join();
+    std::optional<Answer> answer;
+    ASSERT_EQ(queue->wait_for(std::chrono::seconds(0), answer), AnswerQueue::Wait::Answered);
+    EXPECT_TRUE(*answer);
+    const std::string kept = queue->error_output();
+    EXPECT_EQ(kept.size(), AnswerQueue::kErrorOutputKept);
+    EXPECT_EQ(kept.substr(0, 11), "first line\n");
 }
 
 TEST(AnswerRead, ThreadHandsAnswersOver) {
     Pipe pipe;
     auto queue = std::make_shared<AnswerQueue>();
-    ASSERT_TRUE(start_answer_reader(pipe.take_read(), queue));
+    queue->expect();
+    ASSERT_TRUE(start_answer_reader({pipe.take_read(), -1}, queue));
     std::optional<Answer> answer;
     EXPECT_EQ(queue->wait_for(std::chrono::milliseconds(20), answer), AnswerQueue::Wait::TimedOut);
     pipe.write(frame(R"({"type":"hello","version":1})"));

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "client_fixture.hpp"
+#include "helper_session.hpp"
 
 using namespace expressions;
 using namespace expressions::test;
@@ -175,6 +177,43 @@ TEST_F(FakeHelperTest, LookAheadAndTheTimeLimit) {
     c.evaluate({1, 1}, std::move(long_list));
     EXPECT_EQ(value_at(c, 500, many[4095]), 4);
     EXPECT_EQ(value_at(c, 500, many[4096]), -1);
+}
+
+TEST_F(FakeHelperTest, AHelperThatStopsReadingTimesOut) {
+    ::setenv("FAKE_HELPER_HELLO", "deaf", 1);
+    auto c = client();
+    // Together more than a pipe holds: writing the request itself cannot finish.
+    const std::string padding(40000, ' ');
+    c.evaluate({1, 1}, jobs_of({"n:1" + padding, "n:2" + padding}));
+    EXPECT_EQ(failure(c, key_of(1)), kTooLong);
+    EXPECT_EQ(failure(c, key_of(2)), kTooLong);
+}
+
+TEST_F(FakeHelperTest, AHelperChattyOnItsErrorOutputStillAnswers) {
+    ::setenv("FAKE_HELPER_CHATTY", "1", 1);
+    auto c = client();
+    c.evaluate({1, 1}, jobs_of({"n:1", "n:2"}));
+    c.evaluate({1, 1}, jobs_of({"n:3"}, {2.0}));
+    EXPECT_EQ(value_at(c, 101, 1.0), 1);
+    EXPECT_EQ(value_at(c, 101, 2.0), 3);
+    EXPECT_TRUE(c.error_record().empty());
+    EXPECT_EQ(starts(), 1u);
+}
+
+TEST_F(FakeHelperTest, AnAnswerNobodyAskedForIsOutOfTurn) {
+    auto session = HelperSession::start(FAKE_HELPER_PROGRAM, quick_settings());
+    ASSERT_TRUE(session);
+    const Job spam = job(1, "spam", number_prop(2), {1.0});
+    const Job* jobs[] = {&spam};
+    ASSERT_TRUE(session->evaluate(jobs, std::chrono::seconds(10)));
+    // The answers that follow unasked are not kept; the helper cannot be asked again.
+    for (int i = 0; i < 1000 && !session->spoke_out_of_turn(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(session->spoke_out_of_turn());
+    auto again = session->evaluate(jobs, std::chrono::seconds(10));
+    ASSERT_FALSE(again);
+    EXPECT_EQ(expression_failure_message(again.error()), "the expression helper answered wrongly (an answer out of turn)");
 }
 
 TEST_F(FakeHelperTest, CachedTimesAreNotAskedAgain) {

@@ -32,10 +32,12 @@ protected:
         std::remove(log_path_.c_str());
         ::setenv("FAKE_HELPER_LOG", log_path_.c_str(), 1);
         ::unsetenv("FAKE_HELPER_HELLO");
+        ::unsetenv("FAKE_HELPER_CHATTY");
     }
     void TearDown() override {
         ::unsetenv("FAKE_HELPER_LOG");
         ::unsetenv("FAKE_HELPER_HELLO");
+        ::unsetenv("FAKE_HELPER_CHATTY");
         std::remove(log_path_.c_str());
     }
 

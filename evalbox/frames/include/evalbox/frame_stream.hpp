@@ -3,8 +3,11 @@
 // length of at most 0x2000000 and one JSON text. Both ends of the conversation read and
 // write frames through these streams.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,10 +44,11 @@ private:
 std::string os_error_text(int err);
 
 // Reads a file descriptor through a buffer; what the buffer fetched beyond one frame
-// stays for the next read. Reads cut short by a signal are repeated.
+// stays for the next read. Reads cut short by a signal are repeated. A stream given a
+// wait calls it before each read; it returns once the descriptor can be read.
 class InputStream {
 public:
-    explicit InputStream(int fd) : fd_(fd) {}
+    explicit InputStream(int fd, std::function<void()> wait = {}) : fd_(fd), wait_(std::move(wait)) {}
     InputStream(const InputStream&) = delete;
     InputStream& operator=(const InputStream&) = delete;
 
@@ -54,13 +58,15 @@ public:
 
 private:
     int fd_;
+    std::function<void()> wait_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     char buf_[kStreamBuffer];
 };
 
 // Writes a file descriptor through a buffer; parts larger than the buffer go straight
-// through.
+// through. On a non-blocking descriptor a full pipe is waited for until the deadline;
+// a write still short then fails and `timed_out` tells so.
 class OutputStream {
 public:
     explicit OutputStream(int fd) : fd_(fd) {}
@@ -70,9 +76,16 @@ public:
     tl::expected<void, std::string> write(std::string_view bytes);
     tl::expected<void, std::string> flush();
 
+    void set_deadline(std::chrono::steady_clock::time_point deadline) { deadline_ = deadline; }
+    bool timed_out() const { return timed_out_; }
+
 private:
     tl::expected<void, std::string> write_through(std::string_view bytes);
+    // Waits for room in the pipe until the deadline; false once it has passed.
+    bool wait_for_room();
     int fd_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    bool timed_out_ = false;
     std::size_t len_ = 0;
     char buf_[kStreamBuffer];
 };

@@ -1,8 +1,11 @@
 // A stand-in for the expression helper, speaking its frames, that misbehaves on request.
 //
 // FAKE_HELPER_HELLO chooses how it greets: "ok" (the default), "version2", "results",
-// "garbage" (a frame of another protocol), "silent" (never answers), "exit3" (writes a
-// line to its error output and exits with status 3) or "abort".
+// "garbage" (a frame of another protocol), "silent" (never answers), "deaf" (greets, then
+// never reads again), "exit3" (writes a line to its error output and exits with status 3)
+// or "abort".
+// FAKE_HELPER_CHATTY set makes it write 200 KB to its error output before it reads the
+// hello and before each answer.
 // FAKE_HELPER_LOG names a file that gets one line per start and per request.
 //
 // Each job's source chooses its result: "n:<number>" answers that number at every time,
@@ -11,7 +14,8 @@
 // count of descriptors the helper holds beyond 0, 1 and 2; any other source no value and
 // the failure "the helper ran {source}". The whole request is answered
 // wrongly when a job's source is "exit" (the helper exits), "sleep" (it never answers),
-// "short" (one result too few), "otherid", "failed" or "garbage".
+// "short" (one result too few), "otherid", "failed" or "garbage"; "spam" answers rightly,
+// then sends three more answers nobody asked for.
 
 #include <dirent.h>
 #include <unistd.h>
@@ -57,6 +61,13 @@ void send(evalbox::OutputStream& out, const std::string& text) {
     (void)evalbox::write_frame(out, text);
 }
 
+void chatter() {
+    if (env("FAKE_HELPER_CHATTY", "").empty()) return;
+    const std::string text(200000, 'e');
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
 void forever() {
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
@@ -77,7 +88,8 @@ std::string answer(const platform::json::Value& jobs) {
         w.key("values").begin_array();
         const bool number = source.rfind("n:", 0) == 0;
         const bool known = number || source == "fds" || source == "big" || source == "huge" || source == "five" ||
-                           source == "empty" || source == "short" || source == "otherid" || source == "failed";
+                           source == "empty" || source == "short" || source == "otherid" || source == "failed" ||
+                           source == "spam";
         for (std::size_t t = 0; t < job["times"].size(); ++t) {
             if (!known) {
                 w.null();
@@ -87,7 +99,9 @@ std::string answer(const platform::json::Value& jobs) {
             if (number) w.number(std::strtod(source.c_str() + 2, nullptr));
             if (source == "fds") w.integer(extra_descriptors());
             if (source == "big") w.number(1.0000001e9);
-            if (source == "huge" || source == "short" || source == "otherid" || source == "failed") w.number(1e9);
+            if (source == "huge" || source == "short" || source == "otherid" || source == "failed" || source == "spam") {
+                w.number(1e9);
+            }
             if (source == "five") {
                 for (int k = 0; k < 5; ++k) w.number(k);
             }
@@ -120,6 +134,7 @@ int main() {
         return 3;
     }
     if (hello == "abort") std::abort();
+    chatter();
     for (;;) {
         auto frame = evalbox::read_frame(in);
         if (!frame) return 0;
@@ -137,6 +152,7 @@ int main() {
             }
             if (hello == "results") send(out, R"({"type":"results","results":[]})");
             else send(out, hello == "version2" ? R"({"type":"hello","version":2})" : R"({"type":"hello","version":1})");
+            if (hello == "deaf") forever();
             continue;
         }
         const auto& jobs = (*request)["jobs"];
@@ -147,6 +163,13 @@ int main() {
             if (source == "failed") send(out, R"({"type":"failed","message":"no"})");
             if (source == "garbage") send(out, "{");
         }
-        send(out, answer(jobs));
+        chatter();
+        const std::string text = answer(jobs);
+        send(out, text);
+        for (const auto& job : jobs) {
+            if (job["source"].str() == "spam") {
+                for (int k = 0; k < 3; ++k) send(out, text);
+            }
+        }
     }
 }
