@@ -91,6 +91,9 @@ std::optional<std::vector<SimpleToken>> tokenize_simple(std::string_view s) {
             const std::size_t begin = at;
             while (at < s.size() && continues_name(s[at])) ++at;
             tokens.push_back({SimpleToken::Kind::Name, 0, std::string(s.substr(begin, at - begin))});
+        } else if ((c == '+' || c == '-') && at + 1 < s.size() && s[at + 1] == c) {
+            // Increment and decrement to the script language, whatever stands around them.
+            return std::nullopt;
         } else if (kSymbols.find(c) != std::string_view::npos) {
             tokens.push_back({SimpleToken::Kind::Symbol, 0, std::string(1, c)});
             ++at;

@@ -69,6 +69,7 @@ TEST(Routes, SameValueInProcessAndInTheHelper) {
         "loopOut('pingpong')", "loopOut('offset', 1)", "loopOut('continue')", "loopIn('cycle')", "loopIn('offset')",
         "1e400", "010", "1e-320 * 1e10", "value + 1", "[1,2]+[10]", "2*[1,2]", "-[1,2]", "-[5]", "5[0]", "value[0]",
         "'3' * 2", "['3']", "wiggle('1', 2)", "+'4'",
+        "- -value", "1- -1", "1 + +value",
     };
     const PropInput props[] = {number_prop(2), keyed_prop(animation::Loop{animation::LoopMode::Cycle, 0}),
                                vec2_prop(3, 4)};

@@ -72,6 +72,12 @@ TEST(SimpleParse, RoutesBySource) {
         {"a.", false},
         {"x", false},
         {"+-+3", true},
+        {"--value", false},  // decrement and increment to the script language
+        {"++value", false},
+        {"index*--index", false},
+        {"1--1", false},
+        {"1- -1", true},
+        {"1 + +1", true},
     };
     for (const auto& row : rows) EXPECT_EQ(simple(row.source), row.simple) << row.source;
 }
