@@ -22,7 +22,8 @@ const ReadStyle kStyle{.null_text = "null"};
 
 constexpr std::array<std::string_view, 3> kResponseNames = {"hello", "results", "failed"};
 
-// Null, or a list of numbers read as f64.
+// Null, or a list of numbers read as f64; a null among the numbers makes the entry no
+// value at that time, as a null in its place does.
 ReadStatus read_values(const Value& v, JobResult& out, const ReadStyle& style) {
     if (!v.is_array()) return tl::unexpected(json::invalid_type(v, "a sequence", style));
     std::vector<double> numbers;
@@ -33,12 +34,21 @@ ReadStatus read_values(const Value& v, JobResult& out, const ReadStyle& style) {
         }
         if (!entry.is_array()) return tl::unexpected(json::invalid_type(entry, "a sequence", style));
         numbers.clear();
+        bool absent = false;
         for (const Value& number : entry) {
+            if (number.is_null()) {
+                absent = true;
+                continue;
+            }
             auto x = json::read_f64(number, style);
             if (!x) return tl::unexpected(std::move(x.error()));
             numbers.push_back(*x);
         }
-        out.values.push(numbers);
+        if (absent) {
+            out.values.push_absent();
+        } else {
+            out.values.push(numbers);
+        }
     }
     return {};
 }

@@ -63,7 +63,10 @@ TEST(AnswerRead, Bodies) {
          "invalid value: integer `-1`, expected u64"},
         {R"({"type":"results","results":[{"id":1.0,"values":[]}]})",
          "invalid type: floating point `1.0`, expected u64"},
-        {R"({"type":"results","results":[{"id":1,"values":[[1,null]]}]})", "invalid type: null, expected f64"},
+        // A null among a value's numbers is no value at that time.
+        {R"({"type":"results","results":[{"id":1,"values":[[1,null],[null],[2]]}]})", "results 1:--2.0;"},
+        {R"({"type":"results","results":[{"id":1,"values":[[null,"1"]]}]})",
+         "invalid type: string \"1\", expected f64"},
         {R"({"type":"results","results":[{"id":1,"values":[["1"]]}]})",
          "invalid type: string \"1\", expected f64"},
         {R"({"type":"results","results":5})", "invalid type: integer `5`, expected a sequence"},
