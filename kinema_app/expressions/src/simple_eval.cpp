@@ -4,7 +4,6 @@
 #include <numbers>
 #include <vector>
 
-#include "prop_sampling.hpp"
 
 namespace expressions {
 namespace {
@@ -17,7 +16,7 @@ SimpleResult name_value(const SimpleName& name, const SimpleContext& c) {
     using N = SimpleName::Kind;
     switch (name.kind) {
     case N::Time: return SimpleValue::number(c.time);
-    case N::Value: return sample_prop_input(c.prop, c.time);
+    case N::Value: return seen_value_at(c.prop, c.time);
     case N::LayerIndex: return SimpleValue::number(static_cast<double>(c.layer.index));
     case N::InPoint: return SimpleValue::number(c.layer.in_point);
     case N::OutPoint: return SimpleValue::number(c.layer.out_point);
@@ -33,7 +32,7 @@ SimpleResult name_value(const SimpleName& name, const SimpleContext& c) {
     // The helper answers 0 for a property the layer does not have.
     auto it = c.layer.transform.find(TRANSFORM_PROPERTY_NAMES[name.property]);
     if (it == c.layer.transform.end()) return SimpleValue::number(0);
-    return sample_prop_input(it->second, c.time);
+    return seen_value_at(it->second, c.time);
 }
 
 SimpleResult list_value(const SimpleNode& node, const SimpleContext& c) {
@@ -101,7 +100,12 @@ SimpleResult call_value(const SimpleNode& node, const SimpleContext& c) {
 
 }  // namespace
 
-SimpleValue sample_prop_input(const PropInput& prop, double t) { return seen_value(sample_seen(prop, t)); }
+SimpleValue seen_value(const evalbox::Sample& sample) {
+    if (sample.size <= 1) return SimpleValue::number(sample.size == 1 ? sample.numbers[0] : 0);
+    return SimpleValue::vector(sample.view());
+}
+
+SimpleValue seen_value_at(const PropInput& prop, double t) { return seen_value(evalbox::sample_prop_input(prop, t)); }
 
 std::string_view simple_error_text(SimpleError error) {
     switch (error) {

@@ -11,6 +11,7 @@
 
 #include <tl/expected.hpp>
 
+#include "evalbox/prop_sampling.hpp"
 #include "expressions/job.hpp"
 #include "simple_node.hpp"
 #include "simple_value.hpp"
@@ -53,8 +54,12 @@ SimpleResult combine_values(SimpleOp op, const SimpleValue& a, const SimpleValue
 // The numbers of a Number or a Vector; a Text is "a number was expected".
 tl::expected<std::span<const double>, SimpleError> to_number_list(const SimpleValue& value);
 
-// The property's value at t as an expression sees it (see prop_sampling.hpp).
-SimpleValue sample_prop_input(const PropInput& prop, double t);
+// Sampled numbers as an expression sees them: one as a Number, none as the Number 0,
+// several as a Vector.
+SimpleValue seen_value(const evalbox::Sample& sample);
+
+// The property's value at t as an expression sees it.
+SimpleValue seen_value_at(const PropInput& prop, double t);
 
 // The Call node's function on its evaluated arguments.
 SimpleResult call_simple_function(const SimpleFunction& function, std::span<const SimpleValue> arguments,

@@ -10,8 +10,7 @@
 #include <numbers>
 #include <optional>
 
-#include "animation/sampling.hpp"
-#include "prop_sampling.hpp"
+#include "evalbox/expression_settings.hpp"
 #include "simple_eval.hpp"
 
 namespace expressions {
@@ -107,33 +106,7 @@ SimpleResult wiggle(Args args, const SimpleContext& c) {
     if (!n) return fail(n.error());
     const auto [f, a, o, m, t] = *n;
     const double time = finite_or_zero(t);
-    const animation::Wiggle noise{std::clamp(finite_or_zero(f), -1000.0, 1000.0),
-                                  std::clamp(finite_or_zero(a), -1e9, 1e9),
-                                  static_cast<std::uint32_t>(std::clamp(finite_or_zero(std::round(o)), 1.0, 10.0)),
-                                  std::clamp(finite_or_zero(m), 0.0, 1.0), c.seed};
-    SeenNumbers seen = sample_seen(c.prop, time);
-    for (std::size_t p = 0; p < seen.size; ++p) seen.numbers[p] += animation::wiggle_noise(noise, time, p);
-    return seen_value(seen);
-}
-
-// "cycle", "pingpong" or "ping-pong", "offset", "continue", in any ASCII case.
-std::optional<animation::LoopMode> loop_mode_from_text(std::string_view type) {
-    constexpr std::pair<std::string_view, animation::LoopMode> kModes[] = {
-        {"cycle", animation::LoopMode::Cycle},       {"pingpong", animation::LoopMode::PingPong},
-        {"ping-pong", animation::LoopMode::PingPong}, {"offset", animation::LoopMode::Offset},
-        {"continue", animation::LoopMode::Continue},
-    };
-    for (const auto& [name, mode] : kModes) {
-        if (name.size() != type.size()) continue;
-        bool same = true;
-        for (std::size_t k = 0; k < type.size() && same; ++k) {
-            char ch = type[k];
-            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-            same = ch == name[k];
-        }
-        if (same) return mode;
-    }
-    return std::nullopt;
+    return seen_value(evalbox::sample_prop_wiggled(c.prop, evalbox::wiggle_setting(f, a, o, m, c.seed), time));
 }
 
 SimpleResult loop(bool out, Args args, const SimpleContext& c) {
@@ -142,13 +115,12 @@ SimpleResult loop(bool out, Args args, const SimpleContext& c) {
         if (!args[0].is_text()) return fail(SimpleError::LoopTypeText);
         type = args[0].as_text();
     }
-    const auto mode = loop_mode_from_text(type);
+    const auto mode = evalbox::loop_mode_of(type);
     if (!mode) return fail(SimpleError::UnknownLoopType);
     auto count = numeric(args, 1, 0);
     if (!count) return fail(count.error());
-    const double keys = std::trunc(std::clamp(finite_or_zero(*count), 0.0, 1000000.0));
-    const animation::Loop looped{*mode, static_cast<std::uint32_t>(keys)};
-    return seen_value(sample_seen_looped(c.prop, out, looped, finite_or_zero(c.time)));
+    return seen_value(
+        evalbox::sample_prop_looped(c.prop, out, evalbox::loop_setting(*mode, *count), finite_or_zero(c.time)));
 }
 
 double ease_fraction(EaseCurve curve, double s) {
@@ -274,7 +246,7 @@ SimpleResult call_simple_function(const SimpleFunction& function, Args args, con
     case F::ValueAtTime: {
         auto t = numeric(args, 0, kNaN);
         if (!t) return fail(t.error());
-        return sample_prop_input(c.prop, *t);
+        return seen_value_at(c.prop, *t);
     }
     case F::Length: return length(args);
     case F::DegreesToRadians: return of_number(args, [](double d) { return d * std::numbers::pi / 180; });
