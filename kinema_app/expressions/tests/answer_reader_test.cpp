@@ -7,11 +7,11 @@
 
 #include "answer_queue.hpp"
 #include "answer_reader.hpp"
-#include "pipes.hpp"
+#include "pipe_fixture.hpp"
 #include "response_read.hpp"
 
 using namespace expressions;
-using namespace expressions::test;
+using namespace evalbox::testing;
 
 namespace {
 

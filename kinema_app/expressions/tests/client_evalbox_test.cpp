@@ -71,7 +71,7 @@ TEST(Routes, SameValueInProcessAndInTheHelper) {
         "'3' * 2", "['3']", "wiggle('1', 2)", "+'4'",
         "- -value", "1- -1", "1 + +value",
     };
-    const PropInput props[] = {number_prop(2), keyed_prop(animation::Loop{animation::LoopMode::Cycle, 0}),
+    const PropInput props[] = {constant_prop(2), keyed_prop(animation::Loop{animation::LoopMode::Cycle, 0}),
                                vec2_prop(3, 4)};
     const std::vector<double> times = {-0.75, 0, 0.37, 1.5, 2.25};
 

@@ -173,7 +173,7 @@ TEST_F(FakeHelperTest, LookAheadAndTheTimeLimit) {
     std::vector<double> many(5000);
     for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<double>(i) * 0.001;
     std::vector<PendingJob> long_list;
-    long_list.push_back(pending(job(500, "n:4", number_prop(2), many), 1, "rotation"));
+    long_list.push_back(pending(job(500, "n:4", constant_prop(2), many), 1, "rotation"));
     c.evaluate({1, 1}, std::move(long_list));
     EXPECT_EQ(value_at(c, 500, many[4095]), 4);
     EXPECT_EQ(value_at(c, 500, many[4096]), -1);
@@ -203,7 +203,7 @@ TEST_F(FakeHelperTest, AHelperChattyOnItsErrorOutputStillAnswers) {
 TEST_F(FakeHelperTest, AnAnswerNobodyAskedForIsOutOfTurn) {
     auto session = HelperSession::start(FAKE_HELPER_PROGRAM, quick_settings());
     ASSERT_TRUE(session);
-    const Job spam = job(1, "spam", number_prop(2), {1.0});
+    const Job spam = job(1, "spam", constant_prop(2), {1.0});
     const Job* jobs[] = {&spam};
     ASSERT_TRUE(session->evaluate(jobs, std::chrono::seconds(10)));
     // The answers that follow unasked are not kept; the helper cannot be asked again.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "expressions/client.hpp"
-#include "job_fixture.hpp"
+#include "editor_jobs.hpp"
 
 namespace expressions::test {
 
@@ -68,7 +68,7 @@ inline std::vector<PendingJob> jobs_of(std::initializer_list<std::string> source
     std::uint64_t n = 0;
     for (const auto& source : sources) {
         ++n;
-        out.push_back(pending(job(100 + n, source, number_prop(2), times), n, "rotation"));
+        out.push_back(pending(job(100 + n, source, constant_prop(2), times), n, "rotation"));
     }
     return out;
 }

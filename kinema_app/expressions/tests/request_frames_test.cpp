@@ -9,13 +9,14 @@
 
 #include "animation/track.hpp"
 #include "expressions/job_json.hpp"
-#include "job_fixture.hpp"
-#include "pipes.hpp"
+#include "editor_jobs.hpp"
+#include "pipe_fixture.hpp"
 #include "platform/json_writer.hpp"
 #include "request_frames.hpp"
 
 using namespace expressions;
 using namespace expressions::test;
+using namespace evalbox::testing;
 
 namespace {
 
@@ -47,10 +48,10 @@ TEST(RequestFrames, ConstantRequests) {
 }
 
 TEST(RequestFrames, JobInFixedKeyOrder) {
-    Job j = job(42, "value\n\"x\"", number_prop(2), {2, std::nan(""), 1e16, 0.00001, 0.000001, -0.0});
+    Job j = job(42, "value\n\"x\"", constant_prop(2), {2, std::nan(""), 1e16, 0.00001, 0.000001, -0.0});
     j.layer.transform.clear();
-    j.layer.transform.emplace("position", number_prop(1));
-    j.layer.transform.emplace("anchorPoint", number_prop(0.25, std::numeric_limits<double>::infinity()));
+    j.layer.transform.emplace("position", constant_prop(1));
+    j.layer.transform.emplace("anchorPoint", constant_prop(0.25, 1, std::numeric_limits<double>::infinity()));
     const std::string prop = R"({"value":{"type":"number","param":{"value":2.0}},"start":0.0,"unit":1.0,"dims":1})";
     EXPECT_EQ(text_of(j, write_job),
               R"({"id":42,"source":"value\n\"x\"","prop":)" + prop +
@@ -93,7 +94,7 @@ TEST(RequestFrames, AnimationsInStoredForm) {
 
 TEST(RequestFrames, FrameLimit) {
     // A source that makes the request text exactly the limit is sent; one byte more is not.
-    Job j = job(1, "", number_prop(2), {});
+    Job j = job(1, "", constant_prop(2), {});
     const Job* jobs[] = {&j};
     const std::size_t frame_bytes = request_json(EvaluateRequest{jobs}).size();
     j.source.assign(evalbox::kMaxFrame - frame_bytes, 'x');

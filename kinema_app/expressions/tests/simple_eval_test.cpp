@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "job_fixture.hpp"
+#include "editor_jobs.hpp"
 #include "platform/number_text.hpp"
 #include "simple_eval.hpp"
 #include "simple_parse.hpp"
@@ -67,7 +67,7 @@ TEST(SimpleEval, OperatorsTakeNumbers) {
               {"+[5]", "a number was expected"},
               {"'a'+1", "these values cannot be combined"},
           },
-          number_prop(2));
+          constant_prop(2));
 }
 
 TEST(SimpleEval, ListsAndIndices) {
@@ -102,7 +102,7 @@ TEST(SimpleEval, NamesReadTheJob) {
               {"transform.orientation", "[0.0,0.0,0.0]"},
               {"'cycle'", "'cycle'"},
           },
-          number_prop(2));
+          constant_prop(2));
     // A colour seen with three parts, and with one.
     PropInput colour{animation::Animated<animation::Color>(animation::Color{0.1, 0.2, 0.3, 1}), 0, 1, 3};
     EXPECT_EQ(eval("value", colour), "[0.1,0.2,0.3]");
@@ -115,7 +115,7 @@ TEST(SimpleEval, MissingPropertyIsZeroAsInTheHelper) {
     ASSERT_TRUE(tree);
     LayerInfo bare = layer_info();
     bare.transform.clear();
-    const PropInput prop = number_prop(2);
+    const PropInput prop = constant_prop(2);
     const CompInfo comp = comp_info();
     EXPECT_EQ(shown(evaluate_simple_expression(*tree, SimpleContext{prop, bare, comp, 0, 7})), "0.0");
 }
@@ -131,7 +131,7 @@ TEST(SimpleEval, ArithmeticFunctionsPairPartsUp) {
               {"add(1)", "two values are needed"},
               {"add('a', 1)", "these values cannot be combined"},
           },
-          number_prop(2));
+          constant_prop(2));
 }
 
 TEST(SimpleEval, InterpolationAndClamp) {
@@ -160,7 +160,7 @@ TEST(SimpleEval, InterpolationAndClamp) {
               {"clamp(-0, 0, 1)", "0.0"},
               {"clamp()", "clamp needs 3 values"},
           },
-          number_prop(2));
+          constant_prop(2));
 }
 
 TEST(SimpleEval, LengthAnglesAndMath) {
@@ -193,11 +193,11 @@ TEST(SimpleEval, LengthAnglesAndMath) {
               {"Math.abs(-0)", "0.0"},
               {"Math.sin('1')", "a number was expected"},
           },
-          number_prop(2));
+          constant_prop(2));
 }
 
 TEST(SimpleEval, WiggleAndTime) {
-    const PropInput prop = number_prop(2);
+    const PropInput prop = constant_prop(2);
     // On a lattice point of every octave the noise is 0.
     EXPECT_EQ(eval("wiggle(5, 10)", prop, 1.0), "2.0");
     EXPECT_EQ(eval("wiggle(5, 10, 3)", prop, 1.0), "2.0");
@@ -232,7 +232,7 @@ TEST(SimpleEval, LoopsForceOneSide) {
     // The stored loop on the other side is dropped for the evaluation.
     EXPECT_EQ(eval("loopIn('cycle')", keyed, 1.5), "10.0");
     EXPECT_EQ(eval("loopIn('cycle')", keyed, -0.25), "7.5");
-    EXPECT_EQ(eval("loopOut('cycle')", number_prop(2), 5), "2.0");
+    EXPECT_EQ(eval("loopOut('cycle')", constant_prop(2), 5), "2.0");
 }
 
 }  // namespace

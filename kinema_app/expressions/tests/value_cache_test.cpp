@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "expressions/client.hpp"
-#include "job_fixture.hpp"
+#include "editor_jobs.hpp"
 #include "value_cache.hpp"
 
 using namespace expressions;
@@ -49,7 +49,7 @@ TEST(CachedValues, CachedThenLastThenFallback) {
     const PropertyKey key{1, 1, 1, "opacity"};
     EXPECT_EQ(client.cached_values(5, key, {0.25}, 1.0), std::vector<double>{0.25});
     std::vector<PendingJob> jobs;
-    jobs.push_back(pending(job(5, "50", number_prop(1, 100), {1.0}), 1, "opacity"));
+    jobs.push_back(pending(job(5, "50", constant_prop(1, 1, 100), {1.0}), 1, "opacity"));
     client.evaluate({1, 1}, std::move(jobs));
     EXPECT_TRUE(client.error_record().empty());
     EXPECT_EQ(client.cached_values(5, key, {0.25}, 1.0), std::vector<double>{0.5});

@@ -10,10 +10,11 @@
 
 #include "animation/track.hpp"
 #include "expressions/job.hpp"
+#include "job_fixture.hpp"
 
 namespace expressions::test {
 
-inline PropInput number_prop(double value, double unit = 1) { return {animation::Animated<double>(value), 0, unit, 1}; }
+using evalbox::testing::constant_prop;
 
 inline PropInput vec2_prop(double x, double y) {
     return {animation::Animated<animation::Vec3>(animation::Vec3{x, y, 0}), 0, 1, 2};
@@ -52,7 +53,7 @@ inline LayerInfo layer_info() {
     layer.transform.emplace("xRotation", angle(0));
     layer.transform.emplace("yRotation", angle(0));
     layer.transform.emplace("orientation", vec3(0, 0, 0, 3));
-    layer.transform.emplace("opacity", number_prop(1, 100));
+    layer.transform.emplace("opacity", constant_prop(1, 1, 100));
     return layer;
 }
 
