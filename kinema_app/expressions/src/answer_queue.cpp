@@ -64,8 +64,9 @@ void AnswerQueue::keep_error_output(std::string_view bytes) {
     error_output_.append(bytes.substr(0, room));
 }
 
-std::string AnswerQueue::error_output() {
-    std::lock_guard lock(mutex_);
+std::string AnswerQueue::error_output(std::chrono::steady_clock::duration limit) {
+    std::unique_lock lock(mutex_);
+    ready_.wait_for(lock, limit, [&] { return closed_; });
     return error_output_;
 }
 

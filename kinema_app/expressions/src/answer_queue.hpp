@@ -50,7 +50,8 @@ public:
 
     // Keeps `bytes` of the helper's error output while fewer than the limit are kept.
     void keep_error_output(std::string_view bytes);
-    std::string error_output();
+    // The start of the error output, once the reader is done or `limit` has passed.
+    std::string error_output(std::chrono::steady_clock::duration limit);
 
 private:
     std::mutex mutex_;

@@ -117,7 +117,8 @@ double greatest_time(const std::vector<double>& times) {
 
 // Queues the job for the helper, unless it alone made the helper fail before with the
 // same source.
-void route_to_helper(State& state, PendingJob&& pending, std::vector<double> missing, std::vector<HelperJob>& out) {
+void route_to_helper(State& state, PendingJob&& pending, std::vector<double> missing, bool simple,
+                     std::vector<HelperJob>& out) {
     const std::uint64_t digest = source_digest(pending.job.source);
     if (auto it = state.failure_record.find(pending.key); it != state.failure_record.end()) {
         if (it->second.digest == digest) {
@@ -137,7 +138,7 @@ void route_to_helper(State& state, PendingJob&& pending, std::vector<double> mis
         }
     }
     if (missing.size() > kMaxTimesPerJob) missing.resize(kMaxTimesPerJob);
-    HelperJob entry{std::move(pending.job), std::move(pending.key), digest};
+    HelperJob entry{std::move(pending.job), std::move(pending.key), digest, simple};
     entry.job.times = std::move(missing);
     out.push_back(std::move(entry));
 }
@@ -183,11 +184,16 @@ void ExpressionHelperClient::evaluate(const ExpressionScope& scope, std::vector<
             state.error_record.insert_or_assign(pending.key, kTooLong);
             continue;
         }
-        if (auto tree = route_of(state, pending.job.source)) {
+        const auto tree = route_of(state, pending.job.source);
+        if (tree) {
             missing = evaluate_in_process(state, pending, *tree, std::move(missing));
             if (missing.empty()) continue;
+            if (auto it = state.simple_refusals.find(pending.job.id); it != state.simple_refusals.end()) {
+                state.error_record.insert_or_assign(pending.key, it->second);
+                continue;
+            }
         }
-        route_to_helper(state, std::move(pending), std::move(missing), helper_bound);
+        route_to_helper(state, std::move(pending), std::move(missing), tree != nullptr, helper_bound);
     }
     if (!helper_bound.empty()) run_helper_phase(state, std::move(helper_bound));
 }

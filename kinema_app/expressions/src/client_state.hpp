@@ -53,8 +53,13 @@ struct FailureEntry {
     std::string text;
 };
 
+// Per job id, the failure text the helper gave a simple source that failed here too,
+// with no value at any time: the job is not sent again.
+using SimpleRefusals = std::unordered_map<std::uint64_t, std::string>;
+
 struct ExpressionHelperClient::State {
     static constexpr std::size_t kMaxParsedSources = 10000;
+    static constexpr std::size_t kMaxSimpleRefusals = 10000;
 
     ClientSettings settings;
     std::filesystem::path helper;
@@ -66,6 +71,7 @@ struct ExpressionHelperClient::State {
     std::unordered_map<PropertyKey, CachedValue, PropertyKeyHash> last_values;
     std::unordered_map<PropertyKey, FailureEntry, PropertyKeyHash> failure_record;
     ParsedSources parsed_sources;
+    SimpleRefusals simple_refusals;
 };
 
 }  // namespace expressions
@@ -89,6 +95,7 @@ struct HelperJob {
     Job job;
     PropertyKey key;
     std::uint64_t digest = 0;
+    bool simple = false;  // the source is simple and failed here
 };
 
 // The first 8 bytes, little-endian, of the source's BLAKE3 digest.

@@ -65,6 +65,19 @@ std::optional<std::string> broken(const Phase& p, const Batch& batch, const Resu
     return std::nullopt;
 }
 
+bool no_value(const JobResult& result) {
+    bool none = true;
+    result.values.for_each([&](std::optional<std::span<const double>> value) { none = none && !value; });
+    return none;
+}
+
+void remember_refusal(ExpressionHelperClient::State& state, std::uint64_t job, const std::string& text) {
+    if (state.simple_refusals.size() >= ExpressionHelperClient::State::kMaxSimpleRefusals) {
+        state.simple_refusals.clear();
+    }
+    state.simple_refusals.insert_or_assign(job, text);
+}
+
 void store(Phase& p, const Batch& batch, const ResultsResponse& answer) {
     for (std::size_t i = 0; i < batch.size(); ++i) {
         const JobResult& result = answer.results[i];
@@ -83,6 +96,7 @@ void store(Phase& p, const Batch& batch, const ResultsResponse& answer) {
             for (std::size_t k = 0; k < value->size(); ++k) numbers[k] = (*value)[k] / unit;
             p.state.value_cache.insert(entry.job.id, time_key(t), std::span(numbers.data(), value->size()));
         });
+        if (result.error && entry.simple && no_value(result)) remember_refusal(p.state, entry.job.id, *result.error);
         if (result.error) {
             p.state.error_record.insert_or_assign(entry.key, *result.error);
         } else if (out_of_range) {

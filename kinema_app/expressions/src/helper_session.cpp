@@ -38,7 +38,7 @@ HelperFailure stopped(HelperProcess& process, AnswerQueue& answers) {
         how = "it closed its pipes";
     }
     std::string text = "the expression helper stopped (" + *how + ")";
-    if (std::string errors = first_line(answers.error_output()); !errors.empty()) text += ": " + errors;
+    if (std::string errors = first_line(answers.error_output(kEndGrace)); !errors.empty()) text += ": " + errors;
     return cannot_run(std::move(text));
 }
 

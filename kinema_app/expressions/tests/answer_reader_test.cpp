@@ -164,7 +164,7 @@ TEST(AnswerRead, ErrorOutputIsDrainedAndItsStartKept) {
     std::optional<Answer> answer;
     ASSERT_EQ(queue->wait_for(std::chrono::seconds(0), answer), AnswerQueue::Wait::Answered);
     EXPECT_TRUE(*answer);
-    const std::string kept = queue->error_output();
+    const std::string kept = queue->error_output(std::chrono::seconds(0));
     EXPECT_EQ(kept.size(), AnswerQueue::kErrorOutputKept);
     EXPECT_EQ(kept.substr(0, 11), "first line\n");
 }

@@ -255,6 +255,12 @@ TEST_F(FakeHelperTest, SimpleFailuresAskTheHelper) {
     EXPECT_EQ(value_at(c, 102, 1.0), 2);
     // Only the failing job went to the helper.
     EXPECT_EQ(log().back(), "evaluate 1");
+    // Its refusal is remembered: later frames ask nothing more.
+    c.evaluate({1, 1}, jobs_of({"5[0]", "time + 1"}, {2.0}));
+    c.evaluate({1, 1}, jobs_of({"5[0]", "time + 1"}, {3.0}));
+    EXPECT_EQ(failure(c, key_of(1)), "the helper ran 5[0]");
+    const auto lines = log();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "evaluate 1"), 1);
 
     // Without a helper the evaluator's own text is recorded.
     ExpressionHelperClient alone;
