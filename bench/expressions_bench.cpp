@@ -1,9 +1,11 @@
 // The editor's two routes for expressions, each timed against a reference in the same run
 // (see support/paired.hpp); the counter evaluations_per_s is the route's rate.
 //
-// - InProcess: 1000 simple sources, each on its own property, evaluated at 240 times by a
-//   fresh client (parsing, evaluating, checking and caching every value), against the
-//   sampler alone reading the same properties at the same times (x_sampler).
+// - InProcess: 1000 simple sources, each on its own property, evaluated at 240 times
+//   (parsing, evaluating, checking and caching every value), against the sampler alone
+//   reading the same properties at the same times (x_sampler). The times are split into
+//   parts that each a fresh client evaluates, so that every value stays within the value
+//   cache's limit and none is thrown away.
 // - Helper: 100 sources that need the script language, at 24 times each, sent to the real
 //   helper by one client (warm after the first round, each round under new job ids so
 //   nothing comes from the cache), against a bare in-process Duktape heap running the
@@ -76,23 +78,31 @@ std::vector<std::string> simple_sources(std::size_t count) {
 }
 
 void BM_InProcess(benchmark::State& state) {
+    constexpr std::size_t kParts = 4;  // 1000 x 60 values a client, well within its cache
     const std::vector<std::string> sources = simple_sources(1000);
     const std::vector<double> times = frame_times(240);
-    std::vector<PendingJob> jobs;
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        jobs.push_back({job_of(i + 1, sources[i], times), PropertyKey{1, 1, i + 1, "opacity"}});
+    std::vector<std::vector<PendingJob>> parts(kParts);
+    const std::size_t per_part = times.size() / kParts;
+    for (std::size_t k = 0; k < kParts; ++k) {
+        const std::vector<double> part_times(times.begin() + static_cast<std::ptrdiff_t>(k * per_part),
+                                             times.begin() + static_cast<std::ptrdiff_t>((k + 1) * per_part));
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            parts[k].push_back({job_of(i + 1, sources[i], part_times), PropertyKey{1, 1, i + 1, "opacity"}});
+        }
     }
     double checksum = 0;
     bench::run_paired(
         state, "sampler",
         [&] {
-            ExpressionHelperClient client("/nonexistent/evalbox", ClientSettings{});
-            client.evaluate({1, 1}, jobs);
-            benchmark::DoNotOptimize(client.error_record().size());
+            for (const auto& jobs : parts) {
+                ExpressionHelperClient client("/nonexistent/evalbox", ClientSettings{});
+                client.evaluate({1, 1}, jobs);
+                if (!client.error_record().empty()) state.SkipWithError(client.error_record().begin()->second.c_str());
+            }
         },
         [&] {
             std::vector<double> out;
-            for (const PendingJob& p : jobs) {
+            for (const PendingJob& p : parts.front()) {
                 const auto& value = std::get<animation::Animated<double>>(p.job.prop.value);
                 for (double t : times) {
                     animation::animated_sample(value, t - p.job.prop.start, out);
@@ -102,7 +112,7 @@ void BM_InProcess(benchmark::State& state) {
         });
     benchmark::DoNotOptimize(checksum);
     state.counters["evaluations_per_s"] = benchmark::Counter(
-        static_cast<double>(jobs.size() * times.size()), benchmark::Counter::kIsIterationInvariantRate);
+        static_cast<double>(sources.size() * times.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_InProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 
