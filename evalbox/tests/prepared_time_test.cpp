@@ -121,6 +121,34 @@ TEST(PreparedTime, AnswersAsThePreludePreparingEveryTime) {
         {nullptr, "for (var i = 0; i < 300; ++i) this['g' + i] = i; delete this.g1; time"},
         {"delete this.add; Object.setPrototypeOf(this, {set add(v) { Math.n++; }, get add() { return Math.n; }});",
          "Math.n"},
+        // Accessors and proxies that run inside the preparation and take themselves out.
+        {"Object.defineProperty(this, 'position', {configurable: true, enumerable: true, get: function () { return 0; }, "
+         "set: function (v) { this.index = 99; Object.defineProperty(this, 'position', "
+         "{value: v, writable: true, enumerable: true, configurable: true}); }});",
+         "[index, thisLayer.index]"},
+        {"Object.defineProperty(this, 'position', {configurable: true, enumerable: true, get: function () { return 0; }, "
+         "set: function (v) { Math.saved = v; Object.defineProperty(this, 'position', "
+         "{value: v, writable: true, enumerable: true, configurable: true}); }});",
+         "if (Math.saved) { Math.kept = Math.saved; delete Math.saved; } Math.kept ? Math.kept[0] : -1"},
+        {"Object.defineProperty(this, 'thisComp', {configurable: true, enumerable: true, get: function () { return 0; }, "
+         "set: function (v) { v.width = 7; Object.defineProperty(this, 'thisComp', "
+         "{value: v, writable: true, enumerable: true, configurable: true}); }});",
+         "thisComp.width"},
+        {"Object.defineProperty(__info.layer, 'index', {configurable: true, enumerable: true, get: function () { "
+         "Object.defineProperty(this, 'index', {value: 3, writable: true, enumerable: true, configurable: true}); "
+         "return 99; }});",
+         "index"},
+        {"Object.defineProperty(__info, 'seed', {configurable: true, enumerable: true, get: function () { "
+         "Object.defineProperty(this, 'seed', {value: 11, writable: true, enumerable: true, configurable: true}); "
+         "return 99; }});",
+         "__seedValue"},
+        {"__info.comp = new Proxy(__info.comp, {get: function (t, k) { __info.comp = t; "
+         "return k === 'name' ? 'other' : t[k]; }});",
+         "thisComp.name === 'other' ? 1 : 0"},
+        {"Object.defineProperty(Object.prototype, 'rotation', {configurable: true, set: function (v) { "
+         "delete Object.prototype.rotation; Object.defineProperty(this, 'rotation', "
+         "{value: v, writable: true, enumerable: true, configurable: true}); Math.g.__calls = 5; }}); Math.g = this;",
+         "random()"},
     };
     for (const Case& c : cases) {
         const Job job = layer_job(source_of(c));
