@@ -192,6 +192,7 @@ void PreparedTime::capture(duk_context* ctx, const PreparedKeys& keys, std::span
 bool PreparedTime::advance(duk_context* ctx, double t) {
     const bool reused = ready_ && reuse(ctx, t);
     misses_ = reused ? 0 : misses_ + 1;
+    reused_ += reused ? 1 : 0;
     return reused;
 }
 

@@ -80,6 +80,8 @@ public:
     // to the prelude and nothing more is captured: a script that changes what the preparation
     // reads at every time would pay for a capture at each.
     bool advance(duk_context* ctx, double t);
+    // How many times were prepared here since the context was made.
+    std::uint64_t reused() const { return reused_; }
 
 private:
     // A global the prelude sets to the numbers of a property: a number, or an array that
@@ -110,6 +112,7 @@ private:
     bool ready_ = false;
     bool quiet_ = false;  // the preparation under way started from a state that runs nothing
     int misses_ = 0;  // times in a row not prepared here
+    std::uint64_t reused_ = 0;
     ObjectImage global_;
     ObjectImage info_;
     ObjectImage comp_;
