@@ -150,7 +150,16 @@ void PreparedTime::expect(duk_context* ctx, const PreparedKeys& keys, std::span<
     ready_ = false;
     // A script that ran inside the preparation would be left out of every time prepared
     // from this one, though it leaves nothing behind.
-    quiet_ = misses_ <= kMaxMisses && runs_nothing(ctx, keys, known, assigned, info, false);
+    quiet_ = due() && runs_nothing(ctx, keys, known, assigned, info, false);
+}
+
+bool PreparedTime::due() {
+    ++misses_;
+    if (misses_ <= kEagerMisses) return true;
+    if (misses_ < next_try_) return false;
+    gap_ = std::min(gap_ * 2, kLongestGap);
+    next_try_ = misses_ + gap_;
+    return true;
 }
 
 void PreparedTime::capture(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> known,
@@ -190,10 +199,10 @@ void PreparedTime::capture(duk_context* ctx, const PreparedKeys& keys, std::span
 }
 
 bool PreparedTime::advance(duk_context* ctx, double t) {
-    const bool reused = ready_ && reuse(ctx, t);
-    misses_ = reused ? 0 : misses_ + 1;
-    reused_ += reused ? 1 : 0;
-    return reused;
+    if (!ready_ || !reuse(ctx, t)) return false;
+    ++reused_;
+    start_tries();
+    return true;
 }
 
 bool PreparedTime::reuse(duk_context* ctx, double t) {

@@ -72,13 +72,10 @@ public:
     void forget() {
         ready_ = false;
         quiet_ = false;
-        misses_ = 0;
+        start_tries();
     }
     // Prepares time `t` when only the time and the samples would differ, the globals added
     // since deleted first as the cleaner would; false when the prelude must prepare it.
-    // After more than two times in a row not prepared here, the run's other times are left
-    // to the prelude and nothing more is captured: a script that changes what the preparation
-    // reads at every time would pay for a capture at each.
     bool advance(duk_context* ctx, double t);
     // How many times were prepared here since the context was made.
     std::uint64_t reused() const { return reused_; }
@@ -96,7 +93,20 @@ private:
         ObjectImage items;
     };
 
-    static constexpr int kMaxMisses = 2;
+    // The times the prelude prepares are captured at the first misses in a row, then ever
+    // more rarely, the gap doubling up to the longest: a script that changes what the
+    // preparation reads at every time pays for few captures, and one that stops doing so
+    // has its times prepared here again.
+    static constexpr int kEagerMisses = 2;
+    static constexpr int kLongestGap = 64;
+
+    void start_tries() {
+        misses_ = 0;
+        next_try_ = 0;
+        gap_ = 1;
+    }
+    // Counts a time the prelude prepares; whether to capture it.
+    bool due();
 
     bool reuse(duk_context* ctx, double t);
     bool capture_sampled(duk_context* ctx, const PreparedKeys& keys, void* key, const PropInput* prop, bool member);
@@ -112,6 +122,8 @@ private:
     bool ready_ = false;
     bool quiet_ = false;  // the preparation under way started from a state that runs nothing
     int misses_ = 0;  // times in a row not prepared here
+    int next_try_ = 0;
+    int gap_ = 1;
     std::uint64_t reused_ = 0;
     ObjectImage global_;
     ObjectImage info_;

@@ -183,4 +183,15 @@ TEST(PreparedTime, PreparesEveryTimeButARunsFirstFromTheOneBefore) {
     EXPECT_EQ(answers(job, false).reused, 0u);
 }
 
+TEST(PreparedTime, PreparesFromTheOneBeforeAgainOnceAScriptStopsChangingWhatItReads) {
+    std::vector<double> times;
+    for (int i = 0; i < 40; ++i) times.push_back(i / 24.0);
+    Job job = layer_job("if (time < 0.2) thisComp.width = 1; time");
+    job.times = times;
+    const Answers fast = answers(job, true);
+    EXPECT_EQ(fast.text, answers(job, false).text);
+    // Changed at the first five times of each run: all but a few more are reused.
+    EXPECT_GE(fast.reused, 2u * 30);
+}
+
 }  // namespace
