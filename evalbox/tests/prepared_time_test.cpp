@@ -194,4 +194,18 @@ TEST(PreparedTime, PreparesFromTheOneBeforeAgainOnceAScriptStopsChangingWhatItRe
     EXPECT_GE(fast.reused, 2u * 30);
 }
 
+TEST(PreparedTime, AnEvaluationsBudgetLeavesOutThePreparation) {
+    // Each loop takes over half a time's budget: the setter's inside the preparation, the
+    // other in the evaluation.
+    const Job job = make_job(
+        "if (!Math.done) { Math.done = 1; Object.defineProperty(this, 'thisComp', {get: function () { return 0; }, "
+        "set: function () { for (var i = 0; i < 3000000; i++) {} }}); } "
+        "if (time > 0) { for (var j = 0; j < 3000000; j++) {} } time",
+        {0, 1});
+    ContextCache cache;
+    const JobResult r = evaluate_job(cache, job);
+    EXPECT_EQ(r.error, std::nullopt) << *r.error;
+    EXPECT_EQ(values_text(r), "[0];[1]");
+}
+
 }  // namespace
