@@ -148,8 +148,8 @@ bool PreparedTime::runs_nothing(duk_context* ctx, const PreparedKeys& keys, std:
 void PreparedTime::expect(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> known,
                           std::span<void* const> assigned, void* info) {
     ready_ = false;
-    // A script that ran inside the preparation would be left out of every time prepared
-    // from this one, though it leaves nothing behind.
+    // A script run inside the preparation may take itself out, leaving a state that looks
+    // clean after it: what it did would then be kept at every time prepared from this one.
     quiet_ = due() && runs_nothing(ctx, keys, known, assigned, info, false);
 }
 
