@@ -23,6 +23,9 @@ class ObjectImage {
 public:
     // The object's state now. With `identity`, its reference count belongs to the image.
     void capture(duk_context* ctx, void* object, bool identity);
+    // The object's state now, its whole table: an entry added since, even one deleted
+    // again, then fails a match, for a property that came and went may have run a script.
+    void capture_table(duk_context* ctx, void* object);
 
     void* object() const { return object_; }
     // The keys of the entries, null where one was deleted.
@@ -35,6 +38,7 @@ public:
     // other own property, its length writable.
     bool number_array() const;
     bool writable(std::uint32_t entry) const { return (attributes_[entry] & evalbox_writable) != 0; }
+    bool configurable(std::uint32_t entry) const { return (attributes_[entry] & evalbox_configurable) != 0; }
     // The entry whose key is `key` (a heap pointer); none when the image has none.
     std::optional<std::uint32_t> entry_of(const void* key) const;
     // The image's value of an entry that is not an accessor: none for an accessor.
@@ -48,7 +52,7 @@ public:
     // value that is not on the heap. With `added`, entries after those of the image are
     // allowed: the keys of those that may be deleted are appended to it, and one that may
     // not (or has a hidden key) fails the match. Entries deleted after the image's own are
-    // no difference.
+    // no difference, but for an image of the whole table.
     bool matches(duk_context* ctx, std::span<const std::uint32_t> loose = {}, std::vector<void*>* added = nullptr) const;
 
     // Takes the object's reference count anew, after references were added since the capture.
@@ -63,11 +67,13 @@ public:
     void restore(std::uint32_t entry) const;
 
 private:
+    void take(duk_context* ctx, void* object, bool identity, bool whole_table);
     // Reads where the engine holds the object's table now, for the writes after a match.
     void reread(duk_context* ctx) const;
 
     void* object_ = nullptr;
     bool identity_ = false;
+    bool whole_table_ = false;
     evalbox_layout layout_{};  // as captured: only its counts and header are used
     mutable evalbox_layout live_{};
     std::vector<const void*> keys_;

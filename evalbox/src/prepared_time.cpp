@@ -32,14 +32,20 @@ bool same_value(const ObjectImage& a, std::uint32_t entry_a, const ObjectImage& 
     return std::memcmp(a.value(entry_a), b.value(entry_b), evalbox_value_size) == 0;
 }
 
-// Whether the object's own properties that a script can name are exactly `known` (sorted):
-// the cleaner would then put none back and delete none.
-bool only_known(const ObjectImage& image, std::span<void* const> known) {
+// Whether the object's own properties that a script can name are all of `known` (sorted)
+// and, with `deletable`, others that may be deleted: the cleaner would then put none back,
+// and delete none or only those.
+bool only_known(const ObjectImage& image, std::span<void* const> known, bool deletable) {
     std::size_t count = 0;
-    for (const void* key : image.keys()) {
+    const auto keys = image.keys();
+    for (std::uint32_t entry = 0; entry < keys.size(); ++entry) {
+        const void* key = keys[entry];
         if (!key || evalbox_key_is_hidden(key)) continue;
-        if (!std::binary_search(known.begin(), known.end(), key)) return false;
-        ++count;
+        if (std::binary_search(known.begin(), known.end(), key)) {
+            ++count;
+        } else if (!deletable || !image.configurable(entry)) {
+            return false;
+        }
     }
     return count == known.size();
 }
@@ -56,7 +62,7 @@ void keep_held(duk_context* ctx, const std::vector<void*>& objects, const char* 
 
 void PreparedTime::bind(duk_context* ctx, const PreparedKeys& keys) {
     ready_ = false;
-    object_prototype_.capture(ctx, keys.object_prototype, false);
+    object_prototype_.capture_table(ctx, keys.object_prototype);
     held_.assign({keys.object_prototype});
     keep_held(ctx, held_, "pristine");
 }
@@ -124,24 +130,48 @@ bool PreparedTime::hold(duk_context* ctx) {
     return std::all_of(sampled_.begin(), sampled_.end(), same);
 }
 
-void PreparedTime::capture(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> known,
-                           std::span<void* const> assigned, const Job& job) {
+bool PreparedTime::runs_nothing(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> known,
+                                std::span<void* const> assigned, void* info, bool cleaned) {
+    if (!object_prototype_.matches(ctx)) return false;
+    global_.capture(ctx, keys.global, false);
+    if (global_.has_accessor() || !only_known(global_, known, !cleaned)) return false;
+    for (void* key : assigned) {
+        const auto entry = global_.entry_of(key);
+        if (!entry || !global_.writable(*entry)) return false;
+    }
+    if (cleaned && object_at(global_, keys.info) != info) return false;
+    return capture_plain(ctx, keys, info_, info, false) &&
+           capture_plain(ctx, keys, comp_, object_at(info_, keys.comp), false) &&
+           capture_plain(ctx, keys, layer_, object_at(info_, keys.layer), false);
+}
+
+void PreparedTime::expect(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> known,
+                          std::span<void* const> assigned, void* info) {
     ready_ = false;
-    if (misses_ > kMaxMisses) return;
+    // A script run inside the preparation may take itself out, leaving a state that looks
+    // clean after it: what it did would then be kept at every time prepared from this one.
+    quiet_ = due() && runs_nothing(ctx, keys, known, assigned, info, false);
+}
+
+bool PreparedTime::due() {
+    ++misses_;
+    if (misses_ <= kEagerMisses) return true;
+    if (misses_ < next_try_) return false;
+    gap_ = std::min(gap_ * 2, kLongestGap);
+    next_try_ = misses_ + gap_;
+    return true;
+}
+
+void PreparedTime::capture(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> known,
+                           std::span<void* const> assigned, void* info, const Job& job) {
+    ready_ = false;
+    if (!quiet_) return;
+    quiet_ = false;
     loose_.clear();
     restored_.clear();
     sampled_.clear();
     // What the preparation reads and writes, as it would read and write it again.
-    if (!object_prototype_.matches(ctx)) return;
-    global_.capture(ctx, keys.global, false);
-    if (global_.has_accessor() || !only_known(global_, known)) return;
-    for (void* key : assigned) {
-        const auto entry = global_.entry_of(key);
-        if (!entry || !global_.writable(*entry)) return;
-    }
-    if (!capture_plain(ctx, keys, info_, object_at(global_, keys.info), false) ||
-        !capture_plain(ctx, keys, comp_, object_at(info_, keys.comp), false) ||
-        !capture_plain(ctx, keys, layer_, object_at(info_, keys.layer), false) ||
+    if (!runs_nothing(ctx, keys, known, assigned, info, true) ||
         !capture_plain(ctx, keys, this_comp_, object_at(global_, keys.this_comp), true) ||
         !capture_plain(ctx, keys, transform_, object_at(global_, keys.transform), true) ||
         !capture_plain(ctx, keys, this_layer_, object_at(global_, keys.this_layer), true)) {
@@ -169,9 +199,10 @@ void PreparedTime::capture(duk_context* ctx, const PreparedKeys& keys, std::span
 }
 
 bool PreparedTime::advance(duk_context* ctx, double t) {
-    const bool reused = ready_ && reuse(ctx, t);
-    misses_ = reused ? 0 : misses_ + 1;
-    return reused;
+    if (!ready_ || !reuse(ctx, t)) return false;
+    ++reused_;
+    start_tries();
+    return true;
 }
 
 bool PreparedTime::reuse(duk_context* ctx, double t) {

@@ -182,6 +182,8 @@ ScriptContext::RunResult ScriptContext::call_entry_points(std::string_view facts
 
 void ScriptContext::prepare_every_time() { state_->reuse_prepared = false; }
 
+std::uint64_t ScriptContext::reused_times() const { return state_->prepared.reused(); }
+
 }  // namespace evalbox
 
 extern "C" duk_bool_t evalbox_exec_timeout_check(void* udata) {

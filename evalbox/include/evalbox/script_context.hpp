@@ -72,6 +72,8 @@ public:
     // From now on the prelude prepares every time itself, even where a time could be
     // prepared from the one before: the reference that reuse is checked against.
     void prepare_every_time();
+    // How many times were prepared from the one before rather than by the prelude.
+    std::uint64_t reused_times() const;
 
 private:
     ScriptContext();
