@@ -16,10 +16,12 @@ using namespace expressions::test;
 
 namespace {
 
+// Generous waits: the helper's own limits end these jobs, and a loaded machine must not
+// turn a memory or loop failure into a time-out.
 ClientSettings real_settings() {
     ClientSettings s;
-    s.reply_time = std::chrono::milliseconds(1000);
-    s.call_budget = std::chrono::milliseconds(8000);
+    s.reply_time = std::chrono::milliseconds(15000);
+    s.call_budget = std::chrono::milliseconds(60000);
     return s;
 }
 
