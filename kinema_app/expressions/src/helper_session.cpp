@@ -101,6 +101,8 @@ bool HelperSession::spoke_out_of_turn() const { return answers_->out_of_turn(); 
 
 tl::expected<ResultsResponse, HelperFailure> HelperSession::evaluate(std::span<const Job* const> jobs,
                                                                      std::chrono::steady_clock::duration limit) {
+    // A helper that spoke out of turn may since have ended for it: say what it did first.
+    if (answers_->out_of_turn()) return tl::unexpected(HelperFailure::wrong_answer("an answer out of turn"));
     const auto deadline = std::chrono::steady_clock::now() + limit;
     const auto sent = send(EvaluateRequest{jobs}, limit);
     if (sent == Sent::TimedOut) return tl::unexpected(HelperFailure::timed_out());
