@@ -78,10 +78,10 @@ std::shared_ptr<const MaskEdges> MaskOutline::edges(const std::vector<PathElemen
     // A moved-from outline has no state: it prepares every time.
     if (!state_) return std::make_shared<const MaskEdges>(make_mask_edges(path));
     std::lock_guard lock(state_->mutex);
-    if (!state_->prepared || !same_path(state_->prepared->path, path)) {
-        state_->prepared = std::make_shared<const MaskEdges>(make_mask_edges(path));
-    }
-    return state_->prepared;
+    if (state_->prepared && same_path(state_->prepared->path, path)) return state_->prepared;
+    auto fresh = std::make_shared<const MaskEdges>(make_mask_edges(path));
+    state_->prepared = fresh->edges.size() <= kMaxKeptMaskEdges ? fresh : nullptr;
+    return fresh;
 }
 
 }  // namespace raster

@@ -1,16 +1,21 @@
 #pragma once
-// Pixels of a tiled picture repeated with a period of width × height pixels. Each tile of
-// the picture is read once, when first needed, so that a large pattern costs no more than
-// the tiles a rectangle uses, however often its pixels jump between them.
+// Pixels of a tiled picture repeated with a period of width × height pixels. The last few
+// tiles used are held, so that a pattern costs no more than those tiles however large it
+// is, and pixels that jump among them read each tile once.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "raster-core/tiled_image.hpp"
 
 namespace raster {
+
+// The most tiles a sampler holds at once: a row of canvas pixels that cycles through the
+// tiles of a pattern eight tiles wide reads each of them once.
+inline constexpr std::size_t kPatternTilesHeld = 8;
 
 class PatternSampler {
 public:
@@ -21,13 +26,20 @@ public:
     const float* pixel(double x, double y);
 
 private:
+    struct Held {
+        TileCoord at;
+        std::shared_ptr<const pictures::SampleBuffer> samples;  // null where the picture has no tile
+        std::uint64_t used = 0;                                  // 0 while the slot is empty
+    };
+    // The tile at `at`, read in place of the least recently used one when not held.
+    const Held& hold(TileCoord at);
+
     const TiledImage& picture_;
     std::uint32_t width_, height_;
     std::vector<float> fill_, pixel_;
-    // The samples of every tile read so far; null where the picture has no tile.
-    using Tiles = std::map<TileCoord, std::shared_ptr<const pictures::SampleBuffer>>;
-    Tiles tiles_;
-    const Tiles::value_type* current_ = nullptr;  // the entry of the last tile used
+    std::array<Held, kPatternTilesHeld> held_;
+    std::size_t current_ = 0;  // the slot of the last tile used
+    std::uint64_t clock_ = 0;
 };
 
 }  // namespace raster

@@ -158,16 +158,22 @@ void spill_tiles(TileStore& store) {
     std::stable_sort(noted.begin(), noted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     ScratchState& scratch = *store.scratch_;
+    // A pass stops writing when the file cannot be made, or after a few writes in a row
+    // fail (a smaller block may still fit in a freed range or under a file size limit, so
+    // one failure alone does not stop it); tiles that have a copy are still let go.
+    constexpr int kFailedWritesBeforeStopping = 3;
+    bool cannot_open = false;
+    int failed_in_a_row = 0;
     const auto failed = [&] {
         ++store.failed_writes_;
         store.scratch_failing_ = true;
     };
     // Writes a resident tile's samples into the scratch file, made on first use. False
-    // when the file cannot be made or written: the tile stays in memory and the next one
-    // tries again, since a smaller block may still fit in a freed range or under a file
-    // size limit.
+    // when the file cannot be made or written: the tile stays in memory.
     const auto write_copy = [&](Tile& tile) {
+        if (cannot_open || failed_in_a_row >= kFailedWritesBeforeStopping) return false;
         if (!scratch.open(store.folder_)) {
+            cannot_open = true;
             failed();
             return false;
         }
@@ -177,9 +183,11 @@ void spill_tiles(TileStore& store) {
         const ScratchRange range{scratch.space.claim(block->size()), block->size()};
         if (!scratch.file->write_at(range.offset, *block)) {
             scratch.release_range(range);
+            ++failed_in_a_row;
             failed();
             return false;
         }
+        failed_in_a_row = 0;
         store.scratch_failing_ = false;
         tile.scratch_ = range;
         return true;

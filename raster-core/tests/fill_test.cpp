@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pattern_sampler.hpp"
 #include "raster-core/fill.hpp"
 #include "raster_builders.hpp"
 
@@ -109,6 +110,31 @@ TEST(Fill, PatternsLargerThanATile) {
             ASSERT_EQ(image.pixel(x, y)[1], wrapped(rect.y0 + std::int64_t(y), 300)) << x << "," << y;
         }
     }
+}
+
+TEST(Fill, APatternHoldsOnlyItsLastTiles) {
+    // One row of pattern pixels across more tiles than a sampler holds, each holding its column.
+    auto store = unlimited_store();
+    constexpr std::int32_t tiles = std::int32_t(kPatternTilesHeld) + 4;
+    FloatImage row = new_float_image(std::size_t(tiles) * kTileSize, 1, 4, 1.0f);
+    for (std::size_t x = 0; x < row.width; ++x) row.pixel(x, 0)[0] = float(x);
+    const TiledImage picture = rgba_picture(store, 0, 0, row);
+    PatternSampler sampler(picture, std::uint32_t(row.width), 1);
+    // Through every tile and back, so that the tiles first held must be read again.
+    for (const std::int32_t step : {1, -1}) {
+        for (std::int32_t i = 0; i < tiles; ++i) {
+            const std::int32_t t = step > 0 ? i : tiles - 1 - i;
+            for (const std::int32_t x : {t * kTileSize + 7, t * kTileSize + 200, t * kTileSize + 7}) {
+                ASSERT_EQ(sampler.pixel(x, 0)[0], float(x)) << x;
+                ASSERT_EQ(sampler.pixel(x, 0)[3], 1.0f) << x;
+            }
+        }
+    }
+    // Held samples are shared with the tile and with the sampler: count the tiles whose
+    // samples have a third owner besides the tile and this read.
+    std::size_t held = 0;
+    for (std::int32_t t = 0; t < tiles; ++t) held += read_tile(*picture.tile({t, 0})).use_count() > 2 ? 1 : 0;
+    EXPECT_EQ(held, kPatternTilesHeld);
 }
 
 }  // namespace

@@ -112,4 +112,16 @@ TEST(MaskCoverage, AVectorMaskIsFlattenedOnceForAllItsRectangles) {
     EXPECT_EQ(vector_mask_coverage(mask, {0, 0, 4, 1}), (std::vector<float>{0, 1, 1, 0}));
 }
 
+TEST(MaskCoverage, ALargeOutlineIsNotKeptBetweenCalls) {
+    // The rectangle from 1 to 3 with its left side cut into more pieces than an outline keeps.
+    raster::LayerVectorMask mask{{MoveTo{{1, 0}}, LineTo{{3, 0}}, LineTo{{3, 8}}, LineTo{{1, 8}}}};
+    const std::size_t pieces = kMaxKeptMaskEdges + 10;
+    for (std::size_t k = 1; k <= pieces; ++k) mask.path.push_back(LineTo{{1, 8 - 8 * double(k) / double(pieces)}});
+    const auto prepared = mask.outline.edges(mask.path);
+    EXPECT_GT(prepared->edges.size(), kMaxKeptMaskEdges);
+    EXPECT_EQ(prepared.use_count(), 1);  // nothing else holds it
+    EXPECT_NE(mask.outline.edges(mask.path), prepared);
+    EXPECT_EQ(vector_mask_coverage(mask, {0, 3, 4, 4}), (std::vector<float>{0, 1, 1, 0}));
+}
+
 }  // namespace

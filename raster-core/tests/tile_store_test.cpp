@@ -61,6 +61,29 @@ private:
     std::filesystem::path path_;
 };
 
+// A file-size limit that stands in for a full disk while it lives: writes past it fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::uint64_t bytes) : previous_signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        if (::getrlimit(RLIMIT_FSIZE, &old_) != 0) return;
+        rlimit small = old_;
+        small.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() {
+        if (set_) ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool set() const { return set_; }
+
+private:
+    rlimit old_{};
+    bool set_ = false;
+    void (*previous_signal_)(int);
+};
+
 TEST(TileStore, UnlimitedBudgetNeverSpills) {
     auto store = TileStore::make(std::nullopt, kUnlimitedBudget);
     std::vector<std::shared_ptr<Tile>> tiles;
@@ -175,32 +198,29 @@ TEST(TileStore, RefusesTilesOverTheBudgetWhenNoScratchFileCanBeMade) {
     EXPECT_EQ(refused.error().display(),
               "the scratch file could not be written, and the tiles exceed the memory budget");
     EXPECT_EQ(store->resident(), 4 * kTileBytes);
-    EXPECT_EQ(store->failed_writes(), 5u);  // every tile of the pass tried again
+    EXPECT_EQ(store->failed_writes(), 1u);  // the pass stops at the first failed creation
+    EXPECT_FALSE(admit_tile(store, noise(kTileBytes, 5)));
+    EXPECT_EQ(store->failed_writes(), 2u);  // and the next pass tries once again
 }
 
 TEST(TileStore, RefusesTilesOverTheBudgetWhenTheDiskIsFull) {
     ScratchFolder folder;
-    // A file-size limit stands in for a full disk: writes past it fail.
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 3 * kTileBytes;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     auto store = TileStore::make(folder.path(), 4 * kTileBytes);
     std::vector<std::shared_ptr<Tile>> tiles;
     std::vector<SampleBuffer> originals;
     bool refused = false;
-    for (std::uint32_t i = 0; i < 16 && !refused; ++i) {
-        auto tile = admit_tile(store, noise(kTileBytes, i));
-        refused = !tile;
-        if (tile) {
-            tiles.push_back(*tile);
-            originals.push_back(noise(kTileBytes, i));
+    {
+        const FileSizeLimit limit(3 * kTileBytes);
+        ASSERT_TRUE(limit.set());
+        for (std::uint32_t i = 0; i < 16 && !refused; ++i) {
+            auto tile = admit_tile(store, noise(kTileBytes, i));
+            refused = !tile;
+            if (tile) {
+                tiles.push_back(*tile);
+                originals.push_back(noise(kTileBytes, i));
+            }
         }
     }
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
     EXPECT_TRUE(refused);
     EXPECT_GE(store->failed_writes(), 1u);
     EXPECT_LE(store->resident(), 4 * kTileBytes);
@@ -210,24 +230,41 @@ TEST(TileStore, RefusesTilesOverTheBudgetWhenTheDiskIsFull) {
 
 TEST(TileStore, AWriteThatFailsDoesNotStopTheOthers) {
     ScratchFolder folder;
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = kTileBytes * 3 / 2;  // room for one incompressible tile and a little more
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     auto store = TileStore::make(folder.path(), kTileBytes);
-    auto first = admit(store, noise(kTileBytes, 1));
-    auto second = admit(store, noise(kTileBytes, 2));  // the first is written, the second does not fit
-    const auto zeros = admit_tile(store, SampleBuffer{std::vector<std::uint8_t>(kTileBytes)});
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    std::shared_ptr<Tile> first, second;
+    tl::expected<std::shared_ptr<Tile>, RasterError> zeros;
+    {
+        const FileSizeLimit limit(kTileBytes * 3 / 2);  // room for one incompressible tile and a little more
+        ASSERT_TRUE(limit.set());
+        first = admit(store, noise(kTileBytes, 1));
+        second = admit(store, noise(kTileBytes, 2));  // the first is written, the second does not fit
+        zeros = admit_tile(store, SampleBuffer{std::vector<std::uint8_t>(kTileBytes)});
+    }
     // The second still does not fit, but the zeros after it compress to a few bytes that do.
     ASSERT_TRUE(zeros) << zeros.error().display();
     EXPECT_FALSE(first->resident());
     EXPECT_TRUE(second->resident());
     EXPECT_FALSE((*zeros)->resident());
     EXPECT_EQ(store->resident(), kTileBytes);
+}
+
+TEST(TileStore, AFullDiskStopsAPassAfterAFewFailedWrites) {
+    ScratchFolder folder;
+    auto store = TileStore::make(folder.path(), 4 * kTileBytes);
+    std::vector<std::shared_ptr<Tile>> tiles;
+    for (std::uint32_t i = 0; i < 8; ++i) tiles.push_back(admit(store, noise(kTileBytes, i)));
+    const FileSizeLimit limit(store->scratch_length());  // nothing more fits
+    ASSERT_TRUE(limit.set());
+    const std::uint64_t failed = store->failed_writes(), resident = store->resident();
+    // Five tiles without a copy are over the budget; three of them are tried.
+    EXPECT_FALSE(admit_tile(store, noise(kTileBytes, 8)));
+    EXPECT_EQ(store->failed_writes() - failed, 3u);
+    // A tile read back keeps its copy, so it is let go again although nothing can be written.
+    ASSERT_FALSE(tiles[0]->resident());
+    EXPECT_EQ(*read_tile(*tiles[0]), noise(kTileBytes, 0));
+    EXPECT_EQ(store->failed_writes() - failed, 6u);
+    EXPECT_FALSE(tiles[0]->resident());
+    EXPECT_EQ(store->resident(), resident);
 }
 
 // Several threads write, read back and replace tiles of their own pictures in one store

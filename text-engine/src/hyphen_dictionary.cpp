@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 
 #include "hyphen_dictionary_format.hpp"
@@ -80,6 +81,87 @@ std::optional<std::vector<std::uint8_t>> unpacked_records(std::span<const std::u
     return records;
 }
 
+// What the check of the walk below needs of one state, packed so that it visits each state
+// in one place.
+struct WalkState {
+    std::uint32_t first_transition = 0;  // in the level's transitions
+    std::uint32_t transitions = 0;
+    std::int32_t fallback = -1;
+    std::uint32_t match_length = 0;  // 0: no match
+};
+
+// Whether a state's replacement lies inside its match, where libhyphen's walk indexes it.
+bool replacement_inside(const HyphenState& state, std::size_t match_length) {
+    if (!state.repl || !state.match) return true;
+    return state.replindex >= 0 && state.replcut >= 1 &&
+           static_cast<std::size_t>(state.replindex) + static_cast<std::size_t>(state.replcut) <= match_length;
+}
+
+// Whether libhyphen's walk over one level stays inside the word and ends. The walk reads '.'
+// first, then any bytes, following transitions and, where none fits, fallbacks (to -1, where
+// it starts again at the root); on each transition it writes the state's match ending at the
+// byte just read. So every fallback chain must end, and no match may be longer than the
+// fewest bytes read on reaching its state, which one breadth-first pass finds.
+bool walk_stays_inside(std::span<const WalkState> states, std::span<const HyphenTrans> transitions) {
+    const auto n = static_cast<std::uint32_t>(states.size());
+    const auto at = [&](std::int32_t s) -> const WalkState& { return states[static_cast<std::uint32_t>(s)]; };
+    // Fallback chains end: each state is followed once, and a chain that comes back to a
+    // state still being followed is a cycle. The fallbacks alone, packed, keep this cheap.
+    std::vector<std::int32_t> fallbacks(n);
+    for (std::uint32_t s = 0; s < n; ++s) fallbacks[s] = states[s].fallback;
+    enum class Mark : std::uint8_t { New, Following, Ends };
+    std::vector<Mark> marks(n, Mark::New);
+    std::vector<std::uint32_t> chain;
+    for (std::uint32_t s = 0; s < n; ++s) {
+        std::int32_t next = static_cast<std::int32_t>(s);
+        while (next >= 0 && marks[static_cast<std::uint32_t>(next)] == Mark::New) {
+            marks[static_cast<std::uint32_t>(next)] = Mark::Following;
+            chain.push_back(static_cast<std::uint32_t>(next));
+            next = fallbacks[static_cast<std::uint32_t>(next)];
+        }
+        if (next >= 0 && marks[static_cast<std::uint32_t>(next)] == Mark::Following) return false;
+        for (std::uint32_t c : chain) marks[c] = Mark::Ends;
+        chain.clear();
+    }
+    // The fewest bytes read on reaching each state: a fallback reads none, a transition one.
+    // The root and its fallbacks see only '.' as the first byte; after it the walk may be
+    // back at the root. The counts are kept in a byte each, so that they stay in cache, and
+    // stop at kMostCounted (fewer than there may be, so a check against them is no weaker);
+    // patterns are far shorter. A state is checked each time it is left, so last with the
+    // fewest.
+    constexpr std::uint8_t kNever = 255, kMostCounted = 254;
+    std::vector<std::uint8_t> fewest(n, kNever);
+    std::deque<std::uint32_t> queue;
+    const auto reach = [&](std::int32_t s, std::uint8_t bytes, bool first) {
+        if (s < 0 || fewest[static_cast<std::uint32_t>(s)] <= bytes) return;
+        fewest[static_cast<std::uint32_t>(s)] = bytes;
+        if (first) {
+            queue.push_front(static_cast<std::uint32_t>(s));
+        } else {
+            queue.push_back(static_cast<std::uint32_t>(s));
+        }
+    };
+    reach(0, 1, false);
+    for (std::int32_t s = 0; s >= 0; s = at(s).fallback) {
+        for (const HyphenTrans& t : transitions.subspan(at(s).first_transition, at(s).transitions)) {
+            if (t.ch == '.') reach(t.new_state, 1, false);
+        }
+    }
+    while (!queue.empty()) {
+        const std::uint32_t s = queue.front();
+        queue.pop_front();
+        const WalkState& state = states[s];
+        const std::uint8_t bytes = fewest[s];
+        if (state.match_length > bytes) return false;
+        reach(state.fallback, bytes, true);
+        const auto next = static_cast<std::uint8_t>(std::min<int>(bytes + 1, kMostCounted));
+        for (const HyphenTrans& t : transitions.subspan(state.first_transition, state.transitions)) {
+            reach(t.new_state, next, false);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<const HyphenDictionary> HyphenDictionary::read(std::span<const std::uint8_t> compiled) {
@@ -123,10 +205,12 @@ std::unique_ptr<const HyphenDictionary> HyphenDictionary::read(std::span<const s
     };
 
     std::size_t state_base = 0, transition_base = 0;
+    std::vector<WalkState> walk;
     for (std::size_t l = 0; l < extents.size(); ++l) {
         const format::Level& level = extents[l].level;
         const auto states = static_cast<std::int32_t>(level.states);
         std::uint32_t first_transition = 0;
+        walk.resize(level.states);
         for (std::uint32_t j = 0; j < level.states; ++j) {
             const auto s = in.at<format::State>(extents[l].states_at + j * sizeof(format::State));
             HyphenState& state = out->states_[state_base + j];
@@ -136,6 +220,9 @@ std::unique_ptr<const HyphenDictionary> HyphenDictionary::read(std::span<const s
             }
             state.replindex = s->replindex;
             state.replcut = s->replcut;
+            const std::size_t match_length = state.match ? std::strlen(state.match) : 0;
+            if (!replacement_inside(state, match_length)) return nullptr;
+            walk[j] = {first_transition, s->transitions, s->fallback, static_cast<std::uint32_t>(match_length)};
             state.fallback_state = s->fallback;
             state.num_trans = s->transitions;
             state.trans = s->transitions ? &out->transitions_[transition_base + first_transition] : nullptr;
@@ -155,10 +242,10 @@ std::unique_ptr<const HyphenDictionary> HyphenDictionary::read(std::span<const s
         dict.crhmin = static_cast<char>(level.crhmin);
         if (!string_at(level.nohyphen, dict.nohyphen) || level.nohyphenl < 0) return nullptr;
         if (dict.nohyphen) {
-            // nohyphenl + 1 strings, all inside the pool.
             std::size_t at = static_cast<std::size_t>(level.nohyphen);
+            // nohyphenl + 1 strings, all inside the pool and none empty.
             for (std::int32_t i = 0; i <= level.nohyphenl; ++i) {
-                if (at >= out->strings_.size()) return nullptr;
+                if (at >= out->strings_.size() || out->strings_[at] == 0) return nullptr;
                 at += std::strlen(out->strings_.data() + at) + 1;
             }
         }
@@ -168,6 +255,7 @@ std::unique_ptr<const HyphenDictionary> HyphenDictionary::read(std::span<const s
         dict.cset[format::kCharsetBytes - 1] = 0;
         dict.utf8 = level.utf8;
         dict.states = &out->states_[state_base];
+        if (!walk_stays_inside(walk, {out->transitions_.data() + transition_base, level.transitions})) return nullptr;
         dict.nextlevel = l + 1 < extents.size() ? &out->levels_[l + 1] : nullptr;
         state_base += level.states;
         transition_base += level.transitions;

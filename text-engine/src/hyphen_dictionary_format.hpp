@@ -10,7 +10,10 @@
 // then the string pool. Strings are offsets into the pool (-1: none); a level's "no hyphen"
 // list is `nohyphenl` + 1 strings one after another.
 
+#include <hyphen.h>
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace text::hyphen_format {
@@ -25,7 +28,8 @@ struct Envelope {
     std::uint32_t record_bytes = 0;  // once uncompressed
     std::uint32_t packed_bytes = 0;  // the LZ4 block that follows
 };
-inline constexpr std::size_t kCharsetBytes = 20;  // libhyphen's MAX_NAME
+inline constexpr std::size_t kCharsetBytes = 20;
+static_assert(kCharsetBytes == MAX_NAME, "the charset record must match libhyphen's cset");
 
 struct Header {
     std::uint32_t levels = 0;

@@ -136,6 +136,52 @@ std::vector<std::uint8_t> repacked(std::span<const std::uint8_t> compiled, Chang
     return out;
 }
 
+template <class Record>
+Record record_at(const std::vector<char>& records, std::size_t at) {
+    Record record;
+    std::memcpy(&record, records.data() + at, sizeof record);
+    return record;
+}
+
+template <class Record>
+void put_record(std::vector<char>& records, std::size_t at, const Record& record) {
+    std::memcpy(records.data() + at, &record, sizeof record);
+}
+
+// A string added at the end of the pool: its offset.
+std::int32_t add_string(std::vector<char>& records, const std::string& text) {
+    auto header = record_at<hyphen_format::Header>(records, 0);
+    const auto offset = static_cast<std::int32_t>(header.string_bytes);
+    records.insert(records.end(), text.begin(), text.end());
+    records.push_back('\0');
+    header.string_bytes += static_cast<std::uint32_t>(text.size() + 1);
+    put_record(records, 0, header);
+    return offset;
+}
+
+// Where the state that the root of the last level (the patterns, after libhyphen's compound
+// level) reaches on `ch` lies in the records.
+std::size_t pattern_state_at(const std::vector<char>& records, char ch) {
+    const auto header = record_at<hyphen_format::Header>(records, 0);
+    std::size_t at = sizeof header;
+    hyphen_format::Level level;
+    for (std::uint32_t l = 0; l < header.levels; ++l) {
+        level = record_at<hyphen_format::Level>(records, at);
+        at += sizeof level;
+        if (l + 1 < header.levels) {
+            at += level.states * sizeof(hyphen_format::State) + level.transitions * sizeof(hyphen_format::Transition);
+        }
+    }
+    const std::size_t transitions_at = at + level.states * sizeof(hyphen_format::State);
+    const auto root = record_at<hyphen_format::State>(records, at);
+    for (std::size_t k = 0; k < root.transitions; ++k) {
+        const auto t = record_at<hyphen_format::Transition>(records, transitions_at + k * sizeof(hyphen_format::Transition));
+        if (static_cast<char>(t.ch) == ch) return at + static_cast<std::size_t>(t.next) * sizeof(hyphen_format::State);
+    }
+    ADD_FAILURE() << "no transition on " << ch;
+    return at;
+}
+
 TEST(HyphenDictionary, RefusesDamagedCompiledForms) {
     const std::span<const std::uint8_t> compiled = compiled_dictionary(HyphenLanguage::Italian);
     ASSERT_TRUE(HyphenDictionary::read(compiled));
@@ -173,8 +219,47 @@ TEST(HyphenDictionary, RefusesDamagedCompiledForms) {
              const std::int32_t outside = 1 << 30;
              std::memcpy(r.data() + kFirstState + offsetof(hyphen_format::State, match), &outside, sizeof outside);
          })},
+        {"a root that falls back to itself", repacked(compiled, [](std::vector<char>& r) {
+             auto root = record_at<hyphen_format::State>(r, kFirstState);
+             root.fallback = 0;
+             put_record(r, kFirstState, root);
+         })},
+        {"a match reaching before the word", repacked(compiled, [](std::vector<char>& r) {
+             // The state is reached after two bytes at the least ('.' and 'a'): three digits
+             // would be written from before the first.
+             const std::size_t at = pattern_state_at(r, 'a');
+             auto state = record_at<hyphen_format::State>(r, at);
+             state.match = add_string(r, "111");
+             state.repl = -1;
+             put_record(r, at, state);
+         })},
+        {"a replacement outside its match", repacked(compiled, [](std::vector<char>& r) {
+             const std::size_t at = pattern_state_at(r, 'a');
+             auto state = record_at<hyphen_format::State>(r, at);
+             state.match = add_string(r, "01");
+             state.repl = add_string(r, "a=a");
+             state.replindex = 1;
+             state.replcut = 2;
+             put_record(r, at, state);
+         })},
+        {"an empty no-hyphen string", repacked(compiled, [](std::vector<char>& r) {
+             auto level = record_at<hyphen_format::Level>(r, sizeof(hyphen_format::Header));
+             level.nohyphen = add_string(r, "");
+             level.nohyphenl = 0;
+             put_record(r, sizeof(hyphen_format::Header), level);
+         })},
     };
     for (const auto& c : cases) EXPECT_FALSE(HyphenDictionary::read(c.bytes)) << c.label;
+    // The same edits within the rules are taken.
+    EXPECT_TRUE(HyphenDictionary::read(repacked(compiled, [](std::vector<char>& r) {
+        const std::size_t at = pattern_state_at(r, 'a');
+        auto state = record_at<hyphen_format::State>(r, at);
+        state.match = add_string(r, "11");
+        state.repl = add_string(r, "a=a");
+        state.replindex = 0;
+        state.replcut = 2;
+        put_record(r, at, state);
+    })));
 }
 
 TEST(RomanianHyphenation, FollowsTheSyllableRules) {

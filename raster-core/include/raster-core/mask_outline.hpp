@@ -2,6 +2,7 @@
 // The edges of a vector mask's path, flattened once and shared by the copies of the mask,
 // so that a mask drawn rectangle by rectangle (tile by tile) is flattened only once.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -25,13 +26,18 @@ struct MaskEdges {
 // not finite, and horizontal ones, are left out.
 MaskEdges make_mask_edges(std::vector<model::vector::PathElement> path);
 
+// The most edges an outline keeps between calls; a path with more is flattened again for
+// every call, so that no mask holds large outlines outside any memory budget.
+inline constexpr std::size_t kMaxKeptMaskEdges = std::size_t(1) << 16;
+
 // Copies share what was prepared; safe to use from many threads at once.
 class MaskOutline {
 public:
     MaskOutline();
 
     // The edges of `path`: those prepared before when `path` is the same, bit for bit, as
-    // theirs, else new ones, which are then kept in their place.
+    // theirs, else new ones, which are then kept in their place when they are no more than
+    // kMaxKeptMaskEdges.
     std::shared_ptr<const MaskEdges> edges(const std::vector<model::vector::PathElement>& path) const;
 
 private:
