@@ -1,0 +1,90 @@
+#include "raster-core/image_node.hpp"
+
+#include "canvas.hpp"
+#include "picture_decoder.hpp"
+#include "platform/overloaded.hpp"
+#include "render_shared.hpp"
+
+namespace raster {
+
+namespace {
+
+using namespace platform::geometry;
+using model::vector::MixMode;
+
+std::optional<model::vector::AssetId> asset_of(const model::vector::ImageSource& source) {
+    return std::visit(platform::Overloaded{
+                          [](const model::vector::ImageSource::Linked& l) { return l.cached; },
+                          [](const model::vector::ImageSource::Embedded& e) {
+                              return std::optional<model::vector::AssetId>(e.asset);
+                          },
+                      },
+                      source.v);
+}
+
+// The asset's picture, decoded once per render while the kept pictures fit their
+// budget; none when the asset is missing or its bytes are refused.
+std::shared_ptr<const CanvasImage> node_picture(RenderContext& context, const model::vector::AssetId& id) {
+    RenderShared& shared = *context.shared;
+    if (const auto kept = shared.pictures.find(id); kept != shared.pictures.end()) return kept->second;
+    const auto asset = context.document->assets.find(id);
+    std::shared_ptr<const CanvasImage> picture;
+    if (asset != context.document->assets.end() && asset->second && asset->second->data) {
+        picture = decode_node_picture(*asset->second->data).value_or(nullptr);
+    }
+    const std::uint64_t bytes = picture ? std::uint64_t(picture->width()) * picture->height() * 4 : 0;
+    if (shared.kept_picture_bytes + bytes <= kMaxKeptPictureBytes) {
+        shared.kept_picture_bytes += bytes;
+        shared.pictures.emplace(id, picture);
+    }
+    return picture;
+}
+
+}  // namespace
+
+tl::expected<std::shared_ptr<const CanvasImage>, pictures::PictureError> decode_node_picture(
+    std::span<const std::uint8_t> bytes) {
+    auto decoded = decode_rgba(bytes, {kMaxNodePictureSide, kMaxNodePictureBytes});
+    if (!decoded) return tl::unexpected(decoded.error());
+    std::vector<std::uint8_t>& px = decoded->pixels;
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        const unsigned a = px[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) px[i + c] = std::uint8_t((px[i + c] * a + 127) / 255);
+    }
+    auto picture = CanvasImage::from_rgba(decoded->width, decoded->height, px.data());
+    if (!picture) return tl::unexpected(pictures::PictureError{pictures::PictureError::TooLarge{pictures::too_large::kSide}});
+    return picture;
+}
+
+void draw_hairline(RenderContext& context, const Path& path) {
+    Canvas& canvas = *context.canvas;
+    canvas.set_transform({});
+    canvas.set_paint_transform({});
+    canvas.set_stroke({.width = 1, .join = Join::Round, .start_cap = Cap::Round, .end_cap = Cap::Round, .miter_limit = 4});
+    canvas.set_blend(MixMode::Normal);
+    canvas.set_paint(SolidPaint{kHairlineColor});
+    canvas.stroke(path);
+}
+
+void draw_image_node(RenderContext& context, const model::vector::ImageObject& image, const Affine& m) {
+    Canvas& canvas = *context.canvas;
+    const Rect& r = image.rect;
+    const std::optional<model::vector::AssetId> id = asset_of(image.source);
+    const std::shared_ptr<const CanvasImage> picture = id ? node_picture(context, *id) : nullptr;
+    canvas.set_paint_transform({});
+    canvas.set_blend(MixMode::Normal);
+    if (picture) {
+        const double iw = picture->width(), ih = picture->height();
+        canvas.set_transform(compose(compose(m, Affine::translate(r.x0, r.y0)), Affine::scale((r.x1 - r.x0) / iw, (r.y1 - r.y0) / ih)));
+        canvas.set_paint(ImagePaint{picture, 1, model::vector::Extend::Pad});
+        canvas.fill_rect({0, 0, iw, ih});
+        return;
+    }
+    canvas.set_transform(m);
+    canvas.set_paint(SolidPaint{kPlaceholderColor});
+    canvas.fill_rect(r);
+    const Path outline{MoveTo{{r.x0, r.y0}}, LineTo{{r.x1, r.y0}}, LineTo{{r.x1, r.y1}}, LineTo{{r.x0, r.y1}}, ClosePath{}};
+    draw_hairline(context, apply(m, outline));
+}
+
+}  // namespace raster
