@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "canvas.hpp"
+#include "document_builders.hpp"
+#include "png_io.hpp"
+#include "raster-core/image_node.hpp"
+#include "render_shared.hpp"
+
+namespace {
+
+using namespace raster;
+using namespace raster::test;
+
+// Left half red, right half blue.
+std::vector<std::uint8_t> halves_png(std::uint32_t width, std::uint32_t height) {
+    Rgba p{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
+    for (std::size_t i = 0; i < std::size_t(width) * height; ++i) {
+        const bool left = i % width < width / 2;
+        p.pixels[i * 4 + 0] = left ? 255 : 0;
+        p.pixels[i * 4 + 2] = left ? 0 : 255;
+        p.pixels[i * 4 + 3] = 255;
+    }
+    return encode_png(p);
+}
+
+mv::Document with_asset(std::vector<mv::Node> nodes, std::vector<std::uint8_t> bytes) {
+    mv::Document doc = document(std::move(nodes));
+    auto asset = std::make_shared<mv::Asset>();
+    asset->mime = "image/png";
+    asset->data = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    doc.assets.emplace("pic", asset);
+    return doc;
+}
+
+mv::Node image(mv::ImageSource source, mv::Rect rect) { return make(mv::ImageObject{std::move(source), rect}); }
+mv::ImageSource embedded(std::string id) { return {mv::ImageSource::Embedded{std::move(id)}}; }
+
+TEST(ImageNode, StretchedOverItsRectangle) {
+    const VectorPicture wide = render(with_asset({image(embedded("pic"), {0, 0, 200, 50})}, halves_png(100, 50)), 200, 50);
+    EXPECT_EQ(pixel(wide, 190, 25), rgba(0, 0, 255, 255));
+    EXPECT_EQ(pixel(wide, 90, 25), rgba(255, 0, 0, 255));
+    EXPECT_EQ(pixel(wide, 110, 25), rgba(0, 0, 255, 255));
+    const VectorPicture mirrored = render(with_asset({image(embedded("pic"), {10, 0, 0, 10})}, halves_png(10, 10)), 10, 10);
+    EXPECT_EQ(pixel(mirrored, 1, 5), rgba(0, 0, 255, 255));
+    EXPECT_EQ(pixel(mirrored, 8, 5), rgba(255, 0, 0, 255));
+}
+
+TEST(ImageNode, PlaceholderWhereThePictureIsMissing) {
+    const auto drawn = [](mv::ImageSource source, std::vector<std::uint8_t> bytes) {
+        return render(with_asset({image(std::move(source), {2, 2, 18, 18})}, std::move(bytes)), 20, 20);
+    };
+    const std::vector<std::uint8_t> fine = halves_png(4, 4);
+    const std::vector<std::uint8_t> broken(fine.begin(), fine.begin() + 40);
+    const VectorPicture cases[] = {
+        drawn({mv::ImageSource::Linked{"pic.png", std::nullopt}}, fine),
+        drawn(embedded("absent"), fine),
+        drawn(embedded("pic"), {1, 2, 3, 4, 5, 6, 7, 8, 9}),
+        drawn(embedded("pic"), broken),
+        drawn(embedded("pic"), halves_png(20000, 10)),
+    };
+    for (const VectorPicture& p : cases) {
+        EXPECT_EQ(pixel(p, 10, 10), rgba(204, 204, 209, 255));
+        EXPECT_LT(pixel(p, 2, 10)[0], 120);  // the hairline
+        EXPECT_EQ(pixel(p, 0, 10)[3], 0);
+    }
+    EXPECT_EQ(pixel(drawn({mv::ImageSource::Linked{"pic.png", "pic"}}, fine), 4, 10), rgba(255, 0, 0, 255));
+}
+
+TEST(ImageNode, DecodedOncePerRenderAndDrawnNormally) {
+    mv::Node multiply = filled_rect(0, 0, 20, 20, kGreen);
+    std::get<mv::PathObject>(multiply.kind).appearance.items[0] = [] {
+        mv::Fill f = fill(solid({0, 1, 0, 1}));
+        f.blend = mv::MixMode::Multiply;
+        return f;
+    }();
+    const mv::Document doc = with_asset({filled_rect(0, 0, 20, 20, kWhite), multiply, image(embedded("pic"), {0, 0, 10, 20}),
+                                         image(embedded("pic"), {10, 0, 20, 20})},
+                                        halves_png(2, 2));
+    RenderContext c = new_render_context(doc, 20, 20, {});
+    for (const mv::NodeRef& n : doc.layers) render_node(c, *n, {}, 0);
+    EXPECT_EQ(c.shared->pictures.size(), 1u);
+    EXPECT_EQ(c.shared->kept_picture_bytes, 16u);
+    const VectorPicture p = finish_render_context(std::move(c));
+    EXPECT_EQ(pixel(p, 1, 10), rgba(255, 0, 0, 255));  // not multiplied with the green
+}
+
+TEST(DecodeNodePicture, LimitsAndPremultiplication) {
+    EXPECT_FALSE(decode_node_picture(halves_png(20000, 10)));
+    EXPECT_FALSE(decode_node_picture(std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}));
+    const auto ok = decode_node_picture(halves_png(16384, 1));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ((*ok)->width(), 16384u);
+    // Half-transparent white reaches the rasteriser premultiplied.
+    const Rgba faint{1, 1, {255, 255, 255, 128}};
+    const mv::Document doc = with_asset({image(embedded("pic"), {0, 0, 1, 1})}, encode_png(faint));
+    EXPECT_EQ(pixel(render(doc, 1, 1), 0, 0), rgba(128, 128, 128, 128));
+}
+
+}  // namespace
