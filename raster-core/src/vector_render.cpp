@@ -125,7 +125,8 @@ std::optional<std::vector<std::uint8_t>> render_opacity_mask(RenderContext& cont
     for (std::size_t i = 0; i < out.size(); ++i) {
         const std::uint8_t* px = &picture.pixels[i * 4];
         const float v = 0.2126f * px[0] + 0.7152f * px[1] + 0.0722f * px[2];
-        const auto level = static_cast<std::uint8_t>(std::clamp(std::round(v), 0.0f, 255.0f));
+        // Half away from zero: v is not negative, and v + 0.5 is exact in a double.
+        const auto level = static_cast<std::uint8_t>(std::min(double(v) + 0.5, 255.0));
         out[i] = mask.invert ? std::uint8_t(255 - level) : level;
     }
     return out;
