@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include <cairo.h>
 
@@ -323,7 +324,7 @@ void Canvas::stroke(const Path& path) {
     // How far the stroke reaches beyond its path, in pixels.
     const double norm = std::sqrt(transform_.a * transform_.a + transform_.b * transform_.b +
                                   transform_.c * transform_.c + transform_.d * transform_.d);
-    const double reach = s.width / 2 * norm * std::max(s.join == Join::Miter ? s.miter_limit : 1.0, M_SQRT2);
+    const double reach = s.width / 2 * norm * std::max(s.join == Join::Miter ? s.miter_limit : 1.0, std::numbers::sqrt2);
     bool near = std::isfinite(reach);
     for (const PathElement& e : path) {
         for_each_point(e, [&](Point p) {
