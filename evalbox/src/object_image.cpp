@@ -52,6 +52,27 @@ void ObjectImage::capture(duk_context* ctx, void* object, bool identity) {
     items_.assign(bytes(layout_.items), bytes(layout_.items) + layout_.item_count * evalbox_item_size);
 }
 
+void ObjectImage::recount(duk_context* ctx) {
+    reread(ctx);
+    layout_.references = live_.references;
+}
+
+bool ObjectImage::has_accessor() const {
+    auto accessor = [](unsigned char a) { return (a & evalbox_accessor) != 0; };
+    return std::any_of(attributes_.begin(), attributes_.end(), accessor);
+}
+
+bool ObjectImage::number_array() const {
+    if (layout_.shape != evalbox_plain_array || !layout_.extensible || layout_.length_fixed || !keys_.empty() ||
+        layout_.length != layout_.item_count) {
+        return false;
+    }
+    for (std::size_t i = 0; i < layout_.item_count; ++i) {
+        if (!evalbox_value_is_number(items_.data() + i * evalbox_item_size)) return false;
+    }
+    return true;
+}
+
 std::optional<std::uint32_t> ObjectImage::entry_of(const void* key) const {
     auto it = std::find(keys_.begin(), keys_.end(), key);
     if (it == keys_.end()) return std::nullopt;
@@ -81,7 +102,7 @@ bool ObjectImage::matches(duk_context* ctx, std::span<const std::uint32_t> loose
     const auto* keys = static_cast<void* const*>(now.keys);
     for (std::size_t i = n; i < now.entries; ++i) {
         if (!keys[i]) continue;
-        if (!added || (now.attributes[i] & evalbox_configurable) == 0) return false;
+        if (!added || (now.attributes[i] & evalbox_configurable) == 0 || evalbox_key_is_hidden(keys[i])) return false;
         added->push_back(keys[i]);
     }
     return true;

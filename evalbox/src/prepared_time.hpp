@@ -8,9 +8,19 @@
 // written. The objects the prelude makes anew at each time (`thisComp`, `transform`,
 // `thisLayer`, the arrays of sampled numbers) are kept only while nothing but the
 // prelude's own properties refers to them: a script cannot tell them from new ones.
+//
+// A state is captured only when the preparation ran no script and would run none at the
+// next time: the own globals are those the cleaner keeps, none is an accessor and those
+// the preparation sets are writable; the job facts and the objects it made are ordinary
+// objects without accessors whose prototype is Object.prototype, untouched since the
+// prelude ran; the sampled arrays are ordinary dense arrays of numbers, held where the
+// preparation put them. What the images point to is held in the engine. Every image is
+// matched again before anything is written, and nothing runs in the engine between the
+// last match and the writes, so no write goes anywhere but where a match found it.
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +34,7 @@ namespace evalbox {
 struct PreparedKeys {
     void* global = nullptr;
     void* object_prototype = nullptr;
+    void* array_prototype = nullptr;
     void* time = nullptr;
     void* value = nullptr;
     void* calls = nullptr;
@@ -44,11 +55,23 @@ struct PreparedKeys {
 
 class PreparedTime {
 public:
-    // After the prelude prepared a time of `job`: what it left.
-    void capture(duk_context* ctx, const PreparedKeys& keys, const Job& job);
-    void forget() { ready_ = false; }
+    // Once the prelude has run, before any script: Object.prototype as it then is, as every
+    // captured and reused time requires it.
+    void bind(duk_context* ctx, const PreparedKeys& keys);
+    // After the prelude prepared a time of `job`: what it left. `known` are the globals the
+    // cleaner keeps (sorted), `assigned` those of them the preparation sets.
+    void capture(duk_context* ctx, const PreparedKeys& keys, std::span<void* const> known,
+                 std::span<void* const> assigned, const Job& job);
+    // Forgets the captured state; the next run counts its own misses.
+    void forget() {
+        ready_ = false;
+        misses_ = 0;
+    }
     // Prepares time `t` when only the time and the samples would differ, the globals added
     // since deleted first as the cleaner would; false when the prelude must prepare it.
+    // After more than two times in a row not prepared here, the run's other times are left
+    // to the prelude and nothing more is captured: a script that changes what the preparation
+    // reads at every time would pay for a capture at each.
     bool advance(duk_context* ctx, double t);
 
 private:
@@ -64,9 +87,17 @@ private:
         ObjectImage items;
     };
 
-    bool capture_sampled(duk_context* ctx, void* key, const PropInput* prop, bool member);
+    static constexpr int kMaxMisses = 2;
+
+    bool reuse(duk_context* ctx, double t);
+    bool capture_sampled(duk_context* ctx, const PreparedKeys& keys, void* key, const PropInput* prop, bool member);
+    bool capture_plain(duk_context* ctx, const PreparedKeys& keys, ObjectImage& image, void* object, bool identity);
+    // Keeps every pointer of the images alive in the engine; false when the state then
+    // differs from them.
+    bool hold(duk_context* ctx);
 
     bool ready_ = false;
+    int misses_ = 0;  // times in a row not prepared here
     ObjectImage global_;
     ObjectImage info_;
     ObjectImage comp_;
@@ -81,6 +112,7 @@ private:
     std::vector<Sampled> sampled_;         // `value`, then the transform properties
     std::vector<Sample> samples_;
     std::vector<void*> added_;
+    std::vector<void*> held_;
 };
 
 }  // namespace evalbox

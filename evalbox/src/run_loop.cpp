@@ -172,7 +172,8 @@ duk_ret_t each_time(duk_context* ctx, void* udata) {
     evalbox_put_loose(ctx, kInfo, keys.times);
     for (duk_uarridx_t i = 0; i < duk_get_length(ctx, kTimes); ++i) {
         if (state.limits.stop == Stop::None) state.limits.checks_left = kChecksPerTime;
-        const auto t = level == 0 && job ? plain_time(ctx, kTimes, i) : std::nullopt;
+        const bool reuse = level == 0 && job && state.reuse_prepared;
+        const auto t = reuse ? plain_time(ctx, kTimes, i) : std::nullopt;
         const bool prepared = t && state.prepared.advance(ctx, *t);
         if (!prepared) {
             duk_push_heapptr(ctx, state.prelude.prepare);
@@ -181,7 +182,7 @@ duk_ret_t each_time(duk_context* ctx, void* udata) {
             duk_push_uint(ctx, i);
             duk_call(ctx, 3);
             duk_pop(ctx);
-            if (level == 0 && job) state.prepared.capture(ctx, keys, *job);
+            if (reuse) state.prepared.capture(ctx, keys, state.known, state.refreshed, *job);
         }
         const bool evaluated = evaluate(ctx, state, prepared);
         record_time(ctx, state, level, evaluated);

@@ -180,6 +180,8 @@ ScriptContext::RunResult ScriptContext::call_entry_points(std::string_view facts
     return {RunResult::Kind::Answered, {}, std::move(state_->answer)};
 }
 
+void ScriptContext::prepare_every_time() { state_->reuse_prepared = false; }
+
 }  // namespace evalbox
 
 extern "C" duk_bool_t evalbox_exec_timeout_check(void* udata) {
