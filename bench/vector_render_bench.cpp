@@ -180,7 +180,7 @@ void BM_VectorDocument(benchmark::State& state) {
     bench::run_paired(
         state, "bare_cairo",
         [&] {
-            raster::RenderContext context = raster::new_render_context(s.doc, kWidth, kHeight, {});
+            raster::RenderContext context = std::move(raster::new_render_context(s.doc, kWidth, kHeight, {}).value());
             for (const mv::NodeRef& n : s.doc.layers) raster::render_node(context, *n, context.transform, 0);
             add_booleans(s, context);
             const raster::VectorPicture picture = raster::finish_render_context(std::move(context));

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <numbers>
 
 #include <cairo.h>
 
 #include "platform/geometry/flatten.hpp"
 #include "platform/overloaded.hpp"
+#include "raster-core/render_context.hpp"
 
 namespace raster {
 
@@ -18,9 +20,8 @@ using namespace platform::geometry;
 using model::vector::Extend;
 using model::vector::MixMode;
 
-// The library's largest surface side, and how far beyond a surface coordinates may lie
-// before they are clipped (its scan converter overflows past about 2^16).
-constexpr int kMaxSide = 32767;
+// How far beyond a surface coordinates may lie before they are clipped (the library's
+// scan converter overflows past about 2^16).
 constexpr double kSafeMargin = 16384;
 // The box that far geometry is clipped to, a little larger than the surface.
 constexpr double kClipPad = 4;
@@ -109,6 +110,43 @@ void clip_ring(std::vector<Point>& ring, const Rect& box, std::vector<Point>& sc
     pass([&](Point p) { return p.y <= box.y1; }, at_y(box.y1));
 }
 
+// The path with every curve whose control points map by `m` to a box that misses `box`
+// replaced by the line to its end: the region between curve and chord lies within the
+// control hull, so nothing inside `box` changes, and far curves cost no flattening.
+Path without_far_curves(const Path& path, const Affine& m, const Rect& box) {
+    Path out;
+    out.reserve(path.size());
+    Point start, current;
+    const auto misses = [&](Point end, std::initializer_list<Point> controls) {
+        Rect hull{current.x, current.y, current.x, current.y};
+        for (Point p : controls) {
+            p = apply(m, p);
+            hull = {std::min(hull.x0, p.x), std::min(hull.y0, p.y), std::max(hull.x1, p.x), std::max(hull.y1, p.y)};
+        }
+        current = apply(m, end);
+        hull = {std::min(hull.x0, current.x), std::min(hull.y0, current.y), std::max(hull.x1, current.x),
+                std::max(hull.y1, current.y)};
+        return hull.x1 < box.x0 || hull.x0 > box.x1 || hull.y1 < box.y0 || hull.y0 > box.y1;
+    };
+    for (const PathElement& e : path) {
+        std::visit(platform::Overloaded{
+                       [&](const MoveTo& v) { out.push_back(v), start = current = apply(m, v.p); },
+                       [&](const LineTo& v) { out.push_back(v), current = apply(m, v.p); },
+                       [&](const QuadTo& v) {
+                           if (misses(v.p2, {v.p1})) return out.push_back(LineTo{v.p2});
+                           out.push_back(v);
+                       },
+                       [&](const CurveTo& v) {
+                           if (misses(v.p3, {v.p1, v.p2})) return out.push_back(LineTo{v.p3});
+                           out.push_back(v);
+                       },
+                       [&](const ClosePath& v) { out.push_back(v), current = start; },
+                   },
+                   e);
+    }
+    return out;
+}
+
 }  // namespace
 
 CanvasImage::CanvasImage(std::uint32_t width, std::uint32_t height, std::vector<std::uint8_t> pixels)
@@ -120,7 +158,7 @@ CanvasImage::~CanvasImage() { cairo_surface_destroy(static_cast<cairo_surface_t*
 
 std::shared_ptr<const CanvasImage> CanvasImage::from_rgba(std::uint32_t width, std::uint32_t height,
                                                           const std::uint8_t* rgba) {
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+    if (width == 0 || height == 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) return nullptr;
     std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
     rgba_to_native(rgba, pixels.data(), std::size_t(width) * height);
     return std::shared_ptr<const CanvasImage>(new CanvasImage(width, height, std::move(pixels)));
@@ -145,8 +183,9 @@ struct Canvas::State {
 };
 
 Canvas::Canvas(std::uint16_t width, std::uint16_t height)
-    : width_(width), height_(height), pixels_(std::size_t(width) * height * 4, 0), state_(std::make_unique<State>()) {
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return;
+    : width_(width), height_(height), state_(std::make_unique<State>()) {
+    if (width == 0 || height == 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) return;
+    pixels_.assign(std::size_t(width) * height * 4, 0);
     state_->surface = argb_surface(pixels_, width, height);
     state_->cr = cairo_create(state_->surface);
     if (cairo_status(state_->cr) != CAIRO_STATUS_SUCCESS) {
@@ -292,7 +331,7 @@ void Canvas::append_device_path(const Path& path, const Affine& m) {
         ring.clear();
     };
     ring.clear();
-    for (const PathElement& e : flatten(apply(m, path), kFarTolerance)) {
+    for (const PathElement& e : flatten(platform::geometry::apply(m, without_far_curves(path, m, box)), kFarTolerance)) {
         if (const auto* move = std::get_if<MoveTo>(&e)) {
             emit();
             ring.push_back(move->p);
@@ -335,10 +374,14 @@ void Canvas::stroke(const Path& path) {
     }
     if (!near) {
         // Outlined here and filled, so the far parts can be clipped.
+        // Undashed, curves whose stroke misses the surface become lines; dashed, they keep
+        // their lengths so the pattern stays in place.
         const double tolerance = kFarTolerance / std::max(std::sqrt(std::abs(determinant(transform_))), 1e-12);
+        const Rect reach_box{-kClipPad - reach, -kClipPad - reach, width_ + kClipPad + reach, height_ + kClipPad + reach};
+        const bool dashed = !s.dashes.empty();
         const model::vector::FillRule rule = rule_;
         rule_ = model::vector::FillRule::NonZero;
-        fill(stroke_outline(path, s, tolerance));
+        fill(stroke_outline(dashed ? path : without_far_curves(path, transform_, reach_box), s, tolerance));
         rule_ = rule;
         return;
     }
@@ -445,13 +488,13 @@ void Canvas::close_layers() {
 
 std::vector<std::uint8_t> Canvas::take_rgba() {
     close_layers();
-    native_to_rgba(pixels_.data(), std::size_t(width_) * height_);
+    native_to_rgba(pixels_.data(), pixels_.size() / 4);
     return std::move(pixels_);
 }
 
 std::shared_ptr<const CanvasImage> Canvas::take_image() {
     close_layers();
-    if (width_ == 0 || height_ == 0 || width_ > kMaxSide || height_ > kMaxSide) return nullptr;
+    if (width_ == 0 || height_ == 0 || width_ > kMaxCanvasSide || height_ > kMaxCanvasSide) return nullptr;
     return std::shared_ptr<const CanvasImage>(new CanvasImage(width_, height_, std::move(pixels_)));
 }
 

@@ -11,8 +11,6 @@ namespace {
 
 using namespace platform::geometry;
 
-constexpr double kMaxDashCuts = 100000;
-
 bool usable(Point p) { return std::abs(p.x) <= kMaxPathCoordinate && std::abs(p.y) <= kMaxPathCoordinate; }
 
 Join join_of(model::vector::LineJoin join) {
@@ -37,32 +35,6 @@ Cap cap_of(model::vector::LineCap cap) {
         break;
     }
     return Cap::Square;
-}
-
-// A bound of the path's length: chords of lines, control polygons of curves.
-double length_bound(const Path& path) {
-    double total = 0;
-    Point start, current;
-    for (const PathElement& element : path) {
-        std::visit(platform::Overloaded{
-                       [&](const MoveTo& m) { start = current = m.p; },
-                       [&](const LineTo& l) { total += length(l.p - current), current = l.p; },
-                       [&](const QuadTo& q) {
-                           total += length(q.p1 - current) + length(q.p2 - q.p1);
-                           current = q.p2;
-                       },
-                       [&](const CurveTo& c) {
-                           total += length(c.p1 - current) + length(c.p2 - c.p1) + length(c.p3 - c.p2);
-                           current = c.p3;
-                       },
-                       [&](const ClosePath&) {
-                           if (current != start) total += length(start - current);
-                           current = start;
-                       },
-                   },
-                   element);
-    }
-    return total;
 }
 
 }  // namespace
@@ -137,10 +109,7 @@ StrokeStyle stroke_settings(const model::vector::Stroke& stroke) {
 
 StrokeStyle limit_dashes(const Path& path, const model::vector::Stroke& stroke) {
     StrokeStyle s = stroke_settings(stroke);
-    double total = 0;
-    for (double d : s.dashes) total += d;
-    const double ratio = length_bound(path) / total;
-    if (!std::isfinite(ratio) || ratio * double(s.dashes.size()) > kMaxDashCuts) {
+    if (!dashes_within_limit(path, s.dashes)) {
         s.dashes.clear();
         s.dash_offset = 0;
     }

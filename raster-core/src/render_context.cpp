@@ -14,8 +14,11 @@ RenderContext::RenderContext(RenderContext&&) noexcept = default;
 RenderContext& RenderContext::operator=(RenderContext&&) noexcept = default;
 RenderContext::~RenderContext() = default;
 
-RenderContext new_render_context(const model::vector::Document& document, std::uint16_t width, std::uint16_t height,
-                                 const model::vector::Affine& transform) {
+tl::expected<RenderContext, RasterError> new_render_context(const model::vector::Document& document, std::uint16_t width,
+                                                            std::uint16_t height, const model::vector::Affine& transform) {
+    if (width == 0 || height == 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) {
+        return tl::unexpected(RasterError{RasterError::SurfaceSize{width, height, kMaxCanvasSide}});
+    }
     return RenderContext(document, width, height, transform, std::make_shared<RenderShared>(), 0);
 }
 

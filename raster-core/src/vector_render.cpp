@@ -80,10 +80,14 @@ void draw_clip(RenderContext& context, const mv::ClipGroup& clip, const Affine& 
         return;
     }
     Canvas& canvas = *context.canvas;
-    canvas.set_transform(compose(m, clip.clip->transform));
+    const Affine to_device = compose(m, clip.clip->transform);
+    canvas.set_transform(to_device);
     canvas.set_fill_rule(outline->rule);
-    // An outline with bad coordinates clips everything away.
-    canvas.push_clip(sanitize_path(outline->path).value_or(Path{}));
+    // An outline with bad coordinates, or one spanning too far on the device, clips
+    // everything away.
+    std::optional<Path> path = sanitize_path(outline->path);
+    if (path && !drawable_extent(point_bounds(*path).value_or(Rect{}), 0, to_device)) path.reset();
+    canvas.push_clip(path.value_or(Path{}));
     draw_children(context, clip.children, m, depth + 1);
     canvas.pop();
 }

@@ -66,7 +66,7 @@ inline mv::Document document(std::vector<mv::Node> layers) {
 
 inline VectorPicture render(const mv::Document& doc, std::uint16_t width, std::uint16_t height,
                             const mv::Affine& transform = {}) {
-    RenderContext context = new_render_context(doc, width, height, transform);
+    RenderContext context = std::move(new_render_context(doc, width, height, transform).value());
     for (const mv::NodeRef& n : doc.layers) render_node(context, *n, transform, 0);
     return finish_render_context(std::move(context));
 }

@@ -76,7 +76,7 @@ TEST(ImageNode, DecodedOncePerRenderAndDrawnNormally) {
     const mv::Document doc = with_asset({filled_rect(0, 0, 20, 20, kWhite), multiply, image(embedded("pic"), {0, 0, 10, 20}),
                                          image(embedded("pic"), {10, 0, 20, 20})},
                                         halves_png(2, 2));
-    RenderContext c = new_render_context(doc, 20, 20, {});
+    RenderContext c = std::move(new_render_context(doc, 20, 20, {}).value());
     for (const mv::NodeRef& n : doc.layers) render_node(c, *n, {}, 0);
     EXPECT_EQ(c.shared->pictures.size(), 1u);
     EXPECT_EQ(c.shared->kept_picture_bytes, 16u);

@@ -77,7 +77,7 @@ TEST(SetNodePaint, FreeformGradients) {
     EXPECT_EQ(pixel(p, 1, 0), rgba(128, 0, 128, 255));
 
     const mv::Document doc;
-    RenderContext c = new_render_context(doc, 4, 4, {});
+    RenderContext c = std::move(new_render_context(doc, 4, 4, {}).value());
     EXPECT_FALSE(set_node_paint(c, {mv::FreeformGradient{}}, rect_path(0, 0, 2, 2), {}, 1));
     EXPECT_FALSE(set_node_paint(c, {g}, {MoveTo{{0, 0}}, LineTo{{5, 0}}}, {}, 1));  // no height
     // Many points still give a picture, at a coarser grid.
@@ -97,7 +97,7 @@ mv::PatternDef pattern(mv::PatternId id, std::vector<mv::Node> children) {
 TEST(SetNodePaint, PatternsRenderEachTileOnce) {
     mv::Document doc = document({});
     doc.patterns.push_back(std::make_shared<mv::PatternDef>(pattern(1, {filled_rect(0, 0, 1, 2, kRed)})));
-    RenderContext c = new_render_context(doc, 8, 8, {});
+    RenderContext c = std::move(new_render_context(doc, 8, 8, {}).value());
     const mv::Node filled = square_with({mv::PatternPaint{1}});
     render_node(c, filled, {}, 0);
     render_node(c, filled, {}, 0);
@@ -115,7 +115,7 @@ TEST(SetNodePaint, PatternsRenderEachTileOnce) {
     mv::Document loop = document({square_with({mv::PatternPaint{1}})});
     loop.patterns.push_back(std::make_shared<mv::PatternDef>(pattern(1, {square_with({mv::PatternPaint{2}})})));
     loop.patterns.push_back(std::make_shared<mv::PatternDef>(pattern(2, {square_with({mv::PatternPaint{1}})})));
-    RenderContext l = new_render_context(loop, 8, 8, {});
+    RenderContext l = std::move(new_render_context(loop, 8, 8, {}).value());
     render_node(l, *loop.layers[0], {}, 0);
     EXPECT_EQ(l.shared->children, 5u);
 }

@@ -13,7 +13,7 @@ const auto kClear = rgba(0, 0, 0, 0);
 TEST(RenderNode, DepthVisibilityAndTemplates) {
     const mv::Document doc;
     {
-        RenderContext c = new_render_context(doc, 4, 4, {});
+        RenderContext c = std::move(new_render_context(doc, 4, 4, {}).value());
         render_node(c, filled_rect(0, 0, 2, 4, kRed), {}, kMaxNodeDepth);
         render_node(c, group({filled_rect(2, 0, 4, 4, kRed)}), {}, kMaxNodeDepth);
         const VectorPicture p = finish_render_context(std::move(c));
@@ -64,7 +64,7 @@ TEST(RenderNode, OpacityMasks) {
 
 TEST(RenderNode, MasksAreChargedAgainstOneBudget) {
     const mv::Document doc;
-    RenderContext c = new_render_context(doc, 4, 4, {});
+    RenderContext c = std::move(new_render_context(doc, 4, 4, {}).value());
     c.shared->mask_pixels = kMaxMaskPixels - kMinMaskCharge;
     mv::Node n = filled_rect(0, 0, 4, 4, kRed);
     n.mask = mv::OpacityMask{share(filled_rect(0, 0, 4, 4, kWhite))};
@@ -85,8 +85,11 @@ TEST(RenderNode, ClipGroups) {
         clipped(path_node(joined(rect_path(0, 0, 30, 30), rect_path(10, 10, 20, 20)), {}, mv::FillRule::EvenOdd));
     EXPECT_EQ(pixel(by_ring, 5, 5)[3], 255);
     EXPECT_EQ(pixel(by_ring, 15, 15)[3], 0);
-    // An outline with a far coordinate clips everything away.
+    // An outline with a far coordinate clips everything away, in local or device units.
     EXPECT_EQ(pixel(clipped(path_node(rect_path(0, 0, 5e9, 30), {})), 5, 5)[3], 0);
+    mv::Node scaled = path_node(rect_path(0, 0, 1e7, 30), {});
+    scaled.transform = mv::Affine::scale(1e6, 1e6);
+    EXPECT_EQ(pixel(clipped(scaled), 5, 5)[3], 0);
     // The clip node's own transform applies to its outline.
     mv::Node moved = path_node(rect_path(0, 0, 10, 10), {});
     moved.transform = mv::Affine::translate(20, 20);
@@ -121,6 +124,12 @@ TEST(RenderNode, HugeNodesAreLeftOutAndFarGeometryIsClipped) {
     const VectorPicture p = render(document({path_node(wedge, appearance({fill(solid(kRed))}))}), 100, 100);
     EXPECT_EQ(pixel(p, 20, 80)[3], 255);
     EXPECT_EQ(pixel(p, 80, 20)[3], 0);
+    // A far curve counts as its chord: what lies on the surface is unchanged.
+    const Path bulged{MoveTo{{-2e7, -2e7}}, LineTo{{2e7, 2e7}}, LineTo{{-2e7, 2e7}},
+                      CurveTo{{-5e7, 1e7}, {-5e7, -1e7}, {-2e7, -2e7}}, ClosePath{}};
+    const VectorPicture c = render(document({path_node(bulged, appearance({fill(solid(kRed))}))}), 100, 100);
+    EXPECT_EQ(pixel(c, 20, 80)[3], 255);
+    EXPECT_EQ(pixel(c, 80, 20)[3], 0);
     // Strokes reaching that far are outlined first and clipped the same way.
     mv::Node line = path_node({MoveTo{{-2e7, 50}}, LineTo{{2e7, 50}}}, appearance({stroke(solid(kRed), 4)}));
     const VectorPicture s = render(document({line}), 100, 100);
@@ -131,6 +140,18 @@ TEST(RenderNode, HugeNodesAreLeftOutAndFarGeometryIsClipped) {
     broken.transform.a = NAN;
     const VectorPicture b = render(document({broken, filled_rect(0, 0, 10, 10, kBlue)}), 10, 10);
     EXPECT_EQ(pixel(b, 5, 5), rgba(0, 0, 255, 255));
+}
+
+TEST(RenderContext, RefusesSurfacesBeyondTheLimit) {
+    const mv::Document doc;
+    for (const auto& [w, h] : {std::pair{32768, 1}, {1, 40000}, {0, 10}}) {
+        const auto made = new_render_context(doc, std::uint16_t(w), std::uint16_t(h), {});
+        ASSERT_FALSE(made) << w << "x" << h;
+        EXPECT_EQ(made.error(), (RasterError{RasterError::SurfaceSize{std::uint64_t(w), std::uint64_t(h), 32767}}));
+    }
+    EXPECT_EQ(new_render_context(doc, 32768, 1, {}).error().display(),
+              "a vector picture of 32768 by 1 pixels exceeds 32767 pixels a side");
+    EXPECT_TRUE(new_render_context(doc, 32767, 1, {}));
 }
 
 TEST(NodeOutline, PathsShapesAndImages) {

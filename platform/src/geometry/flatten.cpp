@@ -22,28 +22,52 @@ int step_count(const Segment& s, double tolerance) {
     return std::isfinite(n) ? static_cast<int>(std::clamp(n, 1.0, kMaxSteps)) : 1;
 }
 
+// Calls visit(segment) for every curve and line of the path.
+template <class Visit>
+void for_each_segment(const Path& path, const Visit& visit) {
+    Point start, current;
+    for (const PathElement& element : path) {
+        std::visit(platform::Overloaded{
+                       [&](const MoveTo& m) { start = current = m.p; },
+                       [&](const LineTo& l) { visit(Segment::line(current, l.p)), current = l.p; },
+                       [&](const QuadTo& q) { visit(Segment::quad(current, q.p1, q.p2)), current = q.p2; },
+                       [&](const CurveTo& c) { visit(Segment::cubic(current, c.p1, c.p2, c.p3)), current = c.p3; },
+                       [&](const ClosePath&) { current = start; },
+                   },
+                   element);
+    }
+}
+
 }  // namespace
 
-void flatten_segment(const Segment& segment, double tolerance, std::vector<Point>& out) {
+double flatten_share(const Path& path, double tolerance) {
+    double wanted = 0;
+    for_each_segment(path, [&](const Segment& s) {
+        if (s.kind != Segment::Kind::Line) wanted += step_count(s, tolerance);
+    });
+    return std::min(1.0, double(kMaxFlattenedPoints) / std::max(wanted, 1.0));
+}
+
+void flatten_segment(const Segment& segment, double tolerance, std::vector<Point>& out, double share) {
     if (segment.kind != Segment::Kind::Line) {
-        const int n = step_count(segment, tolerance);
+        const int n = std::max(1, static_cast<int>(step_count(segment, tolerance) * std::clamp(share, 0.0, 1.0)));
         for (int i = 1; i < n; ++i) out.push_back(segment.eval(double(i) / n));
     }
     out.push_back(segment.end());
 }
 
 Path flatten(const Path& path, double tolerance) {
+    const double share = flatten_share(path, tolerance);
     Path out;
     out.reserve(path.size());
     std::vector<Point> points;
-    Point current;
+    Point start, current;
     const auto curve = [&](const Segment& s) {
         points.clear();
-        flatten_segment(s, tolerance, points);
+        flatten_segment(s, tolerance, points, share);
         for (Point p : points) out.push_back(LineTo{p});
         current = s.end();
     };
-    Point start;
     for (const PathElement& element : path) {
         std::visit(platform::Overloaded{
                        [&](const MoveTo& m) { out.push_back(m), start = current = m.p; },

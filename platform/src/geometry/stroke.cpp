@@ -33,6 +33,7 @@ Point left_normal(Point d) { return {-d.y, d.x}; }
 
 // The subpaths flattened within `tolerance`, without repeated points.
 std::vector<Polyline> polylines(const Path& path, double tolerance) {
+    const double share = flatten_share(path, tolerance);
     std::vector<Polyline> out;
     std::vector<Point> points;
     Point start, current;
@@ -45,7 +46,7 @@ std::vector<Polyline> polylines(const Path& path, double tolerance) {
         Polyline& line = out.back();
         line.drawn = true;
         points.clear();
-        flatten_segment(s, tolerance, points);
+        flatten_segment(s, tolerance, points, share);
         for (std::size_t i = 0; i < points.size(); ++i) {
             const bool smooth = i + 1 < points.size();
             if (points[i] == line.v.back().p) continue;
@@ -218,13 +219,46 @@ bool usable_dashes(const std::vector<double>& dashes) {
     return !dashes.empty() && dashes.size() % 2 == 0 && total > 0 && std::isfinite(total);
 }
 
+// The length of the path's control polygon, at least its length.
+double length_bound(const Path& path) {
+    double total = 0;
+    Point start, current;
+    for (const PathElement& element : path) {
+        std::visit(platform::Overloaded{
+                       [&](const MoveTo& m) { start = current = m.p; },
+                       [&](const LineTo& l) { total += length(l.p - current), current = l.p; },
+                       [&](const QuadTo& q) {
+                           total += length(q.p1 - current) + length(q.p2 - q.p1);
+                           current = q.p2;
+                       },
+                       [&](const CurveTo& c) {
+                           total += length(c.p1 - current) + length(c.p2 - c.p1) + length(c.p3 - c.p2);
+                           current = c.p3;
+                       },
+                       [&](const ClosePath&) {
+                           if (current != start) total += length(start - current);
+                           current = start;
+                       },
+                   },
+                   element);
+    }
+    return total;
+}
+
 }  // namespace
+
+bool dashes_within_limit(const Path& path, const std::vector<double>& dashes) {
+    double total = 0;
+    for (double d : dashes) total += d;
+    const double ratio = length_bound(path) / total;
+    return std::isfinite(ratio) && ratio * double(dashes.size()) <= kMaxDashCuts;
+}
 
 Path stroke_outline(const Path& path, const StrokeStyle& style, double tolerance) {
     Path out;
     if (!(style.width > 0) || !std::isfinite(style.width) || !(tolerance > 0) || path.empty()) return out;
     std::vector<Polyline> lines = polylines(path, tolerance);
-    if (usable_dashes(style.dashes)) lines = dash(lines, style.dashes, std::isfinite(style.dash_offset) ? style.dash_offset : 0);
+    if (usable_dashes(style.dashes) && dashes_within_limit(path, style.dashes)) lines = dash(lines, style.dashes, std::isfinite(style.dash_offset) ? style.dash_offset : 0);
     RingWriter ring(out, style, tolerance);
     for (Polyline& line : lines) {
         const std::size_t n = line.v.size();

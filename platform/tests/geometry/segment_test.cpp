@@ -102,6 +102,17 @@ TEST(Flatten, LinesStayWithinTheTolerance) {
     EXPECT_GT(flat.size(), 4u);
 }
 
+TEST(Flatten, HugePathsShareOneBudget) {
+    Path path{MoveTo{{0, 0}}};
+    for (int i = 0; i < 100; ++i) path.push_back(CurveTo{{2e7, -2e7}, {-2e7, 2e7}, {10, 0}});
+    const Path flat = flatten(path, 0.1);
+    EXPECT_LE(flat.size(), kMaxFlattenedPoints + path.size());
+    EXPECT_GE(flat.size(), path.size());
+    EXPECT_EQ(flat.back(), PathElement(LineTo{{10, 0}}));
+    // Small paths take every step they need.
+    EXPECT_DOUBLE_EQ(flatten_share({MoveTo{{0, 0}}, QuadTo{{5, 10}, {10, 0}}}, 0.1), 1);
+}
+
 TEST(ArcLength, LengthsAndTheirInverse) {
     EXPECT_DOUBLE_EQ(arc_length(Segment::line({0, 0}, {3, 4}), 1e-9), 5);
     // A quarter circle of radius 10 as one cubic is a hair longer than 5π.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/geometry/arc.hpp"
+#include "platform/geometry/flatten.hpp"
 #include "platform/geometry/simplify.hpp"
 #include "platform/geometry/stroke.hpp"
 #include "winding.hpp"
@@ -68,6 +69,21 @@ TEST(StrokeOutline, CoversTheBandWithItsCapsAndJoins) {
     for (const Probe& p : probes) {
         EXPECT_EQ(covered(stroke_outline(p.path, p.style, 0.01), p.point), p.inside) << p.label;
     }
+}
+
+TEST(StrokeOutline, HugeWorkIsBounded) {
+    // A pattern that would cut the path into too many dashes strokes solid.
+    StrokeStyle dashed = style(1);
+    dashed.dashes = {1, 1};
+    const Path long_line{MoveTo{{0, 0}}, LineTo{{1e6, 0}}};
+    EXPECT_TRUE(dashes_within_limit(kLine, dashed.dashes));
+    EXPECT_FALSE(dashes_within_limit(long_line, dashed.dashes));
+    EXPECT_EQ(stroke_outline(long_line, dashed, 0.01), stroke_outline(long_line, style(1), 0.01));
+    EXPECT_GT(stroke_outline(kLine, dashed, 0.01).size(), stroke_outline(kLine, style(1), 0.01).size());
+    // Curves sweeping far are flattened within the shared budget.
+    Path far{MoveTo{{0, 0}}};
+    for (int i = 0; i < 20; ++i) far.push_back(CurveTo{{2e7, -2e7}, {-2e7, 2e7}, {10, 0}});
+    EXPECT_LE(stroke_outline(far, style(2, Join::Bevel), 0.01).size(), 4 * kMaxFlattenedPoints);
 }
 
 TEST(StrokeOutline, EmptyForNothingToDraw) {

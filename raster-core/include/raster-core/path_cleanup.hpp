@@ -32,7 +32,7 @@ std::vector<Path> split_subpaths(const Path& path);
 StrokeStyle stroke_settings(const model::vector::Stroke& stroke);
 
 // `stroke_settings`, without dashes when the path (one that does not begin with a
-// close-path) would be cut into more than 100000 dashes and gaps.
+// close-path) would be cut into more than kMaxDashCuts dashes and gaps.
 StrokeStyle limit_dashes(const Path& path, const model::vector::Stroke& stroke);
 
 }  // namespace raster

@@ -10,7 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include <tl/expected.hpp>
+
 #include "model/vector/document.hpp"
+#include "raster-core/raster_error.hpp"
 
 namespace raster {
 
@@ -38,11 +41,15 @@ struct RenderContext {
     std::uint16_t width = 0, height = 0;
 };
 
+// The longest side of a drawing surface.
+inline constexpr int kMaxCanvasSide = 32767;
+
 // The most contexts nested in one another below a top-level one.
 inline constexpr int kMaxContextDepth = 3;
 
-// A transparent top-level context with fresh budgets and caches.
-RenderContext new_render_context(const model::vector::Document& document, std::uint16_t width, std::uint16_t height,
+// A transparent top-level context with fresh budgets and caches; a SurfaceSize error,
+// before anything is allocated, when a side is 0 or beyond kMaxCanvasSide.
+tl::expected<RenderContext, RasterError> new_render_context(const model::vector::Document& document, std::uint16_t width, std::uint16_t height,
                                  const model::vector::Affine& transform);
 
 // A context sharing the parent's document, budgets and caches, one level deeper; none

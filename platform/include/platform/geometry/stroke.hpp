@@ -22,9 +22,16 @@ struct StrokeStyle {
     bool operator==(const StrokeStyle&) const = default;
 };
 
+// The most dashes and gaps one stroke is cut into; a longer pattern run strokes solid.
+inline constexpr double kMaxDashCuts = 100000;
+
+// Whether `dashes` (a usable pattern) cut the path into at most kMaxDashCuts dashes and
+// gaps, judged by the length of its control polygon.
+bool dashes_within_limit(const Path& path, const std::vector<double>& dashes);
+
 // The outline of the stroke as closed rings of lines, within `tolerance` of the exact
 // outline; the area is what the rings cover under the non-zero rule. The dash pattern
-// starts again on each subpath. A subpath of one point gets a dot for a round or square
+// starts again on each subpath; a pattern beyond the dash limit strokes solid. A subpath of one point gets a dot for a round or square
 // cap. An empty path, a width that is not positive or a tolerance that is not positive
 // gives an empty outline.
 Path stroke_outline(const Path& path, const StrokeStyle& style, double tolerance);
