@@ -78,7 +78,7 @@ Path ellipse_path(const G::Ellipse& shape) {
     if (shape.pie) {
         const auto [start, end] = *shape.pie;
         double sweep = end - start;
-        if (std::abs(sweep) > 1e-9 && std::abs(sweep) < kFullTurn - 1e-9) {
+        if (std::abs(sweep) > 1e-9 && std::abs(sweep) < kFullTurn) {
             sweep = std::fmod(sweep, 2 * kPi);
             if (sweep < 0) sweep += 2 * kPi;
             out.push_back(MoveTo{centre});

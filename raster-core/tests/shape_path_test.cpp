@@ -61,6 +61,9 @@ TEST(ShapeToPath, EllipsesAndPies) {
     EXPECT_TRUE(covered(pie, {5, 5}));     // 180°
     EXPECT_TRUE(covered(pie, {10, 2}));    // 270°
     EXPECT_FALSE(covered(pie, {14, 7}));   // 45°, outside the slice
+    // A sweep just short of the full turn is still a slice.
+    const Path almost = shape_to_path({G::Ellipse{{0, 0, 20, 10}, std::pair{0.0, 2 * M_PI - 1.5e-9}}});
+    EXPECT_EQ(almost[0], (PathElement{MoveTo{{10, 5}}}));
 }
 
 TEST(ShapeToPath, PolygonsAndStars) {

@@ -23,7 +23,7 @@ bool is_finite(const Affine& t) {
 
 std::optional<Affine> invert(const Affine& t) {
     const double det = determinant(t);
-    if (!is_finite(t) || det == 0 || !std::isfinite(1 / det)) return std::nullopt;
+    if (!is_finite(t) || det == 0 || !std::isfinite(det) || !std::isfinite(1 / det)) return std::nullopt;
     const double r = 1 / det;
     const Affine inv{t.d * r, -t.b * r, -t.c * r, t.a * r, (t.c * t.f - t.d * t.e) * r, (t.b * t.e - t.a * t.f) * r};
     if (!is_finite(inv)) return std::nullopt;

@@ -102,6 +102,13 @@ TEST(Flatten, LinesStayWithinTheTolerance) {
     EXPECT_GT(flat.size(), 4u);
 }
 
+TEST(Affine, InverseOnlyWhenFinite) {
+    EXPECT_TRUE(invert(Affine::scale(2, 4)));
+    EXPECT_FALSE(invert(Affine::scale(1e200, 1e200)));  // the determinant overflows
+    EXPECT_FALSE(invert(Affine::scale(1e-200, 1e-200)));
+    EXPECT_FALSE(invert(Affine::scale(0, 1)));
+}
+
 TEST(Flatten, HugePathsShareOneBudget) {
     Path path{MoveTo{{0, 0}}};
     for (int i = 0; i < 100; ++i) path.push_back(CurveTo{{2e7, -2e7}, {-2e7, 2e7}, {10, 0}});
