@@ -24,18 +24,13 @@ WidthFactors::WidthFactors(const model::vector::WidthProfile& profile) {
 
 double WidthFactors::at(double u) const {
     if (points_.empty()) return 1;
-    double factor = points_.back().second;
-    if (u <= points_.front().first) {
-        factor = points_.front().second;
-    } else {
-        for (std::size_t i = 1; i < points_.size(); ++i) {
-            const auto [pos, f] = points_[i];
-            if (pos < u) continue;
-            const auto [prev_pos, prev_f] = points_[i - 1];
-            factor = pos == prev_pos ? f : prev_f + (u - prev_pos) / (pos - prev_pos) * (f - prev_f);
-            break;
-        }
-    }
+    if (u <= points_.front().first) return std::max(points_.front().second, 0.0);
+    const auto next = std::lower_bound(points_.begin() + 1, points_.end(), u,
+                                       [](const auto& p, double v) { return p.first < v; });
+    if (next == points_.end()) return std::max(points_.back().second, 0.0);
+    const auto [prev_pos, prev_f] = *(next - 1);
+    const auto [pos, f] = *next;
+    const double factor = pos == prev_pos ? f : prev_f + (u - prev_pos) / (pos - prev_pos) * (f - prev_f);
     return std::max(factor, 0.0);
 }
 
