@@ -64,7 +64,7 @@ cairo_matrix_t matrix_of(const Affine& t) { return {t.a, t.b, t.c, t.d, t.e, t.f
 
 bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// The native premultiplied ARGB word of each RGBA pixel, or back.
+// The native premultiplied ARGB word of each RGBA pixel (in and out may be the same), or back.
 void rgba_to_native(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) {
     for (std::size_t i = 0; i < pixels; ++i, in += 4, out += 4) {
         const std::uint32_t word = std::uint32_t(in[3]) << 24 | std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
@@ -83,8 +83,12 @@ void native_to_rgba(std::uint8_t* pixels, std::size_t count) {
     }
 }
 
-cairo_surface_t* argb_surface(std::vector<std::uint8_t>& pixels, int width, int height) {
-    return cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+cairo_surface_t* argb_surface(std::uint8_t* pixels, int width, int height) {
+    return cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, width * 4);
+}
+
+bool drawable_size(std::uint32_t width, std::uint32_t height) {
+    return width != 0 && height != 0 && width <= kMaxCanvasSide && height <= kMaxCanvasSide;
 }
 
 // The ring clipped to the box, one side after the other.
@@ -151,17 +155,29 @@ Path without_far_curves(const Path& path, const Affine& m, const Rect& box) {
 
 CanvasImage::CanvasImage(std::uint32_t width, std::uint32_t height, std::vector<std::uint8_t> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {
-    surface_ = argb_surface(pixels_, int(width), int(height));
+    surface_ = argb_surface(pixels_.data(), int(width), int(height));
+}
+
+CanvasImage::CanvasImage(std::uint32_t width, std::uint32_t height, std::unique_ptr<std::uint8_t[]> pixels)
+    : width_(width), height_(height), adopted_(std::move(pixels)) {
+    surface_ = argb_surface(adopted_.get(), int(width), int(height));
 }
 
 CanvasImage::~CanvasImage() { cairo_surface_destroy(static_cast<cairo_surface_t*>(surface_)); }
 
 std::shared_ptr<const CanvasImage> CanvasImage::from_rgba(std::uint32_t width, std::uint32_t height,
                                                           const std::uint8_t* rgba) {
-    if (width == 0 || height == 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) return nullptr;
+    if (!drawable_size(width, height)) return nullptr;
     std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
     rgba_to_native(rgba, pixels.data(), std::size_t(width) * height);
     return std::shared_ptr<const CanvasImage>(new CanvasImage(width, height, std::move(pixels)));
+}
+
+std::shared_ptr<const CanvasImage> CanvasImage::adopt_rgba(std::uint32_t width, std::uint32_t height,
+                                                           std::unique_ptr<std::uint8_t[]> rgba) {
+    if (!drawable_size(width, height)) return nullptr;
+    rgba_to_native(rgba.get(), rgba.get(), std::size_t(width) * height);
+    return std::shared_ptr<const CanvasImage>(new CanvasImage(width, height, std::move(rgba)));
 }
 
 struct Canvas::State {
@@ -184,9 +200,9 @@ struct Canvas::State {
 
 Canvas::Canvas(std::uint16_t width, std::uint16_t height)
     : width_(width), height_(height), state_(std::make_unique<State>()) {
-    if (width == 0 || height == 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) return;
+    if (!drawable_size(width, height)) return;
     pixels_.assign(std::size_t(width) * height * 4, 0);
-    state_->surface = argb_surface(pixels_, width, height);
+    state_->surface = argb_surface(pixels_.data(), width, height);
     state_->cr = cairo_create(state_->surface);
     if (cairo_status(state_->cr) != CAIRO_STATUS_SUCCESS) {
         cairo_destroy(state_->cr);
@@ -494,7 +510,7 @@ std::vector<std::uint8_t> Canvas::take_rgba() {
 
 std::shared_ptr<const CanvasImage> Canvas::take_image() {
     close_layers();
-    if (width_ == 0 || height_ == 0 || width_ > kMaxCanvasSide || height_ > kMaxCanvasSide) return nullptr;
+    if (!drawable_size(width_, height_)) return nullptr;
     return std::shared_ptr<const CanvasImage>(new CanvasImage(width_, height_, std::move(pixels_)));
 }
 

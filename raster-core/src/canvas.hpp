@@ -30,6 +30,9 @@ public:
     // beyond the rasteriser's limit.
     static std::shared_ptr<const CanvasImage> from_rgba(std::uint32_t width, std::uint32_t height,
                                                         const std::uint8_t* rgba);
+    // The same, taking the bytes over and converting them where they lie.
+    static std::shared_ptr<const CanvasImage> adopt_rgba(std::uint32_t width, std::uint32_t height,
+                                                         std::unique_ptr<std::uint8_t[]> rgba);
     ~CanvasImage();
     CanvasImage(const CanvasImage&) = delete;
     CanvasImage& operator=(const CanvasImage&) = delete;
@@ -40,9 +43,12 @@ public:
 private:
     friend class Canvas;
     CanvasImage(std::uint32_t width, std::uint32_t height, std::vector<std::uint8_t> pixels);
+    CanvasImage(std::uint32_t width, std::uint32_t height, std::unique_ptr<std::uint8_t[]> pixels);
 
     std::uint32_t width_, height_;
-    std::vector<std::uint8_t> pixels_;  // native premultiplied ARGB words
+    // Native premultiplied ARGB words, held by one of the two.
+    std::vector<std::uint8_t> pixels_;
+    std::unique_ptr<std::uint8_t[]> adopted_;
     void* surface_ = nullptr;
 };
 

@@ -22,21 +22,17 @@ std::optional<model::vector::AssetId> asset_of(const model::vector::ImageSource&
                       source.v);
 }
 
-// The asset's picture, decoded once per render while the kept pictures fit their
-// budget; none when the asset is missing or its bytes are refused.
+// The asset's picture, decoded once per render unless the kept pictures' budget gave it
+// up since; none when the asset is missing or its bytes are refused.
 std::shared_ptr<const CanvasImage> node_picture(RenderContext& context, const model::vector::AssetId& id) {
-    RenderShared& shared = *context.shared;
-    if (const auto kept = shared.pictures.find(id); kept != shared.pictures.end()) return kept->second;
+    PictureCache& pictures = context.shared->pictures;
+    if (auto kept = pictures.find(id)) return *std::move(kept);
     const auto asset = context.document->assets.find(id);
     std::shared_ptr<const CanvasImage> picture;
     if (asset != context.document->assets.end() && asset->second && asset->second->data) {
         picture = decode_node_picture(*asset->second->data).value_or(nullptr);
     }
-    const std::uint64_t bytes = picture ? std::uint64_t(picture->width()) * picture->height() * 4 : 0;
-    if (shared.kept_picture_bytes + bytes <= kMaxKeptPictureBytes) {
-        shared.kept_picture_bytes += bytes;
-        shared.pictures.emplace(id, picture);
-    }
+    pictures.keep(id, picture);
     return picture;
 }
 
@@ -46,12 +42,13 @@ tl::expected<std::shared_ptr<const CanvasImage>, pictures::PictureError> decode_
     std::span<const std::uint8_t> bytes) {
     auto decoded = decode_rgba(bytes, {kMaxNodePictureSide, kMaxNodePictureBytes});
     if (!decoded) return tl::unexpected(decoded.error());
-    std::vector<std::uint8_t>& px = decoded->pixels;
-    for (std::size_t i = 0; i < px.size(); i += 4) {
+    std::uint8_t* px = decoded->pixels.get();
+    const std::size_t size = std::size_t(decoded->width) * decoded->height * 4;
+    for (std::size_t i = 0; i < size; i += 4) {
         const unsigned a = px[i + 3];
         for (std::size_t c = 0; c < 3; ++c) px[i + c] = std::uint8_t((px[i + c] * a + 127) / 255);
     }
-    auto picture = CanvasImage::from_rgba(decoded->width, decoded->height, px.data());
+    auto picture = CanvasImage::adopt_rgba(decoded->width, decoded->height, std::move(decoded->pixels));
     if (!picture) return tl::unexpected(pictures::PictureError{pictures::PictureError::TooLarge{pictures::too_large::kSide}});
     return picture;
 }

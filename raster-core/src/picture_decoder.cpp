@@ -1,6 +1,7 @@
 #include "picture_decoder.hpp"
 
 #include <cstring>
+#include <new>
 
 #include <png.h>
 
@@ -32,8 +33,9 @@ tl::expected<RgbaPicture, PictureError> decode_rgba(std::span<const std::uint8_t
     const std::uint64_t size = std::uint64_t(image.width) * image.height * 4;
     if (size > limits.max_bytes) return tl::unexpected(PictureError{PictureError::TooLarge{pictures::too_large::kMemory}});
     image.format = PNG_FORMAT_RGBA;
-    RgbaPicture out{image.width, image.height, std::vector<std::uint8_t>(size)};
-    if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
+    RgbaPicture out{image.width, image.height, std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[size])};
+    if (!out.pixels) return tl::unexpected(PictureError{PictureError::TooLarge{pictures::too_large::kMemory}});
+    if (!png_image_finish_read(&image, nullptr, out.pixels.get(), 0, nullptr)) {
         return tl::unexpected(PictureError{PictureError::Damaged{image.message}});
     }
     return out;

@@ -1,11 +1,13 @@
 #pragma once
 // A minimal picture decoder for the pictures of vector documents: recognises PNG by its
-// signature and decodes it into straight 8-bit RGBA, checking the size the header
-// announces against the limits before any pixel memory is taken.
+// signature and decodes it row by row into straight 8-bit RGBA, checking the size the
+// header announces against the limits before any pixel memory is taken. The buffer is
+// not cleared first, so a header that promises more rows than the file holds costs
+// only the rows that decode.
 
 #include <cstdint>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include <tl/expected.hpp>
 
@@ -15,7 +17,7 @@ namespace raster {
 
 struct RgbaPicture {
     std::uint32_t width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;  // straight RGBA, row by row
+    std::unique_ptr<std::uint8_t[]> pixels;  // straight RGBA, row by row
 };
 
 struct PictureLimits {

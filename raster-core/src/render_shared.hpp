@@ -3,11 +3,11 @@
 // of one render and the pictures made during it.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 
 #include "canvas.hpp"
+#include "picture_cache.hpp"
 #include "model/vector/values.hpp"
 
 namespace raster {
@@ -24,7 +24,7 @@ struct PatternTileKeyHash {
     }
 };
 
-// Decoded pictures are kept for the render while their pixels stay within this total.
+// The pixel bytes of the decoded pictures kept during a render.
 inline constexpr std::uint64_t kMaxKeptPictureBytes = 1073741824;
 
 struct RenderShared {
@@ -32,9 +32,7 @@ struct RenderShared {
     std::uint64_t pattern_pixels = 0;  // pattern tile pixels rendered
     std::uint64_t mask_pixels = 0;     // mask pixels charged
     std::unordered_map<PatternTileKey, std::shared_ptr<const CanvasImage>, PatternTileKeyHash> tiles;
-    // The asset's picture, or none when it could not be decoded.
-    std::map<model::vector::AssetId, std::shared_ptr<const CanvasImage>, std::less<>> pictures;
-    std::uint64_t kept_picture_bytes = 0;
+    PictureCache pictures{kMaxKeptPictureBytes};
 };
 
 // a + b, stopping at the largest value.

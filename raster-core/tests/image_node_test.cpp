@@ -23,6 +23,22 @@ std::vector<std::uint8_t> halves_png(std::uint32_t width, std::uint32_t height) 
     return encode_png(p);
 }
 
+// The PNG with the sides in its header replaced, the header's checksum made good.
+std::vector<std::uint8_t> with_claimed_size(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
+    const auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = std::uint8_t(v >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    std::uint32_t crc = 0xffffffff;
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) crc = crc >> 1 ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    put(29, ~crc);
+    return png;
+}
+
 mv::Document with_asset(std::vector<mv::Node> nodes, std::vector<std::uint8_t> bytes) {
     mv::Document doc = document(std::move(nodes));
     auto asset = std::make_shared<mv::Asset>();
@@ -79,7 +95,7 @@ TEST(ImageNode, DecodedOncePerRenderAndDrawnNormally) {
     RenderContext c = std::move(new_render_context(doc, 20, 20, {}).value());
     for (const mv::NodeRef& n : doc.layers) render_node(c, *n, {}, 0);
     EXPECT_EQ(c.shared->pictures.size(), 1u);
-    EXPECT_EQ(c.shared->kept_picture_bytes, 16u);
+    EXPECT_EQ(c.shared->pictures.bytes(), 16u);
     const VectorPicture p = finish_render_context(std::move(c));
     EXPECT_EQ(pixel(p, 1, 10), rgba(255, 0, 0, 255));  // not multiplied with the green
 }
@@ -87,6 +103,13 @@ TEST(ImageNode, DecodedOncePerRenderAndDrawnNormally) {
 TEST(DecodeNodePicture, LimitsAndPremultiplication) {
     EXPECT_FALSE(decode_node_picture(halves_png(20000, 10)));
     EXPECT_FALSE(decode_node_picture(std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}));
+    // A small file whose header claims the largest picture allowed.
+    const std::vector<std::uint8_t> lying = with_claimed_size(halves_png(2, 2), 16384, 16384);
+    ASSERT_LT(lying.size(), 100u);
+    const auto refused = decode_node_picture(lying);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(std::holds_alternative<pictures::PictureError::Damaged>(refused.error().v));
+    EXPECT_TRUE(decode_node_picture(with_claimed_size(halves_png(2, 2), 2, 2)));
     const auto ok = decode_node_picture(halves_png(16384, 1));
     ASSERT_TRUE(ok);
     EXPECT_EQ((*ok)->width(), 16384u);
