@@ -137,7 +137,7 @@ void add_booleans(const Scene& s, raster::RenderContext& context) {
     const mv::Fill fill{{mv::Paint::Solid{{0.9f, 0.6f, 0.1f, 0.9f}}}};
     for (const auto* parts : {&s.union_parts, &s.subtract_parts}) {
         const auto mode = parts == &s.union_parts ? raster::PathCombineMode::Union : raster::PathCombineMode::SubtractFromFirst;
-        const mv::Node node = path_node(raster::combine_paths(mode, *parts), {{fill}});
+        const mv::Node node = path_node(raster::combine_paths(mode, *parts).value(), {{fill}});
         raster::render_node(context, node, context.transform, 0);
     }
 }

@@ -42,25 +42,32 @@ struct Flattening {
     std::vector<Segment> segments;
     std::vector<Piece> pieces;
     std::vector<std::vector<Ring>> rings;  // per entry
+    std::uint64_t chords = 0;
 
-    void add_entry(const Path& path, double tol) {
+    // False, leaving the entry unfinished, once the chords of the call pass their limit.
+    bool add_entry(const Path& path, double tol) {
         std::vector<Ring>& out = rings.emplace_back();
         for (const Path& subpath : split_subpaths(path)) {
             std::vector<Segment> own = platform::geometry::path_segments(subpath);
             if (own.empty()) continue;
             if (own.back().end() != own.front().start()) own.push_back(Segment::line(own.back().end(), own.front().start()));
             Ring ring;
-            for (const Segment& s : own) add_segment(s, tol, ring);
+            for (const Segment& s : own) {
+                if (!add_segment(s, tol, ring)) return false;
+            }
             clean(ring);
             if (!ring.empty()) out.push_back(std::move(ring));
         }
+        return true;
     }
 
 private:
-    void add_segment(const Segment& s, double tol, Ring& ring) {
+    bool add_segment(const Segment& s, double tol, Ring& ring) {
+        const int n = subdivisions(s, tol);
+        chords += std::uint64_t(n);
+        if (chords > kMaxCombinedChords) return false;
         const auto index = static_cast<std::uint32_t>(segments.size());
         segments.push_back(s);
-        const int n = subdivisions(s, tol);
         ring.push_back(s.start());
         Point prev = s.start();
         double prev_t = 0;
@@ -72,6 +79,7 @@ private:
             prev = p;
             prev_t = t;
         }
+        return true;
     }
 };
 
@@ -99,9 +107,9 @@ Shapes combine(PathCombineMode mode, const std::vector<Shapes>& shapes) {
 
 }  // namespace
 
-Path combine_paths(PathCombineMode mode, const std::vector<CombineEntry>& entries) {
+tl::expected<Path, RasterError> combine_paths(PathCombineMode mode, const std::vector<CombineEntry>& entries) {
     const std::size_t n = std::min(entries.size(), kMaxCombinedPaths);
-    if (n == 0) return {};
+    if (n == 0) return Path{};
     std::vector<Path> paths(n);
     std::optional<Rect> box;
     for (std::size_t i = 0; i < n; ++i) {
@@ -109,11 +117,13 @@ Path combine_paths(PathCombineMode mode, const std::vector<CombineEntry>& entrie
         if (const auto b = platform::geometry::exact_bounds(paths[i])) box = box ? united(*box, *b) : *b;
     }
     const double size = box ? std::max(box->width(), box->height()) : 0;
-    if (!(size > 0) || !std::isfinite(size)) return {};
+    if (!(size > 0) || !std::isfinite(size)) return Path{};
     const double tol = std::clamp(size * 1e-4, 1e-4, 0.05);
 
     Flattening flat;
-    for (const Path& path : paths) flat.add_entry(path, tol);
+    for (const Path& path : paths) {
+        if (!flat.add_entry(path, tol)) return tl::unexpected(RasterError{RasterError::CombineSize{kMaxCombinedChords}});
+    }
     const PolygonGrid grid(*box);
     std::vector<Shapes> shapes;
     shapes.reserve(n);

@@ -21,6 +21,7 @@ std::string RasterError::display() const {
                 return fmt::format("a vector picture of {} by {} pixels exceeds {} pixels a side", e.width, e.height,
                                    e.limit);
             },
+            [](const CombineSize& e) { return fmt::format("combining the paths needs more than {} chords", e.limit); },
         },
         v);
 }

@@ -75,7 +75,7 @@ Path sampled_band(const Path& q, double band_width, const model::vector::WidthPr
     Path rings;
     for (const Path& subpath : split_subpaths(q)) sample_band(subpath, band_width, factors, tol, rings);
     if (rings.empty()) return {};
-    return simplify(combine_paths(PathCombineMode::Union, {{rings, FillRule::NonZero}}), tol);
+    return simplify(combine_paths(PathCombineMode::Union, {{rings, FillRule::NonZero}}).value_or(Path{}), tol);
 }
 
 // The limit of a factor; NaN gives the lower end.
@@ -129,7 +129,7 @@ Path arrowhead_path(ArrowKind kind, Point tip, Point direction, double scale, do
         polygon({{l, 0}, {0.5 * l, -0.4 * l}, {0, 0}, {0.5 * l, 0.4 * l}});
         break;
     }
-    return apply(compose(Affine::translate(tip.x, tip.y), Affine::rotate(std::atan2(direction.y, direction.x))), local);
+    return platform::geometry::apply(compose(Affine::translate(tip.x, tip.y), Affine::rotate(std::atan2(direction.y, direction.x))), local);
 }
 
 Path stroke_area(const model::vector::Stroke& stroke, const Path& path, FillRule rule) {
@@ -158,9 +158,9 @@ Path stroke_area(const model::vector::Stroke& stroke, const Path& path, FillRule
         band = sampled_band(q, band_width, *stroke.profile, tol);
     }
     if (align == StrokeAlign::Inside) {
-        band = combine_paths(PathCombineMode::Intersect, {{band, FillRule::NonZero}, {q, rule}});
+        band = combine_paths(PathCombineMode::Intersect, {{band, FillRule::NonZero}, {q, rule}}).value_or(Path{});
     } else if (align == StrokeAlign::Outside) {
-        band = combine_paths(PathCombineMode::SubtractFromFirst, {{band, FillRule::NonZero}, {q, rule}});
+        band = combine_paths(PathCombineMode::SubtractFromFirst, {{band, FillRule::NonZero}, {q, rule}}).value_or(Path{});
     }
 
     std::vector<CombineEntry> parts{{std::move(band), FillRule::NonZero}};
@@ -178,7 +178,7 @@ Path stroke_area(const model::vector::Stroke& stroke, const Path& path, FillRule
         }
     }
     if (parts.size() == 1 && one_sided) return std::move(parts.front().path);
-    return combine_paths(PathCombineMode::Union, parts);
+    return combine_paths(PathCombineMode::Union, parts).value_or(Path{});
 }
 
 }  // namespace raster

@@ -112,9 +112,9 @@ mv::Document strokes() {
 
 mv::Document composition() {
     // Two booleans as a shape evaluation makes them, drawn as paths.
-    const Path joined_circles = combine_paths(PathCombineMode::Union, {{circle_path({24, 30}, 16)}, {circle_path({44, 30}, 16)}});
+    const Path joined_circles = combine_paths(PathCombineMode::Union, {{circle_path({24, 30}, 16)}, {circle_path({44, 30}, 16)}}).value();
     const Path bitten = combine_paths(PathCombineMode::SubtractFromFirst,
-                                      {{rect_path(70, 12, 110, 50)}, {circle_path({110, 12}, 16)}, {circle_path({70, 50}, 10)}});
+                                      {{rect_path(70, 12, 110, 50)}, {circle_path({110, 12}, 16)}, {circle_path({70, 50}, 10)}}).value();
     mv::Node multiply = filled_rect(20, 20, 60, 44, {0.2f, 0.8f, 1, 1});
     multiply.blend = mv::MixMode::Multiply;
     mv::Node faded = group({filled_rect(120, 10, 150, 40, {0.9f, 0.2f, 0.2f, 1}),

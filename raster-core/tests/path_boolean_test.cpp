@@ -11,10 +11,16 @@ using model::vector::FillRule;
 
 CombineEntry entry(Path path, FillRule rule = FillRule::NonZero) { return {std::move(path), rule}; }
 
+Path combined(PathCombineMode mode, const std::vector<CombineEntry>& entries) {
+    auto got = combine_paths(mode, entries);
+    EXPECT_TRUE(got) << got.error().display();
+    return got.value_or(Path{});
+}
+
 TEST(CombinePaths, ACircleKeepsItsFourCurves) {
     const Path circle = circle_path({50, 50}, 40);
     for (PathCombineMode mode : {PathCombineMode::Union, PathCombineMode::SubtractFromFirst, PathCombineMode::Intersect}) {
-        const Path got = combine_paths(mode, {entry(circle)});
+        const Path got = combined(mode, {entry(circle)});
         ASSERT_EQ(got.size(), 6u);
         EXPECT_EQ(count_of<CurveTo>(got), 4u);
         EXPECT_EQ(count_of<ClosePath>(got), 1u);
@@ -33,7 +39,7 @@ TEST(CombinePaths, ACircleKeepsItsFourCurves) {
 
 TEST(CombinePaths, OverlappingCirclesMeetWhereTheyCross) {
     const Path left = circle_path({0, 0}, 10), right = circle_path({12, 0}, 10);
-    const Path got = combine_paths(PathCombineMode::Union, {entry(left), entry(right)});
+    const Path got = combined(PathCombineMode::Union, {entry(left), entry(right)});
     ASSERT_EQ(count_of<MoveTo>(got), 1u);
     EXPECT_EQ(count_of<LineTo>(got), 0u);
     // The crossings lie near (6, ±8) on both curves; tol is 0.0022 for a union 22 wide.
@@ -55,41 +61,41 @@ TEST(CombinePaths, OverlappingCirclesMeetWhereTheyCross) {
 
 TEST(CombinePaths, SubtractionAndIntersection) {
     const Path a = rect_path(0, 0, 10, 10), b = rect_path(5, 0, 15, 10);
-    const Path last = combine_paths(PathCombineMode::SubtractFromLast, {entry(a), entry(b)});
+    const Path last = combined(PathCombineMode::SubtractFromLast, {entry(a), entry(b)});
     EXPECT_TRUE(covered(last, {12, 5}));
     EXPECT_FALSE(covered(last, {7, 5}));
     EXPECT_FALSE(covered(last, {2, 5}));
-    const Path first = combine_paths(PathCombineMode::SubtractFromFirst, {entry(a), entry(b)});
+    const Path first = combined(PathCombineMode::SubtractFromFirst, {entry(a), entry(b)});
     EXPECT_TRUE(covered(first, {2, 5}));
     EXPECT_FALSE(covered(first, {7, 5}));
-    const Path both = combine_paths(PathCombineMode::Intersect, {entry(a), entry(b)});
+    const Path both = combined(PathCombineMode::Intersect, {entry(a), entry(b)});
     EXPECT_TRUE(covered(both, {7, 5}));
     EXPECT_FALSE(covered(both, {2, 5}));
-    EXPECT_TRUE(combine_paths(PathCombineMode::Intersect, {entry(a), entry(rect_path(20, 20, 30, 30))}).empty());
+    EXPECT_TRUE(combined(PathCombineMode::Intersect, {entry(a), entry(rect_path(20, 20, 30, 30))}).empty());
 }
 
 TEST(CombinePaths, RefusedAndDegenerateEntriesContributeNothing) {
     const Path square = rect_path(0, 0, 10, 10);
     const Path far = rect_path(0, 0, 2e9, 10);
-    EXPECT_EQ(count_of<LineTo>(combine_paths(PathCombineMode::Union, {entry(far), entry(square)})), 4u);
-    EXPECT_TRUE(combine_paths(PathCombineMode::SubtractFromFirst, {entry(far), entry(square)}).empty());
-    EXPECT_TRUE(combine_paths(PathCombineMode::Union, {entry({MoveTo{{0, 0}}, LineTo{{5, 5}}})}).empty());
-    EXPECT_TRUE(combine_paths(PathCombineMode::Union, {}).empty());
+    EXPECT_EQ(count_of<LineTo>(combined(PathCombineMode::Union, {entry(far), entry(square)})), 4u);
+    EXPECT_TRUE(combined(PathCombineMode::SubtractFromFirst, {entry(far), entry(square)}).empty());
+    EXPECT_TRUE(combined(PathCombineMode::Union, {entry({MoveTo{{0, 0}}, LineTo{{5, 5}}})}).empty());
+    EXPECT_TRUE(combined(PathCombineMode::Union, {}).empty());
     // Entries beyond the 500th are ignored.
     std::vector<CombineEntry> many(kMaxCombinedPaths, entry(square));
     many.push_back(entry(rect_path(20, 0, 30, 10)));
-    const Path got = combine_paths(PathCombineMode::Union, many);
+    const Path got = combined(PathCombineMode::Union, many);
     EXPECT_TRUE(covered(got, {5, 5}));
     EXPECT_FALSE(covered(got, {25, 5}));
 }
 
 TEST(CombinePaths, FillRulesShapeTheEntries) {
     const Path nested = joined(rect_path(0, 0, 30, 30), rect_path(10, 10, 20, 20));
-    const Path odd = combine_paths(PathCombineMode::Union, {entry(nested, FillRule::EvenOdd)});
+    const Path odd = combined(PathCombineMode::Union, {entry(nested, FillRule::EvenOdd)});
     EXPECT_EQ(count_of<MoveTo>(odd), 2u);
     EXPECT_FALSE(covered(odd, {15, 15}));
     EXPECT_TRUE(covered(odd, {5, 5}));
-    const Path nonzero = combine_paths(PathCombineMode::Union, {entry(nested, FillRule::NonZero)});
+    const Path nonzero = combined(PathCombineMode::Union, {entry(nested, FillRule::NonZero)});
     EXPECT_EQ(count_of<MoveTo>(nonzero), 1u);
     EXPECT_TRUE(covered(nonzero, {15, 15}));
 }
@@ -98,9 +104,27 @@ TEST(CombinePaths, EdgesOnNoSinglePieceStayLines) {
     // The library merges the two collinear lines of the top edge into one edge, which
     // lies on neither piece alone.
     const Path split_top{MoveTo{{0, 0}}, LineTo{{5, 0}}, LineTo{{10, 0}}, LineTo{{10, 10}}, LineTo{{0, 10}}, ClosePath{}};
-    const Path got = combine_paths(PathCombineMode::Union, {entry(split_top)});
+    const Path got = combined(PathCombineMode::Union, {entry(split_top)});
     EXPECT_EQ(count_of<LineTo>(got), 4u);
     EXPECT_EQ(count_of<CurveTo>(got), 0u);
+}
+
+TEST(CombinePaths, RefusesEntriesBeyondTheChordBudget) {
+    // Steep waves, each flattened into the most chords a segment gets, over the call's budget
+    // once split between two entries.
+    const auto waves = [](double x0, int count) {
+        Path p{MoveTo{{x0, 0}}};
+        for (int i = 0; i < count; ++i) {
+            const double x = x0 + 10.0 * i;
+            p.push_back(CurveTo{{x + 3, 20000}, {x + 6, -20000}, {x + 10, 0}});
+        }
+        p.push_back(ClosePath{});
+        return p;
+    };
+    const auto refused = combine_paths(PathCombineMode::Union, {entry(waves(0, 1100)), entry(waves(0, 1100))});
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), RasterError{RasterError::CombineSize{kMaxCombinedChords}});
+    EXPECT_EQ(refused.error().display(), "combining the paths needs more than 1048576 chords");
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include <tl/expected.hpp>
+
 #include "model/vector/values.hpp"
 #include "raster-core/path_cleanup.hpp"
+#include "raster-core/raster_error.hpp"
 
 namespace raster {
 
@@ -26,10 +29,13 @@ struct CombineEntry {
 
 // The most entries combined; later ones are ignored.
 inline constexpr std::size_t kMaxCombinedPaths = 500;
+// The most chords the entries of one call may be flattened into.
+inline constexpr std::uint64_t kMaxCombinedChords = std::uint64_t(1) << 20;
 
 // The outline of the combined area: one closed subpath per contour of the result, outer
 // contours and their holes shape by shape, possibly empty. Entries whose paths
-// `sanitize_path` refuses count as empty. Never fails.
-Path combine_paths(PathCombineMode mode, const std::vector<CombineEntry>& entries);
+// `sanitize_path` refuses count as empty. Refused with `RasterError::CombineSize` when
+// the entries need more than kMaxCombinedChords chords.
+tl::expected<Path, RasterError> combine_paths(PathCombineMode mode, const std::vector<CombineEntry>& entries);
 
 }  // namespace raster

@@ -40,7 +40,13 @@ struct RasterError {
         bool operator==(const SurfaceSize&) const = default;
     };
 
-    std::variant<ScratchFull, TileSize, Channels, Picture, SurfaceSize> v;
+    // "combining the paths needs more than {} chords"
+    struct CombineSize {
+        std::uint64_t limit = 0;
+        bool operator==(const CombineSize&) const = default;
+    };
+
+    std::variant<ScratchFull, TileSize, Channels, Picture, SurfaceSize, CombineSize> v;
 
     std::string display() const;
     bool operator==(const RasterError&) const = default;

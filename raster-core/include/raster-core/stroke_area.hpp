@@ -13,8 +13,8 @@ namespace raster {
 // The covered region in the path's own coordinates, to be filled with the non-zero rule:
 // the stroke band (the stroker's outline, or a band sampled along the path under a width
 // profile), cut to one side of the filled path for inside and outside alignment, united
-// with the arrowheads of open subpaths. Empty for a refused or empty path or a width
-// that is not a positive finite number.
+// with the arrowheads of open subpaths. Empty for a refused or empty path, a width that
+// is not a positive finite number, or parts too finely curved to be combined.
 Path stroke_area(const model::vector::Stroke& stroke, const Path& path, model::vector::FillRule rule);
 
 // The closed outline of one arrowhead whose local x axis runs along `direction` from the
