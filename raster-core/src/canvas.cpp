@@ -370,7 +370,7 @@ void Canvas::fill(const Path& path) {
 }
 
 void Canvas::fill_rect(const Rect& r) {
-    fill({MoveTo{{r.x0, r.y0}}, LineTo{{r.x1, r.y0}}, LineTo{{r.x1, r.y1}}, LineTo{{r.x0, r.y1}}, ClosePath{}});
+    fill(rect_outline(r));
 }
 
 void Canvas::stroke(const Path& path) {

@@ -80,8 +80,7 @@ void draw_image_node(RenderContext& context, const model::vector::ImageObject& i
     canvas.set_transform(m);
     canvas.set_paint(SolidPaint{kPlaceholderColor});
     canvas.fill_rect(r);
-    const Path outline{MoveTo{{r.x0, r.y0}}, LineTo{{r.x1, r.y0}}, LineTo{{r.x1, r.y1}}, LineTo{{r.x0, r.y1}}, ClosePath{}};
-    draw_hairline(context, apply(m, outline));
+    draw_hairline(context, platform::geometry::apply(m, rect_outline(r)));
 }
 
 }  // namespace raster

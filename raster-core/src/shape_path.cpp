@@ -23,8 +23,6 @@ constexpr double kFullTurn = 6.283185306179586;
 
 double positive_or_zero(double v) { return v > 0 ? v : 0; }
 
-Point unit(Point v) { return v * (1 / length(v)); }
-
 Rect sorted(const Rect& r) {
     return {std::min(r.x0, r.x1), std::min(r.y0, r.y1), std::max(r.x0, r.x1), std::max(r.y0, r.y1)};
 }
@@ -35,11 +33,9 @@ void append_cubics(const std::vector<Segment>& pieces, Path& out) {
 
 Path rect_path(const G::Rect& shape) {
     const Rect r = sorted(shape.rect);
-    const std::array<Point, 4> corner{Point{r.x0, r.y0}, Point{r.x1, r.y0}, Point{r.x1, r.y1}, Point{r.x0, r.y1}};
     const bool rounded = std::any_of(shape.corners.begin(), shape.corners.end(), [](const auto& c) { return c.radius > 0; });
-    if (!rounded) {
-        return {MoveTo{corner[0]}, LineTo{corner[1]}, LineTo{corner[2]}, LineTo{corner[3]}, ClosePath{}};
-    }
+    if (!rounded) return rect_outline(r);
+    const std::array<Point, 4> corner{Point{r.x0, r.y0}, Point{r.x1, r.y0}, Point{r.x1, r.y1}, Point{r.x0, r.y1}};
     const double most = std::min(r.width(), r.height()) / 2;
     Path out;
     for (std::size_t i = 0; i < 4; ++i) {

@@ -21,10 +21,6 @@ namespace mv = model::vector;
 
 double positive_or_zero(double v) { return v > 0 ? v : 0; }
 
-Path rect_outline(const Rect& r) {
-    return {MoveTo{{r.x0, r.y0}}, LineTo{{r.x1, r.y0}}, LineTo{{r.x1, r.y1}}, LineTo{{r.x0, r.y1}}, ClosePath{}};
-}
-
 // How far the strokes of an appearance may reach beyond the path, four times over.
 double stroke_allowance(const mv::Appearance& appearance) {
     double most = 0;

@@ -4,18 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/geometry/flatten.hpp"
+#include "geometry/winding.hpp"
 #include "platform/geometry/path.hpp"
 #include "platform/geometry/segment.hpp"
 
 namespace raster::test {
 
 using namespace platform::geometry;
+using geometry_test::covered;
+using geometry_test::winding;
 
 inline constexpr double kQuarter = 0.5522847498307935;
 
 inline Path rect_path(double x0, double y0, double x1, double y1) {
-    return {MoveTo{{x0, y0}}, LineTo{{x1, y0}}, LineTo{{x1, y1}}, LineTo{{x0, y1}}, ClosePath{}};
+    return rect_outline({x0, y0, x1, y1});
 }
 
 // Four cubics, starting at the rightmost point and running towards increasing angles.
@@ -32,30 +34,6 @@ inline Path circle_path(Point c, double r) {
 inline Path joined(Path a, const Path& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-// The winding number of q, every subpath closed.
-inline int winding(const Path& path, Point q) {
-    int w = 0;
-    const auto edge = [&](Point a, Point b) {
-        if (a.y <= q.y) {
-            if (b.y > q.y && cross(b - a, q - a) > 0) ++w;
-        } else if (b.y <= q.y && cross(b - a, q - a) < 0) {
-            --w;
-        }
-    };
-    Point start, current;
-    for (const PathElement& e : flatten(path, 1e-3)) {
-        if (const auto* m = std::get_if<MoveTo>(&e)) {
-            edge(current, start);
-            start = current = m->p;
-        } else if (const auto* l = std::get_if<LineTo>(&e)) {
-            edge(current, l->p);
-            current = l->p;
-        }
-    }
-    edge(current, start);
-    return w;
 }
 
 // The distance from q to the nearest point of the path's segments.
@@ -75,8 +53,6 @@ inline double distance_to(const Path& path, Point q) {
     }
     return best;
 }
-
-inline bool covered(const Path& path, Point q) { return winding(path, q) != 0; }
 
 template <class T>
 std::size_t count_of(const Path& path) {

@@ -23,6 +23,10 @@ Path apply(const Affine& t, const Path& path) {
     return out;
 }
 
+Path rect_outline(const Rect& r) {
+    return {MoveTo{{r.x0, r.y0}}, LineTo{{r.x1, r.y0}}, LineTo{{r.x1, r.y1}}, LineTo{{r.x0, r.y1}}, ClosePath{}};
+}
+
 std::optional<Rect> point_bounds(const Path& path) {
     std::optional<Rect> box;
     for (const PathElement& element : path) {

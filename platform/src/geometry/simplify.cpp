@@ -16,11 +16,6 @@ namespace {
 constexpr double kCornerCos = 0.8660254037844387;
 constexpr int kMaxDepth = 24;
 
-Point unit(Point v) {
-    const double n = length(v);
-    return n > 0 ? v * (1 / n) : Point{};
-}
-
 struct Polyline {
     std::vector<Point> points;
     bool closed = false;

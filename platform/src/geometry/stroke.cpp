@@ -28,7 +28,6 @@ struct Polyline {
     Point direction{1, 0};  // for the dot of a subpath without extent
 };
 
-Point unit(Point v) { return v * (1 / length(v)); }
 Point left_normal(Point d) { return {-d.y, d.x}; }
 
 // The subpaths flattened within `tolerance`, without repeated points.

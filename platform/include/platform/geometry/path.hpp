@@ -56,6 +56,9 @@ void for_each_point(const PathElement& element, F&& f) {
     }
 }
 
+// The rectangle as one closed subpath: (x0, y0), (x1, y0), (x1, y1), (x0, y1).
+Path rect_outline(const Rect& r);
+
 // The box of every end point and control point; none for a path without points.
 std::optional<Rect> point_bounds(const Path& path);
 

@@ -20,6 +20,11 @@ constexpr double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 constexpr double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 inline double length(Point a) { return std::hypot(a.x, a.y); }
 constexpr Point lerp(Point a, Point b, double t) { return a + (b - a) * t; }
+// The vector scaled to length 1; the zero vector stays zero.
+inline Point unit(Point v) {
+    const double n = length(v);
+    return n > 0 ? v * (1 / n) : Point{};
+}
 
 // The axis-aligned rectangle with the corners (x0, y0) and (x1, y1).
 struct Rect {
