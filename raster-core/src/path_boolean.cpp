@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "curve_recovery.hpp"
+#include "platform/geometry/flatten.hpp"
 #include "platform/geometry/segment.hpp"
 #include "polygon_shapes.hpp"
 
@@ -15,19 +16,8 @@ using platform::geometry::Point;
 using platform::geometry::Rect;
 using platform::geometry::Segment;
 
+// The most chords one segment is cut into.
 constexpr int kMaxSubdivisions = 512;
-
-// Chords per segment from the second differences of its control points.
-int subdivisions(const Segment& s, double tol) {
-    double dd = 0;
-    if (s.kind == Segment::Kind::Quad) {
-        dd = 2 * length(s.p[0] - s.p[1] * 2 + s.p[2]);
-    } else if (s.kind == Segment::Kind::Cubic) {
-        dd = 6 * std::max(length(s.p[0] - s.p[1] * 2 + s.p[2]), length(s.p[1] - s.p[2] * 2 + s.p[3]));
-    }
-    if (dd == 0 || !std::isfinite(dd)) return 1;
-    return static_cast<int>(std::clamp(std::ceil(std::sqrt(dd / (8 * tol))), 1.0, double(kMaxSubdivisions)));
-}
 
 // Consecutive repeats collapse, repeats of the first point at the end go; rings of fewer
 // than three points are dropped.
@@ -63,7 +53,7 @@ struct Flattening {
 
 private:
     bool add_segment(const Segment& s, double tol, Ring& ring) {
-        const int n = subdivisions(s, tol);
+        const int n = platform::geometry::flatten_steps(s, tol, kMaxSubdivisions);
         chords += std::uint64_t(n);
         if (chords > kMaxCombinedChords) return false;
         const auto index = static_cast<std::uint32_t>(segments.size());

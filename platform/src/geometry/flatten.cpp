@@ -9,18 +9,7 @@ namespace platform::geometry {
 
 namespace {
 
-constexpr double kMaxSteps = 65536;
-
-int step_count(const Segment& s, double tolerance) {
-    double dd = 0;
-    if (s.kind == Segment::Kind::Quad) {
-        dd = 2 * length(s.p[0] - s.p[1] * 2 + s.p[2]);
-    } else if (s.kind == Segment::Kind::Cubic) {
-        dd = 6 * std::max(length(s.p[0] - s.p[1] * 2 + s.p[2]), length(s.p[1] - s.p[2] * 2 + s.p[3]));
-    }
-    const double n = std::ceil(std::sqrt(dd / (8 * tolerance)));
-    return std::isfinite(n) ? static_cast<int>(std::clamp(n, 1.0, kMaxSteps)) : 1;
-}
+constexpr int kMaxSteps = 65536;
 
 // Calls visit(segment) for every curve and line of the path.
 template <class Visit>
@@ -40,17 +29,28 @@ void for_each_segment(const Path& path, const Visit& visit) {
 
 }  // namespace
 
+int flatten_steps(const Segment& s, double tolerance, int most) {
+    double dd = 0;
+    if (s.kind == Segment::Kind::Quad) {
+        dd = 2 * length(s.p[0] - s.p[1] * 2 + s.p[2]);
+    } else if (s.kind == Segment::Kind::Cubic) {
+        dd = 6 * std::max(length(s.p[0] - s.p[1] * 2 + s.p[2]), length(s.p[1] - s.p[2] * 2 + s.p[3]));
+    }
+    const double n = std::ceil(std::sqrt(dd / (8 * tolerance)));
+    return std::isfinite(n) ? static_cast<int>(std::clamp(n, 1.0, double(most))) : 1;
+}
+
 double flatten_share(const Path& path, double tolerance) {
     double wanted = 0;
     for_each_segment(path, [&](const Segment& s) {
-        if (s.kind != Segment::Kind::Line) wanted += step_count(s, tolerance);
+        if (s.kind != Segment::Kind::Line) wanted += flatten_steps(s, tolerance, kMaxSteps);
     });
     return std::min(1.0, double(kMaxFlattenedPoints) / std::max(wanted, 1.0));
 }
 
 void flatten_segment(const Segment& segment, double tolerance, std::vector<Point>& out, double share) {
     if (segment.kind != Segment::Kind::Line) {
-        const int n = std::max(1, static_cast<int>(step_count(segment, tolerance) * std::clamp(share, 0.0, 1.0)));
+        const int n = std::max(1, static_cast<int>(flatten_steps(segment, tolerance, kMaxSteps) * std::clamp(share, 0.0, 1.0)));
         for (int i = 1; i < n; ++i) out.push_back(segment.eval(double(i) / n));
     }
     out.push_back(segment.end());

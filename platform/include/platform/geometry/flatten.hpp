@@ -13,14 +13,18 @@ namespace platform::geometry {
 // points per curve, in proportion.
 inline constexpr std::size_t kMaxFlattenedPoints = std::size_t(1) << 20;
 
+// The equal parameter steps that keep the chords of `segment` within `tolerance` of it,
+// from the square root of its second differences over the tolerance: between 1 and
+// `most`, and 1 where they cannot be counted.
+int flatten_steps(const Segment& segment, double tolerance, int most);
+
 // The fraction of its steps each curve of `path` may take at `tolerance` so that the
 // whole path stays within the limit above: 1 for all but huge paths.
 double flatten_share(const Path& path, double tolerance);
 
 // Appends the points that replace `segment` by lines within `tolerance` of it: the points
-// at equal parameter steps after the start, the end point last. The step count grows
-// with the square root of the curve's second differences over the tolerance, scaled by
-// `share` (at least one step).
+// at equal parameter steps after the start, the end point last: `flatten_steps` (at most
+// 65536) scaled by `share`, at least one step.
 void flatten_segment(const Segment& segment, double tolerance, std::vector<Point>& out, double share = 1);
 
 // The path with every quadratic and cubic replaced by lines within `tolerance` (within
