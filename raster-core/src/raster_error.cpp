@@ -17,6 +17,11 @@ std::string RasterError::display() const {
                 return fmt::format("a picture of {} channels cannot be written into one of {}", e.given, e.wanted);
             },
             [](const Picture& e) { return e.error.display(); },
+            [](const SurfaceSize& e) {
+                return fmt::format("a vector picture of {} by {} pixels exceeds {} pixels a side", e.width, e.height,
+                                   e.limit);
+            },
+            [](const CombineSize& e) { return fmt::format("combining the paths needs more than {} chords", e.limit); },
         },
         v);
 }

@@ -5,24 +5,11 @@
 #include "vector/enum_names.hpp"
 #include "model/vector/diagnostic.hpp"
 
-namespace model::vector {
+namespace platform::geometry {
 
-using diagnostic_format::Record;
-using diagnostic_format::value_text;
-using diagnostic_format::wrapped;
-
-std::string diagnostic_text(MixMode v, bool) { return std::string(enum_name(v)); }
-std::string diagnostic_text(FillRule v, bool) { return std::string(enum_name(v)); }
-std::string diagnostic_text(CornerKind v, bool) { return std::string(enum_name(v)); }
-std::string diagnostic_text(GradientKind v, bool) { return std::string(enum_name(v)); }
-std::string diagnostic_text(Extend v, bool) { return std::string(enum_name(v)); }
-std::string diagnostic_text(LineCap v, bool) { return std::string(enum_name(v)); }
-std::string diagnostic_text(LineJoin v, bool) { return std::string(enum_name(v)); }
-std::string diagnostic_text(StrokeAlign v, bool) { return std::string(enum_name(v)); }
-std::string diagnostic_text(ArrowKind v, bool) { return std::string(enum_name(v)); }
-std::string diagnostic_text(ParagraphAlign v, bool) { return std::string(enum_name(v)); }
-std::string diagnostic_text(Caps v, bool) { return std::string(enum_name(v)); }
-std::string diagnostic_text(CharPosition v, bool) { return std::string(enum_name(v)); }
+using model::diagnostic_format::Record;
+using model::diagnostic_format::value_text;
+using model::diagnostic_format::wrapped;
 
 std::string diagnostic_text(const Point& v, bool ml) {
     return Record("Point", ml).field("x", v.x).field("y", v.y).finish();
@@ -57,6 +44,27 @@ std::string diagnostic_text(const PathElement& v, bool ml) {
         },
         v);
 }
+
+}  // namespace platform::geometry
+
+namespace model::vector {
+
+using diagnostic_format::Record;
+using diagnostic_format::value_text;
+using diagnostic_format::wrapped;
+
+std::string diagnostic_text(MixMode v, bool) { return std::string(enum_name(v)); }
+std::string diagnostic_text(FillRule v, bool) { return std::string(enum_name(v)); }
+std::string diagnostic_text(CornerKind v, bool) { return std::string(enum_name(v)); }
+std::string diagnostic_text(GradientKind v, bool) { return std::string(enum_name(v)); }
+std::string diagnostic_text(Extend v, bool) { return std::string(enum_name(v)); }
+std::string diagnostic_text(LineCap v, bool) { return std::string(enum_name(v)); }
+std::string diagnostic_text(LineJoin v, bool) { return std::string(enum_name(v)); }
+std::string diagnostic_text(StrokeAlign v, bool) { return std::string(enum_name(v)); }
+std::string diagnostic_text(ArrowKind v, bool) { return std::string(enum_name(v)); }
+std::string diagnostic_text(ParagraphAlign v, bool) { return std::string(enum_name(v)); }
+std::string diagnostic_text(Caps v, bool) { return std::string(enum_name(v)); }
+std::string diagnostic_text(CharPosition v, bool) { return std::string(enum_name(v)); }
 
 std::string diagnostic_text(const BezierPath& v, bool ml) {
     return Record("BezierPath", ml).field("elements", v.elements).finish();

@@ -32,7 +32,21 @@ struct RasterError {
         bool operator==(const Picture&) const = default;
     };
 
-    std::variant<ScratchFull, TileSize, Channels, Picture> v;
+    // "a vector picture of {} by {} pixels exceeds {} pixels a side"
+    struct SurfaceSize {
+        std::uint64_t width = 0;
+        std::uint64_t height = 0;
+        std::uint64_t limit = 0;
+        bool operator==(const SurfaceSize&) const = default;
+    };
+
+    // "combining the paths needs more than {} chords"
+    struct CombineSize {
+        std::uint64_t limit = 0;
+        bool operator==(const CombineSize&) const = default;
+    };
+
+    std::variant<ScratchFull, TileSize, Channels, Picture, SurfaceSize, CombineSize> v;
 
     std::string display() const;
     bool operator==(const RasterError&) const = default;

@@ -8,7 +8,20 @@
 
 #include "model/vector/document.hpp"
 
+// The plane geometry's records, declared in their own namespace so that the field texts
+// find them by argument-dependent lookup.
+namespace platform::geometry {
+
+std::string diagnostic_text(const Point& v, bool multiline = false);
+std::string diagnostic_text(const Rect& v, bool multiline = false);
+std::string diagnostic_text(const Affine& v, bool multiline = false);
+std::string diagnostic_text(const PathElement& v, bool multiline = false);
+
+}  // namespace platform::geometry
+
 namespace model::vector {
+
+using platform::geometry::diagnostic_text;
 
 std::string diagnostic_text(MixMode v, bool multiline = false);
 std::string diagnostic_text(FillRule v, bool multiline = false);
@@ -23,10 +36,6 @@ std::string diagnostic_text(ParagraphAlign v, bool multiline = false);
 std::string diagnostic_text(Caps v, bool multiline = false);
 std::string diagnostic_text(CharPosition v, bool multiline = false);
 
-std::string diagnostic_text(const Point& v, bool multiline = false);
-std::string diagnostic_text(const Rect& v, bool multiline = false);
-std::string diagnostic_text(const Affine& v, bool multiline = false);
-std::string diagnostic_text(const PathElement& v, bool multiline = false);
 std::string diagnostic_text(const BezierPath& v, bool multiline = false);
 std::string diagnostic_text(const Color& v, bool multiline = false);
 std::string diagnostic_text(const Corner& v, bool multiline = false);

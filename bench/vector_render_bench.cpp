@@ -1,0 +1,200 @@
+// Drawing a vector document of 2000 nodes at 1920 × 1080 on the CPU: filled shapes and
+// paths with solid and gradient paints, dashed strokes, two path booleans computed per
+// frame as shape evaluation makes them, a clip group and a masked group. Against the
+// same fill and stroke geometry drawn straight with Cairo in the same run.
+
+#include <cmath>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include "platform/geometry/segment.hpp"
+#include "raster-core/path_boolean.hpp"
+#include "raster-core/shape_path.hpp"
+#include "raster-core/vector_render.hpp"
+#include "support/paired.hpp"
+
+namespace {
+
+namespace mv = model::vector;
+using namespace platform::geometry;
+using G = mv::ShapeGeometry;
+
+constexpr std::uint16_t kWidth = 1920, kHeight = 1080;
+constexpr int kNodes = 2000;
+
+struct Drawn {
+    Path path;
+    mv::Color color;
+    double stroke_width = 0;  // 0: filled
+    bool dashed = false;
+};
+
+// A cheap repeatable sequence of numbers in [0, 1).
+struct Sequence {
+    std::uint32_t state = 12345;
+    double next() {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / 16777216.0;
+    }
+};
+
+mv::NodeRef share(mv::Node n) { return std::make_shared<mv::Node>(std::move(n)); }
+
+mv::Node shape_node(G geometry, mv::Appearance look) {
+    mv::Node n;
+    n.kind = mv::ShapeObject{std::move(geometry), std::move(look)};
+    return n;
+}
+
+mv::Node path_node(Path path, mv::Appearance look) {
+    mv::Node n;
+    n.kind = mv::PathObject{{std::move(path)}, std::move(look), mv::FillRule::NonZero};
+    return n;
+}
+
+struct Scene {
+    mv::Document doc;
+    std::vector<Drawn> drawn;  // the same geometry for the bare Cairo loop
+    std::vector<raster::CombineEntry> union_parts, subtract_parts;
+};
+
+Scene scene() {
+    Scene s;
+    Sequence r;
+    std::vector<mv::NodeRef> clipped, masked;
+    for (int i = 0; i < kNodes - 4; ++i) {
+        const double x = r.next() * kWidth, y = r.next() * kHeight, size = 8 + r.next() * 60;
+        const mv::Color c{float(r.next()), float(r.next()), float(r.next()), 0.6f + 0.4f * float(r.next())};
+        G geometry;
+        switch (i % 4) {
+        case 0:
+            geometry.v = G::Rect{{x, y, x + size, y + size * 0.7}, {mv::Corner{size * 0.15}, {}, mv::Corner{size * 0.15}, {}}};
+            break;
+        case 1:
+            geometry.v = G::Ellipse{{x, y, x + size, y + size * 0.8}};
+            break;
+        case 2:
+            geometry.v = G::Star{{x, y}, size / 2, size / 4, 5, r.next()};
+            break;
+        default:
+            geometry.v = G::Polygon{{x, y}, size / 2, 6, 0, 0};
+        }
+        const bool stroked = i % 4 == 3;
+        mv::Appearance look;
+        mv::Stroke line;
+        if (stroked) {
+            line.paint.v = mv::Paint::Solid{c};
+            line.width = 1 + r.next() * 3;
+            line.dashes = {6, 3};
+            look.items.push_back(line);
+        } else if (i % 20 == 0) {
+            mv::Gradient g;
+            g.start = {x, y};
+            g.end = {x + size, y + size};
+            g.stops = {{0, c, 0.5f}, {1, {1, 1, 1, 1}, 0.3f}};
+            look.items.push_back(mv::Fill{{g}});
+        } else {
+            look.items.push_back(mv::Fill{{mv::Paint::Solid{c}}});
+        }
+        s.drawn.push_back({raster::shape_to_path(geometry), c, stroked ? line.width : 0, stroked});
+        mv::NodeRef node = share(shape_node(std::move(geometry), std::move(look)));
+        if (i % 50 == 1) {
+            clipped.push_back(node);
+        } else if (i % 50 == 2) {
+            masked.push_back(node);
+        } else {
+            s.doc.layers.push_back(node);
+        }
+    }
+    mv::Node clip;
+    clip.kind = mv::ClipGroup{share(shape_node({G::Ellipse{{200, 100, 1700, 1000}}}, {})), clipped};
+    s.doc.layers.push_back(share(std::move(clip)));
+    mv::Node group;
+    group.kind = mv::Group{masked};
+    mv::Gradient fade;
+    fade.start = {0, 0};
+    fade.end = {kWidth, 0};
+    fade.stops = {{0, {0, 0, 0, 1}, 0.5f}, {1, {1, 1, 1, 1}, 0.5f}};
+    group.mask = mv::OpacityMask{share(path_node({MoveTo{{0, 0}}, LineTo{{kWidth, 0}}, LineTo{{kWidth, kHeight}},
+                                                  LineTo{{0, kHeight}}, ClosePath{}},
+                                                 {{mv::Fill{{fade}}}})),
+                                 true, false};
+    s.doc.layers.push_back(share(std::move(group)));
+    for (int k = 0; k < 12; ++k) {
+        const auto circle = [&](double cx, double cy, double rad) {
+            return raster::shape_to_path({G::Ellipse{{cx - rad, cy - rad, cx + rad, cy + rad}}});
+        };
+        s.union_parts.push_back({circle(300 + k * 40, 540 + 60 * std::sin(k), 70)});
+        s.subtract_parts.push_back({circle(1400 + 30 * std::cos(k), 300 + k * 35, k == 0 ? 260 : 40)});
+    }
+    return s;
+}
+
+// The two boolean nodes, as the frame's shape evaluation makes them.
+void add_booleans(const Scene& s, raster::RenderContext& context) {
+    const mv::Fill fill{{mv::Paint::Solid{{0.9f, 0.6f, 0.1f, 0.9f}}}};
+    for (const auto* parts : {&s.union_parts, &s.subtract_parts}) {
+        const auto mode = parts == &s.union_parts ? raster::PathCombineMode::Union : raster::PathCombineMode::SubtractFromFirst;
+        const mv::Node node = path_node(raster::combine_paths(mode, *parts).value(), {{fill}});
+        raster::render_node(context, node, context.transform, 0);
+    }
+}
+
+void bare_cairo(const std::vector<Drawn>& drawn, std::vector<std::uint8_t>& pixels) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, kWidth, kHeight, kWidth * 4);
+    cairo_t* cr = cairo_create(surface);
+    const double dashes[] = {6, 3};
+    for (const Drawn& d : drawn) {
+        cairo_new_path(cr);
+        Point current;
+        for (const PathElement& e : d.path) {
+            if (const auto* m = std::get_if<MoveTo>(&e)) {
+                cairo_move_to(cr, m->p.x, m->p.y), current = m->p;
+            } else if (const auto* l = std::get_if<LineTo>(&e)) {
+                cairo_line_to(cr, l->p.x, l->p.y), current = l->p;
+            } else if (const auto* c = std::get_if<CurveTo>(&e)) {
+                cairo_curve_to(cr, c->p1.x, c->p1.y, c->p2.x, c->p2.y, c->p3.x, c->p3.y), current = c->p3;
+            } else if (std::holds_alternative<ClosePath>(e)) {
+                cairo_close_path(cr);
+            }
+        }
+        cairo_set_source_rgba(cr, d.color.r, d.color.g, d.color.b, d.color.a);
+        if (d.stroke_width > 0) {
+            cairo_set_line_width(cr, d.stroke_width);
+            cairo_set_dash(cr, dashes, 2, 0);
+            cairo_stroke(cr);
+        } else {
+            cairo_fill(cr);
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+void BM_VectorDocument(benchmark::State& state) {
+    static const Scene s = scene();
+    std::vector<std::uint8_t> bare(std::size_t(kWidth) * kHeight * 4);
+    bench::run_paired(
+        state, "bare_cairo",
+        [&] {
+            raster::RenderContext context = std::move(raster::new_render_context(s.doc, kWidth, kHeight, {}).value());
+            for (const mv::NodeRef& n : s.doc.layers) raster::render_node(context, *n, context.transform, 0);
+            add_booleans(s, context);
+            const raster::VectorPicture picture = raster::finish_render_context(std::move(context));
+            benchmark::DoNotOptimize(picture.pixels.data());
+        },
+        [&] {
+            std::fill(bare.begin(), bare.end(), 0);
+            bare_cairo(s.drawn, bare);
+            benchmark::DoNotOptimize(bare.data());
+        });
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_VectorDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_MAIN();
