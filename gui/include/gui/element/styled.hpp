@@ -29,9 +29,9 @@ public:
     D&& w(Length l) { return set([=](Style& s) { s.layout.width = l; }); }
     D&& h(Length l) { return set([=](Style& s) { s.layout.height = l; }); }
     D&& size(Length l) { return set([=](Style& s) { s.layout.width = l; s.layout.height = l; }); }
-    D&& w_full() { return w(relative(1)); }
-    D&& h_full() { return h(relative(1)); }
-    D&& size_full() { return size(relative(1)); }
+    D&& w_full() { return w(gui::relative(1)); }
+    D&& h_full() { return h(gui::relative(1)); }
+    D&& size_full() { return size(gui::relative(1)); }
     D&& min_w(Length l) { return set([=](Style& s) { s.layout.min_width = l; }); }
     D&& min_h(Length l) { return set([=](Style& s) { s.layout.min_height = l; }); }
     D&& max_w(Length l) { return set([=](Style& s) { s.layout.max_width = l; }); }
