@@ -99,6 +99,7 @@ public:
     std::vector<std::string> context_stack() const;
 
     Point mouse_position() const { return mouse_position_; }
+    CursorStyle cursor() const { return cursor_; }
     Modifiers modifiers() const { return modifiers_; }
     void prevent_default() { default_prevented_ = true; }
     bool default_prevented() const { return default_prevented_; }
@@ -273,7 +274,7 @@ private:
     bool dispatching_ = false;
     bool redraw_after_frame_ = false;
     bool default_prevented_ = false;
-    Point mouse_position_;
+    Point mouse_position_{-1e9f, -1e9f};  // outside until the pointer comes
     Modifiers modifiers_;
     CursorStyle cursor_ = CursorStyle::Arrow;
     std::vector<std::string> dropped_paths_;
