@@ -73,7 +73,11 @@ BgraImage to_bgra(const QImage& src) {
 class QtPlatformWindow final : public PlatformWindow {
 public:
     explicit QtPlatformWindow(QtWindow* w) : window_(w) {}
-    ~QtPlatformWindow() override { window_->deleteLater(); }
+    ~QtPlatformWindow() override {
+        window_->detach();
+        window_->hide();
+        window_->deleteLater();
+    }
 
     Size content_size() const override {
         return {static_cast<float>(window_->width()), static_cast<float>(window_->height())};
@@ -133,11 +137,12 @@ private:
 
 }  // namespace
 
-QtWindow::QtWindow(PlatformWindowHandler& handler, QtPlatform& platform) : handler_(handler), platform_(platform) {}
+QtWindow::QtWindow(PlatformWindowHandler& handler, QtPlatform& platform) : handler_(&handler), platform_(platform) {}
 
 WindowAppearance QtWindow::appearance() const { return platform_.appearance(); }
 
 bool QtWindow::event(QEvent* e) {
+    if (!handler_) return QRasterWindow::event(e);
     switch (e->type()) {
     case QEvent::InputMethod: input_method(static_cast<QInputMethodEvent*>(e)); return true;
     case QEvent::InputMethodQuery: input_method_query(static_cast<QInputMethodQueryEvent*>(e)); return true;
@@ -146,29 +151,30 @@ bool QtWindow::event(QEvent* e) {
         const auto paths = local_paths(d->mimeData());
         if (paths.empty()) return QRasterWindow::event(e);
         d->acceptProposedAction();
-        handler_.handle_input(FileDropEvent{FileDropEvent::Phase::Entered, point_of(d->position()), paths});
+        handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Entered, point_of(d->position()), paths});
         return true;
     }
     case QEvent::DragMove: {
         auto* d = static_cast<QDragMoveEvent*>(e);
         d->acceptProposedAction();
-        handler_.handle_input(FileDropEvent{FileDropEvent::Phase::Pending, point_of(d->position()), {}});
+        handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Pending, point_of(d->position()), {}});
         return true;
     }
     case QEvent::Drop: {
         auto* d = static_cast<QDropEvent*>(e);
         d->acceptProposedAction();
-        handler_.handle_input(FileDropEvent{FileDropEvent::Phase::Submit, point_of(d->position()), {}});
+        handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Submit, point_of(d->position()), {}});
         return true;
     }
-    case QEvent::DragLeave: handler_.handle_input(FileDropEvent{FileDropEvent::Phase::Exited, {}, {}}); return true;
-    case QEvent::Leave: handler_.handle_input(MouseExitEvent{}); return true;
+    case QEvent::DragLeave: handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Exited, {}, {}}); return true;
+    case QEvent::Leave: handler_->handle_input(MouseExitEvent{}); return true;
     default: return QRasterWindow::event(e);
     }
 }
 
 void QtWindow::paintEvent(QPaintEvent*) {
-    const Scene& scene = handler_.draw();
+    if (!handler_) return;
+    const Scene& scene = handler_->draw();
     QPainter p(this);
     p.fillRect(QRectF(0, 0, width(), height()), Qt::white);
     painter_.paint(p, scene, static_cast<float>(devicePixelRatio()));
@@ -176,28 +182,33 @@ void QtWindow::paintEvent(QPaintEvent*) {
 
 void QtWindow::resizeEvent(QResizeEvent* e) {
     QRasterWindow::resizeEvent(e);
-    handler_.resized({static_cast<float>(width()), static_cast<float>(height())}, static_cast<float>(devicePixelRatio()));
+    if (!handler_) return;
+    handler_->resized({static_cast<float>(width()), static_cast<float>(height())}, static_cast<float>(devicePixelRatio()));
 }
 
 void QtWindow::mousePressEvent(QMouseEvent* e) {
-    handler_.handle_input(MouseDownEvent{button_of(e->button()), point_of(e->position()), modifiers_of(e->modifiers()), 1});
+    if (!handler_) return;
+    handler_->handle_input(MouseDownEvent{button_of(e->button()), point_of(e->position()), modifiers_of(e->modifiers()), 1});
 }
 
-void QtWindow::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+void QtWindow::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }  // our own click counts
 
 void QtWindow::mouseReleaseEvent(QMouseEvent* e) {
-    handler_.handle_input(MouseUpEvent{button_of(e->button()), point_of(e->position()), modifiers_of(e->modifiers()), 1});
+    if (!handler_) return;
+    handler_->handle_input(MouseUpEvent{button_of(e->button()), point_of(e->position()), modifiers_of(e->modifiers()), 1});
 }
 
 void QtWindow::mouseMoveEvent(QMouseEvent* e) {
+    if (!handler_) return;
     std::optional<MouseButton> pressed;
     if (e->buttons() & Qt::LeftButton) pressed = MouseButton::Left;
     else if (e->buttons() & Qt::RightButton) pressed = MouseButton::Right;
     else if (e->buttons() & Qt::MiddleButton) pressed = MouseButton::Middle;
-    handler_.handle_input(MouseMoveEvent{point_of(e->position()), pressed, modifiers_of(e->modifiers())});
+    handler_->handle_input(MouseMoveEvent{point_of(e->position()), pressed, modifiers_of(e->modifiers())});
 }
 
 void QtWindow::wheelEvent(QWheelEvent* e) {
+    if (!handler_) return;
     ScrollDelta d;
     if (!e->pixelDelta().isNull()) {
         d.kind = ScrollDelta::Kind::Pixels;
@@ -208,33 +219,40 @@ void QtWindow::wheelEvent(QWheelEvent* e) {
         d.value = {static_cast<float>(e->angleDelta().x()) / 120.0f * lines,
                    static_cast<float>(e->angleDelta().y()) / 120.0f * lines};
     }
-    handler_.handle_input(ScrollWheelEvent{point_of(e->position()), d, modifiers_of(e->modifiers())});
+    handler_->handle_input(ScrollWheelEvent{point_of(e->position()), d, modifiers_of(e->modifiers())});
 }
 
 void QtWindow::keyPressEvent(QKeyEvent* e) {
-    if (auto k = keystroke_of(*e)) handler_.handle_input(KeyDownEvent{std::move(*k), e->isAutoRepeat()});
-    else handler_.handle_input(ModifiersChangedEvent{modifiers_of(e->modifiers())});
+    if (!handler_) return;
+    if (auto k = keystroke_of(*e)) handler_->handle_input(KeyDownEvent{std::move(*k), e->isAutoRepeat()});
+    else handler_->handle_input(ModifiersChangedEvent{modifiers_of(e->modifiers())});
 }
 
 void QtWindow::keyReleaseEvent(QKeyEvent* e) {
-    if (auto k = keystroke_of(*e)) handler_.handle_input(KeyUpEvent{std::move(*k)});
-    else handler_.handle_input(ModifiersChangedEvent{modifiers_of(e->modifiers())});
+    if (!handler_) return;
+    if (auto k = keystroke_of(*e)) handler_->handle_input(KeyUpEvent{std::move(*k)});
+    else handler_->handle_input(ModifiersChangedEvent{modifiers_of(e->modifiers())});
 }
 
-void QtWindow::focusInEvent(QFocusEvent*) { handler_.active_changed(true); }
-void QtWindow::focusOutEvent(QFocusEvent*) { handler_.active_changed(false); }
+void QtWindow::focusInEvent(QFocusEvent*) {
+    if (handler_) handler_->active_changed(true);
+}
+void QtWindow::focusOutEvent(QFocusEvent*) {
+    if (handler_) handler_->active_changed(false);
+}
 
 void QtWindow::closeEvent(QCloseEvent* e) {
-    if (!handler_.should_close()) {
+    if (!handler_) return e->accept();
+    if (!handler_->should_close()) {
         e->ignore();
         return;
     }
     e->accept();
-    handler_.closed();
+    handler_->closed();
 }
 
 void QtWindow::input_method(QInputMethodEvent* e) {
-    InputHandler* h = handler_.input_handler();
+    InputHandler* h = handler_->input_handler();
     if (!h) {
         e->ignore();
         return;
@@ -260,7 +278,7 @@ void QtWindow::input_method(QInputMethodEvent* e) {
 }
 
 void QtWindow::input_method_query(QInputMethodQueryEvent* e) {
-    InputHandler* h = handler_.input_handler();
+    InputHandler* h = handler_->input_handler();
     const Qt::InputMethodQueries queries = e->queries();
     if (queries & Qt::ImEnabled) e->setValue(Qt::ImEnabled, h != nullptr);
     if (!h) {

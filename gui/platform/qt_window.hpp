@@ -20,7 +20,8 @@ class QtWindow final : public QRasterWindow {
 public:
     QtWindow(PlatformWindowHandler& handler, QtPlatform& platform);
 
-    PlatformWindowHandler& handler() { return handler_; }
+    // The core's window is gone: events are dropped from now on.
+    void detach() { handler_ = nullptr; }
     QtPainter& painter() { return painter_; }
     WindowAppearance appearance() const;
 
@@ -43,7 +44,7 @@ private:
     void input_method(QInputMethodEvent* e);
     void input_method_query(QInputMethodQueryEvent* e);
 
-    PlatformWindowHandler& handler_;
+    PlatformWindowHandler* handler_;
     QtPlatform& platform_;
     QtPainter painter_;
 };

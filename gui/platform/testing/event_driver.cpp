@@ -1,6 +1,10 @@
 #include "event_driver.hpp"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -149,6 +153,28 @@ void drop_files(Window& w, Point at, const std::vector<std::string>& paths) {
     send(w, move);
     QDropEvent drop(p, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     send(w, drop);
+}
+
+bool answer_alert(std::size_t index) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        const QList<QAbstractButton*> buttons = box->buttons();
+        if (index >= static_cast<std::size_t>(buttons.size())) return false;
+        buttons[static_cast<qsizetype>(index)]->click();
+        return true;
+    }
+    return false;
+}
+
+bool cancel_file_dialog() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog || !dialog->isVisible()) continue;
+        dialog->reject();
+        return true;
+    }
+    return false;
 }
 
 void pump() {

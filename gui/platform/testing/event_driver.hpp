@@ -30,6 +30,10 @@ void type(Window& w, const std::string& text);
 void ime_preedit(Window& w, const std::string& preedit, int cursor);
 void ime_commit(Window& w, const std::string& commit);
 void drop_files(Window& w, Point at, const std::vector<std::string>& paths);
+// Answers the open alert with its button `index`; false when no alert is open.
+bool answer_alert(std::size_t index);
+// Cancels the open file dialog; false when none is open.
+bool cancel_file_dialog();
 // Runs the platform's pending events (deliveries posted to the UI thread).
 void pump();
 

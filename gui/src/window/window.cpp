@@ -58,6 +58,19 @@ Subscription Window::observe_appearance(std::function<void(Window&, App&)> f) {
     });
 }
 
+tl::expected<Task<std::size_t>, GuiError> Window::prompt(PromptLevel level, const std::string& message,
+                                                         const std::string& detail, const std::vector<std::string>& buttons) {
+    if (buttons.empty() || buttons.size() > 3) return tl::unexpected(GuiError::bad_buttons());
+    auto [task, state] = make_task<std::size_t>();
+    app_.platform().prompt(platform_.get(), level, message, detail, buttons, [post = app_.poster(), state = state](std::size_t i) {
+        post([state, i](App& app) {
+            App::UpdateScope scope(app);
+            state->resolve(std::size_t(i), app);
+        });
+    });
+    return std::move(task);
+}
+
 void Window::request_close() {
     if (should_close()) platform_->close();
 }

@@ -68,6 +68,10 @@ public:
     bool is_fullscreen() const;
     void start_window_move();
     void titlebar_double_click();
+    // An alert over the window with one to three buttons; answers the chosen button's
+    // index (Escape answers the last).
+    tl::expected<Task<std::size_t>, GuiError> prompt(PromptLevel level, const std::string& message,
+                                                     const std::string& detail, const std::vector<std::string>& buttons);
     // Asks `should_close` and closes when it agrees.
     void request_close();
     void on_should_close(std::function<bool(Window&, App&)> f) { should_close_ = std::move(f); }
