@@ -59,4 +59,19 @@ Hsla rgba(std::uint32_t v) {
     return Hsla::from_rgba({byte(24), byte(16), byte(8), byte(0)});
 }
 
+std::optional<Hsla> parse_hex_color(std::string_view text) {
+    if (text.size() != 7 && text.size() != 9) return std::nullopt;
+    if (text[0] != '#') return std::nullopt;
+    std::uint32_t v = 0;
+    for (char c : text.substr(1)) {
+        int d = -1;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (d < 0) return std::nullopt;
+        v = v << 4 | static_cast<std::uint32_t>(d);
+    }
+    return text.size() == 7 ? rgb(v) : rgba(v);
+}
+
 }  // namespace gui

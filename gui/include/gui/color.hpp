@@ -3,6 +3,8 @@
 // the editor's styles use, and as straight red, green, blue and alpha for painting.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace gui {
 
@@ -31,6 +33,9 @@ Hsla hsla(float h, float s, float l, float a);
 Hsla rgb(std::uint32_t rgb);
 // 0xRRGGBBAA.
 Hsla rgba(std::uint32_t rgba);
+// "#rrggbb" (opaque) or "#rrggbbaa", hex digits of either case; anything else (another
+// length, a bad digit, no "#") gives none.
+std::optional<Hsla> parse_hex_color(std::string_view text);
 inline Hsla black() { return {0, 0, 0, 1}; }
 inline Hsla white() { return {0, 0, 1, 1}; }
 

@@ -76,6 +76,10 @@ bool App::run_until(const std::function<bool()>& done, std::chrono::milliseconds
 
 void App::notify(EntityId id) { queue(Notified{id}); }
 
+void App::note_access(EntityId id) {
+    if (drawing_) drawing_->record_view(id);
+}
+
 void App::defer(std::function<void(App&)> f) { queue(Deferred{std::move(f)}); }
 
 void App::queue(Effect effect) {

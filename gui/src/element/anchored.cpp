@@ -25,9 +25,7 @@ void Anchored::prepaint(Bounds bounds, Window& window, App& app) {
         w = std::max(w, l.location.x + l.size.width);
         h = std::max(h, l.location.y + l.size.height);
     }
-    Point at = position_;
-    if (anchor_ == Corner::TopRight || anchor_ == Corner::BottomRight) at.x -= w;
-    if (anchor_ == Corner::BottomLeft || anchor_ == Corner::BottomRight) at.y -= h;
+    Point at{position_.x - fx_ * w, position_.y - fy_ * h};
     const Size vp = window.viewport_size();
     at.x = std::max(std::min(at.x, vp.width - margin_ - w), margin_);
     at.y = std::max(std::min(at.y, vp.height - margin_ - h), margin_);

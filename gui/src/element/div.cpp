@@ -190,6 +190,11 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
         scroll_->offset.x = interactivity_.scroll_x ? std::clamp(scroll_->offset.x, 0.0f, max.x) : 0;
         scroll_->offset.y = interactivity_.scroll_y ? std::clamp(scroll_->offset.y, 0.0f, max.y) : 0;
     }
+    // The tooltip shown for this element goes above everything.
+    auto& shown = window.tooltip();
+    if (interactivity_.tooltip && shown && shown->owner == window.current_id_hash() && bounds.contains(window.mouse_position())) {
+        window.defer_draw(anchored().position(shown->position + kTooltipOffset).margin(4).child(AnyElement(shown->view)), {}, 1000);
+    }
     if (clips) window.push_clip(bounds, style_.radii);
     const Point origin = bounds.origin - scroll_offset();
     for (AnyElement& c : children_) c.prepaint(window.layout_bounds(c.layout_id(), origin), window, app);
@@ -341,10 +346,6 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     if (state && in.tooltip) {
         const std::uint64_t owner = window.current_id_hash();
         const WindowHandle handle = window.handle();
-        auto& shown = window.tooltip();
-        if (shown && shown->owner == owner && hovered) {
-            window.defer_draw(anchored().position(shown->position + kTooltipOffset).child(AnyElement(shown->view)), {}, 1000);
-        }
         window.on_mouse_event<MouseMoveEvent>([hitbox, state, owner, handle, build = std::move(in.tooltip), hoverable = in.tooltip_hoverable](
                                                   const MouseMoveEvent&, DispatchPhase phase, Window& w, App& a) {
             if (phase != DispatchPhase::Capture) return;

@@ -99,6 +99,7 @@ void Window::build_frame() {
     drawing_ = true;
     redraw_after_frame_ = false;
     App::UpdateScope scope(app_);
+    app_.set_drawing_window(this);
     next_.clear();
     layout_.clear();
     deferred_.clear();
@@ -142,6 +143,7 @@ void Window::build_frame() {
         id_hashes_.assign(1, 0);
     }
     const FocusId input_before = rendered_.input ? rendered_.input->first : 0;
+    app_.set_drawing_window(nullptr);
     std::swap(rendered_, next_);
     states_.swap(next_states_);
     next_states_.clear();
@@ -191,6 +193,11 @@ bool Window::is_hovered(HitboxId id) const {
     if (id == 0) return false;
     const Frame& f = drawing_ ? next_ : rendered_;
     return std::find(f.hovered.begin(), f.hovered.end(), id) != f.hovered.end();
+}
+
+bool Window::hovers_range(HitboxId first, HitboxId end) const {
+    const Frame& f = drawing_ ? next_ : rendered_;
+    return std::any_of(f.hovered.begin(), f.hovered.end(), [&](HitboxId h) { return h >= first && h < end; });
 }
 
 void Window::push_clip(Bounds bounds, Corners) { clips_.push_back(bounds.intersect(clips_.back())); }

@@ -85,7 +85,8 @@ public:
     template <class T, class F>
     decltype(auto) update(const Entity<T>& entity, F&& f);
     template <class T>
-    const T& read(const Entity<T>& entity) const {
+    const T& read(const Entity<T>& entity) {
+        note_access(entity.id());
         return entity.value();
     }
     void notify(EntityId id);
@@ -195,6 +196,9 @@ public:
     void set_clock(std::function<Clock::time_point()> clock) { clock_ = std::move(clock); }
 
     Platform& platform() { return *platform_; }
+    // The window whose frame is being built: the entities read or updated meanwhile redraw
+    // it when they are notified.
+    void set_drawing_window(Window* w) { drawing_ = w; }
     TextSystem& text_system();
 
     // Effects are flushed when the outermost update ends.
@@ -235,10 +239,12 @@ private:
     };
 
     void queue(Effect effect);
+    void note_access(EntityId id);
     void flush_effects();
     void finish_quit();
 
     std::unique_ptr<Platform> platform_;
+    Window* drawing_ = nullptr;
     std::shared_ptr<App*> alive_;  // posted closures hold it weakly
     std::unique_ptr<Poster> poster_;
     std::unique_ptr<BackgroundExecutor> background_;
@@ -333,6 +339,7 @@ Entity<T> App::new_entity(F&& build) {
 template <class T, class F>
 decltype(auto) App::update(const Entity<T>& entity, F&& f) {
     UpdateScope scope(*this);
+    note_access(entity.id());
     const Entity<T> keep = entity;  // alive for the whole update
     Context<T> cx(*this, keep.downgrade());
     return f(keep.value(), cx);

@@ -19,7 +19,15 @@ public:
     }
     // Which corner of the child sits at the position.
     Anchored&& anchor(Corner c) {
-        anchor_ = c;
+        fx_ = c == Corner::TopRight || c == Corner::BottomRight ? 1.0f : 0.0f;
+        fy_ = c == Corner::BottomLeft || c == Corner::BottomRight ? 1.0f : 0.0f;
+        return std::move(*this);
+    }
+    // The point of the child at the position, as fractions of its size (0.5, 0 is the
+    // middle of its top edge).
+    Anchored&& anchor_at(float fx, float fy) {
+        fx_ = fx;
+        fy_ = fy;
         return std::move(*this);
     }
     // Keeps this much room from the window's edges.
@@ -38,7 +46,7 @@ public:
 
 private:
     Point position_;
-    Corner anchor_ = Corner::TopLeft;
+    float fx_ = 0, fy_ = 0;
     float margin_ = 0;
     std::vector<AnyElement> children_;
     Point shift_;

@@ -142,6 +142,10 @@ public:
     // Hitboxes (prepaint), later ones on top; a clip narrows those inserted inside it.
     HitboxId insert_hitbox(Bounds bounds, HitboxBehavior behavior);
     bool is_hovered(HitboxId id) const;
+    // The id the next hitbox will get (prepaint): hitboxes of a subtree lie in a range.
+    HitboxId next_hitbox_id() const { return static_cast<HitboxId>(next_.hitboxes.size() + 1); }
+    // Whether the pointer is over a hitbox of the range [first, end).
+    bool hovers_range(HitboxId first, HitboxId end) const;
     void push_clip(Bounds bounds, Corners radii);
     void pop_clip();
     Bounds clip() const { return clips_.back(); }
