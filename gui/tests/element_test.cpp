@@ -4,16 +4,13 @@
 #include "gui/element/media.hpp"
 #include "gui/element/text.hpp"
 #include "gui_fixture.hpp"
+#include "sample_view.hpp"
 
 namespace {
 
 using namespace gui;
 using gui::test::GuiTest;
 using ElementTest = GuiTest;
-
-constexpr const char* kSquare =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24">)"
-    R"(<rect x="0" y="0" width="24" height="24" fill="black"/></svg>)";
 
 std::uint8_t red(std::uint32_t argb) { return static_cast<std::uint8_t>(argb >> 16); }
 std::uint8_t green(std::uint32_t argb) { return static_cast<std::uint8_t>(argb >> 8); }
@@ -110,17 +107,8 @@ TEST_F(ElementTest, ScrollOffsetIsKeptById) {
 }
 
 TEST_F(ElementTest, PaintsRoundedBorderedShadowedQuadsTextAndIcons) {
-    app.set_asset_source([](std::string_view path) -> std::optional<std::string> {
-        if (path == "icons/square.svg") return kSquare;
-        return std::nullopt;
-    });
-    Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement {
-        return div().size_full().bg(white()).child(
-            div().absolute().left(100).top(60).w(160).h(80).rounded(20).bg(rgb(0x2060e0)).border(4).border_color(rgb(0xe02020))
-                .shadow({BoxShadow{rgba(0x000000ff), {0, 10}, 8, 0}}))
-            .child(div().absolute().left(20).top(200).text_size(24).text_color(black()).child("Kinema"))
-            .child(div().absolute().left(300).top(200).text_color(rgb(0x20c040)).child(svg().path("icons/square.svg").size(16)));
-    });
+    app.set_asset_source(test::sample_assets);
+    Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement { return test::sample_view(); });
     const BgraImage img = w.render_image();
     ASSERT_EQ(img.width, 400u);
     const std::uint32_t inside = img.pixel(180, 100);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -175,6 +176,12 @@ bool cancel_file_dialog() {
         return true;
     }
     return false;
+}
+
+bool save_png(const BgraImage& image, const std::string& path) {
+    const QImage img(image.bytes.data(), static_cast<int>(image.width), static_cast<int>(image.height),
+                     static_cast<qsizetype>(image.width) * 4, QImage::Format_ARGB32);
+    return img.save(QString::fromStdString(path), "PNG");
 }
 
 void pump() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/input/events.hpp"
+#include "gui/platform/platform.hpp"
 
 namespace gui {
 class Window;
@@ -34,6 +35,8 @@ void drop_files(Window& w, Point at, const std::vector<std::string>& paths);
 bool answer_alert(std::size_t index);
 // Cancels the open file dialog; false when none is open.
 bool cancel_file_dialog();
+// Writes a picture as a PNG file; false when that fails.
+bool save_png(const BgraImage& image, const std::string& path);
 // Runs the platform's pending events (deliveries posted to the UI thread).
 void pump();
 
