@@ -15,6 +15,7 @@ namespace gui::qt {
 namespace {
 
 constexpr std::uint64_t kKeepFrames = 60;  // cached pictures unused this long are dropped
+constexpr qreal kCachedQuadSide = 96;        // in device pixels
 
 QColor to_qcolor(Hsla c) {
     const Rgba r = c.to_rgba();
@@ -105,14 +106,18 @@ void blur_alpha(QImage& img, float sigma) {
     }
 }
 
+// Cache keys: the bytes of the numbers that make a picture.
+template <class... F>
+std::string key_of(F... values) {
+    const float v[] = {static_cast<float>(values)...};
+    return std::string(reinterpret_cast<const char*>(v), sizeof v);
+}
+
 std::string shadow_key(const ShadowPrimitive& s, float scale) {
     const Rgba c = s.shadow.color.to_rgba();
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.3f %.3f %.3f %.3f %.2f",
-                  s.bounds.size.width, s.bounds.size.height, s.radii.top_left, s.radii.top_right, s.radii.bottom_right,
-                  s.radii.bottom_left, s.shadow.blur, s.shadow.spread, s.shadow.offset.x, s.shadow.offset.y, c.r, c.g,
-                  c.b, c.a, scale);
-    return buf;
+    return key_of(s.bounds.size.width, s.bounds.size.height, s.radii.top_left, s.radii.top_right, s.radii.bottom_right,
+                  s.radii.bottom_left, s.shadow.blur, s.shadow.spread, s.shadow.offset.x, s.shadow.offset.y, c.r, c.g, c.b,
+                  c.a, scale);
 }
 
 }  // namespace
@@ -129,7 +134,7 @@ void QtPainter::paint(QPainter& p, const Scene& scene, float scale) {
         std::visit(
             [&](const auto& x) {
                 using X = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<X, QuadPrimitive>) quad(p, x);
+                if constexpr (std::is_same_v<X, QuadPrimitive>) quad(p, x, scale);
                 else if constexpr (std::is_same_v<X, ShadowPrimitive>) shadow(p, x, scale);
                 else if constexpr (std::is_same_v<X, TextPrimitive>) text(p, x);
                 else if constexpr (std::is_same_v<X, ImagePrimitive>) image(p, x);
@@ -145,19 +150,62 @@ void QtPainter::paint(QPainter& p, const Scene& scene, float scale) {
     };
     prune(shadows_);
     prune(icons_);
+    prune(quads_);
 }
 
-void QtPainter::quad(QPainter& p, const QuadPrimitive& q) {
+void QtPainter::quad(QPainter& p, const QuadPrimitive& q, float scale) {
     const QRectF r = to_qrect(q.bounds);
     const Edges<float>& b = q.border;
     const bool border = (b.top > 0 || b.right > 0 || b.bottom > 0 || b.left > 0) && !q.border_color.transparent();
-    if (!q.radii.any() && !border && q.background.kind == Fill::Kind::Solid) {
+    const bool solid = q.background.kind == Fill::Kind::Solid;
+    if (!q.radii.any() && solid) {
         if (!q.background.color.transparent()) p.fillRect(r, to_qcolor(q.background.color));
+        if (border) {
+            const QColor c = to_qcolor(q.border_color);
+            p.fillRect(QRectF(r.left(), r.top(), r.width(), b.top), c);
+            p.fillRect(QRectF(r.left(), r.bottom() - b.bottom, r.width(), b.bottom), c);
+            p.fillRect(QRectF(r.left(), r.top() + b.top, b.left, r.height() - b.top - b.bottom), c);
+            p.fillRect(QRectF(r.right() - b.right, r.top() + b.top, b.right, r.height() - b.top - b.bottom), c);
+        }
         return;
     }
+    // Small rounded boxes are drawn once into a picture and copied from then on.
+    if (solid && r.width() * scale <= kCachedQuadSide && r.height() * scale <= kCachedQuadSide) {
+        const QPointF device(r.left() * scale, r.top() * scale);
+        const QPointF whole(std::floor(device.x()), std::floor(device.y()));
+        const QPointF frac = (device - whole) / scale;
+        const Rgba f = q.background.color.to_rgba(), c = q.border_color.to_rgba();
+        const std::string key = key_of(frac.x(), frac.y(), r.width(), r.height(), q.radii.top_left, q.radii.top_right,
+                                       q.radii.bottom_right, q.radii.bottom_left, b.top, b.right, b.bottom, b.left, f.r,
+                                       f.g, f.b, f.a, c.r, c.g, c.b, c.a, scale);
+        Cached& cached = quads_[key];
+        if (cached.image.isNull()) {
+            const QSize px(static_cast<int>(std::ceil((frac.x() + r.width()) * scale)) + 1,
+                           static_cast<int>(std::ceil((frac.y() + r.height()) * scale)) + 1);
+            QImage img(px, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            img.setDevicePixelRatio(scale);
+            QPainter ip(&img);
+            ip.setRenderHint(QPainter::Antialiasing);
+            QuadPrimitive local = q;
+            local.bounds.origin = {static_cast<float>(frac.x()), static_cast<float>(frac.y())};
+            fill_quad(ip, local);
+            ip.end();
+            cached.image = std::move(img);
+        }
+        cached.frame = frame_;
+        p.drawImage(whole / scale, cached.image);
+        return;
+    }
+    fill_quad(p, q);
+}
+
+void QtPainter::fill_quad(QPainter& p, const QuadPrimitive& q) {
+    const QRectF r = to_qrect(q.bounds);
+    const Edges<float>& b = q.border;
     const QPainterPath outer = rounded(r, q.radii);
     if (q.background.visible()) p.fillPath(outer, brush(q.background, r));
-    if (!border) return;
+    if (!(b.top > 0 || b.right > 0 || b.bottom > 0 || b.left > 0) || q.border_color.transparent()) return;
     const QRectF inner_r = r.adjusted(b.left, b.top, -b.right, -b.bottom);
     const float inset = std::max({b.top, b.right, b.bottom, b.left});
     QPainterPath ring = outer;
@@ -241,8 +289,9 @@ void QtPainter::icon(QPainter& p, const IconPrimitive& i, float scale) {
     if (w <= 0 || h <= 0) return;
     const QColor color = to_qcolor(i.color);
     const std::size_t document = std::hash<std::string>{}(*i.svg);
-    const std::string key = std::to_string(document) + " " + std::to_string(w) + " " + std::to_string(h) + " " +
-                            std::to_string(color.rgba());
+    const std::string key = key_of(static_cast<double>(document & 0xffffff), static_cast<double>(document >> 24 & 0xffffff),
+                                   static_cast<double>(document >> 48), w, h, static_cast<double>(color.rgba() & 0xffff),
+                                   static_cast<double>(color.rgba() >> 16));
     Cached& c = icons_[key];
     if (c.image.isNull()) {
         auto& renderer = svgs_[document];

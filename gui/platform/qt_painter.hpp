@@ -1,6 +1,6 @@
 #pragma once
-// Paints a scene with QPainter. Blurred shadows and tinted icons are rendered once into
-// pictures and kept while frames keep using them.
+// Paints a scene with QPainter. Blurred shadows, tinted icons and small rounded boxes are
+// rendered once into pictures and kept while frames keep using them.
 
 #include <QImage>
 #include <QPainter>
@@ -24,7 +24,8 @@ public:
     void paint(QPainter& p, const Scene& scene, float scale);
 
 private:
-    void quad(QPainter& p, const QuadPrimitive& q);
+    void quad(QPainter& p, const QuadPrimitive& q, float scale);
+    void fill_quad(QPainter& p, const QuadPrimitive& q);
     void shadow(QPainter& p, const ShadowPrimitive& s, float scale);
     void text(QPainter& p, const TextPrimitive& t);
     void image(QPainter& p, const ImagePrimitive& i);
@@ -36,7 +37,7 @@ private:
         QImage image;
         std::uint64_t frame = 0;
     };
-    std::unordered_map<std::string, Cached> shadows_, icons_;
+    std::unordered_map<std::string, Cached> shadows_, icons_, quads_;
     std::unordered_map<std::size_t, std::unique_ptr<QSvgRenderer>> svgs_;  // by the document's hash
     std::uint64_t frame_ = 0;
 };

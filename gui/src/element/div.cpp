@@ -28,114 +28,114 @@ bool Interactivity::needs_hitbox() const {
 }
 
 Div&& Div::track_focus(const FocusHandle& handle) {
-    interactivity_.focus = handle;
+    in().focus = handle;
     return std::move(*this);
 }
 Div&& Div::key_context(std::string name) {
-    interactivity_.key_context = std::move(name);
+    in().key_context = std::move(name);
     return std::move(*this);
 }
 Div&& Div::on_mouse_down(MouseButton button, Listener<MouseDownEvent> f) {
-    interactivity_.mouse_down.emplace_back(button, std::move(f));
+    in().mouse_down.emplace_back(button, std::move(f));
     return std::move(*this);
 }
 Div&& Div::on_mouse_up(MouseButton button, Listener<MouseUpEvent> f) {
-    interactivity_.mouse_up.emplace_back(button, std::move(f));
+    in().mouse_up.emplace_back(button, std::move(f));
     return std::move(*this);
 }
 Div&& Div::on_mouse_move(Listener<MouseMoveEvent> f) {
-    interactivity_.mouse_move.push_back(std::move(f));
+    in().mouse_move.push_back(std::move(f));
     return std::move(*this);
 }
 Div&& Div::on_scroll_wheel(Listener<ScrollWheelEvent> f) {
-    interactivity_.scroll_wheel.push_back(std::move(f));
+    in().scroll_wheel.push_back(std::move(f));
     return std::move(*this);
 }
 Div&& Div::on_click(Listener<ClickEvent> f) {
-    interactivity_.click.push_back(std::move(f));
+    in().click.push_back(std::move(f));
     return std::move(*this);
 }
 Div&& Div::on_hover(std::function<void(bool, Window&, App&)> f) {
-    interactivity_.hover = std::move(f);
+    in().hover = std::move(f);
     return std::move(*this);
 }
 Div&& Div::on_key_down(Listener<KeyDownEvent> f) {
-    interactivity_.key_down.push_back({false, std::move(f)});
+    in().key_down.push_back({false, std::move(f)});
     return std::move(*this);
 }
 Div&& Div::capture_key_down(Listener<KeyDownEvent> f) {
-    interactivity_.key_down.push_back({true, std::move(f)});
+    in().key_down.push_back({true, std::move(f)});
     return std::move(*this);
 }
 Div&& Div::on_key_up(Listener<KeyUpEvent> f) {
-    interactivity_.key_up.push_back({false, std::move(f)});
+    in().key_up.push_back({false, std::move(f)});
     return std::move(*this);
 }
 Div&& Div::on_drop_files(std::function<void(const std::vector<std::string>&, Window&, App&)> f) {
-    interactivity_.drop = std::move(f);
+    in().drop = std::move(f);
     return std::move(*this);
 }
 Div&& Div::tooltip(std::function<AnyView(Window&, App&)> build, bool hoverable) {
-    interactivity_.tooltip = std::move(build);
-    interactivity_.tooltip_hoverable = hoverable;
+    in().tooltip = std::move(build);
+    in().tooltip_hoverable = hoverable;
     return std::move(*this);
 }
 Div&& Div::hover(StyleRefinement r) {
-    interactivity_.hover_style = std::move(r);
+    in().hover_style = std::move(r);
     return std::move(*this);
 }
 Div&& Div::active(StyleRefinement r) {
-    interactivity_.active_style = std::move(r);
+    in().active_style = std::move(r);
     return std::move(*this);
 }
 Div&& Div::focus_visible(StyleRefinement r) {
-    interactivity_.focus_visible_style = std::move(r);
+    in().focus_visible_style = std::move(r);
     return std::move(*this);
 }
 Div&& Div::group(std::string name) {
-    interactivity_.group = std::move(name);
+    in().group = std::move(name);
     return std::move(*this);
 }
 Div&& Div::group_hover(std::string group, StyleRefinement r) {
-    interactivity_.group_hover_styles.emplace_back(std::move(group), std::move(r));
+    in().group_hover_styles.emplace_back(std::move(group), std::move(r));
     return std::move(*this);
 }
 Div&& Div::overflow_x_scroll() {
-    interactivity_.scroll_x = true;
+    in().scroll_x = true;
     style_.layout.overflow_x = Overflow::Scroll;
     return std::move(*this);
 }
 Div&& Div::overflow_y_scroll() {
-    interactivity_.scroll_y = true;
+    in().scroll_y = true;
     style_.layout.overflow_y = Overflow::Scroll;
     return std::move(*this);
 }
 Div&& Div::track_scroll(ScrollHandle handle) {
-    interactivity_.scroll_handle = std::move(handle);
+    in().scroll_handle = std::move(handle);
     return std::move(*this);
 }
 Div&& Div::role(std::string r) {
-    interactivity_.access.role = std::move(r);
+    in().access.role = std::move(r);
     return std::move(*this);
 }
 Div&& Div::label(std::string l) {
-    interactivity_.access.label = std::move(l);
+    in().access.label = std::move(l);
     return std::move(*this);
 }
 Div&& Div::description(std::string t) {
-    interactivity_.access.description = std::move(t);
+    in().access.description = std::move(t);
     return std::move(*this);
 }
 Div&& Div::value_text(std::string t) {
-    interactivity_.access.value = std::move(t);
+    in().access.value = std::move(t);
     return std::move(*this);
 }
 Div&& Div::selected(bool on) {
-    interactivity_.access.selected = on;
+    in().access.selected = on;
     return std::move(*this);
 }
 Div&& Div::expanded(bool on) {
-    interactivity_.access.expanded = on;
+    in().access.expanded = on;
     return std::move(*this);
 }
 
@@ -153,10 +153,15 @@ LayoutId Div::request_layout(Window& window, App& app) {
     return layout_id_;
 }
 
+namespace {
+const Interactivity kNoInteractivity;
+}  // namespace
+
 void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (id_) window.push_id(*id_);
+    const Interactivity& interactivity = interactivity_ ? *interactivity_ : kNoInteractivity;
     Visibility visibility = style_.visibility;
-    for (const auto& [group, r] : interactivity_.group_hover_styles) {
+    for (const auto& [group, r] : interactivity.group_hover_styles) {
         if (r.visibility && window.group_hovered(group)) visibility = *r.visibility;
     }
     hidden_ = visibility == Visibility::Hidden;
@@ -164,20 +169,20 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
         if (id_) window.pop_id();
         return;
     }
-    if (interactivity_.needs_hitbox() || style_.block_mouse || style_.cursor) {
+    if (interactivity.needs_hitbox() || style_.block_mouse || style_.cursor) {
         hitbox_ = window.insert_hitbox(bounds, style_.block_mouse ? HitboxBehavior::BlockMouse : HitboxBehavior::Normal);
     }
     if (id_) {
-        const Accessibility& a = interactivity_.access;
+        const Accessibility& a = interactivity.access;
         window.record_element({window.current_id_path(), id_->text(), bounds, a.role, a.label, a.selected.value_or(false),
                                a.expanded.value_or(false),
-                               interactivity_.focus && window.is_focused(interactivity_.focus->id())});
+                               interactivity.focus && window.is_focused(interactivity.focus->id())});
     }
-    if (interactivity_.group) window.push_group(*interactivity_.group, bounds);
+    if (interactivity.group) window.push_group(*interactivity.group, bounds);
     const bool clips = style_.layout.overflow_x != Overflow::Visible || style_.layout.overflow_y != Overflow::Visible;
-    if (interactivity_.scroll_x || interactivity_.scroll_y) {
-        if (interactivity_.scroll_handle) {
-            scroll_ = interactivity_.scroll_handle;
+    if (interactivity.scroll_x || interactivity.scroll_y) {
+        if (interactivity.scroll_handle) {
+            scroll_ = interactivity.scroll_handle;
         } else {
             auto state = window.element_state<InteractiveState>(id_ ? std::nullopt : std::optional<ElementId>(ElementId("#", static_cast<std::int64_t>(layout_id_))),
                                                                 [] { return InteractiveState{}; });
@@ -187,26 +192,27 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
         scroll_->viewport = bounds.size;
         scroll_->content = l.content_size;
         const Point max = scroll_->max_offset();
-        scroll_->offset.x = interactivity_.scroll_x ? std::clamp(scroll_->offset.x, 0.0f, max.x) : 0;
-        scroll_->offset.y = interactivity_.scroll_y ? std::clamp(scroll_->offset.y, 0.0f, max.y) : 0;
+        scroll_->offset.x = interactivity.scroll_x ? std::clamp(scroll_->offset.x, 0.0f, max.x) : 0;
+        scroll_->offset.y = interactivity.scroll_y ? std::clamp(scroll_->offset.y, 0.0f, max.y) : 0;
     }
     // The tooltip shown for this element goes above everything.
     auto& shown = window.tooltip();
-    if (interactivity_.tooltip && shown && shown->owner == window.current_id_hash() && bounds.contains(window.mouse_position())) {
+    if (interactivity.tooltip && shown && shown->owner == window.current_id_hash() && bounds.contains(window.mouse_position())) {
         window.defer_draw(anchored().position(shown->position + kTooltipOffset).margin(4).child(AnyElement(shown->view)), {}, 1000);
     }
     if (clips) window.push_clip(bounds, style_.radii);
     const Point origin = bounds.origin - scroll_offset();
     for (AnyElement& c : children_) c.prepaint(window.layout_bounds(c.layout_id(), origin), window, app);
     if (clips) window.pop_clip();
-    if (interactivity_.group) window.pop_group();
+    if (interactivity.group) window.pop_group();
     if (id_) window.pop_id();
 }
 
 void Div::paint(Bounds bounds, Window& window, App& app) {
     if (hidden_) return;
     if (id_) window.push_id(*id_);
-    Interactivity& in = interactivity_;
+    Interactivity none;
+    Interactivity& in = interactivity_ ? *interactivity_ : none;
     const bool stateful = !in.click.empty() || in.active_style || in.hover || in.tooltip;
     std::shared_ptr<InteractiveState> state;
     if (stateful) {

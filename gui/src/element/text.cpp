@@ -49,7 +49,7 @@ const std::vector<TextLine>& Text::lines_at(std::optional<float> width) {
         if (style_.white_space == WhiteSpace::Normal && text_.find('\n') != std::string::npos) {
             return cache.wrapped(ts, text_, style_.font, style_.size, 1e9f);
         }
-        one_line_.assign(1, TextLine{0, text_.size(), cache.line(ts, text_, style_.font, style_.size)});
+        if (one_line_.empty()) one_line_.push_back(TextLine{0, text_.size(), cache.line(ts, text_, style_.font, style_.size)});
         return one_line_;
     }
     return cache.wrapped(ts, text_, style_.font, style_.size, *width);
@@ -59,6 +59,10 @@ Measured Text::measure(const MeasureInput& in) {
     std::optional<float> width = in.known_width;
     if (!width && in.width.kind == AvailableSpace::Kind::Definite) width = in.width.value;
     if (!width && in.width.kind == AvailableSpace::Kind::MinContent) width = 0;
+    if (style_.white_space == WhiteSpace::NoWrap) width.reset();
+    for (const Memo& m : memo_) {
+        if (m.valid && m.width == width) return m.result;
+    }
     const std::vector<TextLine>& lines = lines_at(width);
     std::size_t count = lines.size();
     if (style_.line_clamp) count = std::min<std::size_t>(count, std::max<std::uint32_t>(*style_.line_clamp, 1));
@@ -71,6 +75,8 @@ Measured Text::measure(const MeasureInput& in) {
         const ShapedLine& first = lines.front().shaped;
         m.baseline = (lh - (first.ascent + first.descent)) / 2 + first.ascent;
     }
+    memo_[next_memo_] = {true, width, m};
+    next_memo_ = static_cast<std::uint8_t>((next_memo_ + 1) % 2);
     return m;
 }
 

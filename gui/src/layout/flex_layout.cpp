@@ -42,6 +42,32 @@ struct Line {
     float max_ascent = 0;
 };
 
+// A vector whose storage is taken from, and given back to, a per-thread pool, so that
+// nested containers reuse the storage of earlier ones instead of allocating.
+template <class T>
+class Pooled {
+public:
+    Pooled() {
+        auto& p = pool();
+        if (!p.empty()) {
+            v_ = std::move(p.back());
+            p.pop_back();
+            v_.clear();
+        }
+    }
+    ~Pooled() { pool().push_back(std::move(v_)); }
+    Pooled(const Pooled&) = delete;
+    Pooled& operator=(const Pooled&) = delete;
+    std::vector<T>& get() { return v_; }
+
+private:
+    static std::vector<std::vector<T>>& pool() {
+        thread_local std::vector<std::vector<T>> p;
+        return p;
+    }
+    std::vector<T> v_;
+};
+
 class FlexLayout {
 public:
     FlexLayout(LayoutTree& tree, LayoutId id, const Input& in) : tree_(tree), id_(id), in_(in), style_(tree.style(id)) {}
@@ -205,9 +231,9 @@ private:
             it.base_from_content = true;
         }
         it.base = std::max(it.base, it.pb_main);
-        // The hypothetical size needs the automatic minimum only where the base may lie
-        // below the content's smallest size.
-        it.hypo_main = clamp_to(it.base, it.base_from_content ? *it.min_main : resolved_min(it), it.max_main);
+        // The automatic minimum never exceeds a size taken from the content or from the
+        // item's own size, so only a flex basis needs it measured.
+        it.hypo_main = clamp_to(it.base, it.basis ? resolved_min(it) : *it.min_main, it.max_main);
     }
 
     // The used minimum main size: the explicit one, or the content-based minimum of a
@@ -337,7 +363,10 @@ private:
             for (std::size_t i = l.begin; i < l.end; ++i) {
                 Item& it = items_[i];
                 if (it.frozen) continue;
-                const float clamped = clamp_to(it.target_main, resolved_min(it), it.max_main);
+                // A target at or above a base that was not a flex basis cannot fall below
+                // the automatic minimum, which is measured only for the others.
+                const float floor = !it.basis && it.target_main >= it.base ? *it.min_main : resolved_min(it);
+                const float clamped = clamp_to(it.target_main, floor, it.max_main);
                 violation += clamped - it.target_main;
                 it.clamped = clamped;
             }
@@ -581,8 +610,10 @@ private:
     std::optional<float> inner_w_, inner_h_;
     AvailableSpace avail_w_, avail_h_;
     float gap_main_ = 0, gap_cross_ = 0;
-    std::vector<Item> items_;
-    std::vector<Line> lines_;
+    Pooled<Item> item_storage_;
+    Pooled<Line> line_storage_;
+    std::vector<Item>& items_ = item_storage_.get();
+    std::vector<Line>& lines_ = line_storage_.get();
 };
 
 }  // namespace

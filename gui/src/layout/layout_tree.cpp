@@ -9,9 +9,21 @@ namespace gui {
 
 using namespace layout;
 
+namespace {
+
+bool uses_fractions(const LayoutStyle& s) {
+    const auto f = [](const Length& l) { return l.kind == Length::Kind::Fraction; };
+    const auto edges = [&](const Edges<Length>& e) { return f(e.top) || f(e.right) || f(e.bottom) || f(e.left); };
+    return f(s.width) || f(s.height) || f(s.min_width) || f(s.min_height) || f(s.max_width) || f(s.max_height) ||
+           f(s.basis) || f(s.column_gap) || f(s.row_gap) || edges(s.margin) || edges(s.padding) || edges(s.inset);
+}
+
+}  // namespace
+
 LayoutId LayoutTree::add_node(const LayoutStyle& style, std::span<const LayoutId> children) {
     Node& n = nodes_.emplace_back();
     n.style = style;
+    n.uses_fractions = uses_fractions(style);
     n.first_child = static_cast<std::uint32_t>(child_ids_.size());
     n.child_count = static_cast<std::uint32_t>(children.size());
     child_ids_.insert(child_ids_.end(), children.begin(), children.end());
@@ -46,7 +58,8 @@ LayoutTree::Output LayoutTree::compute_node(LayoutId id, const Input& input) {
         Node& n = nodes_[id];
         for (std::uint8_t i = 0; i < n.cached; ++i) {
             const CacheEntry& e = n.cache[i];
-            if (e.input.known == input.known && e.input.parent_size == input.parent_size &&
+            // Only a node that sizes itself in fractions depends on its parent's size.
+            if (e.input.known == input.known && (!n.uses_fractions || e.input.parent_size == input.parent_size) &&
                 e.input.available == input.available && e.input.content_only == input.content_only) {
                 return e.output;
             }

@@ -97,6 +97,7 @@ const Scene& Window::draw() {
 
 void Window::build_frame() {
     drawing_ = true;
+    ++frame_number_;
     redraw_after_frame_ = false;
     App::UpdateScope scope(app_);
     app_.set_drawing_window(this);
@@ -145,8 +146,7 @@ void Window::build_frame() {
     const FocusId input_before = rendered_.input ? rendered_.input->first : 0;
     app_.set_drawing_window(nullptr);
     std::swap(rendered_, next_);
-    states_.swap(next_states_);
-    next_states_.clear();
+    std::erase_if(states_, [&](const auto& e) { return e.second.frame != frame_number_; });
     text_cache_.finish_frame();
     drawing_ = false;
     dirty_ = redraw_after_frame_;

@@ -112,14 +112,14 @@ public:
     Div&& on_key_up(Listener<KeyUpEvent> f);
     template <class A>
     Div&& on_action(std::function<void(const A&, Window&, App&)> f) {
-        interactivity_.actions.push_back({typeid(A), false, [f = std::move(f)](const Action& a, Window& w, App& app) {
+        in().actions.push_back({typeid(A), false, [f = std::move(f)](const Action& a, Window& w, App& app) {
                                               f(static_cast<const A&>(a), w, app);
                                           }});
         return std::move(*this);
     }
     template <class A>
     Div&& capture_action(std::function<void(const A&, Window&, App&)> f) {
-        interactivity_.actions.push_back({typeid(A), true, [f = std::move(f)](const Action& a, Window& w, App& app) {
+        in().actions.push_back({typeid(A), true, [f = std::move(f)](const Action& a, Window& w, App& app) {
                                               f(static_cast<const A&>(a), w, app);
                                           }});
         return std::move(*this);
@@ -155,7 +155,12 @@ private:
     Style style_;
     std::optional<ElementId> id_;
     std::vector<AnyElement> children_;
-    Interactivity interactivity_;
+    // Made on first use: most containers have no interactivity.
+    Interactivity& in() {
+        if (!interactivity_) interactivity_ = std::make_unique<Interactivity>();
+        return *interactivity_;
+    }
+    std::unique_ptr<Interactivity> interactivity_;
     LayoutId layout_id_ = 0;
     HitboxId hitbox_ = 0;
     bool hidden_ = false;

@@ -30,7 +30,15 @@ private:
     std::string text_;
     TextStyle style_;
     Window* window_ = nullptr;
-    std::vector<TextLine> one_line_;
+    std::vector<TextLine> one_line_;  // filled once, for text that does not wrap
+    // The last measurements, by wrap width (none for one line): layout asks several times.
+    struct Memo {
+        bool valid = false;
+        std::optional<float> width;
+        Measured result;
+    };
+    Memo memo_[2];
+    std::uint8_t next_memo_ = 0;
 };
 
 inline Text text(std::string s) { return Text(std::move(s)); }

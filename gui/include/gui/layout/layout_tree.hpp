@@ -115,6 +115,7 @@ private:
         std::uint32_t first_child = 0;
         std::uint32_t child_count = 0;
         Measurer* measurer = nullptr;
+        bool uses_fractions = false;  // its own style resolves lengths against the parent's size
         NodeLayout layout;
         CacheEntry cache[kCacheSize];
         std::uint8_t cached = 0;

@@ -272,7 +272,13 @@ private:
     std::vector<Bounds> clips_;
     std::vector<std::pair<std::string, Bounds>> groups_;
     std::vector<DeferredDraw> deferred_;
-    std::unordered_map<StateKey, std::shared_ptr<void>, StateKeyHash> states_, next_states_;
+    // Kept while frames ask for them: each entry remembers the last frame that did.
+    struct StateEntry {
+        std::shared_ptr<void> value;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<StateKey, StateEntry, StateKeyHash> states_;
+    std::uint64_t frame_number_ = 0;
     WeakFocusHandle focused_;
     bool focus_visible_ = false;
     bool keyboard_input_ = false;
@@ -301,13 +307,10 @@ private:
 template <class S>
 std::shared_ptr<S> Window::element_state(const std::optional<ElementId>& id, const std::function<S()>& init) {
     const std::uint64_t path = id ? combine_id_hash(current_id_hash(), id->hash()) : current_id_hash();
-    const StateKey key{path, typeid(S)};
-    if (auto it = next_states_.find(key); it != next_states_.end()) return std::static_pointer_cast<S>(it->second);
-    std::shared_ptr<void> state;
-    if (auto it = states_.find(key); it != states_.end()) state = it->second;
-    else state = std::make_shared<S>(init());
-    next_states_.emplace(key, state);
-    return std::static_pointer_cast<S>(state);
+    auto [it, added] = states_.try_emplace(StateKey{path, typeid(S)});
+    if (added) it->second.value = std::make_shared<S>(init());
+    it->second.frame = frame_number_;
+    return std::static_pointer_cast<S>(it->second.value);
 }
 
 template <class T, class F>
