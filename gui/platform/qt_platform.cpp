@@ -6,9 +6,12 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QPainter>
 #include <QStyleHints>
+#include <QSvgRenderer>
 #include <QTimer>
 
+#include <cstring>
 #include <thread>
 
 #include "qt_window.hpp"
@@ -64,6 +67,47 @@ void QtPlatform::post_delayed(std::chrono::milliseconds delay, std::function<voi
 
 std::chrono::milliseconds QtPlatform::double_click_interval() const {
     return std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+namespace {
+
+class QtSvgDocument final : public SvgDocument {
+public:
+    explicit QtSvgDocument(const QByteArray& text) : renderer_(text) {}
+    bool valid() const { return renderer_.isValid(); }
+    Size size() const override {
+        const QSizeF s = renderer_.viewBoxF().isEmpty() ? QSizeF(renderer_.defaultSize()) : renderer_.viewBoxF().size();
+        return {static_cast<float>(s.width()), static_cast<float>(s.height())};
+    }
+    std::vector<std::uint8_t> render_rgba(std::uint32_t width, std::uint32_t height, float scale, Point translate) const override {
+        QImage img(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGBA8888_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.translate(translate.x, translate.y);
+            p.scale(scale, scale);
+            const Size s = size();
+            renderer_.render(&p, QRectF(0, 0, s.width, s.height));
+        }
+        std::vector<std::uint8_t> out(std::size_t(width) * height * 4);
+        for (int y = 0; y < img.height(); ++y) {
+            std::memcpy(out.data() + std::size_t(y) * width * 4, img.constScanLine(y), std::size_t(width) * 4);
+        }
+        return out;
+    }
+
+private:
+    mutable QSvgRenderer renderer_;  // drawing changes nothing of the document
+};
+
+}  // namespace
+
+std::shared_ptr<const SvgDocument> QtPlatform::parse_svg(std::string_view text) {
+    auto doc = std::make_shared<QtSvgDocument>(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    if (!doc->valid()) return nullptr;
+    return doc;
 }
 
 std::unique_ptr<PlatformWindow> QtPlatform::open_window(const WindowOptions& options, PlatformWindowHandler& handler) {

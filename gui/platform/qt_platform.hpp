@@ -28,6 +28,7 @@ public:
 
     std::unique_ptr<PlatformWindow> open_window(const WindowOptions& options, PlatformWindowHandler& handler) override;
     TextSystem& text_system() override { return text_; }
+    std::shared_ptr<const SvgDocument> parse_svg(std::string_view text) override;
 
     void write_clipboard(const std::string& text) override;
     std::optional<std::string> read_clipboard() override;

@@ -81,3 +81,21 @@ TEST_F(WindowTest, ACancelledFilePromptAnswersNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowTest, SvgDocumentsKnowTheirSizeAndDrawScaled) {
+    const auto doc = app.platform().parse_svg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20"><rect x="0" y="0" width="20" height="20" fill="#ff0000"/></svg>)");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->size(), (Size{40, 20}));
+    const auto rgba = doc->render_rgba(80, 40, 2, {0, 0});
+    ASSERT_EQ(rgba.size(), 80u * 40u * 4u);
+    const auto at = [&](std::size_t x, std::size_t y) { return &rgba[(y * 80 + x) * 4]; };
+    EXPECT_EQ(at(10, 10)[0], 255);  // red, opaque, in the left half
+    EXPECT_EQ(at(10, 10)[3], 255);
+    EXPECT_EQ(at(60, 10)[3], 0);  // transparent in the right half
+    EXPECT_FALSE(app.platform().parse_svg("not an svg"));
+}
+
+}  // namespace

@@ -155,8 +155,8 @@ void App::refresh_windows() {
 }
 
 void App::close_window(WindowHandle handle) {
-    // Dropped after the current update, never while its own handler runs.
-    defer([handle](App& app) {
+    // Dropped on a later turn of the loop, never while its own handler runs.
+    post_from_any_thread([handle](App& app) {
         auto it = std::find_if(app.windows_.begin(), app.windows_.end(), [&](const auto& e) { return e.first == handle; });
         if (it == app.windows_.end()) return;
         auto window = std::move(it->second);

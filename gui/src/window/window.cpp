@@ -71,9 +71,7 @@ tl::expected<Task<std::size_t>, GuiError> Window::prompt(PromptLevel level, cons
     return std::move(task);
 }
 
-void Window::request_close() {
-    if (should_close()) platform_->close();
-}
+void Window::request_close() { platform_->close(); }  // the platform asks `should_close`
 
 void Window::refresh() {
     if (drawing_) {

@@ -53,6 +53,19 @@ struct BgraImage {
     std::uint32_t pixel(std::uint32_t x, std::uint32_t y) const;
 };
 
+// A parsed SVG document (the brand logo): its size, drawn into premultiplied 8-bit RGBA
+// pictures.
+class SvgDocument {
+public:
+    virtual ~SvgDocument() = default;
+    // Width and height in user units.
+    virtual Size size() const = 0;
+    // A `width` by `height` picture, red, green, blue, alpha bytes premultiplied, with the
+    // document scaled by `scale` and moved by `translate` (in pixels), on transparency.
+    virtual std::vector<std::uint8_t> render_rgba(std::uint32_t width, std::uint32_t height, float scale,
+                                                  Point translate) const = 0;
+};
+
 // Edits and queries of the text an IME composes into, on behalf of the focused element.
 // Ranges are UTF-8 byte ranges of the element's text.
 struct TextRange {
@@ -153,6 +166,8 @@ public:
 
     virtual std::unique_ptr<PlatformWindow> open_window(const WindowOptions& options, PlatformWindowHandler& handler) = 0;
     virtual TextSystem& text_system() = 0;
+    // None when the text is not an SVG document the renderer can read.
+    virtual std::shared_ptr<const SvgDocument> parse_svg(std::string_view text) = 0;
 
     virtual void write_clipboard(const std::string& text) = 0;
     virtual std::optional<std::string> read_clipboard() = 0;

@@ -72,7 +72,7 @@ public:
     // index (Escape answers the last).
     tl::expected<Task<std::size_t>, GuiError> prompt(PromptLevel level, const std::string& message,
                                                      const std::string& detail, const std::vector<std::string>& buttons);
-    // Asks `should_close` and closes when it agrees.
+    // Closes the window when its `should_close` agrees.
     void request_close();
     void on_should_close(std::function<bool(Window&, App&)> f) { should_close_ = std::move(f); }
 
