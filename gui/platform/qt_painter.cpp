@@ -125,12 +125,27 @@ std::string shadow_key(const ShadowPrimitive& s, float scale) {
 QtPainter::QtPainter() = default;
 QtPainter::~QtPainter() = default;
 
-void QtPainter::paint(QPainter& p, const Scene& scene, float scale) {
+void QtPainter::paint(QPainter& out, const Scene& scene, float scale) {
     ++frame_;
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const auto hints = [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    };
+    hints(out);
+    // A rounded clip paints what it holds into a layer that is laid down through an
+    // antialiased mask at its end; a rectangular one clips the painter.
+    struct Layer {
+        QImage image;
+        std::unique_ptr<QPainter> painter;
+        QRectF bounds;
+        Corners radii;
+    };
+    std::vector<Layer> layers;
+    std::vector<bool> layered;  // per open clip
+    const auto current = [&]() -> QPainter& { return layers.empty() ? out : *layers.back().painter; };
     for (const Primitive& prim : scene.primitives()) {
+        QPainter& p = current();
         std::visit(
             [&](const auto& x) {
                 using X = std::decay_t<decltype(x)>;
@@ -140,10 +155,49 @@ void QtPainter::paint(QPainter& p, const Scene& scene, float scale) {
                 else if constexpr (std::is_same_v<X, ImagePrimitive>) image(p, x);
                 else if constexpr (std::is_same_v<X, IconPrimitive>) icon(p, x, scale);
                 else if constexpr (std::is_same_v<X, PathPrimitive>) path(p, x);
-                else if constexpr (std::is_same_v<X, PushClip>) clip(p, x);
-                else p.restore();
+                else if constexpr (std::is_same_v<X, PushClip>) {
+                    const QRectF r = to_qrect(x.bounds);
+                    const QSize px(static_cast<int>(std::ceil(r.width() * scale)), static_cast<int>(std::ceil(r.height() * scale)));
+                    if (!x.radii.any() || px.isEmpty()) {
+                        p.save();
+                        p.setClipRect(r, Qt::IntersectClip);
+                        layered.push_back(false);
+                        return;
+                    }
+                    Layer l;
+                    l.image = QImage(px, QImage::Format_ARGB32_Premultiplied);
+                    l.image.fill(Qt::transparent);
+                    l.image.setDevicePixelRatio(scale);
+                    l.painter = std::make_unique<QPainter>(&l.image);
+                    hints(*l.painter);
+                    l.painter->translate(-r.topLeft());
+                    l.bounds = r;
+                    l.radii = x.radii;
+                    layers.push_back(std::move(l));
+                    layered.push_back(true);
+                } else {
+                    if (layered.empty()) return;
+                    const bool was_layer = layered.back();
+                    layered.pop_back();
+                    if (!was_layer) {
+                        p.restore();
+                        return;
+                    }
+                    Layer l = std::move(layers.back());
+                    layers.pop_back();
+                    l.painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                    QPainterPath mask = rounded(l.bounds, l.radii);
+                    QPainterPath all;
+                    all.addRect(l.bounds);
+                    l.painter->fillPath(all.subtracted(mask), Qt::transparent);
+                    l.painter->end();
+                    current().drawImage(l.bounds.topLeft(), l.image);
+                }
             },
             prim);
+    }
+    for (std::size_t i = layered.size(); i-- > 0;) {
+        if (!layered[i]) current().restore();
     }
     const auto prune = [&](auto& cache) {
         std::erase_if(cache, [&](const auto& e) { return frame_ - e.second.frame > kKeepFrames; });
@@ -324,13 +378,6 @@ void QtPainter::path(QPainter& p, const PathPrimitive& prim) {
     }
     if (prim.stroke_width > 0) p.strokePath(path, QPen(to_qcolor(prim.color), prim.stroke_width));
     else p.fillPath(path, to_qcolor(prim.color));
-}
-
-void QtPainter::clip(QPainter& p, const PushClip& c) {
-    p.save();
-    const QRectF r = to_qrect(c.bounds);
-    if (c.radii.any()) p.setClipPath(rounded(r, c.radii), Qt::IntersectClip);
-    else p.setClipRect(r, Qt::IntersectClip);
 }
 
 }  // namespace gui::qt

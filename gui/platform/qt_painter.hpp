@@ -31,7 +31,6 @@ private:
     void image(QPainter& p, const ImagePrimitive& i);
     void icon(QPainter& p, const IconPrimitive& i, float scale);
     void path(QPainter& p, const PathPrimitive& path);
-    void clip(QPainter& p, const PushClip& c);
 
     struct Cached {
         QImage image;

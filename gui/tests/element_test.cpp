@@ -137,4 +137,23 @@ TEST_F(ElementTest, PaintsRoundedBorderedShadowedQuadsTextAndIcons) {
     EXPECT_EQ(blue(icon), 0x40);
 }
 
+TEST_F(ElementTest, ClipsChildrenToRoundedCorners) {
+    Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement {
+        return div().size_full().bg(white()).child(
+            div().absolute().left(40).top(40).size(100).rounded(30).overflow_hidden()
+                .child(div().size_full().bg(rgb(0xff0000))));
+    });
+    const BgraImage img = w.render_image();
+    EXPECT_EQ(img.pixel(42, 42) & 0xffffff, 0xffffffu);  // the clipped corner shows what is beneath
+    EXPECT_EQ(img.pixel(90, 90) & 0xffffff, 0xff0000u);
+    EXPECT_EQ(img.pixel(90, 41) & 0xffffff, 0xff0000u);  // straight edges are not cut
+    // The curve is antialiased: some pixels on it are mixed.
+    int mixed = 0;
+    for (std::uint32_t i = 40; i < 70; ++i) {
+        const std::uint32_t c = img.pixel(i, i) & 0xffffff;
+        mixed += c != 0xffffffu && c != 0xff0000u;
+    }
+    EXPECT_GT(mixed, 0);
+}
+
 }  // namespace
