@@ -5,7 +5,6 @@ namespace gui {
 std::string GuiError::display() const {
     switch (kind_) {
     case Kind::WindowFailed: return "the window could not be opened";
-    case Kind::WindowClosed: return "the window is closed";
     case Kind::BadKeystroke: return "not a keystroke: " + detail_;
     case Kind::BadButtons: return "an alert takes one to three buttons";
     }

@@ -63,6 +63,18 @@ TEST_F(ElementTest, TextWrapsAndIsCutWithAnEllipsis) {
     EXPECT_GT(texts, 5u);
 }
 
+TEST_F(ElementTest, MacFamiliesResolveToInstalledMonospaceFaces) {
+    TextSystem& ts = app.text_system();
+    for (const char* family : {"Menlo", "SF Mono"}) {
+        const std::string used = ts.resolve_family(family);
+        EXPECT_NE(used, family);
+        EXPECT_NE(used.find("Mono"), std::string::npos) << family << " resolved to " << used;
+        const FontSpec mono{family, 400, false};
+        EXPECT_FLOAT_EQ(ts.shape_line("iiii", mono, 12).width, ts.shape_line("MMMM", mono, 12).width);
+    }
+    EXPECT_LT(ts.shape_line("iiii", FontSpec{"sans-serif"}, 12).width, ts.shape_line("MMMM", FontSpec{"sans-serif"}, 12).width);
+}
+
 TEST_F(ElementTest, StateByIdLivesWhileTheIdIsDrawn) {
     bool ask = true;
     std::shared_ptr<int> seen;

@@ -9,18 +9,17 @@ namespace gui {
 
 class GuiError {
 public:
-    enum class Kind : std::uint8_t { WindowFailed, WindowClosed, BadKeystroke, BadButtons };
+    enum class Kind : std::uint8_t { WindowFailed, BadKeystroke, BadButtons };
 
     static GuiError window_failed() { return GuiError(Kind::WindowFailed, {}); }
-    static GuiError window_closed() { return GuiError(Kind::WindowClosed, {}); }
     static GuiError bad_keystroke(std::string_view text) { return GuiError(Kind::BadKeystroke, std::string(text)); }
     static GuiError bad_buttons() { return GuiError(Kind::BadButtons, {}); }
 
     Kind kind() const { return kind_; }
     const std::string& detail() const { return detail_; }
 
-    // "the window could not be opened", "the window is closed",
-    // "not a keystroke: {}", "an alert takes one to three buttons"
+    // "the window could not be opened", "not a keystroke: {}",
+    // "an alert takes one to three buttons"
     std::string display() const;
 
     bool operator==(const GuiError&) const = default;

@@ -75,9 +75,8 @@ Div&& Div::on_drop_files(std::function<void(const std::vector<std::string>&, Win
     in().drop = std::move(f);
     return std::move(*this);
 }
-Div&& Div::tooltip(std::function<AnyView(Window&, App&)> build, bool hoverable) {
+Div&& Div::tooltip(std::function<AnyView(Window&, App&)> build) {
     in().tooltip = std::move(build);
-    in().tooltip_hoverable = hoverable;
     return std::move(*this);
 }
 Div&& Div::hover(StyleRefinement r) {
@@ -352,7 +351,7 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     if (state && in.tooltip) {
         const std::uint64_t owner = window.current_id_hash();
         const WindowHandle handle = window.handle();
-        window.on_mouse_event<MouseMoveEvent>([hitbox, state, owner, handle, build = std::move(in.tooltip), hoverable = in.tooltip_hoverable](
+        window.on_mouse_event<MouseMoveEvent>([hitbox, state, owner, handle, build = std::move(in.tooltip)](
                                                   const MouseMoveEvent&, DispatchPhase phase, Window& w, App& a) {
             if (phase != DispatchPhase::Capture) return;
             auto& tip = w.tooltip();
@@ -365,12 +364,12 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
                 return;
             }
             if ((tip && tip->owner == owner) || state->tooltip_timer.valid()) return;
-            state->tooltip_timer = a.timer(kTooltipDelay).then([weak = std::weak_ptr<InteractiveState>(state), handle, owner, build, hoverable](App& cx) {
+            state->tooltip_timer = a.timer(kTooltipDelay).then([weak = std::weak_ptr<InteractiveState>(state), handle, owner, build](App& cx) {
                 auto st = weak.lock();
                 Window* win = cx.window(handle);
                 if (!st || !win) return;
                 st->tooltip_timer = Task<void>();
-                win->tooltip() = Window::Tooltip{owner, build(*win, cx), win->mouse_position(), hoverable};
+                win->tooltip() = Window::Tooltip{owner, build(*win, cx), win->mouse_position()};
                 win->refresh();
             }, a);
         });

@@ -160,7 +160,6 @@ public:
     }
     // Runs the app-wide handlers of an action; returns whether there was one.
     bool dispatch_global_action(const Action& action);
-    bool has_global_action(const Action& action) const { return global_actions_.has(action.type()); }
 
     FocusHandle focus_handle();
 
@@ -191,9 +190,7 @@ public:
     void set_reduce_dizore(bool on) { reduce_dizore_ = on; }
 
     using Clock = std::chrono::steady_clock;
-    Clock::time_point now() const { return clock_ ? clock_() : Clock::now(); }
-    // Replaces the clock animations and tooltips read (tests).
-    void set_clock(std::function<Clock::time_point()> clock) { clock_ = std::move(clock); }
+    Clock::time_point now() const { return Clock::now(); }
 
     Platform& platform() { return *platform_; }
     // The window whose frame is being built: the entities read or updated meanwhile redraw
@@ -269,7 +266,6 @@ private:
     std::vector<Menu> menus_;
     std::function<std::optional<std::string>(std::string_view)> asset_source_;
     std::unordered_map<std::string, std::shared_ptr<const std::string>> assets_;
-    std::function<Clock::time_point()> clock_;
 };
 
 // An entity's view of the app while it is being built or updated.

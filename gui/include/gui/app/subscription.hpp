@@ -68,8 +68,6 @@ public:
         }
     }
 
-    void remove_key(const Key& key) { state_->entries.erase(key); }
-
 private:
     struct Entry {
         std::uint64_t id;

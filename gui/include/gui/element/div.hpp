@@ -67,7 +67,6 @@ struct Interactivity {
     std::vector<ActionListener> actions;
     std::function<void(const std::vector<std::string>&, Window&, App&)> drop;
     std::function<AnyView(Window&, App&)> tooltip;
-    bool tooltip_hoverable = false;
     std::optional<StyleRefinement> hover_style, active_style, focus_visible_style;
     std::vector<std::pair<std::string, StyleRefinement>> group_hover_styles;
     std::optional<std::string> group;
@@ -126,7 +125,7 @@ public:
     }
     Div&& on_drop_files(std::function<void(const std::vector<std::string>&, Window&, App&)> f);
     // Shows the view `build` makes after the pointer rests on the element.
-    Div&& tooltip(std::function<AnyView(Window&, App&)> build, bool hoverable = false);
+    Div&& tooltip(std::function<AnyView(Window&, App&)> build);
     Div&& hover(StyleRefinement r);
     Div&& active(StyleRefinement r);
     Div&& focus_visible(StyleRefinement r);

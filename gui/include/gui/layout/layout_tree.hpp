@@ -70,7 +70,6 @@ public:
 
     const NodeLayout& layout(LayoutId id) const { return nodes_[id].layout; }
     const LayoutStyle& style(LayoutId id) const { return nodes_[id].style; }
-    std::size_t node_count() const { return nodes_.size(); }
     void clear();
 
     // The pieces the layout algorithms share.

@@ -173,7 +173,6 @@ public:
         std::uint64_t owner = 0;
         AnyView view;
         Point position;
-        bool hoverable = false;
     };
     std::optional<Tooltip>& tooltip() { return tooltip_; }
 
