@@ -149,6 +149,24 @@ TEST_F(ElementTest, PaintsRoundedBorderedShadowedQuadsTextAndIcons) {
     EXPECT_EQ(blue(icon), 0x40);
 }
 
+TEST_F(ElementTest, HiddenElementsKeepTheirPlaceAndAreStillMeasured) {
+    int clicks = 0;
+    std::optional<Bounds> measured;
+    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+        return div().size_full().flex_row()
+            .child(div().id("hidden").w(50).h(20).invisible()
+                       .child(div().id("inner").size_full().on_click([&](const ClickEvent&, Window&, App&) { ++clicks; }))
+                       .child(canvas([&](Bounds b, Window&, App&) { measured = b; }).absolute().size_full()))
+            .child(div().id("after").w(10).h(20));
+    });
+    EXPECT_EQ(bounds_of(w, "after").left(), 50);
+    ASSERT_TRUE(measured.has_value());
+    EXPECT_EQ(measured->size.width, 50);
+    EXPECT_FALSE(w.find("inner")->visible);
+    gui::testing::click(w, {25, 10});
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ElementTest, ClipsChildrenToRoundedCorners) {
     Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement {
         return div().size_full().bg(white()).child(

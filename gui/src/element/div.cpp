@@ -163,11 +163,10 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     for (const auto& [group, r] : interactivity.group_hover_styles) {
         if (r.visibility && window.group_hovered(group)) visibility = *r.visibility;
     }
+    // A hidden element keeps its place and is still prepared (its children measure
+    // themselves), but nothing inside it can be hit or draws.
     hidden_ = visibility == Visibility::Hidden;
-    if (hidden_) {
-        if (id_) window.pop_id();
-        return;
-    }
+    if (hidden_) window.push_hidden();
     if (interactivity.needs_hitbox() || style_.block_mouse || style_.cursor) {
         hitbox_ = window.insert_hitbox(bounds, style_.block_mouse ? HitboxBehavior::BlockMouse : HitboxBehavior::Normal);
     }
@@ -175,7 +174,7 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
         const Accessibility& a = interactivity.access;
         window.record_element({window.current_id_path(), id_->text(), bounds, a.role, a.label, a.selected.value_or(false),
                                a.expanded.value_or(false),
-                               interactivity.focus && window.is_focused(interactivity.focus->id())});
+                               interactivity.focus && window.is_focused(interactivity.focus->id()), !window.in_hidden()});
     }
     if (interactivity.group) window.push_group(*interactivity.group, bounds);
     const bool clips = style_.layout.overflow_x != Overflow::Visible || style_.layout.overflow_y != Overflow::Visible;
@@ -204,6 +203,7 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     for (AnyElement& c : children_) c.prepaint(window.layout_bounds(c.layout_id(), origin), window, app);
     if (clips) window.pop_clip();
     if (interactivity.group) window.pop_group();
+    if (hidden_) window.pop_hidden();
     if (id_) window.pop_id();
 }
 

@@ -182,6 +182,7 @@ void Window::push_text_style(const TextStyleRefinement& r) {
 void Window::pop_text_style() { text_styles_.pop_back(); }
 
 HitboxId Window::insert_hitbox(Bounds bounds, HitboxBehavior behavior) {
+    if (hidden_depth_ > 0) return 0;
     const HitboxId id = static_cast<HitboxId>(next_.hitboxes.size() + 1);
     next_.hitboxes.push_back({id, bounds.intersect(clips_.back()), behavior});
     return id;
@@ -216,6 +217,7 @@ bool Window::group_hovered(const std::string& name) const {
 }
 
 void Window::defer_draw(AnyElement element, Point offset, int priority) {
+    if (hidden_depth_ > 0) return;
     deferred_.push_back({std::move(element), offset, priority, ids_, id_hashes_, text_styles_.back(), 0});
 }
 

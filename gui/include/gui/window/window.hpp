@@ -39,6 +39,7 @@ struct ElementRecord {
     bool selected = false;
     bool expanded = false;
     bool focused = false;
+    bool visible = true;  // false inside a hidden element
 };
 
 class Window final : public PlatformWindowHandler {
@@ -139,9 +140,13 @@ public:
     void pop_opacity() { opacities_.pop_back(); }
     float opacity() const { return opacities_.back(); }
 
-    // Hitboxes (prepaint), later ones on top; a clip narrows those inserted inside it.
+    // Hitboxes (prepaint), later ones on top; a clip narrows those inserted inside it, and
+    // inside a hidden element none is inserted (0 comes back).
     HitboxId insert_hitbox(Bounds bounds, HitboxBehavior behavior);
+    void push_hidden() { ++hidden_depth_; }
+    void pop_hidden() { --hidden_depth_; }
     bool is_hovered(HitboxId id) const;
+    bool in_hidden() const { return hidden_depth_ > 0; }
     // The id the next hitbox will get (prepaint): hitboxes of a subtree lie in a range.
     HitboxId next_hitbox_id() const { return static_cast<HitboxId>(next_.hitboxes.size() + 1); }
     // Whether the pointer is over a hitbox of the range [first, end).
@@ -285,6 +290,7 @@ private:
     bool dirty_ = true;
     bool drawing_ = false;
     bool dispatching_ = false;
+    int hidden_depth_ = 0;
     bool redraw_after_frame_ = false;
     bool default_prevented_ = false;
     Point mouse_position_{-1e9f, -1e9f};  // outside until the pointer comes
