@@ -245,6 +245,26 @@ TEST_F(InputTest, HoverLooksAndCursorsFollowThePointer) {
     EXPECT_EQ(w.cursor(), CursorStyle::Arrow);
 }
 
+// Quitting from a window's own handler drops the window only after that handler returns.
+TEST_F(InputTest, QuittingFromAMouseListenerKeepsTheWindowUntilItReturns) {
+    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+        return div().size_full().on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window&, App& a) { a.quit(); })
+            .child(div().size(50).on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window&, App&) {}));
+    });
+    drive::mouse_down(w, {10, 10});
+    EXPECT_EQ(app.windows().size(), 1u);
+    EXPECT_TRUE(app.run_until([&] { return app.windows().empty(); }, std::chrono::seconds(5)));
+}
+
+TEST_F(InputTest, QuittingFromABoundActionKeepsTheWindowUntilItReturns) {
+    app.bind_keys({*KeyBinding::make("cmd-q", Close{})});
+    Subscription s = app.on_action<Close>([](const Close&, App& a) { a.quit(); });
+    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); });
+    drive::key(w, "q", Modifiers{.control = true});
+    EXPECT_EQ(app.windows().size(), 1u);
+    EXPECT_TRUE(app.run_until([&] { return app.windows().empty(); }, std::chrono::seconds(5)));
+}
+
 TEST_F(InputTest, ClipboardKeepsText) {
     app.write_to_clipboard("Kinema ✓");
     EXPECT_EQ(app.read_from_clipboard(), "Kinema ✓");

@@ -60,8 +60,11 @@ void App::quit() {
 }
 
 void App::finish_quit() {
-    windows_.clear();
-    platform_->quit();
+    // Like close_window: the caller may be a handler of one of these windows.
+    post_from_any_thread([](App& app) {
+        app.windows_.clear();
+        app.platform_->quit();
+    });
 }
 
 bool App::run_until(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
