@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -171,6 +172,18 @@ TEST(FlexLayout, GrowShrinkAndBasis) {
                        node("button", [](LayoutStyle& s) { s.width = 28; s.height = 28; s.shrink = 0; })},
              [](LayoutStyle& s) { s.column_gap = 12; s.align_items = Align::Center; }),
          {{"icon", B(0, 12, 16, 16)}, {"msg", B(28, 5, 232, 10 * 3)}, {"button", B(272, 6, 28, 28)}}},
+        {"a NaN width counts as auto",
+         row(300, 50, {node("a", [](LayoutStyle& s) { s.width = std::nanf(""); s.grow = 1; }),
+                       node("b", [](LayoutStyle& s) { s.width = 10; s.grow = 1; })}),
+         {{"a", B(0, 0, 145, 50)}, {"b", B(145, 0, 155, 50)}}},
+        {"an infinite width, margin and grow count as auto and 0",
+         row(300, 50, {node("a", [](LayoutStyle& s) {
+                           s.width = INFINITY;
+                           s.grow = 1;
+                           s.margin.left = -INFINITY;
+                       }),
+                       node("b", [](LayoutStyle& s) { s.width = 10; s.grow = INFINITY; })}),
+         {{"a", B(0, 0, 290, 50)}, {"b", B(290, 0, 10, 50)}}},
     });
 }
 

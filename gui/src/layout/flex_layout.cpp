@@ -327,7 +327,8 @@ private:
             return inner_main - taken;
         };
         const float initial_free = unfrozen_free();
-        for (;;) {
+        // Each round freezes at least one item, unless rounding stalls it.
+        for (std::size_t round = l.begin; round <= l.end; ++round) {
             float factors = 0;
             bool any = false;
             for (std::size_t i = l.begin; i < l.end; ++i) {

@@ -18,11 +18,35 @@ bool uses_fractions(const LayoutStyle& s) {
            f(s.basis) || f(s.column_gap) || f(s.row_gap) || edges(s.margin) || edges(s.padding) || edges(s.inset);
 }
 
+// A NaN or infinite value would poison every sum it enters: sizes fall back to auto,
+// everything else to 0.
+LayoutStyle finite(LayoutStyle s) {
+    const auto size = [](Length& l) {
+        if (!std::isfinite(l.value)) l = kAuto;
+    };
+    const auto amount = [](Length& l) {
+        if (!std::isfinite(l.value)) l = Length(0);
+    };
+    const auto number = [](float& f) {
+        if (!std::isfinite(f)) f = 0;
+    };
+    for (Length* l : {&s.basis, &s.width, &s.height, &s.min_width, &s.min_height, &s.max_width, &s.max_height,
+                      &s.inset.top, &s.inset.right, &s.inset.bottom, &s.inset.left}) {
+        size(*l);
+    }
+    for (Length* l : {&s.margin.top, &s.margin.right, &s.margin.bottom, &s.margin.left, &s.padding.top,
+                      &s.padding.right, &s.padding.bottom, &s.padding.left, &s.column_gap, &s.row_gap}) {
+        amount(*l);
+    }
+    for (float* f : {&s.grow, &s.shrink, &s.border.top, &s.border.right, &s.border.bottom, &s.border.left}) number(*f);
+    return s;
+}
+
 }  // namespace
 
 LayoutId LayoutTree::add_node(const LayoutStyle& style, std::span<const LayoutId> children) {
     Node& n = nodes_.emplace_back();
-    n.style = style;
+    n.style = finite(style);
     n.uses_fractions = uses_fractions(style);
     n.first_child = static_cast<std::uint32_t>(child_ids_.size());
     n.child_count = static_cast<std::uint32_t>(children.size());
