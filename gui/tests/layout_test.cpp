@@ -290,6 +290,18 @@ TEST(FlexLayout, AlignAndJustify) {
         {"row-reverse places the first item at the end",
          row(300, 50, {node("a", box(50, 10)), node("b", box(60, 10))}, [](LayoutStyle& s) { s.direction = FlexDirection::RowReverse; }),
          {{"a", B(250, 0, 50, 10)}, {"b", B(190, 0, 60, 10)}}},
+        {"row-reverse keeps each margin on its own side",
+         row(300, 50, {node("a", [](LayoutStyle& s) { s.width = 50; s.height = 10; s.margin.left = 10; s.margin.right = 30; })},
+             [](LayoutStyle& s) { s.direction = FlexDirection::RowReverse; }),
+         {{"a", B(220, 0, 50, 10)}}},
+        {"row-reverse with an auto right margin pushes the item to the left",
+         row(300, 50, {node("a", [](LayoutStyle& s) { s.width = 50; s.height = 10; s.margin.right = kAuto; })},
+             [](LayoutStyle& s) { s.direction = FlexDirection::RowReverse; }),
+         {{"a", B(0, 0, 50, 10)}}},
+        {"column-reverse keeps each margin on its own side",
+         node("root", [](LayoutStyle& s) { s = flex_row(); s.direction = FlexDirection::ColumnReverse; s.width = 100; s.height = 300; },
+              {node("a", [](LayoutStyle& s) { s.width = 20; s.height = 50; s.margin.top = 10; s.margin.bottom = 30; })}),
+         {{"a", B(0, 220, 20, 50)}}},
     });
 }
 

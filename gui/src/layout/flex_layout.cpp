@@ -534,9 +534,12 @@ private:
         }
         for (std::size_t i = l.begin; i < l.end; ++i) {
             Item& it = items_[i];
-            offset += it.margin_main_start + (it.auto_main_start ? per_auto : 0);
+            // Reversed, the walk starts at the end side, which the end margin faces.
+            const float start = it.margin_main_start + (it.auto_main_start ? per_auto : 0);
+            const float end = it.margin_main_end + (it.auto_main_end ? per_auto : 0);
+            offset += reverse_ ? end : start;
             it.pos_main = reverse_ ? inner_main - offset - it.target_main : offset;
-            offset += it.target_main + it.margin_main_end + (it.auto_main_end ? per_auto : 0) + between;
+            offset += it.target_main + (reverse_ ? start : end) + between;
         }
     }
 
