@@ -33,6 +33,25 @@ TEST_F(ElementTest, BoundsFollowTheLayout) {
     EXPECT_EQ(bounds_of(w, "body"), (Bounds{{10, 56}, {380, 234}}));
 }
 
+// Past the depth limit elements are left out, not followed down the stack.
+TEST_F(ElementTest, TooDeepATreeIsCutAndReported) {
+    const auto nested = [](int depth, const char* leaf) {
+        AnyElement e = div().id(leaf).size(10);
+        for (int i = 1; i < depth; ++i) e = div().child(std::move(e));
+        return div().id("top").size_full().child(std::move(e));
+    };
+    Window& shallow = open([&](Window&, Context<test::Sketch>&) -> AnyElement { return nested(400, "leaf"); });
+    EXPECT_NE(shallow.find("leaf"), nullptr);
+    EXPECT_FALSE(shallow.tree_error());
+    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement { return nested(10000, "leaf"); });
+    EXPECT_EQ(bounds_of(w, "top"), (Bounds{{0, 0}, {400, 300}}));
+    EXPECT_EQ(w.find("leaf"), nullptr);
+    EXPECT_EQ(w.tree_error(), GuiError::too_deep());
+    w.refresh();
+    frame(w);
+    EXPECT_EQ(w.tree_error(), GuiError::too_deep());
+}
+
 TEST_F(ElementTest, TextWrapsAndIsCutWithAnEllipsis) {
     const std::string words = "one two three four five six seven eight nine ten";
     Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {

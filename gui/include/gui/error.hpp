@@ -9,17 +9,19 @@ namespace gui {
 
 class GuiError {
 public:
-    enum class Kind : std::uint8_t { WindowFailed, BadKeystroke, BadButtons };
+    enum class Kind : std::uint8_t { WindowFailed, BadKeystroke, BadButtons, TooDeep };
 
     static GuiError window_failed() { return GuiError(Kind::WindowFailed, {}); }
     static GuiError bad_keystroke(std::string_view text) { return GuiError(Kind::BadKeystroke, std::string(text)); }
     static GuiError bad_buttons() { return GuiError(Kind::BadButtons, {}); }
+    static GuiError too_deep() { return GuiError(Kind::TooDeep, {}); }
 
     Kind kind() const { return kind_; }
     const std::string& detail() const { return detail_; }
 
     // "the window could not be opened", "not a keystroke: {}",
-    // "an alert takes one to three buttons"
+    // "an alert takes one to three buttons",
+    // "the element tree is deeper than 512 levels: what lies deeper is not shown"
     std::string display() const;
 
     bool operator==(const GuiError&) const = default;

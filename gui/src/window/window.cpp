@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "gui/text/text_system.hpp"
 
@@ -171,6 +172,15 @@ std::string Window::current_id_path() const {
         out += id.text();
     }
     return out;
+}
+
+bool Window::enter_element() {
+    if (++element_depth_ <= kMaxElementDepth) return true;
+    if (!tree_error_) {
+        tree_error_ = GuiError::too_deep();
+        std::fprintf(stderr, "%s\n", tree_error_->display().c_str());
+    }
+    return false;
 }
 
 void Window::push_text_style(const TextStyleRefinement& r) {

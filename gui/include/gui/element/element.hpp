@@ -45,18 +45,22 @@ public:
     AnyElement(const Entity<T>& view);     // NOLINT: defined in view.hpp
 
     explicit operator bool() const { return element_ != nullptr; }
-    LayoutId request_layout(Window& window, App& app) {
-        layout_id_ = element_->request_layout(window, app);
-        return layout_id_;
-    }
+    // Past the window's depth limit an element takes no room and is neither prepared
+    // nor painted.
+    LayoutId request_layout(Window& window, App& app);
     LayoutId layout_id() const { return layout_id_; }
-    void prepaint(Bounds bounds, Window& window, App& app) { element_->prepaint(bounds, window, app); }
-    void paint(Bounds bounds, Window& window, App& app) { element_->paint(bounds, window, app); }
+    void prepaint(Bounds bounds, Window& window, App& app) {
+        if (!cut_) element_->prepaint(bounds, window, app);
+    }
+    void paint(Bounds bounds, Window& window, App& app) {
+        if (!cut_) element_->paint(bounds, window, app);
+    }
     Element* get() const { return element_.get(); }
 
 private:
     std::unique_ptr<Element> element_;
     LayoutId layout_id_ = 0;
+    bool cut_ = false;
 };
 
 }  // namespace gui

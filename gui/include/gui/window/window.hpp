@@ -147,6 +147,13 @@ public:
     void pop_hidden() { --hidden_depth_; }
     bool is_hovered(HitboxId id) const;
     bool in_hidden() const { return hidden_depth_ > 0; }
+
+    // Element nesting while laying out: entering fails past kMaxElementDepth levels, which
+    // is reported once (to stderr, and kept in `tree_error`).
+    static constexpr int kMaxElementDepth = 512;
+    bool enter_element();
+    void leave_element() { --element_depth_; }
+    const std::optional<GuiError>& tree_error() const { return tree_error_; }
     // The id the next hitbox will get (prepaint): hitboxes of a subtree lie in a range.
     HitboxId next_hitbox_id() const { return static_cast<HitboxId>(next_.hitboxes.size() + 1); }
     // Whether the pointer is over a hitbox of the range [first, end).
@@ -291,6 +298,8 @@ private:
     bool drawing_ = false;
     bool dispatching_ = false;
     int hidden_depth_ = 0;
+    int element_depth_ = 0;
+    std::optional<GuiError> tree_error_;
     bool redraw_after_frame_ = false;
     bool default_prevented_ = false;
     Point mouse_position_{-1e9f, -1e9f};  // outside until the pointer comes
