@@ -38,6 +38,36 @@ TEST_F(AppTest, UpdateNotifyAndObserve) {
     EXPECT_EQ(seen, 4);
 }
 
+TEST_F(AppTest, AnEntityIsNotUpdatedInsideItsOwnUpdate) {
+    Entity<Counter> c = app.new_entity<Counter>([](Context<Counter>&) { return Counter{}; });
+    Entity<Counter> other = app.new_entity<Counter>([](Context<Counter>&) { return Counter{}; });
+    app.update(c, [&](Counter& outer, Context<Counter>&) {
+        const int inner = app.update(c, [](Counter& x, Context<Counter>&) { return x.value = 5; });
+        EXPECT_EQ(inner, 0);  // refused
+        app.update(other, [](Counter& x, Context<Counter>&) { x.value = 7; });
+        outer.value += 1;
+    });
+    EXPECT_EQ(app.read(c).value, 1);
+    EXPECT_EQ(app.read(other).value, 7);
+    app.update(c, [](Counter& x, Context<Counter>&) { x.value = 9; });  // free again afterwards
+    EXPECT_EQ(app.read(c).value, 9);
+}
+
+TEST_F(AppTest, AnObserverThatKeepsNotifyingItsEntityStops) {
+    Entity<Counter> c = app.new_entity<Counter>([](Context<Counter>&) { return Counter{}; });
+    Subscription s = app.observe(c, [&](App& a) {
+        a.update(c, [](Counter& x, Context<Counter>& cx) {
+            ++x.value;
+            cx.notify();
+        });
+    });
+    app.update(c, [](Counter&, Context<Counter>& cx) { cx.notify(); });
+    EXPECT_GT(app.read(c).value, 0);
+    int later = 0;
+    app.defer([&](App&) { later = 1; });  // the queue still runs afterwards
+    EXPECT_EQ(later, 1);
+}
+
 TEST_F(AppTest, EventsReachSubscribersWhileTheyLive) {
     Entity<Counter> emitter = app.new_entity<Counter>([](Context<Counter>&) { return Counter{}; });
     std::optional<Entity<Counter>> listener = app.new_entity<Counter>([&](Context<Counter>& cx) {

@@ -1,6 +1,7 @@
 #include "gui/app/app.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #include "gui/element/view.hpp"
@@ -90,33 +91,48 @@ void App::queue(Effect effect) {
     if (update_depth_ == 0) flush_effects();
 }
 
+void App::refuse_nested_update() {
+    std::fputs("an entity was updated inside its own update: the inner update is skipped\n", stderr);
+}
+
 void App::flush_effects() {
     if (flushing_) return;
     flushing_ = true;
-    ++update_depth_;  // effects queued meanwhile run in this same loop
-    while (!effects_.empty()) {
-        Effect e = std::move(effects_.front());
-        effects_.pop_front();
-        std::visit(
-            [&](auto& x) {
-                using X = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<X, Notified>) {
-                    observers_.call(x.id, *this);
-                    for (auto& [handle, w] : windows_) {
-                        if (w->rendered_view(x.id)) w->refresh();
-                    }
-                } else if constexpr (std::is_same_v<X, Emitted>) {
-                    event_handlers_.call({x.id, x.type}, x.event.get(), *this);
-                } else if constexpr (std::is_same_v<X, GlobalNotified>) {
-                    global_observers_.call(x.type, *this);
-                } else {
-                    x.f(*this);
-                }
-            },
-            e);
+    ++update_depth_;  // effects queued meanwhile run in this same loop, a round later
+    // Observers that keep notifying what they observe would never let the loop end.
+    constexpr int kMaxRounds = 1000;
+    for (int round = 0; !effects_.empty(); ++round) {
+        if (round == kMaxRounds) {
+            std::fprintf(stderr, "effects still queued after %d rounds are dropped\n", kMaxRounds);
+            effects_.clear();
+            break;
+        }
+        for (std::size_t n = effects_.size(); n > 0 && !effects_.empty(); --n) run_effect();
     }
     --update_depth_;
     flushing_ = false;
+}
+
+void App::run_effect() {
+    Effect e = std::move(effects_.front());
+    effects_.pop_front();
+    std::visit(
+        [&](auto& x) {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, Notified>) {
+                observers_.call(x.id, *this);
+                for (auto& [handle, w] : windows_) {
+                    if (w->rendered_view(x.id)) w->refresh();
+                }
+            } else if constexpr (std::is_same_v<X, Emitted>) {
+                event_handlers_.call({x.id, x.type}, x.event.get(), *this);
+            } else if constexpr (std::is_same_v<X, GlobalNotified>) {
+                global_observers_.call(x.type, *this);
+            } else {
+                x.f(*this);
+            }
+        },
+        e);
 }
 
 Task<void> App::timer(std::chrono::milliseconds delay) {

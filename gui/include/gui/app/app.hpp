@@ -82,6 +82,8 @@ public:
     // Entities.
     template <class T, class F>
     Entity<T> new_entity(F&& build);
+    // Runs `f(T&, Context<T>&)`. Inside an update of the same entity it is refused: `f`
+    // does not run and a value-initialised result comes back.
     template <class T, class F>
     decltype(auto) update(const Entity<T>& entity, F&& f);
     template <class T>
@@ -238,7 +240,9 @@ private:
     void queue(Effect effect);
     void note_access(EntityId id);
     void flush_effects();
+    void run_effect();
     void finish_quit();
+    void refuse_nested_update();
 
     std::unique_ptr<Platform> platform_;
     Window* drawing_ = nullptr;
@@ -334,9 +338,21 @@ Entity<T> App::new_entity(F&& build) {
 
 template <class T, class F>
 decltype(auto) App::update(const Entity<T>& entity, F&& f) {
+    using R = decltype(f(entity.value(), std::declval<Context<T>&>()));
+    // The object is already handed out: a second mutable reference is refused.
+    if (entity.updating()) {
+        refuse_nested_update();
+        if constexpr (std::is_void_v<R>) return;
+        else return R{};
+    }
     UpdateScope scope(*this);
     note_access(entity.id());
     const Entity<T> keep = entity;  // alive for the whole update
+    struct Lease {
+        bool& flag;
+        explicit Lease(bool& f) : flag(f) { flag = true; }
+        ~Lease() { flag = false; }
+    } lease(keep.updating());
     Context<T> cx(*this, keep.downgrade());
     return f(keep.value(), cx);
 }

@@ -19,6 +19,7 @@ struct EntityCellBase {
     explicit EntityCellBase(EntityId i) : id(i) {}
     virtual ~EntityCellBase() = default;
     EntityId id;
+    bool updating = false;  // an update of it is running
 };
 
 template <class T>
@@ -41,6 +42,7 @@ public:
 
     // For the app: the object itself.
     T& value() const { return *cell_->value; }
+    bool& updating() const { return cell_->updating; }
     explicit Entity(std::shared_ptr<detail::EntityCell<T>> cell) : cell_(std::move(cell)) {}
 
 private:
