@@ -69,12 +69,13 @@ QBrush brush(const Fill& f, const QRectF& r) {
 
 // Three box blurs of the alpha channel, each axis, approximate a Gaussian of sigma.
 void blur_alpha(QImage& img, float sigma) {
-    if (sigma <= 0) return;
+    if (!(sigma > 0) || !std::isfinite(sigma)) return;
     const int w = img.width(), h = img.height();
+    const auto index = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
     std::vector<float> a(static_cast<std::size_t>(w) * static_cast<std::size_t>(h)), tmp(a.size());
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < w; ++x) a[static_cast<std::size_t>(y * w + x)] = static_cast<float>(qAlpha(row[x]));
+        for (int x = 0; x < w; ++x) a[index(x, y)] = static_cast<float>(qAlpha(row[x]));
     }
     const int radius = std::max(1, static_cast<int>(std::lround(std::sqrt(12.0 * sigma * sigma / 3 + 1) / 2)));
     const auto pass = [&](std::vector<float>& src, std::vector<float>& dst, bool horizontal) {
@@ -83,12 +84,12 @@ void blur_alpha(QImage& img, float sigma) {
         for (int l = 0; l < lines; ++l) {
             const auto at = [&](int i) -> float {
                 if (i < 0 || i >= n) return 0.0f;
-                return src[static_cast<std::size_t>(horizontal ? l * w + i : i * w + l)];
+                return src[horizontal ? index(i, l) : index(l, i)];
             };
             float sum = 0;
             for (int i = -radius; i <= radius; ++i) sum += at(i);
             for (int i = 0; i < n; ++i) {
-                dst[static_cast<std::size_t>(horizontal ? l * w + i : i * w + l)] = sum * norm;
+                dst[horizontal ? index(i, l) : index(l, i)] = sum * norm;
                 sum += at(i + radius + 1) - at(i - radius);
             }
         }
@@ -100,7 +101,7 @@ void blur_alpha(QImage& img, float sigma) {
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const int v = std::clamp(static_cast<int>(std::lround(a[static_cast<std::size_t>(y * w + x)])), 0, 255);
+            const int v = std::clamp(static_cast<int>(std::lround(a[index(x, y)])), 0, 255);
             row[x] = qPremultiply(qRgba(255, 255, 255, v));
         }
     }
@@ -269,8 +270,11 @@ void QtPainter::fill_quad(QPainter& p, const QuadPrimitive& q) {
 }
 
 void QtPainter::shadow(QPainter& p, const ShadowPrimitive& s, float scale) {
-    const BoxShadow& sh = s.shadow;
+    BoxShadow sh = s.shadow;
     if (sh.color.transparent()) return;
+    // A NaN or infinite blur or spread draws as none.
+    if (!std::isfinite(sh.blur)) sh.blur = 0;
+    if (!std::isfinite(sh.spread)) sh.spread = 0;
     const QRectF box = to_qrect(s.bounds);
     const QRectF cast = box.translated(sh.offset.x, sh.offset.y).adjusted(-sh.spread, -sh.spread, sh.spread, sh.spread);
     const Corners cast_radii = grown(s.radii, sh.spread);

@@ -1,6 +1,8 @@
 // Frames built from views: element bounds, text, per-element state by id, scroll areas,
 // and the painted picture.
 
+#include <cmath>
+
 #include "gui/element/media.hpp"
 #include "gui/element/text.hpp"
 #include "gui_fixture.hpp"
@@ -166,6 +168,21 @@ TEST_F(ElementTest, PaintsRoundedBorderedShadowedQuadsTextAndIcons) {
     EXPECT_EQ(red(icon), 0x20);
     EXPECT_EQ(green(icon), 0xc0);
     EXPECT_EQ(blue(icon), 0x40);
+}
+
+TEST_F(ElementTest, NonFiniteShadowBlurAndSpreadDrawAHardShadow) {
+    struct Row {
+        float blur, spread;
+    };
+    for (const Row& r : {Row{std::nanf(""), 0}, Row{INFINITY, std::nanf("")}, Row{0, -INFINITY}}) {
+        Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+            return div().size_full().bg(rgb(0xffffff)).p(100).child(
+                div().size(50).bg(rgb(0x0000ff)).shadow({BoxShadow{rgb(0x000000), {0, 10}, r.blur, r.spread}}));
+        });
+        const BgraImage img = w.render_image();
+        EXPECT_EQ(img.pixel(125, 155) & 0xffffff, 0u) << r.blur << " " << r.spread;
+        EXPECT_EQ(img.pixel(125, 165) & 0xffffff, 0xffffffu) << r.blur << " " << r.spread;
+    }
 }
 
 TEST_F(ElementTest, HiddenElementsKeepTheirPlaceAndAreStillMeasured) {
