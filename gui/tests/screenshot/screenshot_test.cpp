@@ -38,10 +38,15 @@ TEST(Screenshot, TheScreenShowsWhatThePainterDraws) {
     auto handle = app.open_window(options, [&](Window&, App&) { return AnyView(view); });
     ASSERT_TRUE(handle.has_value());
     Window& w = *app.window(*handle);
-    // Let the display map and expose the window, and the first frame reach the screen.
+    // Let the display map and expose the window, and the first frame reach the screen:
+    // the card's blue shows where the layout put it.
+    std::optional<BgraImage> screen;
+    const auto shown = [&] {
+        screen = w.grab_screen();
+        return screen && screen->width > 180 && screen->height > 100 && (screen->pixel(180, 100) & 0xffffff) == 0x2060e0u;
+    };
     ASSERT_TRUE(app.run_until([&] { return !w.rendered_scene().primitives().empty(); }, std::chrono::seconds(10)));
-    app.run_until([] { return false; }, std::chrono::milliseconds(500));
-    const std::optional<BgraImage> screen = w.grab_screen();
+    app.run_until(shown, std::chrono::seconds(10));
     ASSERT_TRUE(screen.has_value()) << "the display gave no picture of the window";
     const BgraImage painted = w.render_image();
     ASSERT_EQ(screen->width, painted.width);
@@ -55,7 +60,6 @@ TEST(Screenshot, TheScreenShowsWhatThePainterDraws) {
     EXPECT_TRUE(gui::testing::save_png(*screen, folder + "/sample-screen.png"));
     EXPECT_TRUE(gui::testing::save_png(painted, folder + "/sample-painted.png"));
     EXPECT_LT(off, std::size_t(painted.width) * painted.height / 100) << off << " pixels differ";
-    // The card's blue is on the screen where the layout put it.
     EXPECT_EQ(screen->pixel(180, 100) & 0xffffff, 0x2060e0u);
 }
 
