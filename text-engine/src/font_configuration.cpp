@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/scope_guard.hpp"
+#include "text-engine/family_substitutes.hpp"
 
 namespace text {
 
@@ -201,6 +202,11 @@ std::string environment(const char* name) {
 std::shared_ptr<const FontConfiguration> system_font_configuration() {
     FcInit();
     return std::make_shared<SystemFontConfiguration>();
+}
+
+std::vector<std::string> family_substitutes(std::string_view family) {
+    const auto config = system_font_configuration();
+    return is_generic_name(family) ? config->generic_families(family) : config->substitutes(family);
 }
 
 FontSources system_font_sources() {

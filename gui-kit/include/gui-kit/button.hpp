@@ -1,0 +1,82 @@
+#pragma once
+// The kit's button: a label and an optional icon in one of four looks, focusable, pressed
+// by a click or by Enter or Space while focused. With a dropdown menu it opens a popup menu
+// under itself instead, built afresh each time it opens.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui-kit/popup_menu.hpp"
+#include "gui/element/component.hpp"
+#include "gui/element/div.hpp"
+
+namespace kit {
+
+enum class ButtonVariant : std::uint8_t { Primary, Secondary, Ghost, Danger };
+
+class Button final : public gui::Component {
+public:
+    explicit Button(gui::ElementId id) : id_(std::move(id)) {}
+
+    Button&& label(std::string text) {
+        label_ = std::move(text);
+        return std::move(*this);
+    }
+    Button&& icon(std::string path) {
+        icon_ = std::move(path);
+        return std::move(*this);
+    }
+    Button&& variant(ButtonVariant v) {
+        variant_ = v;
+        return std::move(*this);
+    }
+    Button&& primary() { return variant(ButtonVariant::Primary); }
+    Button&& ghost() { return variant(ButtonVariant::Ghost); }
+    Button&& danger() { return variant(ButtonVariant::Danger); }
+    Button&& tooltip(std::string text) {
+        tooltip_ = std::move(text);
+        return std::move(*this);
+    }
+    Button&& disabled(bool on) {
+        disabled_ = on;
+        return std::move(*this);
+    }
+    Button&& selected(bool on) {
+        selected_ = on;
+        return std::move(*this);
+    }
+    Button&& on_click(gui::Listener<gui::ClickEvent> f) {
+        on_click_ = std::move(f);
+        return std::move(*this);
+    }
+    Button&& dropdown_menu(PopupMenu::Builder fill) {
+        dropdown_ = std::move(fill);
+        return std::move(*this);
+    }
+    // Further styling of the button's own element (height, padding, cursor).
+    Button&& style(std::function<void(gui::Div&)> f) {
+        styles_.push_back(std::move(f));
+        return std::move(*this);
+    }
+
+protected:
+    gui::AnyElement build(gui::Window& window, gui::App& app) override;
+
+private:
+    gui::Div body(gui::Window& window, gui::App& app, bool open);
+
+    gui::ElementId id_;
+    std::string label_;
+    std::optional<std::string> icon_;
+    ButtonVariant variant_ = ButtonVariant::Secondary;
+    std::optional<std::string> tooltip_;
+    bool disabled_ = false;
+    bool selected_ = false;
+    gui::Listener<gui::ClickEvent> on_click_;
+    PopupMenu::Builder dropdown_;
+    std::vector<std::function<void(gui::Div&)>> styles_;
+};
+
+}  // namespace kit

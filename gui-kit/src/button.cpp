@@ -1,0 +1,97 @@
+#include "gui-kit/button.hpp"
+
+#include "gui-kit/icon.hpp"
+#include "gui-kit/popover.hpp"
+#include "gui-kit/theme.hpp"
+#include "gui-kit/tooltip.hpp"
+#include "gui/window/window.hpp"
+
+namespace kit {
+
+using namespace gui;
+
+namespace {
+
+struct Look {
+    std::string_view background, foreground, hover, active;
+};
+
+Look look_of(ButtonVariant v) {
+    switch (v) {
+    case ButtonVariant::Primary:
+        return {"primary.background", "primary.foreground", "primary.hover.background", "primary.active.background"};
+    case ButtonVariant::Secondary:
+        return {"secondary.background", "secondary.foreground", "secondary.hover.background", "secondary.active.background"};
+    case ButtonVariant::Ghost: return {"", "foreground", "accent.background", "secondary.active.background"};
+    case ButtonVariant::Danger:
+        return {"button.danger.background", "button.danger.foreground", "button.danger.hover.background",
+                "button.danger.active.background"};
+    }
+    return {};
+}
+
+struct DropdownState {
+    std::optional<Entity<PopupMenu>> menu;
+    Subscription dismiss;
+};
+
+bool activates(const KeyDownEvent& e) {
+    return !e.keystroke.modifiers.any() && (e.keystroke.key == "enter" || e.keystroke.key == "space");
+}
+
+}  // namespace
+
+Div Button::body(Window& window, App& app, bool open) {
+    const Look look = look_of(variant_);
+    const auto focus = window.element_state<FocusHandle>(id_, [&] { return app.focus_handle().tab_stop(true); });
+    Div d = div().id(id_).track_focus(*focus).role("button").label(label_).flex_row().items_center().justify_center()
+                .gap(6).h(32).px(12).rounded(6).flex_shrink_0().whitespace_nowrap().text_size(13).line_height(18)
+                .font_weight(500).text_color(color(app, look.foreground));
+    if (!look.background.empty()) d.bg(color(app, look.background));
+    if (selected_ || open) d.bg(color(app, "accent.background"));
+    d.focus_visible(refine().shadow({BoxShadow{color(app, "ring"), {}, 0, 2}}));
+    if (icon_) d.child(kit::icon(*icon_));
+    if (!label_.empty()) d.child(label_);
+    if (tooltip_) d.tooltip(kit::tooltip(*tooltip_));
+    if (disabled_) {
+        d.opacity(0.5f);
+    } else {
+        // A click does not take keyboard focus from where it is; Tab reaches the button.
+        d.cursor_pointer().hover(refine().bg(color(app, look.hover))).active(refine().bg(color(app, look.active)))
+            .on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window& w, App&) { w.prevent_default(); });
+        if (on_click_) {
+            d.on_click(on_click_);
+            d.on_key_down([f = on_click_](const KeyDownEvent& e, Window& w, App& a) {
+                if (!activates(e)) return;
+                a.stop_propagation();
+                f(ClickEvent{}, w, a);
+            });
+        }
+    }
+    for (const auto& f : styles_) f(d);
+    return d;
+}
+
+AnyElement Button::build(Window& window, App& app) {
+    if (!dropdown_ || disabled_) return body(window, app, false);
+    const ElementId popover_id(id_.text(), "dropdown");
+    const Entity<PopoverState> popover = Popover::state(window, popover_id);
+    const auto dropdown = window.element_state<DropdownState>(popover_id, [] { return DropdownState{}; });
+    const bool open = popover.value().open;
+    if (!open) dropdown->menu.reset();
+    Div trigger = body(window, app, open);
+    return Popover(popover_id)
+        .trigger([t = std::make_shared<Div>(std::move(trigger))](bool) mutable -> AnyElement { return std::move(*t); })
+        .content([dropdown, popover, fill = dropdown_](Window& w, App& a) -> AnyElement {
+            if (!dropdown->menu) {
+                dropdown->menu = PopupMenu::build(w, a, fill);
+                w.focus(dropdown->menu->value().focus_handle());
+                dropdown->dismiss = a.subscribe<DismissEvent>(*dropdown->menu, [popover, handle = w.handle()](const DismissEvent&, App& app2) {
+                    if (Window* win = app2.window(handle)) Popover::dismiss(popover, *win, app2);
+                });
+            }
+            return AnyElement(*dropdown->menu);
+        });
+}
+
+}  // namespace kit

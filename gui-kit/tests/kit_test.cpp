@@ -1,0 +1,223 @@
+// The kit's controls in a window: theme, buttons, popup menus from a dropdown, text input
+// (typed and composed by an IME), switch, dialogs, notifications and tooltips.
+
+#include "gui-kit/button.hpp"
+#include "gui-kit/switch.hpp"
+#include "gui-kit/text_input.hpp"
+#include "gui-kit/theme.hpp"
+#include "gui-kit/tooltip.hpp"
+#include "kit_fixture.hpp"
+
+namespace {
+
+using namespace gui;
+using kit::test::KitTest;
+namespace drive = gui::testing;
+
+struct Rename : ActionOf<Rename> {
+    static constexpr std::string_view kName = "test::Rename";
+};
+
+TEST_F(KitTest, ThemeConfigurationsAndModes) {
+    const kit::ThemeConfig light = kit::default_config(kit::ThemeMode::Light);
+    const kit::ThemeConfig brand = light.with({{"primary.background", "#d70a0f"}, {"ring", "#d70a0f80"},
+                                               {"overlay", "#abc"}, {"caret", "#zzzzzz"}});
+    EXPECT_EQ(brand.colors.at("primary.background"), rgb(0xd70a0f));
+    EXPECT_EQ(brand.colors.at("ring"), rgba(0xd70a0f80));
+    EXPECT_EQ(brand.colors.at("overlay"), light.colors.at("overlay"));  // not a colour text: skipped
+    EXPECT_EQ(brand.colors.at("caret"), light.colors.at("caret"));
+    int changes = 0;
+    Subscription s = app.observe_global<kit::Theme>([&](App&) { ++changes; });
+    kit::Theme::install(app, brand, kit::default_config(kit::ThemeMode::Dark));
+    EXPECT_EQ(kit::color(app, "primary.background"), rgb(0xd70a0f));
+    kit::Theme::change(app, kit::ThemeMode::Dark);
+    EXPECT_TRUE(kit::Theme::global(app).is_dark());
+    EXPECT_EQ(kit::color(app, "background"), kit::default_config(kit::ThemeMode::Dark).colors.at("background"));
+    EXPECT_EQ(kit::color(app, "no.such.key"), kTransparent);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(KitTest, ButtonsActOnClicksAndOnEnterOrSpaceWhenFocused) {
+    int pressed = 0;
+    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
+        return div().p(20).flex_row().gap(8)
+            .child(kit::Button("save").label("Save").primary().on_click([&](const ClickEvent&, Window&, App&) { ++pressed; }))
+            .child(kit::Button("off").label("Off").disabled(true).on_click([&](const ClickEvent&, Window&, App&) { ++pressed; }));
+    });
+    click(w, "save");
+    EXPECT_EQ(pressed, 1);
+    click(w, "off");
+    EXPECT_EQ(pressed, 1);
+    w.blur();
+    drive::key(w, "tab");
+    frame(w);
+    drive::key(w, "enter");
+    drive::key(w, "space", {}, " ");
+    drive::key(w, "enter", Modifiers{.shift = true});
+    EXPECT_EQ(pressed, 3);
+}
+
+TEST_F(KitTest, ADropdownOpensAPopupMenuAndAChosenItemActsOnTheFocusedElement) {
+    FocusHandle editor = app.focus_handle();
+    int renamed = 0, handled = 0;
+    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
+        return div().size_full().track_focus(editor).on_action<Rename>([&](const Rename&, Window&, App&) { ++renamed; })
+            .child(div().p(20).child(kit::Button("layer").label("Layer").ghost().dropdown_menu([&](kit::PopupMenu m, Window&, App&) {
+                return std::move(m).item("Rename", Rename{}).separator().item("Locked", Rename{}, true, true)
+                    .entry("Duplicate", [&](Window&, App&) { ++handled; }).action_context(editor);
+            })));
+    });
+    w.focus(editor);
+    frame(w);
+    click(w, "layer");
+    ASSERT_NE(w.find("menu-item:0"), nullptr);
+    EXPECT_EQ(w.find("menu-item:0")->label, "Rename");
+    click(w, "menu-item:2");  // disabled: nothing, still open
+    EXPECT_NE(w.find("menu-item:0"), nullptr);
+    click(w, "menu-item:0");
+    EXPECT_EQ(renamed, 1);
+    EXPECT_EQ(w.find("menu-item:0"), nullptr);  // chosen: closed
+    EXPECT_TRUE(editor.is_focused(w));
+    click(w, "layer");  // a fresh menu, worked from the keys
+    drive::key(w, "down");
+    drive::key(w, "down");
+    drive::key(w, "enter");
+    frame(w);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(w.find("menu-item:0"), nullptr);
+    click(w, "layer");
+    drive::click(w, {480, 380});  // a press outside closes it
+    frame(w);
+    EXPECT_EQ(w.find("menu-item:0"), nullptr);
+}
+
+TEST_F(KitTest, TextTypedAndComposedIntoAnInput) {
+    std::optional<Entity<kit::InputState>> state;
+    std::vector<kit::InputEvent::Kind> events;
+    Subscription sub;
+    Window& w = open_kit([&](Window& win, Context<test::Sketch>& cx) -> AnyElement {
+        if (!state) {
+            state = cx.app().new_entity<kit::InputState>([&](Context<kit::InputState>& c) {
+                return kit::InputState(win, c).placeholder("RRGGBB");
+            });
+            sub = cx.app().subscribe<kit::InputEvent>(*state, [&](const kit::InputEvent& e, App&) { events.push_back(e.kind); });
+        }
+        return div().p(20).w(300).child(kit::text_input(*state));
+    });
+    frame(w);
+    const ElementRecord* box = w.find(std::string("input:") + std::to_string(state->id()));
+    ASSERT_NE(box, nullptr);
+    drive::click(w, box->bounds.center());
+    frame(w);
+    drive::type(w, "Hello Wrld");
+    drive::key(w, "left");
+    drive::key(w, "left");
+    drive::key(w, "left");
+    drive::type(w, "o");
+    drive::key(w, "end");
+    drive::key(w, "backspace");
+    EXPECT_EQ(app.read(*state).text(), "Hello Worl");
+    frame(w);
+    // An input method composes, then commits.
+    drive::ime_preedit(w, "ni", 2);
+    EXPECT_EQ(app.read(*state).text(), "Hello Worlni");
+    EXPECT_EQ(app.read(*state).marked(), (TextRange{10, 12}));
+    drive::ime_preedit(w, "nih", 3);
+    drive::ime_commit(w, "你好");
+    EXPECT_EQ(app.read(*state).text(), "Hello Worl你好");
+    EXPECT_FALSE(app.read(*state).marked());
+    EXPECT_EQ(app.read(*state).caret(), app.read(*state).text().size());
+    drive::key(w, "a", Modifiers{.control = true});
+    drive::key(w, "c", Modifiers{.control = true});
+    EXPECT_EQ(app.read_from_clipboard(), "Hello Worl你好");
+    EXPECT_EQ(events.front(), kit::InputEvent::Kind::Focus);
+    EXPECT_GT(std::count(events.begin(), events.end(), kit::InputEvent::Kind::Change), 10);
+    drive::key(w, "enter", Modifiers{.control = true});
+    EXPECT_EQ(events.back(), kit::InputEvent::Kind::PressEnter);
+}
+
+TEST_F(KitTest, AMultiLineInputTakesNewLines) {
+    std::optional<Entity<kit::InputState>> state;
+    Window& w = open_kit([&](Window& win, Context<test::Sketch>& cx) -> AnyElement {
+        if (!state) {
+            state = cx.app().new_entity<kit::InputState>([&](Context<kit::InputState>& c) { return kit::InputState(win, c).multi_line(true); });
+        }
+        return div().p(20).w(300).child(kit::text_input(*state));
+    });
+    w.focus(app.read(*state).focus_handle());
+    frame(w);
+    drive::type(w, "one");
+    drive::key(w, "enter");
+    drive::type(w, "two");
+    frame(w);
+    drive::key(w, "up");
+    drive::type(w, "!");
+    EXPECT_EQ(app.read(*state).text(), "one!\ntwo");
+}
+
+TEST_F(KitTest, SwitchReportsTheOtherState) {
+    bool on = false;
+    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
+        return div().p(20).child(kit::Switch("snap").label("Snap").checked(on).on_click([&](bool next, Window& win, App&) {
+            on = next;
+            win.refresh();
+        }));
+    });
+    click(w, "snap");
+    EXPECT_TRUE(on);
+    EXPECT_TRUE(w.find("snap")->selected);
+    drive::key(w, "space", {}, " ");
+    EXPECT_FALSE(on);
+}
+
+TEST_F(KitTest, DialogsTakeFocusAndEscapeClosesThem) {
+    FocusHandle editor = app.focus_handle();
+    int closed = 0;
+    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full().track_focus(editor); });
+    w.focus(editor);
+    kit::open_dialog(w, app, kit::Dialog{"Composition settings", [](Window&, App&) -> AnyElement { return div().id("body").h(80); },
+                                         {}, 400, true, [&](Window&, App&) { ++closed; }});
+    frame(w);
+    ASSERT_NE(w.find("dialog:0"), nullptr);
+    EXPECT_EQ(bounds_of(w, "dialog:0").size.width, 400);
+    EXPECT_FALSE(editor.is_focused(w));
+    drive::key(w, "escape");
+    frame(w);
+    EXPECT_EQ(w.find("dialog:0"), nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(editor.is_focused(w));
+    kit::open_sheet(w, app, kit::Sheet{"Render", [](Window&, App&) -> AnyElement { return "Queue"; }});
+    frame(w);
+    EXPECT_EQ(bounds_of(w, "sheet").size.width, 360);
+    click(w, "sheet-close");
+    EXPECT_EQ(w.find("sheet"), nullptr);
+}
+
+TEST_F(KitTest, NotificationsStackAndClose) {
+    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); });
+    kit::push_notification(w, app, kit::Notification{kit::Notification::Kind::Success, "Exported", "intro.mp4", false});
+    kit::push_notification(w, app, kit::Notification{kit::Notification::Kind::Error, "Render failed", "", false});
+    frame(w);
+    const Bounds first = bounds_of(w, "notification:1"), second = bounds_of(w, "notification:2");
+    EXPECT_EQ(first.right(), 500 - 16);
+    EXPECT_GT(second.top(), first.bottom());
+    click(w, "notification-close:1");
+    EXPECT_EQ(w.find("notification:1"), nullptr);
+    EXPECT_EQ(bounds_of(w, "notification:2").top(), 16);
+}
+
+TEST_F(KitTest, TooltipsShowAfterThePointerRests) {
+    app.bind_keys({*KeyBinding::make("cmd-r", Rename{})});
+    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
+        return div().p(20).child(div().id("target").size(40).tooltip(kit::tooltip("Rename", std::make_shared<Rename>())));
+    });
+    drive::mouse_move(w, bounds_of(w, "target").center());
+    EXPECT_EQ(w.find("tooltip"), nullptr);
+    ASSERT_TRUE(app.run_until([&] { return w.find("tooltip") != nullptr; }, std::chrono::seconds(3)));
+    EXPECT_GT(bounds_of(w, "tooltip").top(), bounds_of(w, "target").center().y);
+    drive::mouse_move(w, {450, 350});
+    frame(w);
+    EXPECT_EQ(w.find("tooltip"), nullptr);
+}
+
+}  // namespace

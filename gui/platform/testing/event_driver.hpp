@@ -1,0 +1,43 @@
+#pragma once
+// Drives a window with synthetic events as the platform would deliver them (for tests):
+// each call builds the platform's own event and sends it to the window at once.
+
+#include <string>
+#include <vector>
+
+#include "gui/input/events.hpp"
+#include "gui/platform/platform.hpp"
+
+namespace gui {
+class Window;
+}
+
+namespace gui::testing {
+
+// Makes the test run on the headless platform (call before the first app is made).
+void use_offscreen_platform();
+
+void mouse_down(Window& w, Point at, MouseButton button = MouseButton::Left, Modifiers m = {});
+void mouse_up(Window& w, Point at, MouseButton button = MouseButton::Left, Modifiers m = {});
+void mouse_move(Window& w, Point at, bool left_held = false);
+void click(Window& w, Point at, MouseButton button = MouseButton::Left, Modifiers m = {});
+void scroll(Window& w, Point at, Point pixels);
+// A key by its name ("a", "enter", "tab", "left", ","), with what it types when it types.
+void key(Window& w, const std::string& name, Modifiers m = {}, const std::string& text = {});
+// Keys that type each character of plain ASCII text.
+void type(Window& w, const std::string& text);
+// An input method composing `preedit` with its caret at `cursor` (a UTF-16 offset), or
+// committing `commit`.
+void ime_preedit(Window& w, const std::string& preedit, int cursor);
+void ime_commit(Window& w, const std::string& commit);
+void drop_files(Window& w, Point at, const std::vector<std::string>& paths);
+// Answers the open alert with its button `index`; false when no alert is open.
+bool answer_alert(std::size_t index);
+// Cancels the open file dialog; false when none is open.
+bool cancel_file_dialog();
+// Writes a picture as a PNG file; false when that fails.
+bool save_png(const BgraImage& image, const std::string& path);
+// Runs the platform's pending events (deliveries posted to the UI thread).
+void pump();
+
+}  // namespace gui::testing

@@ -1,0 +1,56 @@
+#pragma once
+// An app on Qt's headless platform, and a window showing a view built from a closure.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "event_driver.hpp"
+#include "gui/app/app.hpp"
+#include "gui/element/div.hpp"
+#include "gui/element/view.hpp"
+#include "gui/window/window.hpp"
+
+namespace gui::test {
+
+inline std::unique_ptr<Platform> offscreen_platform() {
+    testing::use_offscreen_platform();
+    return make_platform();
+}
+
+// A view that renders whatever its closure builds.
+struct Sketch {
+    std::function<AnyElement(Window&, Context<Sketch>&)> build;
+    AnyElement render(Window& w, Context<Sketch>& cx) { return build(w, cx); }
+};
+
+class GuiTest : public ::testing::Test {
+protected:
+    GuiTest() : app(offscreen_platform()) {}
+
+    // Opens a window of `size` showing `build`, with its first frame drawn.
+    Window& open(std::function<AnyElement(Window&, Context<Sketch>&)> build, Size size = {400, 300}) {
+        WindowOptions options;
+        options.size = size;
+        view.emplace(app.new_entity<Sketch>([&](Context<Sketch>&) { return Sketch{std::move(build)}; }));
+        auto handle = app.open_window(options, [this](Window&, App&) { return AnyView(*view); });
+        EXPECT_TRUE(handle.has_value());
+        Window& w = *app.window(*handle);
+        w.draw_now();
+        return w;
+    }
+
+    // Draws the next frame if one is due.
+    static void frame(Window& w) { w.draw_now(); }
+
+    Bounds bounds_of(Window& w, std::string_view path) {
+        const ElementRecord* r = w.find(path);
+        EXPECT_NE(r, nullptr) << "no element " << path;
+        return r ? r->bounds : Bounds{};
+    }
+
+    App app;
+    std::optional<Entity<Sketch>> view;
+};
+
+}  // namespace gui::test
