@@ -1,0 +1,50 @@
+// Kinds whose kernels are still to come leave the picture as it is.
+
+#include "compositor/effect_op.hpp"
+
+namespace compositor::ops {
+
+void ColorCorrect::apply(FloatImage&, const EffectContext&) const {}
+void Levels::apply(FloatImage&, const EffectContext&) const {}
+void Curves::apply(FloatImage&, const EffectContext&) const {}
+void ChromaKey::apply(FloatImage&, const EffectContext&) const {}
+void Lut::apply(FloatImage&, const EffectContext&) const {}
+void Fill::apply(FloatImage&, const EffectContext&) const {}
+void Mosaic::apply(FloatImage&, const EffectContext&) const {}
+void Posterize::apply(FloatImage&, const EffectContext&) const {}
+void FindEdges::apply(FloatImage&, const EffectContext&) const {}
+void Noise::apply(FloatImage&, const EffectContext&) const {}
+void BlackWhite::apply(FloatImage&, const EffectContext&) const {}
+void Sepia::apply(FloatImage&, const EffectContext&) const {}
+void Invert::apply(FloatImage&, const EffectContext&) const {}
+void Colorize::apply(FloatImage&, const EffectContext&) const {}
+void LumaKey::apply(FloatImage&, const EffectContext&) const {}
+void Twirl::apply(FloatImage&, const EffectContext&) const {}
+void Bulge::apply(FloatImage&, const EffectContext&) const {}
+void Mirror::apply(FloatImage&, const EffectContext&) const {}
+void Vignette::apply(FloatImage&, const EffectContext&) const {}
+void Letterbox::apply(FloatImage&, const EffectContext&) const {}
+void BlurArea::apply(FloatImage&, const EffectContext&) const {}
+void Tone::apply(FloatImage&, const EffectContext&) const {}
+void RadialBlur::apply(FloatImage&, const EffectContext&) const {}
+void ToneMap::apply(FloatImage&, const EffectContext&) const {}
+void PhotoFilter::apply(FloatImage&, const EffectContext&) const {}
+void DizoreTile::apply(FloatImage&, const EffectContext&) const {}
+void Outline::apply(FloatImage&, const EffectContext&) const {}
+void WaveWarp::apply(FloatImage&, const EffectContext&) const {}
+void Turbulence::apply(FloatImage&, const EffectContext&) const {}
+void Offset::apply(FloatImage&, const EffectContext&) const {}
+void CornerPin::apply(FloatImage&, const EffectContext&) const {}
+void Puppet::apply(FloatImage&, const EffectContext&) const {}
+void Reposition::apply(FloatImage&, const EffectContext&) const {}
+void Paint::apply(FloatImage&, const EffectContext&) const {}
+void Particles::apply(FloatImage&, const EffectContext&) const {}
+void Timecode::apply(FloatImage&, const EffectContext&) const {}
+void LensFlare::apply(FloatImage&, const EffectContext&) const {}
+void Choker::apply(FloatImage&, const EffectContext&) const {}
+void Bevel::apply(FloatImage&, const EffectContext&) const {}
+void Median::apply(FloatImage&, const EffectContext&) const {}
+void Denoise::apply(FloatImage&, const EffectContext&) const {}
+void Wipe::apply(FloatImage&, const EffectContext&) const {}
+
+}  // namespace compositor::ops
