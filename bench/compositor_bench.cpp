@@ -1,0 +1,128 @@
+// The heaviest CPU effect kernels and compositing steps on HD and UHD pictures: Gaussian
+// blurs of radius 4, 32 and 200, a drop shadow, a glow, a ten-layer composite with mattes
+// and a masked adjustment mix, and a rotating affine warp. Each runs on every core and on
+// one core, against a bare memcpy of the picture's bytes, which is what a step bound by
+// memory speed comes close to.
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "compositor/cpu_steps.hpp"
+#include "compositor/effect_op.hpp"
+#include "compositor/warp_affine.hpp"
+#include "support/cores.hpp"
+
+namespace {
+
+using namespace compositor;
+
+FloatImage picture(std::size_t width, std::size_t height, std::size_t salt) {
+    FloatImage image = raster::new_float_image(width, height, 4, 0.0f);
+    for (std::size_t i = 0; i < width * height; ++i) {
+        const std::size_t h = (i * 2654435761u + salt * 40503u) % 1024;
+        const float a = h < 100 ? 0.0f : 0.3f + 0.7f * float(h % 97) / 96;
+        float* p = image.samples.data() + i * 4;
+        p[0] = a * float(h % 31) / 30, p[1] = a * float(h % 17) / 16, p[2] = a * float(h % 13) / 12, p[3] = a;
+    }
+    return image;
+}
+
+// A memcpy of `bytes`, the bare reference.
+struct Copy {
+    std::vector<char> from, to;
+    explicit Copy(std::size_t bytes) : from(bytes, 1), to(bytes) {}
+    void operator()() {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+    }
+};
+
+void kernel_bench(benchmark::State& state, const EffectOp& op) {
+    const auto width = std::size_t(state.range(0)), height = std::size_t(state.range(1));
+    const FloatImage source = picture(width, height, 1);
+    const EffectContext context{{0, 0, double(width), double(height)}, {0, 0}, 1};
+    FloatImage work;
+    Copy copy(source.samples.size() * sizeof(float));
+    bench::run_on_cores(
+        state, double(width * height), "memcpy", [&] { work = source; },
+        [&] { effect_kernel(op).apply(work, context); }, copy);
+}
+
+void BM_GaussianBlur(benchmark::State& state) { kernel_bench(state, ops::Blur{float(state.range(2))}); }
+
+void BM_DropShadow(benchmark::State& state) {
+    kernel_bench(state, ops::DropShadow{{0, 0, 0, 1}, 0.8f, 135, 20, 16});
+}
+
+void BM_Glow(benchmark::State& state) { kernel_bench(state, ops::Glow{std::nullopt, 0.5f, 12, 1.2f}); }
+
+// Ten layers: three matted, seven normal, one multiply, one screen, and a masked
+// adjustment mix; the reference copies each layer's bytes once.
+void BM_Composite(benchmark::State& state) {
+    const auto width = std::size_t(state.range(0)), height = std::size_t(state.range(1));
+    std::vector<FloatImage> layers;
+    for (std::size_t i = 0; i < 10; ++i) layers.push_back(picture(width, height, i + 2));
+    FloatImage matte = picture(width, height, 99);
+    for (std::size_t i = 3; i < matte.samples.size(); i += 4) matte.samples[i] = matte.samples[i] > 0.5f ? 1.0f : 0.0f;
+    FloatImage coverage = raster::new_float_image(width, height, 1, 0.0f);
+    for (std::size_t i = 0; i < coverage.samples.size(); ++i) coverage.samples[i] = float(i % width) / float(width);
+    const FloatImage background = picture(width, height, 0);
+    SharedImage acc;
+    std::vector<SharedImage> matted(3);
+    Copy copy(background.samples.size() * sizeof(float) * 10);
+    bench::run_on_cores(
+        state, double(width * height), "memcpy",
+        [&] {
+            acc = SharedImage(background);
+            for (std::size_t i = 0; i < 3; ++i) matted[i] = SharedImage(layers[i]);
+        },
+        [&] {
+            for (std::size_t i = 0; i < 10; ++i) {
+                if (i < 3) apply_matte(matted[i], matte, MatteMode::Alpha);
+                const FloatImage& layer = i < 3 ? *matted[i] : layers[i];
+                const BlendMode mode = i == 5 ? BlendMode::Multiply : i == 7 ? BlendMode::Screen : BlendMode::Normal;
+                if (i == 9) {
+                    acc = composite_layer(*acc, layer, &coverage, 0.8f);
+                } else {
+                    blend_onto(acc, layer, mode);
+                }
+            }
+        },
+        copy);
+}
+
+void BM_WarpAffineRotated(benchmark::State& state) {
+    const auto width = std::size_t(state.range(0)), height = std::size_t(state.range(1));
+    const FloatImage source = picture(width, height, 1);
+    const double t = 10 * 3.141592653589793 / 180, s = 0.9;
+    const Affine forward{s * std::cos(t), s * std::sin(t), -s * std::sin(t), s * std::cos(t), double(width) * 0.1, 0};
+    SharedImage out;
+    Copy copy(source.samples.size() * sizeof(float));
+    bench::run_on_cores(
+        state, double(width * height), "memcpy", [] {},
+        [&] { out = warp_affine(source, width, height, forward, 1); }, copy);
+}
+
+constexpr std::int64_t kHd[] = {1920, 1080}, kUhd[] = {3840, 2160};
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Args({kHd[0], kHd[1]})->Args({kUhd[0], kUhd[1]});
+}
+
+void blur_sizes(benchmark::internal::Benchmark* b) {
+    for (const auto* size : {kHd, kUhd}) {
+        for (const std::int64_t radius : {4, 32, 200}) b->Args({size[0], size[1], radius});
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_GaussianBlur)->Apply(blur_sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DropShadow)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Glow)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Composite)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WarpAffineRotated)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_MAIN();
