@@ -4,12 +4,6 @@
 
 namespace compositor::ops {
 
-void ColorCorrect::apply(FloatImage&, const EffectContext&) const {}
-void Levels::apply(FloatImage&, const EffectContext&) const {}
-void Curves::apply(FloatImage&, const EffectContext&) const {}
-void ChromaKey::apply(FloatImage&, const EffectContext&) const {}
-void Lut::apply(FloatImage&, const EffectContext&) const {}
-void Fill::apply(FloatImage&, const EffectContext&) const {}
 void Mosaic::apply(FloatImage&, const EffectContext&) const {}
 void Posterize::apply(FloatImage&, const EffectContext&) const {}
 void FindEdges::apply(FloatImage&, const EffectContext&) const {}
@@ -18,17 +12,13 @@ void BlackWhite::apply(FloatImage&, const EffectContext&) const {}
 void Sepia::apply(FloatImage&, const EffectContext&) const {}
 void Invert::apply(FloatImage&, const EffectContext&) const {}
 void Colorize::apply(FloatImage&, const EffectContext&) const {}
-void LumaKey::apply(FloatImage&, const EffectContext&) const {}
 void Twirl::apply(FloatImage&, const EffectContext&) const {}
 void Bulge::apply(FloatImage&, const EffectContext&) const {}
 void Mirror::apply(FloatImage&, const EffectContext&) const {}
 void Vignette::apply(FloatImage&, const EffectContext&) const {}
 void Letterbox::apply(FloatImage&, const EffectContext&) const {}
 void BlurArea::apply(FloatImage&, const EffectContext&) const {}
-void Tone::apply(FloatImage&, const EffectContext&) const {}
 void RadialBlur::apply(FloatImage&, const EffectContext&) const {}
-void ToneMap::apply(FloatImage&, const EffectContext&) const {}
-void PhotoFilter::apply(FloatImage&, const EffectContext&) const {}
 void DizoreTile::apply(FloatImage&, const EffectContext&) const {}
 void Outline::apply(FloatImage&, const EffectContext&) const {}
 void WaveWarp::apply(FloatImage&, const EffectContext&) const {}
