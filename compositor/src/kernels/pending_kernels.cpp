@@ -20,7 +20,6 @@ void Letterbox::apply(FloatImage&, const EffectContext&) const {}
 void BlurArea::apply(FloatImage&, const EffectContext&) const {}
 void RadialBlur::apply(FloatImage&, const EffectContext&) const {}
 void DizoreTile::apply(FloatImage&, const EffectContext&) const {}
-void Outline::apply(FloatImage&, const EffectContext&) const {}
 void WaveWarp::apply(FloatImage&, const EffectContext&) const {}
 void Turbulence::apply(FloatImage&, const EffectContext&) const {}
 void Offset::apply(FloatImage&, const EffectContext&) const {}
@@ -31,10 +30,6 @@ void Paint::apply(FloatImage&, const EffectContext&) const {}
 void Particles::apply(FloatImage&, const EffectContext&) const {}
 void Timecode::apply(FloatImage&, const EffectContext&) const {}
 void LensFlare::apply(FloatImage&, const EffectContext&) const {}
-void Choker::apply(FloatImage&, const EffectContext&) const {}
-void Bevel::apply(FloatImage&, const EffectContext&) const {}
-void Median::apply(FloatImage&, const EffectContext&) const {}
-void Denoise::apply(FloatImage&, const EffectContext&) const {}
 void Wipe::apply(FloatImage&, const EffectContext&) const {}
 
 }  // namespace compositor::ops
