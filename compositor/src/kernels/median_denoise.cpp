@@ -3,47 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
-#include "color_steps.hpp"
 #include "compositor/ops/refine.hpp"
-#include "rows.hpp"
+#include "luma_snapshot.hpp"
 #include "units.hpp"
 
 namespace compositor::ops {
-
-namespace {
-
-// The picture's samples with the luminance of every pixel beside them.
-struct Snapshot {
-    std::vector<float> samples;
-    std::vector<float> luma;
-    std::int64_t width, height;
-
-    explicit Snapshot(const FloatImage& picture)
-        : samples(picture.samples), luma(picture.width * picture.height),
-          width(std::int64_t(picture.width)), height(std::int64_t(picture.height)) {
-        parallel_rows(picture.height, [&](std::size_t first, std::size_t last) {
-            for (std::size_t i = first * picture.width; i < last * picture.width; ++i) {
-                luma[i] = luma709(samples[i * 4], samples[i * 4 + 1], samples[i * 4 + 2]);
-            }
-        });
-    }
-
-    // The index of the pixel nearest (x, y) inside the picture.
-    std::size_t held(std::int64_t x, std::int64_t y) const {
-        return std::size_t(std::clamp<std::int64_t>(y, 0, height - 1) * width + std::clamp<std::int64_t>(x, 0, width - 1));
-    }
-};
-
-}  // namespace
 
 void Median::apply(FloatImage& picture, const EffectContext& context) const {
     if (!(radius > 0)) return;
     const double p = std::round(static_cast<double>(radius) * context.scale);
     const std::int64_t r = p < 2 ? 1 : 2;
     const std::size_t n = std::size_t((2 * r + 1) * (2 * r + 1));
-    const Snapshot snap(picture);
+    const LumaSnapshot snap(picture);
     for_each_row(picture, [&](float* row, std::size_t y) {
         std::array<std::size_t, 25> window{};
         std::array<float, 25> l{};
@@ -75,7 +47,7 @@ void Denoise::apply(FloatImage& picture, const EffectContext&) const {
     if (!(amount > 0)) return;
     const float sr = std::fmin(amount, 1.0f) * 0.15f + 0.01f;
     const float spread = (sr * 2) * sr;
-    const Snapshot snap(picture);
+    const LumaSnapshot snap(picture);
     for_each_row(picture, [&](float* row, std::size_t y) {
         for (std::int64_t x = 0; x < snap.width; ++x) {
             const float lc = snap.luma[snap.held(x, std::int64_t(y))];

@@ -4,20 +4,9 @@
 
 namespace compositor::ops {
 
-void Mosaic::apply(FloatImage&, const EffectContext&) const {}
-void Posterize::apply(FloatImage&, const EffectContext&) const {}
-void FindEdges::apply(FloatImage&, const EffectContext&) const {}
-void Noise::apply(FloatImage&, const EffectContext&) const {}
-void BlackWhite::apply(FloatImage&, const EffectContext&) const {}
-void Sepia::apply(FloatImage&, const EffectContext&) const {}
-void Invert::apply(FloatImage&, const EffectContext&) const {}
-void Colorize::apply(FloatImage&, const EffectContext&) const {}
 void Twirl::apply(FloatImage&, const EffectContext&) const {}
 void Bulge::apply(FloatImage&, const EffectContext&) const {}
 void Mirror::apply(FloatImage&, const EffectContext&) const {}
-void Vignette::apply(FloatImage&, const EffectContext&) const {}
-void Letterbox::apply(FloatImage&, const EffectContext&) const {}
-void BlurArea::apply(FloatImage&, const EffectContext&) const {}
 void RadialBlur::apply(FloatImage&, const EffectContext&) const {}
 void DizoreTile::apply(FloatImage&, const EffectContext&) const {}
 void WaveWarp::apply(FloatImage&, const EffectContext&) const {}

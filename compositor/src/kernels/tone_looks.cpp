@@ -3,27 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "color_steps.hpp"
 #include "compositor/ops/stylize.hpp"
-#include "rows.hpp"
+#include "straight_looks.hpp"
 
 namespace compositor::ops {
 
 namespace {
-
-constexpr float kLeastAlpha = 0.000001f;
-
-// Runs look(colour) on every pixel with alpha above the least, between `straight` and
-// `rejoin`.
-template <class Look>
-void straight_look(FloatImage& picture, const Look& look) {
-    for_each_pixel(picture, [&](float* p, std::size_t, std::size_t) {
-        if (!(p[3] > kLeastAlpha)) return;
-        Colour3 c = straight(p);
-        look(c);
-        rejoin(c, p[3], p);
-    });
-}
 
 Colour3 rgb(const Rgb& c) { return {c.r, c.g, c.b}; }
 
@@ -31,7 +16,7 @@ Colour3 rgb(const Rgb& c) { return {c.r, c.g, c.b}; }
 
 void Tone::apply(FloatImage& picture, const EffectContext&) const {
     if (highlights == 0 && shadows == 0 && whites == 0 && blacks == 0 && vibrance == 0 && faded == 0) return;
-    straight_look(picture, [&](Colour3& c) {
+    straight_look(picture, [&](Colour3& c, std::size_t, std::size_t) {
         for (float& v : c) {
             float y = (v * v * highlights) * (1 - v) + v;
             y = y + ((1 - v) * (1 - v) * shadows) * v;
@@ -51,7 +36,7 @@ void PhotoFilter::apply(FloatImage& picture, const EffectContext&) const {
     const float d = clamp01(density);
     if (!(d > 0)) return;
     const Colour3 filter = rgb(color);
-    straight_look(picture, [&](Colour3& c) {
+    straight_look(picture, [&](Colour3& c, std::size_t, std::size_t) {
         const Colour3 t{c[0] * filter[0], c[1] * filter[1], c[2] * filter[2]};
         const float q = luma709(c) / std::fmax(luma709(t), 0.0001f);
         for (int k = 0; k < 3; ++k) c[k] = (t[k] * q - c[k]) * d + c[k];
@@ -62,7 +47,7 @@ void ToneMap::apply(FloatImage& picture, const EffectContext&) const {
     const float k = clamp01(amount);
     if (!(k > 0)) return;
     const std::size_t n = colors.size();
-    straight_look(picture, [&](Colour3& c) {
+    straight_look(picture, [&](Colour3& c, std::size_t, std::size_t) {
         const float l = clamp01(luma709(c));
         Colour3 target{l, l, l};
         if (n == 1) {
