@@ -18,7 +18,5 @@ void Reposition::apply(FloatImage&, const EffectContext&) const {}
 void Paint::apply(FloatImage&, const EffectContext&) const {}
 void Particles::apply(FloatImage&, const EffectContext&) const {}
 void Timecode::apply(FloatImage&, const EffectContext&) const {}
-void LensFlare::apply(FloatImage&, const EffectContext&) const {}
-void Wipe::apply(FloatImage&, const EffectContext&) const {}
 
 }  // namespace compositor::ops
