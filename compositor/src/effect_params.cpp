@@ -1,8 +1,10 @@
 #include "compositor/effect_params.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
+#include "hash.hpp"
 #include "platform/overloaded.hpp"
 #include "units.hpp"
 
@@ -158,6 +160,37 @@ std::vector<ParamRow> paint_params(const ops::Paint& paint, const EffectContext&
                },
                paint.look);
     return rows;
+}
+
+std::vector<ParticleDisc> emit_particles(const ops::Particles& p, const EffectContext& context) {
+    std::vector<ParticleDisc> discs;
+    const float rate = clampf(p.rate, 0, 1000);
+    if (!std::isfinite(p.time) || p.time < 0 || !(rate > 0)) return discs;
+    const float life = clampf(p.life, 0.01f, 30);
+    const std::int64_t last = platform::saturate_i64(std::floor(p.time * double(rate)));
+    std::int64_t first = platform::saturate_i64(std::ceil((p.time - double(life)) * double(rate)));
+    first = std::max(first, last - 1999);
+    first = std::max<std::int64_t>(first, 0);
+    for (std::int64_t k = 0; k <= last - first; ++k) {
+        const std::int64_t i = first + k;
+        const auto age = static_cast<float>(p.time - double(i) / double(rate));
+        if (!(age >= 0 && age < life)) continue;
+        const auto n = static_cast<std::uint32_t>(i);
+        const float ra = hash01(n, 0, p.seed), rs = hash01(n, 1, p.seed), rz = hash01(n, 2, p.seed);
+        const float theta = ((ra - 0.5f) * p.spread + p.direction) * kDegrees;
+        const float sn = std::sin(theta), cs = std::cos(theta);
+        const float v = (rs * 0.5f + 0.75f) * p.velocity;
+        const float x = sn * v * age + p.producer.x;
+        const float y = 0.5f * p.gravity * age * age + (p.producer.y - cs * v * age);
+        const Point centre = px_point({x, y}, context);
+        const float radius = std::fmax((rz * 0.8f + 0.6f) * p.size * 0.5f * static_cast<float>(context.scale), 0.5f);
+        const float t = age / life;
+        const auto fade = [&](float from, float to) { return (from + (to - from) * t) * (1 - t); };
+        const Rgba& c = p.color;
+        const Rgba& e = p.end_color;
+        discs.push_back({centre.x, centre.y, radius, 0, {fade(c.r, e.r), fade(c.g, e.g), fade(c.b, e.b), fade(c.a, e.a)}});
+    }
+    return discs;
 }
 
 std::array<ParamRow, 4> timecode_params(const ops::Timecode& timecode, const EffectContext& context) {

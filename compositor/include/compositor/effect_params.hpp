@@ -47,6 +47,16 @@ std::optional<std::vector<ops::PuppetPin>> puppet_params(const std::vector<ops::
 std::vector<ParamRow> paint_params(const ops::Paint& paint, const EffectContext& context, std::size_t width,
                                    std::size_t height);
 
+// One disc of the particles: centre and radius in pixels, premultiplied colour.
+struct ParticleDisc {
+    float x = 0, y = 0, radius = 0, unused = 0;
+    Rgba color;
+};
+
+// The particles alive at the payload's time, oldest first: at most the 2000 newest ones,
+// whatever the rate and life ask for.
+std::vector<ParticleDisc> emit_particles(const ops::Particles& particles, const EffectContext& context);
+
 // Rows: (x0, y0, digit height, cell width), the colour, the hour and minute digits, the
 // second and frame digits.
 std::array<ParamRow, 4> timecode_params(const ops::Timecode& timecode, const EffectContext& context);
