@@ -1,8 +1,9 @@
-// The heaviest CPU effect kernels and compositing steps on HD and UHD pictures: Gaussian
+// The heaviest CPU effect kernels and compositing steps: on HD and UHD pictures Gaussian
 // blurs of radius 4, 32 and 200, a drop shadow, a glow, a ten-layer composite with mattes
-// and a masked adjustment mix, and a rotating affine warp. Each runs on every core and on
-// one core, against a bare memcpy of the picture's bytes, which is what a step bound by
-// memory speed comes close to.
+// and a masked adjustment mix, and a rotating affine warp; on HD pictures the median,
+// denoise, radial blur, lens flare, turbulence, 2000 particles and a puppet of the most
+// pins a document may hold. Each runs on every core and on one core, against a bare
+// memcpy of the picture's bytes, which is what a step bound by memory speed comes close to.
 
 #include <cmath>
 #include <cstring>
@@ -58,6 +59,28 @@ void BM_DropShadow(benchmark::State& state) {
 }
 
 void BM_Glow(benchmark::State& state) { kernel_bench(state, ops::Glow{std::nullopt, 0.5f, 12, 1.2f}); }
+
+void BM_Median(benchmark::State& state) { kernel_bench(state, ops::Median{2}); }
+void BM_Denoise(benchmark::State& state) { kernel_bench(state, ops::Denoise{0.5f}); }
+void BM_RadialBlur(benchmark::State& state) { kernel_bench(state, ops::RadialBlur{0.5f, {960, 540}, true}); }
+void BM_LensFlare(benchmark::State& state) { kernel_bench(state, ops::LensFlare{{600, 300}, 1.5f, {1, 0.9f, 0.7f}}); }
+void BM_Turbulence(benchmark::State& state) { kernel_bench(state, ops::Turbulence{20, 40, 0.5f, 7}); }
+
+// The 2000 newest of a stream that would hold 30000, spread over the frame.
+void BM_Particles(benchmark::State& state) {
+    kernel_bench(state, ops::Particles{{1, 0.6f, 0.2f, 1}, {0.1f, 0.2f, 1, 0.5f}, {960, 540}, 100.0, 1000, 30, 300,
+                                       360, 0, 50, 12, 3});
+}
+
+// Fifteen pins, the most a document may hold, most of them moved.
+void BM_Puppet(benchmark::State& state) {
+    ops::Puppet puppet;
+    for (int i = 0; i < 15; ++i) {
+        const float x = float(100 + (i * 373) % 1700), y = float(80 + (i * 211) % 900);
+        puppet.pins.push_back({{x, y}, {x + float(i % 4) * 12, y - float(i % 3) * 9}});
+    }
+    kernel_bench(state, puppet);
+}
 
 // Ten layers: three matted, seven normal, one multiply, one screen, and a masked
 // adjustment mix; the reference copies each layer's bytes once.
@@ -125,4 +148,11 @@ BENCHMARK(BM_DropShadow)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillis
 BENCHMARK(BM_Glow)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Composite)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WarpAffineRotated)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Median)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Denoise)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RadialBlur)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LensFlare)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Turbulence)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Particles)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Puppet)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

@@ -28,7 +28,13 @@ public:
         const float x0 = std::floor(fx0), y0 = std::floor(fy0);
         const auto xi = std::int64_t(x0), yi = std::int64_t(y0);
         const float fx = fx0 - x0, fy = fy0 - y0;
-        const float *a = tap(xi, yi), *b = tap(xi + 1, yi), *c = tap(xi, yi + 1), *d = tap(xi + 1, yi + 1);
+        const float *a, *b, *c, *d;
+        if (xi >= 0 && yi >= 0 && xi + 1 < width_ && yi + 1 < height_) {
+            a = &samples_[std::size_t(yi * width_ + xi) * 4], b = a + 4;
+            c = a + width_ * 4, d = c + 4;
+        } else {
+            a = tap(xi, yi), b = tap(xi + 1, yi), c = tap(xi, yi + 1), d = tap(xi + 1, yi + 1);
+        }
         Sample out;
         for (int k = 0; k < 4; ++k) {
             const float top = a[k] + (b[k] - a[k]) * fx;

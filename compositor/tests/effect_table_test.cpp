@@ -117,6 +117,18 @@ TEST(EffectTable, LayerEffectsPadBySumOfMarginsAndMoveTheOrigin) {
     test::expect_px(*picture, 4, 4, {0.5f, 0.5f, 0.5f, 1});
 }
 
+TEST(EffectTable, TheLargestPaddingStaysWithinTwoToTheTwentyFour) {
+    SharedImage picture(test::solid(100, 60, {0.5f, 0.5f, 0.5f, 1}));
+    EffectContext context = plain_context(100, 60);
+    const EffectOp effects[] = {Particles{.time = -1, .size = 1e9f}};  // asks for the most room, draws nothing
+    apply_layer_effects(picture, effects, context);
+    EXPECT_EQ(picture->width, 100u + 2 * 2008);
+    EXPECT_EQ(picture->height, 60u + 2 * 2008);
+    EXPECT_EQ(context.origin.x, -2008);
+    test::expect_px(*picture, 2008, 2008, {0.5f, 0.5f, 0.5f, 1});
+    test::expect_px(*picture, 2007, 2008, {});
+}
+
 TEST(EffectTable, LayerEffectsWithoutMarginsAreNotPadded) {
     SharedImage picture(test::solid(5, 3, {0.2f, 0.1f, 0.3f, 0.5f}));
     const SharedImage before = picture;

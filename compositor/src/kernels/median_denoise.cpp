@@ -30,10 +30,9 @@ void Median::apply(FloatImage& picture, const EffectContext& context) const {
             // The entry with as many entries below it as above: ranks by brightness, ties
             // by list order.
             for (std::size_t a = 0; a < n; ++a) {
+                const float la = l[a];
                 std::size_t below = 0;
-                for (std::size_t b = 0; b < n && below <= n / 2; ++b) {
-                    if (l[b] < l[a] || (l[b] == l[a] && b < a)) ++below;
-                }
+                for (std::size_t b = 0; b < n; ++b) below += (l[b] < la) | ((l[b] == la) & (b < a));
                 if (below == n / 2) {
                     std::copy_n(&snap.samples[window[a] * 4], 4, row + x * 4);
                     break;
