@@ -1,6 +1,7 @@
 // Laying out a 5000-word justified, hyphenated English text in a circular frame with two
-// exclusions, against shaping the same paragraphs alone (the part of the layout that the
-// breaker, the slot search and line assembly come on top of).
+// exclusions, in paragraphs of 100 words and as one paragraph, against shaping the same
+// paragraphs alone (the part of the layout that the breaker, the slot search and line
+// assembly come on top of).
 
 #include <cmath>
 #include <string>
@@ -23,14 +24,14 @@ const char* const kWordList[] = {
     "justified",   "paragraph",  "between",   "through", "opacity",    "transform",     "with",   "characters",
 };
 
-std::vector<text::TextParagraph> long_text() {
-    std::vector<text::TextParagraph> paragraphs(kWords / kWordsPerParagraph);
+std::vector<text::TextParagraph> long_text(std::size_t words_per_paragraph) {
+    std::vector<text::TextParagraph> paragraphs(kWords / words_per_paragraph);
     std::size_t word = 0;
     for (text::TextParagraph& p : paragraphs) {
         text::StyleSpan span;
         span.size = 11;
         span.language = "en";
-        for (std::size_t i = 0; i < kWordsPerParagraph; ++i, ++word) {
+        for (std::size_t i = 0; i < words_per_paragraph; ++i, ++word) {
             if (i > 0) p.text += ' ';
             p.text += kWordList[(word * 7 + word / 3) % std::size(kWordList)];
         }
@@ -54,9 +55,10 @@ text::Path circle(double cx, double cy, double r) {
             {PathKind::Close, {}}};
 }
 
+// state.range(0): words per paragraph.
 void BM_LayOutShapedFrame(benchmark::State& state) {
     text::FontContext fonts = text::load_system_fonts();
-    const std::vector<text::TextParagraph> paragraphs = long_text();
+    const std::vector<text::TextParagraph> paragraphs = long_text(static_cast<std::size_t>(state.range(0)));
     text::TextFrame frame;
     frame.shape = circle(1300, 1300, 1300);
     frame.exclusions = {circle(900, 900, 180), circle(1700, 1800, 240)};
@@ -77,5 +79,6 @@ void BM_LayOutShapedFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LayOutShapedFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Paragraphs of 100 words, and the whole text as one paragraph.
+BENCHMARK(BM_LayOutShapedFrame)->Arg(kWordsPerParagraph)->Arg(kWords)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_MAIN();

@@ -11,6 +11,8 @@ endif()
 add_library(kinema_options INTERFACE)
 target_compile_options(kinema_options INTERFACE
   $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wconversion -Wno-sign-conversion -Wno-missing-field-initializers>)
+# Float results must not depend on the compiler fusing multiplies and adds.
+target_compile_options(kinema_options INTERFACE -ffp-contract=off)
 if(KINEMA_WERROR)
   target_compile_options(kinema_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-Werror>)
 endif()

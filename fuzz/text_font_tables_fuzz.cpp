@@ -1,18 +1,24 @@
 // The text engine's font table readers over any bytes: read as a font file (collection
 // members, table directories, family names, metrics, attributes, variation axes, colour
-// tables, the character map and lookups in it) and as a bare character-map subtable.
+// tables, the character map and lookups in it) and as a bare character-map subtable; then
+// the first face opened as the engine opens one (metrics, glyph map, outlines, bitmaps).
 // Nothing in the bytes may crash a reader, hang it or make it read out of bounds.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "charmap.hpp"
 #include "colour_tables.hpp"
+#include "face_handle.hpp"
+#include "face_metrics.hpp"
 #include "face_tables.hpp"
 #include "font_scan.hpp"
 #include "name_table.hpp"
 #include "sfnt_directory.hpp"
+#include "text-engine/glyph_drawing.hpp"
 #include "text-engine/style_span.hpp"
 
 namespace {
@@ -24,6 +30,19 @@ void probe(const text::CharmapSubtable& subtable) {
         (void)text::charmap_lookup(subtable, c);
         (void)text::charmap_covers(c, subtable);
     }
+}
+
+// The face as shaping and drawing use it: its instance's metrics, a few characters'
+// glyphs, and the first glyphs' outlines or bitmaps.
+void open_face(const std::uint8_t* data, std::size_t size) {
+    auto font = std::make_shared<text::FontData>();
+    font->bytes.assign(data, data + size);
+    auto handle = text::FaceHandle::open(font, 0, {{text::font_tag("wght"), 700}});
+    if (!handle) return;
+    const std::uint32_t glyphs = std::min<std::uint32_t>(handle->glyph_count(), 4);
+    const auto instance = text::build_face_instance(std::move(handle), 1, 0, "fuzz", 0, 0, 0);
+    for (char32_t c : kProbes) (void)text::glyph_for_char(*instance, c);
+    for (std::uint32_t g = 0; g < glyphs; ++g) (void)text::draw_glyph(*instance, g, text::Affine{}, 16);
 }
 
 }  // namespace
@@ -41,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::uint8_t flags = size > 0 ? data[0] : 0;
     probe({file.from(1), (flags & 1) != 0, (flags & 2) != 0});
+    open_face(data, size);
     return 0;
 }

@@ -40,6 +40,27 @@ duk_size_t evalbox_first_changed(duk_context *ctx, duk_idx_t obj_idx, duk_idx_t 
 	return n;
 }
 
+/* What kind of object `h` is, as far as a script can tell it from its properties. */
+static int evalbox__shape(duk_hobject *h) {
+	const duk_uint32_t odd = DUK_HOBJECT_FLAG_CALLABLE | DUK_HOBJECT_FLAG_BOUNDFUNC | DUK_HOBJECT_FLAG_COMPFUNC |
+	                         DUK_HOBJECT_FLAG_NATFUNC | DUK_HOBJECT_FLAG_BUFOBJ | DUK_HOBJECT_FLAG_HAVE_FINALIZER |
+	                         DUK_HOBJECT_FLAG_EXOTIC_STRINGOBJ | DUK_HOBJECT_FLAG_EXOTIC_ARGUMENTS |
+	                         DUK_HOBJECT_FLAG_EXOTIC_PROXYOBJ | DUK_HOBJECT_FLAG_SPECIAL_CALL;
+	const duk_uint32_t flags = DUK_HEAPHDR_GET_FLAGS((duk_heaphdr *) h);
+
+	if ((flags & odd) != 0) {
+		return evalbox_other_object;
+	}
+	if (DUK_HOBJECT_GET_CLASS_NUMBER(h) == DUK_HOBJECT_CLASS_OBJECT && !DUK_HOBJECT_IS_ARRAY(h)) {
+		return evalbox_plain_object;
+	}
+	if (DUK_HOBJECT_GET_CLASS_NUMBER(h) == DUK_HOBJECT_CLASS_ARRAY && DUK_HOBJECT_IS_ARRAY(h) &&
+	    DUK_HOBJECT_HAS_ARRAY_PART(h)) {
+		return evalbox_plain_array;
+	}
+	return evalbox_other_object;
+}
+
 void evalbox_layout_of(duk_context *ctx, void *obj, evalbox_layout *out) {
 	duk_hthread *thr = (duk_hthread *) ctx;
 	duk_hobject *h = (duk_hobject *) obj;
@@ -55,6 +76,8 @@ void evalbox_layout_of(duk_context *ctx, void *obj, evalbox_layout *out) {
 	out->flags = (duk_uint32_t) (((duk_heaphdr *) h)->h_flags & ~((1UL << DUK_HEAPHDR_FLAGS_USER_START) - 1UL));
 	out->prototype = DUK_HOBJECT_GET_PROTOTYPE(thr->heap, h);
 	out->references = (duk_size_t) DUK_HEAPHDR_GET_REFCOUNT((duk_heaphdr *) h);
+	out->shape = evalbox__shape(h);
+	out->extensible = DUK_HOBJECT_HAS_EXTENSIBLE(h) ? 1 : 0;
 	out->length = 0;
 	out->length_fixed = 0;
 	if (DUK_HOBJECT_IS_ARRAY(h)) {
@@ -63,8 +86,78 @@ void evalbox_layout_of(duk_context *ctx, void *obj, evalbox_layout *out) {
 	}
 }
 
+/* Appends `tv` to `out` (when not NULL) at `*n`, and counts it. */
+static void evalbox__held_value(duk_tval *out, duk_size_t *n, const duk_tval *tv) {
+	if (out != NULL) {
+		DUK_TVAL_SET_TVAL(out + *n, tv);
+	}
+	(*n)++;
+}
+
+static void evalbox__held_object(duk_tval *out, duk_size_t *n, duk_hobject *h) {
+	duk_tval tv;
+	if (h != NULL) {
+		DUK_TVAL_SET_OBJECT(&tv, h);
+		evalbox__held_value(out, n, &tv);
+	}
+}
+
+/* Writes into `out` (when not NULL) what evalbox_push_held holds of one object; gives how
+ * many values that is. */
+static duk_size_t evalbox__held(duk_hthread *thr, duk_hobject *h, duk_tval *out) {
+	duk_size_t n = 0;
+	duk_uint_fast32_t i;
+	duk_tval tv;
+
+	evalbox__held_object(out, &n, h);
+	for (i = 0; i < DUK_HOBJECT_GET_ENEXT(h); i++) {
+		duk_hstring *key = DUK_HOBJECT_E_GET_KEY(thr->heap, h, i);
+		if (key != NULL) {
+			DUK_TVAL_SET_STRING(&tv, key);
+			evalbox__held_value(out, &n, &tv);
+		}
+		if (DUK_HOBJECT_E_SLOT_IS_ACCESSOR(thr->heap, h, i)) {
+			evalbox__held_object(out, &n, DUK_HOBJECT_E_GET_VALUE_GETTER(thr->heap, h, i));
+			evalbox__held_object(out, &n, DUK_HOBJECT_E_GET_VALUE_SETTER(thr->heap, h, i));
+		} else if (DUK_TVAL_IS_HEAP_ALLOCATED(DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(thr->heap, h, i))) {
+			evalbox__held_value(out, &n, DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(thr->heap, h, i));
+		}
+	}
+	for (i = 0; i < DUK_HOBJECT_GET_ASIZE(h); i++) {
+		if (DUK_TVAL_IS_HEAP_ALLOCATED(DUK_HOBJECT_A_GET_VALUE_PTR(thr->heap, h, i))) {
+			evalbox__held_value(out, &n, DUK_HOBJECT_A_GET_VALUE_PTR(thr->heap, h, i));
+		}
+	}
+	return n;
+}
+
+void evalbox_push_held(duk_context *ctx, void *const *objects, duk_size_t count) {
+	duk_hthread *thr = (duk_hthread *) ctx;
+	duk_size_t n = 0;
+	duk_size_t i;
+	duk_tval *items;
+
+	for (i = 0; i < count; i++) {
+		n += evalbox__held(thr, (duk_hobject *) objects[i], NULL);
+	}
+	/* Making the array changes none of the objects: the count still holds. */
+	items = duk_push_harray_with_size_outptr(thr, (duk_uint32_t) n);
+	for (i = 0; i < count; i++) {
+		items += evalbox__held(thr, (duk_hobject *) objects[i], items);
+	}
+	items -= n;
+	for (i = 0; i < n; i++) {
+		DUK_TVAL_INCREF(thr, items + i);
+	}
+}
+
+int evalbox_key_is_hidden(const void *key) {
+	return DUK_HSTRING_HAS_HIDDEN((const duk_hstring *) key) ? 1 : 0;
+}
+
 const duk_size_t evalbox_value_size = sizeof(duk_propvalue);
 const duk_size_t evalbox_item_size = sizeof(duk_tval);
+const unsigned char evalbox_writable = DUK_PROPDESC_FLAG_WRITABLE;
 const unsigned char evalbox_configurable = DUK_PROPDESC_FLAG_CONFIGURABLE;
 const unsigned char evalbox_accessor = DUK_PROPDESC_FLAG_ACCESSOR;
 

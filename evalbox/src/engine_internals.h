@@ -21,11 +21,16 @@ duk_size_t evalbox_own_keys(duk_context *ctx, duk_idx_t idx, void **out, duk_siz
 duk_size_t evalbox_first_changed(duk_context *ctx, duk_idx_t obj_idx, duk_idx_t values_idx, void *const *keys,
                                  duk_size_t start, duk_size_t n);
 
+/* What an object is, as far as a script can tell it from its properties: an ordinary
+ * object or an ordinary Array with its items held in its array part (neither a function,
+ * a proxy, a buffer, a String or arguments object, nor one with a finalizer), or other. */
+enum { evalbox_other_object = 0, evalbox_plain_object = 1, evalbox_plain_array = 2 };
+
 /* An object's property table and header as the engine holds them: `entries` keys (key
  * pointers, null where one was deleted), values of evalbox_value_size bytes and attribute
  * bytes, `item_count` array items of evalbox_item_size bytes, the object's own flags,
- * its prototype, its reference count and, for arrays, the length. Valid until the
- * object next changes. */
+ * its prototype, its reference count, its shape, whether it is extensible and, for
+ * arrays, the length. Valid until the object next changes. */
 typedef struct {
 	void *keys;
 	void *values;
@@ -36,6 +41,8 @@ typedef struct {
 	duk_uint32_t flags;
 	void *prototype;
 	duk_size_t references;
+	int shape;
+	int extensible;
 	duk_uint32_t length;
 	int length_fixed;
 } evalbox_layout;
@@ -43,10 +50,19 @@ typedef struct {
 void evalbox_layout_of(duk_context *ctx, void *obj, evalbox_layout *out);
 extern const duk_size_t evalbox_value_size;
 extern const duk_size_t evalbox_item_size;
-/* Attribute bits of an entry: one that may be deleted, one that is an accessor (its value
- * is then a getter and a setter rather than a value). */
+/* Attribute bits of an entry: one that may be written, one that may be deleted, one that
+ * is an accessor (its value is then a getter and a setter rather than a value). */
+extern const unsigned char evalbox_writable;
 extern const unsigned char evalbox_configurable;
 extern const unsigned char evalbox_accessor;
+
+/* Pushes a new array holding the `count` objects and, of each, its keys and every heap
+ * value, getter and setter it holds: while the array lives, none of their pointers can
+ * come to name another thing. */
+void evalbox_push_held(duk_context *ctx, void *const *objects, duk_size_t count);
+
+/* Whether a key is one of the engine's hidden keys, which scripts cannot name. */
+int evalbox_key_is_hidden(const void *key);
 
 /* Clears the bits of each value of the object that its type leaves unused, so that equal
  * values are equal byte for byte. */

@@ -44,6 +44,7 @@ struct HeapState {
     PreludeFunctions prelude;
     PreparedKeys prepared_keys;
     PreparedTime prepared;
+    bool reuse_prepared = true;  // false: the prelude prepares every time
     Program program;
     // One outcome per `__run` call in progress, the outermost first.
     std::vector<Outcome> runs;

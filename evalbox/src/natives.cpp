@@ -4,7 +4,6 @@
 
 #include "natives.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -12,8 +11,9 @@
 
 #include "duktape.h"
 #include "engine_internals.h"
+#include "animation/key.hpp"
 #include "evalbox/current_job.hpp"
-#include "animation/sampling.hpp"
+#include "evalbox/expression_settings.hpp"
 #include "evalbox/random_draw.hpp"
 #include "evalbox/number_list.hpp"
 #include "evalbox/prop_sampling.hpp"
@@ -61,24 +61,6 @@ duk_ret_t push_numbers(duk_context* ctx, std::span<const double> numbers) {
     return push_array(ctx, numbers);
 }
 
-// "cycle", "pingpong" or "ping-pong", "offset", "continue", in any ASCII case; -1 for
-// any other text.
-int loop_mode_of(std::string_view type) {
-    constexpr std::string_view names[] = {"cycle", "pingpong", "ping-pong", "offset", "continue"};
-    constexpr int modes[] = {0, 1, 1, 2, 3};
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        if (names[i].size() != type.size()) continue;
-        bool same = true;
-        for (std::size_t k = 0; k < type.size() && same; ++k) {
-            char c = type[k];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            same = c == names[i][k];
-        }
-        if (same) return modes[i];
-    }
-    return -1;
-}
-
 duk_ret_t native_value(duk_context* ctx) {
     const double t = duk_to_number(ctx, 0);
     if (!current_job) return push_none(ctx, "");
@@ -102,26 +84,22 @@ duk_ret_t native_loop(duk_context* ctx) {
     const char* type = duk_is_undefined(ctx, 1) ? "cycle" : duk_to_lstring(ctx, 1, &len);
     const double n = duk_to_number(ctx, 2);
     const double time = duk_to_number(ctx, 3);
-    const int mode = loop_mode_of(std::string_view(type, len));
-    if (mode < 0) return duk_type_error(ctx, "unknown loop type");
+    const auto mode = loop_mode_of(std::string_view(type, len));
+    if (!mode) return duk_type_error(ctx, "unknown loop type");
     if (!current_job) return push_none(ctx, "");
-    const double keys = std::trunc(std::clamp(finite_or_zero(n), 0.0, 1000000.0));
-    const animation::Loop loop{static_cast<animation::LoopMode>(mode), static_cast<std::uint32_t>(keys)};
-    return push_numbers(ctx, sample_prop_looped(current_job->prop, out, loop, finite_or_zero(time)).view());
+    return push_numbers(ctx, sample_prop_looped(current_job->prop, out, loop_setting(*mode, n), finite_or_zero(time)).view());
 }
 
 duk_ret_t native_wiggle(duk_context* ctx) {
-    const double frequency = std::clamp(finite_or_zero(duk_to_number(ctx, 0)), -1000.0, 1000.0);
-    const double amount = std::clamp(finite_or_zero(duk_to_number(ctx, 1)), -1e9, 1e9);
-    const double octaves = std::clamp(finite_or_zero(std::round(duk_to_number(ctx, 2))), 1.0, 10.0);
-    const double falloff = std::clamp(finite_or_zero(duk_to_number(ctx, 3)), 0.0, 1.0);
+    const double frequency = duk_to_number(ctx, 0);
+    const double amount = duk_to_number(ctx, 1);
+    const double octaves = duk_to_number(ctx, 2);
+    const double falloff = duk_to_number(ctx, 3);
     const double time = finite_or_zero(duk_to_number(ctx, 4));
     if (!current_job) return push_none(ctx, "");
     // The noise of a track's wiggle, seeded by the job.
-    const animation::Wiggle noise{frequency, amount, static_cast<std::uint32_t>(octaves), falloff, current_job->seed};
-    Sample s = sample_prop_input(current_job->prop, time);
-    for (std::size_t p = 0; p < s.size; ++p) s.numbers[p] += animation::wiggle_noise(noise, time, p);
-    return push_numbers(ctx, s.view());
+    const animation::Wiggle noise = wiggle_setting(frequency, amount, octaves, falloff, current_job->seed);
+    return push_numbers(ctx, sample_prop_wiggled(current_job->prop, noise, time).view());
 }
 
 duk_ret_t native_key_times(duk_context* ctx) {

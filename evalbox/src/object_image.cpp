@@ -35,9 +35,14 @@ bool same_header(const evalbox_layout& now, const evalbox_layout& then, bool ide
 
 void ObjectImage::reread(duk_context* ctx) const { evalbox_layout_of(ctx, object_, &live_); }
 
-void ObjectImage::capture(duk_context* ctx, void* object, bool identity) {
+void ObjectImage::capture(duk_context* ctx, void* object, bool identity) { take(ctx, object, identity, false); }
+
+void ObjectImage::capture_table(duk_context* ctx, void* object) { take(ctx, object, false, true); }
+
+void ObjectImage::take(duk_context* ctx, void* object, bool identity, bool whole_table) {
     object_ = object;
     identity_ = identity;
+    whole_table_ = whole_table;
     evalbox_normalize(ctx, object);
     reread(ctx);
     layout_ = live_;
@@ -45,11 +50,32 @@ void ObjectImage::capture(duk_context* ctx, void* object, bool identity) {
     // Entries deleted at the end are gone for a script; the engine drops them when it
     // next makes room.
     std::size_t n = layout_.entries;
-    while (n > 0 && !keys[n - 1]) --n;
+    while (n > 0 && !keys[n - 1] && !whole_table_) --n;
     keys_.assign(keys, keys + n);
     values_.assign(bytes(layout_.values), bytes(layout_.values) + n * evalbox_value_size);
     attributes_.assign(layout_.attributes, layout_.attributes + n);
     items_.assign(bytes(layout_.items), bytes(layout_.items) + layout_.item_count * evalbox_item_size);
+}
+
+void ObjectImage::recount(duk_context* ctx) {
+    reread(ctx);
+    layout_.references = live_.references;
+}
+
+bool ObjectImage::has_accessor() const {
+    auto accessor = [](unsigned char a) { return (a & evalbox_accessor) != 0; };
+    return std::any_of(attributes_.begin(), attributes_.end(), accessor);
+}
+
+bool ObjectImage::number_array() const {
+    if (layout_.shape != evalbox_plain_array || !layout_.extensible || layout_.length_fixed || !keys_.empty() ||
+        layout_.length != layout_.item_count) {
+        return false;
+    }
+    for (std::size_t i = 0; i < layout_.item_count; ++i) {
+        if (!evalbox_value_is_number(items_.data() + i * evalbox_item_size)) return false;
+    }
+    return true;
 }
 
 std::optional<std::uint32_t> ObjectImage::entry_of(const void* key) const {
@@ -62,7 +88,7 @@ bool ObjectImage::matches(duk_context* ctx, std::span<const std::uint32_t> loose
     reread(ctx);
     const evalbox_layout& now = live_;
     const std::size_t n = keys_.size();
-    if (!same_header(now, layout_, identity_) || now.entries < n) return false;
+    if (!same_header(now, layout_, identity_) || now.entries < n || (whole_table_ && now.entries != n)) return false;
     if (!same_bytes(now.keys, keys_.data(), n * sizeof(void*)) || !same_bytes(now.attributes, attributes_.data(), n) ||
         !same_bytes(now.items, items_.data(), items_.size())) {
         return false;
@@ -81,7 +107,7 @@ bool ObjectImage::matches(duk_context* ctx, std::span<const std::uint32_t> loose
     const auto* keys = static_cast<void* const*>(now.keys);
     for (std::size_t i = n; i < now.entries; ++i) {
         if (!keys[i]) continue;
-        if (!added || (now.attributes[i] & evalbox_configurable) == 0) return false;
+        if (!added || (now.attributes[i] & evalbox_configurable) == 0 || evalbox_key_is_hidden(keys[i])) return false;
         added->push_back(keys[i]);
     }
     return true;

@@ -54,6 +54,10 @@ duk_ret_t hook_bind(duk_context* ctx) {
     duk_get_prop_string(ctx, -1, "Object");
     duk_get_prop_string(ctx, -1, "prototype");
     k.object_prototype = keep(-1);
+    duk_pop_2(ctx);
+    duk_get_prop_string(ctx, -1, "Array");
+    duk_get_prop_string(ctx, -1, "prototype");
+    k.array_prototype = keep(-1);
     duk_pop_3(ctx);
     k.time = key("time");
     k.value = key("value");
@@ -79,6 +83,7 @@ duk_ret_t hook_bind(duk_context* ctx) {
         k.members.push_back(keep(-1));
         duk_pop(ctx);
     }
+    state.prepared.bind(ctx, k);
     duk_push_global_stash(ctx);
     duk_dup(ctx, 6);
     duk_put_prop_string(ctx, -2, "prelude");

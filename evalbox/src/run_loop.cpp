@@ -170,19 +170,28 @@ duk_ret_t each_time(duk_context* ctx, void* udata) {
     evalbox_push_numbers(ctx, job ? job->times.data() : nullptr, job ? job->times.size() : 0);
     duk_dup(ctx, kTimes);
     evalbox_put_loose(ctx, kInfo, keys.times);
-    for (duk_uarridx_t i = 0; i < duk_get_length(ctx, kTimes); ++i) {
+    void* info = duk_get_heapptr(ctx, kInfo);
+    // Each preparation by the prelude, and each evaluation, has a time's budget of its
+    // own: an evaluation may take as much whichever way its time was prepared.
+    auto fresh_budget = [&state] {
         if (state.limits.stop == Stop::None) state.limits.checks_left = kChecksPerTime;
-        const auto t = level == 0 && job ? plain_time(ctx, kTimes, i) : std::nullopt;
+    };
+    for (duk_uarridx_t i = 0; i < duk_get_length(ctx, kTimes); ++i) {
+        const bool reuse = level == 0 && job && state.reuse_prepared;
+        const auto t = reuse ? plain_time(ctx, kTimes, i) : std::nullopt;
         const bool prepared = t && state.prepared.advance(ctx, *t);
         if (!prepared) {
+            if (reuse) state.prepared.expect(ctx, keys, state.known, state.refreshed, info);
+            fresh_budget();
             duk_push_heapptr(ctx, state.prelude.prepare);
             duk_dup(ctx, kInfo);
             duk_dup(ctx, kTimes);
             duk_push_uint(ctx, i);
             duk_call(ctx, 3);
             duk_pop(ctx);
-            if (level == 0 && job) state.prepared.capture(ctx, keys, *job);
+            if (reuse) state.prepared.capture(ctx, keys, state.known, state.refreshed, info, *job);
         }
+        fresh_budget();
         const bool evaluated = evaluate(ctx, state, prepared);
         record_time(ctx, state, level, evaluated);
     }

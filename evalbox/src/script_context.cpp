@@ -180,6 +180,10 @@ ScriptContext::RunResult ScriptContext::call_entry_points(std::string_view facts
     return {RunResult::Kind::Answered, {}, std::move(state_->answer)};
 }
 
+void ScriptContext::prepare_every_time() { state_->reuse_prepared = false; }
+
+std::uint64_t ScriptContext::reused_times() const { return state_->prepared.reused(); }
+
 }  // namespace evalbox
 
 extern "C" duk_bool_t evalbox_exec_timeout_check(void* udata) {

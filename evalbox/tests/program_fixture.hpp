@@ -39,14 +39,6 @@ struct ProgramRun {
     }
 };
 
-inline std::string read_all(int fd) {
-    std::string out;
-    char buf[65536];
-    ssize_t n;
-    while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
-    return out;
-}
-
 // The built program started with pipes on its standard streams. `inherited`, when not
 // -1, is handed to it as descriptor kInheritedFd besides them.
 class RunningProgram {
@@ -93,14 +85,7 @@ public:
 
     pid_t pid() const { return pid_; }
 
-    void write_input(const std::string& bytes) {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t w = ::write(input_, bytes.data() + done, bytes.size() - done);
-            if (w <= 0) break;
-            done += static_cast<std::size_t>(w);
-        }
-    }
+    void write_input(const std::string& bytes) { write_all(input_, bytes); }
     void close_input() {
         if (input_ >= 0) ::close(input_);
         input_ = -1;

@@ -98,11 +98,11 @@ TEST(Response, FrameIsWrittenWholeOrNotAtAll) {
     large.results.push_back(JobResult{});
     large.results[0].error = std::string(20000, 'y');
 
-    evalbox::testing::CollectPipe pipe;
+    evalbox::testing::Pipe pipe;
     std::string collected;
-    std::thread reader([&] { collected = pipe.collect(); });
+    std::thread reader([&] { collected = pipe.read_all(); });
     {
-        OutputStream out(pipe.fd());
+        OutputStream out(pipe.write_end());
         EXPECT_TRUE(write_response_frame(out, HelloAnswer{}));
         auto r = write_response_frame(out, huge);
         ASSERT_FALSE(r);

@@ -56,7 +56,7 @@ constexpr void place(std::array<EffectEntry, kCatalogueRows>& rows) {
     if constexpr (InCatalogue<Kind>) {
         constexpr const auto& row = kRow<Kind>;
         const Listing& listing = row.listing;
-        rows[listing.position] = {Kind::names.id, listing.search_names, row.params,          row.switches,
+        rows[listing.position] = {Kind::id, listing.search_names, row.params,          row.switches,
                                   listing.name,   listing.description,  &make_default<Kind>, listing.category,
                                   listing.basic};
     }

@@ -2,6 +2,7 @@
 #include <type_traits>
 
 #include "limits_detail.hpp"
+#include "model/effects/tables.hpp"
 
 namespace model::limits {
 

@@ -1,6 +1,7 @@
 #include "raster-core/blur.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -22,6 +23,21 @@ struct SourceRows {
 
 SourceRows rows_of(const ImageView& v) { return {v.data, v.width, v.height, v.channels, v.stride}; }
 
+// Calls body.template operator()<C>(channel offset, C) for the channels of a pixel, with
+// C known at compile time for the usual channel counts and one channel at a time beyond.
+template <class Body>
+void by_channels(std::size_t c, const Body& body) {
+    switch (c) {
+        case 1: return body.template operator()<1>(0);
+        case 2: return body.template operator()<2>(0);
+        case 3: return body.template operator()<3>(0);
+        case 4: return body.template operator()<4>(0);
+        case 5: return body.template operator()<5>(0);
+        default:
+            for (std::size_t k = 0; k < c; ++k) body.template operator()<1>(k);
+    }
+}
+
 // Copies `source` transposed into `target` (whose width is the source's height).
 void transpose_into(const SourceRows& source, const ImageView& target) {
     const std::size_t c = source.channels;
@@ -29,19 +45,21 @@ void transpose_into(const SourceRows& source, const ImageView& target) {
     const std::size_t blocks = (source.width + kBlock - 1) / kBlock;
     // One block of target rows at a time, so each worker writes rows of its own.
     parallel_rows(blocks, [&](std::size_t first, std::size_t last) {
-        for (std::size_t bx = first; bx < last; ++bx) {
-            const std::size_t x0 = bx * kBlock, x1 = std::min(source.width, x0 + kBlock);
-            for (std::size_t y0 = 0; y0 < source.height; y0 += kBlock) {
-                const std::size_t y1 = std::min(source.height, y0 + kBlock);
-                for (std::size_t x = x0; x < x1; ++x) {
-                    float* to = target.row(x);
-                    for (std::size_t y = y0; y < y1; ++y) {
-                        const float* from = source.row(y) + x * c;
-                        std::copy(from, from + c, to + y * c);
+        by_channels(c, [&]<std::size_t C>(std::size_t k0) {
+            for (std::size_t bx = first; bx < last; ++bx) {
+                const std::size_t x0 = bx * kBlock, x1 = std::min(source.width, x0 + kBlock);
+                for (std::size_t y0 = 0; y0 < source.height; y0 += kBlock) {
+                    const std::size_t y1 = std::min(source.height, y0 + kBlock);
+                    for (std::size_t x = x0; x < x1; ++x) {
+                        float* to = target.row(x) + k0;
+                        for (std::size_t y = y0; y < y1; ++y) {
+                            const float* from = source.row(y) + x * c + k0;
+                            for (std::size_t k = 0; k < C; ++k) to[y * c + k] = from[k];
+                        }
                     }
                 }
             }
-        }
+        });
     });
 }
 
@@ -97,27 +115,32 @@ void box_blur_rows(ImageView image, std::uint32_t radius) {
     const auto r = std::int64_t(radius);
     const float f = 1.0f / static_cast<float>(2 * r + 1);
     parallel_rows(image.height, [&](std::size_t first, std::size_t last) {
-        std::vector<float> sums(c), out(image.width * c);
+        std::vector<float> out(image.width * c);
         for (std::size_t y = first; y < last; ++y) {
             const float* row = image.row(y);
-            const auto p = [&](std::int64_t i, std::size_t k) { return row[std::size_t(std::clamp<std::int64_t>(i, 0, w - 1)) * c + k]; };
-            for (std::size_t k = 0; k < c; ++k) {
-                float sum = 0;
-                if (r < w) {
-                    for (std::int64_t i = -r; i <= r; ++i) sum += p(i, k);
-                } else {
-                    // A window wider than the row: count the repeated edges.
-                    for (std::int64_t i = 0; i < w; ++i) sum += p(i, k);
-                    sum += static_cast<float>(r) * p(0, k) + static_cast<float>(r - w + 1) * p(w - 1, k);
+            // C channels from k0 on, each with its running sum held in a register.
+            by_channels(c, [&]<std::size_t C>(std::size_t k0) {
+                const auto p = [&](std::int64_t i, std::size_t k) {
+                    return row[std::size_t(std::clamp<std::int64_t>(i, 0, w - 1)) * c + k0 + k];
+                };
+                std::array<float, C> sums{};
+                for (std::size_t k = 0; k < C; ++k) {
+                    if (r < w) {
+                        for (std::int64_t i = -r; i <= r; ++i) sums[k] += p(i, k);
+                    } else {
+                        // A window wider than the row: count the repeated edges.
+                        for (std::int64_t i = 0; i < w; ++i) sums[k] += p(i, k);
+                        sums[k] += static_cast<float>(r) * p(0, k) + static_cast<float>(r - w + 1) * p(w - 1, k);
+                    }
                 }
-                sums[k] = sum;
-            }
-            for (std::int64_t x = 0; x < w; ++x) {
-                for (std::size_t k = 0; k < c; ++k) {
-                    out[std::size_t(x) * c + k] = sums[k] * f;
-                    sums[k] = sums[k] + p(x + r + 1, k) - p(x - r, k);
+                for (std::int64_t x = 0; x < w; ++x) {
+                    float* to = &out[std::size_t(x) * c + k0];
+                    for (std::size_t k = 0; k < C; ++k) {
+                        to[k] = sums[k] * f;
+                        sums[k] = sums[k] + p(x + r + 1, k) - p(x - r, k);
+                    }
                 }
-            }
+            });
             std::copy(out.begin(), out.end(), image.row(y));
         }
     });
@@ -133,10 +156,16 @@ void convolve_rows(ImageView image, std::span<const float> kernel) {
         for (std::size_t y = first; y < last; ++y) {
             pad_row(image.row(y), image.width, c, h, padded);
             std::fill(out.begin(), out.end(), 0.0f);
-            for (std::size_t k = 0; k < kernel.size(); ++k) {
-                const float weight = kernel[k];
-                const float* in = padded.data() + k * c;
-                for (std::size_t i = 0; i < n; ++i) out[i] += in[i] * weight;
+            // A stretch of the row at a time, so that its sums stay in the nearest cache
+            // while every weight is added in order.
+            constexpr std::size_t kStretch = 2048;
+            for (std::size_t i0 = 0; i0 < n; i0 += kStretch) {
+                const std::size_t i1 = std::min(n, i0 + kStretch);
+                for (std::size_t k = 0; k < kernel.size(); ++k) {
+                    const float weight = kernel[k];
+                    const float* in = padded.data() + k * c;
+                    for (std::size_t i = i0; i < i1; ++i) out[i] += in[i] * weight;
+                }
             }
             std::copy(out.begin(), out.end(), image.row(y));
         }
@@ -162,7 +191,10 @@ void gaussian_blur(ImageView image, float sigma) {
     if (sigma > 8.0f) {
         const double s = sigma;
         const double q = 12.0 * s * s;
-        const std::int64_t w = platform::saturate_i64(std::floor(std::sqrt(q / 3.0 + 1.0)));
+        // Limited so that the box widths stay far from overflow; such boxes already span
+        // any picture many times over.
+        const std::int64_t w = std::min<std::int64_t>(platform::saturate_i64(std::floor(std::sqrt(q / 3.0 + 1.0))),
+                                                      std::int64_t(1) << 32);
         const std::int64_t even = w % 2 == 1 ? w + 1 : w;
         const std::int64_t lower = even - 1, upper = even + 1;
         const double m = std::round((q - 3.0 * double(lower) * double(lower) - 12.0 * double(lower) - 9.0) /
@@ -191,7 +223,9 @@ void sample_bilinear(const FloatImage& image, float x, float y, std::span<float>
     const float max_x = static_cast<float>(image.width - 1), max_y = static_cast<float>(image.height - 1);
     x = limit(x, 0.0f, max_x);
     y = limit(y, 0.0f, max_y);
-    const auto x0 = static_cast<std::size_t>(std::floor(x)), y0 = static_cast<std::size_t>(std::floor(y));
+    // The float of a side beyond 2^24 pixels may round past the last pixel.
+    const std::size_t x0 = std::min(static_cast<std::size_t>(std::floor(x)), image.width - 1);
+    const std::size_t y0 = std::min(static_cast<std::size_t>(std::floor(y)), image.height - 1);
     const std::size_t x1 = std::min(x0 + 1, image.width - 1), y1 = std::min(y0 + 1, image.height - 1);
     const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
     const float *p00 = image.pixel(x0, y0), *p10 = image.pixel(x1, y0);

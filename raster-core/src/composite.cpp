@@ -56,6 +56,25 @@ FloatImage crop_to(const FloatImage& image, const PixelRect& outer, const PixelR
                             std::size_t(std::int64_t(inner.y0) - outer.y0), inner.width(), inner.height());
 }
 
+// What `reader` gives for `rect` grown by `margin` on every side, with `rect` at (margin,
+// margin). Where the growth stops at the end of the coordinate range, the border beyond it
+// is transparent.
+FloatImage read_with_margin(const BackdropSource& reader, const PixelRect& rect, std::int32_t margin) {
+    const PixelRect grown = grow_rect(rect, margin);
+    FloatImage around = reader(grown);
+    const auto left = std::size_t(std::int64_t(rect.x0) - grown.x0), top = std::size_t(std::int64_t(rect.y0) - grown.y0);
+    const auto m = std::size_t(margin);
+    const bool whole = grown.width() == rect.width() + 2 * m && grown.height() == rect.height() + 2 * m;
+    if (rect.empty() || whole) return around;
+    FloatImage padded = new_float_image(rect.width() + 2 * m, rect.height() + 2 * m, around.channels, 0.0f);
+    const std::size_t w = std::min(around.width, grown.width()), h = std::min(around.height, grown.height());
+    for (std::size_t y = 0; y < h; ++y) {
+        const float* from = around.pixel(0, y);
+        std::copy(from, from + w * around.channels, padded.pixel(m - left, m - top + y));
+    }
+    return padded;
+}
+
 void apply_mask(FloatImage& image, const std::optional<std::vector<float>>& coverage) {
     if (!coverage) return;
     const std::size_t n = std::min(image.pixels(), coverage->size());
@@ -207,7 +226,7 @@ void Compositor::adjustment_layer(const PsdLayer& layer, const Adjustment& adjus
     if (!(m > 0)) return;
     FloatImage adjusted;
     if (const std::int32_t margin = adjustment_margin(adjustment); margin > 0) {
-        adjusted = adjust_region(adjustment, reader(grow_rect(rect, margin)), mode_);
+        adjusted = adjust_region(adjustment, read_with_margin(reader, rect, margin), mode_);
     } else {
         adjusted = accumulated;
         unpremultiply(adjusted);

@@ -3,44 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "raster-core/path_flatten.hpp"
 #include "raster-core/tiled_region.hpp"
 
 namespace raster {
 
 namespace {
 
-constexpr double kTolerance = 0.02;
 constexpr int kSubScanlines = 16;
-
-struct Edge {
-    double x_top, y_top, x_bottom, y_bottom;
-    int direction;  // +1 where the path runs down the picture
-};
 
 struct Crossing {
     double x;
     int direction;
 };
-
-std::vector<Edge> path_edges(const std::vector<model::vector::PathElement>& path) {
-    std::vector<Edge> edges;
-    const auto add = [&](model::vector::Point a, model::vector::Point b) {
-        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
-        if (std::fabs(b.y - a.y) < 1e-12) return;
-        if (a.y < b.y) {
-            edges.push_back({a.x, a.y, b.x, b.y, 1});
-        } else {
-            edges.push_back({b.x, b.y, a.x, a.y, -1});
-        }
-    };
-    for (const Polyline& line : flatten_path(path, kTolerance)) {
-        if (line.size() < 2) continue;
-        for (std::size_t i = 0; i + 1 < line.size(); ++i) add(line[i], line[i + 1]);
-        add(line.back(), line.front());
-    }
-    return edges;
-}
 
 void sort_crossings(std::vector<Crossing>& xs) {
     // NaN (from coordinates too large to subtract) sorts first, so the order is strict.
@@ -78,10 +52,10 @@ void add_span(float* row, std::size_t width, double xs, double xe) {
 std::vector<float> vector_mask_coverage(const raster::LayerVectorMask& mask, const PixelRect& rect) {
     const std::size_t width = rect.width(), height = rect.height();
     std::vector<float> coverage(width * height, 0.0f);
-    std::vector<Edge> edges = path_edges(mask.path);
-    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y_top < b.y_top; });
+    const std::shared_ptr<const MaskEdges> outline = mask.outline.edges(mask.path);
+    const std::vector<MaskEdge>& edges = outline->edges;
     const bool even_odd = mask.fill_rule == model::vector::FillRule::EvenOdd;
-    std::vector<const Edge*> active;
+    std::vector<const MaskEdge*> active;
     std::vector<Crossing> crossings;
     std::size_t next = 0;
     for (std::size_t r = 0; r < height && width > 0; ++r) {
@@ -89,9 +63,9 @@ std::vector<float> vector_mask_coverage(const raster::LayerVectorMask& mask, con
         for (int k = 0; k < kSubScanlines; ++k) {
             const double y = double(rect.y0) + double(r) + (k + 0.5) / kSubScanlines;
             while (next < edges.size() && edges[next].y_top <= y) active.push_back(&edges[next++]);
-            std::erase_if(active, [&](const Edge* e) { return e->y_bottom <= y; });
+            std::erase_if(active, [&](const MaskEdge* e) { return e->y_bottom <= y; });
             crossings.clear();
-            for (const Edge* e : active) {
+            for (const MaskEdge* e : active) {
                 const double t = (y - e->y_top) / (e->y_bottom - e->y_top);
                 crossings.push_back({e->x_top + (e->x_bottom - e->x_top) * t - double(rect.x0), e->direction});
             }

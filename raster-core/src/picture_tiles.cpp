@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "raster-core/tiled_region.hpp"
 
 namespace raster {
@@ -33,15 +35,19 @@ FloatImage picture_rows_to_float(const pictures::DecodedPicture& picture, std::s
     const std::size_t d = e + (layout.alpha ? 1 : 0);
     const std::size_t colours = source_colours(picture), from = source_channels(picture);
     const std::size_t copied = colours == 1 ? 1 : std::min(e, colours);
-    FloatImage out = new_float_image(picture.width, rows, d, 0.0f);
-    std::vector<float> pixel(from);
-    const std::size_t first = first_row * picture.width;
-    for (std::size_t p = 0; p < out.pixels(); ++p) {
-        std::fill(pixel.begin(), pixel.end(), 0.0f);
-        pictures::read_samples_f32(picture.samples, std::uint64_t(first + p) * from, pixel);
-        float* to = &out.samples[p * d];
-        std::copy(pixel.begin(), pixel.begin() + std::ptrdiff_t(copied), to);
-        if (layout.alpha) to[d - 1] = picture.alpha ? pixel[from - 1] : 1.0f;
+    const std::size_t width = picture.width;
+    FloatImage out = new_float_image(width, rows, d, 0.0f);
+    std::vector<float> row(width * from);
+    for (std::size_t y = 0; y < rows; ++y) {
+        // Samples the picture does not have read as 0.
+        std::fill(row.begin(), row.end(), 0.0f);
+        pictures::read_samples_f32(picture.samples, std::uint64_t(first_row + y) * row.size(), row);
+        for (std::size_t x = 0; x < width; ++x) {
+            const float* pixel = &row[x * from];
+            float* to = out.pixel(x, y);
+            std::copy(pixel, pixel + copied, to);
+            if (layout.alpha) to[d - 1] = picture.alpha ? pixel[from - 1] : 1.0f;
+        }
     }
     return out;
 }
@@ -56,6 +62,12 @@ tl::expected<TiledImage, RasterError> picture_to_tiled(pictures::DecodedPicture&
     }
     const std::size_t h = picture.height;
     const std::size_t row_samples = std::size_t(picture.width) * source_channels(picture);
+    // Checked before anything is made for the rows, whose size follows from it.
+    if (row_samples != 0 && picture.samples.size() / row_samples < h) {
+        return tl::make_unexpected(RasterError{RasterError::Picture{pictures::PictureError{pictures::PictureError::Damaged{
+            fmt::format("it has {} samples where {} by {} by {} are needed", picture.samples.size(), picture.width,
+                        picture.height, source_channels(picture))}}}});
+    }
     for (std::size_t o = h == 0 ? 0 : (h - 1) / kTileSize * kTileSize; h > 0; o -= kTileSize) {
         const FloatImage band = picture_rows_to_float(picture, o, std::min<std::size_t>(h - o, kTileSize), layout);
         if (auto written = write_region(image, 0, static_cast<std::int32_t>(o), band); !written) {

@@ -1,31 +1,20 @@
 #include "sample_bytes.hpp"
 
 #include <bit>
-#include <cstring>
 
 namespace raster {
 
-static_assert(std::endian::native == std::endian::little, "scratch tiles are stored in the machine's byte order");
+static_assert(std::endian::native == std::endian::little, "scratch tiles are stored in little-endian order");
 
-std::vector<char> sample_bytes(const pictures::SampleBuffer& samples) {
+std::span<const char> sample_bytes(const pictures::SampleBuffer& samples) {
     return std::visit(
-        [](const auto& s) {
-            std::vector<char> out(s.size() * sizeof(s[0]));
-            if (!s.empty()) std::memcpy(out.data(), s.data(), out.size());
-            return out;
-        },
+        [](const auto& s) { return std::span<const char>(reinterpret_cast<const char*>(s.data()), s.size() * sizeof(s[0])); },
         samples.samples);
 }
 
-pictures::SampleBuffer samples_from_bytes(pictures::SampleKind kind, std::uint64_t count,
-                                          std::span<const char> bytes) {
-    pictures::SampleBuffer out = zero_samples(kind, count);
-    std::visit(
-        [&](auto& s) {
-            if (!s.empty()) std::memcpy(s.data(), bytes.data(), std::min(bytes.size(), s.size() * sizeof(s[0])));
-        },
-        out.samples);
-    return out;
+std::span<char> sample_bytes(pictures::SampleBuffer& samples) {
+    return std::visit([](auto& s) { return std::span<char>(reinterpret_cast<char*>(s.data()), s.size() * sizeof(s[0])); },
+                      samples.samples);
 }
 
 pictures::SampleBuffer zero_samples(pictures::SampleKind kind, std::uint64_t count) {

@@ -1,19 +1,16 @@
 #pragma once
-// Tile samples as little-endian bytes, the form in which the scratch file keeps them.
+// Tile samples seen as their bytes, in the machine's (little-endian) order: the form in
+// which the scratch file keeps them.
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "pictures/sample_buffer.hpp"
 
 namespace raster {
 
-std::vector<char> sample_bytes(const pictures::SampleBuffer& samples);
-
-// `count` samples of `kind` from exactly count × bytes per sample bytes.
-pictures::SampleBuffer samples_from_bytes(pictures::SampleKind kind, std::uint64_t count,
-                                          std::span<const char> bytes);
+std::span<const char> sample_bytes(const pictures::SampleBuffer& samples);
+std::span<char> sample_bytes(pictures::SampleBuffer& samples);
 
 pictures::SampleBuffer zero_samples(pictures::SampleKind kind, std::uint64_t count);
 

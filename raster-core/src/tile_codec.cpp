@@ -7,7 +7,7 @@
 namespace raster {
 
 std::optional<std::vector<char>> compress_samples(const pictures::SampleBuffer& samples) {
-    const std::vector<char> bytes = sample_bytes(samples);
+    const std::span<const char> bytes = sample_bytes(samples);
     if (bytes.size() > LZ4_MAX_INPUT_SIZE) return std::nullopt;
     const int size = static_cast<int>(bytes.size());
     std::vector<char> block(static_cast<std::size_t>(LZ4_compressBound(size)));
@@ -19,13 +19,13 @@ std::optional<std::vector<char>> compress_samples(const pictures::SampleBuffer& 
 
 std::optional<pictures::SampleBuffer> decompress_samples(std::span<const char> block, pictures::SampleKind kind,
                                                          std::uint64_t count) {
-    const std::uint64_t bytes = count * pictures::bytes_per_sample(kind);
-    if (bytes > LZ4_MAX_INPUT_SIZE || block.size() > INT32_MAX) return std::nullopt;
-    std::vector<char> raw(static_cast<std::size_t>(bytes));
+    if (count > LZ4_MAX_INPUT_SIZE / pictures::bytes_per_sample(kind) || block.size() > INT32_MAX) return std::nullopt;
+    pictures::SampleBuffer out = zero_samples(kind, count);
+    const std::span<char> raw = sample_bytes(out);
     const int n = LZ4_decompress_safe(block.data(), raw.data(), static_cast<int>(block.size()),
                                       static_cast<int>(raw.size()));
-    if (n < 0 || static_cast<std::uint64_t>(n) != bytes) return std::nullopt;
-    return samples_from_bytes(kind, count, raw);
+    if (n < 0 || static_cast<std::size_t>(n) != raw.size()) return std::nullopt;
+    return out;
 }
 
 }  // namespace raster

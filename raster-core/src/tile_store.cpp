@@ -16,6 +16,10 @@ struct ScratchState {
     std::optional<ScratchFile> file;
     ScratchSpace space;
 
+    // Makes the file on first use (in `folder`, else the system's temporary folder);
+    // false when it cannot be made. Once made it stays open as long as the store.
+    bool open(const std::optional<std::filesystem::path>& folder);
+
     // Under `mutex`.
     void release_range(const ScratchRange& range) {
         if (space.release(range.offset, range.length) && file) file->truncate(space.end());
@@ -32,6 +36,15 @@ std::filesystem::path scratch_folder(const std::optional<std::filesystem::path>&
 }
 
 }  // namespace
+
+bool ScratchState::open(const std::optional<std::filesystem::path>& folder) {
+    std::lock_guard lock(mutex);
+    if (!file) {
+        file = ScratchFile::create(scratch_folder(folder));
+        space = ScratchSpace{};
+    }
+    return file.has_value();
+}
 
 TileStore::TileStore(std::optional<std::filesystem::path> folder, std::uint64_t budget)
     : folder_(std::move(folder)), budget_(budget), scratch_(std::make_unique<ScratchState>()) {}
@@ -145,37 +158,43 @@ void spill_tiles(TileStore& store) {
     std::stable_sort(noted.begin(), noted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     ScratchState& scratch = *store.scratch_;
-    // Moves one tile's samples out of memory. False when the scratch file cannot be made
-    // or written, which ends the pass: the tiles left stay in memory.
+    const auto failed = [&] {
+        ++store.failed_writes_;
+        store.scratch_failing_ = true;
+    };
+    // Writes a resident tile's samples into the scratch file, made on first use. False
+    // when the file cannot be made or written: the tile stays in memory and the next one
+    // tries again, since a smaller block may still fit in a freed range or under a file
+    // size limit.
+    const auto write_copy = [&](Tile& tile) {
+        if (!scratch.open(store.folder_)) {
+            failed();
+            return false;
+        }
+        const std::optional<std::vector<char>> block = compress_samples(*tile.samples_);
+        if (!block) return false;
+        std::lock_guard scratch_lock(scratch.mutex);
+        const ScratchRange range{scratch.space.claim(block->size()), block->size()};
+        if (!scratch.file->write_at(range.offset, *block)) {
+            scratch.release_range(range);
+            failed();
+            return false;
+        }
+        store.scratch_failing_ = false;
+        tile.scratch_ = range;
+        return true;
+    };
     const auto evict = [&](Tile& tile) {
         std::lock_guard lock(tile.mutex_);
-        if (!tile.samples_) return true;
-        if (!tile.scratch_) {
-            const std::optional<std::vector<char>> block = compress_samples(*tile.samples_);
-            if (!block) return true;
-            std::lock_guard scratch_lock(scratch.mutex);
-            if (!scratch.file) {
-                scratch.file = ScratchFile::create(scratch_folder(store.folder_));
-                scratch.space = ScratchSpace{};
-            }
-            const ScratchRange range{scratch.file ? scratch.space.claim(block->size()) : 0, block->size()};
-            if (!scratch.file || !scratch.file->write_at(range.offset, *block)) {
-                if (scratch.file) scratch.release_range(range);
-                ++store.failed_writes_;
-                store.scratch_failing_ = true;
-                return false;
-            }
-            store.scratch_failing_ = false;
-            tile.scratch_ = range;
-        }
+        if (!tile.samples_ || (!tile.scratch_ && !write_copy(tile))) return;
         tile.samples_.reset();
         store.resident_ -= tile.bytes_;
-        return true;
     };
 
     const std::uint64_t target = store.budget_ / 4 * 3;
     for (auto& entry : noted) {
-        if (store.resident_ <= target || !evict(*entry.second)) break;
+        if (store.resident_ <= target) break;
+        evict(*entry.second);
     }
     noted.clear();
     store.spilling_ = false;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <tbb/task_arena.h>
@@ -74,11 +75,37 @@ TEST(Blur, EveryChannelCountBlursEachChannelAlike) {
 TEST(Blur, TheResultDoesNotDependOnTheNumberOfThreads) {
     FloatImage noise = new_float_image(97, 61, 5, 0.0f);
     for (std::size_t i = 0; i < noise.samples.size(); ++i) noise.samples[i] = float((i * 2654435761u) % 1000) / 1000;
-    FloatImage parallel = noise, serial = noise;
-    gaussian_blur(view(parallel), 4.0f);
+    const std::function<FloatImage(const FloatImage&)> runs[] = {
+        [](FloatImage image) {
+            gaussian_blur(view(image), 4.0f);
+            return image;
+        },
+        [](FloatImage image) {
+            box_blur(view(image), 40);
+            return image;
+        },
+        [](const FloatImage& image) { return apply_filter(DirectionalBlur{30, 7}, image); },
+        [](const FloatImage& image) { return apply_filter(UnsharpMask{200, 12, 3}, image); },
+    };
     tbb::task_arena one(1);
-    one.execute([&] { gaussian_blur(view(serial), 4.0f); });
-    EXPECT_EQ(parallel, serial);
+    for (std::size_t i = 0; i < std::size(runs); ++i) {
+        FloatImage serial;
+        one.execute([&] { serial = runs[i](noise); });
+        EXPECT_EQ(runs[i](noise), serial) << i;
+    }
+}
+
+TEST(Blur, HugeSigmasSpreadToTheRepeatedEdges) {
+    // Boxes far wider than the row weigh the two repeated edge pixels alike.
+    for (const float sigma : {1e12f, 1e30f, INFINITY}) {
+        FloatImage row = impulse_row(31, 15, 2);
+        row.pixel(0, 0)[0] = 0.5f;
+        gaussian_blur(view(row), sigma);
+        for (std::size_t x = 0; x < 31; ++x) {
+            ASSERT_NEAR(row.pixel(x, 0)[0], 0.25f, 1e-3f) << sigma << " at " << x;
+            ASSERT_NEAR(row.pixel(x, 0)[1], 0.0f, 1e-3f) << sigma << " at " << x;
+        }
+    }
 }
 
 TEST(Blur, TransposeAndBilinearSampling) {
@@ -91,6 +118,15 @@ TEST(Blur, TransposeAndBilinearSampling) {
     EXPECT_FLOAT_EQ(out, 4.0f);
     sample_bilinear(image, NAN, 0.0f, {&out, 1});
     EXPECT_FLOAT_EQ(out, 1.0f);
+}
+
+TEST(Blur, BilinearSamplingStaysInsideRowsWiderThanAFloatCounts) {
+    // 2^24 + 4 pixels: the last column's index rounds up when held as a float.
+    FloatImage row = new_float_image((1u << 24) + 4, 1, 1, 0.0f);
+    row.samples.back() = 7.0f;
+    float out = 0;
+    sample_bilinear(row, 1e9f, 0.0f, {&out, 1});
+    EXPECT_EQ(out, 7.0f);
 }
 
 TEST(Filter, DirectionalBlurFollowsItsAngle) {
@@ -125,6 +161,24 @@ TEST(Filter, UnsharpMask) {
     EXPECT_EQ(sharp.pixel(0, 0)[1], 1.0f);
     const FloatImage thresholded = apply_filter(UnsharpMask{500, 2, 255}, edge);
     EXPECT_EQ(thresholded, edge);
+}
+
+TEST(Filter, EmptyAndSinglePixelPictures) {
+    // A single pixel only meets copies of itself (up to rounding).
+    const auto expect_same = [](const FloatImage& got, const FloatImage& want) {
+        ASSERT_EQ(got.samples.size(), want.samples.size());
+        for (std::size_t i = 0; i < got.samples.size(); ++i) EXPECT_NEAR(got.samples[i], want.samples[i], 1e-5f);
+    };
+    const RasterFilter filters[] = {DirectionalBlur{45, 20}, UnsharpMask{500, 30, 0}, UnsharpMask{100, 3, 0}};
+    for (const FloatImage& image : {FloatImage{{}, 0, 0, 4}, FloatImage{{}, 0, 3, 2}, FloatImage{{}, 3, 0, 2},
+                                    FloatImage{{0.25f, 0.5f}, 1, 1, 2}}) {
+        for (const RasterFilter& filter : filters) expect_same(apply_filter(filter, image), image);
+        FloatImage blurred = image;
+        gaussian_blur(view(blurred), 20);
+        box_blur(view(blurred), 5);
+        expect_same(blurred, image);
+        EXPECT_EQ(transpose_image(transpose_image(image)), image);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "raster-core/composite.hpp"
@@ -122,6 +124,60 @@ TEST(Composite, ShadowsHighlightsReadsBeyondTheCanvasEdge) {
     PsdLayer group{.content = raster::content::Group{{doc.layers[2], doc.layers[2]}}};
     group.blend = BlendMode::PassThrough;
     EXPECT_EQ(layer_margin(5, group), 187);
+}
+
+TEST(Composite, ShadowsHighlightsAgainstTheLargestCoordinate) {
+    // The same picture and rectangle once near the origin and once against the largest
+    // coordinate: nothing lies beyond either picture's right edge, so both read alike.
+    const auto shadows_lifted = [](std::int32_t right) {
+        auto doc = rgb_document(256, 256);
+        FloatImage pixels = solid(300, 300, {0.5f, 0.5f, 0.5f, 1});
+        for (std::size_t y = 0; y < 300; ++y) {
+            for (std::size_t x = 0; x < 100; ++x) std::fill_n(pixels.pixel(x, y), 3, 0.0f);
+        }
+        doc.layers = {pixel_layer(rgba_picture(doc.store, right - 300, 0, pixels)),
+                      PsdLayer{.content = raster::Adjustment{adjust::ShadowsHighlights{100, 0}}}};
+        return flatten(doc, {right - 4, 100, right, 104});
+    };
+    const FloatImage near = shadows_lifted(4);
+    EXPECT_GT(at(near, 3, 0)[0], 0.5f);
+    EXPECT_EQ(shadows_lifted(INT32_MAX), near);
+}
+
+// Rectangles composited on threads of their own share the tile store and the masks'
+// prepared outlines; run it under ThreadSanitizer.
+TEST(Composite, RectanglesOnSeveralThreads) {
+    auto doc = rgb_document(512, 512);
+    doc.store = TileStore::make(std::nullopt, 4 * 256 * 256 * 16);  // small enough to spill
+    PsdLayer masked = pixel_layer(rgba_picture(doc.store, 0, 0, solid(512, 512, {0.2f, 0.6f, 0.9f, 1})));
+    masked.vector_mask = raster::LayerVectorMask{{model::vector::MoveTo{{10, 10}}, model::vector::LineTo{{500, 40}},
+                                                  model::vector::LineTo{{300, 480}}, model::vector::ClosePath{}}};
+    doc.layers = {pixel_layer(rgba_picture(doc.store, 0, 0, solid(512, 512, {0.5f, 0.5f, 0.5f, 1}))), masked,
+                  colour_layer(doc, {1, 0, 0, 0.5f}, BlendMode::Multiply)};
+    const FloatImage whole = flatten(doc, {0, 0, 512, 512});
+    std::vector<FloatImage> parts(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < parts.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const auto x = std::int32_t(t % 2) * 256, y = std::int32_t(t / 2) * 256;
+            parts[t] = flatten(doc, {x, y, x + 256, y + 256});
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (std::size_t t = 0; t < parts.size(); ++t) {
+        EXPECT_EQ(parts[t], crop_float_image(whole, t % 2 * 256, t / 2 * 256, 256, 256)) << t;
+    }
+}
+
+TEST(Composite, EmptyRectangles) {
+    auto doc = rgb_document(4, 4);
+    PsdLayer masked = colour_layer(doc, {1, 1, 1, 1});
+    masked.vector_mask = raster::LayerVectorMask{{model::vector::MoveTo{{0, 0}}, model::vector::LineTo{{4, 4}}}};
+    doc.layers = {masked, PsdLayer{.content = raster::Adjustment{adjust::ShadowsHighlights{50, 50}}},
+                  PsdLayer{.content = raster::PsdFill{raster::SolidFill{{1, 0, 0}}}}};
+    for (const PixelRect rect : {PixelRect{2, 2, 2, 6}, PixelRect{INT32_MAX, 0, INT32_MAX, 1}}) {
+        EXPECT_EQ(flatten(doc, rect).samples.size(), 0u);
+    }
 }
 
 }  // namespace

@@ -85,4 +85,30 @@ TEST(Fill, PatternsRepeatFromTheCanvasOrigin) {
     EXPECT_EQ(render_fill(large, {300, 0, 301, 1}, 3, 1, 1).samples, (std::vector<float>{0, 0, 0, 0}));
 }
 
+TEST(Fill, PatternsLargerThanATile) {
+    // Each pattern pixel holds its own coordinates; a small scale makes neighbouring
+    // canvas pixels land in different tiles of the pattern.
+    auto store = unlimited_store();
+    FloatImage picture = new_float_image(600, 300, 4, 1.0f);
+    for (std::size_t y = 0; y < 300; ++y) {
+        for (std::size_t x = 0; x < 600; ++x) {
+            picture.pixel(x, y)[0] = float(x);
+            picture.pixel(x, y)[1] = float(y);
+        }
+    }
+    const raster::PatternFill fill{rgba_picture(store, 0, 0, picture), 600, 300, 0.3f};
+    const PixelRect rect{-50, -40, 50, 40};
+    const FloatImage image = render_fill(fill, rect, 3, 1, 1);
+    const auto wrapped = [](std::int64_t v, double period) {
+        const double r = std::fmod(double(v) / double(0.3f), period);
+        return std::floor(r < 0 ? r + period : r);
+    };
+    for (std::size_t y = 0; y < image.height; ++y) {
+        for (std::size_t x = 0; x < image.width; ++x) {
+            ASSERT_EQ(image.pixel(x, y)[0], wrapped(rect.x0 + std::int64_t(x), 600)) << x << "," << y;
+            ASSERT_EQ(image.pixel(x, y)[1], wrapped(rect.y0 + std::int64_t(y), 300)) << x << "," << y;
+        }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "raster-core/mask_coverage.hpp"
+#include "raster-core/path_flatten.hpp"
 #include "raster_builders.hpp"
 
 namespace {
@@ -82,6 +83,33 @@ TEST(MaskCoverage, CurvesAndBothMasks) {
     const auto both = layer_mask_coverage(masked(grey_mask(0, 0.5f), raster::LayerVectorMask{circle}), {0, 0, 20, 20});
     EXPECT_FLOAT_EQ((*both)[10 * 20 + 10], 0.5f);
     EXPECT_FLOAT_EQ((*both)[0], 0.0f);
+}
+
+TEST(MaskCoverage, FlatteningIsBoundedWhateverTheCurvesAndTolerance) {
+    std::vector<PathElement> path{MoveTo{{0, 0}}};
+    for (int i = 0; i < 40; ++i) {
+        path.push_back(model::vector::CurveTo{{1e12, -1e12}, {-1e12, 1e12}, {0, 0}});
+        path.push_back(model::vector::QuadTo{{1e15, 1e15}, {0, 0}});
+    }
+    for (const double tolerance : {0.02, 0.0, -1.0}) {
+        std::size_t points = 0;
+        for (const Polyline& line : flatten_path(path, tolerance)) points += line.size();
+        EXPECT_LE(points, kMaxFlattenedPoints) << tolerance;
+        EXPECT_GE(points, path.size()) << tolerance;  // every curve still reaches its end point
+    }
+}
+
+TEST(MaskCoverage, AVectorMaskIsFlattenedOnceForAllItsRectangles) {
+    raster::LayerVectorMask mask{rectangle(1, 0, 3, 8)};
+    const auto prepared = mask.outline.edges(mask.path);
+    EXPECT_EQ(vector_mask_coverage(mask, {0, 0, 4, 1}), (std::vector<float>{0, 1, 1, 0}));
+    EXPECT_EQ(vector_mask_coverage(mask, {0, 7, 4, 8}), (std::vector<float>{0, 1, 1, 0}));
+    raster::LayerVectorMask copy = mask;
+    EXPECT_EQ(copy.outline.edges(copy.path), prepared);  // copies share what was prepared
+    copy.path = rectangle(0, 0, 1, 1);  // a changed path is prepared again
+    EXPECT_NE(copy.outline.edges(copy.path), prepared);
+    EXPECT_EQ(vector_mask_coverage(copy, {0, 0, 4, 1}), (std::vector<float>{1, 0, 0, 0}));
+    EXPECT_EQ(vector_mask_coverage(mask, {0, 0, 4, 1}), (std::vector<float>{0, 1, 1, 0}));
 }
 
 }  // namespace

@@ -43,4 +43,25 @@ TEST(PictureTiles, EmptyPicturesAndChannelArrangements) {
               (std::vector<float>{0.1f, 0.2f, 0.3f, 0, 0.4f}));
 }
 
+TEST(PictureTiles, RefusesPicturesWhoseSamplesDoNotFillThem) {
+    const struct {
+        std::uint32_t width, height;
+        bool alpha;
+        pictures::ColorSpaceKind model;
+        const char* error;
+    } cases[] = {
+        {4096, 300, false, pictures::ColorSpaceKind::Gray,
+         "the image is damaged: it has 10 samples where 4096 by 300 by 1 are needed"},
+        {INT32_MAX, INT32_MAX, true, pictures::ColorSpaceKind::Rgb,
+         "the image is damaged: it has 10 samples where 2147483647 by 2147483647 by 4 are needed"},
+    };
+    for (const auto& c : cases) {
+        DecodedPicture picture{pictures::SampleBuffer{std::vector<std::uint8_t>(10)}, c.width, c.height, c.alpha,
+                               c.model};
+        const auto tiled = picture_to_tiled(std::move(picture), {}, unlimited_store());
+        ASSERT_FALSE(tiled);
+        EXPECT_EQ(tiled.error().display(), c.error);
+    }
+}
+
 }  // namespace

@@ -175,7 +175,7 @@ TEST(TileStore, RefusesTilesOverTheBudgetWhenNoScratchFileCanBeMade) {
     EXPECT_EQ(refused.error().display(),
               "the scratch file could not be written, and the tiles exceed the memory budget");
     EXPECT_EQ(store->resident(), 4 * kTileBytes);
-    EXPECT_EQ(store->failed_writes(), 1u);
+    EXPECT_EQ(store->failed_writes(), 5u);  // every tile of the pass tried again
 }
 
 TEST(TileStore, RefusesTilesOverTheBudgetWhenTheDiskIsFull) {
@@ -208,6 +208,28 @@ TEST(TileStore, RefusesTilesOverTheBudgetWhenTheDiskIsFull) {
     EXPECT_EQ(store->failed_reads(), 0u);
 }
 
+TEST(TileStore, AWriteThatFailsDoesNotStopTheOthers) {
+    ScratchFolder folder;
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = kTileBytes * 3 / 2;  // room for one incompressible tile and a little more
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto store = TileStore::make(folder.path(), kTileBytes);
+    auto first = admit(store, noise(kTileBytes, 1));
+    auto second = admit(store, noise(kTileBytes, 2));  // the first is written, the second does not fit
+    const auto zeros = admit_tile(store, SampleBuffer{std::vector<std::uint8_t>(kTileBytes)});
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    // The second still does not fit, but the zeros after it compress to a few bytes that do.
+    ASSERT_TRUE(zeros) << zeros.error().display();
+    EXPECT_FALSE(first->resident());
+    EXPECT_TRUE(second->resident());
+    EXPECT_FALSE((*zeros)->resident());
+    EXPECT_EQ(store->resident(), kTileBytes);
+}
+
 // Several threads write, read back and replace tiles of their own pictures in one store
 // under a small budget, so that eviction and read-back race; run it under ThreadSanitizer.
 TEST(TileStore, ThreadsShareOneStore) {
@@ -234,6 +256,33 @@ TEST(TileStore, ThreadsShareOneStore) {
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(store->failed_reads(), 0u);
+}
+
+// Clones of one picture share its table until each changes its own, on threads of their own.
+TEST(TileStore, ClonesChangeOnThreadsOfTheirOwn) {
+    TiledImage original(TileStore::make(std::nullopt, kUnlimitedBudget), 0.0f, false, ColorMode::Gray, SampleKind::U8);
+    for (std::int32_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(write_tile(original, {i, 0}, std::vector<float>(original.tile_samples(), 1.0f)));
+    }
+    constexpr int kThreads = 4;
+    std::vector<TiledImage> clones(kThreads, original);
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            TiledImage& mine = clones[std::size_t(t)];
+            const float value = float(t + 2) / 255;
+            for (std::int32_t i = 0; i < 4; ++i) {
+                if (!write_tile(mine, {i, t + 1}, std::vector<float>(mine.tile_samples(), value))) ++mismatches;
+                if (read_region(mine, {i * 256, 0, i * 256 + 1, 1}).samples[0] != 1.0f) ++mismatches;
+            }
+            mine.remove_tile({t, 0});
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(original.tiles().size(), 4u);
+    for (const TiledImage& clone : clones) EXPECT_EQ(clone.tiles().size(), 7u);
 }
 
 }  // namespace

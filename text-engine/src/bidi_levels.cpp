@@ -15,8 +15,8 @@ struct BidiCloser {
     void operator()(UBiDi* bidi) const { ubidi_close(bidi); }
 };
 
-bool removed_by_x9(char32_t c) {
-    switch (u_charDirection(static_cast<UChar32>(c))) {
+bool removed_by_x9(UCharDirection d) {
+    switch (d) {
         case U_RIGHT_TO_LEFT_EMBEDDING:
         case U_LEFT_TO_RIGHT_EMBEDDING:
         case U_RIGHT_TO_LEFT_OVERRIDE:
@@ -27,6 +27,17 @@ bool removed_by_x9(char32_t c) {
     }
 }
 
+// ICU resets whitespace and segment separators by the line rule L1 while it resolves a
+// paragraph; handed over as another neutral (U+0021 is one), such a character keeps the
+// level that the rules before L1 give it.
+bool reset_by_l1(UCharDirection d) { return d == U_WHITE_SPACE_NEUTRAL || d == U_SEGMENT_SEPARATOR; }
+
+struct CharStart {
+    std::size_t byte = 0;
+    bool removed = false;  // by rule X9
+    bool two_units = false;
+};
+
 }  // namespace
 
 BidiLevels bidi_levels(std::string_view text, std::uint8_t direction) {
@@ -34,15 +45,16 @@ BidiLevels bidi_levels(std::string_view text, std::uint8_t direction) {
     out.base_level = direction == 2 ? 1 : 0;
     if (text.empty()) return out;
     std::u16string units;
-    std::vector<std::size_t> char_start;  // byte offset of every character
+    std::vector<CharStart> chars;
     for (std::size_t at = 0; at < text.size();) {
         const DecodedChar d = decode_at(text, at);
-        char_start.push_back(at);
+        const UCharDirection bidi_class = u_charDirection(static_cast<UChar32>(d.value));
+        chars.push_back({at, removed_by_x9(bidi_class), d.value >= 0x10000});
         if (d.value >= 0x10000) {
             units.push_back(static_cast<char16_t>(0xD7C0 + (d.value >> 10)));
             units.push_back(static_cast<char16_t>(0xDC00 | (d.value & 0x3FF)));
         } else {
-            units.push_back(static_cast<char16_t>(d.value));
+            units.push_back(reset_by_l1(bidi_class) ? u'!' : static_cast<char16_t>(d.value));
         }
         at += d.length;
     }
@@ -63,14 +75,12 @@ BidiLevels bidi_levels(std::string_view text, std::uint8_t direction) {
     out.levels.assign(text.size(), out.base_level);
     std::uint8_t previous = out.base_level;
     std::size_t unit = 0;
-    for (std::size_t i = 0; i < char_start.size(); ++i) {
-        const std::size_t start = char_start[i];
-        const std::size_t end = i + 1 < char_start.size() ? char_start[i + 1] : text.size();
-        const DecodedChar d = decode_at(text, start);
-        const std::uint8_t level = removed_by_x9(d.value) ? previous : unit_levels[unit];
-        for (std::size_t b = start; b < end; ++b) out.levels[b] = level;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const std::size_t end = i + 1 < chars.size() ? chars[i + 1].byte : text.size();
+        const std::uint8_t level = chars[i].removed ? previous : unit_levels[unit];
+        for (std::size_t b = chars[i].byte; b < end; ++b) out.levels[b] = level;
         previous = level;
-        unit += d.value >= 0x10000 ? 2 : 1;
+        unit += chars[i].two_units ? 2 : 1;
     }
     return out;
 }

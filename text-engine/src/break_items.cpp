@@ -38,6 +38,9 @@ DecodedChar char_before(std::string_view text, std::size_t at) {
     return decode_at(text, start);
 }
 
+// Characters in the shortest word that is hyphenated automatically.
+std::size_t shortest_hyphenated_word(const TextParagraph& style) { return std::max<std::size_t>(style.hyphenate_min_word, 2); }
+
 struct Opportunity {
     std::uint64_t position = 0;
     bool mandatory = false;
@@ -100,7 +103,11 @@ std::vector<std::uint64_t> segment_hyphenation_points(const ShapedParagraph& s, 
     std::vector<std::uint64_t> points;
     const std::string_view text = s.text;
     const std::string_view segment = text.substr(q0, end - q0);
-    if (!style.hyphenate && segment.find("\u00AD") == std::string_view::npos) return points;
+    if (segment.find("\u00AD") == std::string_view::npos) {
+        // Without a soft hyphen only automatic hyphenation gives points, and only to words of
+        // at least the shortest length, which need at least as many bytes.
+        if (!style.hyphenate || segment.size() < shortest_hyphenated_word(style)) return points;
+    }
     for (const WordSegment& word : word_segments(segment)) {
         if (!word.word_like || word.end <= word.start) continue;
         const std::uint64_t w0 = q0 + word.start;
@@ -135,7 +142,7 @@ std::vector<std::uint64_t> hyphenation_points(std::string_view text, std::uint64
         }
         return points;
     }
-    if (!style.hyphenate) return points;
+    if (!style.hyphenate || word.size() < shortest_hyphenated_word(style)) return points;
 
     std::vector<std::uint64_t> char_offsets;  // byte offset of every character
     std::u32string chars;
@@ -146,7 +153,7 @@ std::vector<std::uint64_t> hyphenation_points(std::string_view text, std::uint64
         at += d.length;
     }
     const std::size_t n = chars.size();
-    const std::size_t min_word = std::max<std::size_t>(style.hyphenate_min_word, 2);
+    const std::size_t min_word = shortest_hyphenated_word(style);
     const std::size_t min_before = std::max<std::size_t>(style.hyphenate_min_before, 1);
     const std::size_t min_after = std::max<std::size_t>(style.hyphenate_min_after, 1);
     if (n < min_word || n > kLongestHyphenatedWord) return points;
@@ -180,19 +187,52 @@ std::vector<std::uint64_t> hyphenation_points(std::string_view text, std::uint64
         for (std::size_t i = 0; i + 1 < syllables.size(); ++i) candidates.push_back(count += syllables[i]);
     }
     for (std::size_t k : candidates) {
-        if (k >= min_before && k + min_after <= n && is_letter(chars[k - 1]) && is_letter(chars[k])) {
+        // k + min_after <= n, written so that no index can wrap around.
+        if (k >= min_before && min_after <= n && k <= n - min_after && is_letter(chars[k - 1]) && is_letter(chars[k])) {
             points.push_back(char_offsets[k]);
         }
     }
     return points;
 }
 
-float hyphen_width(const ShapedParagraph& s, std::uint64_t h) {
-    if (s.runs.empty()) return 0;
+namespace {
+
+// The run whose style the hyphen of a line broken at byte h takes: the run holding h, else
+// the last one; nothing without runs.
+const ShapedRun* hyphen_run(const ShapedParagraph& s, std::uint64_t h) {
+    if (s.runs.empty()) return nullptr;
     const auto run = std::find_if(s.runs.begin(), s.runs.end(), [&](const ShapedRun& r) { return r.start <= h && h < r.end; });
+    return run != s.runs.end() ? &*run : &s.runs.back();
+}
+
+float run_hyphen_width(const ShapedRun& run) {
     float width = 0;
-    for (const ShapedGlyph& g : hyphen_glyphs(run != s.runs.end() ? *run : s.runs.back())) width += g.advance;
+    for (const ShapedGlyph& g : hyphen_glyphs(run)) width += g.advance;
     return width;
+}
+
+// Hyphen widths by run: a run's hyphen is the same at every point, so it is shaped once.
+class HyphenWidths {
+public:
+    explicit HyphenWidths(const ShapedParagraph& s) : s_(s), widths_(s.runs.size()) {}
+    float at(std::uint64_t h) {
+        const ShapedRun* run = hyphen_run(s_, h);
+        if (!run) return 0;
+        std::optional<float>& width = widths_[static_cast<std::size_t>(run - s_.runs.data())];
+        if (!width) width = run_hyphen_width(*run);
+        return *width;
+    }
+
+private:
+    const ShapedParagraph& s_;
+    std::vector<std::optional<float>> widths_;
+};
+
+}  // namespace
+
+float hyphen_width(const ShapedParagraph& s, std::uint64_t h) {
+    const ShapedRun* run = hyphen_run(s, h);
+    return run ? run_hyphen_width(*run) : 0;
 }
 
 std::vector<BreakItem> build_break_items(const ShapedParagraph& s, const TextParagraph& style, std::uint64_t p,
@@ -202,6 +242,7 @@ std::vector<BreakItem> build_break_items(const ShapedParagraph& s, const TextPar
     const float ks = std::max(style.word_spacing_max / d - 1.0f, 0.0f);
     const float kh = std::max(1.0f - style.word_spacing_min / d, 0.0f);
     std::vector<BreakItem> items;
+    HyphenWidths hyphen_widths(s);
     std::uint64_t q0 = p;
     for (const Opportunity& o : opportunities(s, p)) {
         const std::uint64_t q = o.position;
@@ -228,7 +269,7 @@ std::vector<BreakItem> build_break_items(const ShapedParagraph& s, const TextPar
             items.push_back(piece(s, a, point.position));
             a = point.position;
             if (point.is_hyphen && point.position < sp) {
-                items.push_back({a, a, hyphen_width(s, a), ItemKind::Penalty, true, style.hyphen_penalty});
+                items.push_back({a, a, hyphen_widths.at(a), ItemKind::Penalty, true, style.hyphen_penalty});
             }
         }
         if (a < sp) items.push_back(piece(s, a, sp));

@@ -12,9 +12,19 @@ namespace {
 
 constexpr char32_t kSymbolBase = 0xF000;
 
+// The byte of the encoding's upper half (0x80 to 0xFF) whose character equals the low 16 bits
+// of `c`; nothing when none does.
+std::optional<std::uint8_t> mac_roman_upper_byte(char32_t c) {
+    const char32_t low = c & 0xFFFF;
+    if (low <= 0x7F) return std::nullopt;
+    return mac_roman_byte(low);
+}
+
+// What a Mac Roman subtable is asked for: the character itself up to U+007F, else its byte
+// in the upper half, or 0.
 char32_t mac_roman_code(char32_t c) {
     if (c <= 0x7F) return c;
-    return mac_roman_byte(c & 0xFFFF).value_or(0);
+    return mac_roman_upper_byte(c).value_or(0);
 }
 
 // The segment of a format-4 subtable holding `c`, and its index.
@@ -182,7 +192,7 @@ std::optional<std::uint32_t> charmap_lookup(const CharmapSubtable& subtable, cha
 
 bool charmap_covers(char32_t c, const CharmapSubtable& subtable) {
     // A character Mac OS Roman lacks is not covered (its stand-in code 0 would be, in format 0).
-    if (subtable.mac_roman && c > 0x7F && !mac_roman_byte(c & 0xFFFF)) return false;
+    if (subtable.mac_roman && c > 0x7F && !mac_roman_upper_byte(c)) return false;
     const char32_t code = subtable.mac_roman ? mac_roman_code(c) : c;
     if (covers_code(subtable.bytes, code)) return true;
     if (!symbol_retry_format(subtable.bytes) || !subtable.symbol || code > 0xFF) return false;

@@ -23,8 +23,10 @@ EdgeShape::EdgeShape(std::vector<Edge> edges) : edges_(std::move(edges)) {
         hi = std::max({hi, e.y0, e.y1});
     }
     min_y_ = lo;
+    max_y_ = hi;
     std::size_t count = std::clamp<std::size_t>(edges_.size() / kEdgesPerBucket, 1, kMostBuckets);
     for (;;) {
+        bucket_count_ = count;
         bucket_height_ = hi > lo ? (hi - lo) / static_cast<double>(count) : 1.0;
         std::size_t entries = 0;
         for (const Edge& e : edges_) entries += bucket_of(std::max(e.y0, e.y1)) - bucket_of(std::min(e.y0, e.y1)) + 1;
@@ -41,9 +43,15 @@ EdgeShape::EdgeShape(std::vector<Edge> edges) : edges_(std::move(edges)) {
 
 std::size_t EdgeShape::bucket_of(double y) const {
     const double at = std::floor((y - min_y_) / bucket_height_);
-    const std::size_t last = buckets_.empty() ? 0 : buckets_.size() - 1;
+    const std::size_t last = bucket_count_ == 0 ? 0 : bucket_count_ - 1;
     if (!(at > 0)) return 0;
     return at >= static_cast<double>(last) ? last : static_cast<std::size_t>(at);
+}
+
+std::size_t EdgeShape::index_entries() const {
+    std::size_t entries = 0;
+    for (const auto& bucket : buckets_) entries += bucket.size();
+    return entries;
 }
 
 std::vector<std::pair<double, double>> scanline_spans(const EdgeShape& shape, double y) {

@@ -16,6 +16,11 @@ public:
     explicit EdgeShape(std::vector<Edge> edges);
 
     const std::vector<Edge>& edges() const { return edges_; }
+    // The height range of the edges (empty shape: 0 to 0).
+    double min_y() const { return min_y_; }
+    double max_y() const { return max_y_; }
+    // Edge entries over all buckets; at most 16 per edge on average.
+    std::size_t index_entries() const;
 
     // Visits each edge whose height range overlaps [y0, y1] once.
     template <class Visit>
@@ -26,7 +31,9 @@ private:
 
     std::vector<Edge> edges_;
     double min_y_ = 0;
+    double max_y_ = 0;
     double bucket_height_ = 1;
+    std::size_t bucket_count_ = 0;
     std::vector<std::vector<std::size_t>> buckets_;
 };
 

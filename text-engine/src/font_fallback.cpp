@@ -49,13 +49,14 @@ SharedInstance search(FontContext& fonts, char32_t f, bool emoji, const StyleSpa
 
 bool is_emoji_cluster(std::string_view cluster) {
     if (cluster.empty()) return false;
-    const std::u32string chars = to_utf32(cluster);
-    const char32_t f = chars.front();
+    const char32_t f = decode_at(cluster, 0).value;
     if (in(f, 0x1F000, 0x1FAFF) && !in(f, 0x1F100, 0x1F1E5)) return true;
     bool joiner = false;
-    for (char32_t c : chars) {
-        if (c == 0xFE0F || c == 0x20E3) return true;
-        joiner = joiner || c == 0x200D;
+    for (std::size_t at = 0; at < cluster.size();) {
+        const DecodedChar d = decode_at(cluster, at);
+        if (d.value == 0xFE0F || d.value == 0x20E3) return true;
+        joiner = joiner || d.value == 0x200D;
+        at += d.length;
     }
     return joiner && (in(f, 0x1F000, 0x1FAFF) || in(f, 0x2600, 0x27BF) || in(f, 0x2B00, 0x2BFF) ||
                       in(f, 0x2190, 0x21FF) || in(f, 0x2300, 0x23FF));

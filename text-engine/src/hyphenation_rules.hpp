@@ -3,7 +3,9 @@
 // (libhyphen), Romanian by its syllable rules, every other language not at all.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,9 @@ enum class HyphenLanguage { Czech, Dutch, English, French, German, Hungarian, It
 // The dictionary language of a two-letter code ("cs", "nl", "en", "fr", "de", "hu", "it",
 // "pl", "sk", "es"); nothing for any other code.
 std::optional<HyphenLanguage> hyphenation_language(std::string_view code);
+
+// The language's dictionary as the build compiled it into the library.
+std::span<const std::uint8_t> compiled_dictionary(HyphenLanguage language);
 
 // The syllables of a lower-case word by the language's dictionary, as character counts in
 // order; empty when the word cannot be written in the dictionary's encoding.

@@ -91,6 +91,13 @@ std::vector<ItemRun> itemize(const ShapedParagraph& p, const BidiLevels& bidi, c
 
 }  // namespace
 
+std::span<const ShapedRun> runs_overlapping(const ShapedParagraph& paragraph, std::uint64_t s, std::uint64_t t) {
+    const std::vector<ShapedRun>& runs = paragraph.runs;
+    const auto first = std::partition_point(runs.begin(), runs.end(), [&](const ShapedRun& r) { return r.end <= s; });
+    const auto last = std::partition_point(first, runs.end(), [&](const ShapedRun& r) { return r.start < t; });
+    return {first, last};
+}
+
 std::vector<StyleSpan> resolve_span_styles(const TextParagraph& paragraph) {
     const std::string& text = paragraph.text;
     std::vector<StyleSpan> kept;

@@ -4,6 +4,7 @@
 // one by one, and the advance width before every byte.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct ShapedParagraph {
     std::uint8_t base_level = 0;   // level of the text's first paragraph
     bool rtl() const { return base_level % 2 == 1; }
 };
+
+// The runs that start before t and end after s. Runs lie in text order, one after another,
+// so they are found by bisection.
+std::span<const ShapedRun> runs_overlapping(const ShapedParagraph& paragraph, std::uint64_t s, std::uint64_t t);
 
 // The paragraph's spans cut to the text, each ending on a character boundary after the one
 // before (spans that would not are dropped), the last reaching the text length; the default

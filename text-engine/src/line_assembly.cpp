@@ -50,8 +50,7 @@ struct WorkingRun {
 std::vector<WorkingRun> gather_glyphs(const ShapedParagraph& s, const LineRange& range) {
     std::vector<WorkingRun> runs;
     const std::uint64_t lo = range.start, hi = range.end;
-    for (const ShapedRun& run : s.runs) {
-        if (!(run.start < std::max(lo, hi) && lo < run.end)) continue;
+    for (const ShapedRun& run : runs_overlapping(s, lo, std::max(lo, hi))) {
         std::vector<ShapedGlyph> glyphs = slice_run_glyphs(s.text, run, lo, hi);
         if (range.hyphenated && run.start < hi && hi <= run.end) {
             std::vector<ShapedGlyph> hyphen = hyphen_glyphs(run);
@@ -236,6 +235,10 @@ LaidOutLine assemble_line(const ParagraphLines& p, std::size_t index, const Line
                                                         : 0.0f;
 
     LaidOutLine line;
+    line.runs.reserve(order.size() + fills.size());
+    std::size_t glyph_count = 0;
+    for (const WorkingRun& run : runs) glyph_count += run.glyphs.size();
+    line.carets.reserve(glyph_count);
     const float pen_start = slot.left + indent + offset;
     float pen = pen_start;
     for (std::size_t ri : order) {
@@ -243,6 +246,7 @@ LaidOutLine assemble_line(const ParagraphLines& p, std::size_t index, const Line
         const ShapedRun& shaped = *run.run;
         const StyleSpan* span = shaped.span_index < s.spans.size() ? &s.spans[shaped.span_index] : nullptr;
         PlacedRun placed{&shaped, {}, run.start, run.end, pen, pen};
+        placed.glyphs.reserve(run.glyphs.size());
         for (const ShapedGlyph& g : run.glyphs) {
             placed.glyphs.push_back({g.cluster, g.glyph_id, pen + g.x_offset, shaped.baseline_offset + g.y_offset, g.advance});
             pen += g.advance;

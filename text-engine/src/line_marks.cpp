@@ -15,6 +15,7 @@ void append_caret_stops(std::string_view text, const PlacedRun& run, std::uint64
     clusters.reserve(glyphs.size());
     for (const PositionedGlyph& g : glyphs) clusters.push_back(g.cluster);
     std::sort(clusters.begin(), clusters.end());
+    std::vector<std::size_t> bounds;  // grapheme boundaries of a cluster of several characters
     for (std::size_t i = 0; i < glyphs.size();) {
         const std::uint64_t c = glyphs[i].cluster;
         float x0 = glyphs[i].x, x1 = glyphs[i].x + glyphs[i].advance;
@@ -27,7 +28,7 @@ void append_caret_stops(std::string_view text, const PlacedRun& run, std::uint64
         if (!(c < std::max(run.end, line_end) || c == run.start)) continue;
         const auto above = std::upper_bound(clusters.begin(), clusters.end(), c);
         const std::uint64_t next = std::max(std::min(above == clusters.end() ? run.end : *above, run.end), c);
-        std::vector<std::size_t> bounds;
+        bounds.clear();
         if (next <= text.size() && c < next && decode_at(text, c).length == next - c) {
             bounds = {c, next};  // one character: one grapheme
         } else if (next <= text.size()) {
@@ -35,19 +36,18 @@ void append_caret_stops(std::string_view text, const PlacedRun& run, std::uint64
         }
         const std::size_t n = std::max<std::size_t>(bounds.size() > 0 ? bounds.size() - 1 : 0, 1);
         const float share = (x1 - x0) / static_cast<float>(n);
-        std::vector<CaretStop> stops;
-        for (std::size_t k = 0; k < n; ++k) {
+        // A right-to-left cluster lists its graphemes from the left, that is from the last.
+        for (std::size_t step = 0; step < n; ++step) {
+            const std::size_t k = rtl ? n - 1 - step : step;
+            const float kf = static_cast<float>(k);
             CaretStop stop;
             stop.start = k < bounds.size() ? bounds[k] : c;
             stop.end = k + 1 < bounds.size() ? bounds[k + 1] : next;
-            const float kf = static_cast<float>(k);
             stop.x0 = rtl ? x1 - (kf + 1) * share : x0 + kf * share;
             stop.x1 = rtl ? x1 - kf * share : x0 + (kf + 1) * share;
             stop.rtl = rtl;
-            stops.push_back(stop);
+            carets.push_back(stop);
         }
-        if (rtl) std::reverse(stops.begin(), stops.end());
-        carets.insert(carets.end(), stops.begin(), stops.end());
     }
 }
 

@@ -74,8 +74,13 @@ std::optional<Interval> widest_interval(const ColumnSlot& column, float b, const
     if (column.outline) {
         for (double y : ys) candidates = intersect(candidates, scanline_spans(*column.outline, y));
     }
-    for (const auto& exclusion : column.exclusions) {
-        if (exclusion->edges().empty()) continue;
+    // Every height the band is asked about; an exclusion wholly above or below them all
+    // takes nothing away.
+    const double band_top = std::min({double{top}, y1, ym, y3});
+    const double band_bottom = std::max({double{bottom}, y1, ym, y3});
+    static const ExclusionShapes kNoExclusions;
+    for (const auto& exclusion : column.exclusions ? *column.exclusions : kNoExclusions) {
+        if (exclusion->edges().empty() || exclusion->max_y() < band_top || exclusion->min_y() > band_bottom) continue;
         const auto extent = exclusion_extent(*exclusion, top, bottom, ys);
         if (extent && extent->second > extent->first) carve(candidates, *extent);
     }
@@ -97,6 +102,11 @@ Search search_column(const SlotState& state, const ColumnSlot& column, std::size
             b = std::max(std::ceil((b - grid.offset) / grid.step - 0.001f), 0.0f) * grid.step + grid.offset;
             step = grid.step;
         }
+    }
+    // A column narrower than the narrowest slot has no room at any height; a finite one is
+    // left at once instead of after trying every height.
+    if (static_cast<float>(double{column.right} - double{column.left}) < state.min_slot_width && std::isfinite(column.bottom)) {
+        return Search::NextColumn;
     }
     for (int attempt = 0;; ++attempt) {
         const float bottom = b + m.descent;

@@ -16,10 +16,12 @@
 
 namespace text {
 
-// One column of the frame, as the run layout builds it. The shapes are shared by all the
-// columns of a frame.
+using ExclusionShapes = std::vector<std::shared_ptr<const EdgeShape>>;
+
+// One column of the frame, as the run layout builds it. The shapes, and the list of
+// exclusions itself, are shared by all the columns of a frame.
 struct ColumnSlot {
-    std::vector<std::shared_ptr<const EdgeShape>> exclusions;
+    std::shared_ptr<const ExclusionShapes> exclusions;  // none when null
     std::shared_ptr<const EdgeShape> outline;
     FrameTag tag;
     std::optional<BaselineGrid> baseline_grid;

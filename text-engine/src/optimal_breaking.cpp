@@ -107,6 +107,13 @@ std::optional<PassResult> run_pass(const BreakRequest& request, const Sums& sums
     start.next_start = first_line_item(items);
     nodes.push_back(start);
     std::vector<std::size_t> active{0};
+    std::vector<std::size_t> next_active;
+    // The available width of every line asked about so far, by line index.
+    std::vector<float> widths;
+    const auto width_of = [&](std::size_t line) {
+        while (widths.size() <= line) widths.push_back(available_width(request, widths.size()));
+        return widths[line];
+    };
 
     for (std::size_t b = 0; b < n; ++b) {
         if (!is_candidate(items, b, pass)) continue;
@@ -115,10 +122,10 @@ std::optional<PassResult> run_pass(const BreakRequest& request, const Sums& sums
         const float p = penalty ? item.penalty : 0.0f;
         const bool flagged = penalty && item.flagged;
         const bool forced = item.is_forced();
-        std::vector<std::size_t> next_active;
+        next_active.clear();
         std::array<std::optional<ClassSlot>, 4> classes;
         for (std::size_t a : active) {
-            const BreakNode node = nodes[a];
+            const BreakNode& node = nodes[a];  // nodes grow only after the visit
             const std::size_t s = node.next_start;
             if (s > b) {
                 next_active.push_back(a);
@@ -127,7 +134,7 @@ std::optional<PassResult> run_pass(const BreakRequest& request, const Sums& sums
             const float l = sums.width[b] - sums.width[s] + (penalty ? item.width : 0.0f);
             const float y = sums.stretch[b] - sums.stretch[s];
             const float z = sums.shrink[b] - sums.shrink[s];
-            const float w = available_width(request, node.line);
+            const float w = width_of(node.line);
             const float r = adjustment_ratio(l, w, y, z);
             const bool overfull = r < -1;
             if (!forced && (!overfull || pass.emergency)) next_active.push_back(a);
@@ -167,11 +174,23 @@ std::optional<PassResult> run_pass(const BreakRequest& request, const Sums& sums
             next_active.push_back(nodes.size());
             nodes.push_back(node);
         }
-        active = std::move(next_active);
+        active.swap(next_active);
         if (active.size() > kMostActiveNodes) {
-            std::stable_sort(active.begin(), active.end(), [&](std::size_t x, std::size_t y) {
-                return std::strong_order(nodes[x].total, nodes[y].total) < 0;
-            });
+            // Totals grow with every line, so ranking by total alone keeps the oldest breaks
+            // and cuts the newest, from which the paragraph has to go on: the breaks compete
+            // by their demerits per line instead.
+            const auto per_line = [&](std::size_t x) {
+                return nodes[x].total / static_cast<float>(std::max<std::size_t>(nodes[x].line, 1));
+            };
+            // Stable; the list is mostly in order already (the breaks kept by the last cut,
+            // then the new ones), so an insertion sort takes about one pass.
+            for (std::size_t i = 1; i < active.size(); ++i) {
+                const std::size_t node = active[i];
+                const float key = per_line(node);
+                std::size_t j = i;
+                for (; j > 0 && std::strong_order(key, per_line(active[j - 1])) < 0; --j) active[j] = active[j - 1];
+                active[j] = node;
+            }
             active.resize(kMostActiveNodes);
         }
     }

@@ -29,8 +29,7 @@ struct Extent {
 // Ascent and descent of the runs overlapping [s, t), a placeholder counting its height.
 Extent runs_extent(const ShapedParagraph& sp, std::uint64_t s, std::uint64_t t) {
     Extent e;
-    for (const ShapedRun& run : sp.runs) {
-        if (!(run.start < t && run.end > s)) continue;
+    for (const ShapedRun& run : runs_overlapping(sp, s, t)) {
         const StyleSpan* span = run.span_index < sp.spans.size() ? &sp.spans[run.span_index] : nullptr;
         if (span && span->placeholder) {
             const float h = std::isfinite(span->placeholder->height) ? std::clamp(span->placeholder->height, 0.0f, 100000.0f) : 0;
@@ -52,11 +51,10 @@ Extent runs_extent(const ShapedParagraph& sp, std::uint64_t s, std::uint64_t t) 
 // The largest size of the spans overlapping [s, t), else the last span's.
 float largest_size(const std::vector<StyleSpan>& spans, std::uint64_t s, std::uint64_t t) {
     float m = 0;
-    std::uint64_t begin = 0;
-    for (const StyleSpan& span : spans) {
-        if (begin < t && span.end > s) m = max_of(m, span.size);
-        begin = span.end;
-    }
+    // Spans end in ascending order: the first that ends after s, and those after it that begin before t.
+    auto span = std::partition_point(spans.begin(), spans.end(), [&](const StyleSpan& x) { return x.end <= s; });
+    std::uint64_t begin = span == spans.begin() ? 0 : std::prev(span)->end;
+    for (; span != spans.end() && begin < t; begin = span->end, ++span) m = max_of(m, span->size);
     if (!(m > 0)) m = spans.empty() ? 0 : spans.back().size;
     return m;
 }

@@ -87,11 +87,19 @@ std::vector<ColumnSlot> build_column_slots(const TextFrame& frame) {
     box = {box.x0 + inset, box.y0 + inset, box.x1 - inset, box.y1 - inset};
     if (!bounds_in_limit(box) || !(box.x1 - box.x0 > 0) || !(box.y1 > box.y0 || frame.auto_height)) return columns;
 
-    std::vector<std::shared_ptr<const EdgeShape>> exclusions;
+    // The exclusions together may have as many edges as one outline; one that would pass
+    // that is dropped like one that cannot be flattened (and once none are left, exclusions
+    // without edges would change nothing).
+    auto exclusions = std::make_shared<ExclusionShapes>();
+    std::size_t edges_left = kMaxOutlineEdges;
     for (const Path& path : frame.exclusions) {
+        if (edges_left == 0) break;
         const auto bounds = path_bounds(path);
         if (!bounds || !bounds_in_limit(*bounds)) continue;
-        if (auto edges = flatten_outline(path)) exclusions.push_back(std::make_shared<EdgeShape>(std::move(*edges)));
+        auto edges = flatten_outline(path);
+        if (!edges || edges->size() > edges_left) continue;
+        edges_left -= edges->size();
+        exclusions->push_back(std::make_shared<EdgeShape>(std::move(*edges)));
     }
     const std::size_t n = std::max<std::uint16_t>(frame.column_count, 1);
     const double gap = clamp_keep_nan(frame.column_gap, 0, kFrameLimit);

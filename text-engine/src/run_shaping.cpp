@@ -20,6 +20,21 @@ struct BufferCloser {
     void operator()(hb_buffer_t* b) const { hb_buffer_destroy(b); }
 };
 
+// Shaping buffers hold on to their storage; the thread keeps one that has shaped at most
+// this many glyphs for its next call.
+constexpr unsigned kMostKeptGlyphs = 1u << 14;
+
+std::unique_ptr<hb_buffer_t, BufferCloser>& thread_buffer() {
+    thread_local std::unique_ptr<hb_buffer_t, BufferCloser> buffer(hb_buffer_create());
+    return buffer;
+}
+
+// The thread's shaping buffer, emptied and reset as if new.
+hb_buffer_t* scratch_buffer() {
+    hb_buffer_clear_contents(thread_buffer().get());
+    return thread_buffer().get();
+}
+
 bool zero_advance_char(char32_t c) {
     return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0xAD || (c >= 0x200B && c <= 0x200D) || c == 0x2028 ||
            c == 0x2029 || c == 0xFEFF;
@@ -131,34 +146,35 @@ std::vector<ShapedGlyph> shape_text(std::string_view text, std::size_t start, st
         !face.face) {
         return out;
     }
-    std::unique_ptr<hb_buffer_t, BufferCloser> buffer(hb_buffer_create());
+    hb_buffer_t* buffer = scratch_buffer();
     std::vector<std::size_t> byte_map;
     std::size_t cluster_base = 0;  // subtracted from the shaper's clusters before the map
     if (settings.uppercase) {
         auto [mapped, source] = upper_cased(text.substr(start, end - start), dotted_capital_i(settings.language));
         byte_map = std::move(source);
-        hb_buffer_add_utf8(buffer.get(), mapped.data(), static_cast<int>(mapped.size()), 0, static_cast<int>(mapped.size()));
+        hb_buffer_add_utf8(buffer, mapped.data(), static_cast<int>(mapped.size()), 0, static_cast<int>(mapped.size()));
     } else {
         const std::size_t from = back_chars(text, start, kContextChars);
         const std::size_t to = forward_chars(text, end, kContextChars);
         cluster_base = start - from;
-        hb_buffer_add_utf8(buffer.get(), text.data() + from, static_cast<int>(to - from), static_cast<unsigned>(start - from),
+        hb_buffer_add_utf8(buffer, text.data() + from, static_cast<int>(to - from), static_cast<unsigned>(start - from),
                            static_cast<int>(end - start));
     }
-    hb_buffer_set_direction(buffer.get(), level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-    hb_buffer_set_script(buffer.get(), shaper_script(settings.script));
+    hb_buffer_set_direction(buffer, level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, shaper_script(settings.script));
     if (settings.language) {
         const std::string lang = lower_language(*settings.language);
-        hb_buffer_set_language(buffer.get(), hb_language_from_string(lang.c_str(), static_cast<int>(lang.size())));
+        hb_buffer_set_language(buffer, hb_language_from_string(lang.c_str(), static_cast<int>(lang.size())));
     }
-    hb_buffer_guess_segment_properties(buffer.get());
-    std::vector<hb_feature_t> features;
+    hb_buffer_guess_segment_properties(buffer);
+    thread_local std::vector<hb_feature_t> features;
+    features.clear();
     for (const FeatureSetting& f : settings.features) features.push_back({f.tag, f.value, f.start, f.end});
-    hb_shape(face.face->hb(), buffer.get(), features.data(), static_cast<unsigned>(features.size()));
+    hb_shape(face.face->hb(), buffer, features.data(), static_cast<unsigned>(features.size()));
 
     unsigned count = 0;
-    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
     out.reserve(count);
     const float k = settings.scale * settings.scale_x;
     for (unsigned i = 0; i < count; ++i) {
@@ -174,6 +190,7 @@ std::vector<ShapedGlyph> shape_text(std::string_view text, std::size_t start, st
         if (g.cluster < text.size() && zero_advance_char(decode_at(text, g.cluster).value)) g.advance = 0;
         out.push_back(g);
     }
+    if (count > kMostKeptGlyphs) thread_buffer().reset(hb_buffer_create());
     if (settings.tracking != 0) {
         for (std::size_t i = 0; i < out.size(); ++i) {
             const bool last_of_cluster = i + 1 == out.size() || out[i + 1].cluster != out[i].cluster;

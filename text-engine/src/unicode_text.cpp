@@ -48,13 +48,29 @@ std::u32string to_utf32(std::string_view text) {
 
 void append_utf8(std::string& out, char32_t c) { platform::append_utf8(out, c > 0x10FFFF ? 0xFFFD : c); }
 
+namespace {
+
+// The ISO 15924 code of every script ICU knows, looked up by name once.
+ScriptTag script_tag(UScriptCode code) {
+    static const std::vector<ScriptTag> kTags = [] {
+        const int32_t count = u_getIntPropertyMaxValue(UCHAR_SCRIPT) + 1;
+        std::vector<ScriptTag> tags(static_cast<std::size_t>(count), kUnknown);
+        for (int32_t i = 0; i < count; ++i) {
+            const char* name = uscript_getShortName(static_cast<UScriptCode>(i));
+            if (name && std::strlen(name) == 4) tags[static_cast<std::size_t>(i)] = {name[0], name[1], name[2], name[3]};
+        }
+        return tags;
+    }();
+    return code >= 0 && static_cast<std::size_t>(code) < kTags.size() ? kTags[static_cast<std::size_t>(code)] : kUnknown;
+}
+
+}  // namespace
+
 ScriptTag script_of(char32_t c) {
     if (c > 0xE01EF) return kUnknown;
     UErrorCode error = U_ZERO_ERROR;
     const UScriptCode code = uscript_getScript(static_cast<UChar32>(c), &error);
-    const char* name = U_SUCCESS(error) ? uscript_getShortName(code) : nullptr;
-    if (!name || std::strlen(name) != 4) return kUnknown;
-    return {name[0], name[1], name[2], name[3]};
+    return U_SUCCESS(error) ? script_tag(code) : kUnknown;
 }
 
 bool is_common_script(const ScriptTag& script) {

@@ -111,6 +111,9 @@ TEST(HyphenationPoints, ExceptionsComeFirst) {
     HyphenationContext context;
     context.hyphen_exceptions[{"en", "table"}] = {3};
     EXPECT_EQ(points("Table", {}, "EN-us", context), (std::vector<std::uint64_t>{3}));
+    // Indices outside the word are dropped, however large.
+    context.hyphen_exceptions[{"en", "table"}] = {UINT64_MAX, UINT64_MAX - 1, 0, 3, 5, 6};
+    EXPECT_EQ(points("table", {}, "en", context), (std::vector<std::uint64_t>{3}));
 }
 
 TEST(BreakItems, HyphenationPointsBecomeFlaggedPenalties) {

@@ -70,6 +70,9 @@ TEST(CharmapCovers, TestsRangesAndRetries) {
     mac.u16(0).u16(262).u16(0).zeros(256);
     EXPECT_TRUE(charmap_covers(0xE9, subtable(mac.bytes, false, true)));
     EXPECT_FALSE(charmap_covers(0x0101, subtable(mac.bytes, false, true))) << "not in Mac OS Roman";
+    EXPECT_FALSE(charmap_covers(0x10041, subtable(mac.bytes, false, true))) << "not A: above U+007F it is looked up";
+    mac.bytes[6 + 0x41] = 7;
+    EXPECT_EQ(charmap_lookup(subtable(mac.bytes, false, true), 0x10041), 0u) << "looked up as byte 0";
 
     const auto symbol = testing::format4({{0xF041, 0xF041, static_cast<std::uint16_t>(36 - 0xF041), 0}, {0xFFFF, 0xFFFF, 1, 0}});
     EXPECT_TRUE(charmap_covers(U'A', subtable(symbol, true)));

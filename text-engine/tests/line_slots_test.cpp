@@ -29,6 +29,10 @@ Path circle(double cx, double cy, double r) {
 
 std::shared_ptr<const EdgeShape> shape_of(const Path& path) { return std::make_shared<EdgeShape>(*flatten_outline(path)); }
 
+std::shared_ptr<const ExclusionShapes> exclusion(const Path& path) {
+    return std::make_shared<ExclusionShapes>(ExclusionShapes{shape_of(path)});
+}
+
 SlotState state_over(const std::vector<ColumnSlot>& columns, LineMetrics metrics = {10, 2, 12}) {
     SlotState s;
     s.columns = columns;
@@ -76,14 +80,14 @@ TEST(LineSlots, FollowACircularOutline) {
 
 TEST(LineSlots, TakeTheWiderSideOfAnExclusionAndTheRightOneOnATie) {
     std::vector<ColumnSlot> columns = {column(0, 100, 0, 100)};
-    columns[0].exclusions = {shape_of(rectangle(45, -10, 55, 200))};
+    columns[0].exclusions = exclusion(rectangle(45, -10, 55, 200));
     SlotState tie = state_over(columns);
     EXPECT_EQ(line_slot(tie, 0).left, 55);
-    columns[0].exclusions = {shape_of(rectangle(30, -10, 40, 200))};
+    columns[0].exclusions = exclusion(rectangle(30, -10, 40, 200));
     SlotState wider = state_over(columns);
     EXPECT_EQ(line_slot(wider, 0).left, 40);
     // An exclusion wholly inside the band, no edge crossing its scanlines' ends, is found too.
-    columns[0].exclusions = {shape_of(rectangle(20, 3, 30, 7))};
+    columns[0].exclusions = exclusion(rectangle(20, 3, 30, 7));
     SlotState inside = state_over(columns);
     EXPECT_EQ(line_slot(inside, 0).left, 30);
 }
@@ -108,6 +112,15 @@ TEST(LineSlots, GiveUpOnAnEndlessColumnWithoutRoom) {
     EXPECT_FALSE(line_slot(s, 0).found);
 }
 
+TEST(LineSlots, PassOverColumnsNarrowerThanALine) {
+    const std::vector<ColumnSlot> columns = {column(0, 5, 0, 1e7), column(10, 15, 0, 1e7), column(20, 100, 0, 50)};
+    SlotState s = state_over(columns);
+    s.min_slot_width = 10;
+    const LineSlot slot = line_slot(s, 0);
+    EXPECT_EQ(slot.column, 2u);
+    EXPECT_EQ(slot.baseline, 10);
+}
+
 TEST(LineSlots, SearchHugeOutlinesThroughTheirIndex) {
     // A zigzag of 60000 edges: every attempt visits only the edges near its band.
     Path zigzag = {{PathKind::MoveTo, {Point{0, 0}}}};
@@ -117,6 +130,19 @@ TEST(LineSlots, SearchHugeOutlinesThroughTheirIndex) {
     columns[0].outline = shape_of(zigzag);
     SlotState s = state_over(columns);
     EXPECT_TRUE(line_slot(s, 200).found);
+}
+
+TEST(EdgeShape, KeepsItsIndexSmallForTallEdges) {
+    // A comb of 8192 teeth, each a pair of edges from top to bottom: every tooth lies in every
+    // bucket of a fine index, so the index has to be coarser.
+    Path comb = {{PathKind::MoveTo, {Point{0, 0}}}};
+    for (int i = 0; i < 4096; ++i) {
+        comb.push_back({PathKind::LineTo, {Point{2.0 * i + 1, 1000}}});
+        comb.push_back({PathKind::LineTo, {Point{2.0 * i + 2, 0}}});
+    }
+    const EdgeShape shape(*flatten_outline(comb));
+    EXPECT_LE(shape.index_entries(), 16 * shape.edges().size());
+    EXPECT_EQ(scanline_spans(shape, 500).size(), 4096u) << "the coarse index still finds every edge";
 }
 
 TEST(ScanlineSpans, UseTheNonzeroRule) {

@@ -106,6 +106,31 @@ TEST(OptimalBreaking, EqualTotalsKeepTheEarlierBreak) {
     EXPECT_EQ(break_pass(s.request, 0)->breaks.front().item, 1u);
 }
 
+TEST(OptimalBreaking, KeepsBreakingWhenTheActiveListIsCut) {
+    // A first line narrower than any word sends a long paragraph to the emergency pass, where
+    // no break is ever given up and the active list is cut again and again.
+    std::vector<BreakItem> items;
+    for (int i = 0; i < 2000; ++i) {
+        if (i > 0) items.push_back(glue(2, 1, 1));
+        items.push_back(box(10));
+    }
+    items.push_back(finish());
+    items.push_back(forced());
+    BreakSetup s(items, 100);
+    s.request.first_line_indent = 95;
+    EXPECT_FALSE(break_pass(s.request, 1));
+    const auto result = break_pass(s.request, 2);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->breaks.front().item, 1u) << "one word on the first line";
+    std::size_t previous = result->breaks.front().item;
+    for (std::size_t i = 1; i < result->breaks.size(); ++i) {
+        EXPECT_LE(result->breaks[i].item - previous, 2 * 9u) << "line " << i << " holds at most nine words";
+        previous = result->breaks[i].item;
+    }
+    EXPECT_GE(result->breaks.size(), 1 + 1999 / 9) << "eight or nine words to every other line";
+    EXPECT_LE(result->breaks.size(), 2 + 1999 / 8);
+}
+
 TEST(OptimalBreaking, TheLastLineStretchesFreely) {
     BreakSetup s({box(10), glue(5, 2, 1), box(10), finish(), forced()}, 100);
     const auto lines = break_lines(s.request);

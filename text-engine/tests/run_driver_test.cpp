@@ -58,6 +58,18 @@ TEST(ColumnSlots, CutTheFrameIntoEqualColumns) {
     EXPECT_TRUE(build_column_slots(far).empty());
 }
 
+TEST(ColumnSlots, KeepExclusionsWithinOneOutlinesEdges) {
+    // Three exclusions of 30001 edges each: together they may have as many edges as one outline.
+    Path zigzag = {{PathKind::MoveTo, {Point{0, 0}}}};
+    for (int i = 1; i <= 30000; ++i) zigzag.push_back({PathKind::LineTo, {Point{i % 2 ? 10.0 : 0.0, i * 0.01}}});
+    TextFrame frame = rect_frame(100, 100, 3);
+    frame.exclusions = {zigzag, zigzag, zigzag};
+    const auto columns = build_column_slots(frame);
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0].exclusions->size(), 2u) << "the third would pass the limit";
+    EXPECT_EQ(columns[2].exclusions, columns[0].exclusions) << "every column shares the one list";
+}
+
 TEST(LayoutRuns, AnUnusableFrameOverflowsAtTheStart) {
     const TextLayout layout = lay_out({paragraph_of("text"), paragraph_of("more")}, rect_frame(0, 100));
     EXPECT_TRUE(layout.lines.empty());
@@ -74,6 +86,43 @@ TEST(LayoutRuns, AStartColumnPastTheLastMeansNoRoom) {
     EXPECT_EQ(layout.paragraph_starts.front().column, 2u) << "clamped to the column count";
     EXPECT_FALSE(layout.paragraph_starts.front().y) << "a NaN y is the top";
     EXPECT_EQ(layout.overflow, (TextPosition{0, 0}));
+}
+
+TEST(LayoutRuns, SetsMalformedAndExtremeTextWithinItsBytes) {
+    const std::string texts[] = {
+        "\xFF\xFE broken \xC0\xAF overlong",          // stray bytes, an overlong form
+        "cut \xE2\x82",                                 // a sequence cut short at the end
+        "\xED\xA0\x80\xED\xB0\x80 surrogates \xF4\x90\x80\x80",  // encoded surrogates, past U+10FFFF
+        std::string(100000, 'w'),                       // one word far wider than the frame
+        "\u05D0\xFF\t\u0639\xE2\x82\xAC\n\xC3",     // right to left, a tab, a line feed, a cut sequence
+        "",
+    };
+    std::vector<TextParagraph> paragraphs;
+    for (const std::string& text : texts) {
+        TextParagraph p;
+        StyleSpan first = dejavu(), second = dejavu(30);
+        first.end = 2;  // inside the first sequence of several texts
+        second.end = text.size() + 5;
+        p.text = text;
+        p.spans = {first, second};
+        p.drop_cap = DropCap{2, 3};
+        p.direction = 2;
+        p.align = ParagraphAlign::JustifyAll;
+        paragraphs.push_back(std::move(p));
+    }
+    const TextLayout layout = lay_out(paragraphs, rect_frame(100, 1e7));
+    EXPECT_FALSE(layout.overflow);
+    ASSERT_FALSE(layout.lines.empty());
+    for (const LaidOutLine& line : layout.lines) {
+        const std::size_t size = paragraphs.at(line.paragraph).text.size();
+        EXPECT_LE(line.start, line.end);
+        EXPECT_LE(line.end, size);
+        EXPECT_LE(line.next, size);
+        for (const LineRun& run : line.runs) {
+            for (const PositionedGlyph& g : run.glyphs) EXPECT_LE(g.cluster, size);
+        }
+        for (const CaretStop& c : line.carets) EXPECT_LE(c.end, size);
+    }
 }
 
 TEST(LayoutRuns, KeepWithNextMovesTheEarlierParagraph) {

@@ -2,6 +2,7 @@
 // tracking, superscript, small caps, ligatures, placeholders).
 #include <gtest/gtest.h>
 
+#include "bidi_levels.hpp"
 #include "fonts_fixture.hpp"
 #include "itemization.hpp"
 #include "text-engine/face_instance.hpp"
@@ -69,6 +70,20 @@ TEST(ShapeParagraph, CutsRunsAtBidiLevelsAndScripts) {
     EXPECT_EQ(run_levels(rtl), (std::vector<std::uint8_t>{1, 2}));
     EXPECT_EQ(rtl.runs[0].end, arabic.text.size() - 3);
     EXPECT_GT(rtl.runs[0].glyphs.front().cluster, rtl.runs[0].glyphs.back().cluster) << "visual order";
+}
+
+TEST(BidiLevels, ResolveWithoutTheLineRule) {
+    const auto levels = [](const char* text, std::uint8_t direction) { return bidi_levels(text, direction).levels; };
+    using Levels = std::vector<std::uint8_t>;
+    // A tab between left-to-right words of a right-to-left paragraph keeps their level.
+    EXPECT_EQ(levels("ab\tc", 2), (Levels{2, 2, 2, 2}));
+    // A space and a tab between two Hebrew letters of a left-to-right paragraph keep the letters' level.
+    EXPECT_EQ(levels("\u05D0 \t\u05D1", 1), (Levels{1, 1, 1, 1, 1, 1}));
+    // Trailing spaces resolve by the paragraph's direction at its end.
+    EXPECT_EQ(levels("\u05D0 ", 2), (Levels{1, 1, 1}));
+    EXPECT_EQ(levels("a\u05D0 ", 1), (Levels{0, 1, 1, 0}));
+    // An embedding control takes the level of the byte before it.
+    EXPECT_EQ(levels("a\u202Bb", 1), (Levels{0, 0, 0, 0, 2}));
 }
 
 TEST(ShapeParagraph, AdvancesSumGlyphsBeforeEachByte) {

@@ -69,6 +69,12 @@ public:
     // facts given as JSON, then `__run`, whose outcome is handed over (Kind::Answered).
     RunResult call_entry_points(std::string_view facts_json);
 
+    // From now on the prelude prepares every time itself, even where a time could be
+    // prepared from the one before: the reference that reuse is checked against.
+    void prepare_every_time();
+    // How many times were prepared from the one before rather than by the prelude.
+    std::uint64_t reused_times() const;
+
 private:
     ScriptContext();
     // With the run's value or error on top of the stack (popped then): what stopped it

@@ -10,6 +10,7 @@
 
 #include "model/effect.hpp"
 #include "model/effects/catalogue_row.hpp"
+#include "model/effects/tables.hpp"
 #include "model/ui_text.hpp"
 
 namespace model {
@@ -42,7 +43,7 @@ constexpr std::size_t catalogue_kinds(std::index_sequence<I...>) {
 
 inline constexpr std::size_t kCatalogueRows = detail::catalogue_kinds(std::make_index_sequence<kEffectKinds>{});
 
-// The 56 rows in display order.
+// The rows in display order.
 extern const std::array<EffectEntry, kCatalogueRows> EFFECT_CATALOGUE;
 
 // The group names, by category.

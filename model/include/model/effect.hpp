@@ -1,12 +1,14 @@
 #pragma once
-// An effect of a layer's stack: one of 57 kinds with its parameters, and its on/off flag.
+// An effect of a layer's stack: one of the kinds below with its parameters, and its on/off
+// flag.
 //
-// Adding a kind: write its struct once, in the header of its catalogue group under
-// model/effects/, as the kinds there are written: its fields, then `names`, `fields()`
-// and, when the catalogue offers it, `defaults(w, h)` and `row()`. A field of a type that
-// no kind has yet also needs a reader (read/effect_fields) and a writer
-// (write/effect_write.cpp). Then add the struct to `Effect` below: its place there is its
-// kind number, by which stored documents may name it, so a new kind goes last.
+// Adding a kind: write its struct in the header of its catalogue group under
+// model/effects/, as the kinds there are written: its members, `id`, and the declarations
+// of `fields()` and, when the catalogue offers it, `defaults(w, h)` and `row()`; define
+// those three in the group's tables header. A field of a type that no kind has yet also
+// needs a reader (read/effect_fields) and a writer (write/effect_write.cpp). Then add the
+// struct to `Effect` below: its place there is its kind number, by which stored documents
+// may name it, so a new kind goes last.
 
 #include <array>
 #include <cstddef>
@@ -46,20 +48,15 @@ inline constexpr std::size_t kEffectKinds = std::variant_size_v<Effect>;
 namespace detail {
 
 template <std::size_t... I>
-constexpr std::array<std::string_view, sizeof...(I)> kind_words(std::string_view KindNames::*word,
-                                                                 std::index_sequence<I...>) {
-    return {std::variant_alternative_t<I, Effect>::names.*word...};
+constexpr std::array<std::string_view, sizeof...(I)> kind_ids(std::index_sequence<I...>) {
+    return {std::variant_alternative_t<I, Effect>::id...};
 }
 
 }  // namespace detail
 
 // The kinds' identifiers (their names in stored documents and in the catalogue), by index.
 inline constexpr std::array<std::string_view, kEffectKinds> kEffectKindIds =
-    detail::kind_words(&KindNames::id, std::make_index_sequence<kEffectKinds>{});
-
-// The kinds' variant names, by which messages name them ("struct variant Effect::Blur").
-inline constexpr std::array<std::string_view, kEffectKinds> kEffectVariantNames =
-    detail::kind_words(&KindNames::variant, std::make_index_sequence<kEffectKinds>{});
+    detail::kind_ids(std::make_index_sequence<kEffectKinds>{});
 
 inline std::string_view effect_kind_id(const Effect& effect) { return kEffectKindIds[effect.index()]; }
 

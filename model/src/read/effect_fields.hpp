@@ -10,10 +10,12 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "animation/param_read.hpp"
 #include "model/effect.hpp"
+#include "model/effects/tables.hpp"
 #include "platform/json_read.hpp"
 
 namespace model::effect_fields {
@@ -42,11 +44,22 @@ ReadStatus read_into(const Value& v, Vec2& out, const ReadStyle& style);
 ReadStatus read_into(const Value& v, LutData& out, const ReadStyle& style);
 ReadStatus read_into(const Value& v, std::vector<PuppetPin>& out, const ReadStyle& style);
 
+// The record that field reading fills in `target`: the target itself, or the kind that
+// an `Effect` target holds (built with that kind before its fields are read).
+template <class Record, class Target>
+Record& part_of(Target& target) {
+    if constexpr (std::is_same_v<Target, Record>) {
+        return target;
+    } else {
+        return *std::get_if<Record>(&target);
+    }
+}
+
 // Field `I` of the list of `Record`, read into its member.
-template <class Record, std::size_t I>
-ReadStatus read_field(const Value& v, Record& out, const ReadStyle& style) {
+template <class Target, class Record, std::size_t I>
+ReadStatus read_field(const Value& v, Target& out, const ReadStyle& style) {
     constexpr auto member = std::get<I>(Record::fields()).member;
-    return read_into(v, out.*member, style);
+    return read_into(v, part_of<Record>(out).*member, style);
 }
 
 template <class Absent>
@@ -60,16 +73,18 @@ constexpr Absence absence_of() {
     }
 }
 
-template <class Record, std::size_t... I>
-constexpr std::array<Field<Record>, sizeof...(I)> field_table(std::index_sequence<I...>) {
+template <class Target, class Record, std::size_t... I>
+constexpr std::array<Field<Target>, sizeof...(I)> field_table(std::index_sequence<I...>) {
     constexpr auto specs = Record::fields();
-    return {Field<Record>{std::get<I>(specs).key, absence_of<decltype(std::get<I>(specs).absent)>(),
-                          &read_field<Record, I>}...};
+    return {Field<Target>{std::get<I>(specs).key, absence_of<decltype(std::get<I>(specs).absent)>(),
+                          &read_field<Target, Record, I>}...};
 }
 
-// The record layer's fields of `Record`'s list, in its order.
-template <class Record>
-inline constexpr auto kFieldTable = field_table<Record>(std::make_index_sequence<kFieldCount<Record>>{});
+// The record layer's fields of `Record`'s list, in its order, read into a `Target`. A
+// kind's fields read into the `Effect` that holds it, so that the record layer's reading
+// is built once for every kind.
+template <class Record, class Target = Record>
+inline constexpr auto kFieldTable = field_table<Target, Record>(std::make_index_sequence<kFieldCount<Record>>{});
 
 // The field set to what its absent key gives, where that is a value.
 template <class Record, class T, class Absent>
@@ -81,12 +96,10 @@ void set_default(Record& out, const FieldSpec<Record, T, Absent>& spec) {
     }
 }
 
-// A record as it stands before any of its keys is read.
+// Sets a record as it stands before any of its keys is read.
 template <class Record>
-Record with_defaults() {
-    Record out{};
+void set_defaults(Record& out) {
     std::apply([&](const auto&... spec) { (set_default(out, spec), ...); }, Record::fields());
-    return out;
 }
 
 }  // namespace model::effect_fields

@@ -20,26 +20,30 @@ using platform::json::ReadStatus;
 using platform::json::ReadStyle;
 using platform::json::Value;
 
-// The parameters of a kind, read from the node in place: its field list does not
-// declare "enabled" and "kind", so they pass as unknown keys.
+// How a kind's parameters are read from the node in place, into the `Effect` that
+// `fresh` builds with the kind's defaults. The field list does not declare "enabled" and
+// "kind", so they pass as unknown keys.
+struct KindReading {
+    platform::json::RecordShape<Effect> shape;
+    Effect (*fresh)();
+};
+
 template <class Kind>
-Read<Effect> read_kind(const Value& node, const ReadStyle& style) {
-    static constexpr platform::json::RecordShape<Kind> kShape{"struct EffectNode", platform::json::Forms::ObjectOnly,
-                                                              effect_fields::kFieldTable<Kind>};
-    Kind out = effect_fields::with_defaults<Kind>();
-    if (auto r = platform::json::read_record(node, kShape, out, style); !r) return tl::unexpected(std::move(r.error()));
-    return Effect(std::in_place_type<Kind>, std::move(out));
+Effect fresh() {
+    Effect effect(std::in_place_type<Kind>);
+    effect_fields::set_defaults(*std::get_if<Kind>(&effect));
+    return effect;
 }
 
-using KindReader = Read<Effect> (*)(const Value& node, const ReadStyle& style);
-
 template <std::size_t... I>
-constexpr std::array<KindReader, sizeof...(I)> kind_readers(std::index_sequence<I...>) {
-    return {&read_kind<std::variant_alternative_t<I, Effect>>...};
+constexpr std::array<KindReading, sizeof...(I)> kind_readings(std::index_sequence<I...>) {
+    return {KindReading{{"struct EffectNode", platform::json::Forms::ObjectOnly,
+                         effect_fields::kFieldTable<std::variant_alternative_t<I, Effect>, Effect>},
+                        &fresh<std::variant_alternative_t<I, Effect>>}...};
 }
 
 // By kind number.
-constexpr auto kKindReaders = kind_readers(std::make_index_sequence<kEffectKinds>{});
+constexpr auto kKindReadings = kind_readings(std::make_index_sequence<kEffectKinds>{});
 
 Read<std::size_t> kind_of(const Value& v, const ReadStyle& style) {
     if (v.is_string()) return effect_kind_from_str(v.str());
@@ -72,9 +76,12 @@ Read<EffectNode> read_node(const Value& v, const ReadStyle& style) {
     auto tag = read_once(v, "kind", [&](const Value& item) { return platform::json::store(kind, kind_of(item, style)); });
     if (!tag) return tl::unexpected(std::move(tag.error()));
     if (!kind) return tl::unexpected(platform::json::missing_field("kind"));
-    auto effect = kKindReaders[*kind](v, style);
-    if (!effect) return tl::unexpected(std::move(effect.error()));
-    return EffectNode{enabled, std::move(*effect)};
+    const KindReading& reading = kKindReadings[*kind];
+    Effect effect = reading.fresh();
+    if (auto r = platform::json::read_record(v, reading.shape, effect, style); !r) {
+        return tl::unexpected(std::move(r.error()));
+    }
+    return EffectNode{enabled, std::move(effect)};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/effects/tables.hpp"
 #include "model/write/fields.hpp"
 #include "platform/json_tree_writer.hpp"
 #include "write/record_writer.hpp"
@@ -64,7 +65,7 @@ Status write_effect(Out& out, const EffectNode& node) {
     std::visit(
         [&](const auto& kind) {
             using Kind = std::decay_t<decltype(kind)>;
-            o.string("kind", Kind::names.id);
+            o.string("kind", Kind::id);
             each_field(kind, FieldWriter{o});
         },
         node.effect);

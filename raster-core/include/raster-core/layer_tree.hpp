@@ -15,6 +15,7 @@
 #include "pictures/color_space.hpp"
 #include "pictures/sample_buffer.hpp"
 #include "raster-core/adjustment.hpp"
+#include "raster-core/mask_outline.hpp"
 #include "raster-core/tiled_image.hpp"
 
 namespace raster {
@@ -74,6 +75,8 @@ struct LayerVectorMask {
     model::vector::FillRule fill_rule = model::vector::FillRule::NonZero;
     bool enabled = true;
     bool inverted = false;
+    // The path's edges, flattened on first use.
+    MaskOutline outline;
 };
 
 struct PsdLayer;

@@ -1,13 +1,11 @@
 #pragma once
 // The kinds of the "Bend and twist" group. See model/effect.hpp for how a kind is added.
 
-#include <cmath>
 #include <cstdint>
-#include <tuple>
 #include <vector>
 
 #include "model/animated_types.hpp"
-#include "model/effects/catalogue_row.hpp"
+#include "model/effects/fields.hpp"
 
 namespace model {
 
@@ -17,9 +15,7 @@ struct PuppetPin {
     AnimVec2 to;
     bool operator==(const PuppetPin&) const = default;
 
-    static constexpr auto fields() {
-        return std::tuple{required(&PuppetPin::from, "from"), required(&PuppetPin::to, "to")};
-    }
+    static constexpr auto fields();
 };
 
 namespace effects {
@@ -30,36 +26,20 @@ struct Twirl {
     AnimVec2 center;
     bool operator==(const Twirl&) const = default;
 
-    static constexpr KindNames names{"twirl", "Twirl"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&Twirl::angle, "angle"),
-            required(&Twirl::radius, "radius"),
-            required(&Twirl::center, "center"),
-        };
-    }
-    static Twirl defaults(double w, double h) {
-        return {.angle = Angle{90}, .radius = std::fmin(w, h) / 2, .center = Vec2{w / 2, h / 2}};
-    }
-    static constexpr auto row() {
-        return catalogue_row(
-            {19, "Twirl", UiText{363}, UiText{364}, EffectCategory::BendAndTwist, false},
-            param_row(&Twirl::angle, -360, 360, UiText{385}, ParamUnit::Degrees),  // Angle
-            param_row(&Twirl::radius, 0, 3000, UiText{432}, ParamUnit::Px),  // Radius
-            param_row(&Twirl::center, -100000, 100000, UiText{392}, ParamUnit::Px));  // Centre
-    }
+    static constexpr std::string_view id = "twirl";
+    static constexpr auto fields();
+    static Twirl defaults(double w, double h);
+    static constexpr auto row();
 };
 
 struct Puppet {
     std::vector<PuppetPin> pins;
     bool operator==(const Puppet&) const = default;
 
-    static constexpr KindNames names{"puppet", "Puppet"};
-    static constexpr auto fields() { return std::tuple{required(&Puppet::pins, "pins")}; }
-    static Puppet defaults(double, double) { return {}; }
-    static constexpr auto row() {
-        return catalogue_row({20, "Puppet Pin", UiText{335}, UiText{336}, EffectCategory::BendAndTwist, false});
-    }
+    static constexpr std::string_view id = "puppet";
+    static constexpr auto fields();
+    static Puppet defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Bulge {
@@ -67,24 +47,10 @@ struct Bulge {
     AnimVec2 center;
     bool operator==(const Bulge&) const = default;
 
-    static constexpr KindNames names{"bulge", "Bulge"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&Bulge::amount, "amount"),
-            required(&Bulge::radius, "radius"),
-            required(&Bulge::center, "center"),
-        };
-    }
-    static Bulge defaults(double w, double h) {
-        return {.amount = 0.5, .radius = std::fmin(w, h) / 2, .center = Vec2{w / 2, h / 2}};
-    }
-    static constexpr auto row() {
-        return catalogue_row(
-            {21, "Bulge, Pinch", UiText{268}, UiText{269}, EffectCategory::BendAndTwist, false},
-            param_row(&Bulge::amount, -1, 1, UiText{383}, ParamUnit::Percent),  // Amount
-            param_row(&Bulge::radius, 0, 3000, UiText{432}, ParamUnit::Px),  // Radius
-            param_row(&Bulge::center, -100000, 100000, UiText{392}, ParamUnit::Px));  // Centre
-    }
+    static constexpr std::string_view id = "bulge";
+    static constexpr auto fields();
+    static Bulge defaults(double w, double h);
+    static constexpr auto row();
 };
 
 struct Mirror {
@@ -92,17 +58,10 @@ struct Mirror {
     AnimAngle angle;
     bool operator==(const Mirror&) const = default;
 
-    static constexpr KindNames names{"mirror", "Mirror"};
-    static constexpr auto fields() {
-        return std::tuple{required(&Mirror::center, "center"), required(&Mirror::angle, "angle")};
-    }
-    static Mirror defaults(double w, double h) { return {.center = Vec2{w / 2, h / 2}, .angle = Angle{0}}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {22, "Mirror, Flip", UiText{323}, UiText{324}, EffectCategory::BendAndTwist, false},
-            param_row(&Mirror::center, -100000, 100000, UiText{392}, ParamUnit::Px),  // Centre
-            param_row(&Mirror::angle, -360, 360, UiText{385}, ParamUnit::Degrees));  // Angle
-    }
+    static constexpr std::string_view id = "mirror";
+    static constexpr auto fields();
+    static Mirror defaults(double w, double h);
+    static constexpr auto row();
 };
 
 struct DizoreTile {
@@ -110,22 +69,10 @@ struct DizoreTile {
     bool mirror = false;
     bool operator==(const DizoreTile&) const = default;
 
-    static constexpr KindNames names{"dizore-tile", "DizoreTile"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&DizoreTile::width, "width"),
-            required(&DizoreTile::height, "height"),
-            flag(&DizoreTile::mirror, "mirror"),
-        };
-    }
-    static DizoreTile defaults(double, double) { return {.width = 3.0, .height = 3.0}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {36, "Dizore Tile", UiText{339}, UiText{340}, EffectCategory::BendAndTwist, false},
-            param_row(&DizoreTile::width, 1, 5, UiText{463}, ParamUnit::Percent),  // Width
-            param_row(&DizoreTile::height, 1, 5, UiText{414}, ParamUnit::Percent),  // Height
-            switch_row(&DizoreTile::mirror, UiText{467}));  // Mirror every other tile
-    }
+    static constexpr std::string_view id = "dizore-tile";
+    static constexpr auto fields();
+    static DizoreTile defaults(double, double);
+    static constexpr auto row();
 };
 
 struct WaveWarp {
@@ -134,26 +81,10 @@ struct WaveWarp {
     AnimNumber speed;
     bool operator==(const WaveWarp&) const = default;
 
-    static constexpr KindNames names{"wave-warp", "WaveWarp"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&WaveWarp::height, "height"),
-            required(&WaveWarp::width, "width"),
-            required(&WaveWarp::direction, "direction"),
-            defaulted(&WaveWarp::speed, "speed", 0.0),
-        };
-    }
-    static WaveWarp defaults(double, double) {
-        return {.height = 10.0, .width = 40.0, .direction = Angle{90}, .speed = 1.0};
-    }
-    static constexpr auto row() {
-        return catalogue_row(
-            {37, "Wave Warp", UiText{367}, UiText{368}, EffectCategory::BendAndTwist, true},
-            param_row(&WaveWarp::height, -500, 500, UiText{460}, ParamUnit::Px),  // Wave height
-            param_row(&WaveWarp::width, 1, 2000, UiText{461}, ParamUnit::Px),  // Wave length
-            param_row(&WaveWarp::direction, -360, 360, UiText{399}, ParamUnit::Degrees),  // Direction
-            param_row(&WaveWarp::speed, -20, 20, UiText{444}, ParamUnit::Plain));  // Waves a second
-    }
+    static constexpr std::string_view id = "wave-warp";
+    static constexpr auto fields();
+    static WaveWarp defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Turbulence {
@@ -161,63 +92,30 @@ struct Turbulence {
     std::uint32_t seed = 0;
     bool operator==(const Turbulence&) const = default;
 
-    static constexpr KindNames names{"turbulence", "Turbulence"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&Turbulence::amount, "amount"),
-            required(&Turbulence::size, "size"),
-            defaulted(&Turbulence::evolution, "evolution", 0.0),
-            defaulted(&Turbulence::seed, "seed", 0u),
-        };
-    }
-    static Turbulence defaults(double, double) { return {.amount = 12.0, .size = 60.0, .evolution = 0.0}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {38, "Turbulent Displace", UiText{371}, UiText{372}, EffectCategory::BendAndTwist, false},
-            param_row(&Turbulence::amount, 0, 500, UiText{383}, ParamUnit::Px),  // Amount
-            param_row(&Turbulence::size, 1, 2000, UiText{441}, ParamUnit::Px),  // Size
-            param_row(&Turbulence::evolution, -100, 100, UiText{404}, ParamUnit::Plain));  // Change
-    }
+    static constexpr std::string_view id = "turbulence";
+    static constexpr auto fields();
+    static Turbulence defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Offset {
     AnimVec2 shift;
     bool operator==(const Offset&) const = default;
 
-    static constexpr KindNames names{"offset", "Offset"};
-    static constexpr auto fields() { return std::tuple{required(&Offset::shift, "shift")}; }
-    static Offset defaults(double w, double h) { return {.shift = Vec2{w / 2, h / 2}}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {39, "Offset", UiText{347}, UiText{348}, EffectCategory::BendAndTwist, false},
-            param_row(&Offset::shift, -100000, 100000, UiText{440}, ParamUnit::Px));  // Shift
-    }
+    static constexpr std::string_view id = "offset";
+    static constexpr auto fields();
+    static Offset defaults(double w, double h);
+    static constexpr auto row();
 };
 
 struct CornerPin {
     AnimVec2 top_left, top_right, bottom_left, bottom_right;
     bool operator==(const CornerPin&) const = default;
 
-    static constexpr KindNames names{"corner-pin", "CornerPin"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&CornerPin::top_left, "top_left"),
-            required(&CornerPin::top_right, "top_right"),
-            required(&CornerPin::bottom_left, "bottom_left"),
-            required(&CornerPin::bottom_right, "bottom_right"),
-        };
-    }
-    static CornerPin defaults(double w, double h) {
-        return {.top_left = Vec2{0, 0}, .top_right = Vec2{w, 0}, .bottom_left = Vec2{0, h}, .bottom_right = Vec2{w, h}};
-    }
-    static constexpr auto row() {
-        return catalogue_row(
-            {40, "Corner Pin", UiText{331}, UiText{332}, EffectCategory::BendAndTwist, false},
-            param_row(&CornerPin::top_left, -100000, 100000, UiText{455}, ParamUnit::Px),  // Top left
-            param_row(&CornerPin::top_right, -100000, 100000, UiText{456}, ParamUnit::Px),  // Top right
-            param_row(&CornerPin::bottom_left, -100000, 100000, UiText{389}, ParamUnit::Px),  // Bottom left
-            param_row(&CornerPin::bottom_right, -100000, 100000, UiText{390}, ParamUnit::Px));  // Bottom right
-    }
+    static constexpr std::string_view id = "corner-pin";
+    static constexpr auto fields();
+    static CornerPin defaults(double w, double h);
+    static constexpr auto row();
 };
 
 struct Transform {
@@ -227,32 +125,10 @@ struct Transform {
     AnimNumber opacity;
     bool operator==(const Transform&) const = default;
 
-    static constexpr KindNames names{"transform", "Transform"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&Transform::anchor, "anchor"),
-            required(&Transform::position, "position"),
-            defaulted(&Transform::scale, "scale", 1.0),
-            defaulted(&Transform::rotation, "rotation", Angle{0}),
-            defaulted(&Transform::opacity, "opacity", 1.0),
-        };
-    }
-    static Transform defaults(double w, double h) {
-        return {.anchor = Vec2{w / 2, h / 2},
-                .position = Vec2{w / 2, h / 2},
-                .scale = 1.0,
-                .rotation = Angle{0},
-                .opacity = 1.0};
-    }
-    static constexpr auto row() {
-        return catalogue_row(
-            {41, "Transform", UiText{327}, UiText{328}, EffectCategory::BendAndTwist, false},
-            param_row(&Transform::anchor, -100000, 100000, UiText{384}, ParamUnit::Px),  // Turn around
-            param_row(&Transform::position, -100000, 100000, UiText{431}, ParamUnit::Px),  // Position
-            param_row(&Transform::scale, 0, 10, UiText{436}, ParamUnit::Percent),  // Scale
-            param_row(&Transform::rotation, -3600, 3600, UiText{434}, ParamUnit::Degrees),  // Rotation
-            param_row(&Transform::opacity, 0, 1, UiText{428}, ParamUnit::Percent));  // Opacity
-    }
+    static constexpr std::string_view id = "transform";
+    static constexpr auto fields();
+    static Transform defaults(double w, double h);
+    static constexpr auto row();
 };
 
 }  // namespace effects

@@ -1,10 +1,9 @@
 #pragma once
 // The kinds of the "Blur and sharpen" group. See model/effect.hpp for how a kind is added.
 
-#include <tuple>
 
 #include "model/animated_types.hpp"
-#include "model/effects/catalogue_row.hpp"
+#include "model/effects/fields.hpp"
 
 namespace model {
 
@@ -14,14 +13,10 @@ struct Blur {
     AnimNumber radius;
     bool operator==(const Blur&) const = default;
 
-    static constexpr KindNames names{"blur", "Blur"};
-    static constexpr auto fields() { return std::tuple{required(&Blur::radius, "radius")}; }
-    static Blur defaults(double, double) { return {.radius = 8.0}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {0, "Gaussian Blur", UiText{264}, UiText{265}, EffectCategory::BlurAndSharpen, true},
-            param_row(&Blur::radius, 0, 200, UiText{450}, ParamUnit::Px));  // Strength
-    }
+    static constexpr std::string_view id = "blur";
+    static constexpr auto fields();
+    static Blur defaults(double, double);
+    static constexpr auto row();
 };
 
 struct DirectionalBlur {
@@ -29,34 +24,20 @@ struct DirectionalBlur {
     AnimNumber length;
     bool operator==(const DirectionalBlur&) const = default;
 
-    static constexpr KindNames names{"directional-blur", "DirectionalBlur"};
-    static constexpr auto fields() {
-        return std::tuple{required(&DirectionalBlur::angle, "angle"), required(&DirectionalBlur::length, "length")};
-    }
-    static DirectionalBlur defaults(double, double) { return {.angle = Angle{90}, .length = 30.0}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {1, "Directional Blur", UiText{353}, UiText{354}, EffectCategory::BlurAndSharpen, false},
-            param_row(&DirectionalBlur::angle, -360, 360, UiText{399}, ParamUnit::Degrees),  // Direction
-            param_row(&DirectionalBlur::length, 0, 300, UiText{421}, ParamUnit::Px));  // Length
-    }
+    static constexpr std::string_view id = "directional-blur";
+    static constexpr auto fields();
+    static DirectionalBlur defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Sharpen {
     AnimNumber amount, radius;
     bool operator==(const Sharpen&) const = default;
 
-    static constexpr KindNames names{"sharpen", "Sharpen"};
-    static constexpr auto fields() {
-        return std::tuple{required(&Sharpen::amount, "amount"), required(&Sharpen::radius, "radius")};
-    }
-    static Sharpen defaults(double, double) { return {.amount = 1.0, .radius = 1.5}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {2, "Sharpen, Unsharp Mask", UiText{345}, UiText{346}, EffectCategory::BlurAndSharpen, false},
-            param_row(&Sharpen::amount, 0, 5, UiText{450}, ParamUnit::Plain),  // Strength
-            param_row(&Sharpen::radius, 0, 100, UiText{432}, ParamUnit::Px));  // Radius
-    }
+    static constexpr std::string_view id = "sharpen";
+    static constexpr auto fields();
+    static Sharpen defaults(double, double);
+    static constexpr auto row();
 };
 
 struct BlurArea {
@@ -64,24 +45,10 @@ struct BlurArea {
     AnimNumber block;
     bool operator==(const BlurArea&) const = default;
 
-    static constexpr KindNames names{"blur-area", "BlurArea"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&BlurArea::center, "center"),
-            required(&BlurArea::size, "size"),
-            required(&BlurArea::block, "block"),
-        };
-    }
-    static BlurArea defaults(double w, double h) {
-        return {.center = Vec2{w / 2, h / 2}, .size = Vec2{w / 3, h / 3}, .block = 16.0};
-    }
-    static constexpr auto row() {
-        return catalogue_row(
-            {3, "Mosaic, Pixelate area", UiText{308}, UiText{309}, EffectCategory::BlurAndSharpen, false},
-            param_row(&BlurArea::center, -100000, 100000, UiText{392}, ParamUnit::Px),  // Centre
-            param_row(&BlurArea::size, 0, 100000, UiText{441}, ParamUnit::Px),  // Size
-            param_row(&BlurArea::block, 1, 200, UiText{388}, ParamUnit::Px));  // Block size
-    }
+    static constexpr std::string_view id = "blur-area";
+    static constexpr auto fields();
+    static BlurArea defaults(double w, double h);
+    static constexpr auto row();
 };
 
 struct RadialBlur {
@@ -90,64 +57,40 @@ struct RadialBlur {
     bool zoom = false;
     bool operator==(const RadialBlur&) const = default;
 
-    static constexpr KindNames names{"radial-blur", "RadialBlur"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&RadialBlur::amount, "amount"),
-            required(&RadialBlur::center, "center"),
-            flag(&RadialBlur::zoom, "zoom"),
-        };
-    }
-    static RadialBlur defaults(double w, double h) { return {.amount = 0.3, .center = Vec2{w / 2, h / 2}}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {28, "Radial Blur, Zoom Blur", UiText{351}, UiText{352}, EffectCategory::BlurAndSharpen, false},
-            param_row(&RadialBlur::amount, 0, 1, UiText{383}, ParamUnit::Percent),  // Amount
-            param_row(&RadialBlur::center, -100000, 100000, UiText{392}, ParamUnit::Px),  // Centre
-            switch_row(&RadialBlur::zoom, UiText{469}));  // Streak outwards
-    }
+    static constexpr std::string_view id = "radial-blur";
+    static constexpr auto fields();
+    static RadialBlur defaults(double w, double h);
+    static constexpr auto row();
 };
 
 struct BoxBlur {
     AnimNumber radius;
     bool operator==(const BoxBlur&) const = default;
 
-    static constexpr KindNames names{"box-blur", "BoxBlur"};
-    static constexpr auto fields() { return std::tuple{required(&BoxBlur::radius, "radius")}; }
-    static BoxBlur defaults(double, double) { return {.radius = 6.0}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {29, "Box Blur, Fast Blur", UiText{337}, UiText{338}, EffectCategory::BlurAndSharpen, false},
-            param_row(&BoxBlur::radius, 0, 200, UiText{450}, ParamUnit::Px));  // Strength
-    }
+    static constexpr std::string_view id = "box-blur";
+    static constexpr auto fields();
+    static BoxBlur defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Median {
     AnimNumber radius;
     bool operator==(const Median&) const = default;
 
-    static constexpr KindNames names{"median", "Median"};
-    static constexpr auto fields() { return std::tuple{required(&Median::radius, "radius")}; }
-    static Median defaults(double, double) { return {.radius = 1.0}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {30, "Median", UiText{349}, UiText{350}, EffectCategory::BlurAndSharpen, false},
-            param_row(&Median::radius, 0, 10, UiText{432}, ParamUnit::Px));  // Radius
-    }
+    static constexpr std::string_view id = "median";
+    static constexpr auto fields();
+    static Median defaults(double, double);
+    static constexpr auto row();
 };
 
 struct RemoveNoise {
     AnimNumber amount;
     bool operator==(const RemoveNoise&) const = default;
 
-    static constexpr KindNames names{"remove-noise", "RemoveNoise"};
-    static constexpr auto fields() { return std::tuple{required(&RemoveNoise::amount, "amount")}; }
-    static RemoveNoise defaults(double, double) { return {.amount = 0.5}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {31, "Remove Grain, Denoise", UiText{286}, UiText{287}, EffectCategory::BlurAndSharpen, false},
-            param_row(&RemoveNoise::amount, 0, 1, UiText{383}, ParamUnit::Percent));  // Amount
-    }
+    static constexpr std::string_view id = "remove-noise";
+    static constexpr auto fields();
+    static RemoveNoise defaults(double, double);
+    static constexpr auto row();
 };
 
 }  // namespace effects

@@ -1,7 +1,8 @@
 #pragma once
 // How a kind is offered in the effect catalogue: its place in display order, its texts
 // and group, and its inspector rows. A kind that the catalogue offers declares
-//     static constexpr auto row() { return catalogue_row({...}, param_row(...), ...); }
+// `static constexpr auto row();`, defined in its group's tables header as
+//     constexpr auto Blur::row() { return catalogue_row({...}, param_row(...), ...); }
 // The inspector rows take the field they edit by member, so that the key and the value
 // kind come from the kind's field list.
 

@@ -3,10 +3,9 @@
 // See model/effect.hpp for how a kind is added.
 
 #include <optional>
-#include <tuple>
 
 #include "model/animated_types.hpp"
-#include "model/effects/catalogue_row.hpp"
+#include "model/effects/fields.hpp"
 #include "model/lut.hpp"
 
 namespace model {
@@ -19,100 +18,30 @@ struct ColorCorrect {
     AnimNumber gamma;
     bool operator==(const ColorCorrect&) const = default;
 
-    static constexpr KindNames names{"color-correct", "ColorCorrect"};
-    static constexpr auto fields() {
-        return std::tuple{
-            defaulted(&ColorCorrect::exposure, "exposure", 0.0),
-            defaulted(&ColorCorrect::temperature, "temperature", 0.0),
-            defaulted(&ColorCorrect::tint, "tint", 0.0),
-            defaulted(&ColorCorrect::brightness, "brightness", 0.0),
-            defaulted(&ColorCorrect::contrast, "contrast", 0.0),
-            defaulted(&ColorCorrect::saturation, "saturation", 0.0),
-            defaulted(&ColorCorrect::hue, "hue", Angle{0}),
-            defaulted(&ColorCorrect::gamma, "gamma", 1.0),
-        };
-    }
-    static ColorCorrect defaults(double, double) {
-        return {.exposure = 0.0,
-                .temperature = 0.0,
-                .tint = 0.0,
-                .brightness = 0.0,
-                .contrast = 0.0,
-                .saturation = 0.0,
-                .hue = Angle{0},
-                .gamma = 1.0};
-    }
-    static constexpr auto row() {
-        return catalogue_row(
-            {4, "Brightness & Contrast, Hue/Saturation, Exposure, Color Temperature",
-             UiText{282}, UiText{283}, EffectCategory::Colour, true},
-            param_row(&ColorCorrect::brightness, -100, 100, UiText{391}, ParamUnit::Plain),  // Brightness
-            param_row(&ColorCorrect::contrast, -100, 100, UiText{394}, ParamUnit::Plain),  // Contrast
-            param_row(&ColorCorrect::saturation, -100, 100, UiText{435}, ParamUnit::Plain),  // Saturation
-            param_row(&ColorCorrect::hue, -360, 360, UiText{417}, ParamUnit::Degrees),  // Hue
-            param_row(&ColorCorrect::exposure, -5, 5, UiText{405}, ParamUnit::Plain),  // Exposure
-            param_row(&ColorCorrect::temperature, -100, 100, UiText{459}, ParamUnit::Plain),  // Warmth
-            param_row(&ColorCorrect::tint, -100, 100, UiText{453}, ParamUnit::Plain),  // Tint
-            param_row(&ColorCorrect::gamma, 0.1, 3, UiText{411}, ParamUnit::Plain));  // Midtones
-    }
+    static constexpr std::string_view id = "color-correct";
+    static constexpr auto fields();
+    static ColorCorrect defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Tone {
     AnimNumber highlights, shadows, whites, blacks, vibrance, faded;
     bool operator==(const Tone&) const = default;
 
-    static constexpr KindNames names{"tone", "Tone"};
-    static constexpr auto fields() {
-        return std::tuple{
-            defaulted(&Tone::highlights, "highlights", 0.0),
-            defaulted(&Tone::shadows, "shadows", 0.0),
-            defaulted(&Tone::whites, "whites", 0.0),
-            defaulted(&Tone::blacks, "blacks", 0.0),
-            defaulted(&Tone::vibrance, "vibrance", 0.0),
-            defaulted(&Tone::faded, "faded", 0.0),
-        };
-    }
-    static Tone defaults(double, double) {
-        return {.highlights = 0.0, .shadows = 0.0, .whites = 0.0, .blacks = 0.0, .vibrance = 0.0, .faded = 0.0};
-    }
-    static constexpr auto row() {
-        return catalogue_row(
-            {5, "Shadows/Highlights, Vibrance", UiText{361}, UiText{362}, EffectCategory::Colour, false},
-            param_row(&Tone::highlights, -1, 1, UiText{415}, ParamUnit::Percent),  // Highlights
-            param_row(&Tone::shadows, -1, 1, UiText{438}, ParamUnit::Percent),  // Shadows
-            param_row(&Tone::whites, -1, 1, UiText{462}, ParamUnit::Percent),  // Whites
-            param_row(&Tone::blacks, -1, 1, UiText{387}, ParamUnit::Percent),  // Blacks
-            param_row(&Tone::vibrance, -1, 1, UiText{458}, ParamUnit::Percent),  // Vibrance
-            param_row(&Tone::faded, 0, 1, UiText{407}, ParamUnit::Percent));  // Faded
-    }
+    static constexpr std::string_view id = "tone";
+    static constexpr auto fields();
+    static Tone defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Levels {
     AnimNumber input_black, input_white, gamma, output_black, output_white;
     bool operator==(const Levels&) const = default;
 
-    static constexpr KindNames names{"levels", "Levels"};
-    static constexpr auto fields() {
-        return std::tuple{
-            defaulted(&Levels::input_black, "input_black", 0.0),
-            defaulted(&Levels::input_white, "input_white", 1.0),
-            defaulted(&Levels::gamma, "gamma", 1.0),
-            defaulted(&Levels::output_black, "output_black", 0.0),
-            defaulted(&Levels::output_white, "output_white", 1.0),
-        };
-    }
-    static Levels defaults(double, double) {
-        return {.input_black = 0.0, .input_white = 1.0, .gamma = 1.0, .output_black = 0.0, .output_white = 1.0};
-    }
-    static constexpr auto row() {
-        return catalogue_row(
-            {6, "Levels", UiText{316}, UiText{317}, EffectCategory::Colour, false},
-            param_row(&Levels::input_black, 0, 1, UiText{418}, ParamUnit::Percent),  // Darkest in
-            param_row(&Levels::input_white, 0, 1, UiText{419}, ParamUnit::Percent),  // Brightest in
-            param_row(&Levels::gamma, 0.1, 5, UiText{426}, ParamUnit::Plain),  // Midtones
-            param_row(&Levels::output_black, 0, 1, UiText{429}, ParamUnit::Percent),  // Darkest out
-            param_row(&Levels::output_white, 0, 1, UiText{430}, ParamUnit::Percent));  // Brightest out
-    }
+    static constexpr std::string_view id = "levels";
+    static constexpr auto fields();
+    static Levels defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Curves {
@@ -120,51 +49,32 @@ struct Curves {
     std::optional<AnimCurve> red, green, blue;
     bool operator==(const Curves&) const = default;
 
-    static constexpr KindNames names{"curves", "Curves"};
+    static constexpr std::string_view id = "curves";
     // The master curve when none is given: straight from (0, 0) to (1, 1).
     static PointList identity() { return PointList{{{0, 0}, {1, 1}}}; }
-    static constexpr auto fields() {
-        return std::tuple{
-            defaulted(&Curves::master, "master", &Curves::identity),
-            nullable(&Curves::red, "red"),
-            nullable(&Curves::green, "green"),
-            nullable(&Curves::blue, "blue"),
-        };
-    }
-    static Curves defaults(double, double) {
-        return {.master = PointList{{{0, 0}, {0.25, 0.25}, {0.5, 0.5}, {0.75, 0.75}, {1, 1}}}};
-    }
-    static constexpr auto row() {
-        return catalogue_row({7, "Curves", UiText{284}, UiText{285}, EffectCategory::Colour, false});
-    }
+    static constexpr auto fields();
+    static Curves defaults(double, double);
+    static constexpr auto row();
 };
 
 struct BlackWhite {
     AnimNumber amount;
     bool operator==(const BlackWhite&) const = default;
 
-    static constexpr KindNames names{"black-white", "BlackWhite"};
-    static constexpr auto fields() { return std::tuple{defaulted(&BlackWhite::amount, "amount", 1.0)}; }
-    static BlackWhite defaults(double, double) { return {.amount = 1.0}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {8, "Black & White, Desaturate", UiText{262}, UiText{263}, EffectCategory::Colour, true},
-            param_row(&BlackWhite::amount, 0, 1, UiText{383}, ParamUnit::Percent));  // Amount
-    }
+    static constexpr std::string_view id = "black-white";
+    static constexpr auto fields();
+    static BlackWhite defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Sepia {
     AnimNumber amount;
     bool operator==(const Sepia&) const = default;
 
-    static constexpr KindNames names{"sepia", "Sepia"};
-    static constexpr auto fields() { return std::tuple{defaulted(&Sepia::amount, "amount", 1.0)}; }
-    static Sepia defaults(double, double) { return {.amount = 1.0}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {9, "Sepia, Photo Filter", UiText{341}, UiText{342}, EffectCategory::Colour, true},
-            param_row(&Sepia::amount, 0, 1, UiText{383}, ParamUnit::Percent));  // Amount
-    }
+    static constexpr std::string_view id = "sepia";
+    static constexpr auto fields();
+    static Sepia defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Colorize {
@@ -172,31 +82,20 @@ struct Colorize {
     AnimNumber amount;
     bool operator==(const Colorize&) const = default;
 
-    static constexpr KindNames names{"colorize", "Colorize"};
-    static constexpr auto fields() {
-        return std::tuple{required(&Colorize::hue, "hue"), defaulted(&Colorize::amount, "amount", 1.0)};
-    }
-    static Colorize defaults(double, double) { return {.hue = Angle{200}, .amount = 0.8}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {10, "Tint, Colorize", UiText{280}, UiText{281}, EffectCategory::Colour, false},
-            param_row(&Colorize::hue, -360, 360, UiText{417}, ParamUnit::Degrees),  // Hue
-            param_row(&Colorize::amount, 0, 1, UiText{383}, ParamUnit::Percent));  // Amount
-    }
+    static constexpr std::string_view id = "colorize";
+    static constexpr auto fields();
+    static Colorize defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Invert {
     AnimNumber amount;
     bool operator==(const Invert&) const = default;
 
-    static constexpr KindNames names{"invert", "Invert"};
-    static constexpr auto fields() { return std::tuple{defaulted(&Invert::amount, "amount", 1.0)}; }
-    static Invert defaults(double, double) { return {.amount = 1.0}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {11, "Invert", UiText{310}, UiText{311}, EffectCategory::Colour, false},
-            param_row(&Invert::amount, 0, 1, UiText{383}, ParamUnit::Percent));  // Amount
-    }
+    static constexpr std::string_view id = "invert";
+    static constexpr auto fields();
+    static Invert defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Fill {
@@ -204,17 +103,10 @@ struct Fill {
     AnimNumber opacity;
     bool operator==(const Fill&) const = default;
 
-    static constexpr KindNames names{"fill", "Fill"};
-    static constexpr auto fields() {
-        return std::tuple{required(&Fill::color, "color"), defaulted(&Fill::opacity, "opacity", 1.0)};
-    }
-    static Fill defaults(double, double) { return {.color = Color{1, 1, 1, 1}, .opacity = 1.0}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {12, "Fill", UiText{294}, UiText{295}, EffectCategory::Colour, true},
-            param_row(&Fill::color, 0, 1, UiText{393}, ParamUnit::Plain),  // Colour
-            param_row(&Fill::opacity, 0, 1, UiText{428}, ParamUnit::Percent));  // Opacity
-    }
+    static constexpr std::string_view id = "fill";
+    static constexpr auto fields();
+    static Fill defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Tint {
@@ -222,24 +114,10 @@ struct Tint {
     AnimNumber amount;
     bool operator==(const Tint&) const = default;
 
-    static constexpr KindNames names{"tint", "Tint"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&Tint::black, "black"),
-            required(&Tint::white, "white"),
-            defaulted(&Tint::amount, "amount", 1.0),
-        };
-    }
-    static Tint defaults(double, double) {
-        return {.black = Color{0.08, 0.1, 0.3, 1}, .white = Color{1, 0.92, 0.75, 1}, .amount = 1.0};
-    }
-    static constexpr auto row() {
-        return catalogue_row(
-            {32, "Tint, Duotone", UiText{357}, UiText{358}, EffectCategory::Colour, true},
-            param_row(&Tint::black, 0, 1, UiText{396}, ParamUnit::Plain),  // Dark colour
-            param_row(&Tint::white, 0, 1, UiText{424}, ParamUnit::Plain),  // Light colour
-            param_row(&Tint::amount, 0, 1, UiText{383}, ParamUnit::Percent));  // Amount
-    }
+    static constexpr std::string_view id = "tint";
+    static constexpr auto fields();
+    static Tint defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Tritone {
@@ -247,29 +125,10 @@ struct Tritone {
     AnimNumber amount;
     bool operator==(const Tritone&) const = default;
 
-    static constexpr KindNames names{"tritone", "Tritone"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&Tritone::shadows, "shadows"),
-            required(&Tritone::midtones, "midtones"),
-            required(&Tritone::highlights, "highlights"),
-            defaulted(&Tritone::amount, "amount", 1.0),
-        };
-    }
-    static Tritone defaults(double, double) {
-        return {.shadows = Color{0.05, 0.08, 0.2, 1},
-                .midtones = Color{0.75, 0.4, 0.3, 1},
-                .highlights = Color{1, 0.95, 0.85, 1},
-                .amount = 1.0};
-    }
-    static constexpr auto row() {
-        return catalogue_row(
-            {33, "Tritone", UiText{359}, UiText{360}, EffectCategory::Colour, false},
-            param_row(&Tritone::shadows, 0, 1, UiText{439}, ParamUnit::Plain),  // Shadows
-            param_row(&Tritone::midtones, 0, 1, UiText{427}, ParamUnit::Plain),  // Midtones
-            param_row(&Tritone::highlights, 0, 1, UiText{416}, ParamUnit::Plain),  // Highlights
-            param_row(&Tritone::amount, 0, 1, UiText{383}, ParamUnit::Percent));  // Amount
-    }
+    static constexpr std::string_view id = "tritone";
+    static constexpr auto fields();
+    static Tritone defaults(double, double);
+    static constexpr auto row();
 };
 
 struct PhotoFilter {
@@ -277,17 +136,10 @@ struct PhotoFilter {
     AnimNumber density;
     bool operator==(const PhotoFilter&) const = default;
 
-    static constexpr KindNames names{"photo-filter", "PhotoFilter"};
-    static constexpr auto fields() {
-        return std::tuple{required(&PhotoFilter::color, "color"), required(&PhotoFilter::density, "density")};
-    }
-    static PhotoFilter defaults(double, double) { return {.color = Color{0.93, 0.54, 0.1, 1}, .density = 0.25}; }
-    static constexpr auto row() {
-        return catalogue_row(
-            {34, "Photo Filter, Warming filter", UiText{312}, UiText{313}, EffectCategory::Colour, true},
-            param_row(&PhotoFilter::color, 0, 1, UiText{393}, ParamUnit::Plain),  // Colour
-            param_row(&PhotoFilter::density, 0, 1, UiText{397}, ParamUnit::Percent));  // Density
-    }
+    static constexpr std::string_view id = "photo-filter";
+    static constexpr auto fields();
+    static PhotoFilter defaults(double, double);
+    static constexpr auto row();
 };
 
 struct Lut {
@@ -296,14 +148,8 @@ struct Lut {
     bool perceptual = false;
     bool operator==(const Lut&) const = default;
 
-    static constexpr KindNames names{"lut", "Lut"};
-    static constexpr auto fields() {
-        return std::tuple{
-            required(&Lut::lut, "lut"),
-            defaulted(&Lut::amount, "amount", 1.0),
-            flag(&Lut::perceptual, "perceptual", true, FlagOutput::Always),
-        };
-    }
+    static constexpr std::string_view id = "lut";
+    static constexpr auto fields();
 };
 
 }  // namespace effects

@@ -1,10 +1,10 @@
 #pragma once
-// What a record of the effect stack says of its stored form: its names (kinds only) and
-// its field list, one descriptor per field in declaration order. The list is the one
-// place where a field's key is written; the reader, the writer, the limit checks and
-// the catalogue rows all reach the fields through it. A record declares it as
-//     static constexpr auto fields() { return std::tuple{required(&Blur::radius, "radius")}; }
-// (inside a static member function the record is complete, so its members can be named).
+// What a record of the effect stack says of its stored form: its field list, one
+// descriptor per field in declaration order. The list is the one place where a field's
+// key is written; the reader, the writer, the limit checks and the catalogue rows all
+// reach the fields through it. A record declares `static constexpr auto fields();` and
+// its group's tables header defines it, where the record is complete:
+//     constexpr auto Blur::fields() { return std::tuple{required(&Blur::radius, "radius")}; }
 
 #include <cstddef>
 #include <optional>
@@ -13,13 +13,6 @@
 #include <type_traits>
 
 namespace model {
-
-// A kind's word in stored documents and in the catalogue ("blur"), and the variant name
-// by which messages name it ("Blur").
-struct KindNames {
-    std::string_view id;
-    std::string_view variant;
-};
 
 // What an absent key means, where it does not give a value.
 struct Required {};

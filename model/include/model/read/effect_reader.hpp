@@ -16,11 +16,11 @@
 namespace model {
 
 // The index of a kind's name, compared exactly; any other text is an unknown variant
-// listing all 57 names.
+// listing every kind's name.
 platform::json::Read<std::size_t> effect_kind_from_str(std::string_view name);
 
-// `n` itself when it is below 57; otherwise "invalid value: integer `n`, expected
-// variant index 0 <= i < 57".
+// `n` itself when it is below the number of kinds; otherwise "invalid value: integer `n`,
+// expected variant index 0 <= i < N", N being that number.
 platform::json::Read<std::size_t> effect_kind_from_index(std::uint64_t n);
 
 // The elements of a layer's "effects" array (the caller has checked that it is an

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "animation/track.hpp"
-#include "evalbox/request.hpp"
-#include "evalbox/response.hpp"
+#include "evalbox/records.hpp"
 
 namespace evalbox::testing {
 

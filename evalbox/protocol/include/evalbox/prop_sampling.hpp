@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "animation/key.hpp"
-#include "evalbox/request.hpp"
+#include "evalbox/records.hpp"
 
 namespace evalbox {
 
@@ -27,6 +27,9 @@ Sample sample_prop_input(const PropInput& prop, double t);
 // As `sample_prop_input`, a keyed track sampled with `loop` after its last key (`out`)
 // or before its first, and no loop on the other side; other values without any loop.
 Sample sample_prop_looped(const PropInput& prop, bool out, animation::Loop loop, double t);
+
+// As `sample_prop_input`, each number moved by the noise of `wiggle` at t.
+Sample sample_prop_wiggled(const PropInput& prop, const animation::Wiggle& wiggle, double t);
 
 // The key times of the animation in ascending order, each once, plus `start`.
 void prop_key_times(const PropInput& prop, std::vector<double>& out);

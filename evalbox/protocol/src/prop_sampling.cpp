@@ -53,6 +53,12 @@ Sample sample_prop_looped(const PropInput& prop, bool out, animation::Loop loop,
     return keep(prop, numbers);
 }
 
+Sample sample_prop_wiggled(const PropInput& prop, const animation::Wiggle& wiggle, double t) {
+    Sample s = sample_prop_input(prop, t);
+    for (std::size_t p = 0; p < s.size; ++p) s.numbers[p] += animation::wiggle_noise(wiggle, t, p);
+    return s;
+}
+
 void prop_key_times(const PropInput& prop, std::vector<double>& out) {
     std::visit([&](const auto& a) { out = animation::animated_key_times(a); }, prop.value);
     out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -1,0 +1,85 @@
+#include "answer_reader.hpp"
+
+#include <poll.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "response_read.hpp"
+
+namespace expressions {
+namespace {
+
+struct ReaderStart {
+    HelperPipes pipes;
+    std::shared_ptr<AnswerQueue> queue;
+};
+
+void* reader_thread(void* arg) {
+    std::unique_ptr<ReaderStart> start(static_cast<ReaderStart*>(arg));
+    ::pthread_setname_np(::pthread_self(), "evalbox-reader");
+    run_answer_reader(start->pipes, *start->queue);
+    return nullptr;
+}
+
+// Reads what the error output holds now into the queue; closes it at its end.
+void drain_errors(int& fd, AnswerQueue& queue) {
+    char buf[4096];
+    while (fd >= 0) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return;
+        if (n == 0) {
+            ::close(fd);
+            fd = -1;
+            return;
+        }
+        queue.keep_error_output(std::string_view(buf, static_cast<std::size_t>(n)));
+    }
+}
+
+// Waits until the output can be read, draining the error output while it waits.
+void wait_for_output(HelperPipes& pipes, AnswerQueue& queue) {
+    for (;;) {
+        pollfd fds[2] = {{pipes.output, POLLIN, 0}, {pipes.errors, POLLIN, 0}};
+        const int ready = ::poll(fds, pipes.errors >= 0 ? 2 : 1, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) return;
+        if (fds[1].revents != 0) drain_errors(pipes.errors, queue);
+        if (fds[0].revents != 0) return;
+    }
+}
+
+}  // namespace
+
+void run_answer_reader(HelperPipes pipes, AnswerQueue& queue) {
+    {
+        auto in = std::make_unique<evalbox::InputStream>(pipes.output, [&] { wait_for_output(pipes, queue); });
+        for (;;) {
+            Answer answer = read_response_frame(*in);
+            const bool failed = !answer;
+            // What the helper said before it stopped is kept before the failure is told.
+            if (failed) drain_errors(pipes.errors, queue);
+            if (!queue.push(std::move(answer)) || failed) break;
+        }
+    }
+    ::close(pipes.output);
+    if (pipes.errors >= 0) ::close(pipes.errors);
+    queue.close();
+}
+
+bool start_answer_reader(HelperPipes pipes, std::shared_ptr<AnswerQueue> queue) {
+    auto start = std::make_unique<ReaderStart>(ReaderStart{pipes, std::move(queue)});
+    pthread_attr_t attr;
+    if (::pthread_attr_init(&attr) != 0) return false;
+    ::pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    pthread_t thread;
+    const int rc = ::pthread_create(&thread, &attr, reader_thread, start.get());
+    ::pthread_attr_destroy(&attr);
+    if (rc != 0) return false;
+    start.release();
+    return true;
+}
+
+}  // namespace expressions

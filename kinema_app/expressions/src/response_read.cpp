@@ -1,0 +1,123 @@
+#include "response_read.hpp"
+
+#include <array>
+
+#include "platform/json.hpp"
+#include "platform/json_read.hpp"
+
+namespace expressions {
+namespace {
+
+namespace json = platform::json;
+using json::Absence;
+using json::Field;
+using json::Forms;
+using json::Read;
+using json::ReadStatus;
+using json::ReadStyle;
+using json::RecordShape;
+using json::Value;
+
+const ReadStyle kStyle{.null_text = "null"};
+
+constexpr std::array<std::string_view, 3> kResponseNames = {"hello", "results", "failed"};
+
+// Null, or a list of numbers read as f64; a null among the numbers makes the entry no
+// value at that time, as a null in its place does.
+ReadStatus read_values(const Value& v, JobResult& out, const ReadStyle& style) {
+    if (!v.is_array()) return tl::unexpected(json::invalid_type(v, "a sequence", style));
+    std::vector<double> numbers;
+    for (const Value& entry : v) {
+        if (entry.is_null()) {
+            out.values.push_absent();
+            continue;
+        }
+        if (!entry.is_array()) return tl::unexpected(json::invalid_type(entry, "a sequence", style));
+        numbers.clear();
+        bool absent = false;
+        for (const Value& number : entry) {
+            if (number.is_null()) {
+                absent = true;
+                continue;
+            }
+            auto x = json::read_f64(number, style);
+            if (!x) return tl::unexpected(std::move(x.error()));
+            numbers.push_back(*x);
+        }
+        if (absent) {
+            out.values.push_absent();
+        } else {
+            out.values.push(numbers);
+        }
+    }
+    return {};
+}
+
+constexpr Field<JobResult> kResultFields[] = {
+    {"id", Absence::Required, json::into<&JobResult::id, json::read_u64>},
+    {"values", Absence::Required, read_values},
+    {"error", Absence::Empty, json::into<&JobResult::error, json::read_string>},
+};
+constexpr RecordShape<JobResult> kResultShape{"struct JobResult", Forms::ObjectOrArray, kResultFields};
+
+Read<JobResult> read_result(const Value& v, const ReadStyle& style) {
+    return json::read_whole(v, kResultShape, style);
+}
+
+Read<std::vector<JobResult>> read_results(const Value& v, const ReadStyle& style) {
+    return json::read_list(v, style, read_result);
+}
+
+constexpr Field<HelloResponse> kHelloFields[] = {
+    {"version", Absence::Required, json::into<&HelloResponse::version, json::read_u32>},
+};
+constexpr RecordShape<HelloResponse> kHelloShape{"struct variant Response::Hello", Forms::ObjectOnly, kHelloFields};
+
+constexpr Field<ResultsResponse> kResultsFields[] = {
+    {"results", Absence::Required, json::into<&ResultsResponse::results, read_results>},
+};
+constexpr RecordShape<ResultsResponse> kResultsShape{"struct variant Response::Results", Forms::ObjectOnly,
+                                                     kResultsFields};
+
+constexpr Field<FailedResponse> kFailedFields[] = {
+    {"message", Absence::Required, json::into<&FailedResponse::message, json::read_string>},
+};
+constexpr RecordShape<FailedResponse> kFailedShape{"struct variant Response::Failed", Forms::ObjectOnly,
+                                                   kFailedFields};
+
+template <class R>
+Read<Response> read_variant(const Value& v, const RecordShape<R>& shape) {
+    auto body = json::read_tagged_whole(v, shape, kStyle);
+    if (!body) return tl::unexpected(std::move(body.error()));
+    return Response(std::move(*body));
+}
+
+Read<Response> read_response(const Value& v) {
+    auto tag = json::read_tag(v, kResponseNames, "internally tagged enum Response", kStyle);
+    if (!tag) return tl::unexpected(std::move(tag.error()));
+    switch (*tag) {
+    case 0: return read_variant(v, kHelloShape);
+    case 1: return read_variant(v, kResultsShape);
+    default: return read_variant(v, kFailedShape);
+    }
+}
+
+}  // namespace
+
+tl::expected<Response, std::string> parse_response(std::string_view body) {
+    auto value = json::parse(body);
+    if (!value) return tl::unexpected(value.error().display());
+    auto response = read_response(*value);
+    if (!response) return tl::unexpected(std::move(response.error().message));
+    return std::move(*response);
+}
+
+tl::expected<Response, evalbox::FrameError> read_response_frame(evalbox::InputStream& in) {
+    auto body = evalbox::read_frame(in);
+    if (!body) return tl::unexpected(std::move(body.error()));
+    auto response = parse_response(std::string_view(body->data(), body->size()));
+    if (!response) return tl::unexpected(evalbox::FrameError::bad_message(std::move(response.error())));
+    return std::move(*response);
+}
+
+}  // namespace expressions
