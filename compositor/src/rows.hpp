@@ -7,16 +7,9 @@
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 
-#include "compositor/shared_image.hpp"
+#include "picture_size.hpp"
 
 namespace compositor {
-
-// Whether the samples are exactly width × height four-channel pixels.
-inline bool holds_rgba(const FloatImage& picture) {
-    std::size_t n = 0;
-    return picture.channels == 4 && !__builtin_mul_overflow(picture.width, picture.height, &n) &&
-           !__builtin_mul_overflow(n, std::size_t{4}, &n) && n == picture.samples.size();
-}
 
 // Calls body(first, last) for disjoint row ranges covering [0, rows); per-range scratch
 // belongs in the body.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "compositor/cpu_steps.hpp"
+#include "compositor/layer_effects.hpp"
+#include "compositor/masks.hpp"
+#include "compositor/warp_affine.hpp"
+#include "halve_image.hpp"
 #include "hash.hpp"
 #include "pictures.hpp"
 
@@ -140,7 +144,41 @@ TEST(PadImage, AddsATransparentBorder) {
             test::expect_px(padded, x, y, inside ? test::at(picture, x - 2, y - 2) : Px{}, 0);
         }
     }
-    EXPECT_THROW((void)pad_image(picture, std::uint64_t(1) << 62), std::bad_alloc);
+}
+
+TEST(PadImage, StaysWithinThePaddingLimit) {
+    const FloatImage picture = test::varied(2, 2);
+    for (const std::uint64_t n : {std::uint64_t(1) << 31, std::uint64_t(1) << 62, ~std::uint64_t(0)}) {
+        const FloatImage padded = *pad_image(picture, n);
+        const std::uint64_t p = padding_limit(2, 2);
+        ASSERT_EQ(padded.width, 2 + 2 * p) << n;
+        ASSERT_EQ(padded.height, 2 + 2 * p) << n;
+        test::expect_px(padded, p + 1, p + 1, test::at(picture, 1, 1), 0);
+    }
+}
+
+TEST(Steps, SizesBeyondTheLargestPictureGiveNoPixels) {
+    const FloatImage small = solid(2, 2, {0.5f, 0.5f, 0.5f, 0.5f});
+    const std::uint64_t huge = std::uint64_t(1) << 33;
+    const RenderMask mask{{{{0, 0}}, {{4, 0}}, {{0, 4}}}, true};
+    const FloatImage pictures[] = {
+        *warp_affine(small, huge, huge, Affine{}, 1),
+        *warp_affine(small, 16385, 16384, Affine{}, 1),
+        *combine_masks(huge, huge, {}),
+        *rasterize_masks(std::span<const RenderMask>(&mask, 1), huge, huge, Affine{}, 1),
+    };
+    for (const FloatImage& p : pictures) {
+        EXPECT_EQ(p.width, 0u);
+        EXPECT_EQ(p.height, 0u);
+        EXPECT_TRUE(p.samples.empty());
+    }
+}
+
+TEST(Steps, PicturesWhoseSamplesDoNotMatchTheirSizeAreNotRead) {
+    const FloatImage short_rgba{{1, 1, 1, 1}, 64, 64, 4};
+    EXPECT_TRUE(test::same_bits(*pad_image(short_rgba, 1), short_rgba));
+    EXPECT_TRUE(halve_image(short_rgba).samples.empty());
+    EXPECT_TRUE(warp_affine(short_rgba, 4, 4, Affine{0.1, 0, 0, 0.1, 0, 0}, 1)->samples == std::vector<float>(64));
 }
 
 }  // namespace

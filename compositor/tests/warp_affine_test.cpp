@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "compositor/warp_affine.hpp"
+#include "halve_image.hpp"
 #include "pictures.hpp"
 
 namespace compositor {

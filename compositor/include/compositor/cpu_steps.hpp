@@ -14,8 +14,8 @@ namespace compositor {
 using model::BlendMode;
 using model::MatteMode;
 
-// A new picture with `n` transparent pixels on every side. A size beyond memory fails as
-// an allocation does.
+// A new picture with `n` transparent pixels on every side, n cut to the padding limit. A
+// picture whose samples do not match its size is copied as it is.
 SharedImage pad_image(const FloatImage& picture, std::uint64_t n);
 
 // Multiplies every pixel of the layer by the matte's alpha or luminance (inverted when

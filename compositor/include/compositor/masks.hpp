@@ -34,7 +34,9 @@ struct MaskCoverage {
 };
 
 // Each mask filled through `to_pixels` (layer units to the picture's pixels; `scale` pixels
-// per layer unit), expanded and feathered, then combined in list order.
+// per layer unit), expanded and feathered, then combined in list order. A size beyond the
+// largest picture (16384 × 16384 × 4 samples) gives a picture of no pixels, as it does
+// for combine_masks.
 SharedImage rasterize_masks(std::span<const RenderMask> masks, std::uint64_t width, std::uint64_t height,
                             const Affine& to_pixels, double scale);
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "color_steps.hpp"
 #include "compositor/cpu_steps.hpp"
+#include "compositor/layer_effects.hpp"
 #include "hash.hpp"
 #include "raster-core/blend.hpp"
 #include "rows.hpp"
@@ -66,13 +66,9 @@ void blend_pixel(float* d, const float* s, BlendMode mode, std::size_t x, std::s
 }  // namespace
 
 SharedImage pad_image(const FloatImage& picture, std::uint64_t n) {
-    std::size_t both = 0, width = 0, height = 0, samples = 0;
-    if (__builtin_mul_overflow(n, std::uint64_t{2}, &both) || __builtin_add_overflow(both, picture.width, &width) ||
-        __builtin_add_overflow(both, picture.height, &height) || __builtin_mul_overflow(width, height, &samples) ||
-        __builtin_mul_overflow(samples, picture.channels, &samples)) {
-        throw std::bad_alloc();
-    }
-    FloatImage padded = raster::new_float_image(width, height, picture.channels, 0.0f);
+    if (!holds_samples(picture)) return SharedImage(picture);
+    n = std::min(n, padding_limit(picture.width, picture.height));
+    FloatImage padded = raster::new_float_image(picture.width + 2 * n, picture.height + 2 * n, picture.channels, 0.0f);
     const std::size_t row = picture.width * picture.channels;
     for (std::size_t y = 0; y < picture.height && row > 0; ++y) {
         const float* from = picture.samples.data() + y * row;

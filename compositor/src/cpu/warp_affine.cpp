@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/saturate.hpp"
+#include "halve_image.hpp"
 #include "rows.hpp"
 
 namespace compositor {
@@ -16,8 +17,6 @@ namespace {
 std::int64_t tap(double floored, std::size_t extent) {
     return std::clamp<std::int64_t>(platform::saturate_i64(floored), -2, std::int64_t(extent));
 }
-
-constexpr std::pair<std::size_t, std::size_t> kQuad[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
 bool whole(double v) { return v - std::trunc(v) == 0; }
 
@@ -37,30 +36,9 @@ Inverse invert(const Affine& m, double det) {
 
 }  // namespace
 
-FloatImage halve_image(const FloatImage& picture) {
-    const std::size_t w = picture.width, h = picture.height, c = picture.channels;
-    FloatImage out = raster::new_float_image(w - w / 2, h - h / 2, c, 0.0f);
-    parallel_rows(out.height, [&](std::size_t first, std::size_t last) {
-        for (std::size_t y = first; y < last; ++y) {
-            for (std::size_t x = 0; x < out.width; ++x) {
-                float* o = out.pixel(x, y);
-                float n = 0;
-                for (const auto& [dx, dy] : kQuad) {
-                    const std::size_t sx = 2 * x + dx, sy = 2 * y + dy;
-                    if (sx >= w || sy >= h) continue;
-                    const float* p = picture.pixel(sx, sy);
-                    for (std::size_t k = 0; k < c; ++k) o[k] += p[k];
-                    n += 1;
-                }
-                for (std::size_t k = 0; k < c; ++k) o[k] /= std::fmax(n, 1.0f);
-            }
-        }
-    });
-    return out;
-}
-
 SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
                         float opacity) {
+    if (!fits_sample_limit(width, height, 4)) return empty_picture(4);
     FloatImage target = raster::new_float_image(width, height, 4, 0.0f);
     if (source.width == 0 || source.height == 0 || width == 0 || height == 0 || !(opacity > 0) ||
         !holds_rgba(source)) {
