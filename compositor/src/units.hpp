@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 #include "compositor/effect_context.hpp"
@@ -32,6 +33,13 @@ inline std::int32_t to_i32(double v) {
 
 inline std::uint32_t to_u32(double v) { return platform::saturate_u32(v); }
 
+// Whether every value is finite; a kernel with a NaN or infinite parameter has nothing to do.
+inline bool all_finite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+inline bool all_finite(const Rgba& c) { return all_finite({c.r, c.g, c.b, c.a}); }
+
 // v raised to lo, then lowered to hi; NaN gives lo.
 inline float clampf(float v, float lo, float hi) { return std::fmin(std::fmax(v, lo), hi); }
 inline float clamp01(float v) { return clampf(v, 0.0f, 1.0f); }
@@ -45,6 +53,11 @@ inline float px_length(float length, double scale) { return static_cast<float>(s
 inline Point px_point(Point p, const EffectContext& context) {
     return {static_cast<float>((static_cast<double>(p.x) - context.origin.x) * context.scale),
             static_cast<float>((static_cast<double>(p.y) - context.origin.y) * context.scale)};
+}
+
+// Three standard deviations of a Gaussian, in pixels.
+inline std::uint64_t gaussian_margin(float radius, double scale) {
+    return to_count(std::ceil(3.0f * px_length(radius, scale)));
 }
 
 // The layer point (0, 0) in the picture.

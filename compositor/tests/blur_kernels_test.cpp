@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "compositor/effect_op.hpp"
@@ -32,6 +34,15 @@ TEST(BlurKernels, ParametersThatLeaveNothingToDo) {
     for (const auto& c : cases) {
         EXPECT_TRUE(test::same_bits(applied(c.op, picture, plain_context(9, 7, c.scale)), picture))
             << effect_kernel(c.op).name() << " at scale " << c.scale;
+    }
+}
+
+TEST(BlurKernels, HugeRadiiAverageTheWholePicture) {
+    const FloatImage picture = test::varied(9, 7);
+    for (const float radius : {1e19f, 3e38f, INFINITY}) {
+        const FloatImage out = applied(Blur{radius}, picture, plain_context(9, 7));
+        for (const float v : out.samples) ASSERT_TRUE(std::isfinite(v)) << radius;
+        test::expect_near_pictures(out, applied(Blur{1e6f}, picture, plain_context(9, 7)), 1e-5f);
     }
 }
 

@@ -100,6 +100,15 @@ TEST(RasterizeMasks, FillsExpandsAndFeathers) {
     EXPECT_EQ(scaled->samples[13 * 16 + 13], 0.0f);
 }
 
+TEST(RasterizeMasks, HugeFeathersStayFinite) {
+    for (const float feather : {1e19f, 3e38f, INFINITY}) {
+        RenderMask soft = square(2, 2, 6, 6);
+        soft.feather = feather;
+        const RenderMask list[] = {soft};
+        for (float v : rasterize_masks(list, 8, 8, Affine{}, 1)->samples) ASSERT_TRUE(std::isfinite(v)) << feather;
+    }
+}
+
 TEST(RasterizeMasks, RunawayGeometryFillsNothing) {
     const RenderMask masks[] = {square(0, 0, 4e7, 4e7), square(0, 0, 4, 4)};
     const SharedImage out = rasterize_masks(masks, 4, 4, Affine{}, 1);

@@ -95,5 +95,46 @@ TEST(Glow, NoIntensityChangesNothing) {
     }
 }
 
+TEST(ShadowAndGlow, NonFiniteParametersChangeNothing) {
+    std::vector<EffectOp> cases;
+    for (const float bad : {NAN, INFINITY, -INFINITY}) {
+        const DropShadow shadow{{0, 0, 0, 1}, 1, 90, 3, 2};
+        for (float DropShadow::*field : {&DropShadow::opacity, &DropShadow::direction, &DropShadow::distance,
+                                         &DropShadow::softness}) {
+            DropShadow s = shadow;
+            s.*field = bad;
+            cases.push_back(s);
+        }
+        const Glow glow{Rgba{1, 0.5f, 0, 1}, 0.1f, 1, 1};
+        for (float Glow::*field : {&Glow::threshold, &Glow::radius, &Glow::intensity}) {
+            Glow g = glow;
+            g.*field = bad;
+            cases.push_back(g);
+        }
+        for (float Rgba::*channel : {&Rgba::r, &Rgba::g, &Rgba::b, &Rgba::a}) {
+            DropShadow s = shadow;
+            s.color.*channel = bad;
+            cases.push_back(s);
+            Glow g = glow;
+            (*g.color).*channel = bad;
+            cases.push_back(g);
+        }
+    }
+    const FloatImage picture = test::varied(8, 8);
+    for (const EffectOp& op : cases) {
+        EXPECT_EQ(effect_kernel(op).margin(plain_context(8, 8)), 0u) << effect_kernel(op).name();
+        EXPECT_TRUE(test::same_bits(applied(op, picture, plain_context(8, 8)), picture)) << effect_kernel(op).name();
+    }
+}
+
+TEST(ShadowAndGlow, HugeSoftnessAndRadiusStayFinite) {
+    const EffectOp cases[] = {DropShadow{{0, 0, 0, 1}, 1, 90, 3, 1e19f}, DropShadow{{0, 0, 0, 1}, 1, 90, 3, 3e38f},
+                              Glow{std::nullopt, 0, 1e19f, 1}, Glow{std::nullopt, 0, 3e38f, 1}};
+    for (const EffectOp& op : cases) {
+        const FloatImage out = applied(op, test::varied(8, 8), plain_context(8, 8));
+        for (const float v : out.samples) ASSERT_TRUE(std::isfinite(v)) << effect_kernel(op).name();
+    }
+}
+
 }  // namespace
 }  // namespace compositor

@@ -13,11 +13,6 @@ namespace compositor::ops {
 
 namespace {
 
-// Three standard deviations of a Gaussian, in pixels.
-std::uint64_t gaussian_margin(float radius, double scale) {
-    return to_count(std::ceil(3.0f * px_length(radius, scale)));
-}
-
 std::uint64_t box_radius(float radius, double scale) { return to_count(std::round(static_cast<double>(radius) * scale)); }
 
 }  // namespace
@@ -52,7 +47,5 @@ void BoxBlur::apply(FloatImage& picture, const EffectContext& context) const {
     if (r == 0) return;
     raster::box_blur(raster::view(picture), static_cast<std::uint32_t>(std::min<std::uint64_t>(r, UINT32_MAX)));
 }
-
-std::uint64_t Glow::margin(const EffectContext& context) const { return gaussian_margin(radius, context.scale); }
 
 }  // namespace compositor::ops

@@ -49,9 +49,18 @@ FloatImage shifted_alpha(const FloatImage& picture, float dx, float dy) {
     return plane;
 }
 
+bool finite(const DropShadow& s) {
+    return all_finite(s.color) && all_finite({s.opacity, s.direction, s.distance, s.softness});
+}
+
+bool finite(const Glow& g) {
+    return (!g.color || all_finite(*g.color)) && all_finite({g.threshold, g.radius, g.intensity});
+}
+
 }  // namespace
 
 std::uint64_t DropShadow::margin(const EffectContext& context) const {
+    if (!finite(*this)) return 0;
     // The offset counts by its size: a negative distance throws the shadow the other way.
     const float offset = std::fabs(px_length(distance, context.scale));
     const float spread = px_length(softness, context.scale) * 0.5f * 3.0f;
@@ -59,6 +68,7 @@ std::uint64_t DropShadow::margin(const EffectContext& context) const {
 }
 
 void DropShadow::apply(FloatImage& picture, const EffectContext& context) const {
+    if (!finite(*this)) return;
     const float d = px_length(distance, context.scale);
     const float theta = direction * kDegrees;
     const float dx = std::sin(theta) * d, dy = -std::cos(theta) * d;
@@ -75,7 +85,7 @@ void DropShadow::apply(FloatImage& picture, const EffectContext& context) const 
 }
 
 void Glow::apply(FloatImage& picture, const EffectContext& context) const {
-    if (!(intensity > 0)) return;
+    if (!(intensity > 0) || !finite(*this)) return;
     FloatImage glow = picture;
     const float lo = threshold - 0.05f, hi = threshold + 0.05f;
     for_each_pixel(glow, [&](float* p, std::size_t, std::size_t) {
@@ -108,6 +118,10 @@ void Glow::apply(FloatImage& picture, const EffectContext& context) const {
         for (int c = 0; c < 3; ++c) p[c] = q[c] * intensity + p[c];
         p[3] = std::fmin((1 - a) * (q[3] * intensity) + a, 1.0f);
     });
+}
+
+std::uint64_t Glow::margin(const EffectContext& context) const {
+    return finite(*this) ? gaussian_margin(radius, context.scale) : 0;
 }
 
 }  // namespace compositor::ops
