@@ -41,7 +41,10 @@ inline bool all_finite(std::initializer_list<float> values) {
 inline bool all_finite(const Rgba& c) { return all_finite({c.r, c.g, c.b, c.a}); }
 
 // v raised to lo, then lowered to hi; NaN gives lo.
-inline float clampf(float v, float lo, float hi) { return std::fmin(std::fmax(v, lo), hi); }
+inline float clampf(float v, float lo, float hi) {
+    const float raised = v > lo ? v : lo;
+    return raised < hi ? raised : hi;
+}
 inline float clamp01(float v) { return clampf(v, 0.0f, 1.0f); }
 
 inline constexpr float kDegrees = 0.017453292f;

@@ -39,17 +39,26 @@ float matte_factor(const float* m, MatteMode mode) {
     return 0;
 }
 
+// Which way a blend mode lays a pixel: plain over, dissolve's chosen over, or the blend formula.
+enum class BlendPath { Over, Dissolve, Formula };
+
+BlendPath blend_path(BlendMode mode) {
+    if (mode == BlendMode::PassThrough || mode == BlendMode::Normal) return BlendPath::Over;
+    return mode == BlendMode::Dissolve ? BlendPath::Dissolve : BlendPath::Formula;
+}
+
+template <BlendPath P>
 void blend_pixel(float* d, const float* s, BlendMode mode, std::size_t x, std::size_t y) {
     float as = s[3];
     if (!(as > 0)) return;
     float k = 1;
-    if (mode == BlendMode::Dissolve) {
+    if constexpr (P == BlendPath::Dissolve) {
         if (hash01(std::uint32_t(x), std::uint32_t(y), kDissolveSeed) >= as) return;
         k = 1 / as;
         as = 1;
     }
     const float ab = d[3];
-    if (mode == BlendMode::PassThrough || mode == BlendMode::Normal || mode == BlendMode::Dissolve || !(ab > 0)) {
+    if (P != BlendPath::Formula || !(ab > 0)) {
         for (int c = 0; c < 3; ++c) d[c] = (1 - as) * d[c] + k * s[c];
         d[3] = ab * (1 - as) + as;
         return;
@@ -61,6 +70,13 @@ void blend_pixel(float* d, const float* s, BlendMode mode, std::size_t x, std::s
     raster::blend_channels(mode, raster::ColorMode::Rgb, cb, cs, bl, 3);
     for (int c = 0; c < 3; ++c) d[c] = (as * ((1 - ab) * cs[c]) + (1 - as) * d[c]) + (as * ab) * bl[c];
     d[3] = (as + ab) - as * ab;
+}
+
+template <BlendPath P>
+void blend_pixels(FloatImage& picture, const FloatImage& layer, BlendMode mode) {
+    for_pixel_pairs(picture, layer, [&](float* d, const float* s, std::size_t x, std::size_t y) {
+        blend_pixel<P>(d, s, mode, x, y);
+    });
 }
 
 }  // namespace
@@ -88,9 +104,12 @@ void apply_matte(SharedImage& layer, const FloatImage& matte, MatteMode mode) {
 
 SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted, const FloatImage* coverage,
                             float opacity) {
-    FloatImage out = below;
-    if (!holds_rgba(below) || adjusted.samples.size() != below.samples.size()) return SharedImage(std::move(out));
+    if (!holds_rgba(below) || adjusted.samples.size() != below.samples.size()) return SharedImage(below);
+    FloatImage out = raster::new_float_image(below.width, below.height, 4, 0.0f);
+    const float* under = below.samples.data();
+    const std::size_t width = below.width;
     for_pixel_pairs(out, adjusted, [&](float* o, const float* a, std::size_t x, std::size_t y) {
+        const float* b = under + (y * width + x) * 4;
         float k = 1;
         if (coverage != nullptr) {
             const std::size_t cc = coverage->channels;
@@ -98,7 +117,7 @@ SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted,
             k = cc > 0 && i < coverage->samples.size() ? coverage->samples[i] : 0.0f;
         }
         k = k * opacity;
-        for (int c = 0; c < 4; ++c) o[c] = (a[c] - o[c]) * k + o[c];
+        for (int c = 0; c < 4; ++c) o[c] = (a[c] - b[c]) * k + b[c];
     });
     return SharedImage(std::move(out));
 }
@@ -106,9 +125,11 @@ SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted,
 void blend_onto(SharedImage& accumulated, const FloatImage& layer, BlendMode mode) {
     FloatImage& picture = pixels_mut(accumulated);
     if (!same_size(picture, layer)) return;
-    for_pixel_pairs(picture, layer, [&](float* d, const float* s, std::size_t x, std::size_t y) {
-        blend_pixel(d, s, mode, x, y);
-    });
+    switch (blend_path(mode)) {
+        case BlendPath::Over: return blend_pixels<BlendPath::Over>(picture, layer, mode);
+        case BlendPath::Dissolve: return blend_pixels<BlendPath::Dissolve>(picture, layer, mode);
+        case BlendPath::Formula: return blend_pixels<BlendPath::Formula>(picture, layer, mode);
+    }
 }
 
 }  // namespace compositor
