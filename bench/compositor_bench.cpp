@@ -3,16 +3,21 @@
 // and a masked adjustment mix, and a rotating affine warp; on HD pictures the median,
 // denoise, radial blur, lens flare, turbulence, 2000 particles and a puppet of the most
 // pins a document may hold. Each runs on every core and on one core, against a bare
-// memcpy of the picture's bytes, which is what a step bound by memory speed comes close to.
+// memcpy of the picture's bytes, which is what a step bound by memory speed comes close to;
+// the composite runs against a loop that reads two pictures and writes a third on every
+// core, once per layer.
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 
 #include "compositor/cpu_steps.hpp"
 #include "compositor/effect_op.hpp"
+#include "compositor/masks.hpp"
 #include "compositor/warp_affine.hpp"
 #include "support/cores.hpp"
 
@@ -38,6 +43,23 @@ struct Copy {
     void operator()() {
         std::memcpy(to.data(), from.data(), from.size());
         benchmark::DoNotOptimize(to.data());
+    }
+};
+
+// c = a + b over pictures of `floats` samples on every core, `passes` times: the three
+// streams of memory a compositing step cannot do without.
+struct Streams {
+    std::vector<float> a, b, c;
+    std::size_t passes;
+    Streams(std::size_t floats, std::size_t times) : a(floats, 1), b(floats, 2), c(floats), passes(times) {}
+    void operator()() {
+        for (std::size_t pass = 0; pass < passes; ++pass) {
+            tbb::parallel_for(tbb::blocked_range<std::size_t>(0, c.size(), 1 << 16),
+                              [&](const tbb::blocked_range<std::size_t>& r) {
+                                  for (std::size_t i = r.begin(); i < r.end(); ++i) c[i] = a[i] + b[i];
+                              });
+            benchmark::DoNotOptimize(c.data());
+        }
     }
 };
 
@@ -82,22 +104,28 @@ void BM_Puppet(benchmark::State& state) {
     kernel_bench(state, puppet);
 }
 
-// Ten layers: three matted, seven normal, one multiply, one screen, and a masked
-// adjustment mix; the reference copies each layer's bytes once.
+// Ten layers: three matted, seven normal, one multiply, one screen, and an adjustment mix
+// through two feathered masks drawn in the run.
 void BM_Composite(benchmark::State& state) {
     const auto width = std::size_t(state.range(0)), height = std::size_t(state.range(1));
     std::vector<FloatImage> layers;
     for (std::size_t i = 0; i < 10; ++i) layers.push_back(picture(width, height, i + 2));
     FloatImage matte = picture(width, height, 99);
     for (std::size_t i = 3; i < matte.samples.size(); i += 4) matte.samples[i] = matte.samples[i] > 0.5f ? 1.0f : 0.0f;
-    FloatImage coverage = raster::new_float_image(width, height, 1, 0.0f);
-    for (std::size_t i = 0; i < coverage.samples.size(); ++i) coverage.samples[i] = float(i % width) / float(width);
+    const float w = float(width), h = float(height);
+    const auto corner = [](float x, float y) { return animation::Vertex{{x, y}, {}, {}}; };
+    RenderMask oval{{corner(0.1f * w, 0.5f * h), corner(0.5f * w, 0.1f * h), corner(0.9f * w, 0.5f * h),
+                     corner(0.5f * w, 0.9f * h)},
+                    true, 12};
+    RenderMask cut{{corner(0.4f * w, 0.4f * h), corner(0.6f * w, 0.4f * h), corner(0.6f * w, 0.6f * h)}, true, 4};
+    cut.mode = MaskMode::Subtract;
+    const RenderMask masks[] = {oval, cut};
     const FloatImage background = picture(width, height, 0);
     SharedImage acc;
     std::vector<SharedImage> matted(3);
-    Copy copy(background.samples.size() * sizeof(float) * 10);
+    Streams streams(background.samples.size(), 10);
     bench::run_on_cores(
-        state, double(width * height), "memcpy",
+        state, double(width * height), "streams",
         [&] {
             acc = SharedImage(background);
             for (std::size_t i = 0; i < 3; ++i) matted[i] = SharedImage(layers[i]);
@@ -108,13 +136,14 @@ void BM_Composite(benchmark::State& state) {
                 const FloatImage& layer = i < 3 ? *matted[i] : layers[i];
                 const BlendMode mode = i == 5 ? BlendMode::Multiply : i == 7 ? BlendMode::Screen : BlendMode::Normal;
                 if (i == 9) {
-                    acc = composite_layer(*acc, layer, &coverage, 0.8f);
+                    const SharedImage coverage = rasterize_masks(masks, width, height, Affine{}, 1);
+                    acc = composite_layer(*acc, layer, &*coverage, 0.8f);
                 } else {
                     blend_onto(acc, layer, mode);
                 }
             }
         },
-        copy);
+        streams);
 }
 
 void BM_WarpAffineRotated(benchmark::State& state) {

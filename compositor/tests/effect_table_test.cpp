@@ -179,6 +179,16 @@ TEST(EffectTable, EveryKernelKeepsTheSizeOfTinyPictures) {
     }
 }
 
+TEST(EffectTable, NeighbourhoodKernelsKeepTheOnlyPixel) {
+    const test::Px colour{0.3f, 0.2f, 0.1f, 0.6f};
+    const FloatImage one = test::solid(1, 1, colour);
+    const EffectOp cases[] = {Blur{4},       Blur{40},  BoxBlur{3}, DirectionalBlur{30, 9},
+                              Sharpen{1, 2}, Median{2}, Denoise{0.5f}};
+    for (const EffectOp& op : cases) {
+        test::expect_px(test::applied(op, one, plain_context(1, 1)), 0, 0, colour, 1e-6f);
+    }
+}
+
 TEST(EffectTable, NoKernelDependsOnTheSplitOfRows) {
     const FloatImage picture = test::varied(23, 17);
     EffectContext context{{2, 1, 19, 15}, {0, 0}, 1};

@@ -78,6 +78,23 @@ TEST(WarpAffine, StrongShrinkingHalvesFirst) {
                                 *warp_affine(thrice, 8, 6, Affine{0.8, 0, 0, 0.8, 1, 1}, 1)));
     EXPECT_TRUE(test::same_bits(*warp_affine(source, 30, 20, Affine{0.49, 0, 0, 0.49, 0, 0}, 1),
                                 *warp_affine(halve_image(source), 30, 20, Affine{0.98, 0, 0, 0.98, 0, 0}, 1)));
+    // A scale of exactly 0.25 in area samples between neighbours without halving.
+    const FloatImage quarter = *warp_affine(source, 20, 15, Affine{0.5, 0, 0, 0.5, 0, 0}, 1);
+    EXPECT_FALSE(test::same_bits(quarter, *warp_affine(halve_image(source), 20, 15, Affine{}, 1)));
+    for (std::size_t y = 0; y < 15; ++y) {
+        for (std::size_t x = 0; x < 20; ++x) {
+            const Px p00 = test::at(source, 2 * x, 2 * y), p10 = test::at(source, 2 * x + 1, 2 * y);
+            const Px p01 = test::at(source, 2 * x, 2 * y + 1), p11 = test::at(source, 2 * x + 1, 2 * y + 1);
+            const auto mix = [](float a, float b, float c, float d) {
+                const float top = (b - a) * 0.5f + a, bottom = (d - c) * 0.5f + c;
+                return (bottom - top) * 0.5f + top;
+            };
+            test::expect_px(quarter, x, y,
+                            {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
+                             mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)},
+                            0);
+        }
+    }
     // A picture one pixel wide is never halved.
     const FloatImage column = test::varied(1, 30);
     const FloatImage thin = *warp_affine(column, 1, 3, Affine{1, 0, 0, 0.1, 0, 0}, 1);
