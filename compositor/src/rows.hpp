@@ -1,23 +1,14 @@
 #pragma once
-// Rows handed to the worker pool. The pool halves the range down to single rows at most;
-// every row is computed on its own, so a result never depends on the split.
+// Rows and pixels of four-channel pictures handed to the worker pool.
 
 #include <cstddef>
 
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
-
 #include "picture_size.hpp"
+#include "platform/parallel_rows.hpp"
 
 namespace compositor {
 
-// Calls body(first, last) for disjoint row ranges covering [0, rows); per-range scratch
-// belongs in the body.
-template <class Body>
-void parallel_rows(std::size_t rows, const Body& body) {
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows, 1),
-                      [&](const tbb::blocked_range<std::size_t>& r) { body(r.begin(), r.end()); });
-}
+using platform::parallel_rows;
 
 // Calls fn(row samples, y) for every row of a four-channel picture.
 template <class Fn>

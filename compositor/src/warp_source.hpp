@@ -9,6 +9,7 @@
 
 #include "compositor/op_values.hpp"
 #include "rows.hpp"
+#include "taps.hpp"
 
 namespace compositor {
 
@@ -18,7 +19,7 @@ using Sample = std::array<float, 4>;
 class WarpSource {
 public:
     explicit WarpSource(const FloatImage& picture)
-        : samples_(picture.samples), width_(std::int64_t(picture.width)), height_(std::int64_t(picture.height)) {}
+        : picture_(picture), width_(std::int64_t(picture.width)), height_(std::int64_t(picture.height)) {}
 
     // Bilinear between pixel centres, transparent outside the picture; positions that
     // are not numbers count as outside.
@@ -30,7 +31,7 @@ public:
         const float fx = fx0 - x0, fy = fy0 - y0;
         const float *a, *b, *c, *d;
         if (xi >= 0 && yi >= 0 && xi + 1 < width_ && yi + 1 < height_) {
-            a = &samples_[std::size_t(yi * width_ + xi) * 4], b = a + 4;
+            a = picture_.pixel(std::size_t(xi), std::size_t(yi)), b = a + 4;
             c = a + width_ * 4, d = c + 4;
         } else {
             a = tap(xi, yi), b = tap(xi + 1, yi), c = tap(xi, yi + 1), d = tap(xi + 1, yi + 1);
@@ -45,14 +46,10 @@ public:
     }
 
     // The pixel at (x, y), transparent outside the picture.
-    const float* tap(std::int64_t x, std::int64_t y) const {
-        static constexpr float kClear[4] = {0, 0, 0, 0};
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return kClear;
-        return &samples_[std::size_t(y * width_ + x) * 4];
-    }
+    const float* tap(std::int64_t x, std::int64_t y) const { return pixel_or_clear(picture_, x, y); }
 
 private:
-    std::vector<float> samples_;
+    FloatImage picture_;
     std::int64_t width_, height_;
 };
 

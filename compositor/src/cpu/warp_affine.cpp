@@ -7,16 +7,11 @@
 #include "platform/saturate.hpp"
 #include "halve_image.hpp"
 #include "rows.hpp"
+#include "taps.hpp"
 
 namespace compositor {
 
 namespace {
-
-// floor(v) as a tap index: saturating, 0 for NaN, and kept where taps beside it are
-// still outside the picture.
-std::int64_t tap(double floored, std::size_t extent) {
-    return std::clamp<std::int64_t>(platform::saturate_i64(floored), -2, std::int64_t(extent));
-}
 
 bool whole(double v) { return v - std::trunc(v) == 0; }
 
@@ -72,11 +67,7 @@ SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint
 
     const bool exact = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && whole(m.e) && whole(m.f);
     const std::int64_t w = std::int64_t(src->width), h = std::int64_t(src->height);
-    const auto at = [&](std::int64_t x, std::int64_t y) -> const float* {
-        static constexpr float kClear[4] = {0, 0, 0, 0};
-        if (x < 0 || y < 0 || x >= w || y >= h) return kClear;
-        return src->pixel(std::size_t(x), std::size_t(y));
-    };
+    const auto at = [&](std::int64_t x, std::int64_t y) { return pixel_or_clear(*src, x, y); };
     parallel_rows(y1 - y0, [&](std::size_t first, std::size_t last) {
         for (std::size_t row = first; row < last; ++row) {
             const std::size_t y = y0 + row;
@@ -95,7 +86,7 @@ SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint
                     continue;
                 }
                 const double gx = std::floor(sx - 0.5), gy = std::floor(sy - 0.5);
-                const std::int64_t ix = tap(gx, src->width), iy = tap(gy, src->height);
+                const std::int64_t ix = tap_index(gx, src->width), iy = tap_index(gy, src->height);
                 const auto fx = static_cast<float>((sx - 0.5) - gx), fy = static_cast<float>((sy - 0.5) - gy);
                 const float *p00 = at(ix, iy), *p10 = at(ix + 1, iy), *p01 = at(ix, iy + 1), *p11 = at(ix + 1, iy + 1);
                 for (int k = 0; k < 4; ++k) {

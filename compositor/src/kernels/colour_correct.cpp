@@ -53,7 +53,7 @@ void correct(float* p, const Correction& k) {
     if (!(a > 0)) return;
     Colour3 v{};
     for (int c = 0; c < 3; ++c) {
-        float x = to_srgb(std::fmax(p[c] / a * k.gain[c], 0.0f));
+        float x = srgb_encode(std::fmax(p[c] / a * k.gain[c], 0.0f));
         x = std::fmax((x - 0.5f) * k.contrast + 0.5f + k.brightness, 0.0f);
         if (k.inverse_gamma != 1) x = std::pow(x, k.inverse_gamma);
         v[c] = x;
@@ -64,7 +64,7 @@ void correct(float* p, const Correction& k) {
         const Colour3 c = v;
         for (int r = 0; r < 3; ++r) v[r] = (k.hue[r][0] * c[0] + k.hue[r][1] * c[1]) + k.hue[r][2] * c[2];
     }
-    for (int c = 0; c < 3; ++c) p[c] = to_linear(std::fmax(v[c], 0.0f)) * a;
+    for (int c = 0; c < 3; ++c) p[c] = srgb_decode(std::fmax(v[c], 0.0f)) * a;
 }
 
 // Levels and curves map encoded straight colour through the raster engine's tables, on
@@ -74,11 +74,11 @@ void adjust_encoded(FloatImage& picture, const raster::Adjustment& adjustment) {
     const std::size_t n = picture.samples.size();
     for (std::size_t i = 0; i < n; i += 4) {
         const float a = s[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) s[i + c] = a > 0 ? to_srgb(std::fmax(s[i + c] / a, 0.0f)) : 0.0f;
+        for (std::size_t c = 0; c < 3; ++c) s[i + c] = a > 0 ? srgb_encode(std::fmax(s[i + c] / a, 0.0f)) : 0.0f;
     }
     raster::apply_adjustment(adjustment, picture, raster::ColorMode::Rgb);
     for (std::size_t i = 0; i < n; i += 4) {
-        for (std::size_t c = 0; c < 3; ++c) s[i + c] = to_linear(s[i + c]) * s[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) s[i + c] = srgb_decode(s[i + c]) * s[i + 3];
     }
 }
 

@@ -50,7 +50,7 @@ void ChromaKey::apply(FloatImage& picture, const EffectContext&) const {
             if (c[d] > m) c[d] = (1 - spill) * (c[d] - m) + m;
         }
         const float na = a * keep;
-        for (int i = 0; i < 3; ++i) p[i] = to_linear(c[i]) * na;
+        for (int i = 0; i < 3; ++i) p[i] = srgb_decode(c[i]) * na;
         p[3] = na;
     });
 }

@@ -8,6 +8,7 @@
 #include "compositor/ops/blur.hpp"
 #include "raster-core/blur.hpp"
 #include "rows.hpp"
+#include "taps.hpp"
 #include "units.hpp"
 
 namespace compositor::ops {
@@ -15,15 +16,7 @@ namespace compositor::ops {
 namespace {
 
 // A tap of the picture's alpha; 0 outside.
-float alpha_at(const FloatImage& picture, std::int64_t x, std::int64_t y) {
-    if (x < 0 || y < 0 || x >= std::int64_t(picture.width) || y >= std::int64_t(picture.height)) return 0;
-    return picture.samples[(std::size_t(y) * picture.width + std::size_t(x)) * 4 + 3];
-}
-
-// floor(v) as a tap index, kept where taps around it are still outside the picture.
-std::int64_t tap_index(float floored, std::size_t extent) {
-    return std::clamp<std::int64_t>(platform::saturate_i64(floored), -2, std::int64_t(extent));
-}
+float alpha_at(const FloatImage& picture, std::int64_t x, std::int64_t y) { return pixel_or_clear(picture, x, y)[3]; }
 
 // The picture's alpha moved by (dx, dy) pixels, sampled between pixel centres.
 FloatImage shifted_alpha(const FloatImage& picture, float dx, float dy) {
@@ -92,7 +85,7 @@ void Glow::apply(FloatImage& picture, const EffectContext& context) const {
         const float a = p[3];
         if (!(a > 0)) return;
         const float l = std::fmax(luma709(p[0], p[1], p[2]) / a, 0.0f);
-        const float e = to_srgb(l);
+        const float e = srgb_encode(l);
         float m = 0;
         if (lo >= hi) {
             m = e >= lo ? 1.0f : 0.0f;
