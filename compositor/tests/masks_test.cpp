@@ -105,7 +105,8 @@ TEST(RasterizeMasks, HugeFeathersStayFinite) {
         RenderMask soft = square(2, 2, 6, 6);
         soft.feather = feather;
         const RenderMask list[] = {soft};
-        for (float v : rasterize_masks(list, 8, 8, Affine{}, 1)->samples) ASSERT_TRUE(std::isfinite(v)) << feather;
+        const SharedImage out = rasterize_masks(list, 8, 8, Affine{}, 1);
+        for (float v : out->samples) ASSERT_TRUE(std::isfinite(v)) << feather;
     }
 }
 
