@@ -66,8 +66,13 @@ TEST(ColorCorrect, NothingInfiniteReachesThePicture) {
     const ColorCorrect wild[] = {
         {0, 0, 0, 0, 0, 0, 0, 0},       {0, 0, 0, 0, 0, 0, 0, -1},     {1000, 0, 0, 0, 0, 0, 0, 1},
         {0, 0, 0, 0, 111.1112f, 0, 0, 1}, {200, 0, 0, 0, 120, 0, 0, 0.0001f},
+        {5, 0, 0, 0, 100, 0, 0, 0.1f},  {5, 0, 0, 100, 100, 100, 0, 0.1f}, {0, 0, 0, 10000, 0, 0, 0, 0.1f},
+        {0, 0, 0, 0, 0, 1e9f, 0, 1},    {5, 1e9f, -1e9f, 0, 100, 0, 0, 0.1f},
     };
-    const FloatImage picture = test::varied(9, 7);
+    FloatImage picture = test::varied(9, 7);
+    for (std::size_t i = 0; i < picture.samples.size(); ++i) {
+        if (i % 4 != 3) picture.samples[i] *= 4;  // colour far above white
+    }
     for (const ColorCorrect& op : wild) {
         for (float v : applied(op, picture, plain_context(9, 7)).samples) ASSERT_TRUE(std::isfinite(v));
     }

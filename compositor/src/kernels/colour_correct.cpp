@@ -13,7 +13,12 @@ namespace {
 
 // The corrections' formulas hold only within these: the contrast factor has a pole near
 // 111 and inverts beyond it, gamma 0 is an infinite power and large exposures overflow.
-constexpr float kMostContrast = 100, kLeastGamma = 0.1f, kMostExposure = 5;
+// Percentages span -100 to 100; encoded colour is held below a half float's largest value
+// before and after the power so that chained terms stay finite.
+constexpr float kMostContrast = 100, kLeastGamma = 0.1f, kMostExposure = 5, kMostPercent = 100;
+constexpr float kBrightest = 65504;
+
+float percent(float v) { return clampf(v, -kMostPercent, kMostPercent) / 100; }
 
 struct Correction {
     float gain[3];
@@ -25,12 +30,12 @@ struct Correction {
 Correction correction(const ColorCorrect& p) {
     Correction k{};
     const float e = std::exp2(clampf(p.exposure, -kMostExposure, kMostExposure));
-    const float t = p.temperature / 100 * 0.25f, u = p.tint / 100 * 0.25f;
+    const float t = percent(p.temperature) * 0.25f, u = percent(p.tint) * 0.25f;
     k.gain[0] = (1 + t) * e, k.gain[1] = (1 - u) * e, k.gain[2] = (1 - t) * e;
     const float contrast = clampf(p.contrast, -kMostContrast, kMostContrast);
     k.contrast = contrast >= 0 ? 1 / (contrast * -0.9f / 100 + 1) : contrast / 100 + 1;
-    k.brightness = p.brightness / 100 * 0.5f;
-    k.saturation = p.saturation / 100 + 1;
+    k.brightness = percent(p.brightness) * 0.5f;
+    k.saturation = percent(p.saturation) + 1;
     k.inverse_gamma = 1 / std::fmax(p.gamma, kLeastGamma);
     k.turns = p.hue != 0;
     if (k.turns) {
@@ -54,8 +59,8 @@ void correct(float* p, const Correction& k) {
     Colour3 v{};
     for (int c = 0; c < 3; ++c) {
         float x = srgb_encode(std::fmax(p[c] / a * k.gain[c], 0.0f));
-        x = std::fmax((x - 0.5f) * k.contrast + 0.5f + k.brightness, 0.0f);
-        if (k.inverse_gamma != 1) x = std::pow(x, k.inverse_gamma);
+        x = clampf((x - 0.5f) * k.contrast + 0.5f + k.brightness, 0.0f, kBrightest);
+        if (k.inverse_gamma != 1) x = std::fmin(std::pow(x, k.inverse_gamma), kBrightest);
         v[c] = x;
     }
     const float l = luma709(v);
@@ -64,7 +69,7 @@ void correct(float* p, const Correction& k) {
         const Colour3 c = v;
         for (int r = 0; r < 3; ++r) v[r] = (k.hue[r][0] * c[0] + k.hue[r][1] * c[1]) + k.hue[r][2] * c[2];
     }
-    for (int c = 0; c < 3; ++c) p[c] = srgb_decode(std::fmax(v[c], 0.0f)) * a;
+    for (int c = 0; c < 3; ++c) p[c] = std::fmin(srgb_decode(clampf(v[c], 0.0f, kBrightest)), kBrightest) * a;
 }
 
 // Levels and curves map encoded straight colour through the raster engine's tables, on
