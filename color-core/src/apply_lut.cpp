@@ -23,9 +23,15 @@ Cell cell_of(float u, std::size_t n) {
     return {i, x - static_cast<float>(i)};
 }
 
-}  // namespace
+// Tables need two entries a side to interpolate, and exactly the entries their size names.
+bool shaped(const Table1d& t) { return t.size >= 2 && t.data.size() == t.size; }
 
-Rgb sample_cube(const Table3d& cube, const Rgb& point) {
+bool shaped(const Table3d& t) {
+    const std::size_t n = t.size;
+    return n >= 2 && t.data.size() / n / n == n && n * n * n == t.data.size();
+}
+
+Rgb interpolate_cube(const Table3d& cube, const Rgb& point) {
     const std::size_t n = cube.size;
     const Cell cr = cell_of(point[0], n), cg = cell_of(point[1], n), cb = cell_of(point[2], n);
     const float fr = cr.fraction, fg = cg.fraction, fb = cb.fraction;
@@ -57,7 +63,18 @@ Rgb sample_cube(const Table3d& cube, const Rgb& point) {
     return out;
 }
 
+}  // namespace
+
+bool well_shaped(const Lut& lut) {
+    return (!lut.shaper || shaped(*lut.shaper)) && (!lut.cube || shaped(*lut.cube));
+}
+
+Rgb sample_cube(const Table3d& cube, const Rgb& point) {
+    return shaped(cube) ? interpolate_cube(cube, point) : point;
+}
+
 Rgb apply_lut(const Lut& lut, const Rgb& colour) {
+    if (!well_shaped(lut)) return colour;
     Rgb t{};
     for (std::size_t c = 0; c < 3; ++c) {
         const float v = std::isnan(colour[c]) ? 0.0f : colour[c];
@@ -74,7 +91,7 @@ Rgb apply_lut(const Lut& lut, const Rgb& colour) {
         const float low = lut.cube_range[0], high = lut.cube_range[1];
         for (float& v : t) v = clamp01((v - low) / (high - low));
     }
-    return lut.cube ? sample_cube(*lut.cube, t) : t;
+    return lut.cube ? interpolate_cube(*lut.cube, t) : t;
 }
 
 }  // namespace color_core

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,37 @@ TEST(ApplyLut, TetrahedraFollowTheOrderOfTheFractions) {
     for (const Rgb& p : points) {
         EXPECT_NEAR(apply_lut(lut, p)[0], p[0] + 2 * p[1] + 4 * p[2], 1e-5f) << p[0] << " " << p[1] << " " << p[2];
     }
+}
+
+TEST(ApplyLut, MisShapedTablesGiveTheColourBack) {
+    const Rgb colour{0.3f, 1.5f, -0.2f};
+    const struct {
+        const char* label;
+        std::optional<Table1d> shaper;
+        std::optional<Table3d> cube;
+    } cases[] = {
+        {"cube of size 1", std::nullopt, Table3d{1, {{0.5f, 0.5f, 0.5f}}}},
+        {"cube of size 0", std::nullopt, Table3d{}},
+        {"cube short of entries", std::nullopt, Table3d{3, identity_cube(2).data}},
+        {"cube with entries left over", std::nullopt, Table3d{2, identity_cube(3).data}},
+        {"huge cube size", std::nullopt, Table3d{std::size_t(1) << 40, identity_cube(2).data}},
+        {"shaper of size 1", Table1d{1, {{1, 1, 1}}}, std::nullopt},
+        {"shaper short of entries", Table1d{4, {{0, 0, 0}, {1, 1, 1}}}, identity_cube(2)},
+    };
+    for (const auto& c : cases) {
+        Lut lut;
+        lut.domain_max = {1, 1, 1};
+        lut.cube_range = {0, 1};
+        lut.shaper = c.shaper;
+        lut.cube = c.cube;
+        EXPECT_FALSE(well_shaped(lut)) << c.label;
+        EXPECT_EQ(apply_lut(lut, colour), colour) << c.label;
+        if (c.cube && !c.shaper) {
+            const Rgb point{0.9f, 0.9f, 0.9f};
+            EXPECT_EQ(sample_cube(*c.cube, point), point) << c.label;
+        }
+    }
+    EXPECT_TRUE(well_shaped(with_cube(identity_cube(2))));
 }
 
 }  // namespace

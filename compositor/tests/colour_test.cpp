@@ -201,6 +201,12 @@ TEST(LutKernel, MixesTheTablesColour) {
         EXPECT_TRUE(test::same_bits(applied(Lut{invert, {}, amount, true}, picture, kContext), picture));
     }
     expect(apply_to(Lut{invert, {}, 1, false}, {0.3f, 0.2f, 0.1f, 0}), {0.3f, 0.2f, 0.1f, 0}, 0, "clear");
+    // A hand-built table of one entry leaves the picture alone.
+    color_core::Lut tiny;
+    tiny.domain_max = {1, 1, 1};
+    tiny.cube = color_core::Table3d{1, {{0.5f, 0.5f, 0.5f}}};
+    const Lut broken{std::make_shared<const color_core::Lut>(std::move(tiny)), {}, 1, false};
+    EXPECT_TRUE(test::same_bits(applied(broken, picture, kContext), picture));
 }
 
 TEST(ChromaKey, RemovesTheKeyAndPullsSpill) {

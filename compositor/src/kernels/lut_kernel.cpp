@@ -8,7 +8,7 @@
 namespace compositor::ops {
 
 void Lut::apply(FloatImage& picture, const EffectContext&) const {
-    if (!(amount > 0) || !lut) return;
+    if (!(amount > 0) || !lut || !color_core::well_shaped(*lut)) return;
     const color_core::Lut& table = *lut;
     for_each_pixel(picture, [&](float* p, std::size_t, std::size_t) {
         const float a = p[3];
