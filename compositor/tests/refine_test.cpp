@@ -82,7 +82,8 @@ TEST(Median, TheWindowGrowsToFiveAtTwoPixels) {
         float radius;
         double scale;
         bool stripe_survives;
-    } cases[] = {{0.3f, 1, true}, {1.4f, 1, true}, {1.6f, 1, false}, {100, 1, false}, {0.8f, 2, false}};
+    } cases[] = {{0.3f, 1, true},  {1.4f, 1, true}, {1.6f, 1, false}, {100, 1, false}, {0.8f, 2, false},
+                 {INFINITY, 0, true}};  // a pixel radius of NaN takes the small window
     for (const auto& c : cases) {
         const FloatImage out = applied(Median{c.radius}, stripe(), plain_context(10, 10, c.scale));
         EXPECT_EQ(out.pixel(4, 5)[0] > 0.5f, c.stripe_survives) << c.radius << " at scale " << c.scale;

@@ -13,7 +13,7 @@ namespace compositor::ops {
 void Median::apply(FloatImage& picture, const EffectContext& context) const {
     if (!(radius > 0)) return;
     const double p = std::round(static_cast<double>(radius) * context.scale);
-    const std::int64_t r = p < 2 ? 1 : 2;
+    const std::int64_t r = !(p >= 2) ? 1 : 2;  // NaN takes the small window
     const std::size_t n = std::size_t((2 * r + 1) * (2 * r + 1));
     const LumaSnapshot snap(picture);
     for_each_row(picture, [&](float* row, std::size_t y) {
