@@ -6,10 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "parallel_rows.hpp"
+#include "platform/parallel_rows.hpp"
 #include "saturating.hpp"
 
 namespace raster {
+
+using platform::parallel_rows;
 
 namespace {
 

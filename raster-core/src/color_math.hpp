@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "raster-core/srgb.hpp"
+
 namespace raster {
 
 using Rgb = std::array<float, 3>;
@@ -30,11 +32,6 @@ inline Rgb set_lum(const Rgb& c, float l) {
         for (float& v : out) v = ll + (v - ll) * (1 - ll) / (hi - ll);
     }
     return out;
-}
-
-inline float srgb_decode(float x) { return x <= 0.04045f ? x / 12.92f : std::pow((x + 0.055f) / 1.055f, 2.4f); }
-inline float srgb_encode(float x) {
-    return x > 0.0031308f ? 1.055f * std::pow(x, 0.41666666f) - 0.055f : 12.92f * x;
 }
 
 // x modulo m into [0, m).

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "parallel_rows.hpp"
 #include "platform/overloaded.hpp"
+#include "platform/parallel_rows.hpp"
 #include "raster-core/blur.hpp"
 #include "saturating.hpp"
 
 namespace raster {
+
+using platform::parallel_rows;
 
 namespace {
 

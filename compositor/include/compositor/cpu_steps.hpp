@@ -1,0 +1,35 @@
+#pragma once
+// The steps of the CPU walk around a layer's effects: padding, track mattes, blending onto
+// the picture so far and the mix of an adjustment layer. Pictures are four-channel,
+// linear light, premultiplied; rows run on the worker pool and every pixel depends only
+// on its own inputs and position.
+
+#include <cstdint>
+
+#include "compositor/shared_image.hpp"
+#include "model/layer.hpp"
+
+namespace compositor {
+
+using model::BlendMode;
+using model::MatteMode;
+
+// A new picture with `n` transparent pixels on every side, n cut to the padding limit. A
+// picture whose samples do not match its size is copied as it is.
+SharedImage pad_image(const FloatImage& picture, std::uint64_t n);
+
+// Multiplies every pixel of the layer by the matte's alpha or luminance (inverted when
+// asked). The layer becomes private to its handle; a matte of another size changes nothing.
+void apply_matte(SharedImage& layer, const FloatImage& matte, MatteMode mode);
+
+// The picture below mixed linearly towards the adjusted one by coverage (its last channel;
+// 1 without one, 0 past its end) times opacity. Adjusted pictures of another sample count
+// give a copy of the picture below.
+SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted, const FloatImage* coverage,
+                            float opacity);
+
+// Lays the layer onto the accumulated picture in the blend mode. The accumulated picture
+// becomes private to its handle; a layer of another size changes nothing.
+void blend_onto(SharedImage& accumulated, const FloatImage& layer, BlendMode mode);
+
+}  // namespace compositor

@@ -1,0 +1,72 @@
+#pragma once
+// Operations of the `blur` module: blurs, sharpening, drop shadow and glow. Lengths are
+// layer units.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "compositor/effect_context.hpp"
+#include "compositor/op_values.hpp"
+#include "compositor/shared_image.hpp"
+
+namespace compositor::ops {
+
+// A Gaussian of standard deviation `radius`.
+struct Blur {
+    float radius = 0;
+    static constexpr std::string_view name = "blur";
+    std::uint64_t margin(const EffectContext& context) const;
+    void apply(FloatImage& picture, const EffectContext& context) const;
+    bool operator==(const Blur&) const = default;
+};
+
+// A smear `length` long, centred on each pixel, at `angle` degrees (0 along rows).
+struct DirectionalBlur {
+    float angle = 0, length = 0;
+    static constexpr std::string_view name = "directional-blur";
+    std::uint64_t margin(const EffectContext& context) const;
+    void apply(FloatImage& picture, const EffectContext& context) const;
+    bool operator==(const DirectionalBlur&) const = default;
+};
+
+// Adds `amount` times the detail above a Gaussian of standard deviation `radius`.
+struct Sharpen {
+    float amount = 0, radius = 0;
+    static constexpr std::string_view name = "sharpen";
+    void apply(FloatImage& picture, const EffectContext& context) const;
+    bool operator==(const Sharpen&) const = default;
+};
+
+// A box of 2r + 1 pixels along rows and then columns, r being `radius` in whole pixels.
+struct BoxBlur {
+    float radius = 0;
+    static constexpr std::string_view name = "box-blur";
+    std::uint64_t margin(const EffectContext& context) const;
+    void apply(FloatImage& picture, const EffectContext& context) const;
+    bool operator==(const BoxBlur&) const = default;
+};
+
+// The layer's alpha, offset by `distance` towards `direction` (degrees, 0 up, 90 right),
+// blurred by `softness` (twice the standard deviation) and laid behind the layer.
+struct DropShadow {
+    Rgba color;
+    float opacity = 0, direction = 0, distance = 0, softness = 0;
+    static constexpr std::string_view name = "drop-shadow";
+    std::uint64_t margin(const EffectContext& context) const;
+    void apply(FloatImage& picture, const EffectContext& context) const;
+    bool operator==(const DropShadow&) const = default;
+};
+
+// The pixels brighter than `threshold` (encoded luminance), in `color` or their own,
+// blurred by `radius` and added `intensity` times.
+struct Glow {
+    std::optional<Rgba> color;
+    float threshold = 0, radius = 0, intensity = 0;
+    static constexpr std::string_view name = "glow";
+    std::uint64_t margin(const EffectContext& context) const;
+    void apply(FloatImage& picture, const EffectContext& context) const;
+    bool operator==(const Glow&) const = default;
+};
+
+}  // namespace compositor::ops

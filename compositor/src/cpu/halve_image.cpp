@@ -1,0 +1,39 @@
+#include "halve_image.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "rows.hpp"
+
+namespace compositor {
+
+namespace {
+
+constexpr std::pair<std::size_t, std::size_t> kQuad[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+
+}  // namespace
+
+FloatImage halve_image(const FloatImage& picture) {
+    const std::size_t w = picture.width, h = picture.height, c = picture.channels;
+    if (!holds_samples(picture)) return FloatImage{{}, 0, 0, c};
+    FloatImage out = raster::new_float_image(w - w / 2, h - h / 2, c, 0.0f);
+    parallel_rows(out.height, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y) {
+            for (std::size_t x = 0; x < out.width; ++x) {
+                float* o = out.pixel(x, y);
+                float n = 0;
+                for (const auto& [dx, dy] : kQuad) {
+                    const std::size_t sx = 2 * x + dx, sy = 2 * y + dy;
+                    if (sx >= w || sy >= h) continue;
+                    const float* p = picture.pixel(sx, sy);
+                    for (std::size_t k = 0; k < c; ++k) o[k] += p[k];
+                    n += 1;
+                }
+                for (std::size_t k = 0; k < c; ++k) o[k] /= std::fmax(n, 1.0f);
+            }
+        }
+    });
+    return out;
+}
+
+}  // namespace compositor

@@ -1,0 +1,135 @@
+#include <algorithm>
+#include <cmath>
+
+#include "color_steps.hpp"
+#include "compositor/cpu_steps.hpp"
+#include "compositor/layer_effects.hpp"
+#include "hash.hpp"
+#include "raster-core/blend.hpp"
+#include "rows.hpp"
+
+namespace compositor {
+
+namespace {
+
+constexpr std::uint32_t kDissolveSeed = 0x5EED;
+
+bool same_size(const FloatImage& a, const FloatImage& b) {
+    return a.width == b.width && a.height == b.height && holds_rgba(a) && holds_rgba(b);
+}
+
+// Runs fn(target pixel, source pixel, x, y) over two pictures of one size.
+template <class Fn>
+void for_pixel_pairs(FloatImage& target, const FloatImage& source, const Fn& fn) {
+    const float* from = source.samples.data();
+    const std::size_t width = target.width;
+    for_each_row(target, [&](float* row, std::size_t y) {
+        const float* in = from + y * width * 4;
+        for (std::size_t x = 0; x < width; ++x) fn(row + x * 4, in + x * 4, x, y);
+    });
+}
+
+float matte_factor(const float* m, MatteMode mode) {
+    switch (mode) {
+        case MatteMode::Alpha: return m[3];
+        case MatteMode::AlphaInverted: return 1 - m[3];
+        case MatteMode::Luma: return luma709(m[0], m[1], m[2]);
+        case MatteMode::LumaInverted: return 1 - luma709(m[0], m[1], m[2]);
+    }
+    return 0;
+}
+
+// Which way a blend mode lays a pixel: plain over, dissolve's chosen over, or the blend formula.
+enum class BlendPath { Over, Dissolve, Formula };
+
+BlendPath blend_path(BlendMode mode) {
+    if (mode == BlendMode::PassThrough || mode == BlendMode::Normal) return BlendPath::Over;
+    return mode == BlendMode::Dissolve ? BlendPath::Dissolve : BlendPath::Formula;
+}
+
+template <BlendPath P>
+void blend_pixel(float* d, const float* s, BlendMode mode, std::size_t x, std::size_t y) {
+    float as = s[3];
+    if (!(as > 0)) return;
+    float k = 1;
+    if constexpr (P == BlendPath::Dissolve) {
+        if (hash01(std::uint32_t(x), std::uint32_t(y), kDissolveSeed) >= as) return;
+        k = 1 / as;
+        as = 1;
+    }
+    const float ab = d[3];
+    if (P != BlendPath::Formula || !(ab > 0)) {
+        for (int c = 0; c < 3; ++c) d[c] = (1 - as) * d[c] + k * s[c];
+        d[3] = ab * (1 - as) + as;
+        return;
+    }
+    const float sa = std::fmax(as, 1e-12f);
+    const float cs[3] = {s[0] / sa, s[1] / sa, s[2] / sa};
+    const float cb[3] = {d[0] / ab, d[1] / ab, d[2] / ab};
+    float bl[3];
+    raster::blend_channels(mode, raster::ColorMode::Rgb, cb, cs, bl, 3);
+    for (int c = 0; c < 3; ++c) d[c] = (as * ((1 - ab) * cs[c]) + (1 - as) * d[c]) + (as * ab) * bl[c];
+    d[3] = (as + ab) - as * ab;
+}
+
+template <BlendPath P>
+void blend_pixels(FloatImage& picture, const FloatImage& layer, BlendMode mode) {
+    for_pixel_pairs(picture, layer, [&](float* d, const float* s, std::size_t x, std::size_t y) {
+        blend_pixel<P>(d, s, mode, x, y);
+    });
+}
+
+}  // namespace
+
+SharedImage pad_image(const FloatImage& picture, std::uint64_t n) {
+    if (!holds_samples(picture)) return SharedImage(picture);
+    n = std::min(n, padding_limit(picture.width, picture.height));
+    FloatImage padded = raster::new_float_image(picture.width + 2 * n, picture.height + 2 * n, picture.channels, 0.0f);
+    const std::size_t row = picture.width * picture.channels;
+    for (std::size_t y = 0; y < picture.height && row > 0; ++y) {
+        const float* from = picture.samples.data() + y * row;
+        std::copy(from, from + row, padded.pixel(n, y + n));
+    }
+    return SharedImage(std::move(padded));
+}
+
+void apply_matte(SharedImage& layer, const FloatImage& matte, MatteMode mode) {
+    FloatImage& picture = pixels_mut(layer);
+    if (!same_size(picture, matte)) return;
+    for_pixel_pairs(picture, matte, [&](float* p, const float* m, std::size_t, std::size_t) {
+        const float v = clamp01(matte_factor(m, mode));
+        for (int c = 0; c < 4; ++c) p[c] *= v;
+    });
+}
+
+SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted, const FloatImage* coverage,
+                            float opacity) {
+    if (!holds_rgba(below) || adjusted.samples.size() != below.samples.size()) return SharedImage(below);
+    FloatImage out = raster::new_float_image(below.width, below.height, 4, 0.0f);
+    const float* under = below.samples.data();
+    const std::size_t width = below.width;
+    for_pixel_pairs(out, adjusted, [&](float* o, const float* a, std::size_t x, std::size_t y) {
+        const float* b = under + (y * width + x) * 4;
+        float k = 1;
+        if (coverage != nullptr) {
+            const std::size_t cc = coverage->channels;
+            const std::size_t i = (y * coverage->width + x) * cc + (cc - 1);
+            k = cc > 0 && i < coverage->samples.size() ? coverage->samples[i] : 0.0f;
+        }
+        k = k * opacity;
+        for (int c = 0; c < 4; ++c) o[c] = (a[c] - b[c]) * k + b[c];
+    });
+    return SharedImage(std::move(out));
+}
+
+void blend_onto(SharedImage& accumulated, const FloatImage& layer, BlendMode mode) {
+    FloatImage& picture = pixels_mut(accumulated);
+    if (!same_size(picture, layer)) return;
+    switch (blend_path(mode)) {
+        case BlendPath::Over: return blend_pixels<BlendPath::Over>(picture, layer, mode);
+        case BlendPath::Dissolve: return blend_pixels<BlendPath::Dissolve>(picture, layer, mode);
+        case BlendPath::Formula: return blend_pixels<BlendPath::Formula>(picture, layer, mode);
+    }
+}
+
+}  // namespace compositor

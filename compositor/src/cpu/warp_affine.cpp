@@ -1,0 +1,103 @@
+#include "compositor/warp_affine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/saturate.hpp"
+#include "halve_image.hpp"
+#include "rows.hpp"
+#include "taps.hpp"
+
+namespace compositor {
+
+namespace {
+
+bool whole(double v) { return v - std::trunc(v) == 0; }
+
+std::uint64_t pixel_bound(double v, std::uint64_t extent) {
+    if (std::isnan(v)) return 0;
+    return static_cast<std::uint64_t>(std::clamp(v, 0.0, static_cast<double>(extent)));
+}
+
+struct Inverse {
+    double a, b, c, d, e, f;
+};
+
+Inverse invert(const Affine& m, double det) {
+    const double r = 1 / det;
+    return {r * m.d, -r * m.b, -r * m.c, r * m.a, r * (m.c * m.f - m.d * m.e), r * (m.b * m.e - m.a * m.f)};
+}
+
+}  // namespace
+
+SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
+                        float opacity) {
+    if (!fits_sample_limit(width, height, 4)) return empty_picture(4);
+    FloatImage target = raster::new_float_image(width, height, 4, 0.0f);
+    if (source.width == 0 || source.height == 0 || width == 0 || height == 0 || !(opacity > 0) ||
+        !holds_rgba(source)) {
+        return SharedImage(std::move(target));
+    }
+    Affine m = forward;
+    double det = m.a * m.d - m.b * m.c;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12) return SharedImage(std::move(target));
+
+    FloatImage halved;
+    const FloatImage* src = &source;
+    while (std::fabs(det) < 0.25 && src->width > 1 && src->height > 1) {
+        halved = halve_image(*src);
+        src = &halved;
+        m.a *= 2, m.b *= 2, m.c *= 2, m.d *= 2;
+        det = m.a * m.d - m.b * m.c;
+    }
+    const Inverse inv = invert(m, det);
+
+    const double sw = static_cast<double>(src->width), sh = static_cast<double>(src->height);
+    double lo_x = INFINITY, hi_x = -INFINITY, lo_y = INFINITY, hi_y = -INFINITY;
+    const std::pair<double, double> corners[] = {{0.0, 0.0}, {sw, 0.0}, {0.0, sh}, {sw, sh}};
+    for (const auto& [cx, cy] : corners) {
+        const double x = m.a * cx + m.c * cy + m.e, y = m.b * cx + m.d * cy + m.f;
+        lo_x = std::fmin(lo_x, x), hi_x = std::fmax(hi_x, x);
+        lo_y = std::fmin(lo_y, y), hi_y = std::fmax(hi_y, y);
+    }
+    const std::uint64_t x0 = pixel_bound(std::floor(lo_x) - 1, width), y0 = pixel_bound(std::floor(lo_y) - 1, height);
+    const std::uint64_t x1 = pixel_bound(std::ceil(hi_x) + 1, width), y1 = pixel_bound(std::ceil(hi_y) + 1, height);
+    if (!(x0 < x1 && y0 < y1)) return SharedImage(std::move(target));
+
+    const bool exact = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && whole(m.e) && whole(m.f);
+    const std::int64_t w = std::int64_t(src->width), h = std::int64_t(src->height);
+    const auto at = [&](std::int64_t x, std::int64_t y) { return pixel_or_clear(*src, x, y); };
+    parallel_rows(y1 - y0, [&](std::size_t first, std::size_t last) {
+        for (std::size_t row = first; row < last; ++row) {
+            const std::size_t y = y0 + row;
+            const double yc = double(y) + 0.5;
+            for (std::size_t x = x0; x < x1; ++x) {
+                const double xc = double(x) + 0.5;
+                const double sx = (inv.c * yc + inv.a * xc) + inv.e;
+                const double sy = (inv.d * yc + inv.b * xc) + inv.f;
+                float* out = target.pixel(x, y);
+                if (exact) {
+                    const std::int64_t ix = platform::saturate_i64(std::floor(sx));
+                    const std::int64_t iy = platform::saturate_i64(std::floor(sy));
+                    if (ix < 0 || iy < 0 || ix >= w || iy >= h) continue;
+                    const float* p = src->pixel(std::size_t(ix), std::size_t(iy));
+                    for (int k = 0; k < 4; ++k) out[k] = opacity * p[k];
+                    continue;
+                }
+                const double gx = std::floor(sx - 0.5), gy = std::floor(sy - 0.5);
+                const std::int64_t ix = tap_index(gx, src->width), iy = tap_index(gy, src->height);
+                const auto fx = static_cast<float>((sx - 0.5) - gx), fy = static_cast<float>((sy - 0.5) - gy);
+                const float *p00 = at(ix, iy), *p10 = at(ix + 1, iy), *p01 = at(ix, iy + 1), *p11 = at(ix + 1, iy + 1);
+                for (int k = 0; k < 4; ++k) {
+                    const float top = (p10[k] - p00[k]) * fx + p00[k];
+                    const float bottom = (p11[k] - p01[k]) * fx + p01[k];
+                    out[k] = opacity * ((bottom - top) * fy + top);
+                }
+            }
+        }
+    });
+    return SharedImage(std::move(target));
+}
+
+}  // namespace compositor

@@ -1,0 +1,118 @@
+// Colour correction, levels, curves and fill: per-pixel work on straight colour.
+
+#include <cmath>
+
+#include "color_steps.hpp"
+#include "compositor/ops/colour.hpp"
+#include "raster-core/adjust.hpp"
+#include "rows.hpp"
+
+namespace compositor::ops {
+
+namespace {
+
+// The corrections' formulas hold only within these: the contrast factor has a pole near
+// 111 and inverts beyond it, gamma 0 is an infinite power and large exposures overflow.
+// Percentages span -100 to 100; encoded colour is held below a half float's largest value
+// before and after the power so that chained terms stay finite.
+constexpr float kMostContrast = 100, kLeastGamma = 0.1f, kMostExposure = 5, kMostPercent = 100;
+constexpr float kBrightest = 65504;
+
+float percent(float v) { return clampf(v, -kMostPercent, kMostPercent) / 100; }
+
+struct Correction {
+    float gain[3];
+    float contrast, brightness, saturation, inverse_gamma;
+    bool turns;
+    float hue[3][3];
+};
+
+Correction correction(const ColorCorrect& p) {
+    Correction k{};
+    const float e = std::exp2(clampf(p.exposure, -kMostExposure, kMostExposure));
+    const float t = percent(p.temperature) * 0.25f, u = percent(p.tint) * 0.25f;
+    k.gain[0] = (1 + t) * e, k.gain[1] = (1 - u) * e, k.gain[2] = (1 - t) * e;
+    const float contrast = clampf(p.contrast, -kMostContrast, kMostContrast);
+    k.contrast = contrast >= 0 ? 1 / (contrast * -0.9f / 100 + 1) : contrast / 100 + 1;
+    k.brightness = percent(p.brightness) * 0.5f;
+    k.saturation = percent(p.saturation) + 1;
+    k.inverse_gamma = 1 / std::fmax(p.gamma, kLeastGamma);
+    k.turns = p.hue != 0;
+    if (k.turns) {
+        const float theta = p.hue * kDegrees, sn = std::sin(theta), cs = std::cos(theta);
+        const float m[3][3] = {
+            {(0.2126f + 0.7874f * cs) - 0.2126f * sn, (0.7152f - 0.7152f * cs) - 0.7152f * sn,
+             (0.0722f - 0.0722f * cs) + 0.9278f * sn},
+            {(0.2126f - 0.2126f * cs) + 0.143f * sn, (0.7152f + 0.2848f * cs) + 0.14f * sn,
+             (0.0722f - 0.0722f * cs) - 0.283f * sn},
+            {(0.2126f - 0.2126f * cs) - 0.7874f * sn, (0.7152f - 0.7152f * cs) + 0.7152f * sn,
+             (0.0722f + 0.9278f * cs) + 0.0722f * sn},
+        };
+        std::copy(&m[0][0], &m[0][0] + 9, &k.hue[0][0]);
+    }
+    return k;
+}
+
+void correct(float* p, const Correction& k) {
+    const float a = p[3];
+    if (!(a > 0)) return;
+    Colour3 v{};
+    for (int c = 0; c < 3; ++c) {
+        float x = srgb_encode(std::fmax(p[c] / a * k.gain[c], 0.0f));
+        x = clampf((x - 0.5f) * k.contrast + 0.5f + k.brightness, 0.0f, kBrightest);
+        if (k.inverse_gamma != 1) x = std::fmin(std::pow(x, k.inverse_gamma), kBrightest);
+        v[c] = x;
+    }
+    const float l = luma709(v);
+    for (float& x : v) x = (x - l) * k.saturation + l;
+    if (k.turns) {
+        const Colour3 c = v;
+        for (int r = 0; r < 3; ++r) v[r] = (k.hue[r][0] * c[0] + k.hue[r][1] * c[1]) + k.hue[r][2] * c[2];
+    }
+    for (int c = 0; c < 3; ++c) p[c] = std::fmin(srgb_decode(clampf(v[c], 0.0f, kBrightest)), kBrightest) * a;
+}
+
+// Levels and curves map encoded straight colour through the raster engine's tables, on
+// the calling thread; colour above 1 is kept on the way in and out.
+void adjust_encoded(FloatImage& picture, const raster::Adjustment& adjustment) {
+    float* s = picture.samples.data();
+    const std::size_t n = picture.samples.size();
+    for (std::size_t i = 0; i < n; i += 4) {
+        const float a = s[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) s[i + c] = a > 0 ? srgb_encode(std::fmax(s[i + c] / a, 0.0f)) : 0.0f;
+    }
+    raster::apply_adjustment(adjustment, picture, raster::ColorMode::Rgb);
+    for (std::size_t i = 0; i < n; i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) s[i + c] = srgb_decode(s[i + c]) * s[i + 3];
+    }
+}
+
+}  // namespace
+
+void ColorCorrect::apply(FloatImage& picture, const EffectContext&) const {
+    const Correction k = correction(*this);
+    for_each_pixel(picture, [&](float* p, std::size_t, std::size_t) { correct(p, k); });
+}
+
+void Levels::apply(FloatImage& picture, const EffectContext&) const {
+    adjust_encoded(picture,
+                   raster::adjust::Levels{{{input_black, input_white, gamma, output_black, output_white}}});
+}
+
+void Curves::apply(FloatImage& picture, const EffectContext&) const {
+    const CurvePoints identity{{0, 0}, {1, 1}};
+    adjust_encoded(picture, raster::adjust::Curves{{master, red.value_or(identity), green.value_or(identity),
+                                                    blue.value_or(identity)}});
+}
+
+void Fill::apply(FloatImage& picture, const EffectContext&) const {
+    const float ca = color.a;
+    if (!(ca > 0) || !(opacity > 0)) return;
+    const float f[3] = {color.r / ca, color.g / ca, color.b / ca};
+    const float m = opacity * ca;
+    for_each_pixel(picture, [&](float* p, std::size_t, std::size_t) {
+        for (int c = 0; c < 3; ++c) p[c] = p[c] + (f[c] * p[3] - p[c]) * m;
+    });
+}
+
+}  // namespace compositor::ops

@@ -1,0 +1,104 @@
+// Offset and dizore tile: whole-pixel repeats of the layer box, copied without
+// interpolation.
+
+#include <cmath>
+#include <vector>
+
+#include "compositor/ops/distort.hpp"
+#include "rows.hpp"
+#include "units.hpp"
+
+namespace compositor::ops {
+
+namespace {
+
+struct WholeBox {
+    std::int64_t x, y, width, height;
+};
+
+// The layer box in whole pixels, sides at least 1; the whole picture without content.
+WholeBox whole_box(const EffectContext& context, std::size_t width, std::size_t height) {
+    const LayerRect& b = context.bounds;
+    if (!(b.width > 0 && b.height > 0)) {
+        return {0, 0, std::max<std::int64_t>(std::int64_t(width), 1), std::max<std::int64_t>(std::int64_t(height), 1)};
+    }
+    const PixelBox box = layer_box(context, width, height);
+    const auto whole = [](float v) { return std::int64_t(to_i32(std::round(v))); };
+    return {whole(box.x), whole(box.y), std::max<std::int64_t>(whole(box.width), 1),
+            std::max<std::int64_t>(whole(box.height), 1)};
+}
+
+// The remainder that is never negative.
+std::int64_t wrap(std::int64_t a, std::int64_t n) {
+    const std::int64_t r = a % n;
+    return r < 0 ? r + n : r;
+}
+
+// floor(a ÷ n).
+std::int64_t floor_div(std::int64_t a, std::int64_t n) { return (a - wrap(a, n)) / n; }
+
+// Every pixel (x, y) becomes the source pixel that from(x, y) names, transparent where it
+// names none or one outside the picture.
+template <class From>
+void copy_from(FloatImage& picture, const From& from) {
+    const std::vector<float> source = picture.samples;
+    const auto w = std::int64_t(picture.width), h = std::int64_t(picture.height);
+    for_each_row(picture, [&](float* row, std::size_t yu) {
+        const auto y = std::int64_t(yu);
+        for (std::int64_t x = 0; x < w; ++x) {
+            std::int64_t sx = 0, sy = 0;
+            float* p = row + x * 4;
+            if (from(x, y, sx, sy) && sx >= 0 && sy >= 0 && sx < w && sy < h) {
+                std::copy_n(&source[std::size_t(sy * w + sx) * 4], 4, p);
+            } else {
+                std::fill_n(p, 4, 0.0f);
+            }
+        }
+    });
+}
+
+}  // namespace
+
+void Offset::apply(FloatImage& picture, const EffectContext& context) const {
+    const WholeBox b = whole_box(context, picture.width, picture.height);
+    const Point s = px_point(shift, context);
+    const auto whole = [](float v) { return platform::saturate_i64(std::round(v)); };
+    const std::int64_t dx = wrap(whole(s.x - (float(b.width) * 0.5f + float(b.x))), b.width);
+    const std::int64_t dy = wrap(whole(s.y - (0.5f * float(b.height) + float(b.y))), b.height);
+    copy_from(picture, [&](std::int64_t x, std::int64_t y, std::int64_t& sx, std::int64_t& sy) {
+        if (x < b.x || x >= b.x + b.width || y < b.y || y >= b.y + b.height) {
+            sx = x, sy = y;
+            return true;
+        }
+        sx = b.x + wrap(x - b.x + dx, b.width);
+        sy = b.y + wrap(y - b.y + dy, b.height);
+        return true;
+    });
+}
+
+std::uint64_t DizoreTile::margin(const EffectContext& context) const {
+    const double wf = clampf(width, 1, 5), hf = clampf(height, 1, 5);
+    const double reach = std::fmax((wf - 1) * 0.5 * context.bounds.width, (hf - 1) * 0.5 * context.bounds.height);
+    return to_count(std::ceil(reach * context.scale));
+}
+
+void DizoreTile::apply(FloatImage& picture, const EffectContext& context) const {
+    const WholeBox b = whole_box(context, picture.width, picture.height);
+    const float wf = clampf(width, 1, 5), hf = clampf(height, 1, 5);
+    const float cx = float(b.x) + float(b.width) * 0.5f, cy = float(b.y) + float(b.height) * 0.5f;
+    const float hw = float(b.width) * wf * 0.5f, hh = float(b.height) * hf * 0.5f;
+    const auto tile = [&](std::int64_t v, std::int64_t origin, std::int64_t side) {
+        const std::int64_t r = v - origin;
+        std::int64_t i = wrap(r, side);
+        if (mirror && wrap(floor_div(r, side), 2) == 1) i = side - 1 - i;
+        return origin + i;
+    };
+    copy_from(picture, [&](std::int64_t x, std::int64_t y, std::int64_t& sx, std::int64_t& sy) {
+        if (std::fabs(float(x) + 0.5f - cx) > hw || std::fabs(float(y) + 0.5f - cy) > hh) return false;
+        sx = tile(x, b.x, b.width);
+        sy = tile(y, b.y, b.height);
+        return true;
+    });
+}
+
+}  // namespace compositor::ops

@@ -1,0 +1,44 @@
+#include "compositor/layer_effects.hpp"
+
+#include <cmath>
+
+#include "compositor/cpu_steps.hpp"
+#include "units.hpp"
+
+namespace compositor {
+
+namespace {
+
+constexpr double kMostPixels = 16777216.0;
+
+}  // namespace
+
+std::uint64_t effects_margin(std::span<const EffectOp> effects, const EffectContext& context) {
+    std::uint64_t sum = 0;
+    for (const EffectOp& op : effects) sum = add_counts(sum, effect_kernel(op).margin(context));
+    return sum;
+}
+
+std::uint64_t padding_limit(std::uint64_t width, std::uint64_t height) {
+    const double w = static_cast<double>(width), h = static_cast<double>(height);
+    std::uint64_t p = to_count(std::floor(std::fmax(0.0, (std::sqrt((w - h) * (w - h) + 67108864.0) - w - h) * 0.25)));
+    while (p > 0 && (w + 2.0 * double(p)) * (h + 2.0 * double(p)) > kMostPixels) --p;
+    return p;
+}
+
+void apply_layer_effects(SharedImage& picture, std::span<const EffectOp> effects, EffectContext& context) {
+    const std::uint64_t wanted = effects_margin(effects, context);
+    const std::uint64_t p = std::min(wanted, padding_limit(picture->width, picture->height));
+    if (p > 0) {
+        picture = pad_image(*picture, p);
+        context.origin.x -= static_cast<double>(p) / context.scale;
+        context.origin.y -= static_cast<double>(p) / context.scale;
+    }
+    run_effects(picture, effects, context);
+}
+
+void run_effects(SharedImage& picture, std::span<const EffectOp> effects, const EffectContext& context) {
+    for (const EffectOp& op : effects) effect_kernel(op).apply(pixels_mut(picture), context);
+}
+
+}  // namespace compositor
