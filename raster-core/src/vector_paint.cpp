@@ -5,9 +5,9 @@
 
 #include "canvas.hpp"
 #include "gradient_stops.hpp"
-#include "parallel_rows.hpp"
 #include "platform/geometry/segment.hpp"
 #include "platform/overloaded.hpp"
+#include "platform/parallel_rows.hpp"
 #include "raster-core/vector_render.hpp"
 #include "render_shared.hpp"
 #include "saturating.hpp"
@@ -17,6 +17,7 @@ namespace raster {
 namespace {
 
 using namespace platform::geometry;
+using platform::parallel_rows;
 using model::vector::Color;
 
 constexpr std::uint16_t kMaxFreeformSide = 512;
