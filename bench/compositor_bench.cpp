@@ -94,6 +94,12 @@ void BM_Particles(benchmark::State& state) {
                                        360, 0, 50, 12, 3});
 }
 
+// Discs of size 5000 from one still point, each covering the whole frame.
+void BM_ParticlesLarge(benchmark::State& state) {
+    kernel_bench(state, ops::Particles{{1, 1, 1, 0.01f}, {1, 1, 1, 0.01f}, {960, 540}, 100.0, 1000, 30, 0, 0, 0, 0,
+                                       5000, 1});
+}
+
 // Fifteen pins, the most a document may hold, most of them moved.
 void BM_Puppet(benchmark::State& state) {
     ops::Puppet puppet;
@@ -183,5 +189,6 @@ BENCHMARK(BM_RadialBlur)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmar
 BENCHMARK(BM_LensFlare)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Turbulence)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Particles)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ParticlesLarge)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Puppet)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

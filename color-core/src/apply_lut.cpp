@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/clamp.hpp"
+
 namespace color_core {
 
 namespace {
 
-float clamp01(float v) { return std::min(std::max(v, 0.0f), 1.0f); }
+using platform::clamp01;
 
 // The cell of x = u × (n − 1) and the fraction within it.
 struct Cell {

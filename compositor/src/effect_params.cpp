@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "hash.hpp"
+#include "model/limits.hpp"
 #include "platform/overloaded.hpp"
 #include "units.hpp"
 
@@ -127,10 +128,14 @@ std::optional<std::vector<ops::PuppetPin>> puppet_params(const std::vector<ops::
     const auto rests = [](const ops::PuppetPin& pin) {
         return std::fabs(pin.current.x - pin.rest.x) < 0.0001f && std::fabs(pin.current.y - pin.rest.y) < 0.0001f;
     };
-    if (std::all_of(pins.begin(), pins.end(), rests)) return std::nullopt;
+    // Pins past the project's bound are left out.
+    const auto end = pins.begin() + std::ptrdiff_t(std::min(pins.size(), model::kMaxPuppetPins));
+    if (std::all_of(pins.begin(), end, rests)) return std::nullopt;
     std::vector<ops::PuppetPin> out;
-    out.reserve(pins.size());
-    for (const ops::PuppetPin& pin : pins) out.push_back({px_point(pin.rest, context), px_point(pin.current, context)});
+    out.reserve(std::size_t(end - pins.begin()));
+    for (auto pin = pins.begin(); pin != end; ++pin) {
+        out.push_back({px_point(pin->rest, context), px_point(pin->current, context)});
+    }
     return out;
 }
 

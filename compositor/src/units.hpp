@@ -10,6 +10,7 @@
 
 #include "compositor/effect_context.hpp"
 #include "compositor/op_values.hpp"
+#include "platform/clamp.hpp"
 #include "platform/saturate.hpp"
 
 namespace compositor {
@@ -45,7 +46,7 @@ inline float clampf(float v, float lo, float hi) {
     const float raised = v > lo ? v : lo;
     return raised < hi ? raised : hi;
 }
-inline float clamp01(float v) { return clampf(v, 0.0f, 1.0f); }
+using platform::clamp01;
 
 inline constexpr float kDegrees = 0.017453292f;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compositor/effect_params.hpp"
+#include "model/limits.hpp"
 #include "pictures.hpp"
 
 namespace compositor {
@@ -68,6 +69,14 @@ TEST(PuppetParams, PinsThatHaveNotMovedGiveNothing) {
     ASSERT_EQ(moved->size(), 2u);
     EXPECT_EQ((*moved)[1].rest, (Point{8, 10}));
     EXPECT_EQ((*moved)[1].current, (Point{8, 10}));
+    // A direct caller's pins beyond the bound are dropped, moved or not.
+    std::vector<PuppetPin> many(1000, {{3, 3}, {3, 3}});
+    many.back().current = {4, 4};
+    EXPECT_FALSE(puppet_params(many, context));
+    many.front().current = {4, 4};
+    const auto bounded = puppet_params(many, context);
+    ASSERT_TRUE(bounded);
+    EXPECT_EQ(bounded->size(), model::kMaxPuppetPins);
 }
 
 TEST(TimecodeParams, DigitsOfTheFrameCount) {

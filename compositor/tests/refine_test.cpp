@@ -55,6 +55,9 @@ TEST(Outline, DrawsItsColourBehindTheEdge) {
     test::expect_px(out, 7, 7, kOpaque, 0);     // the layer stays on top
     test::expect_px(out, 5, 7, {1, 0, 0, 1}, 1e-6f);   // the band behind its edge
     test::expect_px(out, 0, 0, {}, 0);          // far outside nothing
+    // A width beyond any picture blurs the coverage into the clear edges repeated around it.
+    EXPECT_TRUE(test::same_bits(applied(Outline{{1, 0, 0, 1}, 1e30f}, layer, plain_context(16, 16)), layer));
+    EXPECT_GT(Outline({{1, 0, 0, 1}, 1e30f}).margin(plain_context(16, 16)), 0u);
 }
 
 TEST(Bevel, LightsTheEdgeFacingTheLight) {
@@ -65,6 +68,8 @@ TEST(Bevel, LightsTheEdgeFacingTheLight) {
     test::expect_px(out, 24, 24, kOpaque, 2e-5f);  // the flat middle
     test::expect_px(out, 2, 2, {}, 0);             // transparency stays
     EXPECT_TRUE(test::same_bits(applied(Bevel{4, 0, 5}, layer, plain_context(48, 48)), out));
+    // A thickness beyond any picture leaves no slope to light.
+    for (float v : applied(Bevel{1e30f, 0, 1}, layer, plain_context(48, 48)).samples) ASSERT_TRUE(std::isfinite(v));
     for (const Bevel& idle : {Bevel{4, 0, 0}, Bevel{0, 0, 1}, Bevel{-2, 0, 1}}) {
         EXPECT_TRUE(test::same_bits(applied(idle, layer, plain_context(48, 48)), layer));
     }

@@ -2,13 +2,13 @@
 #include <type_traits>
 
 #include "limits_detail.hpp"
+#include "model/limits.hpp"
 #include "model/effects/tables.hpp"
 
 namespace model::limits {
 
 namespace {
 
-constexpr std::size_t kMaxPuppetPins = 15;
 constexpr double kMaxPinRest = 16384;
 
 // Checks the animated parameters of a kind in declaration order; plain settings

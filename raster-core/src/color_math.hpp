@@ -7,12 +7,13 @@
 #include <cmath>
 
 #include "raster-core/srgb.hpp"
+#include "platform/clamp.hpp"
 
 namespace raster {
 
 using Rgb = std::array<float, 3>;
 
-inline float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
+using platform::clamp01;
 
 inline float lum(const float* c) { return 0.3f * c[0] + 0.59f * c[1] + 0.11f * c[2]; }
 inline float lum(const Rgb& c) { return lum(c.data()); }

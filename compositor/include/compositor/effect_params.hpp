@@ -38,7 +38,8 @@ MapRows corner_pin_params(const ops::CornerPin& pin, const EffectContext& contex
 // The inverse of q = position + scale × R(rotation) × (p − anchor), in pixels.
 MapRows reposition_params(const ops::Reposition& move, const EffectContext& context);
 
-// Every pin in pixels, or none when no pin has moved by 0.0001 layer units on an axis.
+// The first pins up to the project's bound in pixels, or none when none of them has moved
+// by 0.0001 layer units on an axis.
 std::optional<std::vector<ops::PuppetPin>> puppet_params(const std::vector<ops::PuppetPin>& pins,
                                                          const EffectContext& context);
 

@@ -23,10 +23,11 @@ void Particles::apply(FloatImage& picture, const EffectContext& context) const {
         crossing.reserve(discs.size());
         for (std::size_t y = first; y < last; ++y) {
             const float py = static_cast<float>(y) + 0.5f;
-            // The discs whose squares reach this row, still in emission order.
+            // The discs with colour left whose squares reach this row, in emission order.
             crossing.clear();
             for (const ParticleDisc& d : discs) {
-                if (!(std::fabs(py - d.y) > d.radius + 1)) crossing.push_back(&d);
+                const bool faded = d.color.r == 0 && d.color.g == 0 && d.color.b == 0 && d.color.a == 0;
+                if (!faded && !(std::fabs(py - d.y) > d.radius + 1)) crossing.push_back(&d);
             }
             float* row = picture.samples.data() + y * width * 4;
             for (std::size_t x = 0; x < width; ++x) {

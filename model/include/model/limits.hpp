@@ -8,6 +8,9 @@
 
 namespace model {
 
+// The most pins one puppet effect holds.
+inline constexpr std::size_t kMaxPuppetPins = 15;
+
 // Checks counts and sizes, unique ids, references and the animated values of a whole
 // project, in a fixed order; the first broken rule is the result. Changes nothing.
 tl::expected<void, DocumentError> check_project_limits(const Project& project);
