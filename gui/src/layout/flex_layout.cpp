@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "layout/layout_math.hpp"
@@ -11,6 +12,62 @@
 namespace gui::layout {
 
 namespace {
+
+// How free space spreads around n boxes: where the first starts and what each gap gains.
+// Negative free space never spreads out: the spaced forms centre (around, evenly) or start.
+enum class Spread : std::uint8_t { Start, End, Center, Between, Around, Evenly };
+
+void spread_free_space(Spread spread, float free, float n, float& offset, float& between) {
+    switch (spread) {
+    case Spread::Start: break;
+    case Spread::End: offset = free; break;
+    case Spread::Center: offset = free / 2; break;
+    case Spread::Between:
+        if (free > 0 && n > 1) between += free / (n - 1);
+        break;
+    case Spread::Around:
+        if (free > 0) {
+            offset = free / n / 2;
+            between += free / n;
+        } else {
+            offset = free / 2;
+        }
+        break;
+    case Spread::Evenly:
+        if (free > 0) {
+            offset = free / (n + 1);
+            between += free / (n + 1);
+        } else {
+            offset = free / 2;
+        }
+        break;
+    }
+}
+
+Spread spread_of(Justify j) {
+    switch (j) {
+    case Justify::Start: return Spread::Start;
+    case Justify::End: return Spread::End;
+    case Justify::Center: return Spread::Center;
+    case Justify::SpaceBetween: return Spread::Between;
+    case Justify::SpaceAround: return Spread::Around;
+    case Justify::SpaceEvenly: return Spread::Evenly;
+    }
+    return Spread::Start;
+}
+
+Spread spread_of(AlignContent a) {
+    switch (a) {
+    case AlignContent::Start:
+    case AlignContent::Stretch: return Spread::Start;
+    case AlignContent::End: return Spread::End;
+    case AlignContent::Center: return Spread::Center;
+    case AlignContent::SpaceBetween: return Spread::Between;
+    case AlignContent::SpaceAround: return Spread::Around;
+    case AlignContent::SpaceEvenly: return Spread::Evenly;
+    }
+    return Spread::Start;
+}
 
 struct Item {
     LayoutId id = 0;
@@ -446,35 +503,10 @@ private:
         const auto n = static_cast<float>(lines_.size());
         float offset = 0, between = gap_cross_;
         if (wrap_) {
-            switch (style_.align_content) {
-            case AlignContent::Stretch:
-                if (free > 0) {
-                    for (Line& l : lines_) l.cross += free / n;
-                }
-                break;
-            case AlignContent::Start: break;
-            case AlignContent::End: offset = free; break;
-            case AlignContent::Center: offset = free / 2; break;
-            case AlignContent::SpaceBetween:
-                if (free > 0 && n > 1) between += free / (n - 1);
-                break;
-            case AlignContent::SpaceAround:
-                if (free > 0) {
-                    offset = free / n / 2;
-                    between += free / n;
-                } else {
-                    offset = free / 2;
-                }
-                break;
-            case AlignContent::SpaceEvenly:
-                if (free > 0) {
-                    offset = free / (n + 1);
-                    between += free / (n + 1);
-                } else {
-                    offset = free / 2;
-                }
-                break;
+            if (style_.align_content == AlignContent::Stretch && free > 0) {
+                for (Line& l : lines_) l.cross += free / n;
             }
+            spread_free_space(spread_of(style_.align_content), free, n, offset, between);
         }
         for (Line& l : lines_) {
             l.offset = offset;
@@ -506,31 +538,7 @@ private:
         if (auto_margins > 0) {
             per_auto = std::max(free, 0.0f) / static_cast<float>(auto_margins);
         } else {
-            const auto n = static_cast<float>(count);
-            switch (style_.justify_content) {
-            case Justify::Start: break;
-            case Justify::End: offset = free; break;
-            case Justify::Center: offset = free / 2; break;
-            case Justify::SpaceBetween:
-                if (free > 0 && count > 1) between += free / (n - 1);
-                break;
-            case Justify::SpaceAround:
-                if (free > 0) {
-                    offset = free / n / 2;
-                    between += free / n;
-                } else {
-                    offset = free / 2;
-                }
-                break;
-            case Justify::SpaceEvenly:
-                if (free > 0) {
-                    offset = free / (n + 1);
-                    between += free / (n + 1);
-                } else {
-                    offset = free / 2;
-                }
-                break;
-            }
+            spread_free_space(spread_of(style_.justify_content), free, static_cast<float>(count), offset, between);
         }
         for (std::size_t i = l.begin; i < l.end; ++i) {
             Item& it = items_[i];
