@@ -51,3 +51,16 @@ function(kinema_tests lib)
   endif()
   gtest_discover_tests(${exe} TEST_PREFIX "${ARG_NAME}." ${filter} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# kinema_embed_text(<target> <text file> <symbol> <namespace>)
+# Compiles the file's text into the target as `const char <symbol>[]`, made again when the
+# file changes.
+function(kinema_embed_text target input name namespace)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded/${name}.cpp)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DNAME=${name} -DNAMESPACE=${namespace}
+            -P ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
+    DEPENDS ${input} ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
+    COMMENT "Embedding ${input}")
+  target_sources(${target} PRIVATE ${output})
+endfunction()
