@@ -100,7 +100,11 @@ struct Instance {
 
 tl::expected<WGPUAdapter, GpuError> request_adapter(const WebGpu& api, WGPUInstance instance,
                                                     const DeviceSettings& settings) {
+    // Vulkan is this platform's own backend; left open, the library would offer its Null
+    // backend, which draws nothing.
     WGPURequestAdapterOptions options = WGPU_REQUEST_ADAPTER_OPTIONS_INIT;
+    options.backendType = WGPUBackendType_Vulkan;
+    options.featureLevel = WGPUFeatureLevel_Core;
     if (settings.software_adapter) {
         options.backendType = WGPUBackendType_OpenGLES;
         options.featureLevel = WGPUFeatureLevel_Compatibility;

@@ -183,5 +183,16 @@ TEST(DeviceCell, RacingCallersShareOneOpening) {
     EXPECT_EQ(opened.load(), 1);
 }
 
+TEST(GpuDevice, RacingThreadsGetTheSameResult) {
+    std::vector<DeviceResult> results(2);
+    std::thread a([&] { results[0] = gpu_device(); });
+    std::thread b([&] { results[1] = gpu_device(); });
+    a.join();
+    b.join();
+    ASSERT_EQ(bool(results[0]), bool(results[1]));
+    if (results[0]) EXPECT_EQ(results[0]->get(), results[1]->get());
+    else EXPECT_EQ(results[0].error(), results[1].error());
+}
+
 }  // namespace
 }  // namespace gpu
