@@ -93,6 +93,24 @@ TEST_F(GpuTest, EmptyPicturesUploadAndReadBackAsNothing) {
     EXPECT_EQ(back.height, 5u);
     EXPECT_TRUE(back.samples.empty());
     EXPECT_FALSE(gpu_->take_pending_error());
+    const GpuPicture huge{gpu_->take_target(1, 1), 100000, 100000, 4};
+    EXPECT_TRUE(gpu_->download_frame(huge).samples.empty());
+}
+
+TEST_F(GpuTest, ErrorsOfTheLibraryBecomeThePendingError) {
+    std::vector<std::string> lines;
+    const gpu::LogSink previous = gpu::set_log_sink(
+        [&](gpu::LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+    const GpuPicture p = gpu_->new_filled_target(2, 2, {0, 0, 0, 0});
+    gpu_->run_pass("fs_no_such_pass", 2, 2, {p});
+    gpu_->download_frame(p);
+    gpu::set_log_sink(previous);
+    const std::optional<std::string> pending = gpu_->take_pending_error();
+    ASSERT_TRUE(pending);
+    EXPECT_NE(pending->find("fs_no_such_pass"), std::string::npos) << *pending;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("gpu: ", 0), 0u);
+    EXPECT_FALSE(gpu_->take_pending_error());
 }
 
 TEST_F(GpuTest, ReadBackOfAWideFrameKeepsEveryRow) {

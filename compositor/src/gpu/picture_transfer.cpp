@@ -5,6 +5,7 @@
 #include "compositor/gpu/gpu_compositor.hpp"
 #include "gpu/callback_state.hpp"
 #include "gpu/log.hpp"
+#include "picture_size.hpp"
 #include "pictures/half_float.hpp"
 #include "platform/parallel_rows.hpp"
 
@@ -97,6 +98,11 @@ GpuPicture GpuCompositor::upload_picture(const raster::FloatImage& picture) {
 
 raster::FloatImage GpuCompositor::download_frame(const GpuPicture& picture) {
     const std::size_t w = picture.width, h = picture.height, c = std::max<std::size_t>(picture.channels, 1);
+    // Beyond the largest picture there is nothing to read into; the target already reported it.
+    if (!fits_sample_limit(w, h, c)) {
+        submit_pending_gpu_commands();
+        return raster::FloatImage{{}, 0, 0, c};
+    }
     raster::FloatImage out = raster::new_float_image(w, h, c, 0.0f);
     if (w == 0 || h == 0 || !picture.texture) {
         submit_pending_gpu_commands();

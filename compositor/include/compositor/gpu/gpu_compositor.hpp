@@ -68,7 +68,8 @@ public:
     GpuPicture upload_picture(const raster::FloatImage& picture);
 
     // The picture's pixels, with its channel count, after everything recorded so far has
-    // run. A failed read-back leaves zeros and becomes the pending error.
+    // run. A failed read-back leaves zeros and becomes the pending error; a size beyond the
+    // largest picture (16384 × 16384 × 4 samples) reads as a picture of no pixels.
     raster::FloatImage download_frame(const GpuPicture& picture);
 
     // One box pass of `radius` along rows (horizontal) or columns, into a new picture of
