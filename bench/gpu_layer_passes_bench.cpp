@@ -18,6 +18,7 @@
 #include "compositor/masks.hpp"
 #include "compositor/warp_affine.hpp"
 #include "gpu/callback_state.hpp"
+#include "platform/parallel_rows.hpp"
 
 namespace {
 
@@ -82,7 +83,9 @@ SharedImage cpu_frame(const Inputs& in) {
             kW, kH, {{SharedImage(in.oval), 1, MaskMode::Add, false}, {SharedImage(in.cut), 1, MaskMode::Subtract, false}});
         SharedImage layer(in.layers[i]);
         FloatImage& px = pixels_mut(layer);
-        for (std::size_t k = 0; k < px.samples.size(); ++k) px.samples[k] *= coverage->samples[k / 4];
+        platform::parallel_rows(kH, [&](std::size_t first, std::size_t last) {
+            for (std::size_t k = first * kW * 4; k < last * kW * 4; ++k) px.samples[k] *= coverage->samples[k / 4];
+        });
         if (i < 3) apply_matte(layer, in.matte, MatteMode::Alpha);
         const SharedImage placed = warp_affine(*layer, kW, kH, placement(i), 1);
         blend_onto(acc, *placed, mode_of(i));

@@ -45,12 +45,13 @@ Owned<WGPUShaderModule> make_module(const gpu::WebGpu& api, WGPUDevice device, c
 GpuCompositor::GpuCompositor(std::shared_ptr<const gpu::GpuDevice> device)
     : device_(std::move(device)), api_(device_->api()) {}
 
-GpuCompositor::~GpuCompositor() { encoder_.reset(); }
+GpuCompositor::~GpuCompositor() = default;
 
 std::unique_ptr<GpuCompositor> GpuCompositor::create(std::shared_ptr<const gpu::GpuDevice> device) {
     std::unique_ptr<GpuCompositor> c(new GpuCompositor(std::move(device)));
     const gpu::WebGpu& api = c->api_;
     const WGPUDevice d = c->device_->device();
+    // Errors from before the set-up are not its own.
     c->device_->take_uncaught_error();
 
     c->kernels_module_ = make_module(api, d, "compositor kernels", kKernelsWgsl);
