@@ -78,6 +78,20 @@ TEST_F(GpuTest, TransformAgreesWithTheAffineWarp) {
     }
 }
 
+TEST_F(GpuTest, SamplingOutsideThePictureIsTransparent) {
+    const GpuPicture white = gpu_->upload_picture(solid(3, 1, {1, 1, 1, 1}));
+    // Half a pixel to the left: the first sample lies on the border, between the first
+    // pixel and the transparent outside.
+    const FloatImage border = pass("fs_transform", 3, 1, {white}, {Vec4{1, 0, 0, 1}, Vec4{-0.5f, 0, 1, 0}});
+    expect_px(border, 0, 0, {0.5f, 0.5f, 0.5f, 0.5f}, 1e-3f);
+    expect_px(border, 1, 0, {1, 1, 1, 1}, 1e-3f);
+    // Coordinates far beyond any picture read nothing.
+    for (float far : {1e30f, -1e30f, 3e9f}) {
+        const FloatImage out = pass("fs_transform", 3, 1, {white}, {Vec4{1, 0, 0, 1}, Vec4{far, 0, 1, 0}});
+        expect_px(out, 1, 0, {0, 0, 0, 0});
+    }
+}
+
 TEST_F(GpuTest, HalfAveragesTheSourcePixelsItHas) {
     const FloatImage source = as_half(varied(5, 3));
     const FloatImage got = pass("fs_half", 3, 2, {gpu_->upload_picture(source)});
