@@ -159,6 +159,9 @@ TEST(GpuSetup, DeviceFailuresTravelAsTheirTexts) {
 }
 
 TEST(GpuSetup, AMessageNobodyTakesIsDropped) {
+    // The first use of the process's device reads the environment: the software adapter.
+    setenv("EGL_PLATFORM", "surfaceless", 0);
+    setenv("KINEMA_GPU_SOFTWARE", "1", 1);
     int sent = 0;
     init_gpu_compositor([&](GpuSetupMessage) {
         ++sent;

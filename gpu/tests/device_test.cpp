@@ -184,14 +184,18 @@ TEST(DeviceCell, RacingCallersShareOneOpening) {
 }
 
 TEST(GpuDevice, RacingThreadsGetTheSameResult) {
+    // The first use reads the environment: take the software adapter, as the test setting says.
+    setenv("EGL_PLATFORM", "surfaceless", 0);
+    setenv("KINEMA_GPU_SOFTWARE", "1", 1);
     std::vector<DeviceResult> results(2);
     std::thread a([&] { results[0] = gpu_device(); });
     std::thread b([&] { results[1] = gpu_device(); });
     a.join();
     b.join();
     ASSERT_EQ(bool(results[0]), bool(results[1]));
-    if (results[0]) EXPECT_EQ(results[0]->get(), results[1]->get());
-    else EXPECT_EQ(results[0].error(), results[1].error());
+    if (!results[0]) GTEST_SKIP() << "no GPU adapter: " << results[0].error().display();
+    EXPECT_EQ(results[0]->get(), results[1]->get());
+    EXPECT_EQ(gpu_device()->get(), results[0]->get());
 }
 
 }  // namespace
