@@ -13,15 +13,16 @@
 
 namespace compositor::test {
 
+// Never destroyed, like the process's own device.
 inline gpu::DeviceResult software_device() {
-    static const gpu::DeviceResult device = [] {
+    static const auto* device = new gpu::DeviceResult([] {
         setenv("EGL_PLATFORM", "surfaceless", 0);
         gpu::DeviceSettings s;
         s.library_path = gpu::webgpu_library_path();
         s.software_adapter = true;
         return gpu::open_gpu_device(s);
-    }();
-    return device;
+    }());
+    return *device;
 }
 
 class GpuTest : public ::testing::Test {

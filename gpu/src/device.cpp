@@ -249,11 +249,12 @@ DeviceResult DeviceCell::get() {
 }
 
 DeviceResult gpu_device() {
-    static DeviceCell cell([] {
+    // Kept to the end of the process and never destroyed: the library may be torn down first.
+    static auto* cell = new DeviceCell([] {
         static const DeviceSettings settings = settings_from_environment();
         return open_gpu_device(settings);
     });
-    return cell.get();
+    return cell->get();
 }
 
 }  // namespace gpu

@@ -119,11 +119,12 @@ tl::expected<std::unique_ptr<WebGpu>, std::string> open_library(const std::strin
 }  // namespace
 
 tl::expected<const WebGpu*, std::string> load_webgpu(const std::string& path) {
+    // Never destroyed: devices that outlive static destruction still call through the tables.
     static std::mutex guard;
-    static std::map<std::string, tl::expected<std::unique_ptr<WebGpu>, std::string>> opened;
+    static auto* opened = new std::map<std::string, tl::expected<std::unique_ptr<WebGpu>, std::string>>;
     std::lock_guard lock(guard);
-    auto it = opened.find(path);
-    if (it == opened.end()) it = opened.emplace(path, open_library(path)).first;
+    auto it = opened->find(path);
+    if (it == opened->end()) it = opened->emplace(path, open_library(path)).first;
     if (!it->second) return tl::unexpected(it->second.error());
     return it->second->get();
 }
