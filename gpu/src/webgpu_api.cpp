@@ -84,11 +84,9 @@ void fill(WebGpu& w, Loader& load) {
     load(w.buffer_map_async, "wgpuBufferMapAsync");
     load(w.buffer_get_const_mapped_range, "wgpuBufferGetConstMappedRange");
     load(w.buffer_unmap, "wgpuBufferUnmap");
-    load(w.buffer_destroy, "wgpuBufferDestroy");
     load(w.buffer_release, "wgpuBufferRelease");
 
     load(w.texture_create_view, "wgpuTextureCreateView");
-    load(w.texture_destroy, "wgpuTextureDestroy");
     load(w.texture_release, "wgpuTextureRelease");
     load(w.texture_view_release, "wgpuTextureViewRelease");
 

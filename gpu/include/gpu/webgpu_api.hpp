@@ -6,6 +6,7 @@
 // and is shared read-only by every thread.
 
 #include <string>
+#include <string_view>
 
 #include <tl/expected.hpp>
 #include <webgpu.h>
@@ -67,11 +68,9 @@ struct WebGpu {
     WGPUProcBufferMapAsync buffer_map_async;
     WGPUProcBufferGetConstMappedRange buffer_get_const_mapped_range;
     WGPUProcBufferUnmap buffer_unmap;
-    WGPUProcBufferDestroy buffer_destroy;
     WGPUProcBufferRelease buffer_release;
 
     WGPUProcTextureCreateView texture_create_view;
-    WGPUProcTextureDestroy texture_destroy;
     WGPUProcTextureRelease texture_release;
     WGPUProcTextureViewRelease texture_view_release;
 
