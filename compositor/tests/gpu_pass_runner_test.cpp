@@ -213,5 +213,28 @@ TEST(TexturePool, IdleTexturesBeyond512MiBGoOldestFirst) {
     EXPECT_EQ(kept.use_count(), 2);
 }
 
+TEST(GpuLostDevice, PassesOnALostDeviceFailWithoutHarm) {
+    setenv("EGL_PLATFORM", "surfaceless", 0);
+    gpu::DeviceSettings s;
+    s.library_path = gpu::webgpu_library_path();
+    s.software_adapter = true;
+    const gpu::DeviceResult device = gpu::open_gpu_device(s);
+    if (!device) GTEST_SKIP() << "no GPU adapter for the GPU tests: " << device.error().display();
+    std::unique_ptr<GpuCompositor> gpu = GpuCompositor::create(*device);
+    ASSERT_TRUE(gpu);
+    const GpuPicture before = gpu->upload_picture(solid(4, 4, {1, 0, 0, 1}));
+    std::vector<std::string> lines;
+    const gpu::LogSink previous = gpu::set_log_sink(
+        [&](gpu::LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+    (*device)->api().device_destroy((*device)->device());
+    const GpuPicture after = gpu->run_pass("fs_half", 2, 2, {before});
+    const FloatImage back = gpu->download_frame(after);
+    gpu::set_log_sink(previous);
+    EXPECT_TRUE((*device)->lost_reason());
+    EXPECT_EQ(back.width, 2u);
+    for (float v : back.samples) EXPECT_EQ(v, 0.0f);
+    EXPECT_TRUE(gpu->take_pending_error());
+}
+
 }  // namespace
 }  // namespace compositor::test
