@@ -34,8 +34,31 @@ void append_piece(const Segment& s, Path& out) {
 
 std::optional<Rect> shape_path_bounds(const Path& path) {
     if (!all_points_finite(path)) return std::nullopt;
-    if (auto box = platform::geometry::exact_bounds(path)) return box;
-    return platform::geometry::point_bounds(path);
+    // The exact box segment by segment, without building the segment list.
+    std::optional<Rect> box;
+    Point current, start;
+    const auto add = [&](const Segment& s) {
+        const Rect r = platform::geometry::segment_bounds(s);
+        box = box ? platform::geometry::united(*box, r) : r;
+    };
+    for (const PathElement& e : path) {
+        if (const auto* m = std::get_if<MoveTo>(&e)) {
+            start = current = m->p;
+        } else if (const auto* l = std::get_if<LineTo>(&e)) {
+            add(Segment::line(current, l->p));
+            current = l->p;
+        } else if (const auto* q = std::get_if<QuadTo>(&e)) {
+            add(Segment::quad(current, q->p1, q->p2));
+            current = q->p2;
+        } else if (const auto* c = std::get_if<CurveTo>(&e)) {
+            add(Segment::cubic(current, c->p1, c->p2, c->p3));
+            current = c->p3;
+        } else {
+            if (!(current == start)) add(Segment::line(current, start));
+            current = start;
+        }
+    }
+    return box ? box : platform::geometry::point_bounds(path);
 }
 
 bool path_within_limits(const Path& path) {
