@@ -121,7 +121,7 @@ double subpath_length(const Subpath& subpath) {
 }
 
 void trim_segments(const Subpath& subpath, double total, Path& out, double start, double end) {
-    if (!(total > 0)) return;
+    if (total <= 0) return;
     start = std::max(start, 0.0);
     if (end > total) end = total;
     if (!(start < end)) return;
@@ -129,7 +129,7 @@ void trim_segments(const Subpath& subpath, double total, Path& out, double start
     double covered = 0;
     for (const Segment& s : subpath.segments) {
         const double length = segment_length(s);
-        if (length > 0) {
+        if (!(length <= 0)) {
             const double a = std::max(start - covered, 0.0);
             const double b = std::isnan(length) ? end - covered : std::min(end - covered, length);
             if (a < b) {
