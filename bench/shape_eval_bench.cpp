@@ -70,43 +70,81 @@ model::TextLayer text_layer(int i) {
 
 double time_of(int k) { return k / 24.0; }
 
-void BM_ShapeAndTextEvaluation(benchmark::State& state) {
+struct Scene {
     std::vector<std::vector<ShapeItem>> shapes;
-    for (int i = 0; i < kShapeLayers; ++i) shapes.push_back(shape_layer(i));
     std::vector<model::TextLayer> texts;
-    for (int i = 0; i < kTextLayers; ++i) texts.push_back(text_layer(i));
     text::FontContext fonts = text::load_system_fonts();
+    std::vector<std::vector<render::Path>> final_paths;  // every layer's paths at each time
 
-    // The reference input: every layer's final paths at each time, made once.
-    std::vector<std::vector<render::Path>> final_paths;
-    for (int k = 0; k < kTimes; ++k) {
-        for (const auto& items : shapes) {
-            render::ShapeEval eval;
-            eval.time = time_of(k);
-            const render::ShapeGroupResult result = render::evaluate_shape_items(eval, items, 0);
-            std::vector<render::Path>& kept = final_paths.emplace_back();
-            for (const std::size_t p : result.paths) kept.push_back(eval.paths[p]);
+    Scene() {
+        for (int i = 0; i < kShapeLayers; ++i) shapes.push_back(shape_layer(i));
+        for (int i = 0; i < kTextLayers; ++i) texts.push_back(text_layer(i));
+        for (int k = 0; k < kTimes; ++k) {
+            for (const auto& items : shapes) {
+                render::ShapeEval eval;
+                eval.time = time_of(k);
+                const render::ShapeGroupResult result = render::evaluate_shape_items(eval, items, 0);
+                std::vector<render::Path>& kept = final_paths.emplace_back();
+                for (const std::size_t p : result.paths) kept.push_back(eval.paths[p]);
+            }
         }
     }
 
+    void flatten_all() const {
+        for (const auto& layer : final_paths) {
+            for (const render::Path& p : layer) benchmark::DoNotOptimize(platform::geometry::flatten(p, 0.1));
+        }
+    }
+};
+
+Scene& scene() {
+    static Scene* s = new Scene();  // built once for every benchmark
+    return *s;
+}
+
+void count_frames(benchmark::State& state) {
+    state.counters["frames/s"] =
+        benchmark::Counter(double(kTimes) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The whole evaluation: shape drawings with their digests, and text pieces.
+void BM_ShapeAndTextEvaluation(benchmark::State& state) {
+    Scene& s = scene();
     bench::run_paired(
         state, "flatten",
         [&] {
             for (int k = 0; k < kTimes; ++k) {
-                for (const auto& items : shapes) benchmark::DoNotOptimize(render::evaluate_shape_layer(items, time_of(k)));
-                for (const auto& l : texts) {
-                    benchmark::DoNotOptimize(render::evaluate_text_layer(l, fonts, std::nullopt, time_of(k)));
+                for (const auto& items : s.shapes) {
+                    benchmark::DoNotOptimize(render::evaluate_shape_layer(items, time_of(k)));
+                }
+                for (const auto& l : s.texts) {
+                    benchmark::DoNotOptimize(render::evaluate_text_layer(l, s.fonts, std::nullopt, time_of(k)));
                 }
             }
         },
-        [&] {
-            for (const auto& layer : final_paths) {
-                for (const render::Path& p : layer) benchmark::DoNotOptimize(platform::geometry::flatten(p, 0.1));
-            }
-        });
-    state.counters["frames/s"] = benchmark::Counter(double(kTimes) * double(state.iterations()), benchmark::Counter::kIsRate);
+        [&] { s.flatten_all(); });
+    count_frames(state);
 }
 BENCHMARK(BM_ShapeAndTextEvaluation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The item walk alone: paths and paints, no vector documents and no digests.
+void BM_ShapeItemWalk(benchmark::State& state) {
+    const Scene& s = scene();
+    bench::run_paired(
+        state, "flatten",
+        [&] {
+            for (int k = 0; k < kTimes; ++k) {
+                for (const auto& items : s.shapes) {
+                    render::ShapeEval eval;
+                    eval.time = time_of(k);
+                    benchmark::DoNotOptimize(render::evaluate_shape_items(eval, items, 0));
+                }
+            }
+        },
+        [&] { s.flatten_all(); });
+    count_frames(state);
+}
+BENCHMARK(BM_ShapeItemWalk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -71,6 +71,13 @@ TEST(ShapeItems, RectCornerRadiusIsLimitedBySideAndRefusedWhenNotPositive) {
     }
 }
 
+TEST(ShapeItems, HugeRoundedRectsAreDropped) {
+    ShapeEval eval;
+    std::vector<std::size_t> pending = run(eval, {rect({0, 0}, {1e300, 1e300}, INFINITY)}).paths;
+    EXPECT_TRUE(pending.empty());
+    EXPECT_TRUE(eval.paths.empty());
+}
+
 TEST(ShapeItems, RoundedRectArcsStayOnTheCircle) {
     ShapeEval eval;
     run(eval, {rect({0, 0}, {100, 100}, 20)});

@@ -22,7 +22,9 @@ constexpr double kKappa = 0.5522847498307935;
 // increasing angles run clockwise on screen) as cubics within 0.1 of the circle.
 void quarter_arc(Path& out, Point c, double r, double a0) {
     const double pieces = std::ceil(std::max(std::pow(1.1163 * r / 0.1, 1.0 / 6.0), 3.999999) / 4);
-    const int n = static_cast<int>(pieces);
+    // Radii that need more than 64 pieces lie far beyond the coordinate limit: such a path
+    // is dropped, and its count only has to stay a number.
+    const int n = static_cast<int>(std::min(pieces, 64.0));
     const double step = (M_PI / 2) / n;
     const double handle = (4.0 / 3.0) * std::tan(step / 4) * r;
     for (int i = 0; i < n; ++i) {
