@@ -160,6 +160,49 @@ TEST(TextLayer, FollowsAPath) {
     EXPECT_EQ(ignored[0].y0, flat[0].y0);
 }
 
+TEST(TextLayer, WordsRunOnAcrossLinesAndLinesCountInLayoutOrder) {
+    const auto hide = [](model::SelectorBasis basis) {
+        Animator a = over(0, 0.5, 1);
+        a.selector.based_on = basis;
+        a.opacity = 0.0;
+        return a;
+    };
+    TextLayer two_lines = layer("ab\ncd");
+    const std::vector<TextPiece> both = evaluate(two_lines);
+    ASSERT_EQ(both.size(), 1u);
+    // "ab" and "cd" are one word: half of it selects every glyph by half, hiding none.
+    two_lines.animators = {hide(model::SelectorBasis::Words)};
+    const std::vector<TextPiece> words = evaluate(two_lines);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0].y0, both[0].y0);
+    EXPECT_EQ(words[0].y1, both[0].y1);
+    // Lines: the first of two is hidden.
+    two_lines.animators = {hide(model::SelectorBasis::Lines)};
+    const std::vector<TextPiece> lines = evaluate(two_lines);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_GT(lines[0].y0, both[0].y0 + 20);
+    EXPECT_EQ(lines[0].y1, both[0].y1);
+}
+
+TEST(TextLayer, BoxesBreakLinesAndCapsUpperCase) {
+    TextLayer boxed = layer("aaa bbb ccc ddd");
+    const std::vector<TextPiece> point = evaluate(boxed);
+    boxed.box_width = 90.0;
+    const std::vector<TextPiece> wrapped = evaluate(boxed);
+    ASSERT_EQ(point.size(), 1u);
+    ASSERT_EQ(wrapped.size(), 1u);
+    EXPECT_GT(wrapped[0].y1 - wrapped[0].y0, 2 * (point[0].y1 - point[0].y0));
+    EXPECT_LT(wrapped[0].x1, point[0].x1);
+
+    TextLayer caps = layer("x");
+    caps.style.all_caps = true;
+    const std::vector<TextPiece> upper = evaluate(caps);
+    const std::vector<TextPiece> capital = evaluate(layer("X"));
+    ASSERT_EQ(upper.size(), 1u);
+    EXPECT_EQ((Rect{upper[0].x0, upper[0].y0, upper[0].x1, upper[0].y1}),
+              (Rect{capital[0].x0, capital[0].y0, capital[0].x1, capital[0].y1}));
+}
+
 TEST(GlyphGroups, StrokeOrderAlphaAndBounds) {
     using platform::geometry::LineTo;
     using platform::geometry::MoveTo;
