@@ -31,7 +31,9 @@ void add_group(ShapeEval& eval, ShapeGroupResult& level, const model::Group& gro
     const double opacity = sample_clamped(tr.opacity, eval.time, 1, 0, 1);
     const Affine m = placement_matrix({anchor.x, anchor.y}, {position.x, position.y}, scale.x, scale.y,
                                       sample_radians(tr.rotation, eval.time));
-    for (const std::size_t i : child.paths) eval.paths[i] = platform::geometry::apply(m, eval.paths[i]);
+    for (const std::size_t i : child.paths) {
+        for (PathElement& e : eval.paths[i]) e = platform::geometry::apply(m, e);
+    }
     for (ShapePaint& paint : child.paints) {
         paint.opacity *= opacity;
         paint.transform = platform::geometry::compose(m, paint.transform);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/saturate.hpp"
 #include "sampled.hpp"
@@ -52,8 +53,12 @@ void apply_wiggle(ShapeEval& eval, const ShapeGroupResult& level, const model::s
             const double x = static_cast<double>(n++) * kGoldenStep + phase;
             return p + Point{2 * size * noise(kx, x), 2 * size * noise(ky, x + 31.7)};
         };
+        const std::vector<Subpath> subpaths = subpaths_from_elements(path);
+        std::size_t points = 0;
+        for (const Subpath& sub : subpaths) points += 2 + sub.segments.size() * static_cast<std::size_t>(detail + 1);
         Path out;
-        for (const Subpath& sub : subpaths_from_elements(path)) {
+        out.reserve(points);
+        for (const Subpath& sub : subpaths) {
             out.emplace_back(MoveTo{moved(sub.segments.front().start())});
             for (std::size_t s = 0; s < sub.segments.size(); ++s) {
                 const bool wraps = sub.closed && s + 1 == sub.segments.size();
