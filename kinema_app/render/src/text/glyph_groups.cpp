@@ -38,7 +38,7 @@ std::optional<GlyphGroupScene> GlyphGroupScenes::glyph_group_scene() {
             if (box) {
                 const Rect grown{box->x0 - grow, box->y0 - grow, box->x1 + grow, box->y1 + grow};
                 bounds = bounds ? platform::geometry::united(*bounds, grown) : grown;
-            } else {
+            } else if (!outline.elements.empty()) {
                 finite = false;
             }
             vec::Appearance appearance{{vec::Fill{vec::Paint{vec::Paint::Solid{outline.fill}}}}};
