@@ -13,6 +13,7 @@ namespace {
 namespace vec = model::vector;
 using model::Animator;
 using model::TextLayer;
+using model::Vec2;
 using platform::geometry::Rect;
 
 text::FontContext& fonts() {
@@ -201,6 +202,44 @@ TEST(TextLayer, BoxesBreakLinesAndCapsUpperCase) {
     ASSERT_EQ(upper.size(), 1u);
     EXPECT_EQ((Rect{upper[0].x0, upper[0].y0, upper[0].x1, upper[0].y1}),
               (Rect{capital[0].x0, capital[0].y0, capital[0].x1, capital[0].y1}));
+}
+
+TEST(TextLayer, AbsurdNumbersNeverBreakTheEvaluation) {
+    using platform::geometry::LineTo;
+    using platform::geometry::MoveTo;
+    for (const double v : {double(NAN), double(INFINITY), -1e308, 1e308, 0.0}) {
+        TextLayer l = layer("Ab c\nd", v);
+        l.style.tracking = v;
+        l.style.leading = v;
+        l.style.weight = 50;
+        l.box_width = v;
+        l.fill = model::Color{v, v, v, v};
+        l.stroke = model::TextStroke{model::Color{v, 0, 0, 1}, v, true};
+        l.path = model::TextOnPath{0, v};
+        Animator a;
+        a.selector.start = v;
+        a.selector.end = v;
+        a.selector.offset = v;
+        a.selector.amount = v;
+        a.selector.shape = model::SelectorShape::Smooth;
+        a.selector.randomize = true;
+        a.position = Vec2{v, v};
+        a.scale = Vec2{v, v};
+        a.rotation = model::Angle{v};
+        a.opacity = v;
+        a.fill = model::Color{v, v, v, v};
+        a.tracking = v;
+        a.blur = v;
+        l.animators = {a, a};
+        const TextPath path{{MoveTo{{0, 0}}, LineTo{{v, 10}}, LineTo{{50, 50}}}, false};
+        for (const std::vector<TextPiece>& pieces : {evaluate(l), evaluate(l, path)}) {
+            for (const TextPiece& p : pieces) {
+                EXPECT_TRUE(std::isfinite(p.x0) && std::isfinite(p.y0) && std::isfinite(p.x1) && std::isfinite(p.y1))
+                    << v;
+                EXPECT_TRUE(std::isfinite(p.blur)) << v;
+            }
+        }
+    }
 }
 
 TEST(GlyphGroups, StrokeOrderAlphaAndBounds) {
