@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -138,6 +140,23 @@ TEST(FrameConversion, FramesLeaveAsStraightSrgbRgba) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(frame_to_rgba8(c.picture), c.want) << c.label;
+    }
+}
+
+TEST(FrameConversion, EncodedBytesFollowTheFormulaAcrossZeroToOne) {
+    // Every 997th float of 0..1, and the ends, as opaque grey pixels.
+    const std::uint32_t one = std::bit_cast<std::uint32_t>(1.0f);
+    FloatImage picture{{}, 0, 1, 4};
+    for (std::uint32_t bits = 0; bits <= one; bits = bits + 997 > one && bits != one ? one : bits + 997) {
+        const float c = std::bit_cast<float>(bits);
+        picture.samples.insert(picture.samples.end(), {c, c, c, 1});
+    }
+    picture.width = picture.samples.size() / 4;
+    const Bytes bytes = frame_to_rgba8(picture);
+    for (std::size_t i = 0; i < picture.width; ++i) {
+        const float v = raster::srgb_encode(picture.samples[i * 4]) * 255.0f + 0.5f;
+        const auto want = static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
+        ASSERT_EQ(bytes[i * 4], want) << picture.samples[i * 4];
     }
 }
 
