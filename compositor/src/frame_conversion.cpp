@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "picture_size.hpp"
+#include "platform/blake3.hpp"
 #include "platform/parallel_rows.hpp"
 #include "raster-core/srgb.hpp"
 
@@ -133,7 +134,9 @@ tl::expected<PictureFrame, RenderError> frame_digest(FloatImage picture) {
         const std::span<const float> piece = samples.subspan(at, std::min<std::size_t>(4096, samples.size() - at));
         hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size_bytes()));
     }
-    return PictureFrame{SharedImage(std::move(picture)), hasher.finalize()};
+    const platform::Blake3Digest id = hasher.finalize();
+    return PictureFrame{id, std::make_shared<PixelBuffer>(
+                                PixelBuffer{picture.width, picture.height, 4, std::move(picture.samples)})};
 }
 
 tl::expected<FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width, std::uint64_t height,

@@ -8,6 +8,7 @@
 
 #include "compositor/frame_conversion.hpp"
 #include "pictures.hpp"
+#include "platform/blake3.hpp"
 #include "raster-core/srgb.hpp"
 
 namespace compositor {
@@ -16,6 +17,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 std::string error_text(const RenderError& e) { return e.display(); }
+
+FloatImage image_of(const PictureFrame& frame) {
+    return {frame.buffer->data, frame.buffer->width, frame.buffer->height, frame.buffer->channels};
+}
 
 TEST(FrameConversion, SidesOutsideOneTo16384AreTooLarge) {
     EXPECT_TRUE(check_picture_size(16384, 16384));
@@ -80,8 +85,8 @@ TEST(FrameConversion, DecodedPicturesBecomeSealedFrames) {
                                      pictures::ColorSpaceKind::Rgb};
     const auto frame = picture_to_frame(picture);
     ASSERT_TRUE(frame);
-    test::expect_px(*frame->image, 0, 0, {1, 0, 0, 1});
-    test::expect_px(*frame->image, 1, 0, {0, 0, 0, 0});
+    test::expect_px(image_of(*frame), 0, 0, {1, 0, 0, 1});
+    test::expect_px(image_of(*frame), 1, 0, {0, 0, 0, 0});
     EXPECT_EQ(frame->id, picture_to_frame(picture)->id);
 }
 
@@ -175,7 +180,7 @@ TEST(FrameConversion, VideoPlanesAreReorderedFromBgra) {
     const Bytes plane = {0, 0, 255, 255, 9, 9, 9, 9, 255, 0, 0, 255};
     const auto frame = frame_from_video_plane({plane, 8, 1, 2});
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame_to_rgba8(*frame->image), (Bytes{255, 0, 0, 255, 0, 0, 255, 255}));
+    EXPECT_EQ(frame_to_rgba8(image_of(*frame)), (Bytes{255, 0, 0, 255, 0, 0, 255, 255}));
 
     const struct {
         BgraPlane plane;
