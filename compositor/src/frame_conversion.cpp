@@ -7,6 +7,7 @@
 
 #include "picture_size.hpp"
 #include "platform/blake3.hpp"
+#include "platform/clamp.hpp"
 #include "platform/parallel_rows.hpp"
 #include "raster-core/srgb.hpp"
 
@@ -111,7 +112,8 @@ tl::expected<FloatImage, RenderError> samples_to_float_image(const FloatImage& s
         const std::size_t end = std::min(last * samples.width, pixels);
         for (std::size_t i = first * samples.width; i < end; ++i) {
             const float* s = samples.samples.data() + i * c;
-            const float alpha = has_alpha ? std::clamp(s[2 * e + 1], 0.0f, 1.0f) : 1.0f;
+            // A NaN alpha (float formats carry them) hides the pixel instead of spreading.
+            const float alpha = has_alpha ? platform::clamp01(s[2 * e + 1]) : 1.0f;
             float* o = out.samples.data() + i * 4;
             o[0] = decode_sample(s[0]) * alpha;
             o[1] = decode_sample(s[e]) * alpha;

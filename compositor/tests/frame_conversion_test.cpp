@@ -56,6 +56,7 @@ TEST(FrameConversion, SamplesDecodeAndPremultiply) {
         {"rgb above one", false, {{1.2f, 0, 0}, 1, 1, 3}, {raster::srgb_decode(1.2f), 0, 0, 1}},
         {"rgb below zero", false, {{-0.1f, NAN, INFINITY}, 1, 1, 3}, {-0.1f / 12.92f, 0, 0, 1}},
         {"rgba alpha clamped", false, {{1, 1, 1, 2}, 1, 1, 4}, {1, 1, 1, 1}},
+        {"rgba alpha not a number", false, {{1, 1, 1, NAN}, 1, 1, 4}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
