@@ -19,16 +19,48 @@ const std::array<float, 256>& linear_of_byte() {
     return table;
 }
 
+void bgra_row_to_linear(const std::uint8_t* s, std::size_t width, float* d) {
+    const auto& linear = linear_of_byte();
+    for (std::size_t x = 0; x < width; ++x, s += 4, d += 4) {
+        const float a = float(s[3]) * (1.0f / 255.0f);
+        d[0] = linear[s[2]] * a;
+        d[1] = linear[s[1]] * a;
+        d[2] = linear[s[0]] * a;
+        d[3] = a;
+    }
+}
+
+// What the picture is made of: its size, layout, colour code and the rows of its planes.
+platform::Blake3Digest content_digest(const VideoPlanes& planes, ColorCode color) {
+    platform::Blake3Hasher hasher;
+    const std::uint64_t head[4] = {planes.width, planes.height, std::uint64_t(planes.layout), color};
+    hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(head), sizeof head));
+    const bool nv12 = planes.layout == PlaneLayout::Nv12;
+    const std::size_t rows[2] = {planes.height, nv12 ? (planes.height + 1) / 2 : 0};
+    const std::size_t row_bytes[2] = {nv12 ? planes.width : std::size_t(planes.width) * 4,
+                                      (planes.width - planes.width / 2) * 2};
+    for (std::size_t p = 0; p < (nv12 ? 2u : 1u); ++p) {
+        const Plane& plane = planes.planes[p];
+        // Tight rows in one piece, which the hasher takes many blocks at a time.
+        if (plane.stride == row_bytes[p]) {
+            hasher.update(std::span(plane.bytes->data(), rows[p] * row_bytes[p]));
+            continue;
+        }
+        for (std::size_t y = 0; y < rows[p]; ++y) hasher.update(std::span(plane.bytes->data() + y * plane.stride, row_bytes[p]));
+    }
+    return hasher.finalize();
+}
+
 }  // namespace
 
 tl::expected<FramePicture, MediaError> video_frame_to_picture(const VideoPlanes& planes, ColorCode color) {
-    auto bgra = planes_to_bgra(planes, color);
-    if (!bgra) return tl::unexpected(invalid("the video frame could not be read"));
-    if (bgra->planes.empty() || !bgra->planes[0].bytes) return tl::unexpected(invalid("the video frame has no pixels"));
-    const Plane& plane = bgra->planes[0];
-    const std::size_t w = bgra->width, h = bgra->height;
+    if (!check_nv12_planes(planes)) return tl::unexpected(invalid("the video frame could not be read"));
+    if (planes.planes.empty() || !planes.planes[0].bytes) return tl::unexpected(invalid("the video frame has no pixels"));
+    const std::size_t w = planes.width, h = planes.height;
     const std::size_t row = w * 4;
-    if (plane.stride < row || (h > 0 && plane.bytes->size() < plane.stride * (h - 1) + row))
+    const Plane& plane = planes.planes[0];
+    const bool nv12 = planes.layout == PlaneLayout::Nv12;
+    if (!nv12 && (plane.stride < row || (h > 0 && plane.bytes->size() < plane.stride * (h - 1) + row)))
         return tl::unexpected(invalid("the video frame is shorter than its size"));
 
     raster::FloatImage image;
@@ -36,27 +68,23 @@ tl::expected<FramePicture, MediaError> video_frame_to_picture(const VideoPlanes&
     image.height = h;
     image.channels = 4;
     image.samples.resize(w * h * 4);
-    const auto& linear = linear_of_byte();
-    const std::uint8_t* src = plane.bytes->data();
+    // NV12 rows go through BGRA one row at a time, as `planes_to_bgra` would convert them.
+    const YcbcrCoefficients k = ycbcr_coefficients(color);
     platform::parallel_rows(h, [&](std::size_t first, std::size_t last) {
+        thread_local std::vector<std::uint8_t> bgra;
+        bgra.resize(nv12 ? row : 0);
         for (std::size_t y = first; y < last; ++y) {
-            const std::uint8_t* s = src + y * plane.stride;
-            float* d = image.samples.data() + y * row;
-            for (std::size_t x = 0; x < w; ++x, s += 4, d += 4) {
-                const float a = float(s[3]) * (1.0f / 255.0f);
-                d[0] = linear[s[2]] * a;
-                d[1] = linear[s[1]] * a;
-                d[2] = linear[s[0]] * a;
-                d[3] = a;
+            const std::uint8_t* src = plane.bytes->data() + y * plane.stride;
+            if (nv12) {
+                const Plane& chroma = planes.planes[1];
+                ycbcr_row_to_bgra(src, chroma.bytes->data() + (y / 2) * chroma.stride, w, k, (color & 1) != 0,
+                                  bgra.data());
+                src = bgra.data();
             }
+            bgra_row_to_linear(src, w, image.samples.data() + y * row);
         }
     });
-
-    platform::Blake3Hasher hasher;
-    const std::uint64_t size[2] = {w, h};
-    hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(size), sizeof size));
-    for (std::size_t y = 0; y < h; ++y) hasher.update(std::span(src + y * plane.stride, row));
-    return FramePicture{compositor::SharedImage(std::move(image)), hasher.finalize()};
+    return FramePicture{compositor::SharedImage(std::move(image)), content_digest(planes, color)};
 }
 
 }  // namespace media

@@ -55,8 +55,47 @@ YcbcrCoefficients ycbcr_coefficients(ColorCode color) {
             fixed(2 * kr * (1 - kr) / kg * s)};
 }
 
-tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, ColorCode color) {
-    if (planes.layout == PlaneLayout::PackedBgra) return planes;
+namespace {
+
+template <bool Full>
+std::int32_t luma_term(std::uint8_t y) {
+    return Full ? std::int32_t(y) * 65536 : (std::int32_t(y) - 16) * 76309;
+}
+
+// One pixel from its luma byte and the blue, green and red terms of its chroma pair.
+template <bool Full>
+void put_pixel(std::uint8_t y, std::int32_t blue, std::int32_t green, std::int32_t red, std::uint8_t* d) {
+    const std::int32_t l = luma_term<Full>(y);
+    d[0] = to_byte(l + blue);
+    d[1] = to_byte(l + green);
+    d[2] = to_byte(l + red);
+    d[3] = 255;
+}
+
+template <bool Full>
+void row_to_bgra(const std::uint8_t* luma, const std::uint8_t* chroma, std::size_t width, const YcbcrCoefficients& k,
+                 std::uint8_t* out) {
+    for (std::size_t x = 0; x < width; x += 2) {
+        const std::int32_t cb = std::int32_t(chroma[x]) - 128;
+        const std::int32_t cr = std::int32_t(chroma[x + 1]) - 128;
+        const std::int32_t blue = cb * k.cb_to_blue + 32768;
+        const std::int32_t red = cr * k.cr_to_red + 32768;
+        const std::int32_t green = 32768 - cb * k.cb_to_green - cr * k.cr_to_green;
+        put_pixel<Full>(luma[x], blue, green, red, out + 4 * x);
+        if (x + 1 < width) put_pixel<Full>(luma[x + 1], blue, green, red, out + 4 * x + 4);
+    }
+}
+
+}  // namespace
+
+void ycbcr_row_to_bgra(const std::uint8_t* luma, const std::uint8_t* chroma, std::size_t width,
+                       const YcbcrCoefficients& k, bool full_range, std::uint8_t* out) {
+    if (full_range) row_to_bgra<true>(luma, chroma, width, k, out);
+    else row_to_bgra<false>(luma, chroma, width, k, out);
+}
+
+tl::expected<void, MediaError> check_nv12_planes(const VideoPlanes& planes) {
+    if (planes.layout == PlaneLayout::PackedBgra) return {};
     if (planes.planes.size() < 2 || !planes.planes[0].bytes || !planes.planes[1].bytes)
         return tl::unexpected(invalid("an NV12 picture needs two planes"));
     const std::uint64_t w = planes.width, h = planes.height;
@@ -66,27 +105,21 @@ tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, 
     const std::uint64_t chroma_need = chroma.stride * last_chroma_row(std::uint32_t(h)) + (w - w / 2) * 2;
     if (luma.bytes->size() < luma_need || chroma.bytes->size() < chroma_need)
         return tl::unexpected(invalid("the NV12 planes are shorter than the picture"));
+    return {};
+}
 
+tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, ColorCode color) {
+    if (planes.layout == PlaneLayout::PackedBgra) return planes;
+    if (auto ok = check_nv12_planes(planes); !ok) return tl::unexpected(std::move(ok.error()));
+    const std::size_t w = planes.width;
+    const Plane& luma = planes.planes[0];
+    const Plane& chroma = planes.planes[1];
     const YcbcrCoefficients k = ycbcr_coefficients(color);
-    const bool full = full_range(color);
-    std::vector<std::uint8_t> out(w * h * 4);
-    const std::uint8_t* y_base = luma.bytes->data();
-    const std::uint8_t* c_base = chroma.bytes->data();
-    platform::parallel_rows(h, [&](std::size_t first, std::size_t last) {
-        for (std::size_t y = first; y < last; ++y) {
-            const std::uint8_t* yrow = y_base + y * luma.stride;
-            const std::uint8_t* crow = c_base + (y / 2) * chroma.stride;
-            std::uint8_t* dst = out.data() + y * w * 4;
-            for (std::size_t x = 0; x < w; ++x) {
-                const std::int32_t cb = std::int32_t(crow[x & ~std::size_t(1)]) - 128;
-                const std::int32_t cr = std::int32_t(crow[x | 1]) - 128;
-                const std::int32_t l = full ? std::int32_t(yrow[x]) * 65536 : (std::int32_t(yrow[x]) - 16) * 76309;
-                dst[4 * x + 0] = to_byte(l + cb * k.cb_to_blue + 32768);
-                dst[4 * x + 1] = to_byte(l + 32768 - cb * k.cb_to_green - cr * k.cr_to_green);
-                dst[4 * x + 2] = to_byte(l + cr * k.cr_to_red + 32768);
-                dst[4 * x + 3] = 255;
-            }
-        }
+    std::vector<std::uint8_t> out(w * planes.height * 4);
+    platform::parallel_rows(planes.height, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y)
+            ycbcr_row_to_bgra(luma.bytes->data() + y * luma.stride, chroma.bytes->data() + (y / 2) * chroma.stride, w,
+                              k, full_range(color), out.data() + y * w * 4);
     });
     return packed_bgra_planes(std::move(out), planes.width, planes.height);
 }
