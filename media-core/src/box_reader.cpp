@@ -259,7 +259,7 @@ Step read_track_box(std::uint32_t t, std::uint32_t parent, std::span<const std::
             // "minf" does not.
             if (const std::uint32_t handler = c.u32(); parent == four_cc("mdia") && !c.cut_short())
                 track.handler = handler;
-            return {};
+            return c.status();
         case four_cc("elst"): step = read_elst(c, track, limits); break;
         case four_cc("stts"):
             track.time_to_sample.clear();
