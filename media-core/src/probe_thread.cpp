@@ -8,8 +8,8 @@
 #include <thread>
 
 #include <pthread.h>
-#include <unistd.h>
 
+#include "media-core/byte_source.hpp"
 #include "media-core/media_file.hpp"
 #include "media-core/probe.hpp"
 
@@ -29,17 +29,11 @@ struct Answer {
     bool stopped = false;  // the thread ended without an answer
 };
 
+// The first bytes that name the container.
 tl::expected<std::vector<std::uint8_t>, MediaError> first_bytes(const MediaFile& file) {
     std::vector<std::uint8_t> head(std::min<std::uint64_t>(file.size(), 512));
-    std::size_t done = 0;
-    while (done < head.size()) {
-        const ssize_t n = ::pread(file.fd(), head.data() + done, head.size() - done, off_t(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return tl::unexpected(MediaError::io(std::error_code(errno, std::generic_category())));
-        if (n == 0) break;
-        done += std::size_t(n);
-    }
-    head.resize(done);
+    FileSource source(file.fd());
+    if (auto r = source.read_exact(0, head); !r) return tl::unexpected(std::move(r.error()));
     return head;
 }
 
