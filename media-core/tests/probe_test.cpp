@@ -129,6 +129,21 @@ TEST(Probe, OnlyRegularFilesOpen) {
     EXPECT_EQ(probe_file(red_h264_with_sound(), small).error().display(), "over a limit: the file is larger than allowed");
 }
 
+TEST(Probe, FilesNamingOtherFilesAreNotFollowed) {
+    const std::string target = red_h264_with_sound().string();
+    const std::pair<const char*, std::string> cases[] = {
+        {"playlist.mp4", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + target + "\n#EXT-X-ENDLIST\n"},
+        {"list.mp4", "ffconcat version 1.0\nfile '" + target + "'\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        const std::filesystem::path path = movie_folder() / name;
+        std::ofstream(path) << text;
+        const auto p = probe_file(path, {});
+        ASSERT_FALSE(p) << name;
+        EXPECT_EQ(p.error().display(), "not a supported media format: the system cannot read this file") << name;
+    }
+}
+
 TEST(Probe, UnreadableFiles) {
     const std::filesystem::path junk = movie_folder() / "junk.mp4";
     std::ofstream(junk) << "\x00\x00\x00\x10" << "ftypisom" << std::string(100, 'x');
