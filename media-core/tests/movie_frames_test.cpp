@@ -45,6 +45,25 @@ TEST(MovieFrames, ReadsH264FramesForward) {
     EXPECT_EQ(again->digest, first->digest);
 }
 
+TEST(MovieFrames, SeekingFindsTheFrameThatReadingForwardFinds) {
+    const auto path = movie("moving.mp4", {"-f", "lavfi", "-i", "testsrc=s=96x64:r=30:d=2", "-c:v", "libx264",
+                                           "-pix_fmt", "yuv420p", "-g", "12"});
+    const auto forward = open(path, 2.0);
+    const auto seeking = open(path, 2.0);
+    ASSERT_TRUE(forward && seeking);
+    std::optional<FramePicture> at_half;
+    for (int i = 0; i <= 40; ++i) {
+        const auto frame = forward->frame_at(i / 30.0);
+        ASSERT_TRUE(frame) << i;
+        if (i == 25) at_half = frame;
+    }
+    const auto sought = seeking->frame_at(25 / 30.0);
+    ASSERT_TRUE(sought);
+    EXPECT_EQ(sought->digest, at_half->digest);
+    EXPECT_NE(seeking->frame_at(26 / 30.0)->digest, at_half->digest);
+    EXPECT_EQ(seeking->frame_at(1.0 / 30)->digest, forward->frame_at(1.0 / 30)->digest);  // back, past a key frame
+}
+
 TEST(MovieFrames, ProResAndMjpegFrames) {
     const auto prores = open(movie("blue_prores.mov", {"-f", "lavfi", "-i", "color=c=blue:s=64x64:r=24:d=1", "-c:v",
                                                        "prores_ks", "-profile:v", "2"}));
