@@ -10,7 +10,6 @@ namespace media {
 namespace {
 
 constexpr std::uint32_t kVideo = four_cc("vide");
-constexpr std::uint32_t kSound = four_cc("soun");
 constexpr std::uint32_t kTimecode = four_cc("tmcd");
 
 std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
