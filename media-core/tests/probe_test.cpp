@@ -160,6 +160,11 @@ TEST(Probe, Limits) {
     limits = {};
     limits.max_side = 32;
     EXPECT_EQ(probe_file(red_h264_with_sound(), limits).error().display(), "over a limit: 64 x 64 is larger than 32 px");
+    limits = {};
+    limits.max_channels = 0;
+    EXPECT_EQ(probe_file(red_h264_with_sound(), limits).error().display(), "over a limit: 1 audio channels");
+    limits.max_channels = 1;
+    EXPECT_TRUE(probe_file(red_h264_with_sound(), limits));
 }
 
 TEST(Probe, FrameSizeChecks) {
