@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/parallel_rows.hpp"
+
 namespace media::ffmpeg {
 
 namespace {
@@ -13,7 +15,10 @@ PlaneBytes share(std::vector<std::uint8_t> bytes) {
 // `rows` rows of `row_bytes` from a plane, tightly packed.
 std::vector<std::uint8_t> copy_rows(const std::uint8_t* src, int linesize, std::size_t row_bytes, std::size_t rows) {
     std::vector<std::uint8_t> out(row_bytes * rows);
-    for (std::size_t y = 0; y < rows; ++y) std::memcpy(out.data() + y * row_bytes, src + y * std::size_t(linesize), row_bytes);
+    platform::parallel_rows(rows, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y)
+            std::memcpy(out.data() + y * row_bytes, src + y * std::size_t(linesize), row_bytes);
+    });
     return out;
 }
 
@@ -48,15 +53,17 @@ tl::expected<VideoPlanes, MediaError> FramePlanes::copy(const AVFrame& frame, bo
     if (planar420 && positive && frame.linesize[2] > 0) {
         out.planes.push_back({share(copy_rows(frame.data[0], frame.linesize[0], w, h)), w});
         std::vector<std::uint8_t> chroma(cw * 2 * ch);
-        for (std::size_t y = 0; y < ch; ++y) {
-            const std::uint8_t* u = frame.data[1] + y * std::size_t(frame.linesize[1]);
-            const std::uint8_t* v = frame.data[2] + y * std::size_t(frame.linesize[2]);
-            std::uint8_t* d = chroma.data() + y * cw * 2;
-            for (std::size_t x = 0; x < cw; ++x) {
-                d[2 * x] = u[x];
-                d[2 * x + 1] = v[x];
+        platform::parallel_rows(ch, [&](std::size_t first, std::size_t last) {
+            for (std::size_t y = first; y < last; ++y) {
+                const std::uint8_t* u = frame.data[1] + y * std::size_t(frame.linesize[1]);
+                const std::uint8_t* v = frame.data[2] + y * std::size_t(frame.linesize[2]);
+                std::uint8_t* d = chroma.data() + y * cw * 2;
+                for (std::size_t x = 0; x < cw; ++x) {
+                    d[2 * x] = u[x];
+                    d[2 * x + 1] = v[x];
+                }
             }
-        }
+        });
         out.planes.push_back({share(std::move(chroma)), cw * 2});
         return out;
     }
