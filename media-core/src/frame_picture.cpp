@@ -30,24 +30,40 @@ void bgra_row_to_linear(const std::uint8_t* s, std::size_t width, float* d) {
     }
 }
 
-// What the picture is made of: its size, layout, colour code and the rows of its planes.
+// Rows hashed together; the digest does not depend on how the bands are spread over
+// the workers.
+constexpr std::size_t kBandRows = 64;
+
+// What the picture is made of: its size, layout and colour code, then the digests of
+// its planes' rows in bands.
 platform::Blake3Digest content_digest(const VideoPlanes& planes, ColorCode color) {
-    platform::Blake3Hasher hasher;
-    const std::uint64_t head[4] = {planes.width, planes.height, std::uint64_t(planes.layout), color};
-    hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(head), sizeof head));
     const bool nv12 = planes.layout == PlaneLayout::Nv12;
+    const std::size_t count = nv12 ? 2 : 1;
     const std::size_t rows[2] = {planes.height, nv12 ? (planes.height + 1) / 2 : 0};
     const std::size_t row_bytes[2] = {nv12 ? planes.width : std::size_t(planes.width) * 4,
                                       (planes.width - planes.width / 2) * 2};
-    for (std::size_t p = 0; p < (nv12 ? 2u : 1u); ++p) {
-        const Plane& plane = planes.planes[p];
-        // Tight rows in one piece, which the hasher takes many blocks at a time.
-        if (plane.stride == row_bytes[p]) {
-            hasher.update(std::span(plane.bytes->data(), rows[p] * row_bytes[p]));
-            continue;
+    const std::size_t bands[2] = {(rows[0] + kBandRows - 1) / kBandRows, (rows[1] + kBandRows - 1) / kBandRows};
+    std::vector<platform::Blake3Digest> digests(bands[0] + bands[1]);
+    platform::parallel_rows(digests.size(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t band = first; band < last; ++band) {
+            const std::size_t p = band < bands[0] ? 0 : 1;
+            const Plane& plane = planes.planes[p];
+            const std::size_t y0 = (band - (p == 0 ? 0 : bands[0])) * kBandRows;
+            const std::size_t y1 = std::min(rows[p], y0 + kBandRows);
+            platform::Blake3Hasher hasher;
+            if (plane.stride == row_bytes[p]) {
+                hasher.update(std::span(plane.bytes->data() + y0 * plane.stride, (y1 - y0) * row_bytes[p]));
+            } else {
+                for (std::size_t y = y0; y < y1; ++y)
+                    hasher.update(std::span(plane.bytes->data() + y * plane.stride, row_bytes[p]));
+            }
+            digests[band] = hasher.finalize();
         }
-        for (std::size_t y = 0; y < rows[p]; ++y) hasher.update(std::span(plane.bytes->data() + y * plane.stride, row_bytes[p]));
-    }
+    });
+    platform::Blake3Hasher hasher;
+    const std::uint64_t head[5] = {planes.width, planes.height, std::uint64_t(planes.layout), color, count};
+    hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(head), sizeof head));
+    for (const platform::Blake3Digest& d : digests) hasher.update(d);
     return hasher.finalize();
 }
 
