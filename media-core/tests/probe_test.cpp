@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "box_builder.hpp"
 #include "media-core/probe.hpp"
 #include "movie_maker.hpp"
 
@@ -141,6 +142,30 @@ TEST(Probe, FilesNamingOtherFilesAreNotFollowed) {
         const auto p = probe_file(path, {});
         ASSERT_FALSE(p) << name;
         EXPECT_EQ(p.error().display(), "not a supported media format: the system cannot read this file") << name;
+    }
+}
+
+// A movie FFmpeg refuses (its sample description claims 5000 entries) but whose boxes
+// hold a video track.
+TEST(Probe, TheBoxReaderStandsInWhenTheSystemCannotRead) {
+    Bytes entry = cat({text("avc1"), zeros(8), zeros(16), be({{64, 2}, {48, 2}}), zeros(46), be({{24, 2}}), zeros(2)});
+    const Bytes stsd = box("stsd", cat({be({{0, 4}, {5000, 4}, {entry.size() + 4, 4}}), entry}));
+    const Bytes trak = track(tkhd(1), "vide", mdhd(600, 1200), cat({stsd, stts({{48, 25}})}));
+    const Bytes mvhd = box("mvhd", cat({zeros(4), zeros(8), be({{600, 4}, {1200, 4}})}));
+    for (const auto& [brand, container] : {std::pair{"qt  ", ContainerKind::QuickTime}, {"isom", ContainerKind::Mpeg4}}) {
+        const Bytes file = cat({box("ftyp", cat({text(brand), zeros(4)})), box("moov", cat({mvhd, trak}))});
+        const std::filesystem::path path = movie_folder() / "boxes_only.mov";
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+        const auto p = probe_file(path, {});
+        ASSERT_TRUE(p) << p.error().display();
+        EXPECT_EQ(p->reader, "box reader (the system could not open it: not a supported media format: the system "
+                             "cannot read this file)");
+        EXPECT_EQ(p->container, container);
+        EXPECT_EQ(p->duration, (Rational{2, 1}));
+        ASSERT_EQ(p->video.size(), 1u);
+        EXPECT_EQ(p->video[0].width, 64u);
+        EXPECT_EQ(p->video[0].frame_rate, (FrameRate{24, 1}));
+        EXPECT_EQ(p->key_frames.size(), 48u);
     }
 }
 
