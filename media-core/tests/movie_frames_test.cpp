@@ -82,6 +82,15 @@ TEST(MovieFrames, ProResAndMjpegFrames) {
     ASSERT_TRUE(green);
     EXPECT_EQ(green->image->height, 48u);
     EXPECT_GT(middle(*green)[1], 0.9f);
+
+    const auto hevc = open(movie("white_hevc.mp4", {"-f", "lavfi", "-i", "color=c=white:s=320x240:r=25:d=1", "-c:v",
+                                                     "libx265", "-tag:v", "hvc1", "-x265-params", "log-level=none"}));
+    ASSERT_TRUE(hevc);
+    const auto white = hevc->frame_at(0.5);
+    ASSERT_TRUE(white);
+    EXPECT_EQ(white->image->width, 320u);
+    EXPECT_GT(middle(*white)[0], 0.95f);
+    EXPECT_GT(middle(*white)[2], 0.95f);
 }
 
 TEST(MovieFrames, AFirstFrameAtHalfASecondShowsFromZero) {
