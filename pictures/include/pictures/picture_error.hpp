@@ -11,6 +11,8 @@ namespace pictures {
 namespace too_large {
 inline constexpr std::string_view kSide = "one side is longer than allowed";
 inline constexpr std::string_view kMemory = "decoded pixels exceed the memory limit";
+inline constexpr std::string_view kPixels = "more pixels than allowed";
+inline constexpr std::string_view kOverflow = "image dimensions overflow";
 }  // namespace too_large
 
 struct PictureError {
