@@ -46,7 +46,7 @@ Result<std::vector<ImageResource>> read_resources(Bytes section, std::uint64_t m
             res.name.assign(name.begin(), name.end());
             res.data = data;
             out.push_back(std::move(res));
-            if (out.size() > kMaxResources) return too_large_error(layered_too_large::kResources);
+            if (out.size() > kMaxResources) return too_large_error(pictures::too_large::kResources);
         }
         if (size % 2 == 1 && c.remaining() > 0) (void)c.skip(1);
     }
@@ -173,7 +173,7 @@ Result<void> read_layer_info(Bytes info, PsdFile& file) {
     if (c.remaining() < 2) return {};
     PSD_TRY(signed_count, c.i16());
     const std::uint64_t count = signed_count < 0 ? std::uint64_t(-std::int64_t(signed_count)) : std::uint64_t(signed_count);
-    if (count > file.limits.max_layers) return too_large_error(layered_too_large::kLayers);
+    if (count > file.limits.max_layers) return too_large_error(pictures::too_large::kLayers);
     std::vector<LayerRecord> layers;
     layers.reserve(std::min<std::uint64_t>(count, kReserveCap));
     std::vector<std::uint64_t> lengths;

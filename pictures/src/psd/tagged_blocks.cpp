@@ -39,10 +39,10 @@ Result<std::vector<TaggedBlock>> read_tagged_blocks(ByteCursor& c, std::uint64_t
             length = narrow;
         }
         if (length > left()) return damaged("a layer block runs past its section");
-        if (length > max_bytes) return too_large_error(layered_too_large::kBlock);
+        if (length > max_bytes) return too_large_error(pictures::too_large::kLayerBlock);
         PSD_TRY(data, c.slice(length));
         blocks.push_back(TaggedBlock{key, data});
-        if (blocks.size() > kMaxBlocks) return too_large_error(layered_too_large::kBlocks);
+        if (blocks.size() > kMaxBlocks) return too_large_error(pictures::too_large::kLayerBlocks);
         while (left() > 0 && c.data()[c.position()] == 0) c.seek(c.position() + 1);
     }
     c.seek(std::max(end, c.position()));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pictures/decoded_picture.hpp"
-#include "pictures/picture_meta.hpp"
+#include "pictures/loaded_picture.hpp"
 #include "pictures/psd/psd_file.hpp"
 
 namespace pictures::psd {

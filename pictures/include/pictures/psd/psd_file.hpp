@@ -14,14 +14,6 @@
 
 namespace pictures::psd {
 
-// The fixed reasons of `TooLarge` that layered files add.
-namespace layered_too_large {
-inline constexpr std::string_view kLayers = "more layers than allowed";
-inline constexpr std::string_view kResources = "too many image resources";
-inline constexpr std::string_view kBlock = "a layer block is larger than allowed";
-inline constexpr std::string_view kBlocks = "too many layer blocks";
-}  // namespace layered_too_large
-
 // File colour modes the reader meets.
 enum class ColorMode : std::uint16_t {
     Bitmap = 0, Grayscale = 1, Indexed = 2, Rgb = 3, Cmyk = 4, Multichannel = 7, Duotone = 8, Lab = 9,
