@@ -4,12 +4,6 @@
 
 namespace pictures::psd {
 
-std::string fourcc_text(const FourCC& key) {
-    std::string out;
-    for (const std::uint8_t b : key) out.push_back(b >= 0x20 && b <= 0x7E ? char(b) : '?');
-    return out;
-}
-
 Result<std::uint64_t> ByteCursor::take(std::uint64_t n) {
     if (n > remaining()) return ends_early();
     const std::uint64_t at = pos_;

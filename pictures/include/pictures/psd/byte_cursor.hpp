@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 #include <tl/expected.hpp>
 
@@ -27,8 +28,6 @@ inline tl::unexpected<PictureError> too_large_error(std::string_view limit) {
 }
 inline tl::unexpected<PictureError> ends_early() { return damaged("the file ends early"); }
 
-// Four bytes shown as text, every byte outside 0x20..0x7E as "?".
-std::string fourcc_text(const FourCC& key);
 constexpr FourCC fourcc(const char (&s)[5]) {
     return {std::uint8_t(s[0]), std::uint8_t(s[1]), std::uint8_t(s[2]), std::uint8_t(s[3])};
 }
