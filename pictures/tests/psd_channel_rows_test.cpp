@@ -284,3 +284,21 @@ TEST(PictureMeta, FromResources) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlatPsd, LoadsTheMergedPictureAndItsMeta) {
+    psd_test::File f = merged_file(3, 0, false);
+    psd_test::resource(f.resources, 1039, psd_test::bytes({1, 2}));
+    const psd_test::Buffer b = f.build();
+    const auto loaded = pictures::psd::load_flat_psd(b, pictures::default_picture_limits);
+    ASSERT_TRUE(loaded) << loaded.error().display();
+    EXPECT_EQ(loaded->format, pictures::PictureFormat::Psd);
+    EXPECT_EQ(loaded->picture.width, 2u);
+    EXPECT_EQ(loaded->meta.icc, psd_test::bytes({1, 2}));
+    psd_test::Buffer cut(b.begin(), b.begin() + 20);
+    EXPECT_EQ(pictures::psd::load_flat_psd(cut, pictures::default_picture_limits).error().display(),
+              "the image is damaged: the file ends early");
+}
+
+}  // namespace

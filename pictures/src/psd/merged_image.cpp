@@ -135,10 +135,11 @@ PictureMeta psd_picture_meta(const std::vector<ImageResource>& resources, std::u
     return meta;
 }
 
-Result<FlatPsd> load_flat_psd(Bytes bytes, const PictureLimits& limits) {
+Result<LoadedPicture> load_flat_psd(Bytes bytes, const PictureLimits& limits) {
     PSD_TRY(psd, read_psd_file(bytes, limits));
     PSD_TRY(picture, decode_merged_image(psd, limits.max_bytes));
-    return FlatPsd{std::move(picture), psd_picture_meta(psd.resources, limits.max_profile_bytes)};
+    return LoadedPicture{psd_picture_meta(psd.resources, limits.max_profile_bytes), std::move(picture),
+                         PictureFormat::Psd};
 }
 
 }  // namespace pictures::psd

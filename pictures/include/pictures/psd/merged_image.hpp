@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "pictures/decoded_picture.hpp"
 #include "pictures/loaded_picture.hpp"
 #include "pictures/psd/psd_file.hpp"
 
@@ -19,12 +18,8 @@ Result<DecodedPicture> decode_merged_image(const PsdFile& psd, std::uint64_t max
 // (1028); blobs longer than `max_profile_bytes` are dropped. Never fails.
 PictureMeta psd_picture_meta(const std::vector<ImageResource>& resources, std::uint64_t max_profile_bytes);
 
-// A whole flat load: the file's structure under `limits`, its merged picture and its
-// metadata.
-struct FlatPsd {
-    DecodedPicture picture;
-    PictureMeta meta;
-};
-Result<FlatPsd> load_flat_psd(Bytes bytes, const PictureLimits& limits);
+// A flat load of a PSD or PSB file: its structure read under `limits`, its merged picture
+// (bounded by `max_bytes`) and the metadata of its resources.
+Result<LoadedPicture> load_flat_psd(Bytes bytes, const PictureLimits& limits);
 
 }  // namespace pictures::psd
