@@ -13,7 +13,7 @@ constexpr std::uint64_t kReserveItems = 1024;
 constexpr std::uint64_t kReserveFloats = 4096;
 
 Result<void> take_budget(ValueBudget& budget, std::uint64_t count) {
-    if (count > budget.left) return too_large_error(descriptor_too_large::kValues);
+    if (count > budget.left) return too_large_error(too_large::kDescriptorValues);
     budget.left -= count;
     return {};
 }
@@ -63,7 +63,7 @@ Result<ByteString> read_descriptor_id(ByteCursor& c) {
 }
 
 Result<Descriptor> read_descriptor(ByteCursor& c, std::uint32_t depth, ValueBudget& budget) {
-    if (depth > kMaxDescriptorDepth) return too_large_error(descriptor_too_large::kDepth);
+    if (depth > kMaxDescriptorDepth) return too_large_error(too_large::kDescriptorDepth);
     Descriptor d;
     PSD_TRY(name, read_text(c));
     PSD_TRY(class_id, read_descriptor_id(c));
@@ -89,7 +89,7 @@ Result<DescriptorValue> read_descriptor_value(ByteCursor& c, const FourCC& t, st
         return wrap(platform::Box<Descriptor>(std::move(nested)));
     }
     if (t == fourcc("VlLs")) {
-        if (depth + 1 > kMaxDescriptorDepth) return too_large_error(descriptor_too_large::kDepth);
+        if (depth + 1 > kMaxDescriptorDepth) return too_large_error(too_large::kDescriptorDepth);
         PSD_TRY(count, c.u32());
         PSD_CHECK(take_budget(budget, count));
         value::List list;

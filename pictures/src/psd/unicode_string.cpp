@@ -21,7 +21,7 @@ Result<std::string> read_unicode_string(ByteCursor& cursor, std::uint32_t max_un
     if (!count) return tl::make_unexpected(count.error());
     if (*count > max_units) {
         cursor.seek(start);
-        return too_large_error(kTextTooLong);
+        return too_large_error(too_large::kTextLength);
     }
     auto units = cursor.slice(std::uint64_t(*count) * 2);
     if (!units) {

@@ -79,12 +79,6 @@ struct DescriptorValue {
         v;
 };
 
-// The fixed reasons of `TooLarge` that descriptors add.
-namespace descriptor_too_large {
-inline constexpr std::string_view kDepth = "descriptors are nested too deeply";
-inline constexpr std::string_view kValues = "a descriptor holds too many values";
-}  // namespace descriptor_too_large
-
 inline constexpr std::uint32_t kMaxDescriptorDepth = 32;
 inline constexpr std::uint32_t kMaxDescriptorUnits = 0x100000;
 inline constexpr std::uint64_t kDescriptorBudget = 200000;

@@ -10,8 +10,6 @@
 
 namespace pictures::psd {
 
-inline constexpr std::string_view kTextTooLong = "a text string is longer than allowed";
-
 // UTF-8 text; an unpaired surrogate becomes U+FFFD and trailing U+0000 characters are
 // removed. A count above `max_units` fails with `TooLarge` before anything else is read.
 Result<std::string> read_unicode_string(ByteCursor& cursor, std::uint32_t max_units);
