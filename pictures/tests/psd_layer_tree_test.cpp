@@ -114,6 +114,26 @@ TEST_F(LayerTree, RowsInBandsOfTileRows) {
     EXPECT_EQ(px.pixel(0, 600)[1], 0.0f);
 }
 
+TEST_F(LayerTree, PsbChannelsWithWideRowCounts) {
+    File f;
+    f.psb = true;
+    f.mode = 1;
+    f.channels = 1;
+    Layer l;
+    l.bottom = 2, l.right = 3;
+    Buffer plane;
+    u16(plane, 1);
+    const Buffer rows[] = {bytes({0xFE, 51}), bytes({0x02, 0, 102, 255})};
+    for (const Buffer& row : rows) u32(plane, std::uint32_t(row.size()));
+    for (const Buffer& row : rows) plane.insert(plane.end(), row.begin(), row.end());
+    l.channels = {{0, plane}};
+    const raster::FloatImage px = raster::read_region(picture_of(one(l, f)), {0, 0, 3, 2});
+    EXPECT_FLOAT_EQ(px.pixel(2, 0)[0], 0.2f);
+    EXPECT_FLOAT_EQ(px.pixel(1, 1)[0], 0.4f);
+    EXPECT_EQ(px.pixel(2, 1)[0], 1.0f);
+    EXPECT_EQ(px.pixel(2, 1)[1], 1.0f);
+}
+
 TEST_F(LayerTree, FloatSamples) {
     File f;
     f.mode = 1;
