@@ -63,7 +63,8 @@ TEST(PsdFile, RefusesModesDepthsAndLimits) {
     File bitmap;
     bitmap.mode = 0;
     for (const File* f : {&indexed, &one_bit, &bitmap}) {
-        const auto r = read_psd_file(f->build(), default_picture_limits);
+        const Buffer bytes1 = f->build();
+        const auto r = read_psd_file(bytes1, default_picture_limits);
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().display(), "this kind of image is not supported");
     }
@@ -71,7 +72,8 @@ TEST(PsdFile, RefusesModesDepthsAndLimits) {
     big.psb = true;
     big.width = 50000;
     big.height = 50000;
-    const auto r = read_psd_file(big.build(), default_picture_limits);
+    const Buffer bytes2 = big.build();
+    const auto r = read_psd_file(bytes2, default_picture_limits);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().display(), "the image is too large: more pixels than allowed");
 }
@@ -80,7 +82,8 @@ TEST(PsdFile, EmptyLayerSection) {
     File f;
     f.no_layer_section = true;
     f.image_data = bytes({0, 0, 1, 2});
-    const auto r = read_psd_file(f.build(), default_picture_limits);
+    const Buffer bytes3 = f.build();
+    const auto r = read_psd_file(bytes3, default_picture_limits);
     ASSERT_TRUE(r) << r.error().display();
     EXPECT_TRUE(r->layers.empty());
     EXPECT_TRUE(r->global_blocks.empty());
@@ -106,7 +109,8 @@ TEST(PsdFile, ReadsRecordsChannelsAndNames) {
     Layer c;
     f.layers = {a, b, c};
     f.negative_count = true;
-    const auto r = read_psd_file(f.build(), default_picture_limits);
+    const Buffer bytes4 = f.build();
+    const auto r = read_psd_file(bytes4, default_picture_limits);
     ASSERT_TRUE(r) << r.error().display();
     ASSERT_EQ(r->layers.size(), 3u);
     EXPECT_TRUE(r->merged_alpha);
@@ -152,7 +156,8 @@ TEST(PsdFile, LayerRefusals) {
         File f;
         f.layers = {Layer{}};
         c.change(f);
-        const auto r = read_psd_file(f.build(), default_picture_limits);
+        const Buffer bytes5 = f.build();
+        const auto r = read_psd_file(bytes5, default_picture_limits);
         if (c.message.empty()) {
             EXPECT_TRUE(r) << c.label;
         } else {
@@ -164,7 +169,8 @@ TEST(PsdFile, LayerRefusals) {
     many.layers = std::vector<Layer>(3);
     PictureLimits two = default_picture_limits;
     two.max_layers = 2;
-    const auto r = read_psd_file(many.build(), two);
+    const Buffer bytes6 = many.build();
+    const auto r = read_psd_file(bytes6, two);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().display(), "the image is too large: more layers than allowed");
 }
@@ -208,7 +214,8 @@ TEST(PsdFile, Resources) {
     resource(f.resources, 1039, Buffer(3, 7));
     resource(f.resources, 7, bytes({1}), "XXXX");
     resource(f.resources, 1060, bytes({1, 2}));
-    auto r = read_psd_file(f.build(), default_picture_limits);
+    const Buffer bytes7 = f.build();
+    auto r = read_psd_file(bytes7, default_picture_limits);
     ASSERT_TRUE(r) << r.error().display();
     ASSERT_EQ(r->resources.size(), 2u);  // the foreign signature ends the list
     EXPECT_EQ(r->resources[1].id, 1039);
@@ -221,7 +228,8 @@ TEST(PsdFile, Resources) {
     resource(big.resources, 3, bytes({5}));
     PictureLimits small = default_picture_limits;
     small.max_profile_bytes = 1000;
-    r = read_psd_file(big.build(), small);
+    const Buffer bytes8 = big.build();
+    r = read_psd_file(bytes8, small);
     ASSERT_TRUE(r) << r.error().display();
     ASSERT_EQ(r->resources.size(), 2u);
     EXPECT_EQ(r->resources[0].id, 1);
@@ -234,7 +242,8 @@ TEST(PsdFile, TaggedBlocks) {
     Layer m;
     m.blocks = {{"abcd", bytes({1, 2, 0, 0, 0})}, {"efgh", bytes({3})}};
     g.layers = {m};
-    const auto r = read_psd_file(g.build(), default_picture_limits);
+    const Buffer bytes9 = g.build();
+    const auto r = read_psd_file(bytes9, default_picture_limits);
     ASSERT_TRUE(r) << r.error().display();
     ASSERT_EQ(r->layers[0].blocks.size(), 2u);
     EXPECT_EQ(r->layers[0].blocks[0].data.size(), 5u);
@@ -247,7 +256,8 @@ TEST(PsdFile, TaggedBlocks) {
         Layer inner;
         inner.name = "inner";
         h.global_blocks = {{"Lr16", layer_info({inner}, psb)}};
-        const auto s = read_psd_file(h.build(), default_picture_limits);
+        const Buffer bytes10 = h.build();
+        const auto s = read_psd_file(bytes10, default_picture_limits);
         ASSERT_TRUE(s) << s.error().display();
         ASSERT_EQ(s->layers.size(), 1u) << psb;
         EXPECT_EQ(s->layers[0].name, "inner");
@@ -263,7 +273,8 @@ TEST(PsdFile, TruncatedGlobalBlocksKeepTheLayers) {
     text(tail, "Txt2");
     u32(tail, 1000);  // runs past the section
     f.global_tail = tail;
-    const auto r = read_psd_file(f.build(), default_picture_limits);
+    const Buffer bytes11 = f.build();
+    const auto r = read_psd_file(bytes11, default_picture_limits);
     ASSERT_TRUE(r) << r.error().display();
     EXPECT_EQ(r->layers.size(), 1u);
     EXPECT_TRUE(r->global_blocks.empty());
@@ -276,14 +287,16 @@ TEST(PsdFile, BlockLimits) {
     f.layers = {l};
     PictureLimits small = default_picture_limits;
     small.max_bytes = 63;
-    auto r = read_psd_file(f.build(), small);
+    const Buffer bytes12 = f.build();
+    auto r = read_psd_file(bytes12, small);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().display(), "the image is too large: a layer block is larger than allowed");
 
     Layer many;
     many.blocks = std::vector<Block>(4097, Block{"abcd", {}});
     f.layers = {many};
-    r = read_psd_file(f.build(), default_picture_limits);
+    const Buffer bytes13 = f.build();
+    r = read_psd_file(bytes13, default_picture_limits);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().display(), "the image is too large: too many layer blocks");
 }
