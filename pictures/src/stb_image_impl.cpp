@@ -14,6 +14,5 @@
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wuseless-cast"
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
