@@ -49,7 +49,6 @@ std::uint32_t limit32(std::uint64_t v) {
 bool read_header(PngState& s, const DecoderLimits& limits) {
     if (setjmp(s.jump)) return false;
     png_set_user_limits(s.png, limit32(limits.max_width), limit32(limits.max_height));
-    png_set_chunk_malloc_max(s.png, static_cast<png_alloc_size_t>(limits.max_alloc));
     png_set_read_fn(s.png, &s, read_bytes);
     png_read_info(s.png, s.info);
     const int type = png_get_color_type(s.png, s.info);

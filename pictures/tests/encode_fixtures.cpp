@@ -217,37 +217,3 @@ Bytes exif_orientation(std::uint16_t value) {
 
 }  // namespace fixtures
 
-#include <libheif/heif.h>
-
-namespace fixtures {
-
-std::optional<Bytes> heif(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgba) {
-    heif_context* ctx = heif_context_alloc();
-    heif_encoder* encoder = nullptr;
-    if (heif_context_get_encoder_for_format(ctx, heif_compression_HEVC, &encoder).code != heif_error_Ok) {
-        heif_context_free(ctx);
-        return std::nullopt;
-    }
-    heif_encoder_set_lossless(encoder, true);
-    heif_image* image = nullptr;
-    heif_image_create(int(w), int(h), heif_colorspace_RGB, heif_chroma_interleaved_RGBA, &image);
-    heif_image_add_plane(image, heif_channel_interleaved, int(w), int(h), 8);
-    int stride = 0;
-    std::uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-    for (std::uint32_t y = 0; y < h; ++y) std::memcpy(plane + std::size_t(y) * std::size_t(stride), rgba.data() + y * w * 4, w * 4);
-    heif_context_encode_image(ctx, image, encoder, nullptr, nullptr);
-    Bytes out;
-    heif_writer writer{1, [](heif_context*, const void* data, size_t size, void* user) {
-                           auto* o = static_cast<Bytes*>(user);
-                           const auto* p = static_cast<const std::uint8_t*>(data);
-                           o->insert(o->end(), p, p + size);
-                           return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
-                       }};
-    heif_context_write(ctx, &writer, &out);
-    heif_image_release(image);
-    heif_encoder_release(encoder);
-    heif_context_free(ctx);
-    return out;
-}
-
-}  // namespace fixtures

@@ -29,7 +29,3 @@ Bytes exif_orientation(std::uint16_t value);
 
 }  // namespace fixtures
 
-namespace fixtures {
-// An 8-bit RGBA HEIF picture, or nothing when this libheif has no HEVC encoder.
-std::optional<Bytes> heif(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgba);
-}  // namespace fixtures

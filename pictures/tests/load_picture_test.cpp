@@ -1,4 +1,5 @@
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -91,8 +92,8 @@ TEST(LoadPicture, OversizedHeadersAreRefusedBeforeDecoding) {
 }
 
 TEST(LoadPicture, DamagedAndUnwiredKinds) {
-    Bytes cut = fixtures::png(4, 4, 3, false, std::vector<std::uint16_t>(48, 9));
-    cut.resize(cut.size() - 20);
+    const Bytes whole = fixtures::png(4, 4, 3, false, std::vector<std::uint16_t>(48, 9));
+    const Bytes cut(whole.begin(), whole.end() - 20);
     const auto damaged = load(cut);
     ASSERT_FALSE(damaged);
     EXPECT_EQ(damaged.error().display().rfind("the image is damaged: ", 0), 0u) << damaged.error().display();
@@ -196,16 +197,16 @@ TEST(LoadPicture, BmpAndRadianceHdr) {
 namespace {
 
 TEST(LoadPicture, Heif) {
-    std::vector<std::uint8_t> rgba(16 * 16 * 4, 255);
-    for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = 0;
-    const auto file = fixtures::heif(16, 16, rgba);
-    if (!file) GTEST_SKIP() << "no HEVC encoder here";
-    ASSERT_EQ(sniff_picture_format(*file), PictureFormat::Heif);
-    const auto heif = load(*file);
+    // 8 × 8 pixels of (200, 200, 200, 200), written losslessly by libheif with x265.
+    std::ifstream in(KINEMA_FIXTURES "/rgba_200.heic", std::ios::binary);
+    const Bytes file((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(sniff_picture_format(file), PictureFormat::Heif);
+    const auto heif = load(file);
     ASSERT_TRUE(heif) << heif.error().display();
-    expect_shape(*heif, 16, 16, true, ColorSpaceKind::Rgb, PictureFormat::Heif);
-    EXPECT_NEAR(samples<std::uint8_t>(*heif)[1], 255, 8);
-    EXPECT_EQ(samples<std::uint8_t>(*heif)[3], 255);
+    expect_shape(*heif, 8, 8, true, ColorSpaceKind::Rgb, PictureFormat::Heif);
+    const auto& s = samples<std::uint8_t>(*heif);
+    EXPECT_NEAR(s[0], 200, 3);
+    EXPECT_NEAR(s[3], 200, 3);
 }
 
 TEST(LoadPicture, HeifThatDoesNotReadIsNoCodec) {
