@@ -4,14 +4,21 @@
 
 #include "platform/overloaded.hpp"
 
+#include <algorithm>
+
 namespace color_core {
+
+LibraryError::LibraryError(std::uint32_t code, std::string_view text)
+    : code_(code), length_(static_cast<std::uint32_t>(std::min(text.size(), text_.size()))) {
+    std::copy_n(text.begin(), length_, text_.begin());
+}
 
 std::string ColorError::display() const {
     using E = ColorError;
     return std::visit(
         platform::Overloaded{
             [](const E::ProfileUnreadable& e) {
-                return fmt::format("the colour profile could not be read: {}", e.error.text);
+                return fmt::format("the colour profile could not be read: {}", e.error.text());
             },
             [](const E::ProfileTooLarge& e) {
                 return fmt::format("the colour profile is larger than {} bytes", e.limit);

@@ -12,7 +12,7 @@ thread_local LibraryError last_error;
 thread_local bool has_error = false;
 
 void log_error(cmsContext, cmsUInt32Number code, const char* text) {
-    last_error = {code, text != nullptr ? text : ""};
+    last_error = LibraryError(code, text != nullptr ? text : "");
     has_error = true;
 }
 
@@ -25,9 +25,9 @@ void clear_error() {
 }
 
 LibraryError take_error(const char* fallback) {
-    if (!has_error) return {0, fallback};
+    if (!has_error) return LibraryError(0, fallback);
     has_error = false;
-    return std::move(last_error);
+    return last_error;
 }
 
 }  // namespace color_core::library

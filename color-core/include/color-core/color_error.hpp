@@ -1,6 +1,7 @@
 #pragma once
 // The one error of colour management: profiles, conversions and look-up tables.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,11 +29,21 @@ inline constexpr std::string_view kTooFewValues = "the file has fewer table valu
 inline constexpr std::string_view kEmptyRange = "the input range is empty";
 }  // namespace lut_reason
 
-// An error as the ICC library reported it: its error code and its own text.
-struct LibraryError {
-    std::uint32_t code = 0;
-    std::string text;
-    bool operator==(const LibraryError&) const = default;
+// An error as the ICC library reported it: its error code and its own text (cut to the
+// buffer, which keeps the error a plain value that copies without allocating).
+class LibraryError {
+public:
+    LibraryError() = default;
+    LibraryError(std::uint32_t code, std::string_view text);
+
+    std::uint32_t code() const { return code_; }
+    std::string_view text() const { return {text_.data(), length_}; }
+    bool operator==(const LibraryError& o) const { return code_ == o.code_ && text() == o.text(); }
+
+private:
+    std::uint32_t code_ = 0;
+    std::uint32_t length_ = 0;
+    std::array<char, 248> text_{};
 };
 
 struct ColorError {
