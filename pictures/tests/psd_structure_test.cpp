@@ -262,6 +262,16 @@ TEST(PsdFile, TaggedBlocks) {
         ASSERT_EQ(s->layers.size(), 1u) << psb;
         EXPECT_EQ(s->layers[0].name, "inner");
     }
+    // A 32-bit file keeps its layers in "Lr32"; there an "Lr16" is only a block.
+    File deep;
+    deep.depth = 32;
+    Layer inner;
+    deep.global_blocks = {{"Lr16", layer_info({inner}, false)}, {"Lr32", layer_info({inner, inner}, false)}};
+    const Buffer deep_bytes = deep.build();
+    const auto d = read_psd_file(deep_bytes, default_picture_limits);
+    ASSERT_TRUE(d) << d.error().display();
+    EXPECT_EQ(d->layers.size(), 2u);
+    EXPECT_EQ(d->global_blocks.size(), 2u);
 }
 
 TEST(PsdFile, TruncatedGlobalBlocksKeepTheLayers) {
