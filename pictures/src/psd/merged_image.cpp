@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <limits>
+#include <optional>
 
 #include "pictures/psd/channel_rows.hpp"
 #include "psd/sample_decode.hpp"
