@@ -29,7 +29,7 @@ using compositor::EvaluatedFrame;
 inline constexpr std::uint64_t kPictureCacheBytes = std::uint64_t{1} << 30;
 inline constexpr std::uint64_t kVideoCacheSources = 64;
 // Layer evaluations one frame may run, nested compositions included.
-inline constexpr std::uint64_t kFrameWorkBudget = 1000000;
+inline constexpr std::uint64_t kFrameWorkBudget = 250000;
 
 struct RenderContext {
     std::unique_ptr<expressions::ExpressionHelperClient> expressions;
