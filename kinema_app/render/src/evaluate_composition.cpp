@@ -100,9 +100,9 @@ tl::expected<std::vector<EvaluatedLayer>, model::RenderError> echo_copies(
         }
         for (auto& l : *produced) {
             if (!l.parent) continue;
-            for (const auto& [old_id, fresh] : renamed) {
-                if (l.parent->value == old_id) l.parent->value = fresh;
-            }
+            const auto it = std::find_if(renamed.begin(), renamed.end(),
+                                         [&](const auto& r) { return r.first == l.parent->value; });
+            if (it != renamed.end()) l.parent->value = it->second;
         }
         for (auto& l : *produced) {
             if (!l.visible) continue;
