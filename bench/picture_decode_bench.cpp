@@ -1,7 +1,7 @@
 // Decoding whole pictures through the loader: a 6000 × 4000 JPEG and PNG and a 4096 × 4096
-// OpenEXR, each against the bare library decode of the same bytes in the same run (the
-// loader adds sniffing, the limit checks, the metadata and a zeroed buffer). "Mpx/s" counts
-// the loader's megapixels per second.
+// OpenEXR of half floats, each against the bare library decode of the same bytes in the
+// same run into a buffer it reuses (the loader adds sniffing, the limit checks, the
+// metadata and a fresh zeroed buffer). "Mpx/s" counts the loader's megapixels per second.
 
 #include <cstdio>
 #include <functional>
@@ -69,15 +69,15 @@ Bytes png_file(int w, int h) {
 Bytes exr_file(int w, int h) {
     const auto path = std::filesystem::temp_directory_path() / "picture_decode_bench.exr";
     {
-        std::vector<float> rgba(std::size_t(w) * std::size_t(h) * 4);
-        for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = float(i % 4099) / 1024.0f;
+        std::vector<Imath::half> rgba(std::size_t(w) * std::size_t(h) * 4);
+        for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = Imath::half(float(i % 4099) / 1024.0f);
         Imf::Header header{w, h};
         const char* names[4] = {"R", "G", "B", "A"};
         for (const char* n : names) header.channels().insert(n, Imf::Channel(Imf::HALF));
         Imf::OutputFile file(path.c_str(), header);
         Imf::FrameBuffer frame;
         for (int c = 0; c < 4; ++c) {
-            frame.insert(names[c], Imf::Slice(Imf::FLOAT, reinterpret_cast<char*>(rgba.data() + c), 16, 16 * std::size_t(w)));
+            frame.insert(names[c], Imf::Slice(Imf::HALF, reinterpret_cast<char*>(rgba.data() + c), 8, 8 * std::size_t(w)));
         }
         file.setFrameBuffer(frame);
         file.writePixels(h);

@@ -9,7 +9,7 @@
 namespace color_core {
 
 LibraryError::LibraryError(std::uint32_t code, std::string_view text)
-    : code_(code), length_(static_cast<std::uint32_t>(std::min(text.size(), text_.size()))) {
+    : code_(code), length_(static_cast<std::uint32_t>(std::min(text.size(), kTextBytes))) {
     std::copy_n(text.begin(), length_, text_.begin());
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -28,7 +29,17 @@ __attribute__((target("avx,f16c"))) void widen_halves_f16c(const Half* in, float
     for (; i < n; ++i) out[i] = half_to_float(in[i]);
 }
 
-const bool kHasF16c = __builtin_cpu_supports("f16c") && __builtin_cpu_supports("avx");
+// The conversion instruction, and the operating system saving the wide registers it uses.
+bool has_f16c() {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) return false;
+    if ((ecx & bit_F16C) == 0 || (ecx & bit_AVX) == 0 || (ecx & bit_OSXSAVE) == 0) return false;
+    unsigned low = 0, high = 0;
+    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    return (low & 6u) == 6u;
+}
+
+const bool kHasF16c = has_f16c();
 #endif
 
 void widen_halves(const Half* in, float* out, std::size_t n) {

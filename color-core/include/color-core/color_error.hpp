@@ -2,6 +2,7 @@
 // The one error of colour management: profiles, conversions and look-up tables.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,9 +42,10 @@ public:
     bool operator==(const LibraryError& o) const { return code_ == o.code_ && text() == o.text(); }
 
 private:
+    static constexpr std::size_t kTextBytes = 248;
     std::uint32_t code_ = 0;
     std::uint32_t length_ = 0;
-    std::array<char, 248> text_{};
+    std::array<char, kTextBytes> text_{};
 };
 
 struct ColorError {
