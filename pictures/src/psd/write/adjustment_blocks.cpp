@@ -221,7 +221,7 @@ ExtraBlock own_block(std::uint8_t kind, std::initializer_list<float> values, std
 
 }  // namespace
 
-std::int64_t nearest(double x) { return platform::saturate_i64(x + std::copysign(0.49999997, x)); }
+std::int64_t nearest(double x) { return platform::saturate_i64(std::round(x)); }
 
 std::vector<ExtraBlock> adjustment_blocks(const raster::Adjustment& adjustment) {
     return std::visit(
