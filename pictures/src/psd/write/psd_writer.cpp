@@ -99,6 +99,16 @@ PsdResult<void> write_layer_section(Buffer& out, RowBand& band, const FlatLayers
     return patch_section_length(out, section, psb);
 }
 
+// Records the flattened list will hold: one per node, two more per group.
+std::size_t record_count(std::span<const raster::PsdLayer> layers) {
+    std::size_t n = 0;
+    for (const auto& node : layers) {
+        const auto* group = std::get_if<raster::content::Group>(&node.content);
+        n += group ? 2 + record_count(group->children) : 1;
+    }
+    return n;
+}
+
 }  // namespace
 
 void write_image_resource(Buffer& out, std::uint16_t id, Bytes data) {
@@ -144,15 +154,16 @@ PsdResult<void> patch_section_length(Buffer& out, std::size_t field, bool psb) {
 
 PsdResult<Buffer> write_psd(const raster::PsdDocument& document) {
     if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
+    // Counted before anything is composited, so that an oversized tree fails at once.
+    if (record_count(document.layers) > kMaxPsdRecords) {
+        return tl::make_unexpected(
+            PsdError::write(fmt::format("a PSD holds at most {} layers and group markers", kMaxPsdRecords)));
+    }
     auto merged = composite_psd_document(document);
     if (!merged) return tl::make_unexpected(merged.error());
     FlatLayers flat;
     if (auto flattened = flatten_psd_layers(document, document.layers, flat); !flattened) {
         return tl::make_unexpected(flattened.error());
-    }
-    if (flat.records.size() > kMaxPsdRecords) {
-        return tl::make_unexpected(
-            PsdError::write(fmt::format("a PSD holds at most {} layers and group markers", kMaxPsdRecords)));
     }
     const bool psb = document.width > kMaxPsdSide || document.height > kMaxPsdSide;
     const std::uint32_t bps = file_bytes_per_sample(document.sample_kind);
