@@ -50,6 +50,18 @@ PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, st
                                                   const raster::PixelRect& rect, std::uint32_t bytes_per_sample,
                                                   bool psb);
 
+// Whether a channel over `rect` is stored with zip and prediction (code 3) rather than RLE.
+bool uses_zip(const raster::PixelRect& rect, std::uint32_t bytes_per_sample, bool psb);
+
+// Several channels of one source written one after the other, each as code 1 and its RLE
+// rows behind their table, fetching each band of rows once for all of them. The same bytes
+// as `write_compressed_channel` for each in turn; returns every channel's length.
+PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& band, std::int64_t key,
+                                                         const ChannelSource* source,
+                                                         std::span<const std::size_t> channels,
+                                                         const raster::PixelRect& rect,
+                                                         std::uint32_t bytes_per_sample, bool psb);
+
 // Rows of one channel as RLE rows behind a table of encoded lengths (u16 in PSD, u32 in
 // PSB), the table reserved at `table_at` in `out`; fails for a PSD row over 65535 bytes.
 class RleRows {

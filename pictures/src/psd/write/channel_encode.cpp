@@ -196,6 +196,42 @@ PsdResult<void> RleRows::add(std::span<const std::uint8_t> row) {
     return {};
 }
 
+bool uses_zip(const raster::PixelRect& rect, std::uint32_t bps, bool psb) {
+    const std::size_t row_bytes = rect.width() * bps;
+    return bps == 4 || (!psb && row_bytes + (row_bytes + 127) / 128 > 65535);
+}
+
+PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& band, std::int64_t key,
+                                                         const ChannelSource* source,
+                                                         std::span<const std::size_t> channels,
+                                                         const raster::PixelRect& rect, std::uint32_t bps, bool psb) {
+    // Each channel's code, table and rows, staged apart and appended in channel order.
+    std::vector<Buffer> staged(channels.size());
+    std::vector<RleRows> rows;
+    rows.reserve(channels.size());
+    for (auto& s : staged) {
+        push_u16(s, 1);
+        rows.emplace_back(s, rect.height(), psb);
+    }
+    std::vector<std::uint8_t> row(rect.width() * bps, 0);
+    for (std::int32_t first = rect.y0; first < rect.y1;) {
+        const std::int32_t end = std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + raster::kTileSize, rect.y1));
+        for (std::size_t c = 0; c < channels.size(); ++c) {
+            for (std::int32_t y = first; y < end; ++y) {
+                if (source) read_channel_row(band, key, *source, channels[c], y, bps, row);
+                if (auto added = rows[c].add(row); !added) return tl::make_unexpected(added.error());
+            }
+        }
+        first = end;
+    }
+    std::vector<std::uint64_t> lengths;
+    for (const auto& s : staged) {
+        push_bytes(out, s);
+        lengths.push_back(s.size());
+    }
+    return lengths;
+}
+
 PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, std::int64_t key,
                                                   const ChannelSource* source, std::size_t channel,
                                                   const raster::PixelRect& rect, std::uint32_t bps, bool psb) {
@@ -204,22 +240,16 @@ PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, st
         push_u16(out, 0);
         return 2;
     }
-    const std::size_t row_bytes = rect.width() * bps;
-    if (bps == 4 || (!psb && row_bytes + (row_bytes + 127) / 128 > 65535)) {
+    if (uses_zip(rect, bps, psb)) {
         push_u16(out, 3);
         if (auto done = deflate_rows(out, band, key, source, channel, rect, bps); !done) {
             return tl::make_unexpected(done.error());
         }
         return out.size() - start;
     }
-    push_u16(out, 1);
-    RleRows rows(out, rect.height(), psb);
-    std::vector<std::uint8_t> row(row_bytes, 0);
-    for (std::int32_t y = rect.y0; y < rect.y1; ++y) {
-        if (source) read_channel_row(band, key, *source, channel, y, bps, row);
-        if (auto added = rows.add(row); !added) return tl::make_unexpected(added.error());
-    }
-    return out.size() - start;
+    auto lengths = write_rle_channels(out, band, key, source, {&channel, 1}, rect, bps, psb);
+    if (!lengths) return tl::make_unexpected(lengths.error());
+    return lengths->front();
 }
 
 }  // namespace pictures::psd

@@ -166,18 +166,31 @@ PsdResult<void> write_layer_info(Buffer& out, RowBand& band, const FlatLayers& l
     for (std::size_t i = 0; i < layers.records.size(); ++i) {
         const auto& r = layers.records[i];
         const auto ids = channel_ids(r, colors);
-        for (std::size_t c = 0; c < ids.size(); ++c) {
+        const raster::PixelRect rect = r.has_rect ? pixel_rect(r.rect) : raster::PixelRect{};
+        const auto& pixels = layers.pixels[i];
+        const ChannelSource* source = pixels ? &*pixels : nullptr;
+        std::size_t c = 0;
+        if (!rect.empty() && !uses_zip(rect, bps, psb)) {
+            // Transparency, then the colour channels, from one pass over the bands.
+            std::vector<std::size_t> channels{colors};
+            for (std::size_t k = 0; k < colors; ++k) channels.push_back(k);
+            auto written = write_rle_channels(out, band, std::int64_t(i), source, channels, rect, bps, psb);
+            if (!written) return tl::make_unexpected(written.error());
+            std::copy(written->begin(), written->end(), lengths[i].begin());
+            c = channels.size();
+        }
+        for (; c < ids.size(); ++c) {
             const bool mask = ids[c] == -2;
             const std::int64_t key = mask ? ~std::int64_t(i) : std::int64_t(i);
-            const auto& source = mask ? layers.masks[i] : layers.pixels[i];
-            const raster::PixelRect rect = mask ? pixel_rect(r.mask_rect)
-                                           : r.has_rect ? pixel_rect(r.rect)
-                                                        : raster::PixelRect{};
+            const auto& channel_source = mask ? layers.masks[i] : pixels;
             const std::size_t channel = mask ? 0 : ids[c] == -1 ? colors : std::size_t(ids[c]);
-            auto written = write_compressed_channel(out, band, key, source ? &*source : nullptr, channel, rect, bps, psb);
+            auto written = write_compressed_channel(out, band, key, channel_source ? &*channel_source : nullptr,
+                                                    channel, mask ? pixel_rect(r.mask_rect) : rect, bps, psb);
             if (!written) return tl::make_unexpected(written.error());
-            if (!psb && *written > UINT32_MAX) return tl::make_unexpected(PsdError::write(std::string(kLayerTooLarge)));
             lengths[i][c] = *written;
+        }
+        if (!psb && std::any_of(lengths[i].begin(), lengths[i].end(), [](std::uint64_t n) { return n > UINT32_MAX; })) {
+            return tl::make_unexpected(PsdError::write(std::string(kLayerTooLarge)));
         }
     }
 

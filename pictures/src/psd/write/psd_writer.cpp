@@ -66,13 +66,23 @@ PsdResult<void> write_merged_image(Buffer& out, RowBand& band, const raster::Til
         }
         return {};
     }
+    // One table for every row of every channel, then the rows, channel after channel.
+    std::vector<std::size_t> order(channels);
+    for (std::size_t c = 0; c < channels; ++c) order[c] = c;
+    Buffer encoded;
+    auto written = write_rle_channels(encoded, band, kMergedSourceKey, &source, order, canvas, bps, psb);
+    if (!written) return tl::make_unexpected(written.error());
+    const std::size_t entry = psb ? 4 : 2, table = canvas.height() * entry;
     push_u16(out, 1);
-    RleRows rows(out, channels * canvas.height(), psb);
-    for (std::size_t c = 0; c < channels; ++c) {
-        for (std::int32_t y = canvas.y0; y < canvas.y1; ++y) {
-            read_channel_row(band, kMergedSourceKey, source, c, y, bps, row);
-            if (auto added = rows.add(row); !added) return added;
-        }
+    std::size_t at = 0;
+    for (const std::uint64_t length : *written) {
+        push_bytes(out, Bytes(encoded).subspan(at + 2, table));
+        at += length;
+    }
+    at = 0;
+    for (const std::uint64_t length : *written) {
+        push_bytes(out, Bytes(encoded).subspan(at + 2 + table, length - 2 - table));
+        at += length;
     }
     return {};
 }
