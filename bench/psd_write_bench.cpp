@@ -5,19 +5,19 @@
 // row tables) against PackBits alone on the same rows: the inverse of that ratio is the
 // share the writer spends in compression.
 
-#include <cstdint>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 #include <zlib.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "pictures/psd/channel_encode.hpp"
 #include "pictures/psd/layer_flatten.hpp"
 #include "pictures/psd/layer_info_writer.hpp"
 #include "pictures/psd/layer_tree_reader.hpp"
 #include "pictures/psd/psd_writer.hpp"
-#include "support/paired.hpp"
 #include "raster-core/tiled_region.hpp"
+#include "support/paired.hpp"
 #include "support/psd_bench_file.hpp"
 
 namespace {

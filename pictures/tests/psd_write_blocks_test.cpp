@@ -33,10 +33,9 @@ TEST(AdjustmentBlocks, LevelsFillTwentyNineRecords) {
 }
 
 TEST(AdjustmentBlocks, CurvesLeaveOutShortCurves) {
-    const ExtraBlock curv =
-        only_block(adj::Curves{{{{0, 0}, {1, 1}}, {{0.5f, 0.5f}}, {{0, 0}, {0.5f, 0.6f}, {1, 1}}}});
-    EXPECT_EQ(curv.data, bytes({0, 0, 1, 0, 0, 0, 5, 0, 2, 0, 0, 0, 0, 0, 255, 0, 255, 0, 3, 0, 0, 0, 0, 0, 153, 0,
-                                128, 0, 255, 0, 255}));
+    const ExtraBlock curv = only_block(adj::Curves{{{{0, 0}, {1, 1}}, {{0.5f, 0.5f}}, {{0, 0}, {0.5f, 0.6f}, {1, 1}}}});
+    EXPECT_EQ(curv.data, bytes({0,   0, 1, 0, 0, 0, 5, 0, 2,   0, 0,   0, 0,   0, 255, 0,
+                                255, 0, 3, 0, 0, 0, 0, 0, 153, 0, 128, 0, 255, 0, 255}));
 }
 
 TEST(AdjustmentBlocks, WorkedPayloads) {

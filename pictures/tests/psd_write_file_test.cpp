@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "pictures/psd/adjustment_settings.hpp"
 #include "pictures/psd/atomic_file.hpp"
@@ -49,12 +49,14 @@ protected:
     raster::TiledImage picture(const raster::PsdDocument& d, raster::PixelRect rect, std::vector<float> pixel) {
         raster::TiledImage p(store_, 0, true, d.color_model, d.sample_kind);
         raster::FloatImage img = raster::new_float_image(rect.width(), rect.height(), pixel.size(), 0);
-        for (std::size_t i = 0; i < img.pixels(); ++i) std::copy(pixel.begin(), pixel.end(), img.samples.begin() + i * pixel.size());
+        for (std::size_t i = 0; i < img.pixels(); ++i)
+            std::copy(pixel.begin(), pixel.end(), img.samples.begin() + i * pixel.size());
         EXPECT_TRUE(raster::write_region(p, rect.x0, rect.y0, img));
         return p;
     }
 
-    PsdLayer pixel_layer(const raster::PsdDocument& d, std::string name, raster::PixelRect rect, std::vector<float> px) {
+    PsdLayer pixel_layer(const raster::PsdDocument& d, std::string name, raster::PixelRect rect,
+                         std::vector<float> px) {
         PsdLayer l{content::Pixels{picture(d, rect, std::move(px))}};
         l.name = std::move(name);
         l.id = next_id_++;

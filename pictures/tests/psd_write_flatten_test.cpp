@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "pictures/psd/layer_flatten.hpp"
 #include "pictures/psd/vector_mask_writer.hpp"
@@ -76,8 +76,8 @@ TEST_F(Flatten, CommonFields) {
 
 TEST_F(Flatten, TextKeepsItsTypeBlockOnlyWhileUnedited) {
     raster::TiledImage picture(document_.store, 0, true, ColorSpaceKind::Rgb, SampleKind::U8);
-    raster::PsdLayer text{content::Text{"edited", picture, std::make_shared<const std::vector<std::uint8_t>>(
-                                                              std::vector<std::uint8_t>{0, 1, 2})}};
+    raster::PsdLayer text{content::Text{
+        "edited", picture, std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{0, 1, 2})}};
     document_.layers = {text};
     const FlatLayers flat = flatten();
     EXPECT_EQ(block(flat.records[0], "TySh"), nullptr);

@@ -1,7 +1,7 @@
-#include <filesystem>
-
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "pictures/psd/layer_info_writer.hpp"
 #include "pictures/psd/psd_writer.hpp"
@@ -32,11 +32,11 @@ TEST(LayerRecords, GroupEndMarker) {
     marker.name = "</Layer group>";
     marker.section = 32;
     const Buffer out = layer_info(marker, false);
-    EXPECT_EQ(slice(out, 0, 2), bytes({0xFF, 0xFF}));        // one record, merged alpha
-    EXPECT_EQ(slice(out, 2, 16), Buffer(16, 0));            // no rectangle
+    EXPECT_EQ(slice(out, 0, 2), bytes({0xFF, 0xFF}));  // one record, merged alpha
+    EXPECT_EQ(slice(out, 2, 16), Buffer(16, 0));       // no rectangle
     EXPECT_EQ(slice(out, 18, 2), bytes({0, 4}));
     EXPECT_EQ(slice(out, 20, 6), bytes({0xFF, 0xFF, 0, 0, 0, 2}));
-    EXPECT_EQ(out[54], 0x18);                              // flags after blend, opacity, clipping
+    EXPECT_EQ(out[54], 0x18);  // flags after blend, opacity, clipping
     const Buffer lsct = bytes({'8', 'B', 'I', 'M', 'l', 's', 'c', 't', 0, 0, 0, 4, 0, 0, 0, 3});
     EXPECT_NE(std::search(out.begin(), out.end(), lsct.begin(), lsct.end()), out.end());
     EXPECT_EQ(out.size() % 4, 0u);
@@ -116,8 +116,7 @@ TEST_F(LostTiles, NameTheLayersInTreeOrder) {
     document_.layers.clear();
     auto written = write_psd(document_);
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().display(),
-              "some pixels could not be read back from the scratch file (an earlier edit)");
+    EXPECT_EQ(written.error().display(), "some pixels could not be read back from the scratch file (an earlier edit)");
 }
 
 }  // namespace

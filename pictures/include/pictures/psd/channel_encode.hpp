@@ -59,8 +59,8 @@ bool uses_zip(const raster::PixelRect& rect, std::uint32_t bytes_per_sample, boo
 PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& band, std::int64_t key,
                                                          const ChannelSource* source,
                                                          std::span<const std::size_t> channels,
-                                                         const raster::PixelRect& rect,
-                                                         std::uint32_t bytes_per_sample, bool psb);
+                                                         const raster::PixelRect& rect, std::uint32_t bytes_per_sample,
+                                                         bool psb);
 
 // Rows of one channel as RLE rows behind a table of encoded lengths (u16 in PSD, u32 in
 // PSB), the table reserved at `table_at` in `out`; fails for a PSD row over 65535 bytes.

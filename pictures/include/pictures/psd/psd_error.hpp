@@ -4,10 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <tl/expected.hpp>
 #include <variant>
 #include <vector>
-
-#include <tl/expected.hpp>
 
 #include "pictures/picture_error.hpp"
 

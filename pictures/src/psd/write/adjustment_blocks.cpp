@@ -7,10 +7,10 @@
 #include <bit>
 #include <cmath>
 
-#include "platform/overloaded.hpp"
-#include "platform/saturate.hpp"
 #include "pictures/psd/adjustment_settings.hpp"
 #include "pictures/psd/unicode_string.hpp"
+#include "platform/overloaded.hpp"
+#include "platform/saturate.hpp"
 
 namespace pictures::psd {
 

@@ -1,14 +1,13 @@
 #include "pictures/psd/atomic_file.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <random>
-
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
+#include <cerrno>
+#include <cstring>
+#include <random>
 
 namespace pictures::psd {
 
@@ -52,7 +51,8 @@ PsdResult<AtomicFile> AtomicFile::create(const std::filesystem::path& target) {
     const std::filesystem::path absolute = target.is_absolute() ? target : std::filesystem::current_path() / target;
     const std::filesystem::path parent = absolute.parent_path();
     struct stat info {};
-    if (::stat(parent.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return tl::make_unexpected(failure("no parent directory"));
+    if (::stat(parent.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return tl::make_unexpected(failure("no parent directory"));
     if (::lstat(absolute.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return tl::make_unexpected(failure("the target is a folder"));
         if (::access(absolute.c_str(), W_OK) != 0) return tl::make_unexpected(failure("the file is read-only"));

@@ -2,13 +2,13 @@
 
 #include "pictures/psd/channel_encode.hpp"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
-
-#include <zlib.h>
 
 #include "raster-core/tiled_region.hpp"
 
@@ -21,8 +21,8 @@ constexpr std::string_view kDeflateFailed = "corrupt deflate stream";
 constexpr std::size_t kZipBuffer = 32 * 1024;
 
 std::int32_t band_start(std::int32_t row) {
-    return std::int32_t(std::int64_t(row) - ((std::int64_t(row) % raster::kTileSize + raster::kTileSize) %
-                                             raster::kTileSize));
+    return std::int32_t(std::int64_t(row) -
+                        ((std::int64_t(row) % raster::kTileSize + raster::kTileSize) % raster::kTileSize));
 }
 
 // trunc(v × scale + 0.5), clamped to 0..scale; NaN gives 0.
@@ -42,7 +42,8 @@ void load_band(RowBand& band, std::int64_t key, const ChannelSource& source, std
     band.loaded = true;
 }
 
-void delta_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t bps, std::vector<std::uint8_t>& scratch) {
+void delta_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t bps,
+                std::vector<std::uint8_t>& scratch) {
     const std::size_t row_bytes = width * bps;
     if (row_bytes == 0) return;
     for (std::size_t at = 0; at + row_bytes <= bytes.size(); at += row_bytes) {
@@ -108,9 +109,12 @@ void push_u16(Buffer& out, std::uint16_t v) {
 
 std::uint32_t file_bytes_per_sample(pictures::SampleKind kind) {
     switch (kind) {
-    case pictures::SampleKind::U8: return 1;
-    case pictures::SampleKind::U16: return 2;
-    default: return 4;
+        case pictures::SampleKind::U8:
+            return 1;
+        case pictures::SampleKind::U16:
+            return 2;
+        default:
+            return 4;
     }
 }
 
@@ -215,7 +219,8 @@ PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& b
     }
     std::vector<std::uint8_t> row(rect.width() * bps, 0);
     for (std::int32_t first = rect.y0; first < rect.y1;) {
-        const std::int32_t end = std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + raster::kTileSize, rect.y1));
+        const std::int32_t end =
+            std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + raster::kTileSize, rect.y1));
         for (std::size_t c = 0; c < channels.size(); ++c) {
             for (std::int32_t y = first; y < end; ++y) {
                 if (source) read_channel_row(band, key, *source, channels[c], y, bps, row);

@@ -70,9 +70,12 @@ PsdResult<raster::TiledImage> bake_adjustment_layer(const raster::PsdDocument& d
     const auto* adjustment = std::get_if<raster::content::Adjustment>(&layer.content);
     raster::TiledImage result = new_picture(document);
     if (!adjustment) return result;
-    raster::PsdDocument below{document.store,      document.width, document.height, document.color_model,
-                              document.sample_kind, {},             document.meta,   {},
-                              document.profile,    document.resolution, document.next_layer_id};
+    raster::PsdDocument below{document.store,        document.width,
+                              document.height,       document.color_model,
+                              document.sample_kind,  {},
+                              document.meta,         {},
+                              document.profile,      document.resolution,
+                              document.next_layer_id};
     below.layers.assign(document.layers.begin(),
                         document.layers.begin() + std::ptrdiff_t(std::min(index, document.layers.size())));
     auto backdrop = composite_psd_document(below);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pictures/psd/adjustment_blocks.hpp"
 #include "pictures/psd/descriptor_color.hpp"
+#include "pictures/psd/document_composite.hpp"
 #include "pictures/psd/vector_mask_writer.hpp"
 #include "platform/overloaded.hpp"
 #include "psd/tree/blend_keys.hpp"
-#include "pictures/psd/adjustment_blocks.hpp"
-#include "pictures/psd/document_composite.hpp"
 #include "raster-core/fill.hpp"
 #include "raster-core/tiled_region.hpp"
 
@@ -37,36 +37,38 @@ std::vector<MaskSubpath> mask_subpaths(const std::vector<model::vector::PathElem
     std::vector<MaskSubpath> out;
     for (const auto& element : path) {
         if (out.empty() && !std::holds_alternative<g::MoveTo>(element)) continue;
-        std::visit(platform::Overloaded{
-                       [&](const g::MoveTo& e) { out.push_back(MaskSubpath{{knot(e.p, e.p)}, false}); },
-                       [&](const g::LineTo& e) { out.back().knots.push_back(knot(e.p, e.p)); },
-                       [&](const g::QuadTo& e) {
-                           auto& prev = out.back().knots.back();
-                           prev.after_x = prev.anchor_x + (e.p1.x - prev.anchor_x) * 2 / 3;
-                           prev.after_y = prev.anchor_y + (e.p1.y - prev.anchor_y) * 2 / 3;
-                           const g::Point before{e.p2.x + (e.p1.x - e.p2.x) * 2 / 3,
-                                                 e.p2.y + (e.p1.y - e.p2.y) * 2 / 3};
-                           out.back().knots.push_back(knot(before, e.p2));
-                       },
-                       [&](const g::CurveTo& e) {
-                           auto& prev = out.back().knots.back();
-                           prev.after_x = e.p1.x;
-                           prev.after_y = e.p1.y;
-                           out.back().knots.push_back(knot(e.p2, e.p3));
-                       },
-                       [&](const g::ClosePath&) {
-                           auto& sub = out.back();
-                           sub.closed = true;
-                           auto& knots = sub.knots;
-                           if (knots.size() >= 2 && std::abs(knots.back().anchor_x - knots.front().anchor_x) <= 1e-9 &&
-                               std::abs(knots.back().anchor_y - knots.front().anchor_y) <= 1e-9) {
-                               knots.front().before_x = knots.back().before_x;
-                               knots.front().before_y = knots.back().before_y;
-                               knots.pop_back();
-                           }
-                       },
-                   },
-                   element);
+        std::visit(
+            platform::Overloaded{
+                [&](const g::MoveTo& e) {
+                    out.push_back(MaskSubpath{{knot(e.p, e.p)}, false});
+                },
+                [&](const g::LineTo& e) { out.back().knots.push_back(knot(e.p, e.p)); },
+                [&](const g::QuadTo& e) {
+                    auto& prev = out.back().knots.back();
+                    prev.after_x = prev.anchor_x + (e.p1.x - prev.anchor_x) * 2 / 3;
+                    prev.after_y = prev.anchor_y + (e.p1.y - prev.anchor_y) * 2 / 3;
+                    const g::Point before{e.p2.x + (e.p1.x - e.p2.x) * 2 / 3, e.p2.y + (e.p1.y - e.p2.y) * 2 / 3};
+                    out.back().knots.push_back(knot(before, e.p2));
+                },
+                [&](const g::CurveTo& e) {
+                    auto& prev = out.back().knots.back();
+                    prev.after_x = e.p1.x;
+                    prev.after_y = e.p1.y;
+                    out.back().knots.push_back(knot(e.p2, e.p3));
+                },
+                [&](const g::ClosePath&) {
+                    auto& sub = out.back();
+                    sub.closed = true;
+                    auto& knots = sub.knots;
+                    if (knots.size() >= 2 && std::abs(knots.back().anchor_x - knots.front().anchor_x) <= 1e-9 &&
+                        std::abs(knots.back().anchor_y - knots.front().anchor_y) <= 1e-9) {
+                        knots.front().before_x = knots.back().before_x;
+                        knots.front().before_y = knots.back().before_y;
+                        knots.pop_back();
+                    }
+                },
+            },
+            element);
     }
     return out;
 }
@@ -75,16 +77,21 @@ std::vector<MaskSubpath> mask_subpaths(const std::vector<model::vector::PathElem
 DescriptorColor descriptor_color_of(const std::vector<float>& c, ColorSpaceKind model) {
     const auto at = [&](std::size_t i) { return i < c.size() ? double(c[i]) : 0.0; };
     switch (model) {
-    case ColorSpaceKind::Cmyk: return color::Cmyk{1 - at(0), 1 - at(1), 1 - at(2), 1 - at(3)};
-    case ColorSpaceKind::Lab: return color::Lab{at(0) * 100, at(1) * 255 - 128, at(2) * 255 - 128};
-    case ColorSpaceKind::Gray: return color::Gray{1 - at(0)};
-    default: return color::Rgb{at(0), at(1), at(2)};
+        case ColorSpaceKind::Cmyk:
+            return color::Cmyk{1 - at(0), 1 - at(1), 1 - at(2), 1 - at(3)};
+        case ColorSpaceKind::Lab:
+            return color::Lab{at(0) * 100, at(1) * 255 - 128, at(2) * 255 - 128};
+        case ColorSpaceKind::Gray:
+            return color::Gray{1 - at(0)};
+        default:
+            return color::Rgb{at(0), at(1), at(2)};
     }
 }
 
 Buffer gradient_payload(const raster::GradientFill& fill, ColorSpaceKind model) {
     GradientFillSettings s;
-    for (const auto& stop : fill.color_stops) s.color_stops.push_back({stop.location, descriptor_color_of(stop.color, model)});
+    for (const auto& stop : fill.color_stops)
+        s.color_stops.push_back({stop.location, descriptor_color_of(stop.color, model)});
     for (const auto& stop : fill.opacity_stops) s.opacity_stops.push_back({stop.location, stop.opacity});
     s.angle = fill.angle;
     s.scale = fill.scale;
@@ -136,8 +143,8 @@ PsdWriteRecord common_record(const raster::PsdDocument& document, const PsdLayer
     const auto& l = node.locks;
     if (l.transparency || l.pixels || l.position || l.all) {
         Buffer b;
-        push_u32_be(b, (l.transparency ? 1u : 0u) | (l.pixels ? 2u : 0u) | (l.position ? 4u : 0u) |
-                           (l.all ? 0x80000000u : 0u));
+        push_u32_be(
+            b, (l.transparency ? 1u : 0u) | (l.pixels ? 2u : 0u) | (l.position ? 4u : 0u) | (l.all ? 0x80000000u : 0u));
         r.extra_blocks.push_back({fourcc("lspf"), std::move(b)});
     }
     for (const auto& kept : node.kept_blocks) r.extra_blocks.push_back({kept.key, bytes_of(kept.data)});
@@ -165,7 +172,7 @@ std::optional<ChannelSource> give_mask(PsdWriteRecord& record, const PsdLayer& n
 // The kind's pixels and blocks.
 PsdResult<void> add_content(const raster::PsdDocument& document, const PsdLayer& node, std::size_t position,
                             bool top_level, PsdWriteRecord& r, std::optional<ChannelSource>& pixels) {
-    auto add = [&](const char (&key)[5], Buffer data) { r.extra_blocks.push_back({fourcc(key), std::move(data)}); };
+    auto add = [&](const char(&key)[5], Buffer data) { r.extra_blocks.push_back({fourcc(key), std::move(data)}); };
     return std::visit(
         platform::Overloaded{
             [&](const content::Pixels& c) -> PsdResult<void> {

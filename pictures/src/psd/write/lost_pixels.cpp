@@ -20,18 +20,17 @@ bool has_lost_tile(const raster::TiledImage& picture) {
 
 // The pictures the layer owns through its content, then its mask.
 bool layer_lost_pixels(const raster::PsdLayer& layer) {
-    const bool content = std::visit(
-        platform::Overloaded{
-            [](const raster::content::Pixels& c) { return has_lost_tile(c.picture); },
-            [](const raster::content::Text& c) { return has_lost_tile(c.picture); },
-            [](const raster::content::SmartObject& c) { return has_lost_tile(c.picture); },
-            [](const raster::content::Fill& fill) {
-                const auto* pattern = std::get_if<raster::PatternFill>(&fill);
-                return pattern && has_lost_tile(pattern->picture);
-            },
-            [](const auto&) { return false; },
-        },
-        layer.content);
+    const bool content = std::visit(platform::Overloaded{
+                                        [](const raster::content::Pixels& c) { return has_lost_tile(c.picture); },
+                                        [](const raster::content::Text& c) { return has_lost_tile(c.picture); },
+                                        [](const raster::content::SmartObject& c) { return has_lost_tile(c.picture); },
+                                        [](const raster::content::Fill& fill) {
+                                            const auto* pattern = std::get_if<raster::PatternFill>(&fill);
+                                            return pattern && has_lost_tile(pattern->picture);
+                                        },
+                                        [](const auto&) { return false; },
+                                    },
+                                    layer.content);
     return content || (layer.mask && has_lost_tile(layer.mask->picture));
 }
 

@@ -1,17 +1,17 @@
 #include "pictures/psd/psd_writer.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include <fmt/format.h>
-
+#include "pictures/psd/adjustment_blocks.hpp"
 #include "pictures/psd/atomic_file.hpp"
 #include "pictures/psd/channel_encode.hpp"
-#include "pictures/psd/layer_info_writer.hpp"
-#include "pictures/psd/adjustment_blocks.hpp"
 #include "pictures/psd/document_composite.hpp"
 #include "pictures/psd/layer_flatten.hpp"
+#include "pictures/psd/layer_info_writer.hpp"
 
 namespace pictures::psd {
 
@@ -35,10 +35,14 @@ void put_be(Buffer& b, std::size_t at, std::uint64_t v, int bytes) {
 
 std::uint16_t color_mode_code(ColorSpaceKind model) {
     switch (model) {
-    case ColorSpaceKind::Gray: return 1;
-    case ColorSpaceKind::Cmyk: return 4;
-    case ColorSpaceKind::Lab: return 9;
-    default: return 3;
+        case ColorSpaceKind::Gray:
+            return 1;
+        case ColorSpaceKind::Cmyk:
+            return 4;
+        case ColorSpaceKind::Lab:
+            return 9;
+        default:
+            return 3;
     }
 }
 
@@ -93,7 +97,8 @@ PsdResult<void> write_layer_section(Buffer& out, RowBand& band, const FlatLayers
     if (!flat.records.empty()) {
         if (bps == 1) {
             const std::size_t info = push_length(out, psb);
-            if (auto written = write_layer_info(out, band, flat, document.color_model, bps, psb); !written) return written;
+            if (auto written = write_layer_info(out, band, flat, document.color_model, bps, psb); !written)
+                return written;
             if (auto patched = patch_section_length(out, info, psb); !patched) return patched;
             push_u32_be(out, 0);
         } else {
@@ -102,7 +107,8 @@ PsdResult<void> write_layer_section(Buffer& out, RowBand& band, const FlatLayers
             push_bytes(out, fourcc("8BIM"));
             push_bytes(out, fourcc(bps == 2 ? "Lr16" : "Lr32"));
             const std::size_t block = push_length(out, psb);
-            if (auto written = write_layer_info(out, band, flat, document.color_model, bps, psb); !written) return written;
+            if (auto written = write_layer_info(out, band, flat, document.color_model, bps, psb); !written)
+                return written;
             if (auto patched = patch_section_length(out, block, psb); !patched) return patched;
         }
     }
@@ -191,7 +197,8 @@ PsdResult<Buffer> write_psd(const raster::PsdDocument& document) {
 
     const std::size_t resources = push_length_placeholder(out);
     write_image_resources(out, document);
-    if (auto patched = patch_section_length(out, resources, false); !patched) return tl::make_unexpected(patched.error());
+    if (auto patched = patch_section_length(out, resources, false); !patched)
+        return tl::make_unexpected(patched.error());
 
     RowBand band;
     if (auto layers = write_layer_section(out, band, flat, document, bps, psb); !layers) {
