@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pictures/psd/document_composite.hpp"
 #include "pictures/psd/layer_flatten.hpp"
 #include "pictures/psd/vector_mask_writer.hpp"
 #include "raster-core/tiled_region.hpp"
@@ -108,6 +109,24 @@ TEST_F(Flatten, AdjustmentAtTheBottomBakesToNothing) {
     EXPECT_FALSE(flat.pixels[0]);
     EXPECT_NE(block(flat.records[0], "nvrt"), nullptr);
     EXPECT_EQ(max_layer_id(document_.layers, 0), 0u);
+}
+
+TEST_F(Flatten, CompositeStopsAtTheCanvasEdge) {
+    document_.width = 300;
+    document_.height = 200;
+    raster::TiledImage picture(document_.store, 0, true, ColorSpaceKind::Rgb, SampleKind::U8);
+    raster::FloatImage px = raster::new_float_image(512, 256, 4, 0.5f);
+    for (std::size_t i = 0; i < px.pixels(); ++i) px.samples[i * 4 + 3] = 1;
+    ASSERT_TRUE(raster::write_region(picture, 0, 0, px));
+    document_.layers = {raster::PsdLayer{content::Pixels{picture}}};
+    auto merged = composite_psd_document(document_);
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->tiles().size(), 2u);
+    const raster::FloatImage got = raster::read_region(*merged, {0, 0, 512, 256});
+    EXPECT_NEAR(got.pixel(299, 199)[0], 0.5f, 1.0f / 255);
+    EXPECT_EQ(got.pixel(299, 199)[3], 1);
+    EXPECT_EQ(got.pixel(300, 0)[3], 0);
+    EXPECT_EQ(got.pixel(0, 200)[3], 0);
 }
 
 }  // namespace
