@@ -10,6 +10,7 @@
 #include "pictures/psd/fill_color.hpp"
 #include "pictures/psd/unicode_string.hpp"
 #include "psd/tree/adjustment_conversion.hpp"
+#include "psd/tree/blend_keys.hpp"
 #include "psd/tree/vector_mask_reader.hpp"
 #include "psd/try.hpp"
 
@@ -19,13 +20,6 @@ namespace {
 
 using raster::PsdContent;
 using raster::PsdLayer;
-
-constexpr std::array<FourCC, 28> kBlendKeys{
-    fourcc("pass"), fourcc("norm"), fourcc("diss"), fourcc("dark"), fourcc("mul "), fourcc("idiv"), fourcc("lbrn"),
-    fourcc("dkCl"), fourcc("lite"), fourcc("scrn"), fourcc("div "), fourcc("lddg"), fourcc("lgCl"), fourcc("over"),
-    fourcc("sLit"), fourcc("hLit"), fourcc("vLit"), fourcc("lLit"), fourcc("pLit"), fourcc("hMix"), fourcc("diff"),
-    fourcc("smud"), fourcc("fsub"), fourcc("fdiv"), fourcc("hue "), fourcc("sat "), fourcc("colr"), fourcc("lum "),
-};
 
 // Blocks the reader interprets, never kept.
 constexpr std::array<FourCC, 15> kReadKeys{

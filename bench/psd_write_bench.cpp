@@ -1,0 +1,118 @@
+// Writing the 4096 × 4096, 20-layer document of the reading benchmark back as a file.
+// BM_WritePsd times the whole PSD writer (compositing the merged picture, flattening,
+// encoding every channel) against zlib at level 6 alone on the same layer channels' raw
+// rows. BM_LayerInfo times the layer information as PSD and as PSB (u64 lengths and
+// row tables) against PackBits alone on the same rows: the inverse of that ratio is the
+// share the writer spends in compression.
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "pictures/psd/channel_encode.hpp"
+#include "pictures/psd/layer_flatten.hpp"
+#include "pictures/psd/layer_info_writer.hpp"
+#include "pictures/psd/layer_tree_reader.hpp"
+#include "pictures/psd/psd_writer.hpp"
+#include "raster-core/tiled_region.hpp"
+#include "support/paired.hpp"
+#include "support/psd_bench_file.hpp"
+
+namespace {
+
+using namespace bench::psd_file;
+
+struct BenchDocument {
+    BenchFile file;
+    raster::PsdDocument document;
+    std::vector<Buffer> raw_channels;  // layer by layer, channel by channel, big-endian rows
+};
+
+const BenchDocument& bench_document() {
+    static const BenchDocument built = [] {
+        BenchDocument b{build_file(), {}, {}};
+        auto psd = pictures::psd::read_psd_file(b.file.bytes, pictures::default_picture_limits);
+        b.document.store = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget);
+        b.document.width = b.document.height = kCanvas;
+        b.document.sample_kind = pictures::SampleKind::U16;
+        std::vector<pictures::psd::PsdTreeEntry> entries;
+        for (std::size_t i = 0; i < kLayers; ++i) entries.push_back({i});
+        b.document.layers = std::move(*pictures::psd::read_psd(*psd, entries, b.document));
+        pictures::psd::RowBand band;
+        Buffer row(kSide * 2);
+        for (std::size_t l = 0; l < kLayers; ++l) {
+            const auto& picture = std::get<raster::content::Pixels>(b.document.layers[l].content).picture;
+            const pictures::psd::ChannelSource source{picture, raster::content_bounds(picture)};
+            for (std::size_t c = 0; c < kChannels; ++c) {
+                Buffer channel;
+                for (std::int32_t y = source.rect.y0; y < source.rect.y1; ++y) {
+                    pictures::psd::read_channel_row(band, std::int64_t(l), source, c, y, 2, row);
+                    channel.insert(channel.end(), row.begin(), row.end());
+                }
+                b.raw_channels.push_back(std::move(channel));
+            }
+        }
+        return b;
+    }();
+    return built;
+}
+
+void zlib_alone(const std::vector<Buffer>& channels, Buffer& out) {
+    for (const Buffer& channel : channels) {
+        uLongf size = uLongf(out.size());
+        compress2(out.data(), &size, channel.data(), uLong(channel.size()), 6);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void packbits_alone(const std::vector<Buffer>& channels, Buffer& out) {
+    for (const Buffer& channel : channels) {
+        out.clear();
+        for (std::size_t at = 0; at < channel.size(); at += kSide * 2) {
+            pictures::psd::packbits_encode({channel.data() + at, kSide * 2}, out);
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void BM_WritePsd(benchmark::State& state) {
+    const BenchDocument& b = bench_document();
+    Buffer scratch(compressBound(kSide * kSide * 2));
+    bench::run_paired(
+        state, "zlib_level6",
+        [&] {
+            auto bytes = pictures::psd::write_psd(b.document);
+            if (!bytes) return state.SkipWithError(bytes.error().display().c_str());
+            benchmark::DoNotOptimize(bytes->data());
+        },
+        [&] { zlib_alone(b.raw_channels, scratch); });
+}
+
+void BM_LayerInfo(benchmark::State& state) {
+    const BenchDocument& b = bench_document();
+    const bool psb = state.range(0) != 0;
+    pictures::psd::FlatLayers flat;
+    if (!pictures::psd::flatten_psd_layers(b.document, b.document.layers, flat)) {
+        return state.SkipWithError("flattening failed");
+    }
+    Buffer scratch;
+    bench::run_paired(
+        state, "packbits_alone",
+        [&] {
+            Buffer out;
+            pictures::psd::RowBand band;
+            auto written = pictures::psd::write_layer_info(out, band, flat, pictures::ColorSpaceKind::Rgb, 2, psb);
+            if (!written) return state.SkipWithError(written.error().display().c_str());
+            benchmark::DoNotOptimize(out.data());
+        },
+        [&] { packbits_alone(b.raw_channels, scratch); });
+    state.SetLabel(psb ? "psb" : "psd");
+}
+
+}  // namespace
+
+BENCHMARK(BM_WritePsd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LayerInfo)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_MAIN();

@@ -1,0 +1,79 @@
+#pragma once
+// Channel image data as the writer stores it: rows of one channel fetched from a tiled
+// picture band by band, PackBits rows or zlib with the prediction filter.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "pictures/psd/descriptor_writer.hpp"
+#include "pictures/psd/psd_error.hpp"
+#include "raster-core/float_image.hpp"
+#include "raster-core/tiled_image.hpp"
+
+namespace pictures::psd {
+
+// The samples of a layer's channels: colour channels of the picture's model, then alpha.
+struct ChannelSource {
+    raster::TiledImage picture;
+    raster::PixelRect rect;
+};
+
+// One band of 256 rows of a source, as floats; owned by one thread at a time.
+struct RowBand {
+    std::int64_t key = 0;
+    std::int32_t first_row = 0;
+    bool loaded = false;
+    raster::PixelRect rect;
+    raster::FloatImage samples;
+};
+
+// The key of the merged picture's band.
+inline constexpr std::int64_t kMergedSourceKey = INT64_MAX;
+
+// 1 for U8, 2 for U16, 4 for every other kind.
+std::uint32_t file_bytes_per_sample(pictures::SampleKind kind);
+
+// Row `row` of `channel` over the source's rectangle, `out` holding width × bytes per sample.
+void read_channel_row(RowBand& band, std::int64_t key, const ChannelSource& source, std::size_t channel,
+                      std::int32_t row, std::uint32_t bytes_per_sample, std::span<std::uint8_t> out);
+
+void packbits_encode(std::span<const std::uint8_t> row, Buffer& out);
+
+// Every whole row of `bytes` (width samples of `bytes_per_sample`), in place.
+void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t bytes_per_sample);
+
+// The compression code and data of one channel over `rect` (rows of zeros without a
+// source); returns the bytes written.
+PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, std::int64_t key,
+                                                  const ChannelSource* source, std::size_t channel,
+                                                  const raster::PixelRect& rect, std::uint32_t bytes_per_sample,
+                                                  bool psb);
+
+// Whether a channel over `rect` is stored with zip and prediction (code 3) rather than RLE.
+bool uses_zip(const raster::PixelRect& rect, std::uint32_t bytes_per_sample, bool psb);
+
+// Several channels of one source written one after the other, each as code 1 and its RLE
+// rows behind their table, fetching each band of rows once for all of them. The same bytes
+// as `write_compressed_channel` for each in turn; returns every channel's length.
+PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& band, std::int64_t key,
+                                                         const ChannelSource* source,
+                                                         std::span<const std::size_t> channels,
+                                                         const raster::PixelRect& rect, std::uint32_t bytes_per_sample,
+                                                         bool psb);
+
+// Rows of one channel as RLE rows behind a table of encoded lengths (u16 in PSD, u32 in
+// PSB), the table reserved at `table_at` in `out`; fails for a PSD row over 65535 bytes.
+class RleRows {
+public:
+    RleRows(Buffer& out, std::size_t rows, bool psb);
+    PsdResult<void> add(std::span<const std::uint8_t> row);
+
+private:
+    Buffer& out_;
+    std::size_t table_at_;
+    std::size_t next_ = 0;
+    bool psb_;
+};
+
+}  // namespace pictures::psd

@@ -1,0 +1,56 @@
+// Whether a document still holds a tile that failed to read back from the scratch file.
+
+#include <string>
+#include <vector>
+
+#include "pictures/psd/psd_error.hpp"
+#include "platform/overloaded.hpp"
+#include "raster-core/layer_tree.hpp"
+
+namespace pictures::psd {
+
+namespace {
+
+bool has_lost_tile(const raster::TiledImage& picture) {
+    for (const auto& [at, tile] : picture.tiles()) {
+        if (tile && tile->lost()) return true;
+    }
+    return false;
+}
+
+// The pictures the layer owns through its content, then its mask.
+bool layer_lost_pixels(const raster::PsdLayer& layer) {
+    const bool content = std::visit(platform::Overloaded{
+                                        [](const raster::content::Pixels& c) { return has_lost_tile(c.picture); },
+                                        [](const raster::content::Text& c) { return has_lost_tile(c.picture); },
+                                        [](const raster::content::SmartObject& c) { return has_lost_tile(c.picture); },
+                                        [](const raster::content::Fill& fill) {
+                                            const auto* pattern = std::get_if<raster::PatternFill>(&fill);
+                                            return pattern && has_lost_tile(pattern->picture);
+                                        },
+                                        [](const auto&) { return false; },
+                                    },
+                                    layer.content);
+    return content || (layer.mask && has_lost_tile(layer.mask->picture));
+}
+
+void collect_lost(const std::vector<raster::PsdLayer>& layers, std::vector<std::string>& names) {
+    for (const auto& layer : layers) {
+        if (layer_lost_pixels(layer)) names.push_back(layer.name);
+        if (const auto* group = std::get_if<raster::content::Group>(&layer.content)) {
+            collect_lost(group->children, names);
+        }
+    }
+}
+
+}  // namespace
+
+PsdResult<void> check_lost_pixels(const raster::PsdDocument& document) {
+    if (!document.store || document.store->failed_reads() == 0) return {};
+    std::vector<std::string> names;
+    collect_lost(document.layers, names);
+    if (names.empty()) names.emplace_back("an earlier edit");
+    return tl::make_unexpected(PsdError{PsdError::LostPixels{std::move(names)}});
+}
+
+}  // namespace pictures::psd
