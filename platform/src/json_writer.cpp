@@ -14,6 +14,16 @@ void Writer::finite_number(double v) {
     spill();
 }
 
+void Writer::number_f32(float v) {
+    if (!std::isfinite(v)) {
+        null();
+        return;
+    }
+    separate();
+    append_json_number_f32(buf_, v);
+    spill();
+}
+
 void Writer::unsigned_integer(std::uint64_t v) {
     separate();
     append_integer(buf_, static_cast<unsigned long long>(v));

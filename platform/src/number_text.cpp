@@ -18,7 +18,8 @@ struct Digits {
     std::string_view digits() const { return {buf, count}; }
 };
 
-Digits shortest_digits(double value) {
+template <class Float>
+Digits shortest_digits(Float value) {
     char text[64];
     auto res = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
     const char* end = res.ptr;
@@ -73,7 +74,10 @@ void append_plain(std::string& out, const Digits& d) {
 
 }  // namespace
 
-void append_json_number(std::string& out, double value) {
+namespace {
+
+template <class Float>
+void append_json_number_of(std::string& out, Float value) {
     if (append_non_finite(out, value)) return;
     if (value == 0) {
         out += std::signbit(value) ? "-0.0" : "0.0";
@@ -94,6 +98,12 @@ void append_json_number(std::string& out, double value) {
     out += d.exp < 0 ? "e-" : "e+";
     append_integer(out, static_cast<long long>(std::abs(d.exp)));
 }
+
+}  // namespace
+
+void append_json_number(std::string& out, double value) { append_json_number_of(out, value); }
+
+void append_json_number_f32(std::string& out, float value) { append_json_number_of(out, value); }
 
 std::string format_plain_decimal(double value) {
     std::string out;

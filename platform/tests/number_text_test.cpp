@@ -27,6 +27,25 @@ TEST(NumberText, JsonNumberForm) {
     }
 }
 
+TEST(NumberText, JsonNumberFormAtThirtyTwoBits) {
+    struct Row {
+        float v;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0.1f, "0.1"}, {1.0f, "1.0"}, {-0.0f, "-0.0"}, {3.4028235e38f, "3.4028235e+38"}, {1e-6f, "1e-6"},
+        {16777216.0f, "16777216.0"},
+    };
+    for (const auto& r : rows) {
+        std::string out;
+        platform::append_json_number_f32(out, r.v);
+        EXPECT_EQ(out, r.text) << r.text;
+    }
+    std::string widened;
+    platform::append_json_number(widened, static_cast<double>(0.1f));
+    EXPECT_EQ(widened, "0.10000000149011612") << "the width is part of the form";
+}
+
 TEST(NumberText, PlainDecimalForm) {
     struct Row {
         double v;
