@@ -20,7 +20,7 @@ void Writer::number_f32(float v) {
         return;
     }
     separate();
-    append_json_number_f32(buf_, v);
+    buf_ += json_number_text(v).view();
     spill();
 }
 
