@@ -1,0 +1,31 @@
+#include "compositor/shape_drawing.hpp"
+
+#include <cmath>
+
+#include "compositor/frame_conversion.hpp"
+#include "draw/raster_scale.hpp"
+#include "raster-core/vector_render.hpp"
+
+namespace compositor {
+
+std::optional<PlacedPicture> draw_shape_node(const model::vector::Document& drawing,
+                                             const model::vector::Rect& viewport, double scale) {
+    const double w = viewport.x1 - viewport.x0, h = viewport.y1 - viewport.y0;
+    const double s = limit_raster_scale(w, h, scale);
+    const double pw = std::ceil(w * s), ph = std::ceil(h * s);
+    if (!(pw >= 1 && pw <= 16384 && ph >= 1 && ph <= 16384)) return std::nullopt;
+    const auto width = static_cast<std::uint16_t>(pw), height = static_cast<std::uint16_t>(ph);
+
+    const model::vector::Affine base{s, 0, 0, s, -s * viewport.x0, -s * viewport.y0};
+    auto context = raster::new_render_context(drawing, width, height, base);
+    if (!context) return std::nullopt;
+    for (const auto& node : drawing.layers) {
+        if (node) raster::render_node(*context, *node, base, 0);
+    }
+    const raster::VectorPicture drawn = raster::finish_render_context(std::move(*context));
+    auto picture = picture_from_premultiplied_rgba8(drawn.width, drawn.height, drawn.pixels);
+    if (!picture) return std::nullopt;
+    return PlacedPicture{SharedImage(std::move(*picture)), viewport.x0, viewport.y0, s};
+}
+
+}  // namespace compositor
