@@ -56,9 +56,9 @@ TEST(TextDrawing, VisibleCharactersSkipLineFeedsAndCountWholeCharacters) {
 TEST(TextDrawing, PointTextHangsByItsAlignment) {
     TextBlock b = block_of("Wide line");
     const auto left = draw_text_node(b, fonts(), 1);
-    b.align = Align::Right;
+    b.align = model::scene::Align::Right;
     const auto right = draw_text_node(b, fonts(), 1);
-    b.align = Align::Center;
+    b.align = model::scene::Align::Center;
     const auto centre = draw_text_node(b, fonts(), 1);
     ASSERT_TRUE(left && right && centre);
     EXPECT_GE(left->x, -2);
@@ -71,10 +71,10 @@ TEST(TextDrawing, PointTextHangsByItsAlignment) {
 TEST(TextDrawing, PaddingMovesTheOriginByWholeUnits) {
     const auto plain = draw_text_node(block_of("Ag"), fonts(), 1);
     TextBlock padded = block_of("Ag");
-    padded.background = TextBackground{Rgba{0, 0, 0.5f, 0.5f}, 5};
+    padded.background = ColorWidth{Rgba{0, 0, 0.5f, 0.5f}, 5};
     const auto boxed = draw_text_node(padded, fonts(), 1);
     TextBlock thin = block_of("Ag");
-    thin.outline = TextOutlineStyle{Rgba{0, 1, 0, 1}, 0};
+    thin.outline = ColorWidth{Rgba{0, 1, 0, 1}, 0};
     const auto unoutlined = draw_text_node(thin, fonts(), 1);
     ASSERT_TRUE(plain && boxed && unoutlined);
     EXPECT_EQ(boxed->x, plain->x - 5);
@@ -88,8 +88,8 @@ TEST(TextDrawing, PaddingMovesTheOriginByWholeUnits) {
 TEST(TextDrawing, LayersBackgroundOutlineAndFillInThatOrder) {
     TextBlock b = block_of("I");
     b.size = 100;
-    b.outline = TextOutlineStyle{Rgba{0, 1, 0, 1}, 4};
-    b.background = TextBackground{Rgba{0, 0, 1, 1}, 2};
+    b.outline = ColorWidth{Rgba{0, 1, 0, 1}, 4};
+    b.background = ColorWidth{Rgba{0, 0, 1, 1}, 2};
     const auto drawn = draw_text_node(b, fonts(), 1);
     ASSERT_TRUE(drawn);
     const FloatImage& p = *drawn->image;
@@ -122,12 +122,12 @@ TEST(TextDrawing, CloneCopiesEveryField) {
     TextBlock b = block_of("copy");
     b.leading = 30;
     b.box_width = 200;
-    b.background = TextBackground{Rgba{1, 1, 1, 1}, 3};
+    b.background = ColorWidth{Rgba{1, 1, 1, 1}, 3};
     const auto copy = clone_text_block(b);
     EXPECT_EQ(copy->text, "copy");
     EXPECT_EQ(copy->leading, 30);
     EXPECT_EQ(copy->box_width, 200);
-    EXPECT_EQ(copy->background->padding, 3);
+    EXPECT_EQ(copy->background->width, 3);
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 // the visible glyphs gathered into one path, then background, outline and fill painted in
 // that order.
 
+#include <memory>
 #include <optional>
 
 #include "compositor/placed_picture.hpp"
-#include "compositor/text_block.hpp"
+#include "compositor/render_graph.hpp"
 #include "text-engine/font_context.hpp"
 
 namespace compositor {
+
+// A boxed copy of the block.
+std::unique_ptr<TextBlock> clone_text_block(const TextBlock& block);
 
 // None when no glyph is visible or the picture would have no pixels. `scale` is pixels
 // per layer unit; it is lowered to keep the picture within 16384 pixels a side and

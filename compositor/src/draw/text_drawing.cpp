@@ -87,8 +87,8 @@ std::vector<text::TextParagraph> runs_of(const TextBlock& block, const std::vect
 }
 
 // Without a box the lines hang from x = 0 and are moved by their own glyph extent.
-double line_offset(const text::LaidOutLine& line, Align align) {
-    if (align == Align::Left) return 0;
+double line_offset(const text::LaidOutLine& line, model::scene::Align align) {
+    if (align == model::scene::Align::Left) return 0;
     double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
     for (const text::LineRun& run : line.runs) {
         for (const text::PositionedGlyph& g : run.glyphs) {
@@ -97,7 +97,7 @@ double line_offset(const text::LaidOutLine& line, Align align) {
         }
     }
     const double w = lo <= hi ? hi - lo : 0;
-    return align == Align::Right ? -w : -w / 2;
+    return align == model::scene::Align::Right ? -w : -w / 2;
 }
 
 void append_text_path(geo::Path& out, const text::Path& elements) {
@@ -183,7 +183,7 @@ std::optional<PlacedPicture> draw_text_node(const TextBlock& block, text::FontCo
     if (!bounds) return std::nullopt;
 
     double pad = block.outline && block.outline->width > 0 ? double(block.outline->width) * 0.5 : 0;
-    if (block.background) pad += block.background->padding;
+    if (block.background) pad += block.background->width;
     const double lo_x = std::floor(bounds->x0 - pad), lo_y = std::floor(bounds->y0 - pad);
     const double size_x = std::ceil(bounds->x1 + pad) + 1 - lo_x, size_y = std::ceil(bounds->y1 + pad) + 1 - lo_y;
 
