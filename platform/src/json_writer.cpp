@@ -14,16 +14,6 @@ void Writer::finite_number(double v) {
     spill();
 }
 
-void Writer::number_f32(float v) {
-    if (!std::isfinite(v)) {
-        null();
-        return;
-    }
-    separate();
-    buf_ += json_number_text(v).view();
-    spill();
-}
-
 void Writer::unsigned_integer(std::uint64_t v) {
     separate();
     append_integer(buf_, static_cast<unsigned long long>(v));

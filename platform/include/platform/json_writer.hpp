@@ -66,8 +66,6 @@ public:
         dump_to(v, buf_);
         spill();
     }
-    // A 32-bit float in its own shortest form; null when not finite.
-    void number_f32(float v);
     // Bytes as a lower-case hex string.
     void hex(std::span<const std::uint8_t> bytes);
 
