@@ -38,10 +38,6 @@ NumberText json_number_text(float value);
 // writers put null in their place.
 void append_json_number(std::string& out, double value);
 
-// The same form from the shortest digits that read back to the same 32-bit value (the
-// float nearest 0.1 gives "0.1", not its 64-bit widening).
-void append_json_number_f32(std::string& out, float value);
-
 // Plain decimal without exponent, ".0" appended when no point was written
 // (1.0, 0.5, 100000000000000000000.0, 0.0000001). Non-finite: "NaN", "inf", "-inf".
 std::string format_plain_decimal(double value);
