@@ -141,3 +141,19 @@ TEST(CpuWalk, PicturesShareOneEntryAtEverySize) {
 
 }  // namespace
 }  // namespace compositor
+
+namespace compositor {
+namespace {
+
+TEST(CpuWalk, FlatFramesAreDrawnInAContextOfTheirOwn) {
+    const EvaluatedFrame f = test::frame_of(8, 4, {test::solid_layer(1, 4, 4, {0, 0, 1, 1})});
+    const std::optional<PixelBuffer> flat = render_frame_once(f, test::kSceneEffects, 0);
+    ASSERT_TRUE(flat);
+    EXPECT_EQ(flat->width, 8u);
+    EXPECT_EQ(flat->channels, 4u);
+    EXPECT_FLOAT_EQ(flat->data[2], 1);
+    EXPECT_FALSE(render_frame_once(test::frame_of(0, 4), test::kSceneEffects, 0));
+}
+
+}  // namespace
+}  // namespace compositor

@@ -7,8 +7,6 @@
 // context; rows run on the worker pool.
 
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <optional>
 
 #include <tl/expected.hpp>
@@ -23,15 +21,9 @@ namespace compositor {
 tl::expected<FloatImage, RenderError> render_frame_cpu(CpuRenderContext& context, const EvaluatedFrame& frame,
                                                        const EffectBuilder& effects, double t);
 
-// A picture drawn at most once and then shared; readers that come while it is drawn wait.
-struct OnceImage {
-    std::once_flag once;
-    std::optional<SharedImage> image;  // empty when drawing failed
-};
-
-// Fills the cell with the frame drawn in a context of its own, which is dropped after.
-void render_frame_once(const std::shared_ptr<const EvaluatedFrame>& frame, const EffectBuilder& effects, double t,
-                       OnceImage& cell);
+// The frame drawn in a context of its own, dropped afterwards: the flat picture of a
+// projected layer, which its frame source draws once. None when the graph cannot be built.
+std::optional<PixelBuffer> render_frame_once(const EvaluatedFrame& frame, const EffectBuilder& effects, double t);
 
 // The graph's picture; transparent below the sixteenth nesting level.
 SharedImage walk_graph(CpuRenderContext& context, const RenderGraph& graph, std::uint32_t depth);

@@ -111,13 +111,12 @@ tl::expected<FloatImage, RenderError> render_frame_cpu(CpuRenderContext& context
     return walk_frame(context, frame, effects, t).map([](const SharedImage& picture) { return *picture; });
 }
 
-void render_frame_once(const std::shared_ptr<const EvaluatedFrame>& frame, const EffectBuilder& effects, double t,
-                       OnceImage& cell) {
-    std::call_once(cell.once, [&] {
-        if (!frame) return;
-        CpuRenderContext context = new_cpu_render_context();
-        if (auto picture = walk_frame(context, *frame, effects, t)) cell.image = SharedImage(FloatImage(**picture));
-    });
+std::optional<PixelBuffer> render_frame_once(const EvaluatedFrame& frame, const EffectBuilder& effects, double t) {
+    CpuRenderContext context = new_cpu_render_context();
+    const auto picture = walk_frame(context, frame, effects, t);
+    if (!picture) return std::nullopt;
+    const FloatImage& p = **picture;
+    return PixelBuffer{p.width, p.height, p.channels, p.samples};
 }
 
 }  // namespace compositor
