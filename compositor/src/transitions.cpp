@@ -8,6 +8,7 @@
 #include "platform/parallel_rows.hpp"
 #include "platform/saturate.hpp"
 #include "raster-core/srgb.hpp"
+#include "units.hpp"
 
 namespace compositor {
 
@@ -17,7 +18,7 @@ using model::scene::Direction;
 
 float step_smooth(float e0, float e1, float x) {
     if (e1 <= e0) return x >= e0 ? 1.0f : 0.0f;
-    const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+    const float t = clampf((x - e0) / (e1 - e0), 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
 }
 
@@ -50,7 +51,9 @@ Vector direction_vector(Direction d) {
     return {};
 }
 
+// A colour component clamped to 0..1 (not finite: 0) and decoded.
 float linear_of(double c) {
+    c = std::isfinite(c) ? std::clamp(c, 0.0, 1.0) : 0.0;
     const float v = static_cast<float>(c);
     return c <= 0.04045 ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
 }
@@ -117,7 +120,7 @@ FloatImage mix_transition(const Transition& transition, const FloatImage& from, 
                 });
             },
             [&](const Transition::DipToColor& dip) {
-                const float alpha = std::clamp(static_cast<float>(dip.color.a), 0.0f, 1.0f);
+                const float alpha = clamp01(static_cast<float>(dip.color.a));
                 const float m = std::fmax(alpha, 1e-6f);
                 const Sample4 q{alpha * linear_of(dip.color.r) / m, alpha * linear_of(dip.color.g) / m,
                                 alpha * linear_of(dip.color.b) / m, 1.0f};

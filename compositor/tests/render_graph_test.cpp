@@ -73,6 +73,25 @@ TEST(RenderGraph, LayersShowFromTheirInPointUpToTheirOutPoint) {
     EXPECT_EQ(g->layers.size(), 1u);
 }
 
+TEST(RenderGraph, AdjustmentLayersKeepTheirFlagAndBlend) {
+    EvaluatedFrame f = frame();
+    Layer adjust = layer(1);
+    adjust.adjustment = true;
+    adjust.blend = model::BlendMode::Screen;
+    adjust.transform.opacity = 1.5;
+    adjust.effects = {model::EffectNode{true, model::effects::Blur{4.0}}};
+    f.layers = {adjust};
+    const auto g = build(f, 0);
+    ASSERT_TRUE(g);
+    const GraphLayer& l = g->layers[0];
+    EXPECT_TRUE(l.adjustment);
+    EXPECT_EQ(l.blend, model::BlendMode::Screen);
+    ASSERT_EQ(l.samples.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<node::None>(l.samples[0].source));
+    EXPECT_EQ(l.samples[0].opacity, 1.0f);
+    EXPECT_EQ(l.samples[0].effects.size(), 1u);
+}
+
 TEST(RenderGraph, PerLayerAndPerFrameLimits) {
     EvaluatedFrame f = frame();
     Layer effects = layer(1);

@@ -1,54 +1,63 @@
-// Shape layers' vector documents drawn into placed pictures.
-#include <gtest/gtest.h>
-
 #include <cmath>
 
+#include <gtest/gtest.h>
+
+#include "compositor/mask_paths.hpp"
 #include "compositor/shape_drawing.hpp"
-#include "document_builders.hpp"
-#include "draw/raster_scale.hpp"
+#include "pictures.hpp"
 
 namespace compositor {
 namespace {
 
-using namespace raster::test;
+namespace mv = model::vector;
+using mv::Rect;
 
-TEST(ShapeDrawing, PlacesTheViewportCornerOnTheFirstPixel) {
-    const mv::Document doc = document({filled_rect(10, 10, 30, 20, kRed)});
-    const auto drawn = draw_shape_node(doc, {5, 5, 45, 45}, 2);
-    ASSERT_TRUE(drawn);
-    EXPECT_EQ(drawn->x, 5);
-    EXPECT_EQ(drawn->y, 5);
-    EXPECT_EQ(drawn->scale, 2);
-    const FloatImage& p = *drawn->image;
-    ASSERT_EQ(p.width, 80u);
-    ASSERT_EQ(p.height, 80u);
-    // Layer point (20, 15) lies at pixel (30, 20); (8, 8) is outside the rectangle.
-    const float* inside = p.pixel(30, 20);
-    EXPECT_FLOAT_EQ(inside[0], 1);
-    EXPECT_FLOAT_EQ(inside[1], 0);
-    EXPECT_FLOAT_EQ(inside[3], 1);
-    EXPECT_FLOAT_EQ(p.pixel(6, 6)[3], 0);
+// A document of one red square.
+mv::Document red_square(double x0, double y0, double x1, double y1) {
+    const animation::Vertex corners[] = {{{x0, y0}, {}, {}}, {{x1, y0}, {}, {}}, {{x1, y1}, {}, {}}, {{x0, y1}, {}, {}}};
+    mv::Fill fill;
+    fill.paint = mv::Paint{mv::Paint::Solid{mv::Color{1, 0, 0, 1}}};
+    mv::Node node;
+    node.kind = mv::PathObject{path_from_vertices(corners, true), mv::Appearance{{fill}}, mv::FillRule::NonZero};
+    mv::Document doc;
+    doc.layers.push_back(std::make_shared<mv::Node>(std::move(node)));
+    return doc;
 }
 
-TEST(ShapeDrawing, ViewportsWithoutAreaDrawNothing) {
-    const mv::Document doc = document({filled_rect(0, 0, 10, 10, kRed)});
-    EXPECT_FALSE(draw_shape_node(doc, {0, 0, 0, 10}, 1));
-    EXPECT_FALSE(draw_shape_node(doc, {0, 0, 10, 10}, 0));
-    EXPECT_FALSE(draw_shape_node(doc, {0, 0, 10, 10}, std::nan("")));
+TEST(ShapeDrawing, TheViewportCornerLandsOnTheFirstPixel) {
+    // A red square over layer units 10..20 × 10..20, drawn from a viewport at (10, 5).
+    const mv::Document doc = red_square(10, 10, 20, 20);
+    const auto placed = draw_shape_node(doc, Rect{10, 5, 30, 25}, 2);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->x, 10);
+    EXPECT_EQ(placed->y, 5);
+    EXPECT_EQ(placed->scale, 2);
+    ASSERT_EQ(placed->image->width, 40u);
+    ASSERT_EQ(placed->image->height, 40u);
+    test::expect_px(*placed->image, 5, 15, {1, 0, 0, 1});
+    test::expect_px(*placed->image, 5, 5, {0, 0, 0, 0});
+    test::expect_px(*placed->image, 25, 15, {0, 0, 0, 0});
 }
 
 TEST(ShapeDrawing, LargeViewportsLowerTheScale) {
-    // 100 × 50 at 1000: first 163.84 for the side, then √0.5 of that for the area.
-    const double s = limit_raster_scale(100, 50, 1000);
-    EXPECT_DOUBLE_EQ(s, std::sqrt(67108864 / (16384.0 * 8192.0)) * 163.84);
-    EXPECT_EQ(std::ceil(100 * s), 11586);
-    EXPECT_EQ(std::ceil(50 * s), 5793);
+    const model::vector::Document empty;
+    const auto placed = draw_shape_node(empty, Rect{0, 0, 100, 50}, 1000);
+    ASSERT_TRUE(placed);
+    EXPECT_DOUBLE_EQ(placed->scale, std::sqrt(0.5) * 163.84);
+    EXPECT_EQ(placed->image->width, 11586u);
+    EXPECT_EQ(placed->image->height, 5793u);
+}
 
-    const mv::Document doc = document({filled_rect(0, 0, 4000, 10, kRed)});
-    const auto drawn = draw_shape_node(doc, {0, 0, 4000, 10}, 8);
-    ASSERT_TRUE(drawn) << "a layer beyond the largest side is drawn smaller, not dropped";
-    EXPECT_EQ(drawn->image->width, 16384u);
-    EXPECT_DOUBLE_EQ(drawn->scale, 16384.0 / 4000);
+TEST(ShapeDrawing, DegenerateViewportsDrawNothing) {
+    const model::vector::Document empty;
+    const struct {
+        Rect viewport;
+        double scale;
+    } cases[] = {
+        {{0, 0, 0, 10}, 1}, {{0, 0, 10, 10}, 0}, {{0, 0, 10, 10}, NAN}, {{0, 0, NAN, 10}, 1}, {{5, 0, 0, 10}, 1},
+        {{0, 0, INFINITY, 10}, 1},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(draw_shape_node(empty, c.viewport, c.scale)) << c.viewport.x1;
 }
 
 }  // namespace

@@ -101,6 +101,16 @@ TEST(Transitions, AnIrisEdgeShowsTheFromPicture) {
     test::expect_px(iris, 0, 0, {1, 0, 0, 1});
 }
 
+TEST(Transitions, ParametersThatAreNotNumbersKeepThePicturesFinite) {
+    const FloatImage a = from_picture(), b = to_picture();
+    const Transition odd[] = {{T::DipToColor{{NAN, INFINITY, -1, NAN}}}, {T::Wipe{NAN, 2}}, {T::Wipe{30, NAN}},
+                              {T::Iris{NAN}}};
+    for (const Transition& t : odd) {
+        const FloatImage mixed = mix_transition(t, a, b, 0.25f);
+        for (float v : mixed.samples) ASSERT_TRUE(std::isfinite(v)) << t.v.index();
+    }
+}
+
 TEST(Transitions, BilinearSamplesReadZeroOutside) {
     const FloatImage p = test::solid(2, 2, {1, 1, 1, 1});
     EXPECT_FLOAT_EQ(sample_bilinear(p, 1, 1).a, 1);

@@ -1,5 +1,5 @@
 #pragma once
-// Drawing a shape layer's vector document on the CPU into a placed picture.
+// Drawing a shape layer's vector scene into a placed picture.
 
 #include <optional>
 
@@ -8,11 +8,11 @@
 
 namespace compositor {
 
-// The document's layers drawn over `viewport` (layer units) at `scale` pixels per unit;
-// the viewport's top-left corner is the picture's origin. The scale is lowered to keep
-// the picture within 16384 pixels a side and 67108864 in all. None for a viewport without
-// area, one that cannot be drawn or a drawing that cannot be converted.
-std::optional<PlacedPicture> draw_shape_node(const model::vector::Document& drawing,
-                                             const model::vector::Rect& viewport, double scale);
+// The viewport (layer units) drawn at `scale` pixels per layer unit, its top-left corner
+// on pixel (0, 0). The scale is lowered, never the viewport cut, so that the picture
+// stays within 16384 pixels a side and 67108864 pixels in all. None for a viewport of no
+// size, one that cannot be drawn, or a scale that is not finite.
+std::optional<PlacedPicture> draw_shape_node(const model::vector::Document& scene, const model::vector::Rect& viewport,
+                                             double scale);
 
 }  // namespace compositor
