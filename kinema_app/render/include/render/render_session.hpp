@@ -39,8 +39,4 @@ RenderSession open_render_session(std::shared_ptr<const model::Project> project,
 // is the evaluation's or the drawing's error text; the session stays usable.
 tl::expected<compositor::FloatImage, std::string> render_offscreen_frame(RenderSession& session, double t);
 
-// The frame placed in a width × height frame as a nested composition, scaled down to fit
-// and centred; the frame itself when its size is already that.
-EvaluatedFrame fit_frame(EvaluatedFrame frame, std::uint32_t width, std::uint32_t height);
-
 }  // namespace render
