@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "compositor/cache/render_keys.hpp"
@@ -11,7 +12,6 @@
 #include "compositor/warp_affine.hpp"
 #include "draw/raster_scale.hpp"
 #include "platform/overloaded.hpp"
-#include "rows.hpp"
 #include "walk/walk_steps.hpp"
 
 namespace compositor {

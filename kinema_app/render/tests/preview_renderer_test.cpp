@@ -124,3 +124,34 @@ TEST(PreviewRenderer, ReleasingStopsWithPendingRequestsUnanswered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LayerOutlines, ShownLayersWithTheirParents) {
+    using compositor::EvaluatedLayer;
+    EvaluatedFrame frame;
+    frame.width = 100;
+    frame.height = 100;
+    EvaluatedLayer parent;
+    parent.id = compositor::LayerId{1};
+    parent.out_point = 10;
+    parent.transform.position = model::Vec2{10, 20};
+    EvaluatedLayer child;
+    child.id = compositor::LayerId{2};
+    child.out_point = 10;
+    child.parent = compositor::LayerId{1};
+    child.transform.position = model::Vec2{5, 5};
+    child.transform.scale = model::Vec2{2, 2};
+    child.source.v = compositor::Source::Solid{8, 4, {}};
+    EvaluatedLayer later = child;
+    later.id = compositor::LayerId{3};
+    later.in_point = 5;
+    EvaluatedLayer echo = child;
+    echo.id = compositor::LayerId{std::uint64_t{3} << 62};
+    frame.layers = {parent, child, later, echo};
+    const std::vector<LayerOutline> outlines = layer_outlines(frame, 1);
+    ASSERT_EQ(outlines.size(), 2u) << "not yet shown, and echo copies, have no outline";
+    EXPECT_EQ(outlines[1], (LayerOutline{0, 0, 8, 4, 2, 0, 0, 2, 15, 25, 2}));
+}
+
+}  // namespace
