@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "picture_size.hpp"
+#include "platform/blake3.hpp"
+#include "platform/clamp.hpp"
 #include "platform/parallel_rows.hpp"
 #include "raster-core/srgb.hpp"
 
@@ -26,14 +29,54 @@ std::uint8_t to_byte(float x) {
     return static_cast<std::uint8_t>(v > 0.0f ? (v < 255.0f ? v : 255.0f) : 0.0f);
 }
 
+std::uint8_t encoded_byte_by_formula(float c) { return to_byte(raster::srgb_encode(c)); }
+
+// The formula's encoded byte of a colour value, found without its powf. The byte grows
+// with the value, so `least[k]` (the least value of 0..1 whose byte is k or more) splits
+// 0..1 into the bytes; `first[i]` is the byte at i / 4096. No bucket of 1/4096 holds more
+// than one split (the curve is at its steepest at 0, 12.92 × 255 bytes per unit), so a
+// value's byte is its bucket's first or the next. This matched the formula at every float
+// of 0..1 when it was written; the tests compare a spread of them.
+struct EncodeTable {
+    std::array<float, 257> least{};
+    std::array<std::uint8_t, 4097> first{};
+
+    EncodeTable() {
+        for (int k = 1; k < 256; ++k) {
+            // Bit patterns of non-negative floats sort as the floats do.
+            std::uint32_t lo = 0, hi = std::bit_cast<std::uint32_t>(1.0f);
+            while (lo < hi) {
+                const std::uint32_t mid = lo + (hi - lo) / 2;
+                if (encoded_byte_by_formula(std::bit_cast<float>(mid)) >= k) hi = mid;
+                else lo = mid + 1;
+            }
+            least[std::size_t(k)] = std::bit_cast<float>(lo);
+        }
+        least[256] = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < first.size(); ++i) first[i] = encoded_byte_by_formula(float(i) / 4096.0f);
+    }
+
+    // c clamped to 0..1 first, NaN giving 0 as the formula does.
+    std::uint8_t byte(float c) const {
+        c = c > 0.0f ? (c < 1.0f ? c : 1.0f) : 0.0f;
+        const std::uint8_t b = first[static_cast<std::size_t>(c * 4096.0f)];
+        return static_cast<std::uint8_t>(b + (least[b + 1u] <= c ? 1 : 0));
+    }
+};
+
+const EncodeTable& encode_table() {
+    static const EncodeTable table;
+    return table;
+}
+
 // Colour in the first three samples, alpha in the last of `channels`.
-void encode_rgba_pixel(const float* s, std::size_t channels, std::uint8_t* out) {
+void encode_rgba_pixel(const float* s, std::size_t channels, const EncodeTable& table, std::uint8_t* out) {
     const float alpha = std::clamp(s[channels - 1], 0.0f, 1.0f);
     if (!(alpha > 0.0f)) {
         out[0] = out[1] = out[2] = out[3] = 0;
         return;
     }
-    for (int k = 0; k < 3; ++k) out[k] = to_byte(raster::srgb_encode(std::clamp(s[k] / alpha, 0.0f, 1.0f)));
+    for (int k = 0; k < 3; ++k) out[k] = table.byte(s[k] / alpha);
     out[3] = to_byte(alpha);
 }
 
@@ -69,7 +112,8 @@ tl::expected<FloatImage, RenderError> samples_to_float_image(const FloatImage& s
         const std::size_t end = std::min(last * samples.width, pixels);
         for (std::size_t i = first * samples.width; i < end; ++i) {
             const float* s = samples.samples.data() + i * c;
-            const float alpha = has_alpha ? std::clamp(s[2 * e + 1], 0.0f, 1.0f) : 1.0f;
+            // A NaN alpha (float formats carry them) hides the pixel instead of spreading.
+            const float alpha = has_alpha ? platform::clamp01(s[2 * e + 1]) : 1.0f;
             float* o = out.samples.data() + i * 4;
             o[0] = decode_sample(s[0]) * alpha;
             o[1] = decode_sample(s[e]) * alpha;
@@ -92,7 +136,9 @@ tl::expected<PictureFrame, RenderError> frame_digest(FloatImage picture) {
         const std::span<const float> piece = samples.subspan(at, std::min<std::size_t>(4096, samples.size() - at));
         hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size_bytes()));
     }
-    return PictureFrame{SharedImage(std::move(picture)), hasher.finalize()};
+    const platform::Blake3Digest id = hasher.finalize();
+    return PictureFrame{id, std::make_shared<PixelBuffer>(
+                                PixelBuffer{picture.width, picture.height, 4, std::move(picture.samples)})};
 }
 
 tl::expected<FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width, std::uint64_t height,
@@ -145,13 +191,14 @@ std::vector<std::uint8_t> frame_to_rgba8(const FloatImage& picture) {
     std::vector<std::uint8_t> out(std::max(room, whole) * 4);
     const std::size_t width = std::max<std::size_t>(picture.width, 1);
     const std::size_t rows = (whole + width - 1) / width;
+    const EncodeTable& table = encode_table();
     platform::parallel_rows(rows, [&](std::size_t first, std::size_t last) {
         const std::size_t end = std::min(last * width, whole);
         for (std::size_t i = first * width; i < end; ++i) {
             const float* s = picture.samples.data() + i * c;
             std::uint8_t* o = out.data() + i * 4;
             if (c >= 4) {
-                encode_rgba_pixel(s, c, o);
+                encode_rgba_pixel(s, c, table, o);
                 continue;
             }
             o[0] = o[1] = o[2] = to_byte(std::clamp(s[c - 1], 0.0f, 1.0f));

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -6,6 +8,7 @@
 
 #include "compositor/frame_conversion.hpp"
 #include "pictures.hpp"
+#include "platform/blake3.hpp"
 #include "raster-core/srgb.hpp"
 
 namespace compositor {
@@ -14,6 +17,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 std::string error_text(const RenderError& e) { return e.display(); }
+
+FloatImage image_of(const PictureFrame& frame) {
+    return {frame.buffer->data, frame.buffer->width, frame.buffer->height, frame.buffer->channels};
+}
 
 TEST(FrameConversion, SidesOutsideOneTo16384AreTooLarge) {
     EXPECT_TRUE(check_picture_size(16384, 16384));
@@ -49,6 +56,7 @@ TEST(FrameConversion, SamplesDecodeAndPremultiply) {
         {"rgb above one", false, {{1.2f, 0, 0}, 1, 1, 3}, {raster::srgb_decode(1.2f), 0, 0, 1}},
         {"rgb below zero", false, {{-0.1f, NAN, INFINITY}, 1, 1, 3}, {-0.1f / 12.92f, 0, 0, 1}},
         {"rgba alpha clamped", false, {{1, 1, 1, 2}, 1, 1, 4}, {1, 1, 1, 1}},
+        {"rgba alpha not a number", false, {{1, 1, 1, NAN}, 1, 1, 4}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -78,8 +86,8 @@ TEST(FrameConversion, DecodedPicturesBecomeSealedFrames) {
                                      pictures::ColorSpaceKind::Rgb};
     const auto frame = picture_to_frame(picture);
     ASSERT_TRUE(frame);
-    test::expect_px(*frame->image, 0, 0, {1, 0, 0, 1});
-    test::expect_px(*frame->image, 1, 0, {0, 0, 0, 0});
+    test::expect_px(image_of(*frame), 0, 0, {1, 0, 0, 1});
+    test::expect_px(image_of(*frame), 1, 0, {0, 0, 0, 0});
     EXPECT_EQ(frame->id, picture_to_frame(picture)->id);
 }
 
@@ -141,6 +149,23 @@ TEST(FrameConversion, FramesLeaveAsStraightSrgbRgba) {
     }
 }
 
+TEST(FrameConversion, EncodedBytesFollowTheFormulaAcrossZeroToOne) {
+    // Every 997th float of 0..1, and the ends, as opaque grey pixels.
+    const std::uint32_t one = std::bit_cast<std::uint32_t>(1.0f);
+    FloatImage picture{{}, 0, 1, 4};
+    for (std::uint32_t bits = 0; bits <= one; bits = bits + 997 > one && bits != one ? one : bits + 997) {
+        const float c = std::bit_cast<float>(bits);
+        picture.samples.insert(picture.samples.end(), {c, c, c, 1});
+    }
+    picture.width = picture.samples.size() / 4;
+    const Bytes bytes = frame_to_rgba8(picture);
+    for (std::size_t i = 0; i < picture.width; ++i) {
+        const float v = raster::srgb_encode(picture.samples[i * 4]) * 255.0f + 0.5f;
+        const auto want = static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
+        ASSERT_EQ(bytes[i * 4], want) << picture.samples[i * 4];
+    }
+}
+
 TEST(FrameConversion, OpaqueBytesComeBackInRgbaOrder) {
     Bytes bytes;
     for (int i = 0; i < 256; ++i) {
@@ -156,7 +181,7 @@ TEST(FrameConversion, VideoPlanesAreReorderedFromBgra) {
     const Bytes plane = {0, 0, 255, 255, 9, 9, 9, 9, 255, 0, 0, 255};
     const auto frame = frame_from_video_plane({plane, 8, 1, 2});
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame_to_rgba8(*frame->image), (Bytes{255, 0, 0, 255, 0, 0, 255, 255}));
+    EXPECT_EQ(frame_to_rgba8(image_of(*frame)), (Bytes{255, 0, 0, 255, 0, 0, 255, 255}));
 
     const struct {
         BgraPlane plane;

@@ -198,6 +198,20 @@ TEST(RenderGraph, SampleMatrixFollowsTheTransformAndParents) {
     EXPECT_EQ(g->layers[3].samples[0].matrix, Affine::translate(1, 2));
 }
 
+TEST(RenderGraph, AtMostSixtyFourAncestorsMoveALayer) {
+    EvaluatedFrame f = frame();
+    for (std::uint64_t id = 1; id <= 70; ++id) {
+        Layer l = layer(id);
+        l.parent = LayerId{id + 1};
+        l.transform.position = animation::Vec2{1, 0};
+        l.visible = id == 1;
+        f.layers.push_back(l);
+    }
+    const auto g = build(f);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->layers[0].samples[0].matrix, Affine::translate(65, 0));
+}
+
 TEST(RenderGraph, TrackMattes) {
     // A → B → C → D → E: four mattes are followed, E's own is not.
     EvaluatedFrame f = frame();

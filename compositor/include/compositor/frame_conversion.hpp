@@ -11,13 +11,18 @@
 
 #include <tl/expected.hpp>
 
-#include "compositor/picture_frame.hpp"
+#include "compositor/evaluated_frame.hpp"
+#include "compositor/shared_image.hpp"
 #include "model/render_error.hpp"
 #include "pictures/decoded_picture.hpp"
 
 namespace compositor {
 
 using model::RenderError;
+
+// A four-channel working-form picture sealed with the digest of its content, which names
+// it in cache keys.
+using PictureFrame = Pixels;
 
 // "the picture is too large ({} x {} pixels)" unless both sides lie in 1..16384.
 tl::expected<void, RenderError> check_picture_size(std::uint64_t width, std::uint64_t height);
@@ -29,7 +34,8 @@ tl::expected<PictureFrame, RenderError> picture_to_frame(const pictures::Decoded
 // working form. Non-finite samples count as 0; values outside 0..1 are decoded unclamped.
 tl::expected<FloatImage, RenderError> samples_to_float_image(const FloatImage& samples, bool grey);
 
-// Seals a four-channel picture with the BLAKE3 digest of its size and sample bits.
+// Seals a four-channel picture with the BLAKE3 digest of its size and sample bits; the
+// samples move into the frame.
 tl::expected<PictureFrame, RenderError> frame_digest(FloatImage picture);
 
 // The vector rasteriser's 8-bit premultiplied RGBA to the working form.

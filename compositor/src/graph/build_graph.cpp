@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -18,7 +19,7 @@ constexpr std::size_t kMostLayers = 10000;
 constexpr std::size_t kMostPerLayer = 64;
 constexpr std::uint64_t kMostSamples = 100000;
 constexpr int kMostMatteDepth = 4;
-constexpr int kMostAncestors = 64;
+constexpr std::size_t kMostAncestors = 64;
 
 RenderError invalid(std::string_view text) { return RenderError{RenderError::Invalid{text}}; }
 
@@ -44,15 +45,16 @@ Affine own_matrix(const EvaluatedLayer& layer, double u) {
 // The layer's matrix under its parents' (only matrices are inherited).
 Affine layer_matrix(const EvaluatedFrame& frame, const EvaluatedLayer& layer, double t) {
     Affine m = own_matrix(layer, t - layer.start);
-    std::vector<LayerId> visited{layer.id};
+    std::array<LayerId, kMostAncestors + 1> visited{layer.id};
+    std::size_t seen = 1;
     const EvaluatedLayer* current = &layer;
-    for (int applied = 0; applied < kMostAncestors && current->parent; ++applied) {
+    while (seen <= kMostAncestors && current->parent) {
         const LayerId id = *current->parent;
-        if (std::find(visited.begin(), visited.end(), id) != visited.end()) break;
+        if (std::find(visited.begin(), visited.begin() + seen, id) != visited.begin() + seen) break;
         const EvaluatedLayer* parent = find_layer(frame, id);
         if (!parent) break;
         m = platform::geometry::compose(own_matrix(*parent, t - parent->start), m);
-        visited.push_back(id);
+        visited[seen++] = id;
         current = parent;
     }
     return m;
