@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "animation/kind_functions.hpp"
 #include "render/expression_jobs.hpp"
 #include "render/sample_times.hpp"
+#include "render/time_key.hpp"
 #include "render/world_matrix.hpp"
 
 namespace render {
@@ -49,27 +51,43 @@ void order_by_depth(std::vector<StackEntry>& entries) {
     }
 }
 
-std::vector<CameraView> views_at(CompEvalScope& scope, std::optional<std::size_t> camera,
-                                 std::span<const double> times) {
-    std::vector<CameraView> views;
-    views.reserve(times.size());
-    for (double t : times) views.push_back(camera_view_at(scope, camera, t));
-    return views;
-}
+// The camera views of one evaluation, made once per time key.
+class CameraViews {
+public:
+    CameraViews(CompEvalScope& scope, std::optional<std::size_t> camera) : scope_(scope), camera_(camera) {}
+
+    const CameraView& at(double t) {
+        const auto [it, made] = views_.try_emplace(time_key(t));
+        if (made) it->second = camera_view_at(scope_, camera_, t);
+        return it->second;
+    }
+
+    std::vector<CameraView> at(std::span<const double> times) {
+        std::vector<CameraView> out;
+        out.reserve(times.size());
+        for (double t : times) out.push_back(at(t));
+        return out;
+    }
+
+private:
+    CompEvalScope& scope_;
+    std::optional<std::size_t> camera_;
+    std::unordered_map<std::int64_t, CameraView> views_;
+};
 
 void shift_start(std::vector<EvaluatedLayer>& layers, double by) {
     for (auto& l : layers) l.start += by;
 }
 
 tl::expected<std::vector<EvaluatedLayer>, model::RenderError> echo_copies(
-    EvaluationEnv& env, CompEvalScope& scope, std::size_t position, std::optional<std::size_t> camera,
+    EvaluationEnv& env, CompEvalScope& scope, std::size_t position, CameraViews& cameras,
     std::span<const SceneLight> lights, const SampleTimes& st, double t0, int depth) {
     const model::Layer& doc = scope.layer(position);
     std::vector<EvaluatedLayer> out;
     for (std::size_t k = st.echoes.size(); k-- > 0;) {
         const auto [te, weight] = st.echoes[k];
         const double times[] = {te};
-        const CameraView view = camera_view_at(scope, camera, te);
+        const CameraView view = cameras.at(te);
         auto produced = evaluate_layer(env, scope, position, times, std::span(&view, 1), lights, true, depth);
         if (!produced) return tl::unexpected(produced.error());
         if (te != t0) shift_start(*produced, t0 - te);
@@ -82,9 +100,9 @@ tl::expected<std::vector<EvaluatedLayer>, model::RenderError> echo_copies(
         }
         for (auto& l : *produced) {
             if (!l.parent) continue;
-            for (const auto& [old_id, fresh] : renamed) {
-                if (l.parent->value == old_id) l.parent->value = fresh;
-            }
+            const auto it = std::find_if(renamed.begin(), renamed.end(),
+                                         [&](const auto& r) { return r.first == l.parent->value; });
+            if (it != renamed.end()) l.parent->value = it->second;
         }
         for (auto& l : *produced) {
             if (!l.visible) continue;
@@ -123,7 +141,7 @@ tl::expected<EvaluatedFrame, model::RenderError> evaluate_composition(Evaluation
 
     CompEvalScope scope(comp, env.expressions, env.document);
     prepare_expressions(scope, times);
-    const auto camera = choose_camera(comp, t0);
+    CameraViews cameras(scope, choose_camera(comp, t0));
     const std::vector<SceneLight> lights = scene_lights(scope, t0);
 
     std::unordered_set<std::uint64_t> matte_sources;
@@ -134,6 +152,7 @@ tl::expected<EvaluatedFrame, model::RenderError> evaluate_composition(Evaluation
                                     [](const model::Layer& l) { return l.solo && renders(l); });
 
     std::vector<StackEntry> entries;
+    entries.reserve(comp.layers.size());
     for (std::size_t p = 0; p < comp.layers.size(); ++p) {
         const model::Layer& layer = comp.layers[p];
         if (!renders(layer)) continue;
@@ -146,14 +165,15 @@ tl::expected<EvaluatedFrame, model::RenderError> evaluate_composition(Evaluation
                              std::any_of(st.times.begin(), st.times.end(), [&](double t) { return in_range(layer, t); });
             if (!any) continue;
         }
-        const std::vector<CameraView> views = views_at(scope, camera, st.times);
+        const std::vector<CameraView> views = cameras.at(st.times);
         auto produced = evaluate_layer(env, scope, p, st.times, views, lights, !matte, depth);
         if (!produced) return tl::unexpected(produced.error());
         if (st.times.size() == 1 && st.times[0] != t0) shift_start(*produced, t0 - st.times[0]);
 
         StackEntry entry;
+        entry.layers.reserve(produced->size());
         if (!matte && !st.echoes.empty()) {
-            auto echoes = echo_copies(env, scope, p, camera, lights, st, t0, depth);
+            auto echoes = echo_copies(env, scope, p, cameras, lights, st, t0, depth);
             if (!echoes) return tl::unexpected(echoes.error());
             entry.layers = std::move(*echoes);
         }
@@ -168,6 +188,9 @@ tl::expected<EvaluatedFrame, model::RenderError> evaluate_composition(Evaluation
         entries.push_back(std::move(entry));
     }
     order_by_depth(entries);
+    std::size_t total = 0;
+    for (const auto& e : entries) total += e.layers.size();
+    frame.layers.reserve(total);
     for (auto& e : entries) {
         for (auto& l : e.layers) frame.layers.push_back(std::move(l));
     }

@@ -260,7 +260,11 @@ tl::expected<std::vector<EvaluatedLayer>, model::RenderError> evaluate_layer(
         ProjectionInput in{content_matrices, views,    lights, local, c.width, c.height, doc.material, &scope.comp,
                            t0,               env.render_flat};
         auto projected = project_layer(in, layer);
-        if (auto* warped = std::get_if<EvaluatedLayer>(&projected)) return std::vector<EvaluatedLayer>{std::move(*warped)};
+        if (auto* warped = std::get_if<EvaluatedLayer>(&projected)) {
+            std::vector<EvaluatedLayer> out;
+            out.push_back(std::move(*warped));
+            return out;
+        }
         affines = std::move(std::get<std::vector<Affine>>(projected));
     } else {
         affines.reserve(n);

@@ -61,6 +61,13 @@ struct ExpressionProperty {
     std::uint64_t dims;
 };
 
+bool has_active_expression(const model::Layer& layer) {
+    const auto& t = layer.transform;
+    return active(t.anchor.expr) || active(t.position.expr) || active(t.scale.expr) || active(t.rotation.expr) ||
+           active(t.rotation_x.expr) || active(t.rotation_y.expr) || active(t.orientation.expr) ||
+           active(t.opacity.expr) || (layer.time_remap && active(layer.time_remap->expr));
+}
+
 // The eight transform properties in table order, then the time remap when there is one.
 std::vector<ExpressionProperty> expression_properties(const model::Layer& layer) {
     const auto& t = layer.transform;
@@ -128,8 +135,8 @@ std::vector<expressions::PendingJob> make_expression_jobs(CompEvalScope& scope, 
     std::vector<expressions::PendingJob> jobs;
     for (std::size_t p = 0; p < comp.layers.size(); ++p) {
         const model::Layer& layer = comp.layers[p];
-        std::vector<ExpressionProperty> props = expression_properties(layer);
-        if (std::none_of(props.begin(), props.end(), [](const auto& e) { return active(*e.expr); })) continue;
+        if (!has_active_expression(layer)) continue;
+        const std::vector<ExpressionProperty> props = expression_properties(layer);
 
         LayerInfo layer_info{comp.layers.size() - p, layer.name, layer.in_point, layer.out_point, layer.start, {}};
         for (std::size_t i = 0; i < 8; ++i) {

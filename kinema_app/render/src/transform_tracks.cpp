@@ -76,7 +76,9 @@ std::vector<EvaluatedLayer> place_layer(EvaluatedLayer layer, std::span<const do
         target.rotation = bake_angle_samples(local_times, rotations);
         target.scale = bake_vec2_samples(local_times, scales);
         layer.parent.reset();
-        return {std::move(layer)};
+        std::vector<EvaluatedLayer> out;
+        out.push_back(std::move(layer));
+        return out;
     }
 
     EvaluatedLayer carrier;
@@ -94,6 +96,7 @@ std::vector<EvaluatedLayer> place_layer(EvaluatedLayer layer, std::span<const do
     target.rotation = bake_angle_samples(local_times, second);
     layer.parent = carrier.id;
     std::vector<EvaluatedLayer> out;
+    out.reserve(2);
     out.push_back(std::move(carrier));
     out.push_back(std::move(layer));
     return out;

@@ -108,13 +108,15 @@ std::string Warped::diagnostic_text() const {
     std::ostringstream out;
     out << "Warped { flat: EvaluatedFrame(" << flat_->width << " x " << flat_->height << "), at: " << at_
         << ", size: (" << size_.width << ", " << size_.height << "), warps: " << warps_.size()
-        << " matrices, rendered: " << (rendered_ ? "yes" : "no") << " }";
+        << " matrices, rendered: " << (!drawn_.load(std::memory_order_acquire) ? "not yet" : rendered_ ? "yes" : "failed")
+        << " }";
     return out.str();
 }
 
 const PixelBuffer* Warped::rendered() const {
     std::call_once(once_, [&] {
         if (render_) rendered_ = render_(*flat_, at_);
+        drawn_.store(true, std::memory_order_release);
     });
     return rendered_ ? &*rendered_ : nullptr;
 }

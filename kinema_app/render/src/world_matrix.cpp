@@ -26,8 +26,14 @@ Mat4 local_matrix(CompEvalScope& scope, std::size_t position, double t) {
         return translation({-s.anchor.x, -s.anchor.y, -s.anchor.z}) * scaling(s.scale) * rotation_matrix_3d(s) *
                translation(s.position);
     }
-    return translation({-s.anchor.x, -s.anchor.y, 0}) * scaling({s.scale.x, s.scale.y, 1}) *
-           rotation_z(s.rotation) * translation({s.position.x, s.position.y, 0});
+    // T(−anchor) · S(scale) · Rz(rotation) · T(position), written out.
+    const Mat4 turn = rotation_z(s.rotation);
+    const double c = turn.at(0, 0), sn = turn.at(0, 1);
+    const double ax = -s.anchor.x * s.scale.x, ay = -s.anchor.y * s.scale.y;
+    return Mat4{{s.scale.x * c, s.scale.x * sn, 0, 0,
+                 -s.scale.y * sn, s.scale.y * c, 0, 0,
+                 0, 0, 1, 0,
+                 ax * c - ay * sn + s.position.x, ax * sn + ay * c + s.position.y, 0, 1}};
 }
 
 }  // namespace
@@ -48,8 +54,8 @@ Mat4 layer_world_matrix(CompEvalScope& scope, std::size_t position, double t) {
         chain[length++] = *found;
     }
 
-    Mat4 m;
-    for (std::size_t i = length; i-- > 0;) m = local_matrix(scope, chain[i], t) * m;
+    Mat4 m = local_matrix(scope, chain[length - 1], t);
+    for (std::size_t i = length - 1; i-- > 0;) m = local_matrix(scope, chain[i], t) * m;
     if (!all_finite(m)) m = Mat4{};
     scope.world_matrices.emplace(key, m);
     return m;

@@ -263,3 +263,32 @@ TEST(EvaluateFrame, NestingWorkIsBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EvaluateLayer, NestedTimesSortedWithTheReferenceFirst) {
+    auto inner = eval_test::comp(2);
+    inner.layers = {eval_test::solid_layer(10)};
+    auto outer = eval_test::comp(1);
+    outer.layers = {eval_test::layer_of(1, model::content::Precomp{2}), eval_test::layer_of(2, model::content::Precomp{2})};
+    const auto project = project_of({outer, inner});
+    auto context = eval_test::context();
+    EvaluationEnv env{project, 0, nullptr, *context.resolver, context.picture_cache, context.video_cache,
+                      *context.expressions, {}, nullptr, {}};
+    CompEvalScope scope(project.comps[0], env.expressions, 0);
+    const double times[] = {0.5, 0.25, 0.5};
+    std::vector<CameraView> views;
+    for (double t : times) views.push_back(camera_view_at(scope, std::nullopt, t));
+
+    const auto a = evaluate_layer(env, scope, 0, times, views, {}, true, 0);
+    ASSERT_TRUE(a);
+    ASSERT_EQ(env.nested_frames.size(), 1u);
+    EXPECT_EQ(env.nested_frames.begin()->first, (NestedKey{2, {500000, 250000}}));
+    const auto b = evaluate_layer(env, scope, 1, times, views, {}, true, 0);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(env.nested_frames.size(), 1u);
+    EXPECT_EQ(std::get<std::shared_ptr<const EvaluatedFrame>>((*a)[0].source.v),
+              std::get<std::shared_ptr<const EvaluatedFrame>>((*b)[0].source.v));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // projective matrix, one per sample time of the layer (the source time is the index).
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,6 +59,7 @@ private:
     FlatRenderer render_;
     mutable std::once_flag once_;
     mutable std::optional<PixelBuffer> rendered_;
+    mutable std::atomic<bool> drawn_{false};  // set once `rendered_` is final
 };
 
 }  // namespace render
