@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
 #include "animation/animated_ops.hpp"
 #include "compositor/cpu_walk.hpp"
@@ -129,10 +128,7 @@ Pixels sample_picture() {
             p[3] = 1;
         }
     }
-    const PictureFrame frame = frame_digest(std::move(image)).value();
-    const FloatImage& sealed = *frame.image;
-    return Pixels{frame.id, std::make_shared<const PixelBuffer>(
-                                PixelBuffer{sealed.width, sealed.height, 4, sealed.samples})};
+    return frame_digest(std::move(image)).value();
 }
 
 EvaluatedLayer preview_layer(std::uint64_t id, const Pixels& picture, double dx, double opacity) {

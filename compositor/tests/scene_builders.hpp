@@ -96,9 +96,7 @@ inline Pixels ramp_picture(std::size_t w, std::size_t h) {
             p[3] = a;
         }
     }
-    const PictureFrame frame = frame_digest(std::move(image)).value();
-    auto buffer = std::make_shared<PixelBuffer>(PixelBuffer{w, h, 4, frame.image->samples});
-    return Pixels{frame.id, std::move(buffer)};
+    return frame_digest(std::move(image)).value();
 }
 
 }  // namespace compositor::test
