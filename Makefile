@@ -35,14 +35,22 @@ asan: deps
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMA_WERROR=ON \
 	  -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target evalbox_request_fuzz project_reader_fuzz text_font_tables_fuzz
-	@mkdir -p $(FUZZ_BUILD)/corpus/evalbox_request $(FUZZ_BUILD)/corpus/project_reader $(FUZZ_BUILD)/corpus/text_font_tables
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target evalbox_request_fuzz project_reader_fuzz text_font_tables_fuzz \
+	  box_reader_fuzz picture_load_fuzz psd_read_fuzz
+	@mkdir -p $(FUZZ_BUILD)/corpus/evalbox_request $(FUZZ_BUILD)/corpus/project_reader $(FUZZ_BUILD)/corpus/text_font_tables \
+	  $(FUZZ_BUILD)/corpus/box_reader $(FUZZ_BUILD)/corpus/picture_load $(FUZZ_BUILD)/corpus/psd_read
 	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/evalbox_request_fuzz $(FUZZ_BUILD)/evalbox_request.log \
 	  -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/evalbox_request fuzz/seeds/evalbox_request
 	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/project_reader_fuzz $(FUZZ_BUILD)/project_reader.log \
 	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(FUZZ_BUILD)/corpus/project_reader model/tests/fixtures
 	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/text_font_tables_fuzz $(FUZZ_BUILD)/text_font_tables.log \
 	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(FUZZ_BUILD)/corpus/text_font_tables fuzz/seeds/text_font_tables
+	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/box_reader_fuzz $(FUZZ_BUILD)/box_reader.log \
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(FUZZ_BUILD)/corpus/box_reader fuzz/seeds/box_reader
+	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/picture_load_fuzz $(FUZZ_BUILD)/picture_load.log \
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(FUZZ_BUILD)/corpus/picture_load fuzz/seeds/picture_load
+	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/psd_read_fuzz $(FUZZ_BUILD)/psd_read.log \
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 $(FUZZ_BUILD)/corpus/psd_read fuzz/seeds/psd_read
 
 # Installs, builds and runs every test; ends with ctest's summary.
 test: asan build fuzz

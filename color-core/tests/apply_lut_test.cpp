@@ -99,11 +99,7 @@ TEST(ApplyLut, MisShapedTablesGiveTheColourBack) {
         {"shaper short of entries", Table1d{4, {{0, 0, 0}, {1, 1, 1}}}, identity_cube(2)},
     };
     for (const auto& c : cases) {
-        Lut lut;
-        lut.domain_max = {1, 1, 1};
-        lut.cube_range = {0, 1};
-        lut.shaper = c.shaper;
-        lut.cube = c.cube;
+        const Lut lut{.domain_max = {1, 1, 1}, .cube_range = {0, 1}, .shaper = c.shaper, .cube = c.cube};
         EXPECT_FALSE(well_shaped(lut)) << c.label;
         EXPECT_EQ(apply_lut(lut, colour), colour) << c.label;
         if (c.cube && !c.shaper) {

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace pictures {
 
 namespace {
@@ -10,6 +15,38 @@ namespace {
 template <class T>
 SampleBuffer zeros(std::uint64_t count) {
     return SampleBuffer{std::vector<T>(static_cast<std::size_t>(count))};
+}
+
+#if defined(__x86_64__)
+// The processor's half-to-single instruction, eight samples at a time; exact like the
+// software widening (NaNs made quiet with their payload).
+__attribute__((target("avx,f16c"))) void widen_halves_f16c(const Half* in, float* out, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        _mm256_storeu_ps(out + i, _mm256_cvtph_ps(h));
+    }
+    for (; i < n; ++i) out[i] = half_to_float(in[i]);
+}
+
+// The conversion instruction, and the operating system saving the wide registers it uses.
+bool has_f16c() {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) return false;
+    if ((ecx & bit_F16C) == 0 || (ecx & bit_AVX) == 0 || (ecx & bit_OSXSAVE) == 0) return false;
+    unsigned low = 0, high = 0;
+    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    return (low & 6u) == 6u;
+}
+
+const bool kHasF16c = has_f16c();
+#endif
+
+void widen_halves(const Half* in, float* out, std::size_t n) {
+#if defined(__x86_64__)
+    if (kHasF16c) return widen_halves_f16c(in, out, n);
+#endif
+    for (std::size_t i = 0; i < n; ++i) out[i] = half_to_float(in[i]);
 }
 
 }  // namespace
@@ -37,15 +74,17 @@ void read_samples_f32(const SampleBuffer& buffer, std::uint64_t start, std::span
             const std::size_t n = std::min<std::uint64_t>(out.size(), samples.size() - start);
             const auto* in = samples.data() + start;
             using T = std::decay_t<decltype(*in)>;
-            for (std::size_t i = 0; i < n; ++i) {
-                if constexpr (std::is_same_v<T, std::uint8_t>) {
-                    out[i] = static_cast<float>(in[i]) * 0.003921569f;
-                } else if constexpr (std::is_same_v<T, std::uint16_t>) {
-                    out[i] = static_cast<float>(in[i]) * 1.5259022e-5f;
-                } else if constexpr (std::is_same_v<T, Half>) {
-                    out[i] = half_to_float(in[i]);
-                } else {
-                    out[i] = in[i];
+            if constexpr (std::is_same_v<T, Half>) {
+                widen_halves(in, out.data(), n);
+            } else {
+                for (std::size_t i = 0; i < n; ++i) {
+                    if constexpr (std::is_same_v<T, std::uint8_t>) {
+                        out[i] = static_cast<float>(in[i]) * 0.003921569f;
+                    } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+                        out[i] = static_cast<float>(in[i]) * 1.5259022e-5f;
+                    } else {
+                        out[i] = in[i];
+                    }
                 }
             }
         },

@@ -95,3 +95,20 @@ TEST(HalfFloat, NarrowsToNearestEven) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SampleBuffer, HalfRunsWidenLikeTheSoftwarePath) {
+    // Every half value, read as one long run (the fast path where the processor has one).
+    std::vector<pictures::Half> all(65536);
+    for (std::size_t i = 0; i < all.size(); ++i) all[i].bits = static_cast<std::uint16_t>(i);
+    const pictures::SampleBuffer buffer{all};
+    std::vector<float> out(all.size());
+    pictures::read_samples_f32(buffer, 0, out);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(out[i]), std::bit_cast<std::uint32_t>(pictures::half_to_float(all[i])))
+            << "half " << i;
+    }
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// The one error of colour management.
+// The one error of colour management: profiles, conversions and look-up tables.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,7 +30,62 @@ inline constexpr std::string_view kTooFewValues = "the file has fewer table valu
 inline constexpr std::string_view kEmptyRange = "the input range is empty";
 }  // namespace lut_reason
 
+// An error as the ICC library reported it: its error code and its own text (cut to the
+// buffer, which keeps the error a plain value that copies without allocating).
+class LibraryError {
+public:
+    LibraryError() = default;
+    LibraryError(std::uint32_t code, std::string_view text);
+
+    std::uint32_t code() const { return code_; }
+    std::string_view text() const { return {text_.data(), length_}; }
+    bool operator==(const LibraryError& o) const { return code_ == o.code_ && text() == o.text(); }
+
+private:
+    static constexpr std::size_t kTextBytes = 248;
+    std::uint32_t code_ = 0;
+    std::uint32_t length_ = 0;
+    std::array<char, kTextBytes> text_{};
+};
+
 struct ColorError {
+    // "the colour profile could not be read: {}" with the library's text
+    struct ProfileUnreadable {
+        LibraryError error;
+        bool operator==(const ProfileUnreadable&) const = default;
+    };
+    // "the colour profile is larger than {} bytes"
+    struct ProfileTooLarge {
+        std::uint64_t limit = 0;
+        bool operator==(const ProfileTooLarge&) const = default;
+    };
+    // "profiles of this colour space are not supported"
+    struct UnsupportedColorSpace {
+        bool operator==(const UnsupportedColorSpace&) const = default;
+    };
+    // "the pixel format does not match the profile's colour space"
+    struct PixelFormatMismatch {
+        bool operator==(const PixelFormatMismatch&) const = default;
+    };
+    // "the source and destination buffers hold different numbers of pixels"
+    struct BufferLengthMismatch {
+        bool operator==(const BufferLengthMismatch&) const = default;
+    };
+    // "the swatch file is larger than {} bytes"
+    struct SwatchTooLarge {
+        std::uint64_t limit = 0;
+        bool operator==(const SwatchTooLarge&) const = default;
+    };
+    // "the swatch file holds more than {} entries"
+    struct TooManySwatches {
+        std::uint64_t limit = 0;
+        bool operator==(const TooManySwatches&) const = default;
+    };
+    // "the swatch file is damaged: {}"
+    struct SwatchDamaged {
+        std::string_view message;  // a fixed text (not copied)
+        bool operator==(const SwatchDamaged&) const = default;
+    };
     // "the colour lookup table is larger than {} bytes"
     struct LutTooLarge {
         std::uint64_t limit = 0;
@@ -40,7 +97,9 @@ struct ColorError {
         bool operator==(const LutUnreadable&) const = default;
     };
 
-    std::variant<LutTooLarge, LutUnreadable> v;
+    std::variant<ProfileUnreadable, ProfileTooLarge, UnsupportedColorSpace, PixelFormatMismatch,
+                 BufferLengthMismatch, SwatchTooLarge, TooManySwatches, SwatchDamaged, LutTooLarge, LutUnreadable>
+        v;
 
     std::string display() const;
     bool operator==(const ColorError&) const = default;

@@ -106,7 +106,7 @@ std::uint64_t expression_job_id(std::string_view source, const PropInput& prop, 
     hasher.update(source);
     hasher.update(std::string_view("\0", 1));
     {
-        platform::json::Writer out([&](std::string_view piece) { hasher.update(piece); });
+        platform::json::Writer out([&](std::string_view text) { hasher.update(text); });
         out.begin_array();
         expressions::write_prop_input(out, prop);
         expressions::write_layer_info(out, layer);

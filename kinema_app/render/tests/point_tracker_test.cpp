@@ -30,6 +30,7 @@ TEST(PointTracker, FollowsAMovingMark) {
         {"small search, every offset", 10, 7, -4},
         {"search 16: coarse step 2 and one refinement", 16, 9, 5},
         {"wide search", 64, 23, -17},
+        {"very wide search: the first refinement stays near the coarse best", 4096, 5, -3},
     };
     for (const Case& c : cases) {
         auto state = start_track(blob(200, 200, 100.25, 100.25), 100.25, 100.25, 6, c.search);

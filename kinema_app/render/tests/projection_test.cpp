@@ -114,7 +114,8 @@ TEST(Projection, AmbientLightAddsCurves) {
 
     ambient.intensity = 2.0;
     comp.layers[1] = eval_test::layer_of(2, ambient);
-    const auto& bright = curves_of(evaluate(comp).layers[0])->green->constant()->points;
+    const auto lit = evaluate(comp);
+    const auto& bright = curves_of(lit.layers[0])->green->constant()->points;
     ASSERT_EQ(bright.size(), 3u);
     EXPECT_NEAR(bright[1].x, 1 / std::pow(2.0, 1 / 2.2), 1e-12);
 

@@ -1,20 +1,11 @@
 #pragma once
-// The colour model byte of pictures, layered documents and colour profiles.
+// The colour model byte of pictures: the one colour management compares profiles by.
 
-#include <cstddef>
-#include <cstdint>
+#include "color-core/color_space.hpp"
 
 namespace pictures {
 
-enum class ColorSpaceKind : std::uint8_t { Gray = 0, Rgb = 1, Cmyk = 2, Lab = 3 };
-
-// 1 for Gray, 4 for Cmyk, 3 for Rgb, Lab and any other code.
-constexpr std::size_t color_channels(ColorSpaceKind model) {
-    switch (model) {
-        case ColorSpaceKind::Gray: return 1;
-        case ColorSpaceKind::Cmyk: return 4;
-        default: return 3;
-    }
-}
+using color_space::color_channels;
+using color_space::ColorSpaceKind;
 
 }  // namespace pictures

@@ -10,7 +10,19 @@ namespace pictures {
 // The fixed reasons of `PictureError::TooLarge`.
 namespace too_large {
 inline constexpr std::string_view kSide = "one side is longer than allowed";
+inline constexpr std::string_view kPixels = "more pixels than allowed";
 inline constexpr std::string_view kMemory = "decoded pixels exceed the memory limit";
+inline constexpr std::string_view kOverflow = "image dimensions overflow";
+inline constexpr std::string_view kDecoderLimits = "decoder limits";
+inline constexpr std::string_view kTooWide = "image too wide";
+inline constexpr std::string_view kTooTall = "image too tall";
+inline constexpr std::string_view kLayers = "more layers than allowed";
+inline constexpr std::string_view kResources = "too many image resources";
+inline constexpr std::string_view kLayerBlock = "a layer block is larger than allowed";
+inline constexpr std::string_view kLayerBlocks = "too many layer blocks";
+inline constexpr std::string_view kDescriptorDepth = "descriptors are nested too deeply";
+inline constexpr std::string_view kDescriptorValues = "a descriptor holds too many values";
+inline constexpr std::string_view kTextLength = "a text string is longer than allowed";
 }  // namespace too_large
 
 struct PictureError {

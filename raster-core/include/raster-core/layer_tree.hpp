@@ -12,7 +12,9 @@
 #include "model/layer.hpp"
 #include "model/vector/geometry.hpp"
 #include "model/vector/values.hpp"
+#include "color-core/profile.hpp"
 #include "pictures/color_space.hpp"
+#include "pictures/loaded_picture.hpp"
 #include "pictures/sample_buffer.hpp"
 #include "raster-core/adjustment.hpp"
 #include "raster-core/mask_outline.hpp"
@@ -79,6 +81,19 @@ struct LayerVectorMask {
     MaskOutline outline;
 };
 
+// An additional layer information block kept unread, to be written back as it was.
+struct KeptBlock {
+    std::array<std::uint8_t, 4> key{};
+    SharedBytes data;
+};
+
+struct LayerLocks {
+    bool transparency = false;
+    bool pixels = false;
+    bool position = false;
+    bool all = false;
+};
+
 struct PsdLayer;
 
 namespace content {
@@ -130,6 +145,15 @@ struct PsdLayer {
     model::BlendMode blend = model::BlendMode::Normal;
     std::optional<UserMask> mask;
     std::optional<LayerVectorMask> vector_mask;
+    LayerLocks locks;
+    // File order.
+    std::vector<KeptBlock> kept_blocks;
+};
+
+// An image resource kept for writing back.
+struct PsdResource {
+    std::uint16_t id = 0;
+    SharedBytes data;
 };
 
 struct PsdDocument {
@@ -139,6 +163,14 @@ struct PsdDocument {
     pictures::SampleKind sample_kind = pictures::SampleKind::U8;
     // Bottom layer first.
     std::vector<PsdLayer> layers;
+    pictures::PictureMeta meta;
+    // The image resources other than those `meta` holds, in file order.
+    std::vector<PsdResource> resources;
+    // The embedded profile, kept only when its colour space is `color_model`.
+    color_core::SharedProfile profile;
+    double resolution = 72;  // pixels per inch
+    // Node ids are unique in a document; the next node gets this one.
+    std::uint32_t next_layer_id = 1;
 };
 
 }  // namespace raster

@@ -1,0 +1,81 @@
+// Decoding a 1920 × 1080 H.264 movie of 300 frames into the compositor's frame form
+// (linear, premultiplied float RGBA) through a video layer's frame source, frame after
+// frame as playback and export ask, against the ffmpeg program decoding the same file to
+// nothing in the same run. The counter "fps" is our frames per second.
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "media-core/media_loader.hpp"
+#include "support/paired.hpp"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kFrames = 300;
+
+bool run(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct Movie {
+    std::filesystem::path folder;
+    std::filesystem::path path;
+    Movie() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "video-decode-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        path = folder / "hd.mp4";
+        if (!run({"ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                  "testsrc2=s=1920x1080:r=30:d=10", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
+                  path.string()}))
+            path.clear();
+    }
+    ~Movie() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+void DecodeHdToFrames(benchmark::State& state) {
+    static const Movie movie;
+    if (movie.path.empty()) {
+        state.SkipWithError("the ffmpeg program could not make the movie");
+        return;
+    }
+    model::Asset asset;
+    asset.path = movie.path.string();
+    asset.duration = 10.0;
+    asset.width = 1920;
+    asset.height = 1080;
+    const media::MediaLoader loader(movie.folder, {});
+    double ours_seconds = 0;
+    bench::run_paired(
+        state, "ffmpeg",
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            auto video = loader.open_video_asset(asset);
+            for (int i = 0; video && i < kFrames; ++i) benchmark::DoNotOptimize(video->frame_at(i / 30.0));
+            ours_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        },
+        [&] { run({"ffmpeg", "-nostdin", "-loglevel", "error", "-i", movie.path.string(), "-f", "null", "-"}); });
+    state.counters["fps"] = ours_seconds > 0 ? double(kFrames) * double(state.iterations()) / ours_seconds : 0;
+}
+
+BENCHMARK(DecodeHdToFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,5 @@
+# cmake -DINPUT=<text file> -DOUTPUT=<cpp file> -DNAME=<symbol> -DNAMESPACE=<ns> -P embed_text.cmake
+# Writes a C++ file that defines `const char NAME[]` in NAMESPACE holding the file's text.
+file(READ "${INPUT}" text)
+file(WRITE "${OUTPUT}.tmp" "// Made at build time from ${INPUT}.\nnamespace ${NAMESPACE} {\nextern const char ${NAME}[];\nconst char ${NAME}[] = R\"embedded(${text})embedded\";\n}\n")
+file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

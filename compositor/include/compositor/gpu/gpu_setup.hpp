@@ -1,0 +1,31 @@
+#pragma once
+// Building the GPU compositor off the render thread. The set-up thread takes the process's
+// GPU device, builds a GpuCompositor and sends it, or the reason there is none, to the
+// render thread, which keeps drawing on the CPU until the message arrives.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "compositor/gpu/gpu_compositor.hpp"
+#include "gpu/device.hpp"
+
+namespace compositor {
+
+// A ready compositor, or why the render thread stays on the CPU.
+using GpuSetupMessage = std::variant<std::unique_ptr<GpuCompositor>, std::string>;
+
+// Hands the message over; false when the render thread has gone (the message is then
+// dropped, and a compositor in it released).
+using GpuSetupSender = std::function<bool(GpuSetupMessage)>;
+
+// The message for a device result: the device's error text, or a compositor built on it.
+// Nothing when the GPU library rejected part of the set-up.
+std::optional<GpuSetupMessage> gpu_setup_message(const gpu::DeviceResult& device);
+
+// The body of the "kinema-gpu-setup" thread: at most one message, for `gpu::gpu_device()`.
+void init_gpu_compositor(const GpuSetupSender& send);
+
+}  // namespace compositor

@@ -1,0 +1,536 @@
+// One fragment entry point per compositor operation. Each draws a single triangle that
+// covers the whole target, an Rgba16Float texture of linear, premultiplied light, and
+// computes what the CPU code of the same name computes.
+
+struct Params {
+    v: array<vec4<f32>, 16>,
+}
+
+@group(0) @binding(0) var<uniform> p: Params;
+@group(0) @binding(1) var ta: texture_2d<f32>;
+@group(0) @binding(2) var tb: texture_2d<f32>;
+@group(0) @binding(3) var tc: texture_2d<f32>;
+@group(0) @binding(4) var<storage, read> table: array<f32>;
+
+@vertex
+fn vs(@builtin(vertex_index) i: u32) -> @builtin(position) vec4<f32> {
+    let uv = vec2<f32>(f32((i << 1u) & 2u), f32(i & 2u));
+    return vec4<f32>(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+
+// ---- Shared functions ----
+
+fn pixel(pos: vec4<f32>) -> vec2<i32> {
+    return vec2<i32>(floor(pos.xy));
+}
+
+fn dims(t: texture_2d<f32>) -> vec2<i32> {
+    return vec2<i32>(textureDimensions(t));
+}
+
+fn load(t: texture_2d<f32>, x: i32, y: i32) -> vec4<f32> {
+    let d = dims(t);
+    if (x < 0 || y < 0 || x >= d.x || y >= d.y) {
+        return vec4<f32>(0.0);
+    }
+    return textureLoad(t, vec2<i32>(x, y), 0);
+}
+
+fn load_clamped(t: texture_2d<f32>, x: i32, y: i32) -> vec4<f32> {
+    let d = dims(t);
+    return textureLoad(t, vec2<i32>(clamp(x, 0, d.x - 1), clamp(y, 0, d.y - 1)), 0);
+}
+
+fn to_index(v: f32) -> i32 {
+    return i32(clamp(v, -4.0, 10000000.0));
+}
+
+fn bilinear(t: texture_2d<f32>, x: f32, y: f32) -> vec4<f32> {
+    let fx0 = x - 0.5;
+    let fy0 = y - 0.5;
+    let x0 = floor(fx0);
+    let y0 = floor(fy0);
+    let fx = fx0 - x0;
+    let fy = fy0 - y0;
+    let ix = to_index(x0);
+    let iy = to_index(y0);
+    let a = load(t, ix, iy);
+    let b = load(t, ix + 1, iy);
+    let c = load(t, ix, iy + 1);
+    let d = load(t, ix + 1, iy + 1);
+    let top = a + (b - a) * fx;
+    let bottom = c + (d - c) * fx;
+    return top + (bottom - top) * fy;
+}
+
+fn bilinear_held(t: texture_2d<f32>, x: f32, y: f32) -> vec4<f32> {
+    let d = dims(t);
+    let cx = clamp(x, 0.0, f32(d.x - 1));
+    let cy = clamp(y, 0.0, f32(d.y - 1));
+    let x0 = floor(cx);
+    let y0 = floor(cy);
+    let ix = i32(x0);
+    let iy = i32(y0);
+    let ix1 = min(ix + 1, d.x - 1);
+    let iy1 = min(iy + 1, d.y - 1);
+    let tx = cx - x0;
+    let ty = cy - y0;
+    let a = textureLoad(t, vec2<i32>(ix, iy), 0);
+    let b = textureLoad(t, vec2<i32>(ix1, iy), 0);
+    let c = textureLoad(t, vec2<i32>(ix, iy1), 0);
+    let e = textureLoad(t, vec2<i32>(ix1, iy1), 0);
+    let top = a + (b - a) * tx;
+    let bottom = c + (e - c) * tx;
+    return top + (bottom - top) * ty;
+}
+
+fn to_srgb1(c: f32) -> f32 {
+    if (c <= 0.0031308) {
+        return 12.92 * c;
+    }
+    return 1.055 * pow(c, 1.0 / 2.4) - 0.055;
+}
+
+fn to_srgb(c: vec3<f32>) -> vec3<f32> {
+    return vec3<f32>(to_srgb1(c.r), to_srgb1(c.g), to_srgb1(c.b));
+}
+
+fn to_linear1(c: f32) -> f32 {
+    if (c <= 0.04045) {
+        return c / 12.92;
+    }
+    return pow((c + 0.055) / 1.055, 2.4);
+}
+
+fn to_linear(c: vec3<f32>) -> vec3<f32> {
+    return vec3<f32>(to_linear1(c.r), to_linear1(c.g), to_linear1(c.b));
+}
+
+fn luma709(c: vec3<f32>) -> f32 {
+    return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
+}
+
+fn smooth01(t: f32) -> f32 {
+    return t * t * (3.0 - 2.0 * t);
+}
+
+fn step_smooth(e0: f32, e1: f32, x: f32) -> f32 {
+    if (e1 <= e0) {
+        return select(0.0, 1.0, x >= e0);
+    }
+    return smooth01(clamp((x - e0) / (e1 - e0), 0.0, 1.0));
+}
+
+fn hash01(x: i32, y: i32, seed: u32) -> f32 {
+    var h = (bitcast<u32>(x) * 0x9E3779B1u) ^ (bitcast<u32>(y) * 0x85EBCA77u) ^ (seed * 0xC2B2AE3Du);
+    h = h ^ (h >> 15u);
+    h = h * 0x2C1B3C6Du;
+    h = h ^ (h >> 12u);
+    h = h * 0x297A2D39u;
+    h = h ^ (h >> 15u);
+    return f32(h >> 8u) / 16777216.0;
+}
+
+fn vnoise(x: f32, y: f32, seed: u32) -> f32 {
+    let x0 = floor(x);
+    let y0 = floor(y);
+    let u = smooth01(x - x0);
+    let v = smooth01(y - y0);
+    let ix = i32(x0);
+    let iy = i32(y0);
+    let a = hash01(ix, iy, seed);
+    let b = hash01(ix + 1, iy, seed);
+    let c = hash01(ix, iy + 1, seed);
+    let d = hash01(ix + 1, iy + 1, seed);
+    let top = a + (b - a) * u;
+    let bottom = c + (d - c) * u;
+    return top + (bottom - top) * v;
+}
+
+fn evolving(x: f32, y: f32, seed: u32, z: f32) -> f32 {
+    let z0 = floor(z);
+    let k = smooth01(z - z0);
+    let s0 = seed + bitcast<u32>(i32(z0)) * 7919u;
+    let a = vnoise(x, y, s0);
+    let b = vnoise(x, y, s0 + 7919u);
+    return a + (b - a) * k;
+}
+
+fn fractal(x: f32, y: f32, seed: u32, z: f32, octaves: i32) -> f32 {
+    let n = clamp(octaves, 1, 10);
+    var sum = 0.0;
+    var weight = 0.0;
+    var a = 1.0;
+    var f = 1.0;
+    for (var o = 0; o < n; o = o + 1) {
+        sum = sum + evolving(x * f, y * f, seed + 131u * u32(o), z) * a;
+        weight = weight + a;
+        a = a * 0.5;
+        f = f * 2.0;
+    }
+    return sum / weight;
+}
+
+fn straight(px: vec4<f32>) -> vec3<f32> {
+    return to_srgb(clamp(px.rgb / px.a, vec3<f32>(0.0), vec3<f32>(1.0)));
+}
+
+fn rejoin(c: vec3<f32>, a: f32) -> vec4<f32> {
+    let na = clamp(a, 0.0, 1.0);
+    return vec4<f32>(to_linear(clamp(c, vec3<f32>(0.0), vec3<f32>(1.0))) * na, na);
+}
+
+fn floor_div(a: i32, b: i32) -> i32 {
+    let q = a / b;
+    if (q * b != a && ((a < 0) != (b < 0))) {
+        return q - 1;
+    }
+    return q;
+}
+
+fn over(dst: vec4<f32>, src: vec4<f32>) -> vec4<f32> {
+    return src + dst * (1.0 - src.a);
+}
+
+// ---- Blend formulas, by blend mode code, on straight colour ----
+
+fn screen(b: f32, s: f32) -> f32 {
+    return b + s - b * s;
+}
+
+fn hard_light(b: f32, s: f32) -> f32 {
+    if (s <= 0.5) {
+        return b * 2.0 * s;
+    }
+    return screen(b, 2.0 * s - 1.0);
+}
+
+fn dodge(b: f32, s: f32) -> f32 {
+    if (b <= 0.0) {
+        return 0.0;
+    }
+    if (s >= 1.0) {
+        return 1.0;
+    }
+    return min(b / (1.0 - s), 1.0);
+}
+
+fn burn(b: f32, s: f32) -> f32 {
+    if (b >= 1.0) {
+        return 1.0;
+    }
+    if (s <= 0.0) {
+        return 0.0;
+    }
+    return 1.0 - min((1.0 - b) / s, 1.0);
+}
+
+fn blend_channel(mode: u32, b: f32, s: f32) -> f32 {
+    switch (mode) {
+        case 3u: { return min(b, s); }
+        case 4u: { return b * s; }
+        case 5u: { return burn(b, s); }
+        case 6u: { return max(b + s - 1.0, 0.0); }
+        case 8u: { return max(b, s); }
+        case 9u: { return screen(b, s); }
+        case 10u: { return dodge(b, s); }
+        case 11u: { return b + s; }
+        case 13u: { return hard_light(s, b); }
+        case 14u: {
+            if (s <= 0.5) {
+                return 2.0 * b * s + b * b * (1.0 - 2.0 * s);
+            }
+            return 2.0 * b * (1.0 - s) + sqrt(b) * (2.0 * s - 1.0);
+        }
+        case 15u: { return hard_light(b, s); }
+        case 16u: {
+            if (s <= 0.5) {
+                return burn(b, 2.0 * s);
+            }
+            return dodge(b, 2.0 * (s - 0.5));
+        }
+        case 17u: { return clamp(b + 2.0 * s - 1.0, 0.0, 1.0); }
+        case 18u: {
+            if (s <= 0.5) {
+                return min(b, 2.0 * s);
+            }
+            return max(b, 2.0 * s - 1.0);
+        }
+        case 19u: { return select(0.0, 1.0, b + s >= 1.0 - 0.00001); }
+        case 20u: { return abs(b - s); }
+        case 21u: { return b + s - 2.0 * b * s; }
+        case 22u: { return max(b - s, 0.0); }
+        case 23u: {
+            if (s <= 0.0) {
+                return select(1.0, 0.0, b <= 0.0);
+            }
+            return min(b / s, 1.0);
+        }
+        default: { return s; }
+    }
+}
+
+fn lum(c: vec3<f32>) -> f32 {
+    return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+}
+
+fn sat(c: vec3<f32>) -> f32 {
+    return max(c.r, max(c.g, c.b)) - min(c.r, min(c.g, c.b));
+}
+
+fn clip_color(c_in: vec3<f32>) -> vec3<f32> {
+    var c = c_in;
+    let l = lum(c);
+    let n = min(c.r, min(c.g, c.b));
+    let x = max(c.r, max(c.g, c.b));
+    if (n < 0.0 && l - n > 1e-9) {
+        c = l + (c - l) * l / (l - n);
+    }
+    if (x > 1.0 && x - l > 1e-9) {
+        c = l + (c - l) * (1.0 - l) / (x - l);
+    }
+    return c;
+}
+
+fn set_lum(c: vec3<f32>, l: f32) -> vec3<f32> {
+    return clip_color(c + (l - lum(c)));
+}
+
+fn set_sat(c: vec3<f32>, s: f32) -> vec3<f32> {
+    let lo = min(c.r, min(c.g, c.b));
+    let hi = max(c.r, max(c.g, c.b));
+    if (hi <= lo) {
+        return vec3<f32>(0.0);
+    }
+    return (c - lo) * s / (hi - lo);
+}
+
+fn keeps_range(mode: u32) -> bool {
+    return mode <= 4u || mode == 8u || mode == 11u || mode == 20u;
+}
+
+fn blend_colors(mode: u32, b_in: vec3<f32>, s_in: vec3<f32>) -> vec3<f32> {
+    var b = b_in;
+    var s = s_in;
+    if (!keeps_range(mode)) {
+        b = clamp(b, vec3<f32>(0.0), vec3<f32>(1.0));
+        s = clamp(s, vec3<f32>(0.0), vec3<f32>(1.0));
+    }
+    switch (mode) {
+        case 7u: { return select(b, s, lum(s) < lum(b)); }
+        case 12u: { return select(b, s, lum(s) > lum(b)); }
+        case 24u: { return set_lum(set_sat(s, sat(b)), lum(b)); }
+        case 25u: { return set_lum(set_sat(b, sat(s)), lum(b)); }
+        case 26u: { return set_lum(s, lum(b)); }
+        case 27u: { return set_lum(b, lum(s)); }
+        default: {
+            return vec3<f32>(blend_channel(mode, b.r, s.r), blend_channel(mode, b.g, s.g),
+                             blend_channel(mode, b.b, s.b));
+        }
+    }
+}
+
+// ---- Layer passes ----
+
+@fragment
+fn fs_transform(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let m = p.v[0];
+    let o = p.v[1];
+    let q = vec2<f32>(m.x * pos.x + m.z * pos.y + o.x, m.y * pos.x + m.w * pos.y + o.y);
+    var s: vec4<f32>;
+    if (o.w != 0.0) {
+        s = load(ta, to_index(floor(q.x)), to_index(floor(q.y)));
+    } else {
+        s = bilinear(ta, q.x, q.y);
+    }
+    return s * o.z;
+}
+
+@fragment
+fn fs_half(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let d = dims(ta);
+    var sum = vec4<f32>(0.0);
+    var count = 0;
+    for (var k = 0; k < 4; k = k + 1) {
+        let x = 2 * px.x + (k & 1);
+        let y = 2 * px.y + (k >> 1u);
+        if (x < d.x && y < d.y) {
+            sum = sum + textureLoad(ta, vec2<i32>(x, y), 0);
+            count = count + 1;
+        }
+    }
+    return sum / f32(max(count, 1));
+}
+
+@fragment
+fn fs_offset(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let pad = i32(p.v[0].x);
+    return load(ta, px.x - pad, px.y - pad);
+}
+
+@fragment
+fn fs_composite(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let dst = textureLoad(ta, px, 0);
+    let src = textureLoad(tb, px, 0);
+    let mode = u32(p.v[0].x);
+    var a_s = src.a;
+    if (a_s <= 0.0) {
+        return dst;
+    }
+    var k = 1.0;
+    if (mode == 2u) {
+        if (hash01(px.x, px.y, 0x5EEDu) >= a_s) {
+            return dst;
+        }
+        k = 1.0 / a_s;
+        a_s = 1.0;
+    }
+    let a_b = dst.a;
+    if (mode <= 2u || a_b <= 0.0) {
+        return vec4<f32>(src.rgb * k + dst.rgb * (1.0 - a_s), a_s + a_b * (1.0 - a_s));
+    }
+    let cs = src.rgb / max(src.a, 1e-12);
+    let cb = dst.rgb / a_b;
+    let bl = blend_colors(mode, cb, cs);
+    return vec4<f32>((1.0 - a_b) * cs * a_s + (1.0 - a_s) * dst.rgb + a_s * a_b * bl, a_s + a_b - a_s * a_b);
+}
+
+@fragment
+fn fs_mask(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let a = textureLoad(ta, px, 0).a;
+    var c = textureLoad(tb, px, 0).a;
+    if (p.v[0].y != 0.0) {
+        c = 1.0 - c;
+    }
+    c = c * p.v[0].z;
+    var out = a;
+    switch (u32(p.v[0].x)) {
+        case 1u: { out = a + c - a * c; }
+        case 2u: { out = a * (1.0 - c); }
+        case 3u: { out = a * c; }
+        case 4u: { out = a + c - 2.0 * a * c; }
+        default: {}
+    }
+    return vec4<f32>(out);
+}
+
+@fragment
+fn fs_apply_mask(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    return textureLoad(ta, px, 0) * textureLoad(tb, px, 0).a;
+}
+
+@fragment
+fn fs_matte(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let m = textureLoad(tb, px, 0);
+    var k: f32;
+    switch (u32(p.v[0].x)) {
+        case 0u: { k = m.a; }
+        case 1u: { k = 1.0 - m.a; }
+        case 2u: { k = luma709(m.rgb); }
+        default: { k = 1.0 - luma709(m.rgb); }
+    }
+    return textureLoad(ta, px, 0) * clamp(k, 0.0, 1.0);
+}
+
+@fragment
+fn fs_accumulate(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    return textureLoad(ta, px, 0) + textureLoad(tb, px, 0) * p.v[0].x;
+}
+
+@fragment
+fn fs_mix(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    var w = p.v[0].x;
+    if (p.v[0].y != 0.0) {
+        w = w * load(tc, px.x, px.y).a;
+    }
+    let a = textureLoad(ta, px, 0);
+    return a + (textureLoad(tb, px, 0) - a) * w;
+}
+
+@fragment
+fn fs_transition(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let f = pos.xy;
+    let a = textureLoad(ta, px, 0);
+    let b = textureLoad(tb, px, 0);
+    let pr = p.v[0].y;
+    let size = p.v[0].zw;
+    let q = p.v[1];
+    switch (u32(p.v[0].x)) {
+        case 0u: { return mix(a, b, pr); }
+        case 1u: {
+            if (pr < 0.5) {
+                return mix(a, q, 2.0 * pr);
+            }
+            return mix(q, b, 2.0 * (pr - 0.5));
+        }
+        case 2u: {
+            let d = f.x * q.x + f.y * q.y;
+            var k: f32;
+            if (q.w <= 0.0) {
+                k = select(0.0, 1.0, d < q.z);
+            } else {
+                k = 1.0 - step_smooth(q.z - q.w / 2.0, q.z + q.w / 2.0, d);
+            }
+            return mix(a, b, k);
+        }
+        case 3u, 4u: {
+            let dir = q.xy;
+            let shift = pr * q.z;
+            var out = a;
+            if (u32(p.v[0].x) == 3u) {
+                out = bilinear(ta, f.x - dir.x * shift, f.y - dir.y * shift);
+            }
+            let incoming = bilinear(tb, f.x - dir.x * (shift - q.z), f.y - dir.y * (shift - q.z));
+            return over(out, incoming);
+        }
+        case 5u: {
+            let d = distance(f, size / 2.0);
+            var k: f32;
+            if (q.x <= 0.0) {
+                k = select(0.0, 1.0, d < q.y);
+            } else {
+                k = 1.0 - step_smooth(q.y - q.x, q.y, d);
+            }
+            if (pr >= 1.0) {
+                k = 1.0;
+            }
+            return mix(a, b, k);
+        }
+        default: {
+            let z = 1.0 + pr;
+            let grown = bilinear(ta, size.x / 2.0 + (f.x - size.x / 2.0) / z, size.y / 2.0 + (f.y - size.y / 2.0) / z);
+            return mix(grown, b, pr);
+        }
+    }
+}
+
+// ---- Tone curves ----
+
+fn tone(w: u32, v: f32) -> f32 {
+    let x = clamp(v, 0.0, 1.0) * 4096.0;
+    let i = min(u32(x), 4095u);
+    let t = x - f32(i);
+    let base = w * 4097u + i;
+    return table[base] + (table[base + 1u] - table[base]) * t;
+}
+
+@fragment
+fn fs_tone(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = textureLoad(ta, pixel(pos), 0);
+    let a = px.a;
+    if (a <= 0.0) {
+        return vec4<f32>(0.0, 0.0, 0.0, a);
+    }
+    let c = to_srgb(max(px.rgb / a, vec3<f32>(0.0)));
+    let out = vec3<f32>(tone(3u, tone(0u, c.r)), tone(3u, tone(1u, c.g)), tone(3u, tone(2u, c.b)));
+    return vec4<f32>(to_linear(out) * a, a);
+}

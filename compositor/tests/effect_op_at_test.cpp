@@ -1,0 +1,133 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "compositor/effect_op_at.hpp"
+
+namespace {
+
+using namespace compositor;
+namespace fx = model::effects;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+template <class Op>
+Op op_of(const model::Effect& effect, double t = 0) {
+    const EffectOp op = effect_op_at(effect, t);
+    EXPECT_TRUE(std::holds_alternative<Op>(op)) << "operation " << op.index();
+    return std::holds_alternative<Op>(op) ? std::get<Op>(op) : Op{};
+}
+
+TEST(EffectOpAt, NumbersAreClampedAndNaNIsZeroInRange) {
+    const struct {
+        double in;
+        float blur, mosaic, posterize;
+    } cases[] = {
+        {5000, 1000, 1000, 255}, {-3, 0, 1, 2}, {kNaN, 0, 1, 2}, {kInf, 0, 1, 2}, {0, 0, 1, 2}, {7.5, 7.5f, 7.5f, 7.5f},
+    };
+    for (const auto& c : cases) {
+        fx::Blur blur;
+        blur.radius = c.in;
+        EXPECT_EQ(op_of<ops::Blur>(blur).radius, c.blur) << c.in;
+        fx::Mosaic mosaic;
+        mosaic.size = c.in;
+        EXPECT_EQ(op_of<ops::Mosaic>(mosaic).size, c.mosaic) << c.in;
+        fx::Posterize posterize;
+        posterize.levels = c.in;
+        EXPECT_EQ(op_of<ops::Posterize>(posterize).levels, c.posterize) << c.in;
+    }
+}
+
+TEST(EffectOpAt, AnglesTurnOrClamp) {
+    const struct {
+        double in;
+        float hue, twirl;
+    } cases[] = {
+        {-30, 330, -30}, {720, 0, 720}, {kInf, 0, 0}, {kNaN, 0, 0}, {50000, 320, 36000}, {-50000, 40, -36000},
+    };
+    for (const auto& c : cases) {
+        fx::ColorCorrect correct;
+        correct.hue = model::Angle{c.in};
+        EXPECT_FLOAT_EQ(op_of<ops::ColorCorrect>(correct).hue, c.hue) << c.in;
+        fx::Twirl twirl;
+        twirl.angle = model::Angle{c.in};
+        EXPECT_EQ(op_of<ops::Twirl>(twirl).angle, c.twirl) << c.in;
+    }
+}
+
+TEST(EffectOpAt, WavePhaseAndTimecodeRate) {
+    for (const auto& [speed, phase] : {std::pair{0.25, 0.75f}, {-0.25, 0.25f}, {0.0, 0.0f}, {1e9, 0.0f}}) {
+        fx::WaveWarp wave;
+        wave.speed = speed;
+        EXPECT_FLOAT_EQ(op_of<ops::WaveWarp>(wave, 3).phase, phase) << speed;
+    }
+    for (const auto& [fps, want] : {std::pair{0.0, 1.0f}, {kNaN, 30.0f}, {1000.0, 240.0f}, {25.0, 25.0f}}) {
+        fx::Timecode timecode;
+        timecode.fps = fps;
+        const auto op = op_of<ops::Timecode>(timecode, 2.5);
+        EXPECT_EQ(op.fps, want) << fps;
+        EXPECT_EQ(op.time, 2.5);
+    }
+}
+
+TEST(EffectOpAt, ColoursPremultiplyLinearLight) {
+    fx::DropShadow shadow;
+    shadow.color = model::Color{1, 0.5, 2, 0.5};
+    const Rgba c = op_of<ops::DropShadow>(shadow).color;
+    EXPECT_FLOAT_EQ(c.r, 0.5f);
+    EXPECT_NEAR(c.g, 0.2140411f * 0.5f, 1e-6f);
+    EXPECT_FLOAT_EQ(c.b, 0.5f);
+    EXPECT_FLOAT_EQ(c.a, 0.5f);
+
+    fx::ChromaKey key;
+    key.key = model::Color{0.5, kNaN, 1.5, 0};
+    EXPECT_EQ(op_of<ops::ChromaKey>(key).key, (Rgb{0.5f, 0, 1}));
+
+    fx::Glow glow;
+    glow.color = model::Color{1, 1, 1, 1};
+    EXPECT_FALSE(op_of<ops::Glow>(glow).color);
+    glow.use_color = true;
+    EXPECT_EQ(op_of<ops::Glow>(glow).color, (Rgba{1, 1, 1, 1}));
+}
+
+TEST(EffectOpAt, PointsSizesPinsAndCounts) {
+    fx::BlurArea area;
+    area.center = model::Vec2{2e6, kNaN};
+    area.size = model::Vec2{-5, 2e5};
+    const auto blur = op_of<ops::BlurArea>(area);
+    EXPECT_EQ(blur.center, (Point{1000000, 0}));
+    EXPECT_EQ(blur.size, (Point{0, 100000}));
+
+    fx::Puppet puppet;
+    puppet.pins.resize(20);
+    for (std::size_t i = 0; i < puppet.pins.size(); ++i) {
+        puppet.pins[i].from = {double(i), 0};
+        puppet.pins[i].to = model::Vec2{double(i), 1};
+    }
+    const auto pins = op_of<ops::Puppet>(puppet).pins;
+    ASSERT_EQ(pins.size(), 15u);
+    EXPECT_EQ(pins[14].rest, (Point{14, 0}));
+    EXPECT_EQ(pins[14].current, (Point{14, 1}));
+
+    fx::FractalNoise noise;
+    noise.complexity = 2.5;
+    EXPECT_EQ(std::get<ops::NoiseLook>(op_of<ops::Paint>(noise).look).octaves, 3u);
+}
+
+TEST(EffectOpAt, KindsShareAndPassThrough) {
+    const auto pass = [](const model::Effect& e) { return effect_op_at(e, 0).index(); };
+    EXPECT_EQ(pass(fx::Echo{}), 47u);
+    EXPECT_EQ(pass(fx::PosterizeTime{}), 47u);
+    EXPECT_EQ(pass(fx::Cutout{}), 47u);
+    EXPECT_EQ(op_of<ops::ToneMap>(fx::Tint{}).colors.size(), 2u);
+    EXPECT_EQ(op_of<ops::ToneMap>(fx::Tritone{}).colors.size(), 3u);
+    EXPECT_EQ(op_of<ops::Paint>(fx::Checkerboard{}).look.index(), 3u);
+    EXPECT_EQ(op_of<ops::Wipe>(fx::BlockDissolve{}).form.index(), 2u);
+    EXPECT_EQ(pass(fx::Transform{}), 38u);
+    EXPECT_EQ(pass(fx::CornerPin{}), 36u);
+    EXPECT_EQ(pass(fx::Puppet{}), 37u);
+}
+
+}  // namespace

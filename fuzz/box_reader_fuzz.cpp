@@ -1,0 +1,29 @@
+// The movie box reader over any bytes taken as a whole file, then the track facts over
+// whatever it read. Nothing in the bytes may crash them, make them read out of bounds or
+// allocate beyond the limits.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "media-core/box_reader.hpp"
+#include "media-core/track_facts.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    media::MemorySource file(bytes);
+    media::MediaLimits limits;
+    // Smaller tables than a real probe allows keep each run short; the checks are the same.
+    limits.max_table_entries = 100000;
+    auto summary = media::read_movie_boxes(file, size, limits);
+    if (!summary) return 0;
+    summary->timecode = media::read_start_timecode(file, size, summary->tracks, limits);
+    media::MediaProbe probe;
+    probe.video.resize(1);
+    media::merge_box_facts(*summary, probe);
+    for (const media::BoxTrack& track : summary->tracks) {
+        (void)media::video_track_from_box(track);
+        (void)media::audio_track_from_box(track);
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+// Any bytes read as a PSD or PSB file under small limits: the structure, the merged
+// picture, every layer's blocks and the layer tree into a tile store. Nothing in the
+// bytes may crash the reader, hang it, read out of bounds or allocate past the limits.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "pictures/psd/adjustment_settings.hpp"
+#include "pictures/psd/descriptor.hpp"
+#include "pictures/psd/descriptor_color.hpp"
+#include "pictures/psd/layer_tree_reader.hpp"
+#include "pictures/psd/merged_image.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace pictures::psd;
+    pictures::PictureLimits limits = pictures::default_picture_limits;
+    limits.max_bytes = 64u << 20;
+    limits.max_pixels = 4u << 20;
+    limits.max_layers = 64;
+    limits.max_profile_bytes = 1u << 20;
+    const std::span<const std::uint8_t> bytes(data, size);
+    auto psd = read_psd_file(bytes, limits);
+    if (!psd) return 0;
+    (void)decode_merged_image(*psd, limits.max_bytes);
+    (void)psd_picture_meta(psd->resources, limits.max_profile_bytes);
+    std::vector<PsdTreeEntry> entries;
+    for (std::size_t i = 0; i < psd->layers.size(); ++i) {
+        const LayerRecord& rec = psd->layers[i];
+        (void)find_section_divider(rec.blocks);
+        for (const TaggedBlock& block : rec.blocks) (void)try_read_versioned_descriptor(block.data);
+        entries.push_back({i});
+    }
+    raster::PsdDocument doc;
+    doc.store = raster::TileStore::make(std::nullopt, 64u << 20);
+    doc.width = psd->width;
+    doc.height = psd->height;
+    doc.sample_kind = psd->depth == 16 ? pictures::SampleKind::U16
+                      : psd->depth == 32 ? pictures::SampleKind::F32
+                                         : pictures::SampleKind::U8;
+    (void)read_psd(*psd, entries, doc);
+    return 0;
+}

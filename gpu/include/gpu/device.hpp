@@ -1,0 +1,109 @@
+#pragma once
+// The GPU device of the process.
+//
+// `gpu_device` gives every caller the same device (or the same reason why there is none):
+// the first call opens it while concurrent callers wait. A device that has been lost is
+// replaced by a new one at the next call; its holders keep the old one alive until they
+// let it go. A failure to open is final for the life of the process. After creation a
+// `GpuDevice` is immutable apart from its lost and error slots; its device and queue are
+// thread-safe handles.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include <tl/expected.hpp>
+
+#include "gpu/adapter_policy.hpp"
+#include "gpu/gpu_error.hpp"
+#include "gpu/webgpu_api.hpp"
+
+namespace gpu {
+
+// What the device step reads from the environment, once.
+struct DeviceSettings {
+    // `CANVAS_GPU`: "off" turns the GPU off, "readback" asks for read-back presentation.
+    std::string canvas_gpu;
+    std::string library_path;
+    // `KINEMA_GPU_SOFTWARE=1`, for tests: take the OpenGL ES adapter at the compatibility
+    // feature level (a software rasteriser such as llvmpipe) when asking for one.
+    bool software_adapter = false;
+};
+
+DeviceSettings settings_from_environment();
+
+// Texts the library reports from callbacks on any thread: the loss of the device, and the
+// first GPU error that no error scope caught since it was last taken.
+struct DeviceSlots {
+    std::mutex guard;
+    std::optional<std::string> lost;
+    std::optional<std::string> uncaptured;
+    bool closing = false;
+};
+
+enum class WaitResult { Done, TimedOut, Failed };
+
+class GpuDevice {
+public:
+    GpuDevice(const WebGpu& api, WGPUInstance instance, AdapterDescription adapter,
+              std::optional<std::string> read_back_only, WGPUDevice device, std::shared_ptr<DeviceSlots> slots);
+    GpuDevice(const GpuDevice&) = delete;
+    GpuDevice& operator=(const GpuDevice&) = delete;
+    ~GpuDevice();
+
+    const WebGpu& api() const { return api_; }
+    WGPUInstance instance() const { return instance_; }
+    WGPUDevice device() const { return device_; }
+    WGPUQueue queue() const { return queue_; }
+    const AdapterDescription& adapter() const { return adapter_; }
+    const std::optional<std::string>& read_back_only() const { return read_back_only_; }
+    const WGPULimits& limits() const { return limits_; }
+
+    // The loss message, or nothing while the device is alive.
+    std::optional<std::string> lost_reason() const;
+    // The first uncaught GPU error since the last call, which empties the slot.
+    std::optional<std::string> take_uncaught_error() const;
+
+    // Waits for one future of this device's instance, at most `limit`.
+    WaitResult wait(WGPUFuture future, std::chrono::milliseconds limit) const;
+
+private:
+    const WebGpu& api_;
+    WGPUInstance instance_;
+    AdapterDescription adapter_;
+    std::optional<std::string> read_back_only_;
+    WGPUDevice device_;
+    WGPUQueue queue_;
+    WGPULimits limits_;
+    std::shared_ptr<DeviceSlots> slots_;
+};
+
+using DeviceResult = tl::expected<std::shared_ptr<const GpuDevice>, GpuError>;
+
+// One attempt to open a device with these settings; no process-wide state beyond the
+// loaded library.
+DeviceResult open_gpu_device(const DeviceSettings& settings);
+
+// The process-wide device, opened with `settings_from_environment()` on first use.
+DeviceResult gpu_device();
+
+// The once-only cell behind `gpu_device`, for any opener: the first `get` opens, callers
+// that arrive meanwhile wait, a stored device that was lost is opened again, and a failure
+// stays.
+class DeviceCell {
+public:
+    using Opener = std::function<DeviceResult()>;
+
+    explicit DeviceCell(Opener open) : open_(std::move(open)) {}
+    DeviceResult get();
+
+private:
+    Opener open_;
+    std::mutex guard_;
+    std::optional<DeviceResult> stored_;
+};
+
+}  // namespace gpu

@@ -1,0 +1,202 @@
+#include "gpu/device.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "gpu/log.hpp"
+
+namespace gpu {
+namespace {
+
+// Settings that take the software adapter of this machine (llvmpipe over OpenGL ES).
+DeviceSettings software_settings() {
+    setenv("EGL_PLATFORM", "surfaceless", 0);
+    DeviceSettings s;
+    s.library_path = webgpu_library_path();
+    s.software_adapter = true;
+    return s;
+}
+
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = set_log_sink([this](LogLevel, std::string_view, std::string_view m) {
+            std::lock_guard lock(guard_);
+            lines_.emplace_back(m);
+        });
+    }
+    ~LogCapture() { set_log_sink(previous_); }
+    std::vector<std::string> lines() {
+        std::lock_guard lock(guard_);
+        return lines_;
+    }
+
+private:
+    std::mutex guard_;
+    std::vector<std::string> lines_;
+    LogSink previous_;
+};
+
+TEST(GpuError, DisplayTexts) {
+    struct Case {
+        GpuError error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{GpuError::Kind::Off, {}}, "the GPU is turned off (CANVAS_GPU=off)"},
+        {{GpuError::Kind::NoAdapter, "none"}, "no graphics adapter: none"},
+        {{GpuError::Kind::Blocked, "policy"}, "graphics adapter blocked: policy"},
+        {{GpuError::Kind::DeviceFailed, "lost"}, "graphics device failed: lost"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.error.display(), c.text);
+}
+
+TEST(AdapterPolicy, SoftwareAdaptersReadBack) {
+    AdapterDescription cpu;
+    cpu.name = "llvmpipe";
+    cpu.device_type = WGPUAdapterType_CPU;
+    const AdapterVerdict soft = adapter_policy(cpu);
+    EXPECT_EQ(soft.kind, AdapterVerdict::Kind::ReadBackOnly);
+    EXPECT_EQ(soft.text, "llvmpipe is a software renderer");
+    AdapterDescription discrete = cpu;
+    discrete.device_type = WGPUAdapterType_DiscreteGPU;
+    EXPECT_EQ(adapter_policy(discrete).kind, AdapterVerdict::Kind::Accept);
+}
+
+TEST(OpenGpuDevice, OffOnlyForTheExactValue) {
+    DeviceSettings s;
+    s.canvas_gpu = "off";
+    s.library_path = "/nonexistent/libwebgpu.so";
+    const DeviceResult off = open_gpu_device(s);
+    ASSERT_FALSE(off);
+    EXPECT_EQ(off.error().display(), "the GPU is turned off (CANVAS_GPU=off)");
+    for (const char* value : {"OFF", "Off", "readback", ""}) {
+        s.canvas_gpu = value;
+        const DeviceResult other = open_gpu_device(s);
+        ASSERT_FALSE(other);
+        EXPECT_EQ(other.error().kind, GpuError::Kind::NoAdapter) << value;
+    }
+}
+
+TEST(OpenGpuDevice, MissingLibraryIsNoAdapter) {
+    DeviceSettings s;
+    s.library_path = "/nonexistent/libwebgpu.so";
+    const DeviceResult result = open_gpu_device(s);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().display().rfind("no graphics adapter: the WebGPU library /nonexistent/libwebgpu.so "
+                                             "could not be loaded: ",
+                                             0),
+              0u)
+        << result.error().display();
+}
+
+class SoftwareDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!load_webgpu(webgpu_library_path()))
+            GTEST_SKIP() << "no WebGPU library at " << webgpu_library_path() << " (run scripts/install-deps.sh)";
+        probe_ = open_gpu_device(software_settings());
+        if (!probe_) GTEST_SKIP() << "no software adapter here: " << probe_.error().display();
+    }
+    DeviceResult probe_;
+};
+
+// The library reports llvmpipe over OpenGL ES as an adapter of unknown type, so whether it
+// counts as a software renderer depends on what the library says.
+TEST_F(SoftwareDevice, ReadBackReasonAndInfoLine) {
+    const GpuDevice& d = **probe_;
+    const bool software = d.adapter().device_type == WGPUAdapterType_CPU;
+    const std::string own = d.adapter().name + " is a software renderer";
+    EXPECT_EQ(d.read_back_only(), software ? std::optional(own) : std::nullopt);
+    EXPECT_FALSE(d.lost_reason());
+    EXPECT_GE(d.limits().maxTextureDimension2D, 4096u);
+
+    LogCapture log;
+    DeviceSettings s = software_settings();
+    s.canvas_gpu = "readback";
+    const DeviceResult again = open_gpu_device(s);
+    ASSERT_TRUE(again);
+    const std::string reason = software ? own : "CANVAS_GPU=readback";
+    EXPECT_EQ((*again)->read_back_only(), reason);
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "gpu: " + d.adapter().name + " (OpenGLES, " + device_type_name(d.adapter().device_type) +
+                            ", driver " + d.adapter().vendor + " " + d.adapter().driver_info +
+                            "), read back only: " + reason);
+}
+
+TEST_F(SoftwareDevice, RefusedAdapterIsBlocked) {
+    set_adapter_policy([](const AdapterDescription& a) {
+        return AdapterVerdict{AdapterVerdict::Kind::Refuse, a.name + " is not wanted"};
+    });
+    const DeviceResult result = open_gpu_device(software_settings());
+    set_adapter_policy({});
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().display(), "graphics adapter blocked: " + (*probe_)->adapter().name + " is not wanted");
+}
+
+TEST_F(SoftwareDevice, LostDeviceIsOpenedAgainByTheCell) {
+    int opened = 0;
+    DeviceCell cell([&] {
+        ++opened;
+        return open_gpu_device(software_settings());
+    });
+    const DeviceResult first = cell.get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(cell.get()->get(), first->get());
+    LogCapture log;
+    (*first)->api().device_destroy((*first)->device());
+    (*first)->api().instance_process_events((*first)->instance());
+    ASSERT_TRUE((*first)->lost_reason());
+    const DeviceResult second = cell.get();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->get(), first->get());
+    EXPECT_FALSE((*second)->lost_reason());
+    EXPECT_EQ(opened, 2);
+    const auto lines = log.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("gpu: device lost (Destroyed): ", 0), 0u) << lines[0];
+}
+
+TEST(DeviceCell, RacingCallersShareOneOpening) {
+    std::atomic<int> opened{0};
+    DeviceCell cell([&] {
+        ++opened;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return DeviceResult(tl::unexpected(GpuError{GpuError::Kind::NoAdapter, "none here"}));
+    });
+    std::vector<DeviceResult> results(2);
+    std::thread a([&] { results[0] = cell.get(); });
+    std::thread b([&] { results[1] = cell.get(); });
+    a.join();
+    b.join();
+    EXPECT_EQ(opened.load(), 1);
+    for (const DeviceResult& r : results) {
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().display(), "no graphics adapter: none here");
+    }
+    EXPECT_FALSE(cell.get());
+    EXPECT_EQ(opened.load(), 1);
+}
+
+TEST(GpuDevice, RacingThreadsGetTheSameResult) {
+    // The first use reads the environment: take the software adapter, as the test setting says.
+    setenv("EGL_PLATFORM", "surfaceless", 0);
+    setenv("KINEMA_GPU_SOFTWARE", "1", 1);
+    std::vector<DeviceResult> results(2);
+    std::thread a([&] { results[0] = gpu_device(); });
+    std::thread b([&] { results[1] = gpu_device(); });
+    a.join();
+    b.join();
+    ASSERT_EQ(bool(results[0]), bool(results[1]));
+    if (!results[0]) GTEST_SKIP() << "no GPU adapter: " << results[0].error().display();
+    EXPECT_EQ(results[0]->get(), results[1]->get());
+    EXPECT_EQ(gpu_device()->get(), results[0]->get());
+}
+
+}  // namespace
+}  // namespace gpu

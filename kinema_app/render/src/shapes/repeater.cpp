@@ -1,0 +1,63 @@
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "sampled.hpp"
+#include "shapes/modifiers.hpp"
+
+namespace render {
+namespace {
+
+// A power that is not finite counts as 0.
+double finite_power(double base, double exponent) { return finite_or(std::pow(base, exponent), 0); }
+
+}  // namespace
+
+Affine placement_matrix(Point anchor, Point position, double sx, double sy, double radians) {
+    const double cos = std::cos(radians), sin = std::sin(radians);
+    const double a = sx * cos, b = sx * sin, c = -sy * sin, d = sy * cos;
+    return {a, b, c, d, position.x - (a * anchor.x + c * anchor.y), position.y - (b * anchor.x + d * anchor.y)};
+}
+
+void apply_repeater(ShapeEval& eval, ShapeGroupResult& level, const model::Repeater& repeater) {
+    const double t = eval.time;
+    const auto copies = static_cast<int>(clamp_to(std::round(sample_or(repeater.copies, t, 0)), 0, 1000));
+    const double offset = sample_clamped(repeater.offset, t, 0, -10000, 10000);
+    const model::Vec2 anchor = sample(repeater.anchor, t), step = sample(repeater.position, t);
+    const model::Vec2 scale = sample(repeater.scale, t);
+    const double rotation = sample_radians(repeater.rotation, t);
+    const double s0 = sample_clamped(repeater.start_opacity, t, 1, 0, 1);
+    const double s1 = sample_clamped(repeater.end_opacity, t, 1, 0, 1);
+
+    ShapeGroupResult out;
+    std::unordered_map<std::size_t, std::size_t> copy_of;
+    for (int j = 0; j < copies; ++j) {
+        if (eval.paths.size() >= kMaxShapePaths || out.paints.size() > kMaxShapePaths - 1) break;
+        const double k = offset + j;
+        const Affine m = placement_matrix({anchor.x, anchor.y}, {anchor.x + k * step.x, anchor.y + k * step.y},
+                                          finite_power(scale.x, k), finite_power(scale.y, k), k * rotation);
+        const double q = copies == 1 ? s0 : s0 + j * (s1 - s0) / (copies - 1);
+        copy_of.clear();
+        copy_of.reserve(level.paths.size());
+        for (const std::size_t i : level.paths) {
+            if (admit_path(eval.paths, platform::geometry::apply(m, eval.paths[i]), out.paths)) {
+                copy_of.emplace(i, out.paths.back());
+            }
+        }
+        std::vector<ShapePaint> copied;
+        copied.reserve(level.paints.size());
+        for (const ShapePaint& source : level.paints) {
+            ShapePaint paint{source.style, {}, source.opacity * q, platform::geometry::compose(m, source.transform)};
+            for (const std::size_t i : source.paths) {
+                if (const auto it = copy_of.find(i); it != copy_of.end()) paint.paths.push_back(it->second);
+            }
+            copied.push_back(std::move(paint));
+        }
+        const auto at = repeater.below ? out.paints.end() : out.paints.begin();
+        out.paints.insert(at, std::make_move_iterator(copied.begin()), std::make_move_iterator(copied.end()));
+    }
+    level = std::move(out);
+}
+
+}  // namespace render

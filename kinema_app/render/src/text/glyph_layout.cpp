@@ -1,0 +1,192 @@
+#include "text/glyph_layout.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include "platform/utf8.hpp"
+
+#include "text-engine/glyph_drawing.hpp"
+#include "text-engine/layout.hpp"
+
+namespace render {
+namespace {
+
+namespace geo = platform::geometry;
+
+constexpr std::uint32_t kPlaceholderGlyph = 0xFFFFFFFF;
+
+icu::UnicodeString first_characters(icu::UnicodeString s) {
+    const int32_t end = s.moveIndex32(0, static_cast<int32_t>(kMaxTextCharacters));
+    s.truncate(end);
+    return s;
+}
+
+// The scalar value of the well-formed sequence of `length` bytes at `at`.
+char32_t decode(std::string_view text, std::size_t at, std::size_t length) {
+    static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = static_cast<unsigned char>(text[at]) & kLeadMask[length];
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3Fu);
+    return c;
+}
+
+// Per byte of a paragraph, the text-wide index of the character it belongs to; and per
+// character whether it is whitespace.
+struct CharacterTable {
+    std::vector<std::vector<std::uint64_t>> at_byte;  // one list per paragraph
+    std::vector<bool> whitespace;
+    std::vector<std::uint64_t> word;
+};
+
+CharacterTable character_table(const std::vector<std::string>& paragraphs) {
+    CharacterTable table;
+    for (const std::string& p : paragraphs) {
+        std::vector<std::uint64_t>& at = table.at_byte.emplace_back(p.size());
+        // The text is well-formed: it went through the prepared-text conversion.
+        for (std::size_t i = 0; i < p.size();) {
+            const std::size_t length = std::max<std::size_t>(platform::utf8_sequence_length(p, i), 1);
+            const bool space = length <= 4 && u_isUWhiteSpace(static_cast<UChar32>(decode(p, i, length)));
+            std::fill(at.begin() + static_cast<std::ptrdiff_t>(i),
+                      at.begin() + static_cast<std::ptrdiff_t>(std::min(i + length, p.size())), table.whitespace.size());
+            table.whitespace.push_back(space);
+            i += length;
+        }
+    }
+    // Whitespace belongs to the word before it; words run on across paragraphs.
+    std::int64_t word = -1;
+    bool after_space = true;
+    for (const bool space : table.whitespace) {
+        if (!space && after_space) ++word;
+        table.word.push_back(static_cast<std::uint64_t>(std::max<std::int64_t>(word, 0)));
+        after_space = space;
+    }
+    return table;
+}
+
+text::TextParagraph paragraph(const std::string& content, const TextSettings& s) {
+    text::TextParagraph p;
+    p.text = content;
+    if (s.leading) {
+        p.line_height_kind = 1;
+        p.line_height = static_cast<float>(*s.leading);
+    }
+    if (s.box_width) {
+        p.align = s.align == model::TextAlign::Center  ? text::ParagraphAlign::Center
+                  : s.align == model::TextAlign::Right ? text::ParagraphAlign::Right
+                                                       : text::ParagraphAlign::Left;
+    }
+    text::StyleSpan span;
+    span.family = s.family;
+    span.weight = s.weight;
+    span.width = 100;
+    span.style = s.italic ? 1 : 0;
+    span.size = static_cast<float>(s.size);
+    span.tracking = static_cast<float>(s.tracking);
+    span.language = "en";
+    span.end = content.size();
+    p.spans.push_back(std::move(span));
+    return p;
+}
+
+// Point text is hung on x = 0 by its alignment.
+double line_shift(const text::LaidOutLine& line, const TextSettings& s) {
+    if (s.box_width || s.align == model::TextAlign::Left) return 0;
+    double lo = INFINITY, hi = -INFINITY;
+    for (const text::LineRun& run : line.runs) {
+        for (const text::PositionedGlyph& g : run.glyphs) {
+            lo = std::min(lo, static_cast<double>(g.x));
+            hi = std::max(hi, static_cast<double>(g.x) + g.advance);
+        }
+    }
+    if (!(hi >= lo)) return 0;
+    return s.align == model::TextAlign::Center ? -(hi - lo) / 2 : -(hi - lo);
+}
+
+geo::Path to_path(const text::Path& elements) {
+    geo::Path out;
+    out.reserve(elements.size());
+    for (const text::PathElement& e : elements) {
+        const auto p = [&](std::size_t i) { return geo::Point{e.points[i].x, e.points[i].y}; };
+        switch (e.kind) {
+        case text::PathKind::MoveTo: out.emplace_back(geo::MoveTo{p(0)}); break;
+        case text::PathKind::LineTo: out.emplace_back(geo::LineTo{p(0)}); break;
+        case text::PathKind::QuadTo: out.emplace_back(geo::QuadTo{p(0), p(1)}); break;
+        case text::PathKind::CubicTo: out.emplace_back(geo::CurveTo{p(0), p(1), p(2)}); break;
+        case text::PathKind::Close: out.emplace_back(geo::ClosePath{}); break;
+        }
+    }
+    return out;
+}
+
+geo::Path glyph_outline(const text::LineRun& run, const text::PositionedGlyph& g, double x, double y) {
+    if (g.glyph_id == kPlaceholderGlyph || !run.instance) return {};
+    const text::FaceInstance& face = *run.instance;
+    const double s = run.size / face.units_per_em;
+    const double slant = face.oblique == 1 ? std::tan(face.oblique_angle * M_PI / 180) : 0;
+    text::GlyphPathPen pen(text::Affine{s * run.scale_x, 0, -slant * s, -s, x, y});
+    if (!text::draw_glyph_outline(face, g.glyph_id, pen)) return {};
+    return to_path(pen.elements());
+}
+
+}  // namespace
+
+std::optional<std::string> prepared_text(std::string_view text, bool all_caps) {
+    icu::UnicodeString s = first_characters(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))));
+    if (all_caps) s = first_characters(s.toUpper(icu::Locale::getRoot()));
+    bool blank = true;
+    for (int32_t i = 0; i < s.length() && blank; i = s.moveIndex32(i, 1)) blank = u_isUWhiteSpace(s.char32At(i));
+    if (blank) return std::nullopt;
+    std::string out;
+    s.toUTF8String(out);
+    return out;
+}
+
+std::vector<PlacedGlyph> lay_out_glyphs(const std::string& content, const TextSettings& settings,
+                                        text::FontContext& fonts) {
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    for (std::size_t at = content.find('\n'); at != std::string::npos; at = content.find('\n', from)) {
+        pieces.push_back(content.substr(from, at - from));
+        from = at + 1;
+    }
+    pieces.push_back(content.substr(from));
+    std::vector<text::TextParagraph> paragraphs;
+    paragraphs.reserve(pieces.size());
+    for (const std::string& p : pieces) paragraphs.push_back(paragraph(p, settings));
+
+    const text::HyphenationContext& hyphenation = text::shared_hyphenation_context();
+    text::TextLayout layout;
+    if (settings.box_width) {
+        text::TextFrame frame;
+        frame.shape = text::FrameRect{0, 0, std::max(*settings.box_width, 1.0), 1000000};
+        layout = text::layout_runs(paragraphs, frame, fonts, hyphenation);
+    } else {
+        layout = text::layout_text(paragraphs, fonts, hyphenation);
+    }
+
+    const CharacterTable table = character_table(pieces);
+    std::vector<PlacedGlyph> glyphs;
+    for (std::size_t line_index = 0; line_index < layout.lines.size(); ++line_index) {
+        const text::LaidOutLine& line = layout.lines[line_index];
+        if (line.paragraph >= table.at_byte.size()) continue;
+        const std::vector<std::uint64_t>& at_byte = table.at_byte[line.paragraph];
+        const double shift = line_shift(line, settings);
+        for (const text::LineRun& run : line.runs) {
+            for (const text::PositionedGlyph& g : run.glyphs) {
+                if (at_byte.empty()) continue;
+                const std::uint64_t character = at_byte[std::min<std::uint64_t>(g.cluster, at_byte.size() - 1)];
+                const double x = g.x + shift, y = g.y;
+                glyphs.push_back(PlacedGlyph{glyph_outline(run, g, x, y), {x + g.advance / 2.0, y},
+                                             GlyphUnits{character, table.word[character], line_index,
+                                                        table.whitespace[character]}});
+            }
+        }
+    }
+    return glyphs;
+}
+
+}  // namespace render

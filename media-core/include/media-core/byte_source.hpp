@@ -1,0 +1,42 @@
+#pragma once
+// Exact reads at offsets, from an open file or from bytes in memory. The box reader reads
+// through this, never loading a whole file.
+
+#include <cstdint>
+#include <span>
+
+#include <tl/expected.hpp>
+
+#include "media-core/media_error.hpp"
+
+namespace media {
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Fills `out` from `offset`; a source that ends first is `Io` with an unexpected end
+    // of file.
+    virtual tl::expected<void, MediaError> read_exact(std::uint64_t offset, std::span<std::uint8_t> out) = 0;
+};
+
+// Bytes held by the caller, who keeps them alive.
+class MemorySource final : public ByteSource {
+public:
+    explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    tl::expected<void, MediaError> read_exact(std::uint64_t offset, std::span<std::uint8_t> out) override;
+
+private:
+    std::span<const std::uint8_t> bytes_;
+};
+
+// A file descriptor opened by the caller; reads with pread, so the offset is not shared.
+class FileSource final : public ByteSource {
+public:
+    explicit FileSource(int fd) : fd_(fd) {}
+    tl::expected<void, MediaError> read_exact(std::uint64_t offset, std::span<std::uint8_t> out) override;
+
+private:
+    int fd_;
+};
+
+}  // namespace media

@@ -1,0 +1,60 @@
+#pragma once
+// The rows of one video frame: packed 8-bit BGRA, or NV12 (8-bit luma, then interleaved
+// Cb/Cr at half resolution, one chroma row per two luma rows). Buffers are shared by
+// reference count and never changed after creation, so copying a `VideoPlanes` is cheap.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <tl/expected.hpp>
+
+#include "media-core/media_error.hpp"
+
+namespace media {
+
+using PlaneBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+struct Plane {
+    PlaneBytes bytes;
+    std::size_t stride = 0;  // bytes from one row to the next
+};
+
+enum class PlaneLayout : std::uint8_t { PackedBgra = 0, Nv12 = 1 };
+
+struct VideoPlanes {
+    std::vector<Plane> planes;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    PlaneLayout layout = PlaneLayout::PackedBgra;
+};
+
+// The colour code the conversion takes, lowest byte first: full-range flag (bit 0), matrix
+// (3 BT.2020, 2 BT.601, else BT.709), primaries, transfer. Only the first two are read.
+using ColorCode = std::uint32_t;
+
+// One plane of stride width × 4; `Invalid` "the picture data is shorter than its size"
+// when the buffer holds fewer than width × height × 4 bytes.
+tl::expected<VideoPlanes, MediaError> packed_bgra_planes(std::vector<std::uint8_t> bytes, std::uint32_t width,
+                                                         std::uint32_t height);
+
+// Packed BGRA as it is (buffers shared), NV12 through the fixed-point YCbCr conversion.
+tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, ColorCode color);
+
+// The 16.16 coefficients of one matrix and range.
+struct YcbcrCoefficients {
+    std::int32_t cb_to_blue, cr_to_red, cb_to_green, cr_to_green;
+    bool operator==(const YcbcrCoefficients&) const = default;
+};
+YcbcrCoefficients ycbcr_coefficients(ColorCode color);
+
+// One row of NV12 to BGRA: `width` luma bytes, the chroma row that serves them, and
+// width × 4 bytes out.
+void ycbcr_row_to_bgra(const std::uint8_t* luma, const std::uint8_t* chroma, std::size_t width,
+                       const YcbcrCoefficients& k, bool full_range, std::uint8_t* out);
+
+// The NV12 planes hold every byte their rows need; `Invalid` with the conversion's texts
+// otherwise. Packed BGRA passes.
+tl::expected<void, MediaError> check_nv12_planes(const VideoPlanes& planes);
+
+}  // namespace media

@@ -1,0 +1,50 @@
+#include "ffmpeg/format_input.hpp"
+
+#include <mutex>
+
+#include <fmt/format.h>
+
+namespace media::ffmpeg {
+
+namespace {
+
+// MPEG-4 and QuickTime, transport and program streams, Matroska and WebM, AVI, MXF, and
+// the sound files the importer takes.
+constexpr const char* kDemuxers = "mov,mpegts,mpeg,matroska,avi,mxf,wav,w64,aiff,caf,mp3,flac,ogg,aac";
+
+struct Dictionary {
+    AVDictionary* d = nullptr;
+    ~Dictionary() { av_dict_free(&d); }
+};
+
+void quiet_library() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+}  // namespace
+
+std::string error_text(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+tl::expected<FormatInput, MediaError> open_format_input(const MediaFile& file) {
+    quiet_library();
+    // The checked descriptor, named through /proc so the path cannot be swapped meanwhile.
+    const std::string url = fmt::format("file:/proc/self/fd/{}", file.fd());
+    Dictionary options;
+    av_dict_set(&options.d, "protocol_whitelist", "file", 0);
+    av_dict_set(&options.d, "format_whitelist", kDemuxers, 0);
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw) return tl::unexpected(decode_failed("out of memory"));
+    if (avformat_open_input(&raw, url.c_str(), nullptr, &options.d) < 0)
+        return tl::unexpected(unsupported("the system cannot read this file"));
+    FormatInput input(raw);
+    if (avformat_find_stream_info(input.get(), nullptr) < 0)
+        return tl::unexpected(unsupported("the system cannot read this file"));
+    return input;
+}
+
+}  // namespace media::ffmpeg

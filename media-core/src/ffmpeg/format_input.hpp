@@ -1,0 +1,33 @@
+#pragma once
+// A demuxer over one opened media file. FFmpeg reaches the file only through its `file`
+// protocol (the only protocol allowed) and through the descriptor already checked by
+// `open_media_file`, and only the movie and sound demuxers below may read it: no
+// network, no `concat:`, no playlist that names other files.
+
+#include <memory>
+#include <string>
+
+#include <tl/expected.hpp>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include "media-core/media_error.hpp"
+#include "media-core/media_file.hpp"
+
+namespace media::ffmpeg {
+
+struct FormatCloser {
+    void operator()(AVFormatContext* ctx) const { avformat_close_input(&ctx); }
+};
+using FormatInput = std::unique_ptr<AVFormatContext, FormatCloser>;
+
+// Opened and its streams read; `Unsupported` "the system cannot read this file" when no
+// allowed demuxer takes it.
+tl::expected<FormatInput, MediaError> open_format_input(const MediaFile& file);
+
+// FFmpeg's text of an error code.
+std::string error_text(int code);
+
+}  // namespace media::ffmpeg

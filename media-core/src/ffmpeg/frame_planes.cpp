@@ -1,0 +1,89 @@
+#include "ffmpeg/frame_planes.hpp"
+
+#include <cstring>
+
+#include "platform/parallel_rows.hpp"
+
+namespace media::ffmpeg {
+
+namespace {
+
+PlaneBytes share(std::vector<std::uint8_t> bytes) {
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+}
+
+// `rows` rows of `row_bytes` from a plane, tightly packed.
+std::vector<std::uint8_t> copy_rows(const std::uint8_t* src, int linesize, std::size_t row_bytes, std::size_t rows) {
+    std::vector<std::uint8_t> out(row_bytes * rows);
+    platform::parallel_rows(rows, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y)
+            std::memcpy(out.data() + y * row_bytes, src + y * std::size_t(linesize), row_bytes);
+    });
+    return out;
+}
+
+int sws_matrix(std::uint8_t matrix) {
+    if (matrix == 3) return SWS_CS_BT2020;
+    if (matrix == 2) return SWS_CS_ITU601;
+    return SWS_CS_ITU709;
+}
+
+}  // namespace
+
+bool frame_full_range(const AVFrame& frame) {
+    return frame.color_range == AVCOL_RANGE_JPEG || frame.format == AV_PIX_FMT_YUVJ420P ||
+           frame.format == AV_PIX_FMT_YUVJ422P || frame.format == AV_PIX_FMT_YUVJ444P;
+}
+
+tl::expected<VideoPlanes, MediaError> FramePlanes::copy(const AVFrame& frame, bool full_range, std::uint8_t matrix) {
+    if (frame.width <= 0 || frame.height <= 0) return tl::unexpected(decode_failed("the picture has no memory"));
+    const std::size_t w = std::size_t(frame.width), h = std::size_t(frame.height);
+    const std::size_t cw = (w + 1) / 2, ch = (h + 1) / 2;
+    const bool positive = frame.linesize[0] > 0 && frame.linesize[1] > 0;
+    VideoPlanes out;
+    out.width = std::uint32_t(w);
+    out.height = std::uint32_t(h);
+    out.layout = PlaneLayout::Nv12;
+    if (frame.format == AV_PIX_FMT_NV12 && positive) {
+        out.planes.push_back({share(copy_rows(frame.data[0], frame.linesize[0], w, h)), w});
+        out.planes.push_back({share(copy_rows(frame.data[1], frame.linesize[1], cw * 2, ch)), cw * 2});
+        return out;
+    }
+    const bool planar420 = frame.format == AV_PIX_FMT_YUV420P || frame.format == AV_PIX_FMT_YUVJ420P;
+    if (planar420 && positive && frame.linesize[2] > 0) {
+        out.planes.push_back({share(copy_rows(frame.data[0], frame.linesize[0], w, h)), w});
+        std::vector<std::uint8_t> chroma(cw * 2 * ch);
+        platform::parallel_rows(ch, [&](std::size_t first, std::size_t last) {
+            for (std::size_t y = first; y < last; ++y) {
+                const std::uint8_t* u = frame.data[1] + y * std::size_t(frame.linesize[1]);
+                const std::uint8_t* v = frame.data[2] + y * std::size_t(frame.linesize[2]);
+                std::uint8_t* d = chroma.data() + y * cw * 2;
+                for (std::size_t x = 0; x < cw; ++x) {
+                    d[2 * x] = u[x];
+                    d[2 * x + 1] = v[x];
+                }
+            }
+        });
+        out.planes.push_back({share(std::move(chroma)), cw * 2});
+        return out;
+    }
+    return scale_to_bgra(frame, full_range, matrix);
+}
+
+tl::expected<VideoPlanes, MediaError> FramePlanes::scale_to_bgra(const AVFrame& frame, bool full_range,
+                                                                 std::uint8_t matrix) {
+    sws_ = sws_getCachedContext(sws_, frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
+                                frame.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!sws_) return tl::unexpected(unsupported("pixel format of the decoded picture"));
+    const int* coefficients = sws_getCoefficients(sws_matrix(matrix));
+    sws_setColorspaceDetails(sws_, coefficients, full_range ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
+    const std::size_t row = std::size_t(frame.width) * 4;
+    std::vector<std::uint8_t> bgra(row * std::size_t(frame.height));
+    std::uint8_t* dst[4] = {bgra.data(), nullptr, nullptr, nullptr};
+    const int dst_stride[4] = {int(row), 0, 0, 0};
+    if (sws_scale(sws_, frame.data, frame.linesize, 0, frame.height, dst, dst_stride) != frame.height)
+        return tl::unexpected(decode_failed("the picture could not be read"));
+    return packed_bgra_planes(std::move(bgra), std::uint32_t(frame.width), std::uint32_t(frame.height));
+}
+
+}  // namespace media::ffmpeg

@@ -1,0 +1,35 @@
+#pragma once
+// A decoded FFmpeg frame copied out as video planes: NV12 as it is, 8-bit 4:2:0 repacked
+// into NV12, anything else scaled to packed BGRA by swscale.
+
+#include <tl/expected.hpp>
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
+}
+
+#include "media-core/media_error.hpp"
+#include "media-core/video_planes.hpp"
+
+namespace media::ffmpeg {
+
+class FramePlanes {
+public:
+    FramePlanes() = default;
+    FramePlanes(const FramePlanes&) = delete;
+    FramePlanes& operator=(const FramePlanes&) = delete;
+    ~FramePlanes() { sws_freeContext(sws_); }
+
+    // `matrix` is the track's matrix code, used when the frame is scaled to BGRA.
+    tl::expected<VideoPlanes, MediaError> copy(const AVFrame& frame, bool full_range, std::uint8_t matrix);
+
+private:
+    tl::expected<VideoPlanes, MediaError> scale_to_bgra(const AVFrame& frame, bool full_range, std::uint8_t matrix);
+    SwsContext* sws_ = nullptr;
+};
+
+// Whether a frame's samples use the full code range.
+bool frame_full_range(const AVFrame& frame);
+
+}  // namespace media::ffmpeg

@@ -1,0 +1,87 @@
+// The importer's wait for a probe on a thread of its own.
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <pthread.h>
+
+#include "media-core/byte_source.hpp"
+#include "media-core/media_file.hpp"
+#include "media-core/probe.hpp"
+
+namespace media {
+
+namespace {
+
+// Probes still running, answered or not. A probe blocked in the file system keeps its
+// thread; beyond this many, new probes are refused rather than piling up threads.
+constexpr int kMostRunning = 4;
+std::atomic<int> running{0};
+
+struct Answer {
+    std::mutex lock;
+    std::condition_variable ready;
+    std::optional<tl::expected<MediaProbe, MediaError>> result;
+    bool stopped = false;  // the thread ended without an answer
+};
+
+// The first bytes that name the container.
+tl::expected<std::vector<std::uint8_t>, MediaError> first_bytes(const MediaFile& file) {
+    std::vector<std::uint8_t> head(std::min<std::uint64_t>(file.size(), 512));
+    FileSource source(file.fd());
+    if (auto r = source.read_exact(0, head); !r) return tl::unexpected(std::move(r.error()));
+    return head;
+}
+
+void run_probe(ProbeInput input, std::shared_ptr<Answer> answer) {
+    pthread_setname_np(pthread_self(), "media-probe");
+    std::optional<tl::expected<MediaProbe, MediaError>> result;
+    try {
+        result = probe_media(input);
+    } catch (...) {
+        result.reset();
+    }
+    {
+        std::lock_guard guard(answer->lock);
+        if (result) answer->result = std::move(*result);
+        else answer->stopped = true;
+    }
+    answer->ready.notify_one();
+    running.fetch_sub(1);
+}
+
+}  // namespace
+
+tl::expected<MediaProbe, MediaError> probe_file(const std::filesystem::path& path, const MediaLimits& limits) {
+    ProbeInput input{path, limits, 0, ContainerKind::Unknown};
+    {
+        auto file = open_media_file(path, limits);
+        if (!file) return tl::unexpected(std::move(file.error()));
+        auto head = first_bytes(*file);
+        if (!head) return tl::unexpected(std::move(head.error()));
+        input.file_size = file->size();
+        input.container = sniff_container(*head);
+    }
+    if (running.fetch_add(1) >= kMostRunning) {
+        running.fetch_sub(1);
+        return tl::unexpected(MediaError::of(MediaError::Kind::Timeout, "reading the file"));
+    }
+    auto answer = std::make_shared<Answer>();
+    try {
+        std::thread(run_probe, std::move(input), answer).detach();
+    } catch (const std::system_error& e) {
+        running.fetch_sub(1);
+        return tl::unexpected(MediaError::io(e.code()));
+    }
+    std::unique_lock wait(answer->lock);
+    if (!answer->ready.wait_for(wait, limits.probe_timeout, [&] { return answer->result || answer->stopped; }))
+        return tl::unexpected(MediaError::of(MediaError::Kind::Timeout, "reading the file"));
+    if (!answer->result) return tl::unexpected(decode_failed("the probe stopped"));
+    return std::move(*answer->result);
+}
+
+}  // namespace media

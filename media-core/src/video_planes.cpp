@@ -1,0 +1,127 @@
+#include "media-core/video_planes.hpp"
+
+#include <cmath>
+
+#include "media-core/rational.hpp"
+#include "platform/parallel_rows.hpp"
+
+namespace media {
+
+namespace {
+
+std::int32_t fixed(double v) {
+    const double r = std::round(v * 65536.0);
+    if (r >= 2147483647.0) return INT32_MAX;
+    if (r <= -2147483648.0) return INT32_MIN;
+    return std::int32_t(r);
+}
+
+std::uint8_t to_byte(std::int32_t sum) {
+    if (sum < 0) return 0;
+    const std::int32_t v = sum >> 16;
+    return v > 255 ? 255 : std::uint8_t(v);
+}
+
+bool full_range(ColorCode color) { return (color & 1) != 0; }
+
+// Rows r of chroma needed beyond the first, as the size check counts them.
+std::uint64_t last_chroma_row(std::uint32_t h) {
+    if (h < 2) return 0;
+    return h % 2 == 1 ? (h - 1) / 2 : h / 2 - 1;
+}
+
+}  // namespace
+
+tl::expected<VideoPlanes, MediaError> packed_bgra_planes(std::vector<std::uint8_t> bytes, std::uint32_t width,
+                                                         std::uint32_t height) {
+    if (Wide(bytes.size()) < Wide(width) * height * 4)
+        return tl::unexpected(invalid("the picture data is shorter than its size"));
+    VideoPlanes out;
+    out.width = width;
+    out.height = height;
+    out.layout = PlaneLayout::PackedBgra;
+    out.planes.push_back({std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), std::size_t(width) * 4});
+    return out;
+}
+
+YcbcrCoefficients ycbcr_coefficients(ColorCode color) {
+    double kr = 0.2126, kb = 0.0722;
+    const std::uint8_t matrix = std::uint8_t(color >> 8);
+    if (matrix == 3) kr = 0.2627, kb = 0.0593;
+    if (matrix == 2) kr = 0.299, kb = 0.114;
+    const double s = full_range(color) ? 1.0 : 255.0 / 224.0;
+    const double kg = 1 - kr - kb;
+    return {fixed(2 * (1 - kb) * s), fixed(2 * (1 - kr) * s), fixed(2 * kb * (1 - kb) / kg * s),
+            fixed(2 * kr * (1 - kr) / kg * s)};
+}
+
+namespace {
+
+template <bool Full>
+std::int32_t luma_term(std::uint8_t y) {
+    return Full ? std::int32_t(y) * 65536 : (std::int32_t(y) - 16) * 76309;
+}
+
+// One pixel from its luma byte and the blue, green and red terms of its chroma pair.
+template <bool Full>
+void put_pixel(std::uint8_t y, std::int32_t blue, std::int32_t green, std::int32_t red, std::uint8_t* d) {
+    const std::int32_t l = luma_term<Full>(y);
+    d[0] = to_byte(l + blue);
+    d[1] = to_byte(l + green);
+    d[2] = to_byte(l + red);
+    d[3] = 255;
+}
+
+template <bool Full>
+void row_to_bgra(const std::uint8_t* luma, const std::uint8_t* chroma, std::size_t width, const YcbcrCoefficients& k,
+                 std::uint8_t* out) {
+    for (std::size_t x = 0; x < width; x += 2) {
+        const std::int32_t cb = std::int32_t(chroma[x]) - 128;
+        const std::int32_t cr = std::int32_t(chroma[x + 1]) - 128;
+        const std::int32_t blue = cb * k.cb_to_blue + 32768;
+        const std::int32_t red = cr * k.cr_to_red + 32768;
+        const std::int32_t green = 32768 - cb * k.cb_to_green - cr * k.cr_to_green;
+        put_pixel<Full>(luma[x], blue, green, red, out + 4 * x);
+        if (x + 1 < width) put_pixel<Full>(luma[x + 1], blue, green, red, out + 4 * x + 4);
+    }
+}
+
+}  // namespace
+
+void ycbcr_row_to_bgra(const std::uint8_t* luma, const std::uint8_t* chroma, std::size_t width,
+                       const YcbcrCoefficients& k, bool full_range, std::uint8_t* out) {
+    if (full_range) row_to_bgra<true>(luma, chroma, width, k, out);
+    else row_to_bgra<false>(luma, chroma, width, k, out);
+}
+
+tl::expected<void, MediaError> check_nv12_planes(const VideoPlanes& planes) {
+    if (planes.layout == PlaneLayout::PackedBgra) return {};
+    if (planes.planes.size() < 2 || !planes.planes[0].bytes || !planes.planes[1].bytes)
+        return tl::unexpected(invalid("an NV12 picture needs two planes"));
+    const std::uint64_t w = planes.width, h = planes.height;
+    const Plane& luma = planes.planes[0];
+    const Plane& chroma = planes.planes[1];
+    const std::uint64_t luma_need = h == 0 ? w : (h - 1) * luma.stride + w;
+    const std::uint64_t chroma_need = chroma.stride * last_chroma_row(std::uint32_t(h)) + (w - w / 2) * 2;
+    if (luma.bytes->size() < luma_need || chroma.bytes->size() < chroma_need)
+        return tl::unexpected(invalid("the NV12 planes are shorter than the picture"));
+    return {};
+}
+
+tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, ColorCode color) {
+    if (planes.layout == PlaneLayout::PackedBgra) return planes;
+    if (auto ok = check_nv12_planes(planes); !ok) return tl::unexpected(std::move(ok.error()));
+    const std::size_t w = planes.width;
+    const Plane& luma = planes.planes[0];
+    const Plane& chroma = planes.planes[1];
+    const YcbcrCoefficients k = ycbcr_coefficients(color);
+    std::vector<std::uint8_t> out(w * planes.height * 4);
+    platform::parallel_rows(planes.height, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y)
+            ycbcr_row_to_bgra(luma.bytes->data() + y * luma.stride, chroma.bytes->data() + (y / 2) * chroma.stride, w,
+                              k, full_range(color), out.data() + y * w * 4);
+    });
+    return packed_bgra_planes(std::move(out), planes.width, planes.height);
+}
+
+}  // namespace media

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "media-core/media_loader.hpp"
+#include "movie_maker.hpp"
+
+namespace {
+
+using namespace media;
+using namespace media::test;
+
+std::shared_ptr<VideoSource> open(const std::filesystem::path& path, std::optional<double> duration = 1.0) {
+    EXPECT_FALSE(path.empty()) << "the test movie could not be made";
+    model::Asset asset;
+    asset.path = path.filename().string();
+    asset.duration = duration;
+    asset.width = 64;
+    asset.height = 64;
+    return MediaLoader(path.parent_path(), {}).open_video_asset(asset);
+}
+
+// The linear colour of the middle pixel.
+std::array<float, 3> middle(const FramePicture& picture) {
+    const raster::FloatImage& image = *picture.image;
+    const float* p = image.pixel(image.width / 2, image.height / 2);
+    return {p[0], p[1], p[2]};
+}
+
+TEST(MovieFrames, ReadsH264FramesForward) {
+    const auto video = open(red_h264_with_sound());
+    ASSERT_TRUE(video);
+    const auto first = video->frame_at(0.0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->image->width, 64u);
+    EXPECT_EQ(first->image->channels, 4u);
+    const auto [r, g, b] = middle(*first);
+    EXPECT_GT(r, 0.9f);
+    EXPECT_LT(g, 0.02f);
+    EXPECT_LT(b, 0.02f);
+    EXPECT_EQ(first->image->samples[3], 1.0f);
+    for (int i = 1; i < 30; ++i) EXPECT_TRUE(video->frame_at(i / 30.0)) << i;
+    EXPECT_FALSE(video->frame_at(1.0));  // the asset's duration
+    // Back to the start: a seek, and the same picture again.
+    const auto again = video->frame_at(0.01);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->digest, first->digest);
+}
+
+TEST(MovieFrames, SeekingFindsTheFrameThatReadingForwardFinds) {
+    const auto path = movie("moving.mp4", {"-f", "lavfi", "-i", "testsrc=s=96x64:r=30:d=2", "-c:v", "libx264",
+                                           "-pix_fmt", "yuv420p", "-g", "12"});
+    const auto forward = open(path, 2.0);
+    const auto seeking = open(path, 2.0);
+    ASSERT_TRUE(forward && seeking);
+    std::optional<FramePicture> at_half;
+    for (int i = 0; i <= 40; ++i) {
+        const auto frame = forward->frame_at(i / 30.0);
+        ASSERT_TRUE(frame) << i;
+        if (i == 25) at_half = frame;
+    }
+    const auto sought = seeking->frame_at(25 / 30.0);
+    ASSERT_TRUE(sought);
+    EXPECT_EQ(sought->digest, at_half->digest);
+    EXPECT_NE(seeking->frame_at(26 / 30.0)->digest, at_half->digest);
+    EXPECT_EQ(seeking->frame_at(1.0 / 30)->digest, forward->frame_at(1.0 / 30)->digest);  // back, past a key frame
+}
+
+TEST(MovieFrames, ProResAndMjpegFrames) {
+    const auto prores = open(movie("blue_prores.mov", {"-f", "lavfi", "-i", "color=c=blue:s=64x64:r=24:d=1", "-c:v",
+                                                       "prores_ks", "-profile:v", "2"}));
+    ASSERT_TRUE(prores);
+    const auto frame = prores->frame_at(0.5);
+    ASSERT_TRUE(frame);
+    const auto [r, g, b] = middle(*frame);
+    EXPECT_LT(r, 0.02f);
+    EXPECT_LT(g, 0.02f);
+    EXPECT_GT(b, 0.9f);
+
+    const auto mjpeg = open(movie("green_mjpeg.mov", {"-f", "lavfi", "-i", "color=c=0x00FF00:s=64x48:r=30:d=1",
+                                                       "-c:v", "mjpeg", "-q:v", "2"}));
+    ASSERT_TRUE(mjpeg);
+    const auto green = mjpeg->frame_at(0.9);
+    ASSERT_TRUE(green);
+    EXPECT_EQ(green->image->height, 48u);
+    EXPECT_GT(middle(*green)[1], 0.9f);
+
+    const auto hevc = open(movie("white_hevc.mp4", {"-f", "lavfi", "-i", "color=c=white:s=320x240:r=25:d=1", "-c:v",
+                                                     "libx265", "-tag:v", "hvc1", "-x265-params", "log-level=none"}));
+    ASSERT_TRUE(hevc);
+    const auto white = hevc->frame_at(0.5);
+    ASSERT_TRUE(white);
+    EXPECT_EQ(white->image->width, 320u);
+    EXPECT_GT(middle(*white)[0], 0.95f);
+    EXPECT_GT(middle(*white)[2], 0.95f);
+}
+
+TEST(MovieFrames, AFirstFrameAtHalfASecondShowsFromZero) {
+    const auto late = open(movie("late.mp4", {"-f", "lavfi", "-i", "color=c=red:s=64x64:r=30:d=1", "-c:v", "libx264",
+                                              "-pix_fmt", "yuv420p", "-output_ts_offset", "0.5"}),
+                           std::nullopt);
+    ASSERT_TRUE(late);
+    const auto early = late->frame_at(0.2);
+    ASSERT_TRUE(early);
+    EXPECT_GT(middle(*early)[0], 0.9f);
+    EXPECT_TRUE(late->frame_at(1.45));
+    EXPECT_FALSE(late->frame_at(1.6));  // past the last frame
+}
+
+TEST(MovieFrames, NoFrameSource) {
+    model::Asset embedded;
+    embedded.embedded = model::Embedded{"video/mp4"};
+    const MediaLoader loader(movie_folder(), {});
+    EXPECT_FALSE(loader.open_video_asset(embedded));
+
+    model::Asset sound;
+    sound.path = movie("sound_only.m4a", {"-f", "lavfi", "-i", "sine=d=1", "-c:a", "aac"}).string();
+    EXPECT_FALSE(loader.open_video_asset(sound));
+
+    model::Asset device;
+    device.path = "/dev/zero";
+    EXPECT_FALSE(loader.open_video_asset(device));
+
+    MediaLimits narrow;
+    narrow.max_side = 63;
+    model::Asset wide;
+    wide.path = red_h264_with_sound().string();
+    EXPECT_FALSE(MediaLoader(movie_folder(), narrow).open_video_asset(wide));
+    EXPECT_TRUE(loader.open_video_asset(wide));
+}
+
+}  // namespace

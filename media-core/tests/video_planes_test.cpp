@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "media-core/frame_picture.hpp"
+#include "media-core/video_planes.hpp"
+
+namespace {
+
+using namespace media;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr ColorCode kVideo709 = 256;  // video range, BT.709
+constexpr ColorCode kFull709 = 257;
+
+Plane plane(Bytes bytes, std::size_t stride) { return {std::make_shared<const Bytes>(std::move(bytes)), stride}; }
+
+VideoPlanes nv12(Bytes luma, std::size_t luma_stride, Bytes chroma, std::size_t chroma_stride, std::uint32_t w,
+                 std::uint32_t h) {
+    return {{plane(std::move(luma), luma_stride), plane(std::move(chroma), chroma_stride)}, w, h, PlaneLayout::Nv12};
+}
+
+Bytes bgra_of(const tl::expected<VideoPlanes, MediaError>& planes) {
+    EXPECT_TRUE(planes) << planes.error().display();
+    return planes ? *planes->planes[0].bytes : Bytes{};
+}
+
+TEST(VideoPlanes, Bt709VideoRangeCoefficients) {
+    EXPECT_EQ(ycbcr_coefficients(kVideo709), (YcbcrCoefficients{138438, 117489, 13975, 34925}));
+}
+
+TEST(VideoPlanes, GreyLevels) {
+    struct Case {
+        ColorCode color;
+        std::uint8_t y;
+        std::uint8_t out;
+    };
+    const Case cases[] = {{kFull709, 255, 255}, {kVideo709, 16, 0}, {kVideo709, 235, 255}, {kFull709, 0, 0}};
+    for (const Case& c : cases) {
+        const Bytes out = bgra_of(planes_to_bgra(nv12({c.y, c.y}, 2, {128, 128}, 2, 2, 1), c.color));
+        EXPECT_EQ(out, (Bytes{c.out, c.out, c.out, 255, c.out, c.out, c.out, 255})) << int(c.y);
+    }
+}
+
+TEST(VideoPlanes, OddWidthUsesTheLastChromaPair) {
+    // Five pixels over two rows; the fifth takes the third pair. Cr 255 makes red high.
+    const Bytes out = bgra_of(planes_to_bgra(
+        nv12(Bytes(10, 128), 5, {128, 128, 128, 128, 128, 255}, 6, 5, 2), kFull709));
+    EXPECT_EQ(out[4 * 4 + 2], 255);  // fifth pixel red
+    EXPECT_EQ(out[3 * 4 + 2], 128);  // fourth pixel grey
+    EXPECT_EQ(out[9 * 4 + 2], 255);  // same pair on the second row
+}
+
+TEST(VideoPlanes, Refusals) {
+    EXPECT_EQ(planes_to_bgra({{plane({0}, 1)}, 1, 1, PlaneLayout::Nv12}, kVideo709).error().display(),
+              "invalid request: an NV12 picture needs two planes");
+    EXPECT_EQ(planes_to_bgra(nv12(Bytes(9), 5, Bytes(6), 6, 5, 2), kVideo709).error().display(),
+              "invalid request: the NV12 planes are shorter than the picture");
+    EXPECT_EQ(planes_to_bgra(nv12(Bytes(10), 5, Bytes(5), 6, 5, 2), kVideo709).error().display(),
+              "invalid request: the NV12 planes are shorter than the picture");
+    EXPECT_TRUE(planes_to_bgra(nv12(Bytes(5), 5, Bytes(6), 6, 5, 1), kVideo709));  // height 1
+    EXPECT_EQ(packed_bgra_planes(Bytes(2 * 3 * 4 - 1), 2, 3).error().display(),
+              "invalid request: the picture data is shorter than its size");
+    EXPECT_TRUE(packed_bgra_planes(Bytes(2 * 3 * 4), 2, 3));
+}
+
+TEST(FramePicture, LinearPremultipliedRgba) {
+    // Blue, green, red, alpha: white at half alpha, then opaque red.
+    auto planes = packed_bgra_planes({255, 255, 255, 128, 0, 0, 255, 255}, 2, 1);
+    const auto picture = video_frame_to_picture(*planes, kVideo709);
+    ASSERT_TRUE(picture);
+    const raster::FloatImage& image = *picture->image;
+    ASSERT_EQ(image.channels, 4u);
+    EXPECT_NEAR(image.samples[0], 128.0f / 255.0f, 1e-6);
+    EXPECT_NEAR(image.samples[3], 128.0f / 255.0f, 1e-6);
+    EXPECT_EQ(image.samples[4], 1.0f);
+    EXPECT_EQ(image.samples[5], 0.0f);
+    // Same content, same digest; other content, another.
+    auto other = packed_bgra_planes({255, 255, 255, 128, 0, 0, 254, 255}, 2, 1);
+    EXPECT_EQ(video_frame_to_picture(*planes, kVideo709)->digest, picture->digest);
+    EXPECT_NE(video_frame_to_picture(*other, kVideo709)->digest, picture->digest);
+}
+
+TEST(FramePicture, Refusals) {
+    EXPECT_EQ(video_frame_to_picture({{}, 2, 2, PlaneLayout::PackedBgra}, kVideo709).error().display(),
+              "invalid request: the video frame has no pixels");
+    EXPECT_EQ(video_frame_to_picture({{plane(Bytes(16), 7)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709).error().display(),
+              "invalid request: the video frame is shorter than its size");
+    EXPECT_EQ(video_frame_to_picture({{plane(Bytes(15), 8)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709).error().display(),
+              "invalid request: the video frame is shorter than its size");
+    EXPECT_EQ(video_frame_to_picture({{plane({1}, 1)}, 2, 2, PlaneLayout::Nv12}, kVideo709).error().display(),
+              "invalid request: the video frame could not be read");
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// PNG through libpng. libpng reports errors by a long jump; every function that sets the
+// jump point below holds nothing with a destructor.
+
+#include <bit>
+#include <csetjmp>
+#include <cstring>
+#include <limits>
+
+#include <png.h>
+
+#include "image_decoder.hpp"
+
+namespace pictures {
+
+namespace {
+
+struct PngState {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+    char message[256] = {};
+    bool over_limit = false;  // libpng warns of a broken user limit before it fails
+    std::jmp_buf jump;
+};
+
+void on_error(png_structp png, png_const_charp text) {
+    auto* s = static_cast<PngState*>(png_get_error_ptr(png));
+    std::strncpy(s->message, text != nullptr ? text : "", sizeof s->message - 1);
+    std::longjmp(s->jump, 1);
+}
+
+void on_warning(png_structp png, png_const_charp text) {
+    auto* s = static_cast<PngState*>(png_get_error_ptr(png));
+    if (text != nullptr && std::strstr(text, "user limit") != nullptr) s->over_limit = true;
+}
+
+void read_bytes(png_structp png, png_bytep out, png_size_t length) {
+    auto* s = static_cast<PngState*>(png_get_io_ptr(png));
+    if (length > s->bytes.size() - s->at) png_error(png, "unexpected end of file");
+    std::memcpy(out, s->bytes.data() + s->at, length);
+    s->at += length;
+}
+
+std::uint32_t limit32(std::uint64_t v) {
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(v, 0x7FFFFFFF));
+}
+
+bool read_header(PngState& s, const DecoderLimits& limits) {
+    if (setjmp(s.jump)) return false;
+    png_set_user_limits(s.png, limit32(limits.max_width), limit32(limits.max_height));
+    png_set_read_fn(s.png, &s, read_bytes);
+    png_read_info(s.png, s.info);
+    const int type = png_get_color_type(s.png, s.info);
+    const int depth = png_get_bit_depth(s.png, s.info);
+    if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(s.png);
+    if (type == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(s.png);
+    if (png_get_valid(s.png, s.info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(s.png);
+    if (depth == 16 && std::endian::native == std::endian::little) png_set_swap(s.png);
+    png_set_interlace_handling(s.png);
+    png_read_update_info(s.png, s.info);
+    return true;
+}
+
+bool read_rows(PngState& s, png_bytepp rows) {
+    if (setjmp(s.jump)) return false;
+    png_read_image(s.png, rows);
+    return true;
+}
+
+class PngDecoder final : public ImageDecoder {
+public:
+    explicit PngDecoder(std::unique_ptr<PngState> s) : s_(std::move(s)) {}
+    ~PngDecoder() override { png_destroy_read_struct(&s_->png, &s_->info, nullptr); }
+
+    std::uint64_t width() const override { return png_get_image_width(s_->png, s_->info); }
+    std::uint64_t height() const override { return png_get_image_height(s_->png, s_->info); }
+    ColorType color_type() const override {
+        const bool wide = png_get_bit_depth(s_->png, s_->info) == 16;
+        switch (png_get_channels(s_->png, s_->info)) {
+            case 1: return wide ? ColorType::L16 : ColorType::L8;
+            case 2: return wide ? ColorType::La16 : ColorType::La8;
+            case 3: return wide ? ColorType::Rgb16 : ColorType::Rgb8;
+            default: return wide ? ColorType::Rgba16 : ColorType::Rgba8;
+        }
+    }
+    std::optional<Blob> icc() override {
+        png_charp name = nullptr;
+        int compression = 0;
+        png_bytep data = nullptr;
+        png_uint_32 length = 0;
+        if (png_get_iCCP(s_->png, s_->info, &name, &compression, &data, &length) == 0 || data == nullptr) return {};
+        return Blob(data, data + length);
+    }
+    std::optional<Blob> exif() override {
+        png_bytep data = nullptr;
+        png_uint_32 length = 0;
+        if (png_get_eXIf_1(s_->png, s_->info, &length, &data) == 0 || data == nullptr) return {};
+        return Blob(data, data + length);
+    }
+    std::optional<Blob> xmp() override {
+        png_textp text = nullptr;
+        int count = 0;
+        png_get_text(s_->png, s_->info, &text, &count);
+        for (int i = 0; i < count; ++i) {
+            if (std::strcmp(text[i].key, "XML:com.adobe.xmp") != 0 || text[i].text == nullptr) continue;
+            const std::size_t n = text[i].compression >= 1 ? text[i].itxt_length : text[i].text_length;
+            return Blob(text[i].text, text[i].text + n);
+        }
+        return {};
+    }
+    tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
+        const std::size_t row_bytes = png_get_rowbytes(s_->png, s_->info);
+        auto* base = static_cast<png_bytep>(std::visit([](auto& v) { return static_cast<void*>(v.data()); },
+                                                       samples.samples));
+        std::vector<png_bytep> rows(static_cast<std::size_t>(height()));
+        for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = base + y * row_bytes;
+        if (!read_rows(*s_, rows.data())) return tl::unexpected(CodecError{CodecError::Kind::Decoding, s_->message});
+        return {};
+    }
+
+private:
+    std::unique_ptr<PngState> s_;
+};
+
+}  // namespace
+
+DecoderResult make_png_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits) {
+    auto s = std::make_unique<PngState>();
+    s->bytes = bytes;
+    s->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, s.get(), on_error, on_warning);
+    if (s->png == nullptr) return tl::unexpected(CodecError{CodecError::Kind::Limits, "out of memory"});
+    s->info = png_create_info_struct(s->png);
+    if (s->info == nullptr) {
+        png_destroy_read_struct(&s->png, nullptr, nullptr);
+        return tl::unexpected(CodecError{CodecError::Kind::Limits, "out of memory"});
+    }
+    PngState& state = *s;
+    auto decoder = std::make_unique<PngDecoder>(std::move(s));
+    if (!read_header(state, limits)) {
+        const auto kind = state.over_limit ? CodecError::Kind::Limits : CodecError::Kind::Decoding;
+        return tl::unexpected(CodecError{kind, state.message});
+    }
+    return decoder;
+}
+
+}  // namespace pictures

@@ -1,0 +1,35 @@
+#include "image_decoder.hpp"
+
+#include <limits>
+
+namespace pictures {
+
+ColorTypeInfo color_type_info(ColorType type) {
+    using K = SampleKind;
+    using M = ColorSpaceKind;
+    switch (type) {
+        case ColorType::L8: return {1, K::U8, false, M::Gray};
+        case ColorType::La8: return {2, K::U8, true, M::Gray};
+        case ColorType::Rgb8: return {3, K::U8, false, M::Rgb};
+        case ColorType::Rgba8: return {4, K::U8, true, M::Rgb};
+        case ColorType::L16: return {2, K::U16, false, M::Gray};
+        case ColorType::La16: return {4, K::U16, true, M::Gray};
+        case ColorType::Rgb16: return {6, K::U16, false, M::Rgb};
+        case ColorType::Rgba16: return {8, K::U16, true, M::Rgb};
+        case ColorType::Rgb32F: return {12, K::F32, false, M::Rgb};
+        case ColorType::Rgba32F: return {16, K::F32, true, M::Rgb};
+    }
+    return {4, K::U8, true, M::Rgb};
+}
+
+tl::expected<void, CodecError> check_decoder_size(std::uint64_t width, std::uint64_t height,
+                                                  std::uint64_t bytes_per_pixel, const DecoderLimits& limits) {
+    const auto refuse = [] { return tl::unexpected(CodecError{CodecError::Kind::Limits, "the image exceeds the limits"}); };
+    if (width > limits.max_width || height > limits.max_height) return refuse();
+    if (height != 0 && width > std::numeric_limits<std::uint64_t>::max() / height) return refuse();
+    const std::uint64_t pixels = width * height;
+    if (bytes_per_pixel != 0 && pixels > limits.max_alloc / bytes_per_pixel) return refuse();
+    return {};
+}
+
+}  // namespace pictures

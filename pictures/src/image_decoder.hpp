@@ -1,0 +1,71 @@
+#pragma once
+// One adapter over every image decoder library: made over the file's bytes with limits,
+// it tells the size and colour type, hands over the metadata blobs and decodes the first
+// frame into a buffer the loader has allocated under the limits.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include <tl/expected.hpp>
+
+#include "pictures/codec_error.hpp"
+#include "pictures/loaded_picture.hpp"
+
+namespace pictures {
+
+enum class ColorType : std::uint8_t { L8, La8, Rgb8, Rgba8, L16, La16, Rgb16, Rgba16, Rgb32F, Rgba32F };
+
+struct ColorTypeInfo {
+    std::uint64_t bytes_per_pixel;
+    SampleKind kind;
+    bool alpha;
+    ColorSpaceKind model;
+    std::size_t channels() const { return color_channels(model) + (alpha ? 1 : 0); }
+};
+
+ColorTypeInfo color_type_info(ColorType type);
+
+struct DecoderLimits {
+    std::uint64_t max_width = 0;
+    std::uint64_t max_height = 0;
+    std::uint64_t max_alloc = 0;
+};
+
+class ImageDecoder {
+public:
+    virtual ~ImageDecoder() = default;
+    virtual std::uint64_t width() const = 0;
+    virtual std::uint64_t height() const = 0;
+    virtual ColorType color_type() const = 0;
+    virtual std::optional<Blob> icc() { return std::nullopt; }
+    virtual std::optional<Blob> exif() { return std::nullopt; }
+    virtual std::optional<Blob> xmp() { return std::nullopt; }
+    virtual std::optional<Blob> iptc() { return std::nullopt; }
+    // Fills `samples` (width × height × channels of the colour type's kind) with the first frame.
+    virtual tl::expected<void, CodecError> decode(SampleBuffer& samples) = 0;
+};
+
+using DecoderResult = tl::expected<std::unique_ptr<ImageDecoder>, CodecError>;
+
+// One per format; the bytes outlive the decoder.
+DecoderResult make_png_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits);
+DecoderResult make_jpeg_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits);
+DecoderResult make_tiff_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits);
+DecoderResult make_webp_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits);
+DecoderResult make_gif_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits);
+DecoderResult make_bmp_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits);
+DecoderResult make_exr_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits);
+DecoderResult make_hdr_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits);
+
+// The limits' refusal of a size the header names, before anything is allocated.
+tl::expected<void, CodecError> check_decoder_size(std::uint64_t width, std::uint64_t height,
+                                                  std::uint64_t bytes_per_pixel, const DecoderLimits& limits);
+
+template <class T>
+T* samples_of(SampleBuffer& buffer) {
+    return std::get<std::vector<T>>(buffer.samples).data();
+}
+
+}  // namespace pictures

@@ -1,0 +1,87 @@
+#include "pictures/load_picture.hpp"
+
+#include "heif_loader.hpp"
+#include "image_decoder.hpp"
+#include "pictures/orientation.hpp"
+
+namespace pictures {
+
+namespace {
+
+constexpr std::string_view kNoPixels = "the image has no pixels";
+
+tl::unexpected<PictureError> damaged(std::string_view why) {
+    return tl::unexpected(PictureError{PictureError::Damaged{std::string(why)}});
+}
+
+DecoderResult make_decoder(PictureFormat format, std::span<const std::uint8_t> bytes, const DecoderLimits& limits) {
+    switch (format) {
+        case PictureFormat::Png: return make_png_decoder(bytes, limits);
+        case PictureFormat::Jpeg: return make_jpeg_decoder(bytes, limits);
+        case PictureFormat::Tiff: return make_tiff_decoder(bytes, limits);
+        case PictureFormat::WebP: return make_webp_decoder(bytes, limits);
+        case PictureFormat::Gif: return make_gif_decoder(bytes, limits);
+        case PictureFormat::Bmp: return make_bmp_decoder(bytes, limits);
+        case PictureFormat::OpenExr: return make_exr_decoder(bytes, limits);
+        case PictureFormat::RadianceHdr: return make_hdr_decoder(bytes, limits);
+        default: return tl::unexpected(CodecError{CodecError::Kind::Unsupported, {}});
+    }
+}
+
+std::optional<Blob> within(std::optional<Blob> blob, const PictureLimits& limits) {
+    if (blob && blob->size() > limits.max_profile_bytes) return std::nullopt;
+    return blob;
+}
+
+bool turns(const std::optional<Blob>& exif) {
+    if (!exif) return false;
+    const auto orientation = exif_orientation(*exif);
+    return orientation && *orientation >= 2 && *orientation <= 8;
+}
+
+tl::expected<LoadedPicture, PictureError> decode_image(std::span<const std::uint8_t> bytes, PictureFormat format,
+                                                       const PictureLimits& limits) {
+    auto decoder = make_decoder(format, bytes, {limits.max_width, limits.max_height, limits.max_bytes});
+    if (!decoder) return tl::unexpected(picture_error_from_codec(decoder.error()));
+    ImageDecoder& d = **decoder;
+    const std::uint64_t width = d.width(), height = d.height();
+    const ColorTypeInfo type = color_type_info(d.color_type());
+    if (width == 0 || height == 0) return damaged(kNoPixels);
+    if (auto fits = check_picture_size(width, height, type.bytes_per_pixel, limits); !fits) {
+        return tl::unexpected(fits.error());
+    }
+    PictureMeta meta;
+    meta.icc = within(d.icc(), limits);
+    meta.exif = within(d.exif(), limits);
+    meta.xmp = within(d.xmp(), limits);
+    meta.iptc = within(d.iptc(), limits);
+    // Turning the picture upright needs a second buffer of the same size beside the first.
+    if (turns(meta.exif)) {
+        if (auto fits = check_picture_size(width, height, 2 * type.bytes_per_pixel, limits); !fits) {
+            return tl::unexpected(fits.error());
+        }
+    }
+    auto samples = alloc_sample_buffer(type.kind, width * height * type.channels(), limits.max_bytes);
+    if (!samples) return tl::unexpected(samples.error());
+    if (auto decoded = d.decode(*samples); !decoded) return tl::unexpected(picture_error_from_codec(decoded.error()));
+    if (auto fits = check_picture_size(width, height, 4, limits); !fits) return tl::unexpected(fits.error());
+    DecodedPicture picture{std::move(*samples), static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                           type.alpha, type.model};
+    return orient_loaded_picture(std::move(meta), std::move(picture), format);
+}
+
+}  // namespace
+
+tl::expected<LoadedPicture, PictureError> load_picture(std::span<const std::uint8_t> bytes, PictureFormat format,
+                                                       const PictureLimits& limits) {
+    switch (format) {
+        case PictureFormat::Heif: return load_heif(bytes, limits);
+        case PictureFormat::Psd:
+            // The layered-file route reads the merged picture through the PSD reader.
+            return tl::unexpected(PictureError{PictureError::Unsupported{}});
+        case PictureFormat::None: return tl::unexpected(PictureError{PictureError::Unsupported{}});
+        default: return decode_image(bytes, format, limits);
+    }
+}
+
+}  // namespace pictures

@@ -1,0 +1,31 @@
+#pragma once
+// Small picture files made with the same libraries the loader reads them with.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fixtures {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// 8-bit RGBA (channels 4) or RGB (3) or grey (1); 16-bit when `wide` (samples in native order).
+Bytes png(std::uint32_t w, std::uint32_t h, int channels, bool wide, const std::vector<std::uint16_t>& samples,
+          const std::optional<Bytes>& icc = std::nullopt, const std::optional<Bytes>& exif = std::nullopt);
+// RGB or grey; `exif` goes into an APP1 segment.
+Bytes jpeg(std::uint32_t w, std::uint32_t h, int channels, const std::vector<std::uint8_t>& samples,
+           const std::optional<Bytes>& exif = std::nullopt);
+Bytes webp(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgba);
+// A palette picture; `transparent` is the palette index drawn as nothing.
+Bytes gif(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& indices, int transparent);
+Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void* samples, bool tiled = false);
+Bytes exr(std::uint32_t w, std::uint32_t h, const std::vector<float>& rgba);
+Bytes bmp24(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgb);
+Bytes hdr(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgbe);
+
+// An EXIF block (little-endian TIFF) whose first directory holds one SHORT orientation.
+Bytes exif_orientation(std::uint16_t value);
+
+}  // namespace fixtures
+

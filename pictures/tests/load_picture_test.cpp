@@ -1,0 +1,219 @@
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <lcms2.h>
+
+#include "encode_fixtures.hpp"
+#include "pictures/load_picture.hpp"
+#include "pictures/orientation.hpp"
+#include "pictures/sniff.hpp"
+
+namespace {
+
+using namespace pictures;
+using fixtures::Bytes;
+
+tl::expected<LoadedPicture, PictureError> load(const Bytes& file, const PictureLimits& limits = default_picture_limits) {
+    return load_picture(file, sniff_picture_format(file), limits);
+}
+
+template <class T>
+const std::vector<T>& samples(const LoadedPicture& p) {
+    return std::get<std::vector<T>>(p.picture.samples.samples);
+}
+
+void expect_shape(const LoadedPicture& p, std::uint32_t w, std::uint32_t h, bool alpha, ColorSpaceKind model,
+                  PictureFormat format) {
+    EXPECT_EQ(p.picture.width, w);
+    EXPECT_EQ(p.picture.height, h);
+    EXPECT_EQ(p.picture.alpha, alpha);
+    EXPECT_EQ(p.picture.model, model);
+    EXPECT_EQ(p.format, format);
+}
+
+TEST(LoadPicture, Png) {
+    const std::vector<std::uint16_t> rgba{255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40};
+    const auto eight = load(fixtures::png(2, 2, 4, false, rgba));
+    ASSERT_TRUE(eight) << eight.error().display();
+    expect_shape(*eight, 2, 2, true, ColorSpaceKind::Rgb, PictureFormat::Png);
+    EXPECT_EQ(samples<std::uint8_t>(*eight), std::vector<std::uint8_t>(rgba.begin(), rgba.end()));
+
+    const std::vector<std::uint16_t> grey{0, 1000, 65535};
+    const auto wide = load(fixtures::png(3, 1, 1, true, grey));
+    ASSERT_TRUE(wide) << wide.error().display();
+    expect_shape(*wide, 3, 1, false, ColorSpaceKind::Gray, PictureFormat::Png);
+    EXPECT_EQ(samples<std::uint16_t>(*wide), grey);
+}
+
+TEST(LoadPicture, PngProfileAboveTheLimitIsDropped) {
+    cmsHPROFILE h = cmsCreate_sRGBProfile();
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(h, nullptr, &size);
+    Bytes icc(size);
+    cmsSaveProfileToMem(h, icc.data(), &size);
+    cmsCloseProfile(h);
+    const Bytes file = fixtures::png(1, 1, 3, false, {1, 2, 3}, icc);
+    PictureLimits limits = default_picture_limits;
+    limits.max_profile_bytes = icc.size();
+    const auto kept = load(file, limits);
+    ASSERT_TRUE(kept) << kept.error().display();
+    EXPECT_EQ(kept->meta.icc, icc);
+    limits.max_profile_bytes = icc.size() - 1;
+    const auto dropped = load(file, limits);
+    ASSERT_TRUE(dropped);
+    EXPECT_FALSE(dropped->meta.icc);
+}
+
+// A PNG whose header names a size its few bytes of data could never hold.
+Bytes png_claiming(std::uint32_t w, std::uint32_t h) {
+    Bytes file = fixtures::png(1, 1, 1, false, {7});
+    for (int i = 0; i < 4; ++i) file[16 + i] = std::uint8_t(w >> (24 - 8 * i)), file[20 + i] = std::uint8_t(h >> (24 - 8 * i));
+    const uLong crc = crc32(0, file.data() + 12, 17);
+    for (int i = 0; i < 4; ++i) file[29 + i] = std::uint8_t(crc >> (24 - 8 * i));
+    return file;
+}
+
+TEST(LoadPicture, OversizedHeadersAreRefusedBeforeDecoding) {
+    const auto huge = load(png_claiming(100000, 100000));
+    ASSERT_FALSE(huge);
+    EXPECT_EQ(huge.error().display(), "the image is too large: more pixels than allowed");
+    const auto wide = load(png_claiming(300001, 1));
+    ASSERT_FALSE(wide);
+    EXPECT_EQ(wide.error().display(), "the image is too large: decoder limits");
+    PictureLimits small = default_picture_limits;
+    small.max_bytes = 1000;
+    const auto over_memory = load(png_claiming(100, 100), small);
+    ASSERT_FALSE(over_memory);
+    EXPECT_EQ(over_memory.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+}
+
+TEST(LoadPicture, DamagedAndUnwiredKinds) {
+    const Bytes whole = fixtures::png(4, 4, 3, false, std::vector<std::uint16_t>(48, 9));
+    const Bytes cut(whole.begin(), whole.end() - 20);
+    const auto damaged = load(cut);
+    ASSERT_FALSE(damaged);
+    EXPECT_EQ(damaged.error().display().rfind("the image is damaged: ", 0), 0u) << damaged.error().display();
+
+    const Bytes psd{'8', 'B', 'P', 'S', 0, 1};
+    EXPECT_EQ(load(psd).error(), PictureError{PictureError::Unsupported{}});
+    EXPECT_EQ(load_picture(psd, PictureFormat::None, default_picture_limits).error(),
+              PictureError{PictureError::Unsupported{}});
+}
+
+TEST(LoadPicture, JpegTurnedByItsExif) {
+    std::vector<std::uint8_t> rgb(4 * 3 * 3, 0);
+    rgb[0] = 255;  // the top-left stored pixel is red
+    const auto turned = load(fixtures::jpeg(4, 3, 3, rgb, fixtures::exif_orientation(6)));
+    ASSERT_TRUE(turned) << turned.error().display();
+    expect_shape(*turned, 3, 4, false, ColorSpaceKind::Rgb, PictureFormat::Jpeg);
+    const auto& s = samples<std::uint8_t>(*turned);
+    EXPECT_GT(s[2 * 3], 200);  // now at the top right
+    EXPECT_LT(s[0], 60);
+    EXPECT_EQ(exif_orientation(*turned->meta.exif), 1u);
+
+    const auto grey = load(fixtures::jpeg(2, 2, 1, {0, 80, 160, 240}));
+    ASSERT_TRUE(grey);
+    expect_shape(*grey, 2, 2, false, ColorSpaceKind::Gray, PictureFormat::Jpeg);
+}
+
+TEST(LoadPicture, TurningCountsItsSecondBuffer) {
+    const std::vector<std::uint8_t> rgb(8 * 8 * 3, 100);
+    PictureLimits limits = default_picture_limits;
+    limits.max_bytes = 8 * 8 * 4;  // room for the picture, not for a turned copy beside it
+    EXPECT_TRUE(load(fixtures::jpeg(8, 8, 3, rgb, fixtures::exif_orientation(1)), limits));
+    const auto turned = load(fixtures::jpeg(8, 8, 3, rgb, fixtures::exif_orientation(8)), limits);
+    ASSERT_FALSE(turned);
+    EXPECT_EQ(turned.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+}
+
+TEST(LoadPicture, WebpAndGif) {
+    const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 255};
+    const auto webp = load(fixtures::webp(2, 1, rgba));
+    ASSERT_TRUE(webp) << webp.error().display();
+    EXPECT_EQ(webp->format, PictureFormat::WebP);
+    EXPECT_EQ(webp->picture.width, 2u);
+    const std::size_t channels = webp->picture.alpha ? 4 : 3;
+    EXPECT_EQ(samples<std::uint8_t>(*webp)[0], 255);
+    EXPECT_EQ(samples<std::uint8_t>(*webp)[channels + 2], 255);
+
+    const auto gif = load(fixtures::gif(3, 1, {0, 1, 2}, 1));
+    ASSERT_TRUE(gif) << gif.error().display();
+    expect_shape(*gif, 3, 1, true, ColorSpaceKind::Rgb, PictureFormat::Gif);
+    EXPECT_EQ(samples<std::uint8_t>(*gif), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255}));
+}
+
+TEST(LoadPicture, TiffLayouts) {
+    const std::vector<std::uint16_t> wide{1, 2, 3, 65535, 4, 5, 6, 0};
+    const auto sixteen = load(fixtures::tiff(2, 1, 4, 16, wide.data()));
+    ASSERT_TRUE(sixteen) << sixteen.error().display();
+    expect_shape(*sixteen, 2, 1, true, ColorSpaceKind::Rgb, PictureFormat::Tiff);
+    EXPECT_EQ(samples<std::uint16_t>(*sixteen), wide);
+
+    const std::vector<float> floats{0.5f, -1.0f, 8.0f};
+    const auto f32 = load(fixtures::tiff(1, 1, 3, 32, floats.data()));
+    ASSERT_TRUE(f32) << f32.error().display();
+    EXPECT_EQ(samples<float>(*f32), floats);
+
+    // Tiles go through the RGBA reader, which gives straight colour back.
+    const std::vector<std::uint8_t> tiled{200, 100, 50, 128};
+    const auto rgba = load(fixtures::tiff(1, 1, 4, 8, tiled.data(), true));
+    ASSERT_TRUE(rgba) << rgba.error().display();
+    expect_shape(*rgba, 1, 1, true, ColorSpaceKind::Rgb, PictureFormat::Tiff);
+    const auto& s = samples<std::uint8_t>(*rgba);
+    EXPECT_NEAR(s[0], 200, 1);
+    EXPECT_NEAR(s[1], 100, 1);
+    EXPECT_EQ(s[3], 128);
+}
+
+TEST(LoadPicture, OpenExr) {
+    const std::vector<float> rgba{0.25f, 2.5f, -1.0f, 1.0f, 0.0f, 0.0f, 100.0f, 0.5f};
+    const auto exr = load(fixtures::exr(2, 1, rgba));
+    ASSERT_TRUE(exr) << exr.error().display();
+    expect_shape(*exr, 2, 1, true, ColorSpaceKind::Rgb, PictureFormat::OpenExr);
+    EXPECT_EQ(samples<float>(*exr), rgba);
+}
+
+TEST(LoadPicture, BmpAndRadianceHdr) {
+    const std::vector<std::uint8_t> rgb{10, 20, 30, 40, 50, 60};
+    const auto bmp = load(fixtures::bmp24(1, 2, rgb));
+    ASSERT_TRUE(bmp) << bmp.error().display();
+    expect_shape(*bmp, 1, 2, false, ColorSpaceKind::Rgb, PictureFormat::Bmp);
+    EXPECT_EQ(samples<std::uint8_t>(*bmp), rgb);
+
+    // RGBE (128, 64, 32, 129): mantissas over 256 times two.
+    const auto hdr = load(fixtures::hdr(1, 1, {128, 64, 32, 129}));
+    ASSERT_TRUE(hdr) << hdr.error().display();
+    expect_shape(*hdr, 1, 1, false, ColorSpaceKind::Rgb, PictureFormat::RadianceHdr);
+    EXPECT_NEAR(samples<float>(*hdr)[0], 1.0f, 0.01f);
+    EXPECT_NEAR(samples<float>(*hdr)[1], 0.5f, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoadPicture, Heif) {
+    // 8 × 8 pixels of (200, 200, 200, 200), written losslessly by libheif with x265.
+    std::ifstream in(KINEMA_FIXTURES "/rgba_200.heic", std::ios::binary);
+    const Bytes file((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(sniff_picture_format(file), PictureFormat::Heif);
+    const auto heif = load(file);
+    ASSERT_TRUE(heif) << heif.error().display();
+    expect_shape(*heif, 8, 8, true, ColorSpaceKind::Rgb, PictureFormat::Heif);
+    const auto& s = samples<std::uint8_t>(*heif);
+    EXPECT_NEAR(s[0], 200, 3);
+    EXPECT_NEAR(s[3], 200, 3);
+}
+
+TEST(LoadPicture, HeifThatDoesNotReadIsNoCodec) {
+    const Bytes box{0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'h', 'e', 'i', 'c'};
+    const auto refused = load(box);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().display(), "this computer cannot read or write HEIF images");
+}
+
+}  // namespace
