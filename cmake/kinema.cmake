@@ -32,6 +32,10 @@ function(kinema_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE kinema_options ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# What every test runs with: the leak checker of sanitized builds passes over the system
+# libraries' own leaks.
+set(KINEMA_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt")
+
 # kinema_tests(<library> SOURCES ... [DEPS ...] [NAME <ctest name>] [EXCLUDE <gtest filter>])
 # One GoogleTest binary per library; CTest runs its cases one by one, each named after
 # the library (or NAME, where a program's name is the better handle), a dot and the case,
@@ -49,7 +53,8 @@ function(kinema_tests lib)
   if(ARG_EXCLUDE)
     set(filter TEST_FILTER "-${ARG_EXCLUDE}")
   endif()
-  gtest_discover_tests(${exe} TEST_PREFIX "${ARG_NAME}." ${filter} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  gtest_discover_tests(${exe} TEST_PREFIX "${ARG_NAME}." ${filter} DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 600 ENVIRONMENT "${KINEMA_TEST_ENVIRONMENT}")
 endfunction()
 
 # kinema_embed_text(<target> <text file> <symbol> <namespace>)

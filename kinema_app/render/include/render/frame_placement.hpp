@@ -1,0 +1,36 @@
+#pragma once
+// Frame descriptions shown in another frame: cropped to a region, scaled down, or fitted
+// to an output size. The frame becomes the one layer of a new frame, as a nested
+// composition under a scale and an offset, so every layer keeps its own drawing.
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "compositor/evaluated_frame.hpp"
+
+namespace render {
+
+using compositor::EvaluatedFrame;
+
+struct FrameRect {
+    double x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const FrameRect&) const = default;
+};
+
+// `frame` drawn at `scale` with its top-left corner at (x, y) in a width × height frame.
+EvaluatedFrame placed_frame(EvaluatedFrame frame, std::uint32_t width, std::uint32_t height, double scale, double x,
+                            double y);
+
+// The region clamped into the composition (origin floored, size at least one pixel,
+// clipped and ceiled) and the frame scaled by `factor` (clamped to 0.01..1; not finite, or
+// 1 and more: unscaled), with the rectangle of the composition the result shows. Without a
+// region and a scale the frame is returned as it is.
+std::pair<EvaluatedFrame, FrameRect> crop_and_scale_comp(EvaluatedFrame frame, const std::optional<FrameRect>& region,
+                                                         double factor);
+
+// The frame scaled to fit width × height (both axes, aspect kept, never enlarged) and
+// centred; the frame itself when it has that size.
+EvaluatedFrame fit_frame(EvaluatedFrame frame, std::uint32_t width, std::uint32_t height);
+
+}  // namespace render

@@ -1,0 +1,30 @@
+#pragma once
+// What drawing frames needs from outside composition evaluation and the compositor: the
+// effect catalogue's builder of effect operations, the picture decoder and the movie
+// opener. The preview render thread and every render session are given the same, and
+// build their evaluation contexts the same way.
+
+#include <filesystem>
+#include <optional>
+
+#include "compositor/graph_builder.hpp"
+#include "render/assets.hpp"
+#include "render/context.hpp"
+
+namespace render {
+
+struct RenderServices {
+    compositor::EffectBuilder effects;  // none: effects change nothing
+    PictureDecoder decode_picture;
+    VideoOpener open_video;
+};
+
+// The services with a builder of operations that change nothing when they have none.
+RenderServices with_default_effects(RenderServices services);
+
+// A context for one base folder (the private media folder without one): the system fonts,
+// the folder's assets, a new expression client, and projected layers drawn on the CPU.
+RenderContext folder_render_context(const std::optional<std::filesystem::path>& folder,
+                                    const RenderServices& services);
+
+}  // namespace render
