@@ -78,7 +78,7 @@ inline void expect_near_pictures(const FloatImage& got, const FloatImage& want, 
 // Bits of every sample, NaN included.
 inline bool same_bits(const FloatImage& a, const FloatImage& b) {
     return a.width == b.width && a.height == b.height && a.channels == b.channels && a.samples.size() == b.samples.size() &&
-           std::memcmp(a.samples.data(), b.samples.data(), a.samples.size() * sizeof(float)) == 0;
+           (a.samples.empty() || std::memcmp(a.samples.data(), b.samples.data(), a.samples.size() * sizeof(float)) == 0);
 }
 
 // A scale-1 context for a picture whose corner is the layer's origin.

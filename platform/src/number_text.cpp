@@ -18,7 +18,8 @@ struct Digits {
     std::string_view digits() const { return {buf, count}; }
 };
 
-Digits shortest_digits(double value) {
+template <class Float>
+Digits shortest_digits(Float value) {
     char text[64];
     auto res = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
     const char* end = res.ptr;
@@ -37,63 +38,77 @@ Digits shortest_digits(double value) {
     return d;
 }
 
-bool append_non_finite(std::string& out, double value) {
+template <class Out>
+bool append_non_finite(Out& out, double value) {
     if (std::isnan(value)) {
-        out += "NaN";
+        out.append(std::string_view("NaN"));
         return true;
     }
     if (std::isinf(value)) {
-        out += value < 0 ? "-inf" : "inf";
+        out.append(std::string_view(value < 0 ? "-inf" : "inf"));
         return true;
     }
     return false;
 }
 
 // Digits laid out without exponent, with at least one digit after the point.
-void append_plain(std::string& out, const Digits& d) {
+template <class Out>
+void append_plain(Out& out, const Digits& d) {
     const std::string_view digits = d.digits();
     const int n = static_cast<int>(digits.size());
     if (d.exp < 0) {
-        out += "0.";
+        out.append(std::string_view("0."));
         out.append(static_cast<std::size_t>(-d.exp - 1), '0');
-        out += digits;
+        out.append(digits);
         return;
     }
     const int int_len = d.exp + 1;
     if (n <= int_len) {
-        out += digits;
+        out.append(digits);
         out.append(static_cast<std::size_t>(int_len - n), '0');
-        out += ".0";
+        out.append(std::string_view(".0"));
         return;
     }
-    out += digits.substr(0, static_cast<std::size_t>(int_len));
-    out += '.';
-    out += digits.substr(static_cast<std::size_t>(int_len));
+    out.append(digits.substr(0, static_cast<std::size_t>(int_len)));
+    out.push_back('.');
+    out.append(digits.substr(static_cast<std::size_t>(int_len)));
+}
+
+// The JSON number form with plain decimal for first-digit exponents lo..hi.
+template <class Float>
+NumberText number_text(Float value, int lo, int hi) {
+    NumberText out;
+    if (append_non_finite(out, static_cast<double>(value))) return out;
+    if (value == 0) {
+        out.append(std::string_view(std::signbit(value) ? "-0.0" : "0.0"));
+        return out;
+    }
+    const Digits d = shortest_digits(value);
+    if (d.negative) out.push_back('-');
+    if (d.exp >= lo && d.exp <= hi) {
+        append_plain(out, d);
+        return out;
+    }
+    const std::string_view digits = d.digits();
+    out.push_back(digits[0]);
+    if (digits.size() > 1) {
+        out.push_back('.');
+        out.append(digits.substr(1));
+    }
+    out.append(std::string_view(d.exp < 0 ? "e-" : "e+"));
+    char exp[8];
+    const auto res = std::to_chars(exp, exp + sizeof exp, std::abs(d.exp));
+    out.append(std::string_view(exp, static_cast<std::size_t>(res.ptr - exp)));
+    return out;
 }
 
 }  // namespace
 
-void append_json_number(std::string& out, double value) {
-    if (append_non_finite(out, value)) return;
-    if (value == 0) {
-        out += std::signbit(value) ? "-0.0" : "0.0";
-        return;
-    }
-    const Digits d = shortest_digits(value);
-    if (d.negative) out += '-';
-    if (d.exp >= -5 && d.exp <= 15) {
-        append_plain(out, d);
-        return;
-    }
-    const std::string_view digits = d.digits();
-    out += digits[0];
-    if (digits.size() > 1) {
-        out += '.';
-        out += digits.substr(1);
-    }
-    out += d.exp < 0 ? "e-" : "e+";
-    append_integer(out, static_cast<long long>(std::abs(d.exp)));
-}
+NumberText json_number_text(double value) { return number_text(value, -5, 15); }
+
+NumberText json_number_text(float value) { return number_text(value, -6, 12); }
+
+void append_json_number(std::string& out, double value) { out += json_number_text(value).view(); }
 
 std::string format_plain_decimal(double value) {
     std::string out;

@@ -27,6 +27,21 @@ TEST(NumberText, JsonNumberForm) {
     }
 }
 
+TEST(NumberText, FloatJsonNumberForm) {
+    struct Row {
+        float value;
+        const char* text;
+    };
+    const Row rows[] = {
+        {1, "1.0"},           {0.1f, "0.1"},          {-0.0f, "-0.0"},          {1e-6f, "0.000001"},
+        {1e-7f, "1e-7"},      {1.5e-7f, "1.5e-7"},    {1e12f, "1000000000000.0"}, {1e13f, "1e+13"},
+        {123456789.0f, "123456790.0"}, {1000, "1000.0"}, {12.5f, "12.5"},          {0.5f, "0.5"},
+        {3.4028235e38f, "3.4028235e+38"},             {1e-45f, "1e-45"},        {-2.5f, "-2.5"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(platform::json_number_text(r.value).view(), r.text) << r.text;
+    EXPECT_EQ(platform::json_number_text(1e-6).view(), "1e-6");
+}
+
 TEST(NumberText, PlainDecimalForm) {
     struct Row {
         double v;

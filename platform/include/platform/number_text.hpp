@@ -2,9 +2,34 @@
 // Decimal texts of 64-bit floats built from the shortest digit string that reads back
 // to the same value.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// A number's text held in place, for writers that must not allocate.
+struct NumberText {
+    char chars[32];
+    std::size_t size = 0;
+
+    std::string_view view() const { return {chars, size}; }
+    void push_back(char c) { chars[size++] = c; }
+    void append(std::string_view text) {
+        for (char c : text) push_back(c);
+    }
+    void append(std::size_t count, char c) {
+        for (std::size_t i = 0; i < count; ++i) push_back(c);
+    }
+};
+
+// The texts of append_json_number below, in place.
+NumberText json_number_text(double value);
+
+// The same form for 32-bit floats: the shortest digits that read back to the same float,
+// plain decimal for exponents -6..12 (0.000001, 1000000000000.0), scientific beyond
+// (1e-7, 1e+13, 3.4028235e+38).
+NumberText json_number_text(float value);
 
 // Appends the JSON number form: "-" for negatives (negative zero too); zero is "0.0"; plain decimal
 // with at least one fractional digit when the exponent of the first digit lies in

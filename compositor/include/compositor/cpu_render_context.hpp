@@ -1,0 +1,19 @@
+#pragma once
+// What one CPU renderer keeps between frames: its fonts, loaded at the first text or shape
+// it draws, and its render cache. Belongs to one renderer thread.
+
+#include <optional>
+
+#include "compositor/cache/render_cache.hpp"
+#include "text-engine/font_context.hpp"
+
+namespace compositor {
+
+struct CpuRenderContext {
+    std::optional<text::FontContext> fonts;
+    cache::CpuRenderCache cache{cache::kRenderCacheBudget};
+};
+
+inline CpuRenderContext new_cpu_render_context() { return {}; }
+
+}  // namespace compositor

@@ -1,0 +1,16 @@
+#pragma once
+// Pictures of one colour.
+
+#include <cstdint>
+
+#include "compositor/op_values.hpp"
+#include "compositor/shared_image.hpp"
+
+namespace compositor {
+
+// A four-channel picture whose every pixel is `color` (linear, premultiplied). A colour
+// that is zero in every component (−0 included) keeps the zeroed samples. Callers keep
+// sizes within 16384 × 16384; larger ones fail as an allocation does.
+SharedImage new_filled_image(std::uint64_t width, std::uint64_t height, Rgba color);
+
+}  // namespace compositor

@@ -1,0 +1,157 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "compositor/cache/key_json.hpp"
+#include "sample_ops.hpp"
+
+namespace compositor::cache {
+namespace {
+
+using namespace ops;
+
+class TextSink final : public KeySink {
+public:
+    void write(std::string_view text) override { text_ += text; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+std::string op_text(const EffectOp& op) {
+    TextSink sink;
+    write_effect_op_json(op, sink);
+    return sink.text();
+}
+
+TEST(KeyJson, EffectOperationTexts) {
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        EffectOp op;
+        const char* text;
+    } cases[] = {
+        {Blur{2.5f}, R"({"kind":"blur","radius":2.5})"},
+        {Blur{kNan}, R"({"kind":"blur","radius":null})"},
+        {Blur{-INFINITY}, R"({"kind":"blur","radius":null})"},
+        {Timing{}, R"({"kind":"timing"})"},
+        {Curves{{}, std::nullopt, std::nullopt, std::nullopt},
+         R"({"kind":"curves","master":[],"red":null,"green":null,"blue":null})"},
+        {Curves{{{0, 0}, {1, 0.5f}}, CurvePoints{{0.25f, 1}}, std::nullopt, CurvePoints{}},
+         R"({"kind":"curves","master":[[0.0,0.0],[1.0,0.5]],"red":[[0.25,1.0]],"green":null,"blue":[]})"},
+        {ToneMap{{}, 1}, R"({"kind":"tone-map","colors":[],"amount":1.0})"},
+        {ToneMap{{{1, 0, 0}, {0, 0.5f, 1}}, 0.1f},
+         R"({"kind":"tone-map","colors":[[1.0,0.0,0.0],[0.0,0.5,1.0]],"amount":0.1})"},
+        {Puppet{}, R"({"kind":"puppet","pins":[]})"},
+        {Puppet{{{{1, 2}, {3, 4}}}}, R"({"kind":"puppet","pins":[[[1.0,2.0],[3.0,4.0]]]})"},
+        {Glow{std::nullopt, 0.5f, 2, 1}, R"({"kind":"glow","threshold":0.5,"radius":2.0,"intensity":1.0,"color":null})"},
+        {Glow{Rgba{1, 0, 0, 1}, 0.5f, 2, 1},
+         R"({"kind":"glow","threshold":0.5,"radius":2.0,"intensity":1.0,"color":[1.0,0.0,0.0,1.0]})"},
+        {Paint{RampLook{true, {0, 0}, {10, 0}, {1, 1, 1}, {0, 0, 0}}},
+         R"({"kind":"paint","look":"ramp","start":[0.0,0.0],"end":[10.0,0.0],"from":[1.0,1.0,1.0],"to":[0.0,0.0,0.0],"radial":true})"},
+        {Paint{FourCornersLook{}},
+         R"({"kind":"paint","look":"four-corners","colors":[[0.0,0.0,0.0],[0.0,0.0,0.0],[0.0,0.0,0.0],[0.0,0.0,0.0]]})"},
+        {Paint{NoiseLook{4, 1, 0, 3, 0.5f, 7}},
+         R"({"kind":"paint","look":"noise","size":4.0,"contrast":1.0,"brightness":0.0,"octaves":3,"evolution":0.5,"seed":7})"},
+        {Paint{CheckersLook{8, {1, 1, 1}, {0, 0, 0}}},
+         R"({"kind":"paint","look":"checkers","size":8.0,"a":[1.0,1.0,1.0],"b":[0.0,0.0,0.0]})"},
+        {Wipe{BlockWipe{16, 42}, 0.5f}, R"({"kind":"wipe","wipe":"blocks","completion":0.5,"block":16.0,"seed":42})"},
+        {Wipe{LinearWipe{90, 0}, 1}, R"({"kind":"wipe","wipe":"linear","completion":1.0,"angle":90.0,"feather":0.0})"},
+        {Wipe{RadialWipe{-45, {1, 2}}, 0},
+         R"({"kind":"wipe","wipe":"radial","completion":0.0,"start":-45.0,"center":[1.0,2.0]})"},
+        {Particles{.time = 1e-6, .seed = 3},
+         R"({"kind":"particles","rate":0.0,"life":0.0,"producer":[0.0,0.0],"velocity":0.0,"spread":0.0,"direction":0.0,"gravity":0.0,"size":0.0,"color":[0.0,0.0,0.0,0.0],"end_color":[0.0,0.0,0.0,0.0],"seed":3,"time":1e-6})"},
+        {Timecode{{0, 0, 0, 1}, {5, 6}, 0.00001, 12, 25},
+         R"({"kind":"timecode","size":12.0,"position":[5.0,6.0],"color":[0.0,0.0,0.0,1.0],"fps":25.0,"time":0.00001})"},
+        {Noise{0.5f, 4000000000u, true}, R"({"kind":"noise","amount":0.5,"color":true,"seed":4000000000})"},
+        {CornerPin{{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}},
+         R"({"kind":"corner-pin","corners":[[0.0,0.0],[1.0,0.0],[0.0,1.0],[1.0,1.0]]})"},
+        {Reposition{{1, 2}, {3, 4}, 1, 0, 1},
+         R"({"kind":"reposition","anchor":[1.0,2.0],"position":[3.0,4.0],"scale":1.0,"rotation":0.0,"opacity":1.0})"},
+        {ChromaKey{{0, 1, 0}, 0.25f, 0.125f, 0}, R"({"kind":"chroma-key","key":[0.0,1.0,0.0],"tolerance":0.25,"softness":0.125,"spill":0.0})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(op_text(c.op), c.text);
+}
+
+TEST(KeyJson, NumberForms) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {1, "1.0"}, {0.1f, "0.1"}, {-0.0f, "-0.0"}, {1e-6f, "0.000001"}, {1e-7f, "1e-7"}, {1e13f, "1e+13"},
+        {123456789.0f, "123456790.0"}, {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1e-45"}, {INFINITY, "null"},
+    };
+    for (const auto& c : cases) {
+        TextSink sink;
+        key_json_write_f32(c.value, sink);
+        EXPECT_EQ(sink.text(), c.text);
+    }
+    TextSink wide;
+    key_json_write_f64(1e16, wide);
+    key_json_write_f64(5e-324, wide);
+    EXPECT_EQ(wide.text(), "1e+165e-324");
+}
+
+TEST(KeyJson, ObjectsAndDigests) {
+    TextSink sink;
+    KeyJsonObject o = KeyJsonObject::open(sink);
+    o.put_align(model::scene::Align::Center);
+    write_direction_json(o, model::scene::Direction::Down);
+    o.put_box_width(std::nullopt);
+    o.put_box_width(2.5);
+    o.put_color_width("outline", std::nullopt);
+    o.put_color_width("background", ColorWidth{{0, 0, 0, 1}, 4});
+    o.put_visible_chars(std::uint64_t{1} << 40);
+    o.put_vec2("at", 0.5, NAN);
+    o.close();
+    EXPECT_EQ(sink.text(),
+              R"({"align":"center","direction":"down","box_width":null,"box_width":2.5,"outline":null,)"
+              R"("background":[[0.0,0.0,0.0,1.0],4.0],"visible_chars":1099511627776,"at":[0.5,null]})");
+
+    TextSink zeros;
+    write_digest_json({}, zeros);
+    std::string want = "[0";
+    for (int i = 1; i < 32; ++i) want += ",0";
+    EXPECT_EQ(zeros.text(), want + "]");
+    platform::Blake3Digest bytes{};
+    bytes[0] = 255;
+    bytes[31] = 7;
+    TextSink some;
+    write_digest_json(bytes, some);
+    EXPECT_EQ(some.text().substr(0, 6), "[255,0");
+    EXPECT_EQ(some.text().substr(some.text().size() - 3), ",7]");
+}
+
+TEST(KeyJson, EveryOperationHasADistinctStableText) {
+    const std::vector<EffectOp> ops = test::active_ops();
+    std::vector<std::string> texts;
+    for (const EffectOp& op : ops) {
+        const std::string text = op_text(op);
+        EXPECT_EQ(text, op_text(op));
+        EXPECT_EQ(text.find(' '), std::string::npos) << text;
+        EXPECT_EQ(text.rfind(std::string(R"({"kind":")") + std::string(kEffectOpNames[op.index()]) + "\"", 0), 0u) << text;
+        texts.push_back(text);
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(std::unique(texts.begin(), texts.end()), texts.end());
+}
+
+TEST(KeyJson, HashedTextIsTheDigestOfTheWholeText) {
+    HashSink hashed;
+    TextSink text;
+    const EffectOp op = Paint{RampLook{false, {1, 2}, {3, 4}, {1, 0, 0}, {0, 0, 1}}};
+    write_effect_op_json(op, hashed);
+    write_effect_op_json(op, text);
+    EXPECT_EQ(hashed.finalize(), platform::blake3_digest(text.text()));
+    // Operations that differ only among NaN and the infinities share their key.
+    HashSink nan, inf;
+    write_effect_op_json(Blur{NAN}, nan);
+    write_effect_op_json(Blur{INFINITY}, inf);
+    EXPECT_EQ(nan.finalize(), inf.finalize());
+}
+
+}  // namespace
+}  // namespace compositor::cache

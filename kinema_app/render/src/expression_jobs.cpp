@@ -1,0 +1,159 @@
+#include "render/expression_jobs.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "expressions/job_json.hpp"
+#include "platform/blake3.hpp"
+#include "platform/json_writer.hpp"
+#include "platform/utf8.hpp"
+#include "render/sample_times.hpp"
+#include "render/time_key.hpp"
+
+namespace render {
+
+namespace {
+
+using expressions::CompInfo;
+using expressions::LayerInfo;
+using expressions::PropInput;
+using expressions::PropValue;
+
+template <std::size_t N>
+std::uint64_t little_endian(const platform::Blake3Digest& d) {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < N; ++i) v |= std::uint64_t(d[i]) << (8 * i);
+    return v;
+}
+
+bool is_space(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// The code point starting at `at`, of `length` bytes (a well-formed sequence).
+char32_t code_point_at(std::string_view text, std::size_t at, std::size_t length) {
+    const auto byte = [&](std::size_t i) { return char32_t(static_cast<unsigned char>(text[at + i])); };
+    if (length == 1) return byte(0);
+    char32_t c = byte(0) & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (byte(i) & 0x3Fu);
+    return c;
+}
+
+// Enabled and not only white space.
+bool active(const std::optional<animation::Expression>& expr) {
+    if (!expr || !expr->enabled) return false;
+    const std::string_view text = expr->source;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = std::max<std::size_t>(platform::utf8_sequence_length(text, at), 1);
+        if (length > text.size() - at || !is_space(code_point_at(text, at, length))) return true;
+        at += length;
+    }
+    return false;
+}
+
+struct ExpressionProperty {
+    std::string_view name;
+    const std::optional<animation::Expression>* expr;
+    PropValue value;
+    double unit;
+    std::uint64_t dims;
+};
+
+// The eight transform properties in table order, then the time remap when there is one.
+std::vector<ExpressionProperty> expression_properties(const model::Layer& layer) {
+    const auto& t = layer.transform;
+    const std::uint64_t planar = layer.three_d ? 3 : 2;
+    std::vector<ExpressionProperty> out{
+        {"anchorPoint", &t.anchor.expr, PropValue(t.anchor.value), 1, planar},
+        {"position", &t.position.expr, PropValue(t.position.value), 1, planar},
+        {"scale", &t.scale.expr, PropValue(t.scale.value), 100, planar},
+        {"rotation", &t.rotation.expr, PropValue(t.rotation.value), 1, 1},
+        {"xRotation", &t.rotation_x.expr, PropValue(t.rotation_x.value), 1, 1},
+        {"yRotation", &t.rotation_y.expr, PropValue(t.rotation_y.value), 1, 1},
+        {"orientation", &t.orientation.expr, PropValue(t.orientation.value), 1, 3},
+        {"opacity", &t.opacity.expr, PropValue(t.opacity.value), 100, 1},
+    };
+    if (layer.time_remap) {
+        out.push_back({"timeRemap", &layer.time_remap->expr, PropValue(layer.time_remap->value), 1, 1});
+    }
+    return out;
+}
+
+CompInfo comp_info(const model::Composition& comp) {
+    const double fps = comp.rate.den == 0 ? 0.0 : double(comp.rate.num) / double(comp.rate.den);
+    return CompInfo{comp.name, double(comp.width), double(comp.height), comp.duration, fps > 0 ? 1 / fps : 0.0};
+}
+
+}  // namespace
+
+std::uint32_t expression_seed(std::uint64_t layer_id, std::string_view property) {
+    const std::string text = std::to_string(layer_id) + ":" + std::string(property);
+    return static_cast<std::uint32_t>(little_endian<4>(platform::blake3_digest(text)));
+}
+
+std::uint64_t expression_job_id(std::string_view source, const PropInput& prop, const LayerInfo& layer,
+                                const CompInfo& comp, std::uint32_t seed) {
+    platform::Blake3Hasher hasher;
+    hasher.update(source);
+    hasher.update(std::string_view("\0", 1));
+    {
+        platform::json::Writer out([&](std::string_view piece) { hasher.update(piece); });
+        out.begin_array();
+        expressions::write_prop_input(out, prop);
+        expressions::write_layer_info(out, layer);
+        expressions::write_comp_info(out, comp);
+        out.unsigned_integer(seed);
+        out.end_array();
+    }
+    return little_endian<8>(hasher.finalize());
+}
+
+std::vector<double> expression_times(std::span<const double> times, const model::Composition& comp) {
+    std::vector<double> out;
+    for (const auto& layer : comp.layers) {
+        const SampleTimes st = layer_sample_times(times, comp, layer);
+        out.insert(out.end(), st.times.begin(), st.times.end());
+        for (const auto& echo : st.echoes) out.push_back(echo.first);
+    }
+    if (out.size() >= 2) sort_unique_times(out);
+    return out;
+}
+
+std::vector<expressions::PendingJob> make_expression_jobs(CompEvalScope& scope, std::span<const double> times) {
+    const model::Composition& comp = scope.comp;
+    const std::vector<double> asked = expression_times(times, comp);
+    const CompInfo info = comp_info(comp);
+    std::vector<expressions::PendingJob> jobs;
+    for (std::size_t p = 0; p < comp.layers.size(); ++p) {
+        const model::Layer& layer = comp.layers[p];
+        std::vector<ExpressionProperty> props = expression_properties(layer);
+        if (std::none_of(props.begin(), props.end(), [](const auto& e) { return active(*e.expr); })) continue;
+
+        LayerInfo layer_info{comp.layers.size() - p, layer.name, layer.in_point, layer.out_point, layer.start, {}};
+        for (std::size_t i = 0; i < 8; ++i) {
+            layer_info.transform.emplace(std::string(props[i].name),
+                                         PropInput{props[i].value, layer.start, props[i].unit, props[i].dims});
+        }
+        for (const auto& prop : props) {
+            if (!active(*prop.expr)) continue;
+            const PropInput input{prop.value, layer.start, prop.unit, prop.dims};
+            const std::uint32_t seed = expression_seed(layer.id, prop.name);
+            const std::string& source = (*prop.expr)->source;
+            const std::uint64_t id = expression_job_id(source, input, layer_info, info, seed);
+            scope.jobs.insert_or_assign(PropertySlot{p, std::string(prop.name)}, id);
+            jobs.push_back({expressions::Job{id, source, input, asked, layer_info, info, seed},
+                            expressions::PropertyKey{scope.document, comp.id, layer.id, std::string(prop.name)}});
+        }
+    }
+    return jobs;
+}
+
+void prepare_expressions(CompEvalScope& scope, std::span<const double> times) {
+    std::vector<expressions::PendingJob> jobs = make_expression_jobs(scope, times);
+    // Called without jobs too, so failures of expressions removed since are dropped.
+    scope.expressions.evaluate(expressions::ExpressionScope{scope.document, scope.comp.id}, std::move(jobs));
+}
+
+}  // namespace render
