@@ -78,6 +78,8 @@ TEST(ScenePlacement, ParentChainsEnd) {
             comp.layers.push_back(l);
         }
         EXPECT_EQ(layer_placement(comp, comp.layers[0], 0), move(c.want_x, 0)) << c.name;
+        const LayerIndex index(comp);
+        EXPECT_EQ(layer_placement(comp, index, comp.layers[0], 0), move(c.want_x, 0)) << c.name;
     }
 
     // A parent that is its child's own child stops after the first repeated identifier.

@@ -29,4 +29,9 @@ BezierPath transform_path_checked(BezierPath path, const Affine& transform);
 FloatImage fill_path_coverage(std::uint64_t width, std::uint64_t height, const BezierPath& path,
                               const Affine& transform, double expansion);
 
+// The coverage of the path's outline stroked `stroke_width` pixels wide, with round joins
+// and caps; sizes as for fill_path_coverage, and zero coverage where no canvas can be made.
+FloatImage stroke_path_coverage(std::uint64_t width, std::uint64_t height, const BezierPath& path,
+                                double stroke_width);
+
 }  // namespace compositor

@@ -186,6 +186,14 @@ struct Canvas {
     }
 };
 
+FloatImage zero_coverage(std::uint64_t width, std::uint64_t height) {
+    return raster::new_float_image(std::min(width, kMostSide), std::min(height, kMostSide), 1, 0.0f);
+}
+
+bool drawable(std::uint64_t width, std::uint64_t height) {
+    return width >= 1 && width <= kMostSide && height >= 1 && height <= kMostSide;
+}
+
 }  // namespace
 
 BezierPath path_from_vertices(std::span<const animation::Vertex> vertices, bool closed) {
@@ -215,9 +223,7 @@ BezierPath transform_path_checked(BezierPath path, const Affine& transform) {
 
 FloatImage fill_path_coverage(std::uint64_t width, std::uint64_t height, const BezierPath& path,
                               const Affine& transform, double expansion) {
-    if (width < 1 || width > kMostSide || height < 1 || height > kMostSide) {
-        return raster::new_float_image(std::min(width, kMostSide), std::min(height, kMostSide), 1, 0.0f);
-    }
+    if (!drawable(width, height)) return zero_coverage(width, height);
     const std::optional<Canvas> fill = Canvas::make(width, height);
     if (!fill) return raster::new_float_image(width, height, 1, 0.0f);
     const BezierPath placed = model::vector::apply(transform, path);
@@ -233,6 +239,15 @@ FloatImage fill_path_coverage(std::uint64_t width, std::uint64_t height, const B
         for (std::size_t i = 0; i < coverage.samples.size(); ++i) coverage.samples[i] *= 1 - s.samples[i];
     }
     return coverage;
+}
+
+FloatImage stroke_path_coverage(std::uint64_t width, std::uint64_t height, const BezierPath& path,
+                                double stroke_width) {
+    if (!drawable(width, height)) return zero_coverage(width, height);
+    const std::optional<Canvas> canvas = Canvas::make(width, height);
+    if (!canvas) return zero_coverage(width, height);
+    canvas->stroke(path, stroke_width);
+    return canvas->coverage(width, height);
 }
 
 }  // namespace compositor

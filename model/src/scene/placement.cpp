@@ -13,12 +13,18 @@ namespace {
 
 constexpr std::size_t kMaxParents = 64;
 
-const Layer* find_layer(const Comp& comp, LayerId id) {
-    const auto it = std::find_if(comp.layers.begin(), comp.layers.end(), [&](const Layer& l) { return l.id == id; });
-    return it == comp.layers.end() ? nullptr : &*it;
+}  // namespace
+
+LayerIndex::LayerIndex(const Comp& comp) {
+    positions_.reserve(comp.layers.size());
+    for (std::size_t i = 0; i < comp.layers.size(); ++i) positions_.try_emplace(comp.layers[i].id.value, i);
 }
 
-}  // namespace
+const Layer* LayerIndex::find(const Comp& comp, LayerId id) const {
+    const auto it = positions_.find(id.value);
+    if (it == positions_.end() || it->second >= comp.layers.size()) return nullptr;
+    return &comp.layers[it->second];
+}
 
 vector::Affine placement_matrix(Vec2 anchor, Vec2 position, Vec2 scale, double degrees) {
     const double turn = degrees * std::numbers::pi / 180;
@@ -37,6 +43,10 @@ vector::Affine local_placement(const Transform& transform, double layer_time) {
 }
 
 vector::Affine layer_placement(const Comp& comp, const Layer& layer, double t) {
+    return layer_placement(comp, LayerIndex(comp), layer, t);
+}
+
+vector::Affine layer_placement(const Comp& comp, const LayerIndex& index, const Layer& layer, double t) {
     vector::Affine m = local_placement(layer.transform, t - layer.start);
     std::array<LayerId, kMaxParents + 1> seen{};
     std::size_t seen_count = 0;
@@ -46,7 +56,7 @@ vector::Affine layer_placement(const Comp& comp, const Layer& layer, double t) {
     while (current->parent && seen_count <= kMaxParents) {
         const LayerId id = *current->parent;
         if (std::find(seen.begin(), seen.begin() + seen_count, id) != seen.begin() + seen_count) break;
-        const Layer* parent = find_layer(comp, id);
+        const Layer* parent = index.find(comp, id);
         if (!parent) break;
         m = vector::compose(local_placement(parent->transform, t - parent->start), m);
         seen[seen_count++] = id;

@@ -1,0 +1,65 @@
+// A 1080p frame of ten solid layers, each with a blur, a glow and a colour correction,
+// drawn through the whole CPU walk (graph build, every layer, the composite) on 8 worker
+// threads with the cache emptied before each frame; against a plain copy of the frame's
+// float samples in the same run.
+
+#include <algorithm>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <tbb/task_arena.h>
+
+#include "scene_builders.hpp"
+#include "support/paired.hpp"
+
+namespace {
+
+using namespace compositor;
+using namespace compositor::test;
+
+constexpr std::uint32_t kWidth = 1920, kHeight = 1080;
+
+EvaluatedFrame ten_layers() {
+    std::vector<Layer> layers;
+    for (std::uint64_t i = 0; i < 10; ++i) {
+        Layer l = solid_layer(i + 1, 640, 360, {0.1 * double(i), 0.5, 1 - 0.1 * double(i), 1},
+                              {double(i % 5) * 300, double(i / 5) * 500});
+        model::effects::Glow glow;
+        glow.threshold = 0.4;
+        glow.radius = 12;
+        glow.intensity = 1.2;
+        model::effects::ColorCorrect grade;
+        grade.exposure = 0.3;
+        grade.saturation = 0.2;
+        l.effects = {effect(blur(6)), effect(glow), effect(grade)};
+        l.blend = i % 2 ? model::BlendMode::Screen : model::BlendMode::Normal;
+        layers.push_back(std::move(l));
+    }
+    EvaluatedFrame f = frame_of(kWidth, kHeight, std::move(layers));
+    f.background = animation::Color{0.1, 0.1, 0.1, 1};
+    return f;
+}
+
+void BM_CpuWalk1080p(benchmark::State& state) {
+    const EvaluatedFrame frame = ten_layers();
+    CpuRenderContext context = new_cpu_render_context();
+    tbb::task_arena eight(8);
+    const std::vector<float> samples(std::size_t(kWidth) * kHeight * 4, 0.5f);
+    std::vector<float> copy(samples.size());
+    bench::run_paired(
+        state, "float_copy",
+        [&] {
+            context.cache.clear();
+            eight.execute([&] { benchmark::DoNotOptimize(render_frame_cpu(context, frame, kSceneEffects, 0)); });
+        },
+        [&] {
+            std::copy(samples.begin(), samples.end(), copy.begin());
+            benchmark::DoNotOptimize(copy.data());
+        });
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CpuWalk1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_MAIN();

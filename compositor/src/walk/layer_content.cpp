@@ -1,0 +1,131 @@
+#include <cmath>
+
+#include "compositor/cache/render_keys.hpp"
+#include "compositor/cpu_walk.hpp"
+#include "compositor/filled_image.hpp"
+#include "compositor/layer_effects.hpp"
+#include "compositor/masks.hpp"
+#include "compositor/shape_drawing.hpp"
+#include "compositor/text_drawing.hpp"
+#include "compositor/transitions.hpp"
+#include "compositor/warp_affine.hpp"
+#include "draw/raster_scale.hpp"
+#include "platform/overloaded.hpp"
+#include "rows.hpp"
+#include "walk/walk_steps.hpp"
+
+namespace compositor {
+
+namespace {
+
+constexpr std::uint32_t kMostSide = 16384;
+
+std::uint64_t cost_of(const SharedImage& image) { return image->samples.size() * 4; }
+
+PlacedPicture cached(CpuRenderContext& context, const cache::RenderKey& key, PlacedPicture placed) {
+    context.cache.put(key, placed, cost_of(placed.image));
+    return placed;
+}
+
+// A solid beyond the largest side is drawn at the scale that fits, not dropped: one
+// colour loses nothing but its edges' sharpness.
+PlacedPicture solid_picture(const node::Solid& solid) {
+    double s = 1;
+    if (solid.width > kMostSide || solid.height > kMostSide) s = limit_raster_scale(solid.width, solid.height, 1);
+    const auto side = [&](std::uint32_t n) {
+        return std::min<std::uint64_t>(kMostSide, std::uint64_t(std::ceil(double(n) * s)));
+    };
+    return {new_filled_image(side(solid.width), side(solid.height), solid.color), 0, 0, s};
+}
+
+std::optional<PlacedPicture> pixels_picture(CpuRenderContext& context, const node::Pixels& pixels) {
+    const cache::RenderKey key = cache::pixels_cache_key(pixels.id);
+    std::optional<PlacedPicture> placed = context.cache.get(key);
+    if (!placed) {
+        if (!pixels.image) return std::nullopt;
+        const PixelBuffer& b = *pixels.image;
+        if (b.channels != 4 || b.data.size() != b.width * b.height * 4 || b.width == 0) return std::nullopt;
+        FloatImage image{b.data, b.width, b.height, 4};
+        placed = cached(context, key, PlacedPicture{SharedImage(std::move(image)), 0, 0, 1});
+    }
+    placed->scale = pixels.width > 0 ? double(placed->image->width) / pixels.width : 1;
+    return placed;
+}
+
+text::FontContext& fonts_of(CpuRenderContext& context) {
+    if (!context.fonts) context.fonts = text::load_system_fonts();
+    return *context.fonts;
+}
+
+// The content of a sample, placed in layer space; none when it draws nothing.
+std::optional<PlacedPicture> content_of(CpuRenderContext& context, const RenderNode& source, std::uint32_t depth) {
+    return std::visit(
+        platform::Overloaded{
+            [](const node::None&) -> std::optional<PlacedPicture> { return std::nullopt; },
+            [](const node::Solid& s) -> std::optional<PlacedPicture> {
+                if (s.width == 0 || s.height == 0) return std::nullopt;
+                return solid_picture(s);
+            },
+            [&](const node::Pixels& p) { return pixels_picture(context, p); },
+            [&](const node::Shapes& s) -> std::optional<PlacedPicture> {
+                const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
+                if (auto hit = context.cache.get(key)) return hit;
+                if (!s.drawing) return std::nullopt;
+                auto drawn = draw_shape_node(*s.drawing, s.viewport, s.scale);
+                if (!drawn) return std::nullopt;
+                return cached(context, key, std::move(*drawn));
+            },
+            [&](const node::Text& t) -> std::optional<PlacedPicture> {
+                const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
+                if (auto hit = context.cache.get(key)) return hit;
+                auto drawn = draw_text_node(t.block, fonts_of(context), t.scale);
+                if (!drawn) return std::nullopt;
+                return cached(context, key, std::move(*drawn));
+            },
+            [&](const node::Comp& c) -> std::optional<PlacedPicture> {
+                return PlacedPicture{walk_graph(context, *c.graph, depth + 1), 0, 0, 1};
+            },
+            [&](const node::Transition& t) -> std::optional<PlacedPicture> {
+                const cache::RenderKey key = cache::node_cache_key(cache::kTransitionTag, source);
+                if (auto hit = context.cache.get(key)) return hit;
+                const SharedImage from = walk_graph(context, *t.from, depth + 1);
+                const SharedImage to = walk_graph(context, *t.to, depth + 1);
+                SharedImage mixed(mix_transition(t.transition, *from, *to, t.progress));
+                return cached(context, key, PlacedPicture{std::move(mixed), 0, 0, 1});
+            },
+        },
+        source);
+}
+
+}  // namespace
+
+SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, std::span<const EffectOp> effects,
+                        float opacity, std::uint32_t width, std::uint32_t height, std::uint32_t depth) {
+    std::optional<PlacedPicture> content = content_of(context, sample.source, depth);
+    if (!content) return transparent_image(width, height);
+    SharedImage picture = std::move(content->image);
+    const double s = content->scale;
+
+    if (!sample.masks.empty()) {
+        const Affine to_pixels{s, 0, 0, s, -content->x * s, -content->y * s};
+        const SharedImage mask = rasterize_masks(sample.masks, picture->width, picture->height, to_pixels, s);
+        multiply_by_coverage(picture, *mask);
+    }
+
+    EffectContext where{{content->x, content->y, double(picture->width) / s, double(picture->height) / s},
+                        {content->x, content->y},
+                        s};
+    if (!effects.empty()) apply_layer_effects(picture, effects, where);
+
+    const Affine& m = sample.matrix;
+    const double ox = where.origin.x, oy = where.origin.y;
+    const Affine to_comp{m.a / s, m.b / s, m.c / s, m.d / s, m.a * ox + m.c * oy + m.e, m.b * ox + m.d * oy + m.f};
+    return warp_affine(*picture, width, height, to_comp, opacity);
+}
+
+SharedImage render_layer_content(CpuRenderContext& context, const GraphSample& sample, std::uint32_t width,
+                                 std::uint32_t height, std::uint32_t depth) {
+    return draw_sample(context, sample, sample.effects, sample.opacity, width, height, depth);
+}
+
+}  // namespace compositor

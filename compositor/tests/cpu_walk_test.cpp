@@ -1,0 +1,159 @@
+// The CPU walk: caching, nesting, adjustment layers, dizore blur and mattes.
+#include <gtest/gtest.h>
+
+#include "compositor/cache/render_keys.hpp"
+#include "compositor/cpu_walk.hpp"
+#include "compositor/filled_image.hpp"
+#include "scene_builders.hpp"
+
+namespace compositor {
+namespace {
+
+using namespace test;
+
+const animation::Color kRed{1, 0, 0, 1};
+
+const float* at(const FloatImage& p, std::size_t x, std::size_t y) { return p.pixel(x, y); }
+
+TEST(CpuWalk, RepeatedFramesComeFromTheCache) {
+    CpuRenderContext context = new_cpu_render_context();
+    const EvaluatedFrame f = frame_of(32, 16, {solid_layer(1, 8, 8, kRed, {10, 8})});
+    const auto first = render_frame_cpu(context, f, kSceneEffects, 0);
+    ASSERT_TRUE(first);
+    const std::size_t entries = context.cache.size();
+    const std::uint64_t clock = context.cache.clock();
+    const auto second = render_frame_cpu(context, f, kSceneEffects, 0);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->samples, first->samples);
+    EXPECT_EQ(context.cache.size(), entries);
+    EXPECT_EQ(context.cache.clock(), clock + 1) << "one look-up of the whole graph, nothing drawn";
+    EXPECT_FLOAT_EQ(at(*first, 10, 8)[0], 1);
+    EXPECT_FLOAT_EQ(at(*first, 3, 3)[3], 0);
+}
+
+TEST(CpuWalk, TheCacheKeepsItsBudget) {
+    CpuRenderContext context{std::nullopt, cache::CpuRenderCache(3 * 64 * 64 * 16)};
+    for (int i = 0; i < 12; ++i) {
+        const EvaluatedFrame f = frame_of(64, 64, {solid_layer(1, 16, 16, {0, 0, i / 12.0, 1}, {double(i), 0})});
+        ASSERT_TRUE(render_frame_cpu(context, f, kSceneEffects, 0));
+        EXPECT_LE(context.cache.total(), context.cache.budget());
+    }
+    EXPECT_GT(context.cache.size(), 0u);
+}
+
+TEST(CpuWalk, ErrorsOfTheGraphAreReturned) {
+    CpuRenderContext context = new_cpu_render_context();
+    const auto drawn = render_frame_cpu(context, frame_of(16385, 2), kSceneEffects, 0);
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(drawn.error().display(), "the picture is too large (16385 x 2 pixels)");
+}
+
+RenderGraph graph_of(std::uint32_t w, std::uint32_t h, std::vector<GraphLayer> layers) {
+    RenderGraph g;
+    g.width = w;
+    g.height = h;
+    g.layers = std::move(layers);
+    return g;
+}
+
+GraphSample solid_sample(std::uint32_t w, std::uint32_t h, Rgba color, double x = 0, double y = 0) {
+    GraphSample s;
+    s.source = node::Solid{w, h, color};
+    s.matrix = Affine{1, 0, 0, 1, x, y};
+    return s;
+}
+
+GraphLayer layer_with(std::vector<GraphSample> samples) {
+    GraphLayer l;
+    l.samples = std::move(samples);
+    return l;
+}
+
+TEST(CpuWalk, GraphsBelowTheSixteenthLevelAreTransparent) {
+    CpuRenderContext context = new_cpu_render_context();
+    const RenderGraph g = graph_of(4, 4, {layer_with({solid_sample(4, 4, {1, 1, 1, 1})})});
+    EXPECT_FLOAT_EQ(at(*walk_graph(context, g, 16), 1, 1)[3], 1);
+    const SharedImage deep = walk_graph(context, g, 17);
+    EXPECT_EQ(deep->width, 4u);
+    EXPECT_FLOAT_EQ(at(*deep, 1, 1)[3], 0);
+}
+
+TEST(CpuWalk, DizoreSamplesAreAveraged) {
+    CpuRenderContext context = new_cpu_render_context();
+    const Rgba white{1, 1, 1, 1};
+    const RenderGraph g = graph_of(4, 1, {layer_with({solid_sample(1, 1, white, 0), solid_sample(1, 1, white, 3),
+                                                      solid_sample(1, 1, white, 3), solid_sample(1, 1, white, 3)})});
+    const SharedImage p = walk_graph(context, g, 0);
+    EXPECT_FLOAT_EQ(at(*p, 0, 0)[0], 0.25f);
+    EXPECT_FLOAT_EQ(at(*p, 3, 0)[3], 0.75f);
+}
+
+TEST(CpuWalk, AdjustmentLayers) {
+    CpuRenderContext context = new_cpu_render_context();
+    const GraphLayer base = layer_with({solid_sample(8, 8, {0.5f, 0.5f, 0.5f, 1})});
+    const auto adjust = [](std::vector<EffectOp> effects, float opacity) {
+        GraphSample s;
+        s.effects = std::move(effects);
+        s.opacity = opacity;
+        GraphLayer l = layer_with({s});
+        l.adjustment = true;
+        return l;
+    };
+    const SharedImage plain = walk_graph(context, graph_of(8, 8, {base}), 0);
+    for (const GraphLayer& idle : {adjust({}, 1), adjust({ops::Invert{1}}, 0)}) {
+        EXPECT_EQ(walk_graph(context, graph_of(8, 8, {base, idle}), 0)->samples, plain->samples);
+    }
+    const SharedImage inverted = walk_graph(context, graph_of(8, 8, {base, adjust({ops::Invert{1}}, 1)}), 0);
+    EXPECT_NE(at(*inverted, 0, 0)[0], at(*plain, 0, 0)[0]) << "the whole frame is adjusted";
+    EXPECT_EQ(at(*inverted, 0, 0)[0], at(*inverted, 7, 7)[0]);
+}
+
+TEST(CpuWalk, AMissingMatteSourceHidesOrKeepsTheLayer) {
+    CpuRenderContext context = new_cpu_render_context();
+    for (const auto& [mode, alpha] : {std::pair{MatteMode::Alpha, 0.0f}, std::pair{MatteMode::AlphaInverted, 1.0f}}) {
+        GraphLayer l = layer_with({solid_sample(4, 4, {1, 1, 1, 1})});
+        l.matte = platform::Box<GraphMatte>(GraphMatte{mode, GraphLayer{}});
+        EXPECT_FLOAT_EQ(at(*walk_graph(context, graph_of(4, 4, {l}), 0), 2, 2)[3], alpha);
+    }
+}
+
+TEST(CpuWalk, OversizedSolidsAreDrawnSmallerNotDropped) {
+    CpuRenderContext context = new_cpu_render_context();
+    const RenderGraph g = graph_of(8, 8, {layer_with({solid_sample(20000, 8, {0, 1, 0, 1}, -100, 0)})});
+    const SharedImage p = walk_graph(context, g, 0);
+    EXPECT_FLOAT_EQ(at(*p, 4, 4)[1], 1);
+    EXPECT_FLOAT_EQ(at(*p, 4, 4)[3], 1);
+}
+
+TEST(CpuWalk, PicturesShareOneEntryAtEverySize) {
+    CpuRenderContext context = new_cpu_render_context();
+    const Pixels picture = ramp_picture(8, 8);
+    const auto placed = [&](double size) {
+        GraphSample s;
+        s.source = node::Pixels{picture.id, size, size, picture.buffer};
+        return layer_with({s});
+    };
+    walk_graph(context, graph_of(16, 16, {placed(8)}), 0);
+    walk_graph(context, graph_of(16, 16, {placed(16)}), 0);
+    EXPECT_TRUE(context.cache.contains(cache::pixels_cache_key(picture.id)));
+    EXPECT_EQ(context.cache.size(), 3u) << "one picture and two composites";
+}
+
+}  // namespace
+}  // namespace compositor
+
+namespace compositor {
+namespace {
+
+TEST(CpuWalk, FlatFramesAreDrawnInAContextOfTheirOwn) {
+    const EvaluatedFrame f = test::frame_of(8, 4, {test::solid_layer(1, 4, 4, {0, 0, 1, 1})});
+    const std::optional<PixelBuffer> flat = render_frame_once(f, test::kSceneEffects, 0);
+    ASSERT_TRUE(flat);
+    EXPECT_EQ(flat->width, 8u);
+    EXPECT_EQ(flat->channels, 4u);
+    EXPECT_FLOAT_EQ(flat->data[2], 1);
+    EXPECT_FALSE(render_frame_once(test::frame_of(0, 4), test::kSceneEffects, 0));
+}
+
+}  // namespace
+}  // namespace compositor

@@ -1,0 +1,111 @@
+#pragma once
+// How evaluation reaches the pictures and movies a project refers to. A resolver names
+// the file behind an asset (its origin, by which the media caches key and refresh their
+// entries) and loads it; the decoders themselves are handed in, so that the picture and
+// movie layers can be plugged in and tests can use fakes.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "compositor/evaluated_frame.hpp"
+#include "model/project.hpp"
+
+namespace render {
+
+using compositor::FrameSource;
+using compositor::PixelBuffer;
+
+// Limits of every picture decoded through a resolver, in the picture layer's order.
+struct PictureLimits {
+    std::uint64_t max_pixels = 2000000000;
+    std::uint64_t max_decoded_bytes = 17179869184;  // 16 GiB
+    std::uint32_t max_count_a = 10000;
+    std::uint32_t max_count_b = 10000;
+    std::uint64_t max_profile_bytes = 67108864;  // 64 MiB
+    std::uint32_t max_depth = 64;
+    std::uint32_t max_width = 16384;  // every picture stays within the compositor's side limit
+    std::uint32_t max_height = 16384;
+};
+
+// Limits of every movie opened through a resolver.
+struct MediaLimits {
+    std::uint32_t max_side = 16384;
+    std::uint64_t max_frame_pixels = 140000000;
+};
+
+// The largest picture file read whole.
+inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{1} << 30;
+
+// Decodes a picture file's bytes into linear, premultiplied four-channel samples.
+using PictureDecoder = std::function<std::optional<PixelBuffer>(std::span<const std::uint8_t>, const PictureLimits&)>;
+// Opens a movie file's first enabled video track.
+using VideoOpener =
+    std::function<std::shared_ptr<const FrameSource>(const std::filesystem::path&, const MediaLimits&)>;
+
+// Where an asset's media comes from, and the state it was in when looked at: a cache entry
+// made from one origin is reused only while the origin stays the same.
+struct MediaOrigin {
+    std::string name;  // the resolved file path, or "embedded"
+    std::shared_ptr<const model::Bytes> embedded;  // the embedded bytes, compared by identity
+    bool exists = false;
+    std::uint64_t size = 0;
+    std::filesystem::file_time_type modified{};
+    bool operator==(const MediaOrigin&) const = default;
+};
+
+class AssetResolver {
+public:
+    virtual ~AssetResolver() = default;
+    virtual MediaOrigin origin(const model::Asset& asset) const = 0;
+    virtual std::optional<PixelBuffer> resolve_picture(const model::Asset& asset) const = 0;
+    virtual std::shared_ptr<const FrameSource> open_video(const model::Asset& asset) const = 0;
+};
+
+// The picture decoded from embedded bytes; none without them, for an unknown format or a
+// failed decode, or a picture beyond the limits.
+std::optional<PixelBuffer> decode_embedded_picture(const model::Asset& asset, const PictureDecoder& decode);
+
+// Embedded pictures only; no movies.
+class EmbeddedAssets final : public AssetResolver {
+public:
+    explicit EmbeddedAssets(PictureDecoder decode = {}) : decode_(std::move(decode)) {}
+    MediaOrigin origin(const model::Asset& asset) const override;
+    std::optional<PixelBuffer> resolve_picture(const model::Asset& asset) const override;
+    std::shared_ptr<const FrameSource> open_video(const model::Asset&) const override { return nullptr; }
+
+private:
+    PictureDecoder decode_;
+};
+
+// The private folder in which relative media paths of unsaved documents resolve: a folder
+// of ours inside the system's temporary folder, made readable by this user alone; none
+// when it cannot be made so.
+std::optional<std::filesystem::path> private_media_folder();
+
+// Files on disk: an absolute path as it is, a relative one joined to the document's
+// folder (the private folder for a document without one).
+class FolderAssets final : public AssetResolver {
+public:
+    FolderAssets(std::optional<std::filesystem::path> base, PictureDecoder decode, VideoOpener open,
+                 MediaLimits limits = {});
+    MediaOrigin origin(const model::Asset& asset) const override;
+    std::optional<PixelBuffer> resolve_picture(const model::Asset& asset) const override;
+    std::shared_ptr<const FrameSource> open_video(const model::Asset& asset) const override;
+
+    // The file an asset's path names; none without a path or a folder to resolve it in.
+    std::optional<std::filesystem::path> resolve_path(const model::Asset& asset) const;
+
+private:
+    std::optional<std::filesystem::path> base_;
+    PictureDecoder decode_;
+    VideoOpener open_;
+    MediaLimits limits_;
+};
+
+}  // namespace render

@@ -1,0 +1,125 @@
+#include "render/assets.hpp"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace render {
+
+namespace {
+
+bool within_limits(const PixelBuffer& p, const PictureLimits& limits) {
+    return p.width > 0 && p.height > 0 && p.width <= limits.max_width && p.height <= limits.max_height &&
+           p.width * p.height <= limits.max_pixels && p.data.size() >= p.width * p.height * p.channels;
+}
+
+std::optional<PixelBuffer> decode_bytes(std::span<const std::uint8_t> bytes, const PictureDecoder& decode) {
+    if (!decode || bytes.empty()) return std::nullopt;
+    const PictureLimits limits;
+    auto picture = decode(bytes, limits);
+    if (!picture || !within_limits(*picture, limits)) return std::nullopt;
+    return picture;
+}
+
+// The whole file when it is a regular file no larger than the limit.
+std::optional<model::Bytes> read_file(const std::filesystem::path& path, std::uint64_t limit) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > limit) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    model::Bytes bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (static_cast<std::uint64_t>(in.gcount()) != size) return std::nullopt;
+    return bytes;
+}
+
+MediaOrigin embedded_origin(const model::Asset& asset) {
+    MediaOrigin o;
+    o.name = "embedded";
+    o.embedded = asset.embedded->data;
+    o.exists = o.embedded != nullptr;
+    o.size = o.embedded ? o.embedded->size() : 0;
+    return o;
+}
+
+}  // namespace
+
+std::optional<PixelBuffer> decode_embedded_picture(const model::Asset& asset, const PictureDecoder& decode) {
+    if (!asset.embedded || !asset.embedded->data) return std::nullopt;
+    return decode_bytes(*asset.embedded->data, decode);
+}
+
+MediaOrigin EmbeddedAssets::origin(const model::Asset& asset) const {
+    return asset.embedded ? embedded_origin(asset) : MediaOrigin{};
+}
+
+std::optional<PixelBuffer> EmbeddedAssets::resolve_picture(const model::Asset& asset) const {
+    return decode_embedded_picture(asset, decode_);
+}
+
+std::optional<std::filesystem::path> private_media_folder() {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::filesystem::path base = tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::path("/tmp");
+    const std::filesystem::path folder = base / ("kinema-works-media-" + std::to_string(::getuid()));
+    ::mkdir(folder.c_str(), 0700);
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) return std::nullopt;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0) return std::nullopt;
+    return folder;
+}
+
+FolderAssets::FolderAssets(std::optional<std::filesystem::path> base, PictureDecoder decode, VideoOpener open,
+                           MediaLimits limits)
+    : base_(base ? std::move(base) : private_media_folder()), decode_(std::move(decode)), open_(std::move(open)),
+      limits_(limits) {}
+
+std::optional<std::filesystem::path> FolderAssets::resolve_path(const model::Asset& asset) const {
+    if (!asset.path || asset.path->empty()) return std::nullopt;
+    const std::filesystem::path path(*asset.path);
+    if (asset.path->front() == '/') return path;
+    if (!base_) return std::nullopt;
+    return *base_ / path;
+}
+
+MediaOrigin FolderAssets::origin(const model::Asset& asset) const {
+    if (asset.embedded && asset.kind == model::AssetKind::Image) return embedded_origin(asset);
+    const auto path = resolve_path(asset);
+    if (!path) return {};
+    MediaOrigin o;
+    o.name = path->string();
+    std::error_code ec;
+    const auto status = std::filesystem::status(*path, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) return o;
+    o.size = std::filesystem::file_size(*path, ec);
+    o.modified = std::filesystem::last_write_time(*path, ec);
+    o.exists = !ec;
+    return o;
+}
+
+std::optional<PixelBuffer> FolderAssets::resolve_picture(const model::Asset& asset) const {
+    if (asset.embedded) return decode_embedded_picture(asset, decode_);
+    const auto path = resolve_path(asset);
+    if (!path) return std::nullopt;
+    const auto bytes = read_file(*path, kMaxPictureFileBytes);
+    if (!bytes) return std::nullopt;
+    return decode_bytes(*bytes, decode_);
+}
+
+std::shared_ptr<const FrameSource> FolderAssets::open_video(const model::Asset& asset) const {
+    const auto path = resolve_path(asset);
+    if (!path || !open_) return nullptr;
+    auto source = open_(*path, limits_);
+    if (!source) return nullptr;
+    const auto size = source->size();
+    if (size.width == 0 || size.height == 0 || size.width > limits_.max_side || size.height > limits_.max_side ||
+        std::uint64_t(size.width) * size.height > limits_.max_frame_pixels) {
+        return nullptr;
+    }
+    return source;
+}
+
+}  // namespace render

@@ -1,0 +1,76 @@
+#include "render/cutout.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/frame_pixels.hpp"
+#include "render/time_key.hpp"
+
+namespace render {
+
+namespace {
+
+constexpr double kMaxFeather = 200;
+
+// The mask blurred three times over in each direction, horizontal first.
+void feather_mask(Mask& mask, std::size_t w, std::size_t h, std::uint32_t r) {
+    std::vector<float> plane(mask.begin(), mask.end());
+    std::vector<float> scratch(plane.size());
+    for (int round = 0; round < 3; ++round) {
+        box_blur_pass(r, plane, scratch, w, 1, h, w);
+        box_blur_pass(r, scratch, plane, h, w, w, 1);
+    }
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        mask[i] = static_cast<std::uint8_t>(std::clamp(std::round(plane[i]), 0.0f, 255.0f));
+    }
+}
+
+}  // namespace
+
+std::int64_t cut_key_time(double t) { return round_i64(t * 1000); }
+
+void box_blur_pass(std::uint32_t r, std::span<const float> source, std::span<float> dest, std::size_t n,
+                   std::size_t a, std::size_t lines, std::size_t b) {
+    if (lines == 0 || n == 0) return;
+    const auto ri = static_cast<std::int64_t>(r);
+    const auto last = static_cast<std::int64_t>(n) - 1;
+    const float divisor = static_cast<float>(2 * std::uint64_t(r) + 1);
+    for (std::size_t i = 0; i < lines; ++i) {
+        const std::size_t base = i * b;
+        const auto s = [&](std::int64_t j) { return source[base + a * std::size_t(std::clamp<std::int64_t>(j, 0, last))]; };
+        float sum = static_cast<float>(r) * s(0);
+        for (std::int64_t j = 0; j <= ri; ++j) sum += s(j);
+        for (std::int64_t k = 0; k <= last; ++k) {
+            dest[base + a * std::size_t(k)] = sum / divisor;
+            sum = sum + s(k + ri + 1) - s(k - ri);
+        }
+    }
+}
+
+Pixels apply_cutout_matte(const Pixels& frame, const Cutter& cutter, const CutKey& key, double amount,
+                          double feather) {
+    if (!frame.buffer) return frame;
+    const PixelBuffer& picture = *frame.buffer;
+    const std::size_t w = picture.width, h = picture.height;
+    const auto given = cutter.cut_mask(key, picture);
+    if (!given || given->size() != w * h) return frame;
+
+    Mask mask = *given;
+    if (feather > 0 && w > 0) {
+        const double radius = std::round(std::min(feather, kMaxFeather) / 1.5);
+        if (radius > 0) feather_mask(mask, w, h, static_cast<std::uint32_t>(radius));
+    }
+
+    const float m = static_cast<float>(std::clamp(std::isnan(amount) ? 0.0 : amount, 0.0, 1.0));
+    PixelBuffer out = picture;
+    const std::size_t channels = out.channels;
+    const std::size_t pixels = channels == 0 ? 0 : std::min(out.data.size() / channels, w * h);
+    for (std::size_t p = 0; p < pixels; ++p) {
+        const float factor = static_cast<float>(mask[p]) / 255.0f * m + (1.0f - m);
+        for (std::size_t c = 0; c < channels; ++c) out.data[p * channels + c] *= factor;
+    }
+    auto made = pixels_from_buffer(std::move(out));
+    return made ? *made : frame;
+}
+
+}  // namespace render

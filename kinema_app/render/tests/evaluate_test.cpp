@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "eval_fixtures.hpp"
+#include "render/evaluate.hpp"
+
+namespace {
+
+using namespace render;
+
+model::Project project_of(std::vector<model::Composition> comps) {
+    model::Project p;
+    p.comps = std::move(comps);
+    return p;
+}
+
+EvaluatedFrame evaluate(const model::Project& project, std::uint64_t comp, double t) {
+    auto context = eval_test::context();
+    auto frame = evaluate_frame(context, project, comp, t);
+    EXPECT_TRUE(frame.has_value()) << (frame ? "" : frame.error().display());
+    return frame ? std::move(*frame) : EvaluatedFrame{};
+}
+
+std::vector<std::uint64_t> ids(const EvaluatedFrame& f) {
+    std::vector<std::uint64_t> out;
+    for (const auto& l : f.layers) out.push_back(l.id.value);
+    return out;
+}
+
+TEST(EvaluateFrame, EmptyCompositionCopiesItsSettings) {
+    auto comp = eval_test::comp(7, 640, 360);
+    comp.background = model::Color{0.1, 0.2, 0.3, 1};
+    comp.rate = {24000, 1001};
+    auto frame = evaluate(project_of({comp}), 7, 0);
+    EXPECT_EQ(frame.width, 640u);
+    EXPECT_EQ(frame.height, 360u);
+    EXPECT_DOUBLE_EQ(frame.frame_rate, 24000.0 / 1001);
+    EXPECT_EQ(frame.background, comp.background);
+    EXPECT_TRUE(frame.layers.empty());
+
+    comp.rate.den = 0;
+    comp.duration = std::nan("");
+    frame = evaluate(project_of({comp}), 7, 0);
+    EXPECT_EQ(frame.frame_rate, 30);
+    EXPECT_EQ(frame.duration, 0);
+}
+
+TEST(EvaluateFrame, MissingCompositionAndTimes) {
+    auto context = eval_test::context();
+    const auto project = project_of({eval_test::comp(1)});
+    const auto missing = evaluate_frame(context, project, 2, 0);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().display(), "the composition 2 does not exist");
+
+    // Two compositions with one id: the first; a time that is not a number: 0.
+    auto first = eval_test::comp(1);
+    auto l = eval_test::solid_layer(1);
+    l.in_point = 0;
+    l.out_point = 0.5;
+    first.layers = {l};
+    const auto frame = evaluate(project_of({first, eval_test::comp(1)}), 1, std::nan(""));
+    EXPECT_EQ(ids(frame), (std::vector<std::uint64_t>{1}));
+}
+
+TEST(EvaluateFrame, WhichLayersTakePart) {
+    auto comp = eval_test::comp();
+    auto hidden_matte = eval_test::solid_layer(1);
+    hidden_matte.visible = false;
+    hidden_matte.in_point = 5;  // a matte source is evaluated even out of range
+    auto user = eval_test::solid_layer(2);
+    user.matte = model::Matte{1, model::MatteMode::Luma};
+    comp.layers = {hidden_matte,
+                   user,
+                   eval_test::layer_of(3, model::content::Null{}),
+                   eval_test::layer_of(4, model::content::Audio{}),
+                   eval_test::layer_of(5, model::Camera{}),
+                   eval_test::layer_of(6, model::Light{}),
+                   eval_test::solid_layer(7)};
+    auto frame = evaluate(project_of({comp}), 1, 1);
+    EXPECT_EQ(ids(frame), (std::vector<std::uint64_t>{1, 2, 7}));
+    EXPECT_FALSE(frame.layers[0].visible);
+    EXPECT_TRUE(frame.layers[1].visible);
+    ASSERT_TRUE(frame.layers[1].matte);
+    EXPECT_EQ(frame.layers[1].matte->layer.value, 1u);
+    EXPECT_EQ(frame.layers[1].matte->mode, model::MatteMode::Luma);
+
+    // A soloed audio layer hides nothing; a soloed hidden layer hides every unsoloed one.
+    comp.layers[3].solo = true;
+    EXPECT_EQ(ids(evaluate(project_of({comp}), 1, 1)), (std::vector<std::uint64_t>{1, 2, 7}));
+    comp.layers[6].solo = true;
+    comp.layers[6].visible = false;
+    EXPECT_EQ(ids(evaluate(project_of({comp}), 1, 1)), (std::vector<std::uint64_t>{1}));
+}
+
+TEST(EvaluateFrame, ShutterSampleInRangeEvaluatesTheLayer) {
+    auto comp = eval_test::comp();
+    auto l = eval_test::solid_layer(1);
+    l.in_point = 1.001;
+    l.dizore_blur = true;
+    comp.layers = {l};
+    const auto frame = evaluate(project_of({comp}), 1, 1);
+    ASSERT_EQ(frame.layers.size(), 1u);
+    EXPECT_NE(frame.layers[0].transform.opacity.constant(), nullptr);  // equal samples bake to a constant
+}
+
+TEST(EvaluateFrame, SolidLayer) {
+    auto comp = eval_test::comp();
+    auto l = eval_test::solid_layer(1, 200, 100);
+    l.transform.position.value = model::Vec3{300, 200, 0};
+    l.transform.anchor.value = model::Vec3{100, 50, 0};
+    l.transform.opacity.value = 0.5;
+    l.blend = model::BlendMode::Screen;
+    l.masks.push_back(model::Mask{});
+    l.effects.push_back(model::EffectNode{false, model::effects::Blur{}});
+    comp.layers = {l};
+    const auto frame = evaluate(project_of({comp}), 1, 0);
+    ASSERT_EQ(frame.layers.size(), 1u);
+    const auto& e = frame.layers[0];
+    const auto* solid = std::get_if<compositor::Source::Solid>(&e.source.v);
+    ASSERT_NE(solid, nullptr);
+    EXPECT_EQ(solid->width, 200u);
+    EXPECT_EQ(solid->color, std::get<model::content::Solid>(l.content).color);
+    EXPECT_EQ(*e.transform.anchor.constant(), (animation::Vec2{0, 0}));
+    EXPECT_EQ(*e.transform.position.constant(), (animation::Vec2{200, 150}));  // the anchor folded in
+    EXPECT_EQ(*e.transform.opacity.constant(), 0.5);
+    EXPECT_EQ(e.blend, model::BlendMode::Screen);
+    EXPECT_EQ(e.masks.size(), 1u);
+    EXPECT_EQ(e.effects.size(), 1u);  // disabled effects stay in the list
+    EXPECT_EQ(e.name, l.name);
+    EXPECT_FALSE(e.time.remap);
+
+    comp.layers[0].effects_on = false;
+    EXPECT_TRUE(evaluate(project_of({comp}), 1, 0).layers[0].effects.empty());
+}
+
+TEST(EvaluateFrame, AdjustmentLayerStaysFlat) {
+    auto comp = eval_test::comp();
+    auto l = eval_test::layer_of(1, model::content::Adjustment{});
+    l.three_d = true;
+    comp.layers = {l};
+    const auto frame = evaluate(project_of({comp}), 1, 0);
+    ASSERT_EQ(frame.layers.size(), 1u);
+    EXPECT_TRUE(frame.layers[0].adjustment);
+    EXPECT_TRUE(std::holds_alternative<compositor::Source::None>(frame.layers[0].source.v));
+}
+
+TEST(EvaluateFrame, EchoCopiesBeforeTheLayer) {
+    auto comp = eval_test::comp();
+    auto l = eval_test::solid_layer(1);
+    model::effects::Echo echo;
+    echo.count = 3.0;
+    echo.time = -0.1;
+    echo.decay = 0.5;
+    l.effects = {model::EffectNode{true, echo}};
+    l.transform.opacity.value = 0.8;
+    comp.layers = {l};
+    const auto frame = evaluate(project_of({comp}), 1, 1);
+    ASSERT_EQ(frame.layers.size(), 4u);
+    EXPECT_EQ(frame.layers[3].id.value, 1u);
+    const double weights[] = {0.125, 0.25, 0.5};  // the farthest echo first
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& copy = frame.layers[i];
+        EXPECT_EQ(copy.id.value, echo_copy_id(1, 2 - i));
+        EXPECT_EQ(copy.id.value >> 62, 3u);
+        EXPECT_DOUBLE_EQ(*copy.transform.opacity.constant(), 0.8 * weights[i]);
+        EXPECT_NEAR(copy.start, 0.1 * double(3 - i), 1e-12);  // shows the earlier instant at t0
+    }
+}
+
+TEST(EvaluateFrame, PosterizeHoldShiftsStart) {
+    auto comp = eval_test::comp();
+    auto l = eval_test::solid_layer(1);
+    model::effects::PosterizeTime p;
+    p.rate = 2.0;
+    l.effects = {model::EffectNode{true, p}};
+    comp.layers = {l};
+    const auto frame = evaluate(project_of({comp}), 1, 1.3);
+    ASSERT_EQ(frame.layers.size(), 1u);
+    EXPECT_NEAR(frame.layers[0].start, 0.3, 1e-12);
+}
+
+TEST(EvaluateFrame, ThreeDimensionalRunsOrderedByDepth) {
+    auto comp = eval_test::comp();
+    const auto three_d = [](std::uint64_t id, double z) {
+        auto l = eval_test::solid_layer(id);
+        l.three_d = true;
+        l.transform.position.value = model::Vec3{960, 540, z};
+        return l;
+    };
+    comp.layers = {three_d(1, 10), three_d(2, 30), three_d(3, 20), eval_test::solid_layer(4), three_d(5, 100)};
+    EXPECT_EQ(ids(evaluate(project_of({comp}), 1, 0)), (std::vector<std::uint64_t>{2, 3, 1, 4, 5}));
+}
+
+TEST(EvaluateFrame, NestedCompositions) {
+    auto inner = eval_test::comp(2);
+    inner.layers = {eval_test::solid_layer(10)};
+    auto outer = eval_test::comp(1);
+    auto a = eval_test::layer_of(1, model::content::Precomp{2});
+    a.dizore_blur = true;
+    outer.dizore_blur.samples = 4;
+    auto b = eval_test::layer_of(2, model::content::Precomp{2});
+    b.dizore_blur = true;
+    auto missing = eval_test::layer_of(3, model::content::Precomp{99});
+    outer.layers = {a, b, missing};
+    const auto frame = evaluate(project_of({outer, inner}), 1, 1);
+    ASSERT_EQ(frame.layers.size(), 2u);
+    const auto* fa = std::get_if<std::shared_ptr<const EvaluatedFrame>>(&frame.layers[0].source.v);
+    const auto* fb = std::get_if<std::shared_ptr<const EvaluatedFrame>>(&frame.layers[1].source.v);
+    ASSERT_TRUE(fa && fb);
+    EXPECT_EQ(fa->get(), fb->get());  // one nested evaluation shared
+    ASSERT_NE(frame.layers[0].time.remap->track(), nullptr);
+    EXPECT_EQ(frame.layers[0].time.remap->track()->keys().size(), 4u);
+}
+
+TEST(EvaluateFrame, NestingDepth) {
+    // Composition k shows composition k + 1; the last one holds a solid.
+    const auto chain = [](int levels) {
+        std::vector<model::Composition> comps;
+        for (int k = 0; k <= levels; ++k) {
+            auto c = eval_test::comp(std::uint64_t(k + 1));
+            c.layers = {k < levels ? eval_test::layer_of(1, model::content::Precomp{std::uint64_t(k + 2)})
+                                   : eval_test::solid_layer(1)};
+            comps.push_back(c);
+        }
+        return project_of(comps);
+    };
+    auto context = eval_test::context();
+    EXPECT_TRUE(evaluate_frame(context, chain(16), 1, 0));
+    const auto deep = evaluate_frame(context, chain(17), 1, 0);
+    ASSERT_FALSE(deep);
+    EXPECT_EQ(deep.error().display(), "compositions are nested too deeply");
+
+    auto self = eval_test::comp(1);
+    self.layers = {eval_test::layer_of(1, model::content::Precomp{1})};
+    EXPECT_EQ(evaluate_frame(context, project_of({self}), 1, 0).error().display(),
+              "compositions are nested too deeply");
+}
+
+TEST(EvaluateFrame, NestingWorkIsBounded) {
+    // Each level shows the next one eight times at different times (base-8 digits of
+    // microseconds, so no two paths share a nested frame): 8^9 layer evaluations unless the
+    // frame's budget stops it.
+    std::vector<model::Composition> comps;
+    for (int k = 0; k < 9; ++k) {
+        auto c = eval_test::comp(std::uint64_t(k + 1));
+        for (int j = 0; j < 8; ++j) {
+            auto l = k < 8 ? eval_test::layer_of(std::uint64_t(j + 1), model::content::Precomp{std::uint64_t(k + 2)})
+                           : eval_test::solid_layer(std::uint64_t(j + 1));
+            l.start = -1e-6 * j * std::pow(8.0, k);
+            l.in_point = -1e9;
+            l.out_point = 1e9;
+            c.layers.push_back(l);
+        }
+        comps.push_back(c);
+    }
+    auto context = eval_test::context();
+    const auto frame = evaluate_frame(context, project_of(comps), 1, 0);
+    ASSERT_FALSE(frame);
+    EXPECT_EQ(frame.error().display(),
+              "the composition is invalid: its nested compositions need too much work for one frame");
+}
+
+}  // namespace
