@@ -51,12 +51,14 @@ Affine placement(std::size_t i) {
     return Affine{s * std::cos(t), s * std::sin(t), -s * std::sin(t), s * std::cos(t), 40, -20};
 }
 
-std::array<Vec4, 2> transform_rows(const Affine& m) {
+std::array<Vec4, 3> transform_rows(const Affine& m) {
     const double det = m.a * m.d - m.b * m.c;
     const double n00 = m.d / det, n10 = -m.b / det, n01 = -m.c / det, n11 = m.a / det;
     const bool nearest = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
+    const PixelBounds b = warp_bounds(m, kW, kH, kW, kH);
     return {Vec4{float(n00), float(n10), float(n01), float(n11)},
-            Vec4{float(-(n00 * m.e + n01 * m.f)), float(-(n10 * m.e + n11 * m.f)), 1, nearest ? 1.0f : 0.0f}};
+            Vec4{float(-(n00 * m.e + n01 * m.f)), float(-(n10 * m.e + n11 * m.f)), 1, nearest ? 1.0f : 0.0f},
+            Vec4{float(b.x0), float(b.y0), float(b.x1), float(b.y1)}};
 }
 
 struct Inputs {

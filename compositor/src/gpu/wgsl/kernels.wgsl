@@ -336,6 +336,11 @@ fn blend_colors(mode: u32, b_in: vec3<f32>, s_in: vec3<f32>) -> vec3<f32> {
 fn fs_transform(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     let m = p.v[0];
     let o = p.v[1];
+    // Only the pixels the source can reach, v[2] = (x0, y0, x1, y1), are drawn.
+    let bounds = p.v[2];
+    if (pos.x < bounds.x || pos.y < bounds.y || pos.x >= bounds.z || pos.y >= bounds.w) {
+        return vec4<f32>(0.0);
+    }
     let q = vec2<f32>(m.x * pos.x + m.z * pos.y + o.x, m.y * pos.x + m.w * pos.y + o.y);
     var s: vec4<f32>;
     if (o.w != 0.0) {
@@ -533,4 +538,25 @@ fn fs_tone(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     let c = to_srgb(max(px.rgb / a, vec3<f32>(0.0)));
     let out = vec3<f32>(tone(3u, tone(0u, c.r)), tone(3u, tone(1u, c.g)), tone(3u, tone(2u, c.b)));
     return vec4<f32>(to_linear(out) * a, a);
+}
+
+// ---- Effect passes ----
+
+// One direction of a sampled Gaussian: v[0] = (sigma, radius, step x, step y); the edge
+// pixels repeat beyond the picture.
+@fragment
+fn fs_gauss(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let sigma = p.v[0].x;
+    let r = i32(p.v[0].y);
+    let step = vec2<i32>(i32(p.v[0].z), i32(p.v[0].w));
+    var sum = vec4<f32>(0.0);
+    var weights = 0.0;
+    for (var i = -r; i <= r; i = i + 1) {
+        let w = exp(-f32(i * i) / (2.0 * sigma * sigma));
+        let at = px + step * i;
+        sum = sum + load_clamped(ta, at.x, at.y) * w;
+        weights = weights + w;
+    }
+    return sum / weights;
 }
