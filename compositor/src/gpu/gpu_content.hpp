@@ -17,9 +17,10 @@ PlacedGpuPicture upload_fitted(GpuCompositor& gpu, PlacedPicture placed);
 std::optional<PlacedGpuPicture> encode_content(GpuRenderContext& context, const RenderNode& source,
                                                std::uint32_t depth);
 
-// The effects run by the CPU kernels on the picture read back; `padded` pads it for their
-// margins first and moves the context's origin to the padded corner.
-GpuPicture run_effects_gpu(GpuCompositor& gpu, const GpuPicture& picture, std::span<const EffectOp> effects,
+// The effects in order, as GPU passes where they have them and through their CPU kernels
+// on the picture read back where not. `padded` first pads the picture for their margins
+// and moves the context's origin to the padded corner.
+GpuPicture run_effects_gpu(GpuCompositor& gpu, GpuPicture picture, std::span<const EffectOp> effects,
                            EffectContext& where, bool padded);
 
 // The sample drawn with the given effects and opacity.

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
+#include "compositor/gpu/effect_passes.hpp"
 #include "compositor/layer_effects.hpp"
 #include "compositor/warp_affine.hpp"
 #include "gpu/gpu_content.hpp"
@@ -42,19 +44,36 @@ GpuPicture place(GpuCompositor& gpu, GpuPicture picture, Affine m, float opacity
 
 }  // namespace
 
-GpuPicture run_effects_gpu(GpuCompositor& gpu, const GpuPicture& picture, std::span<const EffectOp> effects,
+GpuPicture run_effects_gpu(GpuCompositor& gpu, GpuPicture picture, std::span<const EffectOp> effects,
                            EffectContext& where, bool padded) {
     if (effects.empty() || picture.width == 0 || picture.height == 0) return picture;
-    SharedImage image(gpu.download_frame(picture));
     if (padded) {
-        apply_layer_effects(image, effects, where);
-    } else {
-        run_effects(image, effects, where);
+        // Room for the effects' margins, within the CPU path's limit and the device's sides.
+        std::uint64_t pad = std::min(effects_margin(effects, where), padding_limit(picture.width, picture.height));
+        const std::uint64_t most = gpu.max_texture_side();
+        const std::uint64_t side = std::max(picture.width, picture.height);
+        pad = std::min(pad, side < most ? (most - side) / 2 : 0);
+        if (pad > 0) {
+            const Vec4 params[] = {{float(pad), 0, 0, 0}};
+            picture = gpu.run_pass("fs_offset", picture.width + 2 * pad, picture.height + 2 * pad, {picture}, params);
+            where.origin.x -= double(pad) / where.scale;
+            where.origin.y -= double(pad) / where.scale;
+        }
     }
-    const double scale = where.scale;
-    PlacedGpuPicture fitted = upload_fitted(gpu, {std::move(image), where.origin.x, where.origin.y, scale});
-    where.scale = fitted.scale;
-    return fitted.picture;
+    for (std::size_t i = 0; i < effects.size();) {
+        if (has_gpu_kernel(effects[i])) {
+            picture = apply_effect_gpu(gpu, picture, effects[i++], where);
+            continue;
+        }
+        // A run of operations without GPU passes goes through their CPU kernels at once.
+        std::size_t end = i + 1;
+        while (end < effects.size() && !has_gpu_kernel(effects[end])) ++end;
+        SharedImage image(gpu.download_frame(picture));
+        run_effects(image, effects.subspan(i, end - i), where);
+        picture = gpu.upload_picture(*image);
+        i = end;
+    }
+    return picture;
 }
 
 GpuPicture encode_sample_with(GpuRenderContext& context, const GraphSample& sample, std::span<const EffectOp> effects,

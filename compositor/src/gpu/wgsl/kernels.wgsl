@@ -560,3 +560,63 @@ fn fs_gauss(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     }
     return sum / weights;
 }
+
+// A smear along a direction: v[0] = (cos, -sin, distance, taps - 1); taps at pixel
+// positions, held at the picture's edges.
+@fragment
+fn fs_dizore(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = vec2<f32>(pixel(pos));
+    let dir = p.v[0].xy;
+    let d = p.v[0].z;
+    let n = i32(p.v[0].w);
+    let taps = f32(n + 1);
+    var sum = vec4<f32>(0.0);
+    for (var k = 0; k <= n; k = k + 1) {
+        let t = (f32(k) / f32(n) - 0.5) * d;
+        sum = sum + bilinear_held(ta, px.x + dir.x * t, px.y + dir.y * t) / taps;
+    }
+    return sum;
+}
+
+// Displacement by two fractal noises: v[0] = (layer origin in pixels, largest
+// displacement, cell), v[1] = (evolution, seed bits, 0, 0).
+@fragment
+fn fs_turbulence(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let o = p.v[0].xy;
+    let most = p.v[0].z;
+    let cell = p.v[0].w;
+    let z = p.v[1].x;
+    let seed = bitcast<u32>(p.v[1].y);
+    let u = (pos.x - o.x) / cell;
+    let v = (pos.y - o.y) / cell;
+    let nx = fractal(u, v, seed, z, 2) - 0.5;
+    let ny = fractal(u, v, seed + 977u, z, 2) - 0.5;
+    return bilinear(ta, pos.x + nx * 2.0 * most, pos.y + most * (ny * 2.0));
+}
+
+// Discs laid over the picture in table order: v[0].x discs of (x, y, radius, 0, colour).
+@fragment
+fn fs_particles(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    var out = textureLoad(ta, pixel(pos), 0);
+    let n = u32(p.v[0].x);
+    for (var i = 0u; i < n; i = i + 1u) {
+        let base = i * 8u;
+        let c = vec2<f32>(table[base], table[base + 1u]);
+        let r = table[base + 2u];
+        let colour = vec4<f32>(table[base + 4u], table[base + 5u], table[base + 6u], table[base + 7u]);
+        if (all(colour == vec4<f32>(0.0))) {
+            continue;
+        }
+        let dx = pos.x - c.x;
+        let dy = pos.y - c.y;
+        if (abs(dy) > r + 1.0 || abs(dx) > r + 1.0) {
+            continue;
+        }
+        let k = clamp(r - sqrt(dy * dy + dx * dx) + 0.5, 0.0, 1.0);
+        if (k > 0.0) {
+            let s = colour * k;
+            out = s + out * (1.0 - s.a);
+        }
+    }
+    return out;
+}
