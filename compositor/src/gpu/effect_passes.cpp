@@ -6,6 +6,7 @@
 
 #include "compositor/effect_params.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
+#include "hue_colour.hpp"
 #include "platform/overloaded.hpp"
 #include "units.hpp"
 
@@ -59,12 +60,51 @@ GpuPicture box_blur(GpuCompositor& gpu, const GpuPicture& picture, const ops::Bo
     return gpu.run_box_blur_pass(gpu.run_box_blur_pass(picture, radius, true), radius, false);
 }
 
+GpuPicture stylize(GpuCompositor& gpu, const GpuPicture& picture, float mode, float k, const Vec4& extra = {}) {
+    const Vec4 params[] = {{mode, k, 0, 0}, extra};
+    return one_pass(gpu, "fs_stylize", picture, params);
+}
+
+GpuPicture noise(GpuCompositor& gpu, const GpuPicture& picture, const ops::Noise& op) {
+    const float s = clamp01(op.amount) * 0.5f;
+    if (!(s > 0)) return picture;
+    return stylize(gpu, picture, 6, s, {seed_bits(op.seed), op.color ? 1.0f : 0.0f, 0, 0});
+}
+
+GpuPicture vignette(GpuCompositor& gpu, const GpuPicture& picture, const ops::Vignette& op,
+                    const EffectContext& context) {
+    const float k = clamp01(op.amount);
+    if (!(k > 0)) return picture;
+    const PixelBox box = layer_box(context, picture.width, picture.height);
+    const Vec4 params[] = {{7, k, clampf(op.size, 0.05f, 4), 0}, {box.x, box.y, box.width, box.height}};
+    return one_pass(gpu, "fs_stylize", picture, params);
+}
+
+GpuPicture fill(GpuCompositor& gpu, const GpuPicture& picture, const ops::Fill& op) {
+    const float ca = op.color.a;
+    if (!(ca > 0) || !(op.opacity > 0)) return picture;
+    const Vec4 params[] = {{op.color.r / ca, op.color.g / ca, op.color.b / ca, op.opacity * ca}};
+    return one_pass(gpu, "fs_fill", picture, params);
+}
+
+GpuPicture photo_filter(GpuCompositor& gpu, const GpuPicture& picture, const ops::PhotoFilter& op) {
+    const float d = clamp01(op.density);
+    if (!(d > 0)) return picture;
+    const Vec4 params[] = {{op.color.r, op.color.g, op.color.b, d}};
+    return one_pass(gpu, "fs_photo_filter", picture, params);
+}
+
 }  // namespace
 
 bool has_gpu_kernel(const EffectOp& op) {
     return std::holds_alternative<ops::Blur>(op) || std::holds_alternative<ops::DirectionalBlur>(op) ||
            std::holds_alternative<ops::BoxBlur>(op) || std::holds_alternative<ops::Turbulence>(op) ||
-           std::holds_alternative<ops::Particles>(op) || std::holds_alternative<ops::Timing>(op);
+           std::holds_alternative<ops::Particles>(op) || std::holds_alternative<ops::Timing>(op) ||
+           std::holds_alternative<ops::Posterize>(op) || std::holds_alternative<ops::BlackWhite>(op) ||
+           std::holds_alternative<ops::Sepia>(op) || std::holds_alternative<ops::Invert>(op) ||
+           std::holds_alternative<ops::Colorize>(op) || std::holds_alternative<ops::Noise>(op) ||
+           std::holds_alternative<ops::Vignette>(op) || std::holds_alternative<ops::Fill>(op) ||
+           std::holds_alternative<ops::PhotoFilter>(op);
 }
 
 GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
@@ -77,6 +117,18 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::BoxBlur& b) { return box_blur(gpu, picture, b, context.scale); },
             [&](const ops::Turbulence& t) { return turbulence(gpu, picture, t, context); },
             [&](const ops::Particles& p) { return particles(gpu, picture, p, context); },
+            [&](const ops::Posterize& o) { return stylize(gpu, picture, 0, clampf(o.levels, 2, 255) - 1); },
+            [&](const ops::BlackWhite& o) { return stylize(gpu, picture, 1, clamp01(o.amount)); },
+            [&](const ops::Sepia& o) { return stylize(gpu, picture, 2, clamp01(o.amount)); },
+            [&](const ops::Invert& o) { return stylize(gpu, picture, 3, clamp01(o.amount)); },
+            [&](const ops::Colorize& o) {
+                const Colour3 tint = hue_rgb(o.hue);
+                return stylize(gpu, picture, 4, clamp01(o.amount), {tint[0], tint[1], tint[2], 0});
+            },
+            [&](const ops::Noise& o) { return noise(gpu, picture, o); },
+            [&](const ops::Vignette& o) { return vignette(gpu, picture, o, context); },
+            [&](const ops::Fill& o) { return fill(gpu, picture, o); },
+            [&](const ops::PhotoFilter& o) { return photo_filter(gpu, picture, o); },
             [&](const auto&) { return picture; },
         },
         op);

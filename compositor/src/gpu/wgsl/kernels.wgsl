@@ -620,3 +620,76 @@ fn fs_particles(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     }
     return out;
 }
+
+// c moved towards t by k, in the CPU kernels' order of operations.
+fn toward(c: vec3<f32>, t: vec3<f32>, k: f32) -> vec3<f32> {
+    return (t - c) * k + c;
+}
+
+// The looks on straight encoded colour, v[0].x chooses: 0 posterize (v[0].y levels - 1),
+// 1 black and white, 2 sepia, 3 invert (v[0].y amount), 4 colorize (v[1] the tint),
+// 6 grain (v[0].y strength, v[1] = (seed bits, colour)), 7 vignette (v[0].yz amount and
+// reach, v[1] the layer box). Pixels of alpha up to 0.000001 keep their samples.
+@fragment
+fn fs_stylize(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let src = textureLoad(ta, px, 0);
+    if (!(src.a > 0.000001)) {
+        return src;
+    }
+    var c = straight(src);
+    let k = p.v[0].y;
+    switch (u32(p.v[0].x)) {
+        case 0u: { c = floor(c * k + 0.5) / k; }
+        case 1u: { c = toward(c, vec3<f32>(luma709(c)), k); }
+        case 2u: {
+            let t = vec3<f32>((0.393 * c.r + 0.769 * c.g) + 0.189 * c.b, (0.349 * c.r + 0.686 * c.g) + 0.168 * c.b,
+                              (0.272 * c.r + 0.534 * c.g) + 0.131 * c.b);
+            c = toward(c, t, k);
+        }
+        case 3u: { c = ((1.0 - c) - c) * k + c; }
+        case 4u: { c = toward(c, p.v[1].xyz * (luma709(c) * 1.4), k); }
+        case 6u: {
+            let seed = bitcast<u32>(p.v[1].x);
+            let n = (hash01(px.x, px.y, seed) - 0.5) * k;
+            c.r = c.r + n;
+            if (p.v[1].y != 0.0) {
+                c.g = c.g + (hash01(px.x, px.y, seed + 1u) - 0.5) * k;
+                c.b = c.b + (hash01(px.x, px.y, seed + 2u) - 0.5) * k;
+            } else {
+                c.g = c.g + n;
+                c.b = c.b + n;
+            }
+        }
+        case 7u: {
+            let box = p.v[1];
+            let dx = 2.0 * ((pos.x - box.x) / max(box.z, 1.0) - 0.5);
+            let dy = 2.0 * ((pos.y - box.y) / max(box.w, 1.0) - 0.5);
+            let d = sqrt((dy * dy + dx * dx) * 0.5) / p.v[0].z;
+            c = c * (1.0 - min(d * d * 1.4, 1.0) * k);
+        }
+        default: {}
+    }
+    return rejoin(c, src.a);
+}
+
+// A colour laid over the picture's own alpha: v[0] = (straight colour, strength).
+@fragment
+fn fs_fill(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    let f = p.v[0];
+    return vec4<f32>(src.rgb + (f.rgb * src.a - src.rgb) * f.w, src.a);
+}
+
+// Colour through a filter of v[0].rgb at density v[0].a, keeping its luma.
+@fragment
+fn fs_photo_filter(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    if (!(src.a > 0.000001)) {
+        return src;
+    }
+    let c = straight(src);
+    let t = c * p.v[0].rgb;
+    let q = luma709(c) / max(luma709(t), 0.0001);
+    return rejoin((t * q - c) * p.v[0].a + c, src.a);
+}
