@@ -83,5 +83,51 @@ TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
     }
 }
 
+// A bent 3 × 3 × 3 cube behind a shaper of four points, its digest numbered n.
+ops::Lut bent_lut(std::uint8_t n, bool perceptual, std::size_t cube_side = 3) {
+    color_core::Lut lut;
+    lut.domain_max = {1, 1, 1};
+    lut.cube_range = {0, 1};
+    lut.shaper = color_core::Table1d{4, {{0, 0, 0}, {0.4f, 0.3f, 0.35f}, {0.7f, 0.6f, 0.65f}, {1, 1, 1}}};
+    color_core::Table3d cube{.size = cube_side};
+    const float step = cube_side > 1 ? 1.0f / float(cube_side - 1) : 0;
+    for (std::size_t b = 0; b < cube_side; ++b)
+        for (std::size_t g = 0; g < cube_side; ++g)
+            for (std::size_t r = 0; r < cube_side; ++r)
+                cube.data.push_back({float(g) * step * 0.9f, float(b) * step, float(r) * step * 0.5f + 0.2f});
+    lut.cube = std::move(cube);
+    ops::Lut op{std::make_shared<const color_core::Lut>(std::move(lut)), {}, 0.8f, perceptual};
+    op.id[0] = n;
+    return op;
+}
+
+TEST_F(GpuTest, LookUpTablesAgreeWithTheCpu) {
+    const FloatImage picture = framed(16, 16);
+    const EffectContext where{{0, 0, 16, 16}, {0, 0}, 1};
+    for (const bool perceptual : {false, true}) {
+        const EffectOp op = bent_lut(1, perceptual);
+        expect_gpu_near(on_gpu(*gpu_, picture, op, where), on_cpu(picture, op, where),
+                        perceptual ? "perceptual" : "linear");
+    }
+}
+
+TEST_F(GpuTest, ATableOfOneEntryASideIsRefused) {
+    const GpuPicture picture = gpu_->upload_picture(framed(4, 4));
+    const std::size_t kept = gpu_->kept_table_count();
+    const GpuPicture out = apply_effect_gpu(*gpu_, picture, bent_lut(40, false, 1), {});
+    EXPECT_EQ(out.texture, picture.texture);
+    EXPECT_EQ(gpu_->kept_table_count(), kept);
+}
+
+TEST_F(GpuTest, TheSeventeenthTableEmptiesTheTableCache) {
+    const GpuPicture picture = gpu_->upload_picture(framed(4, 4));
+    for (std::uint8_t n = 1; n <= kTablesKept; ++n) apply_effect_gpu(*gpu_, picture, bent_lut(n, false), {});
+    EXPECT_EQ(gpu_->kept_table_count(), kTablesKept);
+    apply_effect_gpu(*gpu_, picture, bent_lut(1, false), {});
+    EXPECT_EQ(gpu_->kept_table_count(), kTablesKept) << "a kept table is used again";
+    apply_effect_gpu(*gpu_, picture, bent_lut(17, false), {});
+    EXPECT_EQ(gpu_->kept_table_count(), 1u);
+}
+
 }  // namespace
 }  // namespace compositor::test

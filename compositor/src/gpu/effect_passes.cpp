@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "color-core/apply_lut.hpp"
 #include "compositor/effect_params.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
 #include "hue_colour.hpp"
@@ -94,6 +95,29 @@ GpuPicture photo_filter(GpuCompositor& gpu, const GpuPicture& picture, const ops
     return one_pass(gpu, "fs_photo_filter", picture, params);
 }
 
+// The numbers of a look-up table as the "fs_lut" kernel reads them.
+std::vector<float> lut_numbers(const color_core::Lut& lut) {
+    const std::size_t n = lut.shaper ? lut.shaper->size : 0, s = lut.cube ? lut.cube->size : 0;
+    std::vector<float> v(16, 0.0f);
+    v.reserve(16 + 3 * (n + s * s * s));
+    v[0] = float(n), v[1] = float(s), v[2] = lut.cube_range[0], v[3] = lut.cube_range[1];
+    for (int c = 0; c < 3; ++c) v[4 + c] = lut.domain_min[c], v[8 + c] = lut.domain_max[c];
+    const auto append = [&](const std::vector<color_core::Rgb>& points) {
+        for (const color_core::Rgb& p : points) v.insert(v.end(), p.begin(), p.end());
+    };
+    if (lut.shaper) append(lut.shaper->data);
+    if (lut.cube) append(lut.cube->data);
+    return v;
+}
+
+GpuPicture lut(GpuCompositor& gpu, const GpuPicture& picture, const ops::Lut& op) {
+    // A table of one entry a side cannot be interpolated; the CPU kernel refuses it too.
+    if (!(op.amount > 0) || !op.lut || !color_core::well_shaped(*op.lut)) return picture;
+    const WGPUBuffer table = gpu.kept_table(op.id, [&] { return lut_numbers(*op.lut); });
+    const Vec4 params[] = {{op.amount, op.perceptual ? 1.0f : 0.0f, 0, 0}};
+    return one_pass(gpu, "fs_lut", picture, params, table);
+}
+
 }  // namespace
 
 bool has_gpu_kernel(const EffectOp& op) {
@@ -104,7 +128,7 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::Sepia>(op) || std::holds_alternative<ops::Invert>(op) ||
            std::holds_alternative<ops::Colorize>(op) || std::holds_alternative<ops::Noise>(op) ||
            std::holds_alternative<ops::Vignette>(op) || std::holds_alternative<ops::Fill>(op) ||
-           std::holds_alternative<ops::PhotoFilter>(op);
+           std::holds_alternative<ops::PhotoFilter>(op) || std::holds_alternative<ops::Lut>(op);
 }
 
 GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
@@ -129,6 +153,7 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::Vignette& o) { return vignette(gpu, picture, o, context); },
             [&](const ops::Fill& o) { return fill(gpu, picture, o); },
             [&](const ops::PhotoFilter& o) { return photo_filter(gpu, picture, o); },
+            [&](const ops::Lut& o) { return lut(gpu, picture, o); },
             [&](const auto&) { return picture; },
         },
         op);

@@ -693,3 +693,101 @@ fn fs_photo_filter(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> 
     let q = luma709(c) / max(luma709(t), 0.0001);
     return rejoin((t * q - c) * p.v[0].a + c, src.a);
 }
+
+// The cell of x = u (n - 1) in a table of n entries a side, and the fraction within it.
+fn lut_cell(u: f32, n: u32) -> vec2<f32> {
+    let x = u * f32(n - 1u);
+    let i = min(u32(max(floor(x), 0.0)), n - 2u);
+    return vec2<f32>(f32(i), x - f32(i));
+}
+
+fn lut_point(base: u32, s: u32, r: u32, g: u32, b: u32) -> vec3<f32> {
+    let i = base + 3u * (r + s * (g + s * b));
+    return vec3<f32>(table[i], table[i + 1u], table[i + 2u]);
+}
+
+// A look-up table in `table`: a header of 16 numbers (shaper points, cube size, cube
+// range, domain low, domain high), the shaper's points, the cube's points red fastest.
+fn lut_apply(colour: vec3<f32>) -> vec3<f32> {
+    let n = u32(table[0]);
+    let s = u32(table[1]);
+    let lo = vec3<f32>(table[4], table[5], table[6]);
+    let hi = vec3<f32>(table[8], table[9], table[10]);
+    let v = select(colour, vec3<f32>(0.0), colour != colour);
+    var t = clamp((v - lo) / (hi - lo), vec3<f32>(0.0), vec3<f32>(1.0));
+    if (n > 0u) {
+        for (var c = 0u; c < 3u; c = c + 1u) {
+            let cell = lut_cell(t[c], n);
+            let i = 16u + 3u * u32(cell.x) + c;
+            t[c] = table[i] + (table[i + 3u] - table[i]) * cell.y;
+        }
+        if (s == 0u) {
+            return t;
+        }
+        t = clamp((t - table[2]) / (table[3] - table[2]), vec3<f32>(0.0), vec3<f32>(1.0));
+    }
+    if (s < 2u) {
+        return t;
+    }
+    let base = 16u + 3u * n;
+    let cr = lut_cell(t.r, s);
+    let cg = lut_cell(t.g, s);
+    let cb = lut_cell(t.b, s);
+    let r = u32(cr.x);
+    let g = u32(cg.x);
+    let b = u32(cb.x);
+    let fr = cr.y;
+    let fg = cg.y;
+    let fb = cb.y;
+    var p1: vec3<f32>;
+    var p2: vec3<f32>;
+    var w: vec4<f32>;
+    if (fr > fg) {
+        if (fg > fb) {
+            p1 = lut_point(base, s, r + 1u, g, b);
+            p2 = lut_point(base, s, r + 1u, g + 1u, b);
+            w = vec4<f32>(1.0 - fr, fr - fg, fg - fb, fb);
+        } else if (fr > fb) {
+            p1 = lut_point(base, s, r + 1u, g, b);
+            p2 = lut_point(base, s, r + 1u, g, b + 1u);
+            w = vec4<f32>(1.0 - fr, fr - fb, fb - fg, fg);
+        } else {
+            p1 = lut_point(base, s, r, g, b + 1u);
+            p2 = lut_point(base, s, r + 1u, g, b + 1u);
+            w = vec4<f32>(1.0 - fb, fb - fr, fr - fg, fg);
+        }
+    } else if (fb > fg) {
+        p1 = lut_point(base, s, r, g, b + 1u);
+        p2 = lut_point(base, s, r, g + 1u, b + 1u);
+        w = vec4<f32>(1.0 - fb, fb - fg, fg - fr, fr);
+    } else if (fb > fr) {
+        p1 = lut_point(base, s, r, g + 1u, b);
+        p2 = lut_point(base, s, r, g + 1u, b + 1u);
+        w = vec4<f32>(1.0 - fg, fg - fb, fb - fr, fr);
+    } else {
+        p1 = lut_point(base, s, r, g + 1u, b);
+        p2 = lut_point(base, s, r + 1u, g + 1u, b);
+        w = vec4<f32>(1.0 - fg, fg - fr, fr - fb, fb);
+    }
+    let c000 = lut_point(base, s, r, g, b);
+    let c111 = lut_point(base, s, r + 1u, g + 1u, b + 1u);
+    return c000 * w.x + p1 * w.y + p2 * w.z + c111 * w.w;
+}
+
+// The table mixed in by v[0].x, on linear colour or (v[0].y = 1) on encoded colour.
+@fragment
+fn fs_lut(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    let a = src.a;
+    if (!(a > 0.0)) {
+        return src;
+    }
+    let amount = p.v[0].x;
+    if (p.v[0].y == 0.0) {
+        let c = src.rgb / a;
+        return vec4<f32>(((lut_apply(c) - c) * amount + c) * a, a);
+    }
+    let c = to_srgb(max(src.rgb / a, vec3<f32>(0.0)));
+    let m = (lut_apply(c) - c) * amount + c;
+    return vec4<f32>(to_linear(max(m, vec3<f32>(0.0))) * a, a);
+}
