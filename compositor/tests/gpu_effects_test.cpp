@@ -70,6 +70,15 @@ TEST_F(GpuTest, TheLargestPaddingAgreesWithTheCpu) {
     }
 }
 
+TEST_F(GpuTest, ParticlesAcrossManyTilesAgreeWithTheCpu) {
+    const FloatImage picture = framed(70, 45);
+    const EffectContext where{{0, 0, 70, 45}, {0, 0}, 1};
+    // Discs of varied size over tile borders, the newest 2000 of them.
+    const EffectOp op = ops::Particles{{1, 0.5f, 0.2f, 0.8f}, {0, 0, 1, 0.3f}, {35, 20}, 3.0, 1000, 3, 30, 180, 0, 5,
+                                       4, 9};
+    expect_gpu_near(on_gpu(*gpu_, picture, op, where), on_cpu(picture, op, where), "particles");
+}
+
 TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
     const GpuPicture picture = gpu_->upload_picture(framed(8, 8));
     const EffectContext where{{0, 0, 8, 8}, {0, 0}, 1};

@@ -1,7 +1,9 @@
 #include "compositor/gpu/effect_passes.hpp"
 
 #include <bit>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "color-core/apply_lut.hpp"
@@ -43,14 +45,52 @@ GpuPicture turbulence(GpuCompositor& gpu, const GpuPicture& picture, const ops::
     return one_pass(gpu, "fs_turbulence", picture, params);
 }
 
+constexpr std::uint64_t kParticleTile = 16;
+
+// The particle table of "fs_particles": per tile the run of the discs whose squares reach
+// it, in emission order, then the discs. Discs that have faded out are left out.
+std::vector<float> particle_table(const std::vector<ParticleDisc>& discs, std::uint64_t width, std::uint64_t height) {
+    const std::uint64_t across = (width + kParticleTile - 1) / kParticleTile;
+    const std::uint64_t down = (height + kParticleTile - 1) / kParticleTile;
+    // The tiles a disc reaches: pixel centres within radius + 1 of its centre on both axes.
+    const auto span = [](float centre, float reach, std::uint64_t tiles) {
+        const double lo = std::floor((double(centre) - reach - 0.5) / double(kParticleTile));
+        const double hi = std::floor((double(centre) + reach - 0.5) / double(kParticleTile));
+        const auto clip = [&](double v) { return std::uint64_t(std::clamp(v, 0.0, double(tiles))); };
+        return std::pair{clip(lo), clip(hi + 1)};
+    };
+    const auto for_tiles = [&](const ParticleDisc& d, const auto& body) {
+        const bool faded = d.color.r == 0 && d.color.g == 0 && d.color.b == 0 && d.color.a == 0;
+        // A disc without a number for its place or size draws nothing on the CPU either.
+        if (faded || std::isnan(d.x) || std::isnan(d.y) || std::isnan(d.radius)) return;
+        const auto [x0, x1] = span(d.x, d.radius + 1, across);
+        const auto [y0, y1] = span(d.y, d.radius + 1, down);
+        for (std::uint64_t ty = y0; ty < y1; ++ty)
+            for (std::uint64_t tx = x0; tx < x1; ++tx) body(ty * across + tx);
+    };
+    std::vector<std::uint64_t> starts(across * down + 1, 0);
+    for (const ParticleDisc& d : discs) for_tiles(d, [&](std::uint64_t t) { ++starts[t + 1]; });
+    for (std::size_t t = 1; t < starts.size(); ++t) starts[t] += starts[t - 1];
+    const std::uint64_t runs = starts.back();
+    std::vector<float> table(starts.size() + runs + discs.size() * 8);
+    const std::size_t head = starts.size();
+    for (std::size_t t = 0; t < starts.size(); ++t) table[t] = float(head + starts[t]);
+    for (std::size_t k = 0; k < discs.size(); ++k)
+        for_tiles(discs[k], [&](std::uint64_t t) { table[head + starts[t]++] = float(k); });
+    static_assert(sizeof(ParticleDisc) == 8 * sizeof(float));
+    std::memcpy(table.data() + head + runs, discs.data(), discs.size() * sizeof(ParticleDisc));
+    return table;
+}
+
 GpuPicture particles(GpuCompositor& gpu, const GpuPicture& picture, const ops::Particles& op,
                      const EffectContext& context) {
     const std::vector<ParticleDisc> discs = emit_particles(op, context);
     if (discs.empty()) return picture;
-    static_assert(sizeof(ParticleDisc) == 8 * sizeof(float));
-    const gpu::Owned<WGPUBuffer> table =
-        gpu.make_table({reinterpret_cast<const float*>(discs.data()), discs.size() * 8});
-    const Vec4 params[] = {{float(discs.size()), 0, 0, 0}};
+    const std::vector<float> numbers = particle_table(discs, picture.width, picture.height);
+    const gpu::Owned<WGPUBuffer> table = gpu.make_table(numbers);
+    const auto across = (picture.width + kParticleTile - 1) / kParticleTile;
+    const std::size_t at_discs = numbers.size() - discs.size() * 8;
+    const Vec4 params[] = {{float(across), float(kParticleTile), float(at_discs), 0}};
     return one_pass(gpu, "fs_particles", picture, params, table.get());
 }
 

@@ -594,19 +594,24 @@ fn fs_turbulence(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     return bilinear(ta, pos.x + nx * 2.0 * most, pos.y + most * (ny * 2.0));
 }
 
-// Discs laid over the picture in table order: v[0].x discs of (x, y, radius, 0, colour).
+// Discs laid over the picture in emission order. The picture is cut into square tiles
+// of v[0].y pixels, v[0].x a row; table[t] to table[t + 1] bound tile t's run of disc
+// numbers, which lie in emission order from table[tiles + 1] on, and disc k is the eight
+// numbers (x, y, radius, 0, colour) from v[0].z + 8k.
 @fragment
 fn fs_particles(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
-    var out = textureLoad(ta, pixel(pos), 0);
-    let n = u32(p.v[0].x);
-    for (var i = 0u; i < n; i = i + 1u) {
-        let base = i * 8u;
+    let px = pixel(pos);
+    var out = textureLoad(ta, px, 0);
+    let side = i32(p.v[0].y);
+    let tile = u32(px.y / side) * u32(p.v[0].x) + u32(px.x / side);
+    let discs = u32(p.v[0].z);
+    let first = u32(table[tile]);
+    let last = u32(table[tile + 1u]);
+    for (var i = first; i < last; i = i + 1u) {
+        let base = discs + 8u * u32(table[i]);
         let c = vec2<f32>(table[base], table[base + 1u]);
         let r = table[base + 2u];
         let colour = vec4<f32>(table[base + 4u], table[base + 5u], table[base + 6u], table[base + 7u]);
-        if (all(colour == vec4<f32>(0.0))) {
-            continue;
-        }
         let dx = pos.x - c.x;
         let dy = pos.y - c.y;
         if (abs(dy) > r + 1.0 || abs(dx) > r + 1.0) {
