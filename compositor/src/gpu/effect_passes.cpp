@@ -158,6 +158,28 @@ GpuPicture lut(GpuCompositor& gpu, const GpuPicture& picture, const ops::Lut& op
     return one_pass(gpu, "fs_lut", picture, params, table);
 }
 
+GpuPicture drop_shadow(GpuCompositor& gpu, const GpuPicture& picture, const ops::DropShadow& op, double scale) {
+    if (!op.finite()) return picture;
+    const float d = px_length(op.distance, scale);
+    const float theta = op.direction * kDegrees;
+    const Vec4 shift[] = {{std::sin(theta) * d, -std::cos(theta) * d, 0, 0}};
+    const GpuPicture alpha = one_pass(gpu, "fs_shadow_alpha", picture, shift);
+    const GpuPicture soft = gaussian_blur_gpu(gpu, alpha, float(double(op.softness) * scale) * 0.5f);
+    const float o = op.opacity;
+    const Vec4 colour[] = {{op.color.r * o, op.color.g * o, op.color.b * o, op.color.a * o}};
+    return gpu.run_pass("fs_shadow_combine", picture.width, picture.height, {picture, soft}, colour);
+}
+
+GpuPicture glow(GpuCompositor& gpu, const GpuPicture& picture, const ops::Glow& op, double scale) {
+    if (!(op.intensity > 0) || !op.finite()) return picture;
+    const Rgba c = op.color.value_or(Rgba{});
+    const Vec4 band[] = {{op.threshold - 0.05f, op.threshold + 0.05f, op.color ? 1.0f : 0.0f, 0}, {c.r, c.g, c.b, c.a}};
+    const GpuPicture bright = one_pass(gpu, "fs_glow_bright", picture, band);
+    const GpuPicture soft = gaussian_blur_gpu(gpu, bright, px_length(op.radius, scale));
+    const Vec4 intensity[] = {{op.intensity, 0, 0, 0}};
+    return gpu.run_pass("fs_glow_combine", picture.width, picture.height, {picture, soft}, intensity);
+}
+
 }  // namespace
 
 bool has_gpu_kernel(const EffectOp& op) {
@@ -168,7 +190,8 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::Sepia>(op) || std::holds_alternative<ops::Invert>(op) ||
            std::holds_alternative<ops::Colorize>(op) || std::holds_alternative<ops::Noise>(op) ||
            std::holds_alternative<ops::Vignette>(op) || std::holds_alternative<ops::Fill>(op) ||
-           std::holds_alternative<ops::PhotoFilter>(op) || std::holds_alternative<ops::Lut>(op);
+           std::holds_alternative<ops::PhotoFilter>(op) || std::holds_alternative<ops::Lut>(op) ||
+           std::holds_alternative<ops::DropShadow>(op) || std::holds_alternative<ops::Glow>(op);
 }
 
 GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
@@ -194,6 +217,8 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::Fill& o) { return fill(gpu, picture, o); },
             [&](const ops::PhotoFilter& o) { return photo_filter(gpu, picture, o); },
             [&](const ops::Lut& o) { return lut(gpu, picture, o); },
+            [&](const ops::DropShadow& o) { return drop_shadow(gpu, picture, o, context.scale); },
+            [&](const ops::Glow& o) { return glow(gpu, picture, o, context.scale); },
             [&](const auto&) { return picture; },
         },
         op);

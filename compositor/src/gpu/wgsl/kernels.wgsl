@@ -796,3 +796,55 @@ fn fs_lut(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     let m = (lut_apply(c) - c) * amount + c;
     return vec4<f32>(to_linear(max(m, vec3<f32>(0.0))) * a, a);
 }
+
+// The picture's alpha moved by v[0].xy pixels, sampled between pixel centres.
+@fragment
+fn fs_shadow_alpha(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    return vec4<f32>(bilinear(ta, pos.x - p.v[0].x, pos.y - p.v[0].y).a);
+}
+
+// The blurred alpha in tb, in the colour v[0], laid behind the picture.
+@fragment
+fn fs_shadow_combine(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let src = textureLoad(ta, px, 0);
+    let v = textureLoad(tb, px, 0).a;
+    let k = p.v[0];
+    let a = src.a;
+    return vec4<f32>(k.rgb * v * (1.0 - a) + src.rgb, v * k.a * (1.0 - a) + a);
+}
+
+// The pixels above the threshold band v[0].xy (encoded luminance), in their own colour or
+// (v[0].z = 1) in the colour v[1].
+@fragment
+fn fs_glow_bright(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    let a = src.a;
+    if (!(a > 0.0)) {
+        return src;
+    }
+    let e = to_srgb1(max(luma709(src.rgb) / a, 0.0));
+    let lo = p.v[0].x;
+    let hi = p.v[0].y;
+    var m = 0.0;
+    if (lo >= hi) {
+        m = select(0.0, 1.0, e >= lo);
+    } else {
+        let u = clamp((e - lo) / (hi - lo), 0.0, 1.0);
+        m = (3.0 - (u + u)) * (u * u);
+    }
+    if (p.v[0].z != 0.0) {
+        return m * (a * p.v[1]);
+    }
+    return src * m;
+}
+
+// The blurred bright pixels in tb added at the intensity v[0].x.
+@fragment
+fn fs_glow_combine(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let src = textureLoad(ta, px, 0);
+    let q = textureLoad(tb, px, 0);
+    let i = p.v[0].x;
+    return vec4<f32>(q.rgb * i + src.rgb, min((1.0 - src.a) * (q.a * i) + src.a, 1.0));
+}
