@@ -180,6 +180,37 @@ GpuPicture glow(GpuCompositor& gpu, const GpuPicture& picture, const ops::Glow& 
     return gpu.run_pass("fs_glow_combine", picture.width, picture.height, {picture, soft}, intensity);
 }
 
+GpuPicture sharpen(GpuCompositor& gpu, const GpuPicture& picture, const ops::Sharpen& op, double scale) {
+    if (!(op.amount > 0)) return picture;
+    const float r = px_length(op.radius, scale);
+    if (!(r >= 0.3f)) return picture;
+    const GpuPicture soft = gaussian_blur_gpu(gpu, picture, std::fmin(r, 1000.0f));
+    const float amount = op.amount * 100.0f;
+    const Vec4 params[] = {{(std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1000.0f)) / 100.0f, 0, 0, 0}};
+    return gpu.run_pass("fs_unsharp", picture.width, picture.height, {picture, soft}, params);
+}
+
+GpuPicture wave(GpuCompositor& gpu, const GpuPicture& picture, const ops::WaveWarp& op, const EffectContext& context) {
+    if (op.height == 0) return picture;
+    const float theta = op.direction * kDegrees;
+    const Point o = px_layer_origin(context);
+    const float shift = (op.phase - std::floor(op.phase)) * 6.2831855f;
+    const Vec4 params[] = {
+        {std::sin(theta), -std::cos(theta), px_length(op.height, context.scale),
+         std::fmax(px_length(op.width, context.scale), 1.0f)},
+        {o.x, o.y, shift, 0}};
+    return one_pass(gpu, "fs_wave", picture, params);
+}
+
+GpuPicture letterbox(GpuCompositor& gpu, const GpuPicture& picture, const ops::Letterbox& op,
+                     const EffectContext& context) {
+    if (!(op.height > 0)) return picture;
+    const PixelBox box = layer_box(context, picture.width, picture.height);
+    const float bar = std::fmin(op.height, 0.5f) * box.height;
+    const Vec4 params[] = {{std::round(box.y + bar), std::round((box.y + box.height) - bar), 0, 0}};
+    return one_pass(gpu, "fs_letterbox", picture, params);
+}
+
 }  // namespace
 
 bool has_gpu_kernel(const EffectOp& op) {
@@ -191,7 +222,9 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::Colorize>(op) || std::holds_alternative<ops::Noise>(op) ||
            std::holds_alternative<ops::Vignette>(op) || std::holds_alternative<ops::Fill>(op) ||
            std::holds_alternative<ops::PhotoFilter>(op) || std::holds_alternative<ops::Lut>(op) ||
-           std::holds_alternative<ops::DropShadow>(op) || std::holds_alternative<ops::Glow>(op);
+           std::holds_alternative<ops::DropShadow>(op) || std::holds_alternative<ops::Glow>(op) ||
+           std::holds_alternative<ops::Sharpen>(op) || std::holds_alternative<ops::WaveWarp>(op) ||
+           std::holds_alternative<ops::Letterbox>(op);
 }
 
 GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
@@ -219,6 +252,9 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::Lut& o) { return lut(gpu, picture, o); },
             [&](const ops::DropShadow& o) { return drop_shadow(gpu, picture, o, context.scale); },
             [&](const ops::Glow& o) { return glow(gpu, picture, o, context.scale); },
+            [&](const ops::Sharpen& o) { return sharpen(gpu, picture, o, context.scale); },
+            [&](const ops::WaveWarp& o) { return wave(gpu, picture, o, context); },
+            [&](const ops::Letterbox& o) { return letterbox(gpu, picture, o, context); },
             [&](const auto&) { return picture; },
         },
         op);

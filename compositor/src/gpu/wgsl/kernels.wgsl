@@ -848,3 +848,44 @@ fn fs_glow_combine(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> 
     let i = p.v[0].x;
     return vec4<f32>(q.rgb * i + src.rgb, min((1.0 - src.a) * (q.a * i) + src.a, 1.0));
 }
+
+// The picture plus v[0].x times its detail above the blurred copy in tb, each channel
+// kept within 0 and the larger of itself and alpha.
+@fragment
+fn fs_unsharp(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let src = textureLoad(ta, px, 0);
+    let soft = textureLoad(tb, px, 0);
+    var out = src;
+    for (var k = 0; k < 3; k = k + 1) {
+        let v = src[k];
+        let diff = v - soft[k];
+        let high = max(src.a, v);
+        if (abs(diff) >= 0.0 && high >= 0.0) {
+            out[k] = clamp(v + diff * p.v[0].x, 0.0, high);
+        }
+    }
+    return out;
+}
+
+// A sine displacement across the direction (v[0].xy) of amplitude v[0].z and wavelength
+// v[0].w, anchored at the layer origin v[1].xy and shifted by the phase v[1].z.
+@fragment
+fn fs_wave(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let t = p.v[0].xy;
+    let o = p.v[1].xy;
+    let along = (pos.y - o.y) * t.y + (pos.x - o.x) * t.x;
+    let m = sin(along / p.v[0].w * 6.2831855 - p.v[1].z) * p.v[0].z;
+    return bilinear(ta, pos.x + t.y * m, pos.y - t.x * m);
+}
+
+// Opaque black rows above v[0].x and from v[0].y down.
+@fragment
+fn fs_letterbox(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let y = f32(px.y);
+    if (y < p.v[0].x || y >= p.v[0].y) {
+        return vec4<f32>(0.0, 0.0, 0.0, 1.0);
+    }
+    return textureLoad(ta, px, 0);
+}
