@@ -211,6 +211,31 @@ GpuPicture letterbox(GpuCompositor& gpu, const GpuPicture& picture, const ops::L
     return one_pass(gpu, "fs_letterbox", picture, params);
 }
 
+GpuPicture polar_warp(GpuCompositor& gpu, const GpuPicture& picture, const Point& c, float r, float mode,
+                      const Vec4& row) {
+    const Vec4 params[] = {{c.x, c.y, r, mode}, row};
+    return one_pass(gpu, "fs_warp", picture, params);
+}
+
+GpuPicture twirl(GpuCompositor& gpu, const GpuPicture& picture, const ops::Twirl& op, const EffectContext& context) {
+    const float r = px_length(op.radius, context.scale);
+    if (!(r >= 0.5f) || op.angle == 0) return picture;
+    return polar_warp(gpu, picture, px_point(op.center, context), r, 0, {op.angle * kDegrees, 0, 0, 0});
+}
+
+GpuPicture bulge(GpuCompositor& gpu, const GpuPicture& picture, const ops::Bulge& op, const EffectContext& context) {
+    const float r = px_length(op.radius, context.scale);
+    if (!(r >= 0.5f)) return picture;
+    const float k = clampf(op.amount, -1, 1);
+    if (k == 0) return picture;
+    return polar_warp(gpu, picture, px_point(op.center, context), r, 1, {k * 0.8f + 1, 0, 0, 0});
+}
+
+GpuPicture mirror(GpuCompositor& gpu, const GpuPicture& picture, const ops::Mirror& op, const EffectContext& context) {
+    const float a = op.angle * kDegrees;
+    return polar_warp(gpu, picture, px_point(op.center, context), 0, 2, {std::sin(a), std::cos(a), 0, 0});
+}
+
 }  // namespace
 
 bool has_gpu_kernel(const EffectOp& op) {
@@ -224,7 +249,8 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::PhotoFilter>(op) || std::holds_alternative<ops::Lut>(op) ||
            std::holds_alternative<ops::DropShadow>(op) || std::holds_alternative<ops::Glow>(op) ||
            std::holds_alternative<ops::Sharpen>(op) || std::holds_alternative<ops::WaveWarp>(op) ||
-           std::holds_alternative<ops::Letterbox>(op);
+           std::holds_alternative<ops::Letterbox>(op) || std::holds_alternative<ops::Twirl>(op) ||
+           std::holds_alternative<ops::Bulge>(op) || std::holds_alternative<ops::Mirror>(op);
 }
 
 GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
@@ -255,6 +281,9 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::Sharpen& o) { return sharpen(gpu, picture, o, context.scale); },
             [&](const ops::WaveWarp& o) { return wave(gpu, picture, o, context); },
             [&](const ops::Letterbox& o) { return letterbox(gpu, picture, o, context); },
+            [&](const ops::Twirl& o) { return twirl(gpu, picture, o, context); },
+            [&](const ops::Bulge& o) { return bulge(gpu, picture, o, context); },
+            [&](const ops::Mirror& o) { return mirror(gpu, picture, o, context); },
             [&](const auto&) { return picture; },
         },
         op);

@@ -889,3 +889,37 @@ fn fs_letterbox(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     }
     return textureLoad(ta, px, 0);
 }
+
+// Warps about the centre v[0].xy, v[0].w chooses: 0 twirl (radius v[0].z, turn v[1].x),
+// 1 bulge (radius v[0].z, exponent v[1].x), 2 mirror (axis v[1].xy).
+@fragment
+fn fs_warp(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let c = p.v[0].xy;
+    let r = p.v[0].z;
+    let d = pos.xy - c;
+    let dist = sqrt(d.y * d.y + d.x * d.x);
+    var q = pos.xy;
+    switch (u32(p.v[0].w)) {
+        case 0u: {
+            if (dist < r) {
+                let t = 1.0 - dist / r;
+                let a = p.v[1].x * t * t;
+                let s = sin(a);
+                let co = cos(a);
+                q = vec2<f32>(c.x + d.x * co - d.y * s, c.y + d.y * co + d.x * s);
+            }
+        }
+        case 1u: {
+            if (dist < r && dist > 0.000001) {
+                let t = dist / r;
+                q = c + d * (pow(t, p.v[1].x) / t);
+            }
+        }
+        default: {
+            let v = p.v[1].xy;
+            let along = d.y * v.y + d.x * v.x;
+            q = vec2<f32>(v.x * 2.0 * along + c.x - d.x, 2.0 * along * v.y + c.y - d.y);
+        }
+    }
+    return bilinear(ta, q.x, q.y);
+}
