@@ -9,6 +9,7 @@
 #include "color-core/apply_lut.hpp"
 #include "compositor/effect_params.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
+#include "raster-core/adjust.hpp"
 #include "hue_colour.hpp"
 #include "platform/overloaded.hpp"
 #include "units.hpp"
@@ -236,6 +237,28 @@ GpuPicture mirror(GpuCompositor& gpu, const GpuPicture& picture, const ops::Mirr
     return polar_warp(gpu, picture, px_point(op.center, context), 0, 2, {std::sin(a), std::cos(a), 0, 0});
 }
 
+constexpr std::size_t kToneSteps = 4096;
+
+// The adjustment of encoded colour as four tables of kToneSteps + 1 entries: what it
+// makes of each channel's values 0, 1/4096, ..., 1, then a master table that keeps them.
+std::vector<float> tone_tables(const raster::Adjustment& adjustment) {
+    constexpr std::size_t n = kToneSteps + 1;
+    FloatImage ramp = raster::new_float_image(n, 1, 4, 1.0f);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t c = 0; c < 3; ++c) ramp.samples[i * 4 + c] = float(i) * (1.0f / float(kToneSteps));
+    raster::apply_adjustment(adjustment, ramp, raster::ColorMode::Rgb);
+    std::vector<float> tables(4 * n);
+    for (std::size_t c = 0; c < 3; ++c)
+        for (std::size_t i = 0; i < n; ++i) tables[c * n + i] = ramp.samples[i * 4 + c];
+    for (std::size_t i = 0; i < n; ++i) tables[3 * n + i] = i < kToneSteps ? float(i) / float(kToneSteps) : 1.0f;
+    return tables;
+}
+
+GpuPicture tone_pass(GpuCompositor& gpu, const GpuPicture& picture, const raster::Adjustment& adjustment) {
+    const gpu::Owned<WGPUBuffer> table = gpu.make_table(tone_tables(adjustment));
+    return one_pass(gpu, "fs_tone", picture, {}, table.get());
+}
+
 }  // namespace
 
 bool has_gpu_kernel(const EffectOp& op) {
@@ -250,7 +273,8 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::DropShadow>(op) || std::holds_alternative<ops::Glow>(op) ||
            std::holds_alternative<ops::Sharpen>(op) || std::holds_alternative<ops::WaveWarp>(op) ||
            std::holds_alternative<ops::Letterbox>(op) || std::holds_alternative<ops::Twirl>(op) ||
-           std::holds_alternative<ops::Bulge>(op) || std::holds_alternative<ops::Mirror>(op);
+           std::holds_alternative<ops::Bulge>(op) || std::holds_alternative<ops::Mirror>(op) ||
+           std::holds_alternative<ops::Levels>(op) || std::holds_alternative<ops::Curves>(op);
 }
 
 GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
@@ -284,6 +308,8 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::Twirl& o) { return twirl(gpu, picture, o, context); },
             [&](const ops::Bulge& o) { return bulge(gpu, picture, o, context); },
             [&](const ops::Mirror& o) { return mirror(gpu, picture, o, context); },
+            [&](const ops::Levels& o) { return tone_pass(gpu, picture, o.adjustment()); },
+            [&](const ops::Curves& o) { return tone_pass(gpu, picture, o.adjustment()); },
             [&](const auto&) { return picture; },
         },
         op);
