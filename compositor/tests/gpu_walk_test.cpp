@@ -6,6 +6,7 @@
 #include "compositor/cpu_walk.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
 #include "compositor/gpu/gpu_walk.hpp"
+#include "gpu/log.hpp"
 #include "gpu_fixture.hpp"
 #include "raster-core/blur.hpp"
 
@@ -216,6 +217,35 @@ TEST_F(GpuWalkTest, GaussianAgreesWithTheCpuBlur) {
         const FloatImage got = context_.gpu->download_frame(gaussian_blur_gpu(*context_.gpu, g, sigma));
         expect_gpu_near(got, want, ("sigma " + std::to_string(sigma)).c_str());
     }
+}
+
+TEST(GpuWalkLostDevice, ALostDeviceFailsTheFrameAndEmptiesBothCaches) {
+    setenv("EGL_PLATFORM", "surfaceless", 0);
+    gpu::DeviceSettings s;
+    s.library_path = gpu::webgpu_library_path();
+    s.software_adapter = true;
+    const gpu::DeviceResult device = gpu::open_gpu_device(s);
+    if (!device) GTEST_SKIP() << "no GPU adapter for the GPU tests: " << device.error().display();
+    GpuRenderContext context{GpuCompositor::create(*device)};
+    ASSERT_TRUE(context.gpu);
+    GraphSample masked = sample_of(pixels_of(16, 16, 16, 3));
+    masked.masks = {square_mask(2, 2, 12, 11, MaskMode::Add)};
+    const RenderGraph g = graph_of({layer_of({masked})});
+    ASSERT_TRUE(render_graph_gpu(context, g));
+    ASSERT_GT(context.masks.size(), 0u);
+
+    const gpu::LogSink previous = gpu::set_log_sink([](gpu::LogLevel, std::string_view, std::string_view) {});
+    (*device)->api().device_destroy((*device)->device());
+    RenderGraph other = g;
+    other.background = Rgba{};
+    const auto drawn = render_graph_gpu(context, other);
+    gpu::set_log_sink(previous);
+    ASSERT_FALSE(drawn);
+    EXPECT_TRUE(drawn.error().display().starts_with(
+        "the frame could not be drawn: the graphics card stopped working ("))
+        << drawn.error().display();
+    EXPECT_EQ(context.cache.size(), 0u);
+    EXPECT_EQ(context.masks.size(), 0u);
 }
 
 }  // namespace
