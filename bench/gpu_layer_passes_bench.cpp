@@ -17,8 +17,8 @@
 #include "compositor/gpu/gpu_compositor.hpp"
 #include "compositor/masks.hpp"
 #include "compositor/warp_affine.hpp"
-#include "gpu/callback_state.hpp"
 #include "platform/parallel_rows.hpp"
+#include "support/gpu_wait.hpp"
 
 namespace {
 
@@ -51,12 +51,14 @@ Affine placement(std::size_t i) {
     return Affine{s * std::cos(t), s * std::sin(t), -s * std::sin(t), s * std::cos(t), 40, -20};
 }
 
-std::array<Vec4, 2> transform_rows(const Affine& m) {
+std::array<Vec4, 3> transform_rows(const Affine& m) {
     const double det = m.a * m.d - m.b * m.c;
     const double n00 = m.d / det, n10 = -m.b / det, n01 = -m.c / det, n11 = m.a / det;
     const bool nearest = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
+    const PixelBounds b = warp_bounds(m, kW, kH, kW, kH);
     return {Vec4{float(n00), float(n10), float(n01), float(n11)},
-            Vec4{float(-(n00 * m.e + n01 * m.f)), float(-(n10 * m.e + n11 * m.f)), 1, nearest ? 1.0f : 0.0f}};
+            Vec4{float(-(n00 * m.e + n01 * m.f)), float(-(n10 * m.e + n11 * m.f)), 1, nearest ? 1.0f : 0.0f},
+            Vec4{float(b.x0), float(b.y0), float(b.x1), float(b.y1)}};
 }
 
 struct Inputs {
@@ -93,31 +95,13 @@ SharedImage cpu_frame(const Inputs& in) {
     return acc;
 }
 
-struct WorkDone {
-    WGPUQueueWorkDoneStatus status = WGPUQueueWorkDoneStatus_Error;
-};
-
-// Waits until the GPU has run everything submitted.
-void wait_for_gpu(GpuCompositor& gpu) {
-    gpu.submit_pending_gpu_commands();
-    const gpu::GpuDevice& d = gpu.device();
-    auto answer = std::make_shared<WorkDone>();
-    WGPUQueueWorkDoneCallbackInfo callback = WGPU_QUEUE_WORK_DONE_CALLBACK_INFO_INIT;
-    callback.mode = WGPUCallbackMode_WaitAnyOnly;
-    callback.callback = [](WGPUQueueWorkDoneStatus status, WGPUStringView, void* state, void*) {
-        gpu::callback_state<WorkDone>(state)->status = status;
-    };
-    callback.userdata1 = gpu::share_with_callback(answer);
-    d.wait(d.api().queue_on_submitted_work_done(d.queue(), callback), std::chrono::minutes(2));
-}
-
 FloatImage gpu_frame(GpuCompositor& gpu, const Inputs& in, double& upload, double& passes, double& readback) {
     const auto t0 = Clock::now();
     std::vector<GpuPicture> layers;
     for (const FloatImage& l : in.layers) layers.push_back(gpu.upload_picture(l));
     const GpuPicture matte = gpu.upload_picture(in.matte);
     const GpuPicture oval = gpu.upload_picture(in.oval), cut = gpu.upload_picture(in.cut);
-    wait_for_gpu(gpu);
+    bench::wait_for_gpu(gpu);
     const auto t1 = Clock::now();
     GpuPicture acc = gpu.new_filled_target(kW, kH, {0, 0, 0, 0});
     for (std::size_t i = 0; i < kLayers; ++i) {
@@ -131,7 +115,7 @@ FloatImage gpu_frame(GpuCompositor& gpu, const Inputs& in, double& upload, doubl
         acc = gpu.run_pass("fs_composite", kW, kH, {acc, layer},
                            std::array<Vec4, 1>{Vec4{float(int(mode_of(i))), 0, 0, 0}});
     }
-    wait_for_gpu(gpu);
+    bench::wait_for_gpu(gpu);
     const auto t2 = Clock::now();
     FloatImage frame = gpu.download_frame(acc);
     const auto t3 = Clock::now();

@@ -27,13 +27,17 @@ FloatImage backdrop() {
 
 FloatImage layer() { return as_half(varied(kW, kH)); }
 
+// Pixel bounds of "fs_transform" that hold the whole target.
+constexpr Vec4 kEverywhere{0, 0, 1e9f, 1e9f};
+
 // The uniform rows of "fs_transform" for a forward map from source to target pixels.
-std::array<Vec4, 2> transform_rows(const Affine& m, float opacity, bool nearest) {
+std::array<Vec4, 3> transform_rows(const Affine& m, float opacity, bool nearest, const PixelBounds& b) {
     const double det = m.a * m.d - m.b * m.c;
     const double n00 = m.d / det, n10 = -m.b / det, n01 = -m.c / det, n11 = m.a / det;
     const double ox = -(n00 * m.e + n01 * m.f), oy = -(n10 * m.e + n11 * m.f);
     return {Vec4{float(n00), float(n10), float(n01), float(n11)},
-            Vec4{float(ox), float(oy), opacity, nearest ? 1.0f : 0.0f}};
+            Vec4{float(ox), float(oy), opacity, nearest ? 1.0f : 0.0f},
+            Vec4{float(b.x0), float(b.y0), float(b.x1), float(b.y1)}};
 }
 
 TEST_F(GpuTest, CompositeAgreesWithTheCpuInEveryBlendMode) {
@@ -72,8 +76,8 @@ TEST_F(GpuTest, TransformAgreesWithTheAffineWarp) {
     };
     for (const Case& k : cases) {
         const SharedImage want = warp_affine(source, 17, 11, k.forward, 0.75f);
-        const auto rows = transform_rows(k.forward, 0.75f, k.nearest);
-        const FloatImage got = pass("fs_transform", 17, 11, {gs}, {rows[0], rows[1]});
+        const auto rows = transform_rows(k.forward, 0.75f, k.nearest, warp_bounds(k.forward, kW, kH, 17, 11));
+        const FloatImage got = pass("fs_transform", 17, 11, {gs}, {rows[0], rows[1], rows[2]});
         expect_gpu_near(got, *want, k.what);
     }
 }
@@ -82,12 +86,12 @@ TEST_F(GpuTest, SamplingOutsideThePictureIsTransparent) {
     const GpuPicture white = gpu_->upload_picture(solid(3, 1, {1, 1, 1, 1}));
     // Half a pixel to the left: the first sample lies on the border, between the first
     // pixel and the transparent outside.
-    const FloatImage border = pass("fs_transform", 3, 1, {white}, {Vec4{1, 0, 0, 1}, Vec4{-0.5f, 0, 1, 0}});
+    const FloatImage border = pass("fs_transform", 3, 1, {white}, {Vec4{1, 0, 0, 1}, Vec4{-0.5f, 0, 1, 0}, kEverywhere});
     expect_px(border, 0, 0, {0.5f, 0.5f, 0.5f, 0.5f}, 1e-3f);
     expect_px(border, 1, 0, {1, 1, 1, 1}, 1e-3f);
     // Coordinates far beyond any picture read nothing.
     for (float far : {1e30f, -1e30f, 3e9f}) {
-        const FloatImage out = pass("fs_transform", 3, 1, {white}, {Vec4{1, 0, 0, 1}, Vec4{far, 0, 1, 0}});
+        const FloatImage out = pass("fs_transform", 3, 1, {white}, {Vec4{1, 0, 0, 1}, Vec4{far, 0, 1, 0}, kEverywhere});
         expect_px(out, 1, 0, {0, 0, 0, 0});
     }
 }

@@ -187,25 +187,30 @@ void box_blur(ImageView image, std::uint32_t radius) {
     box_blur_with(image, radius, scratch);
 }
 
+std::array<std::uint32_t, 3> gaussian_box_radii(float sigma) {
+    const double s = sigma;
+    const double q = 12.0 * s * s;
+    // Limited so that the box widths stay far from overflow; such boxes already span
+    // any picture many times over.
+    const std::int64_t w = std::min<std::int64_t>(platform::saturate_i64(std::floor(std::sqrt(q / 3.0 + 1.0))),
+                                                  std::int64_t(1) << 32);
+    const std::int64_t even = w % 2 == 1 ? w + 1 : w;
+    const std::int64_t lower = even - 1, upper = even + 1;
+    const double m = std::round((q - 3.0 * double(lower) * double(lower) - 12.0 * double(lower) - 9.0) /
+                                (-4.0 * double(lower) - 4.0));
+    std::array<std::uint32_t, 3> radii{};
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::int64_t width = pass < m ? lower : upper;
+        radii[pass] = static_cast<std::uint32_t>(std::clamp<std::int64_t>((width - 1) / 2, 0, UINT32_MAX));
+    }
+    return radii;
+}
+
 void gaussian_blur(ImageView image, float sigma) {
     if (!(sigma >= 0.3f)) return;
     TransposeScratch scratch;
     if (sigma > 8.0f) {
-        const double s = sigma;
-        const double q = 12.0 * s * s;
-        // Limited so that the box widths stay far from overflow; such boxes already span
-        // any picture many times over.
-        const std::int64_t w = std::min<std::int64_t>(platform::saturate_i64(std::floor(std::sqrt(q / 3.0 + 1.0))),
-                                                      std::int64_t(1) << 32);
-        const std::int64_t even = w % 2 == 1 ? w + 1 : w;
-        const std::int64_t lower = even - 1, upper = even + 1;
-        const double m = std::round((q - 3.0 * double(lower) * double(lower) - 12.0 * double(lower) - 9.0) /
-                                    (-4.0 * double(lower) - 4.0));
-        for (int pass = 0; pass < 3; ++pass) {
-            const std::int64_t width = pass < m ? lower : upper;
-            box_blur_with(image, static_cast<std::uint32_t>(std::clamp<std::int64_t>((width - 1) / 2, 0, UINT32_MAX)),
-                          scratch);
-        }
+        for (const std::uint32_t radius : gaussian_box_radii(sigma)) box_blur_with(image, radius, scratch);
         return;
     }
     const auto r = static_cast<std::int32_t>(std::ceil(3.0f * sigma));

@@ -16,6 +16,13 @@ using model::vector::Affine;
 // source can reach are computed. Transparent for an empty source, opacity ≤ 0 or a transform
 // that folds the picture flat; a picture of no pixels for a target beyond the largest
 // picture (16384 × 16384 × 4 samples).
+// The target pixels [x0, x1) × [y0, y1) that a source of sw × sh pixels reaches through
+// `forward`, with one pixel to spare on each side; nothing is drawn outside them.
+struct PixelBounds {
+    std::uint64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+PixelBounds warp_bounds(const Affine& forward, double sw, double sh, std::uint64_t width, std::uint64_t height);
+
 SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
                         float opacity);
 

@@ -31,6 +31,19 @@ Inverse invert(const Affine& m, double det) {
 
 }  // namespace
 
+PixelBounds warp_bounds(const Affine& m, double sw, double sh, std::uint64_t width, std::uint64_t height) {
+    double lo_x = INFINITY, hi_x = -INFINITY, lo_y = INFINITY, hi_y = -INFINITY;
+    const std::pair<double, double> corners[] = {{0.0, 0.0}, {sw, 0.0}, {0.0, sh}, {sw, sh}};
+    for (const auto& [cx, cy] : corners) {
+        const double x = m.a * cx + m.c * cy + m.e, y = m.b * cx + m.d * cy + m.f;
+        lo_x = std::fmin(lo_x, x), hi_x = std::fmax(hi_x, x);
+        lo_y = std::fmin(lo_y, y), hi_y = std::fmax(hi_y, y);
+    }
+    const std::uint64_t x0 = pixel_bound(std::floor(lo_x) - 1, width), y0 = pixel_bound(std::floor(lo_y) - 1, height);
+    const std::uint64_t x1 = pixel_bound(std::ceil(hi_x) + 1, width), y1 = pixel_bound(std::ceil(hi_y) + 1, height);
+    return {x0, y0, x1, y1};
+}
+
 SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
                         float opacity) {
     if (!fits_sample_limit(width, height, 4)) return empty_picture(4);
@@ -53,16 +66,7 @@ SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint
     }
     const Inverse inv = invert(m, det);
 
-    const double sw = static_cast<double>(src->width), sh = static_cast<double>(src->height);
-    double lo_x = INFINITY, hi_x = -INFINITY, lo_y = INFINITY, hi_y = -INFINITY;
-    const std::pair<double, double> corners[] = {{0.0, 0.0}, {sw, 0.0}, {0.0, sh}, {sw, sh}};
-    for (const auto& [cx, cy] : corners) {
-        const double x = m.a * cx + m.c * cy + m.e, y = m.b * cx + m.d * cy + m.f;
-        lo_x = std::fmin(lo_x, x), hi_x = std::fmax(hi_x, x);
-        lo_y = std::fmin(lo_y, y), hi_y = std::fmax(hi_y, y);
-    }
-    const std::uint64_t x0 = pixel_bound(std::floor(lo_x) - 1, width), y0 = pixel_bound(std::floor(lo_y) - 1, height);
-    const std::uint64_t x1 = pixel_bound(std::ceil(hi_x) + 1, width), y1 = pixel_bound(std::ceil(hi_y) + 1, height);
+    const auto [x0, y0, x1, y1] = warp_bounds(m, double(src->width), double(src->height), width, height);
     if (!(x0 < x1 && y0 < y1)) return SharedImage(std::move(target));
 
     const bool exact = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && whole(m.e) && whole(m.f);

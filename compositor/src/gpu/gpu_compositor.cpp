@@ -118,6 +118,15 @@ gpu::Owned<WGPUBuffer> GpuCompositor::make_table(std::span<const float> values) 
     return buffer;
 }
 
+WGPUBuffer GpuCompositor::kept_table(const TableId& id, const std::function<std::vector<float>()>& build) {
+    for (const auto& [kept, table] : kept_tables_)
+        if (kept == id) return table.get();
+    if (kept_tables_.size() >= kTablesKept) kept_tables_.clear();
+    const std::vector<float> values = build();
+    kept_tables_.emplace_back(id, make_table(values));
+    return kept_tables_.back().second.get();
+}
+
 void GpuCompositor::set_pending(std::string text) {
     if (!pending_error_) pending_error_ = std::move(text);
 }

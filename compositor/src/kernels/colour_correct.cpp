@@ -94,16 +94,18 @@ void ColorCorrect::apply(FloatImage& picture, const EffectContext&) const {
     for_each_pixel(picture, [&](float* p, std::size_t, std::size_t) { correct(p, k); });
 }
 
-void Levels::apply(FloatImage& picture, const EffectContext&) const {
-    adjust_encoded(picture,
-                   raster::adjust::Levels{{{input_black, input_white, gamma, output_black, output_white}}});
+raster::Adjustment Levels::adjustment() const {
+    return raster::adjust::Levels{{{input_black, input_white, gamma, output_black, output_white}}};
 }
 
-void Curves::apply(FloatImage& picture, const EffectContext&) const {
+void Levels::apply(FloatImage& picture, const EffectContext&) const { adjust_encoded(picture, adjustment()); }
+
+raster::Adjustment Curves::adjustment() const {
     const CurvePoints identity{{0, 0}, {1, 1}};
-    adjust_encoded(picture, raster::adjust::Curves{{master, red.value_or(identity), green.value_or(identity),
-                                                    blue.value_or(identity)}});
+    return raster::adjust::Curves{{master, red.value_or(identity), green.value_or(identity), blue.value_or(identity)}};
 }
+
+void Curves::apply(FloatImage& picture, const EffectContext&) const { adjust_encoded(picture, adjustment()); }
 
 void Fill::apply(FloatImage& picture, const EffectContext&) const {
     const float ca = color.a;

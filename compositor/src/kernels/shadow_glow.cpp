@@ -42,18 +42,16 @@ FloatImage shifted_alpha(const FloatImage& picture, float dx, float dy) {
     return plane;
 }
 
-bool finite(const DropShadow& s) {
-    return all_finite(s.color) && all_finite({s.opacity, s.direction, s.distance, s.softness});
-}
-
-bool finite(const Glow& g) {
-    return (!g.color || all_finite(*g.color)) && all_finite({g.threshold, g.radius, g.intensity});
-}
-
 }  // namespace
 
+bool DropShadow::finite() const {
+    return all_finite(color) && all_finite({opacity, direction, distance, softness});
+}
+
+bool Glow::finite() const { return (!color || all_finite(*color)) && all_finite({threshold, radius, intensity}); }
+
 std::uint64_t DropShadow::margin(const EffectContext& context) const {
-    if (!finite(*this)) return 0;
+    if (!finite()) return 0;
     // The offset counts by its size: a negative distance throws the shadow the other way.
     const float offset = std::fabs(px_length(distance, context.scale));
     const float spread = px_length(softness, context.scale) * 0.5f * 3.0f;
@@ -61,7 +59,7 @@ std::uint64_t DropShadow::margin(const EffectContext& context) const {
 }
 
 void DropShadow::apply(FloatImage& picture, const EffectContext& context) const {
-    if (!finite(*this)) return;
+    if (!finite()) return;
     const float d = px_length(distance, context.scale);
     const float theta = direction * kDegrees;
     const float dx = std::sin(theta) * d, dy = -std::cos(theta) * d;
@@ -78,7 +76,7 @@ void DropShadow::apply(FloatImage& picture, const EffectContext& context) const 
 }
 
 void Glow::apply(FloatImage& picture, const EffectContext& context) const {
-    if (!(intensity > 0) || !finite(*this)) return;
+    if (!(intensity > 0) || !finite()) return;
     FloatImage glow = picture;
     const float lo = threshold - 0.05f, hi = threshold + 0.05f;
     for_each_pixel(glow, [&](float* p, std::size_t, std::size_t) {
@@ -114,7 +112,7 @@ void Glow::apply(FloatImage& picture, const EffectContext& context) const {
 }
 
 std::uint64_t Glow::margin(const EffectContext& context) const {
-    return finite(*this) ? gaussian_margin(radius, context.scale) : 0;
+    return finite() ? gaussian_margin(radius, context.scale) : 0;
 }
 
 }  // namespace compositor::ops

@@ -5,6 +5,7 @@
 
 #include "compositor/ops/stylize.hpp"
 #include "hash.hpp"
+#include "hue_colour.hpp"
 #include "straight_looks.hpp"
 #include "units.hpp"
 
@@ -14,21 +15,6 @@ namespace {
 
 // c mixed towards t by k.
 float mix(float c, float t, float k) { return (t - c) * k + c; }
-
-Colour3 hue_rgb(float hue) {
-    float h = std::fmod(hue, 360.0f);
-    if (h < 0) h += 360;
-    h = h / 60;
-    const float x = 1 - std::fabs(h - 2 * std::trunc(0.5f * h) - 1);
-    switch (to_u32(h)) {
-        case 0: return {1, x, 0};
-        case 1: return {x, 1, 0};
-        case 2: return {0, 1, x};
-        case 3: return {0, x, 1};
-        case 4: return {x, 0, 1};
-        default: return {1, 0, x};
-    }
-}
 
 }  // namespace
 

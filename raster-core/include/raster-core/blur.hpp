@@ -3,6 +3,7 @@
 // count. Edges repeat: a position outside the picture takes the nearest edge pixel. Rows
 // are computed in parallel on the worker pool; the result does not depend on the split.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -35,6 +36,8 @@ void box_blur(ImageView image, std::uint32_t radius);
 // Nothing below sigma 0.3; a sampled kernel of 2·ceil(3σ) + 1 weights up to sigma 8;
 // above, three box blurs of nearly the same spread.
 void gaussian_blur(ImageView image, float sigma);
+// The radii of the three box blurs that stand in for a Gaussian above sigma 8.
+std::array<std::uint32_t, 3> gaussian_box_radii(float sigma);
 
 // The bilinear mix of the four pixels around (x, y), clamped into the picture; zeros for
 // an empty picture. `out` has the picture's channels.

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -32,6 +33,10 @@ using Vec4 = std::array<float, 4>;
 
 // The encoder is submitted when this many passes are in it.
 constexpr std::size_t kPassesPerSubmit = 256;
+// Tables kept by kept_table, at most.
+constexpr std::size_t kTablesKept = 16;
+using TableId = std::array<std::uint8_t, 32>;
+
 // No picture side beyond this, whatever the device holds.
 constexpr std::uint32_t kLargestSide = 16384;
 
@@ -79,6 +84,11 @@ public:
     // A read-only storage buffer holding `values`, for a pass's table.
     gpu::Owned<WGPUBuffer> make_table(std::span<const float> values);
 
+    // The table kept under `id`, made from `build()` on a miss; a miss while kTablesKept
+    // tables are kept drops them all first.
+    WGPUBuffer kept_table(const TableId& id, const std::function<std::vector<float>()>& build);
+    std::size_t kept_table_count() const { return kept_tables_.size(); }
+
     void submit_pending_gpu_commands();
 
     // The first failure since the last call: the compositor's own, else an error the GPU
@@ -111,6 +121,7 @@ private:
     TextureHandle placeholder_;
     gpu::Owned<WGPUBuffer> empty_table_;
     std::vector<std::pair<std::string, gpu::Owned<WGPURenderPipeline>>> pipelines_;
+    std::vector<std::pair<TableId, gpu::Owned<WGPUBuffer>>> kept_tables_;
     TexturePool pool_;
     gpu::Owned<WGPUCommandEncoder> encoder_;
     std::size_t pass_count_ = 0;

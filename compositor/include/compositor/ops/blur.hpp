@@ -53,6 +53,8 @@ struct DropShadow {
     Rgba color;
     float opacity = 0, direction = 0, distance = 0, softness = 0;
     static constexpr std::string_view name = "drop-shadow";
+    // Whether every parameter is a finite number; the effect draws nothing otherwise.
+    bool finite() const;
     std::uint64_t margin(const EffectContext& context) const;
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const DropShadow&) const = default;
@@ -64,6 +66,7 @@ struct Glow {
     std::optional<Rgba> color;
     float threshold = 0, radius = 0, intensity = 0;
     static constexpr std::string_view name = "glow";
+    bool finite() const;
     std::uint64_t margin(const EffectContext& context) const;
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Glow&) const = default;

@@ -31,6 +31,8 @@ struct ColorCorrect {
 struct Levels {
     float input_black = 0, input_white = 1, gamma = 1, output_black = 0, output_white = 1;
     static constexpr std::string_view name = "levels";
+    // The raster engine's adjustment that both paths apply to encoded colour.
+    raster::Adjustment adjustment() const;
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Levels&) const = default;
 };
@@ -42,6 +44,7 @@ struct Curves {
     CurvePoints master;
     std::optional<CurvePoints> red, green, blue;
     static constexpr std::string_view name = "curves";
+    raster::Adjustment adjustment() const;
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Curves&) const = default;
 };

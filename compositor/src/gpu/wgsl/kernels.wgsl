@@ -336,6 +336,11 @@ fn blend_colors(mode: u32, b_in: vec3<f32>, s_in: vec3<f32>) -> vec3<f32> {
 fn fs_transform(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     let m = p.v[0];
     let o = p.v[1];
+    // Only the pixels the source can reach, v[2] = (x0, y0, x1, y1), are drawn.
+    let bounds = p.v[2];
+    if (pos.x < bounds.x || pos.y < bounds.y || pos.x >= bounds.z || pos.y >= bounds.w) {
+        return vec4<f32>(0.0);
+    }
     let q = vec2<f32>(m.x * pos.x + m.z * pos.y + o.x, m.y * pos.x + m.w * pos.y + o.y);
     var s: vec4<f32>;
     if (o.w != 0.0) {
@@ -533,4 +538,388 @@ fn fs_tone(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     let c = to_srgb(max(px.rgb / a, vec3<f32>(0.0)));
     let out = vec3<f32>(tone(3u, tone(0u, c.r)), tone(3u, tone(1u, c.g)), tone(3u, tone(2u, c.b)));
     return vec4<f32>(to_linear(out) * a, a);
+}
+
+// ---- Effect passes ----
+
+// One direction of a sampled Gaussian: v[0] = (sigma, radius, step x, step y); the edge
+// pixels repeat beyond the picture.
+@fragment
+fn fs_gauss(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let sigma = p.v[0].x;
+    let r = i32(p.v[0].y);
+    let step = vec2<i32>(i32(p.v[0].z), i32(p.v[0].w));
+    var sum = vec4<f32>(0.0);
+    var weights = 0.0;
+    for (var i = -r; i <= r; i = i + 1) {
+        let w = exp(-f32(i * i) / (2.0 * sigma * sigma));
+        let at = px + step * i;
+        sum = sum + load_clamped(ta, at.x, at.y) * w;
+        weights = weights + w;
+    }
+    return sum / weights;
+}
+
+// A smear along a direction: v[0] = (cos, -sin, distance, taps - 1); taps at pixel
+// positions, held at the picture's edges.
+@fragment
+fn fs_dizore(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = vec2<f32>(pixel(pos));
+    let dir = p.v[0].xy;
+    let d = p.v[0].z;
+    let n = i32(p.v[0].w);
+    let taps = f32(n + 1);
+    var sum = vec4<f32>(0.0);
+    for (var k = 0; k <= n; k = k + 1) {
+        let t = (f32(k) / f32(n) - 0.5) * d;
+        sum = sum + bilinear_held(ta, px.x + dir.x * t, px.y + dir.y * t) / taps;
+    }
+    return sum;
+}
+
+// Displacement by two fractal noises: v[0] = (layer origin in pixels, largest
+// displacement, cell), v[1] = (evolution, seed bits, 0, 0).
+@fragment
+fn fs_turbulence(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let o = p.v[0].xy;
+    let most = p.v[0].z;
+    let cell = p.v[0].w;
+    let z = p.v[1].x;
+    let seed = bitcast<u32>(p.v[1].y);
+    let u = (pos.x - o.x) / cell;
+    let v = (pos.y - o.y) / cell;
+    let nx = fractal(u, v, seed, z, 2) - 0.5;
+    let ny = fractal(u, v, seed + 977u, z, 2) - 0.5;
+    return bilinear(ta, pos.x + nx * 2.0 * most, pos.y + most * (ny * 2.0));
+}
+
+// Discs laid over the picture in emission order. The picture is cut into square tiles
+// of v[0].y pixels, v[0].x a row; table[t] to table[t + 1] bound tile t's run of disc
+// numbers, which lie in emission order from table[tiles + 1] on, and disc k is the eight
+// numbers (x, y, radius, 0, colour) from v[0].z + 8k.
+@fragment
+fn fs_particles(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    var out = textureLoad(ta, px, 0);
+    let side = i32(p.v[0].y);
+    let tile = u32(px.y / side) * u32(p.v[0].x) + u32(px.x / side);
+    let discs = u32(p.v[0].z);
+    let first = u32(table[tile]);
+    let last = u32(table[tile + 1u]);
+    for (var i = first; i < last; i = i + 1u) {
+        let base = discs + 8u * u32(table[i]);
+        let c = vec2<f32>(table[base], table[base + 1u]);
+        let r = table[base + 2u];
+        let colour = vec4<f32>(table[base + 4u], table[base + 5u], table[base + 6u], table[base + 7u]);
+        let dx = pos.x - c.x;
+        let dy = pos.y - c.y;
+        if (abs(dy) > r + 1.0 || abs(dx) > r + 1.0) {
+            continue;
+        }
+        let k = clamp(r - sqrt(dy * dy + dx * dx) + 0.5, 0.0, 1.0);
+        if (k > 0.0) {
+            let s = colour * k;
+            out = s + out * (1.0 - s.a);
+        }
+    }
+    return out;
+}
+
+// c moved towards t by k, in the CPU kernels' order of operations.
+fn toward(c: vec3<f32>, t: vec3<f32>, k: f32) -> vec3<f32> {
+    return (t - c) * k + c;
+}
+
+// The looks on straight encoded colour, v[0].x chooses: 0 posterize (v[0].y levels - 1),
+// 1 black and white, 2 sepia, 3 invert (v[0].y amount), 4 colorize (v[1] the tint),
+// 6 grain (v[0].y strength, v[1] = (seed bits, colour)), 7 vignette (v[0].yz amount and
+// reach, v[1] the layer box). Pixels of alpha up to 0.000001 keep their samples.
+@fragment
+fn fs_stylize(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let src = textureLoad(ta, px, 0);
+    if (!(src.a > 0.000001)) {
+        return src;
+    }
+    var c = straight(src);
+    let k = p.v[0].y;
+    switch (u32(p.v[0].x)) {
+        case 0u: { c = floor(c * k + 0.5) / k; }
+        case 1u: { c = toward(c, vec3<f32>(luma709(c)), k); }
+        case 2u: {
+            let t = vec3<f32>((0.393 * c.r + 0.769 * c.g) + 0.189 * c.b, (0.349 * c.r + 0.686 * c.g) + 0.168 * c.b,
+                              (0.272 * c.r + 0.534 * c.g) + 0.131 * c.b);
+            c = toward(c, t, k);
+        }
+        case 3u: { c = ((1.0 - c) - c) * k + c; }
+        case 4u: { c = toward(c, p.v[1].xyz * (luma709(c) * 1.4), k); }
+        case 6u: {
+            let seed = bitcast<u32>(p.v[1].x);
+            let n = (hash01(px.x, px.y, seed) - 0.5) * k;
+            c.r = c.r + n;
+            if (p.v[1].y != 0.0) {
+                c.g = c.g + (hash01(px.x, px.y, seed + 1u) - 0.5) * k;
+                c.b = c.b + (hash01(px.x, px.y, seed + 2u) - 0.5) * k;
+            } else {
+                c.g = c.g + n;
+                c.b = c.b + n;
+            }
+        }
+        case 7u: {
+            let box = p.v[1];
+            let dx = 2.0 * ((pos.x - box.x) / max(box.z, 1.0) - 0.5);
+            let dy = 2.0 * ((pos.y - box.y) / max(box.w, 1.0) - 0.5);
+            let d = sqrt((dy * dy + dx * dx) * 0.5) / p.v[0].z;
+            c = c * (1.0 - min(d * d * 1.4, 1.0) * k);
+        }
+        default: {}
+    }
+    return rejoin(c, src.a);
+}
+
+// A colour laid over the picture's own alpha: v[0] = (straight colour, strength).
+@fragment
+fn fs_fill(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    let f = p.v[0];
+    return vec4<f32>(src.rgb + (f.rgb * src.a - src.rgb) * f.w, src.a);
+}
+
+// Colour through a filter of v[0].rgb at density v[0].a, keeping its luma.
+@fragment
+fn fs_photo_filter(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    if (!(src.a > 0.000001)) {
+        return src;
+    }
+    let c = straight(src);
+    let t = c * p.v[0].rgb;
+    let q = luma709(c) / max(luma709(t), 0.0001);
+    return rejoin((t * q - c) * p.v[0].a + c, src.a);
+}
+
+// The cell of x = u (n - 1) in a table of n entries a side, and the fraction within it.
+fn lut_cell(u: f32, n: u32) -> vec2<f32> {
+    let x = u * f32(n - 1u);
+    let i = min(u32(max(floor(x), 0.0)), n - 2u);
+    return vec2<f32>(f32(i), x - f32(i));
+}
+
+fn lut_point(base: u32, s: u32, r: u32, g: u32, b: u32) -> vec3<f32> {
+    let i = base + 3u * (r + s * (g + s * b));
+    return vec3<f32>(table[i], table[i + 1u], table[i + 2u]);
+}
+
+// A look-up table in `table`: a header of 16 numbers (shaper points, cube size, cube
+// range, domain low, domain high), the shaper's points, the cube's points red fastest.
+fn lut_apply(colour: vec3<f32>) -> vec3<f32> {
+    let n = u32(table[0]);
+    let s = u32(table[1]);
+    let lo = vec3<f32>(table[4], table[5], table[6]);
+    let hi = vec3<f32>(table[8], table[9], table[10]);
+    let v = select(colour, vec3<f32>(0.0), colour != colour);
+    var t = clamp((v - lo) / (hi - lo), vec3<f32>(0.0), vec3<f32>(1.0));
+    if (n > 0u) {
+        for (var c = 0u; c < 3u; c = c + 1u) {
+            let cell = lut_cell(t[c], n);
+            let i = 16u + 3u * u32(cell.x) + c;
+            t[c] = table[i] + (table[i + 3u] - table[i]) * cell.y;
+        }
+        if (s == 0u) {
+            return t;
+        }
+        t = clamp((t - table[2]) / (table[3] - table[2]), vec3<f32>(0.0), vec3<f32>(1.0));
+    }
+    if (s < 2u) {
+        return t;
+    }
+    let base = 16u + 3u * n;
+    let cr = lut_cell(t.r, s);
+    let cg = lut_cell(t.g, s);
+    let cb = lut_cell(t.b, s);
+    let r = u32(cr.x);
+    let g = u32(cg.x);
+    let b = u32(cb.x);
+    let fr = cr.y;
+    let fg = cg.y;
+    let fb = cb.y;
+    var p1: vec3<f32>;
+    var p2: vec3<f32>;
+    var w: vec4<f32>;
+    if (fr > fg) {
+        if (fg > fb) {
+            p1 = lut_point(base, s, r + 1u, g, b);
+            p2 = lut_point(base, s, r + 1u, g + 1u, b);
+            w = vec4<f32>(1.0 - fr, fr - fg, fg - fb, fb);
+        } else if (fr > fb) {
+            p1 = lut_point(base, s, r + 1u, g, b);
+            p2 = lut_point(base, s, r + 1u, g, b + 1u);
+            w = vec4<f32>(1.0 - fr, fr - fb, fb - fg, fg);
+        } else {
+            p1 = lut_point(base, s, r, g, b + 1u);
+            p2 = lut_point(base, s, r + 1u, g, b + 1u);
+            w = vec4<f32>(1.0 - fb, fb - fr, fr - fg, fg);
+        }
+    } else if (fb > fg) {
+        p1 = lut_point(base, s, r, g, b + 1u);
+        p2 = lut_point(base, s, r, g + 1u, b + 1u);
+        w = vec4<f32>(1.0 - fb, fb - fg, fg - fr, fr);
+    } else if (fb > fr) {
+        p1 = lut_point(base, s, r, g + 1u, b);
+        p2 = lut_point(base, s, r, g + 1u, b + 1u);
+        w = vec4<f32>(1.0 - fg, fg - fb, fb - fr, fr);
+    } else {
+        p1 = lut_point(base, s, r, g + 1u, b);
+        p2 = lut_point(base, s, r + 1u, g + 1u, b);
+        w = vec4<f32>(1.0 - fg, fg - fr, fr - fb, fb);
+    }
+    let c000 = lut_point(base, s, r, g, b);
+    let c111 = lut_point(base, s, r + 1u, g + 1u, b + 1u);
+    return c000 * w.x + p1 * w.y + p2 * w.z + c111 * w.w;
+}
+
+// The table mixed in by v[0].x, on linear colour or (v[0].y = 1) on encoded colour.
+@fragment
+fn fs_lut(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    let a = src.a;
+    if (!(a > 0.0)) {
+        return src;
+    }
+    let amount = p.v[0].x;
+    if (p.v[0].y == 0.0) {
+        let c = src.rgb / a;
+        return vec4<f32>(((lut_apply(c) - c) * amount + c) * a, a);
+    }
+    let c = to_srgb(max(src.rgb / a, vec3<f32>(0.0)));
+    let m = (lut_apply(c) - c) * amount + c;
+    return vec4<f32>(to_linear(max(m, vec3<f32>(0.0))) * a, a);
+}
+
+// The picture's alpha moved by v[0].xy pixels, sampled between pixel centres.
+@fragment
+fn fs_shadow_alpha(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    return vec4<f32>(bilinear(ta, pos.x - p.v[0].x, pos.y - p.v[0].y).a);
+}
+
+// The blurred alpha in tb, in the colour v[0], laid behind the picture.
+@fragment
+fn fs_shadow_combine(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let src = textureLoad(ta, px, 0);
+    let v = textureLoad(tb, px, 0).a;
+    let k = p.v[0];
+    let a = src.a;
+    return vec4<f32>(k.rgb * v * (1.0 - a) + src.rgb, v * k.a * (1.0 - a) + a);
+}
+
+// The pixels above the threshold band v[0].xy (encoded luminance), in their own colour or
+// (v[0].z = 1) in the colour v[1].
+@fragment
+fn fs_glow_bright(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    let a = src.a;
+    if (!(a > 0.0)) {
+        return src;
+    }
+    let e = to_srgb1(max(luma709(src.rgb) / a, 0.0));
+    let lo = p.v[0].x;
+    let hi = p.v[0].y;
+    var m = 0.0;
+    if (lo >= hi) {
+        m = select(0.0, 1.0, e >= lo);
+    } else {
+        let u = clamp((e - lo) / (hi - lo), 0.0, 1.0);
+        m = (3.0 - (u + u)) * (u * u);
+    }
+    if (p.v[0].z != 0.0) {
+        return m * (a * p.v[1]);
+    }
+    return src * m;
+}
+
+// The blurred bright pixels in tb added at the intensity v[0].x.
+@fragment
+fn fs_glow_combine(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let src = textureLoad(ta, px, 0);
+    let q = textureLoad(tb, px, 0);
+    let i = p.v[0].x;
+    return vec4<f32>(q.rgb * i + src.rgb, min((1.0 - src.a) * (q.a * i) + src.a, 1.0));
+}
+
+// The picture plus v[0].x times its detail above the blurred copy in tb, each channel
+// kept within 0 and the larger of itself and alpha.
+@fragment
+fn fs_unsharp(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let src = textureLoad(ta, px, 0);
+    let soft = textureLoad(tb, px, 0);
+    var out = src;
+    for (var k = 0; k < 3; k = k + 1) {
+        let v = src[k];
+        let diff = v - soft[k];
+        let high = max(src.a, v);
+        if (abs(diff) >= 0.0 && high >= 0.0) {
+            out[k] = clamp(v + diff * p.v[0].x, 0.0, high);
+        }
+    }
+    return out;
+}
+
+// A sine displacement across the direction (v[0].xy) of amplitude v[0].z and wavelength
+// v[0].w, anchored at the layer origin v[1].xy and shifted by the phase v[1].z.
+@fragment
+fn fs_wave(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let t = p.v[0].xy;
+    let o = p.v[1].xy;
+    let along = (pos.y - o.y) * t.y + (pos.x - o.x) * t.x;
+    let m = sin(along / p.v[0].w * 6.2831855 - p.v[1].z) * p.v[0].z;
+    return bilinear(ta, pos.x + t.y * m, pos.y - t.x * m);
+}
+
+// Opaque black rows above v[0].x and from v[0].y down.
+@fragment
+fn fs_letterbox(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let y = f32(px.y);
+    if (y < p.v[0].x || y >= p.v[0].y) {
+        return vec4<f32>(0.0, 0.0, 0.0, 1.0);
+    }
+    return textureLoad(ta, px, 0);
+}
+
+// Warps about the centre v[0].xy, v[0].w chooses: 0 twirl (radius v[0].z, turn v[1].x),
+// 1 bulge (radius v[0].z, exponent v[1].x), 2 mirror (axis v[1].xy).
+@fragment
+fn fs_warp(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let c = p.v[0].xy;
+    let r = p.v[0].z;
+    let d = pos.xy - c;
+    let dist = sqrt(d.y * d.y + d.x * d.x);
+    var q = pos.xy;
+    switch (u32(p.v[0].w)) {
+        case 0u: {
+            if (dist < r) {
+                let t = 1.0 - dist / r;
+                let a = p.v[1].x * t * t;
+                let s = sin(a);
+                let co = cos(a);
+                q = vec2<f32>(c.x + d.x * co - d.y * s, c.y + d.y * co + d.x * s);
+            }
+        }
+        case 1u: {
+            if (dist < r && dist > 0.000001) {
+                let t = dist / r;
+                q = c + d * (pow(t, p.v[1].x) / t);
+            }
+        }
+        default: {
+            let v = p.v[1].xy;
+            let along = d.y * v.y + d.x * v.x;
+            q = vec2<f32>(v.x * 2.0 * along + c.x - d.x, 2.0 * along * v.y + c.y - d.y);
+        }
+    }
+    return bilinear(ta, q.x, q.y);
 }

@@ -1,0 +1,318 @@
+#include "compositor/gpu/effect_passes.hpp"
+
+#include <bit>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "color-core/apply_lut.hpp"
+#include "compositor/effect_params.hpp"
+#include "compositor/gpu/gpu_blur.hpp"
+#include "raster-core/adjust.hpp"
+#include "hue_colour.hpp"
+#include "platform/overloaded.hpp"
+#include "units.hpp"
+
+namespace compositor {
+
+namespace {
+
+float seed_bits(std::uint32_t seed) { return std::bit_cast<float>(seed); }
+
+GpuPicture one_pass(GpuCompositor& gpu, std::string_view entry, const GpuPicture& picture,
+                    std::span<const Vec4> params, WGPUBuffer table = nullptr) {
+    GpuPicture out = gpu.run_pass(entry, picture.width, picture.height, {picture}, params, table);
+    out.channels = picture.channels;
+    return out;
+}
+
+GpuPicture directional(GpuCompositor& gpu, const GpuPicture& picture, const ops::DirectionalBlur& op, double scale) {
+    const float l = px_length(op.length, scale);
+    if (!(l >= 0.5f)) return picture;
+    const float d = std::fmin(l, 1000.0f);
+    const float n = float(std::max(1, int(std::ceil(d))));
+    const float theta = op.angle * 0.017453292f;
+    const Vec4 params[] = {{std::cos(theta), -std::sin(theta), d, n}};
+    return one_pass(gpu, "fs_dizore", picture, params);
+}
+
+GpuPicture turbulence(GpuCompositor& gpu, const GpuPicture& picture, const ops::Turbulence& op,
+                      const EffectContext& context) {
+    if (op.amount == 0) return picture;
+    const Point o = px_layer_origin(context);
+    const float cell = std::fmax(px_length(op.size, context.scale), 1.0f);
+    const Vec4 params[] = {{o.x, o.y, px_length(op.amount, context.scale), cell}, {op.evolution, seed_bits(op.seed), 0, 0}};
+    return one_pass(gpu, "fs_turbulence", picture, params);
+}
+
+constexpr std::uint64_t kParticleTile = 16;
+
+// The particle table of "fs_particles": per tile the run of the discs whose squares reach
+// it, in emission order, then the discs. Discs that have faded out are left out.
+std::vector<float> particle_table(const std::vector<ParticleDisc>& discs, std::uint64_t width, std::uint64_t height) {
+    const std::uint64_t across = (width + kParticleTile - 1) / kParticleTile;
+    const std::uint64_t down = (height + kParticleTile - 1) / kParticleTile;
+    // The tiles a disc reaches: pixel centres within radius + 1 of its centre on both axes.
+    const auto span = [](float centre, float reach, std::uint64_t tiles) {
+        const double lo = std::floor((double(centre) - reach - 0.5) / double(kParticleTile));
+        const double hi = std::floor((double(centre) + reach - 0.5) / double(kParticleTile));
+        const auto clip = [&](double v) { return std::uint64_t(std::clamp(v, 0.0, double(tiles))); };
+        return std::pair{clip(lo), clip(hi + 1)};
+    };
+    const auto for_tiles = [&](const ParticleDisc& d, const auto& body) {
+        const bool faded = d.color.r == 0 && d.color.g == 0 && d.color.b == 0 && d.color.a == 0;
+        // A disc without a number for its place or size draws nothing on the CPU either.
+        if (faded || std::isnan(d.x) || std::isnan(d.y) || std::isnan(d.radius)) return;
+        const auto [x0, x1] = span(d.x, d.radius + 1, across);
+        const auto [y0, y1] = span(d.y, d.radius + 1, down);
+        for (std::uint64_t ty = y0; ty < y1; ++ty)
+            for (std::uint64_t tx = x0; tx < x1; ++tx) body(ty * across + tx);
+    };
+    std::vector<std::uint64_t> starts(across * down + 1, 0);
+    for (const ParticleDisc& d : discs) for_tiles(d, [&](std::uint64_t t) { ++starts[t + 1]; });
+    for (std::size_t t = 1; t < starts.size(); ++t) starts[t] += starts[t - 1];
+    const std::uint64_t runs = starts.back();
+    std::vector<float> table(starts.size() + runs + discs.size() * 8);
+    const std::size_t head = starts.size();
+    for (std::size_t t = 0; t < starts.size(); ++t) table[t] = float(head + starts[t]);
+    for (std::size_t k = 0; k < discs.size(); ++k)
+        for_tiles(discs[k], [&](std::uint64_t t) { table[head + starts[t]++] = float(k); });
+    static_assert(sizeof(ParticleDisc) == 8 * sizeof(float));
+    std::memcpy(table.data() + head + runs, discs.data(), discs.size() * sizeof(ParticleDisc));
+    return table;
+}
+
+GpuPicture particles(GpuCompositor& gpu, const GpuPicture& picture, const ops::Particles& op,
+                     const EffectContext& context) {
+    const std::vector<ParticleDisc> discs = emit_particles(op, context);
+    if (discs.empty()) return picture;
+    const std::vector<float> numbers = particle_table(discs, picture.width, picture.height);
+    const gpu::Owned<WGPUBuffer> table = gpu.make_table(numbers);
+    const auto across = (picture.width + kParticleTile - 1) / kParticleTile;
+    const std::size_t at_discs = numbers.size() - discs.size() * 8;
+    const Vec4 params[] = {{float(across), float(kParticleTile), float(at_discs), 0}};
+    return one_pass(gpu, "fs_particles", picture, params, table.get());
+}
+
+GpuPicture box_blur(GpuCompositor& gpu, const GpuPicture& picture, const ops::BoxBlur& op, double scale) {
+    const std::uint64_t r = to_count(std::round(double(op.radius) * scale));
+    if (r == 0) return picture;
+    const auto radius = std::uint32_t(std::min<std::uint64_t>(r, UINT32_MAX));
+    return gpu.run_box_blur_pass(gpu.run_box_blur_pass(picture, radius, true), radius, false);
+}
+
+GpuPicture stylize(GpuCompositor& gpu, const GpuPicture& picture, float mode, float k, const Vec4& extra = {}) {
+    const Vec4 params[] = {{mode, k, 0, 0}, extra};
+    return one_pass(gpu, "fs_stylize", picture, params);
+}
+
+GpuPicture noise(GpuCompositor& gpu, const GpuPicture& picture, const ops::Noise& op) {
+    const float s = clamp01(op.amount) * 0.5f;
+    if (!(s > 0)) return picture;
+    return stylize(gpu, picture, 6, s, {seed_bits(op.seed), op.color ? 1.0f : 0.0f, 0, 0});
+}
+
+GpuPicture vignette(GpuCompositor& gpu, const GpuPicture& picture, const ops::Vignette& op,
+                    const EffectContext& context) {
+    const float k = clamp01(op.amount);
+    if (!(k > 0)) return picture;
+    const PixelBox box = layer_box(context, picture.width, picture.height);
+    const Vec4 params[] = {{7, k, clampf(op.size, 0.05f, 4), 0}, {box.x, box.y, box.width, box.height}};
+    return one_pass(gpu, "fs_stylize", picture, params);
+}
+
+GpuPicture fill(GpuCompositor& gpu, const GpuPicture& picture, const ops::Fill& op) {
+    const float ca = op.color.a;
+    if (!(ca > 0) || !(op.opacity > 0)) return picture;
+    const Vec4 params[] = {{op.color.r / ca, op.color.g / ca, op.color.b / ca, op.opacity * ca}};
+    return one_pass(gpu, "fs_fill", picture, params);
+}
+
+GpuPicture photo_filter(GpuCompositor& gpu, const GpuPicture& picture, const ops::PhotoFilter& op) {
+    const float d = clamp01(op.density);
+    if (!(d > 0)) return picture;
+    const Vec4 params[] = {{op.color.r, op.color.g, op.color.b, d}};
+    return one_pass(gpu, "fs_photo_filter", picture, params);
+}
+
+// The numbers of a look-up table as the "fs_lut" kernel reads them.
+std::vector<float> lut_numbers(const color_core::Lut& lut) {
+    const std::size_t n = lut.shaper ? lut.shaper->size : 0, s = lut.cube ? lut.cube->size : 0;
+    std::vector<float> v(16, 0.0f);
+    v.reserve(16 + 3 * (n + s * s * s));
+    v[0] = float(n), v[1] = float(s), v[2] = lut.cube_range[0], v[3] = lut.cube_range[1];
+    for (int c = 0; c < 3; ++c) v[4 + c] = lut.domain_min[c], v[8 + c] = lut.domain_max[c];
+    const auto append = [&](const std::vector<color_core::Rgb>& points) {
+        for (const color_core::Rgb& p : points) v.insert(v.end(), p.begin(), p.end());
+    };
+    if (lut.shaper) append(lut.shaper->data);
+    if (lut.cube) append(lut.cube->data);
+    return v;
+}
+
+GpuPicture lut(GpuCompositor& gpu, const GpuPicture& picture, const ops::Lut& op) {
+    // A table of one entry a side cannot be interpolated; the CPU kernel refuses it too.
+    if (!(op.amount > 0) || !op.lut || !color_core::well_shaped(*op.lut)) return picture;
+    const WGPUBuffer table = gpu.kept_table(op.id, [&] { return lut_numbers(*op.lut); });
+    const Vec4 params[] = {{op.amount, op.perceptual ? 1.0f : 0.0f, 0, 0}};
+    return one_pass(gpu, "fs_lut", picture, params, table);
+}
+
+GpuPicture drop_shadow(GpuCompositor& gpu, const GpuPicture& picture, const ops::DropShadow& op, double scale) {
+    if (!op.finite()) return picture;
+    const float d = px_length(op.distance, scale);
+    const float theta = op.direction * kDegrees;
+    const Vec4 shift[] = {{std::sin(theta) * d, -std::cos(theta) * d, 0, 0}};
+    const GpuPicture alpha = one_pass(gpu, "fs_shadow_alpha", picture, shift);
+    const GpuPicture soft = gaussian_blur_gpu(gpu, alpha, float(double(op.softness) * scale) * 0.5f);
+    const float o = op.opacity;
+    const Vec4 colour[] = {{op.color.r * o, op.color.g * o, op.color.b * o, op.color.a * o}};
+    return gpu.run_pass("fs_shadow_combine", picture.width, picture.height, {picture, soft}, colour);
+}
+
+GpuPicture glow(GpuCompositor& gpu, const GpuPicture& picture, const ops::Glow& op, double scale) {
+    if (!(op.intensity > 0) || !op.finite()) return picture;
+    const Rgba c = op.color.value_or(Rgba{});
+    const Vec4 band[] = {{op.threshold - 0.05f, op.threshold + 0.05f, op.color ? 1.0f : 0.0f, 0}, {c.r, c.g, c.b, c.a}};
+    const GpuPicture bright = one_pass(gpu, "fs_glow_bright", picture, band);
+    const GpuPicture soft = gaussian_blur_gpu(gpu, bright, px_length(op.radius, scale));
+    const Vec4 intensity[] = {{op.intensity, 0, 0, 0}};
+    return gpu.run_pass("fs_glow_combine", picture.width, picture.height, {picture, soft}, intensity);
+}
+
+GpuPicture sharpen(GpuCompositor& gpu, const GpuPicture& picture, const ops::Sharpen& op, double scale) {
+    if (!(op.amount > 0)) return picture;
+    const float r = px_length(op.radius, scale);
+    if (!(r >= 0.3f)) return picture;
+    const GpuPicture soft = gaussian_blur_gpu(gpu, picture, std::fmin(r, 1000.0f));
+    const float amount = op.amount * 100.0f;
+    const Vec4 params[] = {{(std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1000.0f)) / 100.0f, 0, 0, 0}};
+    return gpu.run_pass("fs_unsharp", picture.width, picture.height, {picture, soft}, params);
+}
+
+GpuPicture wave(GpuCompositor& gpu, const GpuPicture& picture, const ops::WaveWarp& op, const EffectContext& context) {
+    if (op.height == 0) return picture;
+    const float theta = op.direction * kDegrees;
+    const Point o = px_layer_origin(context);
+    const float shift = (op.phase - std::floor(op.phase)) * 6.2831855f;
+    const Vec4 params[] = {
+        {std::sin(theta), -std::cos(theta), px_length(op.height, context.scale),
+         std::fmax(px_length(op.width, context.scale), 1.0f)},
+        {o.x, o.y, shift, 0}};
+    return one_pass(gpu, "fs_wave", picture, params);
+}
+
+GpuPicture letterbox(GpuCompositor& gpu, const GpuPicture& picture, const ops::Letterbox& op,
+                     const EffectContext& context) {
+    if (!(op.height > 0)) return picture;
+    const PixelBox box = layer_box(context, picture.width, picture.height);
+    const float bar = std::fmin(op.height, 0.5f) * box.height;
+    const Vec4 params[] = {{std::round(box.y + bar), std::round((box.y + box.height) - bar), 0, 0}};
+    return one_pass(gpu, "fs_letterbox", picture, params);
+}
+
+GpuPicture polar_warp(GpuCompositor& gpu, const GpuPicture& picture, const Point& c, float r, float mode,
+                      const Vec4& row) {
+    const Vec4 params[] = {{c.x, c.y, r, mode}, row};
+    return one_pass(gpu, "fs_warp", picture, params);
+}
+
+GpuPicture twirl(GpuCompositor& gpu, const GpuPicture& picture, const ops::Twirl& op, const EffectContext& context) {
+    const float r = px_length(op.radius, context.scale);
+    if (!(r >= 0.5f) || op.angle == 0) return picture;
+    return polar_warp(gpu, picture, px_point(op.center, context), r, 0, {op.angle * kDegrees, 0, 0, 0});
+}
+
+GpuPicture bulge(GpuCompositor& gpu, const GpuPicture& picture, const ops::Bulge& op, const EffectContext& context) {
+    const float r = px_length(op.radius, context.scale);
+    if (!(r >= 0.5f)) return picture;
+    const float k = clampf(op.amount, -1, 1);
+    if (k == 0) return picture;
+    return polar_warp(gpu, picture, px_point(op.center, context), r, 1, {k * 0.8f + 1, 0, 0, 0});
+}
+
+GpuPicture mirror(GpuCompositor& gpu, const GpuPicture& picture, const ops::Mirror& op, const EffectContext& context) {
+    const float a = op.angle * kDegrees;
+    return polar_warp(gpu, picture, px_point(op.center, context), 0, 2, {std::sin(a), std::cos(a), 0, 0});
+}
+
+constexpr std::size_t kToneSteps = 4096;
+
+// The adjustment of encoded colour as four tables of kToneSteps + 1 entries: what it
+// makes of each channel's values 0, 1/4096, ..., 1, then a master table that keeps them.
+std::vector<float> tone_tables(const raster::Adjustment& adjustment) {
+    constexpr std::size_t n = kToneSteps + 1;
+    FloatImage ramp = raster::new_float_image(n, 1, 4, 1.0f);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t c = 0; c < 3; ++c) ramp.samples[i * 4 + c] = float(i) * (1.0f / float(kToneSteps));
+    raster::apply_adjustment(adjustment, ramp, raster::ColorMode::Rgb);
+    std::vector<float> tables(4 * n);
+    for (std::size_t c = 0; c < 3; ++c)
+        for (std::size_t i = 0; i < n; ++i) tables[c * n + i] = ramp.samples[i * 4 + c];
+    for (std::size_t i = 0; i < n; ++i) tables[3 * n + i] = i < kToneSteps ? float(i) / float(kToneSteps) : 1.0f;
+    return tables;
+}
+
+GpuPicture tone_pass(GpuCompositor& gpu, const GpuPicture& picture, const raster::Adjustment& adjustment) {
+    const gpu::Owned<WGPUBuffer> table = gpu.make_table(tone_tables(adjustment));
+    return one_pass(gpu, "fs_tone", picture, {}, table.get());
+}
+
+}  // namespace
+
+bool has_gpu_kernel(const EffectOp& op) {
+    return std::holds_alternative<ops::Blur>(op) || std::holds_alternative<ops::DirectionalBlur>(op) ||
+           std::holds_alternative<ops::BoxBlur>(op) || std::holds_alternative<ops::Turbulence>(op) ||
+           std::holds_alternative<ops::Particles>(op) || std::holds_alternative<ops::Timing>(op) ||
+           std::holds_alternative<ops::Posterize>(op) || std::holds_alternative<ops::BlackWhite>(op) ||
+           std::holds_alternative<ops::Sepia>(op) || std::holds_alternative<ops::Invert>(op) ||
+           std::holds_alternative<ops::Colorize>(op) || std::holds_alternative<ops::Noise>(op) ||
+           std::holds_alternative<ops::Vignette>(op) || std::holds_alternative<ops::Fill>(op) ||
+           std::holds_alternative<ops::PhotoFilter>(op) || std::holds_alternative<ops::Lut>(op) ||
+           std::holds_alternative<ops::DropShadow>(op) || std::holds_alternative<ops::Glow>(op) ||
+           std::holds_alternative<ops::Sharpen>(op) || std::holds_alternative<ops::WaveWarp>(op) ||
+           std::holds_alternative<ops::Letterbox>(op) || std::holds_alternative<ops::Twirl>(op) ||
+           std::holds_alternative<ops::Bulge>(op) || std::holds_alternative<ops::Mirror>(op) ||
+           std::holds_alternative<ops::Levels>(op) || std::holds_alternative<ops::Curves>(op);
+}
+
+GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
+                            const EffectContext& context) {
+    if (picture.width == 0 || picture.height == 0) return picture;
+    return std::visit(
+        platform::Overloaded{
+            [&](const ops::Blur& b) { return gaussian_blur_gpu(gpu, picture, px_length(b.radius, context.scale)); },
+            [&](const ops::DirectionalBlur& d) { return directional(gpu, picture, d, context.scale); },
+            [&](const ops::BoxBlur& b) { return box_blur(gpu, picture, b, context.scale); },
+            [&](const ops::Turbulence& t) { return turbulence(gpu, picture, t, context); },
+            [&](const ops::Particles& p) { return particles(gpu, picture, p, context); },
+            [&](const ops::Posterize& o) { return stylize(gpu, picture, 0, clampf(o.levels, 2, 255) - 1); },
+            [&](const ops::BlackWhite& o) { return stylize(gpu, picture, 1, clamp01(o.amount)); },
+            [&](const ops::Sepia& o) { return stylize(gpu, picture, 2, clamp01(o.amount)); },
+            [&](const ops::Invert& o) { return stylize(gpu, picture, 3, clamp01(o.amount)); },
+            [&](const ops::Colorize& o) {
+                const Colour3 tint = hue_rgb(o.hue);
+                return stylize(gpu, picture, 4, clamp01(o.amount), {tint[0], tint[1], tint[2], 0});
+            },
+            [&](const ops::Noise& o) { return noise(gpu, picture, o); },
+            [&](const ops::Vignette& o) { return vignette(gpu, picture, o, context); },
+            [&](const ops::Fill& o) { return fill(gpu, picture, o); },
+            [&](const ops::PhotoFilter& o) { return photo_filter(gpu, picture, o); },
+            [&](const ops::Lut& o) { return lut(gpu, picture, o); },
+            [&](const ops::DropShadow& o) { return drop_shadow(gpu, picture, o, context.scale); },
+            [&](const ops::Glow& o) { return glow(gpu, picture, o, context.scale); },
+            [&](const ops::Sharpen& o) { return sharpen(gpu, picture, o, context.scale); },
+            [&](const ops::WaveWarp& o) { return wave(gpu, picture, o, context); },
+            [&](const ops::Letterbox& o) { return letterbox(gpu, picture, o, context); },
+            [&](const ops::Twirl& o) { return twirl(gpu, picture, o, context); },
+            [&](const ops::Bulge& o) { return bulge(gpu, picture, o, context); },
+            [&](const ops::Mirror& o) { return mirror(gpu, picture, o, context); },
+            [&](const ops::Levels& o) { return tone_pass(gpu, picture, o.adjustment()); },
+            [&](const ops::Curves& o) { return tone_pass(gpu, picture, o.adjustment()); },
+            [&](const auto&) { return picture; },
+        },
+        op);
+}
+
+}  // namespace compositor

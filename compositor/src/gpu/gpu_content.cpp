@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "compositor/cache/render_keys.hpp"
+#include "compositor/filled_image.hpp"
+#include "compositor/shape_drawing.hpp"
+#include "compositor/text_drawing.hpp"
+#include "draw/raster_scale.hpp"
+#include "gpu/gpu_content.hpp"
+#include "halve_image.hpp"
+#include "platform/overloaded.hpp"
+
+namespace compositor {
+
+namespace {
+
+PlacedGpuPicture cached(GpuRenderContext& context, const cache::RenderKey& key, PlacedGpuPicture placed) {
+    context.cache.put(key, placed, texture_cost(placed.picture));
+    return placed;
+}
+
+// A solid is one colour: beyond the largest side it is drawn at the scale that fits.
+PlacedGpuPicture solid_picture(GpuCompositor& gpu, const node::Solid& solid) {
+    const double most = gpu.max_texture_side();
+    double s = limit_raster_scale(solid.width, solid.height, 1);
+    s = std::min({s, most / solid.width, most / solid.height});
+    const auto side = [&](std::uint32_t n) {
+        return std::min<std::uint64_t>(std::uint64_t(most), std::uint64_t(std::ceil(double(n) * s)));
+    };
+    const Rgba& c = solid.color;
+    return {gpu.new_filled_target(side(solid.width), side(solid.height), {c.r, c.g, c.b, c.a}), 0, 0, s};
+}
+
+std::optional<PlacedGpuPicture> pixels_picture(GpuRenderContext& context, const node::Pixels& pixels) {
+    const cache::RenderKey key = cache::pixels_cache_key(pixels.id);
+    std::optional<PlacedGpuPicture> placed = context.cache.get(key);
+    if (!placed) {
+        if (!pixels.image) return std::nullopt;
+        const PixelBuffer& b = *pixels.image;
+        if (b.channels != 4 || b.data.size() != b.width * b.height * 4 || b.width == 0) return std::nullopt;
+        placed = cached(context, key, upload_fitted(*context.gpu, {SharedImage(FloatImage{b.data, b.width, b.height, 4}), 0, 0, 1}));
+    }
+    // Without a presented width the cached scale is what fitting the device took off.
+    if (pixels.width > 0) placed->scale = double(placed->picture.width) / pixels.width;
+    return placed;
+}
+
+text::FontContext& fonts_of(GpuRenderContext& context) {
+    if (!context.fonts) context.fonts = text::load_system_fonts();
+    return *context.fonts;
+}
+
+// The transition pass's second parameter row for a W × H frame at progress p.
+Vec4 transition_row(const Transition& transition, float w, float h, float p) {
+    return std::visit(
+        platform::Overloaded{
+            [](const Transition::CrossDissolve&) { return Vec4{}; },
+            [](const Transition::DipToColor& d) {
+                // Each component clamped to 0..1 (not finite: 0) and decoded, as the CPU mix does.
+                const auto linear = [](double c) {
+                    const float v = float(std::isfinite(c) ? std::clamp(c, 0.0, 1.0) : 0.0);
+                    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+                };
+                const float a = std::clamp(float(d.color.a), 0.0f, 1.0f);
+                const float k = a / std::max(a, 1e-6f);
+                return Vec4{linear(d.color.r) * k, linear(d.color.g) * k, linear(d.color.b) * k, 1};
+            },
+            [&](const Transition::Wipe& wipe) {
+                const float theta = float(wipe.angle) * std::numbers::pi_v<float> / 180.0f;
+                const float f = std::max(float(wipe.feather), 0.0f);
+                const float c = std::cos(theta), s = std::sin(theta);
+                const float corners[] = {0, w * c, h * s, w * c + h * s};
+                const auto [lo, hi] = std::minmax_element(std::begin(corners), std::end(corners));
+                return Vec4{c, s, (2 * f + *hi - *lo) * p + (*lo - f), f};
+            },
+            [&](const auto& move) -> Vec4 {
+                using T = std::decay_t<decltype(move)>;
+                if constexpr (std::is_same_v<T, Transition::Push> || std::is_same_v<T, Transition::Slide>) {
+                    using model::scene::Direction;
+                    switch (move.direction) {
+                        case Direction::Left: return {-1, 0, w, 0};
+                        case Direction::Right: return {1, 0, w, 0};
+                        case Direction::Up: return {0, -1, h, 0};
+                        case Direction::Down: return {0, 1, h, 0};
+                    }
+                    return {};
+                } else if constexpr (std::is_same_v<T, Transition::Iris>) {
+                    const float f = std::max(float(move.feather), 0.0f);
+                    return {f, (std::sqrt(w * w + h * h) * 0.5f + f) * p, 0, 0};
+                } else {
+                    return {};
+                }
+            },
+        },
+        transition.v);
+}
+
+PlacedGpuPicture transition_picture(GpuRenderContext& context, const node::Transition& t, std::uint32_t depth) {
+    GpuCompositor& gpu = *context.gpu;
+    const GpuPicture a = encode_graph_gpu(context, *t.from, depth + 1);
+    const GpuPicture b = encode_graph_gpu(context, *t.to, depth + 1);
+    if (a.width == 0 || a.height == 0 || a.width != b.width || a.height != b.height) return {a, 0, 0, 1};
+    const float p = std::isfinite(t.progress) ? std::clamp(t.progress, 0.0f, 1.0f) : 0.0f;
+    const float w = float(a.width), h = float(a.height);
+    const Vec4 rows[] = {{float(t.transition.v.index()), p, w, h}, transition_row(t.transition, w, h, p)};
+    GpuPicture mixed = gpu.run_pass("fs_transition", a.width, a.height, {a, b}, rows);
+    mixed.channels = 4;
+    return {mixed, 0, 0, 1};
+}
+
+}  // namespace
+
+PlacedGpuPicture upload_fitted(GpuCompositor& gpu, PlacedPicture placed) {
+    const std::uint64_t most = gpu.max_texture_side();
+    while ((placed.image->width > most || placed.image->height > most) && placed.image->width > 1 &&
+           placed.image->height > 1) {
+        placed.image = SharedImage(halve_image(*placed.image));
+        placed.scale *= 0.5;
+    }
+    return {gpu.upload_picture(*placed.image), placed.x, placed.y, placed.scale};
+}
+
+std::optional<PlacedGpuPicture> encode_content(GpuRenderContext& context, const RenderNode& source,
+                                               std::uint32_t depth) {
+    GpuCompositor& gpu = *context.gpu;
+    return std::visit(
+        platform::Overloaded{
+            [](const node::None&) -> std::optional<PlacedGpuPicture> { return std::nullopt; },
+            [&](const node::Solid& s) -> std::optional<PlacedGpuPicture> {
+                if (s.width == 0 || s.height == 0) return std::nullopt;
+                return solid_picture(gpu, s);
+            },
+            [&](const node::Pixels& p) { return pixels_picture(context, p); },
+            [&](const node::Shapes& s) -> std::optional<PlacedGpuPicture> {
+                const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
+                if (auto hit = context.cache.get(key)) return hit;
+                if (!s.drawing) return std::nullopt;
+                auto drawn = draw_shape_node(*s.drawing, s.viewport, s.scale);
+                if (!drawn) return std::nullopt;
+                return cached(context, key, upload_fitted(gpu, std::move(*drawn)));
+            },
+            [&](const node::Text& t) -> std::optional<PlacedGpuPicture> {
+                const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
+                if (auto hit = context.cache.get(key)) return hit;
+                auto drawn = draw_text_node(t.block, fonts_of(context), t.scale);
+                if (!drawn) return std::nullopt;
+                return cached(context, key, upload_fitted(gpu, std::move(*drawn)));
+            },
+            [&](const node::Comp& c) -> std::optional<PlacedGpuPicture> {
+                return PlacedGpuPicture{encode_graph_gpu(context, *c.graph, depth + 1), 0, 0, 1};
+            },
+            [&](const node::Transition& t) -> std::optional<PlacedGpuPicture> {
+                const cache::RenderKey key = cache::node_cache_key(cache::kTransitionTag, source);
+                if (auto hit = context.cache.get(key)) return hit;
+                return cached(context, key, transition_picture(context, t, depth));
+            },
+        },
+        source);
+}
+
+}  // namespace compositor

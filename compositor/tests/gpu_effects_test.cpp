@@ -1,0 +1,142 @@
+// Every effect operation on the GPU path against its CPU kernel on the same pictures.
+
+#include <string>
+
+#include "compositor/gpu/effect_passes.hpp"
+#include "compositor/layer_effects.hpp"
+#include "gpu/gpu_content.hpp"
+#include "gpu_fixture.hpp"
+#include "sample_ops.hpp"
+
+namespace compositor::test {
+namespace {
+
+// A varied picture whose outermost ring of pixels is transparent.
+FloatImage framed(std::size_t w, std::size_t h) {
+    FloatImage p = as_half(varied(w, h));
+    for (std::size_t y = 0; y < h; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            if (w > 2 && h > 2 && x != 0 && y != 0 && x + 1 != w && y + 1 != h) continue;
+            for (std::size_t k = 0; k < 4; ++k) p.samples[(y * w + x) * 4 + k] = 0;
+        }
+    }
+    return p;
+}
+
+struct Fixture {
+    const char* what;
+    FloatImage picture;
+    EffectContext context;
+};
+
+std::vector<Fixture> fixtures() {
+    return {
+        {"16 x 16", framed(16, 16), {{1, 2, 16, 16}, {1, 2}, 1}},
+        {"16 x 16 at scale 2", framed(16, 16), {{-3, 0.5, 8, 8}, {-3, 0.5}, 2}},
+        {"1 x 1", as_half(varied(1, 1)), {{0, 0, 1, 1}, {0, 0}, 1}},
+    };
+}
+
+// The picture through one operation on the GPU, padded as a layer's effects are.
+FloatImage on_gpu(GpuCompositor& gpu, const FloatImage& picture, const EffectOp& op, EffectContext where) {
+    const GpuPicture out = run_effects_gpu(gpu, gpu.upload_picture(picture), std::span(&op, 1), where, true);
+    return gpu.download_frame(out);
+}
+
+FloatImage on_cpu(const FloatImage& picture, const EffectOp& op, EffectContext where) {
+    SharedImage image(picture);
+    apply_layer_effects(image, std::span(&op, 1), where);
+    return *image;
+}
+
+TEST_F(GpuTest, EveryOperationAgreesWithItsCpuKernel) {
+    for (const Fixture& f : fixtures()) {
+        for (const EffectOp& op : active_ops()) {
+            const std::string what = std::string(kEffectOpNames[op.index()]) + " on " + f.what +
+                                     (has_gpu_kernel(op) ? " (GPU passes)" : " (CPU kernel)");
+            expect_gpu_near(on_gpu(*gpu_, f.picture, op, f.context), on_cpu(f.picture, op, f.context), what.c_str());
+        }
+    }
+}
+
+TEST_F(GpuTest, TheLargestPaddingAgreesWithTheCpu) {
+    const FloatImage picture = as_half(varied(1, 1));
+    const EffectContext where{{0, 0, 1, 1}, {0, 0}, 1};
+    for (const EffectOp& op : {EffectOp{ops::Blur{40}}, EffectOp{ops::DirectionalBlur{30, 300}},
+                               EffectOp{ops::Turbulence{60, 5, 0.2f, 3}}}) {
+        const FloatImage want = on_cpu(picture, op, where);
+        ASSERT_GT(want.width, 100u);
+        expect_gpu_near(on_gpu(*gpu_, picture, op, where), want, std::string(kEffectOpNames[op.index()]).c_str());
+    }
+}
+
+TEST_F(GpuTest, ParticlesAcrossManyTilesAgreeWithTheCpu) {
+    const FloatImage picture = framed(70, 45);
+    const EffectContext where{{0, 0, 70, 45}, {0, 0}, 1};
+    // Discs of varied size over tile borders, the newest 2000 of them.
+    const EffectOp op = ops::Particles{{1, 0.5f, 0.2f, 0.8f}, {0, 0, 1, 0.3f}, {35, 20}, 3.0, 1000, 3, 30, 180, 0, 5,
+                                       4, 9};
+    expect_gpu_near(on_gpu(*gpu_, picture, op, where), on_cpu(picture, op, where), "particles");
+}
+
+TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
+    const GpuPicture picture = gpu_->upload_picture(framed(8, 8));
+    const EffectContext where{{0, 0, 8, 8}, {0, 0}, 1};
+    for (const EffectOp& op : {EffectOp{ops::Blur{0.29f}}, EffectOp{ops::DirectionalBlur{10, 0.4f}},
+                               EffectOp{ops::BoxBlur{0.4f}}, EffectOp{ops::Turbulence{0, 3, 0, 1}},
+                               EffectOp{ops::Timing{}}}) {
+        const std::size_t passes = gpu_->pass_count();
+        const GpuPicture out = apply_effect_gpu(*gpu_, picture, op, where);
+        EXPECT_EQ(out.texture, picture.texture) << kEffectOpNames[op.index()];
+        EXPECT_EQ(gpu_->pass_count(), passes) << kEffectOpNames[op.index()];
+    }
+}
+
+// A bent 3 × 3 × 3 cube behind a shaper of four points, its digest numbered n.
+ops::Lut bent_lut(std::uint8_t n, bool perceptual, std::size_t cube_side = 3) {
+    color_core::Lut lut;
+    lut.domain_max = {1, 1, 1};
+    lut.cube_range = {0, 1};
+    lut.shaper = color_core::Table1d{4, {{0, 0, 0}, {0.4f, 0.3f, 0.35f}, {0.7f, 0.6f, 0.65f}, {1, 1, 1}}};
+    color_core::Table3d cube{.size = cube_side};
+    const float step = cube_side > 1 ? 1.0f / float(cube_side - 1) : 0;
+    for (std::size_t b = 0; b < cube_side; ++b)
+        for (std::size_t g = 0; g < cube_side; ++g)
+            for (std::size_t r = 0; r < cube_side; ++r)
+                cube.data.push_back({float(g) * step * 0.9f, float(b) * step, float(r) * step * 0.5f + 0.2f});
+    lut.cube = std::move(cube);
+    ops::Lut op{std::make_shared<const color_core::Lut>(std::move(lut)), {}, 0.8f, perceptual};
+    op.id[0] = n;
+    return op;
+}
+
+TEST_F(GpuTest, LookUpTablesAgreeWithTheCpu) {
+    const FloatImage picture = framed(16, 16);
+    const EffectContext where{{0, 0, 16, 16}, {0, 0}, 1};
+    for (const bool perceptual : {false, true}) {
+        const EffectOp op = bent_lut(1, perceptual);
+        expect_gpu_near(on_gpu(*gpu_, picture, op, where), on_cpu(picture, op, where),
+                        perceptual ? "perceptual" : "linear");
+    }
+}
+
+TEST_F(GpuTest, ATableOfOneEntryASideIsRefused) {
+    const GpuPicture picture = gpu_->upload_picture(framed(4, 4));
+    const std::size_t kept = gpu_->kept_table_count();
+    const GpuPicture out = apply_effect_gpu(*gpu_, picture, bent_lut(40, false, 1), {});
+    EXPECT_EQ(out.texture, picture.texture);
+    EXPECT_EQ(gpu_->kept_table_count(), kept);
+}
+
+TEST_F(GpuTest, TheSeventeenthTableEmptiesTheTableCache) {
+    const GpuPicture picture = gpu_->upload_picture(framed(4, 4));
+    for (std::uint8_t n = 1; n <= kTablesKept; ++n) apply_effect_gpu(*gpu_, picture, bent_lut(n, false), {});
+    EXPECT_EQ(gpu_->kept_table_count(), kTablesKept);
+    apply_effect_gpu(*gpu_, picture, bent_lut(1, false), {});
+    EXPECT_EQ(gpu_->kept_table_count(), kTablesKept) << "a kept table is used again";
+    apply_effect_gpu(*gpu_, picture, bent_lut(17, false), {});
+    EXPECT_EQ(gpu_->kept_table_count(), 1u);
+}
+
+}  // namespace
+}  // namespace compositor::test

@@ -1,0 +1,252 @@
+// The GPU walk against the CPU walk on the same small graphs, and the frame check.
+
+#include <cmath>
+#include <string>
+
+#include "compositor/cpu_walk.hpp"
+#include "compositor/gpu/gpu_blur.hpp"
+#include "compositor/gpu/gpu_walk.hpp"
+#include "gpu/log.hpp"
+#include "gpu_fixture.hpp"
+#include "raster-core/blur.hpp"
+
+namespace compositor::test {
+namespace {
+
+constexpr std::uint32_t kSide = 16;
+
+class GpuWalkTest : public GpuTest {
+protected:
+    void SetUp() override {
+        GpuTest::SetUp();
+        if (IsSkipped() || !gpu_) return;
+        context_.gpu = std::move(gpu_);
+    }
+
+    FloatImage gpu_frame(const RenderGraph& graph) {
+        auto drawn = render_graph_gpu(context_, graph);
+        EXPECT_TRUE(drawn) << drawn.error().display();
+        return drawn ? *drawn : FloatImage{};
+    }
+
+    GpuRenderContext context_;
+};
+
+RenderGraph graph_of(std::vector<GraphLayer> layers, std::uint32_t side = kSide) {
+    RenderGraph g;
+    g.width = g.height = side;
+    g.background = Rgba{0.05f, 0.1f, 0.2f, 0.5f};
+    g.layers = std::move(layers);
+    return g;
+}
+
+GraphSample sample_of(RenderNode source, Affine matrix = {1, 0, 0, 1, 0, 0}, float opacity = 1) {
+    GraphSample s;
+    s.source = std::move(source);
+    s.matrix = matrix;
+    s.opacity = opacity;
+    return s;
+}
+
+// A picture of varied colour with a transparent border, presented at `width` layer units.
+node::Pixels pixels_of(std::uint32_t w, std::uint32_t h, double width, std::uint8_t id) {
+    const FloatImage p = as_half(varied(w, h));
+    auto buffer = std::make_shared<PixelBuffer>(PixelBuffer{w, h, 4, p.samples});
+    for (std::uint32_t x = 0; x < w; ++x)
+        for (std::uint32_t k = 0; k < 4; ++k) buffer->data[x * 4 + k] = buffer->data[((h - 1) * w + x) * 4 + k] = 0;
+    node::Pixels px;
+    px.id[0] = id;
+    px.width = width;
+    px.height = width * h / w;
+    px.image = std::move(buffer);
+    return px;
+}
+
+GraphLayer layer_of(std::vector<GraphSample> samples, BlendMode blend = BlendMode::Normal) {
+    GraphLayer l;
+    l.samples = std::move(samples);
+    l.blend = blend;
+    return l;
+}
+
+MaskOp square_mask(double x0, double y0, double x1, double y1, MaskMode mode, float feather = 0,
+                   bool inverted = false) {
+    MaskOp m;
+    for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+        animation::Vertex v;
+        v.point = {x, y};
+        m.vertices.push_back(v);
+    }
+    m.closed = true;
+    m.mode = mode;
+    m.feather = feather;
+    m.inverted = inverted;
+    return m;
+}
+
+node::Solid solid_node(std::uint32_t w, std::uint32_t h, Rgba c) { return node::Solid{w, h, c}; }
+
+GraphLayer with_matte(GraphLayer layer, GraphLayer source, MatteMode mode) {
+    layer.matte = platform::Box<GraphMatte>(GraphMatte{mode, std::move(source)});
+    return layer;
+}
+
+struct WalkCase {
+    const char* what;
+    RenderGraph graph;
+};
+
+std::vector<WalkCase> walk_cases() {
+    std::vector<WalkCase> cases;
+    cases.push_back({"solid at a whole-pixel offset", graph_of({layer_of({sample_of(solid_node(6, 5, {0.8f, 0.2f, 0.1f, 1}),
+                                                                                      {1, 0, 0, 1, 3, 4})})})});
+    cases.push_back({"picture rotated and scaled",
+                     graph_of({layer_of({sample_of(pixels_of(12, 10, 12, 1), {0.8, 0.5, -0.5, 0.8, 6, 1}, 0.8f)},
+                                        BlendMode::Multiply)})});
+    cases.push_back({"picture shown at a tenth of its size",
+                     graph_of({layer_of({sample_of(pixels_of(96, 80, 96, 2), {0.1, 0, 0, 0.1, 2.5, 3})})})});
+    GraphSample masked = sample_of(pixels_of(16, 16, 16, 3));
+    masked.masks = {square_mask(2, 2, 12, 11, MaskMode::Subtract, 0, true),
+                    square_mask(5, 0, 9, 16, MaskMode::Add, 3)};
+    cases.push_back({"masks feathered and inverted", graph_of({layer_of({masked})})});
+    GraphLayer hidden = layer_of({sample_of(solid_node(16, 16, {0.3f, 0.6f, 0.9f, 1}))});
+    cases.push_back({"alpha matte without samples", graph_of({with_matte(hidden, GraphLayer{}, MatteMode::Alpha)})});
+    cases.push_back({"luma matte of a picture",
+                     graph_of({with_matte(hidden, layer_of({sample_of(pixels_of(16, 16, 16, 4))}), MatteMode::Luma)})});
+    cases.push_back({"three samples averaged",
+                     graph_of({layer_of({sample_of(solid_node(8, 8, {1, 0, 0, 1}), {1, 0, 0, 1, 1, 1}),
+                                         sample_of(solid_node(8, 8, {0, 1, 0, 1}), {1, 0, 0, 1, 4, 2}),
+                                         sample_of(solid_node(8, 8, {0, 0, 1, 1}), {1, 0, 0, 1, 6.5, 5})})})});
+    GraphSample blurred = sample_of(pixels_of(10, 10, 10, 5), {1, 0, 0, 1, 3, 3});
+    blurred.effects = {ops::Blur{1.5f}};
+    cases.push_back({"sample blurred beyond its edges", graph_of({layer_of({blurred})})});
+    GraphLayer adjust = layer_of({sample_of(node::None{})});
+    adjust.adjustment = true;
+    adjust.samples[0].effects = {ops::Blur{2}};
+    adjust.samples[0].masks = {square_mask(0, 0, 9, 16, MaskMode::Add)};
+    adjust.samples[0].opacity = 0.7f;
+    cases.push_back({"adjustment layer with a mask",
+                     graph_of({layer_of({sample_of(pixels_of(16, 16, 16, 6))}), adjust})});
+    Transition to_grey;
+    to_grey.v = Transition::DipToColor{{0.5f, 0.5f, 0.5f, 0}};
+    node::Transition dip{0.3f,
+                         platform::Box<RenderGraph>(graph_of({layer_of({sample_of(solid_node(16, 16, {1, 0.5f, 0, 1}))})})),
+                         platform::Box<RenderGraph>(graph_of({layer_of({sample_of(pixels_of(16, 16, 16, 7))})})),
+                         to_grey};
+    cases.push_back({"dip to a colour of no alpha", graph_of({layer_of({sample_of(std::move(dip))})})});
+    node::Comp nested{platform::Box<RenderGraph>(graph_of({layer_of({sample_of(pixels_of(16, 16, 16, 8))})}))};
+    cases.push_back({"nested composition scaled",
+                     graph_of({layer_of({sample_of(std::move(nested), {0.6, 0, 0, 0.6, 2, 2})}, BlendMode::Screen)})});
+    cases.push_back({"one pixel", graph_of({layer_of({sample_of(pixels_of(1, 1, 1, 9), {1, 0, 0, 1, 0.25, 0})})}, 1)});
+    return cases;
+}
+
+TEST_F(GpuWalkTest, AgreesWithTheCpuWalk) {
+    for (const WalkCase& c : walk_cases()) {
+        CpuRenderContext cpu = new_cpu_render_context();
+        const SharedImage want = walk_graph(cpu, c.graph, 0);
+        expect_gpu_near(gpu_frame(c.graph), *want, c.what);
+    }
+}
+
+TEST_F(GpuWalkTest, RepeatedFramesComeFromTheCaches) {
+    GraphSample masked = sample_of(pixels_of(16, 16, 16, 3));
+    masked.masks = {square_mask(2, 2, 12, 11, MaskMode::Add, 2)};
+    const RenderGraph g = graph_of({layer_of({masked})});
+    const FloatImage first = gpu_frame(g);
+    EXPECT_EQ(context_.masks.size(), 1u);
+    const std::uint64_t clock = context_.cache.clock();
+    const std::size_t passes = context_.gpu->pass_count();
+    EXPECT_EQ(gpu_frame(g).samples, first.samples);
+    EXPECT_EQ(context_.cache.clock(), clock + 1) << "one look-up of the whole graph";
+    EXPECT_EQ(context_.gpu->pass_count(), passes);
+
+    // The same mask on another graph is not filled again.
+    RenderGraph other = g;
+    other.background = Rgba{};
+    const std::uint64_t mask_clock = context_.masks.clock();
+    gpu_frame(other);
+    EXPECT_EQ(context_.masks.size(), 1u);
+    EXPECT_EQ(context_.masks.clock(), mask_clock + 1);
+}
+
+TEST_F(GpuWalkTest, GraphsBelowTheSixteenthLevelAreTransparent) {
+    const RenderGraph g = graph_of({layer_of({sample_of(solid_node(4, 4, {1, 1, 1, 1}))})}, 4);
+    const FloatImage deep = context_.gpu->download_frame(encode_graph_gpu(context_, g, 17));
+    ASSERT_EQ(deep.width, 4u);
+    for (float v : deep.samples) EXPECT_EQ(v, 0.0f);
+}
+
+TEST_F(GpuWalkTest, AFailedFrameSaysWhyAndEmptiesBothCaches) {
+    GraphSample masked = sample_of(pixels_of(16, 16, 16, 3));
+    masked.masks = {square_mask(2, 2, 12, 11, MaskMode::Add)};
+    gpu_frame(graph_of({layer_of({masked})}));
+    ASSERT_GT(context_.cache.size(), 0u);
+    ASSERT_GT(context_.masks.size(), 0u);
+
+    const std::uint32_t beyond = context_.gpu->max_texture_side() + 1;
+    RenderGraph wide = graph_of({});
+    wide.width = beyond;
+    wide.height = 2;
+    const auto drawn = render_graph_gpu(context_, wide);
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(drawn.error().display(), "the frame could not be drawn: a " + std::to_string(beyond) +
+                                           " x 2 image is larger than this graphics card holds");
+    EXPECT_EQ(context_.cache.size(), 0u);
+    EXPECT_EQ(context_.masks.size(), 0u);
+    EXPECT_EQ(context_.cache.total(), 0u);
+    EXPECT_TRUE(render_graph_gpu(context_, graph_of({}))) << "the next frame draws again";
+}
+
+TEST_F(GpuWalkTest, AContentBeyondTheLargestTextureIsDrawnSmaller) {
+    const std::uint32_t most = context_.gpu->max_texture_side();
+    const RenderGraph g = graph_of({layer_of({sample_of(solid_node(most + 100, 8, {0, 1, 0, 1}), {0.001, 0, 0, 1, 0, 4})})});
+    const FloatImage got = gpu_frame(g);
+    ASSERT_EQ(got.width, kSide);
+    EXPECT_GT(got.pixel(8, 8)[1], 0.5f) << "the solid is drawn, not dropped";
+    CpuRenderContext cpu = new_cpu_render_context();
+    if (most == 16384) expect_gpu_near(got, *walk_graph(cpu, g, 0), "as the CPU draws it");
+}
+
+TEST_F(GpuWalkTest, GaussianAgreesWithTheCpuBlur) {
+    FloatImage source = as_half(varied(kSide, 12));
+    const GpuPicture g = context_.gpu->upload_picture(source);
+    for (const float sigma : {0.2f, 1.0f, 8.0f, 8.01f, 20.0f}) {
+        FloatImage want = source;
+        raster::gaussian_blur(raster::view(want), sigma);
+        const FloatImage got = context_.gpu->download_frame(gaussian_blur_gpu(*context_.gpu, g, sigma));
+        expect_gpu_near(got, want, ("sigma " + std::to_string(sigma)).c_str());
+    }
+}
+
+TEST(GpuWalkLostDevice, ALostDeviceFailsTheFrameAndEmptiesBothCaches) {
+    setenv("EGL_PLATFORM", "surfaceless", 0);
+    gpu::DeviceSettings s;
+    s.library_path = gpu::webgpu_library_path();
+    s.software_adapter = true;
+    const gpu::DeviceResult device = gpu::open_gpu_device(s);
+    if (!device) GTEST_SKIP() << "no GPU adapter for the GPU tests: " << device.error().display();
+    GpuRenderContext context{GpuCompositor::create(*device)};
+    ASSERT_TRUE(context.gpu);
+    GraphSample masked = sample_of(pixels_of(16, 16, 16, 3));
+    masked.masks = {square_mask(2, 2, 12, 11, MaskMode::Add)};
+    const RenderGraph g = graph_of({layer_of({masked})});
+    ASSERT_TRUE(render_graph_gpu(context, g));
+    ASSERT_GT(context.masks.size(), 0u);
+
+    const gpu::LogSink previous = gpu::set_log_sink([](gpu::LogLevel, std::string_view, std::string_view) {});
+    (*device)->api().device_destroy((*device)->device());
+    RenderGraph other = g;
+    other.background = Rgba{};
+    const auto drawn = render_graph_gpu(context, other);
+    gpu::set_log_sink(previous);
+    ASSERT_FALSE(drawn);
+    EXPECT_TRUE(drawn.error().display().starts_with(
+        "the frame could not be drawn: the graphics card stopped working ("))
+        << drawn.error().display();
+    EXPECT_EQ(context.cache.size(), 0u);
+    EXPECT_EQ(context.masks.size(), 0u);
+}
+
+}  // namespace
+}  // namespace compositor::test
