@@ -188,6 +188,28 @@ TEST_F(MovieWriter, ALinkIsFollowedAndStays) {
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// Records what the writer asks for and gives a constant level.
+struct RecordingSound final : MovieSoundSource {
+    std::vector<std::pair<std::uint64_t, std::size_t>> calls;
+    tl::expected<std::size_t, MediaError> read_frames(std::span<float> out, std::uint64_t start) override {
+        calls.emplace_back(start, out.size());
+        std::fill(out.begin(), out.end(), 0.1f);
+        return out.size() / 2;
+    }
+};
+
+TEST_F(MovieWriter, SoundIsFedInChunksOf4096Frames) {
+    MovieSettings s = settings_for(VideoCodec::None, MovieContainer::M4a, SoundKind::Aac);
+    s.mode = VideoMode::NoVideo;
+    s.duration = {10000, 48000};
+    RecordingSound sound;
+    Progress progress;
+    std::optional<MovieReport> report;
+    ASSERT_TRUE(write_movie(folder.path / "chunks.m4a", {s, progress, report, nullptr, &sound}).has_value());
+    using Call = std::pair<std::uint64_t, std::size_t>;
+    EXPECT_EQ(sound.calls, (std::vector<Call>{{0, 8192}, {4096, 8192}, {8192, 3616}}));
+}
+
 TEST(ClipSoundSource, MixesForTheMovieChannels) {
     const AudioClip clip = AudioClip::make({{1, 2, 3}, {3, 4, 5}}, 48000).value();
     std::vector<float> out(8, 9.0f);
