@@ -225,7 +225,7 @@ tl::expected<AudioClip, AudioError> decode_audio_file(const std::filesystem::pat
     const AVStream& stream = *(*input)->streams[index];
     const AVCodecParameters& params = *stream.codecpar;
     const auto channels = std::uint64_t(std::max(params.ch_layout.nb_channels, 0));
-    if (params.sample_rate > 0 && params.ch_layout.order != AV_CHANNEL_ORDER_UNSPEC) {
+    if (params.sample_rate > 0 && params.ch_layout.nb_channels > 0) {
         if (auto ok = check_channels_and_rate(limits, std::uint32_t(params.sample_rate), channels); !ok) {
             return tl::unexpected(std::move(ok.error()));
         }
