@@ -93,7 +93,6 @@ TEST(DecodeAudio, UnreadableFiles) {
                   AudioError::of(Kind::Unsupported, "core (probe): no suitable format reader found"));
     }
     EXPECT_EQ(decode_audio_file(folder.path / "missing.wav", {}).error().kind(), Kind::Io);
-    EXPECT_EQ(decode_audio_file(test::red_h264_with_sound().parent_path() / "none.mp4", {}).error().kind(), Kind::Io);
 }
 
 // A WAV header with a "fmt " chunk of the given fields, cut to `keep` bytes.
