@@ -160,6 +160,7 @@ MovieEncoder::~MovieEncoder() {
 
 tl::expected<MovieEncoder, MediaError> MovieEncoder::open(const MovieSettings& s, int fd, bool with_video,
                                                           std::uint32_t channels) {
+    quiet_library();
     auto st = std::make_unique<State>();
     st->fd = fd;
     AVFormatContext* raw = nullptr;
