@@ -38,14 +38,14 @@ std::error_code unexpected_end_of_file() {
 
 std::string MediaError::display() const {
     std::string text = detail_;
-    if (kind_ == Kind::Io) text = io_.message();
+    if (kind_ == Kind::Io && io_) text = io_.message();
     if (kind_ == Kind::Audio) text = audio_->display();
     return detail::display_of(kTexts, std::size_t(kind_), text);
 }
 
 std::string MediaError::debug() const {
     std::string text = fmt::format("{:?}", detail_);
-    if (kind_ == Kind::Io) text = fmt::format("{}: {}", io_.category().name(), io_.value());
+    if (kind_ == Kind::Io && io_) text = fmt::format("{}: {}", io_.category().name(), io_.value());
     if (kind_ == Kind::Audio) text = audio_->debug();
     return detail::debug_of(kTexts, std::size_t(kind_), text);
 }

@@ -17,12 +17,12 @@ struct Dictionary {
     ~Dictionary() { av_dict_free(&d); }
 };
 
+}  // namespace
+
 void quiet_library() {
     static std::once_flag once;
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
-
-}  // namespace
 
 std::string error_text(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};

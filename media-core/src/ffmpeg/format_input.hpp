@@ -27,6 +27,9 @@ using FormatInput = std::unique_ptr<AVFormatContext, FormatCloser>;
 // allowed demuxer takes it.
 tl::expected<FormatInput, MediaError> open_format_input(const MediaFile& file);
 
+// Silences FFmpeg's own log, once per process.
+void quiet_library();
+
 // FFmpeg's text of an error code.
 std::string error_text(int code);
 

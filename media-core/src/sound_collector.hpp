@@ -1,0 +1,42 @@
+#pragma once
+// The planes a sound decode collects block by block: the first block fixes the rate and
+// channel count, every block meets the sample budget before it is kept, and damaged
+// packets are skipped only up to the limits' run and total.
+
+#include <cstdint>
+#include <vector>
+
+#include <tl/expected.hpp>
+
+#include "media-core/audio_clip.hpp"
+
+namespace media {
+
+class SoundCollector {
+public:
+    explicit SoundCollector(const AudioLimits& limits) : limits_(limits) {}
+
+    // Checks and reserves room for a block; then `plane(c)` takes its samples.
+    tl::expected<void, AudioError> begin_block(std::uint32_t rate, std::uint64_t channels, std::uint64_t frames);
+    AudioPlane& plane(std::size_t channel) { return planes_[channel]; }
+
+    // A packet that would not decode: "too many damaged packets" past the limits.
+    tl::expected<void, AudioError> damaged_packet();
+    void good_packet() { run_ = 0; }
+
+    // Every packet read, of any track: "too many packets" past the limit.
+    tl::expected<void, AudioError> count_packet();
+
+    // Non-finite samples become 0; "no audio could be decoded" when nothing came.
+    tl::expected<AudioClip, AudioError> finish() &&;
+
+private:
+    AudioLimits limits_;
+    std::vector<AudioPlane> planes_;
+    std::uint32_t rate_ = 0;
+    std::uint64_t samples_ = 0;
+    std::uint64_t packets_ = 0;
+    std::uint32_t run_ = 0, total_ = 0;
+};
+
+}  // namespace media

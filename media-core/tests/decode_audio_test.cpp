@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "media-core/decode_audio.hpp"
+#include "movie_maker.hpp"
+
+namespace {
+
+using namespace media;
+using Kind = AudioError::Kind;
+
+// A sine of 1 s made with the ffmpeg program.
+std::filesystem::path sound(const std::string& name, std::vector<std::string> codec, const char* rate = "44100",
+                            const char* channels = "2") {
+    std::vector<std::string> args{"-f", "lavfi", "-i", "sine=f=1000:d=1:sample_rate=" + std::string(rate), "-ac",
+                                  channels};
+    args.insert(args.end(), codec.begin(), codec.end());
+    return test::movie(name, args);
+}
+
+// How much of the plane's power lies at `frequency` (Goertzel).
+double share_at(const AudioPlane& plane, double frequency, std::uint32_t rate) {
+    const double w = 2 * std::numbers::pi * frequency / rate;
+    double s1 = 0, s2 = 0, total = 0;
+    for (float x : plane) {
+        const double s = x + 2 * std::cos(w) * s1 - s2;
+        s2 = s1;
+        s1 = s;
+        total += double(x) * x;
+    }
+    return 2 * (s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2) / (double(plane.size()) * total);
+}
+
+struct FormatCase {
+    const char* name;
+    std::vector<std::string> codec;
+    std::uint32_t rate;
+    std::size_t channels;
+};
+
+TEST(DecodeAudio, EachFormatGivesItsSine) {
+    for (const FormatCase& c : {FormatCase{"s.wav", {"-c:a", "pcm_s16le"}, 44100, 2},
+                                FormatCase{"s24.wav", {"-c:a", "pcm_s24le"}, 44100, 2},
+                                FormatCase{"s.aiff", {"-c:a", "pcm_s16be"}, 44100, 2},
+                                FormatCase{"s.mp3", {"-c:a", "libmp3lame"}, 44100, 2},
+                                FormatCase{"s.m4a", {"-c:a", "aac"}, 44100, 2},
+                                FormatCase{"s.flac", {"-c:a", "flac"}, 44100, 2},
+                                FormatCase{"s.opus", {"-c:a", "libopus"}, 48000, 2}}) {
+        SCOPED_TRACE(c.name);
+        const auto path = sound(c.name, c.codec);
+        ASSERT_FALSE(path.empty());
+        const auto clip = decode_audio_file(path, {});
+        ASSERT_TRUE(clip.has_value()) << clip.error().display();
+        EXPECT_EQ(clip->sample_rate(), c.rate);
+        ASSERT_EQ(clip->planes().size(), c.channels);
+        EXPECT_NEAR(double(clip->frame_count()), double(c.rate), double(c.rate) * 0.06);
+        EXPECT_GT(share_at(clip->planes()[0], 1000, c.rate), 0.9);
+    }
+}
+
+TEST(DecodeAudio, OpusDropsItsPreSkip) {
+    const auto path = sound("m.opus", {"-c:a", "libopus"}, "48000", "1");
+    const auto clip = decode_audio_file(path, {});
+    ASSERT_TRUE(clip.has_value()) << clip.error().display();
+    EXPECT_EQ(clip->planes().size(), 1u);
+    EXPECT_EQ(clip->frame_count(), 48000u);  // 312 frames of pre-skip gone, the end trimmed
+}
+
+TEST(DecodeAudio, LimitsFromTheTrack) {
+    AudioLimits small;
+    small.max_samples = 1000;
+    EXPECT_EQ(decode_audio_file(sound("s.wav", {"-c:a", "pcm_s16le"}), small).error(),
+              AudioError::of(Kind::Limit, "too much audio to hold in memory"));
+    AudioLimits mono;
+    mono.max_channels = 1;
+    EXPECT_EQ(decode_audio_file(sound("s.flac", {"-c:a", "flac"}), mono).error(),
+              AudioError::of(Kind::Limit, "2 channels"));
+    AudioLimits high;
+    high.min_rate = 48000;
+    EXPECT_EQ(decode_audio_file(sound("s.mp3", {"-c:a", "libmp3lame"}), high).error(),
+              AudioError::of(Kind::Limit, "sample rate 44100 Hz"));
+}
+
+TEST(DecodeAudio, UnreadableFiles) {
+    test::TempFolder folder;
+    std::ofstream(folder.path / "empty.wav").flush();
+    std::ofstream(folder.path / "text.mp3") << "not a sound at all, only words";
+    for (const char* name : {"empty.wav", "text.mp3"}) {
+        EXPECT_EQ(decode_audio_file(folder.path / name, {}).error(),
+                  AudioError::of(Kind::Unsupported, "core (probe): no suitable format reader found"));
+    }
+    EXPECT_EQ(decode_audio_file(folder.path / "missing.wav", {}).error().kind(), Kind::Io);
+}
+
+// A WAV header with a "fmt " chunk of the given fields, cut to `keep` bytes.
+std::vector<std::uint8_t> wav_header(std::uint16_t channels, std::uint16_t bits, std::size_t keep = 48) {
+    std::vector<std::uint8_t> h{'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'L', 'I', 'S',  'T',
+                                3,   0,   0,   0,   1,  2, 3, 0, 'f', 'm', 't', ' ', 16,  0,   0,    0,
+                                1,   0,   0,   0,   0x44, 0xAC, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0};
+    h[34] = std::uint8_t(channels);
+    h[35] = std::uint8_t(channels >> 8);
+    h[46] = std::uint8_t(bits);
+    h[47] = std::uint8_t(bits >> 8);
+    h.resize(std::min(keep, h.size()));
+    return h;
+}
+
+struct HeaderCase {
+    std::vector<std::uint8_t> bytes;
+    std::optional<AudioError> expected;
+};
+
+TEST(SoundHeader, ChannelsAndBitsAreCheckedFirst) {
+    const AudioLimits limits;
+    std::vector<std::uint8_t> aiff{'F', 'O', 'R', 'M', 0, 0, 0, 30, 'A', 'I', 'F', 'F', 'C', 'O', 'M', 'M',
+                                   0,   0,   0,   18,  0, 2, 0, 0,  0,   0,   0,   0};
+    std::vector<std::uint8_t> aiff_short(aiff.begin(), aiff.begin() + 25);
+    for (const HeaderCase& c :
+         {HeaderCase{wav_header(40, 16), AudioError::of(Kind::Limit, "40 channels")},
+          HeaderCase{wav_header(33, 16), AudioError::of(Kind::Limit, "33 channels")},
+          HeaderCase{wav_header(32, 16), std::nullopt},
+          HeaderCase{wav_header(0, 16), AudioError::of(Kind::Limit, "0 channels")},
+          HeaderCase{wav_header(2, 0), AudioError::of(Kind::Damaged, "0 bits per sample")},
+          HeaderCase{wav_header(2, 64), std::nullopt},
+          HeaderCase{wav_header(2, 16, 40), AudioError::of(Kind::Damaged, "short format chunk")},
+          HeaderCase{aiff, AudioError::of(Kind::Damaged, "0 bits per sample")},
+          HeaderCase{aiff_short, AudioError::of(Kind::Damaged, "short COMM chunk")},
+          HeaderCase{{'R', 'I', 'F', 'F'}, std::nullopt}}) {
+        const auto result = check_sound_header(c.bytes, limits);
+        if (c.expected) {
+            EXPECT_EQ(result.error().display(), c.expected->display());
+        } else {
+            EXPECT_TRUE(result.has_value()) << result.error().display();
+        }
+    }
+}
+
+}  // namespace

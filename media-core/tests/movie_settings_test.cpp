@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "media-core/export_preset.hpp"
+#include "media-core/movie_settings.hpp"
+
+namespace {
+
+using namespace media;
+
+ExportPreset preset_with(std::optional<std::uint32_t> rate, std::optional<std::uint32_t> kbps) {
+    return {"test", "Test", kbps, rate, AacSound{16}, {}, MovieContainer::Mpeg4, VideoCodec::H264};
+}
+
+struct RateCase {
+    std::uint32_t num, den, preset, want_num, want_den;
+};
+
+TEST(MovieSettings, PresetRateOnlyLowersTheCompositionRate) {
+    for (const RateCase& c : {RateCase{30000, 1001, 30, 30000, 1001}, RateCase{60000, 1001, 30, 30000, 1001},
+                              RateCase{60, 1, 30, 30, 1}, RateCase{24, 1, 30, 24, 1}, RateCase{60, 1, 0, 60, 1},
+                              RateCase{60000, 1001, 0, 60000, 1001}}) {
+        SCOPED_TRACE(testing::Message() << c.num << "/" << c.den << " with " << c.preset);
+        const MovieSettings s = movie_settings_from_preset(preset_with(c.preset, {}), {1, 1}, c.num, c.den, 64, 64);
+        EXPECT_EQ(s.rate_num, c.want_num);
+        EXPECT_EQ(s.rate_den, c.want_den);
+    }
+}
+
+TEST(MovieSettings, BitRateFollowsTheFrameRate) {
+    EXPECT_EQ(movie_settings_from_preset(preset_with({}, 8000), {1, 1}, 60, 1, 64, 64).video_kbps, 16000u);
+    EXPECT_EQ(movie_settings_from_preset(preset_with({}, 8000), {1, 1}, 24, 1, 64, 64).video_kbps, 8000u);
+    const MovieSettings low = movie_settings_from_preset(preset_with({}, 50), {1, 1}, 30, 1, 64, 64);
+    EXPECT_EQ(low.video_kbps, 100u);
+    EXPECT_EQ(low.mode, VideoMode::AverageBitRate);
+    EXPECT_EQ(movie_settings_from_preset(preset_with({}, {}), {1, 1}, 30, 1, 64, 64).mode,
+              VideoMode::ConstantQuality);
+}
+
+TEST(MovieSettings, SidesAreEvenAndAtLeastSixteen) {
+    const MovieSettings odd = movie_settings_from_preset(preset_with({}, {}), {1, 1}, 30, 1, 1919, 1081);
+    EXPECT_EQ(odd.width, 1918u);
+    EXPECT_EQ(odd.height, 1080u);
+    const MovieSettings tiny = movie_settings_from_preset(preset_with({}, {}), {1, 1}, 30, 1, 9, 9);
+    EXPECT_EQ(tiny.width, 16u);
+    EXPECT_EQ(tiny.height, 16u);
+}
+
+TEST(MovieSettings, FixedValuesAndSound) {
+    const MovieSettings s = movie_settings_from_preset(*export_preset_by_id("master_prores"), {5, 2}, 25, 1, 64, 64);
+    EXPECT_EQ(s.nv12_colour_code, 256u);
+    EXPECT_EQ(s.quality, 0.75f);
+    EXPECT_EQ(s.sample_rate, 48000u);
+    EXPECT_EQ(s.channels, 2u);
+    EXPECT_TRUE(s.optimize_for_network);
+    EXPECT_EQ(s.sound, SoundKind::LinearPcm);
+    EXPECT_EQ(s.container, MovieContainer::QuickTime);
+    EXPECT_EQ(s.duration, (Rational{5, 2}));
+    EXPECT_EQ(movie_settings_from_preset(*export_preset_by_id("audio_aac"), {1, 1}, 30, 1, 64, 64).mode,
+              VideoMode::NoVideo);
+}
+
+TEST(MovieSettings, AacBitRateIsClamped) {
+    MovieSettings s;
+    s.aac_kbps = 16;
+    EXPECT_EQ(aac_bits_per_second(s), 32000u);
+    s.aac_kbps = 640;
+    EXPECT_EQ(aac_bits_per_second(s), 512000u);
+}
+
+TEST(MovieSettings, FrameCountRoundsUp) {
+    MovieSettings s;
+    s.rate_num = 30000;
+    s.rate_den = 1001;
+    s.duration = {5, 2};
+    EXPECT_EQ(movie_frame_count(s), 75u);
+    s.duration = {-1, 1};
+    EXPECT_EQ(movie_frame_count(s), 0u);
+    s.duration = {1, 1};
+    s.mode = VideoMode::NoVideo;
+    EXPECT_EQ(movie_frame_count(s), 0u);
+}
+
+TEST(MovieSettings, AvailableCodecsLeaveOutHevcWithAlpha) {
+    const std::vector<VideoCodec> codecs = available_video_codecs();
+    EXPECT_EQ(std::count(codecs.begin(), codecs.end(), VideoCodec::HevcWithAlpha), 0);
+    EXPECT_EQ(std::count(codecs.begin(), codecs.end(), VideoCodec::H264), 1);
+    EXPECT_TRUE(std::is_sorted(codecs.begin(), codecs.end()));
+}
+
+TEST(ExportPreset, LooksUpEveryIdOfTheTable) {
+    for (const ExportPreset& preset : export_presets()) EXPECT_EQ(export_preset_by_id(preset.id), &preset);
+    EXPECT_EQ(export_presets().size(), 11u);
+    EXPECT_EQ(export_preset_by_id("master_prores")->label, "Master for further editing (ProRes)");
+    EXPECT_EQ(export_preset_by_id("MASTER_PRORES"), nullptr);
+    EXPECT_EQ(export_preset_by_id(""), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "sound_collector.hpp"
+
+namespace {
+
+using namespace media;
+using Kind = AudioError::Kind;
+
+const AudioError kTooManyDamaged = AudioError::of(Kind::Damaged, "too many damaged packets");
+
+TEST(SoundCollector, DamagedPacketsWithinTheLimitsAreSkipped) {
+    SoundCollector run_limit({});
+    for (int i = 0; i < 64; ++i) ASSERT_TRUE(run_limit.damaged_packet().has_value());
+    EXPECT_EQ(run_limit.damaged_packet().error(), kTooManyDamaged);  // the 65th in a row
+
+    SoundCollector total_limit({});
+    for (int i = 0; i < 4096; ++i) {
+        ASSERT_TRUE(total_limit.damaged_packet().has_value());
+        if (i % 60 == 59) total_limit.good_packet();
+    }
+    EXPECT_EQ(total_limit.damaged_packet().error(), kTooManyDamaged);  // the 4097th in all
+}
+
+TEST(SoundCollector, BlocksMustKeepTheirShapeAndBudget) {
+    AudioLimits limits;
+    limits.max_samples = 10;
+    SoundCollector sound(limits);
+    ASSERT_TRUE(sound.begin_block(48000, 2, 4).has_value());
+    EXPECT_EQ(sound.begin_block(44100, 2, 1).error(),
+              AudioError::of(Kind::Damaged, "channel count or sample rate changes inside the file"));
+    EXPECT_EQ(sound.begin_block(48000, 2, 2).error(), AudioError::of(Kind::Limit, "too much audio to hold in memory"));
+    SoundCollector huge(limits);
+    ASSERT_TRUE(huge.begin_block(48000, 1, 1).has_value());
+    EXPECT_EQ(huge.begin_block(48000, 1, std::numeric_limits<std::uint64_t>::max()).error().kind(), Kind::Limit);
+}
+
+TEST(SoundCollector, FinishZeroesNonFiniteSamples) {
+    EXPECT_EQ(SoundCollector({}).finish().error(), AudioError::of(Kind::Damaged, "no audio could be decoded"));
+    SoundCollector sound({});
+    ASSERT_TRUE(sound.begin_block(8000, 1, 3).has_value());
+    sound.plane(0) = {0.5f, std::nanf(""), std::numeric_limits<float>::infinity()};
+    const auto clip = std::move(sound).finish();
+    EXPECT_EQ(clip->planes()[0], (AudioPlane{0.5f, 0.0f, 0.0f}));
+    EXPECT_EQ(clip->sample_rate(), 8000u);
+}
+
+TEST(SoundCollector, PacketCountLimit) {
+    AudioLimits limits;
+    limits.max_packets = 2;
+    SoundCollector sound(limits);
+    EXPECT_TRUE(sound.count_packet().has_value());
+    EXPECT_TRUE(sound.count_packet().has_value());
+    EXPECT_EQ(sound.count_packet().error(), AudioError::of(Kind::Limit, "too many packets"));
+}
+
+}  // namespace
