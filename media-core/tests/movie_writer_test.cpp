@@ -8,9 +8,6 @@
 #include "media-core/probe.hpp"
 #include "movie_maker.hpp"
 
-// libx265 keeps one small block past its encoder's close; the leak checker is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libx265.so\n"; }
-
 namespace {
 
 using namespace media;
