@@ -18,7 +18,6 @@ using G = model::vector::ShapeGeometry;
 using model::vector::CornerKind;
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kHandle = 0.5522847498307935;  // a quarter circle's handle as one cubic
 constexpr double kFullTurn = 6.283185306179586;
 
 double positive_or_zero(double v) { return v > 0 ? v : 0; }
@@ -51,10 +50,10 @@ Path rect_path(const G::Rect& shape) {
         const Point u = unit(p - a), v = unit(after - p), b = p + v * radius;
         switch (shape.corners[i].kind) {
         case CornerKind::Round:
-            out.push_back(CurveTo{a + u * (radius * kHandle), b - v * (radius * kHandle), b});
+            out.push_back(CurveTo{a + u * (radius * kQuarterArcHandle), b - v * (radius * kQuarterArcHandle), b});
             break;
         case CornerKind::InvertedRound:
-            out.push_back(CurveTo{a + v * (radius * kHandle), b - u * (radius * kHandle), b});
+            out.push_back(CurveTo{a + v * (radius * kQuarterArcHandle), b - u * (radius * kQuarterArcHandle), b});
             break;
         case CornerKind::Chamfer:
             out.push_back(LineTo{b});
@@ -146,7 +145,8 @@ Path star_path(const G::Star& shape) {
 Path arc_path(const G::Arc& shape) {
     const Point from = shape.from, to = shape.to;
     const Point bend = shape.concave ? Point{to.x, from.y} : Point{from.x, to.y};
-    Path out{MoveTo{from}, CurveTo{from + (bend - from) * kHandle, to + (bend - to) * kHandle, to}};
+    const double k = kQuarterArcHandle;
+    Path out{MoveTo{from}, CurveTo{from + (bend - from) * k, to + (bend - to) * k, to}};
     if (shape.closed) {
         out.push_back(LineTo{shape.concave ? Point{from.x, to.y} : Point{to.x, from.y}});
         out.push_back(ClosePath{});

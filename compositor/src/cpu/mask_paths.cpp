@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include "animation/path_builders.hpp"
 #include "platform/overloaded.hpp"
 
 namespace compositor {
@@ -23,12 +24,6 @@ using model::vector::QuadTo;
 
 constexpr std::uint64_t kMostSide = 16384;
 constexpr double kFarthest = 10000000.0;
-
-Point plus(const animation::Vec2& p, const animation::Vec2& d) { return {p.x + d.x, p.y + d.y}; }
-Point point(const animation::Vec2& p) { return {p.x, p.y}; }
-
-// Not zero, NaN included.
-bool bends(double v) { return !(v == 0); }
 
 struct Bounds {
     double lo[2] = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
@@ -197,23 +192,7 @@ bool drawable(std::uint64_t width, std::uint64_t height) {
 }  // namespace
 
 BezierPath path_from_vertices(std::span<const animation::Vertex> vertices, bool closed) {
-    BezierPath path;
-    if (vertices.empty()) return path;
-    path.elements.push_back(MoveTo{point(vertices[0].point)});
-    const std::size_t n = vertices.size();
-    for (std::size_t i = 1; i < n + (closed ? 1 : 0); ++i) {
-        const animation::Vertex& prev = vertices[i - 1];
-        const animation::Vertex& cur = vertices[i % n];
-        if (bends(prev.out_tangent.x) || bends(prev.out_tangent.y) || bends(cur.in_tangent.x) ||
-            bends(cur.in_tangent.y)) {
-            path.elements.push_back(
-                CurveTo{plus(prev.point, prev.out_tangent), plus(cur.point, cur.in_tangent), point(cur.point)});
-        } else {
-            path.elements.push_back(LineTo{point(cur.point)});
-        }
-    }
-    if (closed) path.elements.push_back(ClosePath{});
-    return path;
+    return BezierPath{animation::path_from_vertices(vertices, closed)};
 }
 
 BezierPath transform_path_checked(BezierPath path, const Affine& transform) {

@@ -18,6 +18,9 @@ inline double clamp_to(double v, double lo, double hi) {
     return raised < hi ? raised : hi;
 }
 
+// A colour channel as drawn: NaN and infinities as 0, clamped to 0..1.
+inline float channel(double v) { return static_cast<float>(clamp_to(finite_or(v, 0), 0, 1)); }
+
 inline double sample(const model::AnimNumber& value, double t) { return animation::animated_value_at(value, t); }
 
 inline double sample_or(const model::AnimNumber& value, double t, double fallback) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "render/shapes/shape_items.hpp"
 #include "render/shapes/shape_layer.hpp"
 
 namespace render {
@@ -77,6 +78,21 @@ TEST(ShapeExtremes, AbsurdNumbersNeverBreakTheEvaluation) {
             EXPECT_LE(source->viewport.x1 - source->viewport.x0, 1e6) << v << " at " << t;
         }
     }
+}
+
+TEST(ShapeExtremes, PaintsStopAtTheLayersElementLimit) {
+    // One path of 100000 elements under 30 fills: the drawing keeps the paints that fit
+    // within the layer's limit, from the bottom up.
+    animation::Path zigzag;
+    for (int i = 0; i < 100000; ++i) zigzag.vertices.push_back({{double(i % 100), double(i / 100)}, {}, {}});
+    std::vector<ShapeItem> items = {ShapeItem{model::shape::Path{zigzag}}};
+    const ShapeItem fill{model::FillItem{model::SolidPaint{model::Color{1, 0, 0, 1}}}};
+    items.insert(items.end(), 30, fill);
+    const auto source = evaluate_shape_layer(items, 0);
+    ASSERT_TRUE(source);
+    const std::uint64_t nodes = source->doc->next_id - model::vector::Document::new_().next_id;
+    EXPECT_EQ(nodes, kMaxLayerElements / 100000);
+    EXPECT_EQ(source->viewport, (Rect{-1, -1, 100, 1000}));
 }
 
 }  // namespace

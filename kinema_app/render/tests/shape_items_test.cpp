@@ -73,8 +73,7 @@ TEST(ShapeItems, RectCornerRadiusIsLimitedBySideAndRefusedWhenNotPositive) {
 
 TEST(ShapeItems, HugeRoundedRectsAreDropped) {
     ShapeEval eval;
-    std::vector<std::size_t> pending = run(eval, {rect({0, 0}, {1e300, 1e300}, INFINITY)}).paths;
-    EXPECT_TRUE(pending.empty());
+    EXPECT_TRUE(run(eval, {rect({0, 0}, {1e300, 1e300}, INFINITY)}).paths.empty());
     EXPECT_TRUE(eval.paths.empty());
 }
 
@@ -227,15 +226,15 @@ TEST(ShapeItems, PathLimits) {
     } cases[] = {{9999999, true}, {10000000, false}, {-10000000, false}, {INFINITY, false}, {NAN, false}};
     for (const auto& c : cases) {
         ShapeEval eval;
-        std::vector<std::size_t> pending;
-        EXPECT_EQ(admit_path(eval.paths, Path{MoveTo{{0, 0}}, LineTo{{c.x, 1}}}, pending), c.added) << c.x;
+        PendingPaths pending;
+        EXPECT_EQ(admit_path(eval, Path{MoveTo{{0, 0}}, LineTo{{c.x, 1}}}, pending), c.added) << c.x;
     }
     ShapeEval full;
     full.paths.resize(kMaxShapePaths);
-    std::vector<std::size_t> pending;
-    EXPECT_FALSE(admit_path(full.paths, Path{}, pending));
+    PendingPaths pending;
+    EXPECT_FALSE(admit_path(full, Path{}, pending));
     full.paths.pop_back();
-    EXPECT_TRUE(admit_path(full.paths, Path{}, pending));  // an empty path needs no bounds
+    EXPECT_TRUE(admit_path(full, Path{}, pending));  // an empty path needs no bounds
     EXPECT_EQ(pending, (std::vector<std::size_t>{kMaxShapePaths - 1}));
 }
 

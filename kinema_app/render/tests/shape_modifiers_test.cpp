@@ -1,4 +1,5 @@
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,33 @@ TEST(ShapeWiggle, SizeZeroChangesNothingAndPathsDiffer) {
     EXPECT_NE(run({rect({10, 10}), wiggle(3, 2)}, 1.25), run({rect({10, 10}), wiggle(3, 2)}, 1.5));
     // detail 2 on an open line: a start and three points along it.
     EXPECT_EQ(run({line(0, 30), wiggle(1, 2)})[0].size(), 4u);
+}
+
+TEST(ShapeWiggle, ChainedWigglesStopAtTheElementLimits) {
+    // Each wiggle at detail 64 multiplies a path's elements by about 65: the third would
+    // give over a million, so it leaves the path as the second made it.
+    ShapeEval eval;
+    const std::vector<ShapeItem> items = {rect({10, 10}), wiggle(1, 64), wiggle(1, 64), wiggle(1, 64)};
+    evaluate_shape_items(eval, std::span(items).first(3), 0);
+    const Path twice = eval.paths[0];
+    ASSERT_LE(twice.size(), kMaxPathElements);
+    EXPECT_GT(twice.size(), 10000u);
+    ShapeEval chained;
+    evaluate_shape_items(chained, items, 0);
+    EXPECT_EQ(chained.paths[0], twice);
+    EXPECT_EQ(chained.elements, twice.size());
+
+    // Many paths together stay within the layer's limit: paths past it are not grown.
+    std::vector<ShapeItem> many(200, rect({10, 10}));
+    many.push_back(wiggle(1, 64));
+    many.push_back(wiggle(1, 64));
+    ShapeEval layer;
+    evaluate_shape_items(layer, many, 0);
+    std::size_t total = 0;
+    for (const Path& p : layer.paths) total += p.size();
+    EXPECT_EQ(layer.elements, total);
+    EXPECT_LE(total, kMaxLayerElements);
+    EXPECT_EQ(layer.paths.back().size(), 4u * 65 + 1);  // the second wiggle found no room
 }
 
 TEST(ShapeRoundCorners, RadiusIsHalfTheShorterSide) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/overloaded.hpp"
 
 namespace platform::geometry {
 
@@ -99,22 +98,7 @@ Segment Segment::part(double t0, double t1) const {
 
 std::vector<Segment> path_segments(const Path& path) {
     std::vector<Segment> out;
-    Point start, current;
-    for (const PathElement& element : path) {
-        std::visit(platform::Overloaded{
-                       [&](const MoveTo& m) { start = current = m.p; },
-                       [&](const LineTo& l) { out.push_back(Segment::line(current, l.p)), current = l.p; },
-                       [&](const QuadTo& q) { out.push_back(Segment::quad(current, q.p1, q.p2)), current = q.p2; },
-                       [&](const CurveTo& c) {
-                           out.push_back(Segment::cubic(current, c.p1, c.p2, c.p3)), current = c.p3;
-                       },
-                       [&](const ClosePath&) {
-                           if (current != start) out.push_back(Segment::line(current, start));
-                           current = start;
-                       },
-                   },
-                   element);
-    }
+    for_each_segment(path, [&](const Segment& s) { out.push_back(s); });
     return out;
 }
 
@@ -142,10 +126,10 @@ Rect segment_bounds(const Segment& s) {
 
 std::optional<Rect> exact_bounds(const Path& path) {
     std::optional<Rect> box;
-    for (const Segment& s : path_segments(path)) {
+    for_each_segment(path, [&](const Segment& s) {
         const Rect r = segment_bounds(s);
         box = box ? united(*box, r) : r;
-    }
+    });
     return box;
 }
 

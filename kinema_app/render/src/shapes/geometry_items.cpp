@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "animation/path_builders.hpp"
 #include "render/shapes/shape_items.hpp"
 #include "sampled.hpp"
 
@@ -15,8 +16,6 @@ using platform::geometry::CurveTo;
 using platform::geometry::LineTo;
 using platform::geometry::MoveTo;
 
-// The circle's quarter-turn handle factor.
-constexpr double kKappa = 0.5522847498307935;
 
 // Appends the arc of radius r about c from angle a0 through a quarter turn (y down, so
 // increasing angles run clockwise on screen) as cubics within 0.1 of the circle.
@@ -67,14 +66,7 @@ Path ellipse_item_path(const model::shape::Ellipse& ellipse, double t) {
     const model::Vec2 c = sample(ellipse.position, t);
     const model::Vec2 size = sample(ellipse.size, t);
     const double rx = std::abs(size.x) / 2, ry = std::abs(size.y) / 2;
-    const double kx = kKappa * rx, ky = kKappa * ry;
-    const animation::Vertex vertices[] = {
-        {{c.x, c.y - ry}, {-kx, 0}, {kx, 0}},
-        {{c.x + rx, c.y}, {0, -ky}, {0, ky}},
-        {{c.x, c.y + ry}, {kx, 0}, {-kx, 0}},
-        {{c.x - rx, c.y}, {0, ky}, {0, -ky}},
-    };
-    return path_from_vertices(vertices, true);
+    return path_from_vertices(animation::ellipse_path_around(c.x, c.y, rx, ry).vertices, true);
 }
 
 Path star_item_path(const model::shape::Star& star, double t) {

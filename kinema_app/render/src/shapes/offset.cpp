@@ -28,7 +28,7 @@ void apply_offset(ShapeEval& eval, const ShapeGroupResult& level, const model::s
     for (const std::size_t i : level.paths) {
         std::optional<Path> checked = raster::sanitize_path(eval.paths[i]);
         if (!checked) {
-            eval.paths[i].clear();
+            replace_path(eval, i, Path{});
             continue;
         }
         model::vector::Stroke stroke;
@@ -42,7 +42,7 @@ void apply_offset(ShapeEval& eval, const ShapeGroupResult& level, const model::s
             amount > 0 ? raster::PathCombineMode::Union : raster::PathCombineMode::SubtractFromFirst;
         auto combined = raster::combine_paths(mode, {{std::move(*checked)}, {std::move(outline)}});
         // A path too finely curved to combine keeps its shape rather than vanishing.
-        if (combined) eval.paths[i] = std::move(*combined);
+        if (combined) replace_path(eval, i, std::move(*combined));
     }
 }
 

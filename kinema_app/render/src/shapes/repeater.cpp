@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -41,21 +43,33 @@ void apply_repeater(ShapeEval& eval, ShapeGroupResult& level, const model::Repea
         copy_of.clear();
         copy_of.reserve(level.paths.size());
         for (const std::size_t i : level.paths) {
-            if (admit_path(eval.paths, platform::geometry::apply(m, eval.paths[i]), out.paths)) {
+            if (admit_path(eval, platform::geometry::apply(m, eval.paths[i]), out.paths)) {
                 copy_of.emplace(i, out.paths.back());
             }
         }
-        std::vector<ShapePaint> copied;
-        copied.reserve(level.paints.size());
+        const ShapePaint* previous = nullptr;
         for (const ShapePaint& source : level.paints) {
             ShapePaint paint{source.style, {}, source.opacity * q, platform::geometry::compose(m, source.transform)};
-            for (const std::size_t i : source.paths) {
-                if (const auto it = copy_of.find(i); it != copy_of.end()) paint.paths.push_back(it->second);
+            if (previous && previous->paths.same_as(source.paths)) {
+                paint.paths = out.paints.back().paths;  // a fill and a stroke of the same paths share the copy
+            } else {
+                std::vector<std::size_t> mapped;
+                mapped.reserve(source.paths.size());
+                for (const std::size_t i : source.paths) {
+                    if (const auto it = copy_of.find(i); it != copy_of.end()) mapped.push_back(it->second);
+                }
+                paint.paths = PathRefs(std::move(mapped));
             }
-            copied.push_back(std::move(paint));
+            out.paints.push_back(std::move(paint));
+            previous = &source;
         }
-        const auto at = repeater.below ? out.paints.end() : out.paints.begin();
-        out.paints.insert(at, std::make_move_iterator(copied.begin()), std::make_move_iterator(copied.end()));
+    }
+    if (!repeater.below) {
+        // Later copies go above earlier ones: reverse the order of the copies, not of the
+        // paints within one copy.
+        std::reverse(out.paints.begin(), out.paints.end());
+        const auto per_copy = static_cast<std::ptrdiff_t>(level.paints.size());
+        for (auto it = out.paints.begin(); it != out.paints.end(); it += per_copy) std::reverse(it, it + per_copy);
     }
     level = std::move(out);
 }

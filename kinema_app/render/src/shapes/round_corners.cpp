@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/geometry/arc.hpp"
 #include "sampled.hpp"
 #include "shapes/modifiers.hpp"
 
@@ -13,7 +14,7 @@ using platform::geometry::CurveTo;
 using platform::geometry::LineTo;
 using platform::geometry::MoveTo;
 
-constexpr double kKappa = 0.5522847498307935;
+using platform::geometry::kQuarterArcHandle;
 
 struct Corner {
     Point p1, p2;  // where the incoming line now ends and the outgoing one starts
@@ -29,15 +30,12 @@ std::optional<Corner> round_corner(const Segment& in, const Segment& out, double
     if (!(la > 0) || !(lc > 0)) return std::nullopt;
     const double r = std::min({radius, la / 2, lc / 2});
     const Point p1 = b + (a - b) * (r / la), p2 = b + (c - b) * (r / lc);
-    return Corner{p1, p2, p1 + (b - p1) * kKappa, p2 + (b - p2) * kKappa};
+    return Corner{p1, p2, p1 + (b - p1) * kQuarterArcHandle, p2 + (b - p2) * kQuarterArcHandle};
 }
 
-void append_segment(const Segment& s, Point end, Path& out) {
-    switch (s.kind) {
-    case Segment::Kind::Line: out.emplace_back(LineTo{end}); break;
-    case Segment::Kind::Quad: out.emplace_back(platform::geometry::QuadTo{s.p[1], s.p[2]}); break;
-    case Segment::Kind::Cubic: out.emplace_back(CurveTo{s.p[1], s.p[2], s.p[3]}); break;
-    }
+// The segment as emitted: a line to its possibly moved end, a curve as it was.
+void append_moved(const Segment& s, Point end, Path& out) {
+    append_segment(s.kind == Segment::Kind::Line ? Segment::line(s.start(), end) : s, out);
 }
 
 void round_subpath(const Subpath& sub, double radius, Path& out) {
@@ -54,10 +52,10 @@ void round_subpath(const Subpath& sub, double radius, Path& out) {
     };
     const auto curve = [&](const Corner& c) { out.emplace_back(CurveTo{c.c1, c.c2, c.p2}); };
     out.emplace_back(MoveTo{corners[0] ? corners[0]->p2 : segs[0].start()});
-    append_segment(segs[0], end_of(0), out);
+    append_moved(segs[0], end_of(0), out);
     for (std::size_t i = 1; i < n; ++i) {
         if (corners[i]) curve(*corners[i]);
-        append_segment(segs[i], end_of(i), out);
+        append_moved(segs[i], end_of(i), out);
     }
     if (corners[0]) curve(*corners[0]);
     if (sub.closed) out.emplace_back(ClosePath{});
@@ -68,12 +66,14 @@ void round_subpath(const Subpath& sub, double radius, Path& out) {
 void apply_round_corners(ShapeEval& eval, const ShapeGroupResult& level, const model::shape::RoundCorners& round) {
     const double radius = sample_clamped(round.radius, eval.time, 0, 0, 1000000);
     if (!(radius > 0)) return;
+    std::vector<Subpath> scratch;
+    Path out;
     for (const std::size_t i : level.paths) {
-        Path& path = eval.paths[i];
+        const Path& path = eval.paths[i];
         if (path.empty() || !path_within_limits(path)) continue;
-        Path out;
-        for (const Subpath& sub : subpaths_from_elements(path)) round_subpath(sub, radius, out);
-        path = std::move(out);
+        out.clear();
+        for (const Subpath& sub : subpaths_from_elements(path, scratch)) round_subpath(sub, radius, out);
+        replace_path(eval, i, std::move(out));
     }
 }
 

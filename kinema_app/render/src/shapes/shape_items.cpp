@@ -20,8 +20,6 @@ using platform::geometry::MoveTo;
 
 constexpr std::size_t kMaxDashes = 16;
 
-bool has_offset(animation::Vec2 v) { return v.x != 0 || v.y != 0; }  // NaN counts as an offset
-
 void add_group(ShapeEval& eval, ShapeGroupResult& level, const model::Group& group, unsigned depth) {
     if (!group.visible) return;
     ShapeGroupResult child = evaluate_shape_items(eval, group.items, depth + 1);
@@ -38,15 +36,14 @@ void add_group(ShapeEval& eval, ShapeGroupResult& level, const model::Group& gro
         paint.opacity *= opacity;
         paint.transform = platform::geometry::compose(m, paint.transform);
     }
-    level.paths.insert(level.paths.end(), child.paths.begin(), child.paths.end());
+    level.paths.append(child.paths);
     std::move(child.paints.begin(), child.paints.end(), std::back_inserter(level.paints));
 }
 
 void add_fill(const ShapeEval& eval, ShapeGroupResult& level, const model::FillItem& fill) {
-    level.paints.push_back(ShapePaint{FillStyle{evaluate_paint(fill.paint, eval.time),
-                                                fill.rule == model::FillRule::EvenOdd ? vec::FillRule::EvenOdd
-                                                                                      : vec::FillRule::NonZero},
-                                      level.paths, sample_clamped(fill.opacity, eval.time, 1, 0, 1), Affine{}});
+    const vec::FillRule rule = fill.rule == model::FillRule::EvenOdd ? vec::FillRule::EvenOdd : vec::FillRule::NonZero;
+    level.paints.push_back(ShapePaint{FillStyle{evaluate_paint(fill.paint, eval.time), rule}, level.paths.snapshot(),
+                                      sample_clamped(fill.opacity, eval.time, 1, 0, 1), Affine{}});
 }
 
 void add_stroke(const ShapeEval& eval, ShapeGroupResult& level, const model::StrokeItem& item) {
@@ -68,8 +65,8 @@ void add_stroke(const ShapeEval& eval, ShapeGroupResult& level, const model::Str
     } else {
         stroke.dashes.clear();
     }
-    level.paints.push_back(
-        ShapePaint{std::move(stroke), level.paths, sample_clamped(item.opacity, eval.time, 1, 0, 1), Affine{}});
+    level.paints.push_back(ShapePaint{std::move(stroke), level.paths.snapshot(),
+                                      sample_clamped(item.opacity, eval.time, 1, 0, 1), Affine{}});
 }
 
 }  // namespace
@@ -81,14 +78,14 @@ ShapeGroupResult evaluate_shape_items(ShapeEval& eval, std::span<const model::Sh
     for (const model::ShapeItem& item : items) {
         std::visit(platform::Overloaded{
                        [&](const model::Group& g) { add_group(eval, level, g, depth); },
-                       [&](const model::shape::Rect& r) { admit_path(eval.paths, rect_item_path(r, t), level.paths); },
+                       [&](const model::shape::Rect& r) { admit_path(eval, rect_item_path(r, t), level.paths); },
                        [&](const model::shape::Ellipse& e) {
-                           admit_path(eval.paths, ellipse_item_path(e, t), level.paths);
+                           admit_path(eval, ellipse_item_path(e, t), level.paths);
                        },
-                       [&](const model::shape::Star& s) { admit_path(eval.paths, star_item_path(s, t), level.paths); },
+                       [&](const model::shape::Star& s) { admit_path(eval, star_item_path(s, t), level.paths); },
                        [&](const model::shape::Path& p) {
                            const animation::Path value = animation::animated_value_at(p.path, t);
-                           admit_path(eval.paths, path_from_vertices(value.vertices, value.closed), level.paths);
+                           admit_path(eval, path_from_vertices(value.vertices, value.closed), level.paths);
                        },
                        [&](const model::FillItem& f) { add_fill(eval, level, f); },
                        [&](const model::StrokeItem& s) { add_stroke(eval, level, s); },
@@ -101,28 +98,6 @@ ShapeGroupResult evaluate_shape_items(ShapeEval& eval, std::span<const model::Sh
                    item.v);
     }
     return level;
-}
-
-Path path_from_vertices(std::span<const animation::Vertex> vertices, bool closed) {
-    Path out;
-    if (vertices.empty()) return out;
-    const auto point = [](animation::Vec2 v) { return Point{v.x, v.y}; };
-    const auto side = [&](const animation::Vertex& from, const animation::Vertex& to) {
-        if (has_offset(from.out_tangent) || has_offset(to.in_tangent)) {
-            out.emplace_back(CurveTo{point(from.point) + point(from.out_tangent),
-                                     point(to.point) + point(to.in_tangent), point(to.point)});
-        } else {
-            out.emplace_back(LineTo{point(to.point)});
-        }
-    };
-    out.reserve(vertices.size() + 2);
-    out.emplace_back(MoveTo{point(vertices.front().point)});
-    for (std::size_t i = 1; i < vertices.size(); ++i) side(vertices[i - 1], vertices[i]);
-    if (closed) {
-        side(vertices.back(), vertices.front());
-        out.emplace_back(ClosePath{});
-    }
-    return out;
 }
 
 vec::Paint paint_with_transform(const vec::Paint& paint, const Affine& m) {

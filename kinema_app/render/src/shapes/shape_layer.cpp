@@ -53,22 +53,37 @@ std::optional<model::scene::ShapeSource> evaluate_shape_layer(std::span<const mo
     const ShapeGroupResult result = evaluate_shape_items(eval, items, 0);
     auto doc = std::make_shared<vec::Document>(vec::Document::new_());
     std::optional<Rect> bounds;
+    // The joined path of the entry before, reused when the next names the same paths.
+    const PathRefs* joined_refs = nullptr;
+    Path joined;
+    std::optional<Rect> box;
+    std::size_t referenced = 0;  // elements put into the document so far
     for (auto it = result.paints.rbegin(); it != result.paints.rend(); ++it) {
         if (!(it->opacity > 0)) continue;
-        Path joined;
-        for (const std::size_t i : it->paths) joined.insert(joined.end(), eval.paths[i].begin(), eval.paths[i].end());
-        if (joined.empty()) continue;
+        if (!joined_refs || !joined_refs->same_as(it->paths)) {
+            std::size_t elements = 0;
+            for (const std::size_t i : it->paths) elements += eval.paths[i].size();
+            if (elements > kMaxLayerElements - referenced) continue;  // the drawing stops growing here
+            joined.clear();
+            joined.reserve(elements);
+            for (const std::size_t i : it->paths) {
+                joined.insert(joined.end(), eval.paths[i].begin(), eval.paths[i].end());
+            }
+            box = shape_path_bounds(joined);
+            joined_refs = &it->paths;
+        } else if (joined.size() > kMaxLayerElements - referenced) {
+            continue;
+        }
+        if (joined.empty() || !box) continue;
         DrawnEntry entry = drawn_entry(*it);
-        const std::optional<Rect> box = shape_path_bounds(joined);
-        if (!box) continue;
         const Rect grown{box->x0 - entry.outset, box->y0 - entry.outset, box->x1 + entry.outset,
                          box->y1 + entry.outset};
         if (!finite_box(grown)) continue;
         vec::Node node;
         node.id = doc->next_id++;
-        node.kind = vec::PathObject{vec::BezierPath{std::move(joined)}, vec::Appearance{{std::move(entry.paint)}},
-                                    entry.rule};
+        node.kind = vec::PathObject{vec::BezierPath{joined}, vec::Appearance{{std::move(entry.paint)}}, entry.rule};
         doc->add_node(std::move(node));
+        referenced += joined.size();
         bounds = bounds ? platform::geometry::united(*bounds, grown) : grown;
     }
     if (!bounds) return std::nullopt;

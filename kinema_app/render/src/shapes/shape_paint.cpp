@@ -11,8 +11,6 @@ namespace {
 
 namespace vec = model::vector;
 
-float channel(double v) { return static_cast<float>(clamp_to(finite_or(v, 0), 0, 1)); }
-
 vec::Color color_at(const model::AnimColor& color, double t) {
     const model::Color c = sample(color, t);
     return vec::Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};

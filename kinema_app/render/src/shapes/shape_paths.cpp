@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/geometry/arc_length.hpp"
+#include "render/shapes/shape_items.hpp"
 
 namespace render {
 namespace {
@@ -22,7 +23,9 @@ bool all_points_finite(const Path& path) {
     return finite;
 }
 
-void append_piece(const Segment& s, Path& out) {
+}  // namespace
+
+void append_segment(const Segment& s, Path& out) {
     switch (s.kind) {
     case Segment::Kind::Line: out.emplace_back(LineTo{s.p[1]}); break;
     case Segment::Kind::Quad: out.emplace_back(QuadTo{s.p[1], s.p[2]}); break;
@@ -30,34 +33,9 @@ void append_piece(const Segment& s, Path& out) {
     }
 }
 
-}  // namespace
-
 std::optional<Rect> shape_path_bounds(const Path& path) {
     if (!all_points_finite(path)) return std::nullopt;
-    // The exact box segment by segment, without building the segment list.
-    std::optional<Rect> box;
-    Point current, start;
-    const auto add = [&](const Segment& s) {
-        const Rect r = platform::geometry::segment_bounds(s);
-        box = box ? platform::geometry::united(*box, r) : r;
-    };
-    for (const PathElement& e : path) {
-        if (const auto* m = std::get_if<MoveTo>(&e)) {
-            start = current = m->p;
-        } else if (const auto* l = std::get_if<LineTo>(&e)) {
-            add(Segment::line(current, l->p));
-            current = l->p;
-        } else if (const auto* q = std::get_if<QuadTo>(&e)) {
-            add(Segment::quad(current, q->p1, q->p2));
-            current = q->p2;
-        } else if (const auto* c = std::get_if<CurveTo>(&e)) {
-            add(Segment::cubic(current, c->p1, c->p2, c->p3));
-            current = c->p3;
-        } else {
-            if (!(current == start)) add(Segment::line(current, start));
-            current = start;
-        }
-    }
+    const std::optional<Rect> box = platform::geometry::exact_bounds(path);
     return box ? box : platform::geometry::point_bounds(path);
 }
 
@@ -68,44 +46,69 @@ bool path_within_limits(const Path& path) {
            kMaxShapeCoordinate;
 }
 
-bool admit_path(std::vector<Path>& table, Path path, std::vector<std::size_t>& indices) {
-    if (table.size() >= kMaxShapePaths) return false;
+bool admit_path(ShapeEval& eval, Path path, PendingPaths& indices) {
+    if (eval.paths.size() >= kMaxShapePaths) return false;
+    if (path.size() > kMaxPathElements || path.size() > kMaxLayerElements - eval.elements) return false;
     if (!path.empty() && !path_within_limits(path)) return false;
-    indices.push_back(table.size());
-    table.push_back(std::move(path));
+    indices.push_back(eval.paths.size());
+    eval.elements += path.size();
+    eval.paths.push_back(std::move(path));
     return true;
 }
 
-std::vector<Subpath> subpaths_from_elements(const Path& path) {
-    std::vector<Subpath> out;
-    Subpath run;
+bool fits_in_place(const ShapeEval& eval, std::size_t index, std::size_t elements) {
+    return elements <= kMaxPathElements && elements <= kMaxLayerElements - (eval.elements - eval.paths[index].size());
+}
+
+bool replace_path(ShapeEval& eval, std::size_t index, Path&& path) {
+    if (!fits_in_place(eval, index, path.size())) return false;
+    eval.elements = eval.elements - eval.paths[index].size() + path.size();
+    eval.paths[index].swap(path);
+    return true;
+}
+
+std::span<const Subpath> subpaths_from_elements(const Path& path, std::vector<Subpath>& scratch) {
+    std::size_t used = 0;
+    const auto run = [&]() -> Subpath& {
+        if (used == scratch.size()) scratch.emplace_back();
+        return scratch[used];
+    };
+    run().segments.clear();
     Point current, start;
     const auto finish = [&](bool closed) {
-        if (run.segments.empty()) return;
-        run.closed = closed;
-        out.push_back(std::move(run));
-        run = Subpath{};
+        if (run().segments.empty()) return;
+        run().closed = closed;
+        ++used;
+        run().segments.clear();
     };
     for (const PathElement& e : path) {
         if (const auto* m = std::get_if<MoveTo>(&e)) {
             finish(false);
             start = current = m->p;
         } else if (const auto* l = std::get_if<LineTo>(&e)) {
-            run.segments.push_back(Segment::line(current, l->p));
+            run().segments.push_back(Segment::line(current, l->p));
             current = l->p;
         } else if (const auto* q = std::get_if<QuadTo>(&e)) {
-            run.segments.push_back(Segment::quad(current, q->p1, q->p2));
+            run().segments.push_back(Segment::quad(current, q->p1, q->p2));
             current = q->p2;
         } else if (const auto* c = std::get_if<CurveTo>(&e)) {
-            run.segments.push_back(Segment::cubic(current, c->p1, c->p2, c->p3));
+            run().segments.push_back(Segment::cubic(current, c->p1, c->p2, c->p3));
             current = c->p3;
         } else if (std::holds_alternative<ClosePath>(e)) {
-            if (platform::geometry::length(current - start) > 1e-9) run.segments.push_back(Segment::line(current, start));
+            if (platform::geometry::length(current - start) > 1e-9) {
+                run().segments.push_back(Segment::line(current, start));
+            }
             current = start;
             finish(true);
         }
     }
     finish(false);
+    return {scratch.data(), used};
+}
+
+std::vector<Subpath> subpaths_from_elements(const Path& path) {
+    std::vector<Subpath> out;
+    out.resize(subpaths_from_elements(path, out).size());
     return out;
 }
 
@@ -138,7 +141,7 @@ void trim_segments(const Subpath& subpath, double total, Path& out, double start
                 const Segment piece = s.part(u0, u1);
                 if (first) out.emplace_back(MoveTo{piece.start()});
                 first = false;
-                append_piece(piece, out);
+                append_segment(piece, out);
             }
         }
         covered += length;

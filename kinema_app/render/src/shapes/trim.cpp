@@ -21,51 +21,54 @@ std::vector<Window> windows(double a, double b) {
 
 void trim_one_by_one(ShapeEval& eval, const ShapeGroupResult& level, const std::vector<Window>& cuts, double a,
                      double b) {
+    std::vector<Subpath> scratch;
+    Path out;
     for (const std::size_t i : level.paths) {
-        Path& path = eval.paths[i];
+        const Path& path = eval.paths[i];
         if (path.empty() || !path_within_limits(path)) continue;
-        const std::vector<Subpath> subpaths = subpaths_from_elements(path);
-        path.clear();
-        if (!(b - a > 0)) continue;
-        for (const Subpath& sub : subpaths) {
-            const double length = subpath_length(sub);
-            if (!(length > 0)) continue;
-            for (const Window& w : cuts) trim_segments(sub, length, path, w.u * length, w.v * length);
+        out.clear();
+        if (b - a > 0) {
+            for (const Subpath& sub : subpaths_from_elements(path, scratch)) {
+                const double length = subpath_length(sub);
+                if (!(length > 0)) continue;
+                for (const Window& w : cuts) trim_segments(sub, length, out, w.u * length, w.v * length);
+            }
         }
+        replace_path(eval, i, std::move(out));
     }
 }
 
 void trim_together(ShapeEval& eval, const ShapeGroupResult& level, const std::vector<Window>& cuts) {
     struct Piece {
-        std::size_t owner;
+        std::size_t owner;  // position in the pending list
         Subpath subpath;
         double length;
     };
     std::vector<Piece> pieces;
     double total = 0;
-    for (const std::size_t i : level.paths) {
-        Path& path = eval.paths[i];
-        if (!path.empty() && path_within_limits(path)) {
-            for (Subpath& sub : subpaths_from_elements(path)) {
-                const double length = subpath_length(sub);
-                total += length;
-                pieces.push_back({i, std::move(sub), length});
-            }
+    for (std::size_t k = 0; k < level.paths.size(); ++k) {
+        const Path& path = eval.paths[level.paths[k]];
+        if (path.empty() || !path_within_limits(path)) continue;
+        for (Subpath& sub : subpaths_from_elements(path)) {
+            const double length = subpath_length(sub);
+            total += length;
+            pieces.push_back({k, std::move(sub), length});
         }
-        path.clear();
     }
-    if (total == 0) return;
+    std::vector<Path> trimmed(level.paths.size());
     double before = 0;
     for (const Piece& piece : pieces) {
+        if (total == 0) break;
         for (const Window& w : cuts) {
             const double from = w.u * total - before, to = w.v * total - before;
             if (from < piece.length && to > 0) {
-                trim_segments(piece.subpath, piece.length, eval.paths[piece.owner], std::max(from, 0.0),
+                trim_segments(piece.subpath, piece.length, trimmed[piece.owner], std::max(from, 0.0),
                               std::min(to, piece.length));
             }
         }
         before += piece.length;
     }
+    for (std::size_t k = 0; k < trimmed.size(); ++k) replace_path(eval, level.paths[k], std::move(trimmed[k]));
 }
 
 }  // namespace

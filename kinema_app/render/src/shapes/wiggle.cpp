@@ -43,9 +43,16 @@ void apply_wiggle(ShapeEval& eval, const ShapeGroupResult& level, const model::s
     const int detail = static_cast<int>(sample_clamped(wiggle.detail, eval.time, 0, 0, 64));
     const double phase = sample_clamped(wiggle.speed, eval.time, 0, -1000, 1000) * eval.time;
     if (size == 0 || !std::isfinite(phase)) return;
+    std::vector<Subpath> scratch;
+    Path out;
     for (std::size_t k = 0; k < level.paths.size(); ++k) {
-        Path& path = eval.paths[level.paths[k]];
+        const std::size_t at = level.paths[k];
+        const Path& path = eval.paths[at];
         if (path.empty() || !path_within_limits(path)) continue;
+        const std::span<const Subpath> subpaths = subpaths_from_elements(path, scratch);
+        std::size_t points = 0;
+        for (const Subpath& sub : subpaths) points += 2 + sub.segments.size() * static_cast<std::size_t>(detail + 1);
+        if (!fits_in_place(eval, at, points)) continue;  // growth stops at the element limits
         const auto index = static_cast<std::uint32_t>(k);
         const std::uint64_t kx = noise_key(wiggle.seed, index, 0), ky = noise_key(wiggle.seed, index, 7919);
         std::uint64_t n = 0;
@@ -53,10 +60,7 @@ void apply_wiggle(ShapeEval& eval, const ShapeGroupResult& level, const model::s
             const double x = static_cast<double>(n++) * kGoldenStep + phase;
             return p + Point{2 * size * noise(kx, x), 2 * size * noise(ky, x + 31.7)};
         };
-        const std::vector<Subpath> subpaths = subpaths_from_elements(path);
-        std::size_t points = 0;
-        for (const Subpath& sub : subpaths) points += 2 + sub.segments.size() * static_cast<std::size_t>(detail + 1);
-        Path out;
+        out.clear();
         out.reserve(points);
         for (const Subpath& sub : subpaths) {
             out.emplace_back(MoveTo{moved(sub.segments.front().start())});
@@ -69,7 +73,7 @@ void apply_wiggle(ShapeEval& eval, const ShapeGroupResult& level, const model::s
             }
             if (sub.closed) out.emplace_back(ClosePath{});
         }
-        path = std::move(out);
+        replace_path(eval, at, std::move(out));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <ranges>
 
 #include "render/shapes/shape_paths.hpp"
 #include "sampled.hpp"
@@ -13,27 +15,26 @@ namespace vec = model::vector;
 
 constexpr double kOutlineMiterLimit = 10;
 
-float channel(double v) { return static_cast<float>(clamp_to(finite_or(v, 0), 0, 1)); }
-
 }  // namespace
 
 GlyphGroupScenes::GlyphGroupScenes(std::vector<GlyphOutline> outlines, const OutlineStyle& style)
     : outlines_(std::move(outlines)), style_(style) {
-    for (const GlyphOutline& o : outlines_) keys_.push_back(o.key);
-    std::sort(keys_.begin(), keys_.end());
-    keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+    std::stable_sort(outlines_.begin(), outlines_.end(),
+                     [](const GlyphOutline& a, const GlyphOutline& b) { return a.key < b.key; });
 }
 
 std::optional<GlyphGroupScene> GlyphGroupScenes::glyph_group_scene() {
     const bool stroked = style_.position != OutlinePosition::None && style_.width > 0;
     const double grow = style_.position != OutlinePosition::None ? style_.width : 0;
-    while (next_ < keys_.size()) {
-        const std::int64_t key = keys_[next_++];
+    while (next_ < outlines_.size()) {
+        const std::int64_t key = outlines_[next_].key;
+        const auto first = outlines_.begin() + static_cast<std::ptrdiff_t>(next_);
+        const auto last = std::find_if(first, outlines_.end(), [&](const GlyphOutline& o) { return o.key != key; });
+        next_ = static_cast<std::size_t>(last - outlines_.begin());
         auto doc = std::make_shared<vec::Document>(vec::Document::new_());
         std::optional<Rect> bounds;
         bool finite = true;
-        for (const GlyphOutline& outline : outlines_) {
-            if (outline.key != key) continue;
+        for (GlyphOutline& outline : std::ranges::subrange(first, last)) {
             const std::optional<Rect> box = shape_path_bounds(outline.elements);
             if (box) {
                 const Rect grown{box->x0 - grow, box->y0 - grow, box->x1 + grow, box->y1 + grow};
@@ -53,10 +54,9 @@ std::optional<GlyphGroupScene> GlyphGroupScenes::glyph_group_scene() {
                                                                              : appearance.items.begin();
                 appearance.items.insert(at, std::move(stroke));
             }
-            vec::Node node;
-            node.id = doc->next_id++;
-            node.kind = vec::PathObject{vec::BezierPath{outline.elements}, std::move(appearance), vec::FillRule::NonZero};
-            doc->add_node(std::move(node));
+            doc->add_node(vec::Node{.id = doc->next_id++,
+                                    .kind = vec::PathObject{vec::BezierPath{std::move(outline.elements)},
+                                                            std::move(appearance), vec::FillRule::NonZero}});
         }
         if (!bounds || !finite || !std::isfinite(bounds->x0) || !std::isfinite(bounds->y0) ||
             !std::isfinite(bounds->x1) || !std::isfinite(bounds->y1)) {

@@ -103,12 +103,11 @@ geo::Affine turned(geo::Point from, geo::Point to, double radians, double sx, do
                                      geo::compose(geo::Affine::scale(sx, sy), geo::Affine::translate(-from.x, -from.y))));
 }
 
-float channel(double v) { return static_cast<float>(clamp_to(finite_or(v, 0), 0, 1)); }
-
 // The glyphs placed, transformed and joined into runs of equal colour and blur.
 std::vector<GlyphOutline> glyph_runs(const std::vector<PlacedGlyph>& glyphs, const std::vector<GlyphState>& states,
                                      const std::optional<PathPolyline>& line, double path_offset) {
     std::vector<GlyphOutline> runs;
+    geo::Path glyph;  // one placed glyph, reused while glyphs join the run before
     double tracked = 0;
     std::uint64_t line_index = glyphs.empty() ? 0 : glyphs.front().units.line;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -129,15 +128,17 @@ std::vector<GlyphOutline> glyph_runs(const std::vector<PlacedGlyph>& glyphs, con
             const PathPlace place = place_along(*line, along + path_offset);
             m = geo::compose(turned({along, 0}, place.point, place.angle, 1, 1), m);
         }
-        geo::Path outline = geo::apply(m, g.outline);
-        if (!path_within_limits(outline)) continue;
         const model::vector::Color color{channel(s.fill.r), channel(s.fill.g), channel(s.fill.b),
                                          channel(s.fill.a * s.opacity)};
         const std::int64_t key = platform::saturate_i64(std::round(s.blur * 2));
+        glyph.clear();
+        for (const geo::PathElement& e : g.outline) glyph.push_back(geo::apply(m, e));
+        if (!path_within_limits(glyph)) continue;
         if (!runs.empty() && runs.back().fill == color && runs.back().key == key) {
-            runs.back().elements.insert(runs.back().elements.end(), outline.begin(), outline.end());
+            runs.back().elements.insert(runs.back().elements.end(), glyph.begin(), glyph.end());
         } else {
-            runs.push_back(GlyphOutline{std::move(outline), color, key});
+            runs.push_back(GlyphOutline{std::move(glyph), color, key});
+            glyph = {};
         }
     }
     return runs;

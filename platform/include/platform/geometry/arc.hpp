@@ -7,6 +7,9 @@
 
 namespace platform::geometry {
 
+// The handle length, as a fraction of the radius, of a quarter circle drawn as one cubic.
+inline constexpr double kQuarterArcHandle = 0.5522847498307935;
+
 // The cubic pieces of the arc of the axis-aligned ellipse around `center` with the radii
 // `radii` (x and y), from the angle `start` through `sweep` (radians; the point at angle
 // a is center + (rx·cos a, ry·sin a)), each within `tolerance` of the ellipse and none

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "platform/geometry/path.hpp"
@@ -37,8 +38,31 @@ struct Segment {
     bool operator==(const Segment&) const = default;
 };
 
-// The segments in order. The current point starts at (0, 0); a close-path adds a line
-// back to the subpath start when the current point differs from it.
+// Calls `visit` with each segment in order. The current point starts at (0, 0); a
+// close-path adds a line back to the subpath start when the current point differs from it.
+template <class Visit>
+void for_each_segment(const Path& path, Visit&& visit) {
+    Point start, current;
+    for (const PathElement& element : path) {
+        if (const auto* m = std::get_if<MoveTo>(&element)) {
+            start = current = m->p;
+        } else if (const auto* l = std::get_if<LineTo>(&element)) {
+            visit(Segment::line(current, l->p));
+            current = l->p;
+        } else if (const auto* q = std::get_if<QuadTo>(&element)) {
+            visit(Segment::quad(current, q->p1, q->p2));
+            current = q->p2;
+        } else if (const auto* c = std::get_if<CurveTo>(&element)) {
+            visit(Segment::cubic(current, c->p1, c->p2, c->p3));
+            current = c->p3;
+        } else {
+            if (current != start) visit(Segment::line(current, start));
+            current = start;
+        }
+    }
+}
+
+// The segments in order, as for_each_segment visits them.
 std::vector<Segment> path_segments(const Path& path);
 
 // The exact box of a segment: its end points and the extrema of its curve.

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/geometry/path.hpp"
@@ -32,6 +33,9 @@ struct Subpath {
     bool closed = false;
 };
 
+// Appends the segment after its start: a line-to, quad-to or cubic-to its end.
+void append_segment(const Segment& segment, Path& out);
+
 // The exact box of the path's segments (its lone points when it has none); none when a
 // point is not finite or the path has no points.
 std::optional<Rect> shape_path_bounds(const Path& path);
@@ -39,13 +43,11 @@ std::optional<Rect> shape_path_bounds(const Path& path);
 // Whether a non-empty path lies within kMaxShapeCoordinate with finite points.
 bool path_within_limits(const Path& path);
 
-// Appends `path` to `table` and its index to `indices` unless the table is full or the
-// path (when it has elements) reaches beyond the coordinate limit; true when added.
-bool admit_path(std::vector<Path>& table, Path path, std::vector<std::size_t>& indices);
-
 // The runs between move-tos; a close adds the line back to the run's start when the two
 // are more than 1e-9 apart. Runs without segments are left out.
 std::vector<Subpath> subpaths_from_elements(const Path& path);
+// The same runs built in `scratch`, whose buffers are reused from call to call.
+std::span<const Subpath> subpaths_from_elements(const Path& path, std::vector<Subpath>& scratch);
 
 // The length of a segment: exact for lines and quadratics, within kArcAccuracy for cubics.
 double segment_length(const Segment& segment);

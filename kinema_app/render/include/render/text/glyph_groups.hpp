@@ -42,9 +42,8 @@ public:
     std::optional<GlyphGroupScene> glyph_group_scene();
 
 private:
-    std::vector<GlyphOutline> outlines_;
-    std::vector<std::int64_t> keys_;
-    std::size_t next_ = 0;
+    std::vector<GlyphOutline> outlines_;  // by key, each key's outlines in their order
+    std::size_t next_ = 0;                // the first outline of the next group
     OutlineStyle style_;
 };
 
