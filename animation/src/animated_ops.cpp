@@ -5,11 +5,11 @@
 #include <type_traits>
 
 #include "animation/sampling.hpp"
+#include "animation/total_order.hpp"
 #include "animation/value_kinds.hpp"
 #include "key_limits.hpp"
 #include "path_closed.hpp"
 #include "separate_parts.hpp"
-#include "total_order.hpp"
 
 namespace animation {
 namespace {

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "animation/total_order.hpp"
 #include "animation/track.hpp"
 #include "animation/value_kinds.hpp"
 #include "key_limits.hpp"
-#include "total_order.hpp"
 
 namespace animation {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <variant>
 
-#include "total_order.hpp"
+#include "animation/total_order.hpp"
 
 namespace animation {
 namespace {

@@ -30,7 +30,8 @@ CodecError gif_error(int code) {
 
 class GifDecoder final : public ImageDecoder {
 public:
-    GifDecoder(std::unique_ptr<Reader> reader, GifFileType* gif) : reader_(std::move(reader)), gif_(gif) {}
+    GifDecoder(std::unique_ptr<Reader> reader, GifFileType* gif, const DecoderLimits& limits)
+        : reader_(std::move(reader)), gif_(gif), limits_(limits) {}
     ~GifDecoder() override {
         int error = 0;
         DGifCloseFile(gif_, &error);
@@ -70,6 +71,14 @@ private:
         const GifImageDesc& d = gif_->Image;
         const ColorMapObject* map = d.ColorMap != nullptr ? d.ColorMap : gif_->SColorMap;
         if (d.Width <= 0 || d.Height <= 0) return {};
+        // The frame's own size bounds the lines decoded, so it must pass the limits as the
+        // screen did, and may not be larger than the screen it is drawn on.
+        if (auto fits = check_decoder_size(std::uint64_t(d.Width), std::uint64_t(d.Height), 4, limits_); !fits) {
+            return tl::unexpected(fits.error());
+        }
+        if (d.Width > gif_->SWidth || d.Height > gif_->SHeight) {
+            return tl::unexpected(CodecError{CodecError::Kind::Decoding, "the GIF frame is larger than its screen"});
+        }
         std::vector<GifPixelType> line(std::size_t(d.Width));
         const std::size_t w = std::size_t(gif_->SWidth), h = std::size_t(gif_->SHeight);
         const auto put_row = [&](int row) {
@@ -101,6 +110,7 @@ private:
 
     std::unique_ptr<Reader> reader_;
     GifFileType* gif_;
+    DecoderLimits limits_;
 };
 
 }  // namespace
@@ -110,7 +120,7 @@ DecoderResult make_gif_decoder(std::span<const std::uint8_t> bytes, const Decode
     int error = 0;
     GifFileType* gif = DGifOpen(reader.get(), read_bytes, &error);
     if (gif == nullptr) return tl::unexpected(gif_error(error));
-    auto decoder = std::make_unique<GifDecoder>(std::move(reader), gif);
+    auto decoder = std::make_unique<GifDecoder>(std::move(reader), gif, limits);
     if (auto fits = check_decoder_size(decoder->width(), decoder->height(), 4, limits); !fits) {
         return tl::unexpected(fits.error());
     }

@@ -146,6 +146,33 @@ TEST(LoadPicture, WebpAndGif) {
     EXPECT_EQ(samples<std::uint8_t>(*gif), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255}));
 }
 
+// A frame names its own size; one larger than the screen, or than the limits, is refused
+// before its lines are decoded.
+TEST(LoadPicture, GifFrameLargerThanItsScreen) {
+    struct Case {
+        const char* name;
+        std::uint16_t width, height;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wider than the screen", 4, 1, "the image is damaged: the GIF frame is larger than its screen"},
+        {"taller than the screen", 3, 2, "the image is damaged: the GIF frame is larger than its screen"},
+        {"beyond the limits", 200, 1, "the image is too large: decoder limits"},
+    };
+    PictureLimits limits = default_picture_limits;
+    limits.max_width = limits.max_height = 100;
+    for (const Case& c : cases) {
+        Bytes file = fixtures::gif(3, 1, {0, 1, 2}, 1);
+        const std::size_t descriptor = 6 + 7 + 4 * 3 + 8;  // header, screen, colours, control block
+        ASSERT_EQ(file.at(descriptor), 0x2C) << c.name;
+        file[descriptor + 5] = std::uint8_t(c.width), file[descriptor + 6] = std::uint8_t(c.width >> 8);
+        file[descriptor + 7] = std::uint8_t(c.height), file[descriptor + 8] = std::uint8_t(c.height >> 8);
+        const auto loaded = load(file, limits);
+        ASSERT_FALSE(loaded) << c.name;
+        EXPECT_EQ(loaded.error().display(), c.error) << c.name;
+    }
+}
+
 TEST(LoadPicture, TiffLayouts) {
     const std::vector<std::uint16_t> wide{1, 2, 3, 65535, 4, 5, 6, 0};
     const auto sixteen = load(fixtures::tiff(2, 1, 4, 16, wide.data()));

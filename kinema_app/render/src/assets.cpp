@@ -1,5 +1,7 @@
 #include "render/assets.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 
@@ -74,7 +76,7 @@ std::optional<std::filesystem::path> private_media_folder() {
 
 FolderAssets::FolderAssets(std::optional<std::filesystem::path> base, PictureDecoder decode, VideoOpener open,
                            MediaLimits limits)
-    : base_(base ? std::move(base) : private_media_folder()), decode_(std::move(decode)), open_(std::move(open)),
+    : confined_(!base), base_(base ? std::move(base) : private_media_folder()), decode_(std::move(decode)), open_(std::move(open)),
       limits_(limits) {}
 
 std::optional<std::filesystem::path> FolderAssets::resolve_path(const model::Asset& asset) const {
@@ -82,6 +84,7 @@ std::optional<std::filesystem::path> FolderAssets::resolve_path(const model::Ass
     const std::filesystem::path path(*asset.path);
     if (asset.path->front() == '/') return path;
     if (!base_) return std::nullopt;
+    if (confined_ && std::find(path.begin(), path.end(), "..") != path.end()) return std::nullopt;
     return *base_ / path;
 }
 
@@ -91,12 +94,12 @@ MediaOrigin FolderAssets::origin(const model::Asset& asset) const {
     if (!path) return {};
     MediaOrigin o;
     o.name = path->string();
-    std::error_code ec;
-    const auto status = std::filesystem::status(*path, ec);
-    if (ec || !std::filesystem::is_regular_file(status)) return o;
-    o.size = std::filesystem::file_size(*path, ec);
-    o.modified = std::filesystem::last_write_time(*path, ec);
-    o.exists = !ec;
+    struct stat st {};
+    if (::stat(path->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return o;
+    o.size = std::uint64_t(st.st_size);
+    const auto since_epoch = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+    o.modified = std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(since_epoch));
+    o.exists = true;
     return o;
 }
 

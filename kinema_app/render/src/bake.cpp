@@ -1,10 +1,10 @@
 #include "render/bake.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 #include "animation/kind_functions.hpp"
+#include "animation/total_order.hpp"
 
 namespace render {
 
@@ -14,11 +14,6 @@ using animation::Angle;
 using animation::Animated;
 using animation::Key;
 using animation::Vec2;
-
-std::int64_t total_order_key(double x) {
-    const auto bits = std::bit_cast<std::int64_t>(x);
-    return bits < 0 ? bits ^ INT64_MAX : bits;
-}
 
 template <class T, class Equal, class MakeTrack>
 Animated<T> bake(std::span<const double> times, std::span<const T> values, Equal equal, MakeTrack make_track) {
@@ -34,7 +29,7 @@ Animated<T> bake(std::span<const double> times, std::span<const T> values, Equal
         keys[i].value = values[i];
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Key<T>& a, const Key<T>& b) {
-        return total_order_key(a.time) < total_order_key(b.time);
+        return animation::total_order_less(a.time, b.time);
     });
     keys.erase(std::unique(keys.begin(), keys.end(), [](const Key<T>& a, const Key<T>& b) { return a.time == b.time; }),
                keys.end());

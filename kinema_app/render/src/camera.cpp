@@ -4,15 +4,10 @@
 #include <cmath>
 
 #include "animation/kind_functions.hpp"
+#include "render/timing.hpp"
 #include "render/world_matrix.hpp"
 
 namespace render {
-
-namespace {
-
-bool in_range(const model::Layer& layer, double t) { return layer.in_point <= t && t < layer.out_point; }
-
-}  // namespace
 
 std::optional<std::size_t> choose_camera(const model::Composition& comp, double t0) {
     const auto& layers = comp.layers;
@@ -25,7 +20,7 @@ std::optional<std::size_t> choose_camera(const model::Composition& comp, double 
     }
     for (std::size_t i = layers.size(); i-- > 0;) {
         const auto& l = layers[i];
-        if (std::holds_alternative<model::Camera>(l.content) && l.visible && in_range(l, t0)) return i;
+        if (std::holds_alternative<model::Camera>(l.content) && l.visible && takes_part_at(l, t0)) return i;
     }
     return std::nullopt;
 }

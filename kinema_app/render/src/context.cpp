@@ -1,6 +1,5 @@
 #include "render/context.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "render/evaluate.hpp"
@@ -33,13 +32,13 @@ tl::expected<EvaluatedFrame, model::DocumentError> evaluate_frame(RenderContext&
                                                                    const model::Project& project,
                                                                    std::uint64_t composition, double t,
                                                                    std::uint64_t document) {
-    const auto& comps = project.comps;
-    const auto it = std::find_if(comps.begin(), comps.end(),
-                                 [&](const model::Composition& c) { return c.id == composition; });
-    if (it == comps.end()) return tl::unexpected(model::DocumentError{model::DocumentError::NoComposition{composition}});
+    const ProjectIndex index(project);
+    const model::Composition* comp = index.composition(composition);
+    if (!comp) return tl::unexpected(model::DocumentError{model::DocumentError::NoComposition{composition}});
     const double at = std::isfinite(t) ? t : 0.0;
 
     EvaluationEnv env{project,
+                      index,
                       document,
                       context.fonts.get(),
                       *context.resolver,
@@ -50,7 +49,7 @@ tl::expected<EvaluatedFrame, model::DocumentError> evaluate_frame(RenderContext&
                       context.cutout,
                       context.render_flat};
     const double times[] = {at};
-    auto frame = evaluate_composition(env, *it, times, 0);
+    auto frame = evaluate_composition(env, *comp, times, 0);
     if (!frame) return tl::unexpected(model::DocumentError{frame.error()});
     return std::move(*frame);
 }

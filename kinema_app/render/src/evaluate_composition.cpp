@@ -1,15 +1,16 @@
 #include "render/evaluate.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "animation/kind_functions.hpp"
+#include "animation/total_order.hpp"
 #include "render/expression_jobs.hpp"
 #include "render/sample_times.hpp"
 #include "render/time_key.hpp"
+#include "render/timing.hpp"
 #include "render/world_matrix.hpp"
 
 namespace render {
@@ -29,13 +30,6 @@ bool renders(const model::Layer& layer) {
     return k != ContentKind::Audio && k != ContentKind::Null && k != ContentKind::Camera && k != ContentKind::Light;
 }
 
-bool in_range(const model::Layer& layer, double t) { return layer.in_point <= t && t < layer.out_point; }
-
-std::int64_t total_order_key(double x) {
-    const auto bits = std::bit_cast<std::int64_t>(x);
-    return bits < 0 ? bits ^ INT64_MAX : bits;
-}
-
 // Every run of consecutive 3D entries sorted by depth, largest first (stable).
 void order_by_depth(std::vector<StackEntry>& entries) {
     for (auto run = entries.begin(); run != entries.end();) {
@@ -45,7 +39,7 @@ void order_by_depth(std::vector<StackEntry>& entries) {
         }
         auto end = std::find_if(run, entries.end(), [](const StackEntry& e) { return !e.three_d; });
         std::stable_sort(run, end, [](const StackEntry& a, const StackEntry& b) {
-            return total_order_key(a.depth) > total_order_key(b.depth);
+            return animation::total_order_less(b.depth, a.depth);
         });
         run = end;
     }
@@ -133,7 +127,7 @@ tl::expected<EvaluatedFrame, model::RenderError> evaluate_composition(Evaluation
     EvaluatedFrame frame;
     frame.width = comp.width;
     frame.height = comp.height;
-    const double fps = comp.rate.den == 0 ? 0.0 : double(comp.rate.num) / double(comp.rate.den);
+    const double fps = frames_per_second(comp.rate);
     frame.frame_rate = fps > 0 && std::isfinite(fps) ? fps : 30.0;
     frame.duration = std::isfinite(comp.duration) ? comp.duration : 0.0;
     frame.background = comp.background;
@@ -161,8 +155,9 @@ tl::expected<EvaluatedFrame, model::RenderError> evaluate_composition(Evaluation
 
         const SampleTimes st = layer_sample_times(times, comp, layer);
         if (!matte) {
-            const bool any = in_range(layer, t0) ||
-                             std::any_of(st.times.begin(), st.times.end(), [&](double t) { return in_range(layer, t); });
+            const bool any = takes_part_at(layer, t0) || std::any_of(st.times.begin(), st.times.end(), [&](double t) {
+                                 return takes_part_at(layer, t);
+                             });
             if (!any) continue;
         }
         const std::vector<CameraView> views = cameras.at(st.times);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "animation/kind_functions.hpp"
@@ -50,15 +49,16 @@ std::optional<CutSettings> cut_settings(const model::Layer& layer, double lt0) {
     return std::nullopt;
 }
 
-const model::Asset* find_asset(const model::Project& project, std::uint64_t id) {
-    const auto it = std::find_if(project.assets.begin(), project.assets.end(),
-                                 [&](const model::Asset& a) { return a.id == id; });
-    return it == project.assets.end() ? nullptr : &*it;
+// The asset's origin, asked of the resolver once per frame.
+MediaOrigin origin_of(EvaluationEnv& env, const model::Asset& asset) {
+    const auto [it, added] = env.origins.try_emplace(asset.id);
+    if (added) it->second = env.resolver.origin(asset);
+    return it->second;
 }
 
 std::optional<Pixels> load_picture(EvaluationEnv& env, std::uint64_t asset_id) {
-    const model::Asset* asset = find_asset(env.project, asset_id);
-    const MediaOrigin origin = asset ? env.resolver.origin(*asset) : MediaOrigin{};
+    const model::Asset* asset = env.index.asset(asset_id);
+    const MediaOrigin origin = asset ? origin_of(env, *asset) : MediaOrigin{};
     const MediaKey key{env.document, asset_id, origin.name};
     const auto now = std::chrono::steady_clock::now();
     if (auto kept = env.picture_cache.find(key, origin, now)) return *kept;
@@ -72,8 +72,8 @@ std::optional<Pixels> load_picture(EvaluationEnv& env, std::uint64_t asset_id) {
 }
 
 VideoPtr load_video(EvaluationEnv& env, std::uint64_t asset_id) {
-    const model::Asset* asset = find_asset(env.project, asset_id);
-    const MediaOrigin origin = asset ? env.resolver.origin(*asset) : MediaOrigin{};
+    const model::Asset* asset = env.index.asset(asset_id);
+    const MediaOrigin origin = asset ? origin_of(env, *asset) : MediaOrigin{};
     const MediaKey key{env.document, asset_id, origin.name};
     const auto now = std::chrono::steady_clock::now();
     if (auto kept = env.video_cache.find(key, origin, now)) return kept->value_or(nullptr);
@@ -82,18 +82,11 @@ VideoPtr load_video(EvaluationEnv& env, std::uint64_t asset_id) {
     return source;
 }
 
-std::int64_t total_order_key(double x) {
-    const auto bits = std::bit_cast<std::int64_t>(x);
-    return bits < 0 ? bits ^ INT64_MAX : bits;
-}
-
 // Sorted, without repeats, with the inner time of t0 first.
 std::vector<double> nested_times(std::vector<double> inner) {
     if (inner.size() < 2) return inner;
     const double u0 = inner.front();
-    std::stable_sort(inner.begin(), inner.end(),
-                     [](double a, double b) { return total_order_key(a) < total_order_key(b); });
-    inner.erase(std::unique(inner.begin(), inner.end(), [](double a, double b) { return a == b; }), inner.end());
+    sort_unique_times(inner);
     const auto first = std::find(inner.begin(), inner.end(), u0);
     if (first != inner.end()) std::iter_swap(inner.begin(), first);
     return inner;
@@ -103,12 +96,11 @@ tl::expected<std::optional<Content>, model::RenderError> nested_content(Evaluati
                                                                         std::size_t position,
                                                                         std::span<const double> times,
                                                                         std::uint64_t comp_id, int depth) {
-    const auto& comps = env.project.comps;
-    const auto it = std::find_if(comps.begin(), comps.end(), [&](const model::Composition& c) { return c.id == comp_id; });
-    if (it == comps.end()) return std::optional<Content>();
+    const model::Composition* nested = env.index.composition(comp_id);
+    if (!nested) return std::optional<Content>();
     std::vector<double> inner;
     inner.reserve(times.size());
-    for (double t : times) inner.push_back(layer_local_time(scope, position, true, t, it->duration));
+    for (double t : times) inner.push_back(layer_local_time(scope, position, true, t, nested->duration));
     inner = nested_times(std::move(inner));
 
     NestedKey key{comp_id, {}};
@@ -117,14 +109,14 @@ tl::expected<std::optional<Content>, model::RenderError> nested_content(Evaluati
     if (const auto found = env.nested_frames.find(key); found != env.nested_frames.end()) {
         frame = found->second;
     } else {
-        auto made = evaluate_composition(env, *it, inner, depth + 1);
+        auto made = evaluate_composition(env, *nested, inner, depth + 1);
         if (!made) return tl::unexpected(made.error());
         frame = std::make_shared<const EvaluatedFrame>(std::move(*made));
         env.nested_frames.insert_or_assign(std::move(key), frame);
     }
     Content c;
-    c.width = it->width;
-    c.height = it->height;
+    c.width = nested->width;
+    c.height = nested->height;
     c.duration = frame->duration;
     c.timed = true;
     c.source.v = std::move(frame);
@@ -208,8 +200,9 @@ model::Mask frozen_mask(const model::Mask& mask, double lt0, animation::Vec2 ori
 tl::expected<std::vector<EvaluatedLayer>, model::RenderError> evaluate_layer(
     EvaluationEnv& env, CompEvalScope& scope, std::size_t position, std::span<const double> times,
     std::span<const CameraView> views, std::span<const SceneLight> lights, bool visible, int depth) {
-    if (env.work_left == 0) return tl::unexpected(model::RenderError{model::RenderError::Invalid{kTooMuchWork}});
-    --env.work_left;
+    const std::uint64_t work = kLayerWork + std::uint64_t(times.size()) * parent_chain(scope, position).length;
+    if (work > env.work_left) return tl::unexpected(model::RenderError{model::RenderError::Invalid{kTooMuchWork}});
+    env.work_left -= work;
 
     const model::Layer& doc = scope.layer(position);
     const double t0 = times.front();

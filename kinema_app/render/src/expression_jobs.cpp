@@ -10,6 +10,7 @@
 #include "platform/utf8.hpp"
 #include "render/sample_times.hpp"
 #include "render/time_key.hpp"
+#include "render/timing.hpp"
 
 namespace render {
 
@@ -89,7 +90,7 @@ std::vector<ExpressionProperty> expression_properties(const model::Layer& layer)
 }
 
 CompInfo comp_info(const model::Composition& comp) {
-    const double fps = comp.rate.den == 0 ? 0.0 : double(comp.rate.num) / double(comp.rate.den);
+    const double fps = frames_per_second(comp.rate);
     return CompInfo{comp.name, double(comp.width), double(comp.height), comp.duration, fps > 0 ? 1 / fps : 0.0};
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "animation/kind_functions.hpp"
+#include "render/timing.hpp"
 #include "render/world_matrix.hpp"
 
 namespace render {
@@ -60,7 +61,7 @@ std::vector<SceneLight> scene_lights(CompEvalScope& scope, double t0) {
     for (std::size_t i = 0; i < scope.comp.layers.size(); ++i) {
         const model::Layer& layer = scope.layer(i);
         const auto* light = std::get_if<model::Light>(&layer.content);
-        if (!light || !layer.visible || !(layer.in_point <= t0 && t0 < layer.out_point)) continue;
+        if (!light || !layer.visible || !takes_part_at(layer, t0)) continue;
         out.push_back(light_record(scope, i, *light, t0));
     }
     return out;

@@ -12,6 +12,10 @@ namespace {
 
 constexpr float kLeastScore = 0.55f;
 constexpr float kLeastNorm = 0.05f;
+// The scorer's own bound on radii; it keeps every offset sum inside 64 bits.
+constexpr std::int64_t kMaxRadius = 1 << 20;
+
+bool radius_ok(std::int64_t r) { return r >= 0 && r <= kMaxRadius; }
 
 struct Best {
     float score = -1;
@@ -38,7 +42,7 @@ float offset(float left, float best, float right) {
 
 std::vector<float> extract_patch(const GrayPicture& picture, std::int64_t x, std::int64_t y, std::int64_t r) {
     std::vector<float> out;
-    if (r < 0) return out;
+    if (!radius_ok(r)) return out;
     out.reserve(std::size_t(2 * r + 1) * std::size_t(2 * r + 1));
     const bool usable = picture.width >= 0 && picture.height >= 0 &&
                         std::int64_t(picture.samples.size()) >= picture.width * picture.height;
@@ -53,6 +57,7 @@ std::vector<float> extract_patch(const GrayPicture& picture, std::int64_t x, std
 
 std::optional<TrackerState> start_track(const GrayPicture& picture, double x, double y, std::int64_t r,
                                         std::int64_t search) {
+    if (!radius_ok(r) || !radius_ok(search)) return std::nullopt;
     TrackerState state;
     state.x = x;
     state.y = y;
@@ -66,6 +71,7 @@ std::optional<TrackerState> start_track(const GrayPicture& picture, double x, do
 
 TrackStep track_point(TrackerState& state, const GrayPicture& next) {
     const std::uint64_t k = state.frame++;
+    if (!radius_ok(state.r) || !radius_ok(state.search)) return Lost{k};
     const std::int64_t x0 = platform::saturate_i64(std::floor(state.x));
     const std::int64_t y0 = platform::saturate_i64(std::floor(state.y));
     const std::int64_t j = state.search;
@@ -83,16 +89,13 @@ TrackStep track_point(TrackerState& state, const GrayPicture& next) {
         for (std::int64_t dx = -j; dx <= j; dx += step) consider(x0 + dx, y0 + dy);
     }
     if (j >= 16) {
-        std::int64_t h = step;
-        for (bool first = true;; first = false) {
+        for (std::int64_t h = step;; h /= 2) {
             const std::int64_t cx = best.x, cy = best.y;
-            std::int64_t half = h / 2;
-            if (first) half = std::min(half, kMaxRefineStep);
+            const std::int64_t half = std::min(h / 2, kMaxRefineStep);
             for (std::int64_t dy = -half; dy <= half; ++dy) {
                 for (std::int64_t dx = -half; dx <= half; ++dx) consider(cx + dx, cy + dy);
             }
             if (h <= 3) break;
-            h = half;
         }
     }
     const std::int64_t cx = best.x, cy = best.y;

@@ -7,6 +7,7 @@
 #include "animation/kind_functions.hpp"
 #include "platform/saturate.hpp"
 #include "render/bake.hpp"
+#include "render/timing.hpp"
 #include "render/transform_sampling.hpp"
 
 namespace render {
@@ -130,11 +131,6 @@ void add_depth_of_field(const CameraView& view, double zq, double g, std::vector
     effects.push_back(model::EffectNode{true, std::move(blur)});
 }
 
-double frame_rate_of(const model::Rate& rate) {
-    if (rate.den == 0) return 1;
-    return std::max(double(rate.num) / double(rate.den), 1.0);
-}
-
 EvaluatedLayer warped_layer(const ProjectionInput& in, EvaluatedLayer layer, const std::vector<Mat3>& homographies) {
     const double w = in.width, h = in.height;
     double s = std::clamp(projected_scale(homographies[0], w, h), 0.25, 4.0);
@@ -153,7 +149,7 @@ EvaluatedLayer warped_layer(const ProjectionInput& in, EvaluatedLayer layer, con
     auto flat = std::make_shared<EvaluatedFrame>();
     flat->width = platform::saturate_u32(fx);
     flat->height = platform::saturate_u32(fy);
-    flat->frame_rate = frame_rate_of(in.comp->rate);
+    flat->frame_rate = std::max(frames_per_second(in.comp->rate), 1.0);
     flat->duration = std::max(in.comp->duration, 1.0);
     flat->background.reset();
     flat->dizore_blur = model::DizoreBlur{180, -90, 16};

@@ -5,6 +5,7 @@
 
 #include "animation/kind_functions.hpp"
 #include "render/time_key.hpp"
+#include "render/timing.hpp"
 
 namespace render {
 
@@ -15,7 +16,7 @@ constexpr double kLeastEchoWeight = 0.00392156862745098;  // 1/255
 double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
 std::vector<double> shutter_times(double t0, const model::Composition& comp) {
-    const double fps = comp.rate.den == 0 ? 0.0 : double(comp.rate.num) / double(comp.rate.den);
+    const double fps = frames_per_second(comp.rate);
     const auto& blur = comp.dizore_blur;
     if (!(std::isfinite(fps) && fps > 0 && blur.shutter_angle > 0)) return {t0};
     const double f = finite_or(std::clamp(blur.shutter_phase, -720.0, 720.0), 0.0) / 360;

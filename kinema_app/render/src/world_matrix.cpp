@@ -1,7 +1,6 @@
 #include "render/world_matrix.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "animation/kind_functions.hpp"
 #include "render/time_key.hpp"
@@ -10,8 +9,6 @@
 namespace render {
 
 namespace {
-
-constexpr std::size_t kMaxChain = 65;
 
 Mat4 local_matrix(CompEvalScope& scope, std::size_t position, double t) {
     const model::Layer& layer = scope.layer(position);
@@ -38,24 +35,29 @@ Mat4 local_matrix(CompEvalScope& scope, std::size_t position, double t) {
 
 }  // namespace
 
+ParentChain parent_chain(const CompEvalScope& scope, std::size_t position) {
+    ParentChain chain;
+    auto& at = chain.positions;
+    at[chain.length++] = position;
+    while (chain.length < kMaxChain) {
+        const auto& parent = scope.layer(at[chain.length - 1]).parent;
+        if (!parent) break;
+        const auto found = scope.position_of(*parent);
+        if (!found) break;
+        if (std::find(at.begin(), at.begin() + chain.length, *found) != at.begin() + chain.length) break;
+        at[chain.length++] = *found;
+    }
+    return chain;
+}
+
 Mat4 layer_world_matrix(CompEvalScope& scope, std::size_t position, double t) {
     const PositionTimeKey key{position, time_key(t)};
     if (const auto it = scope.world_matrices.find(key); it != scope.world_matrices.end()) return it->second;
 
-    std::array<std::size_t, kMaxChain> chain{};
-    std::size_t length = 0;
-    chain[length++] = position;
-    while (length < kMaxChain) {
-        const auto& parent = scope.layer(chain[length - 1]).parent;
-        if (!parent) break;
-        const auto found = scope.position_of(*parent);
-        if (!found) break;
-        if (std::find(chain.begin(), chain.begin() + length, *found) != chain.begin() + length) break;
-        chain[length++] = *found;
-    }
-
-    Mat4 m = local_matrix(scope, chain[length - 1], t);
-    for (std::size_t i = length - 1; i-- > 0;) m = local_matrix(scope, chain[i], t) * m;
+    const ParentChain chain = parent_chain(scope, position);
+    const auto& at = chain.positions;
+    Mat4 m = local_matrix(scope, at[chain.length - 1], t);
+    for (std::size_t i = chain.length - 1; i-- > 0;) m = local_matrix(scope, at[i], t) * m;
     if (!all_finite(m)) m = Mat4{};
     scope.world_matrices.emplace(key, m);
     return m;

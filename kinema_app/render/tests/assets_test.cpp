@@ -59,6 +59,12 @@ TEST_F(Folder, UnsavedDocumentsUseAPrivateFolder) {
     EXPECT_NE(*folder, fs::temp_directory_path());
     const FolderAssets unsaved(std::nullopt, fake_decode, {});
     EXPECT_EQ(unsaved.resolve_path(asset_with_path("b.png")), *folder / "b.png");
+    EXPECT_EQ(unsaved.resolve_path(asset_with_path("a/../b.png")), std::nullopt);
+    EXPECT_EQ(unsaved.resolve_path(asset_with_path("../x.png")), std::nullopt);
+    EXPECT_EQ(unsaved.resolve_path(asset_with_path("/abs/x.png")), fs::path("/abs/x.png"));
+
+    const FolderAssets saved(root / "media", fake_decode, {});
+    EXPECT_EQ(saved.resolve_path(asset_with_path("../b.png")), root / "media/../b.png");
 }
 
 TEST_F(Folder, EmbeddedOnlyResolver) {

@@ -238,6 +238,41 @@ TEST(EvaluateFrame, NestingDepth) {
               "compositions are nested too deeply");
 }
 
+// Few layer evaluations, but each at 64 blurred times through a 65-layer parent chain:
+// the budget counts that work, so two copies of the nested composition are too many.
+TEST(EvaluateFrame, WorkCountsSampleTimesAndParentChains) {
+    const auto project = [](int copies) {
+        auto inner = eval_test::comp(2, 64, 64);
+        inner.dizore_blur.samples = 64;
+        inner.dizore_blur.shutter_angle = 180;
+        for (std::uint64_t j = 0; j < 64; ++j) {
+            auto n = eval_test::layer_of(1000 + j, model::content::Null{});
+            if (j > 0) n.parent = 1000 + j - 1;
+            inner.layers.push_back(n);
+        }
+        for (std::uint64_t i = 1; i <= 550; ++i) {
+            auto l = eval_test::solid_layer(i, 4, 4);
+            l.parent = 1063;
+            inner.layers.push_back(l);
+        }
+        auto outer = eval_test::comp(1, 64, 64);
+        outer.dizore_blur = inner.dizore_blur;
+        for (int k = 0; k < copies; ++k) {
+            auto l = eval_test::layer_of(std::uint64_t(k + 1), model::content::Precomp{2});
+            l.dizore_blur = true;
+            l.start = -0.001 * k;  // distinct inner times: no shared nested frame
+            outer.layers.push_back(l);
+        }
+        return project_of({outer, inner});
+    };
+    auto context = eval_test::context();
+    EXPECT_TRUE(evaluate_frame(context, project(1), 1, 1));
+    const auto frame = evaluate_frame(context, project(2), 1, 1);
+    ASSERT_FALSE(frame);
+    EXPECT_EQ(frame.error().display(),
+              "the composition is invalid: its nested compositions need too much work for one frame");
+}
+
 TEST(EvaluateFrame, NestingWorkIsBounded) {
     // Each level shows the next one eight times at different times (base-8 digits of
     // microseconds, so no two paths share a nested frame): 8^9 layer evaluations unless the
@@ -273,7 +308,8 @@ TEST(EvaluateLayer, NestedTimesSortedWithTheReferenceFirst) {
     outer.layers = {eval_test::layer_of(1, model::content::Precomp{2}), eval_test::layer_of(2, model::content::Precomp{2})};
     const auto project = project_of({outer, inner});
     auto context = eval_test::context();
-    EvaluationEnv env{project, 0, nullptr, *context.resolver, context.picture_cache, context.video_cache,
+    const ProjectIndex index(project);
+    EvaluationEnv env{project, index, 0, nullptr, *context.resolver, context.picture_cache, context.video_cache,
                       *context.expressions, {}, nullptr, {}};
     CompEvalScope scope(project.comps[0], env.expressions, 0);
     const double times[] = {0.5, 0.25, 0.5};

@@ -24,6 +24,7 @@ public:
 class CountingResolver final : public AssetResolver {
 public:
     MediaOrigin origin(const model::Asset& asset) const override {
+        ++origins;
         return {"asset" + std::to_string(asset.id), nullptr, true, 1, {}};
     }
     std::optional<PixelBuffer> resolve_picture(const model::Asset& asset) const override {
@@ -35,7 +36,7 @@ public:
         ++videos;
         return asset.id == 2 ? std::make_shared<Clip>() : nullptr;
     }
-    mutable int pictures = 0, videos = 0;
+    mutable int pictures = 0, videos = 0, origins = 0;
 };
 
 class KeepAll final : public Cutter {
@@ -63,6 +64,21 @@ model::EffectNode cutout(double amount, double feather) {
     c.amount = amount;
     c.feather = feather;
     return {true, c};
+}
+
+// The origin may stat the file: asked once per asset and frame, however many layers show it.
+TEST(MediaLayers, OriginsAreAskedOncePerFrame) {
+    auto context = eval_test::context();
+    auto resolver = std::make_shared<CountingResolver>();
+    set_asset_resolver(context, resolver);
+    const auto project = media_project({eval_test::layer_of(1, model::content::Image{1}),
+                                        eval_test::layer_of(2, model::content::Image{1}),
+                                        eval_test::layer_of(3, model::content::Video{2}),
+                                        eval_test::layer_of(4, model::content::Video{2})});
+    for (int frame = 1; frame <= 2; ++frame) {
+        ASSERT_TRUE(evaluate_frame(context, project, 1, frame / 30.0));
+        EXPECT_EQ(resolver->origins, 2 * frame);
+    }
 }
 
 TEST(MediaLayers, PicturesAreLoadedOncePerContext) {

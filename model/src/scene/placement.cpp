@@ -15,17 +15,6 @@ constexpr std::size_t kMaxParents = 64;
 
 }  // namespace
 
-LayerIndex::LayerIndex(const Comp& comp) {
-    positions_.reserve(comp.layers.size());
-    for (std::size_t i = 0; i < comp.layers.size(); ++i) positions_.try_emplace(comp.layers[i].id.value, i);
-}
-
-const Layer* LayerIndex::find(const Comp& comp, LayerId id) const {
-    const auto it = positions_.find(id.value);
-    if (it == positions_.end() || it->second >= comp.layers.size()) return nullptr;
-    return &comp.layers[it->second];
-}
-
 vector::Affine placement_matrix(Vec2 anchor, Vec2 position, Vec2 scale, double degrees) {
     const double turn = degrees * std::numbers::pi / 180;
     const double cos = std::cos(turn), sin = std::sin(turn);
@@ -43,6 +32,7 @@ vector::Affine local_placement(const Transform& transform, double layer_time) {
 }
 
 vector::Affine layer_placement(const Comp& comp, const Layer& layer, double t) {
+    if (!layer.parent) return local_placement(layer.transform, t - layer.start);
     return layer_placement(comp, LayerIndex(comp), layer, t);
 }
 

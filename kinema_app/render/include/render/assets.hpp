@@ -89,7 +89,8 @@ private:
 std::optional<std::filesystem::path> private_media_folder();
 
 // Files on disk: an absolute path as it is, a relative one joined to the document's
-// folder (the private folder for a document without one).
+// folder (the private folder for a document without one, out of which a relative path
+// may not climb).
 class FolderAssets final : public AssetResolver {
 public:
     FolderAssets(std::optional<std::filesystem::path> base, PictureDecoder decode, VideoOpener open,
@@ -102,6 +103,7 @@ public:
     std::optional<std::filesystem::path> resolve_path(const model::Asset& asset) const;
 
 private:
+    bool confined_;  // relative paths stay inside the private folder
     std::optional<std::filesystem::path> base_;
     PictureDecoder decode_;
     VideoOpener open_;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "render/assets.hpp"
 #include "render/cutout.hpp"
 #include "render/media_cache.hpp"
+#include "render/project_index.hpp"
 #include "render/warped.hpp"
 #include "text-engine/font_context.hpp"
 #include "tl/expected.hpp"
@@ -28,8 +30,11 @@ using compositor::EvaluatedFrame;
 
 inline constexpr std::uint64_t kPictureCacheBytes = std::uint64_t{1} << 30;
 inline constexpr std::uint64_t kVideoCacheSources = 64;
-// Layer evaluations one frame may run, nested compositions included.
-inline constexpr std::uint64_t kFrameWorkBudget = 250000;
+// The work one frame may do, nested compositions included: each layer evaluation costs
+// kLayerWork, and its sample times times the length of its parent chain (the layer and its
+// ancestors) more.
+inline constexpr std::uint64_t kFrameWorkBudget = std::uint64_t{1} << 22;
+inline constexpr std::uint64_t kLayerWork = 16;
 
 struct RenderContext {
     std::unique_ptr<expressions::ExpressionHelperClient> expressions;
@@ -48,6 +53,7 @@ using NestedKey = std::pair<std::uint64_t, std::vector<std::int64_t>>;
 // What one `evaluate_frame` call lends to composition and layer evaluation.
 struct EvaluationEnv {
     const model::Project& project;
+    const ProjectIndex& index;
     std::uint64_t document = 0;
     text::FontContext* fonts = nullptr;
     const AssetResolver& resolver;
@@ -58,6 +64,7 @@ struct EvaluationEnv {
     std::shared_ptr<const Cutter> cutout;
     FlatRenderer render_flat;
     std::uint64_t work_left = kFrameWorkBudget;
+    std::unordered_map<std::uint64_t, MediaOrigin> origins;  // asked of the resolver once per asset
 };
 
 // Embedded pictures only, an expression client that finds its helper beside the program,

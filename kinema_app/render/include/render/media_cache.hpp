@@ -30,6 +30,11 @@ public:
     static constexpr std::chrono::seconds kRetryAfter{5};
 
     explicit MediaCache(std::uint64_t budget) : budget_(budget) {}
+    // A move keeps the use order's iterators valid; a copy would not.
+    MediaCache(MediaCache&&) noexcept = default;
+    MediaCache& operator=(MediaCache&&) noexcept = default;
+    MediaCache(const MediaCache&) = delete;
+    MediaCache& operator=(const MediaCache&) = delete;
 
     // The kept value (none for a remembered failure), or nothing when there is no entry
     // that is still good for `origin`.
@@ -39,27 +44,28 @@ public:
         Entry& e = it->second;
         const bool stale = !(e.origin == origin) || (!e.value && now - e.made >= kRetryAfter);
         if (stale) {
-            total_ -= e.cost;
-            entries_.erase(it);
+            erase(it);
             return std::nullopt;
         }
+        by_use_.erase(e.used);
         e.used = ++clock_;
+        by_use_.emplace(e.used, it);
         return e.value;
     }
 
     void insert(MediaKey key, MediaOrigin origin, std::optional<V> value, std::uint64_t cost, Clock::time_point now) {
-        if (const auto it = entries_.find(key); it != entries_.end()) {
-            total_ -= it->second.cost;
-            entries_.erase(it);
-        }
+        if (const auto it = entries_.find(key); it != entries_.end()) erase(it);
         if (cost > budget_) cost = budget_;
-        while (total_ + cost > budget_ && !entries_.empty()) evict_oldest();
+        while (total_ + cost > budget_ && !by_use_.empty()) erase(by_use_.begin()->second);
         total_ += cost;
-        entries_.insert_or_assign(std::move(key), Entry{std::move(origin), std::move(value), cost, ++clock_, now});
+        const auto it =
+            entries_.emplace(std::move(key), Entry{std::move(origin), std::move(value), cost, ++clock_, now}).first;
+        by_use_.emplace(it->second.used, it);
     }
 
     void clear() {
         entries_.clear();
+        by_use_.clear();
         total_ = 0;
     }
     std::size_t size() const { return entries_.size(); }
@@ -74,19 +80,19 @@ private:
         Clock::time_point made;
     };
 
-    void evict_oldest() {
-        auto oldest = entries_.begin();
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->second.used < oldest->second.used) oldest = it;
-        }
-        total_ -= oldest->second.cost;
-        entries_.erase(oldest);
+    using Entries = std::map<MediaKey, Entry>;
+
+    void erase(typename Entries::iterator it) {
+        total_ -= it->second.cost;
+        by_use_.erase(it->second.used);
+        entries_.erase(it);
     }
 
     std::uint64_t budget_;
     std::uint64_t total_ = 0;
     std::uint64_t clock_ = 0;
-    std::map<MediaKey, Entry> entries_;
+    Entries entries_;
+    std::map<std::uint64_t, typename Entries::iterator> by_use_;  // entries by last use, oldest first
 };
 
 }  // namespace render

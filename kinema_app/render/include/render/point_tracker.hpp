@@ -33,17 +33,20 @@ struct Lost {
 };
 using TrackStep = std::variant<Found, Lost>;
 
-// The largest step of the first refinement round: the coarse grid's own spacing can be
-// far larger, and each round costs (2 × step + 1)² windows.
+// The largest step of a refinement round: the coarse grid's own spacing can be far larger,
+// and each round costs (2 × step + 1)² windows.
 inline constexpr std::int64_t kMaxRefineStep = 8;
 
 // The samples of rows y − r .. y + r, columns x − r .. x + r; 0 outside the picture.
+// Empty when r is negative or above 2^20.
 std::vector<float> extract_patch(const GrayPicture& picture, std::int64_t x, std::int64_t y, std::int64_t r);
 
-// A track started on `picture` at (x, y); none when the patch there is too flat to follow.
+// A track started on `picture` at (x, y); none when the patch there is too flat to follow,
+// or when r or the search radius is negative or above 2^20.
 std::optional<TrackerState> start_track(const GrayPicture& picture, double x, double y, std::int64_t r,
                                         std::int64_t search);
 
+// Lost when the state's radii are outside 0 .. 2^20.
 TrackStep track_point(TrackerState& state, const GrayPicture& next);
 
 }  // namespace render

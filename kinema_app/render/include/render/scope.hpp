@@ -11,6 +11,7 @@
 
 #include "expressions/client.hpp"
 #include "model/project.hpp"
+#include "model/scene/layer_index.hpp"
 #include "render/matrix.hpp"
 
 namespace render {
@@ -57,8 +58,7 @@ struct CompEvalScope {
     std::uint64_t document = 0;
     // (layer position, property name) → expression job id.
     std::unordered_map<PropertySlot, std::uint64_t, PropertySlotHash> jobs;
-    // Layer id → position of the first layer with that id.
-    std::unordered_map<std::uint64_t, std::size_t> positions;
+    model::scene::LayerIndex positions;  // layer id → position of the first layer with it
     std::unordered_map<PositionTimeKey, Mat4, PositionTimeHash> world_matrices;
     std::unordered_map<PositionTimeKey, LayerTransformSample, PositionTimeHash> transforms;
 

@@ -4,9 +4,22 @@
 // repeat ends the chain). Cached per (position, time key) in the scope; a result with an
 // entry that is not finite is the identity.
 
+#include <array>
+#include <cstddef>
+
 #include "render/scope.hpp"
 
 namespace render {
+
+inline constexpr std::size_t kMaxChain = 65;
+
+// The layer's position followed by its ancestors', nearest first.
+struct ParentChain {
+    std::array<std::size_t, kMaxChain> positions{};
+    std::size_t length = 0;
+};
+
+ParentChain parent_chain(const CompEvalScope& scope, std::size_t position);
 
 Mat4 layer_world_matrix(CompEvalScope& scope, std::size_t position, double t);
 
