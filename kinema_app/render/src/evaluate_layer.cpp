@@ -6,7 +6,6 @@
 #include "render/bake.hpp"
 #include "render/cut_video.hpp"
 #include "render/evaluate.hpp"
-#include "render/frame_pixels.hpp"
 #include "render/local_time.hpp"
 #include "render/projection.hpp"
 #include "render/shapes/shape_items.hpp"

@@ -32,7 +32,7 @@ TextContent blurred_frame(std::span<const TextPiece> pieces) {
     const animation::Vec2 origin{lo.x - margin, lo.y - margin};
     const double width = std::ceil(hi.x - lo.x + 2 * margin);
     const double height = std::ceil(hi.y - lo.y + 2 * margin);
-    const auto side = [](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 4294967295.0)); };
+    const auto side = [](double v) { return static_cast<std::uint32_t>(v > 0 ? std::min(v, 4294967295.0) : 0.0); };
 
     auto frame = std::make_shared<EvaluatedFrame>();
     frame->width = side(width);
