@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "eval_fixtures.hpp"
+#include "movie_maker.hpp"
 #include "render/assets.hpp"
 #include "render/evaluate.hpp"
 
@@ -87,6 +88,30 @@ TEST_F(PictureFiles, UnreadableMediaGiveNoLayer) {
     EXPECT_FALSE(assets.resolve_picture(asset_at(1, "missing.png")));
     EXPECT_FALSE(assets.open_video(asset_at(2, "missing.mp4")));
     EXPECT_FALSE(assets.open_video(asset_at(2, "junk.png")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MovieAssets, MoviesPlayThroughTheMediaLayer) {
+    const auto movie = media::test::red_h264_with_sound();
+    ASSERT_FALSE(movie.empty()) << "ffmpeg could not make the test movie";
+    model::Asset a;
+    a.path = movie.string();
+    a.width = 64;
+    a.height = 64;
+    a.duration = 1.0;
+    const render::FolderAssets assets(movie.parent_path());
+    const auto source = assets.open_video(a);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->size(), (compositor::FrameSize{64, 64}));
+    const auto frame = source->frame_at(0.5);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->buffer->width, 64u);
+    EXPECT_GT(frame->buffer->data[0], 0.8f);  // red
+    EXPECT_LT(frame->buffer->data[1], 0.1f);
+    EXPECT_FALSE(source->frame_at(1.0));  // at the end
 }
 
 }  // namespace
