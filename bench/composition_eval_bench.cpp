@@ -1,6 +1,7 @@
-// A 200-layer composition with parenting, 3D layers and a camera evaluated at 240 frame
-// times, against a bare loop that samples the same transforms directly (no parenting,
-// projection, caches or records). The counter "fps" is frames evaluated per second.
+// A 200-layer composition with parenting, 3D layers, a camera, shape layers with path
+// modifiers and a repeater, and text layers with an animator, evaluated at 240 frame times,
+// against a bare loop that samples the same transforms directly (no parenting, projection,
+// shapes, text, caches or records). The counter "fps" is frames evaluated per second.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 
 #include "animation/kind_functions.hpp"
 #include "render/context.hpp"
+#include "text-engine/font_context.hpp"
 #include "support/paired.hpp"
 
 namespace {
@@ -21,6 +23,53 @@ animation::Animated<animation::Vec3> ramp(animation::Vec3 from, animation::Vec3 
     keys[1].time = 8;
     keys[1].value = to;
     return animation::Animated<animation::Vec3>(*animation::track_from_keys_vec3(std::move(keys)));
+}
+
+animation::Animated<double> ramp_number(double from, double to) {
+    std::vector<animation::Key<double>> keys(2);
+    keys[0].value = from;
+    keys[1].time = 8;
+    keys[1].value = to;
+    return animation::Animated<double>(*animation::track_from_keys_number(std::move(keys)));
+}
+
+// A rounded star trimmed over time and repeated three times, filled and stroked.
+model::content::Shape shape_with_modifiers() {
+    model::shape::Star star;
+    star.points = 5.0;
+    star.outer_radius = 60.0;
+    star.inner_radius = 25.0;
+    model::shape::Trim trim;
+    trim.end = ramp_number(0.2, 1);
+    model::Repeater repeater;
+    repeater.copies = 3.0;
+    repeater.position = model::Vec2{70, 0};
+    model::StrokeItem stroke;
+    stroke.paint = model::SolidPaint{model::Color{0, 0, 1, 1}};
+    stroke.width = 4.0;
+    return model::content::Shape{{
+        model::ShapeItem{star},
+        model::ShapeItem{model::shape::RoundCorners{8.0}},
+        model::ShapeItem{trim},
+        model::ShapeItem{model::FillItem{model::SolidPaint{model::Color{1, 0, 0, 1}}}},
+        model::ShapeItem{stroke},
+        model::ShapeItem{repeater},
+    }};
+}
+
+// A short caption whose characters fade in one after another.
+model::TextLayer caption() {
+    model::TextLayer text;
+    text.text = "Kinema layer";
+    text.style.family = "DejaVu Sans";
+    text.style.size = 36.0;
+    text.fill = model::Color{1, 1, 1, 1};
+    model::Animator fade;
+    fade.selector.end = ramp_number(0, 1);
+    fade.opacity = 0.0;
+    fade.position = model::Vec2{0, 20};
+    text.animators = {fade};
+    return text;
 }
 
 model::Project scene() {
@@ -41,7 +90,11 @@ model::Project scene() {
         model::Layer l;
         l.id = std::uint64_t(i + 1);
         l.name = "layer";
-        l.content = model::content::Solid{200, 100, model::Color{1, 0.5, 0, 1}};
+        switch (i % 10) {
+            case 3: l.content = shape_with_modifiers(); break;
+            case 7: l.content = caption(); break;
+            default: l.content = model::content::Solid{200, 100, model::Color{1, 0.5, 0, 1}};
+        }
         l.in_point = 0;
         l.out_point = 8;
         l.three_d = i % 4 == 0;
@@ -76,7 +129,7 @@ double sample_directly(const model::Project& project) {
 
 void BM_EvaluateComposition(benchmark::State& state) {
     const model::Project project = scene();
-    auto context = render::new_render_context(nullptr);
+    auto context = render::new_render_context(std::make_shared<text::FontContext>(text::load_system_fonts()));
     std::size_t layers = 0;
     bench::run_paired(
         state, "direct_sampling",

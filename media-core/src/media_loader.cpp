@@ -2,8 +2,20 @@
 
 #include "ffmpeg/ffmpeg_frame_reader.hpp"
 #include "media-core/media_file.hpp"
+#include "media-core/picture_asset.hpp"
 
 namespace media {
+
+std::optional<compositor::PictureFrame> MediaLoader::load_picture_asset(const model::Asset& asset) const {
+    if (asset.embedded) {
+        if (!asset.embedded->data) return std::nullopt;
+        return picture_from_bytes(*asset.embedded->data);
+    }
+    if (!asset.path) return std::nullopt;
+    const auto bytes = read_whole_file(resolve_asset_path(project_folder_, *asset.path), kMaxPictureFileBytes);
+    if (!bytes) return std::nullopt;
+    return picture_from_bytes(*bytes);
+}
 
 std::shared_ptr<VideoSource> MediaLoader::open_video_asset(const model::Asset& asset) const {
     if (!asset.path) return nullptr;

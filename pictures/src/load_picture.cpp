@@ -3,6 +3,7 @@
 #include "heif_loader.hpp"
 #include "image_decoder.hpp"
 #include "pictures/orientation.hpp"
+#include "pictures/psd/merged_image.hpp"
 
 namespace pictures {
 
@@ -76,9 +77,7 @@ tl::expected<LoadedPicture, PictureError> load_picture(std::span<const std::uint
                                                        const PictureLimits& limits) {
     switch (format) {
         case PictureFormat::Heif: return load_heif(bytes, limits);
-        case PictureFormat::Psd:
-            // The layered-file route reads the merged picture through the PSD reader.
-            return tl::unexpected(PictureError{PictureError::Unsupported{}});
+        case PictureFormat::Psd: return psd::load_flat_psd(bytes, limits);
         case PictureFormat::None: return tl::unexpected(PictureError{PictureError::Unsupported{}});
         default: return decode_image(bytes, format, limits);
     }

@@ -99,7 +99,7 @@ TEST(LoadPicture, DamagedAndUnwiredKinds) {
     EXPECT_EQ(damaged.error().display().rfind("the image is damaged: ", 0), 0u) << damaged.error().display();
 
     const Bytes psd{'8', 'B', 'P', 'S', 0, 1};
-    EXPECT_EQ(load(psd).error(), PictureError{PictureError::Unsupported{}});
+    EXPECT_EQ(load(psd).error().display(), "the image is damaged: the file ends early");
     EXPECT_EQ(load_picture(psd, PictureFormat::None, default_picture_limits).error(),
               PictureError{PictureError::Unsupported{}});
 }

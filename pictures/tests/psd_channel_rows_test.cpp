@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "pictures/load_picture.hpp"
 #include "pictures/psd/channel_rows.hpp"
 #include "pictures/psd/merged_image.hpp"
+#include "pictures/sniff.hpp"
 #include "psd_builders.hpp"
 
 namespace {
@@ -296,6 +298,10 @@ TEST(FlatPsd, LoadsTheMergedPictureAndItsMeta) {
     EXPECT_EQ(loaded->format, pictures::PictureFormat::Psd);
     EXPECT_EQ(loaded->picture.width, 2u);
     EXPECT_EQ(loaded->meta.icc, psd_test::bytes({1, 2}));
+    // Loading by the sniffed kind takes the same route.
+    const auto sniffed = pictures::load_picture(b, pictures::sniff_picture_format(b), pictures::default_picture_limits);
+    ASSERT_TRUE(sniffed) << sniffed.error().display();
+    EXPECT_EQ(sniffed->picture.samples.samples, loaded->picture.samples.samples);
     psd_test::Buffer cut(b.begin(), b.begin() + 20);
     EXPECT_EQ(pictures::psd::load_flat_psd(cut, pictures::default_picture_limits).error().display(),
               "the image is damaged: the file ends early");

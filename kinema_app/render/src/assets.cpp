@@ -3,40 +3,35 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "media-core/picture_asset.hpp"
+#include "render/frame_pixels.hpp"
+#include "render/movie_frames.hpp"
 
 namespace render {
 
 namespace {
 
-bool within_limits(const PixelBuffer& p, const PictureLimits& limits) {
-    return p.width > 0 && p.height > 0 && p.width <= limits.max_width && p.height <= limits.max_height &&
-           p.width * p.height <= limits.max_pixels && p.data.size() >= p.width * p.height * p.channels;
+// Every picture stays within the compositor's side limit, whatever decoded it.
+bool within_limits(const Pixels& p) {
+    const PixelBuffer* b = p.buffer.get();
+    return b && b->width > 0 && b->height > 0 && b->width <= kMaxPictureSide && b->height <= kMaxPictureSide &&
+           b->data.size() >= b->width * b->height * b->channels;
 }
 
-std::optional<PixelBuffer> decode_bytes(std::span<const std::uint8_t> bytes, const PictureDecoder& decode) {
+std::optional<Pixels> decode_bytes(std::span<const std::uint8_t> bytes, const PictureDecoder& decode) {
     if (!decode || bytes.empty()) return std::nullopt;
-    const PictureLimits limits;
-    auto picture = decode(bytes, limits);
-    if (!picture || !within_limits(*picture, limits)) return std::nullopt;
+    auto picture = decode(bytes);
+    if (!picture || !within_limits(*picture)) return std::nullopt;
     return picture;
 }
 
-// The whole file when it is a regular file no larger than the limit.
-std::optional<model::Bytes> read_file(const std::filesystem::path& path, std::uint64_t limit) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > limit) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    model::Bytes bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (static_cast<std::uint64_t>(in.gcount()) != size) return std::nullopt;
-    return bytes;
+PictureDecoder or_default(PictureDecoder decode) {
+    if (decode) return decode;
+    return [](std::span<const std::uint8_t> bytes) { return media::picture_from_bytes(bytes); };
 }
 
 MediaOrigin embedded_origin(const model::Asset& asset) {
@@ -50,16 +45,18 @@ MediaOrigin embedded_origin(const model::Asset& asset) {
 
 }  // namespace
 
-std::optional<PixelBuffer> decode_embedded_picture(const model::Asset& asset, const PictureDecoder& decode) {
+std::optional<Pixels> decode_embedded_picture(const model::Asset& asset, const PictureDecoder& decode) {
     if (!asset.embedded || !asset.embedded->data) return std::nullopt;
     return decode_bytes(*asset.embedded->data, decode);
 }
+
+EmbeddedAssets::EmbeddedAssets(PictureDecoder decode) : decode_(or_default(std::move(decode))) {}
 
 MediaOrigin EmbeddedAssets::origin(const model::Asset& asset) const {
     return asset.embedded ? embedded_origin(asset) : MediaOrigin{};
 }
 
-std::optional<PixelBuffer> EmbeddedAssets::resolve_picture(const model::Asset& asset) const {
+std::optional<Pixels> EmbeddedAssets::resolve_picture(const model::Asset& asset) const {
     return decode_embedded_picture(asset, decode_);
 }
 
@@ -76,8 +73,8 @@ std::optional<std::filesystem::path> private_media_folder() {
 
 FolderAssets::FolderAssets(std::optional<std::filesystem::path> base, PictureDecoder decode, VideoOpener open,
                            MediaLimits limits)
-    : confined_(!base), base_(base ? std::move(base) : private_media_folder()), decode_(std::move(decode)), open_(std::move(open)),
-      limits_(limits) {}
+    : confined_(!base), base_(base ? std::move(base) : private_media_folder()), decode_(or_default(std::move(decode))),
+      open_(open ? std::move(open) : VideoOpener(open_movie)), limits_(limits) {}
 
 std::optional<std::filesystem::path> FolderAssets::resolve_path(const model::Asset& asset) const {
     if (!asset.path || asset.path->empty()) return std::nullopt;
@@ -103,19 +100,21 @@ MediaOrigin FolderAssets::origin(const model::Asset& asset) const {
     return o;
 }
 
-std::optional<PixelBuffer> FolderAssets::resolve_picture(const model::Asset& asset) const {
+std::optional<Pixels> FolderAssets::resolve_picture(const model::Asset& asset) const {
     if (asset.embedded) return decode_embedded_picture(asset, decode_);
     const auto path = resolve_path(asset);
     if (!path) return std::nullopt;
-    const auto bytes = read_file(*path, kMaxPictureFileBytes);
+    const auto bytes = media::read_whole_file(*path, media::kMaxPictureFileBytes);
     if (!bytes) return std::nullopt;
     return decode_bytes(*bytes, decode_);
 }
 
 std::shared_ptr<const FrameSource> FolderAssets::open_video(const model::Asset& asset) const {
     const auto path = resolve_path(asset);
-    if (!path || !open_) return nullptr;
-    auto source = open_(*path, limits_);
+    if (!path) return nullptr;
+    model::Asset resolved = asset;
+    resolved.path = path->string();
+    auto source = open_(resolved);
     if (!source) return nullptr;
     const auto size = source->size();
     if (size.width == 0 || size.height == 0 || size.width > limits_.max_side || size.height > limits_.max_side ||

@@ -5,13 +5,16 @@
 #include "render/bake.hpp"
 #include "render/cut_video.hpp"
 #include "render/evaluate.hpp"
-#include "render/frame_pixels.hpp"
 #include "render/local_time.hpp"
 #include "render/projection.hpp"
+#include "render/shapes/shape_items.hpp"
+#include "render/shapes/shape_layer.hpp"
+#include "render/text/text_layer.hpp"
 #include "render/time_key.hpp"
 #include "render/transform_sampling.hpp"
 #include "render/transform_tracks.hpp"
 #include "render/world_matrix.hpp"
+#include "text_source.hpp"
 
 namespace render {
 
@@ -64,7 +67,7 @@ std::optional<Pixels> load_picture(EvaluationEnv& env, std::uint64_t asset_id) {
     if (auto kept = env.picture_cache.find(key, origin, now)) return *kept;
     std::optional<Pixels> pixels;
     if (asset) {
-        if (auto decoded = env.resolver.resolve_picture(*asset)) pixels = pixels_from_buffer(std::move(*decoded));
+        pixels = env.resolver.resolve_picture(*asset);
     }
     const std::uint64_t cost = pixels ? pixels->buffer->data.size() * sizeof(float) : 0;
     env.picture_cache.insert(key, origin, pixels, cost, now);
@@ -80,6 +83,20 @@ VideoPtr load_video(EvaluationEnv& env, std::uint64_t asset_id) {
     VideoPtr source = asset ? env.resolver.open_video(*asset) : nullptr;
     env.video_cache.insert(key, origin, source ? std::optional<VideoPtr>(source) : std::nullopt, 1, now);
     return source;
+}
+
+// The mask a text layer follows, when its index names one of the layer's masks.
+const model::Mask* text_path_mask(const model::Layer& layer) {
+    const auto* text = std::get_if<model::TextLayer>(&layer.content);
+    if (!text || !text->path || text->path->mask >= layer.masks.size()) return nullptr;
+    return &layer.masks[text->path->mask];
+}
+
+std::optional<TextPath> text_path(const model::Layer& layer, double lt0) {
+    const model::Mask* mask = text_path_mask(layer);
+    if (!mask) return std::nullopt;
+    const animation::Path path = animation::animated_value_at_path(mask->path, lt0);
+    return TextPath{path_from_vertices(path.vertices, path.closed), path.closed};
 }
 
 // Sorted, without repeats, with the inner time of t0 first.
@@ -169,13 +186,32 @@ tl::expected<std::optional<Content>, model::RenderError> layer_content(Evaluatio
         case ContentKind::Precomp:
             return nested_content(env, scope, position, times, std::get<model::content::Precomp>(layer.content).comp,
                                   depth);
+        case ContentKind::Shape: {
+            auto drawing = evaluate_shape_layer(std::get<model::content::Shape>(layer.content).items, lt0);
+            if (!drawing) return std::optional<Content>();
+            c.width = drawing->viewport.width();
+            c.height = drawing->viewport.height();
+            c.origin = {drawing->viewport.x0, drawing->viewport.y0};
+            c.source.v = std::move(*drawing);
+            return std::optional<Content>(std::move(c));
+        }
+        case ContentKind::Text: {
+            if (!env.fonts) return std::optional<Content>();
+            const auto& text = std::get<model::TextLayer>(layer.content);
+            auto drawn = text_content(evaluate_text_layer(text, *env.fonts, text_path(layer, lt0), lt0));
+            if (!drawn) return std::optional<Content>();
+            c.width = drawn->width;
+            c.height = drawn->height;
+            c.origin = drawn->origin;
+            c.source = std::move(drawn->source);
+            return std::optional<Content>(std::move(c));
+        }
         case ContentKind::Adjustment:
             c.width = scope.comp.width;
             c.height = scope.comp.height;
             return std::optional<Content>(std::move(c));
         default:
-            // Shapes and text are drawn through their own evaluation; audio, null, camera and
-            // light layers draw nothing.
+            // Audio, null, camera and light layers draw nothing.
             return std::optional<Content>();
     }
 }
@@ -238,7 +274,10 @@ tl::expected<std::vector<EvaluatedLayer>, model::RenderError> evaluate_layer(
     if (doc.matte) layer.matte = compositor::TrackMatte{compositor::LayerId{doc.matte->layer}, doc.matte->mode};
     if (doc.effects_on) layer.effects = doc.effects;
     const bool moved = c.origin.x != 0 || c.origin.y != 0;
-    for (const auto& mask : doc.masks) layer.masks.push_back(moved ? frozen_mask(mask, lt0, c.origin) : mask);
+    const model::Mask* followed = text_path_mask(doc);
+    for (const auto& mask : doc.masks) {
+        if (&mask != followed) layer.masks.push_back(moved ? frozen_mask(mask, lt0, c.origin) : mask);
+    }
 
     if (c.timed) {
         std::vector<double> remap(n);

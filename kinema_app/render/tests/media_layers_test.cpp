@@ -27,10 +27,10 @@ public:
         ++origins;
         return {"asset" + std::to_string(asset.id), nullptr, true, 1, {}};
     }
-    std::optional<PixelBuffer> resolve_picture(const model::Asset& asset) const override {
+    std::optional<Pixels> resolve_picture(const model::Asset& asset) const override {
         ++pictures;
         if (asset.id != 1) return std::nullopt;
-        return PixelBuffer{3, 2, 4, std::vector<float>(24, 0.5f)};
+        return pixels_from_buffer(PixelBuffer{3, 2, 4, std::vector<float>(24, 0.5f)});
     }
     std::shared_ptr<const FrameSource> open_video(const model::Asset& asset) const override {
         ++videos;

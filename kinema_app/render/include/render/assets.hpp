@@ -2,7 +2,7 @@
 // How evaluation reaches the pictures and movies a project refers to. A resolver names
 // the file behind an asset (its origin, by which the media caches key and refresh their
 // entries) and loads it; the decoders themselves are handed in, so that the picture and
-// movie layers can be plugged in and tests can use fakes.
+// movie layers are the media layer's unless tests hand in fakes.
 
 #include <chrono>
 #include <cstdint>
@@ -20,18 +20,7 @@ namespace render {
 
 using compositor::FrameSource;
 using compositor::PixelBuffer;
-
-// Limits of every picture decoded through a resolver, in the picture layer's order.
-struct PictureLimits {
-    std::uint64_t max_pixels = 2000000000;
-    std::uint64_t max_decoded_bytes = 17179869184;  // 16 GiB
-    std::uint32_t max_count_a = 10000;
-    std::uint32_t max_count_b = 10000;
-    std::uint64_t max_profile_bytes = 67108864;  // 64 MiB
-    std::uint32_t max_depth = 64;
-    std::uint32_t max_width = 16384;  // every picture stays within the compositor's side limit
-    std::uint32_t max_height = 16384;
-};
+using compositor::Pixels;
 
 // Limits of every movie opened through a resolver.
 struct MediaLimits {
@@ -39,14 +28,12 @@ struct MediaLimits {
     std::uint64_t max_frame_pixels = 140000000;
 };
 
-// The largest picture file read whole.
-inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{1} << 30;
-
-// Decodes a picture file's bytes into linear, premultiplied four-channel samples.
-using PictureDecoder = std::function<std::optional<PixelBuffer>(std::span<const std::uint8_t>, const PictureLimits&)>;
-// Opens a movie file's first enabled video track.
-using VideoOpener =
-    std::function<std::shared_ptr<const FrameSource>(const std::filesystem::path&, const MediaLimits&)>;
+// Decodes a picture file's bytes into the compositor's working form; by default the
+// media layer's picture loading.
+using PictureDecoder = std::function<std::optional<Pixels>(std::span<const std::uint8_t>)>;
+// Opens the movie of an asset whose path is already resolved; by default the media
+// layer's movie reader.
+using VideoOpener = std::function<std::shared_ptr<const FrameSource>(const model::Asset&)>;
 
 // Where an asset's media comes from, and the state it was in when looked at: a cache entry
 // made from one origin is reused only while the origin stays the same.
@@ -63,20 +50,20 @@ class AssetResolver {
 public:
     virtual ~AssetResolver() = default;
     virtual MediaOrigin origin(const model::Asset& asset) const = 0;
-    virtual std::optional<PixelBuffer> resolve_picture(const model::Asset& asset) const = 0;
+    virtual std::optional<Pixels> resolve_picture(const model::Asset& asset) const = 0;
     virtual std::shared_ptr<const FrameSource> open_video(const model::Asset& asset) const = 0;
 };
 
 // The picture decoded from embedded bytes; none without them, for an unknown format or a
 // failed decode, or a picture beyond the limits.
-std::optional<PixelBuffer> decode_embedded_picture(const model::Asset& asset, const PictureDecoder& decode);
+std::optional<Pixels> decode_embedded_picture(const model::Asset& asset, const PictureDecoder& decode);
 
 // Embedded pictures only; no movies.
 class EmbeddedAssets final : public AssetResolver {
 public:
-    explicit EmbeddedAssets(PictureDecoder decode = {}) : decode_(std::move(decode)) {}
+    explicit EmbeddedAssets(PictureDecoder decode = {});
     MediaOrigin origin(const model::Asset& asset) const override;
-    std::optional<PixelBuffer> resolve_picture(const model::Asset& asset) const override;
+    std::optional<Pixels> resolve_picture(const model::Asset& asset) const override;
     std::shared_ptr<const FrameSource> open_video(const model::Asset&) const override { return nullptr; }
 
 private:
@@ -93,10 +80,10 @@ std::optional<std::filesystem::path> private_media_folder();
 // may not climb).
 class FolderAssets final : public AssetResolver {
 public:
-    FolderAssets(std::optional<std::filesystem::path> base, PictureDecoder decode, VideoOpener open,
+    FolderAssets(std::optional<std::filesystem::path> base, PictureDecoder decode = {}, VideoOpener open = {},
                  MediaLimits limits = {});
     MediaOrigin origin(const model::Asset& asset) const override;
-    std::optional<PixelBuffer> resolve_picture(const model::Asset& asset) const override;
+    std::optional<Pixels> resolve_picture(const model::Asset& asset) const override;
     std::shared_ptr<const FrameSource> open_video(const model::Asset& asset) const override;
 
     // The file an asset's path names; none without a path or a folder to resolve it in.

@@ -1,0 +1,44 @@
+#include "render/movie_frames.hpp"
+
+#include "media-core/media_loader.hpp"
+
+namespace render {
+
+namespace {
+
+// The media layer's source locks itself, so one wrapper may be read from any thread.
+class MovieFrames final : public compositor::FrameSource {
+public:
+    explicit MovieFrames(std::shared_ptr<media::VideoSource> movie) : movie_(std::move(movie)) {}
+
+    std::string diagnostic_text() const override { return movie_->debug(); }
+    compositor::FrameSize size() const override {
+        const auto [width, height] = movie_->size();
+        return {width, height};
+    }
+    std::optional<double> duration() const override { return movie_->duration(); }
+    std::optional<compositor::Pixels> frame_at(double source_time) const override {
+        const auto frame = movie_->frame_at(source_time);
+        if (!frame) return std::nullopt;
+        const raster::FloatImage& image = *frame->image;
+        compositor::Pixels pixels;
+        pixels.id = frame->digest;
+        pixels.buffer = std::make_shared<const compositor::PixelBuffer>(
+            compositor::PixelBuffer{image.width, image.height, image.channels, image.samples});
+        return pixels;
+    }
+
+private:
+    std::shared_ptr<media::VideoSource> movie_;
+};
+
+}  // namespace
+
+std::shared_ptr<const compositor::FrameSource> open_movie(const model::Asset& asset) {
+    const media::MediaLoader loader({}, media::MediaLimits{});
+    auto movie = loader.open_video_asset(asset);
+    if (!movie) return nullptr;
+    return std::make_shared<const MovieFrames>(std::move(movie));
+}
+
+}  // namespace render

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "animation/kind_functions.hpp"
+#include "eval_fixtures.hpp"
+#include "render/evaluate.hpp"
+
+namespace {
+
+using namespace render;
+using model::ShapeItem;
+
+std::shared_ptr<text::FontContext> system_fonts() {
+    static const auto fonts = std::make_shared<text::FontContext>(text::load_system_fonts());
+    return fonts;
+}
+
+EvaluatedFrame evaluate(std::vector<model::Layer> layers) {
+    model::Project project;
+    auto comp = eval_test::comp();
+    comp.layers = std::move(layers);
+    project.comps = {comp};
+    auto context = render::new_render_context(system_fonts());
+    auto frame = evaluate_frame(context, project, comp.id, 0);
+    EXPECT_TRUE(frame.has_value()) << (frame ? "" : frame.error().display());
+    return frame ? std::move(*frame) : EvaluatedFrame{};
+}
+
+model::Vec2 position_at_0(const EvaluatedLayer& l) { return animation::animated_value_at(l.transform.position, 0); }
+
+// A square of side 4 with its top-left corner at (x, y).
+model::Mask square_mask(double x, double y) {
+    animation::Path path;
+    for (const model::Vec2 p : {model::Vec2{x, y}, {x + 4, y}, {x + 4, y + 4}, {x, y + 4}}) {
+        path.vertices.push_back({p, {0, 0}, {0, 0}});
+    }
+    path.closed = true;
+    model::Mask m;
+    m.path = path;
+    return m;
+}
+
+ShapeItem filled_rect(double opacity) {
+    model::FillItem fill{model::SolidPaint{model::Color{1, 0, 0, 1}}};
+    fill.opacity = opacity;
+    model::Group g;
+    g.items = {ShapeItem{model::shape::Rect{model::Vec2{60, 45}, model::Vec2{100, 50}, 0.0}}, ShapeItem{std::move(fill)}};
+    return ShapeItem{std::move(g)};
+}
+
+TEST(LayerDrawings, ShapeLayerShowsItsPaintedBoxAtItsContentOrigin) {
+    auto shape = eval_test::layer_of(1, model::content::Shape{{filled_rect(1)}});
+    shape.masks = {square_mask(20, 30)};
+    const auto frame = evaluate({shape});
+    ASSERT_EQ(frame.layers.size(), 1u);
+    const auto& l = frame.layers[0];
+    const auto* source = std::get_if<compositor::ShapeSource>(&l.source.v);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->viewport, (platform::geometry::Rect{9, 19, 111, 71}));
+    EXPECT_EQ(position_at_0(l), (model::Vec2{9, 19}));
+    // Masks are frozen in content coordinates.
+    ASSERT_EQ(l.masks.size(), 1u);
+    EXPECT_EQ(animation::animated_value_at(l.masks[0].path, 0).vertices[0].point, (model::Vec2{11, 11}));
+
+    // Nothing visible is painted: no layer.
+    EXPECT_TRUE(evaluate({eval_test::layer_of(1, model::content::Shape{{filled_rect(0)}})}).layers.empty());
+    EXPECT_TRUE(evaluate({eval_test::layer_of(1, model::content::Shape{})}).layers.empty());
+}
+
+model::TextLayer text(std::string content) {
+    model::TextLayer t;
+    t.text = std::move(content);
+    t.style.family = "DejaVu Sans";
+    t.style.size = 40.0;
+    t.fill = model::Color{1, 1, 1, 1};
+    return t;
+}
+
+TEST(LayerDrawings, UnblurredTextIsOneShapesSource) {
+    const auto frame = evaluate({eval_test::layer_of(1, text("Hi"))});
+    ASSERT_EQ(frame.layers.size(), 1u);
+    const auto* source = std::get_if<compositor::ShapeSource>(&frame.layers[0].source.v);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(position_at_0(frame.layers[0]), (model::Vec2{source->viewport.x0, source->viewport.y0}));
+    EXPECT_LT(source->viewport.y0, 0);  // glyphs stand above the baseline
+
+    EXPECT_TRUE(evaluate({eval_test::layer_of(1, text("  "))}).layers.empty());
+}
+
+TEST(LayerDrawings, BlurredTextBecomesAPaddedFrameOfBlurredPieces) {
+    auto blurred = text("ab");
+    model::Animator a;
+    a.selector.start = 0.5;  // the second character only
+    a.blur = 2.0;
+    blurred.animators = {a};
+    const auto frame = evaluate({eval_test::layer_of(1, blurred)});
+    ASSERT_EQ(frame.layers.size(), 1u);
+    const auto* nested = std::get_if<std::shared_ptr<const EvaluatedFrame>>(&frame.layers[0].source.v);
+    ASSERT_TRUE(nested && *nested);
+    const EvaluatedFrame& inner = **nested;
+    EXPECT_EQ(inner.frame_rate, 30);
+    EXPECT_EQ(inner.duration, 1e9);
+    ASSERT_EQ(inner.layers.size(), 2u);
+    EXPECT_TRUE(inner.layers[0].effects.empty());
+    ASSERT_EQ(inner.layers[1].effects.size(), 1u);
+    const auto* blur = std::get_if<model::effects::Blur>(&inner.layers[1].effects[0].effect);
+    ASSERT_TRUE(blur);
+    EXPECT_EQ(animation::animated_value_at(blur->radius, 0), 2.0);
+
+    // Every piece sits inside the frame with the margin of 3 × blur around the union.
+    double lo_x = INFINITY, hi_x = -INFINITY;
+    for (const auto& piece : inner.layers) {
+        const auto& box = std::get<compositor::ShapeSource>(piece.source.v).viewport;
+        lo_x = std::min(lo_x, box.x0);
+        hi_x = std::max(hi_x, box.x1);
+        EXPECT_GE(position_at_0(piece).x, 6.0);
+        EXPECT_EQ(piece.in_point, -INFINITY);
+    }
+    EXPECT_EQ(inner.width, std::uint32_t(std::ceil(hi_x - lo_x + 12)));
+    EXPECT_EQ(position_at_0(frame.layers[0]).x, lo_x - 6);
+}
+
+TEST(LayerDrawings, TextOnAPathLeavesThePathMaskOut) {
+    model::Mask line;
+    animation::Path path;
+    path.vertices = {{{0, 100}, {0, 0}, {0, 0}}, {{1000, 100}, {0, 0}, {0, 0}}};
+    line.path = path;
+    auto on_path = text("Hi");
+    on_path.path = model::TextOnPath{1, 0.0};
+    auto layer = eval_test::layer_of(1, on_path);
+    layer.masks = {square_mask(0, 0), line};
+    const auto frame = evaluate({layer});
+    ASSERT_EQ(frame.layers.size(), 1u);
+    const auto& l = frame.layers[0];
+    ASSERT_EQ(l.masks.size(), 1u);
+    const auto& box = std::get<compositor::ShapeSource>(l.source.v).viewport;
+    EXPECT_LT(box.y1, 102);  // set on the path's baseline at y = 100
+    EXPECT_GT(box.y1, 90);
+    // The kept mask is the square, moved by the content origin.
+    EXPECT_EQ(animation::animated_value_at(l.masks[0].path, 0).vertices[0].point, (model::Vec2{-box.x0, -box.y0}));
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "media-core/picture_asset.hpp"
+
+#include <algorithm>
+#include <fstream>
+
+#include "pictures/load_picture.hpp"
+#include "pictures/picture_to_rgb.hpp"
+#include "pictures/sniff.hpp"
+
+namespace media {
+
+namespace {
+
+// The default limits with every side held to what the compositor takes, so that a larger
+// picture is refused before its pixels are allocated.
+constexpr pictures::PictureLimits layer_picture_limits() {
+    pictures::PictureLimits limits = pictures::default_picture_limits;
+    limits.max_width = std::min<std::uint32_t>(limits.max_width, 16384);
+    limits.max_height = std::min<std::uint32_t>(limits.max_height, 16384);
+    return limits;
+}
+
+}  // namespace
+
+std::optional<compositor::PictureFrame> picture_from_bytes(std::span<const std::uint8_t> bytes) {
+    const pictures::PictureFormat format = pictures::sniff_picture_format(bytes);
+    if (format == pictures::PictureFormat::None) return std::nullopt;
+    constexpr pictures::PictureLimits limits = layer_picture_limits();
+    auto loaded = pictures::load_picture(bytes, format, limits);
+    if (!loaded) return std::nullopt;
+    auto rgb = pictures::picture_to_rgb(std::move(loaded->picture), loaded->meta, limits);
+    if (!rgb) return std::nullopt;
+    auto frame = compositor::picture_to_frame(*rgb);
+    if (!frame) return std::nullopt;
+    return std::move(*frame);
+}
+
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path, std::uint64_t limit) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > limit) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (static_cast<std::uint64_t>(in.gcount()) != size || in.peek() != std::ifstream::traits_type::eof()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace media
