@@ -150,7 +150,8 @@ TEST(Probe, FilesNamingOtherFilesAreNotFollowed) {
 TEST(Probe, TheBoxReaderStandsInWhenTheSystemCannotRead) {
     Bytes entry = cat({text("avc1"), zeros(8), zeros(16), be({{64, 2}, {48, 2}}), zeros(46), be({{24, 2}}), zeros(2)});
     const Bytes stsd = box("stsd", cat({be({{0, 4}, {5000, 4}, {entry.size() + 4, 4}}), entry}));
-    const Bytes trak = track(tkhd(1), "vide", mdhd(600, 1200), cat({stsd, stts({{48, 25}})}));
+    const Bytes stsz = box("stsz", be({{0, 4}, {1, 4}, {48, 4}}));  // 48 samples of 1 byte
+    const Bytes trak = track(tkhd(1), "vide", mdhd(600, 1200), cat({stsd, stts({{48, 25}}), stsz}));
     const Bytes mvhd = box("mvhd", cat({zeros(4), zeros(8), be({{600, 4}, {1200, 4}})}));
     for (const auto& [brand, container] : {std::pair{"qt  ", ContainerKind::QuickTime}, {"isom", ContainerKind::Mpeg4}}) {
         const Bytes file = cat({box("ftyp", cat({text(brand), zeros(4)})), box("moov", cat({mvhd, trak}))});
