@@ -130,6 +130,20 @@ TEST(Probe, OnlyRegularFilesOpen) {
     EXPECT_EQ(probe_file(red_h264_with_sound(), small).error().display(), "over a limit: the file is larger than allowed");
 }
 
+TEST(Probe, ProbesTheFileThatWasOpenedNotThePathAgain) {
+    const std::filesystem::path path = movie_folder() / "swapped.mp4";
+    std::filesystem::copy_file(red_h264_with_sound(), path);
+    auto file = open_media_file(path, {});
+    ASSERT_TRUE(file);
+    // The path now names a FIFO, which would block a reader that opened it again.
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const auto p = probe_media({path, {}, file->size(), ContainerKind::Mpeg4}, *file);
+    ASSERT_TRUE(p) << p.error().display();
+    ASSERT_EQ(p->video.size(), 1u);
+    EXPECT_EQ(p->video[0].width, 64u);
+}
+
 TEST(Probe, FilesNamingOtherFilesAreNotFollowed) {
     const std::string target = red_h264_with_sound().string();
     const std::pair<const char*, std::string> cases[] = {
