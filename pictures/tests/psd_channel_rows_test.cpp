@@ -218,6 +218,7 @@ TEST(MergedImage, DataTooShortForTheCanvasFailsBeforeAllocating) {
         {1, 4 * 32768 * 4 + 100, "the image is damaged: short RLE data"},
         {2, 1000, "the image is damaged: broken zip channel data"},
         {3, 1000, "the image is damaged: broken zip channel data"},
+        {7, 1000, "the image is damaged: unknown channel compression"},
     };
     for (const Case& c : cases) {
         File f;

@@ -185,7 +185,7 @@ Result<void> check_packed_size(std::uint16_t compression, std::uint64_t availabl
             if (available < kMax / 1033 && !fits(row_bytes, available * 1032 + 1031))
                 return damaged("broken zip channel data");
             return {};
-        default: return {};
+        default: return damaged("unknown channel compression");
     }
 }
 

@@ -94,8 +94,6 @@ Result<DecodedPicture> decode_merged_image(const PsdFile& psd, std::uint64_t max
                                            std::uint64_t(p[2]) << 8 | p[3])
                                         : (std::uint64_t(p[0]) << 8 | p[1]);
             }
-        } else if (!stream) {
-            return damaged("unknown channel compression");
         }
         ChannelRows& rows = own ? *own : *stream;
         for (std::uint64_t y = 0; y < height; ++y) {
