@@ -50,7 +50,8 @@ fuzz: deps
 	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/picture_load_fuzz $(FUZZ_BUILD)/picture_load.log \
 	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(FUZZ_BUILD)/corpus/picture_load fuzz/seeds/picture_load
 	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/psd_read_fuzz $(FUZZ_BUILD)/psd_read.log \
-	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 $(FUZZ_BUILD)/corpus/psd_read fuzz/seeds/psd_read
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 -malloc_limit_mb=2048 -rss_limit_mb=2048 \
+	  $(FUZZ_BUILD)/corpus/psd_read fuzz/seeds/psd_read
 
 # Installs, builds and runs every test; ends with ctest's summary.
 test: asan build fuzz

@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     summary->timecode = media::read_start_timecode(file, size, summary->tracks, limits);
     media::MediaProbe probe;
     probe.video.resize(1);
+    probe.file_size = size;
     media::merge_box_facts(*summary, probe);
     for (const media::BoxTrack& track : summary->tracks) {
         (void)media::video_track_from_box(track);

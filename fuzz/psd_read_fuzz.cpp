@@ -1,6 +1,7 @@
-// Any bytes read as a PSD or PSB file under small limits: the structure, the merged
-// picture, every layer's blocks and the layer tree into a tile store. Nothing in the
-// bytes may crash the reader, hang it, read out of bounds or allocate past the limits.
+// Any bytes read as a PSD or PSB file under the limits every caller passes: the structure,
+// the merged picture, every layer's blocks and the layer tree into a tile store. Nothing in
+// the bytes may crash the reader, hang it, read out of bounds or allocate more than the
+// bytes can fill (the fuzz run caps each allocation and the process size).
 
 #include <cstddef>
 #include <cstdint>
@@ -15,11 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pictures::psd;
-    pictures::PictureLimits limits = pictures::default_picture_limits;
-    limits.max_bytes = 64u << 20;
-    limits.max_pixels = 4u << 20;
-    limits.max_layers = 64;
-    limits.max_profile_bytes = 1u << 20;
+    const pictures::PictureLimits& limits = pictures::default_picture_limits;
     const std::span<const std::uint8_t> bytes(data, size);
     auto psd = read_psd_file(bytes, limits);
     if (!psd) return 0;

@@ -71,11 +71,9 @@ tl::expected<void, MediaError> check_probe(const MediaProbe& probe, const MediaL
 
 }  // namespace
 
-tl::expected<MediaProbe, MediaError> probe_media(const ProbeInput& input) {
-    auto file = open_media_file(input.path, input.limits);
-    if (!file) return tl::unexpected(std::move(file.error()));
-    auto system = system_phase(input, *file);
-    auto boxes = box_phase(input, *file);
+tl::expected<MediaProbe, MediaError> probe_media(const ProbeInput& input, const MediaFile& file) {
+    auto system = system_phase(input, file);
+    auto boxes = box_phase(input, file);
 
     MediaProbe probe;
     if (system) {

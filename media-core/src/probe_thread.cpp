@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <pthread.h>
 
@@ -22,6 +23,25 @@ namespace {
 constexpr int kMostRunning = 4;
 std::atomic<int> running{0};
 
+// One place among the running probes, given back when the probe's thread ends.
+class Slot {
+public:
+    static std::optional<Slot> take() {
+        if (running.fetch_add(1) < kMostRunning) return Slot();
+        running.fetch_sub(1);
+        return std::nullopt;
+    }
+    Slot(Slot&& other) noexcept : held_(std::exchange(other.held_, false)) {}
+    Slot& operator=(Slot&&) = delete;
+    ~Slot() {
+        if (held_) running.fetch_sub(1);
+    }
+
+private:
+    Slot() = default;
+    bool held_ = true;
+};
+
 struct Answer {
     std::mutex lock;
     std::condition_variable ready;
@@ -37,11 +57,11 @@ tl::expected<std::vector<std::uint8_t>, MediaError> first_bytes(const MediaFile&
     return head;
 }
 
-void run_probe(ProbeInput input, std::shared_ptr<Answer> answer) {
+void run_probe(ProbeInput input, MediaFile file, Slot, std::shared_ptr<Answer> answer) {
     pthread_setname_np(pthread_self(), "media-probe");
     std::optional<tl::expected<MediaProbe, MediaError>> result;
     try {
-        result = probe_media(input);
+        result = probe_media(input, file);
     } catch (...) {
         result.reset();
     }
@@ -51,30 +71,22 @@ void run_probe(ProbeInput input, std::shared_ptr<Answer> answer) {
         else answer->stopped = true;
     }
     answer->ready.notify_one();
-    running.fetch_sub(1);
 }
 
 }  // namespace
 
 tl::expected<MediaProbe, MediaError> probe_file(const std::filesystem::path& path, const MediaLimits& limits) {
-    ProbeInput input{path, limits, 0, ContainerKind::Unknown};
-    {
-        auto file = open_media_file(path, limits);
-        if (!file) return tl::unexpected(std::move(file.error()));
-        auto head = first_bytes(*file);
-        if (!head) return tl::unexpected(std::move(head.error()));
-        input.file_size = file->size();
-        input.container = sniff_container(*head);
-    }
-    if (running.fetch_add(1) >= kMostRunning) {
-        running.fetch_sub(1);
-        return tl::unexpected(MediaError::of(MediaError::Kind::Timeout, "reading the file"));
-    }
+    auto file = open_media_file(path, limits);
+    if (!file) return tl::unexpected(std::move(file.error()));
+    auto head = first_bytes(*file);
+    if (!head) return tl::unexpected(std::move(head.error()));
+    ProbeInput input{path, limits, file->size(), sniff_container(*head)};
+    auto slot = Slot::take();
+    if (!slot) return tl::unexpected(MediaError::of(MediaError::Kind::Timeout, "reading the file"));
     auto answer = std::make_shared<Answer>();
     try {
-        std::thread(run_probe, std::move(input), answer).detach();
+        std::thread(run_probe, std::move(input), std::move(*file), std::move(*slot), answer).detach();
     } catch (const std::system_error& e) {
-        running.fetch_sub(1);
         return tl::unexpected(MediaError::io(e.code()));
     }
     std::unique_lock wait(answer->lock);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 #include "media-core/codec_ids.hpp"
 
@@ -36,33 +37,69 @@ const BoxTrack* first_with_handler(const std::vector<BoxTrack>& tracks, std::uin
     return nullptr;
 }
 
-// (file offset, size) of each timecode sample in decode order; none on a broken table.
-std::optional<std::vector<std::pair<std::uint64_t, std::uint32_t>>> timecode_entries(const BoxTrack& track) {
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> table;
-    table.reserve(std::min<std::uint32_t>(track.sample_count, 1048576));
-    std::size_t next_size = 0;
+// (file offset, size) of the first timecode sample; none on a broken table or without samples.
+// The table is walked by counting, so a huge sample count costs nothing.
+std::optional<std::pair<std::uint64_t, std::uint32_t>> first_timecode_sample(const BoxTrack& track) {
+    std::optional<std::pair<std::uint64_t, std::uint32_t>> first;
+    std::uint64_t built = 0;
     const std::uint64_t chunks = track.chunk_offsets.size();
-    for (std::size_t i = 0; i < track.sample_to_chunk.size() && table.size() < track.sample_count; ++i) {
+    for (std::size_t i = 0; i < track.sample_to_chunk.size() && built < track.sample_count; ++i) {
         const StscEntry& entry = track.sample_to_chunk[i];
-        const std::uint64_t first = std::max<std::uint32_t>(entry.first_chunk, 1);
+        const std::uint64_t first_chunk = std::max<std::uint32_t>(entry.first_chunk, 1);
         const std::uint64_t next =
             i + 1 < track.sample_to_chunk.size() ? track.sample_to_chunk[i + 1].first_chunk : chunks + 1;
-        if (next < first) return std::nullopt;
-        if (entry.samples_per_chunk == 0) continue;
-        for (std::uint64_t c = first; c < next && c <= chunks && table.size() < track.sample_count; ++c) {
-            std::uint64_t offset = track.chunk_offsets[c - 1];
-            for (std::uint32_t s = 0; s < entry.samples_per_chunk && table.size() < track.sample_count; ++s) {
-                std::uint32_t size = track.constant_sample_size;
-                if (size == 0) {
-                    if (next_size >= track.sample_sizes.size()) return std::nullopt;
-                    size = track.sample_sizes[next_size++];
-                }
-                table.emplace_back(offset, size);
-                offset = offset > UINT64_MAX - size ? UINT64_MAX : offset + size;
-            }
+        if (next < first_chunk) return std::nullopt;
+        if (entry.samples_per_chunk == 0 || first_chunk > chunks) continue;
+        const std::uint64_t present = std::min(next - 1, chunks) + 1 - first_chunk;
+        const std::uint64_t added = std::min(present * entry.samples_per_chunk, track.sample_count - built);
+        if (added == 0) continue;
+        if (track.constant_sample_size == 0 && track.sample_sizes.size() - built < added) return std::nullopt;
+        if (!first) {
+            const std::uint32_t size =
+                track.constant_sample_size != 0 ? track.constant_sample_size : track.sample_sizes[built];
+            first.emplace(track.chunk_offsets[first_chunk - 1], size);
         }
+        built += added;
     }
-    return table;
+    return first;
+}
+
+// How many samples the file holds data for: one size entry each, or the constant size each.
+std::uint64_t samples_paid_for(const BoxTrack& track, std::uint64_t file_size) {
+    if (track.constant_sample_size != 0) return file_size / track.constant_sample_size;
+    return track.sample_sizes.size();
+}
+
+std::int64_t saturating_product(std::uint64_t count, std::uint32_t delta) {
+    const Wide p = Wide(count) * delta;
+    return p > INT64_MAX ? INT64_MAX : std::int64_t(p);
+}
+
+// Presentation times in media units (before the media start) of the `samples`, given ascending,
+// walking the timing and offset runs once.
+std::vector<std::int64_t> sample_times(const BoxTrack& track, const std::vector<std::uint64_t>& samples) {
+    std::vector<std::int64_t> times(samples.size());
+    std::size_t run = 0, offset_run = 0;
+    std::uint64_t run_first = 0, offset_first = 0;
+    std::int64_t run_start = 0;
+    const auto& stts = track.time_to_sample;
+    const auto& ctts = track.composition_offsets;
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        const std::uint64_t s = samples[k];
+        while (run < stts.size() && s - run_first >= stts[run].count) {
+            run_start = saturating_add(run_start, saturating_product(stts[run].count, stts[run].delta));
+            run_first += stts[run].count;
+            ++run;
+        }
+        std::int64_t t = saturating_add(run_start, saturating_product(s - run_first, stts[run].delta));
+        while (offset_run < ctts.size() && s - offset_first >= ctts[offset_run].count) {
+            offset_first += ctts[offset_run].count;
+            ++offset_run;
+        }
+        if (offset_run < ctts.size()) t = saturating_add(t, ctts[offset_run].offset);
+        times[k] = saturating_sub(t, track.media_start);
+    }
+    return times;
 }
 
 }  // namespace
@@ -90,35 +127,31 @@ FrameTiming frame_timing(const BoxTrack& track) {
     return {snap_frame_rate(measured), VariableRate{double(T) / dmax, double(T) / dmin}};
 }
 
-std::vector<Rational> key_frame_times(const BoxSummary& summary) {
+std::vector<Rational> key_frame_times(const BoxSummary& summary, std::uint64_t file_size) {
     const BoxTrack* track = first_with_handler(summary.tracks, kVideo);
     if (!track || track->media_timescale == 0) return {};
     std::uint64_t samples = 0;
     for (const SttsEntry& e : track->time_to_sample) samples += e.count;
     if (samples > 20000000) return {};
-    std::vector<std::int64_t> times;
-    times.reserve(samples);
-    std::int64_t t = 0;
-    for (const SttsEntry& e : track->time_to_sample)
-        for (std::uint32_t i = 0; i < e.count; ++i) {
-            times.push_back(t);
-            t = saturating_add(t, e.delta);
-        }
-    std::size_t at = 0;
-    for (const CttsEntry& e : track->composition_offsets)
-        for (std::uint32_t i = 0; i < e.count && at < times.size(); ++i, ++at)
-            times[at] = saturating_add(times[at], e.offset);
-    for (std::int64_t& time : times) time = saturating_sub(time, track->media_start);
 
-    std::vector<Rational> keys;
-    const auto add = [&](std::size_t sample) { keys.push_back(reduce(times[sample], track->media_timescale)); };
-    if (!track->sync_samples) {
-        keys.reserve(times.size());
-        for (std::size_t i = 0; i < times.size(); ++i) add(i);
-    } else {
+    // Sample numbers in key order: the sync table's, or every sample the file holds data for.
+    std::vector<std::uint64_t> picked;
+    if (track->sync_samples) {
         for (std::uint32_t n : *track->sync_samples)
-            if (n >= 1 && n <= times.size()) add(n - 1);
+            if (n >= 1 && n <= samples) picked.push_back(n - 1);
+    } else {
+        picked.resize(std::min(samples, samples_paid_for(*track, file_size)));
+        std::iota(picked.begin(), picked.end(), 0);
     }
+    std::vector<std::size_t> order(picked.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return picked[a] < picked[b]; });
+    std::vector<std::uint64_t> ascending(picked.size());
+    for (std::size_t i = 0; i < order.size(); ++i) ascending[i] = picked[order[i]];
+    const std::vector<std::int64_t> times = sample_times(*track, ascending);
+
+    std::vector<Rational> keys(picked.size());
+    for (std::size_t i = 0; i < order.size(); ++i) keys[order[i]] = reduce(times[i], track->media_timescale);
     std::stable_sort(keys.begin(), keys.end(), [](const Rational& a, const Rational& b) { return a < b; });
     return keys;
 }
@@ -132,9 +165,9 @@ std::optional<Timecode> read_start_timecode(ByteSource& file, std::uint64_t file
             break;
         }
     if (!track || track->sample_count > limits.max_table_entries) return std::nullopt;
-    const auto table = timecode_entries(*track);
-    if (!table || table->empty()) return std::nullopt;
-    const auto [offset, size] = table->front();
+    const auto first = first_timecode_sample(*track);
+    if (!first) return std::nullopt;
+    const auto [offset, size] = *first;
     if (size < 4 || offset > file_size || file_size - offset < 4) return std::nullopt;
     std::uint8_t raw[4];
     if (!file.read_exact(offset, raw)) return std::nullopt;
@@ -208,7 +241,7 @@ void merge_box_facts(const BoxSummary& summary, MediaProbe& probe) {
             if (box->color->full_range) video.color.full_range = true;
         }
     }
-    if (probe.key_frames.empty()) probe.key_frames = key_frame_times(summary);
+    if (probe.key_frames.empty()) probe.key_frames = key_frame_times(summary, probe.file_size);
 }
 
 }  // namespace media

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "media-core/media_loader.hpp"
 #include "movie_maker.hpp"
 
@@ -103,6 +105,42 @@ TEST(MovieFrames, AFirstFrameAtHalfASecondShowsFromZero) {
     EXPECT_GT(middle(*early)[0], 0.9f);
     EXPECT_TRUE(late->frame_at(1.45));
     EXPECT_FALSE(late->frame_at(1.6));  // past the last frame
+}
+
+// One second of 64 × 64 frames, then one of 128 × 128, in one H.264 track that says 64 × 64.
+std::filesystem::path growing_h264() {
+    const auto part = [](const std::string& name, const std::string& size) {
+        return movie(name, {"-f", "lavfi", "-i", "color=c=red:r=10:d=1:s=" + size, "-c:v", "libx264", "-pix_fmt",
+                            "yuv420p"});
+    };
+    const std::filesystem::path small = part("small.h264", "64x64"), large = part("large.h264", "128x128");
+    const std::filesystem::path joined = movie_folder() / "growing.h264";
+    {
+        std::ofstream out(joined, std::ios::binary);
+        for (const auto& p : {small, large}) out << std::ifstream(p, std::ios::binary).rdbuf();
+    }
+    return movie("growing.mp4", {"-framerate", "10", "-i", joined.string(), "-c", "copy"});
+}
+
+TEST(MovieFrames, FramesLargerThanTheLimitsAreRefused) {
+    const std::filesystem::path path = growing_h264();
+    ASSERT_FALSE(path.empty());
+    model::Asset asset;
+    asset.path = path.filename().string();
+    asset.duration = 2.0;
+    asset.width = asset.height = 64;
+    MediaLimits narrow;
+    narrow.max_side = 100;
+    const auto limited = MediaLoader(path.parent_path(), narrow).open_video_asset(asset);
+    ASSERT_TRUE(limited);
+    EXPECT_TRUE(limited->frame_at(0.5));
+    EXPECT_FALSE(limited->frame_at(1.5));
+
+    const auto video = MediaLoader(path.parent_path(), {}).open_video_asset(asset);
+    ASSERT_TRUE(video);
+    const auto late = video->frame_at(1.5);
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->image->width, 128u);
 }
 
 TEST(MovieFrames, NoFrameSource) {

@@ -130,6 +130,20 @@ TEST(Probe, OnlyRegularFilesOpen) {
     EXPECT_EQ(probe_file(red_h264_with_sound(), small).error().display(), "over a limit: the file is larger than allowed");
 }
 
+TEST(Probe, ProbesTheFileThatWasOpenedNotThePathAgain) {
+    const std::filesystem::path path = movie_folder() / "swapped.mp4";
+    std::filesystem::copy_file(red_h264_with_sound(), path);
+    auto file = open_media_file(path, {});
+    ASSERT_TRUE(file);
+    // The path now names a FIFO, which would block a reader that opened it again.
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const auto p = probe_media({path, {}, file->size(), ContainerKind::Mpeg4}, *file);
+    ASSERT_TRUE(p) << p.error().display();
+    ASSERT_EQ(p->video.size(), 1u);
+    EXPECT_EQ(p->video[0].width, 64u);
+}
+
 TEST(Probe, FilesNamingOtherFilesAreNotFollowed) {
     const std::string target = red_h264_with_sound().string();
     const std::pair<const char*, std::string> cases[] = {
@@ -150,7 +164,8 @@ TEST(Probe, FilesNamingOtherFilesAreNotFollowed) {
 TEST(Probe, TheBoxReaderStandsInWhenTheSystemCannotRead) {
     Bytes entry = cat({text("avc1"), zeros(8), zeros(16), be({{64, 2}, {48, 2}}), zeros(46), be({{24, 2}}), zeros(2)});
     const Bytes stsd = box("stsd", cat({be({{0, 4}, {5000, 4}, {entry.size() + 4, 4}}), entry}));
-    const Bytes trak = track(tkhd(1), "vide", mdhd(600, 1200), cat({stsd, stts({{48, 25}})}));
+    const Bytes stsz = box("stsz", be({{0, 4}, {1, 4}, {48, 4}}));  // 48 samples of 1 byte
+    const Bytes trak = track(tkhd(1), "vide", mdhd(600, 1200), cat({stsd, stts({{48, 25}}), stsz}));
     const Bytes mvhd = box("mvhd", cat({zeros(4), zeros(8), be({{600, 4}, {1200, 4}})}));
     for (const auto& [brand, container] : {std::pair{"qt  ", ContainerKind::QuickTime}, {"isom", ContainerKind::Mpeg4}}) {
         const Bytes file = cat({box("ftyp", cat({text(brand), zeros(4)})), box("moov", cat({mvhd, trak}))});

@@ -35,15 +35,37 @@ TEST(TrackFacts, KeyFrameTimes) {
     BoxSummary summary;
     summary.tracks.push_back(timed(30, {{90, 1}}));
     summary.tracks[0].sync_samples = std::vector<std::uint32_t>{61, 0, 1, 31, 91};
-    EXPECT_EQ(key_frame_times(summary), (std::vector<Rational>{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(key_frame_times(summary, 0), (std::vector<Rational>{{0, 1}, {1, 1}, {2, 1}}));
 
     BoxSummary shifted;
     shifted.tracks.push_back(timed(600, {{2, 20}}));
+    shifted.tracks[0].sample_sizes = {1, 1};
     shifted.tracks[0].composition_offsets = {{1, -20}, {1, 40}};
-    EXPECT_EQ(key_frame_times(shifted), (std::vector<Rational>{{-1, 30}, {1, 10}}));
+    EXPECT_EQ(key_frame_times(shifted, 0), (std::vector<Rational>{{-1, 30}, {1, 10}}));
 
     shifted.tracks[0].media_start = 40;
-    EXPECT_EQ(key_frame_times(shifted), (std::vector<Rational>{{-1, 10}, {1, 30}}));
+    EXPECT_EQ(key_frame_times(shifted, 0), (std::vector<Rational>{{-1, 10}, {1, 30}}));
+}
+
+TEST(TrackFacts, KeyFrameTimesOfHugeTables) {
+    // Timing runs claiming 20000000 samples, as a tiny file can.
+    BoxSummary summary;
+    summary.tracks.push_back(timed(10, {{3, 1}, {0, 7}, {19999997, 2}}));
+    BoxTrack& track = summary.tracks[0];
+    track.composition_offsets = {{2, 0}, {1, 5}};
+
+    track.sync_samples = std::vector<std::uint32_t>{20000000, 3, 1, 3};
+    EXPECT_EQ(key_frame_times(summary, 0),
+              (std::vector<Rational>{{0, 1}, {7, 10}, {7, 10}, {7999999, 2}}));
+
+    // Without a sync table, only the samples with data are key frames.
+    track.sync_samples.reset();
+    track.sample_sizes = {4, 4};
+    EXPECT_EQ(key_frame_times(summary, 0), (std::vector<Rational>{{0, 1}, {1, 10}}));
+    track.sample_sizes.clear();
+    track.constant_sample_size = 100;
+    EXPECT_EQ(key_frame_times(summary, 299), (std::vector<Rational>{{0, 1}, {1, 10}}));
+    EXPECT_EQ(key_frame_times(summary, 300), (std::vector<Rational>{{0, 1}, {1, 10}, {7, 10}}));
 }
 
 struct TimecodeCase {
@@ -77,10 +99,34 @@ TEST(TrackFacts, StartTimecode) {
     }
 }
 
+TEST(TrackFacts, StartTimecodeOfLargeTables) {
+    const Bytes file = cat({zeros(16), be({{108000, 4}})});
+    BoxTrack tc;
+    tc.handler = four_cc("tmcd");
+    tc.timecode_entry = TimecodeEntry{0, 0, 25, false};
+    tc.sample_count = 20000000;
+    tc.constant_sample_size = 4;
+    tc.sample_to_chunk = {{0, 0}, {2, 20000000}};
+    tc.chunk_offsets = {0, 16};
+    MemorySource source(file);
+    EXPECT_EQ(read_start_timecode(source, file.size(), {tc}, {}), (Timecode{108000, {25, 1}, false}));
+
+    // Running out of sizes before the sample count is reached gives none, even past the first.
+    tc.constant_sample_size = 0;
+    tc.sample_sizes = {4, 4};
+    EXPECT_EQ(read_start_timecode(source, file.size(), {tc}, {}), std::nullopt);
+    tc.sample_count = 2;
+    EXPECT_EQ(read_start_timecode(source, file.size(), {tc}, {}), (Timecode{108000, {25, 1}, false}));
+    // A chunk run going backwards is broken.
+    tc.sample_to_chunk = {{2, 1}, {1, 1}};
+    EXPECT_EQ(read_start_timecode(source, file.size(), {tc}, {}), std::nullopt);
+}
+
 TEST(TrackFacts, MergeFillsOnlyWhatIsUnknown) {
     BoxSummary summary;
     BoxTrack other = timed(25, {{50, 1}});
     other.track_id = 9;
+    other.sample_sizes.assign(50, 1);
     BoxTrack box = timed(30000, {{60, 1001}});
     box.track_id = 2;
     box.sample_count = 60;

@@ -208,6 +208,37 @@ TEST(MergedImage, Refusals) {
               "the image is too large: decoded pixels exceed the memory limit");
 }
 
+TEST(MergedImage, DataTooShortForTheCanvasFailsBeforeAllocating) {
+    // A 32768 by 32768 RGBA float canvas would take 16 GiB; its data cannot hold it.
+    struct Case {
+        std::uint16_t code;
+        std::size_t data_bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {0, 16, "the image is damaged: short raw channel"},
+        {1, 4 * 32768 * 4 + 100, "the image is damaged: short RLE data"},
+        {2, 1000, "the image is damaged: broken zip channel data"},
+        {3, 1000, "the image is damaged: broken zip channel data"},
+        {7, 1000, "the image is damaged: unknown channel compression"},
+    };
+    for (const Case& c : cases) {
+        File f;
+        f.psb = true;
+        f.channels = 4;
+        f.depth = 32;
+        f.width = f.height = 32768;
+        u16(f.image_data, c.code);
+        f.image_data.resize(2 + c.data_bytes);
+        const Buffer b = f.build();
+        const auto psd = read_psd_file(b, default_picture_limits);
+        ASSERT_TRUE(psd) << psd.error().display();
+        const auto pic = decode_merged_image(*psd, UINT64_MAX);
+        ASSERT_FALSE(pic) << c.code;
+        EXPECT_EQ(pic.error().display(), c.error) << c.code;
+    }
+}
+
 TEST(MergedImage, FloatAndRleForms) {
     // 32-bit: positive infinity reads as 0.
     File f;

@@ -114,6 +114,62 @@ TEST_F(LayerTree, RowsInBandsOfTileRows) {
     EXPECT_EQ(px.pixel(0, 600)[1], 0.0f);
 }
 
+TEST_F(LayerTree, ChannelDataTooShortForTheLayer) {
+    // 300000 by 256 pixels need far more than an empty zip stream or a bare RLE table.
+    File f;
+    f.psb = true;
+    f.mode = 1;
+    f.channels = 1;
+    f.width = 300000;
+    f.height = 256;
+    Layer l;
+    l.bottom = 256, l.right = 300000;
+    Buffer rle;
+    u16(rle, 1);
+    rle.resize(2 + 256 * 4);
+    for (const Buffer& plane : {bytes({0, 2}), rle}) {
+        l.channels = {{0, plane}};
+        f.layers = {l};
+        const auto r = read(f);
+        ASSERT_FALSE(r);
+        EXPECT_NE(r.error().display().find(plane[1] == 2 ? "broken zip channel data" : "short RLE data"),
+                  std::string::npos)
+            << r.error().display();
+    }
+}
+
+TEST_F(LayerTree, WideLayersDecodeInShorterBands) {
+    // Rows of 40000 grey and alpha floats: a band holds fewer than a tile row of them.
+    File f;
+    f.psb = true;
+    f.mode = 1;
+    f.channels = 1;
+    f.width = 40000;
+    f.height = 300;
+    Layer l;
+    l.top = 10, l.bottom = 300, l.right = 40000;
+    Buffer plane, packed;
+    u16(plane, 1);
+    for (int y = 10; y < 300; ++y) {
+        Buffer row;
+        for (int x = 0; x < 40000; x += 125) {
+            u8(row, std::uint8_t(-124));
+            u8(row, std::uint8_t(y % 251));
+        }
+        u32(plane, std::uint32_t(row.size()));
+        packed.insert(packed.end(), row.begin(), row.end());
+    }
+    plane.insert(plane.end(), packed.begin(), packed.end());
+    l.channels = {{0, plane}};
+    const PsdLayer layer = one(l, f);
+    const raster::FloatImage px = raster::read_region(picture_of(layer), {39998, 0, 40000, 300});
+    EXPECT_EQ(px.pixel(1, 9)[1], 0.0f);
+    for (int y = 10; y < 300; ++y) {
+        ASSERT_FLOAT_EQ(px.pixel(1, std::size_t(y))[0], float(y % 251) / 255) << y;
+        ASSERT_EQ(px.pixel(0, std::size_t(y))[1], 1.0f) << y;
+    }
+}
+
 TEST_F(LayerTree, PsbChannelsWithWideRowCounts) {
     File f;
     f.psb = true;

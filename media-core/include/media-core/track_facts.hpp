@@ -21,8 +21,9 @@ struct FrameTiming {
 
 FrameTiming frame_timing(const BoxTrack& track);
 
-// Presentation times of the key frames of the first video track, ascending.
-std::vector<Rational> key_frame_times(const BoxSummary& summary);
+// Presentation times of the key frames of the first video track, ascending. Without a sync
+// table only the samples the file of `file_size` bytes holds data for count.
+std::vector<Rational> key_frame_times(const BoxSummary& summary, std::uint64_t file_size);
 
 // The start timecode of the first timecode track; every problem gives none.
 std::optional<Timecode> read_start_timecode(ByteSource& file, std::uint64_t file_size,

@@ -1,5 +1,7 @@
 #include "ffmpeg/ffmpeg_frame_reader.hpp"
 
+#include <algorithm>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -44,7 +46,8 @@ VideoInfo video_info(const VideoTrackInfo& track) {
 
 class FfmpegFrameReader final : public FrameReader {
 public:
-    FfmpegFrameReader(MediaFile file, FormatInput input, const AVStream& stream, AVCodecContext* codec, VideoInfo info)
+    FfmpegFrameReader(MediaFile file, FormatInput input, const AVStream& stream, AVCodecContext* codec, VideoInfo info,
+                      const MediaLimits& limits)
         : file_(std::move(file)),
           input_(std::move(input)),
           stream_index_(stream.index),
@@ -53,6 +56,7 @@ public:
           packet_(av_packet_alloc()),
           frame_(av_frame_alloc()),
           info_(info),
+          limits_(limits),
           frame_duration_(frame_duration_of(info.frame_rate)) {}
 
     bool allocated() const { return packet_ && frame_; }
@@ -122,6 +126,9 @@ private:
             if (d.num >= 1) out.duration = d;
         }
         if (out.start + out.duration <= skip_before_) return std::optional<DecodedFrame>();
+        // A stream may change its size after the first frames.
+        if (auto ok = check_frame_size(limits_, std::uint32_t(f.width), std::uint32_t(f.height)); !ok)
+            return tl::unexpected(std::move(ok.error()));
         out.full_range = frame_full_range(f);
         auto planes = planes_.copy(f, out.full_range, info_.matrix);
         if (!planes) return tl::unexpected(std::move(planes.error()));
@@ -143,6 +150,7 @@ private:
     std::unique_ptr<AVFrame, FrameFreer> frame_;
     FramePlanes planes_;
     VideoInfo info_;
+    MediaLimits limits_;
     Rational frame_duration_;
     Rational skip_before_;
     bool started_ = false;
@@ -174,10 +182,11 @@ tl::expected<std::unique_ptr<FrameReader>, MediaError> open_frame_reader(MediaFi
         return tl::unexpected(decode_failed("the system decoder refused the requested picture format"));
     codec->thread_count = 0;
     codec->pkt_timebase = stream.time_base;
+    codec->max_pixels = std::int64_t(std::min<std::uint64_t>(limits.max_pixels, INT64_MAX));
     if (const int r = avcodec_open2(codec, decoder, nullptr); r < 0) return tl::unexpected(decode_failed(error_text(r)));
 
     auto reader = std::make_unique<FfmpegFrameReader>(std::move(file), std::move(*input), stream, owned.release(),
-                                                      video_info(track));
+                                                      video_info(track), limits);
     if (!reader->allocated()) return tl::unexpected(decode_failed("out of memory"));
     return std::unique_ptr<FrameReader>(std::move(reader));
 }

@@ -169,6 +169,26 @@ Result<void> ChannelRows::zip_row(std::span<std::uint8_t> out) {
     return {};
 }
 
+Result<void> check_packed_size(std::uint16_t compression, std::uint64_t available, std::uint64_t rows,
+                               std::uint64_t row_bytes) {
+    // rows × each ≤ most, without overflow.
+    const auto fits = [&](std::uint64_t each, std::uint64_t most) { return rows == 0 || each <= most / rows; };
+    switch (compression) {
+        case std::uint16_t(Compression::Raw):
+            if (!fits(row_bytes, available)) return damaged("short raw channel");
+            return {};
+        case std::uint16_t(Compression::Rle):
+            if (!fits((row_bytes / 128 + (row_bytes % 128 != 0)) * 2, available)) return damaged("short RLE data");
+            return {};
+        case std::uint16_t(Compression::Zip):
+        case std::uint16_t(Compression::ZipPredicted):
+            if (available < kMax / 1033 && !fits(row_bytes, available * 1032 + 1031))
+                return damaged("broken zip channel data");
+            return {};
+        default: return damaged("unknown channel compression");
+    }
+}
+
 void undo_prediction(std::span<std::uint8_t> row, std::uint64_t width, std::uint32_t bytes_per_sample,
                      std::vector<std::uint8_t>& scratch) {
     if (bytes_per_sample == 2) {

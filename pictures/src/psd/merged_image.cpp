@@ -56,12 +56,16 @@ Result<DecodedPicture> decode_merged_image(const PsdFile& psd, std::uint64_t max
     if (height != 0 && width > kMax / height / stride) return too_large_error(pictures::too_large::kOverflow);
     const SampleKind kind = psd.depth == 32 ? SampleKind::F32 : psd.depth == 16 ? SampleKind::U16 : SampleKind::U8;
     const std::uint32_t bps = std::uint32_t(bytes_per_sample(kind));
-    PSD_TRY(buffer, alloc_sample_buffer(kind, width * height * stride, max_bytes));
-
     if (psd.image_data.size() < 2) return damaged("the merged image is missing");
     const std::uint16_t code = std::uint16_t(psd.image_data[0] << 8 | psd.image_data[1]);
     const Bytes data = psd.image_data.subspan(2);
     const std::uint64_t n = width * bps;
+    const std::uint64_t entry = psd.is_psb ? 4 : 2;
+    const std::uint64_t table_bytes = std::uint64_t(psd.channels) * height * entry;
+    if (code == std::uint16_t(Compression::Rle) && data.size() < table_bytes) return damaged("short RLE table");
+    const std::uint64_t packed = code == std::uint16_t(Compression::Rle) ? data.size() - table_bytes : data.size();
+    PSD_CHECK(check_packed_size(code, packed, height * stride, n));
+    PSD_TRY(buffer, alloc_sample_buffer(kind, width * height * stride, max_bytes));
     std::vector<std::uint8_t> row(n);
 
     // Zip keeps every plane in one stream, read straight through.
@@ -70,9 +74,6 @@ Result<DecodedPicture> decode_merged_image(const PsdFile& psd, std::uint64_t max
         PSD_TRY(rows, ChannelRows::make(code, data, width, height * stride, bps, psd.is_psb));
         stream.emplace(std::move(rows));
     }
-    const std::uint64_t entry = psd.is_psb ? 4 : 2;
-    const std::uint64_t table_bytes = std::uint64_t(psd.channels) * height * entry;
-    if (code == std::uint16_t(Compression::Rle) && data.size() < table_bytes) return damaged("short RLE table");
     std::uint64_t rle_start = table_bytes;
 
     for (std::uint32_t k = 0; k < stride; ++k) {
@@ -93,8 +94,6 @@ Result<DecodedPicture> decode_merged_image(const PsdFile& psd, std::uint64_t max
                                            std::uint64_t(p[2]) << 8 | p[3])
                                         : (std::uint64_t(p[0]) << 8 | p[1]);
             }
-        } else if (!stream) {
-            return damaged("unknown channel compression");
         }
         ChannelRows& rows = own ? *own : *stream;
         for (std::uint64_t y = 0; y < height; ++y) {

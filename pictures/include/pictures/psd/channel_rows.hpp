@@ -56,6 +56,13 @@ private:
     std::vector<std::uint8_t> scratch_;
 };
 
+// Fails, before any row buffer exists, when `available` bytes (after an RLE plane's count
+// table) cannot hold `rows` rows of `row_bytes` even packed as tightly as the method allows:
+// raw keeps every byte, a PackBits run codes at most 128 bytes in 2, deflate reaches 1032:1.
+// An unknown method fails too.
+Result<void> check_packed_size(std::uint16_t compression, std::uint64_t available, std::uint64_t rows,
+                               std::uint64_t row_bytes);
+
 // Undoes the delta coding of one inflated row (1, 2 or 4 bytes per sample); `scratch`
 // holds a copy of the row for the 4-byte rule.
 void undo_prediction(std::span<std::uint8_t> row, std::uint64_t width, std::uint32_t bytes_per_sample,

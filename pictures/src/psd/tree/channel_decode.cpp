@@ -13,6 +13,9 @@ namespace pictures::psd {
 
 namespace {
 
+// The most bytes of floats one band of rows holds.
+constexpr std::uint64_t kBandBytes = std::uint64_t(64) << 20;
+
 struct Plane {
     float fallback = 0;
     std::optional<ChannelRows> rows;
@@ -84,6 +87,9 @@ Result<void> decode_layer_channels(const PsdFile& psd, std::size_t record, std::
         PSD_CHECK(check_picture_size(plane.width, plane.height, bytes, psd.limits));
         const std::uint16_t code = std::uint16_t(it->data[0] << 8 | it->data[1]);
         PSD_TRY(rows, ChannelRows::make(code, it->data.subspan(2), plane.width, plane.height, bytes, psd.is_psb));
+        // Only the rows inside the layer are read.
+        const std::uint64_t table = code == std::uint16_t(Compression::Rle) ? plane.height * (psd.is_psb ? 4 : 2) : 0;
+        PSD_CHECK(check_packed_size(code, it->data.size() - 2 - table, std::min(plane.height, h), rows.row_bytes()));
         plane.rows.emplace(std::move(rows));
         any_data = true;
     }
@@ -95,11 +101,14 @@ Result<void> decode_layer_channels(const PsdFile& psd, std::size_t record, std::
     raster::FloatImage band;
     band.width = w;
     band.channels = stride;
+    // A band is at most one tile row tall, fewer rows when the layer is very wide.
+    const std::uint64_t most_rows = std::max<std::uint64_t>(1, kBandBytes / (w * stride * sizeof(float)));
     std::uint64_t y = 0;  // rows of the rectangle done
     while (y < h) {
         const std::int64_t top = std::int64_t(rect.top) + std::int64_t(y);
         const std::int64_t next_tile = (top & ~std::int64_t(raster::kTileSize - 1)) + raster::kTileSize;
-        const std::uint64_t band_rows = std::uint64_t(std::min<std::int64_t>(next_tile, rect.bottom) - top);
+        const std::uint64_t band_rows =
+            std::min(most_rows, std::uint64_t(std::min<std::int64_t>(next_tile, rect.bottom) - top));
         band.height = band_rows;
         band.samples.resize(w * band_rows * stride);
         for (std::uint64_t r = 0; r < band_rows; ++r, ++y) {
