@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <filesystem>
 #include <fstream>
@@ -227,6 +228,20 @@ TEST_F(PsdWrite, CanvasBeyondTheLargestSideFails) {
         EXPECT_EQ(written.error().display(),
                   "the image could not be written: a PSB is at most 300000 pixels on a side");
     }
+}
+
+TEST(PsdResources, OneBeyondItsLengthFieldFails) {
+    // Address space only: the pages are never touched.
+    const std::size_t size = std::size_t(UINT32_MAX) + 1;
+    void* pages = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    Buffer out;
+    auto written = write_image_resource(out, 1060, {static_cast<const std::uint8_t*>(pages), size});
+    ::munmap(pages, size);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().display(),
+              "the image could not be written: a block is too large for its 32-bit length field");
+    EXPECT_TRUE(out.empty());
 }
 
 TEST_F(PsdWrite, DeeplyNestedGroupsAreWritten) {
