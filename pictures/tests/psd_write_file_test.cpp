@@ -270,6 +270,14 @@ TEST_F(PsdWrite, DeeplyNestedGroupsAreWritten) {
     auto parsed = read_psd_file(*written, limits);
     ASSERT_TRUE(parsed) << parsed.error().display();
     EXPECT_EQ(parsed->layers.size(), 2 * kLevels + 1);
+    // The tree's own destructor recurses once per level: take it apart level by level.
+    while (!d.layers.empty()) {
+        PsdLayer top = std::move(d.layers.back());
+        d.layers.pop_back();
+        if (auto* group = std::get_if<content::Group>(&top.content)) {
+            for (auto& child : group->children) d.layers.push_back(std::move(child));
+        }
+    }
 }
 
 }  // namespace
