@@ -1,12 +1,12 @@
-// Writing the 4096 × 4096, 20-layer document of the reading benchmark back as a file.
-// BM_WritePsd times the whole PSD writer (compositing the merged picture, flattening,
-// encoding every channel) against zlib at level 6 alone on the same layer channels' raw
-// rows. BM_LayerInfo times the layer information as PSD and as PSB (u64 lengths and
-// row tables) against PackBits alone on the same rows: the inverse of that ratio is the
-// share the writer spends in compression.
+// Writing the 4096 × 4096, 20-layer, 16-bit document of the reading benchmark back as a file.
+// Every channel of it is stored with PackBits, so both benchmarks compare against PackBits
+// alone on the same layer channels' rows; the inverse of the ratio is the share of the
+// writer's time spent in compression. BM_WritePsd times the whole writer (compositing the
+// merged picture, flattening, encoding every channel). The writer picks PSB only for canvases
+// beyond 30000 pixels and has no way to force it, so PSB (u64 lengths and row tables) is
+// timed on the layer information alone, beside PSD, in BM_LayerInfo.
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <vector>
@@ -59,14 +59,6 @@ const BenchDocument& bench_document() {
     return built;
 }
 
-void zlib_alone(const std::vector<Buffer>& channels, Buffer& out) {
-    for (const Buffer& channel : channels) {
-        uLongf size = uLongf(out.size());
-        compress2(out.data(), &size, channel.data(), uLong(channel.size()), 6);
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-
 void packbits_alone(const std::vector<Buffer>& channels, Buffer& out) {
     for (const Buffer& channel : channels) {
         out.clear();
@@ -79,15 +71,15 @@ void packbits_alone(const std::vector<Buffer>& channels, Buffer& out) {
 
 void BM_WritePsd(benchmark::State& state) {
     const BenchDocument& b = bench_document();
-    Buffer scratch(compressBound(kSide * kSide * 2));
+    Buffer scratch;
     bench::run_paired(
-        state, "zlib_level6",
+        state, "packbits_alone",
         [&] {
             auto bytes = pictures::psd::write_psd(b.document);
             if (!bytes) return state.SkipWithError(bytes.error().display().c_str());
             benchmark::DoNotOptimize(bytes->data());
         },
-        [&] { zlib_alone(b.raw_channels, scratch); });
+        [&] { packbits_alone(b.raw_channels, scratch); });
 }
 
 void BM_LayerInfo(benchmark::State& state) {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "pictures/psd/adjustment_settings.hpp"
-#include "pictures/psd/atomic_file.hpp"
+#include "pictures/psd/layer_flatten.hpp"
 #include "pictures/psd/layer_tree_reader.hpp"
 #include "pictures/psd/psd_writer.hpp"
 #include "raster-core/tiled_region.hpp"
@@ -195,39 +196,88 @@ TEST_F(PsdWrite, ResourcesFromMetaAndKept) {
     EXPECT_EQ(parsed->layers.size(), 0u);
 }
 
-TEST_F(PsdWrite, TooManyRecordsFailsAndKeepsTheOldFile) {
+TEST_F(PsdWrite, TooManyRecordsFails) {
     raster::PsdDocument d = document(2, 2);
     d.layers.assign(16384, PsdLayer{content::Group{}});
     auto written = write_psd(d);
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().display(),
               "the image could not be written: a PSD holds at most 32767 layers and group markers");
+}
 
+TEST_F(PsdWrite, FileHoldsTheDocumentAndAFailedWriteKeepsTheOldOne) {
     const auto folder = std::filesystem::temp_directory_path() / ("psd-write-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto target = folder / "old.psd";
-    std::ofstream(target) << "old";
-    EXPECT_FALSE(write_psd_file(d, target));
-    {
-        auto file = AtomicFile::create(target);
-        ASSERT_TRUE(file);
-        ASSERT_TRUE(file->write(Buffer{1, 2, 3}));
-        EXPECT_TRUE(std::filesystem::exists(file->temporary()));
-    }  // cancelled
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
-    std::ifstream in(target);
-    std::string text;
-    in >> text;
-    EXPECT_EQ(text, "old");
-
-    d.layers.clear();
+    raster::PsdDocument d = document(2, 2);
     ASSERT_TRUE(write_psd_file(d, target));
+    const auto size = std::filesystem::file_size(target);
+    EXPECT_EQ(size, write_psd(d)->size());
+
+    d.layers.assign(16384, PsdLayer{content::Group{}});
+    EXPECT_FALSE(write_psd_file(d, target));
+    EXPECT_EQ(std::filesystem::file_size(target), size);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
-    EXPECT_EQ(std::filesystem::file_size(target), write_psd(d)->size());
-    auto into_folder = write_psd_file(d, folder);
-    ASSERT_FALSE(into_folder);
-    EXPECT_EQ(into_folder.error().display(), "the image could not be written: the target is a folder");
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(PsdWrite, CanvasBeyondTheLargestSideFails) {
+    for (const auto& [width, height] : {std::pair{300001u, 1u}, std::pair{1u, 300001u}, std::pair{UINT32_MAX, 1u}}) {
+        auto written = write_psd(document(width, height));
+        ASSERT_FALSE(written) << width << "x" << height;
+        EXPECT_EQ(written.error().display(),
+                  "the image could not be written: a PSB is at most 300000 pixels on a side");
+    }
+}
+
+TEST(PsdResources, OneBeyondItsLengthFieldFails) {
+    // Address space only: the pages are never touched.
+    const std::size_t size = std::size_t(UINT32_MAX) + 1;
+    void* pages = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    Buffer out;
+    auto written = write_image_resource(out, 1060, {static_cast<const std::uint8_t*>(pages), size});
+    ::munmap(pages, size);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().display(),
+              "the image could not be written: a block is too large for its 32-bit length field");
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(PsdWrite, DeeplyNestedGroupsAreWritten) {
+    constexpr std::size_t kLevels = 16000;
+    raster::PsdDocument d = document(2, 2);
+    PsdLayer inner = pixel_layer(d, "deep", {0, 0, 2, 2}, {1, 0, 0, 1});
+    inner.id = 90001;
+    for (std::size_t level = 0; level < kLevels; ++level) {
+        PsdLayer group{content::Group{}};
+        group.name = "g";
+        std::get<content::Group>(group.content).children.push_back(std::move(inner));
+        inner = std::move(group);
+    }
+    d.layers.push_back(std::move(inner));
+    EXPECT_EQ(max_layer_id(d.layers, 0), 90001u);
+    FlatLayers flat;
+    ASSERT_TRUE(flatten_psd_layers(d, d.layers, flat));
+    ASSERT_EQ(flat.records.size(), 2 * kLevels + 1);
+    EXPECT_EQ(flat.records.front().section, 32);
+    EXPECT_EQ(flat.records[kLevels].name, "deep");
+    EXPECT_EQ(flat.records.back().section, 1);  // closed
+    auto written = write_psd(d);
+    ASSERT_TRUE(written) << written.error().display();
+    PictureLimits limits = default_picture_limits;
+    limits.max_layers = 2 * kLevels + 1;
+    auto parsed = read_psd_file(*written, limits);
+    ASSERT_TRUE(parsed) << parsed.error().display();
+    EXPECT_EQ(parsed->layers.size(), 2 * kLevels + 1);
+    // The tree's own destructor recurses once per level: take it apart level by level.
+    while (!d.layers.empty()) {
+        PsdLayer top = std::move(d.layers.back());
+        d.layers.pop_back();
+        if (auto* group = std::get_if<content::Group>(&top.content)) {
+            for (auto& child : group->children) d.layers.push_back(std::move(child));
+        }
+    }
 }
 
 }  // namespace

@@ -129,4 +129,30 @@ TEST_F(Flatten, CompositeStopsAtTheCanvasEdge) {
     EXPECT_EQ(got.pixel(0, 200)[3], 0);
 }
 
+TEST_F(Flatten, CompositeOfManyTilesKeepsEachTileInPlace) {
+    constexpr std::int32_t kSide = 9;  // more tiles than one batch holds
+    document_.width = document_.height = kSide * raster::kTileSize;
+    raster::TiledImage picture(document_.store, 0, true, ColorSpaceKind::Rgb, SampleKind::U8);
+    const auto level = [](std::int32_t tx, std::int32_t ty) { return float(ty * kSide + tx + 1) / 255.0f; };
+    for (std::int32_t ty = 0; ty < kSide; ++ty) {
+        for (std::int32_t tx = 0; tx < kSide; ++tx) {
+            raster::FloatImage dot = raster::new_float_image(1, 1, 4, 1.0f);
+            dot.samples[0] = level(tx, ty);
+            ASSERT_TRUE(raster::write_region(picture, tx * raster::kTileSize + 7, ty * raster::kTileSize + 5, dot));
+        }
+    }
+    document_.layers = {raster::PsdLayer{content::Pixels{picture}}};
+    auto merged = composite_psd_document(document_);
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->tiles().size(), std::size_t(kSide * kSide));
+    for (std::int32_t ty = 0; ty < kSide; ++ty) {
+        for (std::int32_t tx = 0; tx < kSide; ++tx) {
+            const std::int32_t x = tx * raster::kTileSize + 7, y = ty * raster::kTileSize + 5;
+            const raster::FloatImage got = raster::read_region(*merged, {x, y, x + 2, y + 1});
+            EXPECT_NEAR(got.pixel(0, 0)[0], level(tx, ty), 0.5f / 255) << tx << "," << ty;
+            EXPECT_EQ(got.pixel(1, 0)[3], 0);
+        }
+    }
+}
+
 }  // namespace

@@ -68,6 +68,16 @@ TEST(LayerRecords, OwnBlocksWinAndWideLengthsInPsb) {
     }
 }
 
+TEST(LayerRecords, PascalNameCountsCharactersLikeTheUnicodeName) {
+    PsdWriteRecord r;
+    r.name = "a\xC3(b\xF0\x9F\x98\x80";  // a stray lead byte, then a four-byte character
+    const Buffer out = layer_info(r, false);
+    const Buffer pascal = bytes({5, 'a', '?', '(', 'b', '?'});
+    EXPECT_NE(std::search(out.begin(), out.end(), pascal.begin(), pascal.end()), out.end());
+    const Buffer luni = bytes({'l', 'u', 'n', 'i', 0, 0, 0, 18, 0, 0, 0, 7, 0, 'a', 0xFF, 0xFD, 0, '(', 0, 'b'});
+    EXPECT_NE(std::search(out.begin(), out.end(), luni.begin(), luni.end()), out.end());
+}
+
 // A store whose tiles all live in its scratch file, which a test can cut short.
 class LostTiles : public ::testing::Test {
 protected:

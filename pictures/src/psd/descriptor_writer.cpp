@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "pictures/psd/big_endian.hpp"
 #include "pictures/psd/unicode_string.hpp"
 #include "platform/overloaded.hpp"
 
@@ -9,10 +10,7 @@ namespace pictures::psd {
 
 namespace {
 
-void push_u64_be(Buffer& b, std::uint64_t v) {
-    for (int shift = 56; shift >= 0; shift -= 8) b.push_back(std::uint8_t(v >> shift));
-}
-void push_f64_be(Buffer& b, double v) { push_u64_be(b, std::bit_cast<std::uint64_t>(v)); }
+void push_f64_be(Buffer& b, double v) { push_u64(b, std::bit_cast<std::uint64_t>(v)); }
 void push_four(Buffer& b, const FourCC& key) { b.insert(b.end(), key.begin(), key.end()); }
 
 }  // namespace
@@ -86,7 +84,7 @@ void write_descriptor_value(Buffer& b, const DescriptorValue& value) {
                    },
                    [&](const value::LargeInteger& x) {
                        push_four(b, fourcc("comp"));
-                       push_u64_be(b, std::bit_cast<std::uint64_t>(x.value));
+                       push_u64(b, std::bit_cast<std::uint64_t>(x.value));
                    },
                    [&](const value::Bool& x) {
                        push_four(b, fourcc("bool"));

@@ -1,5 +1,6 @@
 #include "pictures/psd/unicode_string.hpp"
 
+#include "pictures/psd/big_endian.hpp"
 #include "platform/utf8.hpp"
 
 namespace pictures::psd {
@@ -7,11 +8,6 @@ namespace pictures::psd {
 namespace {
 
 constexpr std::uint32_t kReplacement = 0xFFFD;
-
-void push_u16(std::vector<std::uint8_t>& out, std::uint32_t unit) {
-    out.push_back(std::uint8_t(unit >> 8));
-    out.push_back(std::uint8_t(unit));
-}
 
 }  // namespace
 
@@ -64,17 +60,17 @@ void write_unicode_string(std::vector<std::uint8_t>& buffer, std::string_view te
             i += len;
         }
         if (cp >= 0x10000) {
-            push_u16(units, 0xD800 + ((cp - 0x10000) >> 10));
-            push_u16(units, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+            push_u16(units, std::uint16_t(0xD800 + ((cp - 0x10000) >> 10)));
+            push_u16(units, std::uint16_t(0xDC00 + ((cp - 0x10000) & 0x3FF)));
             count += 2;
         } else {
-            push_u16(units, cp);
+            push_u16(units, std::uint16_t(cp));
             count += 1;
         }
     }
     push_u16(units, 0);
     count += 1;
-    for (int shift = 24; shift >= 0; shift -= 8) buffer.push_back(std::uint8_t(count >> shift));
+    push_be(buffer, count, 4);
     buffer.insert(buffer.end(), units.begin(), units.end());
 }
 

@@ -1,4 +1,5 @@
 #include "pictures/psd/vector_mask_writer.hpp"
+#include "pictures/psd/big_endian.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +10,6 @@ namespace {
 
 constexpr std::size_t kRecord = 26;
 constexpr std::size_t kMaxKnots = 65535;
-
-void push_u16(Buffer& b, std::uint16_t v) {
-    b.push_back(std::uint8_t(v >> 8));
-    b.push_back(std::uint8_t(v));
-}
 
 void pad_record(Buffer& b, std::size_t start) { b.resize(start + kRecord, 0); }
 

@@ -53,25 +53,34 @@ PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, st
 // Whether a channel over `rect` is stored with zip and prediction (code 3) rather than RLE.
 bool uses_zip(const raster::PixelRect& rect, std::uint32_t bytes_per_sample, bool psb);
 
-// Several channels of one source written one after the other, each as code 1 and its RLE
-// rows behind their table, fetching each band of rows once for all of them. The same bytes
-// as `write_compressed_channel` for each in turn; returns every channel's length.
+// Where RLE tables go: each channel as code 1, its table and its rows (a layer's channels),
+// or code 1 once, every channel's table, then every channel's rows (the merged image).
+enum class RleLayout { PerChannel, TablesFirst };
+
+// Several channels of one source written one after the other, fetching each band of rows
+// once for all of them; the first channel is encoded in place and the others behind it.
+// Per channel, the same bytes as `write_compressed_channel` for each in turn, and returns
+// every channel's length; tables first, returns the length of each channel's rows.
 PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& band, std::int64_t key,
                                                          const ChannelSource* source,
                                                          std::span<const std::size_t> channels,
                                                          const raster::PixelRect& rect, std::uint32_t bytes_per_sample,
-                                                         bool psb);
+                                                         bool psb, RleLayout layout = RleLayout::PerChannel);
 
-// Rows of one channel as RLE rows behind a table of encoded lengths (u16 in PSD, u32 in
-// PSB), the table reserved at `table_at` in `out`; fails for a PSD row over 65535 bytes.
+// Rows of one channel as RLE rows appended to `rows`, their encoded lengths (u16 in PSD, u32
+// in PSB) going to the table reserved at `table_at` in `table`; fails for a PSD row over
+// 65535 bytes. The short form reserves the table at the end of `out` and appends the rows
+// behind it.
 class RleRows {
 public:
     RleRows(Buffer& out, std::size_t rows, bool psb);
+    RleRows(Buffer& table, std::size_t table_at, Buffer& rows, bool psb);
     PsdResult<void> add(std::span<const std::uint8_t> row);
 
 private:
-    Buffer& out_;
+    Buffer& table_;
     std::size_t table_at_;
+    Buffer& rows_;
     std::size_t next_ = 0;
     bool psb_;
 };

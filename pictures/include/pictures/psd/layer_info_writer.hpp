@@ -51,7 +51,13 @@ struct FlatLayers {
 PsdResult<void> write_layer_info(Buffer& out, RowBand& band, const FlatLayers& layers, ColorSpaceKind model,
                                  std::uint32_t bytes_per_sample, bool psb);
 
-// "8BIM", the key, the even-padded length (u64 in PSB for the large keys) and the data.
+// "8BIM", the key, the even-padded length (u64 in PSB for the large keys) and the data,
+// which the caller has checked fits that length.
 void write_tagged_block(Buffer& out, const FourCC& key, Bytes data, bool psb);
+
+inline constexpr std::string_view kBlockTooLarge = "a block is too large for its 32-bit length field";
+inline tl::unexpected<PsdError> block_too_large() {
+    return tl::make_unexpected(PsdError::write(std::string(kBlockTooLarge)));
+}
 
 }  // namespace pictures::psd

@@ -15,6 +15,7 @@
 namespace pictures::psd {
 
 inline constexpr std::uint32_t kMaxPsdSide = 30000;
+inline constexpr std::uint32_t kMaxPsbSide = 300000;
 inline constexpr std::size_t kMaxPsdRecords = 32767;
 
 PsdResult<Buffer> write_psd(const raster::PsdDocument& document);
@@ -23,8 +24,8 @@ PsdResult<Buffer> write_psd(const raster::PsdDocument& document);
 PsdResult<void> write_psd_file(const raster::PsdDocument& document, const std::filesystem::path& target);
 
 // Resolution, profile, XMP, IPTC and EXIF from `meta`, then the kept resources.
-void write_image_resources(Buffer& out, const raster::PsdDocument& document);
-void write_image_resource(Buffer& out, std::uint16_t id, Bytes data);
+PsdResult<void> write_image_resources(Buffer& out, const raster::PsdDocument& document);
+PsdResult<void> write_image_resource(Buffer& out, std::uint16_t id, Bytes data);
 
 // Writes the length of everything after the length field at `field` (u64 in PSB).
 PsdResult<void> patch_section_length(Buffer& out, std::size_t field, bool psb);

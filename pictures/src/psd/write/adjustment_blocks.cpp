@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "pictures/psd/adjustment_settings.hpp"
+#include "pictures/psd/big_endian.hpp"
 #include "pictures/psd/unicode_string.hpp"
 #include "platform/overloaded.hpp"
 #include "platform/saturate.hpp"
@@ -26,11 +27,7 @@ std::int32_t i32(double v) { return std::int32_t(clamp_to(nearest(v), INT32_MIN,
 // nearest(clamp(v, 0, 1) × scale).
 std::uint16_t unit(float v, double scale) { return std::uint16_t(nearest(clamp01(v) * scale)); }
 
-void u16(Buffer& b, std::uint16_t v) {
-    b.push_back(std::uint8_t(v >> 8));
-    b.push_back(std::uint8_t(v));
-}
-void s16(Buffer& b, std::int16_t v) { u16(b, std::uint16_t(v)); }
+void s16(Buffer& b, std::int16_t v) { push_u16(b, std::uint16_t(v)); }
 void f32(Buffer& b, float v) { push_u32_be(b, std::bit_cast<std::uint32_t>(v)); }
 
 DescriptorValue integer(std::int32_t v) { return DescriptorValue{value::Integer{v}}; }
@@ -48,15 +45,17 @@ ExtraBlock block(const char (&key)[5], Buffer data) { return ExtraBlock{fourcc(k
 
 std::vector<ExtraBlock> levels(const adj::Levels& a) {
     Buffer b;
-    u16(b, 2);
+    push_u16(b, 2);
     for (std::size_t k = 0; k < 29; ++k) {
         if (k < a.records.size()) {
             const auto& r = a.records[k];
-            for (const float v : {r.input_black, r.input_white, r.output_black, r.output_white}) u16(b, unit(v, 255));
+            for (const float v : {r.input_black, r.input_white, r.output_black, r.output_white}) {
+                push_u16(b, unit(v, 255));
+            }
             const float gamma = std::isnan(r.gamma) ? 0.1f : std::clamp(r.gamma, 0.1f, 9.99f);
-            u16(b, std::uint16_t(nearest(double(gamma) * 100)));
+            push_u16(b, std::uint16_t(nearest(double(gamma) * 100)));
         } else {
-            for (const int v : {0, 255, 0, 255, 100}) u16(b, std::uint16_t(v));
+            for (const int v : {0, 255, 0, 255, 100}) push_u16(b, std::uint16_t(v));
         }
     }
     return {block("levl", std::move(b))};
@@ -64,7 +63,7 @@ std::vector<ExtraBlock> levels(const adj::Levels& a) {
 
 std::vector<ExtraBlock> curves(const adj::Curves& a) {
     Buffer b{0};
-    u16(b, 1);
+    push_u16(b, 1);
     std::uint32_t mask = 0;
     for (std::size_t k = 0; k < a.curves.size() && k < 32; ++k) {
         if (a.curves[k].size() >= 2) mask |= 1u << k;
@@ -73,10 +72,10 @@ std::vector<ExtraBlock> curves(const adj::Curves& a) {
     for (std::size_t k = 0; k < 32; ++k) {
         if ((mask >> k & 1u) == 0) continue;
         const auto& points = a.curves[k];
-        u16(b, std::uint16_t(std::min<std::size_t>(points.size(), 65535)));
+        push_u16(b, std::uint16_t(std::min<std::size_t>(points.size(), 65535)));
         for (std::size_t p = 0; p < points.size() && p < 65535; ++p) {
-            u16(b, unit(points[p].y, 255));
-            u16(b, unit(points[p].x, 255));
+            push_u16(b, unit(points[p].y, 255));
+            push_u16(b, unit(points[p].x, 255));
         }
     }
     return {block("curv", std::move(b))};
@@ -85,9 +84,9 @@ std::vector<ExtraBlock> curves(const adj::Curves& a) {
 std::vector<ExtraBlock> brightness_contrast(const adj::BrightnessContrast& a) {
     const std::int32_t brightness = i32(a.brightness), contrast = i32(a.contrast);
     Buffer b;
-    u16(b, std::uint16_t(brightness));
-    u16(b, std::uint16_t(contrast));
-    u16(b, 127);
+    push_u16(b, std::uint16_t(brightness));
+    push_u16(b, std::uint16_t(contrast));
+    push_u16(b, 127);
     b.push_back(0);
     b.push_back(0);
     const Descriptor d = descriptor("null", {{"Vrsn", integer(1)},
@@ -102,7 +101,7 @@ std::vector<ExtraBlock> brightness_contrast(const adj::BrightnessContrast& a) {
 
 std::vector<ExtraBlock> hue_saturation(const adj::HueSaturation& a) {
     Buffer b;
-    u16(b, 2);
+    push_u16(b, 2);
     b.push_back(a.colorize ? 1 : 0);
     b.push_back(0);
     const std::array<std::int16_t, 3> own{i16(a.hue), i16(a.saturation), i16(a.lightness)};
@@ -158,42 +157,42 @@ std::vector<ExtraBlock> black_white(const adj::BlackWhite& a) {
 
 std::vector<ExtraBlock> gradient_map(const adj::GradientMap& a) {
     Buffer b;
-    u16(b, 1);
+    push_u16(b, 1);
     b.push_back(a.reverse ? 1 : 0);
     b.push_back(0);
     write_unicode_string(b, "Custom");
     const std::size_t stops = std::min<std::size_t>(a.stops.size(), 65535);
-    u16(b, std::uint16_t(stops));
+    push_u16(b, std::uint16_t(stops));
     for (std::size_t s = 0; s < stops; ++s) {
         const auto& stop = a.stops[s];
         push_u32_be(b, unit(stop.position, 4096));
         push_u32_be(b, 50);
-        u16(b, 0);
-        for (const float v : {stop.r, stop.g, stop.b}) u16(b, unit(v, 65535));
-        u16(b, 0);
-        u16(b, 0);
+        push_u16(b, 0);
+        for (const float v : {stop.r, stop.g, stop.b}) push_u16(b, unit(v, 65535));
+        push_u16(b, 0);
+        push_u16(b, 0);
     }
-    u16(b, 2);
+    push_u16(b, 2);
     for (const std::uint32_t location : {0u, 4096u}) {
         push_u32_be(b, location);
         push_u32_be(b, 50);
-        u16(b, 255);
+        push_u16(b, 255);
     }
-    for (const int v : {2, 4096, 32, 0}) u16(b, std::uint16_t(v));
+    for (const int v : {2, 4096, 32, 0}) push_u16(b, std::uint16_t(v));
     push_u32_be(b, 0);
-    u16(b, 0);
-    u16(b, 0);
+    push_u16(b, 0);
+    push_u16(b, 0);
     push_u32_be(b, 2048);
-    for (int k = 0; k < 10; ++k) u16(b, 0);
+    for (int k = 0; k < 10; ++k) push_u16(b, 0);
     return {block("grdm", std::move(b))};
 }
 
 std::vector<ExtraBlock> photo_filter(const adj::PhotoFilter& a) {
     Buffer b;
-    u16(b, 2);
-    u16(b, 0);
-    for (const float v : a.color) u16(b, unit(v, 65535));
-    u16(b, 0);
+    push_u16(b, 2);
+    push_u16(b, 0);
+    for (const float v : a.color) push_u16(b, unit(v, 65535));
+    push_u16(b, 0);
     push_u32_be(b, std::uint32_t(i32(double(a.density) * 100)));
     b.push_back(a.preserve_luminosity ? 1 : 0);
     b.push_back(0);
@@ -202,8 +201,8 @@ std::vector<ExtraBlock> photo_filter(const adj::PhotoFilter& a) {
 
 std::vector<ExtraBlock> channel_mixer(const adj::ChannelMixer& a) {
     Buffer b;
-    u16(b, 1);
-    u16(b, a.monochrome ? 1 : 0);
+    push_u16(b, 1);
+    push_u16(b, a.monochrome ? 1 : 0);
     for (const auto& row : a.rows) {
         for (std::size_t k = 0; k < 3; ++k) s16(b, i16(row[k]));
         s16(b, 0);
@@ -239,21 +238,21 @@ std::vector<ExtraBlock> adjustment_blocks(const raster::Adjustment& adjustment) 
             [](const adj::BlackWhite& a) { return black_white(a); },
             [](const adj::Exposure& a) {
                 Buffer b;
-                u16(b, 1);
+                push_u16(b, 1);
                 for (const float v : {a.exposure, a.offset, a.gamma}) f32(b, v);
                 return std::vector<ExtraBlock>{block("expA", std::move(b))};
             },
             [](const adj::Invert&) { return std::vector<ExtraBlock>{block("nvrt", {})}; },
             [](const adj::Threshold& a) {
                 Buffer b;
-                u16(b, std::max<std::uint16_t>(1, unit(a.level, 255)));
-                u16(b, 0);
+                push_u16(b, std::max<std::uint16_t>(1, unit(a.level, 255)));
+                push_u16(b, 0);
                 return std::vector<ExtraBlock>{block("thrs", std::move(b))};
             },
             [](const adj::Posterize& a) {
                 Buffer b;
-                u16(b, std::uint16_t(std::clamp<std::uint32_t>(a.levels, 2, 255)));
-                u16(b, 0);
+                push_u16(b, std::uint16_t(std::clamp<std::uint32_t>(a.levels, 2, 255)));
+                push_u16(b, 0);
                 return std::vector<ExtraBlock>{block("post", std::move(b))};
             },
             [](const adj::GradientMap& a) { return gradient_map(a); },

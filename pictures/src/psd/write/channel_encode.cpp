@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "pictures/psd/big_endian.hpp"
 #include "raster-core/tiled_region.hpp"
 
 namespace pictures::psd {
@@ -100,9 +101,10 @@ PsdResult<void> deflate_rows(Buffer& out, RowBand& band, std::int64_t key, const
     return {};
 }
 
-void push_u16(Buffer& out, std::uint16_t v) {
-    out.push_back(std::uint8_t(v >> 8));
-    out.push_back(std::uint8_t(v));
+std::size_t reserve_table(Buffer& out, std::size_t rows, bool psb) {
+    const std::size_t at = out.size();
+    out.resize(at + rows * (psb ? 4 : 2), 0);
+    return at;
 }
 
 }  // namespace
@@ -180,23 +182,19 @@ void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::ui
     delta_rows(bytes, width, bps, scratch);
 }
 
-RleRows::RleRows(Buffer& out, std::size_t rows, bool psb) : out_(out), table_at_(out.size()), psb_(psb) {
-    out_.resize(out_.size() + rows * (psb ? 4 : 2), 0);
-}
+RleRows::RleRows(Buffer& out, std::size_t rows, bool psb) : RleRows(out, reserve_table(out, rows, psb), out, psb) {}
+
+RleRows::RleRows(Buffer& table, std::size_t table_at, Buffer& rows, bool psb)
+    : table_(table), table_at_(table_at), rows_(rows), psb_(psb) {}
 
 PsdResult<void> RleRows::add(std::span<const std::uint8_t> row) {
-    const std::size_t start = out_.size();
-    packbits_encode(row, out_);
-    const std::size_t length = out_.size() - start;
-    std::uint8_t* entry = out_.data() + table_at_ + next_ * (psb_ ? 4 : 2);
+    const std::size_t start = rows_.size();
+    packbits_encode(row, rows_);
+    const std::size_t length = rows_.size() - start;
+    if (!psb_ && length > 65535) return tl::make_unexpected(PsdError::write(std::string(kRleRowTooLong)));
+    const int entry = psb_ ? 4 : 2;
+    put_be(table_, table_at_ + next_ * std::size_t(entry), length, entry);
     ++next_;
-    if (psb_) {
-        for (int k = 0; k < 4; ++k) entry[k] = std::uint8_t(length >> (24 - 8 * k));
-        return {};
-    }
-    if (length > 65535) return tl::make_unexpected(PsdError::write(std::string(kRleRowTooLong)));
-    entry[0] = std::uint8_t(length >> 8);
-    entry[1] = std::uint8_t(length);
     return {};
 }
 
@@ -208,15 +206,28 @@ bool uses_zip(const raster::PixelRect& rect, std::uint32_t bps, bool psb) {
 PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& band, std::int64_t key,
                                                          const ChannelSource* source,
                                                          std::span<const std::size_t> channels,
-                                                         const raster::PixelRect& rect, std::uint32_t bps, bool psb) {
-    // Each channel's code, table and rows, staged apart and appended in channel order.
-    std::vector<Buffer> staged(channels.size());
+                                                         const raster::PixelRect& rect, std::uint32_t bps, bool psb,
+                                                         RleLayout layout) {
+    const std::size_t start = out.size();
+    // The first channel's rows go straight to `out`; the others are staged and appended in order.
+    std::vector<Buffer> staged(channels.empty() ? 0 : channels.size() - 1);
+    const auto rows_of = [&](std::size_t c) -> Buffer& { return c == 0 ? out : staged[c - 1]; };
+    const std::size_t height = std::size_t(rect.height());
     std::vector<RleRows> rows;
     rows.reserve(channels.size());
-    for (auto& s : staged) {
-        push_u16(s, 1);
-        rows.emplace_back(s, rect.height(), psb);
+    if (layout == RleLayout::TablesFirst) {
+        push_u16(out, 1);
+        for (std::size_t c = 0; c < channels.size(); ++c) {
+            rows.emplace_back(out, reserve_table(out, height, psb), rows_of(c), psb);
+        }
+    } else {
+        for (std::size_t c = 0; c < channels.size(); ++c) {
+            Buffer& b = rows_of(c);
+            push_u16(b, 1);
+            rows.emplace_back(b, height, psb);
+        }
     }
+    const std::size_t first_rows = out.size();
     std::vector<std::uint8_t> row(rect.width() * bps, 0);
     for (std::int32_t first = rect.y0; first < rect.y1;) {
         const std::int32_t end =
@@ -230,6 +241,8 @@ PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& b
         first = end;
     }
     std::vector<std::uint64_t> lengths;
+    if (channels.empty()) return lengths;
+    lengths.push_back(out.size() - (layout == RleLayout::TablesFirst ? first_rows : start));
     for (const auto& s : staged) {
         push_bytes(out, s);
         lengths.push_back(s.size());

@@ -30,37 +30,51 @@ raster::PixelRect tile_rect(raster::TileCoord at) {
 
 PsdError raster_failure(const raster::RasterError& error) { return PsdError::write(error.display()); }
 
+// Enough tiles to keep every worker busy while holding a few dozen MiB.
+constexpr std::size_t kTilesPerBatch = 64;
+
+// The unpremultiplied composite of one tile, transparent beyond the canvas.
+std::vector<float> composite_tile(const raster::PsdDocument& document, raster::TileCoord at,
+                                  const raster::PixelRect& canvas, const raster::BackdropSource& nothing_below) {
+    const raster::PixelRect rect = tile_rect(at);
+    raster::FloatImage pixels = raster::transparent_backdrop(document, rect);
+    raster::composite_layers(document, document.layers, rect, pixels, nothing_below);
+    for (std::size_t y = 0; y < pixels.height; ++y) {
+        for (std::size_t x = 0; x < pixels.width; ++x) {
+            if (rect.x0 + std::int64_t(x) >= canvas.x1 || rect.y0 + std::int64_t(y) >= canvas.y1) {
+                std::fill_n(pixels.pixel(x, y), pixels.channels, 0.0f);
+            }
+        }
+    }
+    raster::unpremultiply(pixels);
+    return std::move(pixels.samples);
+}
+
 }  // namespace
 
 PsdResult<raster::TiledImage> composite_psd_document(const raster::PsdDocument& document) {
     raster::TiledImage composite = new_picture(document);
     const raster::PixelRect canvas = canvas_rect(document);
     const std::vector<raster::TileCoord> tiles = raster::tiles_in_rect(canvas);
-    std::vector<std::vector<float>> results(tiles.size());
     const raster::BackdropSource nothing_below = [&](const raster::PixelRect& r) {
         return raster::transparent_backdrop(document, r);
     };
-    platform::parallel_rows(tiles.size(), [&](std::size_t first, std::size_t last) {
-        for (std::size_t t = first; t < last; ++t) {
-            const raster::PixelRect rect = tile_rect(tiles[t]);
-            raster::FloatImage pixels = raster::transparent_backdrop(document, rect);
-            raster::composite_layers(document, document.layers, rect, pixels, nothing_below);
-            for (std::size_t y = 0; y < pixels.height; ++y) {
-                for (std::size_t x = 0; x < pixels.width; ++x) {
-                    if (rect.x0 + std::int64_t(x) >= canvas.x1 || rect.y0 + std::int64_t(y) >= canvas.y1) {
-                        std::fill_n(pixels.pixel(x, y), pixels.channels, 0.0f);
-                    }
-                }
+    // Tiles are composited a batch at a time and handed to the store in order, so that only
+    // one batch of pixels is held however large the canvas.
+    std::vector<std::vector<float>> results(std::min(tiles.size(), kTilesPerBatch));
+    for (std::size_t begin = 0; begin < tiles.size(); begin += kTilesPerBatch) {
+        const std::size_t count = std::min(tiles.size() - begin, kTilesPerBatch);
+        platform::parallel_rows(count, [&](std::size_t first, std::size_t last) {
+            for (std::size_t t = first; t < last; ++t) {
+                results[t] = composite_tile(document, tiles[begin + t], canvas, nothing_below);
             }
-            raster::unpremultiply(pixels);
-            results[t] = std::move(pixels.samples);
+        });
+        for (std::size_t t = 0; t < count; ++t) {
+            if (auto stored = raster::write_tile(composite, tiles[begin + t], results[t]); !stored) {
+                return tl::make_unexpected(raster_failure(stored.error()));
+            }
+            results[t] = {};
         }
-    });
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
-        if (auto stored = raster::write_tile(composite, tiles[t], results[t]); !stored) {
-            return tl::make_unexpected(raster_failure(stored.error()));
-        }
-        results[t] = {};
     }
     return composite;
 }

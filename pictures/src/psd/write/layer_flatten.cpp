@@ -6,6 +6,7 @@
 #include "pictures/psd/adjustment_blocks.hpp"
 #include "pictures/psd/descriptor_color.hpp"
 #include "pictures/psd/document_composite.hpp"
+#include "pictures/psd/layer_walk.hpp"
 #include "pictures/psd/vector_mask_writer.hpp"
 #include "platform/overloaded.hpp"
 #include "psd/tree/blend_keys.hpp"
@@ -229,37 +230,49 @@ PsdResult<void> add_content(const raster::PsdDocument& document, const PsdLayer&
 
 PsdResult<void> flatten_psd_layers(const raster::PsdDocument& document, std::span<const raster::PsdLayer> layers,
                                    FlatLayers& out) {
-    const bool top_level = layers.data() == document.layers.data();
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const PsdLayer& node = layers[i];
+    const bool from_document = layers.data() == document.layers.data();
+    // Each level: the nodes still to flatten and the group whose children they are.
+    struct Level {
+        std::span<const PsdLayer> rest;
+        const PsdLayer* group = nullptr;
+    };
+    std::vector<Level> pending{{layers}};
+    while (!pending.empty()) {
+        Level& level = pending.back();
+        if (level.rest.empty()) {
+            // The group's own record follows its children.
+            if (const PsdLayer* node = level.group) {
+                PsdWriteRecord r = common_record(document, *node);
+                r.section = std::get<content::Group>(node->content).open ? 0 : 1;
+                auto mask = give_mask(r, *node);
+                out.push(std::move(r), std::nullopt, std::move(mask));
+            }
+            pending.pop_back();
+            continue;
+        }
+        const bool top_level = from_document && pending.size() == 1;
+        const std::size_t position = top_level ? std::size_t(level.rest.data() - layers.data()) : 0;
+        const PsdLayer& node = level.rest.front();
+        level.rest = level.rest.subspan(1);
         if (const auto* group = std::get_if<content::Group>(&node.content)) {
             PsdWriteRecord marker;
             marker.name = "</Layer group>";
             marker.section = 32;
             out.push(std::move(marker), std::nullopt, std::nullopt);
-            if (auto children = flatten_psd_layers(document, group->children, out); !children) return children;
-            PsdWriteRecord r = common_record(document, node);
-            r.section = group->open ? 0 : 1;
-            auto mask = give_mask(r, node);
-            out.push(std::move(r), std::nullopt, std::move(mask));
+            pending.push_back({group->children, &node});
             continue;
         }
         PsdWriteRecord r = common_record(document, node);
         auto mask = give_mask(r, node);
         std::optional<ChannelSource> pixels;
-        if (auto added = add_content(document, node, i, top_level, r, pixels); !added) return added;
+        if (auto added = add_content(document, node, position, top_level, r, pixels); !added) return added;
         out.push(std::move(r), std::move(pixels), std::move(mask));
     }
     return {};
 }
 
 std::uint32_t max_layer_id(std::span<const raster::PsdLayer> layers, std::uint32_t maximum) {
-    for (const auto& node : layers) {
-        maximum = std::max(maximum, node.id);
-        if (const auto* group = std::get_if<content::Group>(&node.content)) {
-            maximum = max_layer_id(group->children, maximum);
-        }
-    }
+    for_each_layer(layers, [&](const PsdLayer& node) { maximum = std::max(maximum, node.id); });
     return maximum;
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pictures/psd/big_endian.hpp"
 #include "pictures/psd/unicode_string.hpp"
+#include "platform/utf8.hpp"
 
 namespace pictures::psd {
 
@@ -22,18 +24,7 @@ constexpr std::array<FourCC, 13> kWideKeys{
 constexpr std::array<FourCC, 5> kOwnKeys{fourcc("iOpa"), fourcc("lsct"), fourcc("lsdk"), fourcc("luni"),
                                          fourcc("lyid")};
 
-void push_u16(Buffer& b, std::uint16_t v) {
-    b.push_back(std::uint8_t(v >> 8));
-    b.push_back(std::uint8_t(v));
-}
-void push_u64(Buffer& b, std::uint64_t v) {
-    push_u32_be(b, std::uint32_t(v >> 32));
-    push_u32_be(b, std::uint32_t(v));
-}
 void push_i32(Buffer& b, std::int32_t v) { push_u32_be(b, std::uint32_t(v)); }
-void patch_u32(Buffer& b, std::size_t at, std::uint32_t v) {
-    for (int k = 0; k < 4; ++k) b[at + std::size_t(k)] = std::uint8_t(v >> (24 - 8 * k));
-}
 
 std::vector<std::int16_t> channel_ids(const PsdWriteRecord& record, std::size_t colors) {
     std::vector<std::int16_t> ids{-1};
@@ -45,11 +36,11 @@ std::vector<std::int16_t> channel_ids(const PsdWriteRecord& record, std::size_t 
 void write_name(Buffer& b, const std::string& name) {
     // Characters, not bytes: the Pascal name holds ASCII, "?" for everything else.
     Buffer chars;
+    // The same characters as the Unicode name: a byte that starts no valid sequence is one.
     for (std::size_t i = 0; i < name.size() && chars.size() < 255;) {
-        const auto c = std::uint8_t(name[i]);
-        std::size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        chars.push_back(c < 0x80 ? c : std::uint8_t('?'));
-        i += len;
+        const std::size_t len = platform::utf8_sequence_length(name, i);
+        chars.push_back(len == 1 ? std::uint8_t(name[i]) : std::uint8_t('?'));
+        i += std::max<std::size_t>(len, 1);
     }
     b.push_back(std::uint8_t(chars.size()));
     push_bytes(b, chars);
@@ -59,8 +50,12 @@ void write_name(Buffer& b, const std::string& name) {
     }
 }
 
-void write_record(Buffer& b, const PsdWriteRecord& r, std::size_t colors, std::span<const std::uint64_t> lengths,
-                  bool psb) {
+bool wide_key(const FourCC& key, bool psb) {
+    return psb && std::find(kWideKeys.begin(), kWideKeys.end(), key) != kWideKeys.end();
+}
+
+PsdResult<void> write_record(Buffer& b, const PsdWriteRecord& r, std::size_t colors,
+                             std::span<const std::uint64_t> lengths, bool psb) {
     if (r.has_rect) {
         for (const auto v : r.rect) push_i32(b, v);
     } else {
@@ -119,15 +114,22 @@ void write_record(Buffer& b, const PsdWriteRecord& r, std::size_t colors, std::s
     }
     for (const auto& extra : r.extra_blocks) {
         if (std::find(kOwnKeys.begin(), kOwnKeys.end(), extra.key) != kOwnKeys.end()) continue;
+        if (!wide_key(extra.key, psb) && extra.data.size() >= UINT32_MAX) return block_too_large();
         write_tagged_block(b, extra.key, extra.data, psb);
     }
-    patch_u32(b, extra_at, std::uint32_t(b.size() - extra_at - 4));
+    const std::uint64_t extra_length = b.size() - extra_at - 4;
+    if (extra_length > UINT32_MAX) return block_too_large();
+    put_be(b, extra_at, extra_length, 4);
+    return {};
 }
 
-void write_records(Buffer& b, const FlatLayers& layers, std::size_t colors,
-                   const std::vector<std::vector<std::uint64_t>>& lengths, bool psb) {
+PsdResult<void> write_records(Buffer& b, const FlatLayers& layers, std::size_t colors,
+                              const std::vector<std::vector<std::uint64_t>>& lengths, bool psb) {
     push_u16(b, std::uint16_t(-std::int16_t(layers.records.size())));
-    for (std::size_t i = 0; i < layers.records.size(); ++i) write_record(b, layers.records[i], colors, lengths[i], psb);
+    for (std::size_t i = 0; i < layers.records.size(); ++i) {
+        if (auto written = write_record(b, layers.records[i], colors, lengths[i], psb); !written) return written;
+    }
+    return {};
 }
 
 raster::PixelRect pixel_rect(const std::array<std::int32_t, 4>& tlbr) {
@@ -147,8 +149,7 @@ void write_tagged_block(Buffer& out, const FourCC& key, Bytes data, bool psb) {
     push_bytes(out, fourcc("8BIM"));
     push_bytes(out, key);
     const std::uint64_t length = data.size() + (data.size() % 2);
-    const bool wide = psb && std::find(kWideKeys.begin(), kWideKeys.end(), key) != kWideKeys.end();
-    wide ? push_u64(out, length) : push_u32_be(out, std::uint32_t(length));
+    push_be(out, length, wide_key(key, psb) ? 8 : 4);
     push_bytes(out, data);
     if (data.size() % 2 != 0) out.push_back(0);
 }
@@ -160,7 +161,7 @@ PsdResult<void> write_layer_info(Buffer& out, RowBand& band, const FlatLayers& l
     std::vector<std::vector<std::uint64_t>> lengths;
     lengths.reserve(layers.records.size());
     for (const auto& r : layers.records) lengths.emplace_back(channel_ids(r, colors).size(), 0);
-    write_records(out, layers, colors, lengths, psb);
+    if (auto written = write_records(out, layers, colors, lengths, psb); !written) return written;
     const std::size_t records_end = out.size();
 
     for (std::size_t i = 0; i < layers.records.size(); ++i) {
@@ -196,7 +197,7 @@ PsdResult<void> write_layer_info(Buffer& out, RowBand& band, const FlatLayers& l
 
     Buffer again;
     again.reserve(records_end - start);
-    write_records(again, layers, colors, lengths, psb);
+    if (auto written = write_records(again, layers, colors, lengths, psb); !written) return written;
     std::memcpy(out.data() + start, again.data(), again.size());
     while ((out.size() - start) % 4 != 0) out.push_back(0);
     return {};

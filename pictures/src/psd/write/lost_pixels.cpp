@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/psd/layer_walk.hpp"
 #include "pictures/psd/psd_error.hpp"
 #include "platform/overloaded.hpp"
 #include "raster-core/layer_tree.hpp"
@@ -34,21 +35,14 @@ bool layer_lost_pixels(const raster::PsdLayer& layer) {
     return content || (layer.mask && has_lost_tile(layer.mask->picture));
 }
 
-void collect_lost(const std::vector<raster::PsdLayer>& layers, std::vector<std::string>& names) {
-    for (const auto& layer : layers) {
-        if (layer_lost_pixels(layer)) names.push_back(layer.name);
-        if (const auto* group = std::get_if<raster::content::Group>(&layer.content)) {
-            collect_lost(group->children, names);
-        }
-    }
-}
-
 }  // namespace
 
 PsdResult<void> check_lost_pixels(const raster::PsdDocument& document) {
     if (!document.store || document.store->failed_reads() == 0) return {};
     std::vector<std::string> names;
-    collect_lost(document.layers, names);
+    for_each_layer(document.layers, [&](const raster::PsdLayer& layer) {
+        if (layer_lost_pixels(layer)) names.push_back(layer.name);
+    });
     if (names.empty()) names.emplace_back("an earlier edit");
     return tl::make_unexpected(PsdError{PsdError::LostPixels{std::move(names)}});
 }

@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "pictures/psd/adjustment_blocks.hpp"
-#include "pictures/psd/atomic_file.hpp"
+#include "pictures/psd/big_endian.hpp"
 #include "pictures/psd/channel_encode.hpp"
 #include "pictures/psd/document_composite.hpp"
 #include "pictures/psd/layer_flatten.hpp"
 #include "pictures/psd/layer_info_writer.hpp"
+#include "pictures/psd/layer_walk.hpp"
+#include "platform/atomic_file.hpp"
 
 namespace pictures::psd {
 
@@ -20,17 +22,10 @@ namespace {
 constexpr std::string_view kSectionTooLarge = "a section is too large for PSD; save as PSB";
 constexpr std::array<std::uint16_t, 5> kMetaResources{1005, 1028, 1039, 1058, 1060};
 
-void push_u16(Buffer& b, std::uint16_t v) {
-    b.push_back(std::uint8_t(v >> 8));
-    b.push_back(std::uint8_t(v));
-}
 std::size_t push_length(Buffer& b, bool psb) {
     const std::size_t at = b.size();
     b.insert(b.end(), psb ? 8 : 4, 0);
     return at;
-}
-void put_be(Buffer& b, std::size_t at, std::uint64_t v, int bytes) {
-    for (int k = 0; k < bytes; ++k) b[at + std::size_t(k)] = std::uint8_t(v >> (8 * (bytes - 1 - k)));
 }
 
 std::uint16_t color_mode_code(ColorSpaceKind model) {
@@ -56,8 +51,7 @@ std::uint32_t fixed_resolution(double dpi) {
 PsdResult<void> write_merged_image(Buffer& out, RowBand& band, const raster::TiledImage& merged,
                                    const raster::PsdDocument& document, std::uint32_t bps, bool psb) {
     const std::size_t channels = color_channels(document.color_model) + 1;
-    const raster::PixelRect canvas{0, 0, std::int32_t(std::min<std::uint32_t>(document.width, INT32_MAX)),
-                                   std::int32_t(std::min<std::uint32_t>(document.height, INT32_MAX))};
+    const raster::PixelRect canvas{0, 0, std::int32_t(document.width), std::int32_t(document.height)};
     const ChannelSource source{merged, canvas};
     Buffer row(canvas.width() * bps);
     if (bps == 4) {
@@ -73,21 +67,9 @@ PsdResult<void> write_merged_image(Buffer& out, RowBand& band, const raster::Til
     // One table for every row of every channel, then the rows, channel after channel.
     std::vector<std::size_t> order(channels);
     for (std::size_t c = 0; c < channels; ++c) order[c] = c;
-    Buffer encoded;
-    auto written = write_rle_channels(encoded, band, kMergedSourceKey, &source, order, canvas, bps, psb);
+    auto written =
+        write_rle_channels(out, band, kMergedSourceKey, &source, order, canvas, bps, psb, RleLayout::TablesFirst);
     if (!written) return tl::make_unexpected(written.error());
-    const std::size_t entry = psb ? 4 : 2, table = canvas.height() * entry;
-    push_u16(out, 1);
-    std::size_t at = 0;
-    for (const std::uint64_t length : *written) {
-        push_bytes(out, Bytes(encoded).subspan(at + 2, table));
-        at += length;
-    }
-    at = 0;
-    for (const std::uint64_t length : *written) {
-        push_bytes(out, Bytes(encoded).subspan(at + 2 + table, length - 2 - table));
-        at += length;
-    }
     return {};
 }
 
@@ -118,25 +100,26 @@ PsdResult<void> write_layer_section(Buffer& out, RowBand& band, const FlatLayers
 // Records the flattened list will hold: one per node, two more per group.
 std::size_t record_count(std::span<const raster::PsdLayer> layers) {
     std::size_t n = 0;
-    for (const auto& node : layers) {
-        const auto* group = std::get_if<raster::content::Group>(&node.content);
-        n += group ? 2 + record_count(group->children) : 1;
-    }
+    for_each_layer(layers, [&](const raster::PsdLayer& node) {
+        n += std::holds_alternative<raster::content::Group>(node.content) ? 2 : 1;
+    });
     return n;
 }
 
 }  // namespace
 
-void write_image_resource(Buffer& out, std::uint16_t id, Bytes data) {
+PsdResult<void> write_image_resource(Buffer& out, std::uint16_t id, Bytes data) {
+    if (data.size() > UINT32_MAX) return block_too_large();
     push_bytes(out, fourcc("8BIM"));
     push_u16(out, id);
     push_u16(out, 0);
     push_u32_be(out, std::uint32_t(data.size()));
     push_bytes(out, data);
     if (data.size() % 2 != 0) out.push_back(0);
+    return {};
 }
 
-void write_image_resources(Buffer& out, const raster::PsdDocument& document) {
+PsdResult<void> write_image_resources(Buffer& out, const raster::PsdDocument& document) {
     const auto& meta = document.meta;
     Buffer resolution;
     const double h = meta.resolution ? meta.resolution->horizontal : 72.0;
@@ -146,15 +129,19 @@ void write_image_resources(Buffer& out, const raster::PsdDocument& document) {
         push_u16(resolution, 1);
         push_u16(resolution, 1);
     }
-    write_image_resource(out, 1005, resolution);
-    if (meta.icc) write_image_resource(out, 1039, *meta.icc);
-    if (meta.xmp) write_image_resource(out, 1060, *meta.xmp);
-    if (meta.iptc) write_image_resource(out, 1028, *meta.iptc);
-    if (meta.exif) write_image_resource(out, 1058, *meta.exif);
+    std::vector<std::pair<std::uint16_t, Bytes>> resources{{1005, resolution}};
+    if (meta.icc) resources.emplace_back(1039, *meta.icc);
+    if (meta.xmp) resources.emplace_back(1060, *meta.xmp);
+    if (meta.iptc) resources.emplace_back(1028, *meta.iptc);
+    if (meta.exif) resources.emplace_back(1058, *meta.exif);
     for (const auto& kept : document.resources) {
         if (std::find(kMetaResources.begin(), kMetaResources.end(), kept.id) != kMetaResources.end()) continue;
-        write_image_resource(out, kept.id, kept.data ? Bytes(*kept.data) : Bytes{});
+        resources.emplace_back(kept.id, kept.data ? Bytes(*kept.data) : Bytes{});
     }
+    for (const auto& [id, data] : resources) {
+        if (auto written = write_image_resource(out, id, data); !written) return written;
+    }
+    return {};
 }
 
 PsdResult<void> patch_section_length(Buffer& out, std::size_t field, bool psb) {
@@ -170,6 +157,10 @@ PsdResult<void> patch_section_length(Buffer& out, std::size_t field, bool psb) {
 
 PsdResult<Buffer> write_psd(const raster::PsdDocument& document) {
     if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
+    if (document.width > kMaxPsbSide || document.height > kMaxPsbSide) {
+        return tl::make_unexpected(
+            PsdError::write(fmt::format("a PSB is at most {} pixels on a side", kMaxPsbSide)));
+    }
     // Counted before anything is composited, so that an oversized tree fails at once.
     if (record_count(document.layers) > kMaxPsdRecords) {
         return tl::make_unexpected(
@@ -196,7 +187,7 @@ PsdResult<Buffer> write_psd(const raster::PsdDocument& document) {
     push_u32_be(out, 0);
 
     const std::size_t resources = push_length_placeholder(out);
-    write_image_resources(out, document);
+    if (auto written = write_image_resources(out, document); !written) return tl::make_unexpected(written.error());
     if (auto patched = patch_section_length(out, resources, false); !patched)
         return tl::make_unexpected(patched.error());
 
@@ -214,7 +205,10 @@ PsdResult<Buffer> write_psd(const raster::PsdDocument& document) {
 PsdResult<void> write_psd_file(const raster::PsdDocument& document, const std::filesystem::path& target) {
     auto bytes = write_psd(document);
     if (!bytes) return tl::make_unexpected(bytes.error());
-    return store_file_atomically(target, *bytes);
+    if (auto stored = platform::store_file_atomically(target, *bytes); !stored) {
+        return tl::make_unexpected(PsdError::write(std::move(stored.error().message)));
+    }
+    return {};
 }
 
 }  // namespace pictures::psd

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/atomic_file.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::AtomicFile;
+using platform::store_file_atomically;
+using Bytes = std::vector<std::uint8_t>;
+
+const Bytes kNew{1, 2, 3, 4, 5};
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("atomic-file-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path make(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name) << text;
+        return folder_ / name;
+    }
+    static std::string text_of(const fs::path& path) {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    long entries() const { return std::distance(fs::directory_iterator(folder_), {}); }
+
+    fs::path folder_;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheFileALinkNamesAndKeepsTheLink) {
+    fs::create_directories(folder_ / "real");
+    std::ofstream(folder_ / "real/a") << "old";
+    fs::create_symlink("real/a", folder_ / "link");
+    ASSERT_TRUE(store_file_atomically(folder_ / "link", kNew));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "link"));
+    EXPECT_EQ(fs::file_size(folder_ / "real/a"), kNew.size());
+    EXPECT_EQ(entries(), 2);
+}
+
+TEST_F(AtomicFileTest, DanglingLinkCreatesTheFileItNames) {
+    fs::create_symlink(folder_ / "nowhere", folder_ / "dangling");
+    auto stored = store_file_atomically(folder_ / "dangling", kNew);
+    ASSERT_TRUE(stored) << stored.error().message;
+    EXPECT_TRUE(fs::is_symlink(folder_ / "dangling"));
+    EXPECT_EQ(fs::file_size(folder_ / "nowhere"), kNew.size());
+}
+
+TEST_F(AtomicFileTest, KeepsTheOldPermissions) {
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0755)}) {
+        const fs::path target = make("p", "old");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        ASSERT_TRUE(store_file_atomically(target, kNew));
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
+}
+
+TEST_F(AtomicFileTest, SavesNamesAtTheFileSystemLimit) {
+    const fs::path target = folder_ / std::string(255, 'x');
+    auto stored = store_file_atomically(target, kNew);
+    ASSERT_TRUE(stored) << stored.error().message;
+    EXPECT_EQ(fs::file_size(target), kNew.size());
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(AtomicFileTest, CancelledWriteLeavesTheOldFile) {
+    const fs::path target = make("old", "old");
+    {
+        auto file = AtomicFile::create(target);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(file->write(kNew));
+        EXPECT_TRUE(fs::exists(file->temporary()));
+    }
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(text_of(target), "old");
+}
+
+TEST_F(AtomicFileTest, FailureMidWriteLeavesTheOldFileAndNoTemporary) {
+    const fs::path target = make("old", "old");
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto stored = store_file_atomically(target, Bytes(64 * 1024, 7));
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previous_handler);
+    ASSERT_FALSE(stored);
+    EXPECT_EQ(stored.error().message, "File too large");
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(text_of(target), "old");
+}
+
+TEST_F(AtomicFileTest, RefusesFoldersReadOnlyFilesAndMissingParents) {
+    const fs::path read_only = make("locked", "old");
+    ::chmod(read_only.c_str(), 0444);
+    const bool root = ::geteuid() == 0;
+    const struct {
+        fs::path target;
+        const char* error;
+    } cases[] = {
+        {folder_, "the target is a folder"},
+        {folder_ / "missing/a", "no parent directory"},
+        {read_only, "the file is read-only"},
+    };
+    for (const auto& c : cases) {
+        if (root && c.target == read_only) continue;
+        auto stored = store_file_atomically(c.target, kNew);
+        ASSERT_FALSE(stored) << c.target;
+        EXPECT_EQ(stored.error().message, c.error);
+    }
+    EXPECT_EQ(text_of(read_only), "old");
+}
+
+}  // namespace
