@@ -183,7 +183,7 @@ std::optional<FloatImage> render_effect_preview(std::vector<model::EffectNode> e
     CpuRenderContext context = new_cpu_render_context();
     GraphBuild graph_build{build};
     const auto graph = build_render_graph(frame, 0, graph_build, time);
-    if (!graph || graph->width > 16384 || graph->height > 16384) return std::nullopt;
+    if (!graph) return std::nullopt;
     return *walk_graph(context, *graph, 0);
 }
 

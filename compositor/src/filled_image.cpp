@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "raster-core/float_image.hpp"
+#include "rows.hpp"
 
 namespace compositor {
 
@@ -12,7 +13,9 @@ SharedImage new_filled_image(std::uint64_t width, std::uint64_t height, Rgba col
     const bool zero = color.r == 0 && color.g == 0 && color.b == 0 && color.a == 0;
     if (!zero) {
         const float pixel[4] = {color.r, color.g, color.b, color.a};
-        for (std::size_t i = 0; i < image.samples.size(); i += 4) std::copy_n(pixel, 4, image.samples.data() + i);
+        for_each_row(image, [&](float* row, std::size_t) {
+            for (std::size_t x = 0; x < image.width; ++x) std::copy_n(pixel, 4, row + x * 4);
+        });
     }
     return SharedImage(std::move(image));
 }

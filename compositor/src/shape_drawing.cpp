@@ -3,28 +3,21 @@
 #include <cmath>
 
 #include "compositor/frame_conversion.hpp"
+#include "draw/raster_scale.hpp"
 #include "raster-core/render_context.hpp"
 #include "raster-core/vector_render.hpp"
 
 namespace compositor {
 
-namespace {
-
-constexpr double kMostSide = 16384;
-constexpr double kMostPixels = 67108864;
-
-}  // namespace
-
 std::optional<PlacedPicture> draw_shape_node(const model::vector::Document& scene, const model::vector::Rect& viewport,
                                              double scale) {
     const double w = viewport.x1 - viewport.x0, h = viewport.y1 - viewport.y0;
-    double s = scale;
-    if (s * w > kMostSide) s = kMostSide / w;
-    if (h * s > kMostSide) s = kMostSide / h;
-    if (w * s * h * s > kMostPixels) s = std::sqrt(kMostPixels / (w * s * h * s)) * s;
+    const double s = limit_raster_scale(w, h, scale);
     const double pw = std::ceil(w * s), ph = std::ceil(h * s);
     // Written so that NaN fails too.
-    if (!(pw >= 1 && pw <= kMostSide && ph >= 1 && ph <= kMostSide)) return std::nullopt;
+    if (!(pw >= 1 && ph >= 1 && pw <= 65535 && ph <= 65535) || !check_picture_size(std::uint64_t(pw), std::uint64_t(ph))) {
+        return std::nullopt;
+    }
     const auto width = static_cast<std::uint16_t>(pw), height = static_cast<std::uint16_t>(ph);
     const model::vector::Affine base{s, 0, 0, s, -s * viewport.x0, -s * viewport.y0};
     auto context = raster::new_render_context(scene, width, height, base);

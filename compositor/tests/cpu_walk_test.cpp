@@ -125,6 +125,34 @@ TEST(CpuWalk, OversizedSolidsAreDrawnSmallerNotDropped) {
     EXPECT_FLOAT_EQ(at(*p, 4, 4)[3], 1);
 }
 
+// Solids are drawn only where the output shows them: a huge one costs what its view costs.
+TEST(CpuWalk, SolidsKeepToTheViewOfTheOutput) {
+    struct Case {
+        const char* what;
+        std::uint32_t w, h;
+        Affine m;
+        std::vector<std::pair<std::size_t, std::size_t>> inside, outside;
+    };
+    const double k = 64.0 / 16384;
+    const Case cases[] = {
+        {"huge, scaled to fit", 16384, 16384, {k, 0, 0, k, 0, 0}, {{0, 0}, {32, 32}, {63, 63}}, {}},
+        {"huge, its far edge in view", 16384, 16384, {1, 0, 0, 1, 60.0 - 16384, -16000}, {{0, 0}, {59, 63}},
+         {{60, 0}, {63, 63}}},
+        {"turned a quarter", 30, 20, {0, 1, -1, 0, 40, 0}, {{21, 0}, {39, 29}}, {{19, 10}, {40, 10}, {30, 30}}},
+    };
+    for (const Case& c : cases) {
+        CpuRenderContext context = new_cpu_render_context();
+        GraphSample s = solid_sample(c.w, c.h, {0, 1, 0, 1});
+        s.matrix = c.m;
+        const SharedImage p = walk_graph(context, graph_of(64, 64, {layer_with({s})}), 0);
+        for (const auto& [x, y] : c.inside) {
+            EXPECT_FLOAT_EQ(at(*p, x, y)[1], 1) << c.what << " at " << x << "," << y;
+            EXPECT_FLOAT_EQ(at(*p, x, y)[3], 1) << c.what << " at " << x << "," << y;
+        }
+        for (const auto& [x, y] : c.outside) EXPECT_FLOAT_EQ(at(*p, x, y)[3], 0) << c.what << " at " << x << "," << y;
+    }
+}
+
 TEST(CpuWalk, PicturesShareOneEntryAtEverySize) {
     CpuRenderContext context = new_cpu_render_context();
     const Pixels picture = ramp_picture(8, 8);

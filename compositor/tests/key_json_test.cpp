@@ -6,20 +6,14 @@
 
 #include "compositor/cache/key_json.hpp"
 #include "sample_ops.hpp"
+#include "text_sink.hpp"
 
 namespace compositor::cache {
 namespace {
 
 using namespace ops;
 
-class TextSink final : public KeySink {
-public:
-    void write(std::string_view text) override { text_ += text; }
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
-};
+using test::TextSink;
 
 std::string op_text(const EffectOp& op) {
     TextSink sink;

@@ -6,18 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "compositor/cache/render_keys.hpp"
+#include "text_sink.hpp"
 
 namespace compositor::cache {
 namespace {
 
-class TextSink final : public KeySink {
-public:
-    void write(std::string_view text) override { text_ += text; }
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
-};
+using test::TextSink;
 
 std::string graph_text(const RenderGraph& graph) {
     TextSink sink;

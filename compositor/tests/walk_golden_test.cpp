@@ -2,14 +2,16 @@
 // stored pictures, within one 8-bit level per channel. KINEMA_UPDATE_GOLDENS=1 writes them
 // anew instead.
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "document_builders.hpp"
-#include "png_io.hpp"
+#include "golden_compare.hpp"
 #include "scene_builders.hpp"
+#include "text-engine/font_context.hpp"
 
 namespace compositor {
 namespace {
@@ -141,33 +143,27 @@ struct Golden {
     EvaluatedFrame (*make)();
 };
 
-TEST(WalkGolden, ScenesDrawAsStored) {
-    const Golden goldens[] = {{"walk_solids", solids},   {"walk_picture", picture}, {"walk_masks", masks},
-                              {"walk_mattes", mattes},   {"walk_effects", effects}, {"walk_text", words},
-                              {"walk_shapes", shapes},   {"walk_nested", nested}};
-    const bool update = std::getenv("KINEMA_UPDATE_GOLDENS") != nullptr;
+void expect_as_stored(const Golden& g) {
     CpuRenderContext context = new_cpu_render_context();
-    for (const Golden& g : goldens) {
-        const auto frame = render_frame_cpu(context, g.make(), kSceneEffects, 0);
-        ASSERT_TRUE(frame) << g.name << ": " << frame.error().display();
-        const rt::Rgba got{kWidth, kHeight, frame_to_rgba8(*frame)};
-        const std::string path = std::string(KINEMA_GOLDEN) + "/" + g.name + ".png";
-        if (update) {
-            EXPECT_TRUE(rt::write_png_file(path, got)) << path;
-            continue;
-        }
-        const std::optional<rt::Rgba> want = rt::read_png_file(path);
-        ASSERT_TRUE(want) << path << " is missing; KINEMA_UPDATE_GOLDENS=1 writes it";
-        ASSERT_EQ(want->width, got.width);
-        ASSERT_EQ(want->height, got.height);
-        int worst = 0;
-        std::size_t at = 0;
-        for (std::size_t i = 0; i < got.pixels.size(); ++i) {
-            const int d = std::abs(int(got.pixels[i]) - int(want->pixels[i]));
-            if (d > worst) worst = d, at = i / 4;
-        }
-        EXPECT_LE(worst, 1) << g.name << " differs by " << worst << " at (" << at % kWidth << ", " << at / kWidth << ")";
+    const auto frame = render_frame_cpu(context, g.make(), kSceneEffects, 0);
+    ASSERT_TRUE(frame) << g.name << ": " << frame.error().display();
+    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + g.name + ".png",
+                              {kWidth, kHeight, frame_to_rgba8(*frame)});
+}
+
+TEST(WalkGolden, ScenesDrawAsStored) {
+    const Golden goldens[] = {{"walk_solids", solids}, {"walk_picture", picture}, {"walk_masks", masks},
+                              {"walk_mattes", mattes}, {"walk_effects", effects}, {"walk_shapes", shapes},
+                              {"walk_nested", nested}};
+    for (const Golden& g : goldens) expect_as_stored(g);
+}
+
+TEST(WalkGolden, TextDrawsAsStored) {
+    const std::vector<std::string> families = text::system_family_names();
+    if (std::find(families.begin(), families.end(), "DejaVu Sans") == families.end()) {
+        GTEST_SKIP() << "the golden is drawn in \"DejaVu Sans\", which is not installed (fonts-dejavu-core)";
     }
+    expect_as_stored({"walk_text", words});
 }
 
 }  // namespace

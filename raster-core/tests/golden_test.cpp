@@ -2,13 +2,12 @@
 // 8-bit level per channel. Each document starts with an opaque white page, so the stored
 // PNGs are plain opaque pictures. KINEMA_UPDATE_GOLDENS=1 writes them anew instead.
 
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "document_builders.hpp"
-#include "png_io.hpp"
+#include "golden_compare.hpp"
 #include "raster-core/path_boolean.hpp"
 
 namespace {
@@ -159,25 +158,9 @@ struct Golden {
 
 TEST(Golden, DocumentsDrawAsStored) {
     const Golden goldens[] = {{"shapes", shapes}, {"paints", paints}, {"strokes", strokes}, {"composition", composition}};
-    const bool update = std::getenv("KINEMA_UPDATE_GOLDENS") != nullptr;
     for (const Golden& g : goldens) {
         const VectorPicture got = render(g.make(), kWidth, kHeight);
-        const std::string path = std::string(KINEMA_GOLDEN) + "/" + g.name + ".png";
-        if (update) {
-            EXPECT_TRUE(write_png_file(path, {got.width, got.height, got.pixels})) << path;
-            continue;
-        }
-        const std::optional<Rgba> want = read_png_file(path);
-        ASSERT_TRUE(want) << path << " is missing; KINEMA_UPDATE_GOLDENS=1 writes it";
-        ASSERT_EQ(want->width, got.width);
-        ASSERT_EQ(want->height, got.height);
-        int worst = 0;
-        std::size_t at = 0;
-        for (std::size_t i = 0; i < got.pixels.size(); ++i) {
-            const int d = std::abs(int(got.pixels[i]) - int(want->pixels[i]));
-            if (d > worst) worst = d, at = i / 4;
-        }
-        EXPECT_LE(worst, 1) << g.name << " differs by " << worst << " at (" << at % kWidth << ", " << at / kWidth << ")";
+        expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + g.name + ".png", {got.width, got.height, got.pixels});
     }
 }
 

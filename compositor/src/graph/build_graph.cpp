@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "animation/animated_ops.hpp"
+#include "compositor/frame_conversion.hpp"
 #include "graph/graph_build.hpp"
 #include "graph/graph_values.hpp"
 
@@ -14,7 +15,6 @@ namespace {
 using graph::FrameBuild;
 
 constexpr std::uint32_t kMostDepth = 16;
-constexpr std::uint32_t kMostSide = 16384;
 constexpr std::size_t kMostLayers = 10000;
 constexpr std::size_t kMostPerLayer = 64;
 constexpr std::uint64_t kMostSamples = 100000;
@@ -129,9 +129,7 @@ tl::expected<GraphLayer, RenderError> build_graph_layer(const FrameBuild& fb, co
 tl::expected<RenderGraph, RenderError> build_render_graph(const EvaluatedFrame& frame, std::uint32_t depth,
                                                           GraphBuild& build, double t) {
     if (depth > kMostDepth) return tl::unexpected(RenderError{RenderError::NestedTooDeeply{}});
-    if (frame.width == 0 || frame.width > kMostSide || frame.height == 0 || frame.height > kMostSide) {
-        return tl::unexpected(RenderError{RenderError::TooLarge{frame.width, frame.height}});
-    }
+    if (auto size = check_picture_size(frame.width, frame.height); !size) return tl::unexpected(size.error());
     if (frame.layers.size() > kMostLayers) return tl::unexpected(invalid("the composition has too many layers"));
     const FrameBuild fb{frame, build, depth};
     RenderGraph graph;

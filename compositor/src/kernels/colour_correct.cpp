@@ -72,19 +72,18 @@ void correct(float* p, const Correction& k) {
     for (int c = 0; c < 3; ++c) p[c] = std::fmin(srgb_decode(clampf(v[c], 0.0f, kBrightest)), kBrightest) * a;
 }
 
-// Levels and curves map encoded straight colour through the raster engine's tables, on
-// the calling thread; colour above 1 is kept on the way in and out.
+// Levels and curves map encoded straight colour through the raster engine's tables; the
+// conversions on either side run over rows in parallel. Colour above 1 is kept on the way
+// in and out.
 void adjust_encoded(FloatImage& picture, const raster::Adjustment& adjustment) {
-    float* s = picture.samples.data();
-    const std::size_t n = picture.samples.size();
-    for (std::size_t i = 0; i < n; i += 4) {
-        const float a = s[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) s[i + c] = a > 0 ? srgb_encode(std::fmax(s[i + c] / a, 0.0f)) : 0.0f;
-    }
+    for_each_pixel(picture, [](float* p, std::size_t, std::size_t) {
+        const float a = p[3];
+        for (int c = 0; c < 3; ++c) p[c] = a > 0 ? srgb_encode(std::fmax(p[c] / a, 0.0f)) : 0.0f;
+    });
     raster::apply_adjustment(adjustment, picture, raster::ColorMode::Rgb);
-    for (std::size_t i = 0; i < n; i += 4) {
-        for (std::size_t c = 0; c < 3; ++c) s[i + c] = srgb_decode(s[i + c]) * s[i + 3];
-    }
+    for_each_pixel(picture, [](float* p, std::size_t, std::size_t) {
+        for (int c = 0; c < 3; ++c) p[c] = srgb_decode(p[c]) * p[3];
+    });
 }
 
 }  // namespace

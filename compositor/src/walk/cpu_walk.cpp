@@ -98,9 +98,6 @@ tl::expected<SharedImage, RenderError> walk_frame(CpuRenderContext& context, con
     GraphBuild build{effects};
     tl::expected<RenderGraph, RenderError> graph = build_render_graph(frame, 0, build, t);
     if (!graph) return tl::unexpected(std::move(graph.error()));
-    if (graph->width > 16384 || graph->height > 16384) {
-        return tl::unexpected(RenderError{RenderError::TooLarge{graph->width, graph->height}});
-    }
     return walk_graph(context, *graph, 0);
 }
 

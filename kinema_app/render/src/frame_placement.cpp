@@ -42,8 +42,9 @@ std::pair<EvaluatedFrame, FrameRect> crop_and_scale_comp(EvaluatedFrame frame, c
     const double w = frame.width, h = frame.height;
     FrameRect covered{0, 0, w, h};
     if (region) {
-        covered.x = std::floor(std::clamp(finite_or_zero(region->x), 0.0, w));
-        covered.y = std::floor(std::clamp(finite_or_zero(region->y), 0.0, h));
+        // An origin on the far edge still covers the last pixel.
+        covered.x = std::floor(std::clamp(finite_or_zero(region->x), 0.0, std::max(w - 1, 0.0)));
+        covered.y = std::floor(std::clamp(finite_or_zero(region->y), 0.0, std::max(h - 1, 0.0)));
         covered.width = std::ceil(std::min(std::max(finite_or_zero(region->width), 1.0), w - covered.x));
         covered.height = std::ceil(std::min(std::max(finite_or_zero(region->height), 1.0), h - covered.y));
     }
@@ -59,8 +60,9 @@ EvaluatedFrame fit_frame(EvaluatedFrame frame, std::uint32_t width, std::uint32_
     const double cw = std::max<std::uint32_t>(frame.width, 1), ch = std::max<std::uint32_t>(frame.height, 1);
     double s = std::min(double(width) / cw, double(height) / ch);
     if (!(s < 1)) s = 1;
-    return placed_frame(std::move(frame), width, height, s, (double(width) - cw * s) / 2,
-                        (double(height) - ch * s) / 2);
+    // Whole-pixel offsets keep an unscaled frame as sharp as it was drawn.
+    return placed_frame(std::move(frame), width, height, s, std::round((double(width) - cw * s) / 2),
+                        std::round((double(height) - ch * s) / 2));
 }
 
 }  // namespace render

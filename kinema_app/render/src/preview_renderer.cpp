@@ -73,8 +73,11 @@ std::shared_ptr<const std::vector<std::uint8_t>> viewer_bytes(const compositor::
 }
 
 void post(RenderQueue& queue, RenderResult result) {
-    const std::lock_guard lock(queue.mutex);
-    queue.results.push_back(std::move(result));
+    {
+        const std::lock_guard lock(queue.mutex);
+        queue.results.push_back(std::move(result));
+    }
+    queue.wake.notify_all();
 }
 
 void serve(Worker& w, RenderQueue& queue, const RenderRequest& request) {
@@ -146,7 +149,7 @@ PreviewRenderer::~PreviewRenderer() {
         const std::lock_guard lock(queue_->mutex);
         queue_->stop = true;
     }
-    queue_->wake.notify_one();
+    queue_->wake.notify_all();
     thread_.join();
 }
 
@@ -155,7 +158,7 @@ void PreviewRenderer::replace_pending(std::vector<RenderRequest> requests) {
         const std::lock_guard lock(queue_->mutex);
         queue_->pending.assign(std::make_move_iterator(requests.begin()), std::make_move_iterator(requests.end()));
     }
-    queue_->wake.notify_one();
+    queue_->wake.notify_all();
 }
 
 std::vector<RenderResult> PreviewRenderer::receive() {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <deque>
 #include <thread>
 
@@ -77,7 +80,7 @@ TEST(PreviewRenderer, PostsOutlinesFirstThenBgraPixels) {
     EXPECT_FALSE(last.drawn_on_gpu);
     const std::vector<std::uint8_t>& px = *last.pixels;
     EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{0, 0, 255, 255})) << "blue first";
-    EXPECT_EQ(px[40 * 4 + 3], 0) << "right of the solid " << int(px[160]) << "," << int(px[161]) << "," << int(px[162]) << " row1 " << int(px[64*4+40*4+3]) << " last " << int(px[64*4*31+63*4+3]);
+    EXPECT_EQ(px[40 * 4 + 3], 0) << "right of the solid";
 }
 
 TEST(PreviewRenderer, QualityAndRegionShrinkThePicture) {
@@ -115,12 +118,121 @@ TEST(PreviewRenderer, FailuresTravelAsTexts) {
     EXPECT_TRUE(Inbox{renderer}.until_final(4).back().pixels);
 }
 
-TEST(PreviewRenderer, ReleasingStopsWithPendingRequestsUnanswered) {
+// Holds back whoever waits on it until released.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+
+    void wait() {
+        std::unique_lock lock(mutex);
+        opened.wait(lock, [&] { return open; });
+    }
+    void release() {
+        {
+            const std::lock_guard lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
+
+// A request whose drawing waits at the gate: its layer has an effect, built while drawing.
+RenderRequest held_request(std::uint64_t frame) {
+    auto project = std::make_shared<model::Project>(*red_comp());
+    project->comps[0].layers[0].effects.push_back(model::EffectNode{});
+    RenderRequest r = request(1, frame);
+    r.project = std::move(project);
+    return r;
+}
+
+// The worker loop on a queue of the test's own, drawing only once the gate opens.
+struct Worker {
+    Gate gate;
+    RenderQueue queue;
+    RenderServices services{[this](const model::Effect&, double) {
+        gate.wait();
+        return compositor::EffectOp{};
+    }};
+    std::thread thread{[this] { render_worker_loop(queue, services); }};
+
+    ~Worker() {
+        gate.release();
+        {
+            const std::lock_guard lock(queue.mutex);
+            queue.stop = true;
+        }
+        queue.wake.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+
+    void queue_only(std::vector<RenderRequest> requests) {
+        {
+            const std::lock_guard lock(queue.mutex);
+            queue.pending.assign(requests.begin(), requests.end());
+        }
+        queue.wake.notify_all();
+    }
+
+    // Waits until the frame's result of that kind is posted.
+    void wait_for(std::uint64_t frame, bool preliminary) {
+        std::unique_lock lock(queue.mutex);
+        EXPECT_TRUE(queue.wake.wait_for(lock, std::chrono::seconds(60), [&] { return answered(frame, preliminary); }))
+            << "no result for frame " << frame;
+    }
+
+    bool answered(std::uint64_t frame, bool preliminary) const {
+        return std::any_of(queue.results.begin(), queue.results.end(),
+                           [&](const RenderResult& r) { return r.frame == frame && r.preliminary == preliminary; });
+    }
+};
+
+TEST(PreviewRenderer, StoppingAnIdleThreadEndsIt) {
+    Worker w;
+    {
+        const std::lock_guard lock(w.queue.mutex);
+        w.queue.stop = true;
+    }
+    w.queue.wake.notify_all();
+    w.thread.join();
+    EXPECT_TRUE(w.queue.results.empty());
+}
+
+TEST(PreviewRenderer, StoppingFinishesTheDrawnRequestOnly) {
+    Worker w;
+    std::vector<RenderRequest> many;
+    for (std::uint64_t f = 0; f < 50; ++f) many.push_back(held_request(f));
+    w.queue_only(std::move(many));
+    w.wait_for(0, true);
+    {
+        const std::lock_guard lock(w.queue.mutex);
+        w.queue.stop = true;
+    }
+    w.gate.release();
+    w.thread.join();
+    EXPECT_TRUE(w.answered(0, false)) << "the request in progress is finished";
+    EXPECT_FALSE(w.answered(1, true));
+    EXPECT_EQ(w.queue.pending.size(), 49u);
+}
+
+TEST(PreviewRenderer, ReplacingTheListWhileDrawingDropsTheOldRequests) {
+    Worker w;
+    w.queue_only({held_request(0), held_request(1)});
+    w.wait_for(0, true);
+    w.queue_only({held_request(2)});
+    w.gate.release();
+    w.wait_for(2, false);
+    const std::lock_guard lock(w.queue.mutex);
+    EXPECT_TRUE(w.answered(0, false));
+    EXPECT_FALSE(w.answered(1, true));
+    EXPECT_FALSE(w.answered(1, false));
+}
+
+TEST(PreviewRenderer, ReleasingARendererWithPendingRequestsReturns) {
     std::vector<RenderRequest> many;
     for (std::uint64_t f = 0; f < 50; ++f) many.push_back(request(1, f));
     PreviewRenderer renderer({});
     renderer.replace_pending(std::move(many));
-    renderer.replace_pending({});
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // Projects evaluated and drawn through the whole CPU path, compared with stored pictures
 // within one 8-bit level per channel. KINEMA_UPDATE_GOLDENS=1 writes them anew instead.
 
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "compositor/frame_conversion.hpp"
 #include "eval_fixtures.hpp"
-#include "png_io.hpp"
+#include "golden_compare.hpp"
 #include "render/render_session.hpp"
 
 namespace {
@@ -53,19 +52,8 @@ TEST(SceneGolden, ThreeDimensionalLayersBeforeACamera) {
     RenderSession session = open_render_session(camera_scene(), 1, std::nullopt, kWidth, kHeight, {});
     const auto frame = render_offscreen_frame(session, 0);
     ASSERT_TRUE(frame) << frame.error();
-    const rt::Rgba got{kWidth, kHeight, compositor::frame_to_rgba8(*frame)};
-    const std::string path = std::string(KINEMA_GOLDEN) + "/camera.png";
-    if (std::getenv("KINEMA_UPDATE_GOLDENS")) {
-        EXPECT_TRUE(rt::write_png_file(path, got)) << path;
-        return;
-    }
-    const std::optional<rt::Rgba> want = rt::read_png_file(path);
-    ASSERT_TRUE(want) << path << " is missing; KINEMA_UPDATE_GOLDENS=1 writes it";
-    ASSERT_EQ(want->width, got.width);
-    ASSERT_EQ(want->height, got.height);
-    int worst = 0;
-    for (std::size_t i = 0; i < got.pixels.size(); ++i) worst = std::max(worst, std::abs(got.pixels[i] - want->pixels[i]));
-    EXPECT_LE(worst, 1);
+    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/camera.png",
+                              {kWidth, kHeight, compositor::frame_to_rgba8(*frame)});
 }
 
 }  // namespace

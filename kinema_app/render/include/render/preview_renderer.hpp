@@ -71,7 +71,7 @@ struct RenderResult {
 // The pending requests, the results and the stop flag that the editor and the thread share.
 struct RenderQueue {
     std::mutex mutex;
-    std::condition_variable wake;
+    std::condition_variable wake;  // signalled on new requests, on stop and on every result
     std::deque<RenderRequest> pending;
     bool stop = false;
     std::deque<RenderResult> results;
