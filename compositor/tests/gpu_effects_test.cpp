@@ -79,6 +79,26 @@ TEST_F(GpuTest, ParticlesAcrossManyTilesAgreeWithTheCpu) {
     expect_gpu_near(on_gpu(*gpu_, picture, op, where), on_cpu(picture, op, where), "particles");
 }
 
+// 2000 opaque discs that each cover the whole picture: one picture whose disc runs pass
+// 2^24, and one whose runs pass the largest table a pass can bind.
+TEST_F(GpuTest, ParticleTablesBeyondFloatPrecisionAndTheBindingAgreeWithTheCpu) {
+    for (const std::uint32_t side : {1472u, 2304u}) {
+        const FloatImage picture = raster::new_float_image(side, side, 4, 0.0f);
+        const EffectContext where{{0, 0, double(side), double(side)}, {0, 0}, 1};
+        ops::Particles op;
+        op.color = op.end_color = Rgba{1, 0, 0, 1};
+        op.producer = Point{float(side) / 2, float(side) / 2};
+        op.time = 2, op.rate = 1000, op.life = 30, op.size = 1e6f, op.seed = 1;
+        const EffectOp effect{op};
+        SharedImage want(picture);
+        run_effects(want, std::span(&effect, 1), where);
+        const GpuPicture out = apply_effect_gpu(*gpu_, gpu_->upload_picture(picture), effect, where);
+        const std::string what = "particles on " + std::to_string(side) + " x " + std::to_string(side);
+        expect_gpu_near(gpu_->download_frame(out), *want, what.c_str());
+        EXPECT_FALSE(gpu_->take_pending_error()) << what;
+    }
+}
+
 TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
     const GpuPicture picture = gpu_->upload_picture(framed(8, 8));
     const EffectContext where{{0, 0, 8, 8}, {0, 0}, 1};
