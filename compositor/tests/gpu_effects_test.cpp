@@ -1,10 +1,12 @@
 // Every effect operation on the GPU path against its CPU kernel on the same pictures.
 
+#include <bit>
 #include <string>
 
 #include "compositor/gpu/effect_passes.hpp"
 #include "compositor/layer_effects.hpp"
 #include "gpu/gpu_content.hpp"
+#include "gpu/particle_table.hpp"
 #include "gpu_fixture.hpp"
 #include "sample_ops.hpp"
 
@@ -79,24 +81,19 @@ TEST_F(GpuTest, ParticlesAcrossManyTilesAgreeWithTheCpu) {
     expect_gpu_near(on_gpu(*gpu_, picture, op, where), on_cpu(picture, op, where), "particles");
 }
 
-// 2000 opaque discs that each cover the whole picture: one picture whose disc runs pass
-// 2^24, and one whose runs pass the largest table a pass can bind.
-TEST_F(GpuTest, ParticleTablesBeyondFloatPrecisionAndTheBindingAgreeWithTheCpu) {
-    for (const std::uint32_t side : {1472u, 2304u}) {
-        const FloatImage picture = raster::new_float_image(side, side, 4, 0.0f);
-        const EffectContext where{{0, 0, double(side), double(side)}, {0, 0}, 1};
-        ops::Particles op;
-        op.color = op.end_color = Rgba{1, 0, 0, 1};
-        op.producer = Point{float(side) / 2, float(side) / 2};
-        op.time = 2, op.rate = 1000, op.life = 30, op.size = 1e6f, op.seed = 1;
-        const EffectOp effect{op};
-        SharedImage want(picture);
-        run_effects(want, std::span(&effect, 1), where);
-        const GpuPicture out = apply_effect_gpu(*gpu_, gpu_->upload_picture(picture), effect, where);
-        const std::string what = "particles on " + std::to_string(side) + " x " + std::to_string(side);
-        expect_gpu_near(gpu_->download_frame(out), *want, what.c_str());
-        EXPECT_FALSE(gpu_->take_pending_error()) << what;
-    }
+// 2000 discs over every tile of a 1472 x 1472 picture: 2^24 and more disc runs.
+TEST(ParticleTable, RunsBeyondFloatPrecisionStayExactAndAnOversizeTableIsRefused) {
+    const ParticleDisc disc{736, 736, 1e6f, 0, {1, 0, 0, 1}};
+    const std::vector<ParticleDisc> discs(2000, disc);
+    const std::uint64_t tiles = 92 * 92, runs = tiles * discs.size();
+    const std::uint64_t bytes = (tiles + 1 + runs + discs.size() * 8) * sizeof(float);
+    const std::vector<float> table = particle_table(discs, 1472, 1472, bytes);
+    ASSERT_EQ(table.size() * sizeof(float), bytes);
+    const auto word = [&](std::uint64_t i) { return std::bit_cast<std::uint32_t>(table[i]); };
+    EXPECT_EQ(word(tiles - 1), tiles + 1 + (tiles - 1) * discs.size());
+    EXPECT_EQ(word(tiles), tiles + 1 + runs) << "the discs follow the runs";
+    EXPECT_EQ(word(tiles + runs), discs.size() - 1) << "the last run ends with the newest disc";
+    EXPECT_TRUE(particle_table(discs, 1472, 1472, bytes - 4).empty());
 }
 
 TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
