@@ -3,7 +3,6 @@
 #include <bit>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "color-core/apply_lut.hpp"
