@@ -1,10 +1,12 @@
 // Every effect operation on the GPU path against its CPU kernel on the same pictures.
 
+#include <bit>
 #include <string>
 
 #include "compositor/gpu/effect_passes.hpp"
 #include "compositor/layer_effects.hpp"
 #include "gpu/gpu_content.hpp"
+#include "gpu/particle_table.hpp"
 #include "gpu_fixture.hpp"
 #include "sample_ops.hpp"
 
@@ -77,6 +79,21 @@ TEST_F(GpuTest, ParticlesAcrossManyTilesAgreeWithTheCpu) {
     const EffectOp op = ops::Particles{{1, 0.5f, 0.2f, 0.8f}, {0, 0, 1, 0.3f}, {35, 20}, 3.0, 1000, 3, 30, 180, 0, 5,
                                        4, 9};
     expect_gpu_near(on_gpu(*gpu_, picture, op, where), on_cpu(picture, op, where), "particles");
+}
+
+// 2000 discs over every tile of a 1472 x 1472 picture: 2^24 and more disc runs.
+TEST(ParticleTable, RunsBeyondFloatPrecisionStayExactAndAnOversizeTableIsRefused) {
+    const ParticleDisc disc{736, 736, 1e6f, 0, {1, 0, 0, 1}};
+    const std::vector<ParticleDisc> discs(2000, disc);
+    const std::uint64_t tiles = 92 * 92, runs = tiles * discs.size();
+    const std::uint64_t bytes = (tiles + 1 + runs + discs.size() * 8) * sizeof(float);
+    const std::vector<float> table = particle_table(discs, 1472, 1472, bytes);
+    ASSERT_EQ(table.size() * sizeof(float), bytes);
+    const auto word = [&](std::uint64_t i) { return std::bit_cast<std::uint32_t>(table[i]); };
+    EXPECT_EQ(word(tiles - 1), tiles + 1 + (tiles - 1) * discs.size());
+    EXPECT_EQ(word(tiles), tiles + 1 + runs) << "the discs follow the runs";
+    EXPECT_EQ(word(tiles + runs), discs.size() - 1) << "the last run ends with the newest disc";
+    EXPECT_TRUE(particle_table(discs, 1472, 1472, bytes - 4).empty());
 }
 
 TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {

@@ -13,15 +13,18 @@
 
 namespace compositor::test {
 
+// A new device on the software adapter, for tests that lose it.
+inline gpu::DeviceResult open_software_device() {
+    setenv("EGL_PLATFORM", "surfaceless", 0);
+    gpu::DeviceSettings s;
+    s.library_path = gpu::webgpu_library_path();
+    s.software_adapter = true;
+    return gpu::open_gpu_device(s);
+}
+
 // Never destroyed, like the process's own device.
 inline gpu::DeviceResult software_device() {
-    static const auto* device = new gpu::DeviceResult([] {
-        setenv("EGL_PLATFORM", "surfaceless", 0);
-        gpu::DeviceSettings s;
-        s.library_path = gpu::webgpu_library_path();
-        s.software_adapter = true;
-        return gpu::open_gpu_device(s);
-    }());
+    static const auto* device = new gpu::DeviceResult(open_software_device());
     return *device;
 }
 

@@ -119,13 +119,28 @@ TEST_F(GpuTest, ReadBackOfAWideFrameKeepsEveryRow) {
     expect_gpu_near(gpu_->download_frame(gpu_->upload_picture(picture)), picture, "301 x 7 round trip");
 }
 
+TEST_F(GpuTest, AHugeUploadGivesItsBufferBackAndASmallOneKeepsIt) {
+    const FloatImage huge = raster::new_float_image(2048, 2048, 4, 0.25f);
+    const GpuPicture p = gpu_->upload_picture(huge);
+    EXPECT_LE(gpu_->upload_buffer_bytes(), std::size_t(16) << 20);
+    const FloatImage back = gpu_->download_frame(p);
+    ASSERT_EQ(back.samples.size(), huge.samples.size());
+    EXPECT_EQ(back.pixel(2047, 2047)[3], 0.25f) << "the picture arrived whole";
+
+    const FloatImage small = as_half(varied(30, 20));
+    expect_gpu_near(gpu_->download_frame(gpu_->upload_picture(small)), small, "30 x 20 round trip");
+    EXPECT_GT(gpu_->upload_buffer_bytes(), 0u) << "a small buffer is kept for the next upload";
+}
+
 TEST_F(GpuTest, BoxPassesAgreeWithTheCpuBoxBlur) {
     struct Case {
         std::size_t width, height;
         std::uint32_t radius;
     };
-    // More than one segment per row; a radius beyond the line; a one-pixel line; r = 0.
-    const Case cases[] = {{300, 5, 3}, {7, 3, 20}, {1, 4, 2}, {9, 6, 0}};
+    // More than one segment per row; windows past both ends of a segmented row; radii
+    // beyond the line, up to the largest; a one-pixel line; r = 0.
+    const Case cases[] = {{300, 5, 3},         {300, 5, 200}, {7, 3, 20}, {64, 64, 100000},
+                          {5, 2, UINT32_MAX}, {1, 4, 2},     {9, 6, 0}};
     for (const Case& k : cases) {
         const FloatImage source = as_half(varied(k.width, k.height));
         FloatImage want = source;
@@ -214,11 +229,7 @@ TEST(TexturePool, IdleTexturesBeyond512MiBGoOldestFirst) {
 }
 
 TEST(GpuLostDevice, PassesOnALostDeviceFailWithoutHarm) {
-    setenv("EGL_PLATFORM", "surfaceless", 0);
-    gpu::DeviceSettings s;
-    s.library_path = gpu::webgpu_library_path();
-    s.software_adapter = true;
-    const gpu::DeviceResult device = gpu::open_gpu_device(s);
+    const gpu::DeviceResult device = open_software_device();
     if (!device) GTEST_SKIP() << "no GPU adapter for the GPU tests: " << device.error().display();
     std::unique_ptr<GpuCompositor> gpu = GpuCompositor::create(*device);
     ASSERT_TRUE(gpu);

@@ -6,6 +6,7 @@
 #include "compositor/cpu_walk.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
 #include "compositor/gpu/gpu_walk.hpp"
+#include "gpu/gpu_content.hpp"
 #include "gpu/log.hpp"
 #include "gpu_fixture.hpp"
 #include "raster-core/blur.hpp"
@@ -208,6 +209,19 @@ TEST_F(GpuWalkTest, AContentBeyondTheLargestTextureIsDrawnSmaller) {
     if (most == 16384) expect_gpu_near(got, *walk_graph(cpu, g, 0), "as the CPU draws it");
 }
 
+TEST_F(GpuWalkTest, AThinPictureBeyondTheLargestTextureIsHalvedAlongItsLongSide) {
+    const std::uint64_t most = context_.gpu->max_texture_side();
+    for (const auto& [w, h] : {std::pair{most + 4000, std::uint64_t(1)}, std::pair{std::uint64_t(1), most + 1}}) {
+        const PlacedGpuPicture p =
+            upload_fitted(*context_.gpu, {SharedImage(raster::new_float_image(w, h, 4, 0.5f)), 0, 0, 1});
+        const std::string what = std::to_string(w) + " x " + std::to_string(h);
+        EXPECT_FALSE(context_.gpu->take_pending_error()) << what;
+        EXPECT_EQ(p.picture.width, w > 1 ? (w + 1) / 2 : 1) << what;
+        EXPECT_EQ(p.picture.height, h > 1 ? (h + 1) / 2 : 1) << what;
+        EXPECT_EQ(p.scale, 0.5) << what;
+    }
+}
+
 TEST_F(GpuWalkTest, GaussianAgreesWithTheCpuBlur) {
     FloatImage source = as_half(varied(kSide, 12));
     const GpuPicture g = context_.gpu->upload_picture(source);
@@ -220,11 +234,7 @@ TEST_F(GpuWalkTest, GaussianAgreesWithTheCpuBlur) {
 }
 
 TEST(GpuWalkLostDevice, ALostDeviceFailsTheFrameAndEmptiesBothCaches) {
-    setenv("EGL_PLATFORM", "surfaceless", 0);
-    gpu::DeviceSettings s;
-    s.library_path = gpu::webgpu_library_path();
-    s.software_adapter = true;
-    const gpu::DeviceResult device = gpu::open_gpu_device(s);
+    const gpu::DeviceResult device = open_software_device();
     if (!device) GTEST_SKIP() << "no GPU adapter for the GPU tests: " << device.error().display();
     GpuRenderContext context{GpuCompositor::create(*device)};
     ASSERT_TRUE(context.gpu);

@@ -1,5 +1,6 @@
 #include "halve_image.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -34,6 +35,24 @@ FloatImage halve_image(const FloatImage& picture) {
         }
     });
     return out;
+}
+
+std::uint32_t warp_halvings(double det, std::uint64_t width, std::uint64_t height) {
+    std::uint32_t n = 0;
+    for (det = std::fabs(det); det < 0.25 && width > 1 && height > 1; det *= 4, ++n) {
+        width = halved_side(width);
+        height = halved_side(height);
+    }
+    return n;
+}
+
+std::uint32_t fit_halvings(std::uint64_t width, std::uint64_t height, std::uint64_t most) {
+    std::uint32_t n = 0;
+    for (most = std::max<std::uint64_t>(most, 1); width > most || height > most; ++n) {
+        width = halved_side(width);
+        height = halved_side(height);
+    }
+    return n;
 }
 
 }  // namespace compositor

@@ -58,7 +58,7 @@ SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint
 
     FloatImage halved;
     const FloatImage* src = &source;
-    while (std::fabs(det) < 0.25 && src->width > 1 && src->height > 1) {
+    for (std::uint32_t n = warp_halvings(det, source.width, source.height); n > 0; --n) {
         halved = halve_image(*src);
         src = &halved;
         m.a *= 2, m.b *= 2, m.c *= 2, m.d *= 2;

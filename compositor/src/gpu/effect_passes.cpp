@@ -3,13 +3,14 @@
 #include <bit>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "color-core/apply_lut.hpp"
 #include "compositor/effect_params.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
+#include "compositor/layer_effects.hpp"
 #include "raster-core/adjust.hpp"
+#include "gpu/particle_table.hpp"
 #include "hue_colour.hpp"
 #include "platform/overloaded.hpp"
 #include "units.hpp"
@@ -46,52 +47,21 @@ GpuPicture turbulence(GpuCompositor& gpu, const GpuPicture& picture, const ops::
     return one_pass(gpu, "fs_turbulence", picture, params);
 }
 
-constexpr std::uint64_t kParticleTile = 16;
-
-// The particle table of "fs_particles": per tile the run of the discs whose squares reach
-// it, in emission order, then the discs. Discs that have faded out are left out.
-std::vector<float> particle_table(const std::vector<ParticleDisc>& discs, std::uint64_t width, std::uint64_t height) {
-    const std::uint64_t across = (width + kParticleTile - 1) / kParticleTile;
-    const std::uint64_t down = (height + kParticleTile - 1) / kParticleTile;
-    // The tiles a disc reaches: pixel centres within radius + 1 of its centre on both axes.
-    const auto span = [](float centre, float reach, std::uint64_t tiles) {
-        const double lo = std::floor((double(centre) - reach - 0.5) / double(kParticleTile));
-        const double hi = std::floor((double(centre) + reach - 0.5) / double(kParticleTile));
-        const auto clip = [&](double v) { return std::uint64_t(std::clamp(v, 0.0, double(tiles))); };
-        return std::pair{clip(lo), clip(hi + 1)};
-    };
-    const auto for_tiles = [&](const ParticleDisc& d, const auto& body) {
-        const bool faded = d.color.r == 0 && d.color.g == 0 && d.color.b == 0 && d.color.a == 0;
-        // A disc without a number for its place or size draws nothing on the CPU either.
-        if (faded || std::isnan(d.x) || std::isnan(d.y) || std::isnan(d.radius)) return;
-        const auto [x0, x1] = span(d.x, d.radius + 1, across);
-        const auto [y0, y1] = span(d.y, d.radius + 1, down);
-        for (std::uint64_t ty = y0; ty < y1; ++ty)
-            for (std::uint64_t tx = x0; tx < x1; ++tx) body(ty * across + tx);
-    };
-    std::vector<std::uint64_t> starts(across * down + 1, 0);
-    for (const ParticleDisc& d : discs) for_tiles(d, [&](std::uint64_t t) { ++starts[t + 1]; });
-    for (std::size_t t = 1; t < starts.size(); ++t) starts[t] += starts[t - 1];
-    const std::uint64_t runs = starts.back();
-    std::vector<float> table(starts.size() + runs + discs.size() * 8);
-    const std::size_t head = starts.size();
-    for (std::size_t t = 0; t < starts.size(); ++t) table[t] = float(head + starts[t]);
-    for (std::size_t k = 0; k < discs.size(); ++k)
-        for_tiles(discs[k], [&](std::uint64_t t) { table[head + starts[t]++] = float(k); });
-    static_assert(sizeof(ParticleDisc) == 8 * sizeof(float));
-    std::memcpy(table.data() + head + runs, discs.data(), discs.size() * sizeof(ParticleDisc));
-    return table;
-}
-
-GpuPicture particles(GpuCompositor& gpu, const GpuPicture& picture, const ops::Particles& op,
+GpuPicture particles(GpuCompositor& gpu, const GpuPicture& picture, const ops::Particles& op, const EffectOp& whole,
                      const EffectContext& context) {
     const std::vector<ParticleDisc> discs = emit_particles(op, context);
     if (discs.empty()) return picture;
-    const std::vector<float> numbers = particle_table(discs, picture.width, picture.height);
+    const std::vector<float> numbers = particle_table(discs, picture.width, picture.height, gpu.max_table_bytes());
+    if (numbers.empty()) {
+        // Too many disc runs for one table: the CPU kernel draws them.
+        SharedImage image(gpu.download_frame(picture));
+        run_effects(image, std::span(&whole, 1), context);
+        return gpu.upload_picture(*image);
+    }
     const gpu::Owned<WGPUBuffer> table = gpu.make_table(numbers);
     const auto across = (picture.width + kParticleTile - 1) / kParticleTile;
-    const std::size_t at_discs = numbers.size() - discs.size() * 8;
-    const Vec4 params[] = {{float(across), float(kParticleTile), float(at_discs), 0}};
+    const auto down = (picture.height + kParticleTile - 1) / kParticleTile;
+    const Vec4 params[] = {{float(across), float(kParticleTile), 0, float(down)}};
     return one_pass(gpu, "fs_particles", picture, params, table.get());
 }
 
@@ -286,7 +256,7 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::DirectionalBlur& d) { return directional(gpu, picture, d, context.scale); },
             [&](const ops::BoxBlur& b) { return box_blur(gpu, picture, b, context.scale); },
             [&](const ops::Turbulence& t) { return turbulence(gpu, picture, t, context); },
-            [&](const ops::Particles& p) { return particles(gpu, picture, p, context); },
+            [&](const ops::Particles& p) { return particles(gpu, picture, p, op, context); },
             [&](const ops::Posterize& o) { return stylize(gpu, picture, 0, clampf(o.levels, 2, 255) - 1); },
             [&](const ops::BlackWhite& o) { return stylize(gpu, picture, 1, clamp01(o.amount)); },
             [&](const ops::Sepia& o) { return stylize(gpu, picture, 2, clamp01(o.amount)); },

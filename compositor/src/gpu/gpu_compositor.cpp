@@ -98,6 +98,11 @@ std::uint32_t GpuCompositor::max_texture_side() const {
     return std::min(device_->limits().maxTextureDimension2D, kLargestSide);
 }
 
+std::uint64_t GpuCompositor::max_table_bytes() const {
+    const WGPULimits& limits = device_->limits();
+    return std::min(limits.maxStorageBufferBindingSize, limits.maxBufferSize);
+}
+
 gpu::Owned<WGPUBuffer> GpuCompositor::make_buffer(const char* label, WGPUBufferUsage usage, const void* data,
                                                   std::uint64_t size) {
     WGPUBufferDescriptor d = WGPU_BUFFER_DESCRIPTOR_INIT;

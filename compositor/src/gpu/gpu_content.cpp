@@ -10,6 +10,7 @@
 #include "gpu/gpu_content.hpp"
 #include "halve_image.hpp"
 #include "platform/overloaded.hpp"
+#include "raster-core/srgb.hpp"
 
 namespace compositor {
 
@@ -59,8 +60,7 @@ Vec4 transition_row(const Transition& transition, float w, float h, float p) {
             [](const Transition::DipToColor& d) {
                 // Each component clamped to 0..1 (not finite: 0) and decoded, as the CPU mix does.
                 const auto linear = [](double c) {
-                    const float v = float(std::isfinite(c) ? std::clamp(c, 0.0, 1.0) : 0.0);
-                    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+                    return raster::srgb_decode(float(std::isfinite(c) ? std::clamp(c, 0.0, 1.0) : 0.0));
                 };
                 const float a = std::clamp(float(d.color.a), 0.0f, 1.0f);
                 const float k = a / std::max(a, 1e-6f);
@@ -112,9 +112,8 @@ PlacedGpuPicture transition_picture(GpuRenderContext& context, const node::Trans
 }  // namespace
 
 PlacedGpuPicture upload_fitted(GpuCompositor& gpu, PlacedPicture placed) {
-    const std::uint64_t most = gpu.max_texture_side();
-    while ((placed.image->width > most || placed.image->height > most) && placed.image->width > 1 &&
-           placed.image->height > 1) {
+    for (std::uint32_t n = fit_halvings(placed.image->width, placed.image->height, gpu.max_texture_side()); n > 0;
+         --n) {
         placed.image = SharedImage(halve_image(*placed.image));
         placed.scale *= 0.5;
     }

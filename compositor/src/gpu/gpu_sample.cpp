@@ -5,6 +5,7 @@
 #include "compositor/layer_effects.hpp"
 #include "compositor/warp_affine.hpp"
 #include "gpu/gpu_content.hpp"
+#include "halve_image.hpp"
 
 namespace compositor {
 
@@ -23,9 +24,8 @@ GpuPicture place(GpuCompositor& gpu, GpuPicture picture, Affine m, float opacity
         return transparent(gpu, width, height);
     }
     // Strong minification halves the picture first, as the CPU warp does.
-    while (std::fabs(det) < 0.25 && picture.width > 1 && picture.height > 1) {
-        picture = gpu.run_pass("fs_half", picture.width - picture.width / 2, picture.height - picture.height / 2,
-                               {picture});
+    for (std::uint32_t n = warp_halvings(det, picture.width, picture.height); n > 0; --n) {
+        picture = gpu.run_pass("fs_half", halved_side(picture.width), halved_side(picture.height), {picture});
         m.a *= 2, m.b *= 2, m.c *= 2, m.d *= 2;
         det = m.a * m.d - m.b * m.c;
     }

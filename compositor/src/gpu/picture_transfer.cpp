@@ -18,6 +18,8 @@ using gpu::Owned;
 // A read-back waits this long for the work before it; llvmpipe needs seconds for big frames.
 constexpr std::chrono::milliseconds kReadBackLimit{60000};
 constexpr std::uint64_t kLargestStaging = 64ull << 20;
+// The upload buffer kept between uploads: a 1920 × 1080 picture's half floats fit.
+constexpr std::size_t kKeptUploadBytes = 16u << 20;
 constexpr const char* kReadBackFailed = "reading a frame back from the graphics card failed";
 
 struct MapAnswer {
@@ -93,6 +95,8 @@ GpuPicture GpuCompositor::upload_picture(const raster::FloatImage& picture) {
     layout.rowsPerImage = std::uint32_t(th);
     const WGPUExtent3D extent{std::uint32_t(tw), std::uint32_t(th), 1};
     api_.queue_write_texture(device_->queue(), &dst, staging_.data(), staging_.size() * 2, &layout, &extent);
+    // The queue has its own copy: a bigger buffer than the kept size is given back.
+    if (staging_.capacity() * sizeof(std::uint16_t) > kKeptUploadBytes) std::vector<std::uint16_t>().swap(staging_);
     return result;
 }
 

@@ -52,6 +52,8 @@ public:
     const gpu::GpuDevice& device() const { return *device_; }
     // The device's largest 2D texture side, at most kLargestSide.
     std::uint32_t max_texture_side() const;
+    // The largest table one pass can bind, in bytes.
+    std::uint64_t max_table_bytes() const;
 
     // One pass of a fragment entry point of the kernels module into a new width × height
     // target. Inputs bind as `ta`, `tb`, `tc` (at least one; the placeholder stands in for
@@ -98,6 +100,8 @@ public:
     std::size_t pipeline_count() const { return pipelines_.size(); }
     std::size_t pass_count() const { return pass_count_; }
     const TexturePool& pool() const { return pool_; }
+    // The bytes the upload buffer holds between uploads.
+    std::size_t upload_buffer_bytes() const { return staging_.capacity() * sizeof(std::uint16_t); }
 
 private:
     explicit GpuCompositor(std::shared_ptr<const gpu::GpuDevice> device);

@@ -41,12 +41,21 @@ fn box_pass(@builtin(global_invocation_id) id: vec3<u32>, @builtin(num_workgroup
     }
     let start = (index % segments) * segment;
     let end = min(start + segment, n);
-    let r = i32(bp.radius);
+    // A radius beyond the line reads only repeated edges past it: the reads clamp to the
+    // line's side and the edges of the first window are counted, not read.
+    let r = i32(min(bp.radius, u32(n)));
     var acc = vec4<f32>(0.0);
-    for (var k = start - r; k <= start + r; k = k + 1) {
+    for (var k = max(start - r, 0); k <= min(start + r, n - 1); k = k + 1) {
         acc = acc + read(k, n, line);
     }
-    let inv = 1.0 / f32(2 * r + 1);
+    let radius = f32(bp.radius);
+    if (bp.radius > u32(start)) {
+        acc = acc + (radius - f32(start)) * read(0, n, line);
+    }
+    if (bp.radius > u32(n - 1 - start)) {
+        acc = acc + (radius - f32(n - 1 - start)) * read(n - 1, n, line);
+    }
+    let inv = 1.0 / (2.0 * radius + 1.0);
     for (var x = start; x < end; x = x + 1) {
         textureStore(dst, at(x, line), acc * inv);
         acc = acc + read(x + r + 1, n, line) - read(x - r, n, line);

@@ -11,6 +11,8 @@ struct Params {
 @group(0) @binding(2) var tb: texture_2d<f32>;
 @group(0) @binding(3) var tc: texture_2d<f32>;
 @group(0) @binding(4) var<storage, read> table: array<f32>;
+// The same table read as words, for tables that hold indices beyond 2^24.
+@group(0) @binding(4) var<storage, read> words: array<u32>;
 
 @vertex
 fn vs(@builtin(vertex_index) i: u32) -> @builtin(position) vec4<f32> {
@@ -595,23 +597,24 @@ fn fs_turbulence(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
 }
 
 // Discs laid over the picture in emission order. The picture is cut into square tiles
-// of v[0].y pixels, v[0].x a row; table[t] to table[t + 1] bound tile t's run of disc
-// numbers, which lie in emission order from table[tiles + 1] on, and disc k is the eight
-// numbers (x, y, radius, 0, colour) from v[0].z + 8k.
+// of v[0].y pixels, v[0].x a row and v[0].w rows; words[t] to words[t + 1] bound tile t's
+// run of disc numbers, which lie in emission order from words[tiles + 1] on, and disc k
+// is the eight numbers (x, y, radius, 0, colour) from words[tiles] + 8k.
 @fragment
 fn fs_particles(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     let px = pixel(pos);
     var out = textureLoad(ta, px, 0);
     let side = i32(p.v[0].y);
     let tile = u32(px.y / side) * u32(p.v[0].x) + u32(px.x / side);
-    let discs = u32(p.v[0].z);
-    let first = u32(table[tile]);
-    let last = u32(table[tile + 1u]);
+    let discs = words[u32(p.v[0].x) * u32(p.v[0].w)];
+    let first = words[tile];
+    let last = words[tile + 1u];
     for (var i = first; i < last; i = i + 1u) {
-        let base = discs + 8u * u32(table[i]);
-        let c = vec2<f32>(table[base], table[base + 1u]);
-        let r = table[base + 2u];
-        let colour = vec4<f32>(table[base + 4u], table[base + 5u], table[base + 6u], table[base + 7u]);
+        let base = discs + 8u * words[i];
+        let c = vec2<f32>(bitcast<f32>(words[base]), bitcast<f32>(words[base + 1u]));
+        let r = bitcast<f32>(words[base + 2u]);
+        let colour = bitcast<vec4<f32>>(vec4<u32>(words[base + 4u], words[base + 5u], words[base + 6u],
+                                                  words[base + 7u]));
         let dx = pos.x - c.x;
         let dy = pos.y - c.y;
         if (abs(dy) > r + 1.0 || abs(dx) > r + 1.0) {
