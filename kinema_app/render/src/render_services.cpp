@@ -1,13 +1,12 @@
 #include "render/render_services.hpp"
 
 #include "compositor/cpu_walk.hpp"
+#include "compositor/effect_op_at.hpp"
 
 namespace render {
 
 RenderServices with_default_effects(RenderServices services) {
-    if (!services.effects) {
-        services.effects = [](const model::Effect&, double) { return compositor::EffectOp{compositor::ops::Timing{}}; };
-    }
+    if (!services.effects) services.effects = compositor::effect_op_at;
     return services;
 }
 

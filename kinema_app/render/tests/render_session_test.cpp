@@ -54,4 +54,17 @@ TEST(RenderSession, FailuresAreTextsAndTheSessionStaysUsable) {
     EXPECT_GT(session.compositor.cache.size(), 0u);
 }
 
+TEST(RenderSession, DrawsTheDocumentsEffects) {
+    auto project = std::make_shared<model::Project>(*one_comp(8, 8));
+    model::Layer& layer = project->comps[0].layers[0];
+    layer.effects.push_back({true, model::effects::Invert{model::AnimNumber{1.0}}});
+    RenderSession session = open_render_session(project, 1, std::nullopt, 8, 8, {});
+    const auto frame = render_offscreen_frame(session, 0);
+    ASSERT_TRUE(frame) << frame.error();
+    const float* red_solid_inverted = frame->pixel(4, 4);
+    EXPECT_NEAR(red_solid_inverted[0], 0, 1e-4);
+    EXPECT_NEAR(red_solid_inverted[1], 1, 1e-4);
+    EXPECT_NEAR(red_solid_inverted[3], 1, 1e-4);
+}
+
 }  // namespace

@@ -14,12 +14,12 @@
 namespace render {
 
 struct RenderServices {
-    compositor::EffectBuilder effects;  // none: effects change nothing
+    compositor::EffectBuilder effects;  // none: the document's effects at the layer's time
     PictureDecoder decode_picture;
     VideoOpener open_video;
 };
 
-// The services with a builder of operations that change nothing when they have none.
+// The services with the document's own effects when they name no builder.
 RenderServices with_default_effects(RenderServices services);
 
 // A context for one base folder (the private media folder without one): the system fonts,
