@@ -3,9 +3,7 @@
 // same raw frames with the same encoder settings in the same run. The counter "fps" is
 // our frames per second.
 
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,23 +13,12 @@
 
 #include "media-core/movie_writer.hpp"
 #include "support/paired.hpp"
-
-extern char** environ;
+#include "support/run_program.hpp"
 
 namespace {
 
 constexpr std::uint32_t kWidth = 1920, kHeight = 1080;
 constexpr int kFrames = 300;
-
-bool run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // One picture with gradients and edges, handed out for every frame.
 std::vector<std::uint8_t> test_picture() {
@@ -79,11 +66,11 @@ void WriteHdH264(benchmark::State& state) {
         state, "ffmpeg",
         [&] { ok = ok && media::write_movie(folder / "ours.mp4", {s, progress, report, &frames, nullptr}).has_value(); },
         [&] {
-            run({"ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "bgra", "-s",
-                 "1920x1080", "-r", "30", "-stream_loop", std::to_string(kFrames - 1), "-i", raw.string(), "-c:v",
-                 "libx264", "-crf", "13", "-profile:v", "high", "-g", "60", "-pix_fmt", "yuv420p", "-color_primaries",
-                 "bt709", "-color_trc", "bt709", "-colorspace", "bt709", "-movflags", "+faststart",
-                 (folder / "peer.mp4").string()});
+            bench::run_program({"ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt",
+                                "bgra", "-s", "1920x1080", "-r", "30", "-stream_loop", std::to_string(kFrames - 1),
+                                "-i", raw.string(), "-c:v", "libx264", "-crf", "13", "-profile:v", "high", "-g", "60",
+                                "-pix_fmt", "yuv420p", "-color_primaries", "bt709", "-color_trc", "bt709",
+                                "-colorspace", "bt709", "-movflags", "+faststart", (folder / "peer.mp4").string()});
         });
     if (!ok) state.SkipWithError("the movie writer failed");
     state.counters["fps"] = benchmark::Counter(double(kFrames), benchmark::Counter::kIsIterationInvariantRate);

@@ -1,7 +1,8 @@
 // Resampling 60 s of stereo sound from 44100 to 48000 Hz with the export's converter
 // (256-tap windowed sinc, whole clip in one call), against a bare loop that runs one fixed
 // 256-tap filter over the same output frames on one core. The counter "x_realtime" is how
-// many times faster than real time our conversion runs.
+// many times faster than real time our conversion runs. A second run goes to 48001 Hz,
+// whose reduced ratio is too large for a bank of phases, so weights are made per frame.
 
 #include <cmath>
 #include <numbers>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint32_t kFrom = 44100, kTo = 48000;
+constexpr std::uint32_t kFrom = 44100, kTo = 48000;  // the reference loop steps as 44100 to 48000
 constexpr double kSeconds = 60.0;
 constexpr int kTaps = 256;
 
@@ -52,7 +53,7 @@ void ResampleStereo60s(benchmark::State& state) {
         state, "bare_fir",
         [&] {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(media::resample_audio(clip, kTo));
+            benchmark::DoNotOptimize(media::resample_audio(clip, std::uint32_t(state.range(0))));
             ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ++runs;
         },
@@ -63,7 +64,7 @@ void ResampleStereo60s(benchmark::State& state) {
     state.counters["x_realtime"] = ours > 0 ? kSeconds * runs / ours : 0;
 }
 
-BENCHMARK(ResampleStereo60s)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ResampleStereo60s)->Arg(kTo)->Arg(48001)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -3,9 +3,7 @@
 // frame as playback and export ask, against the ffmpeg program decoding the same file to
 // nothing in the same run. The counter "fps" is our frames per second.
 
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,22 +12,11 @@
 
 #include "media-core/media_loader.hpp"
 #include "support/paired.hpp"
-
-extern char** environ;
+#include "support/run_program.hpp"
 
 namespace {
 
 constexpr int kFrames = 300;
-
-bool run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 struct Movie {
     std::filesystem::path folder;
@@ -38,9 +25,9 @@ struct Movie {
         std::string pattern = (std::filesystem::temp_directory_path() / "video-decode-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         path = folder / "hd.mp4";
-        if (!run({"ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
-                  "testsrc2=s=1920x1080:r=30:d=10", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
-                  path.string()}))
+        if (!bench::run_program({"ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                                 "testsrc2=s=1920x1080:r=30:d=10", "-c:v", "libx264", "-preset", "veryfast",
+                                 "-pix_fmt", "yuv420p", path.string()}))
             path.clear();
     }
     ~Movie() {
@@ -70,7 +57,10 @@ void DecodeHdToFrames(benchmark::State& state) {
             for (int i = 0; video && i < kFrames; ++i) benchmark::DoNotOptimize(video->frame_at(i / 30.0));
             ours_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         },
-        [&] { run({"ffmpeg", "-nostdin", "-loglevel", "error", "-i", movie.path.string(), "-f", "null", "-"}); });
+        [&] {
+            bench::run_program(
+                {"ffmpeg", "-nostdin", "-loglevel", "error", "-i", movie.path.string(), "-f", "null", "-"});
+        });
     state.counters["fps"] = ours_seconds > 0 ? double(kFrames) * double(state.iterations()) / ours_seconds : 0;
 }
 

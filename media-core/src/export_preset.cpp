@@ -6,25 +6,27 @@ namespace media {
 
 namespace {
 
-constexpr AacSound kAac{192};
+constexpr AacSound kAac{256};
+constexpr AacSound kAacHigh{320};
 
 const std::array<ExportPreset, 11> kPresets{{
-    {"youtube_1080p", "YouTube 1080p", 12000, 60, kAac, FrameSize{1920, 1080}, MovieContainer::Mpeg4, VideoCodec::H264},
-    {"youtube_4k", "YouTube 4K", 45000, 60, kAac, FrameSize{3840, 2160}, MovieContainer::Mpeg4, VideoCodec::H264},
+    {"youtube_1080p", "YouTube 1080p", 12000, {}, kAacHigh, FrameSize{1920, 1080}, MovieContainer::Mpeg4,
+     VideoCodec::H264},
+    {"youtube_4k", "YouTube 4K", 40000, {}, kAacHigh, FrameSize{3840, 2160}, MovieContainer::Mpeg4, VideoCodec::Hevc},
     {"instagram_reel", "Instagram Reel", 8000, 30, kAac, FrameSize{1080, 1920}, MovieContainer::Mpeg4,
      VideoCodec::H264},
-    {"tiktok", "TikTok", 8000, 30, kAac, FrameSize{1080, 1920}, MovieContainer::Mpeg4, VideoCodec::H264},
-    {"web_small", "Web, small file", 2500, 30, AacSound{128}, FrameSize{1280, 720}, MovieContainer::Mpeg4,
+    {"tiktok", "TikTok", 10000, 60, kAac, FrameSize{1080, 1920}, MovieContainer::Mpeg4, VideoCodec::H264},
+    {"web_small", "Web, small file", 3000, 30, AacSound{128}, FrameSize{1280, 720}, MovieContainer::Mpeg4,
      VideoCodec::H264},
     {"same_as_sequence", "Same as the sequence", {}, {}, kAac, {}, MovieContainer::Mpeg4, VideoCodec::H264},
     {"smaller_hevc", "Same as the sequence, smaller file", {}, {}, kAac, {}, MovieContainer::Mpeg4, VideoCodec::Hevc},
     {"master_prores", "Master for further editing (ProRes)", {}, {}, PcmSound{24}, {}, MovieContainer::QuickTime,
-     VideoCodec::ProRes422Hq},
+     VideoCodec::ProRes422},
     {"transparent_prores", "With transparency (ProRes 4444)", {}, {}, PcmSound{24}, {}, MovieContainer::QuickTime,
      VideoCodec::ProRes4444},
     {"transparent_hevc", "With transparency, small file (HEVC)", {}, {}, kAac, {}, MovieContainer::QuickTime,
      VideoCodec::HevcWithAlpha},
-    {"audio_aac", "Sound only (AAC)", {}, {}, AacSound{256}, {}, MovieContainer::M4a, VideoCodec::None},
+    {"audio_aac", "Sound only (AAC)", {}, {}, kAac, {}, MovieContainer::M4a, VideoCodec::None},
 }};
 
 }  // namespace

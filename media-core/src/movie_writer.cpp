@@ -21,10 +21,15 @@ MediaError unavailable(std::string_view name) {
 }
 
 // What this build cannot write, refused before any file is made.
-tl::expected<void, MediaError> check_encodable(const MovieSettings& s, bool with_video) {
+tl::expected<void, MediaError> check_encodable(const MovieSettings& s, bool with_video, bool with_sound) {
     if (with_video && !ffmpeg::video_encoder(s.codec)) return tl::unexpected(unavailable(codec_name(s.codec)));
     if (with_video && s.encoder == EncoderChoice::HardwareRequired) {
         return tl::unexpected(unavailable("encoder specification key"));
+    }
+    // An MPEG-4 file has no place for linear PCM; the muxer would only fail at the header.
+    if (with_sound && s.sound == SoundKind::LinearPcm && s.container == MovieContainer::Mpeg4) {
+        return tl::unexpected(
+            MediaError::of(MediaError::Kind::CodecUnavailable, "this Mac cannot encode the chosen sound format"));
     }
     return {};
 }
@@ -109,7 +114,7 @@ tl::expected<void, MediaError> write_movie(const std::filesystem::path& target, 
     if (with_video && (s.rate_num == 0 || s.rate_den == 0 || s.width == 0 || s.height == 0)) {
         return tl::unexpected(invalid("the movie has no frame size or frame rate"));
     }
-    if (auto ok = check_encodable(s, with_video); !ok) return ok;
+    if (auto ok = check_encodable(s, with_video, with_sound); !ok) return ok;
     auto file = TempMovieFile::create(target);
     if (!file) return tl::unexpected(std::move(file.error()));
     const std::uint32_t channels = with_sound ? std::max<std::uint32_t>(s.channels, 1) : 0;

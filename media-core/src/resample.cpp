@@ -7,9 +7,11 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "media-core/rational.hpp"
 #include "sinc_kernel.hpp"
+#include "sinc_rows.hpp"
 
 namespace media {
 
@@ -54,11 +56,15 @@ struct Ratio {
 
 class Converter {
 public:
-    Converter(Ratio ratio, double cutoff, bool phase_bank) : ratio_(ratio), kernel_(cutoff) {
-        if (!phase_bank) return;
+    Converter(Ratio ratio, double cutoff, bool phase_bank) : ratio_(ratio) {
+        const detail::SincKernel kernel(cutoff);
+        if (!phase_bank) {
+            rows_.emplace(kernel);
+            return;
+        }
         bank_.resize(ratio.target * kSincTaps);
         for (std::uint64_t phase = 0; phase < ratio.target; ++phase) {
-            kernel_.weights(double(phase) / double(ratio.target), bank_.data() + phase * kSincTaps);
+            kernel.weights(double(phase) / double(ratio.target), bank_.data() + phase * kSincTaps);
         }
     }
 
@@ -72,8 +78,8 @@ public:
                                   const auto centre = std::int64_t(position / Wide(ratio_.target));
                                   const auto phase = std::uint64_t(position % Wide(ratio_.target));
                                   const float* weights = bank_.data() + phase * kSincTaps;
-                                  if (bank_.empty()) {
-                                      kernel_.weights(double(phase) / double(ratio_.target), scratch.data());
+                                  if (rows_) {
+                                      rows_->weights(double(phase) / double(ratio_.target), scratch.data());
                                       weights = scratch.data();
                                   }
                                   for (std::size_t c = 0; c < in.size(); ++c) {
@@ -85,8 +91,8 @@ public:
 
 private:
     Ratio ratio_;
-    detail::SincKernel kernel_;
-    std::vector<float> bank_;  // one row of weights per phase; empty for per-frame kernels
+    std::vector<float> bank_;               // one row of weights per phase, or
+    std::optional<detail::SincRows> rows_;  // the table weights are made from for every frame
 };
 
 }  // namespace

@@ -20,8 +20,11 @@ public:
     // the part of x after its floor (0 ≤ fraction < 1).
     void weights(double fraction, float* out) const;
 
+    // One entry per sub-position from -128 to 128 taps, padded by one at each end.
+    const std::vector<double>& table() const { return table_; }
+
 private:
-    std::vector<double> table_;  // one entry per sub-position, padded by one at each end
+    std::vector<double> table_;
 };
 
 }  // namespace media::detail

@@ -1,7 +1,7 @@
 #include "sound_collector.hpp"
 
+#include <algorithm>
 #include <cmath>
-
 
 namespace media {
 
@@ -11,6 +11,8 @@ tl::expected<void, AudioError> SoundCollector::begin_block(std::uint32_t rate, s
         if (auto ok = check_channels_and_rate(limits_, rate, channels); !ok) return ok;
         rate_ = rate;
         planes_.resize(std::size_t(channels));
+        const std::uint64_t frames_in_budget = limits_.max_samples / std::max<std::uint64_t>(channels, 1);
+        for (AudioPlane& plane : planes_) plane.reserve(std::size_t(std::min(expected_frames_, frames_in_budget)));
     } else if (channels != planes_.size() || rate != rate_) {
         return tl::unexpected(
             AudioError::of(AudioError::Kind::Damaged, "channel count or sample rate changes inside the file"));

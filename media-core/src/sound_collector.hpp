@@ -16,6 +16,9 @@ class SoundCollector {
 public:
     explicit SoundCollector(const AudioLimits& limits) : limits_(limits) {}
 
+    // The length the file declares: the planes are reserved for it, within the sample budget.
+    void expect_frames(std::uint64_t frames) { expected_frames_ = frames; }
+
     // Checks and reserves room for a block; then `plane(c)` takes its samples.
     tl::expected<void, AudioError> begin_block(std::uint32_t rate, std::uint64_t channels, std::uint64_t frames);
     AudioPlane& plane(std::size_t channel) { return planes_[channel]; }
@@ -35,6 +38,7 @@ private:
     std::vector<AudioPlane> planes_;
     std::uint32_t rate_ = 0;
     std::uint64_t samples_ = 0;
+    std::uint64_t expected_frames_ = 0;
     std::uint64_t packets_ = 0;
     std::uint32_t run_ = 0, total_ = 0;
 };

@@ -13,6 +13,7 @@ namespace media {
 namespace {
 
 constexpr int kMaxAttempts = 65536;
+constexpr int kMaxLinkDepth = 40;
 constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 MediaError io_error(int code) { return MediaError::io(std::error_code(code, std::generic_category())); }
@@ -33,19 +34,25 @@ bool flush_fd(int fd) {
     return rc == 0;
 }
 
-// The file a target path stands for: a link's destination, resolved against its folder.
-std::filesystem::path resolve_link(const std::filesystem::path& target) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(target, ec)) return target;
-    const std::filesystem::path to = std::filesystem::read_symlink(target, ec);
-    if (ec) return target;
-    return to.is_absolute() ? to : target.parent_path() / to;
+// The file a target path finally stands for: each link's destination, resolved against
+// the link's own folder, up to the depth the system itself follows.
+tl::expected<std::filesystem::path, MediaError> resolve_links(std::filesystem::path target) {
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(target, ec)) return target;
+        const std::filesystem::path to = std::filesystem::read_symlink(target, ec);
+        if (ec) return target;
+        target = to.is_absolute() ? to : target.parent_path() / to;
+    }
+    return tl::unexpected(io_error(ELOOP));
 }
 
 }  // namespace
 
 tl::expected<TempMovieFile, MediaError> TempMovieFile::create(const std::filesystem::path& requested) {
-    std::filesystem::path target = std::filesystem::absolute(resolve_link(requested));
+    auto resolved = resolve_links(requested);
+    if (!resolved) return tl::unexpected(resolved.error());
+    std::filesystem::path target = std::filesystem::absolute(*resolved);
     std::optional<mode_t> mode;
     struct stat st{};
     if (::stat(target.c_str(), &st) == 0) {

@@ -5,6 +5,7 @@
 
 #include "media-core/audio_clip.hpp"
 #include "media-core/resample.hpp"
+#include "tone_share.hpp"
 
 namespace {
 
@@ -21,20 +22,6 @@ AudioPlane sine(double frequency, std::uint32_t rate, std::size_t frames) {
 
 AudioClip clip_of(std::vector<AudioPlane> planes, std::uint32_t rate) {
     return AudioClip::make(std::move(planes), rate).value();
-}
-
-// Power of `frequency` in the plane relative to its total power (Goertzel).
-double share_at(const AudioPlane& plane, double frequency, std::uint32_t rate) {
-    const double w = 2 * std::numbers::pi * frequency / rate;
-    double s1 = 0, s2 = 0, total = 0;
-    for (float x : plane) {
-        const double s = x + 2 * std::cos(w) * s1 - s2;
-        s2 = s1;
-        s1 = s;
-        total += double(x) * x;
-    }
-    const double power = s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2;
-    return 2 * power / (double(plane.size()) * total);
 }
 
 TEST(AudioClip, MakeRefusesZeroRateAndUnequalPlanes) {
@@ -97,7 +84,7 @@ TEST(Resample, FrameCountsAndFrequency) {
         EXPECT_EQ(out->planes().size(), 3u);
         EXPECT_EQ(out->planes()[0].size(), c.expected);
         if (c.frames > 1000) {
-            EXPECT_GT(share_at(out->planes()[0], 1000, c.to), 0.99);
+            EXPECT_GT(test::share_at(out->planes()[0], 1000, c.to), 0.99);
         }
     }
 }

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
-#include <numbers>
 
 #include "media-core/decode_audio.hpp"
 #include "movie_maker.hpp"
+#include "tone_share.hpp"
 
 namespace {
 
@@ -21,19 +22,6 @@ std::filesystem::path sound(const std::string& name, std::vector<std::string> co
     return test::movie(name, args);
 }
 
-// How much of the plane's power lies at `frequency` (Goertzel).
-double share_at(const AudioPlane& plane, double frequency, std::uint32_t rate) {
-    const double w = 2 * std::numbers::pi * frequency / rate;
-    double s1 = 0, s2 = 0, total = 0;
-    for (float x : plane) {
-        const double s = x + 2 * std::cos(w) * s1 - s2;
-        s2 = s1;
-        s1 = s;
-        total += double(x) * x;
-    }
-    return 2 * (s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2) / (double(plane.size()) * total);
-}
-
 struct FormatCase {
     const char* name;
     std::vector<std::string> codec;
@@ -45,6 +33,8 @@ TEST(DecodeAudio, EachFormatGivesItsSine) {
     for (const FormatCase& c : {FormatCase{"s.wav", {"-c:a", "pcm_s16le"}, 44100, 2},
                                 FormatCase{"s24.wav", {"-c:a", "pcm_s24le"}, 44100, 2},
                                 FormatCase{"s.aiff", {"-c:a", "pcm_s16be"}, 44100, 2},
+                                FormatCase{"u8.wav", {"-c:a", "pcm_u8"}, 44100, 2},
+                                FormatCase{"f64.wav", {"-c:a", "pcm_f64le"}, 44100, 2},
                                 FormatCase{"s.mp3", {"-c:a", "libmp3lame"}, 44100, 2},
                                 FormatCase{"s.m4a", {"-c:a", "aac"}, 44100, 2},
                                 FormatCase{"s.flac", {"-c:a", "flac"}, 44100, 2},
@@ -57,8 +47,16 @@ TEST(DecodeAudio, EachFormatGivesItsSine) {
         EXPECT_EQ(clip->sample_rate(), c.rate);
         ASSERT_EQ(clip->planes().size(), c.channels);
         EXPECT_NEAR(double(clip->frame_count()), double(c.rate), double(c.rate) * 0.06);
-        EXPECT_GT(share_at(clip->planes()[0], 1000, c.rate), 0.9);
+        EXPECT_GT(test::share_at(clip->planes()[0], 1000, c.rate), 0.9);
     }
+}
+
+TEST(DecodeAudio, PlanesHoldNoMoreThanTheDeclaredLength) {
+    const auto path = sound("s.wav", {"-c:a", "pcm_s16le"});
+    const auto clip = decode_audio_file(path, {});
+    ASSERT_TRUE(clip.has_value()) << clip.error().display();
+    ASSERT_EQ(clip->frame_count(), 44100u);
+    for (const AudioPlane& plane : clip->planes()) EXPECT_EQ(plane.capacity(), 44100u);
 }
 
 TEST(DecodeAudio, OpusDropsItsPreSkip) {
@@ -67,6 +65,54 @@ TEST(DecodeAudio, OpusDropsItsPreSkip) {
     ASSERT_TRUE(clip.has_value()) << clip.error().display();
     EXPECT_EQ(clip->planes().size(), 1u);
     EXPECT_EQ(clip->frame_count(), 48000u);  // 312 frames of pre-skip gone, the end trimmed
+}
+
+// Sets the pre-skip of an Ogg Opus file's header and mends the first page's checksum.
+void set_opus_pre_skip(const std::filesystem::path& path, std::uint16_t pre_skip) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::vector<std::uint8_t> page(27);
+    file.read(reinterpret_cast<char*>(page.data()), 27);
+    std::size_t body = 0;
+    page.resize(27 + page[26]);
+    file.read(reinterpret_cast<char*>(page.data() + 27), page[26]);
+    for (std::size_t i = 27; i < page.size(); ++i) body += page[i];
+    const std::size_t head = page.size();
+    page.resize(head + body);
+    file.read(reinterpret_cast<char*>(page.data() + head), std::streamsize(body));
+    page[head + 10] = std::uint8_t(pre_skip);
+    page[head + 11] = std::uint8_t(pre_skip >> 8);
+    std::fill_n(page.begin() + 22, 4, 0);
+    std::uint32_t crc = 0;
+    for (std::uint8_t byte : page) {
+        crc ^= std::uint32_t(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    for (int i = 0; i < 4; ++i) page[22 + std::size_t(i)] = std::uint8_t(crc >> (8 * i));
+    file.seekp(0);
+    file.write(reinterpret_cast<const char*>(page.data()), std::streamsize(page.size()));
+}
+
+TEST(DecodeAudio, OpusPreSkipLongerThanAPacketIsAllDropped) {
+    const auto made = sound("m.opus", {"-c:a", "libopus"}, "48000", "1");
+    ASSERT_FALSE(made.empty());
+    const std::filesystem::path path = made.parent_path() / "long-skip.opus";
+    std::filesystem::copy_file(made, path, std::filesystem::copy_options::overwrite_existing);
+    set_opus_pre_skip(path, 2000);
+    const auto clip = decode_audio_file(path, {});
+    ASSERT_TRUE(clip.has_value()) << clip.error().display();
+    EXPECT_EQ(clip->frame_count(), 48000u + 312u - 2000u);  // 2000 frames gone, not only the first packet's 960
+}
+
+TEST(DecodeAudio, PacketsOfEveryTrackCount) {
+    const std::string tone = "sine=f=1000:d=1:sample_rate=44100:samples_per_frame=4410";  // 10 packets a track
+    const auto one = test::movie("one.mkv", {"-f", "lavfi", "-i", tone, "-c:a", "pcm_s16le"});
+    const auto two = test::movie("two.mkv", {"-f", "lavfi", "-i", tone, "-f", "lavfi", "-i", tone, "-map", "0", "-map",
+                                             "1", "-c:a", "pcm_s16le"});
+    AudioLimits limits;
+    limits.max_packets = 15;
+    const auto single = decode_audio_file(one, limits);
+    EXPECT_TRUE(single.has_value()) << single.error().display();
+    EXPECT_EQ(decode_audio_file(two, limits).error(), AudioError::of(Kind::Limit, "too many packets"));
 }
 
 TEST(DecodeAudio, LimitsFromTheTrack) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <variant>
 
 #include "media-core/export_preset.hpp"
 #include "media-core/movie_settings.hpp"
@@ -95,6 +98,42 @@ TEST(ExportPreset, LooksUpEveryIdOfTheTable) {
     EXPECT_EQ(export_preset_by_id("master_prores")->label, "Master for further editing (ProRes)");
     EXPECT_EQ(export_preset_by_id("MASTER_PRORES"), nullptr);
     EXPECT_EQ(export_preset_by_id(""), nullptr);
+}
+
+TEST(ExportPreset, TableHoldsTheDocumentedValues) {
+    struct Row {
+        std::string_view id;
+        std::optional<std::uint32_t> kbps, rate;
+        std::uint32_t aac_kbps;  // 0 for 24-bit linear PCM
+        VideoCodec codec;
+    };
+    const Row rows[] = {
+        {"youtube_1080p", 12000, {}, 320, VideoCodec::H264},
+        {"youtube_4k", 40000, {}, 320, VideoCodec::Hevc},
+        {"instagram_reel", 8000, 30, 256, VideoCodec::H264},
+        {"tiktok", 10000, 60, 256, VideoCodec::H264},
+        {"web_small", 3000, 30, 128, VideoCodec::H264},
+        {"same_as_sequence", {}, {}, 256, VideoCodec::H264},
+        {"smaller_hevc", {}, {}, 256, VideoCodec::Hevc},
+        {"master_prores", {}, {}, 0, VideoCodec::ProRes422},
+        {"transparent_prores", {}, {}, 0, VideoCodec::ProRes4444},
+        {"transparent_hevc", {}, {}, 256, VideoCodec::HevcWithAlpha},
+        {"audio_aac", {}, {}, 256, VideoCodec::None},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const ExportPreset& preset = *export_preset_by_id(row.id);
+        EXPECT_EQ(preset.video_kbps, row.kbps);
+        EXPECT_EQ(preset.frame_rate, row.rate);
+        EXPECT_EQ(preset.codec, row.codec);
+        if (row.aac_kbps == 0) {
+            ASSERT_TRUE(std::holds_alternative<PcmSound>(preset.sound));
+            EXPECT_EQ(std::get<PcmSound>(preset.sound).bits, 24u);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<AacSound>(preset.sound));
+            EXPECT_EQ(std::get<AacSound>(preset.sound).kbps, row.aac_kbps);
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "media-core/movie_writer.hpp"
 #include "media-core/probe.hpp"
@@ -103,6 +105,10 @@ TEST_F(MovieWriter, EachCodecReadsBack) {
         EXPECT_TRUE(probe->audio[0].codec.is(c.sound == SoundKind::Aac ? AudioCodecCode::Aac : AudioCodecCode::Pcm));
     }
     EXPECT_EQ(entries().size(), 5u);  // no temporary file left beside them
+    std::ifstream in(folder.path / "b.mp4", std::ios::binary);
+    const std::string hevc(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(hevc.find("hvc1"), std::string::npos);
+    EXPECT_EQ(hevc.find("hev1"), std::string::npos);
 }
 
 TEST_F(MovieWriter, SoundOnlyM4a) {
@@ -162,6 +168,11 @@ TEST_F(MovieWriter, RefusalsBeforeAnyFile) {
     EXPECT_EQ(write_movie(folder.path / "x.mov", {s, progress, report, &frames, &sound}).error(),
               invalid("more than two sound channels cannot be exported yet"));
     s.channels = 2;
+    s.sound = SoundKind::LinearPcm;
+    s.container = MovieContainer::Mpeg4;
+    ClipSoundSource stereo(clip, 2);
+    EXPECT_EQ(write_movie(folder.path / "x.mp4", {s, progress, report, &frames, &stereo}).error(),
+              MediaError::of(MediaError::Kind::CodecUnavailable, "this Mac cannot encode the chosen sound format"));
     s.sound = SoundKind::None;
     fs::create_directory(folder.path / "dir");
     EXPECT_EQ(write_movie(folder.path / "dir", {s, progress, report, &frames, nullptr}).error().display(),
@@ -173,19 +184,35 @@ TEST_F(MovieWriter, RefusalsBeforeAnyFile) {
     EXPECT_FALSE(report.has_value());
 }
 
-TEST_F(MovieWriter, ALinkIsFollowedAndStays) {
+TEST_F(MovieWriter, AChainOfLinksIsFollowedAndStays) {
     const fs::path real = folder.path / "real.mp4";
     std::ofstream(real) << "old";
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    fs::create_symlink("real.mp4", folder.path / "link.mp4");
+    fs::create_directory(folder.path / "sub");
+    fs::create_symlink("../real.mp4", folder.path / "sub" / "mid.mp4");
+    fs::create_symlink("sub/mid.mp4", folder.path / "link.mp4");
     Frames frames{64, 48};
     Progress progress;
     std::optional<MovieReport> report;
     const MovieSettings s = settings_for(VideoCodec::H264, MovieContainer::Mpeg4, SoundKind::None);
     ASSERT_TRUE(write_movie(folder.path / "link.mp4", {s, progress, report, &frames, nullptr}).has_value());
     EXPECT_TRUE(fs::is_symlink(folder.path / "link.mp4"));
+    EXPECT_TRUE(fs::is_symlink(folder.path / "sub" / "mid.mp4"));
     EXPECT_GT(fs::file_size(real), 100u);
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(MovieWriter, ALinkLoopIsRefused) {
+    fs::create_symlink("b.mp4", folder.path / "a.mp4");
+    fs::create_symlink("a.mp4", folder.path / "b.mp4");
+    Frames frames{64, 48};
+    Progress progress;
+    std::optional<MovieReport> report;
+    const MovieSettings s = settings_for(VideoCodec::H264, MovieContainer::Mpeg4, SoundKind::None);
+    EXPECT_EQ(write_movie(folder.path / "a.mp4", {s, progress, report, &frames, nullptr}).error().kind(),
+              MediaError::Kind::Io);
+    EXPECT_TRUE(fs::is_symlink(folder.path / "a.mp4"));
+    EXPECT_TRUE(fs::is_symlink(folder.path / "b.mp4"));
 }
 
 // Records what the writer asks for and gives a constant level.

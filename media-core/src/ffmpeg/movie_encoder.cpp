@@ -201,6 +201,8 @@ tl::expected<MovieEncoder, MediaError> MovieEncoder::open(const MovieSettings& s
         st->video_stream = avformat_new_stream(st->output.get(), nullptr);
         if (!st->video_stream) return tl::unexpected(encode_error("video stream", AVERROR(ENOMEM)));
         avcodec_parameters_from_context(st->video_stream->codecpar, v);
+        // Parameter sets in the sample description, the tag players expect of HEVC.
+        if (v->codec_id == AV_CODEC_ID_HEVC) st->video_stream->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
         st->video_stream->time_base = v->time_base;
         st->picture.reset(av_frame_alloc());
         st->picture->format = v->pix_fmt;

@@ -50,20 +50,46 @@ struct CodecFree {
     void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
 };
 
-// One sample of any FFmpeg format as a float in -1..1.
-float sample_at(const AVFrame& f, AVSampleFormat fmt, int channel, int index, int channels) {
+// Appends `n` samples taken every `stride` from `in`, each converted to a float in -1..1.
+template <typename T, typename Convert>
+void append_samples(AudioPlane& plane, const T* in, std::size_t stride, std::size_t n, Convert convert) {
+    const std::size_t at = plane.size();
+    plane.resize(at + n);
+    float* out = plane.data() + at;
+    for (std::size_t i = 0; i < n; ++i) out[i] = convert(in[i * stride]);
+}
+
+// One channel of a decoded frame, of any FFmpeg sample format.
+void append_channel(AudioPlane& plane, const AVFrame& f, AVSampleFormat fmt, int channel, int channels) {
     const bool planar = av_sample_fmt_is_planar(fmt) != 0;
-    const int at = planar ? index : index * channels + channel;
     const std::uint8_t* base = f.extended_data[planar ? channel : 0];
+    const std::size_t first = planar ? 0 : std::size_t(channel);
+    const std::size_t stride = planar ? 1 : std::size_t(channels);
+    const auto n = std::size_t(f.nb_samples);
     switch (av_get_packed_sample_fmt(fmt)) {
-        case AV_SAMPLE_FMT_U8: return (float(base[at]) - 128.0f) / 128.0f;
-        case AV_SAMPLE_FMT_S16: return float(reinterpret_cast<const std::int16_t*>(base)[at]) / 32768.0f;
-        case AV_SAMPLE_FMT_S32: return float(double(reinterpret_cast<const std::int32_t*>(base)[at]) / 2147483648.0);
+        case AV_SAMPLE_FMT_U8:
+            append_samples(plane, base + first, stride, n, [](std::uint8_t x) { return (float(x) - 128.0f) / 128.0f; });
+            break;
+        case AV_SAMPLE_FMT_S16:
+            append_samples(plane, reinterpret_cast<const std::int16_t*>(base) + first, stride, n,
+                           [](std::int16_t x) { return float(x) / 32768.0f; });
+            break;
+        case AV_SAMPLE_FMT_S32:
+            append_samples(plane, reinterpret_cast<const std::int32_t*>(base) + first, stride, n,
+                           [](std::int32_t x) { return float(double(x) / 2147483648.0); });
+            break;
         case AV_SAMPLE_FMT_S64:
-            return float(double(reinterpret_cast<const std::int64_t*>(base)[at]) / 9223372036854775808.0);
-        case AV_SAMPLE_FMT_FLT: return reinterpret_cast<const float*>(base)[at];
-        case AV_SAMPLE_FMT_DBL: return float(reinterpret_cast<const double*>(base)[at]);
-        default: return 0.0f;
+            append_samples(plane, reinterpret_cast<const std::int64_t*>(base) + first, stride, n,
+                           [](std::int64_t x) { return float(double(x) / 9223372036854775808.0); });
+            break;
+        case AV_SAMPLE_FMT_FLT:
+            append_samples(plane, reinterpret_cast<const float*>(base) + first, stride, n, [](float x) { return x; });
+            break;
+        case AV_SAMPLE_FMT_DBL:
+            append_samples(plane, reinterpret_cast<const double*>(base) + first, stride, n,
+                           [](double x) { return float(x); });
+            break;
+        default: plane.resize(plane.size() + n, 0.0f);
     }
 }
 
@@ -76,10 +102,7 @@ tl::expected<void, AudioError> append_frame(SoundCollector& sound, const AVFrame
         return ok;
     }
     const auto fmt = AVSampleFormat(f.format);
-    for (int c = 0; c < channels; ++c) {
-        AudioPlane& plane = sound.plane(std::size_t(c));
-        for (int i = 0; i < f.nb_samples; ++i) plane.push_back(sample_at(f, fmt, c, i, channels));
-    }
+    for (int c = 0; c < channels; ++c) append_channel(sound.plane(std::size_t(c)), f, fmt, c, channels);
     return {};
 }
 
@@ -175,7 +198,7 @@ tl::expected<void, AudioError> decode_opus(AVFormatContext* input, const AVStrea
             sound.good_packet();
         }
         std::int64_t first = std::min<std::int64_t>(start_trim, n);
-        pre_skip -= std::min(pre_skip, start_trim);  // the demuxer trims the pre-skip itself
+        pre_skip -= std::min(pre_skip, first);  // the demuxer's trim counts only where it fell in this packet
         const std::int64_t last = std::max(first, std::max<std::int64_t>(n - end_trim, 0));
         const std::int64_t skip = std::min(pre_skip, last - first);
         pre_skip -= skip;
@@ -183,8 +206,8 @@ tl::expected<void, AudioError> decode_opus(AVFormatContext* input, const AVStrea
         if (last - first < 1) continue;
         if (auto ok = sound.begin_block(48000, std::uint64_t(channels), std::uint64_t(last - first)); !ok) return ok;
         for (int c = 0; c < channels; ++c) {
-            AudioPlane& plane = sound.plane(std::size_t(c));
-            for (std::int64_t i = first; i < last; ++i) plane.push_back(buffer[std::size_t(i * channels + c)]);
+            append_samples(sound.plane(std::size_t(c)), buffer.data() + first * channels + c, std::size_t(channels),
+                           std::size_t(last - first), [](float x) { return x; });
         }
     }
     return {};
@@ -225,6 +248,7 @@ tl::expected<AudioClip, AudioError> decode_audio_file(const std::filesystem::pat
     const AVStream& stream = *(*input)->streams[index];
     const AVCodecParameters& params = *stream.codecpar;
     const auto channels = std::uint64_t(std::max(params.ch_layout.nb_channels, 0));
+    SoundCollector sound(limits);
     if (params.sample_rate > 0 && params.ch_layout.nb_channels > 0) {
         if (auto ok = check_channels_and_rate(limits, std::uint32_t(params.sample_rate), channels); !ok) {
             return tl::unexpected(std::move(ok.error()));
@@ -234,13 +258,9 @@ tl::expected<AudioClip, AudioError> decode_audio_file(const std::filesystem::pat
             if (frames * double(channels) > double(limits.max_samples)) {
                 return tl::unexpected(error_of(AudioError::Kind::Limit, "too much audio to hold in memory"));
             }
+            sound.expect_frames(std::uint64_t(frames));
         }
     }
-    // Only the chosen track's packets are decoded; the rest are read past.
-    for (unsigned i = 0; i < (*input)->nb_streams; ++i) {
-        if (int(i) != index) (*input)->streams[i]->discard = AVDISCARD_ALL;
-    }
-    SoundCollector sound(limits);
     auto decoded = params.codec_id == AV_CODEC_ID_OPUS ? decode_opus(input->get(), stream, sound)
                                                        : decode_with_library(input->get(), stream, sound);
     if (!decoded) return tl::unexpected(std::move(decoded.error()));
