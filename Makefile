@@ -29,29 +29,32 @@ asan: deps
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	@scripts/run-tests.sh $(SAN_BUILD) $(JOBS)
 
-# The libFuzzer targets, built with clang under the sanitizers and each run for
-# FUZZ_SECONDS from its seed corpus; a finding stops the run and fails it. Each run's
+# The libFuzzer targets, built with clang under the sanitizers and run side by side, each
+# for FUZZ_SECONDS from its seed corpus; a finding stops that run and fails it. Each run's
 # progress goes to a log in the fuzz build folder.
+FUZZ_TARGETS = evalbox_request project_reader text_font_tables box_reader picture_load psd_read
+FUZZ_SEEDS_evalbox_request = fuzz/seeds/evalbox_request
+FUZZ_SEEDS_project_reader = model/tests/fixtures
+FUZZ_SEEDS_text_font_tables = fuzz/seeds/text_font_tables
+FUZZ_SEEDS_box_reader = fuzz/seeds/box_reader
+FUZZ_SEEDS_picture_load = fuzz/seeds/picture_load
+FUZZ_SEEDS_psd_read = fuzz/seeds/psd_read
+FUZZ_ARGS_project_reader = -timeout=10
+FUZZ_ARGS_text_font_tables = -timeout=10
+FUZZ_ARGS_box_reader = -timeout=10
+FUZZ_ARGS_picture_load = -timeout=10
+FUZZ_ARGS_psd_read = -timeout=10 -malloc_limit_mb=2048 -rss_limit_mb=2048
+
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMA_WERROR=ON \
 	  -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target evalbox_request_fuzz project_reader_fuzz text_font_tables_fuzz \
-	  box_reader_fuzz picture_load_fuzz psd_read_fuzz
-	@mkdir -p $(FUZZ_BUILD)/corpus/evalbox_request $(FUZZ_BUILD)/corpus/project_reader $(FUZZ_BUILD)/corpus/text_font_tables \
-	  $(FUZZ_BUILD)/corpus/box_reader $(FUZZ_BUILD)/corpus/picture_load $(FUZZ_BUILD)/corpus/psd_read
-	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/evalbox_request_fuzz $(FUZZ_BUILD)/evalbox_request.log \
-	  -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/evalbox_request fuzz/seeds/evalbox_request
-	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/project_reader_fuzz $(FUZZ_BUILD)/project_reader.log \
-	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(FUZZ_BUILD)/corpus/project_reader model/tests/fixtures
-	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/text_font_tables_fuzz $(FUZZ_BUILD)/text_font_tables.log \
-	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(FUZZ_BUILD)/corpus/text_font_tables fuzz/seeds/text_font_tables
-	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/box_reader_fuzz $(FUZZ_BUILD)/box_reader.log \
-	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(FUZZ_BUILD)/corpus/box_reader fuzz/seeds/box_reader
-	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/picture_load_fuzz $(FUZZ_BUILD)/picture_load.log \
-	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(FUZZ_BUILD)/corpus/picture_load fuzz/seeds/picture_load
-	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/psd_read_fuzz $(FUZZ_BUILD)/psd_read.log \
-	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 -malloc_limit_mb=2048 -rss_limit_mb=2048 \
-	  $(FUZZ_BUILD)/corpus/psd_read fuzz/seeds/psd_read
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	@$(MAKE) --no-print-directory -j $(words $(FUZZ_TARGETS)) $(addprefix fuzz-run-,$(FUZZ_TARGETS))
+
+fuzz-run-%:
+	@mkdir -p $(FUZZ_BUILD)/corpus/$*
+	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/$*_fuzz $(FUZZ_BUILD)/$*.log -max_total_time=$(FUZZ_SECONDS) \
+	  $(FUZZ_ARGS_$*) $(FUZZ_BUILD)/corpus/$* $(FUZZ_SEEDS_$*)
 
 # Installs, builds and runs every test; ends with ctest's summary.
 test: asan build fuzz

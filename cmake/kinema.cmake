@@ -33,8 +33,11 @@ function(kinema_library name)
 endfunction()
 
 # What every test runs with: the leak checker of sanitized builds passes over the system
-# libraries' own leaks.
-set(KINEMA_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt")
+# libraries' own leaks, and does not track the dynamic thread-local blocks of loaded
+# libraries (the sanitizer runtime of g++ 12 misreads their bounds now and then, and its
+# leak check then crashes at exit once the graphics driver is loaded).
+set(KINEMA_TEST_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:intercept_tls_get_addr=0")
 
 # kinema_tests(<library> SOURCES ... [DEPS ...] [NAME <ctest name>] [EXCLUDE <gtest filter>])
 # One GoogleTest binary per library; CTest runs its cases one by one, each named after
