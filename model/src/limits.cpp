@@ -14,7 +14,6 @@ constexpr std::uint32_t kMaxCompSide = 16384;
 constexpr double kMinRate = 0.01;
 constexpr double kMaxRate = 1000;
 constexpr double kMaxDuration = 100000;
-constexpr std::size_t kMaxLayers = 10000;
 constexpr std::size_t kMaxMarkers = 20000;
 constexpr std::uint32_t kMaxBlurSamples = 64;
 

@@ -20,6 +20,8 @@ namespace model::limits {
 
 using Status = tl::expected<void, DocumentError>;
 
+constexpr std::size_t kMaxLayers = 10000;  // in one composition
+
 inline Status ok() { return {}; }
 inline tl::unexpected<DocumentError> invalid(std::string text) {
     return tl::unexpected(DocumentError{DocumentError::Invalid{std::move(text)}});

@@ -1,6 +1,7 @@
 // The project object, its files and its compositions with their small records.
 
 #include "animation/param_read.hpp"
+#include "limits_detail.hpp"
 #include "model/enum_names.hpp"
 #include "model/read/layer_reader.hpp"
 #include "read/readers.hpp"
@@ -50,7 +51,7 @@ constexpr Field<Composition> kCompositionFields[] = {
      }},
     {"layers", Absence::Default,
      [](const Value& v, Composition& c, const ReadStyle& s) {
-         return store(c.layers, platform::json::read_list(v, s, read_layer_element));
+         return store(c.layers, platform::json::read_list(v, s, read_layer_element, limits::kMaxLayers));
      }},
     {"work_area", Absence::Empty, into<&Composition::work_area, read_work_area>},
     {"markers", Absence::Default,
