@@ -31,6 +31,7 @@ struct DecoderLimits {
     std::uint64_t max_width = 0;
     std::uint64_t max_height = 0;
     std::uint64_t max_alloc = 0;
+    std::uint64_t max_metadata = 0;  // one metadata blob; longer ones the loader drops anyway
 };
 
 class ImageDecoder {
@@ -43,6 +44,9 @@ public:
     virtual std::optional<Blob> exif() { return std::nullopt; }
     virtual std::optional<Blob> xmp() { return std::nullopt; }
     virtual std::optional<Blob> iptc() { return std::nullopt; }
+    // Bytes the decoder holds beside the loader's buffer while it decodes (a library's own
+    // copy of the picture, a buffer of inks before they become RGB).
+    virtual std::uint64_t scratch_bytes() const { return 0; }
     // Fills `samples` (width × height × channels of the colour type's kind) with the first frame.
     virtual tl::expected<void, CodecError> decode(SampleBuffer& samples) = 0;
 };

@@ -68,6 +68,27 @@ TEST(LoadPicture, PngProfileAboveTheLimitIsDropped) {
     EXPECT_FALSE(dropped->meta.icc);
 }
 
+// Metadata larger than libpng reads by default, still inside the blob limit, is kept.
+TEST(LoadPicture, PngKeepsLargeMetadataUpToTheLimit) {
+    cmsHPROFILE h = cmsCreate_sRGBProfile();
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(h, nullptr, &size);
+    Bytes icc(size);
+    cmsSaveProfileToMem(h, icc.data(), &size);
+    cmsCloseProfile(h);
+    icc.resize(9 << 20, 0);  // padded past 8 MB; the header states the new length
+    for (int i = 0; i < 4; ++i) icc[std::size_t(i)] = std::uint8_t(icc.size() >> (24 - 8 * i));
+    const Bytes exif = [] {
+        Bytes b = fixtures::exif_orientation(1);
+        b.resize(9 << 20, 0);
+        return b;
+    }();
+    const auto loaded = load(fixtures::png(1, 1, 3, false, {1, 2, 3}, icc, exif));
+    ASSERT_TRUE(loaded) << loaded.error().display();
+    EXPECT_EQ(loaded->meta.icc, icc);
+    EXPECT_EQ(loaded->meta.exif, exif);
+}
+
 // A PNG whose header names a size its few bytes of data could never hold.
 Bytes png_claiming(std::uint32_t w, std::uint32_t h) {
     Bytes file = fixtures::png(1, 1, 1, false, {7});
@@ -128,6 +149,28 @@ TEST(LoadPicture, TurningCountsItsSecondBuffer) {
     const auto turned = load(fixtures::jpeg(8, 8, 3, rgb, fixtures::exif_orientation(8)), limits);
     ASSERT_FALSE(turned);
     EXPECT_EQ(turned.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+}
+
+// stb_image decodes into a picture of its own before it is copied over: both count.
+TEST(LoadPicture, LibraryCopiesCountInTheMemoryLimit) {
+    struct Case {
+        const char* name;
+        Bytes file;
+        std::uint64_t picture_bytes;
+    };
+    const Case cases[] = {
+        {"bmp", fixtures::bmp24(4, 4, std::vector<std::uint8_t>(4 * 4 * 3, 9)), 4 * 4 * 3},
+        {"hdr", fixtures::hdr(4, 1, std::vector<std::uint8_t>(4 * 4, 128)), 4 * 12},
+    };
+    for (const Case& c : cases) {
+        PictureLimits limits = default_picture_limits;
+        limits.max_bytes = 2 * c.picture_bytes - 1;
+        const auto refused = load(c.file, limits);
+        ASSERT_FALSE(refused) << c.name;
+        EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit") << c.name;
+        limits.max_bytes = 2 * c.picture_bytes;
+        EXPECT_TRUE(load(c.file, limits)) << c.name;
+    }
 }
 
 TEST(LoadPicture, WebpAndGif) {
