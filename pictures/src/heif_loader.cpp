@@ -106,11 +106,11 @@ tl::expected<LoadedPicture, PictureError> load_heif(std::span<const std::uint8_t
     if (deep) {
         auto* out = std::get<std::vector<std::uint16_t>>(samples->samples).data();
         copy_rows(plane, stride, width, height, std::clamp(bits, 9, 16), out);
-        if (premultiplied) unpremultiply_rgba16({out, samples->size()});
+        if (premultiplied) unpremultiply_u16({out, samples->size()}, 4);
     } else {
         auto* out = std::get<std::vector<std::uint8_t>>(samples->samples).data();
         copy_rows(plane, stride, width, height, 8, out);
-        if (premultiplied) unpremultiply_rgba8({out, samples->size()});
+        if (premultiplied) unpremultiply_u8({out, samples->size()}, 4);
     }
     PictureMeta meta;
     meta.icc = colour_profile(handle.get(), limits);

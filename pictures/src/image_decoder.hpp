@@ -10,6 +10,7 @@
 
 #include <tl/expected.hpp>
 
+#include "color-core/color_error.hpp"
 #include "pictures/codec_error.hpp"
 #include "pictures/loaded_picture.hpp"
 
@@ -66,6 +67,9 @@ DecoderResult make_hdr_decoder(std::span<const std::uint8_t> bytes, const Decode
 // The limits' refusal of a size the header names, before anything is allocated.
 tl::expected<void, CodecError> check_decoder_size(std::uint64_t width, std::uint64_t height,
                                                   std::uint64_t bytes_per_pixel, const DecoderLimits& limits);
+
+// A colour conversion that failed while decoding.
+CodecError colour_failed(const color_core::ColorError& error);
 
 template <class T>
 T* samples_of(SampleBuffer& buffer) {
