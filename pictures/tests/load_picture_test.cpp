@@ -356,6 +356,13 @@ TEST(LoadPicture, OpenExr) {
     ASSERT_TRUE(exr) << exr.error().display();
     expect_shape(*exr, 2, 1, true, ColorSpaceKind::Rgb, PictureFormat::OpenExr);
     EXPECT_EQ(samples<float>(*exr), rgba);
+
+    // Many blocks of lines, decoded on several threads, land exactly where they belong.
+    std::vector<float> many(37 * 70 * 4);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<float>(i % 977) / 7.0f;
+    const auto tall = load(fixtures::exr(37, 70, many));
+    ASSERT_TRUE(tall) << tall.error().display();
+    EXPECT_EQ(samples<float>(*tall), many);
 }
 
 TEST(LoadPicture, BmpAndRadianceHdr) {
