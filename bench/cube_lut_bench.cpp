@@ -2,7 +2,8 @@
 // about 2.1 million rows, 55 MB of text). Besides parsing, every read hashes the text and
 // keeps one copy of it. Applying a 33-point cube to every pixel of a UHD float picture on
 // all cores, against a bare loop on all cores that reads and writes the same samples (the
-// memory traffic any per-pixel step needs), and on one core.
+// memory traffic any per-pixel step needs), and on one core; with the table checked once,
+// and checked for every pixel.
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,9 @@ void BM_ApplyCube(benchmark::State& state) {
     const auto lut = color_core::read_cube_lut(cube_text(33));
     if (!lut) return state.SkipWithError("the table did not read");
     const color_core::Lut& table = *lut->lut;
+    const auto checked = color_core::CheckedLut::check(table);
+    if (!checked) return state.SkipWithError("the table is not well shaped");
+    const bool per_pixel = state.range(0) == 1;
     std::vector<float> source(width * height * 4), out(source.size());
     for (std::size_t i = 0; i < source.size(); ++i) source[i] = float((i * 2654435761u) % 1021) / 1020.0f;
     const auto each_row = [&](auto&& pixel) {
@@ -60,7 +64,8 @@ void BM_ApplyCube(benchmark::State& state) {
         state, double(width * height), "bare_loop", [] {},
         [&] {
             each_row([&](std::size_t i) {
-                const color_core::Rgb c = color_core::apply_lut(table, {source[i], source[i + 1], source[i + 2]});
+                const color_core::Rgb in{source[i], source[i + 1], source[i + 2]};
+                const color_core::Rgb c = per_pixel ? color_core::apply_lut(table, in) : checked->apply(in);
                 out[i] = c[0], out[i + 1] = c[1], out[i + 2] = c[2], out[i + 3] = source[i + 3];
             });
         },
@@ -71,7 +76,8 @@ void BM_ApplyCube(benchmark::State& state) {
             });
         });
 }
-BENCHMARK(BM_ApplyCube)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Argument 0: the table checked once; 1: checked again for every pixel.
+BENCHMARK(BM_ApplyCube)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 // Decoding whole pictures through the loader: a 6000 × 4000 JPEG and PNG and a 4096 × 4096
 // OpenEXR of half floats, each against the bare library decode of the same bytes in the
 // same run into a buffer it reuses (the loader adds sniffing, the limit checks, the
-// metadata and a fresh zeroed buffer). "Mpx/s" counts the loader's megapixels per second.
+// metadata and a fresh zeroed buffer; the OpenEXR peer decodes on the calling thread
+// alone, the loader on the library's threads). "Mpx/s" counts the loader's megapixels per
+// second.
 
 #include <cstdio>
 #include <functional>
@@ -135,10 +137,10 @@ void BM_DecodeExr(benchmark::State& state) {
     const Bytes file = exr_file(w, h);
     const std::string text(file.begin(), file.end());
     std::vector<float> out(std::size_t(w) * h * 4);
-    load_against(state, file, double(w) * h, "openexr", [&] {
+    load_against(state, file, double(w) * h, "openexr_one_thread", [&] {
         Imf::StdISStream stream;
         stream.str(text);
-        Imf::InputFile input(stream);
+        Imf::InputFile input(stream, 0);
         Imf::FrameBuffer frame;
         const char* names[4] = {"R", "G", "B", "A"};
         for (int c = 0; c < 4; ++c) {

@@ -75,8 +75,18 @@ Rgb sample_cube(const Table3d& cube, const Rgb& point) {
     return shaped(cube) ? interpolate_cube(cube, point) : point;
 }
 
+std::optional<CheckedLut> CheckedLut::check(const Lut& lut) {
+    if (!well_shaped(lut)) return std::nullopt;
+    return CheckedLut(lut);
+}
+
 Rgb apply_lut(const Lut& lut, const Rgb& colour) {
-    if (!well_shaped(lut)) return colour;
+    const auto checked = CheckedLut::check(lut);
+    return checked ? checked->apply(colour) : colour;
+}
+
+Rgb CheckedLut::apply(const Rgb& colour) const {
+    const Lut& lut = *lut_;
     Rgb t{};
     for (std::size_t c = 0; c < 3; ++c) {
         const float v = std::isnan(colour[c]) ? 0.0f : colour[c];

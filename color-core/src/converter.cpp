@@ -35,11 +35,13 @@ tl::expected<LibraryTransform, ColorError> transform(cmsHPROFILE from, cmsUInt32
 
 tl::unexpected<ColorError> mismatch() { return tl::unexpected(ColorError{ColorError::PixelFormatMismatch{}}); }
 
-// The pixel count both slices hold exactly, or none.
+// The pixel count both slices hold exactly; uneven slices are the library's refusal of the
+// run, as it reports the errors of making a transform.
 tl::expected<std::size_t, ColorError> same_pixels(std::size_t a, std::size_t a_channels, std::size_t b,
                                                    std::size_t b_channels) {
     if (a % a_channels != 0 || b % b_channels != 0 || a / a_channels != b / b_channels) {
-        return tl::unexpected(ColorError{ColorError::BufferLengthMismatch{}});
+        return tl::unexpected(ColorError{ColorError::ProfileUnreadable{
+            LibraryError(cmsERROR_RANGE, "the source and destination hold different numbers of pixels")}});
     }
     return a / a_channels;
 }
@@ -122,9 +124,9 @@ tl::expected<void, ColorError> converter_from_pcs(const Converter& c, std::span<
         case ProfileKind::Icc: {
             if (!c.from_pcs) return mismatch();
             const std::size_t channels = color_channels(c.space);
+            for (float& v : xyz) v = std::clamp(v, 0.0f, 1.0f);
             auto pixels = same_pixels(xyz.size(), 3, device.size(), channels);
             if (!pixels) return tl::unexpected(pixels.error());
-            for (float& v : xyz) v = std::clamp(v, 0.0f, 1.0f);
             run(c.from_pcs, xyz.data(), 3, false, device.data(), channels, c.space == ColorSpaceKind::Cmyk, *pixels);
             return {};
         }

@@ -101,13 +101,18 @@ TEST(ApplyLut, MisShapedTablesGiveTheColourBack) {
     for (const auto& c : cases) {
         const Lut lut{.domain_max = {1, 1, 1}, .cube_range = {0, 1}, .shaper = c.shaper, .cube = c.cube};
         EXPECT_FALSE(well_shaped(lut)) << c.label;
+        EXPECT_FALSE(CheckedLut::check(lut)) << c.label;
         EXPECT_EQ(apply_lut(lut, colour), colour) << c.label;
         if (c.cube && !c.shaper) {
             const Rgb point{0.9f, 0.9f, 0.9f};
             EXPECT_EQ(sample_cube(*c.cube, point), point) << c.label;
         }
     }
-    EXPECT_TRUE(well_shaped(with_cube(identity_cube(2))));
+    const Lut good = with_cube(identity_cube(2));
+    EXPECT_TRUE(well_shaped(good));
+    const auto checked = CheckedLut::check(good);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(checked->apply({0.25f, 1.5f, -1}), apply_lut(good, {0.25f, 1.5f, -1}));
 }
 
 }  // namespace

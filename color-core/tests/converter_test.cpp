@@ -90,8 +90,21 @@ TEST(Converter, MissingDirectionAndUnevenSlicesAreErrors) {
     std::vector<float> xyz(3), rgb(3);
     EXPECT_EQ(converter_from_pcs(*only_in, xyz, rgb).error().display(),
               "the pixel format does not match the profile's colour space");
+    // Uneven slices are refused the way the library refuses a run, never with the buffer
+    // error no colour operation gives; the XYZ values are clamped before that check.
     std::vector<float> short_out(2);
-    EXPECT_EQ(converter_to_pcs(*only_in, rgb, short_out).error(), ColorError{ColorError::BufferLengthMismatch{}});
+    const auto uneven = converter_to_pcs(*only_in, rgb, short_out);
+    ASSERT_FALSE(uneven);
+    EXPECT_TRUE(std::holds_alternative<ColorError::ProfileUnreadable>(uneven.error().v));
+    EXPECT_EQ(uneven.error().display(),
+              "the colour profile could not be read: the source and destination hold different numbers of pixels");
+    const auto both = make_converter(*srgb_profile(), true, true);
+    ASSERT_TRUE(both);
+    std::vector<float> over{2, -1, 0.5f};
+    const auto uneven_back = converter_from_pcs(*both, over, short_out);
+    ASSERT_FALSE(uneven_back);
+    EXPECT_TRUE(std::holds_alternative<ColorError::ProfileUnreadable>(uneven_back.error().v));
+    EXPECT_EQ(over, (std::vector<float>{1, 0, 0.5f}));
 }
 
 TEST(BlackPoint, CompensationBetweenProfiles) {

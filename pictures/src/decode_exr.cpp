@@ -1,13 +1,16 @@
-// OpenEXR through the OpenEXR 3 library, read from memory into 32-bit float RGB(A). The
-// library's exceptions stay inside this file.
+// OpenEXR through the OpenEXR 3 library, read from memory into 32-bit float RGB(A) on the
+// library's threads. The library's exceptions stay inside this file.
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include <ImfChannelList.h>
 #include <ImfFrameBuffer.h>
 #include <ImfHeader.h>
 #include <ImfIO.h>
 #include <ImfInputFile.h>
+#include <ImfThreading.h>
 
 #include "image_decoder.hpp"
 
@@ -46,6 +49,19 @@ private:
 };
 
 CodecError failed(const char* what) { return {CodecError::Kind::Decoding, what}; }
+
+// Blocks of lines decode on the library's pool of threads, sized to the machine once
+// unless the program has sized it already; each block lands in its own rows, so the
+// picture is the same whatever the count.
+int decoding_threads() {
+    static const int threads = [] {
+        if (Imf::globalThreadCount() == 0) {
+            Imf::setGlobalThreadCount(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+        }
+        return Imf::globalThreadCount();
+    }();
+    return threads;
+}
 
 class ExrDecoder final : public ImageDecoder {
 public:
@@ -99,7 +115,7 @@ private:
 DecoderResult make_exr_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits) {
     try {
         auto stream = std::make_unique<MemoryStream>(bytes);
-        auto file = std::make_unique<Imf::InputFile>(*stream);
+        auto file = std::make_unique<Imf::InputFile>(*stream, decoding_threads());
         const Imath::Box2i& dw = file->header().dataWindow();
         if (dw.max.x < dw.min.x || dw.max.y < dw.min.y) return tl::unexpected(failed("the data window is empty"));
         auto decoder = std::make_unique<ExrDecoder>(std::move(stream), std::move(file));

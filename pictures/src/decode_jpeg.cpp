@@ -6,6 +6,7 @@
 
 #include <turbojpeg.h>
 
+#include "device_to_rgb.hpp"
 #include "image_decoder.hpp"
 
 namespace pictures {
@@ -64,9 +65,9 @@ std::optional<Blob> blob(const std::optional<Bytes>& b) {
 
 class JpegDecoder final : public ImageDecoder {
 public:
-    JpegDecoder(tjhandle handle, Bytes bytes, int width, int height, int colorspace)
+    JpegDecoder(tjhandle handle, Bytes bytes, int width, int height, int colorspace, std::uint64_t max_alloc)
         : handle_(handle), bytes_(bytes), width_(width), height_(height), colorspace_(colorspace),
-          segments_(scan_segments(bytes)) {}
+          max_alloc_(max_alloc), segments_(scan_segments(bytes)) {}
     ~JpegDecoder() override { tjDestroy(handle_); }
 
     std::uint64_t width() const override { return std::uint64_t(width_); }
@@ -82,24 +83,32 @@ public:
     std::optional<Blob> xmp() override { return blob(segments_.xmp); }
     std::optional<Blob> iptc() override { return blob(segments_.iptc); }
 
+    // CMYK inks are decoded whole before they become RGB.
+    std::uint64_t scratch_bytes() const override { return cmyk() ? width() * height() * 4 : 0; }
+
     tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
         std::uint8_t* out = samples_of<std::uint8_t>(samples);
-        const bool cmyk = colorspace_ == TJCS_CMYK || colorspace_ == TJCS_YCCK;
-        if (!cmyk) {
-            const int format = colorspace_ == TJCS_GRAY ? TJPF_GRAY : TJPF_RGB;
-            return run(out, format);
-        }
-        // Inks come back as four bytes a pixel; printed as plain inverse inks they give RGB.
-        std::vector<std::uint8_t> inks(std::size_t(width_) * std::size_t(height_) * 4);
-        if (auto done = run(inks.data(), TJPF_CMYK); !done) return done;
-        for (std::size_t i = 0, n = inks.size() / 4; i < n; ++i) {
-            const unsigned k = inks[4 * i + 3];
-            for (std::size_t c = 0; c < 3; ++c) out[3 * i + c] = static_cast<std::uint8_t>(inks[4 * i + c] * k / 255);
+        if (!cmyk()) return run(out, colorspace_ == TJCS_GRAY ? TJPF_GRAY : TJPF_RGB);
+        auto inks = alloc_sample_buffer(SampleKind::U8, scratch_bytes(), max_alloc_);
+        if (!inks) return tl::unexpected(CodecError{CodecError::Kind::Limits, inks.error().display()});
+        if (auto done = run(samples_of<std::uint8_t>(*inks), TJPF_CMYK); !done) return done;
+        auto conversion = DeviceToRgb::make(ColorSpaceKind::Cmyk, icc());
+        if (!conversion) return tl::unexpected(colour_failed(conversion.error()));
+        // Stored inverted, as Adobe writes them: 255 is no ink.
+        const std::size_t row = std::size_t(width_) * 4;
+        std::vector<float> device(row);
+        for (std::size_t y = 0; y < std::size_t(height_); ++y) {
+            read_samples_f32(*inks, y * row, device);
+            for (float& v : device) v = 1 - v;
+            auto done = conversion->convert_to(std::span<const float>(device), out + y * std::size_t(width_) * 3, 3);
+            if (!done) return tl::unexpected(colour_failed(done.error()));
         }
         return {};
     }
 
 private:
+    bool cmyk() const { return colorspace_ == TJCS_CMYK || colorspace_ == TJCS_YCCK; }
+
     tl::expected<void, CodecError> run(std::uint8_t* out, int format) {
         const int status = tjDecompress2(handle_, bytes_.data(), static_cast<unsigned long>(bytes_.size()), out, width_,
                                          0, height_, format, TJFLAG_ACCURATEDCT);
@@ -112,6 +121,7 @@ private:
     tjhandle handle_;
     Bytes bytes_;
     int width_, height_, colorspace_;
+    std::uint64_t max_alloc_;
     JpegSegments segments_;
 };
 
@@ -132,7 +142,7 @@ DecoderResult make_jpeg_decoder(std::span<const std::uint8_t> bytes, const Decod
         tjDestroy(handle);
         return tl::unexpected(fits.error());
     }
-    return std::make_unique<JpegDecoder>(handle, bytes, width, height, colorspace);
+    return std::make_unique<JpegDecoder>(handle, bytes, width, height, colorspace, limits.max_alloc);
 }
 
 }  // namespace pictures

@@ -1,6 +1,7 @@
 // PNG through libpng. libpng reports errors by a long jump; every function that sets the
 // jump point below holds nothing with a destructor.
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstring>
@@ -49,6 +50,8 @@ std::uint32_t limit32(std::uint64_t v) {
 bool read_header(PngState& s, const DecoderLimits& limits) {
     if (setjmp(s.jump)) return false;
     png_set_user_limits(s.png, limit32(limits.max_width), limit32(limits.max_height));
+    // Metadata chunks up to the blob limit are read, never fewer than libpng reads by default.
+    png_set_chunk_malloc_max(s.png, std::max<std::uint64_t>(limits.max_metadata, PNG_USER_CHUNK_MALLOC_MAX));
     png_set_read_fn(s.png, &s, read_bytes);
     png_read_info(s.png, s.info);
     const int type = png_get_color_type(s.png, s.info);

@@ -27,6 +27,10 @@ public:
         if (hdr_) return ColorType::Rgb32F;
         return components_ == 4 || components_ == 2 ? ColorType::Rgba8 : ColorType::Rgb8;
     }
+    // stb_image decodes into a picture of its own, copied over afterwards.
+    std::uint64_t scratch_bytes() const override {
+        return width() * height() * color_type_info(color_type()).bytes_per_pixel;
+    }
 
     tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
         int w = 0, h = 0, n = 0;

@@ -1,15 +1,19 @@
 // TIFF and BigTIFF through libtiff, read from memory. Strips of 8- and 16-bit grey or RGB
-// and 32-bit float RGB are read as they are stored; every other layout goes through
-// libtiff's RGBA reader as 8-bit RGBA.
+// and 32-bit float RGB are read as they are stored; 8- and 16-bit CMYK and Lab become RGB
+// through the colour profiles; every other layout goes through libtiff's RGBA reader as
+// 8-bit RGBA. Colour comes back straight whatever the file's alpha.
 
 #include <algorithm>
 #include <bit>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 #include <tiffio.h>
 
+#include "device_to_rgb.hpp"
 #include "image_decoder.hpp"
 #include "pictures/unpremultiply.hpp"
 
@@ -68,13 +72,44 @@ std::optional<Blob> counted_blob(TIFF* tif, ttag_t tag, std::size_t unit) {
     return Blob(p, p + std::size_t(count) * unit);
 }
 
+// CMYK and Lab samples as stored: 8 or 16 bits, interleaved, in strips or tiles.
+struct DeviceLayout {
+    ColorSpaceKind model = ColorSpaceKind::Cmyk;
+    std::uint16_t photometric = PHOTOMETRIC_SEPARATED;
+};
+
+// The stored sample of channel `c` (of `channels` colour channels) as a device value: inks
+// 0..1 as stored (0 is no ink), L 0..100, a and b signed (CIELAB) or offset by 128 (ICCLAB).
+template <class T>
+float device_value(T raw, std::size_t c, std::uint16_t photometric) {
+    constexpr bool wide = sizeof(T) == 2;
+    constexpr float top = wide ? 65535.0f : 255.0f;
+    if (photometric == PHOTOMETRIC_SEPARATED) return static_cast<float>(raw) / top;
+    if (c == 0) return static_cast<float>(raw) * (100.0f / top);
+    const float scale = wide ? 1.0f / 256 : 1.0f;
+    if (photometric == PHOTOMETRIC_ICCLAB) return static_cast<float>(raw) * scale - 128;
+    using Signed = std::conditional_t<wide, std::int16_t, std::int8_t>;
+    return static_cast<float>(static_cast<Signed>(raw)) * scale;
+}
+
 class TiffDecoder final : public ImageDecoder {
 public:
     TiffDecoder(std::unique_ptr<Memory> memory, TIFF* tif) : memory_(std::move(memory)), tif_(tif) {
         width_ = field<std::uint32_t>(tif, TIFFTAG_IMAGEWIDTH, 0);
         height_ = field<std::uint32_t>(tif, TIFFTAG_IMAGELENGTH, 0);
-        type_ = stored_type().value_or(ColorType::Rgba8);
-        scanlines_ = stored_type().has_value();
+        spp_ = field<std::uint16_t>(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+        associated_ = associated_alpha();
+        const auto stored = stored_type();
+        device_ = stored ? std::nullopt : device_layout();
+        scanlines_ = stored.has_value();
+        if (stored) {
+            type_ = *stored;
+        } else if (device_) {
+            const bool alpha = spp_ > color_channels(device_->model);
+            const bool wide = field<std::uint16_t>(tif, TIFFTAG_BITSPERSAMPLE, 1) == 16;
+            type_ = wide ? (alpha ? ColorType::Rgba16 : ColorType::Rgb16)
+                         : (alpha ? ColorType::Rgba8 : ColorType::Rgb8);
+        }
     }
     ~TiffDecoder() override { TIFFClose(tif_); }
 
@@ -84,16 +119,26 @@ public:
     std::optional<Blob> icc() override { return counted_blob(tif_, TIFFTAG_ICCPROFILE, 1); }
     std::optional<Blob> xmp() override { return counted_blob(tif_, TIFFTAG_XMLPACKET, 1); }
     std::optional<Blob> iptc() override { return counted_blob(tif_, TIFFTAG_RICHTIFFIPTC, 4); }
+    // CMYK and Lab go through one stored strip row or one tile at a time.
+    std::uint64_t scratch_bytes() const override {
+        if (!device_) return 0;
+        return TIFFIsTiled(tif_) ? std::uint64_t(TIFFTileSize64(tif_)) : std::uint64_t(TIFFScanlineSize64(tif_));
+    }
 
     tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
         auto* out = static_cast<std::uint8_t*>(std::visit([](auto& v) { return static_cast<void*>(v.data()); },
                                                           samples.samples));
+        if (device_) {
+            if (samples.kind() == SampleKind::U16) return decode_device(samples_of<std::uint16_t>(samples));
+            return decode_device(out);
+        }
         if (scanlines_) {
             const std::size_t row = std::size_t(width_) * color_type_info(type_).bytes_per_pixel;
             if (std::size_t(TIFFScanlineSize64(tif_)) != row) return failed();
             for (std::uint32_t y = 0; y < height_; ++y) {
                 if (TIFFReadScanline(tif_, out + row * y, y, 0) < 0) return failed();
             }
+            if (associated_) straighten(samples);
             return {};
         }
         // Rows as stored: ask for the file's own orientation so that nothing is turned here.
@@ -106,7 +151,7 @@ public:
             for (std::size_t i = 0; i < samples.size(); i += 4) std::reverse(out + i, out + i + 4);
         }
         // The reader premultiplies colour by alpha.
-        unpremultiply_rgba8({out, samples.size()});
+        unpremultiply_u8({out, samples.size()}, 4);
         return {};
     }
 
@@ -116,20 +161,41 @@ private:
         return tl::unexpected(CodecError{CodecError::Kind::Decoding, text});
     }
 
+    bool associated_alpha() const {
+        std::uint16_t count = 0;
+        const std::uint16_t* kinds = nullptr;
+        if (TIFFGetField(tif_, TIFFTAG_EXTRASAMPLES, &count, &kinds) != 1 || count == 0 || kinds == nullptr) {
+            return false;
+        }
+        return kinds[0] == EXTRASAMPLE_ASSOCALPHA;
+    }
+
+    void straighten(SampleBuffer& samples) const {
+        const ColorTypeInfo info = color_type_info(type_);
+        if (!info.alpha) return;
+        std::visit(
+            [&](auto& v) {
+                using T = typename std::decay_t<decltype(v)>::value_type;
+                if constexpr (std::is_same_v<T, std::uint8_t>) unpremultiply_u8(v, info.channels());
+                else if constexpr (std::is_same_v<T, std::uint16_t>) unpremultiply_u16(v, info.channels());
+                else if constexpr (std::is_same_v<T, float>) unpremultiply_f32(v, info.channels());
+            },
+            samples.samples);
+    }
+
     std::optional<ColorType> stored_type() const {
         if (TIFFIsTiled(tif_) || field<std::uint16_t>(tif_, TIFFTAG_PLANARCONFIG, 0) != PLANARCONFIG_CONTIG) {
             return std::nullopt;
         }
         const auto bits = field<std::uint16_t>(tif_, TIFFTAG_BITSPERSAMPLE, 1);
-        const auto spp = field<std::uint16_t>(tif_, TIFFTAG_SAMPLESPERPIXEL, 1);
         const auto photometric = field<std::uint16_t>(tif_, TIFFTAG_PHOTOMETRIC, 0);
         const auto format = field<std::uint16_t>(tif_, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
         if (photometric == PHOTOMETRIC_MINISBLACK && format == SAMPLEFORMAT_UINT) {
-            if (bits == 8 && spp <= 2) return spp == 1 ? ColorType::L8 : ColorType::La8;
-            if (bits == 16 && spp <= 2) return spp == 1 ? ColorType::L16 : ColorType::La16;
+            if (bits == 8 && spp_ <= 2) return spp_ == 1 ? ColorType::L8 : ColorType::La8;
+            if (bits == 16 && spp_ <= 2) return spp_ == 1 ? ColorType::L16 : ColorType::La16;
         }
-        if (photometric == PHOTOMETRIC_RGB && (spp == 3 || spp == 4)) {
-            const bool alpha = spp == 4;
+        if (photometric == PHOTOMETRIC_RGB && (spp_ == 3 || spp_ == 4)) {
+            const bool alpha = spp_ == 4;
             if (format == SAMPLEFORMAT_UINT && bits == 8) return alpha ? ColorType::Rgba8 : ColorType::Rgb8;
             if (format == SAMPLEFORMAT_UINT && bits == 16) return alpha ? ColorType::Rgba16 : ColorType::Rgb16;
             if (format == SAMPLEFORMAT_IEEEFP && bits == 32) return alpha ? ColorType::Rgba32F : ColorType::Rgb32F;
@@ -137,11 +203,82 @@ private:
         return std::nullopt;
     }
 
+    std::optional<DeviceLayout> device_layout() const {
+        const auto bits = field<std::uint16_t>(tif_, TIFFTAG_BITSPERSAMPLE, 1);
+        const auto format = field<std::uint16_t>(tif_, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
+        const auto planar = field<std::uint16_t>(tif_, TIFFTAG_PLANARCONFIG, 0);
+        if ((bits != 8 && bits != 16) || format != SAMPLEFORMAT_UINT || planar != PLANARCONFIG_CONTIG) {
+            return std::nullopt;
+        }
+        const auto photometric = field<std::uint16_t>(tif_, TIFFTAG_PHOTOMETRIC, 0);
+        const bool cmyk_inks = field<std::uint16_t>(tif_, TIFFTAG_INKSET, INKSET_CMYK) == INKSET_CMYK;
+        if (photometric == PHOTOMETRIC_SEPARATED && cmyk_inks && (spp_ == 4 || spp_ == 5)) {
+            return DeviceLayout{ColorSpaceKind::Cmyk, photometric};
+        }
+        if ((photometric == PHOTOMETRIC_CIELAB || photometric == PHOTOMETRIC_ICCLAB) && (spp_ == 3 || spp_ == 4)) {
+            return DeviceLayout{ColorSpaceKind::Lab, photometric};
+        }
+        return std::nullopt;
+    }
+
+    // Stored rows or tiles, a run of pixels at a time, through the profiles into RGB.
+    template <class T>
+    tl::expected<void, CodecError> decode_device(T* out) {
+        auto conversion = DeviceToRgb::make(device_->model, icc());
+        if (!conversion) return tl::unexpected(colour_failed(conversion.error()));
+        const std::size_t colours = color_channels(device_->model), spp = spp_;
+        const bool alpha = spp > colours;
+        const std::size_t stride = alpha ? 4 : 3;
+        constexpr float top = static_cast<float>(std::numeric_limits<T>::max());
+        std::vector<float> device;
+        const auto convert = [&](const T* in, std::size_t pixels, T* to) -> tl::expected<void, CodecError> {
+            device.resize(pixels * colours);
+            for (std::size_t x = 0; x < pixels; ++x) {
+                const T* p = in + x * spp;
+                const float a = alpha ? static_cast<float>(p[colours]) / top : 1.0f;
+                for (std::size_t c = 0; c < colours; ++c) {
+                    const float v = device_value(p[c], c, device_->photometric);
+                    device[x * colours + c] = associated_ && a > 0 ? v / a : v;
+                }
+                if (alpha) to[x * stride + 3] = p[colours];
+            }
+            if (auto done = conversion->convert_to(std::span<const float>(device), to, stride); !done) {
+                return tl::unexpected(colour_failed(done.error()));
+            }
+            return {};
+        };
+        std::vector<T> raw(scratch_bytes() / sizeof(T));
+        if (!TIFFIsTiled(tif_)) {
+            if (raw.size() != std::size_t(width_) * spp) return failed();
+            for (std::uint32_t y = 0; y < height_; ++y) {
+                if (TIFFReadScanline(tif_, raw.data(), y, 0) < 0) return failed();
+                if (auto done = convert(raw.data(), width_, out + std::size_t(y) * width_ * stride); !done) return done;
+            }
+            return {};
+        }
+        const auto tile_w = field<std::uint32_t>(tif_, TIFFTAG_TILEWIDTH, 0);
+        const auto tile_h = field<std::uint32_t>(tif_, TIFFTAG_TILELENGTH, 0);
+        if (tile_w == 0 || tile_h == 0 || raw.size() != std::size_t(tile_w) * tile_h * spp) return failed();
+        for (std::uint32_t ty = 0; ty < height_; ty += tile_h) {
+            for (std::uint32_t tx = 0; tx < width_; tx += tile_w) {
+                if (TIFFReadTile(tif_, raw.data(), tx, ty, 0, 0) < 0) return failed();
+                const std::size_t cols = std::min(tile_w, width_ - tx), rows = std::min(tile_h, height_ - ty);
+                for (std::size_t r = 0; r < rows; ++r) {
+                    T* to = out + ((ty + r) * std::size_t(width_) + tx) * stride;
+                    if (auto done = convert(raw.data() + r * tile_w * spp, cols, to); !done) return done;
+                }
+            }
+        }
+        return {};
+    }
+
     std::unique_ptr<Memory> memory_;
     TIFF* tif_;
     std::uint32_t width_ = 0, height_ = 0;
+    std::uint16_t spp_ = 1;
     ColorType type_ = ColorType::Rgba8;
-    bool scanlines_ = false;
+    std::optional<DeviceLayout> device_;
+    bool scanlines_ = false, associated_ = false;
 };
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace pictures {
 namespace {
 
 constexpr std::string_view kHeif = "HEIF";
+// The longest side the library itself decodes by default.
+constexpr std::uint64_t kLibrarySideLimit = 32768;
 
 tl::unexpected<PictureError> no_codec() { return tl::unexpected(PictureError{PictureError::NoCodec{kHeif}}); }
 tl::unexpected<PictureError> no_pixels() {
@@ -64,8 +66,10 @@ void copy_rows(const std::uint8_t* plane, int stride, std::uint64_t width, std::
 tl::expected<LoadedPicture, PictureError> load_heif(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
     Context context(heif_context_alloc());
     if (!context) return no_codec();
+    // The library's own side limit stays in force; ours may only tighten it.
     const std::uint64_t side = std::max<std::uint64_t>(limits.max_width, limits.max_height);
-    heif_context_set_maximum_image_size_limit(context.get(), static_cast<int>(std::min<std::uint64_t>(side, INT32_MAX)));
+    heif_context_set_maximum_image_size_limit(context.get(),
+                                              static_cast<int>(std::min<std::uint64_t>(side, kLibrarySideLimit)));
     if (heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(), nullptr).code !=
         heif_error_Ok) {
         return no_codec();
@@ -75,11 +79,13 @@ tl::expected<LoadedPicture, PictureError> load_heif(std::span<const std::uint8_t
     const Handle handle(raw_handle);
     const int stated_w = heif_image_handle_get_width(handle.get()), stated_h = heif_image_handle_get_height(handle.get());
     if (stated_w <= 0 || stated_h <= 0) return no_pixels();
-    if (auto fits = check_picture_size(std::uint64_t(stated_w), std::uint64_t(stated_h), 8, limits); !fits) {
-        return tl::unexpected(fits.error());
-    }
     const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
     const bool deep = bits > 8;
+    // The library's decoded picture stays beside ours while it is copied over.
+    const std::uint64_t held = 2 * (deep ? 8 : 4);
+    if (auto fits = check_picture_size(std::uint64_t(stated_w), std::uint64_t(stated_h), held, limits); !fits) {
+        return tl::unexpected(fits.error());
+    }
     heif_image* raw_image = nullptr;
     const heif_chroma chroma = deep ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RGBA;
     if (heif_decode_image(handle.get(), &raw_image, heif_colorspace_RGB, chroma, nullptr).code != heif_error_Ok) {
@@ -90,7 +96,7 @@ tl::expected<LoadedPicture, PictureError> load_heif(std::span<const std::uint8_t
     const int h = heif_image_get_height(image.get(), heif_channel_interleaved);
     if (w <= 0 || h <= 0) return no_pixels();
     const std::uint64_t width = std::uint64_t(w), height = std::uint64_t(h);
-    if (auto fits = check_picture_size(width, height, deep ? 8 : 4, limits); !fits) return tl::unexpected(fits.error());
+    if (auto fits = check_picture_size(width, height, held, limits); !fits) return tl::unexpected(fits.error());
     int stride = 0;
     const std::uint8_t* plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (plane == nullptr) return no_codec();
@@ -100,11 +106,11 @@ tl::expected<LoadedPicture, PictureError> load_heif(std::span<const std::uint8_t
     if (deep) {
         auto* out = std::get<std::vector<std::uint16_t>>(samples->samples).data();
         copy_rows(plane, stride, width, height, std::clamp(bits, 9, 16), out);
-        if (premultiplied) unpremultiply_rgba16({out, samples->size()});
+        if (premultiplied) unpremultiply_u16({out, samples->size()}, 4);
     } else {
         auto* out = std::get<std::vector<std::uint8_t>>(samples->samples).data();
         copy_rows(plane, stride, width, height, 8, out);
-        if (premultiplied) unpremultiply_rgba8({out, samples->size()});
+        if (premultiplied) unpremultiply_u8({out, samples->size()}, 4);
     }
     PictureMeta meta;
     meta.icc = colour_profile(handle.get(), limits);

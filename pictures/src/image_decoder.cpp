@@ -32,4 +32,6 @@ tl::expected<void, CodecError> check_decoder_size(std::uint64_t width, std::uint
     return {};
 }
 
+CodecError colour_failed(const color_core::ColorError& error) { return {CodecError::Kind::Decoding, error.display()}; }
+
 }  // namespace pictures

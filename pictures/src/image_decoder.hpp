@@ -10,6 +10,7 @@
 
 #include <tl/expected.hpp>
 
+#include "color-core/color_error.hpp"
 #include "pictures/codec_error.hpp"
 #include "pictures/loaded_picture.hpp"
 
@@ -31,6 +32,7 @@ struct DecoderLimits {
     std::uint64_t max_width = 0;
     std::uint64_t max_height = 0;
     std::uint64_t max_alloc = 0;
+    std::uint64_t max_metadata = 0;  // one metadata blob; longer ones the loader drops anyway
 };
 
 class ImageDecoder {
@@ -43,6 +45,9 @@ public:
     virtual std::optional<Blob> exif() { return std::nullopt; }
     virtual std::optional<Blob> xmp() { return std::nullopt; }
     virtual std::optional<Blob> iptc() { return std::nullopt; }
+    // Bytes the decoder holds beside the loader's buffer while it decodes (a library's own
+    // copy of the picture, a buffer of inks before they become RGB).
+    virtual std::uint64_t scratch_bytes() const { return 0; }
     // Fills `samples` (width × height × channels of the colour type's kind) with the first frame.
     virtual tl::expected<void, CodecError> decode(SampleBuffer& samples) = 0;
 };
@@ -62,6 +67,9 @@ DecoderResult make_hdr_decoder(std::span<const std::uint8_t> bytes, const Decode
 // The limits' refusal of a size the header names, before anything is allocated.
 tl::expected<void, CodecError> check_decoder_size(std::uint64_t width, std::uint64_t height,
                                                   std::uint64_t bytes_per_pixel, const DecoderLimits& limits);
+
+// A colour conversion that failed while decoding.
+CodecError colour_failed(const color_core::ColorError& error);
 
 template <class T>
 T* samples_of(SampleBuffer& buffer) {

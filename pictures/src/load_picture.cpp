@@ -1,5 +1,7 @@
 #include "pictures/load_picture.hpp"
 
+#include <algorithm>
+
 #include "heif_loader.hpp"
 #include "image_decoder.hpp"
 #include "pictures/orientation.hpp"
@@ -42,7 +44,7 @@ bool turns(const std::optional<Blob>& exif) {
 
 tl::expected<LoadedPicture, PictureError> decode_image(std::span<const std::uint8_t> bytes, PictureFormat format,
                                                        const PictureLimits& limits) {
-    auto decoder = make_decoder(format, bytes, {limits.max_width, limits.max_height, limits.max_bytes});
+    auto decoder = make_decoder(format, bytes, {limits.max_width, limits.max_height, limits.max_bytes, limits.max_profile_bytes});
     if (!decoder) return tl::unexpected(picture_error_from_codec(decoder.error()));
     ImageDecoder& d = **decoder;
     const std::uint64_t width = d.width(), height = d.height();
@@ -56,11 +58,12 @@ tl::expected<LoadedPicture, PictureError> decode_image(std::span<const std::uint
     meta.exif = within(d.exif(), limits);
     meta.xmp = within(d.xmp(), limits);
     meta.iptc = within(d.iptc(), limits);
-    // Turning the picture upright needs a second buffer of the same size beside the first.
-    if (turns(meta.exif)) {
-        if (auto fits = check_picture_size(width, height, 2 * type.bytes_per_pixel, limits); !fits) {
-            return tl::unexpected(fits.error());
-        }
+    // Beside the picture's own buffer, the decoder's scratch while decoding, and later a
+    // second buffer of the same size when the picture is turned upright.
+    const std::uint64_t picture_bytes = width * height * type.bytes_per_pixel;
+    const std::uint64_t beside = std::max(d.scratch_bytes(), turns(meta.exif) ? picture_bytes : 0);
+    if (beside > limits.max_bytes - picture_bytes) {
+        return tl::unexpected(PictureError{PictureError::TooLarge{too_large::kMemory}});
     }
     auto samples = alloc_sample_buffer(type.kind, width * height * type.channels(), limits.max_bytes);
     if (!samples) return tl::unexpected(samples.error());

@@ -2,22 +2,11 @@
 
 #include <vector>
 
-#include "color-core/converter.hpp"
+#include "device_to_rgb.hpp"
 
 namespace pictures {
 
 namespace {
-
-using color_core::ColorError;
-using color_core::SharedProfile;
-
-SharedProfile source_profile(ColorSpaceKind model, const PictureMeta& meta) {
-    if (meta.icc) {
-        auto embedded = color_core::profile_from_icc(*meta.icc);
-        if (embedded && (*embedded)->space == model) return *embedded;
-    }
-    return model == ColorSpaceKind::Cmyk ? color_core::default_cmyk_profile() : color_core::lab_d50_profile();
-}
 
 // Stored samples of one pixel's colour into the converter's device values.
 void to_device(ColorSpaceKind model, float* colour) {
@@ -39,17 +28,15 @@ tl::expected<DecodedPicture, PlacementError> picture_to_rgb(DecodedPicture pictu
     const ColorSpaceKind model = picture.model;
     if (model != ColorSpaceKind::Cmyk && model != ColorSpaceKind::Lab) return picture;
     const auto fail = [](auto error) { return tl::unexpected(PlacementError{error}); };
-    auto from = color_core::make_converter(*source_profile(model, meta), true, false);
-    if (!from) return fail(from.error());
-    auto to = color_core::make_converter(*color_core::srgb_profile(), false, true);
-    if (!to) return fail(to.error());
+    auto conversion = DeviceToRgb::make(model, meta.icc);
+    if (!conversion) return fail(conversion.error());
 
     const std::size_t width = picture.width, alpha = picture.alpha ? 1 : 0;
     const std::size_t in_channels = color_channels(model), in_stride = in_channels + alpha, out_stride = 3 + alpha;
     auto out = alloc_sample_buffer(SampleKind::F32, std::uint64_t(width) * picture.height * out_stride, limits.max_bytes);
     if (!out) return fail(out.error());
     float* rgb = std::get<std::vector<float>>(out->samples).data();
-    std::vector<float> row(width * in_stride), device(width * in_channels), xyz(width * 3), encoded(width * 3);
+    std::vector<float> row(width * in_stride), device(width * in_channels), encoded(width * 3);
     for (std::size_t y = 0; y < picture.height; ++y) {
         read_samples_f32(picture.samples, std::uint64_t(y) * width * in_stride, row);
         for (std::size_t x = 0; x < width; ++x) {
@@ -57,8 +44,7 @@ tl::expected<DecodedPicture, PlacementError> picture_to_rgb(DecodedPicture pictu
             std::copy_n(row.data() + x * in_stride, in_channels, colour);
             to_device(model, colour);
         }
-        if (auto done = color_core::converter_to_pcs(*from, device, xyz); !done) return fail(done.error());
-        if (auto done = color_core::converter_from_pcs(*to, xyz, encoded); !done) return fail(done.error());
+        if (auto done = conversion->convert(device, encoded); !done) return fail(done.error());
         float* line = rgb + y * width * out_stride;
         for (std::size_t x = 0; x < width; ++x) {
             std::copy_n(encoded.data() + x * 3, 3, line + x * out_stride);

@@ -95,6 +95,19 @@ Bytes jpeg(std::uint32_t w, std::uint32_t h, int channels, const std::vector<std
     return out;
 }
 
+Bytes cmyk_jpeg(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& inks) {
+    tjhandle handle = tjInitCompress();
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    if (tjCompress2(handle, inks.data(), int(w), 0, int(h), TJPF_CMYK, &data, &size, TJSAMP_444, 100, 0) != 0) {
+        throw std::runtime_error(tjGetErrorStr2(handle));
+    }
+    Bytes out(data, data + size);
+    tjFree(data);
+    tjDestroy(handle);
+    return out;
+}
+
 Bytes webp(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgba) {
     std::uint8_t* data = nullptr;
     const std::size_t size = WebPEncodeLosslessRGBA(rgba.data(), int(w), int(h), int(w * 4), &data);
@@ -131,7 +144,14 @@ Bytes gif(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& ind
     return out;
 }
 
-Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void* samples, bool tiled) {
+Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void* samples, TiffLayout layout) {
+    const bool tiled = layout.tiled;
+    const int photometric = layout.photometric >= 0 ? layout.photometric
+                            : channels >= 3   ? PHOTOMETRIC_RGB
+                                              : PHOTOMETRIC_MINISBLACK;
+    const int colours = photometric == PHOTOMETRIC_SEPARATED ? 4
+                        : photometric == PHOTOMETRIC_MINISBLACK ? 1
+                                                                : 3;
     const auto path = temp_path("fixture.tif");
     TIFF* t = TIFFOpen(path.c_str(), "w");
     TIFFSetField(t, TIFFTAG_IMAGEWIDTH, w);
@@ -139,11 +159,12 @@ Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void*
     TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, channels);
     TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, bits);
     TIFFSetField(t, TIFFTAG_SAMPLEFORMAT, bits == 32 ? SAMPLEFORMAT_IEEEFP : SAMPLEFORMAT_UINT);
-    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, channels >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, photometric);
     TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-    if (channels == 4 || channels == 2) {
-        const std::uint16_t extra[1] = {EXTRASAMPLE_UNASSALPHA};
+    if (channels > colours) {
+        const int kind = layout.associated_alpha ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
+        const std::uint16_t extra[1] = {std::uint16_t(kind)};
         TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, extra);
     }
     const std::size_t row = std::size_t(w) * std::size_t(channels) * std::size_t(bits / 8);

@@ -19,7 +19,16 @@ Bytes jpeg(std::uint32_t w, std::uint32_t h, int channels, const std::vector<std
 Bytes webp(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgba);
 // A palette picture; `transparent` is the palette index drawn as nothing.
 Bytes gif(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& indices, int transparent);
-Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void* samples, bool tiled = false);
+// How a TIFF stores its samples; by default grey or RGB by the channel count, with a last
+// unassociated alpha for 2 and 4 channels, in strips.
+struct TiffLayout {
+    int photometric = -1;
+    bool tiled = false;
+    bool associated_alpha = false;
+};
+Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void* samples, TiffLayout layout = {});
+// CMYK as Adobe stores it (255 is no ink), 8 bits.
+Bytes cmyk_jpeg(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& inks);
 Bytes exr(std::uint32_t w, std::uint32_t h, const std::vector<float>& rgba);
 Bytes bmp24(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgb);
 Bytes hdr(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgbe);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -6,10 +7,12 @@
 #include <zlib.h>
 
 #include <lcms2.h>
+#include <tiffio.h>
 
 #include "encode_fixtures.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/orientation.hpp"
+#include "pictures/picture_to_rgb.hpp"
 #include "pictures/sniff.hpp"
 
 namespace {
@@ -66,6 +69,27 @@ TEST(LoadPicture, PngProfileAboveTheLimitIsDropped) {
     const auto dropped = load(file, limits);
     ASSERT_TRUE(dropped);
     EXPECT_FALSE(dropped->meta.icc);
+}
+
+// Metadata larger than libpng reads by default, still inside the blob limit, is kept.
+TEST(LoadPicture, PngKeepsLargeMetadataUpToTheLimit) {
+    cmsHPROFILE h = cmsCreate_sRGBProfile();
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(h, nullptr, &size);
+    Bytes icc(size);
+    cmsSaveProfileToMem(h, icc.data(), &size);
+    cmsCloseProfile(h);
+    icc.resize(9 << 20, 0);  // padded past 8 MB; the header states the new length
+    for (int i = 0; i < 4; ++i) icc[std::size_t(i)] = std::uint8_t(icc.size() >> (24 - 8 * i));
+    const Bytes exif = [] {
+        Bytes b = fixtures::exif_orientation(1);
+        b.resize(9 << 20, 0);
+        return b;
+    }();
+    const auto loaded = load(fixtures::png(1, 1, 3, false, {1, 2, 3}, icc, exif));
+    ASSERT_TRUE(loaded) << loaded.error().display();
+    EXPECT_EQ(loaded->meta.icc, icc);
+    EXPECT_EQ(loaded->meta.exif, exif);
 }
 
 // A PNG whose header names a size its few bytes of data could never hold.
@@ -130,6 +154,28 @@ TEST(LoadPicture, TurningCountsItsSecondBuffer) {
     EXPECT_EQ(turned.error().display(), "the image is too large: decoded pixels exceed the memory limit");
 }
 
+// stb_image decodes into a picture of its own before it is copied over: both count.
+TEST(LoadPicture, LibraryCopiesCountInTheMemoryLimit) {
+    struct Case {
+        const char* name;
+        Bytes file;
+        std::uint64_t picture_bytes;
+    };
+    const Case cases[] = {
+        {"bmp", fixtures::bmp24(4, 4, std::vector<std::uint8_t>(4 * 4 * 3, 9)), 4 * 4 * 3},
+        {"hdr", fixtures::hdr(4, 1, std::vector<std::uint8_t>(4 * 4, 128)), 4 * 12},
+    };
+    for (const Case& c : cases) {
+        PictureLimits limits = default_picture_limits;
+        limits.max_bytes = 2 * c.picture_bytes - 1;
+        const auto refused = load(c.file, limits);
+        ASSERT_FALSE(refused) << c.name;
+        EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit") << c.name;
+        limits.max_bytes = 2 * c.picture_bytes;
+        EXPECT_TRUE(load(c.file, limits)) << c.name;
+    }
+}
+
 TEST(LoadPicture, WebpAndGif) {
     const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 255};
     const auto webp = load(fixtures::webp(2, 1, rgba));
@@ -187,7 +233,7 @@ TEST(LoadPicture, TiffLayouts) {
 
     // Tiles go through the RGBA reader, which gives straight colour back.
     const std::vector<std::uint8_t> tiled{200, 100, 50, 128};
-    const auto rgba = load(fixtures::tiff(1, 1, 4, 8, tiled.data(), true));
+    const auto rgba = load(fixtures::tiff(1, 1, 4, 8, tiled.data(), {.tiled = true}));
     ASSERT_TRUE(rgba) << rgba.error().display();
     expect_shape(*rgba, 1, 1, true, ColorSpaceKind::Rgb, PictureFormat::Tiff);
     const auto& s = samples<std::uint8_t>(*rgba);
@@ -196,12 +242,127 @@ TEST(LoadPicture, TiffLayouts) {
     EXPECT_EQ(s[3], 128);
 }
 
+// Premultiplied (associated) alpha comes back straight, from strips and from tiles alike.
+TEST(LoadPicture, TiffAssociatedAlphaComesBackStraight) {
+    const std::vector<std::uint8_t> premultiplied{100, 50, 25, 128};
+    for (const bool tiled : {false, true}) {
+        const fixtures::TiffLayout layout{.tiled = tiled, .associated_alpha = true};
+        const auto loaded = load(fixtures::tiff(1, 1, 4, 8, premultiplied.data(), layout));
+        ASSERT_TRUE(loaded) << loaded.error().display();
+        const auto& s = samples<std::uint8_t>(*loaded);
+        EXPECT_NEAR(s[0], 199, 1) << "tiled " << tiled;
+        EXPECT_NEAR(s[1], 100, 1) << "tiled " << tiled;
+        EXPECT_NEAR(s[2], 50, 1) << "tiled " << tiled;
+        EXPECT_EQ(s[3], 128) << "tiled " << tiled;
+    }
+    const std::vector<std::uint16_t> wide{16384, 0, 65535, 32768};
+    const auto sixteen = load(fixtures::tiff(1, 1, 4, 16, wide.data(), {.associated_alpha = true}));
+    ASSERT_TRUE(sixteen) << sixteen.error().display();
+    EXPECT_EQ(samples<std::uint16_t>(*sixteen), (std::vector<std::uint16_t>{32768, 0, 65535, 32768}));
+}
+
+// What placing the same inks or Lab values as a picture gives, rounded to 8 bits.
+std::vector<std::uint8_t> placed_rgb8(ColorSpaceKind model, std::vector<float> stored, std::uint32_t width) {
+    DecodedPicture picture{SampleBuffer{std::move(stored)}, width, 1, false, model};
+    const auto rgb = picture_to_rgb(std::move(picture), {}, default_picture_limits);
+    std::vector<std::uint8_t> out;
+    if (!rgb) {
+        ADD_FAILURE() << rgb.error().display();
+        return out;
+    }
+    for (const float v : std::get<std::vector<float>>(rgb->samples.samples)) {
+        out.push_back(static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f));
+    }
+    return out;
+}
+
+void expect_near_all(const std::vector<std::uint8_t>& got, const std::vector<std::uint8_t>& want, int tolerance,
+                     const char* label) {
+    ASSERT_EQ(got.size(), want.size()) << label;
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], tolerance) << label << " sample " << i;
+}
+
+// CMYK and Lab files become RGB through the CMYK model and the Lab profile, as placed
+// pictures do, never through a plain ink formula.
+TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
+    // Paper, full black, and a mixed ink; TIFF stores ink amounts, 0 being no ink.
+    const std::vector<std::uint8_t> inks{0, 0, 0, 0, 0, 0, 0, 255, 128, 60, 0, 30};
+    std::vector<float> inverted;
+    for (const std::uint8_t v : inks) inverted.push_back(static_cast<float>(255 - v) / 255);
+    const auto want = placed_rgb8(ColorSpaceKind::Cmyk, inverted, 3);
+    EXPECT_GT(want[0], 250);
+    EXPECT_LT(want[3], 80);
+    EXPECT_LT(want[6], 200);  // the model's cyan is not the formula's pure 0
+    for (const bool tiled : {false, true}) {
+        const fixtures::TiffLayout layout{.photometric = PHOTOMETRIC_SEPARATED, .tiled = tiled};
+        const auto cmyk = load(fixtures::tiff(3, 1, 4, 8, inks.data(), layout));
+        ASSERT_TRUE(cmyk) << cmyk.error().display();
+        expect_shape(*cmyk, 3, 1, false, ColorSpaceKind::Rgb, PictureFormat::Tiff);
+        expect_near_all(samples<std::uint8_t>(*cmyk), want, 1, tiled ? "tiled cmyk" : "striped cmyk");
+    }
+
+    // 16-bit inks with alpha keep their depth and their alpha.
+    const std::vector<std::uint16_t> wide{0, 0, 0, 0, 40000, 0, 0, 0, 65535, 1234};
+    const auto deep = load(fixtures::tiff(2, 1, 5, 16, wide.data(), {.photometric = PHOTOMETRIC_SEPARATED}));
+    ASSERT_TRUE(deep) << deep.error().display();
+    expect_shape(*deep, 2, 1, true, ColorSpaceKind::Rgb, PictureFormat::Tiff);
+    const auto& d = samples<std::uint16_t>(*deep);
+    EXPECT_EQ(d[3], 40000);
+    EXPECT_GT(d[0], 65000);
+    EXPECT_LT(d[4], 20000);
+    EXPECT_EQ(d[7], 1234);
+
+    // Lab: white, and L 50 with a +80 (a and b signed).
+    const std::vector<std::uint8_t> lab{255, 0, 0, 128, 80, 0};
+    const float a0 = 128 / 255.0f;
+    const auto lab_want = placed_rgb8(ColorSpaceKind::Lab, {1, a0, a0, 128 / 255.0f, (80 + 128) / 255.0f, a0}, 2);
+    const auto loaded_lab = load(fixtures::tiff(2, 1, 3, 8, lab.data(), {.photometric = PHOTOMETRIC_CIELAB}));
+    ASSERT_TRUE(loaded_lab) << loaded_lab.error().display();
+    expect_near_all(samples<std::uint8_t>(*loaded_lab), lab_want, 1, "lab");
+
+    // A CMYK JPEG, inks stored inverted as Adobe writes them; flat blocks survive the coding.
+    std::vector<std::uint8_t> jpeg_inks;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const std::vector<std::uint8_t> ink = x < 8 ? std::vector<std::uint8_t>{255, 255, 255, 255}
+                                                        : std::vector<std::uint8_t>{127, 195, 255, 225};
+            jpeg_inks.insert(jpeg_inks.end(), ink.begin(), ink.end());
+        }
+    }
+    const auto jpeg = load(fixtures::cmyk_jpeg(16, 8, jpeg_inks));
+    ASSERT_TRUE(jpeg) << jpeg.error().display();
+    expect_shape(*jpeg, 16, 8, false, ColorSpaceKind::Rgb, PictureFormat::Jpeg);
+    const std::vector<float> stored{1, 1, 1, 1, 127 / 255.0f, 195 / 255.0f, 1, 225 / 255.0f};
+    const auto jpeg_want = placed_rgb8(ColorSpaceKind::Cmyk, stored, 2);
+    const auto& j = samples<std::uint8_t>(*jpeg);
+    const std::vector<std::uint8_t> corners{j[0], j[1], j[2], j[8 * 3], j[8 * 3 + 1], j[8 * 3 + 2]};
+    expect_near_all(corners, jpeg_want, 3, "cmyk jpeg");
+}
+
+TEST(LoadPicture, CmykJpegInksCountInTheMemoryLimit) {
+    const Bytes file = fixtures::cmyk_jpeg(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 200));
+    PictureLimits limits = default_picture_limits;
+    limits.max_bytes = 8 * 8 * (3 + 4) - 1;  // the RGB picture and the inks beside it
+    const auto refused = load(file, limits);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+    limits.max_bytes += 1;
+    EXPECT_TRUE(load(file, limits));
+}
+
 TEST(LoadPicture, OpenExr) {
     const std::vector<float> rgba{0.25f, 2.5f, -1.0f, 1.0f, 0.0f, 0.0f, 100.0f, 0.5f};
     const auto exr = load(fixtures::exr(2, 1, rgba));
     ASSERT_TRUE(exr) << exr.error().display();
     expect_shape(*exr, 2, 1, true, ColorSpaceKind::Rgb, PictureFormat::OpenExr);
     EXPECT_EQ(samples<float>(*exr), rgba);
+
+    // Many blocks of lines, decoded on several threads, land exactly where they belong.
+    std::vector<float> many(37 * 70 * 4);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<float>(i % 977) / 7.0f;
+    const auto tall = load(fixtures::exr(37, 70, many));
+    ASSERT_TRUE(tall) << tall.error().display();
+    EXPECT_EQ(samples<float>(*tall), many);
 }
 
 TEST(LoadPicture, BmpAndRadianceHdr) {

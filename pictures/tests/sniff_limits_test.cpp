@@ -108,10 +108,10 @@ TEST(CodecError, MapsEveryKind) {
 
 TEST(Unpremultiply, EightAndSixteenBits) {
     std::vector<std::uint8_t> rgba8{64, 255, 0, 128, 10, 20, 30, 0, 10, 20, 30, 255, 200, 0, 0, 100};
-    unpremultiply_rgba8(rgba8);
+    unpremultiply_u8(rgba8, 4);
     EXPECT_EQ(rgba8, (std::vector<std::uint8_t>{128, 255, 0, 128, 10, 20, 30, 0, 10, 20, 30, 255, 255, 0, 0, 100}));
     std::vector<std::uint16_t> rgba16{16384, 0, 65535, 32768, 5, 6, 7, 65535, 5, 6, 7, 0};
-    unpremultiply_rgba16(rgba16);
+    unpremultiply_u16(rgba16, 4);
     EXPECT_EQ(rgba16, (std::vector<std::uint16_t>{32768, 0, 65535, 32768, 5, 6, 7, 65535, 5, 6, 7, 0}));
 }
 

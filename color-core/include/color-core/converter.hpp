@@ -29,12 +29,13 @@ struct Converter {
 tl::expected<Converter, ColorError> make_converter(const Profile& profile, bool want_to_pcs, bool want_from_pcs);
 
 // Fills `xyz` (three floats a pixel) from device samples. For ICC profiles both slices must
-// hold the same number of pixels; the built-in kinds convert the shorter and leave the rest.
+// hold the same number of pixels (else `ProfileUnreadable` with the library's range error);
+// the built-in kinds convert the shorter and leave the rest.
 tl::expected<void, ColorError> converter_to_pcs(const Converter& converter, std::span<const float> device,
                                                 std::span<float> xyz);
 
 // Fills device samples from XYZ. For ICC profiles the XYZ values are first clamped to
-// 0..1 in place.
+// 0..1 in place, then the slices are checked as above.
 tl::expected<void, ColorError> converter_from_pcs(const Converter& converter, std::span<float> xyz,
                                                   std::span<float> device);
 
