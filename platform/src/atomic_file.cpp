@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <random>
 
@@ -100,7 +99,8 @@ bool keep_owner(int fd, uid_t user, gid_t group) {
 FileError FileError::refusal(Kind kind) { return FileError{kind, {}, std::string(refusal_text(kind))}; }
 
 FileError FileError::system_error(int error) {
-    return FileError{Kind::System, std::error_code(error, std::generic_category()), std::strerror(error)};
+    const std::error_code code(error, std::generic_category());
+    return FileError{Kind::System, code, code.message()};
 }
 
 AtomicFile::AtomicFile(int fd, std::filesystem::path target, std::filesystem::path temporary, Owner owner)
