@@ -1,7 +1,7 @@
 // Encoding 300 frames of 1920 × 1080 H.264 through the movie writer (BGRA rows in, an
-// MPEG-4 file with its index at the front out), against the ffmpeg program encoding the
-// same raw frames with the same encoder settings in the same run. The counter "fps" is
-// our frames per second.
+// MPEG-4 file with its index at the front out), in one pass and in two, against the ffmpeg
+// program encoding the same raw frames with the same encoder settings in the same run. The
+// counter "fps" is our frames per second.
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,40 +45,94 @@ struct Quiet final : media::MovieProgress {
     bool is_cancelled() const override { return false; }
 };
 
-void WriteHdH264(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "movie-write-bench-XXXXXX").string();
-    const std::filesystem::path folder = mkdtemp(pattern.data());
-    const std::filesystem::path raw = folder / "frame.raw";
-    std::vector<std::uint8_t> picture = test_picture();
-    std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(picture.data()),
-                                               std::streamsize(picture.size()));
+// A folder with the raw picture for the peer, and the same picture as our frame source.
+struct Bench {
+    std::filesystem::path folder;
+    std::filesystem::path raw;
     SameFrame frames;
-    frames.planes = media::packed_bgra_planes(std::move(picture), kWidth, kHeight).value();
+    Quiet progress;
+    std::optional<media::MovieReport> report;
+
+    Bench() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "movie-write-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        raw = folder / "frame.raw";
+        std::vector<std::uint8_t> picture = test_picture();
+        std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(picture.data()),
+                                                   std::streamsize(picture.size()));
+        frames.planes = media::packed_bgra_planes(std::move(picture), kWidth, kHeight).value();
+    }
+    ~Bench() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // The peer's arguments up to its rate control: our raw frames in, the same encoder settings.
+    std::vector<std::string> peer_input() const {
+        return {"ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "bgra", "-s",
+                "1920x1080", "-r", "30", "-stream_loop", std::to_string(kFrames - 1), "-i", raw.string(), "-c:v",
+                "libx264", "-profile:v", "high", "-g", "60", "-pix_fmt", "yuv420p", "-color_primaries", "bt709",
+                "-color_trc", "bt709", "-colorspace", "bt709"};
+    }
+};
+
+media::MovieSettings hd_settings() {
     media::MovieSettings s;
     s.codec = media::VideoCodec::H264;
     s.width = kWidth;
     s.height = kHeight;
     s.duration = {kFrames, 30};
-    Quiet progress;
-    std::optional<media::MovieReport> report;
+    return s;
+}
+
+std::vector<std::string> with(std::vector<std::string> args, std::initializer_list<std::string> more) {
+    args.insert(args.end(), more);
+    return args;
+}
+
+void WriteHdH264(benchmark::State& state) {
+    Bench b;
+    const media::MovieSettings s = hd_settings();
     bool ok = true;
     bench::run_paired(
         state, "ffmpeg",
-        [&] { ok = ok && media::write_movie(folder / "ours.mp4", {s, progress, report, &frames, nullptr}).has_value(); },
+        [&] { ok = ok && media::write_movie(b.folder / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}); },
         [&] {
-            bench::run_program({"ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt",
-                                "bgra", "-s", "1920x1080", "-r", "30", "-stream_loop", std::to_string(kFrames - 1),
-                                "-i", raw.string(), "-c:v", "libx264", "-crf", "13", "-profile:v", "high", "-g", "60",
-                                "-pix_fmt", "yuv420p", "-color_primaries", "bt709", "-color_trc", "bt709",
-                                "-colorspace", "bt709", "-movflags", "+faststart", (folder / "peer.mp4").string()});
+            bench::run_program(with(b.peer_input(), {"-crf", "13", "-movflags", "+faststart",
+                                                     (b.folder / "peer.mp4").string()}));
         });
     if (!ok) state.SkipWithError("the movie writer failed");
     state.counters["fps"] = benchmark::Counter(double(kFrames), benchmark::Counter::kIsIterationInvariantRate);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+}
+
+// Two passes at 8000 kbit/s: an analysis run, then the movie; the peer likewise, its first
+// pass into the null muxer.
+void WriteHdH264TwoPass(benchmark::State& state) {
+    Bench b;
+    media::MovieSettings s = hd_settings();
+    s.mode = media::VideoMode::AverageBitRate;
+    s.video_kbps = 8000;
+    s.multi_pass = true;
+    bool ok = true;
+    const std::string log = (b.folder / "peer-pass").string();
+    bench::run_paired(
+        state, "ffmpeg",
+        [&] {
+            ok = ok && media::write_movie(b.folder / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}) &&
+                 b.report->passes == 2;
+        },
+        [&] {
+            bench::run_program(with(b.peer_input(), {"-b:v", "8000k", "-pass", "1", "-passlogfile", log, "-f",
+                                                     "null", "-"}));
+            bench::run_program(with(b.peer_input(), {"-b:v", "8000k", "-pass", "2", "-passlogfile", log,
+                                                     "-movflags", "+faststart", (b.folder / "peer.mp4").string()}));
+        });
+    if (!ok) state.SkipWithError("the movie writer failed");
+    state.counters["fps"] = benchmark::Counter(double(kFrames), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(WriteHdH264)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(WriteHdH264TwoPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "media-core/media_error.hpp"
 
 #include "error_texts.hpp"
+#include "platform/atomic_file.hpp"
 
 namespace media {
 
@@ -30,6 +31,11 @@ public:
 };
 
 }  // namespace
+
+MediaError MediaError::file(const platform::FileError& error) {
+    if (error.kind == platform::FileError::Kind::System) return io(error.system);
+    return of(Kind::Io, error.message);
+}
 
 std::error_code unexpected_end_of_file() {
     static const EndOfFileCategory category;

@@ -1,19 +1,19 @@
 #include "media-core/movie_writer.hpp"
 
 #include <algorithm>
-#include <vector>
 
 #include <fmt/format.h>
 
 #include "ffmpeg/encoder_names.hpp"
 #include "ffmpeg/movie_encoder.hpp"
-#include "temp_movie_file.hpp"
+#include "platform/atomic_file.hpp"
+#include "private_folder.hpp"
+#include "sound_feed.hpp"
 
 namespace media {
 
 namespace {
 
-constexpr std::size_t kSoundChunk = 4096;
 constexpr std::string_view kUnavailable = "{} is not available on this version of macOS";
 
 MediaError unavailable(std::string_view name) {
@@ -34,42 +34,10 @@ tl::expected<void, MediaError> check_encodable(const MovieSettings& s, bool with
     return {};
 }
 
-// Pulls the sound source into the encoder in chunks of at most 4096 frames; past the
-// source's end the chunk is silence.
-class SoundFeed {
-public:
-    SoundFeed(MovieSoundSource* source, std::uint64_t total, std::size_t channels)
-        : source_(source), total_(total), channels_(channels), chunk_(kSoundChunk * channels) {}
-
-    bool active() const { return source_ && appended_ < total_; }
-
-    // Appends until `until` frames (or the total) are in.
-    tl::expected<void, MediaError> feed(ffmpeg::MovieEncoder& encoder, std::uint64_t until) {
-        until = std::min(until, total_);
-        while (source_ && appended_ < until) {
-            const auto n = std::size_t(std::min<std::uint64_t>(kSoundChunk, total_ - appended_));
-            std::span<float> buffer(chunk_.data(), n * channels_);
-            auto read = source_->read_frames(buffer, appended_);
-            if (!read) return tl::unexpected(std::move(read.error()));
-            std::fill(buffer.begin() + std::ptrdiff_t(std::min(*read, n) * channels_), buffer.end(), 0.0f);
-            if (auto added = encoder.add_sound(buffer.data(), n); !added) return added;
-            appended_ += n;
-        }
-        return {};
-    }
-
-private:
-    MovieSoundSource* source_;
-    std::uint64_t total_;
-    std::size_t channels_;
-    std::uint64_t appended_ = 0;
-    std::vector<float> chunk_;
-};
-
 // The sound frames that belong before video frame `index`, one chunk ahead.
 std::uint64_t sound_until(const MovieSettings& s, std::uint64_t index) {
     const Wide frames = Wide(index) * s.rate_den * s.sample_rate / s.rate_num;
-    return std::uint64_t(std::min<Wide>(frames, Wide(UINT64_MAX - kSoundChunk))) + kSoundChunk;
+    return std::uint64_t(std::min<Wide>(frames, Wide(UINT64_MAX - SoundFeed::kChunk))) + SoundFeed::kChunk;
 }
 
 tl::expected<void, MediaError> add_video_frame(ffmpeg::MovieEncoder& encoder, const MovieSettings& s,
@@ -84,24 +52,68 @@ tl::expected<void, MediaError> add_video_frame(ffmpeg::MovieEncoder& encoder, co
     return encoder.add_frame(plane.bytes->data(), plane.stride, index);
 }
 
+class EncoderSound final : public SoundInput {
+public:
+    explicit EncoderSound(ffmpeg::MovieEncoder& encoder) : encoder_(encoder) {}
+    tl::expected<void, MediaError> add_sound(const float* interleaved, std::size_t frames) override {
+        return encoder_.add_sound(interleaved, frames);
+    }
+
+private:
+    ffmpeg::MovieEncoder& encoder_;
+};
+
+// One run over the frames with the sound interleaved, then the rest of the sound and the
+// encoder's tail. Progress restarts with each run and goes up to 0.98 of `weight`.
 tl::expected<void, MediaError> encode(ffmpeg::MovieEncoder& encoder, const MovieJob& job, SoundFeed& sound,
-                                      std::uint64_t frames) {
+                                      std::uint64_t frames, float weight) {
     const MovieSettings& s = job.settings;
+    EncoderSound input(encoder);
     const std::uint64_t total = std::max<std::uint64_t>(frames, 1);
     for (std::uint64_t i = 0; job.video && i < frames; ++i) {
-        if (job.progress.is_cancelled()) return tl::unexpected(MediaError::cancelled());
-        if (auto fed = sound.feed(encoder, sound_until(s, i)); !fed) return fed;
+        sound.accept_until(sound_until(s, i));
+        if (auto fed = sound.feed(input, job.progress); !fed) return tl::unexpected(std::move(fed.error()));
         auto frame = job.video->frame(i);
         if (!frame) return tl::unexpected(std::move(frame.error()));
         if (auto added = add_video_frame(encoder, s, *frame, i); !added) return added;
-        job.progress.report(float(i + 1) / float(total) * 0.98f);
+        job.progress.report(float(i + 1) / float(total) * weight * 0.98f);
     }
-    while (sound.active()) {
-        if (job.progress.is_cancelled()) return tl::unexpected(MediaError::cancelled());
-        if (auto fed = sound.feed(encoder, UINT64_MAX); !fed) return fed;
-    }
-    if (job.progress.is_cancelled()) return tl::unexpected(MediaError::cancelled());
+    sound.accept_until(UINT64_MAX);
+    do {
+        if (auto fed = sound.feed(input, job.progress); !fed) return tl::unexpected(std::move(fed.error()));
+    } while (sound.pending());
     return encoder.finish();
+}
+
+// The movie into `fd`; the number of passes it took. With two passes the first only
+// gathers the rate statistics, in a folder of our own that goes with it.
+tl::expected<std::uint32_t, MediaError> encode_movie(int fd, const MovieJob& job, bool with_video,
+                                                     std::uint32_t channels) {
+    const MovieSettings& s = job.settings;
+    const std::int64_t sound_frames =
+        channels > 0 && s.duration.den > 0 ? scale_round(s.duration.num, s.duration.den, s.sample_rate) : 0;
+    SoundFeed sound(channels > 0 ? job.sound : nullptr, std::uint64_t(std::max<std::int64_t>(sound_frames, 0)),
+                    channels);
+    const std::uint64_t frames = movie_frame_count(s);
+    if (!(with_video && job.video && s.multi_pass && ffmpeg::encodes_in_two_passes(s))) {
+        auto encoder = ffmpeg::MovieEncoder::open(s, fd, with_video, channels);
+        if (!encoder) return tl::unexpected(std::move(encoder.error()));
+        if (auto done = encode(*encoder, job, sound, frames, 1.0f); !done) return tl::unexpected(done.error());
+        return 1;
+    }
+    auto folder = PrivateFolder::create();
+    if (!folder) return tl::unexpected(std::move(folder.error()));
+    const ffmpeg::EncodePass analysis{ffmpeg::EncodePass::Role::Analysis, (folder->path() / "stats").string()};
+    {
+        auto encoder = ffmpeg::MovieEncoder::open(s, -1, true, 0, analysis);
+        if (!encoder) return tl::unexpected(std::move(encoder.error()));
+        SoundFeed no_sound(nullptr, 0, 0);
+        if (auto done = encode(*encoder, job, no_sound, frames, 0.5f); !done) return tl::unexpected(done.error());
+    }  // the encoder completes its statistics as it closes
+    auto encoder = ffmpeg::MovieEncoder::open(s, fd, true, channels, {ffmpeg::EncodePass::Role::Final, analysis.stats});
+    if (!encoder) return tl::unexpected(std::move(encoder.error()));
+    if (auto done = encode(*encoder, job, sound, frames, 0.25f); !done) return tl::unexpected(done.error());
+    return 2;
 }
 
 }  // namespace
@@ -115,19 +127,13 @@ tl::expected<void, MediaError> write_movie(const std::filesystem::path& target, 
         return tl::unexpected(invalid("the movie has no frame size or frame rate"));
     }
     if (auto ok = check_encodable(s, with_video, with_sound); !ok) return ok;
-    auto file = TempMovieFile::create(target);
-    if (!file) return tl::unexpected(std::move(file.error()));
+    auto file = platform::AtomicFile::create(target);
+    if (!file) return tl::unexpected(MediaError::file(file.error()));
     const std::uint32_t channels = with_sound ? std::max<std::uint32_t>(s.channels, 1) : 0;
-    auto encoder = ffmpeg::MovieEncoder::open(s, file->fd(), with_video, channels);
-    if (!encoder) return tl::unexpected(std::move(encoder.error()));
-    const std::int64_t sound_frames =
-        with_sound && s.duration.den > 0 ? scale_round(s.duration.num, s.duration.den, s.sample_rate) : 0;
-    SoundFeed sound(with_sound ? job.sound : nullptr, std::uint64_t(std::max<std::int64_t>(sound_frames, 0)),
-                    channels);
-    const std::uint64_t frames = movie_frame_count(s);
-    if (auto done = encode(*encoder, job, sound, frames); !done) return done;
-    MovieReport report{file->path(), frames, 1};
-    if (auto moved = file->commit(); !moved) return tl::unexpected(std::move(moved.error()));
+    auto passes = encode_movie(file->fd(), job, with_video, channels);
+    if (!passes) return tl::unexpected(std::move(passes.error()));
+    MovieReport report{file->temporary(), movie_frame_count(s), *passes};
+    if (auto moved = file->commit(); !moved) return tl::unexpected(MediaError::file(moved.error()));
     job.progress.report(1.0f);
     job.result = std::move(report);
     return {};

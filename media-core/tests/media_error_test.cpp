@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "media-core/media_error.hpp"
+#include "platform/atomic_file.hpp"
 
 namespace {
 
@@ -24,8 +27,14 @@ TEST(MediaError, DisplayTexts) {
         {MediaError::io(std::make_error_code(std::errc::no_such_file_or_directory)),
          "file error: No such file or directory"},
         {MediaError::io(unexpected_end_of_file()), "file error: unexpected end of file"},
+        {MediaError::file(platform::FileError::refusal(platform::FileError::Kind::ReadOnly)),
+         "file error: the file is read-only"},
+        {MediaError::file(platform::FileError::system_error(ENOSPC)), "file error: No space left on device"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.error.display(), c.text);
+    // A system error keeps its code; a refusal is a text.
+    EXPECT_EQ(MediaError::file(platform::FileError::system_error(ENOSPC)),
+              MediaError::io(std::make_error_code(std::errc::no_space_on_device)));
 }
 
 TEST(MediaError, DebugFormsAndSources) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -213,6 +215,130 @@ TEST_F(MovieWriter, ALinkLoopIsRefused) {
               MediaError::Kind::Io);
     EXPECT_TRUE(fs::is_symlink(folder.path / "a.mp4"));
     EXPECT_TRUE(fs::is_symlink(folder.path / "b.mp4"));
+}
+
+// Every fraction reported, in order.
+struct Reports final : MovieProgress {
+    std::vector<float> values;
+    std::size_t cancel_at = SIZE_MAX;  // reports before the job is cancelled
+    void report(float f) override { values.push_back(f); }
+    bool is_cancelled() const override { return values.size() >= cancel_at; }
+};
+
+// Points the system's temporary folder at a folder of the test for its lifetime, so that
+// whatever an encoder leaves there shows.
+struct TemporaryFolderAt {
+    explicit TemporaryFolderAt(const fs::path& folder) {
+        if (const char* old = std::getenv("TMPDIR")) previous = old;
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TemporaryFolderAt() {
+        if (previous) ::setenv("TMPDIR", previous->c_str(), 1);
+        else ::unsetenv("TMPDIR");
+    }
+    std::optional<std::string> previous;
+};
+
+struct MultiPass : Folder {
+    void SetUp() override { fs::create_directory(scratch); }
+    fs::path scratch = folder.path / "tmp";
+    TemporaryFolderAt temporary{scratch};
+    bool scratch_empty() const { return fs::is_empty(scratch); }
+    static bool stats_in_working_folder() {
+        for (const auto& e : fs::directory_iterator(fs::current_path())) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with("x264_2pass") || name.starts_with("x265_2pass")) return true;
+        }
+        return false;
+    }
+};
+
+MovieSettings two_pass_settings(VideoCodec codec) {
+    MovieSettings s = settings_for(codec, MovieContainer::Mpeg4, SoundKind::Aac);
+    s.mode = VideoMode::AverageBitRate;
+    s.video_kbps = 400;
+    s.multi_pass = true;
+    return s;
+}
+
+TEST_F(MultiPass, AverageBitRateTakesTwoPassesAndLeavesNoStatistics) {
+    AudioClip clip = AudioClip::make({AudioPlane(48000, 0.25f), AudioPlane(48000, -0.25f)}, 48000).value();
+    for (const VideoCodec codec : {VideoCodec::H264, VideoCodec::Hevc}) {
+        SCOPED_TRACE(codec_name(codec));
+        const MovieSettings s = two_pass_settings(codec);
+        Reports progress;
+        std::optional<MovieReport> report;
+        Frames frames{64, 48};
+        ClipSoundSource sound(clip, 2);
+        const fs::path target = folder.path / "two.mp4";
+        const auto done = write_movie(target, {s, progress, report, &frames, &sound});
+        ASSERT_TRUE(done.has_value()) << done.error().display();
+        ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(report->passes, 2u);
+        EXPECT_EQ(report->frames, 10u);
+        // Each pass reports from the start again: the analysis up to half, the final run a quarter.
+        ASSERT_EQ(progress.values.size(), 21u);
+        EXPECT_FLOAT_EQ(progress.values[9], 0.5f * 0.98f);
+        EXPECT_FLOAT_EQ(progress.values[10], 0.1f * 0.25f * 0.98f);
+        EXPECT_FLOAT_EQ(progress.values[19], 0.25f * 0.98f);
+        EXPECT_EQ(progress.values.back(), 1.0f);
+        const auto probe = probe_file(target, {});
+        ASSERT_TRUE(probe.has_value()) << probe.error().display();
+        ASSERT_EQ(probe->video.size(), 1u);
+        EXPECT_EQ(probe->video[0].frame_count, 10u);
+        ASSERT_EQ(probe->audio.size(), 1u);
+        EXPECT_TRUE(scratch_empty());
+        EXPECT_FALSE(stats_in_working_folder());
+    }
+}
+
+TEST_F(MultiPass, WhatCannotPlanTakesOnePass) {
+    MovieSettings quality = two_pass_settings(VideoCodec::H264);
+    quality.mode = VideoMode::ConstantQuality;
+    MovieSettings prores = two_pass_settings(VideoCodec::ProRes422);
+    prores.container = MovieContainer::QuickTime;
+    for (const MovieSettings& s : {quality, prores}) {
+        Reports progress;
+        std::optional<MovieReport> report;
+        Frames frames{64, 48};
+        ASSERT_TRUE(write_movie(folder.path / "one.mov", {s, progress, report, &frames, nullptr}).has_value());
+        EXPECT_EQ(report->passes, 1u);
+        EXPECT_EQ(progress.values.size(), 11u);
+    }
+}
+
+TEST_F(MultiPass, CancelOrFailureInEitherPassLeavesNothingBehind) {
+    const fs::path target = folder.path / "keep.mp4";
+    std::ofstream(target) << "old";
+    const MovieSettings s = two_pass_settings(VideoCodec::H264);
+    for (const std::size_t cancel_at : {std::size_t(3), std::size_t(14)}) {  // in the analysis, in the final run
+        Reports progress;
+        progress.cancel_at = cancel_at;
+        std::optional<MovieReport> report;
+        Frames frames{64, 48};
+        EXPECT_EQ(write_movie(target, {s, progress, report, &frames, nullptr}).error(), MediaError::cancelled());
+        EXPECT_FALSE(report.has_value());
+    }
+    // A source that breaks on its second run through the frames.
+    struct SecondRunFails final : MovieFrameSource {
+        Frames frames{64, 48};
+        int runs = 0;
+        tl::expected<VideoPlanes, MediaError> frame(std::uint64_t index) override {
+            if (index == 0) ++runs;
+            if (runs > 1) return tl::unexpected(decode_failed("frame lost"));
+            return frames.frame(index);
+        }
+    } failing;
+    Reports progress;
+    std::optional<MovieReport> report;
+    EXPECT_EQ(write_movie(target, {s, progress, report, &failing, nullptr}).error(), decode_failed("frame lost"));
+    EXPECT_TRUE(scratch_empty());
+    EXPECT_FALSE(stats_in_working_folder());
+    std::vector<fs::path> left = entries();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<fs::path>{"keep.mp4", "tmp"}));
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 }
 
 // Records what the writer asks for and gives a constant level.

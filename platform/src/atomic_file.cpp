@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <random>
 
@@ -20,8 +19,25 @@ constexpr int kNameAttempts = 16;
 constexpr int kMaxLinks = 40;
 constexpr mode_t kDefaultUmask = 022;
 
-FileError failure(std::string_view text) { return FileError{std::string(text)}; }
-FileError system_failure(int error) { return FileError{std::strerror(error)}; }
+std::string_view refusal_text(FileError::Kind kind) {
+    switch (kind) {
+        case FileError::Kind::TargetIsFolder: return "the target is a folder";
+        case FileError::Kind::ReadOnly: return "the file is read-only";
+        case FileError::Kind::NoParent: return "no parent directory";
+        case FileError::Kind::TooManyTemporaries: return "too many temporary files exist";
+        case FileError::Kind::System: break;
+    }
+    return {};
+}
+
+// fsync, again while interrupted.
+int sync_fd(int fd) {
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc;
+}
 
 // A short name, so that targets whose names are near the file system's limit can still be saved.
 std::string temporary_name() {
@@ -41,10 +57,10 @@ FileResult<std::filesystem::path> final_target(std::filesystem::path path) {
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
         std::error_code error;
         const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-        if (error) return tl::make_unexpected(system_failure(error.value()));
+        if (error) return tl::make_unexpected(FileError::system_error(error.value()));
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    return tl::make_unexpected(system_failure(ELOOP));
+    return tl::make_unexpected(FileError::system_error(ELOOP));
 }
 
 // The process's umask, read without changing it (calling umask() would race with other threads).
@@ -61,14 +77,13 @@ mode_t current_umask() {
     return kDefaultUmask;
 }
 
-FileResult<void> sync_folder(const std::filesystem::path& folder) {
+// Makes the rename durable; the file has replaced the target by then, so a folder that
+// cannot be flushed changes nothing about the outcome.
+void sync_folder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return tl::make_unexpected(system_failure(errno));
-    const int synced = ::fsync(fd);
-    const int error = errno;
+    if (fd < 0) return;
+    sync_fd(fd);
     ::close(fd);
-    if (synced != 0) return tl::make_unexpected(system_failure(error));
-    return {};
 }
 
 // Someone other than root may only keep the group, and only one they belong to; a refusal
@@ -80,6 +95,13 @@ bool keep_owner(int fd, uid_t user, gid_t group) {
 }
 
 }  // namespace
+
+FileError FileError::refusal(Kind kind) { return FileError{kind, {}, std::string(refusal_text(kind))}; }
+
+FileError FileError::system_error(int error) {
+    const std::error_code code(error, std::generic_category());
+    return FileError{Kind::System, code, code.message()};
+}
 
 AtomicFile::AtomicFile(int fd, std::filesystem::path target, std::filesystem::path temporary, Owner owner)
     : fd_(fd), owner_(owner), target_(std::move(target)), temporary_(std::move(temporary)) {}
@@ -101,7 +123,7 @@ void AtomicFile::abandon() {
 
 FileResult<void> AtomicFile::fail(int error) {
     abandon();
-    return tl::make_unexpected(system_failure(error));
+    return tl::make_unexpected(FileError::system_error(error));
 }
 
 FileResult<AtomicFile> AtomicFile::create(const std::filesystem::path& target) {
@@ -111,27 +133,30 @@ FileResult<AtomicFile> AtomicFile::create(const std::filesystem::path& target) {
     const std::filesystem::path parent = resolved->parent_path();
     struct stat info {};
     if (::stat(parent.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return tl::make_unexpected(failure("no parent directory"));
+        return tl::make_unexpected(FileError::refusal(FileError::Kind::NoParent));
     Owner owner{.mode = mode_t(0666 & ~current_umask())};
     if (::stat(resolved->c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) return tl::make_unexpected(failure("the target is a folder"));
-        if (::access(resolved->c_str(), W_OK) != 0) return tl::make_unexpected(failure("the file is read-only"));
+        if (S_ISDIR(info.st_mode)) return tl::make_unexpected(FileError::refusal(FileError::Kind::TargetIsFolder));
+        // No write bit at all is read-only even for a user whom the system would let write.
+        if ((info.st_mode & 0222) == 0 || ::access(resolved->c_str(), W_OK) != 0) {
+            return tl::make_unexpected(FileError::refusal(FileError::Kind::ReadOnly));
+        }
         owner = Owner{.mode = mode_t(info.st_mode & 07777), .user = info.st_uid, .group = info.st_gid, .existed = true};
     }
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::filesystem::path temporary = parent / temporary_name();
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) return AtomicFile(fd, *std::move(resolved), std::move(temporary), owner);
-        if (errno != EEXIST) return tl::make_unexpected(system_failure(errno));
+        if (errno != EEXIST) return tl::make_unexpected(FileError::system_error(errno));
     }
-    return tl::make_unexpected(failure("too many temporary files exist"));
+    return tl::make_unexpected(FileError::refusal(FileError::Kind::TooManyTemporaries));
 }
 
 FileResult<void> AtomicFile::write(std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return tl::make_unexpected(system_failure(n < 0 ? errno : EIO));
+        if (n <= 0) return tl::make_unexpected(FileError::system_error(n < 0 ? errno : EIO));
         bytes = bytes.subspan(std::size_t(n));
     }
     return {};
@@ -140,14 +165,15 @@ FileResult<void> AtomicFile::write(std::span<const std::uint8_t> bytes) {
 FileResult<void> AtomicFile::commit() {
     if (owner_.existed && !keep_owner(fd_, owner_.user, owner_.group)) return fail(errno);
     if (::fchmod(fd_, owner_.mode) != 0) return fail(errno);
-    if (::fsync(fd_) != 0) return fail(errno);
+    if (sync_fd(fd_) != 0) return fail(errno);
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary_.c_str());
-        return tl::make_unexpected(system_failure(error));
+        return tl::make_unexpected(FileError::system_error(error));
     }
-    return sync_folder(target_.parent_path());
+    sync_folder(target_.parent_path());
+    return {};
 }
 
 FileResult<void> store_file_atomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {

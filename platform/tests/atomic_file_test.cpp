@@ -112,22 +112,55 @@ TEST_F(AtomicFileTest, FailureMidWriteLeavesTheOldFileAndNoTemporary) {
 TEST_F(AtomicFileTest, RefusesFoldersReadOnlyFilesAndMissingParents) {
     const fs::path read_only = make("locked", "old");
     ::chmod(read_only.c_str(), 0444);
-    const bool root = ::geteuid() == 0;
+    using Kind = platform::FileError::Kind;
     const struct {
         fs::path target;
+        Kind kind;
         const char* error;
     } cases[] = {
-        {folder_, "the target is a folder"},
-        {folder_ / "missing/a", "no parent directory"},
-        {read_only, "the file is read-only"},
+        {folder_, Kind::TargetIsFolder, "the target is a folder"},
+        {folder_ / "missing/a", Kind::NoParent, "no parent directory"},
+        {read_only, Kind::ReadOnly, "the file is read-only"},  // for root too: no write bit at all
     };
     for (const auto& c : cases) {
-        if (root && c.target == read_only) continue;
         auto stored = store_file_atomically(c.target, kNew);
         ASSERT_FALSE(stored) << c.target;
+        EXPECT_EQ(stored.error().kind, c.kind);
         EXPECT_EQ(stored.error().message, c.error);
+        EXPECT_FALSE(stored.error().system);
     }
     EXPECT_EQ(text_of(read_only), "old");
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(AtomicFileTest, ALinkLoopIsTheSystemsError) {
+    fs::create_symlink("b", folder_ / "a");
+    fs::create_symlink("a", folder_ / "b");
+    auto stored = store_file_atomically(folder_ / "a", kNew);
+    ASSERT_FALSE(stored);
+    EXPECT_EQ(stored.error().kind, platform::FileError::Kind::System);
+    EXPECT_EQ(stored.error().system, std::errc::too_many_symbolic_link_levels);
+    EXPECT_TRUE(fs::is_symlink(folder_ / "a"));
+    EXPECT_EQ(entries(), 2);
+}
+
+// Writers such as a movie muxer write, seek and read back through the descriptor themselves.
+TEST_F(AtomicFileTest, TheDescriptorWritesAndReadsBackUntilCommit) {
+    const fs::path target = make("movie", "old");
+    auto file = AtomicFile::create(target);
+    ASSERT_TRUE(file);
+    const int fd = file->fd();
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, "abcdef", 6, 0), 6);
+    ASSERT_EQ(::pwrite(fd, "XY", 2, 1), 2);
+    char back[6] = {};
+    ASSERT_EQ(::pread(fd, back, sizeof back, 0), 6);
+    EXPECT_EQ(std::string(back, sizeof back), "aXYdef");
+    EXPECT_EQ(text_of(target), "old");
+    ASSERT_TRUE(file->commit());
+    EXPECT_EQ(file->fd(), -1);
+    EXPECT_EQ(text_of(target), "aXYdef");
+    EXPECT_EQ(entries(), 1);
 }
 
 }  // namespace

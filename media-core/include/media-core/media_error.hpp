@@ -9,6 +9,10 @@
 
 #include "media-core/audio_error.hpp"
 
+namespace platform {
+struct FileError;
+}
+
 namespace media {
 
 class MediaError {
@@ -32,6 +36,8 @@ public:
     };
 
     static MediaError io(std::error_code error) { return MediaError(Kind::Io, {}, error); }
+    // `Io` with the system's error, or with the refusal's text ("the target is a folder").
+    static MediaError file(const platform::FileError& error);
     static MediaError audio(AudioError error) { return MediaError(std::move(error)); }
     static MediaError cancelled() { return MediaError(Kind::Cancelled, {}, {}); }
     // A variant that carries a text (`Image` carries a picture error already rendered).

@@ -79,10 +79,33 @@ void set_quality(AVCodecContext* ctx, const MovieSettings& s) {
         av_opt_set_double(ctx->priv_data, "crf", std::round(51.0 * (1.0 - std::clamp(s.quality, 0.0f, 1.0f))), 0);
     }
     if (s.codec == VideoCodec::H264) av_opt_set(ctx->priv_data, "profile", "high", 0);
-    if (s.codec == VideoCodec::Hevc) av_opt_set(ctx->priv_data, "x265-params", "log-level=error", 0);
+}
+
+// The run's part in two passes. The statistics path goes to each encoder as one whole value,
+// never inside an option string it would split.
+void set_pass(AVCodecContext* ctx, const MovieSettings& s, const EncodePass& pass) {
+    const bool analysis = pass.role == EncodePass::Role::Analysis;
+    if (pass.role != EncodePass::Role::Only) ctx->flags |= analysis ? AV_CODEC_FLAG_PASS1 : AV_CODEC_FLAG_PASS2;
+    if (s.codec == VideoCodec::H264 && pass.role != EncodePass::Role::Only) {
+        av_opt_set(ctx->priv_data, "stats", pass.stats.c_str(), 0);
+    }
+    if (s.codec != VideoCodec::Hevc) return;
+    AVDictionary* params = nullptr;
+    av_dict_set(&params, "log-level", "error", 0);
+    if (pass.role != EncodePass::Role::Only) {
+        av_dict_set(&params, "pass", analysis ? "1" : "2", 0);
+        av_dict_set(&params, "stats", pass.stats.c_str(), 0);
+    }
+    av_opt_set_dict_val(ctx->priv_data, "x265-params", params, 0);
+    av_dict_free(&params);
 }
 
 }  // namespace
+
+bool encodes_in_two_passes(const MovieSettings& s) {
+    return (s.codec == VideoCodec::H264 || s.codec == VideoCodec::Hevc) && s.mode == VideoMode::AverageBitRate &&
+           s.video_kbps > 0;
+}
 
 struct MovieEncoder::State {
     int fd;
@@ -159,20 +182,26 @@ MovieEncoder::~MovieEncoder() {
 }
 
 tl::expected<MovieEncoder, MediaError> MovieEncoder::open(const MovieSettings& s, int fd, bool with_video,
-                                                          std::uint32_t channels) {
+                                                          std::uint32_t channels, const EncodePass& pass) {
     quiet_library();
     auto st = std::make_unique<State>();
     st->fd = fd;
+    const bool analysis = pass.role == EncodePass::Role::Analysis;
     AVFormatContext* raw = nullptr;
-    if (int rc = avformat_alloc_output_context2(&raw, nullptr, muxer_name(s.container), nullptr); rc < 0) {
+    // The analysis run's packets are dropped by the muxer that writes nothing.
+    const char* muxer = analysis ? "null" : muxer_name(s.container);
+    if (int rc = avformat_alloc_output_context2(&raw, nullptr, muxer, nullptr); rc < 0) {
         return tl::unexpected(encode_error("the container", rc));
     }
     st->output.reset(raw);
-    st->io = descriptor_io(fd, true);
-    if (!st->io || !st->packet) return tl::unexpected(encode_error("memory", AVERROR(ENOMEM)));
-    st->output->pb = st->io.get();
-    st->output->flags |= AVFMT_FLAG_CUSTOM_IO;
-    route_reopens_to(st->output.get(), &st->fd);
+    if (!st->packet) return tl::unexpected(encode_error("memory", AVERROR(ENOMEM)));
+    if (!analysis) {
+        st->io = descriptor_io(fd, true);
+        if (!st->io) return tl::unexpected(encode_error("memory", AVERROR(ENOMEM)));
+        st->output->pb = st->io.get();
+        st->output->flags |= AVFMT_FLAG_CUSTOM_IO;
+        route_reopens_to(st->output.get(), &st->fd);
+    }
     const bool global_header = (st->output->oformat->flags & AVFMT_GLOBALHEADER) != 0;
 
     if (with_video) {
@@ -197,6 +226,7 @@ tl::expected<MovieEncoder, MediaError> MovieEncoder::open(const MovieSettings& s
         if (global_header) v->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if (!name->profile.empty()) av_opt_set(v->priv_data, "profile", std::string(name->profile).c_str(), 0);
         set_quality(v, s);
+        set_pass(v, s, pass);
         if (int rc = avcodec_open2(v, codec, nullptr); rc < 0) return tl::unexpected(encode_error("video encoder", rc));
         st->video_stream = avformat_new_stream(st->output.get(), nullptr);
         if (!st->video_stream) return tl::unexpected(encode_error("video stream", AVERROR(ENOMEM)));
@@ -248,7 +278,7 @@ tl::expected<MovieEncoder, MediaError> MovieEncoder::open(const MovieSettings& s
     }
 
     AVDictionary* options = nullptr;
-    if (s.optimize_for_network) av_dict_set(&options, "movflags", "+faststart", 0);
+    if (s.optimize_for_network && !analysis) av_dict_set(&options, "movflags", "+faststart", 0);
     const int rc = avformat_write_header(st->output.get(), &options);
     av_dict_free(&options);
     if (rc < 0) return tl::unexpected(encode_error("the file header", rc));
@@ -293,6 +323,7 @@ tl::expected<void, MediaError> MovieEncoder::finish() {
         if (auto sent = st.send(st.video.get(), st.video_stream, nullptr); !sent) return sent;
     }
     if (int rc = av_write_trailer(st.output.get()); rc < 0) return tl::unexpected(encode_error("finishing the file", rc));
+    if (!st.io) return {};
     avio_flush(st.io.get());
     if (st.io->error < 0) return tl::unexpected(encode_error("writing the file", st.io->error));
     return {};

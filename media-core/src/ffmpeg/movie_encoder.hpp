@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <tl/expected.hpp>
 
@@ -12,11 +13,25 @@
 
 namespace media::ffmpeg {
 
+// The part one run of the encoders plays: the whole encode, or the analysis or the final run
+// of a two-pass encode. The analysis writes no file, only the rate statistics that the final
+// run reads back; both name the same statistics file, which the encoder opens by name.
+struct EncodePass {
+    enum class Role : std::uint8_t { Only, Analysis, Final };
+    Role role = Role::Only;
+    std::string stats;
+};
+
+// Whether the settings' codec and rate control can be encoded in two passes: H.264 and HEVC
+// at an average bit rate (a constant quality has nothing to plan).
+bool encodes_in_two_passes(const MovieSettings& settings);
+
 class MovieEncoder {
 public:
-    // `channels` 0 writes no sound; `with_video` false writes no video.
+    // `channels` 0 writes no sound; `with_video` false writes no video. An analysis run
+    // takes video alone and no descriptor.
     static tl::expected<MovieEncoder, MediaError> open(const MovieSettings& settings, int fd, bool with_video,
-                                                       std::uint32_t channels);
+                                                       std::uint32_t channels, const EncodePass& pass = {});
     MovieEncoder(MovieEncoder&&) noexcept;
     ~MovieEncoder();
 

@@ -1,7 +1,8 @@
 #pragma once
 // A file replaced whole: bytes go to a new temporary file beside the target (created
-// exclusively with mode 0600, never through a link, kept open by descriptor), which is given the
-// old file's mode and owner, synced and renamed over the target only by `commit`. A target that
+// exclusively with mode 0600, never through a link, kept open by descriptor for reading and
+// writing), which is given the old file's mode and owner, synced and renamed over the target
+// only by `commit`. A target that
 // is a symbolic link is followed to its final file, so the link stays and the file it names is
 // replaced. Dropping the object before `commit` removes the temporary file and leaves the target
 // as it was.
@@ -12,14 +13,22 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <system_error>
 
 #include <tl/expected.hpp>
 
 namespace platform {
 
-// Why a file could not be stored: a fixed text or the system's description of the error.
+// Why a file could not be stored: one of the fixed refusals, or the system's error.
 struct FileError {
-    std::string message;
+    enum class Kind : std::uint8_t { TargetIsFolder, ReadOnly, NoParent, TooManyTemporaries, System };
+
+    static FileError refusal(Kind kind);
+    static FileError system_error(int error);
+
+    Kind kind = Kind::System;
+    std::error_code system;  // set for `System` only
+    std::string message;     // the refusal's fixed text, or the system's description
 };
 
 template <class T>
@@ -34,6 +43,9 @@ public:
     ~AtomicFile();
 
     const std::filesystem::path& temporary() const { return temporary_; }
+    // The open temporary file, for writers that write, seek and read back on their own;
+    // -1 once committed.
+    int fd() const { return fd_; }
     FileResult<void> write(std::span<const std::uint8_t> bytes);
     // Syncs, closes and renames; afterwards the object holds nothing.
     FileResult<void> commit();

@@ -1,0 +1,29 @@
+#pragma once
+// A folder only this process's user can enter (mode 0700, a name no one can guess or claim
+// first), in the system's temporary folder, removed with everything in it when the object
+// goes, however the work in it ended. For files a library insists on opening by name.
+
+#include <filesystem>
+#include <utility>
+
+#include <tl/expected.hpp>
+
+#include "media-core/media_error.hpp"
+
+namespace media {
+
+class PrivateFolder {
+public:
+    static tl::expected<PrivateFolder, MediaError> create();
+    PrivateFolder(PrivateFolder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+    PrivateFolder& operator=(PrivateFolder&&) = delete;
+    ~PrivateFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    explicit PrivateFolder(std::filesystem::path path) : path_(std::move(path)) {}
+    std::filesystem::path path_;
+};
+
+}  // namespace media
