@@ -61,6 +61,35 @@ TEST_F(GpuTest, EveryOperationAgreesWithItsCpuKernel) {
     }
 }
 
+// Further settings of operations whose passes have modes and bounds of their own.
+std::vector<EffectOp> more_ops() {
+    using namespace ops;
+    return {
+        ColorCorrect{-1, -50, 40, -30, -60, -80, 0, 0.5f},
+        ColorCorrect{4, 100, 100, 100, 100, 100, -120, 0.05f},
+        ChromaKey{{0.1f, 0.3f, 0.9f}, 0.4f, 0, 1},
+        ChromaKey{{0.9f, 0.2f, 0.1f}, 0, 0.5f, 0},
+        LumaKey{0.6f, 0, true},
+        Tone{0, 0, 0, 0, -0.5f, 0},
+        Tone{-0.4f, 0.5f, 0.8f, 0.3f, 0, 1},
+        ToneMap{{}, 1},
+        ToneMap{{{0.8f, 0.1f, 0.3f}}, 0.5f},
+        ToneMap{{{0, 0, 0.3f}, {0.5f, 0.5f, 0.2f}, {1, 0.9f, 0.8f}, {0, 1, 0}}, 1},
+    };
+}
+
+TEST_F(GpuTest, FurtherSettingsAgreeWithTheCpuKernels) {
+    std::vector<Fixture> all = fixtures();
+    all.push_back({"16 x 16 with the layer's box inside", framed(16, 16), {{3, -2, 10, 12}, {0, 0}, 1}});
+    for (const Fixture& f : all) {
+        for (const EffectOp& op : more_ops()) {
+            ASSERT_TRUE(has_gpu_kernel(op)) << kEffectOpNames[op.index()];
+            const std::string what = std::string(kEffectOpNames[op.index()]) + " on " + f.what;
+            expect_gpu_near(on_gpu(*gpu_, f.picture, op, f.context), on_cpu(f.picture, op, f.context), what.c_str());
+        }
+    }
+}
+
 TEST_F(GpuTest, TheLargestPaddingAgreesWithTheCpu) {
     const FloatImage picture = as_half(varied(1, 1));
     const EffectContext where{{0, 0, 1, 1}, {0, 0}, 1};
@@ -101,7 +130,7 @@ TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
     const EffectContext where{{0, 0, 8, 8}, {0, 0}, 1};
     for (const EffectOp& op : {EffectOp{ops::Blur{0.29f}}, EffectOp{ops::DirectionalBlur{10, 0.4f}},
                                EffectOp{ops::BoxBlur{0.4f}}, EffectOp{ops::Turbulence{0, 3, 0, 1}},
-                               EffectOp{ops::Timing{}}}) {
+                               EffectOp{ops::Timing{}}, EffectOp{ops::Tone{}}, EffectOp{ops::ToneMap{{}, 0}}}) {
         const std::size_t passes = gpu_->pass_count();
         const GpuPicture out = apply_effect_gpu(*gpu_, picture, op, where);
         EXPECT_EQ(out.texture, picture.texture) << kEffectOpNames[op.index()];

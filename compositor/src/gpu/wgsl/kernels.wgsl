@@ -636,8 +636,9 @@ fn toward(c: vec3<f32>, t: vec3<f32>, k: f32) -> vec3<f32> {
 
 // The looks on straight encoded colour, v[0].x chooses: 0 posterize (v[0].y levels - 1),
 // 1 black and white, 2 sepia, 3 invert (v[0].y amount), 4 colorize (v[1] the tint),
-// 6 grain (v[0].y strength, v[1] = (seed bits, colour)), 7 vignette (v[0].yz amount and
-// reach, v[1] the layer box). Pixels of alpha up to 0.000001 keep their samples.
+// 5 luma key (v[1] = (threshold, softness, invert)), 6 grain (v[0].y strength, v[1] =
+// (seed bits, colour)), 7 vignette (v[0].yz amount and reach, v[1] the layer box), 8 tone
+// (see tone_look). Pixels of alpha up to 0.000001 keep their samples.
 @fragment
 fn fs_stylize(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     let px = pixel(pos);
@@ -646,6 +647,7 @@ fn fs_stylize(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
         return src;
     }
     var c = straight(src);
+    var na = src.a;
     let k = p.v[0].y;
     switch (u32(p.v[0].x)) {
         case 0u: { c = floor(c * k + 0.5) / k; }
@@ -657,6 +659,7 @@ fn fs_stylize(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
         }
         case 3u: { c = ((1.0 - c) - c) * k + c; }
         case 4u: { c = toward(c, p.v[1].xyz * (luma709(c) * 1.4), k); }
+        case 5u: { na = na * luma_keep(c); }
         case 6u: {
             let seed = bitcast<u32>(p.v[1].x);
             let n = (hash01(px.x, px.y, seed) - 0.5) * k;
@@ -676,9 +679,10 @@ fn fs_stylize(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
             let d = sqrt((dy * dy + dx * dx) * 0.5) / p.v[0].z;
             c = c * (1.0 - min(d * d * 1.4, 1.0) * k);
         }
+        case 8u: { c = tone_look(c); }
         default: {}
     }
-    return rejoin(c, src.a);
+    return rejoin(c, na);
 }
 
 // A colour laid over the picture's own alpha: v[0] = (straight colour, strength).
@@ -925,4 +929,111 @@ fn fs_warp(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
         }
     }
     return bilinear(ta, q.x, q.y);
+}
+
+// ---- Colour correction, keys, tone looks, blocks, edges and the refining windows ----
+
+// The correction on straight encoded colour: v[0] = (gains, contrast), v[1] = (brightness,
+// saturation, 1/gamma, hue flag), v[2] to v[4] the rows of the hue turn. Encoded colour
+// stays below a half float's largest value.
+@fragment
+fn fs_color_correct(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    let a = src.a;
+    if (!(a > 0.0)) {
+        return src;
+    }
+    let k = p.v[0];
+    let q = p.v[1];
+    let most = vec3<f32>(65504.0);
+    var c = to_srgb(max(src.rgb / a * k.rgb, vec3<f32>(0.0)));
+    c = clamp((c - 0.5) * k.w + 0.5 + q.x, vec3<f32>(0.0), most);
+    if (q.z != 1.0) {
+        c = min(pow(c, vec3<f32>(q.z)), most);
+    }
+    let l = luma709(c);
+    c = (c - l) * q.y + l;
+    if (q.w != 0.0) {
+        c = vec3<f32>(dot(p.v[2].xyz, c), dot(p.v[3].xyz, c), dot(p.v[4].xyz, c));
+    }
+    return vec4<f32>(min(to_linear(clamp(c, vec3<f32>(0.0), most)), most) * a, a);
+}
+
+fn chroma(c: vec3<f32>) -> vec2<f32> {
+    let y = luma709(c);
+    return vec2<f32>((c.b - y) / 1.8556, (c.r - y) / 1.5748);
+}
+
+// Transparency where the chroma lies near the key's: v[0] = (key chroma, inner and outer
+// distance), v[1] = (spill, the key's strongest channel). The channel is picked with a
+// mask, never by indexing the colour with a run-time number.
+@fragment
+fn fs_chroma_key(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    let a = src.a;
+    if (!(a > 0.0)) {
+        return src;
+    }
+    var c = to_srgb(max(src.rgb / a, vec3<f32>(0.0)));
+    let k = p.v[0];
+    let keep = step_smooth(k.z, k.w, distance(chroma(c), k.xy));
+    let spill = p.v[1].x;
+    if (spill > 0.0) {
+        let d = u32(p.v[1].y);
+        let pick = vec3<bool>(d == 0u, d == 1u, d == 2u);
+        let m = select(vec3<f32>(0.0), vec3<f32>(1.0), pick);
+        let value = dot(c, m);
+        let others = dot(c, vec3<f32>(1.0) - m) * 0.5;
+        if (value > others) {
+            c = select(c, vec3<f32>((1.0 - spill) * (value - others) + others), pick);
+        }
+    }
+    let na = a * keep;
+    return vec4<f32>(to_linear(c) * na, na);
+}
+
+// The luma key's share of alpha kept for colour c, with v[1] = (threshold, softness, invert).
+fn luma_keep(c: vec3<f32>) -> f32 {
+    let keep = clamp((luma709(c) - p.v[1].x) / p.v[1].y, 0.0, 1.0);
+    return select(keep, 1.0 - keep, p.v[1].z != 0.0);
+}
+
+// The tone look with v[1] = (highlights, shadows, whites, blacks), v[2] = (vibrance, faded).
+fn tone_look(c: vec3<f32>) -> vec3<f32> {
+    let t = p.v[1];
+    let vibrance = p.v[2].x;
+    let faded = p.v[2].y;
+    var y = (c * c * t.x) * (1.0 - c) + c;
+    y = y + ((1.0 - c) * (1.0 - c) * t.y) * c;
+    y = y * ((t.z - t.w) * 0.1 + 1.0) + t.w * 0.1;
+    y = y * (faded * -0.25 + 1.0) + faded * 0.12;
+    if (vibrance != 0.0) {
+        let l = luma709(y);
+        let f = vibrance * ((min(y.r, min(y.g, y.b)) - max(y.r, max(y.g, y.b))) + 1.0) + 1.0;
+        y = (y - l) * f + l;
+    }
+    return y;
+}
+
+// Luma onto a ramp through v[0].x colours (v[1] to v[3], at most three), mixed in by v[0].y.
+@fragment
+fn fs_tone_map(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    if (!(src.a > 0.000001)) {
+        return src;
+    }
+    let c = straight(src);
+    let n = u32(p.v[0].x);
+    let l = clamp(luma709(c), 0.0, 1.0);
+    var t = vec3<f32>(l);
+    if (n == 1u) {
+        t = p.v[1].xyz;
+    } else if (n >= 2u) {
+        let upper = n >= 3u && !(l < 0.5);
+        let low = select(p.v[1].xyz, p.v[2].xyz, upper);
+        let high = select(p.v[2].xyz, p.v[3].xyz, upper);
+        let f = select(select(2.0 * l, 2.0 * l - 1.0, upper), l, n == 2u);
+        t = low + (high - low) * f;
+    }
+    return rejoin(toward(c, t, p.v[0].y), src.a);
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The GPU passes of the colour corrections, keys and tone looks. Each computes what the
+// operation's CPU kernel computes and records no pass where that kernel changes nothing.
+
+#include "compositor/effect_context.hpp"
+#include "compositor/effect_op.hpp"
+#include "compositor/gpu/gpu_compositor.hpp"
+
+namespace compositor {
+
+GpuPicture color_correct_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::ColorCorrect& op);
+GpuPicture chroma_key_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::ChromaKey& op);
+GpuPicture luma_key_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::LumaKey& op);
+GpuPicture tone_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Tone& op);
+GpuPicture tone_map_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::ToneMap& op);
+
+}  // namespace compositor
