@@ -75,6 +75,11 @@ std::vector<EffectOp> more_ops() {
         ToneMap{{}, 1},
         ToneMap{{{0.8f, 0.1f, 0.3f}}, 0.5f},
         ToneMap{{{0, 0, 0.3f}, {0.5f, 0.5f, 0.2f}, {1, 0.9f, 0.8f}, {0, 1, 0}}, 1},
+        Mosaic{40},
+        Mosaic{1e30f},
+        BlurArea{{-2, 8}, {12, 30}, 3},
+        BlurArea{{4, 3}, {10, 10}, 1e30f},
+        FindEdges{20},
     };
 }
 
@@ -87,6 +92,17 @@ TEST_F(GpuTest, FurtherSettingsAgreeWithTheCpuKernels) {
             const std::string what = std::string(kEffectOpNames[op.index()]) + " on " + f.what;
             expect_gpu_near(on_gpu(*gpu_, f.picture, op, f.context), on_cpu(f.picture, op, f.context), what.c_str());
         }
+    }
+}
+
+// Cells beyond the shader's exact integers, with a block edge inside the picture.
+TEST_F(GpuTest, HugeMosaicCellsKeepTheirBlockEdges) {
+    const FloatImage picture = framed(16, 16);
+    const EffectContext where{{-33554427, 0, 16, 16}, {0, 0}, 1};
+    for (const EffectOp& op : {EffectOp{ops::Mosaic{33554432}}, EffectOp{ops::Mosaic{1e30f}}}) {
+        const FloatImage want = on_cpu(picture, op, where);
+        ASSERT_NE(want.samples, picture.samples);
+        expect_gpu_near(on_gpu(*gpu_, picture, op, where), want, "mosaic");
     }
 }
 
@@ -130,7 +146,8 @@ TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
     const EffectContext where{{0, 0, 8, 8}, {0, 0}, 1};
     for (const EffectOp& op : {EffectOp{ops::Blur{0.29f}}, EffectOp{ops::DirectionalBlur{10, 0.4f}},
                                EffectOp{ops::BoxBlur{0.4f}}, EffectOp{ops::Turbulence{0, 3, 0, 1}},
-                               EffectOp{ops::Timing{}}, EffectOp{ops::Tone{}}, EffectOp{ops::ToneMap{{}, 0}}}) {
+                               EffectOp{ops::Timing{}}, EffectOp{ops::Tone{}}, EffectOp{ops::ToneMap{{}, 0}},
+                               EffectOp{ops::Mosaic{1.4f}}, EffectOp{ops::BlurArea{{100, 100}, {4, 4}, 2}}}) {
         const std::size_t passes = gpu_->pass_count();
         const GpuPicture out = apply_effect_gpu(*gpu_, picture, op, where);
         EXPECT_EQ(out.texture, picture.texture) << kEffectOpNames[op.index()];

@@ -250,7 +250,10 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::ChromaKey>(op) ||
            std::holds_alternative<ops::LumaKey>(op) ||
            std::holds_alternative<ops::Tone>(op) ||
-           std::holds_alternative<ops::ToneMap>(op);
+           std::holds_alternative<ops::ToneMap>(op) ||
+           std::holds_alternative<ops::Mosaic>(op) ||
+           std::holds_alternative<ops::BlurArea>(op) ||
+           std::holds_alternative<ops::FindEdges>(op);
 }
 
 GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
@@ -291,6 +294,9 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::LumaKey& o) { return luma_key_gpu(gpu, picture, o); },
             [&](const ops::Tone& o) { return tone_gpu(gpu, picture, o); },
             [&](const ops::ToneMap& o) { return tone_map_gpu(gpu, picture, o); },
+            [&](const ops::Mosaic& o) { return mosaic_gpu(gpu, picture, o, context); },
+            [&](const ops::BlurArea& o) { return blur_area_gpu(gpu, picture, o, context); },
+            [&](const ops::FindEdges& o) { return find_edges_gpu(gpu, picture, o); },
             [&](const auto&) { return picture; },
         },
         op);

@@ -1,9 +1,11 @@
 #include "gpu/effect_passes_colour.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "colour_correction.hpp"
 #include "key_bands.hpp"
+#include "pixel_grid.hpp"
 #include "units.hpp"
 
 namespace compositor {
@@ -15,6 +17,33 @@ GpuPicture pass(GpuCompositor& gpu, std::string_view entry, const GpuPicture& pi
 }
 
 float flag(bool b) { return b ? 1.0f : 0.0f; }
+
+// Cells beyond this are cut to it for the shader, whose 32-bit integers and floats hold
+// grid numbers up to it exactly; it is far beyond any picture side.
+constexpr std::int64_t kMostCell = std::int64_t(1) << 24;
+
+// The grid origin on one axis moved by whole cells into (-cell, 0], then, for a cell cut to
+// kMostCell, placed so that the one block edge that can fall inside a picture stays where
+// it is. Blocks inside the picture depend only on the edges inside it.
+std::int64_t shader_origin(std::int64_t origin, std::int64_t cell) {
+    std::int64_t o = origin % cell;
+    if (o > 0) o -= cell;
+    if (cell <= kMostCell) return o;
+    const std::int64_t next = o + cell;
+    return next < kMostCell ? next - kMostCell : 0;
+}
+
+GpuPicture pixelate(GpuCompositor& gpu, const GpuPicture& picture, const PixelGrid& g) {
+    const auto w = std::int64_t(picture.width), h = std::int64_t(picture.height);
+    const std::int64_t x0 = std::clamp<std::int64_t>(g.x0, 0, w), x1 = std::clamp<std::int64_t>(g.x1, 0, w);
+    const std::int64_t y0 = std::clamp<std::int64_t>(g.y0, 0, h), y1 = std::clamp<std::int64_t>(g.y1, 0, h);
+    if (x0 >= x1 || y0 >= y1) return picture;
+    const std::int64_t cell = std::max<std::int64_t>(g.cell, 1);
+    const Vec4 params[] = {
+        {float(shader_origin(g.ox, cell)), float(shader_origin(g.oy, cell)), float(std::min(cell, kMostCell)), 0},
+        {float(x0), float(y0), float(x1), float(y1)}};
+    return pass(gpu, "fs_pixelate", picture, params);
+}
 
 }  // namespace
 
@@ -55,6 +84,23 @@ GpuPicture tone_map_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops
     Vec4 params[4] = {{float(n), k, 0, 0}};
     for (std::size_t i = 0; i < n; ++i) params[i + 1] = {op.colors[i].r, op.colors[i].g, op.colors[i].b, 0};
     return pass(gpu, "fs_tone_map", picture, params);
+}
+
+GpuPicture mosaic_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Mosaic& op,
+                      const EffectContext& context) {
+    const PixelGrid grid = mosaic_grid(op, context, picture.width, picture.height);
+    if (grid.cell < 2) return picture;
+    return pixelate(gpu, picture, grid);
+}
+
+GpuPicture blur_area_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::BlurArea& op,
+                         const EffectContext& context) {
+    return pixelate(gpu, picture, blur_area_grid(op, context));
+}
+
+GpuPicture find_edges_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::FindEdges& op) {
+    const Vec4 params[] = {{clampf(op.amount, 0, 20) / 5 * 4, 0, 0, 0}};
+    return pass(gpu, "fs_find_edges", picture, params);
 }
 
 }  // namespace compositor

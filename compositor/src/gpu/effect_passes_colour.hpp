@@ -1,6 +1,7 @@
 #pragma once
-// The GPU passes of the colour corrections, keys and tone looks. Each computes what the
-// operation's CPU kernel computes and records no pass where that kernel changes nothing.
+// The GPU passes of the colour corrections, keys and tone looks and of the block and edge
+// looks. Each computes what the operation's CPU kernel computes and records no pass where
+// that kernel changes nothing.
 
 #include "compositor/effect_context.hpp"
 #include "compositor/effect_op.hpp"
@@ -13,5 +14,10 @@ GpuPicture chroma_key_gpu(GpuCompositor& gpu, const GpuPicture& picture, const o
 GpuPicture luma_key_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::LumaKey& op);
 GpuPicture tone_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Tone& op);
 GpuPicture tone_map_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::ToneMap& op);
+GpuPicture mosaic_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Mosaic& op,
+                      const EffectContext& context);
+GpuPicture blur_area_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::BlurArea& op,
+                         const EffectContext& context);
+GpuPicture find_edges_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::FindEdges& op);
 
 }  // namespace compositor

@@ -1037,3 +1037,50 @@ fn fs_tone_map(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     }
     return rejoin(toward(c, t, p.v[0].y), src.a);
 }
+
+// The block of the grid that holds x on an axis of len pixels: (start, end, samples).
+fn block_of(x: i32, origin: i32, cell: i32, len: i32) -> vec3<i32> {
+    let c = max(cell, 1);
+    let b = floor_div(x - origin, c);
+    let s = max(origin + b * c, 0);
+    let e = max(min(origin + (b + 1) * c, len), s + 1);
+    return vec3<i32>(s, e, min(e - s, 16));
+}
+
+// Blocks averaged from at most 16 by 16 evenly spread samples: v[0] = (grid origin, cell),
+// v[1] = the area changed (x0, y0, x1, y1). One exit and no short-circuit tests: with an
+// early return some drivers filled rows outside the area.
+@fragment
+fn fs_pixelate(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let d = dims(ta);
+    let area = vec4<i32>(p.v[1]);
+    let inside = all(px >= max(area.xy, vec2<i32>(0))) & all(px < min(area.zw, d));
+    var out = textureLoad(ta, px, 0);
+    if (inside) {
+        let cell = i32(p.v[0].z);
+        let bx = block_of(px.x, i32(p.v[0].x), cell, d.x);
+        let by = block_of(px.y, i32(p.v[0].y), cell, d.y);
+        var sum = vec4<f32>(0.0);
+        for (var j = 0; j < by.z; j = j + 1) {
+            let sy = by.x + ((2 * j + 1) * (by.y - by.x)) / (2 * by.z);
+            for (var i = 0; i < bx.z; i = i + 1) {
+                let sx = bx.x + ((2 * i + 1) * (bx.y - bx.x)) / (2 * bx.z);
+                sum = sum + textureLoad(ta, vec2<i32>(sx, sy), 0);
+            }
+        }
+        out = sum * (1.0 / f32(bx.z * by.z));
+    }
+    return out;
+}
+
+// Dark lines on white where the stored luma changes, v[0].x the strength.
+@fragment
+fn fs_find_edges(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let gx = luma709(load_clamped(ta, px.x + 1, px.y).rgb) - luma709(load_clamped(ta, px.x - 1, px.y).rgb);
+    let gy = luma709(load_clamped(ta, px.x, px.y + 1).rgb) - luma709(load_clamped(ta, px.x, px.y - 1).rgb);
+    let e = clamp(1.0 - sqrt(gx * gx + gy * gy) * p.v[0].x, 0.0, 1.0);
+    let a = textureLoad(ta, px, 0).a;
+    return vec4<f32>(vec3<f32>(e * a), a);
+}
