@@ -80,6 +80,10 @@ std::vector<EffectOp> more_ops() {
         BlurArea{{-2, 8}, {12, 30}, 3},
         BlurArea{{4, 3}, {10, 10}, 1e30f},
         FindEdges{20},
+        Choker{-2},
+        Choker{3},
+        Median{2},
+        Denoise{2},
     };
 }
 
@@ -110,7 +114,7 @@ TEST_F(GpuTest, TheLargestPaddingAgreesWithTheCpu) {
     const FloatImage picture = as_half(varied(1, 1));
     const EffectContext where{{0, 0, 1, 1}, {0, 0}, 1};
     for (const EffectOp& op : {EffectOp{ops::Blur{40}}, EffectOp{ops::DirectionalBlur{30, 300}},
-                               EffectOp{ops::Turbulence{60, 5, 0.2f, 3}}}) {
+                               EffectOp{ops::Turbulence{60, 5, 0.2f, 3}}, EffectOp{ops::Choker{-1000}}}) {
         const FloatImage want = on_cpu(picture, op, where);
         ASSERT_GT(want.width, 100u);
         expect_gpu_near(on_gpu(*gpu_, picture, op, where), want, std::string(kEffectOpNames[op.index()]).c_str());
@@ -147,7 +151,9 @@ TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
     for (const EffectOp& op : {EffectOp{ops::Blur{0.29f}}, EffectOp{ops::DirectionalBlur{10, 0.4f}},
                                EffectOp{ops::BoxBlur{0.4f}}, EffectOp{ops::Turbulence{0, 3, 0, 1}},
                                EffectOp{ops::Timing{}}, EffectOp{ops::Tone{}}, EffectOp{ops::ToneMap{{}, 0}},
-                               EffectOp{ops::Mosaic{1.4f}}, EffectOp{ops::BlurArea{{100, 100}, {4, 4}, 2}}}) {
+                               EffectOp{ops::Mosaic{1.4f}}, EffectOp{ops::BlurArea{{100, 100}, {4, 4}, 2}},
+                               EffectOp{ops::Choker{0.4f}}, EffectOp{ops::Median{0}},
+                               EffectOp{ops::Denoise{0}}}) {
         const std::size_t passes = gpu_->pass_count();
         const GpuPicture out = apply_effect_gpu(*gpu_, picture, op, where);
         EXPECT_EQ(out.texture, picture.texture) << kEffectOpNames[op.index()];

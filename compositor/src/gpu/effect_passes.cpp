@@ -253,7 +253,10 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::ToneMap>(op) ||
            std::holds_alternative<ops::Mosaic>(op) ||
            std::holds_alternative<ops::BlurArea>(op) ||
-           std::holds_alternative<ops::FindEdges>(op);
+           std::holds_alternative<ops::FindEdges>(op) ||
+           std::holds_alternative<ops::Choker>(op) ||
+           std::holds_alternative<ops::Median>(op) ||
+           std::holds_alternative<ops::Denoise>(op);
 }
 
 GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
@@ -297,6 +300,9 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::Mosaic& o) { return mosaic_gpu(gpu, picture, o, context); },
             [&](const ops::BlurArea& o) { return blur_area_gpu(gpu, picture, o, context); },
             [&](const ops::FindEdges& o) { return find_edges_gpu(gpu, picture, o); },
+            [&](const ops::Choker& o) { return choker_gpu(gpu, picture, o, context.scale); },
+            [&](const ops::Median& o) { return median_gpu(gpu, picture, o, context.scale); },
+            [&](const ops::Denoise& o) { return denoise_gpu(gpu, picture, o); },
             [&](const auto&) { return picture; },
         },
         op);

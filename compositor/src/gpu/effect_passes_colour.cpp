@@ -6,6 +6,7 @@
 #include "colour_correction.hpp"
 #include "key_bands.hpp"
 #include "pixel_grid.hpp"
+#include "refine_params.hpp"
 #include "units.hpp"
 
 namespace compositor {
@@ -101,6 +102,27 @@ GpuPicture blur_area_gpu(GpuCompositor& gpu, const GpuPicture& picture, const op
 GpuPicture find_edges_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::FindEdges& op) {
     const Vec4 params[] = {{clampf(op.amount, 0, 20) / 5 * 4, 0, 0, 0}};
     return pass(gpu, "fs_find_edges", picture, params);
+}
+
+GpuPicture choker_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Choker& op, double scale) {
+    const std::uint64_t r = choke_radius(op.amount, scale);
+    if (r == 0) return picture;
+    const float grow = flag(op.amount < 0);
+    const Vec4 across[] = {{float(r), grow, 1, 0}};
+    const Vec4 down[] = {{float(r), grow, 0, 0}};
+    return pass(gpu, "fs_min_max", pass(gpu, "fs_min_max", picture, across), down);
+}
+
+GpuPicture median_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Median& op, double scale) {
+    if (!(op.radius > 0)) return picture;
+    const Vec4 params[] = {{float(median_radius(op.radius, scale)), 0, 0, 0}};
+    return pass(gpu, "fs_median", picture, params);
+}
+
+GpuPicture denoise_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Denoise& op) {
+    if (!(op.amount > 0)) return picture;
+    const Vec4 params[] = {{denoise_reach(op.amount), 0, 0, 0}};
+    return pass(gpu, "fs_denoise", picture, params);
 }
 
 }  // namespace compositor

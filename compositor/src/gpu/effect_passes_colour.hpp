@@ -1,7 +1,7 @@
 #pragma once
-// The GPU passes of the colour corrections, keys and tone looks and of the block and edge
-// looks. Each computes what the operation's CPU kernel computes and records no pass where
-// that kernel changes nothing.
+// The GPU passes of the colour corrections, keys and tone looks, the block and edge looks
+// and the refining windows (choker, median, denoise). Each computes what the operation's
+// CPU kernel computes and records no pass where that kernel changes nothing.
 
 #include "compositor/effect_context.hpp"
 #include "compositor/effect_op.hpp"
@@ -19,5 +19,8 @@ GpuPicture mosaic_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::
 GpuPicture blur_area_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::BlurArea& op,
                          const EffectContext& context);
 GpuPicture find_edges_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::FindEdges& op);
+GpuPicture choker_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Choker& op, double scale);
+GpuPicture median_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Median& op, double scale);
+GpuPicture denoise_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Denoise& op);
 
 }  // namespace compositor

@@ -1084,3 +1084,73 @@ fn fs_find_edges(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     let a = textureLoad(ta, px, 0).a;
     return vec4<f32>(vec3<f32>(e * a), a);
 }
+
+// One axis of the choker: the least (or with v[0].y, the largest) of 2 v[0].x + 1 pixels
+// across (v[0].z) or down, transparent beyond the picture.
+@fragment
+fn fs_min_max(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let r = i32(p.v[0].x);
+    let grow = p.v[0].y != 0.0;
+    let step = select(vec2<i32>(0, 1), vec2<i32>(1, 0), p.v[0].z != 0.0);
+    var acc = select(vec4<f32>(3.0e38), vec4<f32>(0.0), grow);
+    for (var k = -r; k <= r; k = k + 1) {
+        let at = px + step * k;
+        let s = load(ta, at.x, at.y);
+        acc = select(min(acc, s), max(acc, s), grow);
+    }
+    return acc;
+}
+
+// The window's pixel of middle luma, v[0].x the window's radius (1 or 2), edges held;
+// of equal lumas the earlier in row order ranks lower.
+@fragment
+fn fs_median(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let r = clamp(i32(p.v[0].x), 1, 2);
+    let n = (2 * r + 1) * (2 * r + 1);
+    var samples: array<vec4<f32>, 25>;
+    var lumas: array<f32, 25>;
+    var e = 0;
+    for (var j = -r; j <= r; j = j + 1) {
+        for (var i = -r; i <= r; i = i + 1) {
+            samples[e] = load_clamped(ta, px.x + i, px.y + j);
+            lumas[e] = luma709(samples[e].rgb);
+            e = e + 1;
+        }
+    }
+    var out = textureLoad(ta, px, 0);
+    for (var a = 0; a < n; a = a + 1) {
+        let la = lumas[a];
+        var below = 0;
+        for (var b = 0; b < n; b = b + 1) {
+            below = below + select(0, 1, lumas[b] < la || (lumas[b] == la && b < a));
+        }
+        if (below == n / 2) {
+            out = samples[a];
+            break;
+        }
+    }
+    return out;
+}
+
+// An edge-keeping average over 5 by 5 pixels, v[0].x how far apart in luma pixels may be.
+@fragment
+fn fs_denoise(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let reach = p.v[0].x;
+    let spread = (reach * 2.0) * reach;
+    let lc = luma709(load_clamped(ta, px.x, px.y).rgb);
+    var sum = vec4<f32>(0.0);
+    var weights = 0.0;
+    for (var j = -2; j <= 2; j = j + 1) {
+        for (var i = -2; i <= 2; i = i + 1) {
+            let c = load_clamped(ta, px.x + i, px.y + j);
+            let dl = luma709(c.rgb) - lc;
+            let w = exp(f32(i * i + j * j) / -4.5 - dl * dl / spread);
+            sum = sum + c * w;
+            weights = weights + w;
+        }
+    }
+    return sum / weights;
+}
