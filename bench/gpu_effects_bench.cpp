@@ -70,12 +70,15 @@ void BM_Particles2000(benchmark::State& state) {
     run_effect(state, ops::Particles{{1, 0.5f, 0.2f, 1}, {0, 0, 1, 0.5f}, {960, 540}, 3.0, 1000, 3, 300, 180, 0,
                                      40, 12, 5});
 }
+// The widest median window: 25 taps ranked against each other per pixel.
+void BM_Median5x5(benchmark::State& state) { run_effect(state, ops::Median{2}); }
 
 BENCHMARK(BM_Gaussian4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Gaussian64)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DirectionalBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Turbulence)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Particles2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Median5x5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

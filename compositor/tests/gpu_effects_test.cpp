@@ -61,11 +61,60 @@ TEST_F(GpuTest, EveryOperationAgreesWithItsCpuKernel) {
     }
 }
 
+// Further settings of operations whose passes have modes and bounds of their own.
+std::vector<EffectOp> more_ops() {
+    using namespace ops;
+    return {
+        ColorCorrect{-1, -50, 40, -30, -60, -80, 0, 0.5f},
+        ColorCorrect{4, 100, 100, 100, 100, 100, -120, 0.05f},
+        ChromaKey{{0.1f, 0.3f, 0.9f}, 0.4f, 0, 1},
+        ChromaKey{{0.9f, 0.2f, 0.1f}, 0, 0.5f, 0},
+        LumaKey{0.6f, 0, true},
+        Tone{0, 0, 0, 0, -0.5f, 0},
+        Tone{-0.4f, 0.5f, 0.8f, 0.3f, 0, 1},
+        ToneMap{{}, 1},
+        ToneMap{{{0.8f, 0.1f, 0.3f}}, 0.5f},
+        ToneMap{{{0, 0, 0.3f}, {0.5f, 0.5f, 0.2f}, {1, 0.9f, 0.8f}, {0, 1, 0}}, 1},
+        Mosaic{40},
+        Mosaic{1e30f},
+        BlurArea{{-2, 8}, {12, 30}, 3},
+        BlurArea{{4, 3}, {10, 10}, 1e30f},
+        FindEdges{20},
+        Choker{-2},
+        Choker{3},
+        Median{2},
+        Denoise{2},
+    };
+}
+
+TEST_F(GpuTest, FurtherSettingsAgreeWithTheCpuKernels) {
+    std::vector<Fixture> all = fixtures();
+    all.push_back({"16 x 16 with the layer's box inside", framed(16, 16), {{3, -2, 10, 12}, {0, 0}, 1}});
+    for (const Fixture& f : all) {
+        for (const EffectOp& op : more_ops()) {
+            ASSERT_TRUE(has_gpu_kernel(op)) << kEffectOpNames[op.index()];
+            const std::string what = std::string(kEffectOpNames[op.index()]) + " on " + f.what;
+            expect_gpu_near(on_gpu(*gpu_, f.picture, op, f.context), on_cpu(f.picture, op, f.context), what.c_str());
+        }
+    }
+}
+
+// Cells beyond the shader's exact integers, with a block edge inside the picture.
+TEST_F(GpuTest, HugeMosaicCellsKeepTheirBlockEdges) {
+    const FloatImage picture = framed(16, 16);
+    const EffectContext where{{-33554427, 0, 16, 16}, {0, 0}, 1};
+    for (const EffectOp& op : {EffectOp{ops::Mosaic{33554432}}, EffectOp{ops::Mosaic{1e30f}}}) {
+        const FloatImage want = on_cpu(picture, op, where);
+        ASSERT_NE(want.samples, picture.samples);
+        expect_gpu_near(on_gpu(*gpu_, picture, op, where), want, "mosaic");
+    }
+}
+
 TEST_F(GpuTest, TheLargestPaddingAgreesWithTheCpu) {
     const FloatImage picture = as_half(varied(1, 1));
     const EffectContext where{{0, 0, 1, 1}, {0, 0}, 1};
     for (const EffectOp& op : {EffectOp{ops::Blur{40}}, EffectOp{ops::DirectionalBlur{30, 300}},
-                               EffectOp{ops::Turbulence{60, 5, 0.2f, 3}}}) {
+                               EffectOp{ops::Turbulence{60, 5, 0.2f, 3}}, EffectOp{ops::Choker{-1000}}}) {
         const FloatImage want = on_cpu(picture, op, where);
         ASSERT_GT(want.width, 100u);
         expect_gpu_near(on_gpu(*gpu_, picture, op, where), want, std::string(kEffectOpNames[op.index()]).c_str());
@@ -101,7 +150,10 @@ TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
     const EffectContext where{{0, 0, 8, 8}, {0, 0}, 1};
     for (const EffectOp& op : {EffectOp{ops::Blur{0.29f}}, EffectOp{ops::DirectionalBlur{10, 0.4f}},
                                EffectOp{ops::BoxBlur{0.4f}}, EffectOp{ops::Turbulence{0, 3, 0, 1}},
-                               EffectOp{ops::Timing{}}}) {
+                               EffectOp{ops::Timing{}}, EffectOp{ops::Tone{}}, EffectOp{ops::ToneMap{{}, 0}},
+                               EffectOp{ops::Mosaic{1.4f}}, EffectOp{ops::BlurArea{{100, 100}, {4, 4}, 2}},
+                               EffectOp{ops::Choker{0.4f}}, EffectOp{ops::Median{0}},
+                               EffectOp{ops::Denoise{0}}}) {
         const std::size_t passes = gpu_->pass_count();
         const GpuPicture out = apply_effect_gpu(*gpu_, picture, op, where);
         EXPECT_EQ(out.texture, picture.texture) << kEffectOpNames[op.index()];

@@ -10,6 +10,7 @@
 #include "compositor/gpu/gpu_blur.hpp"
 #include "compositor/layer_effects.hpp"
 #include "raster-core/adjust.hpp"
+#include "gpu/effect_passes_colour.hpp"
 #include "gpu/particle_table.hpp"
 #include "hue_colour.hpp"
 #include "platform/overloaded.hpp"
@@ -244,7 +245,18 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::Sharpen>(op) || std::holds_alternative<ops::WaveWarp>(op) ||
            std::holds_alternative<ops::Letterbox>(op) || std::holds_alternative<ops::Twirl>(op) ||
            std::holds_alternative<ops::Bulge>(op) || std::holds_alternative<ops::Mirror>(op) ||
-           std::holds_alternative<ops::Levels>(op) || std::holds_alternative<ops::Curves>(op);
+           std::holds_alternative<ops::Levels>(op) || std::holds_alternative<ops::Curves>(op) ||
+           std::holds_alternative<ops::ColorCorrect>(op) ||
+           std::holds_alternative<ops::ChromaKey>(op) ||
+           std::holds_alternative<ops::LumaKey>(op) ||
+           std::holds_alternative<ops::Tone>(op) ||
+           std::holds_alternative<ops::ToneMap>(op) ||
+           std::holds_alternative<ops::Mosaic>(op) ||
+           std::holds_alternative<ops::BlurArea>(op) ||
+           std::holds_alternative<ops::FindEdges>(op) ||
+           std::holds_alternative<ops::Choker>(op) ||
+           std::holds_alternative<ops::Median>(op) ||
+           std::holds_alternative<ops::Denoise>(op);
 }
 
 GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
@@ -280,6 +292,17 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::Mirror& o) { return mirror(gpu, picture, o, context); },
             [&](const ops::Levels& o) { return tone_pass(gpu, picture, o.adjustment()); },
             [&](const ops::Curves& o) { return tone_pass(gpu, picture, o.adjustment()); },
+            [&](const ops::ColorCorrect& o) { return color_correct_gpu(gpu, picture, o); },
+            [&](const ops::ChromaKey& o) { return chroma_key_gpu(gpu, picture, o); },
+            [&](const ops::LumaKey& o) { return luma_key_gpu(gpu, picture, o); },
+            [&](const ops::Tone& o) { return tone_gpu(gpu, picture, o); },
+            [&](const ops::ToneMap& o) { return tone_map_gpu(gpu, picture, o); },
+            [&](const ops::Mosaic& o) { return mosaic_gpu(gpu, picture, o, context); },
+            [&](const ops::BlurArea& o) { return blur_area_gpu(gpu, picture, o, context); },
+            [&](const ops::FindEdges& o) { return find_edges_gpu(gpu, picture, o); },
+            [&](const ops::Choker& o) { return choker_gpu(gpu, picture, o, context.scale); },
+            [&](const ops::Median& o) { return median_gpu(gpu, picture, o, context.scale); },
+            [&](const ops::Denoise& o) { return denoise_gpu(gpu, picture, o); },
             [&](const auto&) { return picture; },
         },
         op);

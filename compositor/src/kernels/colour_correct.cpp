@@ -3,31 +3,25 @@
 #include <cmath>
 
 #include "color_steps.hpp"
+#include "colour_correction.hpp"
 #include "compositor/ops/colour.hpp"
 #include "raster-core/adjust.hpp"
 #include "rows.hpp"
 
-namespace compositor::ops {
+namespace compositor {
 
 namespace {
 
 // The corrections' formulas hold only within these: the contrast factor has a pole near
 // 111 and inverts beyond it, gamma 0 is an infinite power and large exposures overflow.
-// Percentages span -100 to 100; encoded colour is held below a half float's largest value
-// before and after the power so that chained terms stay finite.
+// Percentages span -100 to 100.
 constexpr float kMostContrast = 100, kLeastGamma = 0.1f, kMostExposure = 5, kMostPercent = 100;
-constexpr float kBrightest = 65504;
 
 float percent(float v) { return clampf(v, -kMostPercent, kMostPercent) / 100; }
 
-struct Correction {
-    float gain[3];
-    float contrast, brightness, saturation, inverse_gamma;
-    bool turns;
-    float hue[3][3];
-};
+}  // namespace
 
-Correction correction(const ColorCorrect& p) {
+Correction correction(const ops::ColorCorrect& p) {
     Correction k{};
     const float e = std::exp2(clampf(p.exposure, -kMostExposure, kMostExposure));
     const float t = percent(p.temperature) * 0.25f, u = percent(p.tint) * 0.25f;
@@ -52,6 +46,10 @@ Correction correction(const ColorCorrect& p) {
     }
     return k;
 }
+
+namespace ops {
+
+namespace {
 
 void correct(float* p, const Correction& k) {
     const float a = p[3];
@@ -116,4 +114,6 @@ void Fill::apply(FloatImage& picture, const EffectContext&) const {
     });
 }
 
-}  // namespace compositor::ops
+}  // namespace ops
+
+}  // namespace compositor

@@ -5,33 +5,16 @@
 #include "color_steps.hpp"
 #include "compositor/ops/colour.hpp"
 #include "compositor/ops/stylize.hpp"
+#include "key_bands.hpp"
 #include "rows.hpp"
 
 namespace compositor::ops {
 
-namespace {
-
-struct Chroma {
-    float cb, cr;
-};
-
-Chroma chroma(const Colour3& c) {
-    const float y = luma709(c);
-    return {(c[2] - y) / 1.8556f, (c[0] - y) / 1.5748f};
-}
-
-int dominant(const Rgb& key) {
-    const int first = key.g > key.r ? 1 : 0;
-    return key.b > (first == 1 ? key.g : key.r) ? 2 : first;
-}
-
-}  // namespace
-
 void ChromaKey::apply(FloatImage& picture, const EffectContext&) const {
-    const Chroma k = chroma({key.r, key.g, key.b});
-    const float e0 = tolerance * 0.4f;
-    const float e1 = (softness * 0.4f + tolerance * 0.4f) + 0.0001f;
-    const int d = dominant(key);
+    const ChromaBand band = chroma_band(*this);
+    const Chroma k = band.key;
+    const float e0 = band.inner, e1 = band.outer;
+    const int d = band.dominant;
     for_each_pixel(picture, [&](float* p, std::size_t, std::size_t) {
         const float a = p[3];
         if (!(a > 0)) return;
@@ -56,9 +39,8 @@ void ChromaKey::apply(FloatImage& picture, const EffectContext&) const {
 }
 
 void LumaKey::apply(FloatImage& picture, const EffectContext&) const {
-    const float th = clamp01(threshold);
-    float s = clamp01(softness);
-    if (!(s > 0.001f)) s = 0.001f;
+    const LumaBand band = luma_band(*this);
+    const float th = band.threshold, s = band.softness;
     for_each_pixel(picture, [&](float* p, std::size_t, std::size_t) {
         const float a = p[3];
         if (!(a > 0.000001f)) return;

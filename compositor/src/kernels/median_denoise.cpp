@@ -6,14 +6,14 @@
 
 #include "compositor/ops/refine.hpp"
 #include "luma_snapshot.hpp"
+#include "refine_params.hpp"
 #include "units.hpp"
 
 namespace compositor::ops {
 
 void Median::apply(FloatImage& picture, const EffectContext& context) const {
     if (!(radius > 0)) return;
-    const double p = std::round(static_cast<double>(radius) * context.scale);
-    const std::int64_t r = !(p >= 2) ? 1 : 2;  // NaN takes the small window
+    const std::int64_t r = median_radius(radius, context.scale);
     const std::size_t n = std::size_t((2 * r + 1) * (2 * r + 1));
     const LumaSnapshot snap(picture);
     for_each_row(picture, [&](float* row, std::size_t y) {
@@ -44,7 +44,7 @@ void Median::apply(FloatImage& picture, const EffectContext& context) const {
 
 void Denoise::apply(FloatImage& picture, const EffectContext&) const {
     if (!(amount > 0)) return;
-    const float sr = std::fmin(amount, 1.0f) * 0.15f + 0.01f;
+    const float sr = denoise_reach(amount);
     const float spread = (sr * 2) * sr;
     const LumaSnapshot snap(picture);
     for_each_row(picture, [&](float* row, std::size_t y) {

@@ -5,21 +5,16 @@
 #include <cstdint>
 
 #include "compositor/ops/stylize.hpp"
+#include "pixel_grid.hpp"
 #include "rows.hpp"
 #include "units.hpp"
 
-namespace compositor::ops {
+namespace compositor {
 
 namespace {
 
 // Wide enough for grid arithmetic on any saturated origin and cell.
 __extension__ using Wide = __int128;
-
-struct Grid {
-    std::int64_t x0, y0, x1, y1;  // the pixels written, half-open
-    std::int64_t ox, oy;          // the grid's origin
-    std::int64_t cell;
-};
 
 struct Block {
     std::int64_t start, end, samples;
@@ -42,7 +37,7 @@ std::int64_t cell_size(float length, double scale) {
     return std::max<std::int64_t>(platform::saturate_i64(std::fmax(c, 1.0)), 1);
 }
 
-void pixelate(FloatImage& picture, Grid g) {
+void pixelate(FloatImage& picture, PixelGrid g) {
     const auto w = std::int64_t(picture.width), h = std::int64_t(picture.height);
     g.x0 = std::max<std::int64_t>(g.x0, 0), g.y0 = std::max<std::int64_t>(g.y0, 0);
     g.x1 = std::min(g.x1, w), g.y1 = std::min(g.y1, h);
@@ -72,25 +67,37 @@ void pixelate(FloatImage& picture, Grid g) {
 
 }  // namespace
 
-void Mosaic::apply(FloatImage& picture, const EffectContext& context) const {
-    const std::int64_t c = cell_size(size, context.scale);
-    if (c < 2) return;
+PixelGrid mosaic_grid(const ops::Mosaic& op, const EffectContext& context, std::size_t width, std::size_t height) {
     std::int64_t ox = 0, oy = 0;
     if (context.bounds.width > 0 && context.bounds.height > 0) {
-        const PixelBox box = layer_box(context, picture.width, picture.height);
+        const PixelBox box = layer_box(context, width, height);
         ox = platform::saturate_i64(std::round(box.x));
         oy = platform::saturate_i64(std::round(box.y));
     }
-    pixelate(picture, {0, 0, std::int64_t(picture.width), std::int64_t(picture.height), ox, oy, c});
+    return {0, 0, std::int64_t(width), std::int64_t(height), ox, oy, cell_size(op.size, context.scale)};
+}
+
+PixelGrid blur_area_grid(const ops::BlurArea& op, const EffectContext& context) {
+    const Point centre = px_point(op.center, context);
+    const double ex = static_cast<double>(std::fmax(op.size.x, 0.0f)) * context.scale * 0.5;
+    const double ey = static_cast<double>(std::fmax(op.size.y, 0.0f)) * context.scale * 0.5;
+    const auto edge = [](double v) { return platform::saturate_i64(std::round(v)); };
+    const std::int64_t x0 = edge(centre.x - ex), y0 = edge(centre.y - ey);
+    return {x0, y0, edge(centre.x + ex), edge(centre.y + ey), x0, y0, cell_size(op.block, context.scale)};
+}
+
+namespace ops {
+
+void Mosaic::apply(FloatImage& picture, const EffectContext& context) const {
+    const PixelGrid grid = mosaic_grid(*this, context, picture.width, picture.height);
+    if (grid.cell < 2) return;
+    pixelate(picture, grid);
 }
 
 void BlurArea::apply(FloatImage& picture, const EffectContext& context) const {
-    const Point centre = px_point(center, context);
-    const double ex = static_cast<double>(std::fmax(size.x, 0.0f)) * context.scale * 0.5;
-    const double ey = static_cast<double>(std::fmax(size.y, 0.0f)) * context.scale * 0.5;
-    const auto edge = [](double v) { return platform::saturate_i64(std::round(v)); };
-    const std::int64_t x0 = edge(centre.x - ex), y0 = edge(centre.y - ey);
-    pixelate(picture, {x0, y0, edge(centre.x + ex), edge(centre.y + ey), x0, y0, cell_size(block, context.scale)});
+    pixelate(picture, blur_area_grid(*this, context));
 }
 
-}  // namespace compositor::ops
+}  // namespace ops
+
+}  // namespace compositor

@@ -7,19 +7,13 @@
 #include "color_steps.hpp"
 #include "compositor/ops/refine.hpp"
 #include "raster-core/blur.hpp"
+#include "refine_params.hpp"
 #include "rows.hpp"
 #include "units.hpp"
 
 namespace compositor::ops {
 
 namespace {
-
-constexpr double kMostChoke = 64;
-
-// The choker's pass radius in whole pixels.
-std::uint64_t choke_radius(float amount, double scale) {
-    return to_count(std::round(std::min(std::fabs(static_cast<double>(amount)) * scale, kMostChoke)));
-}
 
 // One pass of a square minimum (shrinking) or maximum (growing) filter, along rows or
 // down columns; positions outside the picture count as transparent.

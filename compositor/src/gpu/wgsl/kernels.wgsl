@@ -636,8 +636,9 @@ fn toward(c: vec3<f32>, t: vec3<f32>, k: f32) -> vec3<f32> {
 
 // The looks on straight encoded colour, v[0].x chooses: 0 posterize (v[0].y levels - 1),
 // 1 black and white, 2 sepia, 3 invert (v[0].y amount), 4 colorize (v[1] the tint),
-// 6 grain (v[0].y strength, v[1] = (seed bits, colour)), 7 vignette (v[0].yz amount and
-// reach, v[1] the layer box). Pixels of alpha up to 0.000001 keep their samples.
+// 5 luma key (v[1] = (threshold, softness, invert)), 6 grain (v[0].y strength, v[1] =
+// (seed bits, colour)), 7 vignette (v[0].yz amount and reach, v[1] the layer box), 8 tone
+// (see tone_look). Pixels of alpha up to 0.000001 keep their samples.
 @fragment
 fn fs_stylize(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     let px = pixel(pos);
@@ -646,6 +647,7 @@ fn fs_stylize(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
         return src;
     }
     var c = straight(src);
+    var na = src.a;
     let k = p.v[0].y;
     switch (u32(p.v[0].x)) {
         case 0u: { c = floor(c * k + 0.5) / k; }
@@ -657,6 +659,7 @@ fn fs_stylize(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
         }
         case 3u: { c = ((1.0 - c) - c) * k + c; }
         case 4u: { c = toward(c, p.v[1].xyz * (luma709(c) * 1.4), k); }
+        case 5u: { na = na * luma_keep(c); }
         case 6u: {
             let seed = bitcast<u32>(p.v[1].x);
             let n = (hash01(px.x, px.y, seed) - 0.5) * k;
@@ -676,9 +679,10 @@ fn fs_stylize(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
             let d = sqrt((dy * dy + dx * dx) * 0.5) / p.v[0].z;
             c = c * (1.0 - min(d * d * 1.4, 1.0) * k);
         }
+        case 8u: { c = tone_look(c); }
         default: {}
     }
-    return rejoin(c, src.a);
+    return rejoin(c, na);
 }
 
 // A colour laid over the picture's own alpha: v[0] = (straight colour, strength).
@@ -925,4 +929,228 @@ fn fs_warp(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
         }
     }
     return bilinear(ta, q.x, q.y);
+}
+
+// ---- Colour correction, keys, tone looks, blocks, edges and the refining windows ----
+
+// The correction on straight encoded colour: v[0] = (gains, contrast), v[1] = (brightness,
+// saturation, 1/gamma, hue flag), v[2] to v[4] the rows of the hue turn. Encoded colour
+// stays below a half float's largest value.
+@fragment
+fn fs_color_correct(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    let a = src.a;
+    if (!(a > 0.0)) {
+        return src;
+    }
+    let k = p.v[0];
+    let q = p.v[1];
+    let most = vec3<f32>(65504.0);
+    var c = to_srgb(max(src.rgb / a * k.rgb, vec3<f32>(0.0)));
+    c = clamp((c - 0.5) * k.w + 0.5 + q.x, vec3<f32>(0.0), most);
+    if (q.z != 1.0) {
+        c = min(pow(c, vec3<f32>(q.z)), most);
+    }
+    let l = luma709(c);
+    c = (c - l) * q.y + l;
+    if (q.w != 0.0) {
+        c = vec3<f32>(dot(p.v[2].xyz, c), dot(p.v[3].xyz, c), dot(p.v[4].xyz, c));
+    }
+    return vec4<f32>(min(to_linear(clamp(c, vec3<f32>(0.0), most)), most) * a, a);
+}
+
+fn chroma(c: vec3<f32>) -> vec2<f32> {
+    let y = luma709(c);
+    return vec2<f32>((c.b - y) / 1.8556, (c.r - y) / 1.5748);
+}
+
+// Transparency where the chroma lies near the key's: v[0] = (key chroma, inner and outer
+// distance), v[1] = (spill, the key's strongest channel). The channel is picked with a
+// mask, never by indexing the colour with a run-time number.
+@fragment
+fn fs_chroma_key(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    let a = src.a;
+    if (!(a > 0.0)) {
+        return src;
+    }
+    var c = to_srgb(max(src.rgb / a, vec3<f32>(0.0)));
+    let k = p.v[0];
+    let keep = step_smooth(k.z, k.w, distance(chroma(c), k.xy));
+    let spill = p.v[1].x;
+    if (spill > 0.0) {
+        let d = u32(p.v[1].y);
+        let pick = vec3<bool>(d == 0u, d == 1u, d == 2u);
+        let m = select(vec3<f32>(0.0), vec3<f32>(1.0), pick);
+        let value = dot(c, m);
+        let others = dot(c, vec3<f32>(1.0) - m) * 0.5;
+        if (value > others) {
+            c = select(c, vec3<f32>((1.0 - spill) * (value - others) + others), pick);
+        }
+    }
+    let na = a * keep;
+    return vec4<f32>(to_linear(c) * na, na);
+}
+
+// The luma key's share of alpha kept for colour c, with v[1] = (threshold, softness, invert).
+fn luma_keep(c: vec3<f32>) -> f32 {
+    let keep = clamp((luma709(c) - p.v[1].x) / p.v[1].y, 0.0, 1.0);
+    return select(keep, 1.0 - keep, p.v[1].z != 0.0);
+}
+
+// The tone look with v[1] = (highlights, shadows, whites, blacks), v[2] = (vibrance, faded).
+fn tone_look(c: vec3<f32>) -> vec3<f32> {
+    let t = p.v[1];
+    let vibrance = p.v[2].x;
+    let faded = p.v[2].y;
+    var y = (c * c * t.x) * (1.0 - c) + c;
+    y = y + ((1.0 - c) * (1.0 - c) * t.y) * c;
+    y = y * ((t.z - t.w) * 0.1 + 1.0) + t.w * 0.1;
+    y = y * (faded * -0.25 + 1.0) + faded * 0.12;
+    if (vibrance != 0.0) {
+        let l = luma709(y);
+        let f = vibrance * ((min(y.r, min(y.g, y.b)) - max(y.r, max(y.g, y.b))) + 1.0) + 1.0;
+        y = (y - l) * f + l;
+    }
+    return y;
+}
+
+// Luma onto a ramp through v[0].x colours (v[1] to v[3], at most three), mixed in by v[0].y.
+@fragment
+fn fs_tone_map(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    if (!(src.a > 0.000001)) {
+        return src;
+    }
+    let c = straight(src);
+    let n = u32(p.v[0].x);
+    let l = clamp(luma709(c), 0.0, 1.0);
+    var t = vec3<f32>(l);
+    if (n == 1u) {
+        t = p.v[1].xyz;
+    } else if (n >= 2u) {
+        let upper = n >= 3u && !(l < 0.5);
+        let low = select(p.v[1].xyz, p.v[2].xyz, upper);
+        let high = select(p.v[2].xyz, p.v[3].xyz, upper);
+        let f = select(select(2.0 * l, 2.0 * l - 1.0, upper), l, n == 2u);
+        t = low + (high - low) * f;
+    }
+    return rejoin(toward(c, t, p.v[0].y), src.a);
+}
+
+// The block of the grid that holds x on an axis of len pixels: (start, end, samples).
+fn block_of(x: i32, origin: i32, cell: i32, len: i32) -> vec3<i32> {
+    let c = max(cell, 1);
+    let b = floor_div(x - origin, c);
+    let s = max(origin + b * c, 0);
+    let e = max(min(origin + (b + 1) * c, len), s + 1);
+    return vec3<i32>(s, e, min(e - s, 16));
+}
+
+// Blocks averaged from at most 16 by 16 evenly spread samples: v[0] = (grid origin, cell),
+// v[1] = the area changed (x0, y0, x1, y1). One exit and no short-circuit tests: with an
+// early return some drivers filled rows outside the area.
+@fragment
+fn fs_pixelate(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let d = dims(ta);
+    let area = vec4<i32>(p.v[1]);
+    let inside = all(px >= max(area.xy, vec2<i32>(0))) & all(px < min(area.zw, d));
+    var out = textureLoad(ta, px, 0);
+    if (inside) {
+        let cell = i32(p.v[0].z);
+        let bx = block_of(px.x, i32(p.v[0].x), cell, d.x);
+        let by = block_of(px.y, i32(p.v[0].y), cell, d.y);
+        var sum = vec4<f32>(0.0);
+        for (var j = 0; j < by.z; j = j + 1) {
+            let sy = by.x + ((2 * j + 1) * (by.y - by.x)) / (2 * by.z);
+            for (var i = 0; i < bx.z; i = i + 1) {
+                let sx = bx.x + ((2 * i + 1) * (bx.y - bx.x)) / (2 * bx.z);
+                sum = sum + textureLoad(ta, vec2<i32>(sx, sy), 0);
+            }
+        }
+        out = sum * (1.0 / f32(bx.z * by.z));
+    }
+    return out;
+}
+
+// Dark lines on white where the stored luma changes, v[0].x the strength.
+@fragment
+fn fs_find_edges(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let gx = luma709(load_clamped(ta, px.x + 1, px.y).rgb) - luma709(load_clamped(ta, px.x - 1, px.y).rgb);
+    let gy = luma709(load_clamped(ta, px.x, px.y + 1).rgb) - luma709(load_clamped(ta, px.x, px.y - 1).rgb);
+    let e = clamp(1.0 - sqrt(gx * gx + gy * gy) * p.v[0].x, 0.0, 1.0);
+    let a = textureLoad(ta, px, 0).a;
+    return vec4<f32>(vec3<f32>(e * a), a);
+}
+
+// One axis of the choker: the least (or with v[0].y, the largest) of 2 v[0].x + 1 pixels
+// across (v[0].z) or down, transparent beyond the picture.
+@fragment
+fn fs_min_max(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let r = i32(p.v[0].x);
+    let grow = p.v[0].y != 0.0;
+    let step = select(vec2<i32>(0, 1), vec2<i32>(1, 0), p.v[0].z != 0.0);
+    var acc = select(vec4<f32>(3.0e38), vec4<f32>(0.0), grow);
+    for (var k = -r; k <= r; k = k + 1) {
+        let at = px + step * k;
+        let s = load(ta, at.x, at.y);
+        acc = select(min(acc, s), max(acc, s), grow);
+    }
+    return acc;
+}
+
+// The window's pixel of middle luma, v[0].x the window's radius (1 or 2), edges held;
+// of equal lumas the earlier in row order ranks lower.
+@fragment
+fn fs_median(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let r = clamp(i32(p.v[0].x), 1, 2);
+    let n = (2 * r + 1) * (2 * r + 1);
+    var samples: array<vec4<f32>, 25>;
+    var lumas: array<f32, 25>;
+    var e = 0;
+    for (var j = -r; j <= r; j = j + 1) {
+        for (var i = -r; i <= r; i = i + 1) {
+            samples[e] = load_clamped(ta, px.x + i, px.y + j);
+            lumas[e] = luma709(samples[e].rgb);
+            e = e + 1;
+        }
+    }
+    var out = textureLoad(ta, px, 0);
+    for (var a = 0; a < n; a = a + 1) {
+        let la = lumas[a];
+        var below = 0;
+        for (var b = 0; b < n; b = b + 1) {
+            below = below + select(0, 1, lumas[b] < la || (lumas[b] == la && b < a));
+        }
+        if (below == n / 2) {
+            out = samples[a];
+            break;
+        }
+    }
+    return out;
+}
+
+// An edge-keeping average over 5 by 5 pixels, v[0].x how far apart in luma pixels may be.
+@fragment
+fn fs_denoise(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let reach = p.v[0].x;
+    let spread = (reach * 2.0) * reach;
+    let lc = luma709(load_clamped(ta, px.x, px.y).rgb);
+    var sum = vec4<f32>(0.0);
+    var weights = 0.0;
+    for (var j = -2; j <= 2; j = j + 1) {
+        for (var i = -2; i <= 2; i = i + 1) {
+            let c = load_clamped(ta, px.x + i, px.y + j);
+            let dl = luma709(c.rgb) - lc;
+            let w = exp(f32(i * i + j * j) / -4.5 - dl * dl / spread);
+            sum = sum + c * w;
+            weights = weights + w;
+        }
+    }
+    return sum / weights;
 }
