@@ -61,11 +61,51 @@ TEST_F(GpuTest, EveryOperationAgreesWithItsCpuKernel) {
     }
 }
 
+// The tiles, projections, generators and reveals in the settings that take their other
+// branches: negative and whole-box shifts, a flat map, spin, every paint look, the reveal
+// forms, wide blurs behind the outline and bevel.
+std::vector<EffectOp> distort_and_generate_variants() {
+    using namespace ops;
+    return {
+        Offset{{-3, 7.5f}},
+        DizoreTile{1, 1, false},
+        DizoreTile{5, 2.5f, false},
+        CornerPin{{Point{3, 3}, Point{3, 3}, Point{3, 3}, Point{3, 3}}},
+        CornerPin{{Point{8, 0}, Point{0, 0}, Point{8, 6}, Point{0, 6}}},
+        Reposition{{1, 1}, {5, 2}, 1.7f, 200, 0.5f},
+        RadialBlur{0.8f, {2, 5}, false},
+        RadialBlur{3, {-4, 1}, true},
+        Paint{RampLook{false, {1, 1}, {7, 5}, {1, 0, 0}, {0, 0, 1}}},
+        Paint{RampLook{true, {3, 2}, {3, 2}, {0.2f, 0.9f, 0.1f}, {1, 1, 0}}},
+        Paint{FourCornersLook{{Rgb{1, 0, 0}, Rgb{0, 1, 0}, Rgb{0, 0, 1}, Rgb{1, 1, 1}}}},
+        Paint{CheckersLook{1.5f, {0.9f, 0.8f, 0.1f}, {0.1f, 0.2f, 0.7f}}},
+        Paint{NoiseLook{0.5f, 2, -0.2f, 40, 2.5f, 99}},
+        LensFlare{{6, 1}, 7, {0.3f, 0.9f, 1}},
+        Timecode{{0.2f, 0.8f, 0.4f, 0.9f}, {2, 4}, 3599.5, 9, 30},
+        Outline{{0, 0, 1, 1}, 0.3f},
+        Bevel{20, 200, 3},
+        Wipe{RadialWipe{300, {3, 3}}, 0.4f},
+        Wipe{BlockWipe{1.5f, 8}, 0.6f},
+        Wipe{LinearWipe{-70, 0}, 1},
+    };
+}
+
+TEST_F(GpuTest, DistortAndGenerateVariantsAgreeWithTheCpu) {
+    for (const Fixture& f : fixtures()) {
+        for (const EffectOp& op : distort_and_generate_variants()) {
+            ASSERT_TRUE(has_gpu_kernel(op)) << kEffectOpNames[op.index()];
+            const std::string what = std::string(kEffectOpNames[op.index()]) + " variant on " + f.what;
+            expect_gpu_near(on_gpu(*gpu_, f.picture, op, f.context), on_cpu(f.picture, op, f.context), what.c_str());
+        }
+    }
+}
+
 TEST_F(GpuTest, TheLargestPaddingAgreesWithTheCpu) {
     const FloatImage picture = as_half(varied(1, 1));
     const EffectContext where{{0, 0, 1, 1}, {0, 0}, 1};
     for (const EffectOp& op : {EffectOp{ops::Blur{40}}, EffectOp{ops::DirectionalBlur{30, 300}},
-                               EffectOp{ops::Turbulence{60, 5, 0.2f, 3}}}) {
+                               EffectOp{ops::Turbulence{60, 5, 0.2f, 3}},
+                               EffectOp{ops::Outline{{1, 0.5f, 0, 1}, 60}}}) {
         const FloatImage want = on_cpu(picture, op, where);
         ASSERT_GT(want.width, 100u);
         expect_gpu_near(on_gpu(*gpu_, picture, op, where), want, std::string(kEffectOpNames[op.index()]).c_str());

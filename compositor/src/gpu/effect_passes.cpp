@@ -10,6 +10,7 @@
 #include "compositor/gpu/gpu_blur.hpp"
 #include "compositor/layer_effects.hpp"
 #include "raster-core/adjust.hpp"
+#include "gpu/effect_passes_distort.hpp"
 #include "gpu/particle_table.hpp"
 #include "hue_colour.hpp"
 #include "platform/overloaded.hpp"
@@ -244,7 +245,18 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::Sharpen>(op) || std::holds_alternative<ops::WaveWarp>(op) ||
            std::holds_alternative<ops::Letterbox>(op) || std::holds_alternative<ops::Twirl>(op) ||
            std::holds_alternative<ops::Bulge>(op) || std::holds_alternative<ops::Mirror>(op) ||
-           std::holds_alternative<ops::Levels>(op) || std::holds_alternative<ops::Curves>(op);
+           std::holds_alternative<ops::Levels>(op) || std::holds_alternative<ops::Curves>(op) ||
+           std::holds_alternative<ops::Offset>(op) ||
+           std::holds_alternative<ops::DizoreTile>(op) ||
+           std::holds_alternative<ops::CornerPin>(op) ||
+           std::holds_alternative<ops::Reposition>(op) ||
+           std::holds_alternative<ops::RadialBlur>(op) ||
+           std::holds_alternative<ops::Paint>(op) ||
+           std::holds_alternative<ops::LensFlare>(op) ||
+           std::holds_alternative<ops::Timecode>(op) ||
+           std::holds_alternative<ops::Outline>(op) ||
+           std::holds_alternative<ops::Bevel>(op) ||
+           std::holds_alternative<ops::Wipe>(op);
 }
 
 GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
@@ -280,6 +292,17 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::Mirror& o) { return mirror(gpu, picture, o, context); },
             [&](const ops::Levels& o) { return tone_pass(gpu, picture, o.adjustment()); },
             [&](const ops::Curves& o) { return tone_pass(gpu, picture, o.adjustment()); },
+            [&](const ops::Offset& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::DizoreTile& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::CornerPin& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Reposition& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::RadialBlur& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Paint& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::LensFlare& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Timecode& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Outline& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Bevel& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Wipe& o) { return gpu_pass(gpu, picture, o, context); },
             [&](const auto&) { return picture; },
         },
         op);
