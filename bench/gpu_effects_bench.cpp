@@ -70,12 +70,15 @@ void BM_Particles2000(benchmark::State& state) {
     run_effect(state, ops::Particles{{1, 0.5f, 0.2f, 1}, {0, 0, 1, 0.5f}, {960, 540}, 3.0, 1000, 3, 300, 180, 0,
                                      40, 12, 5});
 }
+// 32 bilinear samples a pixel along the rays to the centre.
+void BM_RadialBlur(benchmark::State& state) { run_effect(state, ops::RadialBlur{0.6f, {900, 500}, true}); }
 
 BENCHMARK(BM_Gaussian4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Gaussian64)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DirectionalBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Turbulence)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Particles2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RadialBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

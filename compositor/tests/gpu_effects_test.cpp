@@ -141,7 +141,10 @@ TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
     const EffectContext where{{0, 0, 8, 8}, {0, 0}, 1};
     for (const EffectOp& op : {EffectOp{ops::Blur{0.29f}}, EffectOp{ops::DirectionalBlur{10, 0.4f}},
                                EffectOp{ops::BoxBlur{0.4f}}, EffectOp{ops::Turbulence{0, 3, 0, 1}},
-                               EffectOp{ops::Timing{}}}) {
+                               EffectOp{ops::Timing{}}, EffectOp{ops::RadialBlur{-1, {4, 4}, true}},
+                               EffectOp{ops::LensFlare{{4, 4}, 0, {1, 1, 1}}},
+                               EffectOp{ops::Outline{{1, 0, 0, 1}, 0.2f}}, EffectOp{ops::Outline{{1, 0, 0, 0}, 3}},
+                               EffectOp{ops::Bevel{2, 45, 0}}, EffectOp{ops::Wipe{ops::LinearWipe{}, 0}}}) {
         const std::size_t passes = gpu_->pass_count();
         const GpuPicture out = apply_effect_gpu(*gpu_, picture, op, where);
         EXPECT_EQ(out.texture, picture.texture) << kEffectOpNames[op.index()];
