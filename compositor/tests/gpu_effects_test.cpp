@@ -100,6 +100,17 @@ TEST_F(GpuTest, DistortAndGenerateVariantsAgreeWithTheCpu) {
     }
 }
 
+// A layer box whose corner and sides lie beyond the whole numbers a float holds exactly.
+TEST_F(GpuTest, TilesOfAHugeBoxAgreeWithTheCpu) {
+    const FloatImage picture = framed(16, 16);
+    const EffectContext where{{-30000001, -2100000001, 60000007, 4200000011}, {0, 0}, 1};
+    for (const EffectOp& op : {EffectOp{ops::Offset{{5, 3}}}, EffectOp{ops::Offset{{-29999990.0f, -69999990.0f}}},
+                               EffectOp{ops::DizoreTile{1, 1, true}}}) {
+        expect_gpu_near(on_gpu(*gpu_, picture, op, where), on_cpu(picture, op, where),
+                        std::string(kEffectOpNames[op.index()]).c_str());
+    }
+}
+
 TEST_F(GpuTest, TheLargestPaddingAgreesWithTheCpu) {
     const FloatImage picture = as_half(varied(1, 1));
     const EffectContext where{{0, 0, 1, 1}, {0, 0}, 1};
