@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cmath>
-#include <vector>
 
 #include "compositor/effect_params.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
@@ -36,11 +35,13 @@ GpuPicture with_blurred(GpuCompositor& gpu, std::string_view entry, const GpuPic
 
 }  // namespace
 
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Offset& op, const EffectContext& context) {
+GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Offset& op,
+                    const EffectContext& context) {
     const WholeBox b = whole_box(context, picture.width, picture.height);
     const auto [dx, dy] = offset_shift(b, px_point(op.shift, context));
     // The shift taken from the box's corner so that the pass adds it to whole pixel numbers.
-    const Vec4 params[] = {{0, 0, 0, 0}, box_row(b), {u32_bits(wrap(dx - b.x, b.width)), u32_bits(wrap(dy - b.y, b.height)), 0, 0}};
+    const Vec4 shift{u32_bits(wrap(dx - b.x, b.width)), u32_bits(wrap(dy - b.y, b.height)), 0, 0};
+    const Vec4 params[] = {{0, 0, 0, 0}, box_row(b), shift};
     return one_pass(gpu, "fs_tile", picture, params);
 }
 
@@ -102,7 +103,8 @@ GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Ti
     return one_pass(gpu, "fs_timecode", picture, timecode_params(op, context));
 }
 
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Outline& op, const EffectContext& context) {
+GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Outline& op,
+                    const EffectContext& context) {
     const double w = static_cast<double>(op.width) * context.scale;
     if (!(w >= 0.2499999925494194) || !(op.color.a > 0)) return picture;
     const float sigma = std::fmax(static_cast<float>(w) * 0.5f, 0.3f);

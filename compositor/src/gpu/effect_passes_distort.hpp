@@ -23,7 +23,8 @@ GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Le
                     const EffectContext& context);
 GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Timecode& op,
                     const EffectContext& context);
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Outline& op, const EffectContext& context);
+GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Outline& op,
+                    const EffectContext& context);
 GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Bevel& op, const EffectContext& context);
 GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Wipe& op, const EffectContext& context);
 
