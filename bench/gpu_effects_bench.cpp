@@ -72,6 +72,8 @@ void BM_Particles2000(benchmark::State& state) {
 }
 // The widest median window: 25 taps ranked against each other per pixel.
 void BM_Median5x5(benchmark::State& state) { run_effect(state, ops::Median{2}); }
+// 32 bilinear samples a pixel along the rays to the centre.
+void BM_RadialBlur(benchmark::State& state) { run_effect(state, ops::RadialBlur{0.6f, {900, 500}, true}); }
 
 BENCHMARK(BM_Gaussian4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Gaussian64)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -79,6 +81,7 @@ BENCHMARK(BM_DirectionalBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_Turbulence)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Particles2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Median5x5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RadialBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

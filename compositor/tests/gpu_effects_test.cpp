@@ -61,7 +61,9 @@ TEST_F(GpuTest, EveryOperationAgreesWithItsCpuKernel) {
     }
 }
 
-// Further settings of operations whose passes have modes and bounds of their own.
+// Further settings of operations whose passes have modes, bounds and branches of their
+// own: negative and whole-box shifts, a flat map, spin, every paint look, the reveal forms,
+// wide blurs behind the outline and bevel.
 std::vector<EffectOp> more_ops() {
     using namespace ops;
     return {
@@ -84,6 +86,26 @@ std::vector<EffectOp> more_ops() {
         Choker{3},
         Median{2},
         Denoise{2},
+        Offset{{-3, 7.5f}},
+        DizoreTile{1, 1, false},
+        DizoreTile{5, 2.5f, false},
+        CornerPin{{Point{3, 3}, Point{3, 3}, Point{3, 3}, Point{3, 3}}},
+        CornerPin{{Point{8, 0}, Point{0, 0}, Point{8, 6}, Point{0, 6}}},
+        Reposition{{1, 1}, {5, 2}, 1.7f, 200, 0.5f},
+        RadialBlur{0.8f, {2, 5}, false},
+        RadialBlur{3, {-4, 1}, true},
+        Paint{RampLook{false, {1, 1}, {7, 5}, {1, 0, 0}, {0, 0, 1}}},
+        Paint{RampLook{true, {3, 2}, {3, 2}, {0.2f, 0.9f, 0.1f}, {1, 1, 0}}},
+        Paint{FourCornersLook{{Rgb{1, 0, 0}, Rgb{0, 1, 0}, Rgb{0, 0, 1}, Rgb{1, 1, 1}}}},
+        Paint{CheckersLook{1.5f, {0.9f, 0.8f, 0.1f}, {0.1f, 0.2f, 0.7f}}},
+        Paint{NoiseLook{0.5f, 2, -0.2f, 40, 2.5f, 99}},
+        LensFlare{{6, 1}, 7, {0.3f, 0.9f, 1}},
+        Timecode{{0.2f, 0.8f, 0.4f, 0.9f}, {2, 4}, 3599.5, 9, 30},
+        Outline{{0, 0, 1, 1}, 0.3f},
+        Bevel{20, 200, 3},
+        Wipe{RadialWipe{300, {3, 3}}, 0.4f},
+        Wipe{BlockWipe{1.5f, 8}, 0.6f},
+        Wipe{LinearWipe{-70, 0}, 1},
     };
 }
 
@@ -110,11 +132,23 @@ TEST_F(GpuTest, HugeMosaicCellsKeepTheirBlockEdges) {
     }
 }
 
+// A layer box whose corner and sides lie beyond the whole numbers a float holds exactly.
+TEST_F(GpuTest, TilesOfAHugeBoxAgreeWithTheCpu) {
+    const FloatImage picture = framed(16, 16);
+    const EffectContext where{{-30000001, -2100000001, 60000007, 4200000011}, {0, 0}, 1};
+    for (const EffectOp& op : {EffectOp{ops::Offset{{5, 3}}}, EffectOp{ops::Offset{{-29999990.0f, -69999990.0f}}},
+                               EffectOp{ops::DizoreTile{1, 1, true}}}) {
+        expect_gpu_near(on_gpu(*gpu_, picture, op, where), on_cpu(picture, op, where),
+                        std::string(kEffectOpNames[op.index()]).c_str());
+    }
+}
+
 TEST_F(GpuTest, TheLargestPaddingAgreesWithTheCpu) {
     const FloatImage picture = as_half(varied(1, 1));
     const EffectContext where{{0, 0, 1, 1}, {0, 0}, 1};
     for (const EffectOp& op : {EffectOp{ops::Blur{40}}, EffectOp{ops::DirectionalBlur{30, 300}},
-                               EffectOp{ops::Turbulence{60, 5, 0.2f, 3}}, EffectOp{ops::Choker{-1000}}}) {
+                               EffectOp{ops::Turbulence{60, 5, 0.2f, 3}}, EffectOp{ops::Choker{-1000}},
+                               EffectOp{ops::Outline{{1, 0.5f, 0, 1}, 60}}}) {
         const FloatImage want = on_cpu(picture, op, where);
         ASSERT_GT(want.width, 100u);
         expect_gpu_near(on_gpu(*gpu_, picture, op, where), want, std::string(kEffectOpNames[op.index()]).c_str());
@@ -153,7 +187,10 @@ TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
                                EffectOp{ops::Timing{}}, EffectOp{ops::Tone{}}, EffectOp{ops::ToneMap{{}, 0}},
                                EffectOp{ops::Mosaic{1.4f}}, EffectOp{ops::BlurArea{{100, 100}, {4, 4}, 2}},
                                EffectOp{ops::Choker{0.4f}}, EffectOp{ops::Median{0}},
-                               EffectOp{ops::Denoise{0}}}) {
+                               EffectOp{ops::Denoise{0}}, EffectOp{ops::RadialBlur{-1, {4, 4}, true}},
+                               EffectOp{ops::LensFlare{{4, 4}, 0, {1, 1, 1}}},
+                               EffectOp{ops::Outline{{1, 0, 0, 1}, 0.2f}}, EffectOp{ops::Outline{{1, 0, 0, 0}, 3}},
+                               EffectOp{ops::Bevel{2, 45, 0}}, EffectOp{ops::Wipe{ops::LinearWipe{}, 0}}}) {
         const std::size_t passes = gpu_->pass_count();
         const GpuPicture out = apply_effect_gpu(*gpu_, picture, op, where);
         EXPECT_EQ(out.texture, picture.texture) << kEffectOpNames[op.index()];

@@ -11,6 +11,7 @@
 #include "compositor/layer_effects.hpp"
 #include "raster-core/adjust.hpp"
 #include "gpu/effect_passes_colour.hpp"
+#include "gpu/effect_passes_distort.hpp"
 #include "gpu/particle_table.hpp"
 #include "hue_colour.hpp"
 #include "platform/overloaded.hpp"
@@ -256,7 +257,18 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::FindEdges>(op) ||
            std::holds_alternative<ops::Choker>(op) ||
            std::holds_alternative<ops::Median>(op) ||
-           std::holds_alternative<ops::Denoise>(op);
+           std::holds_alternative<ops::Denoise>(op) ||
+           std::holds_alternative<ops::Offset>(op) ||
+           std::holds_alternative<ops::DizoreTile>(op) ||
+           std::holds_alternative<ops::CornerPin>(op) ||
+           std::holds_alternative<ops::Reposition>(op) ||
+           std::holds_alternative<ops::RadialBlur>(op) ||
+           std::holds_alternative<ops::Paint>(op) ||
+           std::holds_alternative<ops::LensFlare>(op) ||
+           std::holds_alternative<ops::Timecode>(op) ||
+           std::holds_alternative<ops::Outline>(op) ||
+           std::holds_alternative<ops::Bevel>(op) ||
+           std::holds_alternative<ops::Wipe>(op);
 }
 
 GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const EffectOp& op,
@@ -303,6 +315,17 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::Choker& o) { return choker_gpu(gpu, picture, o, context.scale); },
             [&](const ops::Median& o) { return median_gpu(gpu, picture, o, context.scale); },
             [&](const ops::Denoise& o) { return denoise_gpu(gpu, picture, o); },
+            [&](const ops::Offset& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::DizoreTile& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::CornerPin& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Reposition& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::RadialBlur& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Paint& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::LensFlare& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Timecode& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Outline& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Bevel& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Wipe& o) { return gpu_pass(gpu, picture, o, context); },
             [&](const auto&) { return picture; },
         },
         op);

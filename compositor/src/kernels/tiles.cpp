@@ -7,35 +7,11 @@
 #include "compositor/ops/distort.hpp"
 #include "rows.hpp"
 #include "units.hpp"
+#include "whole_box.hpp"
 
 namespace compositor::ops {
 
 namespace {
-
-struct WholeBox {
-    std::int64_t x, y, width, height;
-};
-
-// The layer box in whole pixels, sides at least 1; the whole picture without content.
-WholeBox whole_box(const EffectContext& context, std::size_t width, std::size_t height) {
-    const LayerRect& b = context.bounds;
-    if (!(b.width > 0 && b.height > 0)) {
-        return {0, 0, std::max<std::int64_t>(std::int64_t(width), 1), std::max<std::int64_t>(std::int64_t(height), 1)};
-    }
-    const PixelBox box = layer_box(context, width, height);
-    const auto whole = [](float v) { return std::int64_t(to_i32(std::round(v))); };
-    return {whole(box.x), whole(box.y), std::max<std::int64_t>(whole(box.width), 1),
-            std::max<std::int64_t>(whole(box.height), 1)};
-}
-
-// The remainder that is never negative.
-std::int64_t wrap(std::int64_t a, std::int64_t n) {
-    const std::int64_t r = a % n;
-    return r < 0 ? r + n : r;
-}
-
-// floor(a ÷ n).
-std::int64_t floor_div(std::int64_t a, std::int64_t n) { return (a - wrap(a, n)) / n; }
 
 // Every pixel (x, y) becomes the source pixel that from(x, y) names, transparent where it
 // names none or one outside the picture.
@@ -61,10 +37,7 @@ void copy_from(FloatImage& picture, const From& from) {
 
 void Offset::apply(FloatImage& picture, const EffectContext& context) const {
     const WholeBox b = whole_box(context, picture.width, picture.height);
-    const Point s = px_point(shift, context);
-    const auto whole = [](float v) { return platform::saturate_i64(std::round(v)); };
-    const std::int64_t dx = wrap(whole(s.x - (float(b.width) * 0.5f + float(b.x))), b.width);
-    const std::int64_t dy = wrap(whole(s.y - (0.5f * float(b.height) + float(b.y))), b.height);
+    const auto [dx, dy] = offset_shift(b, px_point(shift, context));
     copy_from(picture, [&](std::int64_t x, std::int64_t y, std::int64_t& sx, std::int64_t& sy) {
         if (x < b.x || x >= b.x + b.width || y < b.y || y >= b.y + b.height) {
             sx = x, sy = y;

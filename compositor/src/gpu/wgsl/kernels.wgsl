@@ -1154,3 +1154,331 @@ fn fs_denoise(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
     }
     return sum / weights;
 }
+
+// ---- Tiles, projections, radial blur, paint, flare, timecode, outline, bevel and wipe ----
+
+// Bilinear between pixel centres, transparent unless the position lies within a pixel of
+// the picture.
+fn bilinear_within(t: texture_2d<f32>, x: f32, y: f32) -> vec4<f32> {
+    let d = vec2<f32>(dims(t));
+    let fx = x - 0.5;
+    let fy = y - 0.5;
+    if (!(fx > -1.0 && fx < d.x && fy > -1.0 && fy < d.y)) {
+        return vec4<f32>(0.0);
+    }
+    return bilinear(t, x, y);
+}
+
+// The box side's index of v in a row of tiles from `start`, flipped on odd tiles when
+// mirroring; `parity` counts the tiles before `start` modulo 2.
+fn tile_index(v: i32, start: i32, side: u32, parity: u32, mirror: bool) -> u32 {
+    let r = bitcast<u32>(v - start);
+    var i = r % side;
+    if (mirror && ((r / side + parity) & 1u) == 1u) {
+        i = side - 1u - i;
+    }
+    return i;
+}
+
+// Whole-pixel repeats of the layer box; v[0] = (mode, mirror flag), v[1] = the box as i32
+// bits (x, y) and u32 bits (width, height). Mode 0 offset: v[2].xy = the shift less the box
+// corner, wrapped into the box, as u32 bits. Mode 1 dizore tile: v[2] = (tile starts at or
+// before 0 as i32 bits, their parities), v[3] = (box centre, reach).
+@fragment
+fn fs_tile(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let b = bitcast<vec2<i32>>(p.v[1].xy);
+    let side = bitcast<vec2<u32>>(p.v[1].zw);
+    if (p.v[0].x == 0.0) {
+        let inside = px.x >= b.x && bitcast<u32>(px.x - b.x) < side.x && px.y >= b.y &&
+                     bitcast<u32>(px.y - b.y) < side.y;
+        if (!inside) {
+            return textureLoad(ta, px, 0);
+        }
+        let e = bitcast<vec2<u32>>(p.v[2].xy);
+        let i = (bitcast<vec2<u32>>(px) + e) % side;
+        return load(ta, b.x + bitcast<i32>(i.x), b.y + bitcast<i32>(i.y));
+    }
+    let reach = p.v[3];
+    if (abs(pos.x - reach.x) > reach.z || abs(pos.y - reach.y) > reach.w) {
+        return vec4<f32>(0.0);
+    }
+    let start = bitcast<vec2<i32>>(p.v[2].xy);
+    let parity = bitcast<vec2<u32>>(p.v[2].zw);
+    let mirror = p.v[0].y != 0.0;
+    let ix = tile_index(px.x, start.x, side.x, parity.x, mirror);
+    let iy = tile_index(px.y, start.y, side.y, parity.y, mirror);
+    return load(ta, b.x + bitcast<i32>(ix), b.y + bitcast<i32>(iy));
+}
+
+// Corner pin and reposition: v[0..2] = the rows of the projective map from output to
+// source, v[0].w the opacity, v[1].w 0 when the map folds the picture flat.
+@fragment
+fn fs_project(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    if (p.v[1].w == 0.0) {
+        return vec4<f32>(0.0);
+    }
+    let m0 = p.v[0];
+    let m1 = p.v[1];
+    let m2 = p.v[2];
+    let w = (m2.y * pos.y + m2.x * pos.x) + m2.z;
+    if (!(w > 0.000001)) {
+        return vec4<f32>(0.0);
+    }
+    let sx = (m0.x * pos.x + m0.y * pos.y + m0.z) / w;
+    let sy = (m1.x * pos.x + m1.y * pos.y + m1.z) / w;
+    return bilinear_within(ta, sx, sy) * m0.w;
+}
+
+// 32 samples towards the centre v[0].xy (zoom, v[0].w = 1) or around it, over the reach
+// v[0].z (a fraction of the distance, or radians).
+@fragment
+fn fs_radial_blur(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let c = p.v[0].xy;
+    let reach = p.v[0].z;
+    let zoom = p.v[0].w != 0.0;
+    let d = pos.xy - c;
+    var acc = vec4<f32>(0.0);
+    for (var j = 0; j < 32; j = j + 1) {
+        let f = f32(j) / 31.0;
+        var s: vec2<f32>;
+        if (zoom) {
+            let k = 1.0 - f * reach;
+            s = vec2<f32>(d.x * k + c.x, k * d.y + c.y);
+        } else {
+            let a = (f - 0.5) * reach;
+            let sn = sin(a);
+            let cs = cos(a);
+            s = vec2<f32>(d.x * cs + c.x - d.y * sn, cs * d.y + (sn * d.x + c.y));
+        }
+        acc = acc + bilinear_within(ta, s.x, s.y);
+    }
+    return acc / 32.0;
+}
+
+fn paint_colour(row: u32) -> vec3<f32> {
+    return p.v[row].xyz;
+}
+
+// A look over the layer's own alpha: v[0] = (look, layer origin, radial flag), v[1] = the
+// layer box; 0 ramp: v[2] = (start, end), v[3], v[4] the colours; 1 four corners: v[2..5]
+// the corners' colours; 2 noise: v[2] = (cell, contrast, brightness, octaves), v[3] =
+// (evolution, seed bits); 3 checkers: v[2].x the cell, v[3], v[4] the colours.
+@fragment
+fn fs_paint(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    if (!(src.a > 0.000001)) {
+        return src;
+    }
+    let x = pos.x;
+    let y = pos.y;
+    let o = p.v[0].yz;
+    var c: vec3<f32>;
+    switch (u32(p.v[0].x)) {
+        case 0u: {
+            let s = p.v[2].xy;
+            let v = p.v[2].zw - s;
+            let len2 = max(v.x * v.x + v.y * v.y, 0.000001);
+            var t = ((y - s.y) * v.y + (x - s.x) * v.x) / len2;
+            if (p.v[0].w != 0.0) {
+                t = sqrt(((y - s.y) * (y - s.y) + (x - s.x) * (x - s.x)) / len2);
+            }
+            c = mix(paint_colour(3u), paint_colour(4u), clamp(t, 0.0, 1.0));
+        }
+        case 1u: {
+            let box = p.v[1];
+            let u = smooth01(clamp((x - box.x) / box.z, 0.0, 1.0));
+            let v = smooth01(clamp((y - box.y) / box.w, 0.0, 1.0));
+            c = mix(mix(paint_colour(2u), paint_colour(3u), u), mix(paint_colour(4u), paint_colour(5u), u), v);
+        }
+        case 2u: {
+            let cell = p.v[2].x;
+            let octaves = i32(clamp(p.v[2].w, 1.0, 10.0));
+            let n = fractal((x - o.x) / cell, (y - o.y) / cell, bitcast<u32>(p.v[3].y), p.v[3].x, octaves);
+            c = vec3<f32>(clamp((n - 0.5) * p.v[2].y + 0.5 + p.v[2].z, 0.0, 1.0));
+        }
+        default: {
+            let cell = p.v[2].x;
+            let i = i32(floor((x - o.x) / cell));
+            let j = i32(floor((y - o.y) / cell));
+            c = select(paint_colour(4u), paint_colour(3u), ((i + j) & 1) == 0);
+        }
+    }
+    return rejoin(c, src.a);
+}
+
+// The share of a ghost disc of `size` times the diagonal d centred at g.
+fn flare_ghost(q: vec2<f32>, g: vec2<f32>, size: f32, d: f32) -> f32 {
+    let e = q - g;
+    return clamp(size * d - sqrt(e.x * e.x + e.y * e.y) + 0.5, 0.0, 1.0);
+}
+
+// Core, ring, streak and ghosts added over the picture: v[0] = (flare, middle of the layer
+// box), v[1] = (diagonal, brightness), v[2] = the colour.
+@fragment
+fn fs_lens_flare(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    let f = p.v[0].xy;
+    let m = p.v[0].zw;
+    let d = p.v[1].x;
+    let q = pos.xy;
+    let dx = q.x - f.x;
+    let dy = q.y - f.y;
+    let d2 = dx * dx + dy * dy;
+    let core = exp(-d2 / (2.0 * (0.06 * d) * (0.06 * d)));
+    let rim = sqrt(d2) - 0.18 * d;
+    let ring = exp(-(rim * rim) / (2.0 * (0.008 * d) * (0.008 * d)));
+    let streak = exp(-abs(dx) / (0.35 * d)) * exp(-(dy * dy) / (2.0 * (0.004 * d) * (0.004 * d)));
+    let to_m = m - f;
+    let ghosts = ((0.18 * flare_ghost(q, to_m * 0.45 + f, 0.025, d) + 0.10 * flare_ghost(q, to_m * 0.8 + f, 0.05, d)) +
+                  0.22 * flare_ghost(q, to_m * 1.3 + f, 0.018, d)) + 0.08 * flare_ghost(q, to_m * 1.8 + f, 0.07, d);
+    let light = (((0.9 * core + 0.12 * ring) + 0.5 * streak) + ghosts) * p.v[1].y;
+    let add = p.v[2].rgb * light;
+    let top = min(max(max(add.r, add.g), add.b), 1.0);
+    let a = max(src.a, top);
+    return vec4<f32>(min(src.rgb + add, vec3<f32>(a)), a);
+}
+
+// How much of the rectangle lo-hi covers the pixel centred at q.
+fn bar_ink(q: vec2<f32>, lo: vec2<f32>, hi: vec2<f32>) -> f32 {
+    let k = clamp(min(q - lo + 0.5, hi - q + 0.5), vec2<f32>(0.0), vec2<f32>(1.0));
+    return k.x * k.y;
+}
+
+// The ink of the display HH:MM:SS:FF at q; t = (left, top, digit height, digit width).
+fn timecode_ink(q: vec2<f32>, t: vec4<f32>, th: f32) -> f32 {
+    var u = q.x - t.x;
+    var slot = 0u;
+    var w = t.w;
+    loop {
+        w = select(t.w, t.w * 0.5, slot % 3u == 2u);
+        if (u < w || slot == 10u) {
+            break;
+        }
+        u = u - w;
+        slot = slot + 1u;
+    }
+    let left = q.x - u;
+    if (slot % 3u == 2u) {
+        let mx = left + w * 0.5;
+        let half = th / 2.0;
+        let c0 = t.y + t.z * 0.3;
+        let c1 = t.y + t.z * 0.7;
+        return max(bar_ink(q, vec2<f32>(mx - half, c0 - half), vec2<f32>(mx + half, c0 + half)),
+                   bar_ink(q, vec2<f32>(mx - half, c1 - half), vec2<f32>(mx + half, c1 + half)));
+    }
+    let n = slot - slot / 3u;
+    let digit = u32(min(p.v[2u + n / 4u][n % 4u], 9.0));
+    var masks = array<u32, 10>(63u, 6u, 91u, 79u, 102u, 109u, 125u, 7u, 127u, 111u);
+    let lit = masks[digit];
+    let l = left + t.w * 0.12;
+    let r = l + t.w * 0.76;
+    let top = t.y;
+    let mid = t.y + t.z * 0.5;
+    let bottom = t.y + t.z;
+    var lo = array<vec2<f32>, 7>(vec2<f32>(l, top), vec2<f32>(r - th, top), vec2<f32>(r - th, mid),
+                                 vec2<f32>(l, bottom - th), vec2<f32>(l, mid), vec2<f32>(l, top),
+                                 vec2<f32>(l, mid - th / 2.0));
+    var hi = array<vec2<f32>, 7>(vec2<f32>(r, top + th), vec2<f32>(r, mid), vec2<f32>(r, bottom),
+                                 vec2<f32>(r, bottom), vec2<f32>(l + th, bottom), vec2<f32>(l + th, mid),
+                                 vec2<f32>(r, mid + th / 2.0));
+    var ink = 0.0;
+    for (var s = 0u; s < 7u; s = s + 1u) {
+        if ((lit & (1u << s)) != 0u) {
+            ink = max(ink, bar_ink(q, lo[s], hi[s]));
+        }
+    }
+    return ink;
+}
+
+// Seven-segment digits over a translucent black plate: v[0] = (left, top, digit height,
+// digit width), v[1] = the colour, v[2], v[3] = the eight digits.
+@fragment
+fn fs_timecode(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    var out = textureLoad(ta, pixel(pos), 0);
+    let t = p.v[0];
+    let pad = t.z * 0.15;
+    let right = t.w * 1.5 + t.w * 8.0 + t.x + pad;
+    let bottom = pad + (t.y + t.z);
+    if (pos.x < t.x - pad || pos.y < t.y - pad || pos.x >= right || pos.y >= bottom) {
+        return out;
+    }
+    out = vec4<f32>(out.rgb * 0.39999998, out.a * 0.39999998 + 0.6);
+    let s = p.v[1] * timecode_ink(pos.xy, t, max(t.z * 0.12, 1.0));
+    return s + out * (1.0 - s.a);
+}
+
+// The colour v[1] behind the picture where the blurred alpha in tb passes the edge, over
+// the ramp v[0].x.
+@fragment
+fn fs_outline(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let src = textureLoad(ta, px, 0);
+    let b = textureLoad(tb, px, 0).a;
+    let k = clamp((b - 0.0228) / p.v[0].x + 0.5, 0.0, 1.0);
+    return src + (p.v[1] * k) * (1.0 - src.a);
+}
+
+// The edge lit from the direction v[0].xy at strength v[0].z by the slope of the blurred
+// alpha in tb.
+@fragment
+fn fs_bevel(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let px = pixel(pos);
+    let src = textureLoad(ta, px, 0);
+    if (!(src.a > 0.000001)) {
+        return src;
+    }
+    let gx = (load_clamped(tb, px.x + 1, px.y).a - load_clamped(tb, px.x - 1, px.y).a) * 0.5;
+    let gy = (load_clamped(tb, px.x, px.y + 1).a - load_clamped(tb, px.x, px.y - 1).a) * 0.5;
+    let s = clamp(p.v[0].z * -(p.v[0].y * gy + p.v[0].x * gx), -1.0, 1.0);
+    let c = straight(src);
+    var lit = c * (1.0 + s);
+    if (s >= 0.0) {
+        lit = c + (1.0 - c) * s;
+    }
+    return rejoin(lit, src.a);
+}
+
+// The kept share of the pixel centred at q; 1 or more, or not a number, keeps it whole.
+fn wipe_kept(q: vec2<f32>) -> f32 {
+    let w = p.v[0];
+    let anchor = p.v[1].xy;
+    var k = 1.0;
+    switch (u32(w.x)) {
+        case 0u: {
+            let dir = p.v[1].zw;
+            k = ((q.y - anchor.y) * dir.y + (q.x - anchor.x) * dir.x - w.z) / w.w;
+        }
+        case 1u: {
+            let d = q - anchor;
+            let deg = atan2(d.x, -d.y) * 57.29578 - w.z;
+            var rel = deg % 360.0;
+            if (rel < 0.0) {
+                rel = rel + 360.0;
+            }
+            let arc = max(sqrt(d.y * d.y + d.x * d.x), 1.0) * 3.1415927 / 180.0;
+            k = (rel - w.y * 360.0) * arc + 0.5;
+        }
+        default: {
+            let i = i32(floor((q.x - anchor.x) / w.z));
+            let j = i32(floor((q.y - anchor.y) / w.z));
+            k = select(1.0, 0.0, w.y > hash01(i, j, bitcast<u32>(w.w)));
+        }
+    }
+    return select(k, 0.0, k < 0.0);
+}
+
+// The layer taken away as the completion v[0].y goes to 1: v[0] = (mode, completion, a, b),
+// v[1] = (anchor, direction); mode 0 linear, 1 radial, 2 blocks.
+@fragment
+fn fs_wipe(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
+    let src = textureLoad(ta, pixel(pos), 0);
+    var k = 0.0;
+    if (p.v[0].y < 1.0) {
+        k = wipe_kept(pos.xy);
+    }
+    if (k < 1.0) {
+        return src * k;
+    }
+    return src;
+}
