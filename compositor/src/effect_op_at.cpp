@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "animation/animated_ops.hpp"
+#include "graph/graph_values.hpp"
 #include "platform/overloaded.hpp"
 
 namespace compositor {
@@ -47,15 +48,8 @@ Point extent(const model::AnimVec2& p, double t) {
     return {std::clamp(v.x, 0.0f, 100000.0f), std::clamp(v.y, 0.0f, 100000.0f)};
 }
 
-float decode_srgb(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-
 // Linear light, premultiplied by alpha.
-Rgba linear(const model::AnimColor& p, double t) {
-    const model::Color c = animated_value_at(p, t);
-    const float a = clamped(c.a, 0, 1);
-    return {decode_srgb(clamped(c.r, 0, 1)) * a, decode_srgb(clamped(c.g, 0, 1)) * a,
-            decode_srgb(clamped(c.b, 0, 1)) * a, a};
-}
+Rgba linear(const model::AnimColor& p, double t) { return graph::linear_premultiplied(animated_value_at(p, t)); }
 
 // The encoded colour; alpha plays no part.
 Rgb encoded(const model::AnimColor& p, double t) {

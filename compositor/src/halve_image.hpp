@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
+#include "compositor/picture_view.hpp"
 #include "compositor/shared_image.hpp"
 
 namespace compositor {
 
 // The 2 × 2 box average, ceil(w/2) × ceil(h/2); odd edges average the pixels they have. A
 // picture whose samples do not match its size gives an empty one.
-FloatImage halve_image(const FloatImage& picture);
+FloatImage halve_image(const PictureView& picture);
 
 // The side of a halved picture: a side of 1 stays 1.
 constexpr std::uint64_t halved_side(std::uint64_t n) { return n - n / 2; }

@@ -21,11 +21,15 @@ inline bool fits_sample_limit(std::uint64_t width, std::uint64_t height, std::ui
 // The picture of no pixels that a step gives for a size beyond the limit.
 inline SharedImage empty_picture(std::size_t channels) { return SharedImage(FloatImage{{}, 0, 0, channels}); }
 
+// Whether `count` samples are exactly width × height pixels of `channels`.
+inline bool holds_samples(std::size_t count, std::size_t width, std::size_t height, std::size_t channels) {
+    std::size_t n = 0;
+    return !__builtin_mul_overflow(width, height, &n) && !__builtin_mul_overflow(n, channels, &n) && n == count;
+}
+
 // Whether the samples are exactly width × height pixels of its channel count.
 inline bool holds_samples(const FloatImage& picture) {
-    std::size_t n = 0;
-    return !__builtin_mul_overflow(picture.width, picture.height, &n) &&
-           !__builtin_mul_overflow(n, picture.channels, &n) && n == picture.samples.size();
+    return holds_samples(picture.samples.size(), picture.width, picture.height, picture.channels);
 }
 
 // Whether the samples are exactly width × height four-channel pixels.

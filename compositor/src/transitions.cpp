@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "graph/graph_values.hpp"
 #include "platform/overloaded.hpp"
 #include "platform/parallel_rows.hpp"
 #include "platform/saturate.hpp"
@@ -52,11 +53,7 @@ Vector direction_vector(Direction d) {
 }
 
 // A colour component clamped to 0..1 (not finite: 0) and decoded.
-float linear_of(double c) {
-    c = std::isfinite(c) ? std::clamp(c, 0.0, 1.0) : 0.0;
-    const float v = static_cast<float>(c);
-    return c <= 0.04045 ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-}
+float linear_of(double c) { return raster::srgb_decode(graph::clamp_finite_f(c, 0, 1)); }
 
 // out(u, v, a, b) for every pixel; (u, v) is the pixel's centre, a and b its input pixels.
 template <class Mix>

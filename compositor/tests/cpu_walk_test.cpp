@@ -153,18 +153,29 @@ TEST(CpuWalk, SolidsKeepToTheViewOfTheOutput) {
     }
 }
 
-TEST(CpuWalk, PicturesShareOneEntryAtEverySize) {
+TEST(CpuWalk, PicturesAreReadWhereTheFrameKeepsThem) {
     CpuRenderContext context = new_cpu_render_context();
     const Pixels picture = ramp_picture(8, 8);
-    const auto placed = [&](double size) {
+    const std::vector<float> samples = picture.buffer->data;
+    const auto placed = [&](double size, std::vector<EffectOp> effects = {}) {
         GraphSample s;
         s.source = node::Pixels{picture.id, size, size, picture.buffer};
+        s.effects = std::move(effects);
         return layer_with({s});
     };
-    walk_graph(context, graph_of(16, 16, {placed(8)}), 0);
-    walk_graph(context, graph_of(16, 16, {placed(16)}), 0);
-    EXPECT_TRUE(context.cache.contains(cache::pixels_cache_key(picture.id)));
-    EXPECT_EQ(context.cache.size(), 3u) << "one picture and two composites";
+    const SharedImage same = walk_graph(context, graph_of(16, 16, {placed(8)}), 0);
+    EXPECT_EQ(std::vector<float>(at(*same, 3, 5), at(*same, 3, 5) + 4),
+              std::vector<float>(picture.buffer->data.begin() + 4 * (5 * 8 + 3),
+                                 picture.buffer->data.begin() + 4 * (5 * 8 + 4)));
+    EXPECT_GT(at(*walk_graph(context, graph_of(16, 16, {placed(16)}), 0), 15, 15)[3], 0);
+    EXPECT_EQ(context.cache.size(), 2u) << "two composites and no copy of the picture";
+    EXPECT_EQ(context.cache.total(), 2u * 16 * 16 * 4 * 4);
+    EXPECT_EQ(picture.buffer.use_count(), 1) << "the cache holds no reference either";
+
+    // An effect writes into a copy of its own; the shared samples stay as they are.
+    const SharedImage filled = walk_graph(context, graph_of(16, 16, {placed(8, {ops::Fill{{1, 0, 0, 1}, 1}})}), 0);
+    EXPECT_FLOAT_EQ(at(*filled, 3, 5)[0], 1);
+    EXPECT_EQ(picture.buffer->data, samples);
 }
 
 }  // namespace

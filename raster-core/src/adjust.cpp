@@ -7,6 +7,7 @@
 #include "curve_spline.hpp"
 #include "lab_rgb.hpp"
 #include "platform/overloaded.hpp"
+#include "platform/parallel_rows.hpp"
 #include "raster-core/blur.hpp"
 #include "saturating.hpp"
 #include "shadows_highlights.hpp"
@@ -132,7 +133,12 @@ void apply_adjustment(const Adjustment& adjustment, FloatImage& image, ColorMode
     const std::size_t n = image.channels;
     if (n == 0 || n < color_channels(mode)) return;
     const PreparedAdjustment prepared = prepare_adjustment(adjustment, mode);
-    for (std::size_t i = 0; i + n <= image.samples.size(); i += n) adjust_pixel(prepared, &image.samples[i], mode);
+    // Rows of whole pixels; each pixel on its own, so the split changes nothing.
+    const std::size_t count = image.samples.size() / n, row = std::max<std::size_t>(image.width, 1);
+    platform::parallel_rows((count + row - 1) / row, [&](std::size_t first, std::size_t last) {
+        const std::size_t end = std::min(last * row, count);
+        for (std::size_t i = first * row; i < end; ++i) adjust_pixel(prepared, &image.samples[i * n], mode);
+    });
 }
 
 std::int32_t adjustment_margin(const Adjustment& adjustment) {

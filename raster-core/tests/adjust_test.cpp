@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <tbb/task_arena.h>
 
 #include "raster-core/adjust.hpp"
 
@@ -117,6 +118,37 @@ TEST(Adjust, GreyRampTableForTheGpu) {
     EXPECT_FLOAT_EQ(ramp.pixel(2048, 0)[1], 0.5f);
     EXPECT_EQ(ramp.pixel(4096, 0)[2], 1.0f);
     EXPECT_EQ(ramp.pixel(2048, 0)[3], 1.0f);
+}
+
+// Rows run on the worker pool: on one thread or many, every whole pixel comes out as the
+// one-pixel step gives it, and samples past the last whole pixel are left alone.
+TEST(Adjust, RowsMatchThePixelStepWhateverTheSplit) {
+    const struct {
+        std::string what;
+        Adjustment adjustment;
+        C mode;
+        std::size_t channels;
+    } cases[] = {
+        {"levels rgb", Levels{{{0.1f, 0.9f, 1.7f, 0.05f, 0.95f}, {0, 0.5f, 1, 0, 1}}}, C::Rgb, 4},
+        {"curves lab", Curves{{{{0, 0}, {0.4f, 0.7f}, {1, 1}}}}, C::Lab, 4},
+        {"levels gray", Levels{{{0.2f, 0.6f, 0.8f, 0, 1}}}, C::Gray, 2},
+    };
+    for (const auto& c : cases) {
+        FloatImage image{{}, 37, 53, c.channels};
+        // One pixel and a half beyond the rows.
+        image.samples.resize((image.pixels() + 1) * c.channels + c.channels / 2);
+        for (std::size_t i = 0; i < image.samples.size(); ++i) image.samples[i] = float((i * 7919) % 1000) / 999;
+        FloatImage want = image;
+        const PreparedAdjustment prepared = prepare_adjustment(c.adjustment, c.mode);
+        for (std::size_t i = 0; i + c.channels <= want.samples.size(); i += c.channels) {
+            adjust_pixel(prepared, &want.samples[i], c.mode);
+        }
+        FloatImage many = image, one = image;
+        apply_adjustment(c.adjustment, many, c.mode);
+        tbb::task_arena(1).execute([&] { apply_adjustment(c.adjustment, one, c.mode); });
+        EXPECT_EQ(many, want) << c.what;
+        EXPECT_EQ(one, want) << c.what;
+    }
 }
 
 TEST(Adjust, ShadowsHighlightsRegionReadsAMargin) {

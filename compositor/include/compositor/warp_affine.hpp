@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "compositor/picture_view.hpp"
 #include "compositor/shared_image.hpp"
 #include "model/vector/geometry.hpp"
 
@@ -10,12 +11,6 @@ namespace compositor {
 
 using model::vector::Affine;
 
-// A new width × height picture holding the source (four channels) drawn through
-// `forward` (source pixels to target pixels) and scaled by opacity. Strong minification
-// halves the source first; whole-pixel moves copy exactly; only the rows and columns the
-// source can reach are computed. Transparent for an empty source, opacity ≤ 0 or a transform
-// that folds the picture flat; a picture of no pixels for a target beyond the largest
-// picture (16384 × 16384 × 4 samples).
 // The target pixels [x0, x1) × [y0, y1) that a source of sw × sh pixels reaches through
 // `forward`, with one pixel to spare on each side; nothing is drawn outside them.
 struct PixelBounds {
@@ -23,7 +18,13 @@ struct PixelBounds {
 };
 PixelBounds warp_bounds(const Affine& forward, double sw, double sh, std::uint64_t width, std::uint64_t height);
 
-SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
+// A new width × height picture holding the source (four channels, read in place) drawn
+// through `forward` (source pixels to target pixels) and scaled by opacity. Strong
+// minification halves the source first; whole-pixel moves copy exactly; only the rows and
+// columns the source can reach are computed. Transparent for an empty source, opacity ≤ 0
+// or a transform that folds the picture flat; a picture of no pixels for a target beyond
+// the largest picture (16384 × 16384 × 4 samples).
+SharedImage warp_affine(const PictureView& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
                         float opacity);
 
 }  // namespace compositor

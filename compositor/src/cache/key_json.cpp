@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/number_text.hpp"
 
@@ -16,6 +17,17 @@ void write_number(Float value, KeySink& sink) {
         return;
     }
     sink.write(platform::json_number_text(value).view());
+}
+
+// "[", the numbers separated by ",", "]".
+template <class Float>
+void write_numbers(std::initializer_list<Float> values, KeySink& sink) {
+    sink.write("[");
+    for (const Float* v = values.begin(); v != values.end(); ++v) {
+        if (v != values.begin()) sink.write(",");
+        write_number(*v, sink);
+    }
+    sink.write("]");
 }
 
 void write_quoted(std::string_view word, KeySink& sink) {
@@ -37,34 +49,12 @@ void key_json_write_u64(std::uint64_t value, KeySink& sink) {
 }
 
 void key_json_write_color(const Rgba& color, KeySink& sink) {
-    sink.write("[");
-    key_json_write_f32(color.r, sink);
-    sink.write(",");
-    key_json_write_f32(color.g, sink);
-    sink.write(",");
-    key_json_write_f32(color.b, sink);
-    sink.write(",");
-    key_json_write_f32(color.a, sink);
-    sink.write("]");
+    write_numbers({color.r, color.g, color.b, color.a}, sink);
 }
 
-void key_json_write_rgb(const Rgb& color, KeySink& sink) {
-    sink.write("[");
-    key_json_write_f32(color.r, sink);
-    sink.write(",");
-    key_json_write_f32(color.g, sink);
-    sink.write(",");
-    key_json_write_f32(color.b, sink);
-    sink.write("]");
-}
+void key_json_write_rgb(const Rgb& color, KeySink& sink) { write_numbers({color.r, color.g, color.b}, sink); }
 
-void key_json_write_f32_pair(KeySink& sink, float x, float y) {
-    sink.write("[");
-    key_json_write_f32(x, sink);
-    sink.write(",");
-    key_json_write_f32(y, sink);
-    sink.write("]");
-}
+void key_json_write_f32_pair(KeySink& sink, float x, float y) { write_numbers({x, y}, sink); }
 
 void write_digest_json(const platform::Blake3Digest& digest, KeySink& sink) {
     sink.write("[");
@@ -112,14 +102,7 @@ void KeyJsonObject::put_rgb(std::string_view k, const Rgb& color) { key_json_wri
 
 void KeyJsonObject::put_f32_pair(std::string_view k, float x, float y) { key_json_write_f32_pair(key(k), x, y); }
 
-void KeyJsonObject::put_vec2(std::string_view k, double x, double y) {
-    KeySink& sink = key(k);
-    sink.write("[");
-    key_json_write_f64(x, sink);
-    sink.write(",");
-    key_json_write_f64(y, sink);
-    sink.write("]");
-}
+void KeyJsonObject::put_vec2(std::string_view k, double x, double y) { write_numbers({x, y}, key(k)); }
 
 void KeyJsonObject::put_align(model::scene::Align align) {
     constexpr std::string_view words[] = {"left", "center", "right"};

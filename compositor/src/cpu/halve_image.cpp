@@ -14,9 +14,8 @@ constexpr std::pair<std::size_t, std::size_t> kQuad[] = {{0, 0}, {1, 0}, {0, 1},
 
 }  // namespace
 
-FloatImage halve_image(const FloatImage& picture) {
+FloatImage halve_image(const PictureView& picture) {
     const std::size_t w = picture.width, h = picture.height, c = picture.channels;
-    if (!holds_samples(picture)) return FloatImage{{}, 0, 0, c};
     FloatImage out = raster::new_float_image(w - w / 2, h - h / 2, c, 0.0f);
     parallel_rows(out.height, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) {

@@ -44,12 +44,12 @@ PixelBounds warp_bounds(const Affine& m, double sw, double sh, std::uint64_t wid
     return {x0, y0, x1, y1};
 }
 
-SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
+SharedImage warp_affine(const PictureView& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
                         float opacity) {
     if (!fits_sample_limit(width, height, 4)) return empty_picture(4);
     FloatImage target = raster::new_float_image(width, height, 4, 0.0f);
     if (source.width == 0 || source.height == 0 || width == 0 || height == 0 || !(opacity > 0) ||
-        !holds_rgba(source)) {
+        source.channels != 4) {
         return SharedImage(std::move(target));
     }
     Affine m = forward;
@@ -57,21 +57,21 @@ SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint
     if (!std::isfinite(det) || std::fabs(det) < 1e-12) return SharedImage(std::move(target));
 
     FloatImage halved;
-    const FloatImage* src = &source;
+    PictureView src = source;
     for (std::uint32_t n = warp_halvings(det, source.width, source.height); n > 0; --n) {
-        halved = halve_image(*src);
-        src = &halved;
+        halved = halve_image(src);
+        src = halved;
         m.a *= 2, m.b *= 2, m.c *= 2, m.d *= 2;
         det = m.a * m.d - m.b * m.c;
     }
     const Inverse inv = invert(m, det);
 
-    const auto [x0, y0, x1, y1] = warp_bounds(m, double(src->width), double(src->height), width, height);
+    const auto [x0, y0, x1, y1] = warp_bounds(m, double(src.width), double(src.height), width, height);
     if (!(x0 < x1 && y0 < y1)) return SharedImage(std::move(target));
 
     const bool exact = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && whole(m.e) && whole(m.f);
-    const std::int64_t w = std::int64_t(src->width), h = std::int64_t(src->height);
-    const auto at = [&](std::int64_t x, std::int64_t y) { return pixel_or_clear(*src, x, y); };
+    const std::int64_t w = std::int64_t(src.width), h = std::int64_t(src.height);
+    const auto at = [&](std::int64_t x, std::int64_t y) { return pixel_or_clear(src, x, y); };
     parallel_rows(y1 - y0, [&](std::size_t first, std::size_t last) {
         for (std::size_t row = first; row < last; ++row) {
             const std::size_t y = y0 + row;
@@ -85,12 +85,12 @@ SharedImage warp_affine(const FloatImage& source, std::uint64_t width, std::uint
                     const std::int64_t ix = platform::saturate_i64(std::floor(sx));
                     const std::int64_t iy = platform::saturate_i64(std::floor(sy));
                     if (ix < 0 || iy < 0 || ix >= w || iy >= h) continue;
-                    const float* p = src->pixel(std::size_t(ix), std::size_t(iy));
+                    const float* p = src.pixel(std::size_t(ix), std::size_t(iy));
                     for (int k = 0; k < 4; ++k) out[k] = opacity * p[k];
                     continue;
                 }
                 const double gx = std::floor(sx - 0.5), gy = std::floor(sy - 0.5);
-                const std::int64_t ix = tap_index(gx, src->width), iy = tap_index(gy, src->height);
+                const std::int64_t ix = tap_index(gx, src.width), iy = tap_index(gy, src.height);
                 const auto fx = static_cast<float>((sx - 0.5) - gx), fy = static_cast<float>((sy - 0.5) - gy);
                 const float *p00 = at(ix, iy), *p10 = at(ix + 1, iy), *p01 = at(ix, iy + 1), *p11 = at(ix + 1, iy + 1);
                 for (int k = 0; k < 4; ++k) {

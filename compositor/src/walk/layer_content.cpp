@@ -6,6 +6,7 @@
 #include "compositor/filled_image.hpp"
 #include "compositor/layer_effects.hpp"
 #include "compositor/masks.hpp"
+#include "compositor/picture_view.hpp"
 #include "compositor/shape_drawing.hpp"
 #include "compositor/text_drawing.hpp"
 #include "compositor/transitions.hpp"
@@ -62,18 +63,33 @@ std::optional<PlacedPicture> solid_picture(const node::Solid& solid, const Affin
                          left / s, top / s, s};
 }
 
-std::optional<PlacedPicture> pixels_picture(CpuRenderContext& context, const node::Pixels& pixels) {
-    const cache::RenderKey key = cache::pixels_cache_key(pixels.id);
-    std::optional<PlacedPicture> placed = context.cache.get(key);
-    if (!placed) {
-        if (!pixels.image) return std::nullopt;
-        const PixelBuffer& b = *pixels.image;
-        if (b.channels != 4 || b.data.size() != b.width * b.height * 4 || b.width == 0) return std::nullopt;
-        FloatImage image{b.data, b.width, b.height, 4};
-        placed = cached(context, key, PlacedPicture{SharedImage(std::move(image)), 0, 0, 1});
-    }
-    placed->scale = pixels.width > 0 ? double(placed->image->width) / pixels.width : 1;
-    return placed;
+// A still or video frame is read where the frame description keeps it: the render cache
+// would only hold a second reference to the same samples.
+std::optional<PictureView> pixels_view(const node::Pixels& pixels) {
+    if (!pixels.image) return std::nullopt;
+    const PictureView view = view_of(*pixels.image);
+    if (view.channels != 4 || view.width == 0) return std::nullopt;
+    return view;
+}
+
+double pixels_scale(const node::Pixels& pixels, const PictureView& view) {
+    return pixels.width > 0 ? double(view.width) / pixels.width : 1;
+}
+
+// A copy of its own, for the masks and effects to write into.
+std::optional<PlacedPicture> pixels_picture(const node::Pixels& pixels) {
+    const std::optional<PictureView> view = pixels_view(pixels);
+    if (!view) return std::nullopt;
+    return PlacedPicture{SharedImage(copy_of_view(*view)), 0, 0, pixels_scale(pixels, *view)};
+}
+
+// The picture, whose top-left pixel is the layer point (ox, oy) at s pixels a unit, drawn
+// through the sample's matrix into a frame-size picture.
+SharedImage place_on_frame(const PictureView& picture, double ox, double oy, double s, const GraphSample& sample,
+                           float opacity, std::uint32_t width, std::uint32_t height) {
+    const Affine& m = sample.matrix;
+    const Affine to_comp{m.a / s, m.b / s, m.c / s, m.d / s, m.a * ox + m.c * oy + m.e, m.b * ox + m.d * oy + m.f};
+    return warp_affine(picture, width, height, to_comp, opacity);
 }
 
 text::FontContext& fonts_of(CpuRenderContext& context) {
@@ -93,7 +109,7 @@ std::optional<PlacedPicture> content_of(CpuRenderContext& context, const GraphSa
                 if (s.width == 0 || s.height == 0) return std::nullopt;
                 return solid_picture(s, sample.matrix, width, height, crop);
             },
-            [&](const node::Pixels& p) { return pixels_picture(context, p); },
+            [&](const node::Pixels& p) { return pixels_picture(p); },
             [&](const node::Shapes& s) -> std::optional<PlacedPicture> {
                 const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
                 if (auto hit = context.cache.get(key)) return hit;
@@ -128,6 +144,12 @@ std::optional<PlacedPicture> content_of(CpuRenderContext& context, const GraphSa
 
 SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, std::span<const EffectOp> effects,
                         float opacity, std::uint32_t width, std::uint32_t height, std::uint32_t depth) {
+    const auto* pixels = std::get_if<node::Pixels>(&sample.source);
+    if (pixels && sample.masks.empty() && effects.empty()) {
+        const std::optional<PictureView> view = pixels_view(*pixels);
+        if (!view) return transparent_image(width, height);
+        return place_on_frame(*view, 0, 0, pixels_scale(*pixels, *view), sample, opacity, width, height);
+    }
     std::optional<PlacedPicture> content = content_of(context, sample, width, height, effects.empty(), depth);
     if (!content) return transparent_image(width, height);
     SharedImage picture = std::move(content->image);
@@ -144,10 +166,7 @@ SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, st
                         s};
     if (!effects.empty()) apply_layer_effects(picture, effects, where);
 
-    const Affine& m = sample.matrix;
-    const double ox = where.origin.x, oy = where.origin.y;
-    const Affine to_comp{m.a / s, m.b / s, m.c / s, m.d / s, m.a * ox + m.c * oy + m.e, m.b * ox + m.d * oy + m.f};
-    return warp_affine(*picture, width, height, to_comp, opacity);
+    return place_on_frame(*picture, where.origin.x, where.origin.y, s, sample, opacity, width, height);
 }
 
 SharedImage render_layer_content(CpuRenderContext& context, const GraphSample& sample, std::uint32_t width,

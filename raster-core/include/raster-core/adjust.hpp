@@ -4,8 +4,8 @@
 // Levels, curves, invert and posterize run through 4097-entry tables built once per
 // call; the other kinds run their colour formula on each pixel (in gray through a grey
 // triple, in cmyk on the first three channels with a black-channel table for the fourth,
-// in lab through sRGB). Everything runs on the calling thread and only reads the
-// adjustment.
+// in lab through sRGB). Only the adjustment is read; `apply_adjustment` runs its rows on
+// the worker pool, the rest on the calling thread.
 
 #include <array>
 #include <optional>

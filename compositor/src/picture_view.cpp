@@ -1,0 +1,36 @@
+#include "compositor/picture_view.hpp"
+
+#include "picture_size.hpp"
+
+namespace compositor {
+
+namespace {
+
+PictureView checked(const float* samples, std::size_t count, std::size_t width, std::size_t height,
+                    std::size_t channels) {
+    PictureView view;
+    view.channels = channels;
+    if (holds_samples(count, width, height, channels)) {
+        view.samples = samples;
+        view.width = width;
+        view.height = height;
+    }
+    return view;
+}
+
+}  // namespace
+
+PictureView::PictureView(const raster::FloatImage& picture)
+    : PictureView(checked(picture.samples.data(), picture.samples.size(), picture.width, picture.height,
+                          picture.channels)) {}
+
+PictureView view_of(const model::scene::Buffer& buffer) {
+    return checked(buffer.data.data(), buffer.data.size(), buffer.width, buffer.height, buffer.channels);
+}
+
+raster::FloatImage copy_of_view(const PictureView& view) {
+    const std::size_t count = view.width * view.height * view.channels;
+    return {std::vector<float>(view.samples, view.samples + count), view.width, view.height, view.channels};
+}
+
+}  // namespace compositor
