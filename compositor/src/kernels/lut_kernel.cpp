@@ -1,5 +1,7 @@
 // A colour look-up table mixed with the input by an amount.
 
+#include <optional>
+
 #include "color-core/apply_lut.hpp"
 #include "color_steps.hpp"
 #include "compositor/ops/colour.hpp"
@@ -8,19 +10,21 @@
 namespace compositor::ops {
 
 void Lut::apply(FloatImage& picture, const EffectContext&) const {
-    if (!(amount > 0) || !lut || !color_core::well_shaped(*lut)) return;
-    const color_core::Lut& table = *lut;
+    if (!(amount > 0) || !lut) return;
+    const std::optional<color_core::CheckedLut> checked = color_core::CheckedLut::check(*lut);
+    if (!checked) return;
+    const color_core::CheckedLut& table = *checked;
     for_each_pixel(picture, [&](float* p, std::size_t, std::size_t) {
         const float a = p[3];
         if (!(a > 0)) return;
         if (!perceptual) {
             const color_core::Rgb c{p[0] / a, p[1] / a, p[2] / a};
-            const color_core::Rgb o = color_core::apply_lut(table, c);
+            const color_core::Rgb o = table.apply(c);
             for (int k = 0; k < 3; ++k) p[k] = ((o[k] - c[k]) * amount + c[k]) * a;
             return;
         }
         const Colour3 c = straight_open(p);
-        const color_core::Rgb o = color_core::apply_lut(table, c);
+        const color_core::Rgb o = table.apply(c);
         Colour3 m{};
         for (int k = 0; k < 3; ++k) m[k] = (o[k] - c[k]) * amount + c[k];
         rejoin_open(m, p);
