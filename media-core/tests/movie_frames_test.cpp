@@ -22,8 +22,8 @@ std::shared_ptr<VideoSource> open(const std::filesystem::path& path, std::option
 
 // The linear colour of the middle pixel.
 std::array<float, 3> middle(const FramePicture& picture) {
-    const raster::FloatImage& image = *picture.image;
-    const float* p = image.pixel(image.width / 2, image.height / 2);
+    const compositor::PixelBuffer& image = *picture.buffer;
+    const float* p = image.data.data() + ((image.height / 2) * image.width + image.width / 2) * 4;
     return {p[0], p[1], p[2]};
 }
 
@@ -32,19 +32,19 @@ TEST(MovieFrames, ReadsH264FramesForward) {
     ASSERT_TRUE(video);
     const auto first = video->frame_at(0.0);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->image->width, 64u);
-    EXPECT_EQ(first->image->channels, 4u);
+    EXPECT_EQ(first->buffer->width, 64u);
+    EXPECT_EQ(first->buffer->channels, 4u);
     const auto [r, g, b] = middle(*first);
     EXPECT_GT(r, 0.9f);
     EXPECT_LT(g, 0.02f);
     EXPECT_LT(b, 0.02f);
-    EXPECT_EQ(first->image->samples[3], 1.0f);
+    EXPECT_EQ(first->buffer->data[3], 1.0f);
     for (int i = 1; i < 30; ++i) EXPECT_TRUE(video->frame_at(i / 30.0)) << i;
     EXPECT_FALSE(video->frame_at(1.0));  // the asset's duration
     // Back to the start: a seek, and the same picture again.
     const auto again = video->frame_at(0.01);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->digest, first->digest);
+    EXPECT_EQ(again->id, first->id);
 }
 
 TEST(MovieFrames, SeekingFindsTheFrameThatReadingForwardFinds) {
@@ -61,9 +61,9 @@ TEST(MovieFrames, SeekingFindsTheFrameThatReadingForwardFinds) {
     }
     const auto sought = seeking->frame_at(25 / 30.0);
     ASSERT_TRUE(sought);
-    EXPECT_EQ(sought->digest, at_half->digest);
-    EXPECT_NE(seeking->frame_at(26 / 30.0)->digest, at_half->digest);
-    EXPECT_EQ(seeking->frame_at(1.0 / 30)->digest, forward->frame_at(1.0 / 30)->digest);  // back, past a key frame
+    EXPECT_EQ(sought->id, at_half->id);
+    EXPECT_NE(seeking->frame_at(26 / 30.0)->id, at_half->id);
+    EXPECT_EQ(seeking->frame_at(1.0 / 30)->id, forward->frame_at(1.0 / 30)->id);  // back, past a key frame
 }
 
 TEST(MovieFrames, ProResAndMjpegFrames) {
@@ -82,7 +82,7 @@ TEST(MovieFrames, ProResAndMjpegFrames) {
     ASSERT_TRUE(mjpeg);
     const auto green = mjpeg->frame_at(0.9);
     ASSERT_TRUE(green);
-    EXPECT_EQ(green->image->height, 48u);
+    EXPECT_EQ(green->buffer->height, 48u);
     EXPECT_GT(middle(*green)[1], 0.9f);
 
     const auto hevc = open(movie("white_hevc.mp4", {"-f", "lavfi", "-i", "color=c=white:s=320x240:r=25:d=1", "-c:v",
@@ -90,7 +90,7 @@ TEST(MovieFrames, ProResAndMjpegFrames) {
     ASSERT_TRUE(hevc);
     const auto white = hevc->frame_at(0.5);
     ASSERT_TRUE(white);
-    EXPECT_EQ(white->image->width, 320u);
+    EXPECT_EQ(white->buffer->width, 320u);
     EXPECT_GT(middle(*white)[0], 0.95f);
     EXPECT_GT(middle(*white)[2], 0.95f);
 }
@@ -140,7 +140,7 @@ TEST(MovieFrames, FramesLargerThanTheLimitsAreRefused) {
     ASSERT_TRUE(video);
     const auto late = video->frame_at(1.5);
     ASSERT_TRUE(late);
-    EXPECT_EQ(late->image->width, 128u);
+    EXPECT_EQ(late->buffer->width, 128u);
 }
 
 TEST(MovieFrames, NoFrameSource) {
