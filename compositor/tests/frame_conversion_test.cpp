@@ -166,6 +166,23 @@ TEST(FrameConversion, EncodedBytesFollowTheFormulaAcrossZeroToOne) {
     }
 }
 
+// Every byte at every alpha decodes by the formula, the opaque ones through the table too.
+TEST(FrameConversion, PremultipliedBytesFollowTheFormula) {
+    Bytes bytes;
+    for (int alpha = 0; alpha < 256; ++alpha)
+        for (int c = 0; c < 256; ++c)
+            bytes.insert(bytes.end(), {std::uint8_t(c), std::uint8_t(c), 0, std::uint8_t(alpha)});
+    const auto picture = picture_from_premultiplied_rgba8(256, 256, bytes);
+    ASSERT_TRUE(picture);
+    for (std::size_t i = 0; i < 256 * 256; ++i) {
+        const float a = float(bytes[i * 4 + 3]) / 255.0f;
+        const float c = float(bytes[i * 4]) / 255.0f;
+        const float want = a == 0.0f ? 0.0f : raster::srgb_decode(std::fmin(c / a, 1.0f)) * a;
+        ASSERT_EQ(picture->samples[i * 4], want) << i;
+        ASSERT_EQ(picture->samples[i * 4 + 3], a) << i;
+    }
+}
+
 TEST(FrameConversion, OpaqueBytesComeBackInRgbaOrder) {
     Bytes bytes;
     for (int i = 0; i < 256; ++i) {
