@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "picture_size.hpp"
 #include "platform/blake3.hpp"
@@ -80,6 +82,27 @@ void encode_rgba_pixel(const float* s, std::size_t channels, const EncodeTable& 
     out[3] = to_byte(alpha);
 }
 
+// One 8-bit premultiplied pixel in the working form. An opaque pixel reads the shared
+// table, which holds the same decoded values (its alpha is exactly 1).
+void premultiplied_pixel(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t alpha,
+                         const std::array<float, 256>& linear, float* o) {
+    if (alpha == 255) {
+        o[0] = linear[r];
+        o[1] = linear[g];
+        o[2] = linear[b];
+        o[3] = 1.0f;
+        return;
+    }
+    if (alpha == 0) {
+        o[0] = o[1] = o[2] = o[3] = 0.0f;
+        return;
+    }
+    const float a = float(alpha) / 255.0f;
+    const std::uint8_t c[3] = {r, g, b};
+    for (int k = 0; k < 3; ++k) o[k] = raster::srgb_decode(std::fmin(float(c[k]) / 255.0f / a, 1.0f)) * a;
+    o[3] = a;
+}
+
 }  // namespace
 
 tl::expected<void, RenderError> check_picture_size(std::uint64_t width, std::uint64_t height) {
@@ -128,14 +151,23 @@ tl::expected<PictureFrame, RenderError> frame_digest(FloatImage picture) {
     static_assert(std::endian::native == std::endian::little, "digests hash little-endian sample bits");
     if (picture.channels != 4) return tl::unexpected(invalid("frames have four channels"));
     if (auto ok = check_picture_size(picture.width, picture.height); !ok) return tl::unexpected(ok.error());
+    // A 1080p frame holds 33 MB of samples, too many to hash on one thread at playback
+    // rates: fixed pieces are hashed side by side, so the split never changes the digest.
+    constexpr std::size_t kPieceSamples = std::size_t(1) << 18;
+    const std::span<const float> samples = picture.samples;
+    std::vector<platform::Blake3Digest> pieces((samples.size() + kPieceSamples - 1) / kPieceSamples);
+    platform::parallel_rows(pieces.size(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const std::span<const float> piece =
+                samples.subspan(i * kPieceSamples, std::min(kPieceSamples, samples.size() - i * kPieceSamples));
+            pieces[i] = platform::blake3_digest(
+                std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size_bytes()));
+        }
+    });
     platform::Blake3Hasher hasher;
     const std::uint64_t header[3] = {picture.width, picture.height, 4};
     hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
-    const std::span<const float> samples = picture.samples;
-    for (std::size_t at = 0; at < samples.size(); at += 4096) {
-        const std::span<const float> piece = samples.subspan(at, std::min<std::size_t>(4096, samples.size() - at));
-        hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size_bytes()));
-    }
+    for (const platform::Blake3Digest& piece : pieces) hasher.update(piece);
     const platform::Blake3Digest id = hasher.finalize();
     return PictureFrame{id, std::make_shared<PixelBuffer>(
                                 PixelBuffer{picture.width, picture.height, 4, std::move(picture.samples)})};
@@ -145,15 +177,12 @@ tl::expected<FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint
                                                                        std::span<const std::uint8_t> bytes) {
     if (auto ok = check_picture_size(width, height); !ok) return tl::unexpected(ok.error());
     if (bytes.size() / 4 < width * height) return tl::unexpected(invalid("the picture data is shorter than its size"));
-    FloatImage out = raster::new_float_image(width, height, 4, 0.0f);
+    FloatImage out{std::vector<float>(width * height * 4), width, height, 4};
+    const std::array<float, 256>& linear = srgb8_to_linear_table();
     platform::parallel_rows(height, [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first * width; i < last * width; ++i) {
             const std::uint8_t* p = bytes.data() + i * 4;
-            if (p[3] == 0) continue;
-            const float a = float(p[3]) / 255.0f;
-            float* o = out.samples.data() + i * 4;
-            for (int k = 0; k < 3; ++k) o[k] = raster::srgb_decode(std::fmin(float(p[k]) / 255.0f / a, 1.0f)) * a;
-            o[3] = a;
+            premultiplied_pixel(p[0], p[1], p[2], p[3], linear, out.samples.data() + i * 4);
         }
     });
     return out;
@@ -169,18 +198,19 @@ tl::expected<PictureFrame, RenderError> frame_from_video_plane(const BgraPlane& 
                               span_bytes > plane.bytes.size()));
     if (short_plane) return tl::unexpected(invalid("the video frame is shorter than its size"));
     if (auto ok = check_picture_size(plane.width, plane.height); !ok) return tl::unexpected(ok.error());
-    std::vector<std::uint8_t> rgba(row_bytes * plane.height);
-    for (std::size_t y = 0; y < plane.height; ++y) {
-        const std::uint8_t* in = plane.bytes.data() + y * plane.stride;
-        std::uint8_t* out = rgba.data() + y * row_bytes;
-        for (std::size_t x = 0; x < plane.width; ++x) {
-            out[x * 4] = in[x * 4 + 2];
-            out[x * 4 + 1] = in[x * 4 + 1];
-            out[x * 4 + 2] = in[x * 4];
-            out[x * 4 + 3] = in[x * 4 + 3];
+    // Each row goes from blue-green-red-alpha straight into the working form.
+    const std::size_t width = plane.width;
+    FloatImage out{std::vector<float>(row_bytes * plane.height), width, plane.height, 4};
+    const std::array<float, 256>& linear = srgb8_to_linear_table();
+    platform::parallel_rows(plane.height, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y) {
+            const std::uint8_t* in = plane.bytes.data() + y * plane.stride;
+            float* o = out.samples.data() + y * width * 4;
+            for (std::size_t x = 0; x < width; ++x, in += 4, o += 4)
+                premultiplied_pixel(in[2], in[1], in[0], in[3], linear, o);
         }
-    }
-    return picture_from_premultiplied_rgba8(plane.width, plane.height, rgba).and_then(frame_digest);
+    });
+    return frame_digest(std::move(out));
 }
 
 std::vector<std::uint8_t> frame_to_rgba8(const FloatImage& picture) {

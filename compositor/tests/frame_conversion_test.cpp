@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <tbb/task_arena.h>
 
 #include "compositor/frame_conversion.hpp"
 #include "pictures.hpp"
@@ -106,14 +107,31 @@ TEST(FrameConversion, DigestsFollowTheSampleBits) {
     EXPECT_EQ(error_text(three.error()), "the composition is invalid: frames have four channels");
 }
 
-TEST(FrameConversion, DigestsDoNotDependOnTheirPieces) {
-    // More than one piece of 4096 samples, checked against one whole-buffer digest.
-    FloatImage picture = test::varied(40, 30);
+TEST(FrameConversion, DigestsHashFixedPiecesWhateverTheThreads) {
+    // Three pieces and a part: the last sample alone changes the digest, and one thread
+    // gives the digest that many give.
+    FloatImage picture = test::varied(1000, 200);
+    const auto many = frame_digest(picture);
+    tbb::task_arena one(1);
+    const auto single = one.execute([&] { return frame_digest(picture); });
+    picture.samples.back() += 1;
+    const auto changed = frame_digest(picture);
+    ASSERT_TRUE(many && single && changed);
+    EXPECT_EQ(many->id, single->id);
+    EXPECT_NE(many->id, changed->id);
+
+    // The first piece's digest is that of its sample bits.
+    const std::span<const float> first(picture.samples.data(), std::size_t(1) << 18);
     platform::Blake3Hasher whole;
-    const std::uint64_t header[3] = {40, 30, 4};
+    const std::uint64_t header[3] = {1000, 200, 4};
     whole.update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
-    whole.update(std::span(reinterpret_cast<const std::uint8_t*>(picture.samples.data()), picture.samples.size() * 4));
-    EXPECT_EQ(frame_digest(std::move(picture))->id, whole.finalize());
+    whole.update(platform::blake3_digest(std::span(reinterpret_cast<const std::uint8_t*>(first.data()), first.size_bytes())));
+    for (std::size_t at = first.size(); at < picture.samples.size(); at += first.size()) {
+        const std::size_t n = std::min(first.size(), picture.samples.size() - at);
+        whole.update(platform::blake3_digest(
+            std::span(reinterpret_cast<const std::uint8_t*>(picture.samples.data() + at), n * sizeof(float))));
+    }
+    EXPECT_EQ(changed->id, whole.finalize());
 }
 
 TEST(FrameConversion, PremultipliedBytesDecode) {
@@ -163,6 +181,23 @@ TEST(FrameConversion, EncodedBytesFollowTheFormulaAcrossZeroToOne) {
         const float v = raster::srgb_encode(picture.samples[i * 4]) * 255.0f + 0.5f;
         const auto want = static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
         ASSERT_EQ(bytes[i * 4], want) << picture.samples[i * 4];
+    }
+}
+
+// Every byte at every alpha decodes by the formula, the opaque ones through the table too.
+TEST(FrameConversion, PremultipliedBytesFollowTheFormula) {
+    Bytes bytes;
+    for (int alpha = 0; alpha < 256; ++alpha)
+        for (int c = 0; c < 256; ++c)
+            bytes.insert(bytes.end(), {std::uint8_t(c), std::uint8_t(c), 0, std::uint8_t(alpha)});
+    const auto picture = picture_from_premultiplied_rgba8(256, 256, bytes);
+    ASSERT_TRUE(picture);
+    for (std::size_t i = 0; i < 256 * 256; ++i) {
+        const float a = float(bytes[i * 4 + 3]) / 255.0f;
+        const float c = float(bytes[i * 4]) / 255.0f;
+        const float want = a == 0.0f ? 0.0f : raster::srgb_decode(std::fmin(c / a, 1.0f)) * a;
+        ASSERT_EQ(picture->samples[i * 4], want) << i;
+        ASSERT_EQ(picture->samples[i * 4 + 3], a) << i;
     }
 }
 

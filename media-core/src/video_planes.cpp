@@ -86,16 +86,14 @@ void row_to_bgra(const std::uint8_t* luma, const std::uint8_t* chroma, std::size
     }
 }
 
-}  // namespace
-
 void ycbcr_row_to_bgra(const std::uint8_t* luma, const std::uint8_t* chroma, std::size_t width,
                        const YcbcrCoefficients& k, bool full_range, std::uint8_t* out) {
     if (full_range) row_to_bgra<true>(luma, chroma, width, k, out);
     else row_to_bgra<false>(luma, chroma, width, k, out);
 }
 
+// The NV12 planes hold every byte their rows need.
 tl::expected<void, MediaError> check_nv12_planes(const VideoPlanes& planes) {
-    if (planes.layout == PlaneLayout::PackedBgra) return {};
     if (planes.planes.size() < 2 || !planes.planes[0].bytes || !planes.planes[1].bytes)
         return tl::unexpected(invalid("an NV12 picture needs two planes"));
     const std::uint64_t w = planes.width, h = planes.height;
@@ -107,6 +105,8 @@ tl::expected<void, MediaError> check_nv12_planes(const VideoPlanes& planes) {
         return tl::unexpected(invalid("the NV12 planes are shorter than the picture"));
     return {};
 }
+
+}  // namespace
 
 tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, ColorCode color) {
     if (planes.layout == PlaneLayout::PackedBgra) return planes;

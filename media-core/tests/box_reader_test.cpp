@@ -9,19 +9,48 @@ namespace {
 using namespace media;
 using namespace media::test;
 
-tl::expected<BoxSummary, MediaError> walk(const Bytes& file, const MediaLimits& limits = {}) {
+tl::expected<BoxSummary, MediaError> walk(const Bytes& file) {
     MemorySource source(file);
-    return read_movie_boxes(source, file.size(), limits);
+    return read_movie_boxes(source, file.size(), {});
 }
 
-std::string failure(const Bytes& file, const MediaLimits& limits = {}) {
-    auto r = walk(file, limits);
+std::string outcome(const tl::expected<BoxSummary, MediaError>& r) {
     return r ? std::string("ok") : r.error().display();
 }
+
+std::string failure(const Bytes& file) { return outcome(walk(file)); }
 
 Bytes video_track(const Bytes& stbl_extra = {}, std::uint16_t language = 0x55C4) {
     return track(tkhd(1), "vide", mdhd(30000, 30030, language),
                  cat({visual_stsd("avc1", 64, 48), stts({{30, 1001}}), stbl_extra}));
+}
+
+// Bytes held in memory followed by zeros up to `size`, so a file can end in a box larger
+// than what the test keeps.
+class ZeroTailSource final : public ByteSource {
+public:
+    ZeroTailSource(const Bytes& head, std::uint64_t size) : head_(head), size_(size) {}
+    tl::expected<void, MediaError> read_exact(std::uint64_t offset, std::span<std::uint8_t> out) override {
+        if (offset > size_ || out.size() > size_ - offset)
+            return tl::unexpected(MediaError::io(unexpected_end_of_file()));
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = offset + i < head_.size() ? head_[offset + i] : 0;
+        return {};
+    }
+
+private:
+    const Bytes& head_;
+    std::uint64_t size_;
+};
+
+// A movie whose last box is a movie header of `payload` bytes, all but its start zeros.
+std::string large_header_walk(std::uint64_t payload) {
+    Bytes head = box("ftyp", cat({text("isom"), zeros(4)}));
+    const Bytes trak = track(tkhd(1), "vide", mdhd(600, 600), visual_stsd("avc1", 64, 48));
+    put(head, 8 + trak.size() + 8 + payload, 4);
+    put_text(head, "moov");
+    head = cat({head, trak, be({{8 + payload, 4}}), text("mvhd")});
+    ZeroTailSource source(head, head.size() + payload);
+    return outcome(read_movie_boxes(source, head.size() + payload, {}));
 }
 
 Bytes boxes_of(std::size_t n, std::string_view type) {
@@ -85,10 +114,15 @@ TEST(BoxReader, Limits) {
     EXPECT_EQ(failure(movie(tracks64)), "ok");
     EXPECT_EQ(failure(movie(tracks65)), "over a limit: too many tracks");
 
-    const Bytes constant_sizes = box("stsz", be({{0, 4}, {100, 4}, {20000001, 4}}));
-    EXPECT_EQ(failure(movie(video_track(constant_sizes))), "over a limit: too many samples");
-    const Bytes long_table = box("stss", be({{0, 4}, {20000001, 4}}));
-    EXPECT_EQ(failure(movie(video_track(long_table))), "over a limit: a sample table has too many entries");
+    // 20000000 samples and table entries pass the limit; a table of that many entries
+    // then runs into its short payload.
+    const auto constant_sizes = [](std::uint64_t count) { return box("stsz", be({{0, 4}, {100, 4}, {count, 4}})); };
+    EXPECT_EQ(failure(movie(video_track(constant_sizes(20000000)))), "ok");
+    EXPECT_EQ(failure(movie(video_track(constant_sizes(20000001)))), "over a limit: too many samples");
+    const auto long_table = [](std::uint64_t count) { return box("stss", be({{0, 4}, {count, 4}})); };
+    EXPECT_EQ(failure(movie(video_track(long_table(20000000)))),
+              "damaged media data: a sample table is shorter than its count");
+    EXPECT_EQ(failure(movie(video_track(long_table(20000001)))), "over a limit: a sample table has too many entries");
     const Bytes short_table = box("stco", be({{0, 4}, {3, 4}, {1, 4}}));
     EXPECT_EQ(failure(movie(video_track(short_table))), "damaged media data: a sample table is shorter than its count");
 
@@ -97,9 +131,9 @@ TEST(BoxReader, Limits) {
     EXPECT_EQ(failure(movie(box("trak", nested))), "ok");  // "mdhd" at depth 24
     EXPECT_EQ(failure(movie(box("trak", box("edts", nested)))), "over a limit: boxes nest too deeply");
 
-    MediaLimits small;
-    small.max_box_bytes = 16;
-    EXPECT_EQ(failure(movie(video_track()), small), "over a limit: box tkhd is too large to read");
+
+    EXPECT_EQ(large_header_walk(67108864), "ok");
+    EXPECT_EQ(large_header_walk(67108865), "over a limit: box mvhd is too large to read");
 }
 
 TEST(BoxReader, TrackDetails) {

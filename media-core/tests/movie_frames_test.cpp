@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "media-core/media_loader.hpp"
 #include "movie_maker.hpp"
 
@@ -22,8 +20,8 @@ std::shared_ptr<VideoSource> open(const std::filesystem::path& path, std::option
 
 // The linear colour of the middle pixel.
 std::array<float, 3> middle(const FramePicture& picture) {
-    const raster::FloatImage& image = *picture.image;
-    const float* p = image.pixel(image.width / 2, image.height / 2);
+    const compositor::PixelBuffer& image = *picture.buffer;
+    const float* p = image.data.data() + ((image.height / 2) * image.width + image.width / 2) * 4;
     return {p[0], p[1], p[2]};
 }
 
@@ -32,19 +30,19 @@ TEST(MovieFrames, ReadsH264FramesForward) {
     ASSERT_TRUE(video);
     const auto first = video->frame_at(0.0);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->image->width, 64u);
-    EXPECT_EQ(first->image->channels, 4u);
+    EXPECT_EQ(first->buffer->width, 64u);
+    EXPECT_EQ(first->buffer->channels, 4u);
     const auto [r, g, b] = middle(*first);
     EXPECT_GT(r, 0.9f);
     EXPECT_LT(g, 0.02f);
     EXPECT_LT(b, 0.02f);
-    EXPECT_EQ(first->image->samples[3], 1.0f);
+    EXPECT_EQ(first->buffer->data[3], 1.0f);
     for (int i = 1; i < 30; ++i) EXPECT_TRUE(video->frame_at(i / 30.0)) << i;
     EXPECT_FALSE(video->frame_at(1.0));  // the asset's duration
     // Back to the start: a seek, and the same picture again.
     const auto again = video->frame_at(0.01);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->digest, first->digest);
+    EXPECT_EQ(again->id, first->id);
 }
 
 TEST(MovieFrames, SeekingFindsTheFrameThatReadingForwardFinds) {
@@ -61,9 +59,9 @@ TEST(MovieFrames, SeekingFindsTheFrameThatReadingForwardFinds) {
     }
     const auto sought = seeking->frame_at(25 / 30.0);
     ASSERT_TRUE(sought);
-    EXPECT_EQ(sought->digest, at_half->digest);
-    EXPECT_NE(seeking->frame_at(26 / 30.0)->digest, at_half->digest);
-    EXPECT_EQ(seeking->frame_at(1.0 / 30)->digest, forward->frame_at(1.0 / 30)->digest);  // back, past a key frame
+    EXPECT_EQ(sought->id, at_half->id);
+    EXPECT_NE(seeking->frame_at(26 / 30.0)->id, at_half->id);
+    EXPECT_EQ(seeking->frame_at(1.0 / 30)->id, forward->frame_at(1.0 / 30)->id);  // back, past a key frame
 }
 
 TEST(MovieFrames, ProResAndMjpegFrames) {
@@ -82,7 +80,7 @@ TEST(MovieFrames, ProResAndMjpegFrames) {
     ASSERT_TRUE(mjpeg);
     const auto green = mjpeg->frame_at(0.9);
     ASSERT_TRUE(green);
-    EXPECT_EQ(green->image->height, 48u);
+    EXPECT_EQ(green->buffer->height, 48u);
     EXPECT_GT(middle(*green)[1], 0.9f);
 
     const auto hevc = open(movie("white_hevc.mp4", {"-f", "lavfi", "-i", "color=c=white:s=320x240:r=25:d=1", "-c:v",
@@ -90,7 +88,7 @@ TEST(MovieFrames, ProResAndMjpegFrames) {
     ASSERT_TRUE(hevc);
     const auto white = hevc->frame_at(0.5);
     ASSERT_TRUE(white);
-    EXPECT_EQ(white->image->width, 320u);
+    EXPECT_EQ(white->buffer->width, 320u);
     EXPECT_GT(middle(*white)[0], 0.95f);
     EXPECT_GT(middle(*white)[2], 0.95f);
 }
@@ -107,40 +105,33 @@ TEST(MovieFrames, AFirstFrameAtHalfASecondShowsFromZero) {
     EXPECT_FALSE(late->frame_at(1.6));  // past the last frame
 }
 
-// One second of 64 × 64 frames, then one of 128 × 128, in one H.264 track that says 64 × 64.
-std::filesystem::path growing_h264() {
-    const auto part = [](const std::string& name, const std::string& size) {
-        return movie(name, {"-f", "lavfi", "-i", "color=c=red:r=10:d=1:s=" + size, "-c:v", "libx264", "-pix_fmt",
-                            "yuv420p"});
-    };
-    const std::filesystem::path small = part("small.h264", "64x64"), large = part("large.h264", "128x128");
-    const std::filesystem::path joined = movie_folder() / "growing.h264";
-    {
-        std::ofstream out(joined, std::ios::binary);
-        for (const auto& p : {small, large}) out << std::ifstream(p, std::ios::binary).rdbuf();
-    }
-    return movie("growing.mp4", {"-framerate", "10", "-i", joined.string(), "-c", "copy"});
+// A PNG track that says 64 × 64: its first frame is, its second (at 1 s) is `wide` × 16.
+std::filesystem::path widening_png(int wide) {
+    const std::string name = "widening_" + std::to_string(wide);
+    movie(name + "_1.png", {"-f", "lavfi", "-i", "color=c=red:s=64x64", "-frames:v", "1"});
+    const std::string scale = "scale=" + std::to_string(wide) + ":16";
+    movie(name + "_2.png", {"-f", "lavfi", "-i", "color=c=red:s=16384x16", "-vf", scale, "-frames:v", "1"});
+    const std::string frames = (movie_folder() / (name + "_%d.png")).string();
+    return movie(name + ".mov", {"-framerate", "1", "-i", frames, "-c", "copy"});
 }
 
 TEST(MovieFrames, FramesLargerThanTheLimitsAreRefused) {
-    const std::filesystem::path path = growing_h264();
-    ASSERT_FALSE(path.empty());
-    model::Asset asset;
-    asset.path = path.filename().string();
-    asset.duration = 2.0;
-    asset.width = asset.height = 64;
-    MediaLimits narrow;
-    narrow.max_side = 100;
-    const auto limited = MediaLoader(path.parent_path(), narrow).open_video_asset(asset);
-    ASSERT_TRUE(limited);
-    EXPECT_TRUE(limited->frame_at(0.5));
-    EXPECT_FALSE(limited->frame_at(1.5));
-
-    const auto video = MediaLoader(path.parent_path(), {}).open_video_asset(asset);
-    ASSERT_TRUE(video);
-    const auto late = video->frame_at(1.5);
-    ASSERT_TRUE(late);
-    EXPECT_EQ(late->image->width, 128u);
+    for (const int wide : {16384, 16385}) {
+        const std::filesystem::path path = widening_png(wide);
+        ASSERT_FALSE(path.empty());
+        model::Asset asset;
+        asset.path = path.filename().string();
+        asset.duration = 2.0;
+        asset.width = asset.height = 64;
+        const auto video = MediaLoader(path.parent_path(), {}).open_video_asset(asset);
+        ASSERT_TRUE(video) << wide;
+        EXPECT_TRUE(video->frame_at(0.5)) << wide;
+        const auto late = video->frame_at(1.5);
+        ASSERT_EQ(late.has_value(), wide == 16384);
+        if (late) {
+            EXPECT_EQ(late->buffer->width, 16384u);
+        }
+    }
 }
 
 TEST(MovieFrames, NoFrameSource) {
@@ -157,12 +148,14 @@ TEST(MovieFrames, NoFrameSource) {
     device.path = "/dev/zero";
     EXPECT_FALSE(loader.open_video_asset(device));
 
-    MediaLimits narrow;
-    narrow.max_side = 63;
-    model::Asset wide;
-    wide.path = red_h264_with_sound().string();
-    EXPECT_FALSE(MediaLoader(movie_folder(), narrow).open_video_asset(wide));
-    EXPECT_TRUE(loader.open_video_asset(wide));
+    for (const int side : {16384, 16385}) {
+        model::Asset wide;
+        const std::string scale = "scale=" + std::to_string(side) + ":16";
+        wide.path = movie("wide_" + std::to_string(side) + ".mov",
+                          {"-f", "lavfi", "-i", "color=s=16384x16:d=0.1", "-vf", scale, "-c:v", "png"})
+                        .string();
+        EXPECT_EQ(loader.open_video_asset(wide) != nullptr, side == 16384) << side;
+    }
 }
 
 }  // namespace

@@ -159,19 +159,42 @@ TEST(Probe, FilesNamingOtherFilesAreNotFollowed) {
     }
 }
 
-// A movie FFmpeg refuses (its sample description claims 5000 entries) but whose boxes
-// hold a video track.
-TEST(Probe, TheBoxReaderStandsInWhenTheSystemCannotRead) {
-    Bytes entry = cat({text("avc1"), zeros(8), zeros(16), be({{64, 2}, {48, 2}}), zeros(46), be({{24, 2}}), zeros(2)});
-    const Bytes stsd = box("stsd", cat({be({{0, 4}, {5000, 4}, {entry.size() + 4, 4}}), entry}));
+// A sample description that FFmpeg refuses (it claims 5000 entries) around one entry,
+// which is all the box reader reads.
+Bytes refused_stsd(const Bytes& entry) {
+    return box("stsd", cat({be({{0, 4}, {5000, 4}, {entry.size() + 4, 4}}), entry}));
+}
+
+Bytes unreadable_video(std::uint32_t id, std::uint16_t width, std::uint16_t height) {
+    const Bytes entry =
+        cat({text("avc1"), zeros(8), zeros(16), be({{width, 2}, {height, 2}}), zeros(46), be({{24, 2}}), zeros(2)});
     const Bytes stsz = box("stsz", be({{0, 4}, {1, 4}, {48, 4}}));  // 48 samples of 1 byte
-    const Bytes trak = track(tkhd(1), "vide", mdhd(600, 1200), cat({stsd, stts({{48, 25}}), stsz}));
-    const Bytes mvhd = box("mvhd", cat({zeros(4), zeros(8), be({{600, 4}, {1200, 4}})}));
-    for (const auto& [brand, container] : {std::pair{"qt  ", ContainerKind::QuickTime}, {"isom", ContainerKind::Mpeg4}}) {
-        const Bytes file = cat({box("ftyp", cat({text(brand), zeros(4)})), box("moov", cat({mvhd, trak}))});
-        const std::filesystem::path path = movie_folder() / "boxes_only.mov";
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-        const auto p = probe_file(path, {});
+    return track(tkhd(id), "vide", mdhd(600, 1200), cat({refused_stsd(entry), stts({{48, 25}}), stsz}));
+}
+
+Bytes unreadable_sound(std::uint32_t id, std::uint16_t channels) {
+    const Bytes entry = cat({text("mp4a"), zeros(8), be({{0, 2}}), zeros(6), be({{channels, 2}}), zeros(6),
+                             be({{std::uint64_t(44100) << 16, 4}})});
+    return track(tkhd(id), "soun", mdhd(44100, 88200), refused_stsd(entry));
+}
+
+Bytes mvhd(std::uint32_t timescale, std::uint32_t duration) {
+    return box("mvhd", cat({zeros(4), zeros(8), be({{timescale, 4}, {duration, 4}})}));
+}
+
+std::filesystem::path box_file(const std::string& name, const Bytes& moov, std::string_view brand = "isom") {
+    const Bytes file = cat({box("ftyp", cat({text(brand), zeros(4)})), box("moov", moov)});
+    const std::filesystem::path path = movie_folder() / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    return path;
+}
+
+TEST(Probe, TheBoxReaderStandsInWhenTheSystemCannotRead) {
+    for (const auto& [brand, container] :
+         {std::pair{"qt  ", ContainerKind::QuickTime}, {"isom", ContainerKind::Mpeg4}}) {
+        const Bytes moov = cat({mvhd(600, 1200), unreadable_video(1, 64, 48)});
+        const auto p = probe_file(box_file("boxes_only.mov", moov, brand), {});
         ASSERT_TRUE(p) << p.error().display();
         EXPECT_EQ(p->reader, "box reader (the system could not open it: not a supported media format: the system "
                              "cannot read this file)");
@@ -184,27 +207,63 @@ TEST(Probe, TheBoxReaderStandsInWhenTheSystemCannotRead) {
     }
 }
 
+// The movie header's duration is exact where FFmpeg rounds to microseconds.
+TEST(Probe, TheDurationComesFromTheMovieHeader) {
+    const auto p = probe(movie("ntsc.mp4", {"-f", "lavfi", "-i", "testsrc=s=64x64:r=30000/1001", "-frames:v", "10",
+                                            "-c:v", "libx264", "-movie_timescale", "30000"}));
+    ASSERT_TRUE(p) << p.error().display();
+    EXPECT_EQ(p->duration, (Rational{1001, 3000}));
+}
+
 TEST(Probe, UnreadableFiles) {
     const std::filesystem::path junk = movie_folder() / "junk.mp4";
     std::ofstream(junk) << "\x00\x00\x00\x10" << "ftypisom" << std::string(100, 'x');
     EXPECT_EQ(probe_file(junk, {}).error().display(), "not a supported media format: the system cannot read this file");
 }
 
-TEST(Probe, Limits) {
-    MediaLimits limits;
-    limits.max_duration = 0.5;
-    EXPECT_EQ(probe_file(red_h264_with_sound(), limits).error().display(), "over a limit: the media is longer than allowed");
-    limits = {};
-    limits.max_tracks = 1;
-    EXPECT_EQ(probe_file(red_h264_with_sound(), limits).error().display(), "over a limit: too many streams");
-    limits = {};
-    limits.max_side = 32;
-    EXPECT_EQ(probe_file(red_h264_with_sound(), limits).error().display(), "over a limit: 64 x 64 is larger than 32 px");
-    limits = {};
-    limits.max_channels = 0;
-    EXPECT_EQ(probe_file(red_h264_with_sound(), limits).error().display(), "over a limit: 1 audio channels");
-    limits.max_channels = 1;
-    EXPECT_TRUE(probe_file(red_h264_with_sound(), limits));
+// Each limit at its value passes and one past it fails, on files the box reader reads.
+TEST(Probe, LimitsAtTheirBoundaries) {
+    struct Case {
+        const char* label;
+        Bytes moov;
+        const char* failure;  // empty when the probe passes
+    };
+    const Case cases[] = {
+        {"48 hours", cat({mvhd(2, 345600), unreadable_video(1, 64, 48)}), ""},
+        {"48 hours and a half second", cat({mvhd(2, 345601), unreadable_video(1, 64, 48)}),
+         "over a limit: the media is longer than allowed"},
+        {"16384 wide", cat({mvhd(600, 1200), unreadable_video(1, 16384, 100)}), ""},
+        {"16385 wide", cat({mvhd(600, 1200), unreadable_video(1, 16385, 100)}),
+         "over a limit: 16385 x 100 is larger than 16384 px"},
+        {"16384 x 8544 pixels", cat({mvhd(600, 1200), unreadable_video(1, 16384, 8544)}), ""},
+        {"16384 x 16384 pixels", cat({mvhd(600, 1200), unreadable_video(1, 16384, 16384)}),
+         "over a limit: 16384 x 16384 has too many pixels"},
+        {"32 channels", cat({mvhd(600, 1200), unreadable_sound(1, 32)}), ""},
+        {"33 channels", cat({mvhd(600, 1200), unreadable_sound(1, 33)}), "over a limit: 33 audio channels"},
+    };
+    for (const Case& c : cases) {
+        const auto p = probe_file(box_file("limits.mp4", c.moov), {});
+        EXPECT_EQ(p ? std::string() : p.error().display(), c.failure) << c.label;
+    }
+}
+
+// 64 streams pass and 65 fail, in a file FFmpeg reads.
+TEST(Probe, StreamCountAtTheLimit) {
+    const auto streams = [](int video, int sound) {
+        std::vector<std::string> args{"-f", "lavfi", "-i", "color=s=16x16:r=5:d=0.2", "-f", "lavfi", "-i",
+                                      "anullsrc=r=8000:cl=mono:d=0.2"};
+        for (int i = 0; i < video; ++i) args.insert(args.end(), {"-map", "0:v"});
+        for (int i = 0; i < sound; ++i) args.insert(args.end(), {"-map", "1:a"});
+        // One thread per encoder: dozens of threaded encoders start slowly.
+        args.insert(args.end(), {"-c:v", "mjpeg", "-threads", "1", "-c:a", "pcm_s16le"});
+        return movie("streams_" + std::to_string(video + sound) + ".mov", args);
+    };
+    const auto passing = probe(streams(40, 24));
+    ASSERT_TRUE(passing) << passing.error().display();
+    EXPECT_EQ(passing->video.size() + passing->audio.size(), 64u);
+    const auto failing = probe(streams(40, 25));
+    ASSERT_FALSE(failing);
+    EXPECT_EQ(failing.error().display(), "over a limit: too many streams");
 }
 
 TEST(Probe, FrameSizeChecks) {

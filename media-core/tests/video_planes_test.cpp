@@ -2,6 +2,7 @@
 
 #include "media-core/frame_picture.hpp"
 #include "media-core/video_planes.hpp"
+#include "raster-core/srgb.hpp"
 
 namespace {
 
@@ -62,32 +63,45 @@ TEST(VideoPlanes, Refusals) {
     EXPECT_TRUE(packed_bgra_planes(Bytes(2 * 3 * 4), 2, 3));
 }
 
-TEST(FramePicture, LinearPremultipliedRgba) {
-    // Blue, green, red, alpha: white at half alpha, then opaque red.
-    auto planes = packed_bgra_planes({255, 255, 255, 128, 0, 0, 255, 255}, 2, 1);
-    const auto picture = video_frame_to_picture(*planes, kVideo709);
+// A frame is the compositor's picture of its bytes in red-green-blue-alpha order, read as
+// premultiplied, sealed with the digest of its samples.
+TEST(FramePicture, TheCompositorsConversionOfTheReorderedBytes) {
+    // Blue, green, red, alpha: grey at half alpha, opaque red, clear, and a colour above
+    // its alpha.
+    const Bytes bgra = {64, 64, 64, 128, 0, 0, 255, 255, 9, 9, 9, 0, 200, 10, 90, 100};
+    const Bytes rgba = {64, 64, 64, 128, 255, 0, 0, 255, 9, 9, 9, 0, 90, 10, 200, 100};
+    const auto picture = video_frame_to_picture(*packed_bgra_planes(bgra, 2, 2), kVideo709);
     ASSERT_TRUE(picture);
-    const raster::FloatImage& image = *picture->image;
-    ASSERT_EQ(image.channels, 4u);
-    EXPECT_NEAR(image.samples[0], 128.0f / 255.0f, 1e-6);
-    EXPECT_NEAR(image.samples[3], 128.0f / 255.0f, 1e-6);
-    EXPECT_EQ(image.samples[4], 1.0f);
-    EXPECT_EQ(image.samples[5], 0.0f);
-    // Same content, same digest; other content, another.
-    auto other = packed_bgra_planes({255, 255, 255, 128, 0, 0, 254, 255}, 2, 1);
-    EXPECT_EQ(video_frame_to_picture(*planes, kVideo709)->digest, picture->digest);
-    EXPECT_NE(video_frame_to_picture(*other, kVideo709)->digest, picture->digest);
+    auto want = compositor::picture_from_premultiplied_rgba8(2, 2, rgba).and_then(compositor::frame_digest);
+    ASSERT_TRUE(want);
+    EXPECT_EQ(picture->buffer->data, want->buffer->data);
+    EXPECT_EQ(picture->id, want->id);
+    EXPECT_NEAR(picture->buffer->data[0], raster::srgb_decode(0.5f) * (128.0f / 255.0f), 1e-6);
+    EXPECT_EQ(picture->buffer->data[4], 1.0f);
+
+    auto other = packed_bgra_planes({64, 64, 64, 128, 0, 0, 254, 255, 9, 9, 9, 0, 200, 10, 90, 100}, 2, 2);
+    EXPECT_NE(video_frame_to_picture(*other, kVideo709)->id, picture->id);
+}
+
+// NV12 takes the fixed-point conversion to BGRA first.
+TEST(FramePicture, Nv12GoesThroughBgra) {
+    const VideoPlanes planes = nv12({16, 235, 235, 16}, 2, {128, 128}, 2, 2, 2);
+    const auto bgra = planes_to_bgra(planes, kVideo709);
+    const auto picture = video_frame_to_picture(planes, kVideo709);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->id, video_frame_to_picture(*bgra, kVideo709)->id);
+    EXPECT_EQ(picture->buffer->data, (std::vector<float>{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1}));
 }
 
 TEST(FramePicture, Refusals) {
     EXPECT_EQ(video_frame_to_picture({{}, 2, 2, PlaneLayout::PackedBgra}, kVideo709).error().display(),
-              "invalid request: the video frame has no pixels");
+              "the composition is invalid: the video frame has no pixels");
     EXPECT_EQ(video_frame_to_picture({{plane(Bytes(16), 7)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709).error().display(),
-              "invalid request: the video frame is shorter than its size");
+              "the composition is invalid: the video frame is shorter than its size");
     EXPECT_EQ(video_frame_to_picture({{plane(Bytes(15), 8)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709).error().display(),
-              "invalid request: the video frame is shorter than its size");
+              "the composition is invalid: the video frame is shorter than its size");
     EXPECT_EQ(video_frame_to_picture({{plane({1}, 1)}, 2, 2, PlaneLayout::Nv12}, kVideo709).error().display(),
-              "invalid request: the video frame could not be read");
+              "the composition is invalid: the video frame could not be read");
 }
 
 }  // namespace

@@ -18,14 +18,7 @@ public:
     }
     std::optional<double> duration() const override { return movie_->duration(); }
     std::optional<compositor::Pixels> frame_at(double source_time) const override {
-        const auto frame = movie_->frame_at(source_time);
-        if (!frame) return std::nullopt;
-        const raster::FloatImage& image = *frame->image;
-        compositor::Pixels pixels;
-        pixels.id = frame->digest;
-        pixels.buffer = std::make_shared<const compositor::PixelBuffer>(
-            compositor::PixelBuffer{image.width, image.height, image.channels, image.samples});
-        return pixels;
+        return movie_->frame_at(source_time);
     }
 
 private:

@@ -48,13 +48,4 @@ struct YcbcrCoefficients {
 };
 YcbcrCoefficients ycbcr_coefficients(ColorCode color);
 
-// One row of NV12 to BGRA: `width` luma bytes, the chroma row that serves them, and
-// width × 4 bytes out.
-void ycbcr_row_to_bgra(const std::uint8_t* luma, const std::uint8_t* chroma, std::size_t width,
-                       const YcbcrCoefficients& k, bool full_range, std::uint8_t* out);
-
-// The NV12 planes hold every byte their rows need; `Invalid` with the conversion's texts
-// otherwise. Packed BGRA passes.
-tl::expected<void, MediaError> check_nv12_planes(const VideoPlanes& planes);
-
 }  // namespace media

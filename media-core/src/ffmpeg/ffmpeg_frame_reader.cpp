@@ -7,22 +7,13 @@ extern "C" {
 }
 
 #include "ffmpeg/frame_planes.hpp"
+#include "ffmpeg/handles.hpp"
 #include "ffmpeg/stream_tracks.hpp"
 #include "media-core/probe.hpp"
 
 namespace media::ffmpeg {
 
 namespace {
-
-struct CodecCloser {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
 
 // Unknown colours get the usual ones of the frame height: BT.601 and SMPTE C below 720
 // lines, BT.709 from 720 on.
@@ -145,9 +136,9 @@ private:
     FormatInput input_;
     int stream_index_;
     AVRational time_base_;
-    std::unique_ptr<AVCodecContext, CodecCloser> codec_;
-    std::unique_ptr<AVPacket, PacketFreer> packet_;
-    std::unique_ptr<AVFrame, FrameFreer> frame_;
+    Codec codec_;
+    Packet packet_;
+    Frame frame_;
     FramePlanes planes_;
     VideoInfo info_;
     MediaLimits limits_;
@@ -177,7 +168,7 @@ tl::expected<std::unique_ptr<FrameReader>, MediaError> open_frame_reader(MediaFi
     if (!decoder) return tl::unexpected(MediaError::of(MediaError::Kind::CodecUnavailable, avcodec_get_name(stream.codecpar->codec_id)));
     AVCodecContext* codec = avcodec_alloc_context3(decoder);
     if (!codec) return tl::unexpected(decode_failed("out of memory"));
-    std::unique_ptr<AVCodecContext, CodecCloser> owned(codec);
+    Codec owned(codec);
     if (avcodec_parameters_to_context(codec, stream.codecpar) < 0)
         return tl::unexpected(decode_failed("the system decoder refused the requested picture format"));
     codec->thread_count = 0;

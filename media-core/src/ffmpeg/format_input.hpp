@@ -4,24 +4,15 @@
 // `open_media_file`, and only the movie and sound demuxers below may read it: no
 // network, no `concat:`, no playlist that names other files.
 
-#include <memory>
 #include <string>
 
 #include <tl/expected.hpp>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
+#include "ffmpeg/handles.hpp"
 #include "media-core/media_error.hpp"
 #include "media-core/media_file.hpp"
 
 namespace media::ffmpeg {
-
-struct FormatCloser {
-    void operator()(AVFormatContext* ctx) const { avformat_close_input(&ctx); }
-};
-using FormatInput = std::unique_ptr<AVFormatContext, FormatCloser>;
 
 // Opened and its streams read; `Unsupported` "the system cannot read this file" when no
 // allowed demuxer takes it.

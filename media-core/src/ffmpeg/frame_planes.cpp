@@ -72,16 +72,17 @@ tl::expected<VideoPlanes, MediaError> FramePlanes::copy(const AVFrame& frame, bo
 
 tl::expected<VideoPlanes, MediaError> FramePlanes::scale_to_bgra(const AVFrame& frame, bool full_range,
                                                                  std::uint8_t matrix) {
-    sws_ = sws_getCachedContext(sws_, frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
-                                frame.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // A context that no longer fits is freed by FFmpeg and replaced.
+    sws_.reset(sws_getCachedContext(sws_.release(), frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
+                                frame.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!sws_) return tl::unexpected(unsupported("pixel format of the decoded picture"));
     const int* coefficients = sws_getCoefficients(sws_matrix(matrix));
-    sws_setColorspaceDetails(sws_, coefficients, full_range ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
+    sws_setColorspaceDetails(sws_.get(), coefficients, full_range ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
     const std::size_t row = std::size_t(frame.width) * 4;
     std::vector<std::uint8_t> bgra(row * std::size_t(frame.height));
     std::uint8_t* dst[4] = {bgra.data(), nullptr, nullptr, nullptr};
     const int dst_stride[4] = {int(row), 0, 0, 0};
-    if (sws_scale(sws_, frame.data, frame.linesize, 0, frame.height, dst, dst_stride) != frame.height)
+    if (sws_scale(sws_.get(), frame.data, frame.linesize, 0, frame.height, dst, dst_stride) != frame.height)
         return tl::unexpected(decode_failed("the picture could not be read"));
     return packed_bgra_planes(std::move(bgra), std::uint32_t(frame.width), std::uint32_t(frame.height));
 }

@@ -4,11 +4,7 @@
 
 #include <tl/expected.hpp>
 
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswscale/swscale.h>
-}
-
+#include "ffmpeg/handles.hpp"
 #include "media-core/media_error.hpp"
 #include "media-core/video_planes.hpp"
 
@@ -16,17 +12,12 @@ namespace media::ffmpeg {
 
 class FramePlanes {
 public:
-    FramePlanes() = default;
-    FramePlanes(const FramePlanes&) = delete;
-    FramePlanes& operator=(const FramePlanes&) = delete;
-    ~FramePlanes() { sws_freeContext(sws_); }
-
     // `matrix` is the track's matrix code, used when the frame is scaled to BGRA.
     tl::expected<VideoPlanes, MediaError> copy(const AVFrame& frame, bool full_range, std::uint8_t matrix);
 
 private:
     tl::expected<VideoPlanes, MediaError> scale_to_bgra(const AVFrame& frame, bool full_range, std::uint8_t matrix);
-    SwsContext* sws_ = nullptr;
+    Scaler sws_;
 };
 
 // Whether a frame's samples use the full code range.

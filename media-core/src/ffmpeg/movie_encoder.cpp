@@ -17,30 +17,13 @@ extern "C" {
 #include "descriptor_io.hpp"
 #include "encoder_names.hpp"
 #include "format_input.hpp"
+#include "handles.hpp"
 
 namespace media::ffmpeg {
 
 namespace {
 
 constexpr int kPcmChunk = 1024;
-
-struct CodecFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct OutputFree {
-    void operator()(AVFormatContext* f) const { avformat_free_context(f); }
-};
-struct ScaleFree {
-    void operator()(SwsContext* s) const { sws_freeContext(s); }
-};
-using Codec = std::unique_ptr<AVCodecContext, CodecFree>;
-using Frame = std::unique_ptr<AVFrame, FrameFree>;
 
 MediaError encode_error(std::string_view what, int code) {
     return MediaError::of(MediaError::Kind::Encode, fmt::format("{} ({})", what, error_text(code)));
@@ -109,14 +92,14 @@ bool encodes_in_two_passes(const MovieSettings& s) {
 
 struct MovieEncoder::State {
     int fd;
-    std::unique_ptr<AVFormatContext, OutputFree> output;
+    FormatOutput output;
     DescriptorIo io;
     Codec video, sound;
     AVStream* video_stream = nullptr;
     AVStream* sound_stream = nullptr;
-    std::unique_ptr<SwsContext, ScaleFree> scale;
+    Scaler scale;
     Frame picture, samples;
-    std::unique_ptr<AVPacket, PacketFree> packet{av_packet_alloc()};
+    Packet packet{av_packet_alloc()};
     std::vector<float> pending;  // interleaved sound not yet in an encoder frame
     std::int64_t sound_pts = 0;
     bool header_written = false;

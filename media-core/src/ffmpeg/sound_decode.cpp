@@ -15,6 +15,7 @@ extern "C" {
 }
 
 #include "ffmpeg/format_input.hpp"
+#include "ffmpeg/handles.hpp"
 #include "media-core/decode_audio.hpp"
 #include "media-core/media_file.hpp"
 #include "platform/scope_guard.hpp"
@@ -39,16 +40,6 @@ AudioError library_error(int code) {
     if (code < 0 && AVUNERROR(code) < 4096) return AudioError::io(std::error_code(AVUNERROR(code), std::generic_category()));
     return error_of(AudioError::Kind::Damaged, ffmpeg::error_text(code));
 }
-
-struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct CodecFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
 
 // Appends `n` samples taken every `stride` from `in`, each converted to a float in -1..1.
 template <typename T, typename Convert>
@@ -134,12 +125,12 @@ tl::expected<void, AudioError> decode_with_library(AVFormatContext* input, const
                                                    SoundCollector& sound) {
     const AVCodec* decoder = avcodec_find_decoder(stream.codecpar->codec_id);
     if (!decoder) return tl::unexpected(error_of(AudioError::Kind::Unsupported, "core (codec): unsupported audio codec"));
-    std::unique_ptr<AVCodecContext, CodecFree> codec(avcodec_alloc_context3(decoder));
+    ffmpeg::Codec codec(avcodec_alloc_context3(decoder));
     if (!codec) return tl::unexpected(library_error(AVERROR(ENOMEM)));
     avcodec_parameters_to_context(codec.get(), stream.codecpar);
     if (int rc = avcodec_open2(codec.get(), decoder, nullptr); rc < 0) return tl::unexpected(library_error(rc));
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    ffmpeg::Packet packet(av_packet_alloc());
+    ffmpeg::Frame frame(av_frame_alloc());
     for (;;) {
         auto more = next_packet(input, stream.index, packet.get(), sound);
         if (!more) return tl::unexpected(std::move(more.error()));
@@ -171,7 +162,7 @@ tl::expected<void, AudioError> decode_opus(AVFormatContext* input, const AVStrea
             error_of(AudioError::Kind::Damaged, fmt::format("opus_decoder_create: {}", opus_strerror(status))));
     }
     const platform::ScopeGuard destroy([&] { opus_decoder_destroy(decoder); });
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    ffmpeg::Packet packet(av_packet_alloc());
     std::vector<float> buffer(std::size_t(channels) * kOpusFrames);
     std::int64_t pre_skip = std::max(stream.codecpar->initial_padding, 0);
     for (;;) {
