@@ -4,27 +4,92 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "platform/saturate.hpp"
 
 namespace render {
 
-EvaluatedFrame placed_frame(EvaluatedFrame frame, std::uint32_t width, std::uint32_t height, double scale, double x,
+namespace {
+
+using compositor::EvaluatedLayer;
+using compositor::LayerId;
+
+constexpr double kAlways = std::numeric_limits<double>::infinity();
+
+EvaluatedLayer placement_layer(LayerId id, double scale, double x, double y) {
+    EvaluatedLayer placed;
+    placed.id = id;
+    placed.in_point = -kAlways;
+    placed.out_point = kAlways;
+    placed.transform.scale = model::Vec2{scale, scale};
+    placed.transform.position = model::Vec2{x, y};
+    return placed;
+}
+
+// Adjustment effects run on the frame's pixels, whose size the layers do not carry.
+bool adjusts_pixels(const EvaluatedFrame& frame) {
+    return std::any_of(frame.layers.begin(), frame.layers.end(), [](const EvaluatedLayer& l) {
+        return l.adjustment && std::any_of(l.effects.begin(), l.effects.end(),
+                                           [](const model::EffectNode& e) { return e.enabled; });
+    });
+}
+
+std::vector<std::uint64_t> sorted_ids(const EvaluatedFrame& frame) {
+    std::vector<std::uint64_t> ids;
+    ids.reserve(frame.layers.size());
+    for (const EvaluatedLayer& l : frame.layers) ids.push_back(l.id.value);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool holds(const std::vector<std::uint64_t>& ids, LayerId id) { return std::binary_search(ids.begin(), ids.end(), id.value); }
+
+// The largest identifier no layer uses.
+LayerId free_id(const std::vector<std::uint64_t>& ids) {
+    LayerId id{std::numeric_limits<std::uint64_t>::max()};
+    while (holds(ids, id)) --id.value;
+    return id;
+}
+
+EvaluatedFrame nested_frame(EvaluatedFrame frame, std::uint32_t width, std::uint32_t height, double scale, double x,
                             double y) {
     EvaluatedFrame outer;
     outer.width = width;
     outer.height = height;
     outer.frame_rate = frame.frame_rate;
     outer.duration = frame.duration;
-    compositor::EvaluatedLayer placed;
-    placed.id = compositor::LayerId{1};
-    placed.in_point = -std::numeric_limits<double>::infinity();
-    placed.out_point = std::numeric_limits<double>::infinity();
-    placed.transform.scale = model::Vec2{scale, scale};
-    placed.transform.position = model::Vec2{x, y};
+    EvaluatedLayer placed = placement_layer(LayerId{1}, scale, x, y);
     placed.source.v = std::shared_ptr<const EvaluatedFrame>(std::make_shared<EvaluatedFrame>(std::move(frame)));
     outer.layers.push_back(std::move(placed));
     return outer;
+}
+
+// Whether the placed frame reaches every edge of the output (within a pixel), so that
+// nothing of its layers beyond its own edges would show.
+bool fills_output(const EvaluatedFrame& frame, std::uint32_t width, std::uint32_t height, double scale, double x,
+                  double y) {
+    return x < 1 && y < 1 && x + frame.width * scale > width - 1.0 && y + frame.height * scale > height - 1.0;
+}
+
+}  // namespace
+
+EvaluatedFrame placed_frame(EvaluatedFrame frame, std::uint32_t width, std::uint32_t height, double scale, double x,
+                            double y) {
+    if (adjusts_pixels(frame) || !fills_output(frame, width, height, scale, x, y)) {
+        return nested_frame(std::move(frame), width, height, scale, x, y);
+    }
+    const std::vector<std::uint64_t> ids = sorted_ids(frame);
+    EvaluatedLayer carrier = placement_layer(free_id(ids), scale, x, y);
+    carrier.visible = false;
+    // A parent the frame lacks ends a chain as no parent does.
+    for (EvaluatedLayer& layer : frame.layers) {
+        if (!layer.parent || !holds(ids, *layer.parent)) layer.parent = carrier.id;
+    }
+    frame.layers.push_back(std::move(carrier));
+    frame.width = width;
+    frame.height = height;
+    return frame;
 }
 
 namespace {

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+
+#include "compositor/cpu_walk.hpp"
+#include "compositor/effect_op_at.hpp"
+#include "compositor/graph_builder.hpp"
 
 namespace render {
 namespace {
@@ -16,6 +21,35 @@ EvaluatedFrame frame_sized(std::uint32_t w, std::uint32_t h) {
 }
 
 model::Vec2 constant(const model::AnimVec2& v) { return *v.constant(); }
+
+compositor::EvaluatedLayer solid_at(std::uint64_t id, std::uint32_t w, std::uint32_t h, double x, double y) {
+    compositor::EvaluatedLayer l;
+    l.id = compositor::LayerId{id};
+    l.in_point = -1;
+    l.out_point = 1;
+    l.source.v = compositor::Source::Solid{w, h, model::Color{1, 1, 1, 1}};
+    l.transform.position = model::Vec2{x, y};
+    return l;
+}
+
+// A 100 × 50 frame holding a 40 × 20 solid at (20, 10).
+EvaluatedFrame one_solid() {
+    EvaluatedFrame f = frame_sized(100, 50);
+    f.layers = {solid_at(7, 40, 20, 20, 10)};
+    return f;
+}
+
+compositor::FloatImage drawn(const EvaluatedFrame& frame) {
+    compositor::CpuRenderContext context = compositor::new_cpu_render_context();
+    auto picture = compositor::render_frame_cpu(context, frame, compositor::effect_op_at, 0);
+    EXPECT_TRUE(picture);
+    return picture ? std::move(*picture) : compositor::FloatImage{};
+}
+
+bool nested(const EvaluatedFrame& frame) {
+    return frame.layers.size() == 1 &&
+           std::holds_alternative<std::shared_ptr<const EvaluatedFrame>>(frame.layers[0].source.v);
+}
 
 TEST(FramePlacement, RegionsCoverAtLeastOnePixelOfTheComposition) {
     struct Case {
@@ -48,6 +82,78 @@ TEST(FramePlacement, FittedFramesSitOnWholePixels) {
     EXPECT_EQ(centred.x, 0);
     EXPECT_EQ(centred.y, std::round(centred.y));
     EXPECT_NEAR(centred.y, 25, 0.5);
+}
+
+TEST(FramePlacement, ScaledFramesPlaceTheirLayersSmallInsteadOfNestingThem) {
+    const auto [scaled, covered] = crop_and_scale_comp(one_solid(), FrameRect{10, 0, 80, 50}, 0.25);
+    EXPECT_EQ(covered, (FrameRect{10, 0, 80, 50}));
+    ASSERT_FALSE(nested(scaled));
+    EXPECT_EQ(scaled.width, 20u);
+    EXPECT_EQ(scaled.height, 13u);
+
+    compositor::GraphBuild build{compositor::effect_op_at};
+    const auto graph = compositor::build_render_graph(scaled, 0, build, 0);
+    ASSERT_TRUE(graph);
+    ASSERT_EQ(graph->layers.size(), 1u) << "the carrier draws nothing";
+    const compositor::Affine& m = graph->layers[0].samples[0].matrix;
+    EXPECT_DOUBLE_EQ(m.a, 0.25);
+    EXPECT_DOUBLE_EQ(m.d, 0.25);
+    EXPECT_DOUBLE_EQ(m.e, (20 - 10) * 0.25);
+    EXPECT_DOUBLE_EQ(m.f, 10 * 0.25);
+    EXPECT_DOUBLE_EQ(compositor::raster_scale(m), 0.25) << "shapes and text are drawn at the shown size";
+}
+
+TEST(FramePlacement, ACroppedHalfSizeFrameShowsTheLayersWhereTheyLie) {
+    const auto [scaled, covered] = crop_and_scale_comp(one_solid(), FrameRect{10, 0, 80, 50}, 0.5);
+    const compositor::FloatImage p = drawn(scaled);
+    ASSERT_EQ(p.width, 40u);
+    ASSERT_EQ(p.height, 25u);
+    // The solid covers x 5..25 and y 5..15 of the picture.
+    const struct {
+        std::size_t x, y;
+        float alpha;
+    } probes[] = {{6, 6, 1}, {24, 14, 1}, {4, 6, 0}, {26, 6, 0}, {6, 4, 0}, {6, 16, 0}};
+    for (const auto& c : probes) EXPECT_FLOAT_EQ(p.pixel(c.x, c.y)[3], c.alpha) << c.x << "," << c.y;
+}
+
+TEST(FramePlacement, EveryChainIsMovedOnceAndTheCarrierIsNotDrawn) {
+    EvaluatedFrame f = one_solid();
+    f.layers.push_back(solid_at(8, 4, 4, 0, 0));
+    f.layers.back().parent = compositor::LayerId{7};
+    f.layers.push_back(solid_at(9, 4, 4, 0, 0));
+    f.layers.back().parent = compositor::LayerId{1234};  // not in the frame
+    f.layers.push_back(solid_at(std::numeric_limits<std::uint64_t>::max(), 4, 4, 0, 0));
+    f.layers.back().visible = false;
+    const EvaluatedFrame scaled = crop_and_scale_comp(f, std::nullopt, 0.5).first;
+    ASSERT_EQ(scaled.layers.size(), 5u);
+    const compositor::EvaluatedLayer& carrier = scaled.layers.back();
+    EXPECT_FALSE(carrier.visible);
+    EXPECT_EQ(carrier.id.value, std::numeric_limits<std::uint64_t>::max() - 1) << "an identifier no layer has";
+    EXPECT_EQ(scaled.layers[0].parent, carrier.id);
+    EXPECT_EQ(scaled.layers[1].parent, compositor::LayerId{7}) << "under its parent, which is moved";
+    EXPECT_EQ(scaled.layers[2].parent, carrier.id);
+    EXPECT_EQ(scaled.layers[3].parent, carrier.id) << "matte sources move with the layers they cut";
+}
+
+TEST(FramePlacement, FramesNestWhereMovingTheLayersWouldChangeThePicture) {
+    EvaluatedFrame adjusted = one_solid();
+    compositor::EvaluatedLayer adjustment = solid_at(8, 100, 50, 0, 0);
+    adjustment.source.v = compositor::Source::None{};
+    adjustment.adjustment = true;
+    adjustment.effects.push_back({true, model::effects::Invert{model::AnimNumber{1.0}}});
+    adjusted.layers.push_back(adjustment);
+    EXPECT_TRUE(nested(crop_and_scale_comp(adjusted, std::nullopt, 0.5).first));
+    adjusted.layers.back().effects[0].enabled = false;
+    EXPECT_FALSE(nested(crop_and_scale_comp(adjusted, std::nullopt, 0.5).first));
+
+    // A layer reaching beyond the composition stays cut at its edge in the bands of a fit.
+    EvaluatedFrame wide = frame_sized(100, 50);
+    wide.layers = {solid_at(1, 300, 300, -100, -100)};
+    const EvaluatedFrame fitted = fit_frame(wide, 50, 50);
+    EXPECT_TRUE(nested(fitted));
+    const compositor::FloatImage p = drawn(fitted);
+    EXPECT_FLOAT_EQ(p.pixel(25, 2)[3], 0);
+    EXPECT_FLOAT_EQ(p.pixel(25, 25)[3], 1);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #pragma once
 // Frame descriptions shown in another frame: cropped to a region, scaled down, or fitted
-// to an output size. The frame becomes the one layer of a new frame, as a nested
-// composition under a scale and an offset, so every layer keeps its own drawing.
+// to an output size. The top-level layers are moved and scaled, so shapes, text and solids
+// are drawn at the size they are shown: a quarter-size frame costs about a quarter. Every
+// layer without a parent is hung under one invisible carrier layer that holds the scale
+// and the offset. The frame is nested whole instead where that would change the picture:
+// when an adjustment layer runs effects (they work in the frame's own pixels), and when the
+// placed frame leaves part of the output uncovered (its layers would show beyond its edges).
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +23,7 @@ struct FrameRect {
 };
 
 // `frame` drawn at `scale` with its top-left corner at (x, y) in a width × height frame.
+// The layers keep their drawing order; the carrier comes last.
 EvaluatedFrame placed_frame(EvaluatedFrame frame, std::uint32_t width, std::uint32_t height, double scale, double x,
                             double y);
 

@@ -1,0 +1,48 @@
+#include "export/movie_frame_source.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "compositor/frame_conversion.hpp"
+#include "media-core/rational.hpp"
+
+namespace exports {
+
+double movie_frame_time(std::int64_t n, double start, std::uint32_t rate_num, std::uint32_t rate_den) {
+    const media::Rational offset = rate_num == 0
+                                       ? media::Rational{std::numeric_limits<std::int64_t>::max(), 1}
+                                       : media::reduce_wide(media::Wide(n) * rate_den, rate_num);
+    return start + double(offset.num) / double(offset.den);
+}
+
+void premultiply_to_bgra(std::span<std::uint8_t> bytes) {
+    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+        std::uint8_t* p = bytes.data() + i;
+        std::swap(p[0], p[2]);
+        const unsigned a = p[3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * a + 127) / 255);
+    }
+}
+
+tl::expected<media::VideoPlanes, media::MediaError> movie_frame_source(MovieFrameState& state, std::int64_t n) {
+    if (state.cancelled && state.cancelled()) return tl::unexpected(media::invalid("cancelled"));
+    const double t = movie_frame_time(n, state.start, state.rate_num, state.rate_den);
+    std::vector<std::uint8_t> bytes;
+    {
+        auto picture = render::render_offscreen_frame(state.session, t);
+        if (!picture) return tl::unexpected(media::invalid(std::move(picture.error())));
+        bytes = compositor::frame_to_rgba8(*picture);
+    }
+    premultiply_to_bgra(bytes);
+    return media::packed_bgra_planes(std::move(bytes), state.width, state.height);
+}
+
+tl::expected<media::VideoPlanes, media::MediaError> SessionFrameSource::frame(std::uint64_t index) {
+    const auto n = static_cast<std::int64_t>(std::min<std::uint64_t>(index, std::numeric_limits<std::int64_t>::max()));
+    return movie_frame_source(state_, n);
+}
+
+}  // namespace exports

@@ -1,0 +1,87 @@
+// The export's frame source: exact frame times, the byte order and premultiplication the
+// movie writer takes, and its failures.
+#include "export/movie_frame_source.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "eval_fixtures.hpp"
+
+namespace exports {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(MovieFrameSource, FrameTimesAreExactFractionsOfTheRate) {
+    const struct {
+        std::int64_t n;
+        double start;
+        std::uint32_t num, den;
+        double want;
+    } cases[] = {
+        {45, 2, 30, 1, 3.5},
+        {30000, 5, 30000, 1001, 1006},
+        {0, 1.25, 24, 1, 1.25},
+        {7, 0, 0, 1, 9.223372036854776e18},
+        {-3, 0, 25, 1, -0.12},
+        {10, 0, 30000, 1001, 1001.0 / 3000.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(movie_frame_time(c.n, c.start, c.num, c.den), c.want) << c.n << " at " << c.num << "/" << c.den;
+    }
+}
+
+TEST(MovieFrameSource, StraightRgbaBecomesPremultipliedBgra) {
+    Bytes bytes = {200, 100, 50, 128, 10, 20, 30, 255, 90, 80, 70, 0, 1, 2, 3};
+    premultiply_to_bgra(bytes);
+    EXPECT_EQ(bytes, (Bytes{25, 50, 100, 128, 30, 20, 10, 255, 0, 0, 0, 0, 1, 2, 3}))
+        << "the trailing partial group stays as it was";
+}
+
+// Opaque red on the left half, over half-transparent white.
+std::shared_ptr<const model::Project> half_red(std::uint32_t w, std::uint32_t h) {
+    auto project = std::make_shared<model::Project>();
+    model::Composition c = eval_test::comp(1, w, h);
+    c.background = model::Color{1, 1, 1, 0.5};
+    c.layers = {eval_test::solid_layer(1, w / 2, h)};
+    project->comps = {c};
+    return project;
+}
+
+MovieFrameState state_for(std::uint64_t comp, std::uint32_t w, std::uint32_t h, std::function<bool()> cancelled = {}) {
+    return MovieFrameState{render::open_render_session(half_red(2, 1), comp, std::nullopt, 2, 1, {}),
+                           std::move(cancelled), w, h, 0, 30, 1};
+}
+
+TEST(MovieFrameSource, FramesReachTheWriterAsOnePlaneOfBgra) {
+    SessionFrameSource source(state_for(1, 2, 1));
+    const auto frame = source.frame(3);
+    ASSERT_TRUE(frame) << frame.error().display();
+    EXPECT_EQ(frame->width, 2u);
+    EXPECT_EQ(frame->height, 1u);
+    EXPECT_EQ(frame->layout, media::PlaneLayout::PackedBgra);
+    ASSERT_EQ(frame->planes.size(), 1u);
+    EXPECT_EQ(frame->planes[0].stride, 8u);
+    EXPECT_EQ(*frame->planes[0].bytes, (Bytes{0, 0, 255, 255, 128, 128, 128, 128}));
+}
+
+TEST(MovieFrameSource, FailuresAreInvalidRequestsWithTheirTexts) {
+    const auto display = [](MovieFrameState state) {
+        const auto frame = movie_frame_source(state, 0);
+        EXPECT_FALSE(frame);
+        if (frame) return std::string();
+        EXPECT_EQ(frame.error().kind(), media::MediaError::Kind::Invalid);
+        return frame.error().display();
+    };
+    EXPECT_EQ(display(state_for(1, 2, 1, [] { return true; })), "invalid request: cancelled");
+    EXPECT_EQ(display(state_for(9, 2, 1)), "invalid request: the composition 9 does not exist");
+    EXPECT_EQ(display(state_for(1, 4, 1)), "invalid request: the picture data is shorter than its size");
+
+    MovieFrameState cancelled = state_for(1, 2, 1, [] { return true; });
+    ASSERT_FALSE(movie_frame_source(cancelled, 0));
+    EXPECT_EQ(cancelled.session.compositor.cache.size(), 0u) << "nothing is rendered once cancelled";
+}
+
+}  // namespace
+}  // namespace exports
