@@ -283,4 +283,24 @@ TEST_F(PreviewGpu, AFrameDrawnWhileTheDeviceIsLostFailsAndTheNextDrawsOnANewOne)
     EXPECT_TRUE(quiet.under("kinema_app::render").empty()) << "the GPU is had again: no fallback";
 }
 
+TEST_F(PreviewGpu, WhenALostDeviceCannotBeOpenedAgainPreviewsGoBackToTheCpu) {
+    LogLines log;
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    Worker w([calls, first = devices.source()] {
+        if (++*calls == 1) return first();
+        return gpu::DeviceResult(tl::unexpected(gpu::GpuError{gpu::GpuError::Kind::DeviceFailed, "gone"}));
+    });
+    ASSERT_TRUE(w.until_on_gpu());
+    devices.lose();
+    for (const std::uint64_t frame : {100, 101}) {
+        const RenderResult r = w.draw(request(frame));
+        EXPECT_FALSE(r.error) << *r.error;
+        EXPECT_FALSE(r.drawn_on_gpu) << frame;
+        EXPECT_TRUE(r.pixels) << frame;
+    }
+    EXPECT_EQ(log.under("kinema_app::render"),
+              std::vector<std::string>{"previews render on the CPU: graphics device failed: gone"});
+    EXPECT_EQ(*calls, 2) << "asked once more, then never again";
+}
+
 }  // namespace
