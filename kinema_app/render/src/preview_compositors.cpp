@@ -53,6 +53,7 @@ PreviewCompositors::PreviewCompositors(compositor::GpuDeviceSource devices)
     if (devices_) start_setup(hand_over_, devices_);
 }
 
+// A later message is dropped by the set-up thread; one already sent goes here, unlocked.
 PreviewCompositors::~PreviewCompositors() {
     std::optional<compositor::GpuSetupMessage> unread;
     {
@@ -76,14 +77,8 @@ void PreviewCompositors::take_hand_over() {
         const std::lock_guard lock(hand_over_->guard);
         message = std::exchange(hand_over_->message, std::nullopt);
     }
-    if (!message) return;
-    if (auto* made = std::get_if<std::unique_ptr<compositor::GpuCompositor>>(&*message)) {
-        gpu_.emplace();
-        gpu_->gpu = std::move(*made);
-        cpu_.reset();
-    } else {
-        log_cpu_fallback(std::get<std::string>(*message));
-    }
+    // The main CPU compositor goes with its cache once the GPU draws.
+    if (message && adopt(std::move(*message), std::nullopt)) cpu_.reset();
 }
 
 // The lost device's textures go first; the fonts carry over.
@@ -91,14 +86,19 @@ void PreviewCompositors::rebuild() {
     std::optional<text::FontContext> fonts = std::move(gpu_->fonts);
     gpu_.reset();
     std::optional<compositor::GpuSetupMessage> message = compositor::gpu_setup_message(devices_());
-    if (!message) return;
-    if (auto* made = std::get_if<std::unique_ptr<compositor::GpuCompositor>>(&*message)) {
-        gpu_.emplace();
-        gpu_->gpu = std::move(*made);
-        gpu_->fonts = std::move(fonts);
-    } else {
-        log_cpu_fallback(std::get<std::string>(*message));
+    if (message) adopt(std::move(*message), std::move(fonts));
+}
+
+bool PreviewCompositors::adopt(compositor::GpuSetupMessage message, std::optional<text::FontContext> fonts) {
+    auto* made = std::get_if<std::unique_ptr<compositor::GpuCompositor>>(&message);
+    if (made == nullptr) {
+        log_cpu_fallback(std::get<std::string>(message));
+        return false;
     }
+    gpu_.emplace();
+    gpu_->gpu = std::move(*made);
+    gpu_->fonts = std::move(fonts);
+    return true;
 }
 
 compositor::CpuRenderContext& PreviewCompositors::cpu() {

@@ -50,6 +50,8 @@ private:
     compositor::CpuRenderContext& cpu();
     void take_hand_over();
     void rebuild();
+    // GPU mode with the message's compositor, or false with why there is none logged.
+    bool adopt(compositor::GpuSetupMessage message, std::optional<text::FontContext> fonts);
 
     compositor::GpuDeviceSource devices_;
     std::shared_ptr<GpuHandOver> hand_over_;
