@@ -8,7 +8,7 @@
 
 #include "compositor/effect_op.hpp"
 #include "compositor/gpu/effect_passes.hpp"
-#include "gpu/device.hpp"
+#include "support/gpu_compositor.hpp"
 #include "support/gpu_wait.hpp"
 #include "support/paired.hpp"
 
@@ -33,16 +33,8 @@ FloatImage picture() {
 const EffectContext kWhole{{0, 0, kW, kH}, {0, 0}, 1};
 
 void run_effect(benchmark::State& state, const EffectOp& op) {
-    gpu::DeviceResult device = gpu::gpu_device();
-    if (!device) {
-        state.SkipWithError(("no GPU: " + device.error().display()).c_str());
-        return;
-    }
-    std::unique_ptr<GpuCompositor> gpu = GpuCompositor::create(*device);
-    if (!gpu) {
-        state.SkipWithError("the GPU compositor could not be set up");
-        return;
-    }
+    const std::unique_ptr<GpuCompositor> gpu = bench::gpu_compositor_or_skip(state);
+    if (!gpu) return;
     const FloatImage source = picture();
     const GpuPicture uploaded = gpu->upload_picture(source);
     bench::wait_for_gpu(*gpu);
@@ -58,7 +50,7 @@ void run_effect(benchmark::State& state, const EffectOp& op) {
             effect_kernel(op).apply(cpu, kWhole);
             benchmark::DoNotOptimize(cpu.samples.data());
         });
-    state.SetLabel((*device)->adapter().name);
+    state.SetLabel(gpu->device().adapter().name);
 }
 
 void BM_Gaussian4(benchmark::State& state) { run_effect(state, ops::Blur{4}); }

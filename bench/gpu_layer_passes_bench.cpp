@@ -18,6 +18,7 @@
 #include "compositor/masks.hpp"
 #include "compositor/warp_affine.hpp"
 #include "platform/parallel_rows.hpp"
+#include "support/gpu_compositor.hpp"
 #include "support/gpu_wait.hpp"
 
 namespace {
@@ -126,16 +127,8 @@ FloatImage gpu_frame(GpuCompositor& gpu, const Inputs& in, double& upload, doubl
 }
 
 void BM_TenLayerComposite(benchmark::State& state) {
-    gpu::DeviceResult device = gpu::gpu_device();
-    if (!device) {
-        state.SkipWithError(("no GPU: " + device.error().display()).c_str());
-        return;
-    }
-    std::unique_ptr<GpuCompositor> gpu = GpuCompositor::create(*device);
-    if (!gpu) {
-        state.SkipWithError("the GPU compositor could not be set up");
-        return;
-    }
+    const std::unique_ptr<GpuCompositor> gpu = bench::gpu_compositor_or_skip(state);
+    if (!gpu) return;
     const Inputs in;
     double upload = 0, passes = 0, readback = 0, cpu = 0;
     for (auto _ : state) {
@@ -153,7 +146,7 @@ void BM_TenLayerComposite(benchmark::State& state) {
     state.counters["passes_share"] = passes / total;
     state.counters["readback_share"] = readback / total;
     state.counters["x_cpu"] = total / cpu;
-    state.SetLabel((*device)->adapter().name);
+    state.SetLabel(gpu->device().adapter().name);
 }
 
 BENCHMARK(BM_TenLayerComposite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

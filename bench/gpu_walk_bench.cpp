@@ -13,6 +13,7 @@
 
 #include "compositor/cpu_walk.hpp"
 #include "compositor/gpu/gpu_walk.hpp"
+#include "support/gpu_compositor.hpp"
 #include "support/gpu_wait.hpp"
 
 namespace {
@@ -79,16 +80,8 @@ RenderGraph ten_layers() {
 }
 
 void BM_TenLayerGraph(benchmark::State& state) {
-    gpu::DeviceResult device = gpu::gpu_device();
-    if (!device) {
-        state.SkipWithError(("no GPU: " + device.error().display()).c_str());
-        return;
-    }
-    GpuRenderContext gpu{GpuCompositor::create(*device)};
-    if (!gpu.gpu) {
-        state.SkipWithError("the GPU compositor could not be set up");
-        return;
-    }
+    GpuRenderContext gpu{bench::gpu_compositor_or_skip(state)};
+    if (!gpu.gpu) return;
     const RenderGraph graph = ten_layers();
     CpuRenderContext cpu = new_cpu_render_context();
     double upload = 0, passes = 0, readback = 0, cpu_total = 0;
@@ -128,7 +121,7 @@ void BM_TenLayerGraph(benchmark::State& state) {
     state.counters["passes_share"] = passes / total;
     state.counters["readback_share"] = readback / total;
     state.counters["x_cpu"] = total / cpu_total;
-    state.SetLabel((*device)->adapter().name);
+    state.SetLabel(gpu.gpu->device().adapter().name);
 }
 
 BENCHMARK(BM_TenLayerGraph)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

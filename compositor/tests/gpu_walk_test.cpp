@@ -199,24 +199,33 @@ TEST_F(GpuWalkTest, AFailedFrameSaysWhyAndEmptiesBothCaches) {
     EXPECT_TRUE(render_graph_gpu(context_, graph_of({}))) << "the next frame draws again";
 }
 
-TEST_F(GpuWalkTest, AContentBeyondTheLargestTextureIsDrawnSmaller) {
+TEST_F(GpuWalkTest, ASolidBeyondTheLargestTextureIsCroppedToTheViewAsOnTheCpu) {
     const std::uint32_t most = context_.gpu->max_texture_side();
-    const RenderGraph g = graph_of({layer_of({sample_of(solid_node(most + 100, 8, {0, 1, 0, 1}), {0.001, 0, 0, 1, 0, 4})})});
-    const FloatImage got = gpu_frame(g);
-    ASSERT_EQ(got.width, kSide);
-    EXPECT_GT(got.pixel(8, 8)[1], 0.5f) << "the solid is drawn, not dropped";
-    // The GPU halves the whole solid to fit; the CPU draws only the part in view, unhalved. They
-    // agree away from the solid's top and bottom edges, where the two filters spill differently.
-    if (most != 16384) return;
-    CpuRenderContext cpu = new_cpu_render_context();
-    const SharedImage want = walk_graph(cpu, g, 0);
-    for (const std::uint32_t y : {0u, 1u, 2u, 6u, 7u, 8u, 9u, 10u, 15u}) {
-        for (std::uint32_t x = 0; x < kSide; ++x) {
-            for (std::uint32_t c = 0; c < 4; ++c) {
-                EXPECT_NEAR(got.pixel(x, y)[c], want->pixel(x, y)[c], 3.0 / 255) << x << ", " << y << " channel " << c;
-            }
-        }
+    const struct {
+        const char* what;
+        node::Solid solid;
+        Affine matrix;
+    } cases[] = {
+        {"squeezed to a strip", solid_node(most + 100, 8, {0, 1, 0, 1}), {0.001, 0, 0, 1, 0, 4}},
+        {"rotated and shown small", solid_node(most + 3000, most + 3000, {0.9f, 0.4f, 0.1f, 0.8f}),
+         {0.26, 0.15, -0.15, 0.26, 5, 3}},
+    };
+    for (const auto& c : cases) {
+        const RenderGraph g = graph_of({layer_of({sample_of(c.solid, c.matrix)})});
+        const FloatImage got = gpu_frame(g);
+        ASSERT_EQ(got.width, kSide) << c.what;
+        EXPECT_GT(got.pixel(8, 6)[3], 0.7f) << c.what << ": the solid is drawn, not dropped";
+        // The CPU keeps pictures within 16384 pixels a side: only a device of that limit
+        // crops to the same pixels.
+        if (most != 16384) continue;
+        CpuRenderContext cpu = new_cpu_render_context();
+        expect_gpu_near(got, *walk_graph(cpu, g, 0), c.what);
     }
+
+    // With effects, which may reach beyond the view, the whole solid is drawn smaller.
+    GraphSample blurred = sample_of(solid_node(most + 100, 8, {0, 1, 0, 1}), {0.001, 0, 0, 1, 0, 4});
+    blurred.effects = {ops::Blur{0.5f}};
+    EXPECT_GT(gpu_frame(graph_of({layer_of({blurred})})).pixel(8, 8)[1], 0.5f) << "drawn, not dropped";
 }
 
 TEST_F(GpuWalkTest, AThinPictureBeyondTheLargestTextureIsHalvedAlongItsLongSide) {

@@ -1,5 +1,7 @@
 #include "gpu/device.hpp"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 
 #include "gpu/callback_state.hpp"
@@ -177,6 +179,16 @@ std::optional<std::string> GpuDevice::lost_reason() const {
 std::optional<std::string> GpuDevice::take_uncaught_error() const {
     std::lock_guard lock(slots_->guard);
     return std::exchange(slots_->uncaptured, std::nullopt);
+}
+
+void GpuDevice::release_thread_context() const {
+    if (adapter_.backend != WGPUBackendType_OpenGLES && adapter_.backend != WGPUBackendType_OpenGL) return;
+    // The library loaded the system's EGL for the backend; nothing to release without it.
+    void* egl = dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (egl == nullptr) return;
+    using ReleaseThread = unsigned (*)();
+    if (auto release = reinterpret_cast<ReleaseThread>(dlsym(egl, "eglReleaseThread"))) release();
+    dlclose(egl);
 }
 
 WaitResult GpuDevice::wait(WGPUFuture future, std::chrono::milliseconds limit) const {

@@ -6,11 +6,12 @@
 
 namespace compositor {
 
+inline constexpr double kMostRasterSide = 16384;
+
 inline double limit_raster_scale(double width, double height, double scale) {
-    constexpr double kMostSide = 16384;
     constexpr double kMostPixels = 67108864;
-    if (scale * width > kMostSide) scale = kMostSide / width;
-    if (height * scale > kMostSide) scale = kMostSide / height;
+    if (scale * width > kMostRasterSide) scale = kMostRasterSide / width;
+    if (height * scale > kMostRasterSide) scale = kMostRasterSide / height;
     const double pixels = width * scale * height * scale;
     if (pixels > kMostPixels) scale = std::sqrt(kMostPixels / pixels) * scale;
     return scale;

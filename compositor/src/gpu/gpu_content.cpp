@@ -6,7 +6,7 @@
 #include "compositor/filled_image.hpp"
 #include "compositor/shape_drawing.hpp"
 #include "compositor/text_drawing.hpp"
-#include "draw/raster_scale.hpp"
+#include "draw/solid_part.hpp"
 #include "gpu/gpu_content.hpp"
 #include "halve_image.hpp"
 #include "platform/overloaded.hpp"
@@ -21,16 +21,13 @@ PlacedGpuPicture cached(GpuRenderContext& context, const cache::RenderKey& key, 
     return placed;
 }
 
-// A solid is one colour: beyond the largest side it is drawn at the scale that fits.
-PlacedGpuPicture solid_picture(GpuCompositor& gpu, const node::Solid& solid) {
-    const double most = gpu.max_texture_side();
-    double s = limit_raster_scale(solid.width, solid.height, 1);
-    s = std::min({s, most / solid.width, most / solid.height});
-    const auto side = [&](std::uint32_t n) {
-        return std::min<std::uint64_t>(std::uint64_t(most), std::uint64_t(std::ceil(double(n) * s)));
-    };
+std::optional<PlacedGpuPicture> solid_picture(GpuCompositor& gpu, const node::Solid& solid, const Affine& m,
+                                              std::uint32_t width, std::uint32_t height, bool crop) {
+    const std::optional<SolidPart> part = solid_part(solid, m, width, height, crop, gpu.max_texture_side());
+    if (!part) return std::nullopt;
     const Rgba& c = solid.color;
-    return {gpu.new_filled_target(side(solid.width), side(solid.height), {c.r, c.g, c.b, c.a}), 0, 0, s};
+    return PlacedGpuPicture{gpu.new_filled_target(part->width, part->height, {c.r, c.g, c.b, c.a}), part->x, part->y,
+                            part->scale};
 }
 
 std::optional<PlacedGpuPicture> pixels_picture(GpuRenderContext& context, const node::Pixels& pixels) {
@@ -120,15 +117,17 @@ PlacedGpuPicture upload_fitted(GpuCompositor& gpu, PlacedPicture placed) {
     return {gpu.upload_picture(*placed.image), placed.x, placed.y, placed.scale};
 }
 
-std::optional<PlacedGpuPicture> encode_content(GpuRenderContext& context, const RenderNode& source,
+std::optional<PlacedGpuPicture> encode_content(GpuRenderContext& context, const GraphSample& sample,
+                                               std::uint32_t width, std::uint32_t height, bool crop,
                                                std::uint32_t depth) {
     GpuCompositor& gpu = *context.gpu;
+    const RenderNode& source = sample.source;
     return std::visit(
         platform::Overloaded{
             [](const node::None&) -> std::optional<PlacedGpuPicture> { return std::nullopt; },
             [&](const node::Solid& s) -> std::optional<PlacedGpuPicture> {
                 if (s.width == 0 || s.height == 0) return std::nullopt;
-                return solid_picture(gpu, s);
+                return solid_picture(gpu, s, sample.matrix, width, height, crop);
             },
             [&](const node::Pixels& p) { return pixels_picture(context, p); },
             [&](const node::Shapes& s) -> std::optional<PlacedGpuPicture> {

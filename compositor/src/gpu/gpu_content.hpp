@@ -13,8 +13,10 @@ namespace compositor {
 // texture: a picture too big for the device is drawn at a reduced scale, not dropped.
 PlacedGpuPicture upload_fitted(GpuCompositor& gpu, PlacedPicture placed);
 
-// A sample's content placed in layer space; none when it draws nothing.
-std::optional<PlacedGpuPicture> encode_content(GpuRenderContext& context, const RenderNode& source,
+// A sample's content placed in layer space; none when it draws nothing. `crop` lets
+// content keep to what a picture of `width` × `height` shows of it.
+std::optional<PlacedGpuPicture> encode_content(GpuRenderContext& context, const GraphSample& sample,
+                                               std::uint32_t width, std::uint32_t height, bool crop,
                                                std::uint32_t depth);
 
 // The effects in order, as GPU passes where they have them and through their CPU kernels

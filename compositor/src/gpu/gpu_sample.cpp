@@ -79,7 +79,7 @@ GpuPicture run_effects_gpu(GpuCompositor& gpu, GpuPicture picture, std::span<con
 GpuPicture encode_sample_with(GpuRenderContext& context, const GraphSample& sample, std::span<const EffectOp> effects,
                               float opacity, std::uint32_t width, std::uint32_t height, std::uint32_t depth) {
     GpuCompositor& gpu = *context.gpu;
-    std::optional<PlacedGpuPicture> content = encode_content(context, sample.source, depth);
+    std::optional<PlacedGpuPicture> content = encode_content(context, sample, width, height, effects.empty(), depth);
     if (!content) return transparent(gpu, width, height);
     GpuPicture picture = content->picture;
     const double s = content->scale;

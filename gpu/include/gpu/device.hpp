@@ -67,6 +67,11 @@ public:
     // The first uncaught GPU error since the last call, which empties the slot.
     std::optional<std::string> take_uncaught_error() const;
 
+    // Lets another thread use the device from now on. The OpenGL ES backend keeps the
+    // device's context bound to the thread that used it last, and no other thread can bind
+    // it meanwhile; other backends need nothing.
+    void release_thread_context() const;
+
     // Waits for one future of this device's instance, at most `limit`.
     WaitResult wait(WGPUFuture future, std::chrono::milliseconds limit) const;
 

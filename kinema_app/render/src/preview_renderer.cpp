@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "compositor/cpu_walk.hpp"
 #include "compositor/frame_conversion.hpp"
 #include "model/scene/placement.hpp"
 #include "model/scene/timing.hpp"
 #include "platform/saturate.hpp"
+#include "preview_compositors.hpp"
 #include "render/context.hpp"
 
 namespace render {
@@ -21,7 +21,7 @@ std::int64_t rounded(double v) { return platform::saturate_i64(std::round(v)); }
 // The thread's own state between requests.
 struct Worker {
     const RenderServices& services;
-    compositor::CpuRenderContext compositor = compositor::new_cpu_render_context();
+    PreviewCompositors compositors;
     std::optional<RenderContext> context;
     std::optional<std::filesystem::path> context_folder;
 };
@@ -81,7 +81,9 @@ void post(RenderQueue& queue, RenderResult result) {
 }
 
 void serve(Worker& w, RenderQueue& queue, const RenderRequest& request) {
+    w.compositors.refresh();
     RenderResult result = keys_of(request);
+    result.drawn_on_gpu = w.compositors.gpu_mode();
     const auto& comps = request.project->comps;
     const auto comp = std::find_if(comps.begin(), comps.end(),
                                    [&](const model::Composition& c) { return c.id == request.composition; });
@@ -109,7 +111,9 @@ void serve(Worker& w, RenderQueue& queue, const RenderRequest& request) {
     const std::uint32_t q = std::clamp<std::uint32_t>(request.quality, 1, 4);
     auto [scaled, covered] = crop_and_scale_comp(std::move(*frame), request.region, 1.0 / q);
     result.covered = covered;
-    const auto picture = compositor::render_frame_cpu(w.compositor, scaled, w.services.effects, t);
+    const DrawnFrame drawn = w.compositors.draw(scaled, w.services.effects, t, request.force_cpu);
+    result.drawn_on_gpu = drawn.drawn_on_gpu;
+    const auto& picture = drawn.picture;
     if (picture) {
         result.pixels = viewer_bytes(*picture);
         result.width = std::uint32_t(picture->width);
@@ -122,8 +126,8 @@ void serve(Worker& w, RenderQueue& queue, const RenderRequest& request) {
 
 }  // namespace
 
-void render_worker_loop(RenderQueue& queue, const RenderServices& services) {
-    Worker worker{services};
+void render_worker_loop(RenderQueue& queue, const RenderServices& services, compositor::GpuDeviceSource gpu) {
+    Worker worker{services, PreviewCompositors(std::move(gpu))};
     while (true) {
         RenderRequest request;
         {
@@ -137,10 +141,11 @@ void render_worker_loop(RenderQueue& queue, const RenderServices& services) {
     }
 }
 
-PreviewRenderer::PreviewRenderer(RenderServices services) : queue_(std::make_shared<RenderQueue>()) {
-    thread_ = std::thread([queue = queue_, services = with_default_effects(std::move(services))] {
+PreviewRenderer::PreviewRenderer(RenderServices services, compositor::GpuDeviceSource gpu)
+    : queue_(std::make_shared<RenderQueue>()) {
+    thread_ = std::thread([queue = queue_, services = with_default_effects(std::move(services)), gpu = std::move(gpu)] {
         pthread_setname_np(pthread_self(), "kinema-render");
-        render_worker_loop(*queue, services);
+        render_worker_loop(*queue, services, gpu);
     });
 }
 

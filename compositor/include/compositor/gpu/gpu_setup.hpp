@@ -21,11 +21,15 @@ using GpuSetupMessage = std::variant<std::unique_ptr<GpuCompositor>, std::string
 // dropped, and a compositor in it released).
 using GpuSetupSender = std::function<bool(GpuSetupMessage)>;
 
+// Where the GPU compositor takes its device from: `gpu::gpu_device` in the program.
+using GpuDeviceSource = std::function<gpu::DeviceResult()>;
+
 // The message for a device result: the device's error text, or a compositor built on it.
 // Nothing when the GPU library rejected part of the set-up.
 std::optional<GpuSetupMessage> gpu_setup_message(const gpu::DeviceResult& device);
 
-// The body of the "kinema-gpu-setup" thread: at most one message, for `gpu::gpu_device()`.
-void init_gpu_compositor(const GpuSetupSender& send);
+// The body of the "kinema-gpu-setup" thread: at most one message, for the device `devices`
+// gives.
+void init_gpu_compositor(const GpuSetupSender& send, const GpuDeviceSource& devices = gpu::gpu_device);
 
 }  // namespace compositor

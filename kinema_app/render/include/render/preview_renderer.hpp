@@ -4,7 +4,8 @@
 // The editor replaces the whole list of pending requests at once; the thread takes one
 // request at a time from its front, evaluates the composition at the requested frame,
 // posts a preliminary result (layer outlines and expression failures), draws the frame
-// on the CPU, and posts the final result with 8-bit straight-alpha sRGB BGRA pixels.
+// on the CPU or, once a GPU compositor has been set up beside it, on the GPU, and posts
+// the final result with 8-bit straight-alpha sRGB BGRA pixels.
 // Failures never stop the thread: they travel as the result's error text. The queue's
 // mutex is the only lock; everything the thread draws with belongs to it alone, and only
 // the read-only projects are shared. Releasing the renderer stops and joins the thread
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "compositor/gpu/gpu_setup.hpp"
 #include "model/project.hpp"
 #include "render/frame_placement.hpp"
 #include "render/render_services.hpp"
@@ -79,7 +81,8 @@ struct RenderQueue {
 
 class PreviewRenderer {
 public:
-    explicit PreviewRenderer(RenderServices services);
+    // Without a device source (`gpu::gpu_device` in the program) previews stay on the CPU.
+    explicit PreviewRenderer(RenderServices services, compositor::GpuDeviceSource gpu = {});
     ~PreviewRenderer();
     PreviewRenderer(const PreviewRenderer&) = delete;
     PreviewRenderer& operator=(const PreviewRenderer&) = delete;
@@ -94,8 +97,9 @@ private:
     std::thread thread_;
 };
 
-// The thread's body; returns once the stop flag is seen while taking a request.
-void render_worker_loop(RenderQueue& queue, const RenderServices& services);
+// The thread's body; returns once the stop flag is seen while taking a request. `gpu` as
+// for PreviewRenderer.
+void render_worker_loop(RenderQueue& queue, const RenderServices& services, compositor::GpuDeviceSource gpu = {});
 
 // The layers' outlines at composition time t, parents applied; layers shown at t only.
 std::vector<LayerOutline> layer_outlines(const EvaluatedFrame& frame, double t);

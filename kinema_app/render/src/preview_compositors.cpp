@@ -1,0 +1,123 @@
+#include "preview_compositors.hpp"
+
+#include <pthread.h>
+
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "compositor/cpu_walk.hpp"
+#include "gpu/log.hpp"
+
+namespace render {
+
+// The one message of the set-up thread, until the render thread takes it.
+struct GpuHandOver {
+    std::mutex guard;
+    std::optional<compositor::GpuSetupMessage> message;
+    bool listening = true;
+};
+
+namespace {
+
+void log_cpu_fallback(const std::string& why) {
+    gpu::log(gpu::LogLevel::Info, "kinema_app::render", "previews render on the CPU: " + why);
+}
+
+void start_setup(const std::shared_ptr<GpuHandOver>& hand_over, const compositor::GpuDeviceSource& devices) {
+    const auto send = [hand_over](compositor::GpuSetupMessage message) {
+        const std::lock_guard lock(hand_over->guard);
+        if (!hand_over->listening) return false;
+        hand_over->message = std::move(message);
+        return true;
+    };
+    try {
+        std::thread([send, devices] {
+            // The system keeps 15 bytes of a thread's name.
+            pthread_setname_np(pthread_self(), "kinema-gpu-setu");
+            compositor::init_gpu_compositor(send, devices);
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread: previews stay on the CPU.
+    }
+}
+
+}  // namespace
+
+PreviewCompositors::PreviewCompositors(compositor::GpuDeviceSource devices)
+    : devices_(std::move(devices)),
+      hand_over_(std::make_shared<GpuHandOver>()),
+      cpu_(compositor::new_cpu_render_context()) {
+    if (devices_) start_setup(hand_over_, devices_);
+}
+
+// A later message is dropped by the set-up thread; one already sent goes here, unlocked.
+PreviewCompositors::~PreviewCompositors() {
+    std::optional<compositor::GpuSetupMessage> unread;
+    {
+        const std::lock_guard lock(hand_over_->guard);
+        hand_over_->listening = false;
+        unread = std::move(hand_over_->message);
+    }
+}
+
+void PreviewCompositors::refresh() {
+    if (!gpu_) {
+        take_hand_over();
+    } else if (gpu_->gpu->device().lost_reason()) {
+        rebuild();
+    }
+}
+
+void PreviewCompositors::take_hand_over() {
+    std::optional<compositor::GpuSetupMessage> message;
+    {
+        const std::lock_guard lock(hand_over_->guard);
+        message = std::exchange(hand_over_->message, std::nullopt);
+    }
+    // The main CPU compositor goes with its cache once the GPU draws.
+    if (message && adopt(std::move(*message), std::nullopt)) cpu_.reset();
+}
+
+// The lost device's textures go first; the fonts carry over.
+void PreviewCompositors::rebuild() {
+    std::optional<text::FontContext> fonts = std::move(gpu_->fonts);
+    gpu_.reset();
+    std::optional<compositor::GpuSetupMessage> message = compositor::gpu_setup_message(devices_());
+    if (message) adopt(std::move(*message), std::move(fonts));
+}
+
+bool PreviewCompositors::adopt(compositor::GpuSetupMessage message, std::optional<text::FontContext> fonts) {
+    auto* made = std::get_if<std::unique_ptr<compositor::GpuCompositor>>(&message);
+    if (made == nullptr) {
+        log_cpu_fallback(std::get<std::string>(message));
+        return false;
+    }
+    gpu_.emplace();
+    gpu_->gpu = std::move(*made);
+    gpu_->fonts = std::move(fonts);
+    return true;
+}
+
+compositor::CpuRenderContext& PreviewCompositors::cpu() {
+    if (!cpu_) cpu_ = compositor::new_cpu_render_context();
+    return *cpu_;
+}
+
+DrawnFrame PreviewCompositors::draw(const compositor::EvaluatedFrame& frame, const compositor::EffectBuilder& effects,
+                                    double t, bool force_cpu) {
+    if (!gpu_ || force_cpu) return {compositor::render_frame_cpu(cpu(), frame, effects, t), false};
+    compositor::GraphBuild build{effects};
+    tl::expected<compositor::RenderGraph, compositor::RenderError> graph =
+        compositor::build_render_graph(frame, 0, build, t);
+    if (!graph) return {tl::unexpected(std::move(graph.error())), true};
+    const std::uint32_t side = gpu_->gpu->max_texture_side();
+    if (graph->width > side || graph->height > side) {
+        return {compositor::FloatImage(*compositor::walk_graph(cpu(), *graph, 0)), false};
+    }
+    return {compositor::render_graph_gpu(*gpu_, *graph), true};
+}
+
+}  // namespace render

@@ -1,0 +1,62 @@
+#pragma once
+// What the preview render thread draws with.
+//
+// CPU mode at first. With a device source, a "kinema-gpu-setup" thread builds the GPU
+// compositor meanwhile and hands it over (or the reason there is none, which is logged);
+// the thread takes it before a request and is in GPU mode from then on. A compositor whose
+// device was lost is built anew from the device source before the next request; when no
+// GPU can be had any more, previews go back to the CPU. In GPU mode a second CPU compositor,
+// made on first need, draws what must be drawn on the CPU. Used by the render thread alone;
+// releasing it while the set-up runs drops the compositor the set-up then sends.
+
+#include <memory>
+#include <optional>
+
+#include <tl/expected.hpp>
+
+#include "compositor/cpu_render_context.hpp"
+#include "compositor/evaluated_frame.hpp"
+#include "compositor/gpu/gpu_setup.hpp"
+#include "compositor/gpu/gpu_walk.hpp"
+#include "compositor/graph_builder.hpp"
+
+namespace render {
+
+struct GpuHandOver;
+
+struct DrawnFrame {
+    tl::expected<compositor::FloatImage, compositor::RenderError> picture;
+    bool drawn_on_gpu = false;
+};
+
+class PreviewCompositors {
+public:
+    // No device source: previews stay on the CPU.
+    explicit PreviewCompositors(compositor::GpuDeviceSource devices);
+    ~PreviewCompositors();
+    PreviewCompositors(const PreviewCompositors&) = delete;
+    PreviewCompositors& operator=(const PreviewCompositors&) = delete;
+
+    // Takes what the set-up thread sent, or rebuilds a compositor whose device was lost.
+    void refresh();
+    bool gpu_mode() const { return gpu_.has_value(); }
+
+    // The frame at composition time t: on the GPU in GPU mode unless `force_cpu`, or when
+    // its graph is larger than the device's largest texture.
+    DrawnFrame draw(const compositor::EvaluatedFrame& frame, const compositor::EffectBuilder& effects, double t,
+                    bool force_cpu);
+
+private:
+    compositor::CpuRenderContext& cpu();
+    void take_hand_over();
+    void rebuild();
+    // GPU mode with the message's compositor, or false with why there is none logged.
+    bool adopt(compositor::GpuSetupMessage message, std::optional<text::FontContext> fonts);
+
+    compositor::GpuDeviceSource devices_;
+    std::shared_ptr<GpuHandOver> hand_over_;
+    std::optional<compositor::CpuRenderContext> cpu_;
+    std::optional<compositor::GpuRenderContext> gpu_;
+};
+
+}  // namespace render
