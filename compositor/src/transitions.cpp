@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "dip_colour.hpp"
 #include "graph/graph_values.hpp"
 #include "platform/overloaded.hpp"
 #include "platform/parallel_rows.hpp"
 #include "platform/saturate.hpp"
-#include "raster-core/srgb.hpp"
 #include "units.hpp"
 
 namespace compositor {
@@ -51,9 +51,6 @@ Vector direction_vector(Direction d) {
     }
     return {};
 }
-
-// A colour component clamped to 0..1 (not finite: 0) and decoded.
-float linear_of(double c) { return raster::srgb_decode(graph::clamp_finite_f(c, 0, 1)); }
 
 // out(u, v, a, b) for every pixel; (u, v) is the pixel's centre, a and b its input pixels.
 template <class Mix>
@@ -117,10 +114,7 @@ FloatImage mix_transition(const Transition& transition, const FloatImage& from, 
                 });
             },
             [&](const Transition::DipToColor& dip) {
-                const float alpha = clamp01(static_cast<float>(dip.color.a));
-                const float m = std::fmax(alpha, 1e-6f);
-                const Sample4 q{alpha * linear_of(dip.color.r) / m, alpha * linear_of(dip.color.g) / m,
-                                alpha * linear_of(dip.color.b) / m, 1.0f};
+                const Sample4 q = dip_colour(dip);
                 return mix_pixels(from, to, [&](float, float, const Sample4& a, const Sample4& b) {
                     return p < 0.5f ? lerp(a, q, 2.0f * p) : lerp(q, b, 2.0f * (p - 0.5f));
                 });

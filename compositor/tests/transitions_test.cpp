@@ -94,6 +94,18 @@ TEST(Transitions, HalfwayPictures) {
     test::expect_px(zoom, 0, 0, mid({s.r, s.g, s.b, s.a}, pixel(b, 0, 0)));
 }
 
+// The decode's threshold is compared in double: just above it as a double, but not as a
+// float, the curve applies.
+TEST(Transitions, TheDipColourComparesItsThresholdInDouble) {
+    const FloatImage a = from_picture(), b = to_picture();
+    const double c = 0.0404500011;
+    ASSERT_EQ(static_cast<float>(c), 0.04045f);
+    const FloatImage dip = mix_transition({T::DipToColor{{c, 0, 0, 1}}}, a, b, 0.5f);
+    const float v = static_cast<float>(c);
+    EXPECT_EQ(test::at(dip, 0, 0).r, std::pow((v + 0.055f) / 1.055f, 2.4f));
+    EXPECT_NE(test::at(dip, 0, 0).r, v / 12.92f);
+}
+
 TEST(Transitions, AnIrisEdgeShowsTheFromPicture) {
     // A 2 × 2 picture: its pixel centres lie sqrt(0.5) from the middle, the radius half way.
     const FloatImage a = test::solid(2, 2, {1, 0, 0, 1}), b = test::solid(2, 2, {0, 0, 1, 1});

@@ -135,7 +135,7 @@ void apply_adjustment(const Adjustment& adjustment, FloatImage& image, ColorMode
     const PreparedAdjustment prepared = prepare_adjustment(adjustment, mode);
     // Rows of whole pixels; each pixel on its own, so the split changes nothing.
     const std::size_t count = image.samples.size() / n, row = std::max<std::size_t>(image.width, 1);
-    platform::parallel_rows((count + row - 1) / row, [&](std::size_t first, std::size_t last) {
+    platform::parallel_rows(count / row + (count % row != 0), [&](std::size_t first, std::size_t last) {
         const std::size_t end = std::min(last * row, count);
         for (std::size_t i = first * row; i < end; ++i) adjust_pixel(prepared, &image.samples[i * n], mode);
     });

@@ -6,11 +6,11 @@
 #include "compositor/filled_image.hpp"
 #include "compositor/shape_drawing.hpp"
 #include "compositor/text_drawing.hpp"
+#include "dip_colour.hpp"
 #include "draw/solid_part.hpp"
 #include "gpu/gpu_content.hpp"
 #include "halve_image.hpp"
 #include "platform/overloaded.hpp"
-#include "raster-core/srgb.hpp"
 
 namespace compositor {
 
@@ -55,13 +55,8 @@ Vec4 transition_row(const Transition& transition, float w, float h, float p) {
         platform::Overloaded{
             [](const Transition::CrossDissolve&) { return Vec4{}; },
             [](const Transition::DipToColor& d) {
-                // Each component clamped to 0..1 (not finite: 0) and decoded, as the CPU mix does.
-                const auto linear = [](double c) {
-                    return raster::srgb_decode(float(std::isfinite(c) ? std::clamp(c, 0.0, 1.0) : 0.0));
-                };
-                const float a = std::clamp(float(d.color.a), 0.0f, 1.0f);
-                const float k = a / std::max(a, 1e-6f);
-                return Vec4{linear(d.color.r) * k, linear(d.color.g) * k, linear(d.color.b) * k, 1};
+                const Sample4 q = dip_colour(d);
+                return Vec4{q.r, q.g, q.b, q.a};
             },
             [&](const Transition::Wipe& wipe) {
                 const float theta = float(wipe.angle) * std::numbers::pi_v<float> / 180.0f;
