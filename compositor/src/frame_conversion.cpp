@@ -4,8 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <span>
-#include <vector>
 
 #include "picture_size.hpp"
 #include "platform/blake3.hpp"
@@ -151,23 +149,14 @@ tl::expected<PictureFrame, RenderError> frame_digest(FloatImage picture) {
     static_assert(std::endian::native == std::endian::little, "digests hash little-endian sample bits");
     if (picture.channels != 4) return tl::unexpected(invalid("frames have four channels"));
     if (auto ok = check_picture_size(picture.width, picture.height); !ok) return tl::unexpected(ok.error());
-    // A 1080p frame holds 33 MB of samples, too many to hash on one thread at playback
-    // rates: fixed pieces are hashed side by side, so the split never changes the digest.
-    constexpr std::size_t kPieceSamples = std::size_t(1) << 18;
-    const std::span<const float> samples = picture.samples;
-    std::vector<platform::Blake3Digest> pieces((samples.size() + kPieceSamples - 1) / kPieceSamples);
-    platform::parallel_rows(pieces.size(), [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
-            const std::span<const float> piece =
-                samples.subspan(i * kPieceSamples, std::min(kPieceSamples, samples.size() - i * kPieceSamples));
-            pieces[i] = platform::blake3_digest(
-                std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size_bytes()));
-        }
-    });
     platform::Blake3Hasher hasher;
     const std::uint64_t header[3] = {picture.width, picture.height, 4};
     hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
-    for (const platform::Blake3Digest& piece : pieces) hasher.update(piece);
+    const std::span<const float> samples = picture.samples;
+    for (std::size_t at = 0; at < samples.size(); at += 4096) {
+        const std::span<const float> piece = samples.subspan(at, std::min<std::size_t>(4096, samples.size() - at));
+        hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size_bytes()));
+    }
     const platform::Blake3Digest id = hasher.finalize();
     return PictureFrame{id, std::make_shared<PixelBuffer>(
                                 PixelBuffer{picture.width, picture.height, 4, std::move(picture.samples)})};

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <tbb/task_arena.h>
 
 #include "compositor/frame_conversion.hpp"
 #include "pictures.hpp"
@@ -107,31 +106,14 @@ TEST(FrameConversion, DigestsFollowTheSampleBits) {
     EXPECT_EQ(error_text(three.error()), "the composition is invalid: frames have four channels");
 }
 
-TEST(FrameConversion, DigestsHashFixedPiecesWhateverTheThreads) {
-    // Three pieces and a part: the last sample alone changes the digest, and one thread
-    // gives the digest that many give.
-    FloatImage picture = test::varied(1000, 200);
-    const auto many = frame_digest(picture);
-    tbb::task_arena one(1);
-    const auto single = one.execute([&] { return frame_digest(picture); });
-    picture.samples.back() += 1;
-    const auto changed = frame_digest(picture);
-    ASSERT_TRUE(many && single && changed);
-    EXPECT_EQ(many->id, single->id);
-    EXPECT_NE(many->id, changed->id);
-
-    // The first piece's digest is that of its sample bits.
-    const std::span<const float> first(picture.samples.data(), std::size_t(1) << 18);
+TEST(FrameConversion, DigestsDoNotDependOnTheirPieces) {
+    // More than one piece of 4096 samples, checked against one whole-buffer digest.
+    FloatImage picture = test::varied(40, 30);
     platform::Blake3Hasher whole;
-    const std::uint64_t header[3] = {1000, 200, 4};
+    const std::uint64_t header[3] = {40, 30, 4};
     whole.update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
-    whole.update(platform::blake3_digest(std::span(reinterpret_cast<const std::uint8_t*>(first.data()), first.size_bytes())));
-    for (std::size_t at = first.size(); at < picture.samples.size(); at += first.size()) {
-        const std::size_t n = std::min(first.size(), picture.samples.size() - at);
-        whole.update(platform::blake3_digest(
-            std::span(reinterpret_cast<const std::uint8_t*>(picture.samples.data() + at), n * sizeof(float))));
-    }
-    EXPECT_EQ(changed->id, whole.finalize());
+    whole.update(std::span(reinterpret_cast<const std::uint8_t*>(picture.samples.data()), picture.samples.size() * 4));
+    EXPECT_EQ(frame_digest(std::move(picture))->id, whole.finalize());
 }
 
 TEST(FrameConversion, PremultipliedBytesDecode) {

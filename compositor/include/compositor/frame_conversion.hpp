@@ -34,9 +34,8 @@ tl::expected<PictureFrame, RenderError> picture_to_frame(const pictures::Decoded
 // working form. Non-finite samples count as 0; values outside 0..1 are decoded unclamped.
 tl::expected<FloatImage, RenderError> samples_to_float_image(const FloatImage& samples, bool grey);
 
-// Seals a four-channel picture with a BLAKE3 digest of its size and sample bits: the
-// BLAKE3 of the size followed by the BLAKE3 of each piece of 2^18 samples. The samples
-// move into the frame.
+// Seals a four-channel picture with the BLAKE3 digest of its size and sample bits; the
+// samples move into the frame.
 tl::expected<PictureFrame, RenderError> frame_digest(FloatImage picture);
 
 // The vector rasteriser's 8-bit premultiplied RGBA to the working form.
