@@ -40,11 +40,6 @@ tl::expected<BoxSummary, MediaError> box_phase(const ProbeInput& input, const Me
     return summary;
 }
 
-// The movie header's duration, exact; 0/1 when it has no timescale.
-Rational movie_duration(const BoxSummary& boxes) {
-    return reduce(std::int64_t(std::min<std::uint64_t>(boxes.movie_duration, INT64_MAX)), boxes.movie_timescale);
-}
-
 MediaProbe probe_from_boxes(const ProbeInput& input, const BoxSummary& boxes, const MediaError& system_error) {
     MediaProbe probe;
     probe.path = input.path;
@@ -52,7 +47,9 @@ MediaProbe probe_from_boxes(const ProbeInput& input, const BoxSummary& boxes, co
         if (t.handler == four_cc("vide")) probe.video.push_back(video_track_from_box(t));
         if (t.handler == four_cc("soun")) probe.audio.push_back(audio_track_from_box(t));
     }
-    probe.duration = movie_duration(boxes);
+    if (boxes.movie_timescale != 0)
+        probe.duration = reduce(std::int64_t(std::min<std::uint64_t>(boxes.movie_duration, INT64_MAX)),
+                                boxes.movie_timescale);
     probe.container = boxes.major_brand == four_cc("qt  ") ? ContainerKind::QuickTime : ContainerKind::Mpeg4;
     probe.file_size = input.file_size;
     probe.reader = fmt::format("{} (the system could not open it: {})", "box reader", system_error.display());
@@ -83,12 +80,7 @@ tl::expected<MediaProbe, MediaError> probe_media(const ProbeInput& input, const 
         probe = std::move(*system);
         probe.file_size = input.file_size;
         probe.container = input.container;
-        if (boxes) {
-            merge_box_facts(*boxes, probe);
-            // FFmpeg rounds the file's duration to microseconds; the movie header holds
-            // the exact one.
-            if (const Rational exact = movie_duration(*boxes); exact.num > 0) probe.duration = exact;
-        }
+        if (boxes) merge_box_facts(*boxes, probe);
     } else if (boxes && !boxes->tracks.empty()) {
         probe = probe_from_boxes(input, *boxes, system.error());
         merge_box_facts(*boxes, probe);

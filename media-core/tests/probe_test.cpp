@@ -207,14 +207,6 @@ TEST(Probe, TheBoxReaderStandsInWhenTheSystemCannotRead) {
     }
 }
 
-// The movie header's duration is exact where FFmpeg rounds to microseconds.
-TEST(Probe, TheDurationComesFromTheMovieHeader) {
-    const auto p = probe(movie("ntsc.mp4", {"-f", "lavfi", "-i", "testsrc=s=64x64:r=30000/1001", "-frames:v", "10",
-                                            "-c:v", "libx264", "-movie_timescale", "30000"}));
-    ASSERT_TRUE(p) << p.error().display();
-    EXPECT_EQ(p->duration, (Rational{1001, 3000}));
-}
-
 TEST(Probe, UnreadableFiles) {
     const std::filesystem::path junk = movie_folder() / "junk.mp4";
     std::ofstream(junk) << "\x00\x00\x00\x10" << "ftypisom" << std::string(100, 'x');
