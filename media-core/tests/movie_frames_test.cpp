@@ -93,6 +93,20 @@ TEST(MovieFrames, ProResAndMjpegFrames) {
     EXPECT_GT(middle(*white)[2], 0.95f);
 }
 
+// Movies with alpha come from the decoder straight; frames hold premultiplied colour.
+TEST(MovieFrames, HalfTransparentFramesArePremultiplied) {
+    const auto png = open(movie("half_red_png.mov", {"-f", "lavfi", "-i", "color=c=0x640000:s=64x64:r=24:d=1", "-vf",
+                                                     "format=rgba,colorchannelmixer=aa=0.5", "-c:v", "png"}));
+    ASSERT_TRUE(png);
+    const auto frame = png->frame_at(0.5);
+    ASSERT_TRUE(frame);
+    const float* p = frame->buffer->data.data() + (32 * 64 + 32) * 4;
+    EXPECT_NEAR(p[3], 0.5f, 0.01f);
+    // Red 100 of 255 decodes to 0.127, at half alpha.
+    EXPECT_NEAR(p[0], 0.127f * 0.502f, 0.006f);
+    EXPECT_LT(p[1], 0.01f);
+}
+
 TEST(MovieFrames, AFirstFrameAtHalfASecondShowsFromZero) {
     const auto late = open(movie("late.mp4", {"-f", "lavfi", "-i", "color=c=red:s=64x64:r=30:d=1", "-c:v", "libx264",
                                               "-pix_fmt", "yuv420p", "-output_ts_offset", "0.5"}),

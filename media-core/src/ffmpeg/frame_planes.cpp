@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
 #include "platform/parallel_rows.hpp"
 
 namespace media::ffmpeg {
@@ -84,6 +88,17 @@ tl::expected<VideoPlanes, MediaError> FramePlanes::scale_to_bgra(const AVFrame& 
     const int dst_stride[4] = {int(row), 0, 0, 0};
     if (sws_scale(sws_.get(), frame.data, frame.linesize, 0, frame.height, dst, dst_stride) != frame.height)
         return tl::unexpected(decode_failed("the picture could not be read"));
+    // The scaler's alpha is straight; frames travel with their colour premultiplied.
+    const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
+    if (format && (format->flags & AV_PIX_FMT_FLAG_ALPHA)) {
+        platform::parallel_rows(std::size_t(frame.height), [&](std::size_t first, std::size_t last) {
+            for (std::uint8_t* p = bgra.data() + first * row; p < bgra.data() + last * row; p += 4) {
+                const unsigned a = p[3];
+                if (a == 255) continue;
+                for (int c = 0; c < 3; ++c) p[c] = std::uint8_t((p[c] * a + 127) / 255);
+            }
+        });
+    }
     return packed_bgra_planes(std::move(bgra), std::uint32_t(frame.width), std::uint32_t(frame.height));
 }
 
