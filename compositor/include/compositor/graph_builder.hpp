@@ -32,6 +32,9 @@ struct GraphBuild {
     std::uint64_t samples = 0;  // samples built so far for the frame
 };
 
+// The most layers one composition's graph takes.
+constexpr std::size_t kMostGraphLayers = 10000;
+
 // `depth` is 0 for the frame's own composition and one more per nested composition or
 // transition; `t` is the composition time in seconds.
 tl::expected<RenderGraph, RenderError> build_render_graph(const EvaluatedFrame& frame, std::uint32_t depth,

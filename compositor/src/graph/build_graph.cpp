@@ -15,7 +15,6 @@ namespace {
 using graph::FrameBuild;
 
 constexpr std::uint32_t kMostDepth = 16;
-constexpr std::size_t kMostLayers = 10000;
 constexpr std::size_t kMostPerLayer = 64;
 constexpr std::uint64_t kMostSamples = 100000;
 constexpr int kMostMatteDepth = 4;
@@ -130,7 +129,7 @@ tl::expected<RenderGraph, RenderError> build_render_graph(const EvaluatedFrame& 
                                                           GraphBuild& build, double t) {
     if (depth > kMostDepth) return tl::unexpected(RenderError{RenderError::NestedTooDeeply{}});
     if (auto size = check_picture_size(frame.width, frame.height); !size) return tl::unexpected(size.error());
-    if (frame.layers.size() > kMostLayers) return tl::unexpected(invalid("the composition has too many layers"));
+    if (frame.layers.size() > kMostGraphLayers) return tl::unexpected(invalid("the composition has too many layers"));
     const FrameBuild fb{frame, build, depth};
     RenderGraph graph;
     graph.width = frame.width;

@@ -34,6 +34,12 @@ tl::expected<media::VideoPlanes, media::MediaError> movie_frame_source(MovieFram
     {
         auto picture = render::render_offscreen_frame(state.session, t);
         if (!picture) return tl::unexpected(media::invalid(std::move(picture.error())));
+        // Too few pixels is the writer's length failure; enough of another shape would pass
+        // it with the wrong rows.
+        const bool enough = picture->width * picture->height >= std::uint64_t(state.width) * state.height;
+        if (enough && (picture->width != state.width || picture->height != state.height)) {
+            return tl::unexpected(media::invalid("the rendered frame is not the movie's size"));
+        }
         bytes = compositor::frame_to_rgba8(*picture);
     }
     premultiply_to_bgra(bytes);

@@ -77,6 +77,8 @@ TEST(MovieFrameSource, FailuresAreInvalidRequestsWithTheirTexts) {
     EXPECT_EQ(display(state_for(1, 2, 1, [] { return true; })), "invalid request: cancelled");
     EXPECT_EQ(display(state_for(9, 2, 1)), "invalid request: the composition 9 does not exist");
     EXPECT_EQ(display(state_for(1, 4, 1)), "invalid request: the picture data is shorter than its size");
+    EXPECT_EQ(display(state_for(1, 1, 2)), "invalid request: the rendered frame is not the movie's size");
+    EXPECT_EQ(display(state_for(1, 1, 1)), "invalid request: the rendered frame is not the movie's size");
 
     MovieFrameState cancelled = state_for(1, 2, 1, [] { return true; });
     ASSERT_FALSE(movie_frame_source(cancelled, 0));

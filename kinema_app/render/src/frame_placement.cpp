@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "compositor/graph_builder.hpp"
 #include "platform/saturate.hpp"
 
 namespace render {
@@ -76,7 +77,9 @@ bool fills_output(const EvaluatedFrame& frame, std::uint32_t width, std::uint32_
 
 EvaluatedFrame placed_frame(EvaluatedFrame frame, std::uint32_t width, std::uint32_t height, double scale, double x,
                             double y) {
-    if (adjusts_pixels(frame) || !fills_output(frame, width, height, scale, x, y)) {
+    // A frame with no room for the carrier among its layers is nested whole too.
+    if (adjusts_pixels(frame) || !fills_output(frame, width, height, scale, x, y) ||
+        frame.layers.size() >= compositor::kMostGraphLayers) {
         return nested_frame(std::move(frame), width, height, scale, x, y);
     }
     const std::vector<std::uint64_t> ids = sorted_ids(frame);
