@@ -1,6 +1,8 @@
 // The CPU walk: caching, nesting, adjustment layers, dizore blur and mattes.
 #include <gtest/gtest.h>
 
+#include "draw/solid_part.hpp"
+
 #include "compositor/cache/render_keys.hpp"
 #include "compositor/cpu_walk.hpp"
 #include "compositor/filled_image.hpp"
@@ -150,6 +152,17 @@ TEST(CpuWalk, SolidsKeepToTheViewOfTheOutput) {
             EXPECT_FLOAT_EQ(at(*p, x, y)[3], 1) << c.what << " at " << x << "," << y;
         }
         for (const auto& [x, y] : c.outside) EXPECT_FLOAT_EQ(at(*p, x, y)[3], 0) << c.what << " at " << x << "," << y;
+    }
+}
+
+// A layer scaled to nothing, or squashed to a line, draws a pixel at most.
+TEST(CpuWalk, AFlattenedSolidCostsNothing) {
+    const node::Solid huge{40000, 40000, {1, 1, 1, 1}};
+    for (const Affine& m : {Affine{0, 0, 0, 0, 3, 3}, Affine{1, 0, 0, 1e-13, 0, 0}}) {
+        EXPECT_FALSE(solid_part(huge, m, 64, 64, true, 16384));
+        const auto uncropped = solid_part(huge, m, 64, 64, false, 16384);
+        ASSERT_TRUE(uncropped);
+        EXPECT_LE(uncropped->width * uncropped->height, 1u);
     }
 }
 

@@ -12,6 +12,11 @@ std::optional<SolidPart> solid_part(const node::Solid& solid, const Affine& m, s
                                     std::uint32_t height, bool crop, double largest_side) {
     double x0 = 0, y0 = 0, x1 = solid.width, y1 = solid.height;
     const double det = m.a * m.d - m.b * m.c;
+    const double across = std::hypot(m.a, m.b), down = std::hypot(m.c, m.d);
+    // Squashed thinner than a 512th of a pixel (or scaled to nothing), it shows nothing.
+    const double longest = std::fmax(across * solid.width, down * solid.height);
+    const bool flat = !(std::fabs(det) * solid.width * solid.height / longest >= 1.0 / 512);
+    if (flat && crop) return std::nullopt;
     const bool cropping = crop && std::isfinite(det) && std::fabs(det) > 1e-12;
     if (cropping) {
         double lo_x = INFINITY, hi_x = -INFINITY, lo_y = INFINITY, hi_y = -INFINITY;
@@ -27,9 +32,9 @@ std::optional<SolidPart> solid_part(const node::Solid& solid, const Affine& m, s
     }
     // Halved as often as the warp would halve it anyway, so a small view of a large solid
     // costs what it shows.
-    const double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    const double shown = flat ? std::fmin(across, down) : std::fmax(across, down);
     double fine = 1;
-    while (std::isfinite(shown) && shown > 0 && shown < fine / 2) fine /= 2;
+    while (std::isfinite(shown) && shown < fine / 2 && fine > 0x1p-30) fine /= 2;
     // A crop's pixels reach one further each side for rounding and `margin` for the filter.
     const double margin = cropping ? 2 : 0;
     const double room = largest_side - (cropping ? 2 + 2 * margin : 0);
