@@ -119,10 +119,11 @@ public:
     std::optional<Blob> icc() override { return counted_blob(tif_, TIFFTAG_ICCPROFILE, 1); }
     std::optional<Blob> xmp() override { return counted_blob(tif_, TIFFTAG_XMLPACKET, 1); }
     std::optional<Blob> iptc() override { return counted_blob(tif_, TIFFTAG_RICHTIFFIPTC, 4); }
-    // CMYK and Lab go through one stored strip row or one tile at a time.
+    // CMYK and Lab go through one stored strip row, or the rows of a tile the picture covers, at a time.
     std::uint64_t scratch_bytes() const override {
         if (!device_) return 0;
-        return TIFFIsTiled(tif_) ? std::uint64_t(TIFFTileSize64(tif_)) : std::uint64_t(TIFFScanlineSize64(tif_));
+        if (!TIFFIsTiled(tif_)) return TIFFScanlineSize64(tif_);
+        return TIFFTileRowSize64(tif_) * std::min(field<std::uint32_t>(tif_, TIFFTAG_TILELENGTH, 0), height_);
     }
 
     tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
@@ -247,6 +248,9 @@ private:
             }
             return {};
         };
+        if (TIFFIsTiled(tif_) && !tiles_inside_file()) {
+            return tl::unexpected(CodecError{CodecError::Kind::Decoding, "a TIFF tile lies outside the file"});
+        }
         std::vector<T> raw(scratch_bytes() / sizeof(T));
         if (!TIFFIsTiled(tif_)) {
             if (raw.size() != std::size_t(width_) * spp) return failed();
@@ -258,11 +262,16 @@ private:
         }
         const auto tile_w = field<std::uint32_t>(tif_, TIFFTAG_TILEWIDTH, 0);
         const auto tile_h = field<std::uint32_t>(tif_, TIFFTAG_TILELENGTH, 0);
-        if (tile_w == 0 || tile_h == 0 || raw.size() != std::size_t(tile_w) * tile_h * spp) return failed();
+        const std::size_t row_samples = std::size_t(tile_w) * spp;
+        if (tile_w == 0 || tile_h == 0 || raw.size() != row_samples * std::min(tile_h, height_)) return failed();
         for (std::uint32_t ty = 0; ty < height_; ty += tile_h) {
             for (std::uint32_t tx = 0; tx < width_; tx += tile_w) {
-                if (TIFFReadTile(tif_, raw.data(), tx, ty, 0, 0) < 0) return failed();
                 const std::size_t cols = std::min(tile_w, width_ - tx), rows = std::min(tile_h, height_ - ty);
+                // Only the rows inside the picture are decoded.
+                const auto wanted = static_cast<tmsize_t>(rows * row_samples * sizeof(T));
+                if (TIFFReadEncodedTile(tif_, TIFFComputeTile(tif_, tx, ty, 0, 0), raw.data(), wanted) < 0) {
+                    return failed();
+                }
                 for (std::size_t r = 0; r < rows; ++r) {
                     T* to = out + ((ty + r) * std::size_t(width_) + tx) * stride;
                     if (auto done = convert(raw.data() + r * tile_w * spp, cols, to); !done) return done;
@@ -270,6 +279,15 @@ private:
             }
         }
         return {};
+    }
+
+    bool tiles_inside_file() const {
+        const std::uint64_t file = memory_->bytes.size();
+        for (std::uint32_t t = 0, n = TIFFNumberOfTiles(tif_); t < n; ++t) {
+            const std::uint64_t at = TIFFGetStrileOffset(tif_, t), size = TIFFGetStrileByteCount(tif_, t);
+            if (size == 0 || at > file || size > file - at) return false;
+        }
+        return true;
     }
 
     std::unique_ptr<Memory> memory_;

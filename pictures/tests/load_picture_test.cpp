@@ -350,6 +350,47 @@ TEST(LoadPicture, CmykJpegInksCountInTheMemoryLimit) {
     EXPECT_TRUE(load(file, limits));
 }
 
+// Sets a SHORT or LONG tag of the first directory of a little-endian TIFF.
+void set_tiff_tag(Bytes& file, std::uint16_t tag, std::uint32_t value) {
+    const auto u16 = [&](std::size_t at) { return std::uint32_t(file[at] | file[at + 1] << 8); };
+    const std::size_t ifd = u16(4) | u16(6) << 16;
+    for (std::size_t e = ifd + 2, end = e + 12 * u16(ifd); e < end; e += 12) {
+        if (u16(e) != tag) continue;
+        const int bytes = u16(e + 2) == 3 ? 2 : 4;
+        for (int i = 0; i < bytes; ++i) file[e + 8 + i] = std::uint8_t(value >> (8 * i));
+        return;
+    }
+    FAIL() << "no tag " << tag;
+}
+
+// A tile side far beyond the picture decodes only the rows the picture covers.
+TEST(LoadPicture, TiffTileLargerThanThePicture) {
+    const std::vector<std::uint8_t> inks{0, 0, 0, 0};
+    const Bytes small = fixtures::tiff(1, 1, 4, 8, inks.data(), {.photometric = PHOTOMETRIC_SEPARATED, .tiled = true});
+    PictureLimits limits = default_picture_limits;
+    limits.max_bytes = 1 << 20;
+
+    Bytes tall = small;
+    set_tiff_tag(tall, TIFFTAG_TILELENGTH, 65520);
+    const auto loaded = load(tall, limits);
+    ASSERT_TRUE(loaded) << loaded.error().display();
+    EXPECT_GT(samples<std::uint8_t>(*loaded)[0], 250);
+
+    Bytes huge = small;
+    set_tiff_tag(huge, TIFFTAG_TILEWIDTH, 16384);
+    set_tiff_tag(huge, TIFFTAG_TILELENGTH, 16384);
+    const auto short_data = load(huge, limits);
+    ASSERT_FALSE(short_data);
+    EXPECT_FALSE(std::holds_alternative<PictureError::TooLarge>(short_data.error().v));
+
+    Bytes outside = small;
+    set_tiff_tag(outside, TIFFTAG_TILEBYTECOUNTS, std::uint32_t(small.size()));
+    const auto refused = load(outside, limits);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().display().find("a TIFF tile lies outside the file"), std::string::npos)
+        << refused.error().display();
+}
+
 TEST(LoadPicture, OpenExr) {
     const std::vector<float> rgba{0.25f, 2.5f, -1.0f, 1.0f, 0.0f, 0.0f, 100.0f, 0.5f};
     const auto exr = load(fixtures::exr(2, 1, rgba));
