@@ -92,6 +92,53 @@ TEST(LoadPicture, PngKeepsLargeMetadataUpToTheLimit) {
     EXPECT_EQ(loaded->meta.exif, exif);
 }
 
+// A PNG with one more chunk right after its header.
+Bytes png_with_chunk(Bytes file, const char (&name)[5], const Bytes& data) {
+    Bytes chunk;
+    for (int i = 0; i < 4; ++i) chunk.push_back(std::uint8_t(data.size() >> (24 - 8 * i)));
+    chunk.insert(chunk.end(), name, name + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    const uLong crc = crc32(0, chunk.data() + 4, uInt(chunk.size() - 4));
+    for (int i = 0; i < 4; ++i) chunk.push_back(std::uint8_t(crc >> (24 - 8 * i)));
+    file.insert(file.begin() + 33, chunk.begin(), chunk.end());
+    return file;
+}
+
+Bytes itxt(const std::string& keyword, const Bytes& text, bool compressed) {
+    Bytes data(keyword.begin(), keyword.end());
+    data.insert(data.end(), {0, std::uint8_t(compressed), 0, 0, 0});
+    if (!compressed) {
+        data.insert(data.end(), text.begin(), text.end());
+        return data;
+    }
+    uLongf size = compressBound(uLong(text.size()));
+    Bytes packed(size);
+    compress(packed.data(), &size, text.data(), uLong(text.size()));
+    data.insert(data.end(), packed.begin(), packed.begin() + std::ptrdiff_t(size));
+    return data;
+}
+
+// The XMP packet is found among other text chunks, plain or compressed; compressed text
+// past the blob limit is never kept.
+TEST(LoadPicture, PngTextChunks) {
+    const Bytes xmp{'<', 'x', '/', '>'};
+    const Bytes bomb(1 << 20, ' ');
+    const Bytes base = fixtures::png(1, 1, 3, false, {1, 2, 3});
+    PictureLimits limits = default_picture_limits;
+    limits.max_profile_bytes = 1000;
+    for (const bool compressed : {false, true}) {
+        Bytes file = png_with_chunk(base, "iTXt", itxt("XML:com.adobe.xmp", xmp, compressed));
+        file = png_with_chunk(file, "iTXt", itxt("Comment", bomb, true));
+        file = png_with_chunk(file, "zTXt", itxt("Comment", bomb, true));
+        const auto loaded = load(file, limits);
+        ASSERT_TRUE(loaded) << loaded.error().display();
+        EXPECT_EQ(loaded->meta.xmp, xmp) << compressed;
+    }
+    const auto big = load(png_with_chunk(base, "iTXt", itxt("XML:com.adobe.xmp", bomb, true)), limits);
+    ASSERT_TRUE(big) << big.error().display();
+    EXPECT_FALSE(big->meta.xmp);
+}
+
 // A PNG whose header names a size its few bytes of data could never hold.
 Bytes png_claiming(std::uint32_t w, std::uint32_t h) {
     Bytes file = fixtures::png(1, 1, 1, false, {7});
