@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <ImfThreading.h>
 #include <lcms2.h>
 #include <tiffio.h>
 
@@ -446,11 +447,19 @@ TEST(LoadPicture, OpenExr) {
     EXPECT_EQ(samples<float>(*exr), rgba);
 
     // Many blocks of lines, decoded on several threads, land exactly where they belong.
+    if (Imf::globalThreadCount() < 2) Imf::setGlobalThreadCount(4);
     std::vector<float> many(37 * 70 * 4);
     for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<float>(i % 977) / 7.0f;
     const auto tall = load(fixtures::exr(37, 70, many));
     ASSERT_TRUE(tall) << tall.error().display();
     EXPECT_EQ(samples<float>(*tall), many);
+
+    // The threads' block buffers count beside the picture.
+    PictureLimits limits = default_picture_limits;
+    limits.max_bytes = many.size() * sizeof(float);
+    const auto refused = load(fixtures::exr(37, 70, many), limits);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit");
 }
 
 TEST(LoadPicture, BmpAndRadianceHdr) {
