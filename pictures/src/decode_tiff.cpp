@@ -94,7 +94,8 @@ float device_value(T raw, std::size_t c, std::uint16_t photometric) {
 
 class TiffDecoder final : public ImageDecoder {
 public:
-    TiffDecoder(std::unique_ptr<Memory> memory, TIFF* tif) : memory_(std::move(memory)), tif_(tif) {
+    TiffDecoder(std::unique_ptr<Memory> memory, TIFF* tif, std::uint64_t max_metadata)
+        : memory_(std::move(memory)), tif_(tif), max_metadata_(max_metadata) {
         width_ = field<std::uint32_t>(tif, TIFFTAG_IMAGEWIDTH, 0);
         height_ = field<std::uint32_t>(tif, TIFFTAG_IMAGELENGTH, 0);
         spp_ = field<std::uint16_t>(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
@@ -116,7 +117,11 @@ public:
     std::uint64_t width() const override { return width_; }
     std::uint64_t height() const override { return height_; }
     ColorType color_type() const override { return type_; }
-    std::optional<Blob> icc() override { return counted_blob(tif_, TIFFTAG_ICCPROFILE, 1); }
+    // CMYK and Lab come out as sRGB, which their profile no longer describes.
+    std::optional<Blob> icc() override {
+        if (device_) return std::nullopt;
+        return counted_blob(tif_, TIFFTAG_ICCPROFILE, 1);
+    }
     std::optional<Blob> xmp() override { return counted_blob(tif_, TIFFTAG_XMLPACKET, 1); }
     std::optional<Blob> iptc() override { return counted_blob(tif_, TIFFTAG_RICHTIFFIPTC, 4); }
     // CMYK and Lab go through one stored strip row, or the rows of a tile the picture covers, at a time.
@@ -225,7 +230,8 @@ private:
     // Stored rows or tiles, a run of pixels at a time, through the profiles into RGB.
     template <class T>
     tl::expected<void, CodecError> decode_device(T* out) {
-        auto conversion = DeviceToRgb::make(device_->model, icc());
+        const auto profile = within_limit(counted_blob(tif_, TIFFTAG_ICCPROFILE, 1), max_metadata_);
+        auto conversion = DeviceToRgb::make(device_->model, profile);
         if (!conversion) return tl::unexpected(colour_failed(conversion.error()));
         const std::size_t colours = color_channels(device_->model), spp = spp_;
         const bool alpha = spp > colours;
@@ -292,6 +298,7 @@ private:
 
     std::unique_ptr<Memory> memory_;
     TIFF* tif_;
+    std::uint64_t max_metadata_;
     std::uint32_t width_ = 0, height_ = 0;
     std::uint16_t spp_ = 1;
     ColorType type_ = ColorType::Rgba8;
@@ -316,7 +323,7 @@ DecoderResult make_tiff_decoder(std::span<const std::uint8_t> bytes, const Decod
         const char* text = memory->message[0] != '\0' ? memory->message : "the TIFF header could not be read";
         return tl::unexpected(CodecError{CodecError::Kind::Decoding, text});
     }
-    auto decoder = std::make_unique<TiffDecoder>(std::move(memory), tif);
+    auto decoder = std::make_unique<TiffDecoder>(std::move(memory), tif, limits.max_metadata);
     const std::uint64_t bpp = std::max<std::uint64_t>(color_type_info(decoder->color_type()).bytes_per_pixel, 4);
     if (auto fits = check_decoder_size(decoder->width(), decoder->height(), bpp, limits); !fits) {
         return tl::unexpected(fits.error());

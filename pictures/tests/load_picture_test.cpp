@@ -387,6 +387,48 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
     expect_near_all(corners, jpeg_want, 3, "cmyk jpeg");
 }
 
+// A CMYK profile that prints every ink mix as one dark grey.
+Bytes grey_cmyk_profile() {
+    cmsHPROFILE p = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(p, 2.1);
+    cmsSetDeviceClass(p, cmsSigInputClass);
+    cmsSetColorSpace(p, cmsSigCmykData);
+    cmsSetPCS(p, cmsSigLabData);
+    cmsWriteTag(p, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    std::vector<cmsUInt16Number> grid;
+    for (int i = 0; i < 16; ++i) grid.insert(grid.end(), {0x8000, 0x8080, 0x8080});
+    cmsPipeline* lut = cmsPipelineAlloc(nullptr, 4, 3);
+    cmsPipelineInsertStage(lut, cmsAT_BEGIN, cmsStageAllocCLut16bit(nullptr, 2, 4, 3, grid.data()));
+    cmsWriteTag(p, cmsSigAToB0Tag, lut);
+    cmsPipelineFree(lut);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(p, nullptr, &size);
+    Bytes icc(size);
+    cmsSaveProfileToMem(p, icc.data(), &size);
+    cmsCloseProfile(p);
+    return icc;
+}
+
+// The embedded profile drives the conversion only inside the blob limit, and never stays
+// with the RGB pixels it no longer describes.
+TEST(LoadPicture, CmykProfileAfterConversion) {
+    const Bytes icc = grey_cmyk_profile();
+    const std::vector<std::uint8_t> paper{0, 0, 0, 0};
+    const fixtures::TiffLayout layout{.photometric = PHOTOMETRIC_SEPARATED, .icc = &icc};
+    const Bytes file = fixtures::tiff(1, 1, 4, 8, paper.data(), layout);
+    PictureLimits limits = default_picture_limits;
+    limits.max_profile_bytes = icc.size();
+    const auto grey = load(file, limits);
+    ASSERT_TRUE(grey) << grey.error().display();
+    EXPECT_LT(samples<std::uint8_t>(*grey)[0], 200);
+    EXPECT_FALSE(grey->meta.icc);
+    limits.max_profile_bytes = icc.size() - 1;
+    const auto white = load(file, limits);
+    ASSERT_TRUE(white) << white.error().display();
+    EXPECT_GT(samples<std::uint8_t>(*white)[0], 250);
+    EXPECT_FALSE(white->meta.icc);
+}
+
 TEST(LoadPicture, CmykJpegInksCountInTheMemoryLimit) {
     const Bytes file = fixtures::cmyk_jpeg(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 200));
     PictureLimits limits = default_picture_limits;
