@@ -240,6 +240,41 @@ TEST(LoadPicture, WebpAndGif) {
     EXPECT_EQ(samples<std::uint8_t>(*gif), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255}));
 }
 
+// The one frame of a still WebP, as a one-frame animation of the same size.
+Bytes animated_webp(const Bytes& still, std::uint32_t w, std::uint32_t h) {
+    Bytes body{'W', 'E', 'B', 'P'};
+    const auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) body.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    const auto chunk = [&](const char* name, std::uint32_t size) {
+        body.insert(body.end(), name, name + 4);
+        put(size, 4);
+    };
+    chunk("VP8X", 10), put(0x02, 4), put(w - 1, 3), put(h - 1, 3);  // the animation flag
+    chunk("ANIM", 6), put(0, 4), put(0, 2);
+    const Bytes frame(still.begin() + 12, still.end());
+    chunk("ANMF", std::uint32_t(16 + frame.size())), put(0, 3), put(0, 3), put(w - 1, 3), put(h - 1, 3), put(100, 3),
+        put(0, 1);
+    body.insert(body.end(), frame.begin(), frame.end());
+    Bytes file{'R', 'I', 'F', 'F'};
+    for (int i = 0; i < 4; ++i) file.push_back(std::uint8_t(body.size() >> (8 * i)));
+    file.insert(file.end(), body.begin(), body.end());
+    return file;
+}
+
+TEST(LoadPicture, WebpAnimationCanvasesCountInTheMemoryLimit) {
+    const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 255};
+    const Bytes file = animated_webp(fixtures::webp(2, 1, rgba), 2, 1);
+    const auto loaded = load(file);
+    ASSERT_TRUE(loaded) << loaded.error().display();
+    EXPECT_EQ(samples<std::uint8_t>(*loaded), rgba);
+    PictureLimits limits = default_picture_limits;
+    limits.max_bytes = 3 * rgba.size() - 1;  // the picture and the decoder's two canvases
+    const auto refused = load(file, limits);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+}
+
 // A frame names its own size; one larger than the screen, or than the limits, is refused
 // before its lines are decoded.
 TEST(LoadPicture, GifFrameLargerThanItsScreen) {
