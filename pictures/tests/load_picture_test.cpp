@@ -571,6 +571,32 @@ TEST(LoadPicture, Heif) {
     EXPECT_NEAR(s[3], 200, 3);
 }
 
+// A stated width past the library's own limit, or past ours, is refused as too large.
+TEST(LoadPicture, HeifWiderThanTheLimits) {
+    std::ifstream in(KINEMA_FIXTURES "/rgba_200.heic", std::ios::binary);
+    const Bytes file((std::istreambuf_iterator<char>(in)), {});
+    const auto widened = [&](std::uint32_t width) {
+        Bytes out = file;
+        const Bytes tag{'i', 's', 'p', 'e'};
+        for (auto at = out.begin(); (at = std::search(at, out.end(), tag.begin(), tag.end())) != out.end(); ++at) {
+            for (int i = 0; i < 4; ++i) at[8 + i] = std::uint8_t(width >> (24 - 8 * i));
+        }
+        return out;
+    };
+    const struct {
+        std::uint32_t width;
+        const char* text;
+    } cases[] = {
+        {40000, "the image is too large: decoder limits"},
+        {300001, "the image is too large: one side is longer than allowed"},
+    };
+    for (const auto& c : cases) {
+        const auto refused = load(widened(c.width));
+        ASSERT_FALSE(refused) << c.width;
+        EXPECT_EQ(refused.error().display(), c.text);
+    }
+}
+
 TEST(LoadPicture, HeifThatDoesNotReadIsNoCodec) {
     const Bytes box{0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'h', 'e', 'i', 'c'};
     const auto refused = load(box);
