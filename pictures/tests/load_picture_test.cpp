@@ -342,6 +342,29 @@ TEST(LoadPicture, TiffAssociatedAlphaComesBackStraight) {
     const auto sixteen = load(fixtures::tiff(1, 1, 4, 16, wide.data(), {.associated_alpha = true}));
     ASSERT_TRUE(sixteen) << sixteen.error().display();
     EXPECT_EQ(samples<std::uint16_t>(*sixteen), (std::vector<std::uint16_t>{32768, 0, 65535, 32768}));
+
+    const std::vector<float> floats{0.25f, 0.5f, 0.0f, 0.5f};
+    const auto f32 = load(fixtures::tiff(1, 1, 4, 32, floats.data(), {.associated_alpha = true}));
+    ASSERT_TRUE(f32) << f32.error().display();
+    EXPECT_EQ(samples<float>(*f32), (std::vector<float>{0.5f, 1.0f, 0.0f, 0.5f}));
+
+    const std::vector<std::uint8_t> grey{64, 128};
+    const auto grey_alpha = load(fixtures::tiff(1, 1, 2, 8, grey.data(), {.associated_alpha = true}));
+    ASSERT_TRUE(grey_alpha) << grey_alpha.error().display();
+    EXPECT_NEAR(samples<std::uint8_t>(*grey_alpha)[0], 127, 1);
+    EXPECT_EQ(samples<std::uint8_t>(*grey_alpha)[1], 128);
+
+    // Premultiplied inks become the same colour as their straight amounts.
+    const std::vector<std::uint8_t> premultiplied_inks{0, 0, 0, 64, 128}, straight_inks{0, 0, 0, 128, 128};
+    const auto premultiplied_cmyk = load(fixtures::tiff(
+        1, 1, 5, 8, premultiplied_inks.data(), {.photometric = PHOTOMETRIC_SEPARATED, .associated_alpha = true}));
+    const auto straight_cmyk =
+        load(fixtures::tiff(1, 1, 5, 8, straight_inks.data(), {.photometric = PHOTOMETRIC_SEPARATED}));
+    ASSERT_TRUE(premultiplied_cmyk && straight_cmyk);
+    const auto& p = samples<std::uint8_t>(*premultiplied_cmyk);
+    const auto& q = samples<std::uint8_t>(*straight_cmyk);
+    ASSERT_EQ(p.size(), q.size());
+    for (std::size_t i = 0; i < p.size(); ++i) EXPECT_NEAR(p[i], q[i], 1) << "sample " << i;
 }
 
 // What placing the same inks or Lab values as a picture gives, rounded to 8 bits.
