@@ -9,6 +9,7 @@
 #include <ImfThreading.h>
 #include <lcms2.h>
 #include <tiffio.h>
+#include <turbojpeg.h>
 
 #include "encode_fixtures.hpp"
 #include "pictures/load_picture.hpp"
@@ -435,7 +436,13 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
             jpeg_inks.insert(jpeg_inks.end(), ink.begin(), ink.end());
         }
     }
-    const auto jpeg = load(fixtures::cmyk_jpeg(16, 8, jpeg_inks));
+    const Bytes jpeg_file = fixtures::cmyk_jpeg(16, 8, jpeg_inks);
+    tjhandle header = tjInitDecompress();
+    int jw = 0, jh = 0, subsampling = 0, colorspace = -1;
+    tjDecompressHeader3(header, jpeg_file.data(), jpeg_file.size(), &jw, &jh, &subsampling, &colorspace);
+    tjDestroy(header);
+    EXPECT_EQ(colorspace, TJCS_YCCK);  // the compressor stores inks as YCCK
+    const auto jpeg = load(jpeg_file);
     ASSERT_TRUE(jpeg) << jpeg.error().display();
     expect_shape(*jpeg, 16, 8, false, ColorSpaceKind::Rgb, PictureFormat::Jpeg);
     const std::vector<float> stored{1, 1, 1, 1, 127 / 255.0f, 195 / 255.0f, 1, 225 / 255.0f};
