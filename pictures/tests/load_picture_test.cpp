@@ -452,8 +452,9 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
     expect_near_all(corners, jpeg_want, 3, "cmyk jpeg");
 }
 
-// A CMYK profile that prints every ink mix as one dark grey.
-Bytes grey_cmyk_profile() {
+// A CMYK profile that prints every ink mix as one dark grey, or without its table one
+// that cannot convert anything.
+Bytes grey_cmyk_profile(bool table = true) {
     cmsHPROFILE p = cmsCreateProfilePlaceholder(nullptr);
     cmsSetProfileVersion(p, 2.1);
     cmsSetDeviceClass(p, cmsSigInputClass);
@@ -462,10 +463,12 @@ Bytes grey_cmyk_profile() {
     cmsWriteTag(p, cmsSigMediaWhitePointTag, cmsD50_XYZ());
     std::vector<cmsUInt16Number> grid;
     for (int i = 0; i < 16; ++i) grid.insert(grid.end(), {0x8000, 0x8080, 0x8080});
-    cmsPipeline* lut = cmsPipelineAlloc(nullptr, 4, 3);
-    cmsPipelineInsertStage(lut, cmsAT_BEGIN, cmsStageAllocCLut16bit(nullptr, 2, 4, 3, grid.data()));
-    cmsWriteTag(p, cmsSigAToB0Tag, lut);
-    cmsPipelineFree(lut);
+    if (table) {
+        cmsPipeline* lut = cmsPipelineAlloc(nullptr, 4, 3);
+        cmsPipelineInsertStage(lut, cmsAT_BEGIN, cmsStageAllocCLut16bit(nullptr, 2, 4, 3, grid.data()));
+        cmsWriteTag(p, cmsSigAToB0Tag, lut);
+        cmsPipelineFree(lut);
+    }
     cmsUInt32Number size = 0;
     cmsSaveProfileToMem(p, nullptr, &size);
     Bytes icc(size);
@@ -492,6 +495,13 @@ TEST(LoadPicture, CmykProfileAfterConversion) {
     ASSERT_TRUE(white) << white.error().display();
     EXPECT_GT(samples<std::uint8_t>(*white)[0], 250);
     EXPECT_FALSE(white->meta.icc);
+
+    // A profile that cannot convert makes the load fail rather than give made-up colour.
+    const Bytes broken = grey_cmyk_profile(false);
+    const fixtures::TiffLayout broken_layout{.photometric = PHOTOMETRIC_SEPARATED, .icc = &broken};
+    const auto failed = load(fixtures::tiff(1, 1, 4, 8, paper.data(), broken_layout));
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(std::holds_alternative<PictureError::Damaged>(failed.error().v)) << failed.error().display();
 }
 
 TEST(LoadPicture, CmykJpegInksCountInTheMemoryLimit) {
