@@ -65,7 +65,8 @@ void copy_rows(const std::uint8_t* plane, int stride, std::uint64_t width, std::
 Context read_context(std::span<const std::uint8_t> bytes, std::uint64_t side, heif_error& error) {
     Context context(heif_context_alloc());
     if (!context) return context;
-    heif_context_set_maximum_image_size_limit(context.get(), static_cast<int>(std::min<std::uint64_t>(side, INT32_MAX)));
+    const auto limit = static_cast<int>(std::min<std::uint64_t>(side, INT32_MAX));
+    heif_context_set_maximum_image_size_limit(context.get(), limit);
     error = heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(), nullptr);
     return context;
 }
@@ -75,7 +76,8 @@ Context read_context(std::span<const std::uint8_t> bytes, std::uint64_t side, he
 PictureError refusal_of_oversized(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
     const PictureError decoder_limits{PictureError::TooLarge{too_large::kDecoderLimits}};
     heif_error error{};
-    const Context context = read_context(bytes, std::uint64_t(std::max(limits.max_width, limits.max_height)) + 1, error);
+    const std::uint64_t side = std::max(limits.max_width, limits.max_height);
+    const Context context = read_context(bytes, side + 1, error);
     heif_image_handle* raw_handle = nullptr;
     if (!context || error.code != heif_error_Ok ||
         heif_context_get_primary_image_handle(context.get(), &raw_handle).code != heif_error_Ok) {
@@ -96,7 +98,9 @@ tl::expected<LoadedPicture, PictureError> load_heif(std::span<const std::uint8_t
     heif_error error{};
     const Context context = read_context(bytes, std::min(side, kLibrarySideLimit), error);
     if (!context) return no_codec();
-    if (error.subcode == heif_suberror_Security_limit_exceeded) return tl::unexpected(refusal_of_oversized(bytes, limits));
+    if (error.subcode == heif_suberror_Security_limit_exceeded) {
+        return tl::unexpected(refusal_of_oversized(bytes, limits));
+    }
     if (error.code != heif_error_Ok) return no_codec();
     heif_image_handle* raw_handle = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &raw_handle).code != heif_error_Ok) return no_codec();
