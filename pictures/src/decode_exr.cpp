@@ -6,11 +6,13 @@
 #include <thread>
 
 #include <ImfChannelList.h>
+#include <ImfCompression.h>
 #include <ImfFrameBuffer.h>
 #include <ImfHeader.h>
 #include <ImfIO.h>
 #include <ImfInputFile.h>
 #include <ImfThreading.h>
+#include <ImfVersion.h>
 
 #include "image_decoder.hpp"
 
@@ -63,10 +65,41 @@ int decoding_threads() {
     return threads;
 }
 
+std::uint64_t lines_per_chunk(Imf::Compression compression) {
+    switch (compression) {
+        case Imf::NO_COMPRESSION:
+        case Imf::RLE_COMPRESSION:
+        case Imf::ZIPS_COMPRESSION: return 1;
+        case Imf::ZIP_COMPRESSION:
+        case Imf::PXR24_COMPRESSION: return 16;
+        case Imf::DWAB_COMPRESSION: return 256;
+        default: return 32;
+    }
+}
+
+// Decoded bytes of one block of lines, or of one tile.
+std::uint64_t chunk_bytes(const Imf::Header& header) {
+    const Imath::Box2i& dw = header.dataWindow();
+    const std::uint64_t width = std::uint64_t(std::int64_t(dw.max.x) - dw.min.x + 1);
+    const std::uint64_t height = std::uint64_t(std::int64_t(dw.max.y) - dw.min.y + 1);
+    std::uint64_t pixel = 0;
+    for (auto c = header.channels().begin(); c != header.channels().end(); ++c) {
+        pixel += c.channel().type == Imf::HALF ? 2 : 4;
+    }
+    if (header.hasTileDescription()) {
+        const Imf::TileDescription& tile = header.tileDescription();
+        return std::min<std::uint64_t>(tile.xSize, width) * std::min<std::uint64_t>(tile.ySize, height) * pixel;
+    }
+    return width * std::min(lines_per_chunk(header.compression()), height) * pixel;
+}
+
+// Each decoding thread holds two chunk buffers, each with the decoder's working copy.
+constexpr std::uint64_t kChunkCopiesPerThread = 4;
+
 class ExrDecoder final : public ImageDecoder {
 public:
-    ExrDecoder(std::unique_ptr<MemoryStream> stream, std::unique_ptr<Imf::InputFile> file)
-        : stream_(std::move(stream)), file_(std::move(file)) {
+    ExrDecoder(std::unique_ptr<MemoryStream> stream, std::unique_ptr<Imf::InputFile> file, std::uint64_t scratch)
+        : stream_(std::move(stream)), file_(std::move(file)), scratch_(scratch) {
         const Imath::Box2i& dw = file_->header().dataWindow();
         width_ = std::uint64_t(std::int64_t(dw.max.x) - dw.min.x + 1);
         height_ = std::uint64_t(std::int64_t(dw.max.y) - dw.min.y + 1);
@@ -78,6 +111,7 @@ public:
     std::uint64_t width() const override { return width_; }
     std::uint64_t height() const override { return height_; }
     ColorType color_type() const override { return alpha_ ? ColorType::Rgba32F : ColorType::Rgb32F; }
+    std::uint64_t scratch_bytes() const override { return scratch_; }
 
     tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
         float* out = samples_of<float>(samples);
@@ -106,6 +140,7 @@ public:
 private:
     std::unique_ptr<MemoryStream> stream_;
     std::unique_ptr<Imf::InputFile> file_;
+    std::uint64_t scratch_ = 0;
     std::uint64_t width_ = 0, height_ = 0;
     bool alpha_ = false, luminance_ = false;
 };
@@ -115,10 +150,30 @@ private:
 DecoderResult make_exr_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits) {
     try {
         auto stream = std::make_unique<MemoryStream>(bytes);
-        auto file = std::make_unique<Imf::InputFile>(*stream, decoding_threads());
-        const Imath::Box2i& dw = file->header().dataWindow();
-        if (dw.max.x < dw.min.x || dw.max.y < dw.min.y) return tl::unexpected(failed("the data window is empty"));
-        auto decoder = std::make_unique<ExrDecoder>(std::move(stream), std::move(file));
+        // The header alone first: it sizes the picture and the threads' buffers, which the
+        // file opened below allocates at once.
+        char start[8];
+        stream->read(start, 8);
+        if (!Imf::isImfMagic(start)) return tl::unexpected(failed("not an OpenEXR file"));
+        int version = 0;
+        for (int i = 0; i < 4; ++i) version |= int(std::uint8_t(start[4 + i])) << (8 * i);
+        Imf::Header header;
+        header.readFrom(*stream, version);
+        const Imath::Box2i& window = header.dataWindow();
+        if (window.max.x < window.min.x || window.max.y < window.min.y) {
+            return tl::unexpected(failed("the data window is empty"));
+        }
+        const std::uint64_t width = std::uint64_t(std::int64_t(window.max.x) - window.min.x + 1);
+        const std::uint64_t height = std::uint64_t(std::int64_t(window.max.y) - window.min.y + 1);
+        if (auto fits = check_decoder_size(width, height, 16, limits); !fits) return tl::unexpected(fits.error());
+        // As many threads as the pool has, and as fit under the limit beside the picture.
+        const std::uint64_t per_thread = kChunkCopiesPerThread * std::max<std::uint64_t>(chunk_bytes(header), 1);
+        const std::uint64_t room = limits.max_alloc - std::min(limits.max_alloc, width * height * 16);
+        const int threads = static_cast<int>(std::min<std::uint64_t>(decoding_threads(), room / per_thread));
+        stream->seekg(0);
+        auto file = std::make_unique<Imf::InputFile>(*stream, threads);
+        const std::uint64_t scratch = std::uint64_t(std::max(threads, 1)) * per_thread;
+        auto decoder = std::make_unique<ExrDecoder>(std::move(stream), std::move(file), scratch);
         if (auto fits = check_decoder_size(decoder->width(), decoder->height(), 16, limits); !fits) {
             return tl::unexpected(fits.error());
         }

@@ -65,20 +65,16 @@ std::optional<Blob> blob(const std::optional<Bytes>& b) {
 
 class JpegDecoder final : public ImageDecoder {
 public:
-    JpegDecoder(tjhandle handle, Bytes bytes, int width, int height, int colorspace, std::uint64_t max_alloc)
+    JpegDecoder(tjhandle handle, Bytes bytes, int width, int height, int colorspace, const DecoderLimits& limits)
         : handle_(handle), bytes_(bytes), width_(width), height_(height), colorspace_(colorspace),
-          max_alloc_(max_alloc), segments_(scan_segments(bytes)) {}
+          max_alloc_(limits.max_alloc), max_metadata_(limits.max_metadata), segments_(scan_segments(bytes)) {}
     ~JpegDecoder() override { tjDestroy(handle_); }
 
     std::uint64_t width() const override { return std::uint64_t(width_); }
     std::uint64_t height() const override { return std::uint64_t(height_); }
     ColorType color_type() const override { return colorspace_ == TJCS_GRAY ? ColorType::L8 : ColorType::Rgb8; }
-    std::optional<Blob> icc() override {
-        if (segments_.icc_chunks.empty()) return std::nullopt;
-        Blob out;
-        for (const Bytes& chunk : segments_.icc_chunks) out.insert(out.end(), chunk.begin(), chunk.end());
-        return out;
-    }
+    // CMYK comes out as sRGB, which its ink profile no longer describes.
+    std::optional<Blob> icc() override { return cmyk() ? std::nullopt : stored_icc(); }
     std::optional<Blob> exif() override { return blob(segments_.exif); }
     std::optional<Blob> xmp() override { return blob(segments_.xmp); }
     std::optional<Blob> iptc() override { return blob(segments_.iptc); }
@@ -92,7 +88,7 @@ public:
         auto inks = alloc_sample_buffer(SampleKind::U8, scratch_bytes(), max_alloc_);
         if (!inks) return tl::unexpected(CodecError{CodecError::Kind::Limits, inks.error().display()});
         if (auto done = run(samples_of<std::uint8_t>(*inks), TJPF_CMYK); !done) return done;
-        auto conversion = DeviceToRgb::make(ColorSpaceKind::Cmyk, icc());
+        auto conversion = DeviceToRgb::make(ColorSpaceKind::Cmyk, within_limit(stored_icc(), max_metadata_));
         if (!conversion) return tl::unexpected(colour_failed(conversion.error()));
         // Stored inverted, as Adobe writes them: 255 is no ink.
         const std::size_t row = std::size_t(width_) * 4;
@@ -107,6 +103,13 @@ public:
     }
 
 private:
+    std::optional<Blob> stored_icc() const {
+        if (segments_.icc_chunks.empty()) return std::nullopt;
+        Blob out;
+        for (const Bytes& chunk : segments_.icc_chunks) out.insert(out.end(), chunk.begin(), chunk.end());
+        return out;
+    }
+
     bool cmyk() const { return colorspace_ == TJCS_CMYK || colorspace_ == TJCS_YCCK; }
 
     tl::expected<void, CodecError> run(std::uint8_t* out, int format) {
@@ -121,7 +124,7 @@ private:
     tjhandle handle_;
     Bytes bytes_;
     int width_, height_, colorspace_;
-    std::uint64_t max_alloc_;
+    std::uint64_t max_alloc_, max_metadata_;
     JpegSegments segments_;
 };
 
@@ -142,7 +145,7 @@ DecoderResult make_jpeg_decoder(std::span<const std::uint8_t> bytes, const Decod
         tjDestroy(handle);
         return tl::unexpected(fits.error());
     }
-    return std::make_unique<JpegDecoder>(handle, bytes, width, height, colorspace, limits.max_alloc);
+    return std::make_unique<JpegDecoder>(handle, bytes, width, height, colorspace, limits);
 }
 
 }  // namespace pictures

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include <png.h>
+#include <zlib.h>
 
 #include "image_decoder.hpp"
 
@@ -22,6 +23,8 @@ struct PngState {
     std::size_t at = 0;
     char message[256] = {};
     bool over_limit = false;  // libpng warns of a broken user limit before it fails
+    std::uint64_t max_metadata = 0;
+    std::optional<Blob> xmp;
     std::jmp_buf jump;
 };
 
@@ -43,6 +46,50 @@ void read_bytes(png_structp png, png_bytep out, png_size_t length) {
     s->at += length;
 }
 
+constexpr char kXmpKeyword[] = "XML:com.adobe.xmp";
+
+// Inflates a zlib stream, or gives nothing when it is broken or longer than `limit`.
+std::optional<Blob> inflate_bounded(std::span<const std::uint8_t> in, std::uint64_t limit) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return std::nullopt;
+    z.next_in = const_cast<Bytef*>(in.data());
+    z.avail_in = static_cast<uInt>(in.size());
+    Blob out;
+    int status = Z_OK;
+    while (status == Z_OK && out.size() <= limit) {
+        const std::size_t at = out.size();
+        out.resize(at + std::min<std::uint64_t>(limit + 1 - at, 1 << 16));
+        z.next_out = out.data() + at;
+        z.avail_out = static_cast<uInt>(out.size() - at);
+        status = inflate(&z, Z_NO_FLUSH);
+        out.resize(out.size() - z.avail_out);
+    }
+    inflateEnd(&z);
+    if (status != Z_STREAM_END || out.size() > limit) return std::nullopt;
+    return out;
+}
+
+// Text chunks come here instead of into libpng: only the first XMP packet is kept, and a
+// compressed one is inflated no further than the metadata limit. Others are dropped unread.
+int on_text_chunk(png_structp png, png_unknown_chunkp chunk) {
+    auto* s = static_cast<PngState*>(png_get_user_chunk_ptr(png));
+    if (std::memcmp(chunk->name, "iTXt", 4) != 0 || s->xmp) return 1;
+    // keyword, compression flag and method, language and translated keyword, text
+    const std::span<const std::uint8_t> data(chunk->data, chunk->size);
+    constexpr std::size_t key = sizeof kXmpKeyword;
+    if (data.size() < key + 2 || std::memcmp(data.data(), kXmpKeyword, key) != 0) return 1;
+    const bool compressed = data[key] != 0;
+    auto rest = data.subspan(key + 2);
+    for (int field = 0; field < 2; ++field) {
+        const auto end = std::find(rest.begin(), rest.end(), std::uint8_t{0});
+        if (end == rest.end()) return 1;
+        rest = rest.subspan(std::size_t(end - rest.begin()) + 1);
+    }
+    if (compressed) s->xmp = inflate_bounded(rest, s->max_metadata);
+    else if (rest.size() <= s->max_metadata) s->xmp = Blob(rest.begin(), rest.end());
+    return 1;
+}
+
 std::uint32_t limit32(std::uint64_t v) {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(v, 0x7FFFFFFF));
 }
@@ -50,8 +97,13 @@ std::uint32_t limit32(std::uint64_t v) {
 bool read_header(PngState& s, const DecoderLimits& limits) {
     if (setjmp(s.jump)) return false;
     png_set_user_limits(s.png, limit32(limits.max_width), limit32(limits.max_height));
-    // Metadata chunks up to the blob limit are read, never fewer than libpng reads by default.
+    // The profile and EXIF up to the blob limit are read, never less than libpng reads by
+    // default; text chunks go to our own reader.
     png_set_chunk_malloc_max(s.png, std::max<std::uint64_t>(limits.max_metadata, PNG_USER_CHUNK_MALLOC_MAX));
+    s.max_metadata = limits.max_metadata;
+    static constexpr png_byte text_chunks[] = "tEXt\0zTXt\0iTXt";
+    png_set_keep_unknown_chunks(s.png, PNG_HANDLE_CHUNK_NEVER, text_chunks, 3);
+    png_set_read_user_chunk_fn(s.png, &s, on_text_chunk);
     png_set_read_fn(s.png, &s, read_bytes);
     png_read_info(s.png, s.info);
     const int type = png_get_color_type(s.png, s.info);
@@ -101,17 +153,7 @@ public:
         if (png_get_eXIf_1(s_->png, s_->info, &length, &data) == 0 || data == nullptr) return {};
         return Blob(data, data + length);
     }
-    std::optional<Blob> xmp() override {
-        png_textp text = nullptr;
-        int count = 0;
-        png_get_text(s_->png, s_->info, &text, &count);
-        for (int i = 0; i < count; ++i) {
-            if (std::strcmp(text[i].key, "XML:com.adobe.xmp") != 0 || text[i].text == nullptr) continue;
-            const std::size_t n = text[i].compression >= 1 ? text[i].itxt_length : text[i].text_length;
-            return Blob(text[i].text, text[i].text + n);
-        }
-        return {};
-    }
+    std::optional<Blob> xmp() override { return s_->xmp; }
     tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
         const std::size_t row_bytes = png_get_rowbytes(s_->png, s_->info);
         auto* base = static_cast<png_bytep>(std::visit([](auto& v) { return static_cast<void*>(v.data()); },

@@ -94,7 +94,8 @@ float device_value(T raw, std::size_t c, std::uint16_t photometric) {
 
 class TiffDecoder final : public ImageDecoder {
 public:
-    TiffDecoder(std::unique_ptr<Memory> memory, TIFF* tif) : memory_(std::move(memory)), tif_(tif) {
+    TiffDecoder(std::unique_ptr<Memory> memory, TIFF* tif, std::uint64_t max_metadata)
+        : memory_(std::move(memory)), tif_(tif), max_metadata_(max_metadata) {
         width_ = field<std::uint32_t>(tif, TIFFTAG_IMAGEWIDTH, 0);
         height_ = field<std::uint32_t>(tif, TIFFTAG_IMAGELENGTH, 0);
         spp_ = field<std::uint16_t>(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
@@ -116,13 +117,18 @@ public:
     std::uint64_t width() const override { return width_; }
     std::uint64_t height() const override { return height_; }
     ColorType color_type() const override { return type_; }
-    std::optional<Blob> icc() override { return counted_blob(tif_, TIFFTAG_ICCPROFILE, 1); }
+    // CMYK and Lab come out as sRGB, which their profile no longer describes.
+    std::optional<Blob> icc() override {
+        if (device_) return std::nullopt;
+        return counted_blob(tif_, TIFFTAG_ICCPROFILE, 1);
+    }
     std::optional<Blob> xmp() override { return counted_blob(tif_, TIFFTAG_XMLPACKET, 1); }
     std::optional<Blob> iptc() override { return counted_blob(tif_, TIFFTAG_RICHTIFFIPTC, 4); }
-    // CMYK and Lab go through one stored strip row or one tile at a time.
+    // CMYK and Lab go through one stored strip row, or the rows of a tile the picture covers, at a time.
     std::uint64_t scratch_bytes() const override {
         if (!device_) return 0;
-        return TIFFIsTiled(tif_) ? std::uint64_t(TIFFTileSize64(tif_)) : std::uint64_t(TIFFScanlineSize64(tif_));
+        if (!TIFFIsTiled(tif_)) return TIFFScanlineSize64(tif_);
+        return TIFFTileRowSize64(tif_) * std::min(field<std::uint32_t>(tif_, TIFFTAG_TILELENGTH, 0), height_);
     }
 
     tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
@@ -224,7 +230,8 @@ private:
     // Stored rows or tiles, a run of pixels at a time, through the profiles into RGB.
     template <class T>
     tl::expected<void, CodecError> decode_device(T* out) {
-        auto conversion = DeviceToRgb::make(device_->model, icc());
+        const auto profile = within_limit(counted_blob(tif_, TIFFTAG_ICCPROFILE, 1), max_metadata_);
+        auto conversion = DeviceToRgb::make(device_->model, profile);
         if (!conversion) return tl::unexpected(colour_failed(conversion.error()));
         const std::size_t colours = color_channels(device_->model), spp = spp_;
         const bool alpha = spp > colours;
@@ -247,6 +254,9 @@ private:
             }
             return {};
         };
+        if (TIFFIsTiled(tif_) && !tiles_inside_file()) {
+            return tl::unexpected(CodecError{CodecError::Kind::Decoding, "a TIFF tile lies outside the file"});
+        }
         std::vector<T> raw(scratch_bytes() / sizeof(T));
         if (!TIFFIsTiled(tif_)) {
             if (raw.size() != std::size_t(width_) * spp) return failed();
@@ -258,11 +268,16 @@ private:
         }
         const auto tile_w = field<std::uint32_t>(tif_, TIFFTAG_TILEWIDTH, 0);
         const auto tile_h = field<std::uint32_t>(tif_, TIFFTAG_TILELENGTH, 0);
-        if (tile_w == 0 || tile_h == 0 || raw.size() != std::size_t(tile_w) * tile_h * spp) return failed();
+        const std::size_t row_samples = std::size_t(tile_w) * spp;
+        if (tile_w == 0 || tile_h == 0 || raw.size() != row_samples * std::min(tile_h, height_)) return failed();
         for (std::uint32_t ty = 0; ty < height_; ty += tile_h) {
             for (std::uint32_t tx = 0; tx < width_; tx += tile_w) {
-                if (TIFFReadTile(tif_, raw.data(), tx, ty, 0, 0) < 0) return failed();
                 const std::size_t cols = std::min(tile_w, width_ - tx), rows = std::min(tile_h, height_ - ty);
+                // Only the rows inside the picture are decoded.
+                const auto wanted = static_cast<tmsize_t>(rows * row_samples * sizeof(T));
+                if (TIFFReadEncodedTile(tif_, TIFFComputeTile(tif_, tx, ty, 0, 0), raw.data(), wanted) < 0) {
+                    return failed();
+                }
                 for (std::size_t r = 0; r < rows; ++r) {
                     T* to = out + ((ty + r) * std::size_t(width_) + tx) * stride;
                     if (auto done = convert(raw.data() + r * tile_w * spp, cols, to); !done) return done;
@@ -272,8 +287,18 @@ private:
         return {};
     }
 
+    bool tiles_inside_file() const {
+        const std::uint64_t file = memory_->bytes.size();
+        for (std::uint32_t t = 0, n = TIFFNumberOfTiles(tif_); t < n; ++t) {
+            const std::uint64_t at = TIFFGetStrileOffset(tif_, t), size = TIFFGetStrileByteCount(tif_, t);
+            if (size == 0 || at > file || size > file - at) return false;
+        }
+        return true;
+    }
+
     std::unique_ptr<Memory> memory_;
     TIFF* tif_;
+    std::uint64_t max_metadata_;
     std::uint32_t width_ = 0, height_ = 0;
     std::uint16_t spp_ = 1;
     ColorType type_ = ColorType::Rgba8;
@@ -298,7 +323,7 @@ DecoderResult make_tiff_decoder(std::span<const std::uint8_t> bytes, const Decod
         const char* text = memory->message[0] != '\0' ? memory->message : "the TIFF header could not be read";
         return tl::unexpected(CodecError{CodecError::Kind::Decoding, text});
     }
-    auto decoder = std::make_unique<TiffDecoder>(std::move(memory), tif);
+    auto decoder = std::make_unique<TiffDecoder>(std::move(memory), tif, limits.max_metadata);
     const std::uint64_t bpp = std::max<std::uint64_t>(color_type_info(decoder->color_type()).bytes_per_pixel, 4);
     if (auto fits = check_decoder_size(decoder->width(), decoder->height(), bpp, limits); !fits) {
         return tl::unexpected(fits.error());

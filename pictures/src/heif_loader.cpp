@@ -61,19 +61,47 @@ void copy_rows(const std::uint8_t* plane, int stride, std::uint64_t width, std::
     }
 }
 
+// Reads the file's boxes with the library's side limit at `side`; nothing is decoded.
+Context read_context(std::span<const std::uint8_t> bytes, std::uint64_t side, heif_error& error) {
+    Context context(heif_context_alloc());
+    if (!context) return context;
+    const auto limit = static_cast<int>(std::min<std::uint64_t>(side, INT32_MAX));
+    heif_context_set_maximum_image_size_limit(context.get(), limit);
+    error = heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(), nullptr);
+    return context;
+}
+
+// A file the library refused as too large: its stated size, read again without the
+// library's limit but never decoded, tells whether our limits refuse it, else the library's do.
+PictureError refusal_of_oversized(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
+    const PictureError decoder_limits{PictureError::TooLarge{too_large::kDecoderLimits}};
+    heif_error error{};
+    const std::uint64_t side = std::max(limits.max_width, limits.max_height);
+    const Context context = read_context(bytes, side + 1, error);
+    heif_image_handle* raw_handle = nullptr;
+    if (!context || error.code != heif_error_Ok ||
+        heif_context_get_primary_image_handle(context.get(), &raw_handle).code != heif_error_Ok) {
+        return decoder_limits;
+    }
+    const Handle handle(raw_handle);
+    const int w = heif_image_handle_get_width(handle.get()), h = heif_image_handle_get_height(handle.get());
+    if (w <= 0 || h <= 0) return decoder_limits;
+    auto fits = check_picture_size(std::uint64_t(w), std::uint64_t(h), 8, limits);
+    return fits ? decoder_limits : fits.error();
+}
+
 }  // namespace
 
 tl::expected<LoadedPicture, PictureError> load_heif(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
-    Context context(heif_context_alloc());
-    if (!context) return no_codec();
     // The library's own side limit stays in force; ours may only tighten it.
     const std::uint64_t side = std::max<std::uint64_t>(limits.max_width, limits.max_height);
-    heif_context_set_maximum_image_size_limit(context.get(),
-                                              static_cast<int>(std::min<std::uint64_t>(side, kLibrarySideLimit)));
-    if (heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(), nullptr).code !=
-        heif_error_Ok) {
-        return no_codec();
+    heif_error error{};
+    const Context context = read_context(bytes, std::min(side, kLibrarySideLimit), error);
+    if (!context) return no_codec();
+    if (error.subcode == heif_suberror_Security_limit_exceeded) {
+        return tl::unexpected(refusal_of_oversized(bytes, limits));
     }
+    if (error.code != heif_error_Ok) return no_codec();
     heif_image_handle* raw_handle = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &raw_handle).code != heif_error_Ok) return no_codec();
     const Handle handle(raw_handle);

@@ -32,6 +32,11 @@ tl::expected<void, CodecError> check_decoder_size(std::uint64_t width, std::uint
     return {};
 }
 
+std::optional<Blob> within_limit(std::optional<Blob> blob, std::uint64_t max) {
+    if (blob && blob->size() > max) return std::nullopt;
+    return blob;
+}
+
 CodecError colour_failed(const color_core::ColorError& error) { return {CodecError::Kind::Decoding, error.display()}; }
 
 }  // namespace pictures

@@ -68,6 +68,9 @@ DecoderResult make_hdr_decoder(std::span<const std::uint8_t> bytes, const Decode
 tl::expected<void, CodecError> check_decoder_size(std::uint64_t width, std::uint64_t height,
                                                   std::uint64_t bytes_per_pixel, const DecoderLimits& limits);
 
+// The blob when it is no longer than `max`; a longer one is dropped.
+std::optional<Blob> within_limit(std::optional<Blob> blob, std::uint64_t max);
+
 // A colour conversion that failed while decoding.
 CodecError colour_failed(const color_core::ColorError& error);
 

@@ -32,8 +32,7 @@ DecoderResult make_decoder(PictureFormat format, std::span<const std::uint8_t> b
 }
 
 std::optional<Blob> within(std::optional<Blob> blob, const PictureLimits& limits) {
-    if (blob && blob->size() > limits.max_profile_bytes) return std::nullopt;
-    return blob;
+    return within_limit(std::move(blob), limits.max_profile_bytes);
 }
 
 bool turns(const std::optional<Blob>& exif) {

@@ -162,6 +162,9 @@ Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void*
     TIFFSetField(t, TIFFTAG_PHOTOMETRIC, photometric);
     TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    if (layout.icc != nullptr) {
+        TIFFSetField(t, TIFFTAG_ICCPROFILE, std::uint32_t(layout.icc->size()), layout.icc->data());
+    }
     if (channels > colours) {
         const int kind = layout.associated_alpha ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
         const std::uint16_t extra[1] = {std::uint16_t(kind)};

@@ -25,6 +25,7 @@ struct TiffLayout {
     int photometric = -1;
     bool tiled = false;
     bool associated_alpha = false;
+    const Bytes* icc = nullptr;
 };
 Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void* samples, TiffLayout layout = {});
 // CMYK as Adobe stores it (255 is no ink), 8 bits.

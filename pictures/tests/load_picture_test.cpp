@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <ImfThreading.h>
 #include <lcms2.h>
 #include <tiffio.h>
+#include <turbojpeg.h>
 
 #include "encode_fixtures.hpp"
 #include "pictures/load_picture.hpp"
@@ -90,6 +92,53 @@ TEST(LoadPicture, PngKeepsLargeMetadataUpToTheLimit) {
     ASSERT_TRUE(loaded) << loaded.error().display();
     EXPECT_EQ(loaded->meta.icc, icc);
     EXPECT_EQ(loaded->meta.exif, exif);
+}
+
+// A PNG with one more chunk right after its header.
+Bytes png_with_chunk(Bytes file, const char (&name)[5], const Bytes& data) {
+    Bytes chunk;
+    for (int i = 0; i < 4; ++i) chunk.push_back(std::uint8_t(data.size() >> (24 - 8 * i)));
+    chunk.insert(chunk.end(), name, name + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    const uLong crc = crc32(0, chunk.data() + 4, uInt(chunk.size() - 4));
+    for (int i = 0; i < 4; ++i) chunk.push_back(std::uint8_t(crc >> (24 - 8 * i)));
+    file.insert(file.begin() + 33, chunk.begin(), chunk.end());
+    return file;
+}
+
+Bytes itxt(const std::string& keyword, const Bytes& text, bool compressed) {
+    Bytes data(keyword.begin(), keyword.end());
+    data.insert(data.end(), {0, std::uint8_t(compressed), 0, 0, 0});
+    if (!compressed) {
+        data.insert(data.end(), text.begin(), text.end());
+        return data;
+    }
+    uLongf size = compressBound(uLong(text.size()));
+    Bytes packed(size);
+    compress(packed.data(), &size, text.data(), uLong(text.size()));
+    data.insert(data.end(), packed.begin(), packed.begin() + std::ptrdiff_t(size));
+    return data;
+}
+
+// The XMP packet is found among other text chunks, plain or compressed; compressed text
+// past the blob limit is never kept.
+TEST(LoadPicture, PngTextChunks) {
+    const Bytes xmp{'<', 'x', '/', '>'};
+    const Bytes bomb(1 << 20, ' ');
+    const Bytes base = fixtures::png(1, 1, 3, false, {1, 2, 3});
+    PictureLimits limits = default_picture_limits;
+    limits.max_profile_bytes = 1000;
+    for (const bool compressed : {false, true}) {
+        Bytes file = png_with_chunk(base, "iTXt", itxt("XML:com.adobe.xmp", xmp, compressed));
+        file = png_with_chunk(file, "iTXt", itxt("Comment", bomb, true));
+        file = png_with_chunk(file, "zTXt", itxt("Comment", bomb, true));
+        const auto loaded = load(file, limits);
+        ASSERT_TRUE(loaded) << loaded.error().display();
+        EXPECT_EQ(loaded->meta.xmp, xmp) << compressed;
+    }
+    const auto big = load(png_with_chunk(base, "iTXt", itxt("XML:com.adobe.xmp", bomb, true)), limits);
+    ASSERT_TRUE(big) << big.error().display();
+    EXPECT_FALSE(big->meta.xmp);
 }
 
 // A PNG whose header names a size its few bytes of data could never hold.
@@ -192,6 +241,41 @@ TEST(LoadPicture, WebpAndGif) {
     EXPECT_EQ(samples<std::uint8_t>(*gif), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255}));
 }
 
+// The one frame of a still WebP, as a one-frame animation of the same size.
+Bytes animated_webp(const Bytes& still, std::uint32_t w, std::uint32_t h) {
+    Bytes body{'W', 'E', 'B', 'P'};
+    const auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) body.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    const auto chunk = [&](const char* name, std::uint32_t size) {
+        body.insert(body.end(), name, name + 4);
+        put(size, 4);
+    };
+    chunk("VP8X", 10), put(0x02, 4), put(w - 1, 3), put(h - 1, 3);  // the animation flag
+    chunk("ANIM", 6), put(0, 4), put(0, 2);
+    const Bytes frame(still.begin() + 12, still.end());
+    chunk("ANMF", std::uint32_t(16 + frame.size())), put(0, 3), put(0, 3), put(w - 1, 3), put(h - 1, 3), put(100, 3),
+        put(0, 1);
+    body.insert(body.end(), frame.begin(), frame.end());
+    Bytes file{'R', 'I', 'F', 'F'};
+    for (int i = 0; i < 4; ++i) file.push_back(std::uint8_t(body.size() >> (8 * i)));
+    file.insert(file.end(), body.begin(), body.end());
+    return file;
+}
+
+TEST(LoadPicture, WebpAnimationCanvasesCountInTheMemoryLimit) {
+    const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 255};
+    const Bytes file = animated_webp(fixtures::webp(2, 1, rgba), 2, 1);
+    const auto loaded = load(file);
+    ASSERT_TRUE(loaded) << loaded.error().display();
+    EXPECT_EQ(samples<std::uint8_t>(*loaded), rgba);
+    PictureLimits limits = default_picture_limits;
+    limits.max_bytes = 3 * rgba.size() - 1;  // the picture and the decoder's two canvases
+    const auto refused = load(file, limits);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+}
+
 // A frame names its own size; one larger than the screen, or than the limits, is refused
 // before its lines are decoded.
 TEST(LoadPicture, GifFrameLargerThanItsScreen) {
@@ -259,6 +343,29 @@ TEST(LoadPicture, TiffAssociatedAlphaComesBackStraight) {
     const auto sixteen = load(fixtures::tiff(1, 1, 4, 16, wide.data(), {.associated_alpha = true}));
     ASSERT_TRUE(sixteen) << sixteen.error().display();
     EXPECT_EQ(samples<std::uint16_t>(*sixteen), (std::vector<std::uint16_t>{32768, 0, 65535, 32768}));
+
+    const std::vector<float> floats{0.25f, 0.5f, 0.0f, 0.5f};
+    const auto f32 = load(fixtures::tiff(1, 1, 4, 32, floats.data(), {.associated_alpha = true}));
+    ASSERT_TRUE(f32) << f32.error().display();
+    EXPECT_EQ(samples<float>(*f32), (std::vector<float>{0.5f, 1.0f, 0.0f, 0.5f}));
+
+    const std::vector<std::uint8_t> grey{64, 128};
+    const auto grey_alpha = load(fixtures::tiff(1, 1, 2, 8, grey.data(), {.associated_alpha = true}));
+    ASSERT_TRUE(grey_alpha) << grey_alpha.error().display();
+    EXPECT_NEAR(samples<std::uint8_t>(*grey_alpha)[0], 127, 1);
+    EXPECT_EQ(samples<std::uint8_t>(*grey_alpha)[1], 128);
+
+    // Premultiplied inks become the same colour as their straight amounts.
+    const std::vector<std::uint8_t> premultiplied_inks{0, 0, 0, 64, 128}, straight_inks{0, 0, 0, 128, 128};
+    const auto premultiplied_cmyk = load(fixtures::tiff(
+        1, 1, 5, 8, premultiplied_inks.data(), {.photometric = PHOTOMETRIC_SEPARATED, .associated_alpha = true}));
+    const auto straight_cmyk =
+        load(fixtures::tiff(1, 1, 5, 8, straight_inks.data(), {.photometric = PHOTOMETRIC_SEPARATED}));
+    ASSERT_TRUE(premultiplied_cmyk && straight_cmyk);
+    const auto& p = samples<std::uint8_t>(*premultiplied_cmyk);
+    const auto& q = samples<std::uint8_t>(*straight_cmyk);
+    ASSERT_EQ(p.size(), q.size());
+    for (std::size_t i = 0; i < p.size(); ++i) EXPECT_NEAR(p[i], q[i], 1) << "sample " << i;
 }
 
 // What placing the same inks or Lab values as a picture gives, rounded to 8 bits.
@@ -329,7 +436,13 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
             jpeg_inks.insert(jpeg_inks.end(), ink.begin(), ink.end());
         }
     }
-    const auto jpeg = load(fixtures::cmyk_jpeg(16, 8, jpeg_inks));
+    const Bytes jpeg_file = fixtures::cmyk_jpeg(16, 8, jpeg_inks);
+    tjhandle header = tjInitDecompress();
+    int jw = 0, jh = 0, subsampling = 0, colorspace = -1;
+    tjDecompressHeader3(header, jpeg_file.data(), jpeg_file.size(), &jw, &jh, &subsampling, &colorspace);
+    tjDestroy(header);
+    EXPECT_EQ(colorspace, TJCS_YCCK);  // the compressor stores inks as YCCK
+    const auto jpeg = load(jpeg_file);
     ASSERT_TRUE(jpeg) << jpeg.error().display();
     expect_shape(*jpeg, 16, 8, false, ColorSpaceKind::Rgb, PictureFormat::Jpeg);
     const std::vector<float> stored{1, 1, 1, 1, 127 / 255.0f, 195 / 255.0f, 1, 225 / 255.0f};
@@ -337,6 +450,58 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
     const auto& j = samples<std::uint8_t>(*jpeg);
     const std::vector<std::uint8_t> corners{j[0], j[1], j[2], j[8 * 3], j[8 * 3 + 1], j[8 * 3 + 2]};
     expect_near_all(corners, jpeg_want, 3, "cmyk jpeg");
+}
+
+// A CMYK profile that prints every ink mix as one dark grey, or without its table one
+// that cannot convert anything.
+Bytes grey_cmyk_profile(bool table = true) {
+    cmsHPROFILE p = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(p, 2.1);
+    cmsSetDeviceClass(p, cmsSigInputClass);
+    cmsSetColorSpace(p, cmsSigCmykData);
+    cmsSetPCS(p, cmsSigLabData);
+    cmsWriteTag(p, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    std::vector<cmsUInt16Number> grid;
+    for (int i = 0; i < 16; ++i) grid.insert(grid.end(), {0x8000, 0x8080, 0x8080});
+    if (table) {
+        cmsPipeline* lut = cmsPipelineAlloc(nullptr, 4, 3);
+        cmsPipelineInsertStage(lut, cmsAT_BEGIN, cmsStageAllocCLut16bit(nullptr, 2, 4, 3, grid.data()));
+        cmsWriteTag(p, cmsSigAToB0Tag, lut);
+        cmsPipelineFree(lut);
+    }
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(p, nullptr, &size);
+    Bytes icc(size);
+    cmsSaveProfileToMem(p, icc.data(), &size);
+    cmsCloseProfile(p);
+    return icc;
+}
+
+// The embedded profile drives the conversion only inside the blob limit, and never stays
+// with the RGB pixels it no longer describes.
+TEST(LoadPicture, CmykProfileAfterConversion) {
+    const Bytes icc = grey_cmyk_profile();
+    const std::vector<std::uint8_t> paper{0, 0, 0, 0};
+    const fixtures::TiffLayout layout{.photometric = PHOTOMETRIC_SEPARATED, .icc = &icc};
+    const Bytes file = fixtures::tiff(1, 1, 4, 8, paper.data(), layout);
+    PictureLimits limits = default_picture_limits;
+    limits.max_profile_bytes = icc.size();
+    const auto grey = load(file, limits);
+    ASSERT_TRUE(grey) << grey.error().display();
+    EXPECT_LT(samples<std::uint8_t>(*grey)[0], 200);
+    EXPECT_FALSE(grey->meta.icc);
+    limits.max_profile_bytes = icc.size() - 1;
+    const auto white = load(file, limits);
+    ASSERT_TRUE(white) << white.error().display();
+    EXPECT_GT(samples<std::uint8_t>(*white)[0], 250);
+    EXPECT_FALSE(white->meta.icc);
+
+    // A profile that cannot convert makes the load fail rather than give made-up colour.
+    const Bytes broken = grey_cmyk_profile(false);
+    const fixtures::TiffLayout broken_layout{.photometric = PHOTOMETRIC_SEPARATED, .icc = &broken};
+    const auto failed = load(fixtures::tiff(1, 1, 4, 8, paper.data(), broken_layout));
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(std::holds_alternative<PictureError::Damaged>(failed.error().v)) << failed.error().display();
 }
 
 TEST(LoadPicture, CmykJpegInksCountInTheMemoryLimit) {
@@ -350,6 +515,47 @@ TEST(LoadPicture, CmykJpegInksCountInTheMemoryLimit) {
     EXPECT_TRUE(load(file, limits));
 }
 
+// Sets a SHORT or LONG tag of the first directory of a little-endian TIFF.
+void set_tiff_tag(Bytes& file, std::uint16_t tag, std::uint32_t value) {
+    const auto u16 = [&](std::size_t at) { return std::uint32_t(file[at] | file[at + 1] << 8); };
+    const std::size_t ifd = u16(4) | u16(6) << 16;
+    for (std::size_t e = ifd + 2, end = e + 12 * u16(ifd); e < end; e += 12) {
+        if (u16(e) != tag) continue;
+        const int bytes = u16(e + 2) == 3 ? 2 : 4;
+        for (int i = 0; i < bytes; ++i) file[e + 8 + i] = std::uint8_t(value >> (8 * i));
+        return;
+    }
+    FAIL() << "no tag " << tag;
+}
+
+// A tile side far beyond the picture decodes only the rows the picture covers.
+TEST(LoadPicture, TiffTileLargerThanThePicture) {
+    const std::vector<std::uint8_t> inks{0, 0, 0, 0};
+    const Bytes small = fixtures::tiff(1, 1, 4, 8, inks.data(), {.photometric = PHOTOMETRIC_SEPARATED, .tiled = true});
+    PictureLimits limits = default_picture_limits;
+    limits.max_bytes = 1 << 20;
+
+    Bytes tall = small;
+    set_tiff_tag(tall, TIFFTAG_TILELENGTH, 65520);
+    const auto loaded = load(tall, limits);
+    ASSERT_TRUE(loaded) << loaded.error().display();
+    EXPECT_GT(samples<std::uint8_t>(*loaded)[0], 250);
+
+    Bytes huge = small;
+    set_tiff_tag(huge, TIFFTAG_TILEWIDTH, 16384);
+    set_tiff_tag(huge, TIFFTAG_TILELENGTH, 16384);
+    const auto short_data = load(huge, limits);
+    ASSERT_FALSE(short_data);
+    EXPECT_FALSE(std::holds_alternative<PictureError::TooLarge>(short_data.error().v));
+
+    Bytes outside = small;
+    set_tiff_tag(outside, TIFFTAG_TILEBYTECOUNTS, std::uint32_t(small.size()));
+    const auto refused = load(outside, limits);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().display().find("a TIFF tile lies outside the file"), std::string::npos)
+        << refused.error().display();
+}
+
 TEST(LoadPicture, OpenExr) {
     const std::vector<float> rgba{0.25f, 2.5f, -1.0f, 1.0f, 0.0f, 0.0f, 100.0f, 0.5f};
     const auto exr = load(fixtures::exr(2, 1, rgba));
@@ -358,11 +564,19 @@ TEST(LoadPicture, OpenExr) {
     EXPECT_EQ(samples<float>(*exr), rgba);
 
     // Many blocks of lines, decoded on several threads, land exactly where they belong.
+    if (Imf::globalThreadCount() < 2) Imf::setGlobalThreadCount(4);
     std::vector<float> many(37 * 70 * 4);
     for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<float>(i % 977) / 7.0f;
     const auto tall = load(fixtures::exr(37, 70, many));
     ASSERT_TRUE(tall) << tall.error().display();
     EXPECT_EQ(samples<float>(*tall), many);
+
+    // The threads' block buffers count beside the picture.
+    PictureLimits limits = default_picture_limits;
+    limits.max_bytes = many.size() * sizeof(float);
+    const auto refused = load(fixtures::exr(37, 70, many), limits);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit");
 }
 
 TEST(LoadPicture, BmpAndRadianceHdr) {
@@ -395,6 +609,32 @@ TEST(LoadPicture, Heif) {
     const auto& s = samples<std::uint8_t>(*heif);
     EXPECT_NEAR(s[0], 200, 3);
     EXPECT_NEAR(s[3], 200, 3);
+}
+
+// A stated width past the library's own limit, or past ours, is refused as too large.
+TEST(LoadPicture, HeifWiderThanTheLimits) {
+    std::ifstream in(KINEMA_FIXTURES "/rgba_200.heic", std::ios::binary);
+    const Bytes file((std::istreambuf_iterator<char>(in)), {});
+    const auto widened = [&](std::uint32_t width) {
+        Bytes out = file;
+        const Bytes tag{'i', 's', 'p', 'e'};
+        for (auto at = out.begin(); (at = std::search(at, out.end(), tag.begin(), tag.end())) != out.end(); ++at) {
+            for (int i = 0; i < 4; ++i) at[8 + i] = std::uint8_t(width >> (24 - 8 * i));
+        }
+        return out;
+    };
+    const struct {
+        std::uint32_t width;
+        const char* text;
+    } cases[] = {
+        {40000, "the image is too large: decoder limits"},
+        {300001, "the image is too large: one side is longer than allowed"},
+    };
+    for (const auto& c : cases) {
+        const auto refused = load(widened(c.width));
+        ASSERT_FALSE(refused) << c.width;
+        EXPECT_EQ(refused.error().display(), c.text);
+    }
 }
 
 TEST(LoadPicture, HeifThatDoesNotReadIsNoCodec) {
