@@ -3,11 +3,11 @@
 // kernel and the GPU pass alike.
 
 #include "compositor/ops/colour.hpp"
+#include "units.hpp"
 
 namespace compositor {
 
-// Encoded colour is held below a half float's largest value before and after the power.
-inline constexpr float kBrightest = 65504;
+// Encoded colour is held below kBrightest before and after the power.
 
 struct Correction {
     float gain[3];

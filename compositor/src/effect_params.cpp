@@ -50,12 +50,21 @@ MapRows inverse_rows(const Matrix& m) {
 
 ParamRow colour_row(const Rgb& c) { return {c.r, c.g, c.b, 0}; }
 
+// A front that keeps every pixel whole, for forms whose numbers are not all finite.
+WipeParams keeps_all(float completion) { return WipeParams{0, completion, -1, 1, 0, 0, 0, 0}; }
+
+// The block form's `b` holds the seed's bits, which may spell any float.
+bool placeable(const WipeParams& w) {
+    if (w.mode == 2) return all_finite({w.a, w.anchor_x, w.anchor_y});
+    return all_finite({w.a, w.b, w.anchor_x, w.anchor_y, w.direction_x, w.direction_y});
+}
+
 }  // namespace
 
 WipeParams wipe_params(const ops::Wipe& wipe, const EffectContext& context, std::size_t width, std::size_t height) {
     const PixelBox box = layer_box(context, width, height);
     const float f = clamp01(wipe.completion);
-    return std::visit(
+    const WipeParams made = std::visit(
         platform::Overloaded{
             [&](const ops::LinearWipe& w) {
                 const float theta = w.angle * kDegrees;
@@ -73,6 +82,7 @@ WipeParams wipe_params(const ops::Wipe& wipe, const EffectContext& context, std:
             },
         },
         wipe.form);
+    return placeable(made) ? made : keeps_all(f);
 }
 
 MapRows corner_pin_params(const ops::CornerPin& pin, const EffectContext& context, std::size_t width,

@@ -5,6 +5,7 @@
 #include "color_steps.hpp"
 #include "compositor/ops/colour.hpp"
 #include "compositor/ops/stylize.hpp"
+#include "units.hpp"
 
 namespace compositor {
 
@@ -18,19 +19,22 @@ inline Chroma chroma(const Colour3& c) {
 }
 
 // Pixels whose chroma lies within `inner` of the key's go, those beyond `outer` stay;
-// `dominant` is the key's strongest channel (0 red, 1 green, 2 blue).
+// `dominant` is the key's strongest channel (0 red, 1 green, 2 blue), pulled towards the
+// other two by `spill`. Tolerance, softness and spill are held to 0..1 (NaN gives 0).
 struct ChromaBand {
     Chroma key;
     float inner, outer;
     int dominant;
+    float spill;
 };
 
 inline ChromaBand chroma_band(const ops::ChromaKey& op) {
     const Rgb& k = op.key;
     const int first = k.g > k.r ? 1 : 0;
     const int dominant = k.b > (first == 1 ? k.g : k.r) ? 2 : first;
-    const float inner = op.tolerance * 0.4f;
-    return {chroma({k.r, k.g, k.b}), inner, (op.softness * 0.4f + inner) + 0.0001f, dominant};
+    const float inner = clamp01(op.tolerance) * 0.4f;
+    return {chroma({k.r, k.g, k.b}), inner, (clamp01(op.softness) * 0.4f + inner) + 0.0001f, dominant,
+            clamp01(op.spill)};
 }
 
 // Luma from `threshold` up over `softness` (at least 0.001) is kept.

@@ -48,6 +48,18 @@ inline float clampf(float v, float lo, float hi) {
 }
 using platform::clamp01;
 
+// Colour is held within a half float's largest value either side of 0.
+inline constexpr float kBrightest = 65504;
+
+// The colour with NaN channels at 0 and the others within kBrightest of 0.
+inline float finite_channel(float v) { return std::isnan(v) ? 0.0f : clampf(v, -kBrightest, kBrightest); }
+
+inline Rgb finite_colour(const Rgb& c) { return {finite_channel(c.r), finite_channel(c.g), finite_channel(c.b)}; }
+
+inline Rgba finite_colour(const Rgba& c) {
+    return {finite_channel(c.r), finite_channel(c.g), finite_channel(c.b), finite_channel(c.a)};
+}
+
 inline constexpr float kDegrees = 0.017453292f;
 
 // A length in layer units as pixels.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "compositor/ops/distort.hpp"
 #include "units.hpp"
 
 namespace compositor {
@@ -40,6 +41,17 @@ inline std::array<std::int64_t, 2> offset_shift(const WholeBox& b, Point shift) 
     const auto whole = [](float v) { return platform::saturate_i64(std::round(v)); };
     return {wrap(whole(shift.x - (float(b.width) * 0.5f + float(b.x))), b.width),
             wrap(whole(shift.y - (0.5f * float(b.height) + float(b.y))), b.height)};
+}
+
+// The dizore tile's middle and half sides: the box's, its sides widened 1 to 5 times.
+struct TileReach {
+    float cx, cy, half_width, half_height;
+};
+
+inline TileReach tile_reach(const ops::DizoreTile& op, const WholeBox& b) {
+    const float wf = clampf(op.width, 1, 5), hf = clampf(op.height, 1, 5);
+    return {float(b.x) + float(b.width) * 0.5f, float(b.y) + float(b.height) * 0.5f, float(b.width) * wf * 0.5f,
+            float(b.height) * hf * 0.5f};
 }
 
 }  // namespace compositor

@@ -1,6 +1,9 @@
 // Every effect operation on the GPU path against its CPU kernel on the same pictures.
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "compositor/gpu/effect_passes.hpp"
@@ -115,6 +118,85 @@ TEST_F(GpuTest, FurtherSettingsAgreeWithTheCpuKernels) {
     for (const Fixture& f : all) {
         for (const EffectOp& op : more_ops()) {
             ASSERT_TRUE(has_gpu_kernel(op)) << kEffectOpNames[op.index()];
+            const std::string what = std::string(kEffectOpNames[op.index()]) + " on " + f.what;
+            expect_gpu_near(on_gpu(*gpu_, f.picture, op, f.context), on_cpu(f.picture, op, f.context), what.c_str());
+        }
+    }
+}
+
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// Parameters that are not finite: both paths clean them alike, and no sample becomes NaN
+// or infinite.
+TEST_F(GpuTest, NonFiniteParametersAgreeAndKeepSamplesFinite) {
+    using namespace ops;
+    const std::vector<EffectOp> cases = {
+        Wipe{LinearWipe{kNan, 0}, 0.5f},
+        Wipe{LinearWipe{30, kInf}, 0.5f},
+        Wipe{LinearWipe{30, 2}, kNan},
+        Wipe{RadialWipe{0, {kNan, 3}}, 0.5f},
+        Wipe{RadialWipe{kInf, {3, 3}}, 0.5f},
+        Wipe{RadialWipe{0, {kInf, 3}}, 0.5f},
+        Wipe{BlockWipe{kNan, 3}, 0.5f},
+        LensFlare{{6, 1}, 2, {kNan, 0.5f, 1}},
+        LensFlare{{6, 1}, 2, {kInf, -kInf, 0.2f}},
+        LensFlare{{kNan, 1}, 2, {1, 1, 1}},
+        ChromaKey{{0.1f, 0.8f, 0.2f}, 0.3f, 0.2f, kInf},
+        ChromaKey{{0.1f, 0.8f, 0.2f}, kNan, kInf, kNan},
+        Outline{{kNan, 0.5f, 0, 1}, 2},
+        Bevel{kNan, 45, 2},
+        RadialBlur{kNan, {2, 5}, true},
+        RadialBlur{0.5f, {kInf, 5}, false},
+    };
+    for (const Fixture& f : fixtures()) {
+        for (const EffectOp& op : cases) {
+            const std::string what = std::string(kEffectOpNames[op.index()]) + " on " + f.what;
+            expect_gpu_near(on_gpu(*gpu_, f.picture, op, f.context), on_cpu(f.picture, op, f.context), what.c_str());
+        }
+        // Ink at the brightest bound magnifies the rounding of the blur beyond the tolerance.
+        const EffectOp blinding = Outline{{kInf, -kInf, 0, kInf}, 2};
+        for (const FloatImage& out :
+             {on_gpu(*gpu_, f.picture, blinding, f.context), on_cpu(f.picture, blinding, f.context)}) {
+            EXPECT_TRUE(std::all_of(out.samples.begin(), out.samples.end(), [](float v) { return std::isfinite(v); }))
+                << f.what;
+        }
+    }
+}
+
+// A wipe whose front cannot be placed keeps the layer until it is complete.
+TEST_F(GpuTest, AWipeWithNonFiniteNumbersKeepsTheLayer) {
+    const FloatImage picture = framed(16, 16);
+    const EffectContext where{{0, 0, 16, 16}, {0, 0}, 1};
+    for (const ops::WipeForm& form : {ops::WipeForm{ops::LinearWipe{kNan, 0}}, ops::WipeForm{ops::LinearWipe{30, kInf}},
+                                      ops::WipeForm{ops::RadialWipe{0, {kNan, 3}}}}) {
+        const EffectOp op = ops::Wipe{form, 0.5f};
+        EXPECT_EQ(on_cpu(picture, op, where).samples, picture.samples);
+        expect_gpu_near(on_gpu(*gpu_, picture, op, where), picture, "wipe");
+        const EffectOp done = ops::Wipe{form, 1};
+        EXPECT_EQ(on_cpu(picture, done, where).samples, std::vector<float>(picture.samples.size(), 0.0f));
+    }
+}
+
+// Blocks, windows and repeats that spread further than a 16-pixel picture reaches.
+TEST_F(GpuTest, WideSpreadsAgreeWithTheCpu) {
+    using namespace ops;
+    const std::vector<EffectOp> cases = {
+        Mosaic{40},
+        Mosaic{23},
+        Mosaic{17},
+        BlurArea{{30, 10}, {60, 20}, 37},
+        Choker{-20},
+        Choker{20},
+        DizoreTile{3, 2, true},
+        Offset{{-13, 7}},
+    };
+    const std::vector<Fixture> wide = {
+        {"64 x 20", framed(64, 20), {{1, 2, 60, 16}, {1, 2}, 1}},
+        {"64 x 20 at scale 2", framed(64, 20), {{-3, 0.5, 30, 8}, {-3, 0.5}, 2}},
+    };
+    for (const Fixture& f : wide) {
+        for (const EffectOp& op : cases) {
             const std::string what = std::string(kEffectOpNames[op.index()]) + " on " + f.what;
             expect_gpu_near(on_gpu(*gpu_, f.picture, op, f.context), on_cpu(f.picture, op, f.context), what.c_str());
         }

@@ -24,7 +24,8 @@ struct WipeParams {
 
 // Linear: `a` is the front's distance from the layer box's centre along `direction`, `b`
 // the feather (pixels, at least 1). Radial: `a` is the start in 0..360, `anchor` the
-// centre. Blocks: `a` is the cell (pixels, at least 1), `anchor` the box's corner.
+// centre. Blocks: `a` is the cell (pixels, at least 1), `anchor` the box's corner. A form
+// with a number that is not finite keeps every pixel until the completion reaches 1.
 WipeParams wipe_params(const ops::Wipe& wipe, const EffectContext& context, std::size_t width, std::size_t height);
 
 // The output-to-source map of picture pixels: (m00, m01, m02, opacity), (m10, m11, m12,

@@ -1,6 +1,5 @@
 #include "compositor/gpu/effect_passes.hpp"
 
-#include <bit>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "compositor/gpu/gpu_blur.hpp"
 #include "compositor/layer_effects.hpp"
 #include "raster-core/adjust.hpp"
+#include "gpu/effect_pass_steps.hpp"
 #include "gpu/effect_passes_colour.hpp"
 #include "gpu/effect_passes_distort.hpp"
 #include "gpu/particle_table.hpp"
@@ -21,16 +21,8 @@ namespace compositor {
 
 namespace {
 
-float seed_bits(std::uint32_t seed) { return std::bit_cast<float>(seed); }
-
-GpuPicture one_pass(GpuCompositor& gpu, std::string_view entry, const GpuPicture& picture,
-                    std::span<const Vec4> params, WGPUBuffer table = nullptr) {
-    GpuPicture out = gpu.run_pass(entry, picture.width, picture.height, {picture}, params, table);
-    out.channels = picture.channels;
-    return out;
-}
-
-GpuPicture directional(GpuCompositor& gpu, const GpuPicture& picture, const ops::DirectionalBlur& op, double scale) {
+GpuPicture directional_blur_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::DirectionalBlur& op,
+                                double scale) {
     const float l = px_length(op.length, scale);
     if (!(l >= 0.5f)) return picture;
     const float d = std::fmin(l, 1000.0f);
@@ -40,17 +32,17 @@ GpuPicture directional(GpuCompositor& gpu, const GpuPicture& picture, const ops:
     return one_pass(gpu, "fs_dizore", picture, params);
 }
 
-GpuPicture turbulence(GpuCompositor& gpu, const GpuPicture& picture, const ops::Turbulence& op,
-                      const EffectContext& context) {
+GpuPicture turbulence_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Turbulence& op,
+                          const EffectContext& context) {
     if (op.amount == 0) return picture;
     const Point o = px_layer_origin(context);
     const float cell = std::fmax(px_length(op.size, context.scale), 1.0f);
-    const Vec4 params[] = {{o.x, o.y, px_length(op.amount, context.scale), cell}, {op.evolution, seed_bits(op.seed), 0, 0}};
+    const Vec4 params[] = {{o.x, o.y, px_length(op.amount, context.scale), cell}, {op.evolution, u32_bits(op.seed), 0, 0}};
     return one_pass(gpu, "fs_turbulence", picture, params);
 }
 
-GpuPicture particles(GpuCompositor& gpu, const GpuPicture& picture, const ops::Particles& op, const EffectOp& whole,
-                     const EffectContext& context) {
+GpuPicture particles_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Particles& op, const EffectOp& whole,
+                         const EffectContext& context) {
     const std::vector<ParticleDisc> discs = emit_particles(op, context);
     if (discs.empty()) return picture;
     const std::vector<float> numbers = particle_table(discs, picture.width, picture.height, gpu.max_table_bytes());
@@ -67,26 +59,26 @@ GpuPicture particles(GpuCompositor& gpu, const GpuPicture& picture, const ops::P
     return one_pass(gpu, "fs_particles", picture, params, table.get());
 }
 
-GpuPicture box_blur(GpuCompositor& gpu, const GpuPicture& picture, const ops::BoxBlur& op, double scale) {
+GpuPicture box_blur_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::BoxBlur& op, double scale) {
     const std::uint64_t r = to_count(std::round(double(op.radius) * scale));
     if (r == 0) return picture;
     const auto radius = std::uint32_t(std::min<std::uint64_t>(r, UINT32_MAX));
     return gpu.run_box_blur_pass(gpu.run_box_blur_pass(picture, radius, true), radius, false);
 }
 
-GpuPicture stylize(GpuCompositor& gpu, const GpuPicture& picture, float mode, float k, const Vec4& extra = {}) {
+GpuPicture stylize_gpu(GpuCompositor& gpu, const GpuPicture& picture, float mode, float k, const Vec4& extra = {}) {
     const Vec4 params[] = {{mode, k, 0, 0}, extra};
     return one_pass(gpu, "fs_stylize", picture, params);
 }
 
-GpuPicture noise(GpuCompositor& gpu, const GpuPicture& picture, const ops::Noise& op) {
+GpuPicture noise_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Noise& op) {
     const float s = clamp01(op.amount) * 0.5f;
     if (!(s > 0)) return picture;
-    return stylize(gpu, picture, 6, s, {seed_bits(op.seed), op.color ? 1.0f : 0.0f, 0, 0});
+    return stylize_gpu(gpu, picture, 6, s, {u32_bits(op.seed), op.color ? 1.0f : 0.0f, 0, 0});
 }
 
-GpuPicture vignette(GpuCompositor& gpu, const GpuPicture& picture, const ops::Vignette& op,
-                    const EffectContext& context) {
+GpuPicture vignette_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Vignette& op,
+                        const EffectContext& context) {
     const float k = clamp01(op.amount);
     if (!(k > 0)) return picture;
     const PixelBox box = layer_box(context, picture.width, picture.height);
@@ -94,14 +86,14 @@ GpuPicture vignette(GpuCompositor& gpu, const GpuPicture& picture, const ops::Vi
     return one_pass(gpu, "fs_stylize", picture, params);
 }
 
-GpuPicture fill(GpuCompositor& gpu, const GpuPicture& picture, const ops::Fill& op) {
+GpuPicture fill_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Fill& op) {
     const float ca = op.color.a;
     if (!(ca > 0) || !(op.opacity > 0)) return picture;
     const Vec4 params[] = {{op.color.r / ca, op.color.g / ca, op.color.b / ca, op.opacity * ca}};
     return one_pass(gpu, "fs_fill", picture, params);
 }
 
-GpuPicture photo_filter(GpuCompositor& gpu, const GpuPicture& picture, const ops::PhotoFilter& op) {
+GpuPicture photo_filter_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::PhotoFilter& op) {
     const float d = clamp01(op.density);
     if (!(d > 0)) return picture;
     const Vec4 params[] = {{op.color.r, op.color.g, op.color.b, d}};
@@ -123,7 +115,7 @@ std::vector<float> lut_numbers(const color_core::Lut& lut) {
     return v;
 }
 
-GpuPicture lut(GpuCompositor& gpu, const GpuPicture& picture, const ops::Lut& op) {
+GpuPicture lut_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Lut& op) {
     // A table of one entry a side cannot be interpolated; the CPU kernel refuses it too.
     if (!(op.amount > 0) || !op.lut || !color_core::well_shaped(*op.lut)) return picture;
     const WGPUBuffer table = gpu.kept_table(op.id, [&] { return lut_numbers(*op.lut); });
@@ -131,39 +123,37 @@ GpuPicture lut(GpuCompositor& gpu, const GpuPicture& picture, const ops::Lut& op
     return one_pass(gpu, "fs_lut", picture, params, table);
 }
 
-GpuPicture drop_shadow(GpuCompositor& gpu, const GpuPicture& picture, const ops::DropShadow& op, double scale) {
+GpuPicture drop_shadow_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::DropShadow& op, double scale) {
     if (!op.finite()) return picture;
     const float d = px_length(op.distance, scale);
     const float theta = op.direction * kDegrees;
     const Vec4 shift[] = {{std::sin(theta) * d, -std::cos(theta) * d, 0, 0}};
     const GpuPicture alpha = one_pass(gpu, "fs_shadow_alpha", picture, shift);
-    const GpuPicture soft = gaussian_blur_gpu(gpu, alpha, float(double(op.softness) * scale) * 0.5f);
     const float o = op.opacity;
     const Vec4 colour[] = {{op.color.r * o, op.color.g * o, op.color.b * o, op.color.a * o}};
-    return gpu.run_pass("fs_shadow_combine", picture.width, picture.height, {picture, soft}, colour);
+    return with_blurred(gpu, "fs_shadow_combine", picture, alpha, float(double(op.softness) * scale) * 0.5f, colour);
 }
 
-GpuPicture glow(GpuCompositor& gpu, const GpuPicture& picture, const ops::Glow& op, double scale) {
+GpuPicture glow_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Glow& op, double scale) {
     if (!(op.intensity > 0) || !op.finite()) return picture;
     const Rgba c = op.color.value_or(Rgba{});
     const Vec4 band[] = {{op.threshold - 0.05f, op.threshold + 0.05f, op.color ? 1.0f : 0.0f, 0}, {c.r, c.g, c.b, c.a}};
     const GpuPicture bright = one_pass(gpu, "fs_glow_bright", picture, band);
-    const GpuPicture soft = gaussian_blur_gpu(gpu, bright, px_length(op.radius, scale));
     const Vec4 intensity[] = {{op.intensity, 0, 0, 0}};
-    return gpu.run_pass("fs_glow_combine", picture.width, picture.height, {picture, soft}, intensity);
+    return with_blurred(gpu, "fs_glow_combine", picture, bright, px_length(op.radius, scale), intensity);
 }
 
-GpuPicture sharpen(GpuCompositor& gpu, const GpuPicture& picture, const ops::Sharpen& op, double scale) {
+GpuPicture sharpen_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Sharpen& op, double scale) {
     if (!(op.amount > 0)) return picture;
     const float r = px_length(op.radius, scale);
     if (!(r >= 0.3f)) return picture;
-    const GpuPicture soft = gaussian_blur_gpu(gpu, picture, std::fmin(r, 1000.0f));
     const float amount = op.amount * 100.0f;
     const Vec4 params[] = {{(std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1000.0f)) / 100.0f, 0, 0, 0}};
-    return gpu.run_pass("fs_unsharp", picture.width, picture.height, {picture, soft}, params);
+    return with_blurred(gpu, "fs_unsharp", picture, picture, std::fmin(r, 1000.0f), params);
 }
 
-GpuPicture wave(GpuCompositor& gpu, const GpuPicture& picture, const ops::WaveWarp& op, const EffectContext& context) {
+GpuPicture wave_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::WaveWarp& op,
+                    const EffectContext& context) {
     if (op.height == 0) return picture;
     const float theta = op.direction * kDegrees;
     const Point o = px_layer_origin(context);
@@ -175,8 +165,8 @@ GpuPicture wave(GpuCompositor& gpu, const GpuPicture& picture, const ops::WaveWa
     return one_pass(gpu, "fs_wave", picture, params);
 }
 
-GpuPicture letterbox(GpuCompositor& gpu, const GpuPicture& picture, const ops::Letterbox& op,
-                     const EffectContext& context) {
+GpuPicture letterbox_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Letterbox& op,
+                         const EffectContext& context) {
     if (!(op.height > 0)) return picture;
     const PixelBox box = layer_box(context, picture.width, picture.height);
     const float bar = std::fmin(op.height, 0.5f) * box.height;
@@ -184,29 +174,32 @@ GpuPicture letterbox(GpuCompositor& gpu, const GpuPicture& picture, const ops::L
     return one_pass(gpu, "fs_letterbox", picture, params);
 }
 
-GpuPicture polar_warp(GpuCompositor& gpu, const GpuPicture& picture, const Point& c, float r, float mode,
-                      const Vec4& row) {
+GpuPicture polar_warp_gpu(GpuCompositor& gpu, const GpuPicture& picture, const Point& c, float r, float mode,
+                          const Vec4& row) {
     const Vec4 params[] = {{c.x, c.y, r, mode}, row};
     return one_pass(gpu, "fs_warp", picture, params);
 }
 
-GpuPicture twirl(GpuCompositor& gpu, const GpuPicture& picture, const ops::Twirl& op, const EffectContext& context) {
+GpuPicture twirl_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Twirl& op,
+                     const EffectContext& context) {
     const float r = px_length(op.radius, context.scale);
     if (!(r >= 0.5f) || op.angle == 0) return picture;
-    return polar_warp(gpu, picture, px_point(op.center, context), r, 0, {op.angle * kDegrees, 0, 0, 0});
+    return polar_warp_gpu(gpu, picture, px_point(op.center, context), r, 0, {op.angle * kDegrees, 0, 0, 0});
 }
 
-GpuPicture bulge(GpuCompositor& gpu, const GpuPicture& picture, const ops::Bulge& op, const EffectContext& context) {
+GpuPicture bulge_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Bulge& op,
+                     const EffectContext& context) {
     const float r = px_length(op.radius, context.scale);
     if (!(r >= 0.5f)) return picture;
     const float k = clampf(op.amount, -1, 1);
     if (k == 0) return picture;
-    return polar_warp(gpu, picture, px_point(op.center, context), r, 1, {k * 0.8f + 1, 0, 0, 0});
+    return polar_warp_gpu(gpu, picture, px_point(op.center, context), r, 1, {k * 0.8f + 1, 0, 0, 0});
 }
 
-GpuPicture mirror(GpuCompositor& gpu, const GpuPicture& picture, const ops::Mirror& op, const EffectContext& context) {
+GpuPicture mirror_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Mirror& op,
+                      const EffectContext& context) {
     const float a = op.angle * kDegrees;
-    return polar_warp(gpu, picture, px_point(op.center, context), 0, 2, {std::sin(a), std::cos(a), 0, 0});
+    return polar_warp_gpu(gpu, picture, px_point(op.center, context), 0, 2, {std::sin(a), std::cos(a), 0, 0});
 }
 
 constexpr std::size_t kToneSteps = 4096;
@@ -226,7 +219,7 @@ std::vector<float> tone_tables(const raster::Adjustment& adjustment) {
     return tables;
 }
 
-GpuPicture tone_pass(GpuCompositor& gpu, const GpuPicture& picture, const raster::Adjustment& adjustment) {
+GpuPicture adjustment_gpu(GpuCompositor& gpu, const GpuPicture& picture, const raster::Adjustment& adjustment) {
     const gpu::Owned<WGPUBuffer> table = gpu.make_table(tone_tables(adjustment));
     return one_pass(gpu, "fs_tone", picture, {}, table.get());
 }
@@ -276,34 +269,34 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
     if (picture.width == 0 || picture.height == 0) return picture;
     return std::visit(
         platform::Overloaded{
-            [&](const ops::Blur& b) { return gaussian_blur_gpu(gpu, picture, px_length(b.radius, context.scale)); },
-            [&](const ops::DirectionalBlur& d) { return directional(gpu, picture, d, context.scale); },
-            [&](const ops::BoxBlur& b) { return box_blur(gpu, picture, b, context.scale); },
-            [&](const ops::Turbulence& t) { return turbulence(gpu, picture, t, context); },
-            [&](const ops::Particles& p) { return particles(gpu, picture, p, op, context); },
-            [&](const ops::Posterize& o) { return stylize(gpu, picture, 0, clampf(o.levels, 2, 255) - 1); },
-            [&](const ops::BlackWhite& o) { return stylize(gpu, picture, 1, clamp01(o.amount)); },
-            [&](const ops::Sepia& o) { return stylize(gpu, picture, 2, clamp01(o.amount)); },
-            [&](const ops::Invert& o) { return stylize(gpu, picture, 3, clamp01(o.amount)); },
+            [&](const ops::Blur& o) { return gaussian_blur_gpu(gpu, picture, px_length(o.radius, context.scale)); },
+            [&](const ops::DirectionalBlur& o) { return directional_blur_gpu(gpu, picture, o, context.scale); },
+            [&](const ops::BoxBlur& o) { return box_blur_gpu(gpu, picture, o, context.scale); },
+            [&](const ops::Turbulence& o) { return turbulence_gpu(gpu, picture, o, context); },
+            [&](const ops::Particles& o) { return particles_gpu(gpu, picture, o, op, context); },
+            [&](const ops::Posterize& o) { return stylize_gpu(gpu, picture, 0, clampf(o.levels, 2, 255) - 1); },
+            [&](const ops::BlackWhite& o) { return stylize_gpu(gpu, picture, 1, clamp01(o.amount)); },
+            [&](const ops::Sepia& o) { return stylize_gpu(gpu, picture, 2, clamp01(o.amount)); },
+            [&](const ops::Invert& o) { return stylize_gpu(gpu, picture, 3, clamp01(o.amount)); },
             [&](const ops::Colorize& o) {
                 const Colour3 tint = hue_rgb(o.hue);
-                return stylize(gpu, picture, 4, clamp01(o.amount), {tint[0], tint[1], tint[2], 0});
+                return stylize_gpu(gpu, picture, 4, clamp01(o.amount), {tint[0], tint[1], tint[2], 0});
             },
-            [&](const ops::Noise& o) { return noise(gpu, picture, o); },
-            [&](const ops::Vignette& o) { return vignette(gpu, picture, o, context); },
-            [&](const ops::Fill& o) { return fill(gpu, picture, o); },
-            [&](const ops::PhotoFilter& o) { return photo_filter(gpu, picture, o); },
-            [&](const ops::Lut& o) { return lut(gpu, picture, o); },
-            [&](const ops::DropShadow& o) { return drop_shadow(gpu, picture, o, context.scale); },
-            [&](const ops::Glow& o) { return glow(gpu, picture, o, context.scale); },
-            [&](const ops::Sharpen& o) { return sharpen(gpu, picture, o, context.scale); },
-            [&](const ops::WaveWarp& o) { return wave(gpu, picture, o, context); },
-            [&](const ops::Letterbox& o) { return letterbox(gpu, picture, o, context); },
-            [&](const ops::Twirl& o) { return twirl(gpu, picture, o, context); },
-            [&](const ops::Bulge& o) { return bulge(gpu, picture, o, context); },
-            [&](const ops::Mirror& o) { return mirror(gpu, picture, o, context); },
-            [&](const ops::Levels& o) { return tone_pass(gpu, picture, o.adjustment()); },
-            [&](const ops::Curves& o) { return tone_pass(gpu, picture, o.adjustment()); },
+            [&](const ops::Noise& o) { return noise_gpu(gpu, picture, o); },
+            [&](const ops::Vignette& o) { return vignette_gpu(gpu, picture, o, context); },
+            [&](const ops::Fill& o) { return fill_gpu(gpu, picture, o); },
+            [&](const ops::PhotoFilter& o) { return photo_filter_gpu(gpu, picture, o); },
+            [&](const ops::Lut& o) { return lut_gpu(gpu, picture, o); },
+            [&](const ops::DropShadow& o) { return drop_shadow_gpu(gpu, picture, o, context.scale); },
+            [&](const ops::Glow& o) { return glow_gpu(gpu, picture, o, context.scale); },
+            [&](const ops::Sharpen& o) { return sharpen_gpu(gpu, picture, o, context.scale); },
+            [&](const ops::WaveWarp& o) { return wave_gpu(gpu, picture, o, context); },
+            [&](const ops::Letterbox& o) { return letterbox_gpu(gpu, picture, o, context); },
+            [&](const ops::Twirl& o) { return twirl_gpu(gpu, picture, o, context); },
+            [&](const ops::Bulge& o) { return bulge_gpu(gpu, picture, o, context); },
+            [&](const ops::Mirror& o) { return mirror_gpu(gpu, picture, o, context); },
+            [&](const ops::Levels& o) { return adjustment_gpu(gpu, picture, o.adjustment()); },
+            [&](const ops::Curves& o) { return adjustment_gpu(gpu, picture, o.adjustment()); },
             [&](const ops::ColorCorrect& o) { return color_correct_gpu(gpu, picture, o); },
             [&](const ops::ChromaKey& o) { return chroma_key_gpu(gpu, picture, o); },
             [&](const ops::LumaKey& o) { return luma_key_gpu(gpu, picture, o); },
@@ -315,17 +308,17 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::Choker& o) { return choker_gpu(gpu, picture, o, context.scale); },
             [&](const ops::Median& o) { return median_gpu(gpu, picture, o, context.scale); },
             [&](const ops::Denoise& o) { return denoise_gpu(gpu, picture, o); },
-            [&](const ops::Offset& o) { return gpu_pass(gpu, picture, o, context); },
-            [&](const ops::DizoreTile& o) { return gpu_pass(gpu, picture, o, context); },
-            [&](const ops::CornerPin& o) { return gpu_pass(gpu, picture, o, context); },
-            [&](const ops::Reposition& o) { return gpu_pass(gpu, picture, o, context); },
-            [&](const ops::RadialBlur& o) { return gpu_pass(gpu, picture, o, context); },
-            [&](const ops::Paint& o) { return gpu_pass(gpu, picture, o, context); },
-            [&](const ops::LensFlare& o) { return gpu_pass(gpu, picture, o, context); },
-            [&](const ops::Timecode& o) { return gpu_pass(gpu, picture, o, context); },
-            [&](const ops::Outline& o) { return gpu_pass(gpu, picture, o, context); },
-            [&](const ops::Bevel& o) { return gpu_pass(gpu, picture, o, context); },
-            [&](const ops::Wipe& o) { return gpu_pass(gpu, picture, o, context); },
+            [&](const ops::Offset& o) { return offset_gpu(gpu, picture, o, context); },
+            [&](const ops::DizoreTile& o) { return dizore_tile_gpu(gpu, picture, o, context); },
+            [&](const ops::CornerPin& o) { return corner_pin_gpu(gpu, picture, o, context); },
+            [&](const ops::Reposition& o) { return reposition_gpu(gpu, picture, o, context); },
+            [&](const ops::RadialBlur& o) { return radial_blur_gpu(gpu, picture, o, context); },
+            [&](const ops::Paint& o) { return paint_gpu(gpu, picture, o, context); },
+            [&](const ops::LensFlare& o) { return lens_flare_gpu(gpu, picture, o, context); },
+            [&](const ops::Timecode& o) { return timecode_gpu(gpu, picture, o, context); },
+            [&](const ops::Outline& o) { return outline_gpu(gpu, picture, o, context); },
+            [&](const ops::Bevel& o) { return bevel_gpu(gpu, picture, o, context); },
+            [&](const ops::Wipe& o) { return wipe_gpu(gpu, picture, o, context); },
             [&](const auto&) { return picture; },
         },
         op);

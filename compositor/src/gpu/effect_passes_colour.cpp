@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "colour_correction.hpp"
+#include "gpu/effect_pass_steps.hpp"
 #include "key_bands.hpp"
 #include "pixel_grid.hpp"
 #include "refine_params.hpp"
@@ -12,10 +13,6 @@
 namespace compositor {
 
 namespace {
-
-GpuPicture pass(GpuCompositor& gpu, std::string_view entry, const GpuPicture& picture, std::span<const Vec4> params) {
-    return gpu.run_pass(entry, picture.width, picture.height, {picture}, params);
-}
 
 float flag(bool b) { return b ? 1.0f : 0.0f; }
 
@@ -43,7 +40,7 @@ GpuPicture pixelate(GpuCompositor& gpu, const GpuPicture& picture, const PixelGr
     const Vec4 params[] = {
         {float(shader_origin(g.ox, cell)), float(shader_origin(g.oy, cell)), float(std::min(cell, kMostCell)), 0},
         {float(x0), float(y0), float(x1), float(y1)}};
-    return pass(gpu, "fs_pixelate", picture, params);
+    return one_pass(gpu, "fs_pixelate", picture, params);
 }
 
 }  // namespace
@@ -56,26 +53,27 @@ GpuPicture color_correct_gpu(GpuCompositor& gpu, const GpuPicture& picture, cons
                            turn(0),
                            turn(1),
                            turn(2)};
-    return pass(gpu, "fs_color_correct", picture, params);
+    return one_pass(gpu, "fs_color_correct", picture, params);
 }
 
 GpuPicture chroma_key_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::ChromaKey& op) {
     const ChromaBand band = chroma_band(op);
-    const Vec4 params[] = {{band.key.cb, band.key.cr, band.inner, band.outer}, {op.spill, float(band.dominant), 0, 0}};
-    return pass(gpu, "fs_chroma_key", picture, params);
+    const Vec4 params[] = {{band.key.cb, band.key.cr, band.inner, band.outer},
+                           {band.spill, float(band.dominant), 0, 0}};
+    return one_pass(gpu, "fs_chroma_key", picture, params);
 }
 
 GpuPicture luma_key_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::LumaKey& op) {
     const LumaBand band = luma_band(op);
     const Vec4 params[] = {{5, 0, 0, 0}, {band.threshold, band.softness, flag(op.invert), 0}};
-    return pass(gpu, "fs_stylize", picture, params);
+    return one_pass(gpu, "fs_stylize", picture, params);
 }
 
 GpuPicture tone_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Tone& op) {
     if (op == ops::Tone{}) return picture;
     const Vec4 params[] = {
         {8, 0, 0, 0}, {op.highlights, op.shadows, op.whites, op.blacks}, {op.vibrance, op.faded, 0, 0}};
-    return pass(gpu, "fs_stylize", picture, params);
+    return one_pass(gpu, "fs_stylize", picture, params);
 }
 
 GpuPicture tone_map_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::ToneMap& op) {
@@ -84,7 +82,7 @@ GpuPicture tone_map_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops
     const std::size_t n = std::min<std::size_t>(op.colors.size(), 3);
     Vec4 params[4] = {{float(n), k, 0, 0}};
     for (std::size_t i = 0; i < n; ++i) params[i + 1] = {op.colors[i].r, op.colors[i].g, op.colors[i].b, 0};
-    return pass(gpu, "fs_tone_map", picture, params);
+    return one_pass(gpu, "fs_tone_map", picture, params);
 }
 
 GpuPicture mosaic_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Mosaic& op,
@@ -101,7 +99,7 @@ GpuPicture blur_area_gpu(GpuCompositor& gpu, const GpuPicture& picture, const op
 
 GpuPicture find_edges_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::FindEdges& op) {
     const Vec4 params[] = {{clampf(op.amount, 0, 20) / 5 * 4, 0, 0, 0}};
-    return pass(gpu, "fs_find_edges", picture, params);
+    return one_pass(gpu, "fs_find_edges", picture, params);
 }
 
 GpuPicture choker_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Choker& op, double scale) {
@@ -110,19 +108,19 @@ GpuPicture choker_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::
     const float grow = flag(op.amount < 0);
     const Vec4 across[] = {{float(r), grow, 1, 0}};
     const Vec4 down[] = {{float(r), grow, 0, 0}};
-    return pass(gpu, "fs_min_max", pass(gpu, "fs_min_max", picture, across), down);
+    return one_pass(gpu, "fs_min_max", one_pass(gpu, "fs_min_max", picture, across), down);
 }
 
 GpuPicture median_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Median& op, double scale) {
     if (!(op.radius > 0)) return picture;
     const Vec4 params[] = {{float(median_radius(op.radius, scale)), 0, 0, 0}};
-    return pass(gpu, "fs_median", picture, params);
+    return one_pass(gpu, "fs_median", picture, params);
 }
 
 GpuPicture denoise_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Denoise& op) {
     if (!(op.amount > 0)) return picture;
     const Vec4 params[] = {{denoise_reach(op.amount), 0, 0, 0}};
-    return pass(gpu, "fs_denoise", picture, params);
+    return one_pass(gpu, "fs_denoise", picture, params);
 }
 
 }  // namespace compositor

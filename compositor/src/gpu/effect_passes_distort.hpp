@@ -9,23 +9,24 @@
 
 namespace compositor {
 
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Offset& op, const EffectContext& context);
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::DizoreTile& op,
-                    const EffectContext& context);
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::CornerPin& op,
-                    const EffectContext& context);
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Reposition& op,
-                    const EffectContext& context);
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::RadialBlur& op,
-                    const EffectContext& context);
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Paint& op, const EffectContext& context);
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::LensFlare& op,
-                    const EffectContext& context);
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Timecode& op,
-                    const EffectContext& context);
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Outline& op,
-                    const EffectContext& context);
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Bevel& op, const EffectContext& context);
-GpuPicture gpu_pass(GpuCompositor& gpu, const GpuPicture& picture, const ops::Wipe& op, const EffectContext& context);
+GpuPicture offset_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Offset& op,
+                      const EffectContext& context);
+GpuPicture dizore_tile_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::DizoreTile& op,
+                           const EffectContext& context);
+GpuPicture corner_pin_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::CornerPin& op,
+                          const EffectContext& context);
+GpuPicture reposition_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Reposition& op,
+                          const EffectContext& context);
+GpuPicture radial_blur_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::RadialBlur& op,
+                           const EffectContext& context);
+GpuPicture paint_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Paint& op, const EffectContext& context);
+GpuPicture lens_flare_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::LensFlare& op,
+                          const EffectContext& context);
+GpuPicture timecode_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Timecode& op,
+                        const EffectContext& context);
+GpuPicture outline_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Outline& op,
+                       const EffectContext& context);
+GpuPicture bevel_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Bevel& op, const EffectContext& context);
+GpuPicture wipe_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Wipe& op, const EffectContext& context);
 
 }  // namespace compositor

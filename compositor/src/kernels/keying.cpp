@@ -15,6 +15,7 @@ void ChromaKey::apply(FloatImage& picture, const EffectContext&) const {
     const Chroma k = band.key;
     const float e0 = band.inner, e1 = band.outer;
     const int d = band.dominant;
+    const float pull = band.spill;
     for_each_pixel(picture, [&](float* p, std::size_t, std::size_t) {
         const float a = p[3];
         if (!(a > 0)) return;
@@ -28,9 +29,9 @@ void ChromaKey::apply(FloatImage& picture, const EffectContext&) const {
             const float t = clamp01((dist - e0) / (e1 - e0));
             keep = (3 - 2 * t) * (t * t);
         }
-        if (spill > 0) {
+        if (pull > 0) {
             const float m = (c[(d + 1) % 3] + c[(d + 2) % 3]) * 0.5f;
-            if (c[d] > m) c[d] = (1 - spill) * (c[d] - m) + m;
+            if (c[d] > m) c[d] = (1 - pull) * (c[d] - m) + m;
         }
         const float na = a * keep;
         for (int i = 0; i < 3; ++i) p[i] = srgb_decode(c[i]) * na;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "compositor/ops/generate.hpp"
+#include "distort_params.hpp"
 #include "rows.hpp"
 #include "units.hpp"
 
@@ -25,12 +26,12 @@ float twice_squared(float w) { return w * w + w * w; }
 }  // namespace
 
 void LensFlare::apply(FloatImage& picture, const EffectContext& context) const {
-    const float strength = clampf(brightness, 0, 3);
+    const Flare fl = flare(*this, context, picture.width, picture.height);
+    const float strength = fl.strength;
     if (!(strength > 0)) return;
-    const Point f = px_point(center, context);
-    const PixelBox box = layer_box(context, picture.width, picture.height);
-    const float mx = box.x + box.width * 0.5f, my = box.y + box.height * 0.5f;
-    const float d = std::fmax(std::sqrt(box.height * box.height + box.width * box.width), 1.0f);
+    const Point f = fl.point;
+    const float mx = fl.middle.x, my = fl.middle.y, d = fl.diagonal;
+    const Rgb ink = fl.colour;
     const float core_w = twice_squared(0.06f * d), ring_w = twice_squared(0.008f * d), streak_w = twice_squared(0.004f * d);
     std::array<float, 4> gx{}, gy{};
     for (std::size_t i = 0; i < kGhosts.size(); ++i) {
@@ -60,7 +61,7 @@ void LensFlare::apply(FloatImage& picture, const EffectContext& context) const {
                                  kGhosts[3].weight * g[3];
             const float light = (((0.9f * core + 0.12f * ring) + 0.5f * streak) + ghosts) * strength;
             float* p = row + x * 4;
-            const float add[3] = {color.r * light, color.g * light, color.b * light};
+            const float add[3] = {ink.r * light, ink.g * light, ink.b * light};
             const float top = std::fmin(std::max({add[0], add[1], add[2]}), 1.0f);
             const float a = std::fmax(p[3], top);
             for (int c = 0; c < 3; ++c) p[c] = std::fmin(p[c] + add[c], a);

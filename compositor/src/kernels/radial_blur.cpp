@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "compositor/ops/distort.hpp"
+#include "distort_params.hpp"
 #include "units.hpp"
 #include "warp_source.hpp"
 
@@ -16,8 +17,7 @@ constexpr int kSamples = 32;
 }  // namespace
 
 void RadialBlur::apply(FloatImage& picture, const EffectContext& context) const {
-    const float k = clamp01(amount);
-    const float reach = zoom ? k * 0.5f : k * 0.7853982f;
+    const float reach = radial_reach(*this);
     if (!(reach > 0)) return;
     const Point c = px_point(center, context);
     // What each sample needs depends on its number only.

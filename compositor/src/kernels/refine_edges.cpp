@@ -61,12 +61,11 @@ std::uint64_t Outline::margin(const EffectContext& context) const {
 }
 
 void Outline::apply(FloatImage& picture, const EffectContext& context) const {
-    const double w = static_cast<double>(width) * context.scale;
-    if (!(w >= 0.2499999925494194) || !(color.a > 0)) return;
-    const float sigma = std::fmax(static_cast<float>(w) * 0.5f, 0.3f);
-    const float ramp = std::fmin(0.054f / sigma, 0.0456f);
-    const FloatImage blurred = blurred_copy(picture, sigma);
-    const float ink[4] = {color.r, color.g, color.b, color.a};
+    const std::optional<OutlineInk> o = outline_ink(*this, context.scale);
+    if (!o) return;
+    const float ramp = o->ramp;
+    const FloatImage blurred = blurred_copy(picture, o->sigma);
+    const float ink[4] = {o->ink.r, o->ink.g, o->ink.b, o->ink.a};
     const std::size_t width_px = picture.width;
     for_each_pixel(picture, [&](float* p, std::size_t x, std::size_t y) {
         const float b = blurred.samples[(y * width_px + x) * 4 + 3];
@@ -77,12 +76,10 @@ void Outline::apply(FloatImage& picture, const EffectContext& context) const {
 }
 
 void Bevel::apply(FloatImage& picture, const EffectContext& context) const {
-    if (!(intensity > 0) || !(thickness > 0)) return;
-    const float theta = angle * kDegrees;
-    const float lx = std::sin(theta), ly = -std::cos(theta);
-    const float sigma = std::fmax(px_length(thickness, context.scale) * 0.5f, 0.3f);
-    const float strength = std::fmin(1.0f, intensity) * sigma * 2.5f;
-    const FloatImage blurred = blurred_copy(picture, sigma);
+    const std::optional<BevelLight> light = bevel_light(*this, context.scale);
+    if (!light) return;
+    const float lx = light->lx, ly = light->ly, strength = light->strength;
+    const FloatImage blurred = blurred_copy(picture, light->sigma);
     const std::size_t w = picture.width, h = picture.height;
     const auto alpha = [&](std::size_t x, std::size_t y) { return blurred.samples[(y * w + x) * 4 + 3]; };
     for_each_pixel(picture, [&](float* p, std::size_t x, std::size_t y) {

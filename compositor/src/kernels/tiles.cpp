@@ -57,9 +57,7 @@ std::uint64_t DizoreTile::margin(const EffectContext& context) const {
 
 void DizoreTile::apply(FloatImage& picture, const EffectContext& context) const {
     const WholeBox b = whole_box(context, picture.width, picture.height);
-    const float wf = clampf(width, 1, 5), hf = clampf(height, 1, 5);
-    const float cx = float(b.x) + float(b.width) * 0.5f, cy = float(b.y) + float(b.height) * 0.5f;
-    const float hw = float(b.width) * wf * 0.5f, hh = float(b.height) * hf * 0.5f;
+    const TileReach reach = tile_reach(*this, b);
     const auto tile = [&](std::int64_t v, std::int64_t origin, std::int64_t side) {
         const std::int64_t r = v - origin;
         std::int64_t i = wrap(r, side);
@@ -67,7 +65,9 @@ void DizoreTile::apply(FloatImage& picture, const EffectContext& context) const 
         return origin + i;
     };
     copy_from(picture, [&](std::int64_t x, std::int64_t y, std::int64_t& sx, std::int64_t& sy) {
-        if (std::fabs(float(x) + 0.5f - cx) > hw || std::fabs(float(y) + 0.5f - cy) > hh) return false;
+        if (std::fabs(float(x) + 0.5f - reach.cx) > reach.half_width ||
+            std::fabs(float(y) + 0.5f - reach.cy) > reach.half_height)
+            return false;
         sx = tile(x, b.x, b.width);
         sy = tile(y, b.y, b.height);
         return true;
