@@ -98,8 +98,8 @@ tl::expected<void, MediaError> encode(const MovieJob& job, SoundFeed& sound, std
 }
 
 // The movie into `fd`; the number of passes it took. With two passes the first only
-// gathers the rate statistics, in a folder of our own that goes with it. A movie without
-// frames has nothing to plan and takes one.
+// gathers the rate statistics, in a folder of our own that goes with it; they are complete
+// once its encoders close. A movie without frames has nothing to plan and takes one pass.
 tl::expected<std::uint32_t, MediaError> encode_movie(int fd, const MovieJob& job, bool with_video,
                                                      std::uint32_t channels) {
     const MovieSettings& s = job.settings;
