@@ -3,7 +3,6 @@
 // program encoding the same raw frames with the same encoder settings in the same run. The
 // counter "fps" is our frames per second.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "media-core/movie_writer.hpp"
+#include "private_folder.hpp"
 #include "support/paired.hpp"
 #include "support/run_program.hpp"
 
@@ -47,24 +47,17 @@ struct Quiet final : media::MovieProgress {
 
 // A folder with the raw picture for the peer, and the same picture as our frame source.
 struct Bench {
-    std::filesystem::path folder;
-    std::filesystem::path raw;
+    media::PrivateFolder folder = media::PrivateFolder::create("movie-write-bench").value();
+    std::filesystem::path raw = folder.path() / "frame.raw";
     SameFrame frames;
     Quiet progress;
     std::optional<media::MovieReport> report;
 
     Bench() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "movie-write-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        raw = folder / "frame.raw";
         std::vector<std::uint8_t> picture = test_picture();
         std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(picture.data()),
                                                    std::streamsize(picture.size()));
         frames.planes = media::packed_bgra_planes(std::move(picture), kWidth, kHeight).value();
-    }
-    ~Bench() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // The peer's arguments up to its rate control: our raw frames in, the same encoder settings.
@@ -96,10 +89,10 @@ void WriteHdH264(benchmark::State& state) {
     bool ok = true;
     bench::run_paired(
         state, "ffmpeg",
-        [&] { ok = ok && media::write_movie(b.folder / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}); },
+        [&] { ok = ok && media::write_movie(b.folder.path() / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}); },
         [&] {
             bench::run_program(with(b.peer_input(), {"-crf", "13", "-movflags", "+faststart",
-                                                     (b.folder / "peer.mp4").string()}));
+                                                     (b.folder.path() / "peer.mp4").string()}));
         });
     if (!ok) state.SkipWithError("the movie writer failed");
     state.counters["fps"] = benchmark::Counter(double(kFrames), benchmark::Counter::kIsIterationInvariantRate);
@@ -114,18 +107,18 @@ void WriteHdH264TwoPass(benchmark::State& state) {
     s.video_kbps = 8000;
     s.multi_pass = true;
     bool ok = true;
-    const std::string log = (b.folder / "peer-pass").string();
+    const std::string log = (b.folder.path() / "peer-pass").string();
     bench::run_paired(
         state, "ffmpeg",
         [&] {
-            ok = ok && media::write_movie(b.folder / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}) &&
+            ok = ok && media::write_movie(b.folder.path() / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}) &&
                  b.report->passes == 2;
         },
         [&] {
             bench::run_program(with(b.peer_input(), {"-b:v", "8000k", "-pass", "1", "-passlogfile", log, "-f",
                                                      "null", "-"}));
             bench::run_program(with(b.peer_input(), {"-b:v", "8000k", "-pass", "2", "-passlogfile", log,
-                                                     "-movflags", "+faststart", (b.folder / "peer.mp4").string()}));
+                                                     "-movflags", "+faststart", (b.folder.path() / "peer.mp4").string()}));
         });
     if (!ok) state.SkipWithError("the movie writer failed");
     state.counters["fps"] = benchmark::Counter(double(kFrames), benchmark::Counter::kIsIterationInvariantRate);

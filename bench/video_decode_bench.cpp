@@ -3,7 +3,6 @@
 // frame as playback and export ask, against the ffmpeg program decoding the same file to
 // nothing in the same run. The counter "fps" is our frames per second.
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "media-core/media_loader.hpp"
+#include "private_folder.hpp"
 #include "support/paired.hpp"
 #include "support/run_program.hpp"
 
@@ -19,20 +19,13 @@ namespace {
 constexpr int kFrames = 300;
 
 struct Movie {
-    std::filesystem::path folder;
-    std::filesystem::path path;
+    media::PrivateFolder folder = media::PrivateFolder::create("video-decode-bench").value();
+    std::filesystem::path path = folder.path() / "hd.mp4";
     Movie() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "video-decode-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        path = folder / "hd.mp4";
         if (!bench::run_program({"ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
                                  "testsrc2=s=1920x1080:r=30:d=10", "-c:v", "libx264", "-preset", "veryfast",
                                  "-pix_fmt", "yuv420p", path.string()}))
             path.clear();
-    }
-    ~Movie() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 };
 
@@ -47,7 +40,7 @@ void DecodeHdToFrames(benchmark::State& state) {
     asset.duration = 10.0;
     asset.width = 1920;
     asset.height = 1080;
-    const media::MediaLoader loader(movie.folder, {});
+    const media::MediaLoader loader(movie.folder.path(), {});
     double ours_seconds = 0;
     bench::run_paired(
         state, "ffmpeg",

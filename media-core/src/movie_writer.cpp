@@ -1,6 +1,7 @@
 #include "media-core/movie_writer.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -63,30 +64,42 @@ private:
     ffmpeg::MovieEncoder& encoder_;
 };
 
+// One run of the encoders: what they write into and what they take in.
+struct Run {
+    int fd;  // -1 for an analysis, which writes no file
+    bool with_video;
+    std::uint32_t channels;
+    ffmpeg::EncodePass pass;
+    float weight;  // the share of the progress this run reports
+};
+
 // One run over the frames with the sound interleaved, then the rest of the sound and the
-// encoder's tail. Progress restarts with each run and goes up to 0.98 of `weight`.
-tl::expected<void, MediaError> encode(ffmpeg::MovieEncoder& encoder, const MovieJob& job, SoundFeed& sound,
-                                      std::uint64_t frames, float weight) {
+// encoder's tail; the encoders close with it. Progress restarts with each run and goes up
+// to 0.98 of its weight.
+tl::expected<void, MediaError> encode(const MovieJob& job, SoundFeed& sound, std::uint64_t frames, const Run& run) {
     const MovieSettings& s = job.settings;
-    EncoderSound input(encoder);
+    auto encoder = ffmpeg::MovieEncoder::open(s, run.fd, run.with_video, run.channels, run.pass);
+    if (!encoder) return tl::unexpected(std::move(encoder.error()));
+    EncoderSound input(*encoder);
     const std::uint64_t total = std::max<std::uint64_t>(frames, 1);
     for (std::uint64_t i = 0; job.video && i < frames; ++i) {
         sound.accept_until(sound_until(s, i));
         if (auto fed = sound.feed(input, job.progress); !fed) return tl::unexpected(std::move(fed.error()));
         auto frame = job.video->frame(i);
         if (!frame) return tl::unexpected(std::move(frame.error()));
-        if (auto added = add_video_frame(encoder, s, *frame, i); !added) return added;
-        job.progress.report(float(i + 1) / float(total) * weight * 0.98f);
+        if (auto added = add_video_frame(*encoder, s, *frame, i); !added) return added;
+        job.progress.report(float(i + 1) / float(total) * run.weight * 0.98f);
     }
     sound.accept_until(UINT64_MAX);
     do {
         if (auto fed = sound.feed(input, job.progress); !fed) return tl::unexpected(std::move(fed.error()));
     } while (sound.pending());
-    return encoder.finish();
+    return encoder->finish();
 }
 
 // The movie into `fd`; the number of passes it took. With two passes the first only
-// gathers the rate statistics, in a folder of our own that goes with it.
+// gathers the rate statistics, in a folder of our own that goes with it; they are complete
+// once its encoders close. A movie without frames has nothing to plan and takes one pass.
 tl::expected<std::uint32_t, MediaError> encode_movie(int fd, const MovieJob& job, bool with_video,
                                                      std::uint32_t channels) {
     const MovieSettings& s = job.settings;
@@ -95,24 +108,24 @@ tl::expected<std::uint32_t, MediaError> encode_movie(int fd, const MovieJob& job
     SoundFeed sound(channels > 0 ? job.sound : nullptr, std::uint64_t(std::max<std::int64_t>(sound_frames, 0)),
                     channels);
     const std::uint64_t frames = movie_frame_count(s);
-    if (!(with_video && job.video && s.multi_pass && ffmpeg::encodes_in_two_passes(s))) {
-        auto encoder = ffmpeg::MovieEncoder::open(s, fd, with_video, channels);
-        if (!encoder) return tl::unexpected(std::move(encoder.error()));
-        if (auto done = encode(*encoder, job, sound, frames, 1.0f); !done) return tl::unexpected(done.error());
+    if (!(with_video && job.video && frames > 0 && s.multi_pass && ffmpeg::encodes_in_two_passes(s))) {
+        if (auto done = encode(job, sound, frames, {fd, with_video, channels, {}, 1.0f}); !done) {
+            return tl::unexpected(std::move(done.error()));
+        }
         return 1;
     }
-    auto folder = PrivateFolder::create();
+    auto folder = PrivateFolder::create("kinema-passes");
     if (!folder) return tl::unexpected(std::move(folder.error()));
-    const ffmpeg::EncodePass analysis{ffmpeg::EncodePass::Role::Analysis, (folder->path() / "stats").string()};
-    {
-        auto encoder = ffmpeg::MovieEncoder::open(s, -1, true, 0, analysis);
-        if (!encoder) return tl::unexpected(std::move(encoder.error()));
-        SoundFeed no_sound(nullptr, 0, 0);
-        if (auto done = encode(*encoder, job, no_sound, frames, 0.5f); !done) return tl::unexpected(done.error());
-    }  // the encoder completes its statistics as it closes
-    auto encoder = ffmpeg::MovieEncoder::open(s, fd, true, channels, {ffmpeg::EncodePass::Role::Final, analysis.stats});
-    if (!encoder) return tl::unexpected(std::move(encoder.error()));
-    if (auto done = encode(*encoder, job, sound, frames, 0.25f); !done) return tl::unexpected(done.error());
+    const std::string stats = (folder->path() / "stats").string();
+    SoundFeed no_sound(nullptr, 0, 0);
+    if (auto done = encode(job, no_sound, frames, {-1, true, 0, {ffmpeg::EncodePass::Role::Analysis, stats}, 0.5f});
+        !done) {
+        return tl::unexpected(std::move(done.error()));
+    }
+    if (auto done = encode(job, sound, frames, {fd, true, channels, {ffmpeg::EncodePass::Role::Final, stats}, 0.25f});
+        !done) {
+        return tl::unexpected(std::move(done.error()));
+    }
     return 2;
 }
 

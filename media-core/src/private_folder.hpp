@@ -2,8 +2,10 @@
 // A folder only this process's user can enter (mode 0700, a name no one can guess or claim
 // first), in the system's temporary folder, removed with everything in it when the object
 // goes, however the work in it ended. For files a library insists on opening by name.
+// A failure names the folder it was to be made in.
 
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include <tl/expected.hpp>
@@ -14,7 +16,8 @@ namespace media {
 
 class PrivateFolder {
 public:
-    static tl::expected<PrivateFolder, MediaError> create();
+    // `name` and six random characters name the folder.
+    static tl::expected<PrivateFolder, MediaError> create(std::string_view name);
     PrivateFolder(PrivateFolder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
     PrivateFolder& operator=(PrivateFolder&&) = delete;
     ~PrivateFolder();

@@ -8,9 +8,12 @@ SoundFeed::SoundFeed(MovieSoundSource* source, std::uint64_t total, std::size_t 
     : source_(source), total_(total), channels_(channels), chunk_(source ? kChunk * channels : 0) {}
 
 tl::expected<bool, MediaError> SoundFeed::feed(SoundInput& input, const MovieProgress& progress) {
-    if (progress.is_cancelled()) return tl::unexpected(MediaError::cancelled());
     bool appended_any = false;
-    while (pending() && appended_ < accepted_) {
+    for (;;) {
+        // Before every chunk and before handing back: a long sound is not encoded to its end
+        // once the job is cancelled, nor the encoder finished.
+        if (progress.is_cancelled()) return tl::unexpected(MediaError::cancelled());
+        if (!pending() || appended_ >= accepted_) return appended_any;
         const auto n = std::size_t(std::min<std::uint64_t>(kChunk, total_ - appended_));
         std::span<float> buffer(chunk_.data(), n * channels_);
         auto read = source_->read_frames(buffer, appended_);
@@ -20,7 +23,6 @@ tl::expected<bool, MediaError> SoundFeed::feed(SoundInput& input, const MoviePro
         appended_ += n;
         appended_any = true;
     }
-    return appended_any;
 }
 
 }  // namespace media

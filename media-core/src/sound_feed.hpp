@@ -34,8 +34,9 @@ public:
     bool pending() const { return source_ && appended_ < total_; }
     std::uint64_t appended() const { return appended_; }
 
-    // `Cancelled` when the job is cancelled; else appends whole chunks while the input
-    // accepts them and says whether it appended any. A failure keeps the frames before it.
+    // Appends whole chunks while the input accepts them and says whether it appended any;
+    // `Cancelled` as soon as the job is cancelled, asked before every chunk and once after
+    // the last. A failure keeps the frames before it.
     tl::expected<bool, MediaError> feed(SoundInput& input, const MovieProgress& progress);
 
 private:

@@ -131,14 +131,14 @@ TEST(DecodeAudio, LimitsFromTheTrack) {
 }
 
 TEST(DecodeAudio, UnreadableFiles) {
-    test::TempFolder folder;
-    std::ofstream(folder.path / "empty.wav").flush();
-    std::ofstream(folder.path / "text.mp3") << "not a sound at all, only words";
+    const PrivateFolder folder = test::temporary_folder();
+    std::ofstream(folder.path() / "empty.wav").flush();
+    std::ofstream(folder.path() / "text.mp3") << "not a sound at all, only words";
     for (const char* name : {"empty.wav", "text.mp3"}) {
-        EXPECT_EQ(decode_audio_file(folder.path / name, {}).error(),
+        EXPECT_EQ(decode_audio_file(folder.path() / name, {}).error(),
                   AudioError::of(Kind::Unsupported, "core (probe): no suitable format reader found"));
     }
-    EXPECT_EQ(decode_audio_file(folder.path / "missing.wav", {}).error().kind(), Kind::Io);
+    EXPECT_EQ(decode_audio_file(folder.path() / "missing.wav", {}).error().kind(), Kind::Io);
 }
 
 // A WAV header with a "fmt " chunk of the given fields, cut to `keep` bytes.

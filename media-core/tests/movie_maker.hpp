@@ -8,27 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "private_folder.hpp"
+
 extern char** environ;
 
 namespace media::test {
 
-// A temporary folder removed with everything in it when the process ends.
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "media-core-movies-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-};
+// A folder of the test's own, removed with everything in it when it goes.
+inline PrivateFolder temporary_folder() { return PrivateFolder::create("media-core-test").value(); }
 
-// The folder of generated movies, made on first use.
+// The folder of generated movies, made on first use, removed when the process ends.
 inline const std::filesystem::path& movie_folder() {
-    static const TempFolder folder;
-    return folder.path;
+    static const PrivateFolder folder = temporary_folder();
+    return folder.path();
 }
 
 // Runs ffmpeg with `args` and then the output path; true when it succeeded.

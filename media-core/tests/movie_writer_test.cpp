@@ -53,10 +53,10 @@ MovieSettings settings_for(VideoCodec codec, MovieContainer container, SoundKind
 }
 
 struct Folder : testing::Test {
-    test::TempFolder folder;
+    const PrivateFolder folder = test::temporary_folder();
     std::vector<fs::path> entries() const {
         std::vector<fs::path> all;
-        for (const auto& e : fs::directory_iterator(folder.path)) all.push_back(e.path().filename());
+        for (const auto& e : fs::directory_iterator(folder.path())) all.push_back(e.path().filename());
         return all;
     }
 };
@@ -87,13 +87,13 @@ TEST_F(MovieWriter, EachCodecReadsBack) {
         std::optional<MovieReport> report;
         Frames frames{64, 48};
         ClipSoundSource sound(clip, 2);
-        const auto done = write_movie(folder.path / c.name, {s, progress, report, &frames, &sound});
+        const auto done = write_movie(folder.path() / c.name, {s, progress, report, &frames, &sound});
         ASSERT_TRUE(done.has_value()) << done.error().display();
         ASSERT_TRUE(report.has_value());
         EXPECT_EQ(report->frames, 10u);
         EXPECT_EQ(report->passes, 1u);
         EXPECT_EQ(progress.last, 1.0f);
-        const auto probe = probe_file(folder.path / c.name, {});
+        const auto probe = probe_file(folder.path() / c.name, {});
         ASSERT_TRUE(probe.has_value()) << probe.error().display();
         ASSERT_EQ(probe->video.size(), 1u);
         EXPECT_TRUE(probe->video[0].codec.is(c.expected));
@@ -107,7 +107,7 @@ TEST_F(MovieWriter, EachCodecReadsBack) {
         EXPECT_TRUE(probe->audio[0].codec.is(c.sound == SoundKind::Aac ? AudioCodecCode::Aac : AudioCodecCode::Pcm));
     }
     EXPECT_EQ(entries().size(), 5u);  // no temporary file left beside them
-    std::ifstream in(folder.path / "b.mp4", std::ios::binary);
+    std::ifstream in(folder.path() / "b.mp4", std::ios::binary);
     const std::string hevc(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(hevc.find("hvc1"), std::string::npos);
     EXPECT_EQ(hevc.find("hev1"), std::string::npos);
@@ -121,10 +121,10 @@ TEST_F(MovieWriter, SoundOnlyM4a) {
     ClipSoundSource sound(clip, 1);
     Progress progress;
     std::optional<MovieReport> report;
-    ASSERT_TRUE(write_movie(folder.path / "s.m4a", {s, progress, report, nullptr, &sound}).has_value());
+    ASSERT_TRUE(write_movie(folder.path() / "s.m4a", {s, progress, report, nullptr, &sound}).has_value());
     EXPECT_EQ(report->passes, 1u);
     EXPECT_EQ(report->frames, 0u);
-    const auto probe = probe_file(folder.path / "s.m4a", {});
+    const auto probe = probe_file(folder.path() / "s.m4a", {});
     ASSERT_TRUE(probe.has_value());
     EXPECT_TRUE(probe->video.empty());
     ASSERT_EQ(probe->audio.size(), 1u);
@@ -132,7 +132,7 @@ TEST_F(MovieWriter, SoundOnlyM4a) {
 }
 
 TEST_F(MovieWriter, FailuresLeaveTheTargetAndNoTemporaryFile) {
-    const fs::path target = folder.path / "keep.mp4";
+    const fs::path target = folder.path() / "keep.mp4";
     std::ofstream(target) << "old";
     Frames wrong{32, 32};
     Progress progress;
@@ -155,66 +155,66 @@ TEST_F(MovieWriter, RefusalsBeforeAnyFile) {
     Progress progress;
     std::optional<MovieReport> report;
     MovieSettings s = settings_for(VideoCodec::HevcWithAlpha, MovieContainer::QuickTime, SoundKind::None);
-    EXPECT_EQ(write_movie(folder.path / "x.mov", {s, progress, report, &frames, nullptr}).error(),
+    EXPECT_EQ(write_movie(folder.path() / "x.mov", {s, progress, report, &frames, nullptr}).error(),
               MediaError::of(MediaError::Kind::CodecUnavailable,
                              "HEVC with transparency is not available on this version of macOS"));
     s.codec = VideoCodec::H264;
     s.encoder = EncoderChoice::HardwareRequired;
-    EXPECT_EQ(write_movie(folder.path / "x.mov", {s, progress, report, &frames, nullptr}).error().kind(),
+    EXPECT_EQ(write_movie(folder.path() / "x.mov", {s, progress, report, &frames, nullptr}).error().kind(),
               MediaError::Kind::CodecUnavailable);
     s.encoder = EncoderChoice::Automatic;
     s.sound = SoundKind::Aac;
     s.channels = 3;
     AudioClip clip = AudioClip::make({AudioPlane(10)}, 48000).value();
     ClipSoundSource sound(clip, 3);
-    EXPECT_EQ(write_movie(folder.path / "x.mov", {s, progress, report, &frames, &sound}).error(),
+    EXPECT_EQ(write_movie(folder.path() / "x.mov", {s, progress, report, &frames, &sound}).error(),
               invalid("more than two sound channels cannot be exported yet"));
     s.channels = 2;
     s.sound = SoundKind::LinearPcm;
     s.container = MovieContainer::Mpeg4;
     ClipSoundSource stereo(clip, 2);
-    EXPECT_EQ(write_movie(folder.path / "x.mp4", {s, progress, report, &frames, &stereo}).error(),
+    EXPECT_EQ(write_movie(folder.path() / "x.mp4", {s, progress, report, &frames, &stereo}).error(),
               MediaError::of(MediaError::Kind::CodecUnavailable, "this Mac cannot encode the chosen sound format"));
     s.sound = SoundKind::None;
-    fs::create_directory(folder.path / "dir");
-    EXPECT_EQ(write_movie(folder.path / "dir", {s, progress, report, &frames, nullptr}).error().display(),
+    fs::create_directory(folder.path() / "dir");
+    EXPECT_EQ(write_movie(folder.path() / "dir", {s, progress, report, &frames, nullptr}).error().display(),
               "file error: the target is a folder");
-    std::ofstream(folder.path / "ro.mov") << "x";
-    fs::permissions(folder.path / "ro.mov", fs::perms::owner_read);
-    EXPECT_EQ(write_movie(folder.path / "ro.mov", {s, progress, report, &frames, nullptr}).error().display(),
+    std::ofstream(folder.path() / "ro.mov") << "x";
+    fs::permissions(folder.path() / "ro.mov", fs::perms::owner_read);
+    EXPECT_EQ(write_movie(folder.path() / "ro.mov", {s, progress, report, &frames, nullptr}).error().display(),
               "file error: the file is read-only");
     EXPECT_FALSE(report.has_value());
 }
 
 TEST_F(MovieWriter, AChainOfLinksIsFollowedAndStays) {
-    const fs::path real = folder.path / "real.mp4";
+    const fs::path real = folder.path() / "real.mp4";
     std::ofstream(real) << "old";
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    fs::create_directory(folder.path / "sub");
-    fs::create_symlink("../real.mp4", folder.path / "sub" / "mid.mp4");
-    fs::create_symlink("sub/mid.mp4", folder.path / "link.mp4");
+    fs::create_directory(folder.path() / "sub");
+    fs::create_symlink("../real.mp4", folder.path() / "sub" / "mid.mp4");
+    fs::create_symlink("sub/mid.mp4", folder.path() / "link.mp4");
     Frames frames{64, 48};
     Progress progress;
     std::optional<MovieReport> report;
     const MovieSettings s = settings_for(VideoCodec::H264, MovieContainer::Mpeg4, SoundKind::None);
-    ASSERT_TRUE(write_movie(folder.path / "link.mp4", {s, progress, report, &frames, nullptr}).has_value());
-    EXPECT_TRUE(fs::is_symlink(folder.path / "link.mp4"));
-    EXPECT_TRUE(fs::is_symlink(folder.path / "sub" / "mid.mp4"));
+    ASSERT_TRUE(write_movie(folder.path() / "link.mp4", {s, progress, report, &frames, nullptr}).has_value());
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.mp4"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "sub" / "mid.mp4"));
     EXPECT_GT(fs::file_size(real), 100u);
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(MovieWriter, ALinkLoopIsRefused) {
-    fs::create_symlink("b.mp4", folder.path / "a.mp4");
-    fs::create_symlink("a.mp4", folder.path / "b.mp4");
+    fs::create_symlink("b.mp4", folder.path() / "a.mp4");
+    fs::create_symlink("a.mp4", folder.path() / "b.mp4");
     Frames frames{64, 48};
     Progress progress;
     std::optional<MovieReport> report;
     const MovieSettings s = settings_for(VideoCodec::H264, MovieContainer::Mpeg4, SoundKind::None);
-    EXPECT_EQ(write_movie(folder.path / "a.mp4", {s, progress, report, &frames, nullptr}).error().kind(),
+    EXPECT_EQ(write_movie(folder.path() / "a.mp4", {s, progress, report, &frames, nullptr}).error().kind(),
               MediaError::Kind::Io);
-    EXPECT_TRUE(fs::is_symlink(folder.path / "a.mp4"));
-    EXPECT_TRUE(fs::is_symlink(folder.path / "b.mp4"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "a.mp4"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "b.mp4"));
 }
 
 // Every fraction reported, in order.
@@ -241,7 +241,7 @@ struct TemporaryFolderAt {
 
 struct MultiPass : Folder {
     void SetUp() override { fs::create_directory(scratch); }
-    fs::path scratch = folder.path / "tmp";
+    fs::path scratch = folder.path() / "tmp";
     TemporaryFolderAt temporary{scratch};
     bool scratch_empty() const { return fs::is_empty(scratch); }
     static bool stats_in_working_folder() {
@@ -270,7 +270,7 @@ TEST_F(MultiPass, AverageBitRateTakesTwoPassesAndLeavesNoStatistics) {
         std::optional<MovieReport> report;
         Frames frames{64, 48};
         ClipSoundSource sound(clip, 2);
-        const fs::path target = folder.path / "two.mp4";
+        const fs::path target = folder.path() / "two.mp4";
         const auto done = write_movie(target, {s, progress, report, &frames, &sound});
         ASSERT_TRUE(done.has_value()) << done.error().display();
         ASSERT_TRUE(report.has_value());
@@ -301,14 +301,63 @@ TEST_F(MultiPass, WhatCannotPlanTakesOnePass) {
         Reports progress;
         std::optional<MovieReport> report;
         Frames frames{64, 48};
-        ASSERT_TRUE(write_movie(folder.path / "one.mov", {s, progress, report, &frames, nullptr}).has_value());
+        ASSERT_TRUE(write_movie(folder.path() / "one.mov", {s, progress, report, &frames, nullptr}).has_value());
         EXPECT_EQ(report->passes, 1u);
         EXPECT_EQ(progress.values.size(), 11u);
     }
 }
 
+TEST_F(MultiPass, AMovieWithoutFramesTakesOnePass) {
+    for (const VideoCodec codec : {VideoCodec::H264, VideoCodec::Hevc}) {
+        SCOPED_TRACE(codec_name(codec));
+        MovieSettings s = two_pass_settings(codec);
+        s.sound = SoundKind::None;
+        s.duration = {0, 1};
+        Reports progress;
+        std::optional<MovieReport> report;
+        Frames frames{64, 48};
+        const auto done = write_movie(folder.path() / "empty.mp4", {s, progress, report, &frames, nullptr});
+        ASSERT_TRUE(done.has_value()) << done.error().display();
+        EXPECT_EQ(report->frames, 0u);
+        EXPECT_EQ(report->passes, 1u);
+        EXPECT_TRUE(scratch_empty());
+    }
+}
+
+// The final run must plan from the analysis; x264 names its rate control in the stream.
+TEST_F(MultiPass, TheFinalRunReadsTheAnalysis) {
+    for (const bool multi_pass : {false, true}) {
+        SCOPED_TRACE(multi_pass);
+        MovieSettings s = two_pass_settings(VideoCodec::H264);
+        s.multi_pass = multi_pass;
+        Reports progress;
+        std::optional<MovieReport> report;
+        Frames frames{64, 48};
+        const fs::path target = folder.path() / "planned.mp4";
+        ASSERT_TRUE(write_movie(target, {s, progress, report, &frames, nullptr}).has_value());
+        std::ifstream in(target, std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(bytes.find("rc=2pass") != std::string::npos, multi_pass);
+    }
+}
+
+// Wherever the environment points the temporary folder, the statistics find a place.
+TEST_F(MultiPass, AnyTemporaryFolderSettingServesTwoPasses) {
+    for (const char* tmpdir : {"/nonexistent-folder", "."}) {
+        SCOPED_TRACE(tmpdir);
+        const TemporaryFolderAt temporary_elsewhere{tmpdir};
+        const MovieSettings s = two_pass_settings(VideoCodec::H264);
+        Reports progress;
+        std::optional<MovieReport> report;
+        Frames frames{64, 48};
+        const auto done = write_movie(folder.path() / "two.mp4", {s, progress, report, &frames, nullptr});
+        ASSERT_TRUE(done.has_value()) << done.error().display();
+        EXPECT_EQ(report->passes, 2u);
+    }
+}
+
 TEST_F(MultiPass, CancelOrFailureInEitherPassLeavesNothingBehind) {
-    const fs::path target = folder.path / "keep.mp4";
+    const fs::path target = folder.path() / "keep.mp4";
     std::ofstream(target) << "old";
     const MovieSettings s = two_pass_settings(VideoCodec::H264);
     for (const std::size_t cancel_at : {std::size_t(3), std::size_t(14)}) {  // in the analysis, in the final run
@@ -351,6 +400,40 @@ struct RecordingSound final : MovieSoundSource {
     }
 };
 
+// Cancels the job as it reads the first chunk of sound.
+struct CancellingSound final : MovieSoundSource {
+    Progress* progress = nullptr;
+    int reads = 0;
+    tl::expected<std::size_t, MediaError> read_frames(std::span<float> out, std::uint64_t) override {
+        ++reads;
+        progress->cancel_after = 0;
+        std::fill(out.begin(), out.end(), 0.1f);
+        return out.size();
+    }
+};
+
+TEST_F(MovieWriter, ACancelDuringASoundOnlyExportLeavesTheTarget) {
+    const fs::path target = folder.path() / "keep.m4a";
+    std::ofstream(target) << "old";
+    for (const Rational duration : {Rational{60, 1}, Rational{1000, 48000}}) {  // many chunks, one
+        SCOPED_TRACE(duration.num);
+        MovieSettings s = settings_for(VideoCodec::None, MovieContainer::M4a, SoundKind::Aac);
+        s.mode = VideoMode::NoVideo;
+        s.channels = 1;
+        s.duration = duration;
+        Progress progress;
+        CancellingSound sound;
+        sound.progress = &progress;
+        std::optional<MovieReport> report;
+        EXPECT_EQ(write_movie(target, {s, progress, report, nullptr, &sound}).error(), MediaError::cancelled());
+        EXPECT_EQ(sound.reads, 1);
+        EXPECT_FALSE(report.has_value());
+    }
+    EXPECT_EQ(entries(), std::vector<fs::path>{"keep.m4a"});
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+}
+
 TEST_F(MovieWriter, SoundIsFedInChunksOf4096Frames) {
     MovieSettings s = settings_for(VideoCodec::None, MovieContainer::M4a, SoundKind::Aac);
     s.mode = VideoMode::NoVideo;
@@ -358,7 +441,7 @@ TEST_F(MovieWriter, SoundIsFedInChunksOf4096Frames) {
     RecordingSound sound;
     Progress progress;
     std::optional<MovieReport> report;
-    ASSERT_TRUE(write_movie(folder.path / "chunks.m4a", {s, progress, report, nullptr, &sound}).has_value());
+    ASSERT_TRUE(write_movie(folder.path() / "chunks.m4a", {s, progress, report, nullptr, &sound}).has_value());
     using Call = std::pair<std::uint64_t, std::size_t>;
     EXPECT_EQ(sound.calls, (std::vector<Call>{{0, 8192}, {4096, 8192}, {8192, 3616}}));
 }

@@ -97,6 +97,29 @@ TEST(SoundFeed, CancellationStopsEvenWithoutSound) {
     EXPECT_TRUE(source.starts.empty());
 }
 
+TEST(SoundFeed, ACancelWhileAChunkIsReadStopsBeforeTheNext) {
+    // Cancels the job as it reads its first chunk.
+    struct Cancelling final : MovieSoundSource {
+        Progress* progress = nullptr;
+        Source source;
+        tl::expected<std::size_t, MediaError> read_frames(std::span<float> out, std::uint64_t start) override {
+            progress->cancelled = true;
+            return source.read_frames(out, start);
+        }
+    };
+    for (const std::uint64_t total : {std::uint64_t(10000), std::uint64_t(100)}) {  // more chunks to come, the last one
+        SCOPED_TRACE(total);
+        Progress progress;
+        Cancelling source;
+        source.progress = &progress;
+        Input input;
+        SoundFeed feed(&source, total, 2);
+        EXPECT_EQ(feed.feed(input, progress).error(), MediaError::cancelled());
+        EXPECT_EQ(source.source.starts, std::vector<std::uint64_t>{0});
+        EXPECT_EQ(input.chunks.size(), 1u);
+    }
+}
+
 TEST(SoundFeed, ASourceErrorIsReturnedUnchangedAndKeepsWhatWasAppended) {
     struct Failing final : MovieSoundSource {
         tl::expected<std::size_t, MediaError> read_frames(std::span<float>, std::uint64_t start) override {

@@ -137,8 +137,9 @@ FileResult<AtomicFile> AtomicFile::create(const std::filesystem::path& target) {
     Owner owner{.mode = mode_t(0666 & ~current_umask())};
     if (::stat(resolved->c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return tl::make_unexpected(FileError::refusal(FileError::Kind::TargetIsFolder));
-        // No write bit at all is read-only even for a user whom the system would let write.
-        if ((info.st_mode & 0222) == 0 || ::access(resolved->c_str(), W_OK) != 0) {
+        // Read-only is a file without any write bit, whoever asks: the file is replaced, not
+        // written to, so what counts beyond that is whether its folder takes the new one.
+        if ((info.st_mode & 0222) == 0) {
             return tl::make_unexpected(FileError::refusal(FileError::Kind::ReadOnly));
         }
         owner = Owner{.mode = mode_t(info.st_mode & 07777), .user = info.st_uid, .group = info.st_gid, .existed = true};

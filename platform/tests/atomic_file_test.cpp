@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -130,6 +131,28 @@ TEST_F(AtomicFileTest, RefusesFoldersReadOnlyFilesAndMissingParents) {
         EXPECT_FALSE(stored.error().system);
     }
     EXPECT_EQ(text_of(read_only), "old");
+    EXPECT_EQ(entries(), 1);
+}
+
+// Whether the file may be replaced is the folder's say, not the file's: a file of another
+// user that has a write bit is replaced by whoever may write its folder.
+TEST_F(AtomicFileTest, ReplacesAnotherUsersFileThatHasAWriteBit) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+    const fs::path target = make("theirs", "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+    const uid_t nobody = 65534;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0) ::_exit(2);
+        ::_exit(store_file_atomically(target, kNew) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(fs::file_size(target), kNew.size());
     EXPECT_EQ(entries(), 1);
 }
 

@@ -1,9 +1,9 @@
 #include "raster-core/tile_store.hpp"
 
 #include <algorithm>
-#include <system_error>
 #include <utility>
 
+#include "platform/temporary_folder.hpp"
 #include "sample_bytes.hpp"
 #include "scratch_file.hpp"
 #include "scratch_space.hpp"
@@ -29,10 +29,7 @@ struct ScratchState {
 namespace {
 
 std::filesystem::path scratch_folder(const std::optional<std::filesystem::path>& folder) {
-    if (folder) return *folder;
-    std::error_code error;
-    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-    return error ? std::filesystem::path("/tmp") : temp;
+    return folder ? *folder : platform::temporary_folder();
 }
 
 }  // namespace
