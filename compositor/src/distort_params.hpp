@@ -13,28 +13,26 @@ namespace compositor {
 
 // How far the radial blur reaches: a share of the distance (zoom) or radians (spin); at
 // most 0 changes nothing.
-inline float radial_reach(const ops::RadialBlur &op) {
-  const float k = clamp01(op.amount);
-  return op.zoom ? k * 0.5f : k * 0.7853982f;
+inline float radial_reach(const ops::RadialBlur& op) {
+    const float k = clamp01(op.amount);
+    return op.zoom ? k * 0.5f : k * 0.7853982f;
 }
 
 // The flare point, the layer box's middle and diagonal (at least 1), the brightness and
 // the colour with its channels finite.
 struct Flare {
-  Point point, middle;
-  float diagonal, strength;
-  Rgb colour;
+    Point point, middle;
+    float diagonal, strength;
+    Rgb colour;
 };
 
-inline Flare flare(const ops::LensFlare &op, const EffectContext &context,
-                   std::size_t width, std::size_t height) {
-  const PixelBox box = layer_box(context, width, height);
-  return {px_point(op.center, context),
-          {box.x + box.width * 0.5f, box.y + box.height * 0.5f},
-          std::fmax(std::sqrt(box.height * box.height + box.width * box.width),
-                    1.0f),
-          clampf(op.brightness, 0, 3),
-          finite_colour(op.color)};
+inline Flare flare(const ops::LensFlare& op, const EffectContext& context, std::size_t width, std::size_t height) {
+    const PixelBox box = layer_box(context, width, height);
+    return {px_point(op.center, context),
+            {box.x + box.width * 0.5f, box.y + box.height * 0.5f},
+            std::fmax(std::sqrt(box.height * box.height + box.width * box.width), 1.0f),
+            clampf(op.brightness, 0, 3),
+            finite_colour(op.color)};
 }
 
-} // namespace compositor
+}  // namespace compositor

@@ -64,6 +64,16 @@ TEST_F(GpuTest, EveryOperationAgreesWithItsCpuKernel) {
     }
 }
 
+// More pins than a puppet takes: the first 15, turning about the middle, count.
+std::vector<ops::PuppetPin> many_pins() {
+    std::vector<ops::PuppetPin> pins;
+    for (int i = 0; i < 17; ++i) {
+        const float a = float(i) * 0.4f;
+        pins.push_back({{8 + 6 * std::cos(a), 8 + 6 * std::sin(a)}, {8 + 6 * std::cos(a + 0.3f), 8 + 6 * std::sin(a + 0.3f)}});
+    }
+    return pins;
+}
+
 // Further settings of operations whose passes have modes, bounds and branches of their
 // own: negative and whole-box shifts, a flat map, spin, every paint look, the reveal forms,
 // wide blurs behind the outline and bevel.
@@ -109,6 +119,8 @@ std::vector<EffectOp> more_ops() {
         Wipe{RadialWipe{300, {3, 3}}, 0.4f},
         Wipe{BlockWipe{1.5f, 8}, 0.6f},
         Wipe{LinearWipe{-70, 0}, 1},
+        Puppet{{PuppetPin{{2, 2}, {4, 3}}, PuppetPin{{9, 7}, {8, 10}}, PuppetPin{{12, 3}, {12, 3}}}},
+        Puppet{many_pins()},
     };
 }
 
@@ -269,7 +281,7 @@ TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
                                EffectOp{ops::Timing{}}, EffectOp{ops::Tone{}}, EffectOp{ops::ToneMap{{}, 0}},
                                EffectOp{ops::Mosaic{1.4f}}, EffectOp{ops::BlurArea{{100, 100}, {4, 4}, 2}},
                                EffectOp{ops::Choker{0.4f}}, EffectOp{ops::Median{0}},
-                               EffectOp{ops::Denoise{0}}, EffectOp{ops::RadialBlur{-1, {4, 4}, true}},
+                               EffectOp{ops::Denoise{0}}, EffectOp{ops::Puppet{}}, EffectOp{ops::RadialBlur{-1, {4, 4}, true}},
                                EffectOp{ops::LensFlare{{4, 4}, 0, {1, 1, 1}}},
                                EffectOp{ops::Outline{{1, 0, 0, 1}, 0.2f}}, EffectOp{ops::Outline{{1, 0, 0, 0}, 3}},
                                EffectOp{ops::Bevel{2, 45, 0}}, EffectOp{ops::Wipe{ops::LinearWipe{}, 0}}}) {

@@ -196,6 +196,15 @@ GpuPicture bulge_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::B
     return polar_warp_gpu(gpu, picture, px_point(op.center, context), r, 1, {k * 0.8f + 1, 0, 0, 0});
 }
 
+GpuPicture puppet_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Puppet& op,
+                      const EffectContext& context) {
+    const std::optional<std::vector<ops::PuppetPin>> pins = puppet_params(op.pins, context);
+    if (!pins) return picture;
+    std::vector<Vec4> params{{float(pins->size()), 0, 0, 3}};
+    for (const ops::PuppetPin& pin : *pins) params.push_back({pin.current.x, pin.current.y, pin.rest.x, pin.rest.y});
+    return one_pass(gpu, "fs_warp", picture, params);
+}
+
 GpuPicture mirror_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Mirror& op,
                       const EffectContext& context) {
     const float a = op.angle * kDegrees;
@@ -239,6 +248,7 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::Sharpen>(op) || std::holds_alternative<ops::WaveWarp>(op) ||
            std::holds_alternative<ops::Letterbox>(op) || std::holds_alternative<ops::Twirl>(op) ||
            std::holds_alternative<ops::Bulge>(op) || std::holds_alternative<ops::Mirror>(op) ||
+           std::holds_alternative<ops::Puppet>(op) ||
            std::holds_alternative<ops::Levels>(op) || std::holds_alternative<ops::Curves>(op) ||
            std::holds_alternative<ops::ColorCorrect>(op) ||
            std::holds_alternative<ops::ChromaKey>(op) ||
@@ -295,6 +305,7 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::Twirl& o) { return twirl_gpu(gpu, picture, o, context); },
             [&](const ops::Bulge& o) { return bulge_gpu(gpu, picture, o, context); },
             [&](const ops::Mirror& o) { return mirror_gpu(gpu, picture, o, context); },
+            [&](const ops::Puppet& o) { return puppet_gpu(gpu, picture, o, context); },
             [&](const ops::Levels& o) { return adjustment_gpu(gpu, picture, o.adjustment()); },
             [&](const ops::Curves& o) { return adjustment_gpu(gpu, picture, o.adjustment()); },
             [&](const ops::ColorCorrect& o) { return color_correct_gpu(gpu, picture, o); },

@@ -922,6 +922,43 @@ fn fs_warp(@builtin(position) pos: vec4<f32>) -> @location(0) vec4<f32> {
                 q = c + d * (pow(t, p.v[1].x) / t);
             }
         }
+        case 3u: {
+            // Puppet: v[0].x pins, row i + 1 where pin i is now (xy) and where it was (zw).
+            let n = min(u32(p.v[0].x), 15u);
+            var total = 0.0;
+            var was = vec2<f32>(0.0, 0.0);
+            var now = vec2<f32>(0.0, 0.0);
+            for (var i = 0u; i < n; i = i + 1u) {
+                let e = pos.xy - p.v[i + 1u].xy;
+                let w = 1.0 / (e.x * e.x + e.y * e.y + 0.001);
+                total = total + w;
+                was = was + w * p.v[i + 1u].zw;
+                now = now + w * p.v[i + 1u].xy;
+            }
+            if (n > 0u) {
+                was = was / total;
+                now = now / total;
+                var re = 0.0;
+                var im = 0.0;
+                for (var i = 0u; i < n; i = i + 1u) {
+                    let e = pos.xy - p.v[i + 1u].xy;
+                    let w = 1.0 / (e.x * e.x + e.y * e.y + 0.001);
+                    let a = p.v[i + 1u].zw - was;
+                    let b = p.v[i + 1u].xy - now;
+                    re = re + w * (a.x * b.x + a.y * b.y);
+                    im = im + w * (a.x * b.y - a.y * b.x);
+                }
+                let len = sqrt(re * re + im * im);
+                var co = 1.0;
+                var sn = 0.0;
+                if (len > 0.000000001) {
+                    co = re / len;
+                    sn = im / len;
+                }
+                let t = pos.xy - now;
+                q = vec2<f32>(was.x + co * t.x + sn * t.y, was.y - sn * t.x + co * t.y);
+            }
+        }
         default: {
             let v = p.v[1].xy;
             let along = d.y * v.y + d.x * v.x;
