@@ -139,14 +139,7 @@ void BM_TenLayerComposite(benchmark::State& state) {
         benchmark::DoNotOptimize(cpu_frame(in));
         cpu += std::chrono::duration<double>(Clock::now() - c0).count();
     }
-    const double total = upload + passes + readback, frames = double(state.iterations());
-    state.counters["gpu_fps"] = frames / total;
-    state.counters["cpu_fps"] = frames / cpu;
-    state.counters["upload_share"] = upload / total;
-    state.counters["passes_share"] = passes / total;
-    state.counters["readback_share"] = readback / total;
-    state.counters["x_cpu"] = total / cpu;
-    state.SetLabel(gpu->device().adapter().name);
+    bench::report_gpu_against_cpu(state, *gpu, upload, passes, readback, cpu);
 }
 
 BENCHMARK(BM_TenLayerComposite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

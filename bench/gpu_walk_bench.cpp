@@ -114,14 +114,7 @@ void BM_TenLayerGraph(benchmark::State& state) {
         cpu_total += std::chrono::duration<double>(t4 - t3).count();
         state.SetIterationTime(std::chrono::duration<double>(t3 - t0).count());
     }
-    const double total = upload + passes + readback, frames = double(state.iterations());
-    state.counters["gpu_fps"] = frames / total;
-    state.counters["cpu_fps"] = frames / cpu_total;
-    state.counters["upload_share"] = upload / total;
-    state.counters["passes_share"] = passes / total;
-    state.counters["readback_share"] = readback / total;
-    state.counters["x_cpu"] = total / cpu_total;
-    state.SetLabel(gpu.gpu->device().adapter().name);
+    bench::report_gpu_against_cpu(state, *gpu.gpu, upload, passes, readback, cpu_total);
 }
 
 BENCHMARK(BM_TenLayerGraph)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

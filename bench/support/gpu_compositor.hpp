@@ -23,4 +23,18 @@ inline std::unique_ptr<compositor::GpuCompositor> gpu_compositor_or_skip(benchma
     return gpu;
 }
 
+// Frames per second on both paths, the GPU's seconds split into upload, passes and
+// read-back, and the GPU's time over the CPU's.
+inline void report_gpu_against_cpu(benchmark::State& state, const compositor::GpuCompositor& gpu, double upload,
+                                   double passes, double readback, double cpu) {
+    const double total = upload + passes + readback, frames = double(state.iterations());
+    state.counters["gpu_fps"] = frames / total;
+    state.counters["cpu_fps"] = frames / cpu;
+    state.counters["upload_share"] = upload / total;
+    state.counters["passes_share"] = passes / total;
+    state.counters["readback_share"] = readback / total;
+    state.counters["x_cpu"] = total / cpu;
+    state.SetLabel(gpu.device().adapter().name);
+}
+
 }  // namespace bench
