@@ -31,7 +31,7 @@ asan: deps
 
 # The libFuzzer targets, built with clang under the sanitizers and run side by side, each
 # for FUZZ_SECONDS from its seed corpus; a finding stops that run and fails it. Each run's
-# progress goes to a log in the fuzz build folder.
+# progress goes to a log, and what it finds to a file, in the fuzz build folder.
 FUZZ_TARGETS = evalbox_request project_reader text_font_tables box_reader picture_load psd_read
 FUZZ_SEEDS_evalbox_request = fuzz/seeds/evalbox_request
 FUZZ_SEEDS_project_reader = model/tests/fixtures
@@ -54,7 +54,7 @@ fuzz: deps
 fuzz-run-%:
 	@mkdir -p $(FUZZ_BUILD)/corpus/$*
 	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/$*_fuzz $(FUZZ_BUILD)/$*.log -max_total_time=$(FUZZ_SECONDS) \
-	  $(FUZZ_ARGS_$*) $(FUZZ_BUILD)/corpus/$* $(FUZZ_SEEDS_$*)
+	  -artifact_prefix=$(FUZZ_BUILD)/$*- $(FUZZ_ARGS_$*) $(FUZZ_BUILD)/corpus/$* $(FUZZ_SEEDS_$*)
 
 # Installs, builds and runs every test; ends with ctest's summary.
 test: asan build fuzz
