@@ -1,7 +1,8 @@
 // A 1080p frame of ten solid layers, each with a blur, a glow and a colour correction,
 // drawn through the whole CPU walk (graph build, every layer, the composite) on 8 worker
-// threads with the cache emptied before each frame; against a plain copy of the frame's
-// float samples in the same run.
+// threads with the cache emptied before each frame; and a 1080p still under a box blur,
+// a cheap kernel whose margin pads the still, so that the walk's copies of the picture
+// weigh. Each against a plain copy of the frame's float samples in the same run.
 
 #include <algorithm>
 #include <vector>
@@ -40,8 +41,15 @@ EvaluatedFrame ten_layers() {
     return f;
 }
 
-void BM_CpuWalk1080p(benchmark::State& state) {
-    const EvaluatedFrame frame = ten_layers();
+EvaluatedFrame blurred_still() {
+    Layer still = layer_of(1, Source{ramp_picture(kWidth, kHeight)});
+    still.effects = {effect(blur(2))};  // built as a box blur by kBoxBlur
+    return frame_of(kWidth, kHeight, {std::move(still)});
+}
+
+const EffectBuilder kBoxBlur = [](const model::Effect&, double) -> EffectOp { return ops::BoxBlur{2}; };
+
+void walk_paired(benchmark::State& state, const EvaluatedFrame& frame, const EffectBuilder& effects) {
     CpuRenderContext context = new_cpu_render_context();
     tbb::task_arena eight(8);
     const std::vector<float> samples(std::size_t(kWidth) * kHeight * 4, 0.5f);
@@ -50,7 +58,7 @@ void BM_CpuWalk1080p(benchmark::State& state) {
         state, "float_copy",
         [&] {
             context.cache.clear();
-            eight.execute([&] { benchmark::DoNotOptimize(render_frame_cpu(context, frame, kSceneEffects, 0)); });
+            eight.execute([&] { benchmark::DoNotOptimize(render_frame_cpu(context, frame, effects, 0)); });
         },
         [&] {
             std::copy(samples.begin(), samples.end(), copy.begin());
@@ -59,7 +67,12 @@ void BM_CpuWalk1080p(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+void BM_CpuWalk1080p(benchmark::State& state) { walk_paired(state, ten_layers(), kSceneEffects); }
+
+void BM_BoxBlurredStill1080p(benchmark::State& state) { walk_paired(state, blurred_still(), kBoxBlur); }
+
 }  // namespace
 
 BENCHMARK(BM_CpuWalk1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BoxBlurredStill1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_MAIN();

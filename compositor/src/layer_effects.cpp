@@ -26,15 +26,31 @@ std::uint64_t padding_limit(std::uint64_t width, std::uint64_t height) {
     return p;
 }
 
-void apply_layer_effects(SharedImage& picture, std::span<const EffectOp> effects, EffectContext& context) {
-    const std::uint64_t wanted = effects_margin(effects, context);
-    const std::uint64_t p = std::min(wanted, padding_limit(picture->width, picture->height));
+namespace {
+
+// The padding the effects get around the picture; the context's origin moves to its corner.
+std::uint64_t take_padding(const PictureView& picture, std::span<const EffectOp> effects, EffectContext& context) {
+    const std::uint64_t p = std::min(effects_margin(effects, context), padding_limit(picture.width, picture.height));
     if (p > 0) {
-        picture = pad_image(*picture, p);
         context.origin.x -= static_cast<double>(p) / context.scale;
         context.origin.y -= static_cast<double>(p) / context.scale;
     }
+    return p;
+}
+
+}  // namespace
+
+void apply_layer_effects(SharedImage& picture, std::span<const EffectOp> effects, EffectContext& context) {
+    if (const std::uint64_t p = take_padding(*picture, effects, context); p > 0) picture = pad_image(*picture, p);
     run_effects(picture, effects, context);
+}
+
+SharedImage apply_layer_effects(const PictureView& picture, std::span<const EffectOp> effects,
+                                EffectContext& context) {
+    const std::uint64_t p = take_padding(picture, effects, context);
+    SharedImage out = p > 0 ? pad_image(picture, p) : SharedImage(copy_of_view(picture));
+    run_effects(out, effects, context);
+    return out;
 }
 
 void run_effects(SharedImage& picture, std::span<const EffectOp> effects, const EffectContext& context) {

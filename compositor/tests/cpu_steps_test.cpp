@@ -176,7 +176,9 @@ TEST(Steps, SizesBeyondTheLargestPictureGiveNoPixels) {
 
 TEST(Steps, PicturesWhoseSamplesDoNotMatchTheirSizeAreNotRead) {
     const FloatImage short_rgba{{1, 1, 1, 1}, 64, 64, 4};
-    EXPECT_TRUE(test::same_bits(*pad_image(short_rgba, 1), short_rgba));
+    const FloatImage border = *pad_image(short_rgba, 1);
+    EXPECT_EQ(border.width, 2u);
+    EXPECT_EQ(border.samples, std::vector<float>(16)) << "the border alone";
     EXPECT_TRUE(halve_image(short_rgba).samples.empty());
     EXPECT_TRUE(warp_affine(short_rgba, 4, 4, Affine{0.1, 0, 0, 0.1, 0, 0}, 1)->samples == std::vector<float>(64));
 }

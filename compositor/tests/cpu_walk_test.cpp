@@ -189,6 +189,18 @@ TEST(CpuWalk, PicturesAreReadWhereTheFrameKeepsThem) {
     const SharedImage filled = walk_graph(context, graph_of(16, 16, {placed(8, {ops::Fill{{1, 0, 0, 1}, 1}})}), 0);
     EXPECT_FLOAT_EQ(at(*filled, 3, 5)[0], 1);
     EXPECT_EQ(picture.buffer->data, samples);
+
+    // A blur pads the samples where they are kept, into what padding a copy of them gives
+    // (a mask that keeps every pixel makes the walk copy them first).
+    const auto corner = [](double x, double y) { return animation::Vertex{{x, y}, {}, {}}; };
+    const RenderMask everything{{corner(-4, -4), corner(12, -4), corner(12, 12), corner(-4, 12)}, true};
+    const GraphLayer blurred = placed(8, {ops::Blur{1.5f}});
+    GraphLayer copied = placed(8, {ops::Blur{1.5f}});
+    copied.samples[0].masks = {everything};
+    const SharedImage padded = walk_graph(context, graph_of(16, 16, {blurred}), 0);
+    EXPECT_GT(at(*padded, 9, 3)[3], 0) << "the blur spreads beyond the picture";
+    EXPECT_EQ(padded->samples, walk_graph(context, graph_of(16, 16, {copied}), 0)->samples);
+    EXPECT_EQ(picture.buffer->data, samples);
 }
 
 }  // namespace

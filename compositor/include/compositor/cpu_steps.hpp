@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "compositor/picture_view.hpp"
 #include "compositor/shared_image.hpp"
 #include "model/layer.hpp"
 
@@ -14,9 +15,10 @@ namespace compositor {
 using model::BlendMode;
 using model::MatteMode;
 
-// A new picture with `n` transparent pixels on every side, n cut to the padding limit. A
-// picture whose samples do not match its size is copied as it is.
-SharedImage pad_image(const FloatImage& picture, std::uint64_t n);
+// A new picture of the viewed one with `n` transparent pixels on every side, n cut to the
+// padding limit. A picture whose samples do not match its size reads as no pixels: only
+// the border is made.
+SharedImage pad_image(const PictureView& picture, std::uint64_t n);
 
 // Multiplies every pixel of the layer by the matte's alpha or luminance (inverted when
 // asked). The layer becomes private to its handle; a matte of another size changes nothing.

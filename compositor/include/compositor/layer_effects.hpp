@@ -7,6 +7,7 @@
 
 #include "compositor/effect_context.hpp"
 #include "compositor/effect_op.hpp"
+#include "compositor/picture_view.hpp"
 #include "compositor/shared_image.hpp"
 
 namespace compositor {
@@ -20,6 +21,11 @@ std::uint64_t padding_limit(std::uint64_t width, std::uint64_t height);
 // Pads the picture by its effects' margins (within the padding limit), moving the
 // context's origin to the padded corner, and runs the effects.
 void apply_layer_effects(SharedImage& picture, std::span<const EffectOp> effects, EffectContext& context);
+
+// The same on a picture read in place: the padding (or, without one, a plain copy) is the
+// one copy made of it.
+SharedImage apply_layer_effects(const PictureView& picture, std::span<const EffectOp> effects,
+                                EffectContext& context);
 
 // Runs the effects without padding, as an adjustment layer does.
 void run_effects(SharedImage& picture, std::span<const EffectOp> effects, const EffectContext& context);

@@ -20,12 +20,7 @@ void put_point(KeyJsonObject& o, std::string_view key, Point p) { o.put_f32_pair
 
 void put_rgb_list(KeyJsonObject& o, std::string_view key, std::span<const Rgb> colors) {
     KeySink& sink = o.key(key);
-    sink.write("[");
-    for (std::size_t i = 0; i < colors.size(); ++i) {
-        if (i > 0) sink.write(",");
-        key_json_write_rgb(colors[i], sink);
-    }
-    sink.write("]");
+    key_json_write_array(sink, colors.size(), [&](std::size_t i) { key_json_write_rgb(colors[i], sink); });
 }
 
 // Each operation's fields in their key order.
@@ -183,16 +178,10 @@ void fields(KeyJsonObject& o, const CornerPin& op) {
 }
 void fields(KeyJsonObject& o, const Puppet& op) {
     KeySink& sink = o.key("pins");
-    sink.write("[");
-    for (std::size_t i = 0; i < op.pins.size(); ++i) {
-        if (i > 0) sink.write(",");
-        sink.write("[");
-        key_json_write_f32_pair(sink, op.pins[i].rest.x, op.pins[i].rest.y);
-        sink.write(",");
-        key_json_write_f32_pair(sink, op.pins[i].current.x, op.pins[i].current.y);
-        sink.write("]");
-    }
-    sink.write("]");
+    key_json_write_array(sink, op.pins.size(), [&](std::size_t i) {
+        const Point ends[] = {op.pins[i].rest, op.pins[i].current};
+        key_json_write_f32_list(std::span<const Point>(ends), sink);
+    });
 }
 void fields(KeyJsonObject& o, const Reposition& op) {
     put_point(o, "anchor", op.anchor);

@@ -19,15 +19,9 @@ void write_number(Float value, KeySink& sink) {
     sink.write(platform::json_number_text(value).view());
 }
 
-// "[", the numbers separated by ",", "]".
 template <class Float>
 void write_numbers(std::initializer_list<Float> values, KeySink& sink) {
-    sink.write("[");
-    for (const Float* v = values.begin(); v != values.end(); ++v) {
-        if (v != values.begin()) sink.write(",");
-        write_number(*v, sink);
-    }
-    sink.write("]");
+    key_json_write_array(sink, values.size(), [&](std::size_t i) { write_number(values.begin()[i], sink); });
 }
 
 void write_quoted(std::string_view word, KeySink& sink) {
@@ -57,12 +51,7 @@ void key_json_write_rgb(const Rgb& color, KeySink& sink) { write_numbers({color.
 void key_json_write_f32_pair(KeySink& sink, float x, float y) { write_numbers({x, y}, sink); }
 
 void write_digest_json(const platform::Blake3Digest& digest, KeySink& sink) {
-    sink.write("[");
-    for (std::size_t i = 0; i < digest.size(); ++i) {
-        if (i > 0) sink.write(",");
-        key_json_write_u64(digest[i], sink);
-    }
-    sink.write("]");
+    key_json_write_array(sink, digest.size(), [&](std::size_t i) { key_json_write_u64(digest[i], sink); });
 }
 
 KeyJsonObject KeyJsonObject::open(KeySink& sink) {

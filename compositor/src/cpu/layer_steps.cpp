@@ -81,13 +81,12 @@ void blend_pixels(FloatImage& picture, const FloatImage& layer, BlendMode mode) 
 
 }  // namespace
 
-SharedImage pad_image(const FloatImage& picture, std::uint64_t n) {
-    if (!holds_samples(picture)) return SharedImage(picture);
+SharedImage pad_image(const PictureView& picture, std::uint64_t n) {
     n = std::min(n, padding_limit(picture.width, picture.height));
     FloatImage padded = raster::new_float_image(picture.width + 2 * n, picture.height + 2 * n, picture.channels, 0.0f);
     const std::size_t row = picture.width * picture.channels;
     for (std::size_t y = 0; y < picture.height && row > 0; ++y) {
-        const float* from = picture.samples.data() + y * row;
+        const float* from = picture.pixel(0, y);
         std::copy(from, from + row, padded.pixel(n, y + n));
     }
     return SharedImage(std::move(padded));

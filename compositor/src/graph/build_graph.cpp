@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "animation/animated_ops.hpp"
 #include "compositor/frame_conversion.hpp"
+#include "compositor/layer_ancestors.hpp"
 #include "graph/graph_build.hpp"
 #include "graph/graph_values.hpp"
 
@@ -18,7 +18,6 @@ constexpr std::uint32_t kMostDepth = 16;
 constexpr std::size_t kMostPerLayer = 64;
 constexpr std::uint64_t kMostSamples = 100000;
 constexpr int kMostMatteDepth = 4;
-constexpr std::size_t kMostAncestors = 64;
 
 RenderError invalid(std::string_view text) { return RenderError{RenderError::Invalid{text}}; }
 
@@ -44,17 +43,10 @@ Affine own_matrix(const EvaluatedLayer& layer, double u) {
 // The layer's matrix under its parents' (only matrices are inherited).
 Affine layer_matrix(const EvaluatedFrame& frame, const EvaluatedLayer& layer, double t) {
     Affine m = own_matrix(layer, t - layer.start);
-    std::array<LayerId, kMostAncestors + 1> visited{layer.id};
-    std::size_t seen = 1;
-    const EvaluatedLayer* current = &layer;
-    while (seen <= kMostAncestors && current->parent) {
-        const LayerId id = *current->parent;
-        if (std::find(visited.begin(), visited.begin() + seen, id) != visited.begin() + seen) break;
-        const EvaluatedLayer* parent = find_layer(frame, id);
-        if (!parent) break;
-        m = platform::geometry::compose(own_matrix(*parent, t - parent->start), m);
-        visited[seen++] = id;
-        current = parent;
+    const LayerAncestors chain = ancestors_of(layer, [&](LayerId id) { return find_layer(frame, id); });
+    for (std::size_t i = 0; i < chain.count; ++i) {
+        const EvaluatedLayer& parent = *chain.layers[i];
+        m = platform::geometry::compose(own_matrix(parent, t - parent.start), m);
     }
     return m;
 }

@@ -60,6 +60,12 @@ SharedImage place_on_frame(const PictureView& picture, double ox, double oy, dou
     return warp_affine(picture, width, height, to_comp, opacity);
 }
 
+// Where the picture, whose top-left pixel is the layer point (x, y) at s pixels a unit,
+// lies for its effects.
+EffectContext effect_context(double x, double y, const PictureView& picture, double s) {
+    return {{x, y, double(picture.width) / s, double(picture.height) / s}, {x, y}, s};
+}
+
 text::FontContext& fonts_of(CpuRenderContext& context) {
     if (!context.fonts) context.fonts = text::load_system_fonts();
     return *context.fonts;
@@ -113,10 +119,14 @@ std::optional<PlacedPicture> content_of(CpuRenderContext& context, const GraphSa
 SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, std::span<const EffectOp> effects,
                         float opacity, std::uint32_t width, std::uint32_t height, std::uint32_t depth) {
     const auto* pixels = std::get_if<node::Pixels>(&sample.source);
-    if (pixels && sample.masks.empty() && effects.empty()) {
+    if (pixels && sample.masks.empty()) {
         const std::optional<PictureView> view = pixels_view(*pixels);
         if (!view) return transparent_image(width, height);
-        return place_on_frame(*view, 0, 0, pixels_scale(*pixels, *view), sample, opacity, width, height);
+        const double s = pixels_scale(*pixels, *view);
+        if (effects.empty()) return place_on_frame(*view, 0, 0, s, sample, opacity, width, height);
+        EffectContext where = effect_context(0, 0, *view, s);
+        const SharedImage picture = apply_layer_effects(*view, effects, where);
+        return place_on_frame(*picture, where.origin.x, where.origin.y, s, sample, opacity, width, height);
     }
     std::optional<PlacedPicture> content = content_of(context, sample, width, height, effects.empty(), depth);
     if (!content) return transparent_image(width, height);
@@ -129,9 +139,7 @@ SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, st
         multiply_by_coverage(picture, *mask);
     }
 
-    EffectContext where{{content->x, content->y, double(picture->width) / s, double(picture->height) / s},
-                        {content->x, content->y},
-                        s};
+    EffectContext where = effect_context(content->x, content->y, *picture, s);
     if (!effects.empty()) apply_layer_effects(picture, effects, where);
 
     return place_on_frame(*picture, where.origin.x, where.origin.y, s, sample, opacity, width, height);

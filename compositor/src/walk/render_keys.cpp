@@ -24,15 +24,6 @@ void write_string(std::string_view text, KeySink& sink) {
     sink.write(quoted);
 }
 
-void write_array(KeySink& sink, std::size_t n, const auto& item) {
-    sink.write("[");
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) sink.write(",");
-        item(i);
-    }
-    sink.write("]");
-}
-
 void write_vertex(const animation::Vertex& v, KeySink& sink) {
     KeyJsonObject o = KeyJsonObject::open(sink);
     o.put_vec2("point", v.point.x, v.point.y);
@@ -50,7 +41,8 @@ void write_mask(const MaskOp& mask, KeySink& sink) {
     KeySink& path = o.key("path");
     KeyJsonObject p = KeyJsonObject::open(path);
     p.put_bool("closed", mask.closed);
-    write_array(p.key("vertices"), mask.vertices.size(), [&](std::size_t i) { write_vertex(mask.vertices[i], sink); });
+    key_json_write_array(p.key("vertices"), mask.vertices.size(),
+                         [&](std::size_t i) { write_vertex(mask.vertices[i], sink); });
     p.close();
     o.put_word("mode", name_of(model::kMaskModeNames, mask.mode));
     o.put_bool("inverted", mask.inverted);
@@ -65,11 +57,12 @@ void write_sample(const GraphSample& sample, KeySink& sink) {
     write_node_key_json(sample.source, o.key("source"));
     const Affine& m = sample.matrix;
     const double numbers[6] = {m.a, m.b, m.c, m.d, m.e, m.f};
-    write_array(o.key("matrix"), 6, [&](std::size_t i) { key_json_write_f64(numbers[i], sink); });
+    key_json_write_array(o.key("matrix"), 6, [&](std::size_t i) { key_json_write_f64(numbers[i], sink); });
     o.put_f32("opacity", sample.opacity);
-    write_array(o.key("masks"), sample.masks.size(), [&](std::size_t i) { write_mask(sample.masks[i], sink); });
-    write_array(o.key("effects"), sample.effects.size(),
-                [&](std::size_t i) { write_effect_op_json(sample.effects[i], sink); });
+    key_json_write_array(o.key("masks"), sample.masks.size(),
+                         [&](std::size_t i) { write_mask(sample.masks[i], sink); });
+    key_json_write_array(o.key("effects"), sample.effects.size(),
+                         [&](std::size_t i) { write_effect_op_json(sample.effects[i], sink); });
     o.close();
 }
 
@@ -133,7 +126,8 @@ void write_graph_key_json(const RenderGraph& graph, KeySink& sink) {
     } else {
         o.put_null("background");
     }
-    write_array(o.key("layers"), graph.layers.size(), [&](std::size_t i) { write_layer_key_json(graph.layers[i], sink); });
+    key_json_write_array(o.key("layers"), graph.layers.size(),
+                         [&](std::size_t i) { write_layer_key_json(graph.layers[i], sink); });
     o.close();
 }
 
@@ -141,7 +135,8 @@ void write_layer_key_json(const GraphLayer& layer, KeySink& sink) {
     KeyJsonObject o = KeyJsonObject::open(sink);
     o.put_word("blend", name_of(model::kBlendModeNames, layer.blend));
     o.put_bool("adjustment", layer.adjustment);
-    write_array(o.key("samples"), layer.samples.size(), [&](std::size_t i) { write_sample(layer.samples[i], sink); });
+    key_json_write_array(o.key("samples"), layer.samples.size(),
+                         [&](std::size_t i) { write_sample(layer.samples[i], sink); });
     if (layer.matte) {
         KeyJsonObject m = KeyJsonObject::open(o.key("matte"));
         m.put_word("mode", name_of(model::kMatteModeNames, (*layer.matte)->mode));
@@ -174,7 +169,8 @@ void write_node_key_json(const RenderNode& node, KeySink& sink) {
                        KeyJsonObject o = KeyJsonObject::open_kind(sink, "shapes");
                        write_digest_json(s.id, o.key("id"));
                        const double box[4] = {s.viewport.x0, s.viewport.y0, s.viewport.x1, s.viewport.y1};
-                       write_array(o.key("viewport"), 4, [&](std::size_t i) { key_json_write_f64(box[i], sink); });
+                       key_json_write_array(o.key("viewport"), 4,
+                                            [&](std::size_t i) { key_json_write_f64(box[i], sink); });
                        o.put_f64("scale", s.scale);
                        o.close();
                    },

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compositor/graph_builder.hpp"
+#include "compositor/layer_ancestors.hpp"
 #include "platform/saturate.hpp"
 
 namespace render {
@@ -36,21 +37,43 @@ bool adjusts_pixels(const EvaluatedFrame& frame) {
     });
 }
 
-std::vector<std::uint64_t> sorted_ids(const EvaluatedFrame& frame) {
-    std::vector<std::uint64_t> ids;
-    ids.reserve(frame.layers.size());
-    for (const EvaluatedLayer& l : frame.layers) ids.push_back(l.id.value);
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
+// The frame's layers by id; of layers sharing an id the first, as the graph finds parents.
+class LayersById {
+public:
+    explicit LayersById(const EvaluatedFrame& frame) {
+        by_id_.reserve(frame.layers.size());
+        for (const EvaluatedLayer& l : frame.layers) by_id_.emplace_back(l.id.value, &l);
+        std::stable_sort(by_id_.begin(), by_id_.end(),
+                         [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    }
 
-bool holds(const std::vector<std::uint64_t>& ids, LayerId id) { return std::binary_search(ids.begin(), ids.end(), id.value); }
+    const EvaluatedLayer* find(LayerId id) const {
+        const auto it = std::lower_bound(by_id_.begin(), by_id_.end(), id.value,
+                                         [](const Entry& e, std::uint64_t v) { return e.first < v; });
+        return it != by_id_.end() && it->first == id.value ? it->second : nullptr;
+    }
 
-// The largest identifier no layer uses.
-LayerId free_id(const std::vector<std::uint64_t>& ids) {
-    LayerId id{std::numeric_limits<std::uint64_t>::max()};
-    while (holds(ids, id)) --id.value;
-    return id;
+    // The largest identifier no layer uses.
+    LayerId free_id() const {
+        LayerId id{std::numeric_limits<std::uint64_t>::max()};
+        while (find(id)) --id.value;
+        return id;
+    }
+
+private:
+    using Entry = std::pair<std::uint64_t, const EvaluatedLayer*>;
+    std::vector<Entry> by_id_;
+};
+
+// Whether the carrier can go on top of every layer's chain: each ends where a layer
+// without a parent would and leaves room for one more ancestor. A chain that loops or
+// runs too deep stops short of its root at a point that depends on where it starts.
+bool chains_take_carrier(const EvaluatedFrame& frame, const LayersById& layers) {
+    const auto find = [&](LayerId id) { return layers.find(id); };
+    return std::all_of(frame.layers.begin(), frame.layers.end(), [&](const EvaluatedLayer& l) {
+        const compositor::LayerAncestors chain = compositor::ancestors_of(l, find);
+        return chain.rooted && chain.count < compositor::kMostAncestors;
+    });
 }
 
 EvaluatedFrame nested_frame(EvaluatedFrame frame, std::uint32_t width, std::uint32_t height, double scale, double x,
@@ -82,12 +105,13 @@ EvaluatedFrame placed_frame(EvaluatedFrame frame, std::uint32_t width, std::uint
         frame.layers.size() >= compositor::kMostGraphLayers) {
         return nested_frame(std::move(frame), width, height, scale, x, y);
     }
-    const std::vector<std::uint64_t> ids = sorted_ids(frame);
-    EvaluatedLayer carrier = placement_layer(free_id(ids), scale, x, y);
+    const LayersById layers(frame);
+    if (!chains_take_carrier(frame, layers)) return nested_frame(std::move(frame), width, height, scale, x, y);
+    EvaluatedLayer carrier = placement_layer(layers.free_id(), scale, x, y);
     carrier.visible = false;
     // A parent the frame lacks ends a chain as no parent does.
     for (EvaluatedLayer& layer : frame.layers) {
-        if (!layer.parent || !holds(ids, *layer.parent)) layer.parent = carrier.id;
+        if (!layer.parent || !layers.find(*layer.parent)) layer.parent = carrier.id;
     }
     frame.layers.push_back(std::move(carrier));
     frame.width = width;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "animation/kind_functions.hpp"
+#include "raster-core/srgb.hpp"
 #include "render/timing.hpp"
 #include "render/world_matrix.hpp"
 
@@ -14,9 +15,10 @@ namespace {
 
 double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
-double srgb_to_linear(double c) {
-    const float v = static_cast<float>(std::clamp(finite_or(c, 0.0), 0.0, 1.0));
-    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+// A colour component clamped to 0..1 (not finite: 0) in linear light, decoded as the
+// compositor decodes colours.
+double linear_component(double c) {
+    return raster::srgb_decode(static_cast<float>(std::clamp(finite_or(c, 0.0), 0.0, 1.0)));
 }
 
 SceneLight light_record(CompEvalScope& scope, std::size_t position, const model::Light& light, double t0) {
@@ -29,8 +31,8 @@ SceneLight light_record(CompEvalScope& scope, std::size_t position, const model:
     const auto colour = animation::animated_value_at_color(light.color, lt);
     const double intensity =
         std::clamp(finite_or(animation::animated_value_at_number(light.intensity, lt), 1.0), 0.0, 100.0);
-    s.colour = {srgb_to_linear(colour.r) * intensity, srgb_to_linear(colour.g) * intensity,
-                srgb_to_linear(colour.b) * intensity};
+    s.colour = {linear_component(colour.r) * intensity, linear_component(colour.g) * intensity,
+                linear_component(colour.b) * intensity};
 
     s.position = translation_of(layer_world_matrix(scope, position, t0));
     const Vec3 raw = animation::animated_value_at_vec3(light.point_of_interest, lt);

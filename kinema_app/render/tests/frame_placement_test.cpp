@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -133,6 +134,50 @@ TEST(FramePlacement, EveryChainIsMovedOnceAndTheCarrierIsNotDrawn) {
     EXPECT_EQ(scaled.layers[1].parent, compositor::LayerId{7}) << "under its parent, which is moved";
     EXPECT_EQ(scaled.layers[2].parent, carrier.id);
     EXPECT_EQ(scaled.layers[3].parent, carrier.id) << "matte sources move with the layers they cut";
+}
+
+// Layers whose parent chain loops, or has no room for the carrier above it, are where the
+// unscaled frame shows them, halved, as a layer without a parent would be.
+TEST(FramePlacement, ChainsThatStopShortOfARootLandWhereTheyLie) {
+    struct Case {
+        const char* name;
+        EvaluatedFrame frame;
+        double x, y;  // where the solid lies in the unscaled frame
+    };
+    const auto moved_by = [](std::uint64_t id, std::uint64_t parent, double x, double y) {
+        compositor::EvaluatedLayer l = solid_at(id, 1, 1, x, y);
+        l.source.v = compositor::Source::None{};
+        l.parent = compositor::LayerId{parent};
+        return l;
+    };
+    Case loop{"a two-layer loop", one_solid(), 30, 14};
+    loop.frame.layers[0].parent = compositor::LayerId{8};
+    loop.frame.layers.push_back(moved_by(8, 7, 10, 4));
+    Case own{"its own parent", one_solid(), 20, 10};
+    own.frame.layers[0].parent = compositor::LayerId{7};
+    // 64 ancestors, each moving by one pixel, are as many as move a layer.
+    Case deep{"64 ancestors", one_solid(), 20 + 64, 10};
+    deep.frame.layers[0].parent = compositor::LayerId{100};
+    for (std::uint64_t id = 100; id < 164; ++id) deep.frame.layers.push_back(moved_by(id, id + 1, 1, 0));
+    deep.frame.layers.back().parent.reset();
+    Case deeper{"70 ancestors", deep.frame, 20 + 64, 10};
+    deeper.frame.layers.back().parent = compositor::LayerId{164};
+    for (std::uint64_t id = 164; id < 170; ++id) deeper.frame.layers.push_back(moved_by(id, id + 1, 1, 0));
+    deeper.frame.layers.back().parent.reset();
+    deeper.frame.width = deep.frame.width = 160;
+
+    for (const Case& c : {loop, own, deep, deeper}) {
+        EvaluatedFrame parentless = frame_sized(c.frame.width, c.frame.height);
+        parentless.layers = {solid_at(7, 40, 20, c.x, c.y)};
+        const compositor::FloatImage want = drawn(crop_and_scale_comp(parentless, std::nullopt, 0.5).first);
+        const compositor::FloatImage got = drawn(crop_and_scale_comp(c.frame, std::nullopt, 0.5).first);
+        ASSERT_EQ(got.samples.size(), want.samples.size()) << c.name;
+        float most = 0;
+        for (std::size_t i = 0; i < got.samples.size(); ++i) {
+            most = std::max(most, std::abs(got.samples[i] - want.samples[i]));
+        }
+        EXPECT_LE(most, 1e-6f) << c.name;
+    }
 }
 
 TEST(FramePlacement, FramesNestWhereMovingTheLayersWouldChangeThePicture) {

@@ -45,15 +45,21 @@ void key_json_write_u64(std::uint64_t value, KeySink& sink);
 void key_json_write_color(const Rgba& color, KeySink& sink);
 void key_json_write_rgb(const Rgb& color, KeySink& sink);
 void key_json_write_f32_pair(KeySink& sink, float x, float y);
+// "[" then `write_item(i)` for each i below n, separated by ",", then "]".
+template <class WriteItem>
+void key_json_write_array(KeySink& sink, std::size_t n, const WriteItem& write_item) {
+    sink.write("[");
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) sink.write(",");
+        write_item(i);
+    }
+    sink.write("]");
+}
 // "[" then each (x, y) pair of 32-bit floats separated by "," then "]".
 template <class P>
 void key_json_write_f32_list(std::span<const P> points, KeySink& sink) {
-    sink.write("[");
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) sink.write(",");
-        key_json_write_f32_pair(sink, points[i].x, points[i].y);
-    }
-    sink.write("]");
+    key_json_write_array(sink, points.size(),
+                         [&](std::size_t i) { key_json_write_f32_pair(sink, points[i].x, points[i].y); });
 }
 // "[" and the 32 bytes in decimal separated by "," and "]".
 void write_digest_json(const platform::Blake3Digest& digest, KeySink& sink);

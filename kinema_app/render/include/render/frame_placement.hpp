@@ -4,8 +4,10 @@
 // are drawn at the size they are shown: a quarter-size frame costs about a quarter. Every
 // layer without a parent is hung under one invisible carrier layer that holds the scale
 // and the offset. The frame is nested whole instead where that would change the picture:
-// when an adjustment layer runs effects (they work in the frame's own pixels), and when the
-// placed frame leaves part of the output uncovered (its layers would show beyond its edges).
+// when an adjustment layer runs effects (they work in the frame's own pixels), when the
+// placed frame leaves part of the output uncovered (its layers would show beyond its edges),
+// and when a parent chain loops or runs too deep for the carrier to top it (such a chain
+// stops short of its root at a layer that depends on where it starts).
 
 #include <cstdint>
 #include <optional>
