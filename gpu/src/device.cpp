@@ -201,6 +201,7 @@ DeviceUse::~DeviceUse() {
 }
 
 WaitResult GpuDevice::wait(WGPUFuture future, std::chrono::milliseconds limit) const {
+    const DeviceUse use(*this);
     return wait_on(api_, instance_, future, limit);
 }
 

@@ -9,9 +9,10 @@
 // thread-safe handles.
 //
 // Any number of threads may draw with the one device, one at a time: each entry into it
-// (building objects, a frame, a read-back, releasing objects) holds a `DeviceUse`. The
-// OpenGL ES backend binds the device's context to the thread that used it last and no
-// other thread can bind it meanwhile, so the outermost use lets go of it as it ends.
+// (building objects, a frame, a read-back, a wait, releasing objects) holds a `DeviceUse`.
+// The OpenGL ES backend binds the device's context to the thread that used it last and no
+// other thread can bind it meanwhile, so the outermost use binds the context the last
+// thread let go of, and lets go of it as it ends.
 
 #include <chrono>
 #include <cstdint>
@@ -98,7 +99,7 @@ public:
     // Runs the library's pending callbacks, a loss noticed since the last call among them.
     void process_events() const;
 
-    // Waits for one future of this device's instance, at most `limit`.
+    // Waits for one future of this device's instance, at most `limit`, holding the device.
     WaitResult wait(WGPUFuture future, std::chrono::milliseconds limit) const;
 
 private:

@@ -181,8 +181,7 @@ struct SoftwareDevices {
         return [cell = cell] { return cell->get(); };
     }
 
-    // Destroys the device in use; the library reports the loss with its next events, as
-    // it does a loss of the driver's.
+    // Destroys the device in use, without waiting for the library to report the loss.
     void lose() const {
         const gpu::DeviceResult device = cell->get();
         ASSERT_TRUE(device);
