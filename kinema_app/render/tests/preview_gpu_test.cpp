@@ -181,7 +181,7 @@ struct SoftwareDevices {
         return [cell = cell] { return cell->get(); };
     }
 
-    // Destroys the device in use, without waiting for the library to report the loss.
+    // Destroys the device in use; the library reports the loss at once.
     void lose() const {
         const gpu::DeviceResult device = cell->get();
         ASSERT_TRUE(device);
