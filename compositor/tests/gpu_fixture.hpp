@@ -13,12 +13,14 @@
 
 namespace compositor::test {
 
-// A new device on the software adapter, for tests that lose it.
-inline gpu::DeviceResult open_software_device() {
+// A new device on the software adapter, for tests that lose it or want smaller textures
+// than the adapter's own.
+inline gpu::DeviceResult open_software_device(std::uint32_t largest_texture_side = 0) {
     setenv("EGL_PLATFORM", "surfaceless", 0);
     gpu::DeviceSettings s;
     s.library_path = gpu::webgpu_library_path();
     s.software_adapter = true;
+    s.largest_texture_side = largest_texture_side;
     return gpu::open_gpu_device(s);
 }
 

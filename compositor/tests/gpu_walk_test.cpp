@@ -1,7 +1,11 @@
 // The GPU walk against the CPU walk on the same small graphs, and the frame check.
 
+#include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "compositor/cpu_walk.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
@@ -275,6 +279,34 @@ TEST(GpuWalkLostDevice, ALostDeviceFailsTheFrameAndEmptiesBothCaches) {
         << drawn.error().display();
     EXPECT_EQ(context.cache.size(), 0u);
     EXPECT_EQ(context.masks.size(), 0u);
+}
+
+TEST(GpuWalkThreads, CompositorsOnOneDeviceTakeTurnsFromAnyThread) {
+    const gpu::DeviceResult device = open_software_device();
+    if (!device) GTEST_SKIP() << "no GPU adapter for the GPU tests: " << device.error().display();
+    const auto on_a_thread = [](const std::function<void()>& work) { std::thread(work).join(); };
+    std::array<std::optional<GpuRenderContext>, 2> contexts;
+    for (std::optional<GpuRenderContext>& c : contexts)
+        on_a_thread([&] { c.emplace().gpu = GpuCompositor::create(*device); });
+
+    GraphSample masked = sample_of(pixels_of(16, 16, 16, 3));
+    masked.masks = {square_mask(2, 2, 12, 11, MaskMode::Add)};
+    for (int turn = 0; turn < 6; ++turn) {
+        GpuRenderContext& c = *contexts[turn % 2];
+        ASSERT_TRUE(c.gpu) << turn;
+        RenderGraph g = graph_of({layer_of({masked})});
+        g.background = Rgba{0.1f * float(turn), 0.1f, 0.2f, 0.5f};
+        std::optional<tl::expected<FloatImage, RenderError>> drawn;
+        on_a_thread([&] { drawn = render_graph_gpu(c, g); });
+        ASSERT_TRUE(*drawn) << turn << ": " << drawn->error().display();
+        CpuRenderContext cpu = new_cpu_render_context();
+        expect_gpu_near(**drawn, *walk_graph(cpu, g, 0), ("turn " + std::to_string(turn)).c_str());
+    }
+
+    for (std::optional<GpuRenderContext>& c : contexts) on_a_thread([&] { c.reset(); });
+    GpuRenderContext last{GpuCompositor::create(*device)};
+    ASSERT_TRUE(last.gpu);
+    EXPECT_TRUE(render_graph_gpu(last, graph_of({layer_of({masked})}))) << "the device is free after the drops";
 }
 
 }  // namespace

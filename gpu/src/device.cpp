@@ -1,9 +1,9 @@
 #include "gpu/device.hpp"
 
-#include <dlfcn.h>
-
+#include <algorithm>
 #include <cstdlib>
 
+#include "egl_context.hpp"
 #include "gpu/callback_state.hpp"
 #include "gpu/log.hpp"
 
@@ -155,11 +155,15 @@ GpuDevice::GpuDevice(const WebGpu& api, WGPUInstance instance, AdapterDescriptio
       device_(device),
       queue_(api.device_get_queue(device)),
       limits_(WGPU_LIMITS_INIT),
-      slots_(std::move(slots)) {
+      slots_(std::move(slots)),
+      context_(EglContextHandOver::for_backend(adapter_.backend)) {
     api_.device_get_limits(device_, &limits_);
+    // The opening thread lets go of the context the library made.
+    if (context_) context_->let_go();
 }
 
 GpuDevice::~GpuDevice() {
+    const DeviceUse use(*this);
     {
         std::lock_guard lock(slots_->guard);
         slots_->closing = true;
@@ -181,17 +185,23 @@ std::optional<std::string> GpuDevice::take_uncaught_error() const {
     return std::exchange(slots_->uncaptured, std::nullopt);
 }
 
-void GpuDevice::release_thread_context() const {
-    if (adapter_.backend != WGPUBackendType_OpenGLES && adapter_.backend != WGPUBackendType_OpenGL) return;
-    // The library loaded the system's EGL for the backend; nothing to release without it.
-    void* egl = dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD);
-    if (egl == nullptr) return;
-    using ReleaseThread = unsigned (*)();
-    if (auto release = reinterpret_cast<ReleaseThread>(dlsym(egl, "eglReleaseThread"))) release();
-    dlclose(egl);
+void GpuDevice::process_events() const {
+    const DeviceUse use(*this);
+    api_.instance_process_events(instance_);
+}
+
+DeviceUse::DeviceUse(const GpuDevice& device) : device_(device) {
+    device_.use_guard_.lock();
+    if (device_.uses_++ == 0 && device_.context_) device_.context_->take();
+}
+
+DeviceUse::~DeviceUse() {
+    if (--device_.uses_ == 0 && device_.context_) device_.context_->let_go();
+    device_.use_guard_.unlock();
 }
 
 WaitResult GpuDevice::wait(WGPUFuture future, std::chrono::milliseconds limit) const {
+    const DeviceUse use(*this);
     return wait_on(api_, instance_, future, limit);
 }
 
@@ -223,6 +233,8 @@ DeviceResult open_gpu_device(const DeviceSettings& settings) {
     // The adapter's own limits: the defaults would hold textures to 8192 pixels a side.
     WGPULimits limits = WGPU_LIMITS_INIT;
     api.adapter_get_limits(*adapter, &limits);
+    if (settings.largest_texture_side > 0)
+        limits.maxTextureDimension2D = std::min(limits.maxTextureDimension2D, settings.largest_texture_side);
 
     auto slots = std::make_shared<DeviceSlots>();
     WGPUDeviceDescriptor device_desc = WGPU_DEVICE_DESCRIPTOR_INIT;

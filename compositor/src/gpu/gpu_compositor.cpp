@@ -45,9 +45,10 @@ Owned<WGPUShaderModule> make_module(const gpu::WebGpu& api, WGPUDevice device, c
 GpuCompositor::GpuCompositor(std::shared_ptr<const gpu::GpuDevice> device)
     : device_(std::move(device)), api_(device_->api()) {}
 
-GpuCompositor::~GpuCompositor() = default;
+GpuCompositor::~GpuCompositor() { closing_.emplace(*device_); }
 
 std::unique_ptr<GpuCompositor> GpuCompositor::create(std::shared_ptr<const gpu::GpuDevice> device) {
+    const gpu::DeviceUse use(*device);
     std::unique_ptr<GpuCompositor> c(new GpuCompositor(std::move(device)));
     const gpu::WebGpu& api = c->api_;
     const WGPUDevice d = c->device_->device();

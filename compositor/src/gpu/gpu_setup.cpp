@@ -12,10 +12,7 @@ std::optional<GpuSetupMessage> gpu_setup_message(const gpu::DeviceResult& device
 void init_gpu_compositor(const GpuSetupSender& send, const GpuDeviceSource& devices) {
     const gpu::DeviceResult device = devices();
     std::optional<GpuSetupMessage> message = gpu_setup_message(device);
-    if (!message) return;
-    // From here on the render thread uses the device.
-    if (device) (*device)->release_thread_context();
-    send(std::move(*message));
+    if (message) send(std::move(*message));
 }
 
 }  // namespace compositor

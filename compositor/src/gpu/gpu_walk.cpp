@@ -121,6 +121,7 @@ std::optional<RenderError> submit_and_wait(GpuRenderContext& context) {
 }
 
 tl::expected<FloatImage, RenderError> render_graph_gpu(GpuRenderContext& context, const RenderGraph& graph) {
+    const gpu::DeviceUse use(context.gpu->device());
     const GpuPicture picture = encode_graph_gpu(context, graph, 0);
     if (std::optional<RenderError> failed = submit_and_wait(context)) return tl::unexpected(std::move(*failed));
     FloatImage frame = context.gpu->download_frame(picture);

@@ -7,8 +7,15 @@
 // let it go. A failure to open is final for the life of the process. After creation a
 // `GpuDevice` is immutable apart from its lost and error slots; its device and queue are
 // thread-safe handles.
+//
+// Any number of threads may draw with the one device, one at a time: each entry into it
+// (building objects, a frame, a read-back, a wait, releasing objects) holds a `DeviceUse`.
+// The OpenGL ES backend binds the device's context to the thread that used it last and no
+// other thread can bind it meanwhile, so the outermost use binds the context the last
+// thread let go of, and lets go of it as it ends.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -31,6 +38,9 @@ struct DeviceSettings {
     // `KINEMA_GPU_SOFTWARE=1`, for tests: take the OpenGL ES adapter at the compatibility
     // feature level (a software rasteriser such as llvmpipe) when asking for one.
     bool software_adapter = false;
+    // For tests, never read from the environment: a largest 2D texture side below the
+    // adapter's (the library gives at least the WebGPU default); 0 takes the adapter's own.
+    std::uint32_t largest_texture_side = 0;
 };
 
 DeviceSettings settings_from_environment();
@@ -45,6 +55,22 @@ struct DeviceSlots {
 };
 
 enum class WaitResult { Done, TimedOut, Failed };
+
+class GpuDevice;
+class EglContextHandOver;
+
+// The calling thread's hold on a device while it lives. Uses nest on one thread; other
+// threads wait for the outermost to end.
+class DeviceUse {
+public:
+    explicit DeviceUse(const GpuDevice& device);
+    DeviceUse(const DeviceUse&) = delete;
+    DeviceUse& operator=(const DeviceUse&) = delete;
+    ~DeviceUse();
+
+private:
+    const GpuDevice& device_;
+};
 
 class GpuDevice {
 public:
@@ -67,15 +93,18 @@ public:
     // The first uncaught GPU error since the last call, which empties the slot.
     std::optional<std::string> take_uncaught_error() const;
 
-    // Lets another thread use the device from now on. The OpenGL ES backend keeps the
-    // device's context bound to the thread that used it last, and no other thread can bind
-    // it meanwhile; other backends need nothing.
-    void release_thread_context() const;
+    // Holds the device for this thread until the result goes.
+    DeviceUse use() const { return DeviceUse(*this); }
 
-    // Waits for one future of this device's instance, at most `limit`.
+    // Runs the library's pending callbacks, a loss noticed since the last call among them.
+    void process_events() const;
+
+    // Waits for one future of this device's instance, at most `limit`, holding the device.
     WaitResult wait(WGPUFuture future, std::chrono::milliseconds limit) const;
 
 private:
+    friend class DeviceUse;
+
     const WebGpu& api_;
     WGPUInstance instance_;
     AdapterDescription adapter_;
@@ -84,6 +113,10 @@ private:
     WGPUQueue queue_;
     WGPULimits limits_;
     std::shared_ptr<DeviceSlots> slots_;
+    // On the OpenGL backends only; guarded by the use.
+    std::unique_ptr<EglContextHandOver> context_;
+    mutable std::recursive_mutex use_guard_;
+    mutable int uses_ = 0;
 };
 
 using DeviceResult = tl::expected<std::shared_ptr<const GpuDevice>, GpuError>;

@@ -66,9 +66,12 @@ PreviewCompositors::~PreviewCompositors() {
 void PreviewCompositors::refresh() {
     if (!gpu_) {
         take_hand_over();
-    } else if (gpu_->gpu->device().lost_reason()) {
-        rebuild();
+        return;
     }
+    // A loss since the last frame is only noticed with the library's events.
+    const gpu::GpuDevice& device = gpu_->gpu->device();
+    device.process_events();
+    if (device.lost_reason()) set_up_again();
 }
 
 void PreviewCompositors::take_hand_over() {
@@ -78,26 +81,26 @@ void PreviewCompositors::take_hand_over() {
         message = std::exchange(hand_over_->message, std::nullopt);
     }
     // The main CPU compositor goes with its cache once the GPU draws.
-    if (message && adopt(std::move(*message), std::nullopt)) cpu_.reset();
+    if (message && adopt(std::move(*message))) cpu_.reset();
 }
 
 // The lost device's textures go first; the fonts carry over.
-void PreviewCompositors::rebuild() {
-    std::optional<text::FontContext> fonts = std::move(gpu_->fonts);
+void PreviewCompositors::set_up_again() {
+    fonts_ = std::move(gpu_->fonts);
     gpu_.reset();
-    std::optional<compositor::GpuSetupMessage> message = compositor::gpu_setup_message(devices_());
-    if (message) adopt(std::move(*message), std::move(fonts));
+    start_setup(hand_over_, devices_);
 }
 
-bool PreviewCompositors::adopt(compositor::GpuSetupMessage message, std::optional<text::FontContext> fonts) {
+bool PreviewCompositors::adopt(compositor::GpuSetupMessage message) {
     auto* made = std::get_if<std::unique_ptr<compositor::GpuCompositor>>(&message);
     if (made == nullptr) {
         log_cpu_fallback(std::get<std::string>(message));
+        fonts_.reset();
         return false;
     }
     gpu_.emplace();
     gpu_->gpu = std::move(*made);
-    gpu_->fonts = std::move(fonts);
+    gpu_->fonts = std::exchange(fonts_, std::nullopt);
     return true;
 }
 

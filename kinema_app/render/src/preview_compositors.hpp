@@ -4,10 +4,11 @@
 // CPU mode at first. With a device source, a "kinema-gpu-setup" thread builds the GPU
 // compositor meanwhile and hands it over (or the reason there is none, which is logged);
 // the thread takes it before a request and is in GPU mode from then on. A compositor whose
-// device was lost is built anew from the device source before the next request; when no
-// GPU can be had any more, previews go back to the CPU. In GPU mode a second CPU compositor,
-// made on first need, draws what must be drawn on the CPU. Used by the render thread alone;
-// releasing it while the set-up runs drops the compositor the set-up then sends.
+// device was lost is dropped before the next request and a new set-up thread builds one
+// from the device source while previews draw on the CPU; when no GPU can be had any more,
+// previews stay on the CPU. In GPU mode a second CPU compositor, made on first need, draws
+// what must be drawn on the CPU. Used by the render thread alone; releasing it never waits
+// for a set-up, and drops the compositor that set-up then sends.
 
 #include <memory>
 #include <optional>
@@ -37,7 +38,8 @@ public:
     PreviewCompositors(const PreviewCompositors&) = delete;
     PreviewCompositors& operator=(const PreviewCompositors&) = delete;
 
-    // Takes what the set-up thread sent, or rebuilds a compositor whose device was lost.
+    // Takes what the set-up thread sent, or drops a compositor whose device was lost and
+    // sets up a new one.
     void refresh();
     bool gpu_mode() const { return gpu_.has_value(); }
 
@@ -49,14 +51,16 @@ public:
 private:
     compositor::CpuRenderContext& cpu();
     void take_hand_over();
-    void rebuild();
+    void set_up_again();
     // GPU mode with the message's compositor, or false with why there is none logged.
-    bool adopt(compositor::GpuSetupMessage message, std::optional<text::FontContext> fonts);
+    bool adopt(compositor::GpuSetupMessage message);
 
     compositor::GpuDeviceSource devices_;
     std::shared_ptr<GpuHandOver> hand_over_;
     std::optional<compositor::CpuRenderContext> cpu_;
     std::optional<compositor::GpuRenderContext> gpu_;
+    // A lost compositor's fonts, for the next one.
+    std::optional<text::FontContext> fonts_;
 };
 
 }  // namespace render

@@ -1,5 +1,6 @@
-// The preview thread's GPU: the hand-over from the set-up thread, the CPU fallback and a
-// lost device. GPU cases skip, saying why, where no adapter can be had.
+// The preview thread's GPU: the hand-over from the set-up thread, the CPU fallback, a
+// lost device and a device shared by several renderers. GPU cases skip, saying why, where
+// no adapter can be had.
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,9 +28,9 @@ using namespace std::chrono_literals;
 
 // A half-transparent solid over a transparent frame, with one effect that the test's
 // builder turns into no operation.
-std::shared_ptr<const model::Project> scene() {
+std::shared_ptr<const model::Project> scene(std::uint32_t width = 64, std::uint32_t height = 32) {
     auto project = std::make_shared<model::Project>();
-    model::Composition c = eval_test::comp(1, 64, 32);
+    model::Composition c = eval_test::comp(1, width, height);
     c.background = model::Color{0, 0, 0, 0};
     model::Layer layer = eval_test::solid_layer(5, 32, 32);
     layer.content = model::content::Solid{32, 32, model::Color{0.2, 0.6, 0.9, 0.5}};
@@ -40,9 +42,10 @@ std::shared_ptr<const model::Project> scene() {
     return project;
 }
 
-RenderRequest request(std::uint64_t frame, bool force_cpu = false) {
+RenderRequest request(std::uint64_t frame, bool force_cpu = false,
+                      std::shared_ptr<const model::Project> project = scene()) {
     RenderRequest r;
-    r.project = scene();
+    r.project = std::move(project);
     r.composition = 1;
     r.frame = frame;
     r.force_cpu = force_cpu;
@@ -178,13 +181,12 @@ struct SoftwareDevices {
         return [cell = cell] { return cell->get(); };
     }
 
-    // Destroys the device in use and waits for its loss to be reported.
+    // Destroys the device in use; the library reports the loss at once.
     void lose() const {
         const gpu::DeviceResult device = cell->get();
         ASSERT_TRUE(device);
+        const gpu::DeviceUse use = (*device)->use();
         (*device)->api().device_destroy((*device)->device());
-        (*device)->api().instance_process_events((*device)->instance());
-        ASSERT_TRUE((*device)->lost_reason());
     }
 };
 
@@ -206,6 +208,17 @@ void expect_same_picture(const RenderResult& got, const RenderResult& want) {
     const std::vector<std::uint8_t>& b = *want.pixels;
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) ASSERT_NEAR(a[i], b[i], 2) << "byte " << i;
+}
+
+// The frames a worker draws until the log under `target` has a line.
+void draw_until_logged(Worker& w, LogLines& log, std::string_view target) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (log.under(target).empty() && std::chrono::steady_clock::now() < deadline) {
+        const RenderResult r = w.draw(request(w.frames++));
+        EXPECT_TRUE(r.pixels) << r.error.value_or("");
+        EXPECT_FALSE(r.drawn_on_gpu);
+        std::this_thread::sleep_for(20ms);
+    }
 }
 
 TEST_F(PreviewGpu, TheSetUpThreadHandsTheGpuOverAndTheGpuDraws) {
@@ -234,33 +247,30 @@ TEST(PreviewGpuFallback, WithoutAGpuPreviewsRenderOnTheCpuAndSaySoOnce) {
         return gpu::DeviceResult(tl::unexpected(gpu::GpuError{gpu::GpuError::Kind::Off, {}}));
     });
     const std::string line = "previews render on the CPU: the GPU is turned off (CANVAS_GPU=off)";
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    std::uint64_t frame = 0;
-    while (log.under("kinema_app::render").empty() && std::chrono::steady_clock::now() < deadline) {
-        const RenderResult r = w.draw(request(frame++));
-        EXPECT_TRUE(r.pixels) << r.error.value_or("");
-        EXPECT_FALSE(r.drawn_on_gpu);
-    }
-    const RenderResult after = w.draw(request(frame++));
+    draw_until_logged(w, log, "kinema_app::render");
+    const RenderResult after = w.draw(request(w.frames++));
     EXPECT_TRUE(after.pixels);
     EXPECT_FALSE(after.drawn_on_gpu);
     EXPECT_EQ(log.under("kinema_app::render"), std::vector<std::string>{line});
     EXPECT_EQ(asked, 1) << "never asked again";
 }
 
-TEST_F(PreviewGpu, ADeviceLostBetweenFramesIsReplacedBeforeTheNextOne) {
+TEST_F(PreviewGpu, ADeviceLostBetweenFramesIsSeenBeforeTheNextWhichDrawsOnTheCpu) {
     LogLines quiet;
     Worker w(devices.source());
     ASSERT_TRUE(w.until_on_gpu());
     devices.lose();
     const RenderResult r = w.draw(request(100));
     EXPECT_FALSE(r.error) << *r.error;
-    EXPECT_TRUE(r.drawn_on_gpu);
-    EXPECT_TRUE(r.pixels);
+    EXPECT_FALSE(r.drawn_on_gpu) << "the new compositor is set up off the render thread";
+    expect_same_picture(r, w.draw(request(101, true)));
+
+    ASSERT_TRUE(w.until_on_gpu()) << "the set-up hands a compositor on a new device over";
     EXPECT_EQ(*devices.opened, 2);
+    EXPECT_TRUE(quiet.under("kinema_app::render").empty()) << "the GPU is had again: no fallback";
 }
 
-TEST_F(PreviewGpu, AFrameDrawnWhileTheDeviceIsLostFailsAndTheNextDrawsOnANewOne) {
+TEST_F(PreviewGpu, AFrameDrawnWhileTheDeviceIsLostFailsAndTheNextDrawOnTheCpuTillANewOneComes) {
     LogLines quiet;
     Worker w(devices.source());
     ASSERT_TRUE(w.until_on_gpu());
@@ -277,13 +287,14 @@ TEST_F(PreviewGpu, AFrameDrawnWhileTheDeviceIsLostFailsAndTheNextDrawsOnANewOne)
 
     const RenderResult next = w.draw(request(101));
     EXPECT_FALSE(next.error) << *next.error;
-    EXPECT_TRUE(next.drawn_on_gpu);
+    EXPECT_FALSE(next.drawn_on_gpu);
     EXPECT_TRUE(next.pixels);
+    ASSERT_TRUE(w.until_on_gpu());
     EXPECT_EQ(*devices.opened, 2);
     EXPECT_TRUE(quiet.under("kinema_app::render").empty()) << "the GPU is had again: no fallback";
 }
 
-TEST_F(PreviewGpu, WhenALostDeviceCannotBeOpenedAgainPreviewsGoBackToTheCpu) {
+TEST_F(PreviewGpu, WhenALostDeviceCannotBeOpenedAgainPreviewsStayOnTheCpu) {
     LogLines log;
     auto calls = std::make_shared<std::atomic<int>>(0);
     Worker w([calls, first = devices.source()] {
@@ -292,15 +303,101 @@ TEST_F(PreviewGpu, WhenALostDeviceCannotBeOpenedAgainPreviewsGoBackToTheCpu) {
     });
     ASSERT_TRUE(w.until_on_gpu());
     devices.lose();
-    for (const std::uint64_t frame : {100, 101}) {
-        const RenderResult r = w.draw(request(frame));
-        EXPECT_FALSE(r.error) << *r.error;
-        EXPECT_FALSE(r.drawn_on_gpu) << frame;
-        EXPECT_TRUE(r.pixels) << frame;
-    }
+    draw_until_logged(w, log, "kinema_app::render");
+    const RenderResult after = w.draw(request(w.frames++));
+    EXPECT_TRUE(after.pixels);
+    EXPECT_FALSE(after.drawn_on_gpu);
     EXPECT_EQ(log.under("kinema_app::render"),
               std::vector<std::string>{"previews render on the CPU: graphics device failed: gone"});
     EXPECT_EQ(*calls, 2) << "asked once more, then never again";
+}
+
+// A promise kept when the last copy of `ends` goes, which a set-up thread's device
+// source holds: the thread has finished then.
+struct SetUpEnd {
+    std::shared_ptr<std::promise<void>> finished = std::make_shared<std::promise<void>>();
+    std::future<void> done = finished->get_future();
+    std::shared_ptr<void> ends{nullptr, [finished = finished](void*) { finished->set_value(); }};
+};
+
+TEST_F(PreviewGpu, StoppingDoesNotWaitForASetUpAfterALoss) {
+    LogLines quiet;
+    auto gate = std::make_shared<std::promise<void>>();
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    SetUpEnd end;
+    {
+        Worker w([calls, ends = std::exchange(end.ends, nullptr), open = gate->get_future().share(),
+                  first = devices.source()] {
+            if (++*calls > 1) open.wait_for(30s);
+            return first();
+        });
+        ASSERT_TRUE(w.until_on_gpu());
+        devices.lose();
+        const RenderResult r = w.draw(request(100));
+        EXPECT_TRUE(r.pixels) << "drawn on the CPU while the set-up waits for its device";
+        EXPECT_FALSE(r.drawn_on_gpu);
+    }
+    EXPECT_EQ(end.done.wait_for(0s), std::future_status::timeout) << "stopped while the set-up waits";
+    EXPECT_EQ(*calls, 2);
+    gate->set_value();
+    EXPECT_EQ(end.done.wait_for(60s), std::future_status::ready);
+}
+
+TEST_F(PreviewGpu, TwoRenderersTakeTurnsOnTheOneDevice) {
+    Worker a(devices.source());
+    ASSERT_TRUE(a.until_on_gpu());
+    Worker b(devices.source());
+    ASSERT_TRUE(b.until_on_gpu()) << "the second renderer's set-up takes the device the first drew with";
+    const RenderResult want = a.draw(request(1000, true));
+    for (std::uint64_t frame = 1001; frame < 1005; ++frame) {
+        for (Worker* w : {&a, &b}) {
+            const RenderResult got = w->draw(request(frame));
+            EXPECT_FALSE(got.error) << *got.error;
+            EXPECT_TRUE(got.drawn_on_gpu) << frame;
+            expect_same_picture(got, want);
+        }
+    }
+    EXPECT_EQ(*devices.opened, 1);
+}
+
+TEST_F(PreviewGpu, ARendererClosedDuringItsSetUpLeavesTheDeviceToOthers) {
+    auto gate = std::make_shared<std::promise<void>>();
+    SetUpEnd end;
+    {
+        Worker closed([ends = std::exchange(end.ends, nullptr), open = gate->get_future().share(),
+                       source = devices.source()] {
+            open.wait();
+            return source();
+        });
+    }
+    gate->set_value();
+    ASSERT_EQ(end.done.wait_for(60s), std::future_status::ready) << "the set-up drops its compositor and ends";
+
+    Worker w(devices.source());
+    ASSERT_TRUE(w.until_on_gpu());
+    const RenderResult got = w.draw(request(100));
+    EXPECT_FALSE(got.error) << *got.error;
+    expect_same_picture(got, w.draw(request(101, true)));
+    EXPECT_EQ((*got.pixels)[(10 * 64 + 20) * 4 + 3], 128) << "not a blank frame";
+    EXPECT_EQ(*devices.opened, 1);
+}
+
+TEST_F(PreviewGpu, AGraphWiderThanTheDeviceHoldsIsDrawnOnTheCpu) {
+    const gpu::DeviceResult device = compositor::test::open_software_device(1);
+    ASSERT_TRUE(device) << device.error().display();
+    const std::uint32_t side = (*device)->limits().maxTextureDimension2D;
+    ASSERT_LT(side, 16384u) << "a device of smaller textures than the largest picture";
+    Worker w([device] { return device; });
+    ASSERT_TRUE(w.until_on_gpu());
+
+    const std::shared_ptr<const model::Project> wide = scene(side + 4, 16);
+    const RenderResult got = w.draw(request(100, false, wide));
+    EXPECT_FALSE(got.error) << *got.error;
+    EXPECT_FALSE(got.drawn_on_gpu);
+    ASSERT_EQ(got.width, side + 4);
+    expect_same_picture(got, w.draw(request(101, true, wide)));
+    EXPECT_EQ((*got.pixels)[(10 * (side + 4) + 20) * 4 + 3], 128) << "the solid, unpremultiplied";
+    EXPECT_TRUE(w.draw(request(102)).drawn_on_gpu) << "the GPU draws the next frame that fits";
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 // the texture pool and the open command encoder.
 //
 // Made whole by `GpuCompositor::create` on the set-up thread, then moved to the render
-// thread and used there alone, without locks. Every pass draws into a new target from the
-// pool; passes collect in one command encoder that is submitted every 256 passes, before
-// an upload and at a read-back. Failures the caller must hear of (a picture beyond the
+// thread and used by one thread at a time. Creation, a frame (`render_graph_gpu`), the
+// read-back and the release hold the device's use (gpu/device.hpp) themselves; the other
+// calls run inside one of those, or within a use of the caller's own when the device is
+// shared with other threads. Every pass draws into a new target from the pool; passes
+// collect in one command encoder that is submitted every 256 passes, before an upload and
+// at a read-back. Failures the caller must hear of (a picture beyond the
 // device's largest texture, a failed read-back, an error of the GPU library) wait as the
 // pending error.
 
@@ -114,6 +117,8 @@ private:
                                        std::uint64_t size);
 
     std::shared_ptr<const gpu::GpuDevice> device_;
+    // Held from the destructor while the members below go.
+    std::optional<gpu::DeviceUse> closing_;
     const gpu::WebGpu& api_;
     gpu::Owned<WGPUShaderModule> kernels_module_;
     gpu::Owned<WGPUBindGroupLayout> kernels_group_layout_;
