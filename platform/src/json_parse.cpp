@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "json_skip.hpp"
 #include "json_tree_builder.hpp"
 #include "platform/hex.hpp"
 #include "platform/json.hpp"
@@ -137,7 +138,7 @@ private:
     bool defer(std::size_t depth) {
         const std::size_t begin = pos_;
         if (!at_end() && (peek() == '[' || peek() == '{')) {
-            skip_nested();
+            pos_ = end_of_nested(s_, pos_);
         } else {
             if (!parse_value(depth, kOffPath)) return false;
             tree_.pop();
@@ -145,31 +146,6 @@ private:
         tree_.push(Value(static_cast<std::uint64_t>(deferred_->size())));
         deferred_->push_back({begin, pos_, depth});
         return true;
-    }
-
-    // Moves past the array or object that begins here, by its brackets and strings alone,
-    // or to the end of the text when it does not close.
-    void skip_nested() {
-        std::size_t open = 0;
-        while (pos_ < s_.size()) {
-            const char c = s_[pos_++];
-            if (c == '"') {
-                skip_string_rest();
-            } else if (c == '[' || c == '{') {
-                ++open;
-            } else if ((c == ']' || c == '}') && --open == 0) {
-                return;
-            }
-        }
-    }
-
-    // Moves past the closing quote of a string whose opening quote is behind.
-    void skip_string_rest() {
-        while (pos_ < s_.size()) {
-            const char c = s_[pos_++];
-            if (c == '"') return;
-            if (c == '\\' && pos_ < s_.size()) ++pos_;
-        }
     }
 
     bool parse_array(std::size_t depth, std::size_t step) {

@@ -92,6 +92,20 @@ TEST(JsonOutline, PartsGiveWhatTheWholeParseGives) {
     }
 }
 
+TEST(JsonOutline, FindsTheEndsWhereverEscapesAndBracketsFall) {
+    // Escaped quotes and backslashes, and brackets inside strings, at every position of
+    // the blocks the scanner reads at once.
+    const ParseLimits limits;
+    for (std::size_t k = 0; k < 40; ++k) {
+        const std::string pad(k, 'x');
+        for (const std::string& part : {R"([")" + pad + R"("]", [1]])", R"([")" + pad + R"(\", [1]])",
+                                        R"({")" + pad + R"(": "}\"{", "b": [{}]})", R"([")" + pad + R"(\"]]")"}) {
+            const std::string text = R"({"a": [)" + part + ", " + part + "]}";
+            EXPECT_EQ(in_parts(text, limits), whole(text, limits)) << text;
+        }
+    }
+}
+
 TEST(JsonOutline, LeavesOutOnlyTheValuesAtThePath) {
     const std::string text = R"({"a": [{"x": 1}, 2], "b": {"a": [{"y": 2}]}, "a": [[3]]})";
     auto outline = parse_outline(text, kPath);
