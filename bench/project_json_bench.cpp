@@ -1,8 +1,9 @@
 // A 10000-layer project (solids, texts, shapes and nulls, with keyed positions,
 // expressions, masks and effects) through the steps between records and document text,
 // each against a peer on the same bytes: parsing the text (RapidJSON), text to records
-// (simdjson's parse and a walk of every value; ours reads the text one layer at a time), and records to text, streamed (printing
-// the same document's value tree). Text to records also reports its peak heap use over the text's size.
+// (simdjson's parse and a walk of every value; ours reads the text one layer at a time),
+// and records to text, streamed (printing the same document's value tree). Text to records
+// also reports its peak heap use over the text's size.
 
 #include <cstdint>
 #include <string>

@@ -96,11 +96,13 @@ TEST(JsonOutline, FindsTheEndsWhereverEscapesAndBracketsFall) {
     // Escaped quotes and backslashes, and brackets inside strings, at every position of
     // the blocks the scanner reads at once.
     const ParseLimits limits;
-    for (std::size_t k = 0; k < 40; ++k) {
+    for (std::size_t k = 0; k < 140; ++k) {
         const std::string pad(k, 'x');
-        for (const std::string& part : {R"([")" + pad + R"("]", [1]])", R"([")" + pad + R"(\", [1]])",
-                                        R"({")" + pad + R"(": "}\"{", "b": [{}]})", R"([")" + pad + R"(\"]]")"}) {
+        for (const std::string& part : {R"([")" + pad + R"(\"]", [1]])", R"([")" + pad + R"(\\", [1]])",
+                                        R"({")" + pad + R"(": "}\\\"{", "b": [{}]})", R"([")" + pad + R"(\\\"]]"])",
+                                        R"([[[")" + pad + R"("], {"k": "]"}], [[1]]])"}) {
             const std::string text = R"({"a": [)" + part + ", " + part + "]}";
+            EXPECT_TRUE(parse(text)) << text;
             EXPECT_EQ(in_parts(text, limits), whole(text, limits)) << text;
         }
     }
