@@ -15,7 +15,7 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 // The scanner's state between bytes.
 struct ScanState {
-    std::size_t open = 0;      // brackets open
+    std::size_t open = 0;         // brackets open
     std::size_t escaped = kNone;  // the byte a backslash escapes
     bool in_string = false;
 };
@@ -40,7 +40,7 @@ bool take(ScanState& state, char c, std::size_t at) {
 
 #if defined(__SSE2__)
 
-// The bits of the 16 bytes at `p` equal to `c`.
+// A bit for each of the 16 bytes of `v`, set where the byte is `c`.
 std::uint64_t bytes_equal(__m128i v, char c) {
     return static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
 }
