@@ -1,8 +1,9 @@
 // A 10000-layer project (solids, texts, shapes and nulls, with keyed positions,
 // expressions, masks and effects) through the steps between records and document text,
 // each against a peer on the same bytes: parsing the text (RapidJSON), text to records
-// (simdjson's parse and a walk of every value), and records to text, streamed (printing
-// the same document's value tree). Text to records also reports its peak heap use over the text's size.
+// (simdjson's parse and a walk of every value; ours reads the text one layer at a time),
+// and records to text, streamed (printing the same document's value tree). Text to records
+// also reports its peak heap use over the text's size.
 
 #include <cstdint>
 #include <string>
@@ -129,10 +130,7 @@ void BM_TextToRecords(benchmark::State& state) {
         [&] {
             bench::reset_alloc_peak();
             const std::size_t before = bench::alloc_stats().live_bytes;
-            auto tree = platform::json::parse(text);
-            if (!tree) return state.SkipWithError(tree.error().display().c_str());
-            UnpackedProject source{{}, std::move(*tree), {}};
-            auto loaded = read_project_container(source);
+            auto loaded = read_project_text(text, {}, {});
             if (!loaded) state.SkipWithError(loaded.error().display().c_str());
             benchmark::DoNotOptimize(loaded);
             peak = bench::alloc_stats().peak_bytes - before;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -5,32 +6,47 @@
 #include <utility>
 #include <vector>
 
+#include "json_skip.hpp"
 #include "json_tree_builder.hpp"
 #include "platform/hex.hpp"
 #include "platform/json.hpp"
+#include "platform/json_outline.hpp"
 #include "platform/utf8.hpp"
 
 namespace platform::json {
 namespace {
 
+// Where a value stands on the path of the values left out: the index of the step that
+// leads below it, or off the path.
+constexpr std::size_t kOffPath = static_cast<std::size_t>(-1);
+
 class Parser {
 public:
     Parser(std::string_view text, const ParseLimits& limits) : s_(text), limits_(limits) {}
+    // A parser that leaves out the values at the end of `path`, noting them in `deferred`.
+    Parser(std::string_view text, const ParseLimits& limits, std::span<const PathStep> path,
+           std::vector<DeferredSpan>& deferred)
+        : s_(text), limits_(limits), path_(path), deferred_(&deferred) {}
 
+    // The whole text as one value.
     tl::expected<Value, ParseError> run() {
         skip_ws();
-        if (!parse_value(0)) return tl::unexpected(std::move(error_));
-        skip_ws();
-        if (pos_ < s_.size()) {
-            fail("trailing characters", pos_);
-            return tl::unexpected(std::move(error_));
-        }
-        return tree_.finish();
+        if (!parse_value(0, deferred_ ? 0 : kOffPath)) return tl::unexpected(std::move(error_));
+        return finish();
+    }
+
+    // The one value that begins at `begin` at nesting `depth` and ends the text.
+    tl::expected<Value, ParseError> run_at(std::size_t begin, std::size_t depth) {
+        pos_ = begin;
+        if (!parse_value(depth, kOffPath)) return tl::unexpected(std::move(error_));
+        return finish();
     }
 
 private:
     std::string_view s_;
     const ParseLimits& limits_;
+    std::span<const PathStep> path_;
+    std::vector<DeferredSpan>* deferred_ = nullptr;
     std::size_t pos_ = 0;
     ParseError error_;
     // Every value read goes on its stack; arrays and objects gather their entries there.
@@ -63,8 +79,27 @@ private:
         }
     }
 
-    // Reads one value onto the tree's stack.
-    bool parse_value(std::size_t depth) {
+    tl::expected<Value, ParseError> finish() {
+        skip_ws();
+        if (pos_ < s_.size()) {
+            fail("trailing characters", pos_);
+            return tl::unexpected(std::move(error_));
+        }
+        return tree_.finish();
+    }
+
+    // The step below a value at `step` that leads into an array's elements or into the
+    // member `key` of an object.
+    std::size_t element_step(std::size_t step) const {
+        return step < path_.size() && path_[step].any_element ? step + 1 : kOffPath;
+    }
+    std::size_t member_step(std::size_t step, std::string_view key) const {
+        return step < path_.size() && !path_[step].any_element && path_[step].key == key ? step + 1 : kOffPath;
+    }
+
+    // Reads one value onto the tree's stack; at the end of the path, its stand-in.
+    bool parse_value(std::size_t depth, std::size_t step) {
+        if (step == path_.size()) return defer(depth);
         if (at_end()) return fail("EOF while parsing a value", pos_);
         switch (peek()) {
         case 'n': return parse_ident("null", Value(nullptr));
@@ -76,8 +111,8 @@ private:
             tree_.push_string(text);
             return true;
         }
-        case '[': return parse_array(depth + 1);
-        case '{': return parse_object(depth + 1);
+        case '[': return parse_array(depth + 1, step);
+        case '{': return parse_object(depth + 1, step);
         default:
             if (peek() == '-' || (peek() >= '0' && peek() <= '9')) return parse_number();
             return fail("expected value", pos_);
@@ -98,8 +133,24 @@ private:
         return true;
     }
 
-    bool parse_array(std::size_t depth) {
+    // Notes the value that begins here and leaves its index on the stack: an array or an
+    // object is passed over by its brackets, anything else parsed (and then dropped).
+    bool defer(std::size_t depth) {
+        const std::size_t begin = pos_;
+        if (!at_end() && (peek() == '[' || peek() == '{')) {
+            pos_ = end_of_nested(s_, pos_);
+        } else {
+            if (!parse_value(depth, kOffPath)) return false;
+            tree_.pop();
+        }
+        tree_.push(Value(static_cast<std::uint64_t>(deferred_->size())));
+        deferred_->push_back({begin, pos_, depth});
+        return true;
+    }
+
+    bool parse_array(std::size_t depth, std::size_t step) {
         if (!enter(depth)) return false;
+        const std::size_t below = element_step(step);
         ++pos_;  // '['
         const std::size_t mark = tree_.mark();
         skip_ws();
@@ -112,7 +163,7 @@ private:
             skip_ws();
             if (at_end()) return fail("EOF while parsing a list", pos_);
             if (peek() == ']') return fail("trailing comma", pos_);
-            if (!parse_value(depth)) return false;
+            if (!parse_value(depth, below)) return false;
             skip_ws();
             if (at_end()) return fail("EOF while parsing a list", pos_);
             char c = peek();
@@ -124,7 +175,7 @@ private:
         return true;
     }
 
-    bool parse_object(std::size_t depth) {
+    bool parse_object(std::size_t depth, std::size_t step) {
         if (!enter(depth)) return false;
         ++pos_;  // '{'
         const std::size_t mark = tree_.mark();
@@ -142,13 +193,14 @@ private:
             std::string_view key;
             if (!parse_string(key)) return false;
             tree_.push_string(key);
+            const std::size_t below = member_step(step, key);
             skip_ws();
             if (at_end()) return fail("EOF while parsing an object", pos_);
             if (peek() != ':') return fail("expected `:`", pos_);
             ++pos_;
             skip_ws();
             // Repeated keys stay separate members; readers decide what a repeat means.
-            if (!parse_value(depth)) return false;
+            if (!parse_value(depth, below)) return false;
             skip_ws();
             if (at_end()) return fail("EOF while parsing an object", pos_);
             char c = peek();
@@ -352,10 +404,43 @@ std::string ParseError::display() const {
     return message + " at line " + std::to_string(line) + " column " + std::to_string(column);
 }
 
+namespace {
+
+// Lengths and counts are 32-bit inside the tree.
+bool too_long(std::string_view text) { return text.size() > 0xFFFFFFFFu; }
+
+ParseError too_long_error() { return ParseError{"the text is longer than 4 GiB", 1, 0}; }
+
+}  // namespace
+
 tl::expected<Value, ParseError> parse(std::string_view text, const ParseLimits& limits) {
-    // Lengths and counts are 32-bit inside the tree.
-    if (text.size() > 0xFFFFFFFFu) return tl::unexpected(ParseError{"the text is longer than 4 GiB", 1, 0});
+    if (too_long(text)) return tl::unexpected(too_long_error());
     return Parser(text, limits).run();
+}
+
+tl::expected<Outline, ParseError> parse_outline(std::string_view text, std::span<const PathStep> path,
+                                                const ParseLimits& limits) {
+    if (too_long(text)) return tl::unexpected(too_long_error());
+    Outline outline;
+    auto tree = Parser(text, limits, path, outline.deferred).run();
+    if (!tree) {
+        // Each value left out lies before the fault, so a fault inside one comes first.
+        for (const auto& span : outline.deferred) {
+            auto part = parse_deferred(text, span, limits);
+            if (!part) return tl::unexpected(std::move(part.error()));
+        }
+        return tl::unexpected(std::move(tree.error()));
+    }
+    outline.tree = std::move(*tree);
+    return outline;
+}
+
+tl::expected<Value, ParseError> parse_deferred(std::string_view text, const DeferredSpan& span,
+                                               const ParseLimits& limits) {
+    if (too_long(text)) return tl::unexpected(too_long_error());
+    // The text ends with the value, so that nothing past it is read.
+    const std::size_t end = std::min(span.end, text.size());
+    return Parser(text.substr(0, end), limits).run_at(std::min(span.begin, end), span.depth);
 }
 
 }  // namespace platform::json

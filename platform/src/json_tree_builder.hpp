@@ -25,6 +25,8 @@ public:
 
     void push(Value scalar);  // null, a bool or a number
     void push_string(std::string_view text);
+    // Drops the value pushed last, a scalar or a string: what it holds stays in the arena.
+    void pop() { stack_.pop_back(); }
 
     // Where the entries of an array or object begin; an object's entries are its keys
     // and values in turn.

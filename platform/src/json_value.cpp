@@ -387,7 +387,9 @@ std::span<const Member> members(const Value& v) { return v.member_span(); }
 
 std::span<Member> members(Value& v) { return v.member_span(); }
 
-TreeBuilder::TreeBuilder() : arena_(std::make_unique<Arena>()) {}
+// Room for the entries of a small document, so that parsing many small ones one after
+// another does not grow the stack each time.
+TreeBuilder::TreeBuilder() : arena_(std::make_unique<Arena>()) { stack_.reserve(256); }
 TreeBuilder::~TreeBuilder() = default;
 
 void TreeBuilder::push_raw(Value& v) {

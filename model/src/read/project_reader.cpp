@@ -1,5 +1,6 @@
 // The project document reader: finds the project, resolves embedded files against the
-// container's chunks, reads the records and checks the project limits.
+// container's chunks, reads the records and checks the project limits, from a whole tree
+// or from the document's text with its layers parsed one at a time.
 
 #include "model/read/project_reader.hpp"
 
@@ -12,8 +13,10 @@
 #include "limits_detail.hpp"
 #include "model/limits.hpp"
 #include "model/read/layer_reader.hpp"
-#include "platform/utf8.hpp"
 #include "platform/hex.hpp"
+#include "platform/json_outline.hpp"
+#include "platform/utf8.hpp"
+#include "read/deferred_layers.hpp"
 #include "read/readers.hpp"
 
 namespace model {
@@ -65,7 +68,9 @@ using EmbeddedSlots = std::vector<std::optional<Embedded>>;
 // chunk share one copy.
 using SharedChunks = std::map<ChunkId, std::shared_ptr<const Bytes>>;
 
-tl::expected<std::optional<Embedded>, DocumentError> resolve_entry(const Value& entry, const UnpackedProject& source,
+using Chunks = std::map<ChunkId, Bytes>;
+
+tl::expected<std::optional<Embedded>, DocumentError> resolve_entry(const Value& entry, const Chunks& chunks,
                                                                    SharedChunks& shared) {
     const Value* embedded = nullptr;
     for (const auto& [key, v] : platform::json::members(entry)) {
@@ -77,15 +82,15 @@ tl::expected<std::optional<Embedded>, DocumentError> resolve_entry(const Value& 
     std::string mime = media_type(*embedded);
     auto id = chunk_id(*embedded);
     if (!id) return limits::invalid("an embedded picture names no chunk");
-    auto chunk = source.chunks.find(*id);
-    if (chunk == source.chunks.end()) return limits::invalid("an embedded picture is missing");
+    auto chunk = chunks.find(*id);
+    if (chunk == chunks.end()) return limits::invalid("an embedded picture is missing");
     auto& bytes = shared[*id];
     if (!bytes) bytes = std::make_shared<const Bytes>(chunk->second);
     return Embedded{std::move(mime), bytes};
 }
 
 // Resolves the files of the first "assets" array, one slot per entry.
-tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project, const UnpackedProject& source) {
+tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project, const Chunks& chunks) {
     EmbeddedSlots slots;
     for (const auto& [key, assets] : platform::json::members(project)) {
         if (key != "assets") continue;
@@ -94,7 +99,7 @@ tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project
         slots.reserve(assets.size());
         SharedChunks shared;
         for (const auto& entry : assets) {
-            auto embedded = resolve_entry(entry, source, shared);
+            auto embedded = resolve_entry(entry, chunks, shared);
             if (!embedded) return tl::unexpected(std::move(embedded.error()));
             slots.push_back(std::move(*embedded));
         }
@@ -103,10 +108,8 @@ tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project
     return slots;
 }
 
-}  // namespace
-
-tl::expected<LoadedProject, DocumentError> read_project_container(const UnpackedProject& source) {
-    const Value& document = source.document;
+tl::expected<LoadedProject, DocumentError> read_document(const Value& document, const PackageManifest& manifest,
+                                                         const Chunks& chunks) {
     const Value* found = nullptr;
     LoadedProject loaded;
     for (const auto& [key, v] : platform::json::members(document)) {
@@ -123,7 +126,7 @@ tl::expected<LoadedProject, DocumentError> read_project_container(const Unpacked
     if (!project.is_object()) {
         return tl::unexpected(json_error(platform::json::invalid_type(project, "struct Project", doc_read::kStructure)));
     }
-    auto slots = resolve_embedded(project, source);
+    auto slots = resolve_embedded(project, chunks);
     if (!slots) return tl::unexpected(std::move(slots.error()));
 
     auto read = doc_read::read_project_record(project);
@@ -135,7 +138,31 @@ tl::expected<LoadedProject, DocumentError> read_project_container(const Unpacked
 
     auto limits = check_project_limits(loaded.project);
     if (!limits) return tl::unexpected(std::move(limits.error()));
-    loaded.manifest = source.manifest;
+    loaded.manifest = manifest;
+    return loaded;
+}
+
+DocumentError parse_error(platform::json::ParseError error) {
+    return DocumentError{DocumentError::Json{std::move(error.message), error.line, error.column}};
+}
+
+}  // namespace
+
+tl::expected<LoadedProject, DocumentError> read_project_container(const UnpackedProject& source) {
+    return read_document(source.document, source.manifest, source.chunks);
+}
+
+tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view document,
+                                                             const PackageManifest& manifest,
+                                                             const std::map<ChunkId, Bytes>& chunks) {
+    auto outline = platform::json::parse_outline(document, doc_read::kLayerPath);
+    if (!outline) return tl::unexpected(parse_error(std::move(outline.error())));
+    doc_read::DeferredLayers layers(document, outline->deferred);
+    auto loaded = [&] {
+        doc_read::ReadingDeferred reading(layers);
+        return read_document(outline->tree, manifest, chunks);
+    }();
+    if (auto fault = layers.first_fault()) return tl::unexpected(parse_error(std::move(*fault)));
     return loaded;
 }
 

@@ -4,12 +4,12 @@
 #include "limits_detail.hpp"
 #include "model/enum_names.hpp"
 #include "model/read/layer_reader.hpp"
+#include "read/deferred_layers.hpp"
 #include "read/readers.hpp"
 
 namespace model::doc_read {
 
 namespace {
-
 
 constexpr Field<Rate> kRateFields[] = {
     {"num", Absence::Required, into<&Rate::num, read_u32>},
@@ -33,6 +33,7 @@ Read<std::pair<double, double>> read_work_area(const Value& v, const ReadStyle& 
 }
 
 Read<Layer> read_layer_element(const Value& v, const ReadStyle&) {
+    if (DeferredLayers::current) return DeferredLayers::current->read(v);
     return read_layer(v);
 }
 

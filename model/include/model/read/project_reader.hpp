@@ -1,6 +1,10 @@
 #pragma once
 // Reading a project document: embedded files resolved against the container's chunks,
-// the project read from its value tree, then checked against the project limits.
+// the project read from its value tree or its text, then checked against the project
+// limits.
+
+#include <map>
+#include <string_view>
 
 #include <tl/expected.hpp>
 
@@ -23,6 +27,14 @@ struct LoadedProject {
 // The whole read; the first failure is the result and nothing of the project survives.
 // The source is left as it is.
 tl::expected<LoadedProject, DocumentError> read_project_container(const UnpackedProject& source);
+
+// The same read from the document's text, with the result or the failure that parsing the
+// text whole and reading that tree gives; a text that does not parse fails with the
+// parser's message and position. Each layer's tree is parsed, read and dropped in turn,
+// so that the text's whole tree is never in memory.
+tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view document,
+                                                             const PackageManifest& manifest,
+                                                             const std::map<ChunkId, Bytes>& chunks);
 
 // One layer from a value, read as inside a composition, without the limits check; the
 // error is the reading error itself.

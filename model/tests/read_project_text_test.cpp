@@ -1,0 +1,140 @@
+// Reading a project from its text, one layer at a time, against parsing the text whole
+// and reading the tree: the same records or the same failure.
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "read_support.hpp"
+
+using namespace model;
+
+namespace {
+
+std::string layer(int id, const std::string& more = "") {
+    return R"({"id": )" + std::to_string(id) + R"(, "content": {"type": "null"}, "in_point": 0, "out_point": 5)" +
+           more + "}";
+}
+
+std::string layers(int count) {
+    std::string out;
+    for (int i = 1; i <= count; ++i) out += (i > 1 ? ", " : "") + layer(i);
+    return out;
+}
+
+std::string comp(int id, const std::string& layer_list, const std::string& more = "") {
+    return R"({"id": )" + std::to_string(id) + R"(, "width": 64, "height": 64, "rate": [30, 1], "duration": 10, )" +
+           R"("layers": [)" + layer_list + "]" + more + "}";
+}
+
+std::string project(const std::string& comps, const std::string& more = "") {
+    return R"({"format": 1, "project": {"comps": [)" + comps + "]" + more + "}}";
+}
+
+std::string nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+std::string fixture(const char* name) {
+    std::ifstream in(std::string(KINEMA_FIXTURES) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Source {
+    PackageManifest manifest;
+    std::map<ChunkId, Bytes> chunks;
+};
+
+// Every chunk the full fixture names holds a picture.
+Source with_picture() {
+    Source source;
+    source.manifest.json = model::test::js(R"({"format": 1, "min_reader": 1})");
+    ChunkId id{};
+    for (std::size_t i = 0; i < id.size(); ++i) id[i] = static_cast<std::uint8_t>(i);
+    source.chunks[id] = Bytes{0x89, 'P', 'N', 'G'};
+    return source;
+}
+
+tl::expected<LoadedProject, DocumentError> read_tree(const std::string& text, const Source& source) {
+    auto tree = platform::json::parse(text);
+    if (!tree) {
+        const auto& e = tree.error();
+        return tl::unexpected(DocumentError{DocumentError::Json{e.message, e.line, e.column}});
+    }
+    return read_project_container(UnpackedProject{source.manifest, std::move(*tree), source.chunks});
+}
+
+// Reads `text` through both entries and checks that they agree; gives the failure's text,
+// or "" for a project read.
+std::string read_both(const std::string& text, const Source& source = {}) {
+    auto from_tree = read_tree(text, source);
+    auto from_text = read_project_text(text, source.manifest, source.chunks);
+    EXPECT_EQ(bool(from_tree), bool(from_text));
+    if (!from_tree || !from_text) {
+        const std::string tree_error = from_tree ? "" : from_tree.error().display();
+        const std::string text_error = from_text ? "" : from_text.error().display();
+        EXPECT_EQ(text_error, tree_error);
+        return text_error;
+    }
+    EXPECT_TRUE(from_text->project == from_tree->project);
+    EXPECT_TRUE(from_text->manifest == from_tree->manifest);
+    EXPECT_TRUE(from_text->extra == from_tree->extra);
+    return "";
+}
+
+TEST(ReadProjectText, GivesWhatReadingTheWholeTreeGives) {
+    struct Row {
+        const char* label;
+        std::string text;
+        std::string message;  // "" for a project read
+    };
+    const Row rows[] = {
+        {"layers in two compositions", project(comp(1, layers(3)) + ", " + comp(2, layers(2))), ""},
+        {"no layers", project(comp(1, "")), ""},
+        {"layers not an array", R"({"project": {"comps": [{"id": 1, "layers": {}}]}})",
+         "invalid type: map, expected a sequence"},
+        {"a layer that is not a record", project(comp(1, layer(1) + ", 5")),
+         "invalid type: integer `5`, expected struct Layer"},
+        {"a bad layer", project(comp(1, layer(1) + R"(, {"id": 2})")), "missing field `content`"},
+        {"a duplicate key in a layer", project(comp(1, layer(1, R"(, "id": 2)"))), "duplicate field `id`"},
+        {"a duplicate key in a layer's content",
+         project(comp(1, R"({"id": 1, "content": {"type": "null", "type": "null"}})")), "duplicate field `type`"},
+        {"duplicate layers, the second not parsing", project(comp(1, layers(1), R"(, "layers": [{"id": 01}])")),
+         "invalid number at line 1 column 209"},
+        {"a bad layer before a fault in the text", project(comp(1, R"({"id": 1}, {"id": 01})")),
+         "invalid number at line 1 column 137"},
+        {"a bad field before the layers", project(comp(1, layers(1)), R"(, "main": "x")"),
+         "invalid type: string \"x\", expected u64"},
+        {"a bad layer before a later bad field",
+         project(comp(1, R"({"id": 1})", R"(, "width": "wide")")), "missing field `content`"},
+        {"a missing picture before a bad layer",
+         project(comp(1, R"({"id": 1})"), R"(, "assets": [{"id": 1, "embedded": {}}])"),
+         "the project is invalid: an embedded picture names no chunk"},
+        {"a layer's string not ending",
+         R"({"project": {"comps": [{"id": 1, "layers": [{"id": 1, "name": "a)",
+         "EOF while parsing a string at line 1 column 64"},
+        {"a truncated layers array", R"({"project": {"comps": [{"id": 1, "layers": [)" + layer(1),
+         "EOF while parsing a list at line 1 column 113"},
+        {"a truncated layer", R"({"project": {"comps": [{"id": 1, "layers": [{"id": 1, "content": )",
+         "EOF while parsing a value at line 1 column 65"},
+        {"too many layers", project(comp(1, layers(10001))),
+         "the project is too large: a composition has too many layers"},
+        {"trailing bytes", project(comp(1, layers(1))) + " {}", "trailing characters at line 1 column 193"},
+        {"nesting within the limit in a layer", project(comp(1, layer(1, R"(, "note": )" + nested(121)))), ""},
+        {"nesting beyond the limit in a layer", project(comp(1, layer(1, R"(, "note": )" + nested(122)))),
+         "recursion limit exceeded at line 1 column 317"},
+        {"a fault on a later line", "{\"project\": {\"comps\": [{\"id\": 1, \"layers\": [\n{\"id\": 1,\n \"x\": tru}]}]}}",
+         "expected ident at line 3 column 10"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(read_both(row.text), row.message) << row.label;
+}
+
+TEST(ReadProjectText, ReadsTheFullFixtureAsTheTreeReaderDoes) {
+    EXPECT_EQ(read_both(fixture("full_project.json"), with_picture()), "");
+}
+
+}  // namespace

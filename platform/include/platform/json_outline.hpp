@@ -1,0 +1,57 @@
+#pragma once
+// Parsing a document in parts, so that its big repeated parts never sit in memory all at
+// once. An outline parse builds the tree of everything but the values found at one path;
+// of an array or object there it only finds the end, by its brackets and strings. Each such
+// value is then parsed on its own, when its reader wants it, exactly as `parse` reads it
+// in its place: together the parts accept the texts `parse` accepts, give the same values,
+// and refuse the same texts with the same failure.
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include <tl/expected.hpp>
+
+#include "platform/json.hpp"
+
+namespace platform::json {
+
+// One step of a path from the root: the members of an object under `key` (repeated keys
+// included), or every element of an array.
+struct PathStep {
+    std::string_view key;
+    bool any_element = false;
+
+    static constexpr PathStep member(std::string_view key) { return {key, false}; }
+    static constexpr PathStep element() { return {{}, true}; }
+};
+
+// Where a value left out of the outline lies in the text, and how deeply it is nested.
+struct DeferredSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t depth = 0;
+};
+
+struct Outline {
+    // The document; each value at the path stands as an unsigned number, its index in
+    // `deferred`.
+    Value tree;
+    std::vector<DeferredSpan> deferred;  // in document order
+};
+
+// Parses `text` as `parse` does, leaving out every value that `path` leads to. Strings,
+// numbers and words there are checked in place; arrays and objects only when parsed on
+// their own. A failure is the one `parse` gives: when the outline fails, the values left
+// out before the fault are parsed first, and the first of them that fails is the result.
+tl::expected<Outline, ParseError> parse_outline(std::string_view text, std::span<const PathStep> path,
+                                                const ParseLimits& limits = {});
+
+// One value that `parse_outline` left out of `text`, parsed as `parse` parses it in its
+// place (its nesting counted against the limits); a failure's line and column are those
+// in `text`.
+tl::expected<Value, ParseError> parse_deferred(std::string_view text, const DeferredSpan& span,
+                                               const ParseLimits& limits = {});
+
+}  // namespace platform::json
