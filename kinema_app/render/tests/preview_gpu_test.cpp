@@ -324,11 +324,15 @@ TEST_F(PreviewGpu, StoppingDoesNotWaitForASetUpAfterALoss) {
     LogLines quiet;
     auto gate = std::make_shared<std::promise<void>>();
     auto calls = std::make_shared<std::atomic<int>>(0);
+    auto waiting = std::make_shared<std::promise<void>>();
     SetUpEnd end;
     {
-        Worker w([calls, ends = std::exchange(end.ends, nullptr), open = gate->get_future().share(),
+        Worker w([calls, waiting, ends = std::exchange(end.ends, nullptr), open = gate->get_future().share(),
                   first = devices.source()] {
-            if (++*calls > 1) open.wait_for(30s);
+            if (++*calls > 1) {
+                waiting->set_value();
+                open.wait_for(30s);
+            }
             return first();
         });
         ASSERT_TRUE(w.until_on_gpu());
@@ -336,6 +340,7 @@ TEST_F(PreviewGpu, StoppingDoesNotWaitForASetUpAfterALoss) {
         const RenderResult r = w.draw(request(100));
         EXPECT_TRUE(r.pixels) << "drawn on the CPU while the set-up waits for its device";
         EXPECT_FALSE(r.drawn_on_gpu);
+        ASSERT_EQ(waiting->get_future().wait_for(60s), std::future_status::ready) << "the set-up started again";
     }
     EXPECT_EQ(end.done.wait_for(0s), std::future_status::timeout) << "stopped while the set-up waits";
     EXPECT_EQ(*calls, 2);
