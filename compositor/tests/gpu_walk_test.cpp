@@ -309,5 +309,32 @@ TEST(GpuWalkThreads, CompositorsOnOneDeviceTakeTurnsFromAnyThread) {
     EXPECT_TRUE(render_graph_gpu(last, graph_of({layer_of({masked})}))) << "the device is free after the drops";
 }
 
+TEST(GpuWalkThreads, CompositorsOnOneDeviceDrawFromTwoThreadsAtOnce) {
+    const gpu::DeviceResult device = open_software_device();
+    if (!device) GTEST_SKIP() << "no GPU adapter for the GPU tests: " << device.error().display();
+    std::array<std::optional<GpuRenderContext>, 2> contexts;
+    for (std::optional<GpuRenderContext>& c : contexts) {
+        c.emplace().gpu = GpuCompositor::create(*device);
+        ASSERT_TRUE(c->gpu);
+    }
+    GraphSample masked = sample_of(pixels_of(16, 16, 16, 3));
+    masked.masks = {square_mask(2, 2, 12, 11, MaskMode::Add)};
+    const auto draw_frames = [&](std::size_t which) {
+        for (int frame = 0; frame < 20; ++frame) {
+            RenderGraph g = graph_of({layer_of({masked})});
+            g.background = Rgba{0.04f * float(frame), 0.1f * float(which), 0.2f, 0.5f};
+            const auto drawn = render_graph_gpu(*contexts[which], g);
+            const std::string what = "thread " + std::to_string(which) + " frame " + std::to_string(frame);
+            ASSERT_TRUE(drawn) << what << ": " << drawn.error().display();
+            CpuRenderContext cpu = new_cpu_render_context();
+            expect_gpu_near(*drawn, *walk_graph(cpu, g, 0), what.c_str());
+        }
+    };
+    std::thread first(draw_frames, 0);
+    std::thread second(draw_frames, 1);
+    first.join();
+    second.join();
+}
+
 }  // namespace
 }  // namespace compositor::test

@@ -33,18 +33,25 @@ std::unique_ptr<EglContextHandOver> EglContextHandOver::for_backend(WGPUBackendT
 
 EglContextHandOver::~EglContextHandOver() { dlclose(library_); }
 
-void EglContextHandOver::take() const {
-    if (context_ != nullptr) make_current_(display_, draw_, read_, context_);
+EglContextHandOver::Binding EglContextHandOver::bound() const {
+    return {get_display_(), get_surface_(kEglDraw), get_surface_(kEglRead), get_context_()};
+}
+
+void EglContextHandOver::bind(const Binding& b) const { make_current_(b.display, b.draw, b.read, b.context); }
+
+void EglContextHandOver::take() {
+    before_ = bound();
+    if (device_.context != nullptr) bind(device_);
 }
 
 void EglContextHandOver::let_go() {
-    if (void* bound = get_context_(); bound != nullptr) {
-        display_ = get_display_();
-        draw_ = get_surface_(kEglDraw);
-        read_ = get_surface_(kEglRead);
-        context_ = bound;
+    if (const Binding now = bound(); now.context != nullptr) device_ = now;
+    if (before_.context != nullptr && before_.context != device_.context) {
+        bind(before_);
+    } else {
+        release_thread_();
     }
-    release_thread_();
+    before_ = {};
 }
 
 }  // namespace gpu

@@ -20,9 +20,11 @@ public:
     EglContextHandOver& operator=(const EglContextHandOver&) = delete;
     ~EglContextHandOver();
 
-    // Binds the context this or another thread last let go of to the calling thread.
-    void take() const;
-    // Remembers what is bound to the calling thread and lets go of it.
+    // Binds the context this or another thread last let go of to the calling thread,
+    // noting what the thread had bound before.
+    void take();
+    // Remembers the device's context bound to the calling thread and gives the thread back
+    // what it had before `take`, or nothing.
     void let_go();
 
 private:
@@ -42,10 +44,18 @@ private:
     MakeCurrent make_current_ = nullptr;
     ReleaseThread release_thread_ = nullptr;
 
-    void* display_ = nullptr;
-    void* draw_ = nullptr;
-    void* read_ = nullptr;
-    void* context_ = nullptr;
+    struct Binding {
+        void* display = nullptr;
+        void* draw = nullptr;
+        void* read = nullptr;
+        void* context = nullptr;
+    };
+    Binding bound() const;
+    void bind(const Binding& b) const;
+
+    Binding device_;
+    // The calling thread's own binding while it holds the device.
+    Binding before_;
 };
 
 }  // namespace gpu

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <thread>
@@ -160,6 +162,48 @@ TEST_F(SoftwareDevice, LostDeviceIsOpenedAgainByTheCell) {
     const auto lines = log.lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("gpu: device lost (Destroyed): ", 0), 0u) << lines[0];
+}
+
+// A thread with a GL context of its own (a toolkit's) that draws with the device.
+TEST_F(SoftwareDevice, AUseGivesTheThreadItsOwnContextBack) {
+    void* egl = dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(egl, nullptr) << "the library loads EGL for OpenGL ES";
+    using GetDisplay = void* (*)(unsigned, void*, const intptr_t*);
+    using Initialize = unsigned (*)(void*, int*, int*);
+    using BindApi = unsigned (*)(unsigned);
+    using CreateContext = void* (*)(void*, void*, void*, const int*);
+    using DestroyContext = unsigned (*)(void*, void*);
+    using MakeCurrent = unsigned (*)(void*, void*, void*, void*);
+    using GetCurrent = void* (*)();
+    const auto get_display = reinterpret_cast<GetDisplay>(dlsym(egl, "eglGetPlatformDisplay"));
+    const auto initialize = reinterpret_cast<Initialize>(dlsym(egl, "eglInitialize"));
+    const auto bind_api = reinterpret_cast<BindApi>(dlsym(egl, "eglBindAPI"));
+    const auto create = reinterpret_cast<CreateContext>(dlsym(egl, "eglCreateContext"));
+    const auto destroy = reinterpret_cast<DestroyContext>(dlsym(egl, "eglDestroyContext"));
+    const auto make_current = reinterpret_cast<MakeCurrent>(dlsym(egl, "eglMakeCurrent"));
+    const auto current = reinterpret_cast<GetCurrent>(dlsym(egl, "eglGetCurrentContext"));
+    constexpr unsigned kSurfaceless = 0x31DD, kOpenGlEs = 0x30A0;
+    constexpr int kMajorVersion = 0x3098, kNone = 0x3038;
+    void* display = get_display(kSurfaceless, nullptr, nullptr);
+    int major = 0, minor = 0;
+    ASSERT_TRUE(display && initialize(display, &major, &minor));
+    bind_api(kOpenGlEs);
+    const int attributes[] = {kMajorVersion, 3, kNone};
+    void* own = create(display, nullptr, nullptr, attributes);
+    if (own == nullptr) GTEST_SKIP() << "no context without a configuration on this EGL";
+    ASSERT_TRUE(make_current(display, nullptr, nullptr, own));
+
+    const GpuDevice& d = **probe_;
+    for (int round = 0; round < 2; ++round) {
+        {
+            const DeviceUse use(d);
+            EXPECT_NE(current(), own) << "the device's context is bound within the use";
+            d.process_events();
+        }
+        EXPECT_EQ(current(), own) << "round " << round;
+    }
+    make_current(display, nullptr, nullptr, nullptr);
+    destroy(display, own);
 }
 
 TEST(DeviceCell, RacingCallersShareOneOpening) {

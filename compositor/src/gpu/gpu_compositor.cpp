@@ -48,7 +48,9 @@ GpuCompositor::GpuCompositor(std::shared_ptr<const gpu::GpuDevice> device)
 GpuCompositor::~GpuCompositor() { closing_.emplace(*device_); }
 
 std::unique_ptr<GpuCompositor> GpuCompositor::create(std::shared_ptr<const gpu::GpuDevice> device) {
-    const gpu::DeviceUse use(*device);
+    // Held here too, so that the device outlives the use when a failed compositor goes.
+    const std::shared_ptr<const gpu::GpuDevice> held = device;
+    const gpu::DeviceUse use(*held);
     std::unique_ptr<GpuCompositor> c(new GpuCompositor(std::move(device)));
     const gpu::WebGpu& api = c->api_;
     const WGPUDevice d = c->device_->device();

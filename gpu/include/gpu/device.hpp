@@ -60,7 +60,8 @@ class GpuDevice;
 class EglContextHandOver;
 
 // The calling thread's hold on a device while it lives. Uses nest on one thread; other
-// threads wait for the outermost to end.
+// threads wait for the outermost to end, through any wait on the device it holds (a
+// read-back may take up to its time limit).
 class DeviceUse {
 public:
     explicit DeviceUse(const GpuDevice& device);

@@ -64,11 +64,10 @@ PreviewCompositors::~PreviewCompositors() {
 }
 
 void PreviewCompositors::refresh() {
-    if (!gpu_) {
-        take_hand_over();
-        return;
-    }
-    // A loss since the last frame is only noticed with the library's events.
+    if (!gpu_) take_hand_over();
+    if (!gpu_) return;
+    // A loss since the last frame, or since the set-up, is only noticed with the library's
+    // events.
     const gpu::GpuDevice& device = gpu_->gpu->device();
     device.process_events();
     if (device.lost_reason()) set_up_again();
