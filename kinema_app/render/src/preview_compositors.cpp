@@ -65,12 +65,6 @@ PreviewCompositors::~PreviewCompositors() {
 
 void PreviewCompositors::refresh() {
     if (!gpu_) take_hand_over();
-    if (!gpu_) return;
-    // A loss since the last frame, or since the set-up, is only noticed with the library's
-    // events.
-    const gpu::GpuDevice& device = gpu_->gpu->device();
-    device.process_events();
-    if (device.lost_reason()) set_up_again();
 }
 
 void PreviewCompositors::take_hand_over() {
@@ -116,7 +110,12 @@ DrawnFrame PreviewCompositors::draw(const compositor::EvaluatedFrame& frame, con
         compositor::build_render_graph(frame, 0, build, t);
     if (!graph) return {tl::unexpected(std::move(graph.error())), true};
     const std::uint32_t side = gpu_->gpu->max_texture_side();
-    if (graph->width > side || graph->height > side) {
+    // A loss since the last frame, or since the set-up, is only noticed with the library's
+    // events; checked here, so frames drawn on the CPU never wait for the device.
+    const gpu::GpuDevice& device = gpu_->gpu->device();
+    device.process_events();
+    if (device.lost_reason()) set_up_again();
+    if (!gpu_ || graph->width > side || graph->height > side) {
         return {compositor::FloatImage(*compositor::walk_graph(cpu(), *graph, 0)), false};
     }
     return {compositor::render_graph_gpu(*gpu_, *graph), true};

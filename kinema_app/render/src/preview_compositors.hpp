@@ -4,7 +4,7 @@
 // CPU mode at first. With a device source, a "kinema-gpu-setup" thread builds the GPU
 // compositor meanwhile and hands it over (or the reason there is none, which is logged);
 // the thread takes it before a request and is in GPU mode from then on. A compositor whose
-// device was lost is dropped before the next request and a new set-up thread builds one
+// device was lost is dropped at the next frame for the GPU and a new set-up thread builds one
 // from the device source while previews draw on the CPU; when no GPU can be had any more,
 // previews stay on the CPU. In GPU mode a second CPU compositor, made on first need, draws
 // what must be drawn on the CPU. Used by the render thread alone; releasing it never waits
@@ -38,13 +38,13 @@ public:
     PreviewCompositors(const PreviewCompositors&) = delete;
     PreviewCompositors& operator=(const PreviewCompositors&) = delete;
 
-    // Takes what the set-up thread sent, or drops a compositor whose device was lost and
-    // sets up a new one.
+    // Takes what the set-up thread sent.
     void refresh();
     bool gpu_mode() const { return gpu_.has_value(); }
 
     // The frame at composition time t: on the GPU in GPU mode unless `force_cpu`, or when
-    // its graph is larger than the device's largest texture.
+    // its graph is larger than the device's largest texture. A compositor whose device was
+    // lost is dropped first, a new one set up, and the frame drawn on the CPU.
     DrawnFrame draw(const compositor::EvaluatedFrame& frame, const compositor::EffectBuilder& effects, double t,
                     bool force_cpu);
 

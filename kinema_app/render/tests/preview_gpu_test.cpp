@@ -270,7 +270,7 @@ TEST_F(PreviewGpu, ADeviceLostBetweenFramesIsSeenBeforeTheNextWhichDrawsOnTheCpu
     EXPECT_TRUE(quiet.under("kinema_app::render").empty()) << "the GPU is had again: no fallback";
 }
 
-TEST_F(PreviewGpu, AFrameDrawnWhileTheDeviceIsLostFailsAndTheNextDrawOnTheCpuTillANewOneComes) {
+TEST_F(PreviewGpu, ADeviceLostWhileARequestIsUnderWayIsSeenBeforeItsFrameIsDrawn) {
     LogLines quiet;
     Worker w(devices.source());
     ASSERT_TRUE(w.until_on_gpu());
@@ -279,15 +279,13 @@ TEST_F(PreviewGpu, AFrameDrawnWhileTheDeviceIsLostFailsAndTheNextDrawOnTheCpuTil
     ASSERT_TRUE(w.hold.wait_reached());
     devices.lose();
     w.hold.set(false);
-    const RenderResult failed = w.results_of(100).back();
-    ASSERT_TRUE(failed.error);
-    EXPECT_TRUE(failed.error->starts_with("the frame could not be drawn: the graphics card stopped working ("))
-        << *failed.error;
-    EXPECT_FALSE(failed.pixels);
+    const RenderResult lost = w.results_of(100).back();
+    EXPECT_FALSE(lost.error) << *lost.error;
+    EXPECT_FALSE(lost.drawn_on_gpu);
+    expect_same_picture(lost, w.draw(request(101, true)));
 
-    const RenderResult next = w.draw(request(101));
+    const RenderResult next = w.draw(request(102));
     EXPECT_FALSE(next.error) << *next.error;
-    EXPECT_FALSE(next.drawn_on_gpu);
     EXPECT_TRUE(next.pixels);
     ASSERT_TRUE(w.until_on_gpu());
     EXPECT_EQ(*devices.opened, 2);
