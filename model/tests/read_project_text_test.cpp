@@ -133,6 +133,18 @@ TEST(ReadProjectText, GivesWhatReadingTheWholeTreeGives) {
     for (const auto& row : rows) EXPECT_EQ(read_both(row.text), row.message) << row.label;
 }
 
+TEST(ReadProjectText, LeavesLaterTreeReadsAsTheyAre) {
+    const std::string text = project(comp(1, layers(2)));
+    ASSERT_TRUE(read_project_text(text, {}, {}));
+    // A number where a layer stands is no layer, whatever was read from a text before.
+    EXPECT_EQ(model::test::document_message(project(comp(1, "0"))),
+              "invalid type: integer `0`, expected struct Layer");
+    // A failed text reading leaves nothing behind either.
+    EXPECT_FALSE(read_project_text(project(comp(1, R"({"id": 01})")), {}, {}));
+    EXPECT_EQ(model::test::document_message(project(comp(1, "1"))),
+              "invalid type: integer `1`, expected struct Layer");
+}
+
 TEST(ReadProjectText, ReadsTheFullFixtureAsTheTreeReaderDoes) {
     EXPECT_EQ(read_both(fixture("full_project.json"), with_picture()), "");
 }

@@ -425,22 +425,42 @@ tl::expected<Outline, ParseError> parse_outline(std::string_view text, std::span
     auto tree = Parser(text, limits, path, outline.deferred).run();
     if (!tree) {
         // Each value left out lies before the fault, so a fault inside one comes first.
-        for (const auto& span : outline.deferred) {
-            auto part = parse_deferred(text, span, limits);
-            if (!part) return tl::unexpected(std::move(part.error()));
-        }
+        if (auto fault = DeferredValues(text, outline, limits).first_fault()) return tl::unexpected(std::move(*fault));
         return tl::unexpected(std::move(tree.error()));
     }
     outline.tree = std::move(*tree);
     return outline;
 }
 
-tl::expected<Value, ParseError> parse_deferred(std::string_view text, const DeferredSpan& span,
-                                               const ParseLimits& limits) {
-    if (too_long(text)) return tl::unexpected(too_long_error());
+DeferredValues::DeferredValues(std::string_view text, const Outline& outline, const ParseLimits& limits)
+    : text_(text), spans_(outline.deferred), limits_(limits), parsed_(spans_.size()) {}
+
+tl::expected<const Value*, ParseError> DeferredValues::parse(const Value& stand_in) {
+    const auto index = stand_in.get<std::uint64_t>();
+    if (!stand_in.is_number_unsigned() || index >= spans_.size()) {
+        return tl::unexpected(ParseError{"a value that stands for no part of the text", 0, 0});
+    }
+    auto tree = parse_at(index);
+    if (!tree) return tl::unexpected(std::move(tree.error()));
+    parsed_[index] = true;
+    current_ = std::move(*tree);
+    return &current_;
+}
+
+std::optional<ParseError> DeferredValues::first_fault() {
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+        if (parsed_[i]) continue;
+        auto tree = parse_at(i);
+        if (!tree) return std::move(tree.error());
+    }
+    return std::nullopt;
+}
+
+tl::expected<Value, ParseError> DeferredValues::parse_at(std::size_t index) const {
+    const DeferredSpan& span = spans_[index];
     // The text ends with the value, so that nothing past it is read.
-    const std::size_t end = std::min(span.end, text.size());
-    return Parser(text.substr(0, end), limits).run_at(std::min(span.begin, end), span.depth);
+    const std::size_t end = std::min(span.end, text_.size());
+    return Parser(text_.substr(0, end), limits_).run_at(std::min(span.begin, end), span.depth);
 }
 
 }  // namespace platform::json

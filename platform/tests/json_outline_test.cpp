@@ -13,24 +13,23 @@ using namespace platform::json;
 constexpr PathStep kPath[] = {PathStep::member("a"), PathStep::element()};
 
 // Puts the parsed text of each stand-in below `v` back in its place, following `path`.
-tl::expected<void, ParseError> fill(Value& v, std::span<const PathStep> path, std::string_view text,
-                                    const Outline& outline, const ParseLimits& limits) {
+tl::expected<void, ParseError> fill(Value& v, std::span<const PathStep> path, DeferredValues& parts) {
     if (path.empty()) {
-        auto part = parse_deferred(text, outline.deferred.at(v.get<std::size_t>()), limits);
+        auto part = parts.parse(v);
         if (!part) return tl::unexpected(part.error());
-        v = std::move(*part);
+        v = **part;
         return {};
     }
     if (path.front().any_element) {
         for (Value& item : v) {
-            auto r = fill(item, path.subspan(1), text, outline, limits);
+            auto r = fill(item, path.subspan(1), parts);
             if (!r) return r;
         }
         return {};
     }
     for (auto& [key, item] : members(v)) {
         if (key != path.front().key) continue;
-        auto r = fill(item, path.subspan(1), text, outline, limits);
+        auto r = fill(item, path.subspan(1), parts);
         if (!r) return r;
     }
     return {};
@@ -42,7 +41,8 @@ std::string in_parts(std::string_view text, const ParseLimits& limits) {
     auto outline = parse_outline(text, kPath, limits);
     if (!outline) return outline.error().display();
     Value tree = outline->tree;
-    auto r = fill(tree, kPath, text, *outline, limits);
+    DeferredValues parts(text, *outline, limits);
+    auto r = fill(tree, kPath, parts);
     return r ? dump(tree) : r.error().display();
 }
 
@@ -116,10 +116,14 @@ TEST(JsonOutline, LeavesOutOnlyTheValuesAtThePath) {
     ASSERT_EQ(outline->deferred.size(), 3u);
     EXPECT_EQ(text.substr(outline->deferred[0].begin, outline->deferred[0].end - outline->deferred[0].begin),
               R"({"x": 1})");
-    EXPECT_EQ(outline->deferred[2].depth, 2u);
-    auto part = parse_deferred(text, outline->deferred[2]);
-    ASSERT_TRUE(part);
-    EXPECT_EQ(dump(*part), "[3]");
+    DeferredValues parts(text, *outline);
+    auto part = parts.parse(Value(std::uint64_t{2}));
+    ASSERT_TRUE(part) << part.error().display();
+    EXPECT_EQ(dump(**part), "[3]");
+    // Only the outline's stand-ins name a part.
+    for (const Value& other : {Value(std::uint64_t{3}), Value(std::int64_t{1}), Value(1.0), Value("0")}) {
+        EXPECT_FALSE(parts.parse(other)) << dump(other);
+    }
 }
 
 }  // namespace

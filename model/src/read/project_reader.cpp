@@ -16,7 +16,7 @@
 #include "platform/hex.hpp"
 #include "platform/json_outline.hpp"
 #include "platform/utf8.hpp"
-#include "read/deferred_layers.hpp"
+#include "read/layer_path.hpp"
 #include "read/readers.hpp"
 
 namespace model {
@@ -108,8 +108,10 @@ tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project
     return slots;
 }
 
+// `layers`, where `document` is an outline of the text, parses the layers it left out.
 tl::expected<LoadedProject, DocumentError> read_document(const Value& document, const PackageManifest& manifest,
-                                                         const Chunks& chunks) {
+                                                         const Chunks& chunks,
+                                                         platform::json::DeferredValues* layers = nullptr) {
     const Value* found = nullptr;
     LoadedProject loaded;
     for (const auto& [key, v] : platform::json::members(document)) {
@@ -129,7 +131,7 @@ tl::expected<LoadedProject, DocumentError> read_document(const Value& document, 
     auto slots = resolve_embedded(project, chunks);
     if (!slots) return tl::unexpected(std::move(slots.error()));
 
-    auto read = doc_read::read_project_record(project);
+    auto read = doc_read::read_project_record(project, layers);
     if (!read) return tl::unexpected(json_error(std::move(read.error())));
     loaded.project = std::move(*read);
     for (std::size_t i = 0; i < slots->size() && i < loaded.project.assets.size(); ++i) {
@@ -157,11 +159,8 @@ tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view do
                                                              const std::map<ChunkId, Bytes>& chunks) {
     auto outline = platform::json::parse_outline(document, doc_read::kLayerPath);
     if (!outline) return tl::unexpected(parse_error(std::move(outline.error())));
-    doc_read::DeferredLayers layers(document, outline->deferred);
-    auto loaded = [&] {
-        doc_read::ReadingDeferred reading(layers);
-        return read_document(outline->tree, manifest, chunks);
-    }();
+    platform::json::DeferredValues layers(document, *outline);
+    auto loaded = read_document(outline->tree, manifest, chunks, &layers);
     if (auto fault = layers.first_fault()) return tl::unexpected(parse_error(std::move(*fault)));
     return loaded;
 }

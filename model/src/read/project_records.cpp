@@ -4,7 +4,6 @@
 #include "limits_detail.hpp"
 #include "model/enum_names.hpp"
 #include "model/read/layer_reader.hpp"
-#include "read/deferred_layers.hpp"
 #include "read/readers.hpp"
 
 namespace model::doc_read {
@@ -32,9 +31,12 @@ Read<std::pair<double, double>> read_work_area(const Value& v, const ReadStyle& 
     return std::pair{ends[0], ends[1]};
 }
 
-Read<Layer> read_layer_element(const Value& v, const ReadStyle&) {
-    if (DeferredLayers::current) return DeferredLayers::current->read(v);
-    return read_layer(v);
+// An element of "layers": in an outline, the stand-in of the layer's text.
+Read<Layer> read_layer_element(const Value& v, const ReadStyle& style) {
+    if (!style.deferred) return read_layer(v);
+    auto tree = style.deferred->parse(v);
+    if (!tree) return tl::unexpected(ReadError{tree.error().display()});
+    return read_layer(**tree);
 }
 
 constexpr Field<Composition> kCompositionFields[] = {
@@ -94,8 +96,10 @@ constexpr RecordShape<Project> kProject{"struct Project", Forms::ObjectOnly, kPr
 
 }  // namespace
 
-Read<Project> read_project_record(const Value& v) {
-    return read_whole(v, kProject, kStructure);
+Read<Project> read_project_record(const Value& v, platform::json::DeferredValues* layers) {
+    ReadStyle style = kStructure;
+    style.deferred = layers;
+    return read_whole(v, kProject, style);
 }
 
 }  // namespace model::doc_read

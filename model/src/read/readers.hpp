@@ -4,6 +4,7 @@
 #include "model/content.hpp"
 #include "model/layer.hpp"
 #include "model/project.hpp"
+#include "platform/json_outline.hpp"
 #include "read/styles.hpp"
 
 namespace model::doc_read {
@@ -14,8 +15,9 @@ void keep_extra(R& out, std::string_view key, const Value& v) {
     out.extra.entries[std::string(key)] = v;
 }
 
-// The project object; its files' "embedded" keys are resolved apart.
-Read<Project> read_project_record(const Value& v);
+// The project object; its files' "embedded" keys are resolved apart. `layers`, where the
+// tree is an outline of the text, parses the layers it left out.
+Read<Project> read_project_record(const Value& v, platform::json::DeferredValues* layers = nullptr);
 
 // Layer parts: "transform" (anything but an object or array refused), one element of
 // "masks", the value of "matte".

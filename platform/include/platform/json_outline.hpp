@@ -7,6 +7,7 @@
 // and refuse the same texts with the same failure.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -48,10 +49,33 @@ struct Outline {
 tl::expected<Outline, ParseError> parse_outline(std::string_view text, std::span<const PathStep> path,
                                                 const ParseLimits& limits = {});
 
-// One value that `parse_outline` left out of `text`, parsed as `parse` parses it in its
-// place (its nesting counted against the limits); a failure's line and column are those
-// in `text`.
-tl::expected<Value, ParseError> parse_deferred(std::string_view text, const DeferredSpan& span,
-                                               const ParseLimits& limits = {});
+// The values that `parse_outline` left out of `text`, each parsed when its reader comes
+// to it, exactly as `parse` reads it in its place (its nesting counted against the
+// limits); a failure's line and column are those in `text`. The text, the outline and
+// this object are used on one thread at a time.
+class DeferredValues {
+public:
+    // `text` and `outline` outlive this.
+    DeferredValues(std::string_view text, const Outline& outline, const ParseLimits& limits = {});
+    DeferredValues(const DeferredValues&) = delete;
+    DeferredValues& operator=(const DeferredValues&) = delete;
+
+    // The value that the outline's stand-in `stand_in` names, valid until the next call;
+    // any other value is refused.
+    tl::expected<const Value*, ParseError> parse(const Value& stand_in);
+
+    // The first value in document order that was not parsed and does not parse: a fault in
+    // the text is the failure of the whole reading, whatever its reader met.
+    std::optional<ParseError> first_fault();
+
+private:
+    tl::expected<Value, ParseError> parse_at(std::size_t index) const;
+
+    std::string_view text_;
+    std::span<const DeferredSpan> spans_;
+    ParseLimits limits_;
+    std::vector<bool> parsed_;
+    Value current_;
+};
 
 }  // namespace platform::json

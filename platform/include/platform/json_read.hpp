@@ -20,6 +20,8 @@
 
 namespace platform::json {
 
+class DeferredValues;
+
 // The few things in which families of readers differ.
 struct ReadStyle {
     enum class Surplus {
@@ -45,6 +47,9 @@ struct ReadStyle {
     ShortLength short_length = ShortLength::MissingPosition;
     // Whether a variant may be named by its index as well as by its word.
     bool variant_index_accepted = true;
+    // Where the tree read is an outline: the values it left out, which the readers of the
+    // places it left them out parse from the text. Null for a whole tree.
+    DeferredValues* deferred = nullptr;
 };
 
 struct ReadError {
