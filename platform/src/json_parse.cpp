@@ -144,7 +144,8 @@ private:
             tree_.pop();
         }
         tree_.push(Value(static_cast<std::uint64_t>(deferred_->size())));
-        deferred_->push_back({begin, pos_, depth});
+        // Positions fit: longer texts are refused before parsing.
+        deferred_->push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(pos_)});
         return true;
     }
 
@@ -421,7 +422,7 @@ tl::expected<Value, ParseError> parse(std::string_view text, const ParseLimits& 
 tl::expected<Outline, ParseError> parse_outline(std::string_view text, std::span<const PathStep> path,
                                                 const ParseLimits& limits) {
     if (too_long(text)) return tl::unexpected(too_long_error());
-    Outline outline;
+    Outline outline{.depth = path.size()};
     auto tree = Parser(text, limits, path, outline.deferred).run();
     if (!tree) {
         // Each value left out lies before the fault, so a fault inside one comes first.
@@ -433,7 +434,7 @@ tl::expected<Outline, ParseError> parse_outline(std::string_view text, std::span
 }
 
 DeferredValues::DeferredValues(std::string_view text, const Outline& outline, const ParseLimits& limits)
-    : text_(text), spans_(outline.deferred), limits_(limits), parsed_(spans_.size()) {}
+    : text_(text), spans_(outline.deferred), depth_(outline.depth), limits_(limits), parsed_(spans_.size()) {}
 
 tl::expected<const Value*, ParseError> DeferredValues::parse(const Value& stand_in) {
     const auto index = stand_in.get<std::uint64_t>();
@@ -459,8 +460,8 @@ std::optional<ParseError> DeferredValues::first_fault() {
 tl::expected<Value, ParseError> DeferredValues::parse_at(std::size_t index) const {
     const DeferredSpan& span = spans_[index];
     // The text ends with the value, so that nothing past it is read.
-    const std::size_t end = std::min(span.end, text_.size());
-    return Parser(text_.substr(0, end), limits_).run_at(std::min(span.begin, end), span.depth);
+    const std::size_t end = std::min<std::size_t>(span.end, text_.size());
+    return Parser(text_.substr(0, end), limits_).run_at(std::min<std::size_t>(span.begin, end), depth_);
 }
 
 }  // namespace platform::json

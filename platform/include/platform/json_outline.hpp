@@ -7,6 +7,7 @@
 // and refuse the same texts with the same failure.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -28,11 +29,11 @@ struct PathStep {
     static constexpr PathStep element() { return {{}, true}; }
 };
 
-// Where a value left out of the outline lies in the text, and how deeply it is nested.
+// Where a value left out of the outline lies in the text: 32-bit, as longer texts are
+// refused.
 struct DeferredSpan {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::size_t depth = 0;
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
 };
 
 struct Outline {
@@ -40,6 +41,7 @@ struct Outline {
     // `deferred`.
     Value tree;
     std::vector<DeferredSpan> deferred;  // in document order
+    std::size_t depth = 0;               // how deeply every value left out is nested
 };
 
 // Parses `text` as `parse` does, leaving out every value that `path` leads to. Strings,
@@ -73,6 +75,7 @@ private:
 
     std::string_view text_;
     std::span<const DeferredSpan> spans_;
+    std::size_t depth_;
     ParseLimits limits_;
     std::vector<bool> parsed_;
     Value current_;
