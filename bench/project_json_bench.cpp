@@ -3,7 +3,9 @@
 // each against a peer on the same bytes: parsing the text (RapidJSON), text to records
 // (simdjson's parse and a walk of every value; ours reads the text one layer at a time),
 // and records to text, streamed (printing the same document's value tree). Text to records
-// also reports its peak heap use over the text's size.
+// also reports its peak heap use over the text's size; on a project of many minimal layers,
+// where the cost of each layer's own parse shows, it runs against parsing the text whole
+// and reading the tree.
 
 #include <cstdint>
 #include <string>
@@ -142,6 +144,47 @@ void BM_TextToRecords(benchmark::State& state) {
     state.counters["peak_over_text"] = static_cast<double>(peak) / static_cast<double>(text.size());
 }
 BENCHMARK(BM_TextToRecords)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// 20 compositions of 10000 layers, each as small as a layer may be.
+const std::string& small_layers_text() {
+    static const std::string text = [] {
+        std::string out = R"({"format": 1, "project": {"comps": [)";
+        for (int c = 1; c <= 20; ++c) {
+            out += (c > 1 ? ", " : "") + (R"({"id": )" + std::to_string(c)) +
+                   R"(, "width": 64, "height": 64, "rate": [30, 1], "duration": 10, "layers": [)";
+            for (std::size_t i = 1; i <= kLayers; ++i) {
+                out += (i > 1 ? ", " : "") + (R"({"id": )" + std::to_string(i)) +
+                       R"(, "content": {"type": "null"}, "in_point": 0, "out_point": 5})";
+            }
+            out += "]}";
+        }
+        return out + "]}}";
+    }();
+    return text;
+}
+
+void BM_TextToRecordsSmallLayers(benchmark::State& state) {
+    const std::string& text = small_layers_text();
+    std::size_t peak = 0;
+    bench::run_paired(
+        state, "tree_route",
+        [&] {
+            bench::reset_alloc_peak();
+            const std::size_t before = bench::alloc_stats().live_bytes;
+            auto loaded = read_project_text(text, {}, {});
+            if (!loaded) state.SkipWithError(loaded.error().display().c_str());
+            benchmark::DoNotOptimize(loaded);
+            peak = bench::alloc_stats().peak_bytes - before;
+        },
+        [&] {
+            auto tree = platform::json::parse(text);
+            if (!tree) return state.SkipWithError(tree.error().display().c_str());
+            auto loaded = read_project_container(UnpackedProject{{}, std::move(*tree), {}});
+            benchmark::DoNotOptimize(loaded);
+        });
+    state.counters["peak_over_text"] = static_cast<double>(peak) / static_cast<double>(text.size());
+}
+BENCHMARK(BM_TextToRecordsSmallLayers)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_RecordsToText(benchmark::State& state) {
     auto payload = write::project_to_value(project());

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,10 @@ namespace {
 // leads below it, or off the path.
 constexpr std::size_t kOffPath = static_cast<std::size_t>(-1);
 
+}  // namespace
+
+namespace detail {
+
 class Parser {
 public:
     Parser(std::string_view text, const ParseLimits& limits) : s_(text), limits_(limits) {}
@@ -35,11 +40,14 @@ public:
         return finish();
     }
 
-    // The one value that begins at `begin` at nesting `depth` and ends the text.
-    tl::expected<Value, ParseError> run_at(std::size_t begin, std::size_t depth) {
+    // The one value that begins at `begin` at nesting `depth` and ends `text`, built in the
+    // room of the value parsed before, which it replaces.
+    tl::expected<const Value*, ParseError> run_again(std::string_view text, std::size_t begin, std::size_t depth) {
+        tree_.reuse();
+        s_ = text;
         pos_ = begin;
-        if (!parse_value(depth, kOffPath)) return tl::unexpected(std::move(error_));
-        return finish();
+        if (!parse_value(depth, kOffPath) || !ends_text()) return tl::unexpected(std::move(error_));
+        return &tree_.finish_in_place();
     }
 
 private:
@@ -79,12 +87,13 @@ private:
         }
     }
 
-    tl::expected<Value, ParseError> finish() {
+    bool ends_text() {
         skip_ws();
-        if (pos_ < s_.size()) {
-            fail("trailing characters", pos_);
-            return tl::unexpected(std::move(error_));
-        }
+        return pos_ < s_.size() ? fail("trailing characters", pos_) : true;
+    }
+
+    tl::expected<Value, ParseError> finish() {
+        if (!ends_text()) return tl::unexpected(std::move(error_));
         return tree_.finish();
     }
 
@@ -399,7 +408,9 @@ private:
     }
 };
 
-}  // namespace
+}  // namespace detail
+
+using detail::Parser;
 
 std::string ParseError::display() const {
     return message + " at line " + std::to_string(line) + " column " + std::to_string(column);
@@ -434,7 +445,14 @@ tl::expected<Outline, ParseError> parse_outline(std::string_view text, std::span
 }
 
 DeferredValues::DeferredValues(std::string_view text, const Outline& outline, const ParseLimits& limits)
-    : text_(text), spans_(outline.deferred), depth_(outline.depth), limits_(limits), parsed_(spans_.size()) {}
+    : text_(text),
+      spans_(outline.deferred),
+      depth_(outline.depth),
+      limits_(limits),
+      parsed_(spans_.size()),
+      parser_(std::make_unique<Parser>(text, limits_)) {}
+
+DeferredValues::~DeferredValues() = default;
 
 tl::expected<const Value*, ParseError> DeferredValues::parse(const Value& stand_in) {
     const auto index = stand_in.get<std::uint64_t>();
@@ -442,10 +460,8 @@ tl::expected<const Value*, ParseError> DeferredValues::parse(const Value& stand_
         return tl::unexpected(ParseError{"a value that stands for no part of the text", 0, 0});
     }
     auto tree = parse_at(index);
-    if (!tree) return tl::unexpected(std::move(tree.error()));
-    parsed_[index] = true;
-    current_ = std::move(*tree);
-    return &current_;
+    if (tree) parsed_[index] = true;
+    return tree;
 }
 
 std::optional<ParseError> DeferredValues::first_fault() {
@@ -457,11 +473,11 @@ std::optional<ParseError> DeferredValues::first_fault() {
     return std::nullopt;
 }
 
-tl::expected<Value, ParseError> DeferredValues::parse_at(std::size_t index) const {
+tl::expected<const Value*, ParseError> DeferredValues::parse_at(std::size_t index) {
     const DeferredSpan& span = spans_[index];
     // The text ends with the value, so that nothing past it is read.
     const std::size_t end = std::min<std::size_t>(span.end, text_.size());
-    return Parser(text_.substr(0, end), limits_).run_at(std::min<std::size_t>(span.begin, end), depth_);
+    return parser_->run_again(text_.substr(0, end), std::min<std::size_t>(span.begin, end), depth_);
 }
 
 }  // namespace platform::json

@@ -2,7 +2,8 @@
 // How the parser builds a tree: values are pushed on a stack as they are read; an
 // array or object ends by gathering the entries above its mark into one block at its
 // final size. Every block and long string below the root comes from one arena, which the
-// root keeps.
+// root keeps, or which the builder keeps for the next tree where trees are read one at a
+// time and dropped.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,11 @@ public:
 
     // The one value left on the stack, as the root of a tree.
     Value finish();
+    // The one value left on the stack, its blocks left in the builder's arena: valid until
+    // `reuse`.
+    const Value& finish_in_place();
+    // Drops what was built, keeping the stack's room and the arena's memory for the next tree.
+    void reuse();
 
 private:
     // A value's 16 bytes, moved as they are: within one tree no block changes owner.
@@ -43,9 +49,11 @@ private:
         alignas(8) unsigned char bytes[16];
     };
     void push_raw(Value& v);
+    Arena& arena();  // made when first needed: a tree of scalars and short strings needs none
 
     std::unique_ptr<Arena> arena_;
     std::vector<Raw> stack_;
+    Value in_place_;  // the root `finish_in_place` gave; its blocks are the arena's
 };
 
 }  // namespace platform::json

@@ -27,6 +27,14 @@ public:
         return p;
     }
 
+    // Frees every chunk but the last, the largest, whose memory the next pieces take.
+    void reset() {
+        if (chunks_.empty()) return;
+        for (std::size_t i = 0; i + 1 < chunks_.size(); ++i) ::operator delete(chunks_[i]);
+        chunks_.erase(chunks_.begin(), chunks_.end() - 1);
+        next_ = static_cast<char*>(chunks_.front());
+    }
+
 private:
     void grow(std::size_t bytes) {
         // Chunks double from 64 KiB up to 4 MiB; a larger piece gets a chunk of its own.
@@ -387,10 +395,13 @@ std::span<const Member> members(const Value& v) { return v.member_span(); }
 
 std::span<Member> members(Value& v) { return v.member_span(); }
 
-// Room for the entries of a small document, so that parsing many small ones one after
-// another does not grow the stack each time.
-TreeBuilder::TreeBuilder() : arena_(std::make_unique<Arena>()) { stack_.reserve(256); }
-TreeBuilder::~TreeBuilder() = default;
+TreeBuilder::TreeBuilder() = default;
+TreeBuilder::~TreeBuilder() { in_place_.clear_bits(); }
+
+Arena& TreeBuilder::arena() {
+    if (!arena_) arena_ = std::make_unique<Arena>();
+    return *arena_;
+}
 
 void TreeBuilder::push_raw(Value& v) {
     Raw raw;
@@ -406,7 +417,7 @@ void TreeBuilder::push_string(std::string_view text) {
     if (text.size() <= Value::kInline) {
         v = Value(text);
     } else {
-        v.num_.chars = static_cast<char*>(arena_->allocate(text.size()));
+        v.num_.chars = static_cast<char*>(arena().allocate(text.size()));
         std::memcpy(v.num_.chars, text.data(), text.size());
         v.set_count(static_cast<std::uint32_t>(text.size()));
         v.bytes_[14] = static_cast<char>(Value::kHeapString);
@@ -420,7 +431,7 @@ void TreeBuilder::end_array(std::size_t mark) {
     const std::size_t n = stack_.size() - mark;
     Value v = Value::array();
     if (n > 0) {
-        v.num_.values = Block<Value>::in_arena(*arena_, n);
+        v.num_.values = Block<Value>::in_arena(arena(), n);
         std::memcpy(static_cast<void*>(v.num_.values), stack_.data() + mark, n * sizeof(Raw));
         v.set_count(static_cast<std::uint32_t>(n));
         v.set_flags(Value::kInArena);
@@ -434,7 +445,7 @@ void TreeBuilder::end_object(std::size_t mark) {
     const std::size_t n = (stack_.size() - mark) / 2;
     Value v = Value::object();
     if (n > 0) {
-        v.num_.members = Block<Member>::in_arena(*arena_, n);
+        v.num_.members = Block<Member>::in_arena(arena(), n);
         std::memcpy(static_cast<void*>(v.num_.members), stack_.data() + mark, n * sizeof(Member));
         v.set_count(static_cast<std::uint32_t>(n));
         v.set_flags(Value::kInArena);
@@ -469,6 +480,18 @@ Value TreeBuilder::finish() {
     }
     top.clear_bits();  // nothing of it is on the heap
     return out;
+}
+
+const Value& TreeBuilder::finish_in_place() {
+    std::memcpy(in_place_.bytes_, stack_.back().bytes, sizeof in_place_.bytes_);
+    stack_.pop_back();
+    return in_place_;
+}
+
+void TreeBuilder::reuse() {
+    in_place_.clear_bits();  // its blocks are the arena's, freed or reused with it
+    stack_.clear();
+    if (arena_) arena_->reset();
 }
 
 }  // namespace platform::json

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -51,14 +52,20 @@ struct Outline {
 tl::expected<Outline, ParseError> parse_outline(std::string_view text, std::span<const PathStep> path,
                                                 const ParseLimits& limits = {});
 
+namespace detail {
+class Parser;
+}
+
 // The values that `parse_outline` left out of `text`, each parsed when its reader comes
 // to it, exactly as `parse` reads it in its place (its nesting counted against the
-// limits); a failure's line and column are those in `text`. The text, the outline and
+// limits); a failure's line and column are those in `text`. One parser's room (its stack,
+// its string buffer, its arena) serves every value in turn. The text, the outline and
 // this object are used on one thread at a time.
 class DeferredValues {
 public:
     // `text` and `outline` outlive this.
     DeferredValues(std::string_view text, const Outline& outline, const ParseLimits& limits = {});
+    ~DeferredValues();
     DeferredValues(const DeferredValues&) = delete;
     DeferredValues& operator=(const DeferredValues&) = delete;
 
@@ -71,14 +78,14 @@ public:
     std::optional<ParseError> first_fault();
 
 private:
-    tl::expected<Value, ParseError> parse_at(std::size_t index) const;
+    tl::expected<const Value*, ParseError> parse_at(std::size_t index);
 
     std::string_view text_;
     std::span<const DeferredSpan> spans_;
     std::size_t depth_;
     ParseLimits limits_;
     std::vector<bool> parsed_;
-    Value current_;
+    std::unique_ptr<detail::Parser> parser_;
 };
 
 }  // namespace platform::json
