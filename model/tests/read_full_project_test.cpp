@@ -1,8 +1,6 @@
 // A project that uses every content kind, every effect kind and every shape item, read
 // from a fixture file into its records.
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,22 +11,11 @@ using namespace model;
 
 namespace {
 
-std::string fixture(const char* name) {
-    std::ifstream in(std::string(KINEMA_FIXTURES) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class FullProject : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        UnpackedProject source;
-        source.document = model::test::js(fixture("full_project.json"));
-        ChunkId id{};
-        for (std::size_t i = 0; i < id.size(); ++i) id[i] = static_cast<std::uint8_t>(i);
-        source.chunks[id] = Bytes{0x89, 'P', 'N', 'G'};
-        source.manifest.json = model::test::js(R"({"format": 1, "min_reader": 1})");
+        UnpackedProject source = model::test::with_picture();
+        source.document = model::test::js(model::test::fixture("full_project.json"));
         auto read = read_project_container(source);
         ASSERT_TRUE(read) << read.error().display();
         loaded_ = new LoadedProject(std::move(*read));

@@ -1,12 +1,12 @@
 // Reading a project from its text, one layer at a time, against parsing the text whole
 // and reading the tree: the same records or the same failure.
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/json_outline.hpp"
+#include "read/layer_path.hpp"
 #include "read_support.hpp"
 
 using namespace model;
@@ -37,29 +37,7 @@ std::string nested(std::size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
-std::string fixture(const char* name) {
-    std::ifstream in(std::string(KINEMA_FIXTURES) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct Source {
-    PackageManifest manifest;
-    std::map<ChunkId, Bytes> chunks;
-};
-
-// Every chunk the full fixture names holds a picture.
-Source with_picture() {
-    Source source;
-    source.manifest.json = model::test::js(R"({"format": 1, "min_reader": 1})");
-    ChunkId id{};
-    for (std::size_t i = 0; i < id.size(); ++i) id[i] = static_cast<std::uint8_t>(i);
-    source.chunks[id] = Bytes{0x89, 'P', 'N', 'G'};
-    return source;
-}
-
-tl::expected<LoadedProject, DocumentError> read_tree(const std::string& text, const Source& source) {
+tl::expected<LoadedProject, DocumentError> read_tree(const std::string& text, const UnpackedProject& source) {
     auto tree = platform::json::parse(text);
     if (!tree) {
         const auto& e = tree.error();
@@ -70,7 +48,7 @@ tl::expected<LoadedProject, DocumentError> read_tree(const std::string& text, co
 
 // Reads `text` through both entries and checks that they agree; gives the failure's text,
 // or "" for a project read.
-std::string read_both(const std::string& text, const Source& source = {}) {
+std::string read_both(const std::string& text, const UnpackedProject& source = {}) {
     auto from_tree = read_tree(text, source);
     auto from_text = read_project_text(text, source.manifest, source.chunks);
     EXPECT_EQ(bool(from_tree), bool(from_text));
@@ -97,7 +75,8 @@ TEST(ReadProjectText, GivesWhatReadingTheWholeTreeGives) {
         {"no layers", project(comp(1, "")), ""},
         {"layers not an array", R"({"project": {"comps": [{"id": 1, "layers": {}}]}})",
          "invalid type: map, expected a sequence"},
-        {"a layer that is not a record", project(comp(1, layer(1) + ", 5")),
+        // Past as many layers as the number names, so that it cannot pass for a stand-in.
+        {"a layer that is not a record", project(comp(1, layers(6) + ", 5")),
          "invalid type: integer `5`, expected struct Layer"},
         {"a bad layer", project(comp(1, layer(1) + R"(, {"id": 2})")), "missing field `content`"},
         {"a duplicate key in a layer", project(comp(1, layer(1, R"(, "id": 2)"))), "duplicate field `id`"},
@@ -146,7 +125,20 @@ TEST(ReadProjectText, LeavesLaterTreeReadsAsTheyAre) {
 }
 
 TEST(ReadProjectText, ReadsTheFullFixtureAsTheTreeReaderDoes) {
-    EXPECT_EQ(read_both(fixture("full_project.json"), with_picture()), "");
+    EXPECT_EQ(read_both(model::test::fixture("full_project.json"), model::test::with_picture()), "");
+}
+
+TEST(ReadProjectText, LeavesOutEveryLayerOfTheFixture) {
+    // The path the outline leaves out and the keys the readers read must agree.
+    const std::string text = model::test::fixture("full_project.json");
+    auto outline = platform::json::parse_outline(text, doc_read::kLayerPath);
+    ASSERT_TRUE(outline) << outline.error().display();
+    auto loaded = read_project_text(text, {}, model::test::with_picture().chunks);
+    ASSERT_TRUE(loaded) << loaded.error().display();
+    std::size_t layer_count = 0;
+    for (const auto& c : loaded->project.comps) layer_count += c.layers.size();
+    EXPECT_GT(layer_count, 1u);
+    EXPECT_EQ(outline->deferred.size(), layer_count);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
-// Helpers of the project reader tests: JSON from text, and a reading's message.
+// Helpers of the project reader tests: fixture files, JSON from text, and a reading's
+// message.
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,10 +14,29 @@
 
 namespace model::test {
 
+// The text of a file in the tests' fixtures folder.
+inline std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(KINEMA_FIXTURES) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 inline platform::json::Value js(const std::string& text) {
     auto v = platform::json::parse(text);
     EXPECT_TRUE(v) << text;
     return v ? *v : platform::json::Value();
+}
+
+// A container with no document yet, in which every chunk the full fixture names holds a
+// picture.
+inline UnpackedProject with_picture() {
+    UnpackedProject source;
+    source.manifest.json = js(R"({"format": 1, "min_reader": 1})");
+    ChunkId id{};
+    for (std::size_t i = 0; i < id.size(); ++i) id[i] = static_cast<std::uint8_t>(i);
+    source.chunks[id] = Bytes{0x89, 'P', 'N', 'G'};
+    return source;
 }
 
 // The error's text, or "" when the reading succeeded.

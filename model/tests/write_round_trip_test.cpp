@@ -1,10 +1,7 @@
 // Documents read, written and read again: the same project, and the same bytes when
 // written a second time.
 
-#include <fstream>
-#include <sstream>
 #include <string>
-
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -19,6 +16,7 @@
 #include "model/write/shape_write.hpp"
 #include "platform/json_tree_writer.hpp"
 #include "platform/json_writer.hpp"
+#include "read_support.hpp"
 
 namespace {
 
@@ -26,17 +24,10 @@ using namespace model;
 using namespace model::write;
 using platform::json::Value;
 
-std::string fixture_text(const std::string& name) {
-    std::ifstream in(std::string(KINEMA_FIXTURES) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The fixture as a container would hand it over: every chunk it names holds a picture.
 UnpackedProject unpacked_fixture(const std::string& name) {
     UnpackedProject source;
-    auto parsed = platform::json::parse(fixture_text(name));
+    auto parsed = platform::json::parse(model::test::fixture(name));
     EXPECT_TRUE(parsed) << name;
     if (parsed) source.document = std::move(*parsed);
     source.manifest.json = Value::object();
