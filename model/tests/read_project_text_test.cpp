@@ -112,6 +112,15 @@ TEST(ReadProjectText, GivesWhatReadingTheWholeTreeGives) {
     for (const auto& row : rows) EXPECT_EQ(read_both(row.text), row.message) << row.label;
 }
 
+TEST(ReadProjectText, ParsesWithTheGivenLimits) {
+    // The innermost array of the layer's note is nested eight deep.
+    const std::string text = project(comp(1, layer(1, R"(, "note": [[1]])")));
+    EXPECT_TRUE(read_project_text(text, {}, {}, {.max_depth = 8}));
+    auto refused = read_project_text(text, {}, {}, {.max_depth = 7});
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().display(), "recursion limit exceeded at line 1 column 197");
+}
+
 TEST(ReadProjectText, LeavesLaterTreeReadsAsTheyAre) {
     const std::string text = project(comp(1, layers(2)));
     ASSERT_TRUE(read_project_text(text, {}, {}));

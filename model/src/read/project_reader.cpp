@@ -156,10 +156,11 @@ tl::expected<LoadedProject, DocumentError> read_project_container(const Unpacked
 
 tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view document,
                                                              const PackageManifest& manifest,
-                                                             const std::map<ChunkId, Bytes>& chunks) {
-    auto outline = platform::json::parse_outline(document, doc_read::kLayerPath);
+                                                             const std::map<ChunkId, Bytes>& chunks,
+                                                             const platform::json::ParseLimits& limits) {
+    auto outline = platform::json::parse_outline(document, doc_read::kLayerPath, limits);
     if (!outline) return tl::unexpected(parse_error(std::move(outline.error())));
-    platform::json::DeferredValues layers(document, *outline);
+    platform::json::DeferredValues layers(document, *outline, limits);
     auto loaded = read_document(outline->tree, manifest, chunks, &layers);
     if (auto fault = layers.first_fault()) return tl::unexpected(parse_error(std::move(*fault)));
     return loaded;

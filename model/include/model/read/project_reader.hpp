@@ -29,12 +29,13 @@ struct LoadedProject {
 tl::expected<LoadedProject, DocumentError> read_project_container(const UnpackedProject& source);
 
 // The same read from the document's text, with the result or the failure that parsing the
-// text whole and reading that tree gives; a text that does not parse fails with the
-// parser's message and position. Each layer's tree is parsed, read and dropped in turn,
-// so that the text's whole tree is never in memory.
+// text whole with `limits` and reading that tree gives; a text that does not parse fails
+// with the parser's message and position. Each layer's tree is parsed, read and dropped in
+// turn, so that the text's whole tree is never in memory.
 tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view document,
                                                              const PackageManifest& manifest,
-                                                             const std::map<ChunkId, Bytes>& chunks);
+                                                             const std::map<ChunkId, Bytes>& chunks,
+                                                             const platform::json::ParseLimits& limits = {});
 
 // One layer from a value, read as inside a composition, without the limits check; the
 // error is the reading error itself.
