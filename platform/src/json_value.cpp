@@ -1,3 +1,5 @@
+#include <sanitizer/asan_interface.h>
+
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -24,15 +26,19 @@ public:
         if (bytes > static_cast<std::size_t>(end_ - next_)) grow(bytes);
         void* p = next_;
         next_ += bytes;
+        ASAN_UNPOISON_MEMORY_REGION(p, bytes);
         return p;
     }
 
-    // Frees every chunk but the last, the largest, whose memory the next pieces take.
+    // Frees every chunk but the current one, whose memory the next pieces take. Under the
+    // address sanitizer that memory is off limits until it is handed out again, so a
+    // pointer into the last tree is caught.
     void reset() {
         if (chunks_.empty()) return;
         for (std::size_t i = 0; i + 1 < chunks_.size(); ++i) ::operator delete(chunks_[i]);
         chunks_.erase(chunks_.begin(), chunks_.end() - 1);
         next_ = static_cast<char*>(chunks_.front());
+        ASAN_POISON_MEMORY_REGION(next_, static_cast<std::size_t>(end_ - next_));
     }
 
 private:
@@ -395,7 +401,9 @@ std::span<const Member> members(const Value& v) { return v.member_span(); }
 
 std::span<Member> members(Value& v) { return v.member_span(); }
 
-TreeBuilder::TreeBuilder() = default;
+// Room for the entries of a small document, so that a small parse does not grow the stack
+// entry by entry.
+TreeBuilder::TreeBuilder() { stack_.reserve(256); }
 TreeBuilder::~TreeBuilder() { in_place_.clear_bits(); }
 
 Arena& TreeBuilder::arena() {
