@@ -122,6 +122,16 @@ void BM_ParseText(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseText)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Reads the project from its text; the heap it took at its peak, the text itself aside.
+std::size_t read_text_for_peak(benchmark::State& state, const std::string& text) {
+    bench::reset_alloc_peak();
+    const std::size_t before = bench::alloc_stats().live_bytes;
+    auto loaded = read_project_text(text, {}, {});
+    if (!loaded) state.SkipWithError(loaded.error().display().c_str());
+    benchmark::DoNotOptimize(loaded);
+    return bench::alloc_stats().peak_bytes - before;
+}
+
 void BM_TextToRecords(benchmark::State& state) {
     const std::string& text = document_text();
     const simdjson::padded_string padded(text);
@@ -129,14 +139,7 @@ void BM_TextToRecords(benchmark::State& state) {
     std::size_t peak = 0;
     bench::run_paired(
         state, "simdjson_walk",
-        [&] {
-            bench::reset_alloc_peak();
-            const std::size_t before = bench::alloc_stats().live_bytes;
-            auto loaded = read_project_text(text, {}, {});
-            if (!loaded) state.SkipWithError(loaded.error().display().c_str());
-            benchmark::DoNotOptimize(loaded);
-            peak = bench::alloc_stats().peak_bytes - before;
-        },
+        [&] { peak = read_text_for_peak(state, text); },
         [&] {
             auto doc = simd.parse(padded);
             benchmark::DoNotOptimize(walk(doc.value()));
@@ -168,14 +171,7 @@ void BM_TextToRecordsSmallLayers(benchmark::State& state) {
     std::size_t peak = 0;
     bench::run_paired(
         state, "tree_route",
-        [&] {
-            bench::reset_alloc_peak();
-            const std::size_t before = bench::alloc_stats().live_bytes;
-            auto loaded = read_project_text(text, {}, {});
-            if (!loaded) state.SkipWithError(loaded.error().display().c_str());
-            benchmark::DoNotOptimize(loaded);
-            peak = bench::alloc_stats().peak_bytes - before;
-        },
+        [&] { peak = read_text_for_peak(state, text); },
         [&] {
             auto tree = platform::json::parse(text);
             if (!tree) return state.SkipWithError(tree.error().display().c_str());
