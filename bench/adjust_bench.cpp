@@ -12,12 +12,12 @@
 
 namespace {
 
-using raster::FloatImage;
+using pictures::FloatImage;
 
 constexpr std::size_t kWidth = 3840, kHeight = 2160;
 
 FloatImage picture() {
-    FloatImage image = raster::new_float_image(kWidth, kHeight, 4, 1.0f);
+    FloatImage image = pictures::new_float_image(kWidth, kHeight, 4, 1.0f);
     for (std::size_t i = 0; i < image.samples.size(); ++i) {
         if (i % 4 != 3) image.samples[i] = float((i * 2654435761u) % 1024) / 1023;
     }

@@ -17,8 +17,8 @@ namespace {
 constexpr std::size_t kSide = 4096;
 constexpr std::size_t kChannels = 4;
 
-raster::FloatImage picture() {
-    raster::FloatImage image = raster::new_float_image(kSide, kSide, kChannels, 0.0f);
+pictures::FloatImage picture() {
+    pictures::FloatImage image = pictures::new_float_image(kSide, kSide, kChannels, 0.0f);
     for (std::size_t i = 0; i < image.samples.size(); ++i) image.samples[i] = float((i * 2654435761u) % 1024) / 1024;
     return image;
 }
@@ -77,8 +77,8 @@ void bare_blur(std::vector<float>& s, float sigma) {
 
 void BM_GaussianBlur(benchmark::State& state) {
     const float sigma = float(state.range(0));
-    const raster::FloatImage source = picture();
-    raster::FloatImage ours = source;
+    const pictures::FloatImage source = picture();
+    pictures::FloatImage ours = source;
     std::vector<float> bare = source.samples;
     bench::run_paired(
         state, "bare_serial", [&] { raster::gaussian_blur(raster::view(ours), sigma); },

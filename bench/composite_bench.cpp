@@ -93,7 +93,7 @@ void BM_CompositeLayerTree(benchmark::State& state) {
             every_tile([&](int i) {
                 const raster::PixelRect rect{(i % kTiles) * 256, (i / kTiles) * 256, (i % kTiles) * 256 + 256,
                                              (i / kTiles) * 256 + 256};
-                raster::FloatImage out = raster::transparent_backdrop(doc, rect);
+                pictures::FloatImage out = raster::transparent_backdrop(doc, rect);
                 raster::composite_layers(doc, doc.layers, rect, out, transparent);
                 benchmark::DoNotOptimize(out.samples.data());
             });

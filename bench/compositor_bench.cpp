@@ -26,7 +26,7 @@ namespace {
 using namespace compositor;
 
 FloatImage picture(std::size_t width, std::size_t height, std::size_t salt) {
-    FloatImage image = raster::new_float_image(width, height, 4, 0.0f);
+    FloatImage image = pictures::new_float_image(width, height, 4, 0.0f);
     for (std::size_t i = 0; i < width * height; ++i) {
         const std::size_t h = (i * 2654435761u + salt * 40503u) % 1024;
         const float a = h < 100 ? 0.0f : 0.3f + 0.7f * float(h % 97) / 96;

@@ -14,12 +14,12 @@
 
 namespace {
 
-using compositor::FloatImage;
+using pictures::FloatImage;
 
 constexpr std::size_t kWidth = 1920, kHeight = 1080;
 
 FloatImage frame() {
-    FloatImage image = raster::new_float_image(kWidth, kHeight, 4, 0.0f);
+    FloatImage image = pictures::new_float_image(kWidth, kHeight, 4, 0.0f);
     for (std::size_t i = 0; i < kWidth * kHeight; ++i) {
         const float a = float(i % 7) / 6.0f;
         image.samples[i * 4] = a * float(i % 251) / 250.0f;

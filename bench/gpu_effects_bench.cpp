@@ -19,7 +19,7 @@ using namespace compositor;
 constexpr std::size_t kW = 1920, kH = 1080;
 
 FloatImage picture() {
-    FloatImage image = raster::new_float_image(kW, kH, 4, 0.0f);
+    FloatImage image = pictures::new_float_image(kW, kH, 4, 0.0f);
     for (std::size_t i = 0; i < kW * kH; ++i) {
         const std::size_t h = (i * 2654435761u) % 1024;
         const float a = h < 100 ? 0.0f : 0.3f + 0.7f * float(h % 97) / 96;

@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kW = 1920, kH = 1080, kLayers = 10;
 
 FloatImage picture(std::size_t salt) {
-    FloatImage image = raster::new_float_image(kW, kH, 4, 0.0f);
+    FloatImage image = pictures::new_float_image(kW, kH, 4, 0.0f);
     for (std::size_t i = 0; i < kW * kH; ++i) {
         const std::size_t h = (i * 2654435761u + salt * 40503u) % 1024;
         const float a = h < 100 ? 0.0f : 0.3f + 0.7f * float(h % 97) / 96;
@@ -80,7 +80,7 @@ struct Inputs {
 };
 
 SharedImage cpu_frame(const Inputs& in) {
-    SharedImage acc(raster::new_float_image(kW, kH, 4, 0.0f));
+    SharedImage acc(pictures::new_float_image(kW, kH, 4, 0.0f));
     for (std::size_t i = 0; i < kLayers; ++i) {
         const SharedImage coverage = combine_masks(
             kW, kH, {{SharedImage(in.oval), 1, MaskMode::Add, false}, {SharedImage(in.cut), 1, MaskMode::Subtract, false}});

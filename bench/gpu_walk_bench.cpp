@@ -24,11 +24,11 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t kW = 1920, kH = 1080;
 
 node::Pixels picture(std::uint8_t salt) {
-    auto buffer = std::make_shared<PixelBuffer>(PixelBuffer{kW, kH, 4, std::vector<float>(std::size_t(kW) * kH * 4)});
+    auto buffer = std::make_shared<FloatImage>(FloatImage{std::vector<float>(std::size_t(kW) * kH * 4), kW, kH, 4});
     for (std::size_t i = 0; i < std::size_t(kW) * kH; ++i) {
         const std::size_t h = (i * 2654435761u + salt * 40503u) % 1024;
         const float a = h < 100 ? 0.0f : 0.3f + 0.7f * float(h % 97) / 96;
-        float* p = buffer->data.data() + i * 4;
+        float* p = buffer->samples.data() + i * 4;
         p[0] = a * float(h % 31) / 30, p[1] = a * float(h % 17) / 16, p[2] = a * float(h % 13) / 12, p[3] = a;
     }
     node::Pixels px;

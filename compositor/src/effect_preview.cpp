@@ -117,7 +117,7 @@ enum class Ghosts { Steps, Trail, None };
 
 Pixels sample_picture() {
     const std::array<float, 256>& linear = srgb8_to_linear_table();
-    FloatImage image = raster::new_float_image(kSamplePictureWidth, kSamplePictureHeight, 4, 0.0f);
+    FloatImage image = pictures::new_float_image(kSamplePictureWidth, kSamplePictureHeight, 4, 0.0f);
     for (std::size_t y = 0; y < kSamplePictureHeight; ++y) {
         for (std::size_t x = 0; x < kSamplePictureWidth; ++x) {
             const Rgb3 c = sample_colour(x, y);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
 #include "rows.hpp"
 
 namespace compositor {
 
 SharedImage new_filled_image(std::uint64_t width, std::uint64_t height, Rgba color) {
-    FloatImage image = raster::new_float_image(width, height, 4, 0.0f);
+    FloatImage image = pictures::new_float_image(width, height, 4, 0.0f);
     // NaN compares unequal to 0, so a NaN component fills as any other colour does.
     const bool zero = color.r == 0 && color.g == 0 && color.b == 0 && color.a == 0;
     if (!zero) {

@@ -127,7 +127,7 @@ tl::expected<FloatImage, RenderError> samples_to_float_image(const FloatImage& s
     const std::size_t c = samples.channels;
     if (c != 2 * e + 1 && c != 2 * e + 2) return tl::unexpected(invalid(kOnlyRgbOrGrey));
     const bool has_alpha = c == 2 * e + 2;
-    FloatImage out = raster::new_float_image(samples.width, samples.height, 4, 0.0f);
+    FloatImage out = pictures::new_float_image(samples.width, samples.height, 4, 0.0f);
     const std::size_t pixels = std::min(samples.pixels(), samples.samples.size() / c);
     platform::parallel_rows(samples.height, [&](std::size_t first, std::size_t last) {
         const std::size_t end = std::min(last * samples.width, pixels);
@@ -158,8 +158,7 @@ tl::expected<PictureFrame, RenderError> frame_digest(FloatImage picture) {
         hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size_bytes()));
     }
     const platform::Blake3Digest id = hasher.finalize();
-    return PictureFrame{id, std::make_shared<PixelBuffer>(
-                                PixelBuffer{picture.width, picture.height, 4, std::move(picture.samples)})};
+    return PictureFrame{id, std::make_shared<FloatImage>(std::move(picture))};
 }
 
 tl::expected<FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width, std::uint64_t height,

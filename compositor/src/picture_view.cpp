@@ -20,15 +20,11 @@ PictureView checked(const float* samples, std::size_t count, std::size_t width, 
 
 }  // namespace
 
-PictureView::PictureView(const raster::FloatImage& picture)
+PictureView::PictureView(const pictures::FloatImage& picture)
     : PictureView(checked(picture.samples.data(), picture.samples.size(), picture.width, picture.height,
                           picture.channels)) {}
 
-PictureView view_of(const model::scene::Buffer& buffer) {
-    return checked(buffer.data.data(), buffer.data.size(), buffer.width, buffer.height, buffer.channels);
-}
-
-raster::FloatImage copy_of_view(const PictureView& view) {
+pictures::FloatImage copy_of_view(const PictureView& view) {
     const std::size_t count = view.width * view.height * view.channels;
     return {std::vector<float>(view.samples, view.samples + count), view.width, view.height, view.channels};
 }

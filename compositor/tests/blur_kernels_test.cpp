@@ -15,7 +15,7 @@ using test::plain_context;
 
 // A transparent picture but for one opaque white pixel.
 FloatImage impulse(std::size_t width, std::size_t height, std::size_t x, std::size_t y) {
-    FloatImage image = raster::new_float_image(width, height, 4, 0.0f);
+    FloatImage image = pictures::new_float_image(width, height, 4, 0.0f);
     std::fill_n(image.pixel(x, y), 4, 1.0f);
     return image;
 }

@@ -26,13 +26,13 @@ FloatImage blended(const FloatImage& below, const FloatImage& layer, BlendMode m
 
 TEST(BlendOnto, ATransparentLayerChangesNothingInAnyMode) {
     const FloatImage below = test::varied(9, 6);
-    const FloatImage clear = raster::new_float_image(9, 6, 4, 0.0f);
+    const FloatImage clear = pictures::new_float_image(9, 6, 4, 0.0f);
     for (int m = 0; m < kModes; ++m) EXPECT_TRUE(test::same_bits(blended(below, clear, mode(m)), below)) << m;
 }
 
 TEST(BlendOnto, FormulasOverATransparentBackdropArePlainOver) {
     const FloatImage layer = test::varied(7, 5);
-    const FloatImage clear = raster::new_float_image(7, 5, 4, 0.0f);
+    const FloatImage clear = pictures::new_float_image(7, 5, 4, 0.0f);
     const FloatImage over = blended(clear, layer, BlendMode::Normal);
     for (int m = 3; m < kModes; ++m) EXPECT_TRUE(test::same_bits(blended(clear, layer, mode(m)), over)) << m;
 }

@@ -169,7 +169,7 @@ TEST(CpuWalk, AFlattenedSolidCostsNothing) {
 TEST(CpuWalk, PicturesAreReadWhereTheFrameKeepsThem) {
     CpuRenderContext context = new_cpu_render_context();
     const Pixels picture = ramp_picture(8, 8);
-    const std::vector<float> samples = picture.buffer->data;
+    const std::vector<float> samples = picture.buffer->samples;
     const auto placed = [&](double size, std::vector<EffectOp> effects = {}) {
         GraphSample s;
         s.source = node::Pixels{picture.id, size, size, picture.buffer};
@@ -178,8 +178,8 @@ TEST(CpuWalk, PicturesAreReadWhereTheFrameKeepsThem) {
     };
     const SharedImage same = walk_graph(context, graph_of(16, 16, {placed(8)}), 0);
     EXPECT_EQ(std::vector<float>(at(*same, 3, 5), at(*same, 3, 5) + 4),
-              std::vector<float>(picture.buffer->data.begin() + 4 * (5 * 8 + 3),
-                                 picture.buffer->data.begin() + 4 * (5 * 8 + 4)));
+              std::vector<float>(picture.buffer->samples.begin() + 4 * (5 * 8 + 3),
+                                 picture.buffer->samples.begin() + 4 * (5 * 8 + 4)));
     EXPECT_GT(at(*walk_graph(context, graph_of(16, 16, {placed(16)}), 0), 15, 15)[3], 0);
     EXPECT_EQ(context.cache.size(), 2u) << "two composites and no copy of the picture";
     EXPECT_EQ(context.cache.total(), 2u * 16 * 16 * 4 * 4);
@@ -188,7 +188,7 @@ TEST(CpuWalk, PicturesAreReadWhereTheFrameKeepsThem) {
     // An effect writes into a copy of its own; the shared samples stay as they are.
     const SharedImage filled = walk_graph(context, graph_of(16, 16, {placed(8, {ops::Fill{{1, 0, 0, 1}, 1}})}), 0);
     EXPECT_FLOAT_EQ(at(*filled, 3, 5)[0], 1);
-    EXPECT_EQ(picture.buffer->data, samples);
+    EXPECT_EQ(picture.buffer->samples, samples);
 
     // A blur pads the samples where they are kept, into what padding a copy of them gives
     // (a mask that keeps every pixel makes the walk copy them first).
@@ -200,7 +200,7 @@ TEST(CpuWalk, PicturesAreReadWhereTheFrameKeepsThem) {
     const SharedImage padded = walk_graph(context, graph_of(16, 16, {blurred}), 0);
     EXPECT_GT(at(*padded, 9, 3)[3], 0) << "the blur spreads beyond the picture";
     EXPECT_EQ(padded->samples, walk_graph(context, graph_of(16, 16, {copied}), 0)->samples);
-    EXPECT_EQ(picture.buffer->data, samples);
+    EXPECT_EQ(picture.buffer->samples, samples);
 }
 
 }  // namespace
@@ -211,11 +211,11 @@ namespace {
 
 TEST(CpuWalk, FlatFramesAreDrawnInAContextOfTheirOwn) {
     const EvaluatedFrame f = test::frame_of(8, 4, {test::solid_layer(1, 4, 4, {0, 0, 1, 1})});
-    const std::optional<PixelBuffer> flat = render_frame_once(f, test::kSceneEffects, 0);
+    const std::optional<FloatImage> flat = render_frame_once(f, test::kSceneEffects, 0);
     ASSERT_TRUE(flat);
     EXPECT_EQ(flat->width, 8u);
     EXPECT_EQ(flat->channels, 4u);
-    EXPECT_FLOAT_EQ(flat->data[2], 1);
+    EXPECT_FLOAT_EQ(flat->samples[2], 1);
     EXPECT_FALSE(render_frame_once(test::frame_of(0, 4), test::kSceneEffects, 0));
 }
 

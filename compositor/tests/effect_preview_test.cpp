@@ -22,14 +22,14 @@ TEST(EffectPreview, ShowsTheSamplePictureInTheMiddle) {
     ASSERT_EQ(plain.height, kPreviewHeight);
     const Pixels picture = sample_picture();
     for (const auto& [x, y] : {std::pair{0, 0}, {41, 23}, {81, 45}, {20, 30}}) {
-        const float* want = &picture.buffer->data[(std::size_t(y) * kSamplePictureWidth + std::size_t(x)) * 4];
+        const float* want = &picture.buffer->samples[(std::size_t(y) * kSamplePictureWidth + std::size_t(x)) * 4];
         const float* got = plain.pixel(std::size_t(x) + 7, std::size_t(y) + 4);
         for (int c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(got[c], want[c]) << x << "," << y;
     }
     EXPECT_FLOAT_EQ(plain.pixel(3, 2)[3], 0);
     // The green block of the sample: 0.85 is byte 217.
-    EXPECT_FLOAT_EQ(picture.buffer->data[(12 * kSamplePictureWidth + 10) * 4 + 1], srgb8_to_linear_table()[217]);
-    EXPECT_FLOAT_EQ(picture.buffer->data[(12 * kSamplePictureWidth + 10) * 4], 0);
+    EXPECT_FLOAT_EQ(picture.buffer->samples[(12 * kSamplePictureWidth + 10) * 4 + 1], srgb8_to_linear_table()[217]);
+    EXPECT_FLOAT_EQ(picture.buffer->samples[(12 * kSamplePictureWidth + 10) * 4], 0);
 }
 
 TEST(EffectPreview, TimeEffectsBecomeGhostCopies) {

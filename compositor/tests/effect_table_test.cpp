@@ -144,7 +144,7 @@ TEST(EffectTable, EmptyPicturesPassEveryKernel) {
     for (const EffectOp& op : test::active_ops()) {
         const std::pair<std::size_t, std::size_t> sizes[] = {{0, 0}, {0, 3}, {3, 0}};
         for (const auto& [w, h] : sizes) {
-            FloatImage picture = raster::new_float_image(w, h, 4, 0.0f);
+            FloatImage picture = pictures::new_float_image(w, h, 4, 0.0f);
             effect_kernel(op).apply(picture, plain_context(w, h));
             EXPECT_EQ(picture.width, w) << effect_kernel(op).name();
             EXPECT_EQ(picture.height, h) << effect_kernel(op).name();

@@ -18,9 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::string error_text(const RenderError& e) { return e.display(); }
 
-FloatImage image_of(const PictureFrame& frame) {
-    return {frame.buffer->data, frame.buffer->width, frame.buffer->height, frame.buffer->channels};
-}
+const FloatImage& image_of(const PictureFrame& frame) { return *frame.buffer; }
 
 TEST(FrameConversion, SidesOutsideOneTo16384AreTooLarge) {
     EXPECT_TRUE(check_picture_size(16384, 16384));

@@ -121,7 +121,7 @@ TEST(Particles, EmissionFollowsTimeAndIndexOnly) {
 }
 
 TEST(Particles, DiscsAreLaidOverThePicture) {
-    const FloatImage out = applied(stream(), raster::new_float_image(20, 20, 4, 0.0f), plain_context(20, 20));
+    const FloatImage out = applied(stream(), pictures::new_float_image(20, 20, 4, 0.0f), plain_context(20, 20));
     // One disc around (10, 10), anti-aliased at its rim.
     const float r = emit_particles(stream(), plain_context(20, 20)).front().radius;
     const float k = std::fmin(r - std::sqrt(0.5f) + 0.5f, 1.0f);
@@ -131,7 +131,7 @@ TEST(Particles, DiscsAreLaidOverThePicture) {
 }
 
 TEST(Timecode, PlateAndDigits) {
-    const FloatImage picture = raster::new_float_image(60, 20, 4, 0.0f);
+    const FloatImage picture = pictures::new_float_image(60, 20, 4, 0.0f);
     const Timecode zero{{1, 1, 1, 1}, {30, 10}, 0, 10, 25};
     const FloatImage out = applied(zero, picture, plain_context(60, 20));
     // Box 9.5 × 6 = 57 wide, 10 high, at (1.5 → 2, 5); the plate reaches 1.5 further.

@@ -114,7 +114,7 @@ TEST_F(GpuTest, OffsetPadsLikeTheCpu) {
 
 // One-channel coverages of one size.
 FloatImage coverage(std::size_t seed) {
-    FloatImage c = raster::new_float_image(kW, kH, 1, 0.0f);
+    FloatImage c = pictures::new_float_image(kW, kH, 1, 0.0f);
     for (std::size_t i = 0; i < c.samples.size(); ++i) c.samples[i] = float((i * 37 + seed * 11) % 17) / 16.0f;
     return as_half(c);
 }

@@ -70,7 +70,7 @@ TEST_F(GpuTest, UploadSpreadsChannelsAndReadBackGathersThem) {
         {4, {0.1f, 0.2f, 0.3f, 0.4f}, {0.1f, 0.2f, 0.3f, 0.4f}},
     };
     for (const Case& k : cases) {
-        FloatImage picture = raster::new_float_image(3, 2, k.channels, 0.0f);
+        FloatImage picture = pictures::new_float_image(3, 2, k.channels, 0.0f);
         for (std::size_t i = 0; i < picture.samples.size(); ++i) picture.samples[i] = k.samples[i % k.channels];
         GpuPicture up = gpu_->upload_picture(picture);
         EXPECT_EQ(up.channels, k.channels);
@@ -87,7 +87,7 @@ TEST_F(GpuTest, UploadSpreadsChannelsAndReadBackGathersThem) {
 }
 
 TEST_F(GpuTest, EmptyPicturesUploadAndReadBackAsNothing) {
-    const GpuPicture up = gpu_->upload_picture(raster::new_float_image(0, 5, 4, 0.0f));
+    const GpuPicture up = gpu_->upload_picture(pictures::new_float_image(0, 5, 4, 0.0f));
     const FloatImage back = gpu_->download_frame(up);
     EXPECT_EQ(back.width, 0u);
     EXPECT_EQ(back.height, 5u);
@@ -120,7 +120,7 @@ TEST_F(GpuTest, ReadBackOfAWideFrameKeepsEveryRow) {
 }
 
 TEST_F(GpuTest, AHugeUploadGivesItsBufferBackAndASmallOneKeepsIt) {
-    const FloatImage huge = raster::new_float_image(2048, 2048, 4, 0.25f);
+    const FloatImage huge = pictures::new_float_image(2048, 2048, 4, 0.25f);
     const GpuPicture p = gpu_->upload_picture(huge);
     EXPECT_LE(gpu_->upload_buffer_bytes(), std::size_t(16) << 20);
     const FloatImage back = gpu_->download_frame(p);

@@ -56,9 +56,9 @@ GraphSample sample_of(RenderNode source, Affine matrix = {1, 0, 0, 1, 0, 0}, flo
 // A picture of varied colour with a transparent border, presented at `width` layer units.
 node::Pixels pixels_of(std::uint32_t w, std::uint32_t h, double width, std::uint8_t id) {
     const FloatImage p = as_half(varied(w, h));
-    auto buffer = std::make_shared<PixelBuffer>(PixelBuffer{w, h, 4, p.samples});
+    auto buffer = std::make_shared<FloatImage>(FloatImage{p.samples, w, h, 4});
     for (std::uint32_t x = 0; x < w; ++x)
-        for (std::uint32_t k = 0; k < 4; ++k) buffer->data[x * 4 + k] = buffer->data[((h - 1) * w + x) * 4 + k] = 0;
+        for (std::uint32_t k = 0; k < 4; ++k) buffer->samples[x * 4 + k] = buffer->samples[((h - 1) * w + x) * 4 + k] = 0;
     node::Pixels px;
     px.id[0] = id;
     px.width = width;
@@ -236,7 +236,7 @@ TEST_F(GpuWalkTest, AThinPictureBeyondTheLargestTextureIsHalvedAlongItsLongSide)
     const std::uint64_t most = context_.gpu->max_texture_side();
     for (const auto& [w, h] : {std::pair{most + 4000, std::uint64_t(1)}, std::pair{std::uint64_t(1), most + 1}}) {
         const PlacedGpuPicture p =
-            upload_fitted(*context_.gpu, {SharedImage(raster::new_float_image(w, h, 4, 0.5f)), 0, 0, 1});
+            upload_fitted(*context_.gpu, pictures::new_float_image(w, h, 4, 0.5f), 0, 0, 1);
         const std::string what = std::to_string(w) + " x " + std::to_string(h);
         EXPECT_FALSE(context_.gpu->take_pending_error()) << what;
         EXPECT_EQ(p.picture.width, w > 1 ? (w + 1) / 2 : 1) << what;

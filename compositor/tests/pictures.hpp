@@ -13,7 +13,7 @@
 
 #include "compositor/effect_op.hpp"
 #include "compositor/shared_image.hpp"
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
 
 namespace compositor::test {
 
@@ -23,7 +23,7 @@ struct Px {
 
 // Every pixel the same.
 inline FloatImage solid(std::size_t width, std::size_t height, Px p) {
-    FloatImage image = raster::new_float_image(width, height, 4, 0.0f);
+    FloatImage image = pictures::new_float_image(width, height, 4, 0.0f);
     for (std::size_t i = 0; i < width * height; ++i) {
         image.samples[i * 4] = p.r, image.samples[i * 4 + 1] = p.g;
         image.samples[i * 4 + 2] = p.b, image.samples[i * 4 + 3] = p.a;
@@ -33,7 +33,7 @@ inline FloatImage solid(std::size_t width, std::size_t height, Px p) {
 
 // Pixel (x, y) from a function.
 inline FloatImage painted(std::size_t width, std::size_t height, const std::function<Px(std::size_t, std::size_t)>& f) {
-    FloatImage image = raster::new_float_image(width, height, 4, 0.0f);
+    FloatImage image = pictures::new_float_image(width, height, 4, 0.0f);
     for (std::size_t y = 0; y < height; ++y) {
         for (std::size_t x = 0; x < width; ++x) {
             const Px p = f(x, y);

@@ -366,7 +366,7 @@ public:
     std::optional<double> duration() const override { return duration_; }
     std::optional<Pixels> frame_at(double t) const override {
         if (t < 0) return std::nullopt;
-        auto buffer = std::make_shared<PixelBuffer>(PixelBuffer{1, 1, 4, {float(t), 0, 0, 1}});
+        auto buffer = std::make_shared<FloatImage>(FloatImage{{float(t), 0, 0, 1}, 1, 1, 4});
         return Pixels{{}, buffer};
     }
 
@@ -405,7 +405,7 @@ TEST(RenderGraph, SourceTimes) {
         }
         const auto& pixels = std::get<node::Pixels>(source);
         EXPECT_EQ(pixels.width, 320);
-        EXPECT_EQ(pixels.image->data[0], float(*c.shown)) << c.label;
+        EXPECT_EQ(pixels.image->samples[0], float(*c.shown)) << c.label;
     }
 }
 

@@ -82,7 +82,7 @@ TEST(Wipe, BlocksVanishForGoodInSeededOrder) {
 }
 
 TEST(LensFlare, AddsLightOverTransparency) {
-    const FloatImage clear = raster::new_float_image(30, 20, 4, 0.0f);
+    const FloatImage clear = pictures::new_float_image(30, 20, 4, 0.0f);
     const FloatImage out = applied(LensFlare{{10, 10}, 1, {1, 0.5f, 0.25f}}, clear, plain_context(30, 20));
     for (std::size_t i = 0; i < out.samples.size(); i += 4) {
         const float* p = &out.samples[i];
@@ -109,7 +109,7 @@ TEST(LensFlare, BrightnessAndColourLimits) {
 TEST(LensFlare, GhostsLieOnTheLineThroughTheMiddle) {
     // With the flare point at the box's middle every ghost sits on it: only the core,
     // ring and streak remain elsewhere, so the light is symmetric about the point.
-    const FloatImage clear = raster::new_float_image(41, 41, 4, 0.0f);
+    const FloatImage clear = pictures::new_float_image(41, 41, 4, 0.0f);
     const FloatImage out = applied(LensFlare{{20.5f, 20.5f}, 1, {1, 1, 1}}, clear, plain_context(41, 41));
     EXPECT_NEAR(out.pixel(10, 20)[3], out.pixel(30, 20)[3], 1e-5f);
     EXPECT_NEAR(out.pixel(20, 12)[3], out.pixel(20, 28)[3], 1e-5f);

@@ -85,7 +85,7 @@ inline std::vector<animation::Vertex> ellipse(double cx, double cy, double rx, d
 
 // A w × h picture of a colour ramp with a soft alpha edge, sealed with its digest.
 inline Pixels ramp_picture(std::size_t w, std::size_t h) {
-    FloatImage image = raster::new_float_image(w, h, 4, 0.0f);
+    FloatImage image = pictures::new_float_image(w, h, 4, 0.0f);
     for (std::size_t y = 0; y < h; ++y) {
         for (std::size_t x = 0; x < w; ++x) {
             float* p = image.pixel(x, y);

@@ -12,7 +12,7 @@ using test::applied;
 using test::plain_context;
 
 FloatImage opaque_dot(std::size_t side, std::size_t x, std::size_t y) {
-    FloatImage image = raster::new_float_image(side, side, 4, 0.0f);
+    FloatImage image = pictures::new_float_image(side, side, 4, 0.0f);
     std::fill_n(image.pixel(x, y), 4, 1.0f);
     return image;
 }
@@ -73,7 +73,7 @@ TEST(Glow, TakesItsColourWeightedByCoverage) {
     const FloatImage out = applied(glow, test::solid(2, 2, {0.5f, 0.5f, 0.5f, 0.5f}), plain_context(2, 2));
     // glow = colour × a × m with m = 1; alpha = min((1 − a) × glow alpha × I + a, 1).
     test::expect_px(out, 0, 0, {0.5f + 1.0f, 0.5f, 0.5f, 1}, 1e-6f);
-    const FloatImage clear = raster::new_float_image(4, 4, 4, 0.0f);
+    const FloatImage clear = pictures::new_float_image(4, 4, 4, 0.0f);
     EXPECT_TRUE(test::same_bits(applied(glow, clear, plain_context(4, 4)), clear));
 }
 

@@ -27,7 +27,7 @@ TEST(WarpAffine, NothingToDrawGivesATransparentPicture) {
         {"opacity 0", source, {}, 0},
         {"opacity below 0", source, {}, -1},
         {"opacity NaN", source, {}, NAN},
-        {"empty source", raster::new_float_image(0, 4, 4, 0.0f), {}, 1},
+        {"empty source", pictures::new_float_image(0, 4, 4, 0.0f), {}, 1},
         {"flat", source, {1, 2, 2, 4, 0, 0}, 1},
         {"nearly flat", source, {1e-7, 0, 0, 1e-6, 0, 0}, 1},
         {"not finite", source, {INFINITY, 0, 0, 1, 0, 0}, 1},

@@ -74,10 +74,10 @@ std::unique_ptr<Source> source(std::vector<Rational> starts, Rational length, st
 // Which frame a picture shows: its first sample, linear, back to the blue byte's number.
 int frame_id(const std::optional<FramePicture>& picture) {
     if (!picture) return 0;
-    const float b = picture->buffer->data[2];
+    const float b = picture->buffer->samples[2];
     for (int id = 1; id < 256; ++id) {
         auto p = packed_bgra_planes(std::vector<std::uint8_t>(16, std::uint8_t(id)), 2, 2);
-        if (video_frame_to_picture(*p, 256)->buffer->data[2] == b) return id;
+        if (video_frame_to_picture(*p, 256)->buffer->samples[2] == b) return id;
     }
     return -1;
 }

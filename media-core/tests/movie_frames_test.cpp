@@ -20,8 +20,8 @@ std::shared_ptr<VideoSource> open(const std::filesystem::path& path, std::option
 
 // The linear colour of the middle pixel.
 std::array<float, 3> middle(const FramePicture& picture) {
-    const compositor::PixelBuffer& image = *picture.buffer;
-    const float* p = image.data.data() + ((image.height / 2) * image.width + image.width / 2) * 4;
+    const compositor::FloatImage& image = *picture.buffer;
+    const float* p = image.samples.data() + ((image.height / 2) * image.width + image.width / 2) * 4;
     return {p[0], p[1], p[2]};
 }
 
@@ -36,7 +36,7 @@ TEST(MovieFrames, ReadsH264FramesForward) {
     EXPECT_GT(r, 0.9f);
     EXPECT_LT(g, 0.02f);
     EXPECT_LT(b, 0.02f);
-    EXPECT_EQ(first->buffer->data[3], 1.0f);
+    EXPECT_EQ(first->buffer->samples[3], 1.0f);
     for (int i = 1; i < 30; ++i) EXPECT_TRUE(video->frame_at(i / 30.0)) << i;
     EXPECT_FALSE(video->frame_at(1.0));  // the asset's duration
     // Back to the start: a seek, and the same picture again.
@@ -100,7 +100,7 @@ TEST(MovieFrames, HalfTransparentFramesArePremultiplied) {
     ASSERT_TRUE(png);
     const auto frame = png->frame_at(0.5);
     ASSERT_TRUE(frame);
-    const float* p = frame->buffer->data.data() + (32 * 64 + 32) * 4;
+    const float* p = frame->buffer->samples.data() + (32 * 64 + 32) * 4;
     EXPECT_NEAR(p[3], 0.5f, 0.01f);
     // Red 100 of 255 decodes to 0.127, at half alpha.
     EXPECT_NEAR(p[0], 0.127f * 0.502f, 0.006f);

@@ -46,8 +46,8 @@ TEST(PictureAsset, EmbeddedAndFilePicturesLoadIntoTheWorkingForm) {
     ASSERT_TRUE(white);
     ASSERT_EQ(white->buffer->width, 1u);
     ASSERT_EQ(white->buffer->channels, 4u);
-    EXPECT_FLOAT_EQ(white->buffer->data[0], 1.0f);
-    EXPECT_FLOAT_EQ(white->buffer->data[3], 1.0f);
+    EXPECT_FLOAT_EQ(white->buffer->samples[0], 1.0f);
+    EXPECT_FLOAT_EQ(white->buffer->samples[3], 1.0f);
 
     const auto file = std::filesystem::temp_directory_path() / ("picture-asset-" + std::to_string(::getpid()) + ".bmp");
     const Bytes red = bmp(1, 0, 0, 255);
@@ -57,8 +57,8 @@ TEST(PictureAsset, EmbeddedAndFilePicturesLoadIntoTheWorkingForm) {
     const auto loaded = loader.load_picture_asset(by_path);
     std::filesystem::remove(file);
     ASSERT_TRUE(loaded);
-    EXPECT_FLOAT_EQ(loaded->buffer->data[0], 1.0f);
-    EXPECT_FLOAT_EQ(loaded->buffer->data[1], 0.0f);
+    EXPECT_FLOAT_EQ(loaded->buffer->samples[0], 1.0f);
+    EXPECT_FLOAT_EQ(loaded->buffer->samples[1], 0.0f);
     EXPECT_NE(loaded->id, white->id);
 }
 

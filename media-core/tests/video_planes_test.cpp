@@ -74,10 +74,10 @@ TEST(FramePicture, TheCompositorsConversionOfTheReorderedBytes) {
     ASSERT_TRUE(picture);
     auto want = compositor::picture_from_premultiplied_rgba8(2, 2, rgba).and_then(compositor::frame_digest);
     ASSERT_TRUE(want);
-    EXPECT_EQ(picture->buffer->data, want->buffer->data);
+    EXPECT_EQ(picture->buffer->samples, want->buffer->samples);
     EXPECT_EQ(picture->id, want->id);
-    EXPECT_NEAR(picture->buffer->data[0], raster::srgb_decode(0.5f) * (128.0f / 255.0f), 1e-6);
-    EXPECT_EQ(picture->buffer->data[4], 1.0f);
+    EXPECT_NEAR(picture->buffer->samples[0], raster::srgb_decode(0.5f) * (128.0f / 255.0f), 1e-6);
+    EXPECT_EQ(picture->buffer->samples[4], 1.0f);
 
     auto other = packed_bgra_planes({64, 64, 64, 128, 0, 0, 254, 255, 9, 9, 9, 0, 200, 10, 90, 100}, 2, 2);
     EXPECT_NE(video_frame_to_picture(*other, kVideo709)->id, picture->id);
@@ -90,7 +90,7 @@ TEST(FramePicture, Nv12GoesThroughBgra) {
     const auto picture = video_frame_to_picture(planes, kVideo709);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->id, video_frame_to_picture(*bgra, kVideo709)->id);
-    EXPECT_EQ(picture->buffer->data, (std::vector<float>{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1}));
+    EXPECT_EQ(picture->buffer->samples, (std::vector<float>{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1}));
 }
 
 TEST(FramePicture, Refusals) {

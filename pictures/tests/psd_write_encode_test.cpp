@@ -63,7 +63,7 @@ protected:
     // One grey pixel row with alpha: samples (v, 1) at x = 0, 1, 2.
     ChannelSource source(std::vector<float> values) {
         raster::TiledImage picture(store_, 0, true, ColorSpaceKind::Gray, SampleKind::F32);
-        raster::FloatImage row = raster::new_float_image(values.size(), 1, 2, 1.0f);
+        pictures::FloatImage row = pictures::new_float_image(values.size(), 1, 2, 1.0f);
         for (std::size_t x = 0; x < values.size(); ++x) row.pixel(x, 0)[0] = values[x];
         EXPECT_TRUE(raster::write_region(picture, 0, 0, row));
         return ChannelSource{picture, {0, 0, std::int32_t(values.size()), 1}};

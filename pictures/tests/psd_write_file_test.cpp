@@ -49,7 +49,7 @@ protected:
     // A picture of the document's format whose rectangle holds one colour.
     raster::TiledImage picture(const raster::PsdDocument& d, raster::PixelRect rect, std::vector<float> pixel) {
         raster::TiledImage p(store_, 0, true, d.color_model, d.sample_kind);
-        raster::FloatImage img = raster::new_float_image(rect.width(), rect.height(), pixel.size(), 0);
+        pictures::FloatImage img = pictures::new_float_image(rect.width(), rect.height(), pixel.size(), 0);
         for (std::size_t i = 0; i < img.pixels(); ++i)
             std::copy(pixel.begin(), pixel.end(), img.samples.begin() + i * pixel.size());
         EXPECT_TRUE(raster::write_region(p, rect.x0, rect.y0, img));
@@ -93,7 +93,7 @@ TEST_F(PsdWrite, TreeReadsBackAsWritten) {
     base.opacity = 0.5f;
     base.fill_opacity = 128.0f / 255;
     raster::TiledImage mask(store_, 0, false, raster::ColorMode::Gray, d.sample_kind);
-    raster::FloatImage mask_pixels = raster::new_float_image(8, 8, 1, 1.0f);
+    pictures::FloatImage mask_pixels = pictures::new_float_image(8, 8, 1, 1.0f);
     ASSERT_TRUE(raster::write_region(mask, 12, 6, mask_pixels));
     base.mask = raster::UserMask{mask, 1, false};
     PsdLayer child = pixel_layer(d, "Étoile", {0, 0, 4, 4}, {1, 0, 0, 1});

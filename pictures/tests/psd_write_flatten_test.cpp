@@ -27,7 +27,7 @@ protected:
     }
     raster::PsdLayer pixels(std::string name) {
         raster::TiledImage picture(document_.store, 0, true, ColorSpaceKind::Rgb, SampleKind::U8);
-        EXPECT_TRUE(raster::write_region(picture, 2, 3, raster::new_float_image(4, 5, 4, 1.0f)));
+        EXPECT_TRUE(raster::write_region(picture, 2, 3, pictures::new_float_image(4, 5, 4, 1.0f)));
         raster::PsdLayer l{content::Pixels{picture}};
         l.name = std::move(name);
         return l;
@@ -115,14 +115,14 @@ TEST_F(Flatten, CompositeStopsAtTheCanvasEdge) {
     document_.width = 300;
     document_.height = 200;
     raster::TiledImage picture(document_.store, 0, true, ColorSpaceKind::Rgb, SampleKind::U8);
-    raster::FloatImage px = raster::new_float_image(512, 256, 4, 0.5f);
+    pictures::FloatImage px = pictures::new_float_image(512, 256, 4, 0.5f);
     for (std::size_t i = 0; i < px.pixels(); ++i) px.samples[i * 4 + 3] = 1;
     ASSERT_TRUE(raster::write_region(picture, 0, 0, px));
     document_.layers = {raster::PsdLayer{content::Pixels{picture}}};
     auto merged = composite_psd_document(document_);
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->tiles().size(), 2u);
-    const raster::FloatImage got = raster::read_region(*merged, {0, 0, 512, 256});
+    const pictures::FloatImage got = raster::read_region(*merged, {0, 0, 512, 256});
     EXPECT_NEAR(got.pixel(299, 199)[0], 0.5f, 1.0f / 255);
     EXPECT_EQ(got.pixel(299, 199)[3], 1);
     EXPECT_EQ(got.pixel(300, 0)[3], 0);
@@ -136,7 +136,7 @@ TEST_F(Flatten, CompositeOfManyTilesKeepsEachTileInPlace) {
     const auto level = [](std::int32_t tx, std::int32_t ty) { return float(ty * kSide + tx + 1) / 255.0f; };
     for (std::int32_t ty = 0; ty < kSide; ++ty) {
         for (std::int32_t tx = 0; tx < kSide; ++tx) {
-            raster::FloatImage dot = raster::new_float_image(1, 1, 4, 1.0f);
+            pictures::FloatImage dot = pictures::new_float_image(1, 1, 4, 1.0f);
             dot.samples[0] = level(tx, ty);
             ASSERT_TRUE(raster::write_region(picture, tx * raster::kTileSize + 7, ty * raster::kTileSize + 5, dot));
         }
@@ -148,7 +148,7 @@ TEST_F(Flatten, CompositeOfManyTilesKeepsEachTileInPlace) {
     for (std::int32_t ty = 0; ty < kSide; ++ty) {
         for (std::int32_t tx = 0; tx < kSide; ++tx) {
             const std::int32_t x = tx * raster::kTileSize + 7, y = ty * raster::kTileSize + 5;
-            const raster::FloatImage got = raster::read_region(*merged, {x, y, x + 2, y + 1});
+            const pictures::FloatImage got = raster::read_region(*merged, {x, y, x + 2, y + 1});
             EXPECT_NEAR(got.pixel(0, 0)[0], level(tx, ty), 0.5f / 255) << tx << "," << ty;
             EXPECT_EQ(got.pixel(1, 0)[3], 0);
         }

@@ -91,7 +91,7 @@ protected:
 
     raster::PsdLayer layer(std::string name) {
         raster::TiledImage picture(document_.store, 0, true, ColorSpaceKind::Rgb, SampleKind::U8);
-        EXPECT_TRUE(raster::write_region(picture, 0, 0, raster::new_float_image(4, 4, 4, 1.0f)));
+        EXPECT_TRUE(raster::write_region(picture, 0, 0, pictures::new_float_image(4, 4, 4, 1.0f)));
         raster::PsdLayer l{raster::content::Pixels{picture}};
         l.name = std::move(name);
         return l;

@@ -129,7 +129,7 @@ void adjust_pixel(const PreparedAdjustment& p, float* colours, ColorMode mode) {
     }
 }
 
-void apply_adjustment(const Adjustment& adjustment, FloatImage& image, ColorMode mode) {
+void apply_adjustment(const Adjustment& adjustment, pictures::FloatImage& image, ColorMode mode) {
     const std::size_t n = image.channels;
     if (n == 0 || n < color_channels(mode)) return;
     const PreparedAdjustment prepared = prepare_adjustment(adjustment, mode);
@@ -145,12 +145,12 @@ std::int32_t adjustment_margin(const Adjustment& adjustment) {
     return std::holds_alternative<ShadowsHighlights>(adjustment) ? kShadowsHighlightsMargin : 0;
 }
 
-FloatImage adjust_region(const Adjustment& adjustment, const FloatImage& source, ColorMode mode) {
+pictures::FloatImage adjust_region(const Adjustment& adjustment, const pictures::FloatImage& source, ColorMode mode) {
     const auto m = static_cast<std::size_t>(adjustment_margin(adjustment));
     const std::size_t w = source.width > 2 * m ? source.width - 2 * m : 0;
     const std::size_t h = source.height > 2 * m ? source.height - 2 * m : 0;
-    FloatImage out = crop_float_image(source, m, m, w, h);
-    unpremultiply(out);
+    pictures::FloatImage out = pictures::crop_float_image(source, m, m, w, h);
+    pictures::unpremultiply(out);
     const auto* sh = std::get_if<ShadowsHighlights>(&adjustment);
     if (!sh || (mode != ColorMode::Gray && mode != ColorMode::Rgb)) {
         apply_adjustment(adjustment, out, mode);
@@ -158,10 +158,10 @@ FloatImage adjust_region(const Adjustment& adjustment, const FloatImage& source,
     }
     const std::size_t c = color_channels(mode);
     if (out.channels < c) return out;
-    FloatImage blurred = source;
+    pictures::FloatImage blurred = source;
     for (const std::uint32_t radius : {29u, 29u, 30u}) box_blur(view(blurred), radius);
-    blurred = crop_float_image(blurred, m, m, w, h);
-    unpremultiply(blurred);
+    blurred = pictures::crop_float_image(blurred, m, m, w, h);
+    pictures::unpremultiply(blurred);
     for (std::size_t i = 0; i < out.pixels(); ++i) {
         const float* around = &blurred.samples[i * out.channels];
         const float weight = mode == ColorMode::Gray ? around[0] : lum(around);

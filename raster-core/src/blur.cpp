@@ -174,8 +174,8 @@ void convolve_rows(ImageView image, std::span<const float> kernel) {
     });
 }
 
-FloatImage transpose_image(const FloatImage& source) {
-    FloatImage t = new_float_image(source.height, source.width, source.channels, 0.0f);
+pictures::FloatImage transpose_image(const pictures::FloatImage& source) {
+    pictures::FloatImage t = pictures::new_float_image(source.height, source.width, source.channels, 0.0f);
     transpose_into({source.samples.data(), source.width, source.height, source.channels,
                     source.width * source.channels},
                    view(t));
@@ -224,7 +224,7 @@ void gaussian_blur(ImageView image, float sigma) {
     rows_then_columns(image, scratch, [&](ImageView v) { convolve_rows(v, kernel); });
 }
 
-void sample_bilinear(const FloatImage& image, float x, float y, std::span<float> out) {
+void sample_bilinear(const pictures::FloatImage& image, float x, float y, std::span<float> out) {
     std::fill(out.begin(), out.end(), 0.0f);
     if (image.width == 0 || image.height == 0) return;
     const float max_x = static_cast<float>(image.width - 1), max_y = static_cast<float>(image.height - 1);

@@ -51,22 +51,22 @@ std::int32_t margin_at(std::int32_t sum, const PsdLayer& layer, int depth) {
 }
 
 // The part of `image` (covering `outer`) that covers `inner`.
-FloatImage crop_to(const FloatImage& image, const PixelRect& outer, const PixelRect& inner) {
-    return crop_float_image(image, std::size_t(std::int64_t(inner.x0) - outer.x0),
+pictures::FloatImage crop_to(const pictures::FloatImage& image, const PixelRect& outer, const PixelRect& inner) {
+    return pictures::crop_float_image(image, std::size_t(std::int64_t(inner.x0) - outer.x0),
                             std::size_t(std::int64_t(inner.y0) - outer.y0), inner.width(), inner.height());
 }
 
 // What `reader` gives for `rect` grown by `margin` on every side, with `rect` at (margin,
 // margin). Where the growth stops at the end of the coordinate range, the border beyond it
 // is transparent.
-FloatImage read_with_margin(const BackdropSource& reader, const PixelRect& rect, std::int32_t margin) {
+pictures::FloatImage read_with_margin(const BackdropSource& reader, const PixelRect& rect, std::int32_t margin) {
     const PixelRect grown = grow_rect(rect, margin);
-    FloatImage around = reader(grown);
+    pictures::FloatImage around = reader(grown);
     const auto left = std::size_t(std::int64_t(rect.x0) - grown.x0), top = std::size_t(std::int64_t(rect.y0) - grown.y0);
     const auto m = std::size_t(margin);
     const bool whole = grown.width() == rect.width() + 2 * m && grown.height() == rect.height() + 2 * m;
     if (rect.empty() || whole) return around;
-    FloatImage padded = new_float_image(rect.width() + 2 * m, rect.height() + 2 * m, around.channels, 0.0f);
+    pictures::FloatImage padded = pictures::new_float_image(rect.width() + 2 * m, rect.height() + 2 * m, around.channels, 0.0f);
     const std::size_t w = std::min(around.width, grown.width()), h = std::min(around.height, grown.height());
     for (std::size_t y = 0; y < h; ++y) {
         const float* from = around.pixel(0, y);
@@ -75,7 +75,7 @@ FloatImage read_with_margin(const BackdropSource& reader, const PixelRect& rect,
     return padded;
 }
 
-void apply_mask(FloatImage& image, const std::optional<std::vector<float>>& coverage) {
+void apply_mask(pictures::FloatImage& image, const std::optional<std::vector<float>>& coverage) {
     if (!coverage) return;
     const std::size_t n = std::min(image.pixels(), coverage->size());
     for (std::size_t p = 0; p < n; ++p) {
@@ -88,24 +88,24 @@ public:
     explicit Compositor(const raster::PsdDocument& document)
         : document_(document), mode_(document.color_model), channels_(color_channels(mode_) + 1) {}
 
-    void layers(std::span<const PsdLayer> list, const PixelRect& rect, FloatImage& accumulated,
+    void layers(std::span<const PsdLayer> list, const PixelRect& rect, pictures::FloatImage& accumulated,
                 const BackdropSource& source, int depth) const;
-    std::optional<FloatImage> layer_pixels(const PsdLayer& layer, const PixelRect& rect, int depth) const;
+    std::optional<pictures::FloatImage> layer_pixels(const PsdLayer& layer, const PixelRect& rect, int depth) const;
 
 private:
     // The backdrop of run `run` (base at index `base`) cached for a grown rectangle.
     struct Cached {
-        FloatImage image;
+        pictures::FloatImage image;
         PixelRect rect;
         std::size_t run;
     };
 
     void clipped_layers(const PsdLayer& base, std::span<const PsdLayer> clipped, const PixelRect& rect,
-                        FloatImage& base_pixels, int depth) const;
+                        pictures::FloatImage& base_pixels, int depth) const;
     void adjustment_layer(const PsdLayer& layer, const Adjustment& adjustment, const PixelRect& rect,
-                          FloatImage& accumulated, const BackdropSource& reader) const;
-    FloatImage zeros(const PixelRect& rect) const {
-        return new_float_image(rect.width(), rect.height(), channels_, 0.0f);
+                          pictures::FloatImage& accumulated, const BackdropSource& reader) const;
+    pictures::FloatImage zeros(const PixelRect& rect) const {
+        return pictures::new_float_image(rect.width(), rect.height(), channels_, 0.0f);
     }
 
     const raster::PsdDocument& document_;
@@ -113,7 +113,7 @@ private:
     std::size_t channels_;
 };
 
-void Compositor::layers(std::span<const PsdLayer> list, const PixelRect& rect, FloatImage& accumulated,
+void Compositor::layers(std::span<const PsdLayer> list, const PixelRect& rect, pictures::FloatImage& accumulated,
                         const BackdropSource& source, int depth) const {
     const std::vector<Run> runs = clipping_runs(list);
     std::optional<Cached> cached;
@@ -131,7 +131,7 @@ void Compositor::layers(std::span<const PsdLayer> list, const PixelRect& rect, F
         }
         if (g <= 0) continue;
         const PixelRect grown = grow_rect(rect, g);
-        FloatImage below = source(grown);
+        pictures::FloatImage below = source(grown);
         layers(list.first(runs[i].base), grown, below, source, depth);
         accumulated = crop_to(below, grown, rect);
         cached = Cached{std::move(below), grown, i};
@@ -145,7 +145,7 @@ void Compositor::layers(std::span<const PsdLayer> list, const PixelRect& rect, F
         if (!base.visible || std::holds_alternative<content::UnsupportedAdjustment>(base.content)) continue;
         const BackdropSource below = [&, n](const PixelRect& g) {
             if (cached && cached->run == n && cached->rect.contains(g)) return crop_to(cached->image, cached->rect, g);
-            FloatImage image = source(g);
+            pictures::FloatImage image = source(g);
             layers(list.first(run.base), g, image, source, depth);
             return image;
         };
@@ -154,7 +154,7 @@ void Compositor::layers(std::span<const PsdLayer> list, const PixelRect& rect, F
             adjustment_layer(base, *a, rect, accumulated, below);
         } else if (is_pass_through_group(base) && !run.has_clipped()) {
             if (depth >= kMaxGroupDepth) continue;
-            FloatImage copy = accumulated;
+            pictures::FloatImage copy = accumulated;
             layers(std::get<content::Group>(base.content).children, rect, copy, below, depth + 1);
             const std::optional<std::vector<float>> coverage = layer_mask_coverage(base, rect);
             if (m >= 1 && !coverage) {
@@ -162,26 +162,26 @@ void Compositor::layers(std::span<const PsdLayer> list, const PixelRect& rect, F
             } else {
                 mix_toward(accumulated, copy, m, coverage);
             }
-        } else if (std::optional<FloatImage> pixels = layer_pixels(base, rect, depth)) {
+        } else if (std::optional<pictures::FloatImage> pixels = layer_pixels(base, rect, depth)) {
             clipped_layers(base, list.subspan(run.base + 1, run.end - run.base - 1), rect, *pixels, depth);
             if (m > 0) composite_onto(accumulated, *pixels, base.blend, mode_, m, rect);
         }
     }
 }
 
-std::optional<FloatImage> Compositor::layer_pixels(const PsdLayer& layer, const PixelRect& rect, int depth) const {
-    std::optional<FloatImage> out = std::visit(
-        [&](const auto& c) -> std::optional<FloatImage> {
+std::optional<pictures::FloatImage> Compositor::layer_pixels(const PsdLayer& layer, const PixelRect& rect, int depth) const {
+    std::optional<pictures::FloatImage> out = std::visit(
+        [&](const auto& c) -> std::optional<pictures::FloatImage> {
             using C = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<C, content::Group>) {
                 if (depth >= kMaxGroupDepth) return std::nullopt;
-                FloatImage image = zeros(rect);
+                pictures::FloatImage image = zeros(rect);
                 const BackdropSource transparent = [&](const PixelRect& g) { return zeros(g); };
                 layers(c.children, rect, image, transparent, depth + 1);
                 return image;
             } else if constexpr (std::is_same_v<C, content::Fill>) {
-                FloatImage image = render_fill(c, rect, channels_ - 1, document_.width, document_.height);
-                premultiply(image);
+                pictures::FloatImage image = render_fill(c, rect, channels_ - 1, document_.width, document_.height);
+                pictures::premultiply(image);
                 return image;
             } else if constexpr (requires { c.picture; }) {
                 const TiledImage& picture = c.picture;
@@ -190,8 +190,8 @@ std::optional<FloatImage> Compositor::layer_pixels(const PsdLayer& layer, const 
                 if (std::none_of(tiles.begin(), tiles.end(), [&](TileCoord t) { return picture.tile(t) != nullptr; })) {
                     return std::nullopt;
                 }
-                FloatImage image = read_region(picture, rect);
-                premultiply(image);
+                pictures::FloatImage image = read_region(picture, rect);
+                pictures::premultiply(image);
                 return image;
             } else {
                 return std::nullopt;
@@ -203,33 +203,33 @@ std::optional<FloatImage> Compositor::layer_pixels(const PsdLayer& layer, const 
 }
 
 void Compositor::clipped_layers(const PsdLayer& base, std::span<const PsdLayer> clipped, const PixelRect& rect,
-                                FloatImage& base_pixels, int depth) const {
+                                pictures::FloatImage& base_pixels, int depth) const {
     for (std::size_t j = 0; j < clipped.size(); ++j) {
         const PsdLayer& layer = clipped[j];
         if (!layer.visible) continue;
         if (const auto* a = std::get_if<content::Adjustment>(&layer.content)) {
             const BackdropSource clip_backdrop = [&, j](const PixelRect& g) {
-                FloatImage image = layer_pixels(base, g, depth).value_or(zeros(g));
+                pictures::FloatImage image = layer_pixels(base, g, depth).value_or(zeros(g));
                 clipped_layers(base, clipped.first(j), g, image, depth);
                 return image;
             };
             adjustment_layer(layer, *a, rect, base_pixels, clip_backdrop);
-        } else if (const std::optional<FloatImage> pixels = layer_pixels(layer, rect, depth)) {
+        } else if (const std::optional<pictures::FloatImage> pixels = layer_pixels(layer, rect, depth)) {
             blend_clipped(base_pixels, *pixels, layer.blend, mode_, strength(layer));
         }
     }
 }
 
 void Compositor::adjustment_layer(const PsdLayer& layer, const Adjustment& adjustment, const PixelRect& rect,
-                                  FloatImage& accumulated, const BackdropSource& reader) const {
+                                  pictures::FloatImage& accumulated, const BackdropSource& reader) const {
     const float m = strength(layer);
     if (!(m > 0)) return;
-    FloatImage adjusted;
+    pictures::FloatImage adjusted;
     if (const std::int32_t margin = adjustment_margin(adjustment); margin > 0) {
         adjusted = adjust_region(adjustment, read_with_margin(reader, rect, margin), mode_);
     } else {
         adjusted = accumulated;
-        unpremultiply(adjusted);
+        pictures::unpremultiply(adjusted);
         apply_adjustment(adjustment, adjusted, mode_);
     }
     const std::optional<std::vector<float>> coverage = layer_mask_coverage(layer, rect);
@@ -243,16 +243,16 @@ void Compositor::adjustment_layer(const PsdLayer& layer, const Adjustment& adjus
 
 }  // namespace
 
-FloatImage transparent_backdrop(const raster::PsdDocument& document, const PixelRect& rect) {
-    return new_float_image(rect.width(), rect.height(), color_channels(document.color_model) + 1, 0.0f);
+pictures::FloatImage transparent_backdrop(const raster::PsdDocument& document, const PixelRect& rect) {
+    return pictures::new_float_image(rect.width(), rect.height(), color_channels(document.color_model) + 1, 0.0f);
 }
 
 void composite_layers(const raster::PsdDocument& document, std::span<const PsdLayer> layers, const PixelRect& rect,
-                      FloatImage& backdrop, const BackdropSource& source) {
+                      pictures::FloatImage& backdrop, const BackdropSource& source) {
     Compositor(document).layers(layers, rect, backdrop, source, 0);
 }
 
-std::optional<FloatImage> render_layer_pixels(const raster::PsdDocument& document, const PsdLayer& layer,
+std::optional<pictures::FloatImage> render_layer_pixels(const raster::PsdDocument& document, const PsdLayer& layer,
                                               const PixelRect& rect) {
     return Compositor(document).layer_pixels(layer, rect, 0);
 }

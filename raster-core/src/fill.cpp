@@ -38,7 +38,7 @@ std::pair<std::size_t, float> bracket(const std::vector<Stop>& stops, float t) {
 
 float component(const std::vector<float>& colour, std::size_t k) { return k < colour.size() ? colour[k] : 0.0f; }
 
-void solid(const raster::SolidFill& fill, FloatImage& out, std::size_t c) {
+void solid(const raster::SolidFill& fill, pictures::FloatImage& out, std::size_t c) {
     for (std::size_t p = 0; p < out.pixels(); ++p) {
         float* px = &out.samples[p * (c + 1)];
         for (std::size_t k = 0; k < c; ++k) px[k] = component(fill.color, k);
@@ -59,7 +59,7 @@ float gradient_position(const raster::GradientFill& g, float along, float across
     }
 }
 
-void gradient(const raster::GradientFill& g, const PixelRect& rect, FloatImage& out, std::size_t c,
+void gradient(const raster::GradientFill& g, const PixelRect& rect, pictures::FloatImage& out, std::size_t c,
               std::uint32_t width, std::uint32_t height) {
     const std::vector<raster::ColorStop> colours = sorted_stops(g.color_stops);
     const std::vector<raster::OpacityStop> opacities = sorted_stops(g.opacity_stops);
@@ -99,7 +99,7 @@ void gradient(const raster::GradientFill& g, const PixelRect& rect, FloatImage& 
     }
 }
 
-void pattern(const raster::PatternFill& fill, const PixelRect& rect, FloatImage& out, std::size_t c) {
+void pattern(const raster::PatternFill& fill, const PixelRect& rect, pictures::FloatImage& out, std::size_t c) {
     PatternSampler sampler(fill.picture, std::max<std::uint32_t>(fill.width, 1), std::max<std::uint32_t>(fill.height, 1));
     const double k = std::isnan(fill.scale) ? 0.01 : std::max(double(fill.scale), 0.01);
     const std::size_t pc = fill.picture.channels();
@@ -117,9 +117,9 @@ void pattern(const raster::PatternFill& fill, const PixelRect& rect, FloatImage&
 
 }  // namespace
 
-FloatImage render_fill(const raster::PsdFill& fill, const PixelRect& rect, std::size_t c, std::uint32_t width,
+pictures::FloatImage render_fill(const raster::PsdFill& fill, const PixelRect& rect, std::size_t c, std::uint32_t width,
                        std::uint32_t height) {
-    FloatImage out = new_float_image(rect.width(), rect.height(), c + 1, 0.0f);
+    pictures::FloatImage out = pictures::new_float_image(rect.width(), rect.height(), c + 1, 0.0f);
     std::visit(platform::Overloaded{
                    [&](const raster::SolidFill& f) { solid(f, out, c); },
                    [&](const raster::GradientFill& f) { gradient(f, rect, out, c, width, height); },

@@ -15,13 +15,13 @@ using platform::parallel_rows;
 
 namespace {
 
-FloatImage directional_blur(const DirectionalBlur& f, const FloatImage& source) {
+pictures::FloatImage directional_blur(const DirectionalBlur& f, const pictures::FloatImage& source) {
     const float d = limit(f.distance, 0.0f, 1000.0f);
     const int n = std::max(1, static_cast<int>(std::ceil(d)));
     const float theta = f.angle * 0.017453292f;
     const float c = std::cos(theta), s = std::sin(theta);
     const auto samples = static_cast<float>(n + 1);
-    FloatImage out = new_float_image(source.width, source.height, source.channels, 0.0f);
+    pictures::FloatImage out = pictures::new_float_image(source.width, source.height, source.channels, 0.0f);
     parallel_rows(source.height, [&](std::size_t first, std::size_t last) {
         std::vector<float> sample(source.channels);
         for (std::size_t y = first; y < last; ++y) {
@@ -38,10 +38,10 @@ FloatImage directional_blur(const DirectionalBlur& f, const FloatImage& source) 
     return out;
 }
 
-FloatImage unsharp_mask(const UnsharpMask& f, const FloatImage& source) {
-    FloatImage out = source;
+pictures::FloatImage unsharp_mask(const UnsharpMask& f, const pictures::FloatImage& source) {
+    pictures::FloatImage out = source;
     if (source.channels < 2) return out;
-    FloatImage blurred = source;
+    pictures::FloatImage blurred = source;
     gaussian_blur(view(blurred), limit(f.radius, 0.0f, 1000.0f));
     const float amount = limit(f.amount, 0.0f, 1000.0f) / 100.0f;
     const float level = limit(f.threshold, 0.0f, 255.0f) / 255.0f;
@@ -66,7 +66,7 @@ FloatImage unsharp_mask(const UnsharpMask& f, const FloatImage& source) {
 
 }  // namespace
 
-FloatImage apply_filter(const RasterFilter& filter, const FloatImage& source) {
+pictures::FloatImage apply_filter(const RasterFilter& filter, const pictures::FloatImage& source) {
     return std::visit(platform::Overloaded{
                           [&](const DirectionalBlur& f) { return directional_blur(f, source); },
                           [&](const UnsharpMask& f) { return unsharp_mask(f, source); },

@@ -87,7 +87,7 @@ std::vector<float> vector_mask_coverage(const raster::LayerVectorMask& mask, con
 std::optional<std::vector<float>> layer_mask_coverage(const raster::PsdLayer& layer, const PixelRect& rect) {
     std::optional<std::vector<float>> coverage;
     if (layer.mask && layer.mask->enabled) {
-        const FloatImage values = read_region(layer.mask->picture, rect);
+        const pictures::FloatImage values = read_region(layer.mask->picture, rect);
         const float density = layer.mask->density;
         std::vector<float> raster(values.pixels());
         for (std::size_t p = 0; p < raster.size(); ++p) {

@@ -29,14 +29,14 @@ void keep_samples(pictures::SampleBuffer& buffer, std::size_t count) {
 
 }  // namespace
 
-FloatImage picture_rows_to_float(const pictures::DecodedPicture& picture, std::size_t first_row, std::size_t rows,
+pictures::FloatImage picture_rows_to_float(const pictures::DecodedPicture& picture, std::size_t first_row, std::size_t rows,
                                  const TileLayout& layout) {
     const std::size_t e = color_channels(layout.mode);
     const std::size_t d = e + (layout.alpha ? 1 : 0);
     const std::size_t colours = source_colours(picture), from = source_channels(picture);
     const std::size_t copied = colours == 1 ? 1 : std::min(e, colours);
     const std::size_t width = picture.width;
-    FloatImage out = new_float_image(width, rows, d, 0.0f);
+    pictures::FloatImage out = pictures::new_float_image(width, rows, d, 0.0f);
     std::vector<float> row(width * from);
     for (std::size_t y = 0; y < rows; ++y) {
         // Samples the picture does not have read as 0.
@@ -69,7 +69,7 @@ tl::expected<TiledImage, RasterError> picture_to_tiled(pictures::DecodedPicture&
                         picture.height, source_channels(picture))}}}});
     }
     for (std::size_t o = h == 0 ? 0 : (h - 1) / kTileSize * kTileSize; h > 0; o -= kTileSize) {
-        const FloatImage band = picture_rows_to_float(picture, o, std::min<std::size_t>(h - o, kTileSize), layout);
+        const pictures::FloatImage band = picture_rows_to_float(picture, o, std::min<std::size_t>(h - o, kTileSize), layout);
         if (auto written = write_region(image, 0, static_cast<std::int32_t>(o), band); !written) {
             return tl::make_unexpected(written.error());
         }

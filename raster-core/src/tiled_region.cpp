@@ -61,9 +61,9 @@ std::vector<TileCoord> tiles_in_rect(const PixelRect& rect) {
     return out;
 }
 
-FloatImage read_region(const TiledImage& image, const PixelRect& rect) {
+pictures::FloatImage read_region(const TiledImage& image, const PixelRect& rect) {
     const std::size_t c = image.channels();
-    FloatImage out = new_float_image(rect.width(), rect.height(), c, image.fill());
+    pictures::FloatImage out = pictures::new_float_image(rect.width(), rect.height(), c, image.fill());
     const Span64 want{rect.x0, rect.y0, rect.x1, rect.y1};
     for (const TileCoord at : tiles_in_rect(rect)) {
         const std::shared_ptr<Tile> tile = image.tile(at);
@@ -105,7 +105,7 @@ tl::expected<void, RasterError> write_tile(TiledImage& image, TileCoord at, std:
 }
 
 tl::expected<void, RasterError> write_region(TiledImage& image, std::int32_t x, std::int32_t y,
-                                             const FloatImage& source) {
+                                             const pictures::FloatImage& source) {
     const std::size_t c = image.channels();
     if (source.channels != c) return tl::make_unexpected(RasterError{RasterError::Channels{source.channels, c}});
     const PixelRect rect{x, y, clamp_i32(std::int64_t(x) + std::int64_t(std::min<std::size_t>(source.width, INT32_MAX))),

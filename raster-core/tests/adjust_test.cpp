@@ -22,7 +22,7 @@ struct AdjustCase {
 
 void run(const std::vector<AdjustCase>& cases, float tolerance = 1e-4f) {
     for (const auto& c : cases) {
-        FloatImage image{c.pixel, 1, 1, c.pixel.size()};
+        pictures::FloatImage image{c.pixel, 1, 1, c.pixel.size()};
         apply_adjustment(c.adjustment, image, c.mode);
         ASSERT_EQ(image.samples.size(), c.expected.size()) << c.what;
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
@@ -104,14 +104,14 @@ TEST(Adjust, ColourModels) {
 
 TEST(Adjust, WidthBelowOneActsAsOne) {
     const std::vector<float> pixel{0.9f, 0.3f, 0.2f};
-    FloatImage a{pixel, 1, 1, 3}, b{pixel, 1, 1, 3};
+    pictures::FloatImage a{pixel, 1, 1, 3}, b{pixel, 1, 1, 3};
     apply_adjustment(HueRange{10, 0.2f, 90, 0, 0}, a, C::Rgb);
     apply_adjustment(HueRange{10, 1, 90, 0, 0}, b, C::Rgb);
     EXPECT_EQ(a, b);
 }
 
 TEST(Adjust, GreyRampTableForTheGpu) {
-    FloatImage ramp = new_float_image(4097, 1, 4, 1.0f);
+    pictures::FloatImage ramp = pictures::new_float_image(4097, 1, 4, 1.0f);
     for (std::size_t i = 0; i < 4097; ++i) std::fill_n(ramp.pixel(i, 0), 3, float(i) / 4096);
     apply_adjustment(Levels{{{0.25f, 0.75f, 1, 0, 1}}}, ramp, C::Rgb);
     EXPECT_EQ(ramp.pixel(1024, 0)[0], 0.0f);
@@ -134,16 +134,16 @@ TEST(Adjust, RowsMatchThePixelStepWhateverTheSplit) {
         {"levels gray", Levels{{{0.2f, 0.6f, 0.8f, 0, 1}}}, C::Gray, 2},
     };
     for (const auto& c : cases) {
-        FloatImage image{{}, 37, 53, c.channels};
+        pictures::FloatImage image{{}, 37, 53, c.channels};
         // One pixel and a half beyond the rows.
         image.samples.resize((image.pixels() + 1) * c.channels + c.channels / 2);
         for (std::size_t i = 0; i < image.samples.size(); ++i) image.samples[i] = float((i * 7919) % 1000) / 999;
-        FloatImage want = image;
+        pictures::FloatImage want = image;
         const PreparedAdjustment prepared = prepare_adjustment(c.adjustment, c.mode);
         for (std::size_t i = 0; i + c.channels <= want.samples.size(); i += c.channels) {
             adjust_pixel(prepared, &want.samples[i], c.mode);
         }
-        FloatImage many = image, one = image;
+        pictures::FloatImage many = image, one = image;
         apply_adjustment(c.adjustment, many, c.mode);
         tbb::task_arena(1).execute([&] { apply_adjustment(c.adjustment, one, c.mode); });
         EXPECT_EQ(many, want) << c.what;
@@ -152,21 +152,21 @@ TEST(Adjust, RowsMatchThePixelStepWhateverTheSplit) {
 }
 
 TEST(Adjust, ShadowsHighlightsRegionReadsAMargin) {
-    FloatImage source = new_float_image(438, 438, 4, 0.0f);
+    pictures::FloatImage source = pictures::new_float_image(438, 438, 4, 0.0f);
     for (std::size_t i = 0; i < source.pixels(); ++i) {
         float* p = &source.samples[i * 4];
         p[0] = p[1] = p[2] = 0.1f;
         p[3] = 0.5f;
     }
     source.pixel(200, 200)[3] = 0;  // a transparent pixel inside
-    const FloatImage out = adjust_region(ShadowsHighlights{0, 50}, source, C::Rgb);
+    const pictures::FloatImage out = adjust_region(ShadowsHighlights{0, 50}, source, C::Rgb);
     EXPECT_EQ(out.width, 256u);
     EXPECT_EQ(out.height, 256u);
     EXPECT_EQ(out.pixel(109, 109)[0], 0.0f);
     // Straight 0.2 under a blurred straight 0.2: t = 0.2² · 0.5.
     EXPECT_NEAR(out.pixel(0, 0)[0], 0.2f - 0.6f * 0.02f * 0.2f, 1e-5f);
     EXPECT_EQ(out.pixel(0, 0)[3], 0.5f);
-    const FloatImage small = adjust_region(ShadowsHighlights{50, 0}, new_float_image(100, 100, 4, 0), C::Rgb);
+    const pictures::FloatImage small = adjust_region(ShadowsHighlights{50, 0}, pictures::new_float_image(100, 100, 4, 0), C::Rgb);
     EXPECT_EQ(small.pixels(), 0u);
 }
 

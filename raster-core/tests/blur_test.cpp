@@ -16,21 +16,21 @@ using namespace raster;
 using raster::test::solid;
 
 // A row of `width` pixels of `channels`, zero but for an impulse of 1 at `at`.
-FloatImage impulse_row(std::size_t width, std::size_t at, std::size_t channels = 1) {
-    FloatImage image = new_float_image(width, 1, channels, 0.0f);
+pictures::FloatImage impulse_row(std::size_t width, std::size_t at, std::size_t channels = 1) {
+    pictures::FloatImage image = pictures::new_float_image(width, 1, channels, 0.0f);
     std::fill_n(image.pixel(at, 0), channels, 1.0f);
     return image;
 }
 
-std::size_t spread(const FloatImage& row) {
+std::size_t spread(const pictures::FloatImage& row) {
     return static_cast<std::size_t>(std::count_if(row.samples.begin(), row.samples.end(), [](float v) { return v > 1e-6f; }));
 }
 
 TEST(Blur, BoxRowsRepeatTheEdges) {
-    FloatImage row{{3, 0, 0, 6}, 4, 1, 1};
+    pictures::FloatImage row{{3, 0, 0, 6}, 4, 1, 1};
     box_blur_rows(view(row), 1);
     EXPECT_EQ(row.samples, (std::vector<float>{2, 1, 2, 4}));
-    FloatImage wide{{3, 0, 6}, 3, 1, 1};
+    pictures::FloatImage wide{{3, 0, 6}, 3, 1, 1};
     box_blur_rows(view(wide), 5);  // a window wider than the row
     EXPECT_FLOAT_EQ(wide.samples[0], (6 * 3 + 0 + 4 * 6) / 11.0f);
 }
@@ -47,7 +47,7 @@ TEST(Blur, GaussianKernelAndBoxPasses) {
         {10.0f, 2 * (9 + 9 + 10) + 1},  // radii 9, 9, 10
     };
     for (const auto& c : cases) {
-        FloatImage row = impulse_row(301, 150);
+        pictures::FloatImage row = impulse_row(301, 150);
         gaussian_blur(view(row), c.sigma);
         EXPECT_EQ(spread(row), c.spread) << c.sigma;
         float sum = 0;
@@ -57,12 +57,12 @@ TEST(Blur, GaussianKernelAndBoxPasses) {
 }
 
 TEST(Blur, EveryChannelCountBlursEachChannelAlike) {
-    FloatImage one = impulse_row(64, 20);
+    pictures::FloatImage one = impulse_row(64, 20);
     gaussian_blur(view(one), 3.0f);
     for (std::size_t channels = 1; channels <= 5; ++channels) {
         for (const float sigma : {3.0f, 12.0f}) {
-            FloatImage image = impulse_row(64, 20, channels);
-            FloatImage single = impulse_row(64, 20);
+            pictures::FloatImage image = impulse_row(64, 20, channels);
+            pictures::FloatImage single = impulse_row(64, 20);
             gaussian_blur(view(image), sigma);
             gaussian_blur(view(single), sigma);
             for (std::size_t x = 0; x < 64; ++x) {
@@ -73,23 +73,23 @@ TEST(Blur, EveryChannelCountBlursEachChannelAlike) {
 }
 
 TEST(Blur, TheResultDoesNotDependOnTheNumberOfThreads) {
-    FloatImage noise = new_float_image(97, 61, 5, 0.0f);
+    pictures::FloatImage noise = pictures::new_float_image(97, 61, 5, 0.0f);
     for (std::size_t i = 0; i < noise.samples.size(); ++i) noise.samples[i] = float((i * 2654435761u) % 1000) / 1000;
-    const std::function<FloatImage(const FloatImage&)> runs[] = {
-        [](FloatImage image) {
+    const std::function<pictures::FloatImage(const pictures::FloatImage&)> runs[] = {
+        [](pictures::FloatImage image) {
             gaussian_blur(view(image), 4.0f);
             return image;
         },
-        [](FloatImage image) {
+        [](pictures::FloatImage image) {
             box_blur(view(image), 40);
             return image;
         },
-        [](const FloatImage& image) { return apply_filter(DirectionalBlur{30, 7}, image); },
-        [](const FloatImage& image) { return apply_filter(UnsharpMask{200, 12, 3}, image); },
+        [](const pictures::FloatImage& image) { return apply_filter(DirectionalBlur{30, 7}, image); },
+        [](const pictures::FloatImage& image) { return apply_filter(UnsharpMask{200, 12, 3}, image); },
     };
     tbb::task_arena one(1);
     for (std::size_t i = 0; i < std::size(runs); ++i) {
-        FloatImage serial;
+        pictures::FloatImage serial;
         one.execute([&] { serial = runs[i](noise); });
         EXPECT_EQ(runs[i](noise), serial) << i;
     }
@@ -98,7 +98,7 @@ TEST(Blur, TheResultDoesNotDependOnTheNumberOfThreads) {
 TEST(Blur, HugeSigmasSpreadToTheRepeatedEdges) {
     // Boxes far wider than the row weigh the two repeated edge pixels alike.
     for (const float sigma : {1e12f, 1e30f, INFINITY}) {
-        FloatImage row = impulse_row(31, 15, 2);
+        pictures::FloatImage row = impulse_row(31, 15, 2);
         row.pixel(0, 0)[0] = 0.5f;
         gaussian_blur(view(row), sigma);
         for (std::size_t x = 0; x < 31; ++x) {
@@ -109,8 +109,8 @@ TEST(Blur, HugeSigmasSpreadToTheRepeatedEdges) {
 }
 
 TEST(Blur, TransposeAndBilinearSampling) {
-    const FloatImage image{{1, 2, 3, 4, 5, 6}, 3, 2, 1};
-    EXPECT_EQ(transpose_image(image), (FloatImage{{1, 4, 2, 5, 3, 6}, 2, 3, 1}));
+    const pictures::FloatImage image{{1, 2, 3, 4, 5, 6}, 3, 2, 1};
+    EXPECT_EQ(transpose_image(image), (pictures::FloatImage{{1, 4, 2, 5, 3, 6}, 2, 3, 1}));
     float out = 0;
     sample_bilinear(image, 0.5f, 0.5f, {&out, 1});
     EXPECT_FLOAT_EQ(out, 3.0f);
@@ -122,7 +122,7 @@ TEST(Blur, TransposeAndBilinearSampling) {
 
 TEST(Blur, BilinearSamplingStaysInsideRowsWiderThanAFloatCounts) {
     // 2^24 + 4 pixels: the last column's index rounds up when held as a float.
-    FloatImage row = new_float_image((1u << 24) + 4, 1, 1, 0.0f);
+    pictures::FloatImage row = pictures::new_float_image((1u << 24) + 4, 1, 1, 0.0f);
     row.samples.back() = 7.0f;
     float out = 0;
     sample_bilinear(row, 1e9f, 0.0f, {&out, 1});
@@ -131,49 +131,49 @@ TEST(Blur, BilinearSamplingStaysInsideRowsWiderThanAFloatCounts) {
 
 TEST(Filter, DirectionalBlurFollowsItsAngle) {
     // A horizontal line: blurring along rows keeps it, blurring at 90 degrees spreads it.
-    FloatImage line = new_float_image(9, 9, 2, 0.0f);
+    pictures::FloatImage line = pictures::new_float_image(9, 9, 2, 0.0f);
     for (std::size_t x = 0; x < 9; ++x) std::fill_n(line.pixel(x, 4), 2, 1.0f);
-    const FloatImage along = apply_filter(DirectionalBlur{0, 3}, line);
-    const FloatImage across = apply_filter(DirectionalBlur{90, 3}, line);
+    const pictures::FloatImage along = apply_filter(DirectionalBlur{0, 3}, line);
+    const pictures::FloatImage across = apply_filter(DirectionalBlur{90, 3}, line);
     EXPECT_FLOAT_EQ(along.pixel(4, 4)[0], 1.0f);
     EXPECT_FLOAT_EQ(across.pixel(4, 4)[0], 0.25f);  // samples at -1.5, -0.5, 0.5, 1.5
     EXPECT_FLOAT_EQ(across.pixel(4, 3)[1], 0.25f);
     EXPECT_FLOAT_EQ(across.pixel(4, 1)[1], 0.0f);
     // Distance 0.2: two samples a tenth of a pixel either side.
-    FloatImage ramp{{0, 1, 2, 3}, 4, 1, 1};
+    pictures::FloatImage ramp{{0, 1, 2, 3}, 4, 1, 1};
     EXPECT_FLOAT_EQ(apply_filter(DirectionalBlur{0, 0.2f}, ramp).samples[2], 2.0f);
     EXPECT_FLOAT_EQ(apply_filter(DirectionalBlur{0, 0.2f}, ramp).samples[0], 0.05f);
-    const FloatImage column = solid(1, 3, {0.3f, 0.6f});
+    const pictures::FloatImage column = solid(1, 3, {0.3f, 0.6f});
     for (const DirectionalBlur blur : {DirectionalBlur{0, 5000}, DirectionalBlur{NAN, NAN}}) {
-        const FloatImage out = apply_filter(blur, column);
+        const pictures::FloatImage out = apply_filter(blur, column);
         for (std::size_t i = 0; i < out.samples.size(); ++i) EXPECT_NEAR(out.samples[i], column.samples[i], 1e-5f);
     }
 }
 
 TEST(Filter, UnsharpMask) {
-    FloatImage edge = new_float_image(16, 1, 2, 1.0f);
+    pictures::FloatImage edge = pictures::new_float_image(16, 1, 2, 1.0f);
     for (std::size_t x = 0; x < 8; ++x) edge.pixel(x, 0)[0] = 0.2f;
     EXPECT_EQ(apply_filter(UnsharpMask{100, 0.2f, 0}, edge), edge);  // too small a radius to blur
-    const FloatImage sharp = apply_filter(UnsharpMask{500, 2, 0}, edge);
+    const pictures::FloatImage sharp = apply_filter(UnsharpMask{500, 2, 0}, edge);
     EXPECT_LT(sharp.pixel(7, 0)[0], 0.2f);
     EXPECT_GE(sharp.pixel(7, 0)[0], 0.0f);
     EXPECT_EQ(sharp.pixel(8, 0)[0], 1.0f);  // held at alpha
     EXPECT_EQ(sharp.pixel(0, 0)[1], 1.0f);
-    const FloatImage thresholded = apply_filter(UnsharpMask{500, 2, 255}, edge);
+    const pictures::FloatImage thresholded = apply_filter(UnsharpMask{500, 2, 255}, edge);
     EXPECT_EQ(thresholded, edge);
 }
 
 TEST(Filter, EmptyAndSinglePixelPictures) {
     // A single pixel only meets copies of itself (up to rounding).
-    const auto expect_same = [](const FloatImage& got, const FloatImage& want) {
+    const auto expect_same = [](const pictures::FloatImage& got, const pictures::FloatImage& want) {
         ASSERT_EQ(got.samples.size(), want.samples.size());
         for (std::size_t i = 0; i < got.samples.size(); ++i) EXPECT_NEAR(got.samples[i], want.samples[i], 1e-5f);
     };
     const RasterFilter filters[] = {DirectionalBlur{45, 20}, UnsharpMask{500, 30, 0}, UnsharpMask{100, 3, 0}};
-    for (const FloatImage& image : {FloatImage{{}, 0, 0, 4}, FloatImage{{}, 0, 3, 2}, FloatImage{{}, 3, 0, 2},
-                                    FloatImage{{0.25f, 0.5f}, 1, 1, 2}}) {
+    for (const pictures::FloatImage& image : {pictures::FloatImage{{}, 0, 0, 4}, pictures::FloatImage{{}, 0, 3, 2}, pictures::FloatImage{{}, 3, 0, 2},
+                                    pictures::FloatImage{{0.25f, 0.5f}, 1, 1, 2}}) {
         for (const RasterFilter& filter : filters) expect_same(apply_filter(filter, image), image);
-        FloatImage blurred = image;
+        pictures::FloatImage blurred = image;
         gaussian_blur(view(blurred), 20);
         box_blur(view(blurred), 5);
         expect_same(blurred, image);

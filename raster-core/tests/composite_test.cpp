@@ -12,16 +12,16 @@ using namespace raster::test;
 using model::BlendMode;
 using raster::PsdLayer;
 
-const BackdropSource kTransparent = [](const PixelRect& r) { return new_float_image(r.width(), r.height(), 4, 0); };
+const BackdropSource kTransparent = [](const PixelRect& r) { return pictures::new_float_image(r.width(), r.height(), 4, 0); };
 
 // The document's layers composited over `rect` onto transparency.
-FloatImage flatten(const raster::PsdDocument& doc, const PixelRect& rect) {
-    FloatImage out = transparent_backdrop(doc, rect);
+pictures::FloatImage flatten(const raster::PsdDocument& doc, const PixelRect& rect) {
+    pictures::FloatImage out = transparent_backdrop(doc, rect);
     composite_layers(doc, doc.layers, rect, out, kTransparent);
     return out;
 }
 
-std::vector<float> at(const FloatImage& image, std::size_t x, std::size_t y) {
+std::vector<float> at(const pictures::FloatImage& image, std::size_t x, std::size_t y) {
     return {image.pixel(x, y), image.pixel(x, y) + image.channels};
 }
 
@@ -37,8 +37,8 @@ PsdLayer colour_layer(const raster::PsdDocument& doc, std::vector<float> straigh
 
 TEST(Composite, EmptyListLeavesTheBackdrop) {
     const auto doc = rgb_document(4, 4);
-    FloatImage backdrop = solid(4, 4, {0.1f, 0.2f, 0.3f, 0.5f});
-    const FloatImage before = backdrop;
+    pictures::FloatImage backdrop = solid(4, 4, {0.1f, 0.2f, 0.3f, 0.5f});
+    const pictures::FloatImage before = backdrop;
     composite_layers(doc, {}, {0, 0, 4, 4}, backdrop, kTransparent);
     EXPECT_EQ(backdrop, before);
 }
@@ -70,16 +70,16 @@ TEST(Composite, ClippingRuns) {
 TEST(Composite, DissolveIsStableAcrossTiles) {
     auto doc = rgb_document(512, 512);
     doc.layers = {pixel_layer(rgba_picture(doc.store, 0, 0, solid(512, 512, {1, 1, 1, 1})), BlendMode::Dissolve, 0.5f)};
-    const FloatImage whole = flatten(doc, {0, 0, 512, 512});
+    const pictures::FloatImage whole = flatten(doc, {0, 0, 512, 512});
     std::size_t drawn = 0;
     for (std::size_t p = 0; p < whole.pixels(); ++p) drawn += whole.samples[p * 4 + 3] == 1.0f;
     EXPECT_NEAR(double(drawn) / double(whole.pixels()), 0.5, 0.01);
     for (const PixelRect tile : {PixelRect{0, 0, 256, 256}, PixelRect{256, 256, 512, 512}, PixelRect{100, 300, 140, 317}}) {
-        const FloatImage part = flatten(doc, tile);
-        EXPECT_EQ(part, crop_float_image(whole, std::size_t(tile.x0), std::size_t(tile.y0), tile.width(), tile.height()));
+        const pictures::FloatImage part = flatten(doc, tile);
+        EXPECT_EQ(part, pictures::crop_float_image(whole, std::size_t(tile.x0), std::size_t(tile.y0), tile.width(), tile.height()));
     }
     doc.layers[0].opacity = 1;
-    const FloatImage full = flatten(doc, {0, 0, 64, 64});
+    const pictures::FloatImage full = flatten(doc, {0, 0, 64, 64});
     for (std::size_t p = 0; p < full.pixels(); ++p) ASSERT_EQ(full.samples[p * 4 + 3], 1.0f);
 }
 
@@ -88,7 +88,7 @@ TEST(Composite, Groups) {
     const PsdLayer below = colour_layer(doc, {0.4f, 0.4f, 0.4f, 1});
     const PsdLayer screen = colour_layer(doc, {0.5f, 0.5f, 0.5f, 1}, BlendMode::Screen);
     doc.layers = {below, screen};
-    const FloatImage direct = flatten(doc, {0, 0, 4, 4});
+    const pictures::FloatImage direct = flatten(doc, {0, 0, 4, 4});
     PsdLayer group{.content = raster::content::Group{{screen}}};
     group.blend = BlendMode::PassThrough;
     doc.layers = {below, group};
@@ -112,12 +112,12 @@ TEST(Composite, AdjustmentLayers) {
 TEST(Composite, ShadowsHighlightsReadsBeyondTheCanvasEdge) {
     auto doc = rgb_document(256, 256);
     // Dark pixels only beyond the canvas, to the left of it.
-    FloatImage outside = solid(200, 256, {0, 0, 0, 1});
+    pictures::FloatImage outside = solid(200, 256, {0, 0, 0, 1});
     doc.layers = {pixel_layer(rgba_picture(doc.store, -200, 0, outside)),
                   pixel_layer(rgba_picture(doc.store, 0, 0, solid(256, 256, {0.5f, 0.5f, 0.5f, 1}))),
                   PsdLayer{.content = raster::Adjustment{adjust::ShadowsHighlights{100, 0}}}};
     doc.layers[1].opacity = 1;
-    const FloatImage image = flatten(doc, {0, 0, 256, 256});
+    const pictures::FloatImage image = flatten(doc, {0, 0, 256, 256});
     // The border beyond the left edge darkens the surround there, so shadows lift more.
     EXPECT_GT(at(image, 0, 128)[0], at(image, 255, 128)[0] + 0.01f);
     EXPECT_EQ(layer_margin(0, doc.layers[2]), 91);
@@ -131,7 +131,7 @@ TEST(Composite, ShadowsHighlightsAgainstTheLargestCoordinate) {
     // coordinate: nothing lies beyond either picture's right edge, so both read alike.
     const auto shadows_lifted = [](std::int32_t right) {
         auto doc = rgb_document(256, 256);
-        FloatImage pixels = solid(300, 300, {0.5f, 0.5f, 0.5f, 1});
+        pictures::FloatImage pixels = solid(300, 300, {0.5f, 0.5f, 0.5f, 1});
         for (std::size_t y = 0; y < 300; ++y) {
             for (std::size_t x = 0; x < 100; ++x) std::fill_n(pixels.pixel(x, y), 3, 0.0f);
         }
@@ -139,7 +139,7 @@ TEST(Composite, ShadowsHighlightsAgainstTheLargestCoordinate) {
                       PsdLayer{.content = raster::Adjustment{adjust::ShadowsHighlights{100, 0}}}};
         return flatten(doc, {right - 4, 100, right, 104});
     };
-    const FloatImage near = shadows_lifted(4);
+    const pictures::FloatImage near = shadows_lifted(4);
     EXPECT_GT(at(near, 3, 0)[0], 0.5f);
     EXPECT_EQ(shadows_lifted(INT32_MAX), near);
 }
@@ -154,8 +154,8 @@ TEST(Composite, RectanglesOnSeveralThreads) {
                                                   model::vector::LineTo{{300, 480}}, model::vector::ClosePath{}}};
     doc.layers = {pixel_layer(rgba_picture(doc.store, 0, 0, solid(512, 512, {0.5f, 0.5f, 0.5f, 1}))), masked,
                   colour_layer(doc, {1, 0, 0, 0.5f}, BlendMode::Multiply)};
-    const FloatImage whole = flatten(doc, {0, 0, 512, 512});
-    std::vector<FloatImage> parts(4);
+    const pictures::FloatImage whole = flatten(doc, {0, 0, 512, 512});
+    std::vector<pictures::FloatImage> parts(4);
     std::vector<std::thread> threads;
     for (std::size_t t = 0; t < parts.size(); ++t) {
         threads.emplace_back([&, t] {
@@ -165,7 +165,7 @@ TEST(Composite, RectanglesOnSeveralThreads) {
     }
     for (auto& thread : threads) thread.join();
     for (std::size_t t = 0; t < parts.size(); ++t) {
-        EXPECT_EQ(parts[t], crop_float_image(whole, t % 2 * 256, t / 2 * 256, 256, 256)) << t;
+        EXPECT_EQ(parts[t], pictures::crop_float_image(whole, t % 2 * 256, t / 2 * 256, 256, 256)) << t;
     }
 }
 

@@ -18,14 +18,14 @@ GradientFill ramp(float angle, GradientStyle style = GradientStyle::Linear, floa
     return GradientFill{.color_stops = {{{0}, 0}, {{1}, 1}}, .angle = angle, .scale = scale, .style = style};
 }
 
-float at(const FloatImage& image, std::size_t x, std::size_t y) { return image.pixel(x, y)[0]; }
+float at(const pictures::FloatImage& image, std::size_t x, std::size_t y) { return image.pixel(x, y)[0]; }
 
 TEST(Fill, LinearGradients) {
-    const FloatImage across = render_fill(ramp(0), {0, 0, 100, 1}, 1, 100, 1);
+    const pictures::FloatImage across = render_fill(ramp(0), {0, 0, 100, 1}, 1, 100, 1);
     EXPECT_NEAR(at(across, 0, 0), 0.005f, 1e-6f);
     EXPECT_NEAR(at(across, 99, 0), 0.995f, 1e-6f);
     EXPECT_EQ(across.pixel(0, 0)[1], 1.0f);  // no opacity stops: opaque
-    const FloatImage up = render_fill(ramp(90), {0, 0, 1, 50}, 1, 1, 50);
+    const pictures::FloatImage up = render_fill(ramp(90), {0, 0, 1, 50}, 1, 1, 50);
     EXPECT_NEAR(at(up, 0, 0), 1 - 0.5f / 50, 1e-5f);
     EXPECT_NEAR(at(up, 0, 49), 0.5f / 50, 1e-5f);
 }
@@ -46,7 +46,7 @@ TEST(Fill, GradientStyles) {
         {GradientStyle::Angle, 100, 10, 49, 0.5f},
     };
     for (const auto& c : cases) {
-        const FloatImage image = render_fill(ramp(0, c.style, c.scale), {0, 0, 100, 100}, 1, 100, 100);
+        const pictures::FloatImage image = render_fill(ramp(0, c.style, c.scale), {0, 0, 100, 100}, 1, 100, 100);
         EXPECT_NEAR(at(image, c.x, c.y), c.t, 0.011f) << int(c.style) << " at " << c.x << "," << c.y;
     }
 }
@@ -56,25 +56,25 @@ TEST(Fill, StopsInAnyOrderAndReverse) {
     GradientFill sorted{.color_stops = {{{0}, 0}, {{0.2f}, 0.5f}, {{1}, 1}}, .angle = 0};
     EXPECT_EQ(render_fill(shuffled, {0, 0, 100, 1}, 1, 100, 1), render_fill(sorted, {0, 0, 100, 1}, 1, 100, 1));
     GradientFill single{.color_stops = {{{0.3f, 0.6f, 0.9f}, 0.4f}}, .opacity_stops = {{0.5f, 0.25f}}, .reverse = true};
-    const FloatImage one = render_fill(single, {0, 0, 4, 4}, 3, 4, 4);
+    const pictures::FloatImage one = render_fill(single, {0, 0, 4, 4}, 3, 4, 4);
     EXPECT_EQ(std::vector<float>(one.pixel(3, 3), one.pixel(3, 3) + 4), (std::vector<float>{0.3f, 0.6f, 0.9f, 0.25f}));
     GradientFill fade{.color_stops = {{{1}, 0}}, .opacity_stops = {{1, 0}, {0, 1}}, .angle = 0};
     EXPECT_NEAR(render_fill(fade, {0, 0, 100, 1}, 1, 100, 1).pixel(99, 0)[1], 0.005f, 1e-5f);
 }
 
 TEST(Fill, SolidAndEmpty) {
-    const FloatImage image = render_fill(raster::SolidFill{{0.5f}}, {-5, -5, -3, -4}, 3, 10, 10);
+    const pictures::FloatImage image = render_fill(raster::SolidFill{{0.5f}}, {-5, -5, -3, -4}, 3, 10, 10);
     EXPECT_EQ(image.samples, (std::vector<float>{0.5f, 0, 0, 1, 0.5f, 0, 0, 1}));
     EXPECT_EQ(render_fill(raster::SolidFill{{1}}, {7, 0, 7, 9}, 1, 10, 10).samples.size(), 0u);
 }
 
 TEST(Fill, PatternsRepeatFromTheCanvasOrigin) {
     auto store = unlimited_store();
-    FloatImage stripes = new_float_image(10, 1, 4, 1.0f);
+    pictures::FloatImage stripes = pictures::new_float_image(10, 1, 4, 1.0f);
     for (std::size_t x = 0; x < 10; ++x) stripes.pixel(x, 0)[0] = float(x) / 10;
     const raster::PatternFill fill{rgba_picture(store, 0, 0, stripes), 10, 1, 1};
     for (const PixelRect rect : {PixelRect{0, 0, 30, 2}, PixelRect{-25, 3, 5, 4}, PixelRect{1 << 20, 9, (1 << 20) + 30, 10}}) {
-        const FloatImage image = render_fill(fill, rect, 3, 1, 1);
+        const pictures::FloatImage image = render_fill(fill, rect, 3, 1, 1);
         for (std::size_t x = 0; x < image.width; ++x) {
             const std::int64_t canvas = std::int64_t(rect.x0) + std::int64_t(x);
             EXPECT_FLOAT_EQ(image.pixel(x, 0)[0], float(((canvas % 10) + 10) % 10) / 10) << canvas;
@@ -90,7 +90,7 @@ TEST(Fill, PatternsLargerThanATile) {
     // Each pattern pixel holds its own coordinates; a small scale makes neighbouring
     // canvas pixels land in different tiles of the pattern.
     auto store = unlimited_store();
-    FloatImage picture = new_float_image(600, 300, 4, 1.0f);
+    pictures::FloatImage picture = pictures::new_float_image(600, 300, 4, 1.0f);
     for (std::size_t y = 0; y < 300; ++y) {
         for (std::size_t x = 0; x < 600; ++x) {
             picture.pixel(x, y)[0] = float(x);
@@ -99,7 +99,7 @@ TEST(Fill, PatternsLargerThanATile) {
     }
     const raster::PatternFill fill{rgba_picture(store, 0, 0, picture), 600, 300, 0.3f};
     const PixelRect rect{-50, -40, 50, 40};
-    const FloatImage image = render_fill(fill, rect, 3, 1, 1);
+    const pictures::FloatImage image = render_fill(fill, rect, 3, 1, 1);
     const auto wrapped = [](std::int64_t v, double period) {
         const double r = std::fmod(double(v) / double(0.3f), period);
         return std::floor(r < 0 ? r + period : r);
@@ -116,7 +116,7 @@ TEST(Fill, APatternHoldsOnlyItsLastTiles) {
     // One row of pattern pixels across more tiles than a sampler holds, each holding its column.
     auto store = unlimited_store();
     constexpr std::int32_t tiles = std::int32_t(kPatternTilesHeld) + 4;
-    FloatImage row = new_float_image(std::size_t(tiles) * kTileSize, 1, 4, 1.0f);
+    pictures::FloatImage row = pictures::new_float_image(std::size_t(tiles) * kTileSize, 1, 4, 1.0f);
     for (std::size_t x = 0; x < row.width; ++x) row.pixel(x, 0)[0] = float(x);
     const TiledImage picture = rgba_picture(store, 0, 0, row);
     PatternSampler sampler(picture, std::uint32_t(row.width), 1);

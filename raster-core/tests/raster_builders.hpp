@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "raster-core/layer_tree.hpp"
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
 #include "raster-core/tiled_image.hpp"
 #include "raster-core/tiled_region.hpp"
 
@@ -15,15 +15,15 @@ namespace raster::test {
 inline std::shared_ptr<TileStore> unlimited_store() { return TileStore::make(std::nullopt, kUnlimitedBudget); }
 
 // An RGBA picture of one colour.
-inline FloatImage solid(std::size_t w, std::size_t h, std::vector<float> pixel) {
-    FloatImage image = new_float_image(w, h, pixel.size(), 0.0f);
+inline pictures::FloatImage solid(std::size_t w, std::size_t h, std::vector<float> pixel) {
+    pictures::FloatImage image = pictures::new_float_image(w, h, pixel.size(), 0.0f);
     for (std::size_t p = 0; p < image.pixels(); ++p) std::copy(pixel.begin(), pixel.end(), image.pixel(p % w, p / w));
     return image;
 }
 
 // A straight RGBA tiled picture holding `pixels` at (x, y).
 inline TiledImage rgba_picture(const std::shared_ptr<TileStore>& store, std::int32_t x, std::int32_t y,
-                               const FloatImage& pixels) {
+                               const pictures::FloatImage& pixels) {
     TiledImage picture(store, 0.0f, true, ColorMode::Rgb, pictures::SampleKind::F32);
     EXPECT_TRUE(write_region(picture, x, y, pixels));
     return picture;

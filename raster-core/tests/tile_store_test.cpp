@@ -284,7 +284,7 @@ TEST(TileStore, ThreadsShareOneStore) {
                     if (!write_tile(picture, {i, 0}, samples)) ++mismatches;
                 }
                 for (std::int32_t i = 0; i < 6; ++i) {
-                    const FloatImage back = read_region(picture, {i * 256, 0, i * 256 + 256, 256});
+                    const pictures::FloatImage back = read_region(picture, {i * 256, 0, i * 256 + 256, 256});
                     if (std::lround(back.samples.front() * 255) != (t * 7 + i + round) % 250 + 1) ++mismatches;
                 }
             }

@@ -76,7 +76,7 @@ TEST(TiledRegion, AWriteKeepsThePixelsAroundIt) {
     TiledImage picture = rgba_picture(store, -300, -300, solid(600, 600, {0.1f, 0.2f, 0.3f, 1}));
     ASSERT_TRUE(write_region(picture, -10, -10, solid(20, 20, {1, 1, 1, 1})));
     EXPECT_EQ(picture.tiles().size(), 16u);
-    const FloatImage back = read_region(picture, {-12, -12, 12, 12});
+    const pictures::FloatImage back = read_region(picture, {-12, -12, 12, 12});
     for (std::size_t y = 0; y < 24; ++y) {
         for (std::size_t x = 0; x < 24; ++x) {
             const bool inside = x >= 2 && x < 22 && y >= 2 && y < 22;

@@ -23,7 +23,7 @@ tl::expected<FloatImage, RenderError> render_frame_cpu(CpuRenderContext& context
 
 // The frame drawn in a context of its own, dropped afterwards: the flat picture of a
 // projected layer, which its frame source draws once. None when the graph cannot be built.
-std::optional<PixelBuffer> render_frame_once(const EvaluatedFrame& frame, const EffectBuilder& effects, double t);
+std::optional<FloatImage> render_frame_once(const EvaluatedFrame& frame, const EffectBuilder& effects, double t);
 
 // The graph's picture; transparent below the sixteenth nesting level.
 SharedImage walk_graph(CpuRenderContext& context, const RenderGraph& graph, std::uint32_t depth);

@@ -36,7 +36,6 @@ using TextStyle = model::scene::TextStyle;
 using TransitionSource = model::scene::TransitionSource;
 using Transition = model::scene::Transition;
 
-using PixelBuffer = model::scene::Buffer;
 using Pixels = model::scene::Pixels;
 using FrameSize = model::scene::FrameSize;
 using FrameSource = model::scene::FrameSource;

@@ -5,8 +5,7 @@
 
 #include <cstddef>
 
-#include "model/scene/picture.hpp"
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
 
 namespace compositor {
 
@@ -17,15 +16,12 @@ struct PictureView {
     PictureView() = default;
     // Every picture reads as a view; one whose samples do not match its size reads as no
     // pixels of its channel count.
-    PictureView(const raster::FloatImage& picture);  // NOLINT: implicit on purpose
+    PictureView(const pictures::FloatImage& picture);  // NOLINT: implicit on purpose
 
     const float* pixel(std::size_t x, std::size_t y) const { return samples + (y * width + x) * channels; }
 };
 
-// The buffer's samples in place; no pixels when they do not match its size.
-PictureView view_of(const model::scene::Buffer& buffer);
-
 // A picture of its own with a copy of the viewed samples.
-raster::FloatImage copy_of_view(const PictureView& view);
+pictures::FloatImage copy_of_view(const PictureView& view);
 
 }  // namespace compositor

@@ -74,7 +74,7 @@ struct Solid {
 struct Pixels {
     model::ContentId id{};
     double width = 0, height = 0;
-    std::shared_ptr<const PixelBuffer> image;
+    std::shared_ptr<const FloatImage> image;
 };
 
 // `scale` is the raster scale, pixels per layer unit.

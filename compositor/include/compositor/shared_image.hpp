@@ -11,11 +11,11 @@
 #include <cstddef>
 #include <optional>
 
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
 
 namespace compositor {
 
-using raster::FloatImage;
+using pictures::FloatImage;
 
 namespace detail {
 

@@ -16,7 +16,7 @@ constexpr std::pair<std::size_t, std::size_t> kQuad[] = {{0, 0}, {1, 0}, {0, 1},
 
 FloatImage halve_image(const PictureView& picture) {
     const std::size_t w = picture.width, h = picture.height, c = picture.channels;
-    FloatImage out = raster::new_float_image(w - w / 2, h - h / 2, c, 0.0f);
+    FloatImage out = pictures::new_float_image(w - w / 2, h - h / 2, c, 0.0f);
     parallel_rows(out.height, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) {
             for (std::size_t x = 0; x < out.width; ++x) {

@@ -83,7 +83,7 @@ void blend_pixels(FloatImage& picture, const FloatImage& layer, BlendMode mode) 
 
 SharedImage pad_image(const PictureView& picture, std::uint64_t n) {
     n = std::min(n, padding_limit(picture.width, picture.height));
-    FloatImage padded = raster::new_float_image(picture.width + 2 * n, picture.height + 2 * n, picture.channels, 0.0f);
+    FloatImage padded = pictures::new_float_image(picture.width + 2 * n, picture.height + 2 * n, picture.channels, 0.0f);
     const std::size_t row = picture.width * picture.channels;
     for (std::size_t y = 0; y < picture.height && row > 0; ++y) {
         const float* from = picture.pixel(0, y);
@@ -104,7 +104,7 @@ void apply_matte(SharedImage& layer, const FloatImage& matte, MatteMode mode) {
 SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted, const FloatImage* coverage,
                             float opacity) {
     if (!holds_rgba(below) || adjusted.samples.size() != below.samples.size()) return SharedImage(below);
-    FloatImage out = raster::new_float_image(below.width, below.height, 4, 0.0f);
+    FloatImage out = pictures::new_float_image(below.width, below.height, 4, 0.0f);
     const float* under = below.samples.data();
     const std::size_t width = below.width;
     for_pixel_pairs(out, adjusted, [&](float* o, const float* a, std::size_t x, std::size_t y) {

@@ -173,7 +173,7 @@ struct Canvas {
         cairo_surface_flush(surface.get());
         const unsigned char* data = cairo_image_surface_get_data(surface.get());
         const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get()));
-        FloatImage out = raster::new_float_image(width, height, 1, 0.0f);
+        FloatImage out = pictures::new_float_image(width, height, 1, 0.0f);
         for (std::size_t y = 0; y < height; ++y) {
             for (std::size_t x = 0; x < width; ++x) out.samples[y * width + x] = float(data[y * stride + x]) / 255.0f;
         }
@@ -182,7 +182,7 @@ struct Canvas {
 };
 
 FloatImage zero_coverage(std::uint64_t width, std::uint64_t height) {
-    return raster::new_float_image(std::min(width, kMostSide), std::min(height, kMostSide), 1, 0.0f);
+    return pictures::new_float_image(std::min(width, kMostSide), std::min(height, kMostSide), 1, 0.0f);
 }
 
 bool drawable(std::uint64_t width, std::uint64_t height) {
@@ -204,7 +204,7 @@ FloatImage fill_path_coverage(std::uint64_t width, std::uint64_t height, const B
                               const Affine& transform, double expansion) {
     if (!drawable(width, height)) return zero_coverage(width, height);
     const std::optional<Canvas> fill = Canvas::make(width, height);
-    if (!fill) return raster::new_float_image(width, height, 1, 0.0f);
+    if (!fill) return pictures::new_float_image(width, height, 1, 0.0f);
     const BezierPath placed = model::vector::apply(transform, path);
     fill->trace(placed);
     cairo_fill(fill->cr.get());

@@ -40,10 +40,10 @@ SharedImage rasterize_masks(std::span<const RenderMask> masks, std::uint64_t wid
 
 SharedImage combine_masks(std::uint64_t width, std::uint64_t height, std::vector<MaskCoverage> entries) {
     if (!fits_sample_limit(width, height, 1)) return empty_picture(1);
-    if (entries.empty()) return SharedImage(raster::new_float_image(width, height, 1, 0.0f));
+    if (entries.empty()) return SharedImage(pictures::new_float_image(width, height, 1, 0.0f));
     const MaskMode first = entries.front().mode;
     const float start = first == MaskMode::Add || first == MaskMode::Difference ? 0.0f : 1.0f;
-    FloatImage result = raster::new_float_image(width, height, 1, start);
+    FloatImage result = pictures::new_float_image(width, height, 1, start);
     for (const MaskCoverage& entry : entries) {
         const std::vector<float>& e = entry.coverage->samples;
         if (e.size() != result.samples.size()) continue;

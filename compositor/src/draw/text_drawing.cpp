@@ -191,7 +191,7 @@ std::optional<PlacedPicture> draw_text_node(const TextBlock& block, text::FontCo
     const std::uint64_t w = pixel_count(size_x * s), h = pixel_count(size_y * s);
     if (w == 0 || h == 0) return std::nullopt;
 
-    FloatImage picture = raster::new_float_image(w, h, 4, 0.0f);
+    FloatImage picture = pictures::new_float_image(w, h, 4, 0.0f);
     if (block.background) paint_over(picture, nullptr, block.background->color);
     const BezierPath pixels = model::vector::apply(Affine{s, 0, 0, s, -s * lo_x, -s * lo_y}, path);
     if (block.outline && block.outline->width > 0) {

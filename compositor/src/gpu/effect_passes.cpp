@@ -217,7 +217,7 @@ constexpr std::size_t kToneSteps = 4096;
 // makes of each channel's values 0, 1/4096, ..., 1, then a master table that keeps them.
 std::vector<float> tone_tables(const raster::Adjustment& adjustment) {
     constexpr std::size_t n = kToneSteps + 1;
-    FloatImage ramp = raster::new_float_image(n, 1, 4, 1.0f);
+    FloatImage ramp = pictures::new_float_image(n, 1, 4, 1.0f);
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t c = 0; c < 3; ++c) ramp.samples[i * 4 + c] = float(i) * (1.0f / float(kToneSteps));
     raster::apply_adjustment(adjustment, ramp, raster::ColorMode::Rgb);

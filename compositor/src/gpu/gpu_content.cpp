@@ -35,9 +35,9 @@ std::optional<PlacedGpuPicture> pixels_picture(GpuRenderContext& context, const 
     std::optional<PlacedGpuPicture> placed = context.cache.get(key);
     if (!placed) {
         if (!pixels.image) return std::nullopt;
-        const PixelBuffer& b = *pixels.image;
-        if (b.channels != 4 || b.data.size() != b.width * b.height * 4 || b.width == 0) return std::nullopt;
-        placed = cached(context, key, upload_fitted(*context.gpu, {SharedImage(FloatImage{b.data, b.width, b.height, 4}), 0, 0, 1}));
+        const FloatImage& b = *pixels.image;
+        if (b.channels != 4 || b.samples.size() != b.width * b.height * 4 || b.width == 0) return std::nullopt;
+        placed = cached(context, key, upload_fitted(*context.gpu, b, 0, 0, 1));
     }
     // Without a presented width the cached scale is what fitting the device took off.
     if (pixels.width > 0) placed->scale = double(placed->picture.width) / pixels.width;
@@ -103,13 +103,16 @@ PlacedGpuPicture transition_picture(GpuRenderContext& context, const node::Trans
 
 }  // namespace
 
-PlacedGpuPicture upload_fitted(GpuCompositor& gpu, PlacedPicture placed) {
-    for (std::uint32_t n = fit_halvings(placed.image->width, placed.image->height, gpu.max_texture_side()); n > 0;
-         --n) {
-        placed.image = SharedImage(halve_image(*placed.image));
-        placed.scale *= 0.5;
-    }
-    return {gpu.upload_picture(*placed.image), placed.x, placed.y, placed.scale};
+PlacedGpuPicture upload_fitted(GpuCompositor& gpu, const FloatImage& picture, double x, double y, double scale) {
+    std::uint32_t n = fit_halvings(picture.width, picture.height, gpu.max_texture_side());
+    if (n == 0) return {gpu.upload_picture(picture), x, y, scale};
+    FloatImage halved = halve_image(picture);
+    for (scale *= 0.5; --n > 0; scale *= 0.5) halved = halve_image(halved);
+    return {gpu.upload_picture(halved), x, y, scale};
+}
+
+PlacedGpuPicture upload_fitted(GpuCompositor& gpu, const PlacedPicture& placed) {
+    return upload_fitted(gpu, *placed.image, placed.x, placed.y, placed.scale);
 }
 
 std::optional<PlacedGpuPicture> encode_content(GpuRenderContext& context, const GraphSample& sample,
@@ -131,14 +134,14 @@ std::optional<PlacedGpuPicture> encode_content(GpuRenderContext& context, const 
                 if (!s.drawing) return std::nullopt;
                 auto drawn = draw_shape_node(*s.drawing, s.viewport, s.scale);
                 if (!drawn) return std::nullopt;
-                return cached(context, key, upload_fitted(gpu, std::move(*drawn)));
+                return cached(context, key, upload_fitted(gpu, *drawn));
             },
             [&](const node::Text& t) -> std::optional<PlacedGpuPicture> {
                 const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
                 if (auto hit = context.cache.get(key)) return hit;
                 auto drawn = draw_text_node(t.block, fonts_of(context), t.scale);
                 if (!drawn) return std::nullopt;
-                return cached(context, key, upload_fitted(gpu, std::move(*drawn)));
+                return cached(context, key, upload_fitted(gpu, *drawn));
             },
             [&](const node::Comp& c) -> std::optional<PlacedGpuPicture> {
                 return PlacedGpuPicture{encode_graph_gpu(context, *c.graph, depth + 1), 0, 0, 1};

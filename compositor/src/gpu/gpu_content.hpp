@@ -11,7 +11,8 @@ namespace compositor {
 
 // The picture in a texture, halved on the CPU while a side is beyond the device's largest
 // texture: a picture too big for the device is drawn at a reduced scale, not dropped.
-PlacedGpuPicture upload_fitted(GpuCompositor& gpu, PlacedPicture placed);
+PlacedGpuPicture upload_fitted(GpuCompositor& gpu, const FloatImage& picture, double x, double y, double scale);
+PlacedGpuPicture upload_fitted(GpuCompositor& gpu, const PlacedPicture& placed);
 
 // A sample's content placed in layer space; none when it draws nothing. `crop` lets
 // content keep to what a picture of `width` × `height` shows of it.

@@ -71,7 +71,7 @@ void samples_of(const std::uint16_t* texel, std::size_t c, float* out) {
 
 }  // namespace
 
-GpuPicture GpuCompositor::upload_picture(const raster::FloatImage& picture) {
+GpuPicture GpuCompositor::upload_picture(const pictures::FloatImage& picture) {
     submit_pending_gpu_commands();
     TextureHandle target = take_target(picture.width, picture.height);
     const std::size_t c = std::max<std::size_t>(picture.channels, 1);
@@ -100,15 +100,15 @@ GpuPicture GpuCompositor::upload_picture(const raster::FloatImage& picture) {
     return result;
 }
 
-raster::FloatImage GpuCompositor::download_frame(const GpuPicture& picture) {
+pictures::FloatImage GpuCompositor::download_frame(const GpuPicture& picture) {
     const gpu::DeviceUse use(*device_);
     const std::size_t w = picture.width, h = picture.height, c = std::max<std::size_t>(picture.channels, 1);
     // Beyond the largest picture there is nothing to read into; the target already reported it.
     if (!fits_sample_limit(w, h, c)) {
         submit_pending_gpu_commands();
-        return raster::FloatImage{{}, 0, 0, c};
+        return pictures::FloatImage{{}, 0, 0, c};
     }
-    raster::FloatImage out = raster::new_float_image(w, h, c, 0.0f);
+    pictures::FloatImage out = pictures::new_float_image(w, h, c, 0.0f);
     if (w == 0 || h == 0 || !picture.texture) {
         submit_pending_gpu_commands();
         return out;

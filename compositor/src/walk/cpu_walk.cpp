@@ -105,15 +105,14 @@ tl::expected<SharedImage, RenderError> walk_frame(CpuRenderContext& context, con
 
 tl::expected<FloatImage, RenderError> render_frame_cpu(CpuRenderContext& context, const EvaluatedFrame& frame,
                                                        const EffectBuilder& effects, double t) {
-    return walk_frame(context, frame, effects, t).map([](const SharedImage& picture) { return *picture; });
+    return walk_frame(context, frame, effects, t).map([](SharedImage picture) { return std::move(pixels_mut(picture)); });
 }
 
-std::optional<PixelBuffer> render_frame_once(const EvaluatedFrame& frame, const EffectBuilder& effects, double t) {
+std::optional<FloatImage> render_frame_once(const EvaluatedFrame& frame, const EffectBuilder& effects, double t) {
     CpuRenderContext context = new_cpu_render_context();
-    const auto picture = walk_frame(context, frame, effects, t);
+    auto picture = walk_frame(context, frame, effects, t);
     if (!picture) return std::nullopt;
-    const FloatImage& p = **picture;
-    return PixelBuffer{p.width, p.height, p.channels, p.samples};
+    return std::move(pixels_mut(*picture));
 }
 
 }  // namespace compositor

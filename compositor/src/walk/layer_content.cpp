@@ -35,7 +35,7 @@ std::optional<PlacedPicture> solid_picture(const node::Solid& solid, const Affin
 // would only hold a second reference to the same samples.
 std::optional<PictureView> pixels_view(const node::Pixels& pixels) {
     if (!pixels.image) return std::nullopt;
-    const PictureView view = view_of(*pixels.image);
+    const PictureView view(*pixels.image);
     if (view.channels != 4 || view.width == 0) return std::nullopt;
     return view;
 }

@@ -17,9 +17,9 @@ namespace {
 
 // Every picture stays within the compositor's side limit, whatever decoded it.
 bool within_limits(const Pixels& p) {
-    const PixelBuffer* b = p.buffer.get();
+    const FloatImage* b = p.buffer.get();
     return b && b->width > 0 && b->height > 0 && b->width <= kMaxPictureSide && b->height <= kMaxPictureSide &&
-           b->data.size() >= b->width * b->height * b->channels;
+           b->samples.size() >= b->width * b->height * b->channels;
 }
 
 std::optional<Pixels> decode_bytes(std::span<const std::uint8_t> bytes, const PictureDecoder& decode) {

@@ -50,7 +50,7 @@ void box_blur_pass(std::uint32_t r, std::span<const float> source, std::span<flo
 Pixels apply_cutout_matte(const Pixels& frame, const Cutter& cutter, const CutKey& key, double amount,
                           double feather) {
     if (!frame.buffer) return frame;
-    const PixelBuffer& picture = *frame.buffer;
+    const FloatImage& picture = *frame.buffer;
     const std::size_t w = picture.width, h = picture.height;
     const auto given = cutter.cut_mask(key, picture);
     if (!given || given->size() != w * h) return frame;
@@ -62,12 +62,12 @@ Pixels apply_cutout_matte(const Pixels& frame, const Cutter& cutter, const CutKe
     }
 
     const float m = static_cast<float>(std::clamp(std::isnan(amount) ? 0.0 : amount, 0.0, 1.0));
-    PixelBuffer out = picture;
+    FloatImage out = picture;
     const std::size_t channels = out.channels;
-    const std::size_t pixels = channels == 0 ? 0 : std::min(out.data.size() / channels, w * h);
+    const std::size_t pixels = channels == 0 ? 0 : std::min(out.samples.size() / channels, w * h);
     for (std::size_t p = 0; p < pixels; ++p) {
         const float factor = static_cast<float>(mask[p]) / 255.0f * m + (1.0f - m);
-        for (std::size_t c = 0; c < channels; ++c) out.data[p * channels + c] *= factor;
+        for (std::size_t c = 0; c < channels; ++c) out.samples[p * channels + c] *= factor;
     }
     auto made = pixels_from_buffer(std::move(out));
     return made ? *made : frame;

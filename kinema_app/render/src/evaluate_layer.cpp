@@ -69,7 +69,7 @@ std::optional<Pixels> load_picture(EvaluationEnv& env, std::uint64_t asset_id) {
     if (asset) {
         pixels = env.resolver.resolve_picture(*asset);
     }
-    const std::uint64_t cost = pixels ? pixels->buffer->data.size() * sizeof(float) : 0;
+    const std::uint64_t cost = pixels ? pixels->buffer->samples.size() * sizeof(float) : 0;
     env.picture_cache.insert(key, origin, pixels, cost, now);
     return pixels;
 }

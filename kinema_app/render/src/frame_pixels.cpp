@@ -8,19 +8,19 @@
 
 namespace render {
 
-std::optional<Pixels> pixels_from_buffer(PixelBuffer buffer) {
+std::optional<Pixels> pixels_from_buffer(FloatImage buffer) {
     if (buffer.width == 0 || buffer.height == 0 || buffer.channels == 0) return std::nullopt;
     if (buffer.width > kMaxPictureSide || buffer.height > kMaxPictureSide) return std::nullopt;
-    if (buffer.data.size() < buffer.width * buffer.height * buffer.channels) return std::nullopt;
+    if (buffer.samples.size() < buffer.width * buffer.height * buffer.channels) return std::nullopt;
 
     platform::Blake3Hasher hasher;
     const std::array<std::uint64_t, 3> header{buffer.width, buffer.height, buffer.channels};
     hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(header.data()), sizeof header));
-    hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(buffer.data.data()),
-                            buffer.data.size() * sizeof(float)));
+    hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(buffer.samples.data()),
+                            buffer.samples.size() * sizeof(float)));
     Pixels out;
     out.id = hasher.finalize();
-    out.buffer = std::make_shared<const PixelBuffer>(std::move(buffer));
+    out.buffer = std::make_shared<const FloatImage>(std::move(buffer));
     return out;
 }
 

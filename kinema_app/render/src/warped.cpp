@@ -59,8 +59,8 @@ std::size_t warp_index(double t, std::size_t count) {
     return std::min(static_cast<std::size_t>(std::min(r, 1e18)), count - 1);
 }
 
-PixelBuffer warp_picture(const PixelBuffer& picture, const Mat3& m, std::uint32_t width, std::uint32_t height) {
-    PixelBuffer out{width, height, 4, std::vector<float>(std::size_t(width) * height * 4, 0.0f)};
+FloatImage warp_picture(const FloatImage& picture, const Mat3& m, std::uint32_t width, std::uint32_t height) {
+    FloatImage out = pictures::new_float_image(width, height, 4, 0.0f);
     const auto k = invert(m);
     if (!k || picture.channels != 4) return out;
     const double pw = double(picture.width), ph = double(picture.height);
@@ -69,13 +69,13 @@ PixelBuffer warp_picture(const PixelBuffer& picture, const Mat3& m, std::uint32_
     const auto iw = static_cast<std::int64_t>(picture.width), ih = static_cast<std::int64_t>(picture.height);
     const auto tap = [&](std::int64_t i, std::int64_t j, std::size_t c) {
         if (i < 0 || j < 0 || i >= iw || j >= ih) return 0.0f;
-        return picture.data[(std::size_t(j) * picture.width + std::size_t(i)) * 4 + c];
+        return picture.samples[(std::size_t(j) * picture.width + std::size_t(i)) * 4 + c];
     };
     const auto& K = *k;
     platform::parallel_rows(box->y1 - box->y0, [&](std::size_t first, std::size_t last) {
         for (std::size_t row = first; row < last; ++row) {
             const std::size_t y = box->y0 + row;
-            float* line = out.data.data() + y * width * 4;
+            float* line = out.samples.data() + y * width * 4;
             for (std::size_t x = box->x0; x < box->x1; ++x) {
                 const double X = double(x) + 0.5, Y = double(y) + 0.5;
                 const double g = K[6] * X + K[7] * Y + K[8];
@@ -113,7 +113,7 @@ std::string Warped::diagnostic_text() const {
     return out.str();
 }
 
-const PixelBuffer* Warped::rendered() const {
+const FloatImage* Warped::rendered() const {
     std::call_once(once_, [&] {
         if (render_) rendered_ = render_(*flat_, at_);
         drawn_.store(true, std::memory_order_release);
@@ -123,7 +123,7 @@ const PixelBuffer* Warped::rendered() const {
 
 std::optional<Pixels> Warped::frame_at(double source_time) const {
     if (warps_.empty()) return std::nullopt;
-    const PixelBuffer* picture = rendered();
+    const FloatImage* picture = rendered();
     if (!picture) return std::nullopt;
     const Mat3& m = warps_[warp_index(source_time, warps_.size())];
     return pixels_from_buffer(warp_picture(*picture, m, size_.width, size_.height));

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // Any non-empty input decodes to a 1 × 1 picture whose value is the input's size.
 std::optional<Pixels> fake_decode(std::span<const std::uint8_t> bytes) {
-    return pixels_from_buffer(PixelBuffer{1, 1, 4, std::vector<float>(4, float(bytes.size()))});
+    return pixels_from_buffer(FloatImage{std::vector<float>(4, float(bytes.size())), 1, 1, 4});
 }
 
 model::Asset asset_with_path(std::string path) {
@@ -46,7 +46,7 @@ TEST_F(Folder, PathsResolveAgainstTheDocumentFolder) {
     write(root / "media/b.png", 5);
     const auto picture = assets.resolve_picture(asset_with_path("media/b.png"));
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->buffer->data[0], 5.0f);
+    EXPECT_EQ(picture->buffer->samples[0], 5.0f);
     EXPECT_FALSE(assets.resolve_picture(asset_with_path("media/missing.png")));
 }
 
@@ -80,7 +80,7 @@ TEST_F(Folder, EmbeddedOnlyResolver) {
 
 TEST_F(Folder, PicturesBeyondTheLimitsGiveNothing) {
     const auto wide = [](std::span<const std::uint8_t>) -> std::optional<Pixels> {
-        return Pixels{{}, std::make_shared<const PixelBuffer>(PixelBuffer{16385, 1, 4, std::vector<float>(16385 * 4)})};
+        return Pixels{{}, std::make_shared<const FloatImage>(FloatImage{std::vector<float>(16385 * 4), 16385, 1, 4})};
     };
     const FolderAssets assets(root, wide, {});
     write(root / "wide.png", 1);

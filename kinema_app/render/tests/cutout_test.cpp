@@ -14,7 +14,7 @@ using namespace render;
 class FakeCutter final : public Cutter {
 public:
     explicit FakeCutter(std::shared_ptr<const Mask> mask) : mask_(std::move(mask)) {}
-    std::shared_ptr<const Mask> cut_mask(const CutKey& key, const PixelBuffer&) const override {
+    std::shared_ptr<const Mask> cut_mask(const CutKey& key, const FloatImage&) const override {
         keys.push_back(key);
         return mask_;
     }
@@ -25,7 +25,7 @@ private:
 };
 
 Pixels picture(std::size_t w, std::size_t h, float value) {
-    return *pixels_from_buffer(PixelBuffer{w, h, 4, std::vector<float>(w * h * 4, value)});
+    return *pixels_from_buffer(FloatImage{std::vector<float>(w * h * 4, value), w, h, 4});
 }
 
 TEST(BoxBlurPass, Lines) {
@@ -54,16 +54,16 @@ TEST(CutoutMatte, AmountAndMask) {
     const CutKey key{7, -1, 2, 2, false};
 
     const Pixels none = apply_cutout_matte(frame, cutter, key, 0, 0);
-    EXPECT_EQ(none.buffer->data, frame.buffer->data);
+    EXPECT_EQ(none.buffer->samples, frame.buffer->samples);
 
     const Pixels full = apply_cutout_matte(frame, cutter, key, 1, 0);
-    EXPECT_EQ(full.buffer->data[0], 0.0f);  // background gone, all four channels
-    EXPECT_EQ(full.buffer->data[3], 0.0f);
-    EXPECT_EQ(full.buffer->data[4], 0.8f);  // subject kept
+    EXPECT_EQ(full.buffer->samples[0], 0.0f);  // background gone, all four channels
+    EXPECT_EQ(full.buffer->samples[3], 0.0f);
+    EXPECT_EQ(full.buffer->samples[4], 0.8f);  // subject kept
     EXPECT_NE(full.id, frame.id);           // a cut picture is a new picture
 
     const Pixels half = apply_cutout_matte(frame, cutter, key, 0.5, 0);
-    EXPECT_FLOAT_EQ(half.buffer->data[0], 0.4f);
+    EXPECT_FLOAT_EQ(half.buffer->samples[0], 0.4f);
 }
 
 TEST(CutoutMatte, MissingOrMisSizedMaskLeavesTheFrame) {
@@ -89,7 +89,7 @@ TEST(CutoutMatte, FeatherRadius) {
     const Case cases[] = {{"0.7 rounds to 0", 0.7, false}, {"0.75 rounds to 1", 0.75, true}, {"1000 as 200", 1000, true}};
     for (const Case& c : cases) {
         const Pixels out = apply_cutout_matte(frame, cutter, key, 1, c.feather);
-        const float edge = out.buffer->data[2 * 4];
+        const float edge = out.buffer->samples[2 * 4];
         EXPECT_EQ(edge > 0.0f, c.soft) << c.name;
     }
 }
@@ -112,7 +112,7 @@ TEST(CutVideo, CutsEveryFrameWithItsTimeKey) {
     EXPECT_EQ(video.duration(), 4.0);
     const auto frame = video.frame_at(1.2345);
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->buffer->data[0], 0.0f);
+    EXPECT_EQ(frame->buffer->samples[0], 0.0f);
     ASSERT_EQ(cutter->keys.size(), 1u);
     EXPECT_EQ(cutter->keys[0], (CutKey{42, 1235, 2, 2, true}));
     EXPECT_FALSE(video.frame_at(5));

@@ -16,7 +16,7 @@ public:
     compositor::FrameSize size() const override { return {4, 2}; }
     std::optional<double> duration() const override { return 8.0; }
     std::optional<Pixels> frame_at(double) const override {
-        return pixels_from_buffer(PixelBuffer{4, 2, 4, std::vector<float>(32, 1.0f)});
+        return pixels_from_buffer(FloatImage{std::vector<float>(32, 1.0f), 4, 2, 4});
     }
 };
 
@@ -30,7 +30,7 @@ public:
     std::optional<Pixels> resolve_picture(const model::Asset& asset) const override {
         ++pictures;
         if (asset.id != 1) return std::nullopt;
-        return pixels_from_buffer(PixelBuffer{3, 2, 4, std::vector<float>(24, 0.5f)});
+        return pixels_from_buffer(FloatImage{std::vector<float>(24, 0.5f), 3, 2, 4});
     }
     std::shared_ptr<const FrameSource> open_video(const model::Asset& asset) const override {
         ++videos;
@@ -41,7 +41,7 @@ public:
 
 class KeepAll final : public Cutter {
 public:
-    std::shared_ptr<const Mask> cut_mask(const CutKey& key, const PixelBuffer&) const override {
+    std::shared_ptr<const Mask> cut_mask(const CutKey& key, const FloatImage&) const override {
         return std::make_shared<const Mask>(Mask(key.width * key.height, 0));
     }
 };
@@ -122,7 +122,7 @@ TEST(MediaLayers, VideoGetsATimeMapAndACutWrapper) {
     ASSERT_NE(wrapped, nullptr);
     EXPECT_EQ(wrapped->amount(), 1);
     EXPECT_EQ(wrapped->feather(), 0);
-    EXPECT_EQ(wrapped->frame_at(0)->buffer->data[0], 0.0f);
+    EXPECT_EQ(wrapped->frame_at(0)->buffer->samples[0], 0.0f);
 }
 
 TEST(MediaLayers, PictureCutOutAppliedDirectly) {
@@ -133,7 +133,7 @@ TEST(MediaLayers, PictureCutOutAppliedDirectly) {
     image.effects = {model::EffectNode{false, model::effects::Cutout{}}, cutout(0.5, 0)};
     const auto frame = evaluate_frame(context, media_project({image}), 1, 0);
     ASSERT_TRUE(frame);
-    EXPECT_FLOAT_EQ(std::get<Pixels>(frame->layers[0].source.v).buffer->data[0], 0.25f);
+    EXPECT_FLOAT_EQ(std::get<Pixels>(frame->layers[0].source.v).buffer->samples[0], 0.25f);
     EXPECT_EQ(frame->layers[0].effects.size(), 2u);  // the cut-out effects stay in the list
 }
 

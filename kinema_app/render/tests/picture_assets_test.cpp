@@ -69,10 +69,10 @@ TEST_F(PictureFiles, CmykPictureLayerIsDrawnInRgb) {
     const auto& b = *pixels.buffer;
     ASSERT_EQ(b.width, 2u);
     ASSERT_EQ(b.channels, 4u);
-    EXPECT_GT(b.data[0], 0.8f);  // paper white
-    EXPECT_EQ(b.data[3], 1.0f);
-    EXPECT_LT(b.data[4], 0.2f);  // black ink
-    EXPECT_EQ(b.data[7], 1.0f);
+    EXPECT_GT(b.samples[0], 0.8f);  // paper white
+    EXPECT_EQ(b.samples[3], 1.0f);
+    EXPECT_LT(b.samples[4], 0.2f);  // black ink
+    EXPECT_EQ(b.samples[7], 1.0f);
 }
 
 TEST_F(PictureFiles, UnreadableMediaGiveNoLayer) {
@@ -109,8 +109,8 @@ TEST(MovieAssets, MoviesPlayThroughTheMediaLayer) {
     const auto frame = source->frame_at(0.5);
     ASSERT_TRUE(frame);
     ASSERT_EQ(frame->buffer->width, 64u);
-    EXPECT_GT(frame->buffer->data[0], 0.8f);  // red
-    EXPECT_LT(frame->buffer->data[1], 0.1f);
+    EXPECT_GT(frame->buffer->samples[0], 0.8f);  // red
+    EXPECT_LT(frame->buffer->samples[1], 0.1f);
     EXPECT_FALSE(source->frame_at(1.0));  // at the end
 }
 

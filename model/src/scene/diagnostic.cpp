@@ -104,17 +104,20 @@ std::string diagnostic_text(const Source& v, bool ml) {
         v.v);
 }
 
-std::string diagnostic_text(const Buffer& v, bool ml) {
+std::string diagnostic_text(const pictures::FloatImage& v, bool ml) {
     return Record("Buffer", ml)
         .field("width", v.width)
         .field("height", v.height)
         .field("channels", v.channels)
-        .raw("data", fmt::format("<{} samples>", v.data.size()))
+        .raw("data", fmt::format("<{} samples>", v.samples.size()))
         .finish();
 }
 
 std::string diagnostic_text(const Pixels& v, bool ml) {
-    return Record("Pixels", ml).raw("id", content_id_text(v.id)).field("buffer", v.buffer).finish();
+    return Record("Pixels", ml)
+        .raw("id", content_id_text(v.id))
+        .raw("buffer", v.buffer ? diagnostic_text(*v.buffer, ml) : "None")
+        .finish();
 }
 
 std::string diagnostic_text(const ShapeSource& v, bool ml) {

@@ -13,7 +13,7 @@
 
 #include "raster-core/adjustment.hpp"
 #include "raster-core/color_mode.hpp"
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
 
 namespace raster {
 
@@ -40,13 +40,13 @@ void adjust_rgb(const Adjustment& adjustment, std::array<float, 3>& rgb);
 
 // Adjusts every whole pixel of `image` (colour channels of `mode`, then further channels
 // that are left alone) in place.
-void apply_adjustment(const Adjustment& adjustment, FloatImage& image, ColorMode mode);
+void apply_adjustment(const Adjustment& adjustment, pictures::FloatImage& image, ColorMode mode);
 
 // `source` is premultiplied colour plus alpha around the wanted rectangle, with a border
 // of `adjustment_margin` pixels on every side. Returns the wanted rectangle adjusted, as
 // straight colour plus alpha. Shadows/highlights in gray and rgb weigh each pixel by a
 // blurred copy of its surroundings.
-FloatImage adjust_region(const Adjustment& adjustment, const FloatImage& source, ColorMode mode);
+pictures::FloatImage adjust_region(const Adjustment& adjustment, const pictures::FloatImage& source, ColorMode mode);
 
 // 91 for shadows/highlights, 0 for every other kind.
 std::int32_t adjustment_margin(const Adjustment& adjustment);

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
 
 namespace raster {
 
@@ -20,7 +20,7 @@ struct ImageView {
     float* row(std::size_t y) const { return data + y * stride; }
 };
 
-inline ImageView view(FloatImage& image) {
+inline ImageView view(pictures::FloatImage& image) {
     return {image.samples.data(), image.width, image.height, image.channels, image.width * image.channels};
 }
 
@@ -29,7 +29,7 @@ void box_blur_rows(ImageView image, std::uint32_t radius);
 // Each row becomes its convolution with `kernel` (odd length, centred), per channel.
 void convolve_rows(ImageView image, std::span<const float> kernel);
 // A new picture of height × width whose pixel (y, x) is the source's (x, y).
-FloatImage transpose_image(const FloatImage& source);
+pictures::FloatImage transpose_image(const pictures::FloatImage& source);
 
 // Box blur of radius r along rows and then columns; nothing for r = 0.
 void box_blur(ImageView image, std::uint32_t radius);
@@ -41,6 +41,6 @@ std::array<std::uint32_t, 3> gaussian_box_radii(float sigma);
 
 // The bilinear mix of the four pixels around (x, y), clamped into the picture; zeros for
 // an empty picture. `out` has the picture's channels.
-void sample_bilinear(const FloatImage& image, float x, float y, std::span<float> out);
+void sample_bilinear(const pictures::FloatImage& image, float x, float y, std::span<float> out);
 
 }  // namespace raster

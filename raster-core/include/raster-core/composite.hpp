@@ -15,27 +15,28 @@
 #include <span>
 
 #include "raster-core/layer_tree.hpp"
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
+#include "raster-core/pixel_rect.hpp"
 
 namespace raster {
 
 inline constexpr int kMaxGroupDepth = 64;
 
 // The pixels under a whole layer list for any rectangle, as a new picture.
-using BackdropSource = std::function<FloatImage(const PixelRect&)>;
+using BackdropSource = std::function<pictures::FloatImage(const PixelRect&)>;
 
 // A zero picture of the rectangle.
-FloatImage transparent_backdrop(const raster::PsdDocument& document, const PixelRect& rect);
+pictures::FloatImage transparent_backdrop(const raster::PsdDocument& document, const PixelRect& rect);
 
 // Composites `layers` (bottom first) onto `backdrop`, which covers `rect`, in place.
 // `source` gives what lies under the list beyond the rectangle, for the layers that read
 // a border around it (shadows/highlights).
 void composite_layers(const raster::PsdDocument& document, std::span<const raster::PsdLayer> layers,
-                      const PixelRect& rect, FloatImage& backdrop, const BackdropSource& source);
+                      const PixelRect& rect, pictures::FloatImage& backdrop, const BackdropSource& source);
 
 // The layer's own pixels over `rect`, mask applied; none for adjustments, layers without
 // pixels there and pictures that are not in the document's channels.
-std::optional<FloatImage> render_layer_pixels(const raster::PsdDocument& document, const raster::PsdLayer& layer,
+std::optional<pictures::FloatImage> render_layer_pixels(const raster::PsdDocument& document, const raster::PsdLayer& layer,
                                               const PixelRect& rect);
 
 // `sum` plus the border the layer needs of the pixels below it: 91 for a visible

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "raster-core/layer_tree.hpp"
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
+#include "raster-core/pixel_rect.hpp"
 
 namespace raster {
 
@@ -13,7 +14,7 @@ namespace raster {
 // are laid out over a width × height area from the canvas origin; their stops may come
 // in any order (they are sorted by position, stably). A pattern repeats from the canvas
 // origin. An empty rectangle gives an empty picture.
-FloatImage render_fill(const raster::PsdFill& fill, const PixelRect& rect, std::size_t c, std::uint32_t width,
+pictures::FloatImage render_fill(const raster::PsdFill& fill, const PixelRect& rect, std::size_t c, std::uint32_t width,
                        std::uint32_t height);
 
 }  // namespace raster

@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
 
 namespace raster {
 
@@ -26,6 +26,6 @@ struct UnsharpMask {
 using RasterFilter = std::variant<DirectionalBlur, UnsharpMask>;
 
 // A new picture of the source's size and channels; rows are computed in parallel.
-FloatImage apply_filter(const RasterFilter& filter, const FloatImage& source);
+pictures::FloatImage apply_filter(const RasterFilter& filter, const pictures::FloatImage& source);
 
 }  // namespace raster

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "raster-core/layer_tree.hpp"
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
+#include "raster-core/pixel_rect.hpp"
 
 namespace raster {
 

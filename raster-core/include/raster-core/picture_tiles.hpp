@@ -9,7 +9,7 @@
 #include <tl/expected.hpp>
 
 #include "pictures/decoded_picture.hpp"
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
 #include "raster-core/raster_error.hpp"
 #include "raster-core/tiled_image.hpp"
 
@@ -25,7 +25,7 @@ struct TileLayout {
 // `rows` rows from `first_row` as floats in the layout's channels: gray copies one
 // channel, three source colours at most three; channels not copied are 0; alpha is the
 // source's or 1.
-FloatImage picture_rows_to_float(const pictures::DecodedPicture& picture, std::size_t first_row, std::size_t rows,
+pictures::FloatImage picture_rows_to_float(const pictures::DecodedPicture& picture, std::size_t first_row, std::size_t rows,
                                  const TileLayout& layout);
 
 // A new tiled picture (fill 0) in `store`; consumes the picture's samples.

@@ -7,7 +7,8 @@
 
 #include <tl/expected.hpp>
 
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
+#include "raster-core/pixel_rect.hpp"
 #include "raster-core/raster_error.hpp"
 #include "raster-core/tiled_image.hpp"
 
@@ -18,7 +19,7 @@ std::vector<TileCoord> tiles_in_rect(const PixelRect& rect);
 
 // The rectangle's pixels as floats, with the picture's channels; pixels without a tile
 // read as the picture's fill. Spilled tiles are read back (a lost tile reads as zeros).
-FloatImage read_region(const TiledImage& image, const PixelRect& rect);
+pictures::FloatImage read_region(const TiledImage& image, const PixelRect& rect);
 
 // Stores one full tile of `tile_samples()` floats, converted to the picture's sample
 // kind (integers rounded and clamped, halves rounded to nearest even). Samples that read
@@ -29,7 +30,7 @@ tl::expected<void, RasterError> write_tile(TiledImage& image, TileCoord at, std:
 // Writes `source` (with the picture's channels) with its origin at (x, y); the other
 // pixels of the tiles it touches keep their values.
 tl::expected<void, RasterError> write_region(TiledImage& image, std::int32_t x, std::int32_t y,
-                                             const FloatImage& source);
+                                             const pictures::FloatImage& source);
 
 // The smallest rectangle holding every pixel whose alpha is above 0 (for a picture with
 // alpha) or whose colour differs from the fill by more than 1e-6; (0, 0, 0, 0) for none.

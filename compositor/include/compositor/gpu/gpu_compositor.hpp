@@ -28,7 +28,7 @@
 #include "compositor/gpu/gpu_picture.hpp"
 #include "compositor/gpu/texture_pool.hpp"
 #include "gpu/device.hpp"
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
 
 namespace compositor {
 
@@ -75,12 +75,12 @@ public:
 
     // The picture in a pool texture as half floats; one channel reads as (v, v, v, v), two
     // as (g, g, g, a), three get alpha 1. Submits the passes recorded before it first.
-    GpuPicture upload_picture(const raster::FloatImage& picture);
+    GpuPicture upload_picture(const pictures::FloatImage& picture);
 
     // The picture's pixels, with its channel count, after everything recorded so far has
     // run. A failed read-back leaves zeros and becomes the pending error; a size beyond the
     // largest picture (16384 × 16384 × 4 samples) reads as a picture of no pixels.
-    raster::FloatImage download_frame(const GpuPicture& picture);
+    pictures::FloatImage download_frame(const GpuPicture& picture);
 
     // One box pass of `radius` along rows (horizontal) or columns, into a new picture of
     // the same size.

@@ -19,7 +19,7 @@
 namespace render {
 
 using compositor::FrameSource;
-using compositor::PixelBuffer;
+using pictures::FloatImage;
 using compositor::Pixels;
 
 // Limits of every movie opened through a resolver.

@@ -12,7 +12,7 @@
 
 namespace render {
 
-using compositor::PixelBuffer;
+using pictures::FloatImage;
 using compositor::Pixels;
 
 // The identity of one mask.
@@ -33,7 +33,7 @@ class Cutter {
 public:
     virtual ~Cutter() = default;
     // One byte per pixel, rows from the top; none when no mask can be made.
-    virtual std::shared_ptr<const Mask> cut_mask(const CutKey& key, const PixelBuffer& picture) const = 0;
+    virtual std::shared_ptr<const Mask> cut_mask(const CutKey& key, const FloatImage& picture) const = 0;
 };
 
 using CutoutService = Cutter;

@@ -8,7 +8,7 @@
 
 namespace render {
 
-using compositor::PixelBuffer;
+using pictures::FloatImage;
 using compositor::Pixels;
 
 // Largest side of any picture.
@@ -16,6 +16,6 @@ inline constexpr std::size_t kMaxPictureSide = 16384;
 
 // The picture with the BLAKE3 digest of its size and samples; none for a picture without
 // pixels, with a side above the limit, or with fewer samples than its size needs.
-std::optional<Pixels> pixels_from_buffer(PixelBuffer buffer);
+std::optional<Pixels> pixels_from_buffer(FloatImage buffer);
 
 }  // namespace render

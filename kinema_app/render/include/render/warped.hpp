@@ -16,7 +16,7 @@
 namespace render {
 
 using compositor::EvaluatedFrame;
-using compositor::PixelBuffer;
+using pictures::FloatImage;
 using compositor::Pixels;
 
 // Rows (m0, m1, m2), (m3, m4, m5), (m6, m7, m8); (x, y) maps to
@@ -24,11 +24,11 @@ using compositor::Pixels;
 using Mat3 = std::array<double, 9>;
 
 // Draws a frame description at a time; none when it cannot be drawn.
-using FlatRenderer = std::function<std::optional<PixelBuffer>(const EvaluatedFrame&, double)>;
+using FlatRenderer = std::function<std::optional<FloatImage>(const EvaluatedFrame&, double)>;
 
 // `picture` resampled through `warp` (flat pixels to output pixels) into a
 // width × height picture; transparent where nothing of the picture lands.
-PixelBuffer warp_picture(const PixelBuffer& picture, const Mat3& warp, std::uint32_t width, std::uint32_t height);
+FloatImage warp_picture(const FloatImage& picture, const Mat3& warp, std::uint32_t width, std::uint32_t height);
 
 // The index of a source time: rounded half away from zero, clamped to 0..count − 1; 0 for
 // a time that is not finite.
@@ -50,7 +50,7 @@ public:
     const std::vector<Mat3>& warps() const { return warps_; }
 
 private:
-    const PixelBuffer* rendered() const;
+    const FloatImage* rendered() const;
 
     std::shared_ptr<const EvaluatedFrame> flat_;
     double at_;
@@ -58,7 +58,7 @@ private:
     std::vector<Mat3> warps_;
     FlatRenderer render_;
     mutable std::once_flag once_;
-    mutable std::optional<PixelBuffer> rendered_;
+    mutable std::optional<FloatImage> rendered_;
     mutable std::atomic<bool> drawn_{false};  // set once `rendered_` is final
 };
 

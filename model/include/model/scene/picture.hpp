@@ -10,21 +10,14 @@
 #include <vector>
 
 #include "model/lut.hpp"
+#include "pictures/float_image.hpp"
 
 namespace model::scene {
-
-// A picture of 32-bit float samples, `channels` a pixel, rows from the top.
-struct Buffer {
-    std::size_t width = 0;
-    std::size_t height = 0;
-    std::size_t channels = 4;
-    std::vector<float> data;
-};
 
 // A decoded picture and the identifier by which caches name it.
 struct Pixels {
     ContentId id{};
-    std::shared_ptr<const Buffer> buffer;
+    std::shared_ptr<const pictures::FloatImage> buffer;
 };
 
 struct FrameSize {

@@ -8,7 +8,8 @@
 
 #include "pictures/psd/descriptor_writer.hpp"
 #include "pictures/psd/psd_error.hpp"
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
+#include "raster-core/pixel_rect.hpp"
 #include "raster-core/tiled_image.hpp"
 
 namespace pictures::psd {
@@ -25,7 +26,7 @@ struct RowBand {
     std::int32_t first_row = 0;
     bool loaded = false;
     raster::PixelRect rect;
-    raster::FloatImage samples;
+    pictures::FloatImage samples;
 };
 
 // The key of the merged picture's band.

@@ -98,7 +98,7 @@ Result<void> decode_layer_channels(const PsdFile& psd, std::size_t record, std::
     std::uint64_t widest = 0;
     for (const Plane& p : planes) widest = std::max(widest, p.rows ? p.rows->row_bytes() : 0);
     std::vector<std::uint8_t> row(widest);
-    raster::FloatImage band;
+    pictures::FloatImage band;
     band.width = w;
     band.channels = stride;
     // A band is at most one tile row tall, fewer rows when the layer is very wide.

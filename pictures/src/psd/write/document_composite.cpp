@@ -37,7 +37,7 @@ constexpr std::size_t kTilesPerBatch = 64;
 std::vector<float> composite_tile(const raster::PsdDocument& document, raster::TileCoord at,
                                   const raster::PixelRect& canvas, const raster::BackdropSource& nothing_below) {
     const raster::PixelRect rect = tile_rect(at);
-    raster::FloatImage pixels = raster::transparent_backdrop(document, rect);
+    pictures::FloatImage pixels = raster::transparent_backdrop(document, rect);
     raster::composite_layers(document, document.layers, rect, pixels, nothing_below);
     for (std::size_t y = 0; y < pixels.height; ++y) {
         for (std::size_t x = 0; x < pixels.width; ++x) {
@@ -46,7 +46,7 @@ std::vector<float> composite_tile(const raster::PsdDocument& document, raster::T
             }
         }
     }
-    raster::unpremultiply(pixels);
+    pictures::unpremultiply(pixels);
     return std::move(pixels.samples);
 }
 
@@ -99,9 +99,9 @@ PsdResult<raster::TiledImage> bake_adjustment_layer(const raster::PsdDocument& d
     const std::int32_t margin = raster::adjustment_margin(*adjustment);
     for (const raster::TileCoord at : raster::tiles_in_rect(canvas_rect(document))) {
         const raster::PixelRect rect = tile_rect(at);
-        raster::FloatImage source = raster::read_region(*backdrop, raster::grow_rect(rect, margin));
-        raster::premultiply(source);
-        raster::FloatImage adjusted = raster::adjust_region(*adjustment, source, document.color_model);
+        pictures::FloatImage source = raster::read_region(*backdrop, raster::grow_rect(rect, margin));
+        pictures::premultiply(source);
+        pictures::FloatImage adjusted = raster::adjust_region(*adjustment, source, document.color_model);
         if (const auto coverage = raster::layer_mask_coverage(layer, rect)) {
             for (std::size_t p = 0; p < adjusted.pixels() && p < coverage->size(); ++p) {
                 adjusted.samples[p * adjusted.channels + adjusted.channels - 1] *= (*coverage)[p];

@@ -109,7 +109,7 @@ PsdResult<raster::TiledImage> render_pattern(const raster::PsdDocument& document
         const std::int32_t x = at.x * raster::kTileSize, y = at.y * raster::kTileSize;
         const raster::PixelRect rect{x, y, std::min(x + raster::kTileSize, canvas.x1),
                                      std::min(y + raster::kTileSize, canvas.y1)};
-        const raster::FloatImage pixels = raster::render_fill(fill, rect, raster::color_channels(document.color_model),
+        const pictures::FloatImage pixels = raster::render_fill(fill, rect, raster::color_channels(document.color_model),
                                                               document.width, document.height);
         if (auto stored = raster::write_region(picture, rect.x0, rect.y0, pixels); !stored) {
             return tl::make_unexpected(PsdError::write(stored.error().display()));

@@ -1,12 +1,10 @@
-#include "raster-core/float_image.hpp"
+#include "pictures/float_image.hpp"
 
 #include <algorithm>
 #include <limits>
 #include <new>
 
-#include "saturating.hpp"
-
-namespace raster {
+namespace pictures {
 
 namespace {
 
@@ -19,12 +17,6 @@ std::size_t sample_count(std::size_t width, std::size_t height, std::size_t chan
 }
 
 }  // namespace
-
-PixelRect grow_rect(const PixelRect& r, std::int32_t margin) {
-    if (r.empty()) return r;
-    return {clamp_i32(std::int64_t(r.x0) - margin), clamp_i32(std::int64_t(r.y0) - margin),
-            clamp_i32(std::int64_t(r.x1) + margin), clamp_i32(std::int64_t(r.y1) + margin)};
-}
 
 FloatImage new_float_image(std::size_t width, std::size_t height, std::size_t channels, float fill) {
     return FloatImage{std::vector<float>(sample_count(width, height, channels), fill), width, height, channels};
@@ -61,4 +53,4 @@ void unpremultiply(FloatImage& image) {
     }
 }
 
-}  // namespace raster
+}  // namespace pictures

@@ -1,11 +1,11 @@
 #pragma once
-// Pictures of 32-bit float samples in memory, and pixel rectangles.
+// Pictures of 32-bit float samples in memory: the one picture record that the raster
+// engine, the frame description and the compositor all work on.
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
-namespace raster {
+namespace pictures {
 
 // Samples interleaved per pixel, pixels row by row; when a picture has alpha it is the
 // last channel. Rows are `width × channels` samples apart.
@@ -21,22 +21,6 @@ struct FloatImage {
     bool operator==(const FloatImage&) const = default;
 };
 
-// Half-open: [x0, x1) × [y0, y1); empty when x0 >= x1 or y0 >= y1.
-struct PixelRect {
-    std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-
-    bool empty() const { return x0 >= x1 || y0 >= y1; }
-    // 0 for an empty rectangle.
-    std::size_t width() const { return empty() ? 0 : std::size_t(std::int64_t(x1) - x0); }
-    std::size_t height() const { return empty() ? 0 : std::size_t(std::int64_t(y1) - y0); }
-    bool contains(const PixelRect& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
-    bool operator==(const PixelRect&) const = default;
-};
-
-// Grown by `margin` on every side, saturating at the 32-bit limits; an empty rectangle
-// stays as it is.
-PixelRect grow_rect(const PixelRect& r, std::int32_t margin);
-
 // Every sample holds `fill`. A size whose sample count does not fit in memory fails as
 // an allocation does.
 FloatImage new_float_image(std::size_t width, std::size_t height, std::size_t channels, float fill);
@@ -50,4 +34,4 @@ FloatImage crop_float_image(const FloatImage& source, std::size_t x, std::size_t
 void premultiply(FloatImage& image);
 void unpremultiply(FloatImage& image);
 
-}  // namespace raster
+}  // namespace pictures
