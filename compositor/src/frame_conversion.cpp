@@ -9,7 +9,7 @@
 #include "platform/blake3.hpp"
 #include "platform/clamp.hpp"
 #include "platform/parallel_rows.hpp"
-#include "raster-core/srgb.hpp"
+#include "color-core/srgb.hpp"
 
 namespace compositor {
 
@@ -21,7 +21,7 @@ constexpr std::string_view kOnlyRgbOrGrey = "only RGB and gray pictures can be p
 
 RenderError invalid(std::string_view text) { return RenderError{RenderError::Invalid{text}}; }
 
-float decode_sample(float s) { return raster::srgb_decode(std::isfinite(s) ? s : 0.0f); }
+float decode_sample(float s) { return color_core::srgb_decode(std::isfinite(s) ? s : 0.0f); }
 
 // trunc(clamp(x · 255 + 0.5, 0, 255)), NaN giving 0.
 std::uint8_t to_byte(float x) {
@@ -29,7 +29,7 @@ std::uint8_t to_byte(float x) {
     return static_cast<std::uint8_t>(v > 0.0f ? (v < 255.0f ? v : 255.0f) : 0.0f);
 }
 
-std::uint8_t encoded_byte_by_formula(float c) { return to_byte(raster::srgb_encode(c)); }
+std::uint8_t encoded_byte_by_formula(float c) { return to_byte(color_core::srgb_encode(c)); }
 
 // The formula's encoded byte of a colour value, found without its powf. The byte grows
 // with the value, so `least[k]` (the least value of 0..1 whose byte is k or more) splits
@@ -97,7 +97,7 @@ void premultiplied_pixel(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::ui
     }
     const float a = float(alpha) / 255.0f;
     const std::uint8_t c[3] = {r, g, b};
-    for (int k = 0; k < 3; ++k) o[k] = raster::srgb_decode(std::fmin(float(c[k]) / 255.0f / a, 1.0f)) * a;
+    for (int k = 0; k < 3; ++k) o[k] = color_core::srgb_decode(std::fmin(float(c[k]) / 255.0f / a, 1.0f)) * a;
     o[3] = a;
 }
 
@@ -229,7 +229,7 @@ std::vector<std::uint8_t> frame_to_rgba8(const FloatImage& picture) {
 const std::array<float, 256>& srgb8_to_linear_table() {
     static const std::array<float, 256> table = [] {
         std::array<float, 256> t{};
-        for (std::size_t i = 0; i < t.size(); ++i) t[i] = raster::srgb_decode(float(i) / 255.0f);
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = color_core::srgb_decode(float(i) / 255.0f);
         return t;
     }();
     return table;

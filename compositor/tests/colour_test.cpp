@@ -21,7 +21,7 @@ Px apply_to(const EffectOp& op, Px p) { return test::at(applied(op, solid(4, 3, 
 
 // An opaque grey whose encoded value is e, and one at alpha a.
 Px grey(float e, float a = 1) {
-    const float l = srgb_decode(e) * a;
+    const float l = color_core::srgb_decode(e) * a;
     return {l, l, l, a};
 }
 
@@ -41,7 +41,7 @@ TEST(ColorCorrect, NeutralSettingsKeepColourAboveOneAndDropNegatives) {
 }
 
 TEST(ColorCorrect, ContrastAndItsBounds) {
-    const float half = srgb_decode(0.5f);
+    const float half = color_core::srgb_decode(0.5f);
     const struct {
         const char* label;
         float contrast, encoded_in, encoded_out;
@@ -56,7 +56,7 @@ TEST(ColorCorrect, ContrastAndItsBounds) {
     };
     for (const auto& c : cases) {
         const Px out = apply_to(ColorCorrect{0, 0, 0, 0, c.contrast, 0, 0, 1}, grey(c.encoded_in));
-        EXPECT_NEAR(srgb_encode(out.r), c.encoded_out, 2e-5f) << c.label;
+        EXPECT_NEAR(color_core::srgb_encode(out.r), c.encoded_out, 2e-5f) << c.label;
         EXPECT_EQ(out.a, 1.0f) << c.label;
     }
     EXPECT_NEAR(apply_to(ColorCorrect{0, 0, 0, 0, -100, 0, 0, 1}, grey(0.1f)).g, half, 1e-6f);
@@ -101,7 +101,7 @@ TEST(LevelsAndCurves, MapEncodedColour) {
     expect(apply_to(Curves{{{0, 0}, {1, 1}}, std::nullopt, std::nullopt, std::nullopt}, colour), colour, tolerance,
            "identity curves");
     // White in at 0.5 doubles encoded colour.
-    EXPECT_NEAR(srgb_encode(apply_to(Levels{0, 0.5f, 1, 0, 1}, grey(0.2f)).r), 0.4f, tolerance);
+    EXPECT_NEAR(color_core::srgb_encode(apply_to(Levels{0, 0.5f, 1, 0, 1}, grey(0.2f)).r), 0.4f, tolerance);
     // Absent channel curves are the identity: master-only.
     const CurvePoints master{{0, 0.2f}, {1, 0.8f}};
     const Curves with_identity{master, CurvePoints{{0, 0}, {1, 1}}, CurvePoints{{0, 0}, {1, 1}},
@@ -112,8 +112,8 @@ TEST(LevelsAndCurves, MapEncodedColour) {
     // The red curve changes red alone.
     const Px red_only = apply_to(Curves{{{0, 0}, {1, 1}}, CurvePoints{{0, 0}, {1, 0.5f}}, std::nullopt, std::nullopt},
                                  grey(0.6f));
-    EXPECT_NEAR(srgb_encode(red_only.r), 0.3f, tolerance);
-    EXPECT_NEAR(srgb_encode(red_only.g), 0.6f, tolerance);
+    EXPECT_NEAR(color_core::srgb_encode(red_only.r), 0.3f, tolerance);
+    EXPECT_NEAR(color_core::srgb_encode(red_only.g), 0.6f, tolerance);
     // A transparent pixel loses its colour and keeps alpha 0.
     for (const EffectOp& op : {EffectOp{Levels{0.1f, 0.9f, 2, 0, 1}}, EffectOp{Curves{master}}}) {
         expect(apply_to(op, {0.3f, 0.2f, 0.1f, 0}), {0, 0, 0, 0}, 0, "transparent");
@@ -129,8 +129,8 @@ TEST(Tone, AllZeroLeavesEvenOutOfRangePixels) {
     EXPECT_LE(out.r, 1.0f);
     EXPECT_GE(out.b, 0.0f);
     // Faded lifts black and lowers white.
-    EXPECT_NEAR(srgb_encode(apply_to(Tone{0, 0, 0, 0, 0, 1}, grey(0)).r), 0.12f, 1e-5f);
-    EXPECT_NEAR(srgb_encode(apply_to(Tone{0, 0, 0, 0, 0, 1}, grey(1)).r), 0.87f, 1e-5f);
+    EXPECT_NEAR(color_core::srgb_encode(apply_to(Tone{0, 0, 0, 0, 0, 1}, grey(0)).r), 0.12f, 1e-5f);
+    EXPECT_NEAR(color_core::srgb_encode(apply_to(Tone{0, 0, 0, 0, 0, 1}, grey(1)).r), 0.87f, 1e-5f);
 }
 
 TEST(Tone, NearlyClearPixelsPassTheStraightLooks) {
@@ -152,7 +152,7 @@ TEST(Fill, ReplacesColourKeepingCoverage) {
 
 TEST(PhotoFilter, KeepsLuminanceAndBlack) {
     const Px out = apply_to(PhotoFilter{{1, 0.8f, 0.6f}, 1}, grey(0.4f));
-    EXPECT_NEAR(luma709(srgb_encode(out.r), srgb_encode(out.g), srgb_encode(out.b)), 0.4f, 1e-4f);
+    EXPECT_NEAR(luma709(color_core::srgb_encode(out.r), color_core::srgb_encode(out.g), color_core::srgb_encode(out.b)), 0.4f, 1e-4f);
     EXPECT_GT(out.r, out.g);
     expect(apply_to(PhotoFilter{{1, 0.5f, 0.25f}, 1}, {0, 0, 0, 1}), {0, 0, 0, 1}, 0, "black");
     const FloatImage picture = test::varied(4, 3);
@@ -172,7 +172,7 @@ TEST(ToneMap, RampsThroughTheFirstThreeColours) {
         {"three", {{0, 0, 0}, {0.6f, 0, 0}, {1, 0, 0}}, 0.6f},
         {"four", {{0, 0, 0}, {0.6f, 0, 0}, {1, 0, 0}, {0, 1, 1}}, 0.6f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(srgb_encode(apply_to(ToneMap{c.colors, 1}, mid).r), c.encoded_red, 1e-5f) << c.label;
+    for (const auto& c : cases) EXPECT_NEAR(color_core::srgb_encode(apply_to(ToneMap{c.colors, 1}, mid).r), c.encoded_red, 1e-5f) << c.label;
     const FloatImage picture = test::varied(4, 3);
     EXPECT_TRUE(test::same_bits(applied(ToneMap{{{1, 0, 0}}, 0}, picture, kContext), picture));
 }
@@ -187,7 +187,7 @@ std::shared_ptr<const color_core::Lut> inverting_lut() {
 
 TEST(LutKernel, MixesTheTablesColour) {
     const auto invert = inverting_lut();
-    const float l = srgb_decode(0.5f);  // about 0.214
+    const float l = color_core::srgb_decode(0.5f);  // about 0.214
     // The linear path hands the table 0.214, the perceptual one about 0.5.
     EXPECT_NEAR(apply_to(Lut{invert, {}, 1, false}, {l, l, l, 1}).r, 1 - l, 1e-6f);
     EXPECT_NEAR(apply_to(Lut{invert, {}, 1, true}, {l, l, l, 1}).r, l, 1e-5f);
@@ -211,7 +211,7 @@ TEST(LutKernel, MixesTheTablesColour) {
 
 TEST(ChromaKey, RemovesTheKeyAndPullsSpill) {
     const Rgb green{0.2f, 0.8f, 0.3f};
-    const auto linear = [](Rgb c) { return Px{srgb_decode(c.r), srgb_decode(c.g), srgb_decode(c.b), 1}; };
+    const auto linear = [](Rgb c) { return Px{color_core::srgb_decode(c.r), color_core::srgb_decode(c.g), color_core::srgb_decode(c.b), 1}; };
     expect(apply_to(ChromaKey{green, 0, 0, 0}, linear(green)), {0, 0, 0, 0}, 0, "the key itself");
     expect(apply_to(ChromaKey{green, 0.1f, 0.1f, 0}, linear({0.8f, 0.2f, 0.3f})), linear({0.8f, 0.2f, 0.3f}), 1e-6f,
            "far from the key");
@@ -220,8 +220,8 @@ TEST(ChromaKey, RemovesTheKeyAndPullsSpill) {
     EXPECT_EQ(apply_to(ChromaKey{green, 0.1f, -1, 0}, linear({0.8f, 0.2f, 0.3f})).a, 1.0f);
     // Spill 1 pulls green down to the mean of red and blue.
     const Px pulled = apply_to(ChromaKey{green, 0, 0, 1}, linear({0.5f, 0.9f, 0.3f}));
-    EXPECT_NEAR(srgb_encode(pulled.g), 0.4f, 1e-5f);
-    EXPECT_NEAR(srgb_encode(pulled.r), 0.5f, 1e-5f);
+    EXPECT_NEAR(color_core::srgb_encode(pulled.g), 0.4f, 1e-5f);
+    EXPECT_NEAR(color_core::srgb_encode(pulled.r), 0.5f, 1e-5f);
     // Colour above 1 survives (open variant).
     EXPECT_NEAR(apply_to(ChromaKey{green, 0, 0, 0}, {2, 0.1f, 0.1f, 1}).r, 2.0f, 1e-5f);
 }
@@ -230,8 +230,8 @@ TEST(ChromaKey, AGreyKeyTakesEveryGreyAndCountsRedAsDominant) {
     const Rgb grey_key{0.5f, 0.5f, 0.5f};
     EXPECT_EQ(apply_to(ChromaKey{grey_key, 0.01f, 0, 0}, grey(0.8f)).a, 0.0f);
     EXPECT_EQ(apply_to(ChromaKey{grey_key, 0.01f, 0, 0}, grey(0.1f, 0.5f)).a, 0.0f);
-    const Px reddish = apply_to(ChromaKey{grey_key, 0, 0, 1}, {srgb_decode(0.9f), srgb_decode(0.3f), srgb_decode(0.5f), 1});
-    EXPECT_NEAR(srgb_encode(reddish.r), 0.4f, 1e-5f);
+    const Px reddish = apply_to(ChromaKey{grey_key, 0, 0, 1}, {color_core::srgb_decode(0.9f), color_core::srgb_decode(0.3f), color_core::srgb_decode(0.5f), 1});
+    EXPECT_NEAR(color_core::srgb_encode(reddish.r), 0.4f, 1e-5f);
 }
 
 TEST(LumaKey, KeysByEncodedLuminance) {

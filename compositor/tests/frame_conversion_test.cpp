@@ -9,7 +9,7 @@
 #include "compositor/frame_conversion.hpp"
 #include "pictures.hpp"
 #include "platform/blake3.hpp"
-#include "raster-core/srgb.hpp"
+#include "color-core/srgb.hpp"
 
 namespace compositor {
 namespace {
@@ -49,9 +49,9 @@ TEST(FrameConversion, SamplesDecodeAndPremultiply) {
         test::Px want;
     } cases[] = {
         {"grey with alpha", true, {{0.5f, 0.5f}, 1, 1, 2},
-         {raster::srgb_decode(0.5f) * 0.5f, raster::srgb_decode(0.5f) * 0.5f, raster::srgb_decode(0.5f) * 0.5f, 0.5f}},
+         {color_core::srgb_decode(0.5f) * 0.5f, color_core::srgb_decode(0.5f) * 0.5f, color_core::srgb_decode(0.5f) * 0.5f, 0.5f}},
         {"grey", true, {{1.0f}, 1, 1, 1}, {1, 1, 1, 1}},
-        {"rgb above one", false, {{1.2f, 0, 0}, 1, 1, 3}, {raster::srgb_decode(1.2f), 0, 0, 1}},
+        {"rgb above one", false, {{1.2f, 0, 0}, 1, 1, 3}, {color_core::srgb_decode(1.2f), 0, 0, 1}},
         {"rgb below zero", false, {{-0.1f, NAN, INFINITY}, 1, 1, 3}, {-0.1f / 12.92f, 0, 0, 1}},
         {"rgba alpha clamped", false, {{1, 1, 1, 2}, 1, 1, 4}, {1, 1, 1, 1}},
         {"rgba alpha not a number", false, {{1, 1, 1, NAN}, 1, 1, 4}, {0, 0, 0, 0}},
@@ -60,7 +60,7 @@ TEST(FrameConversion, SamplesDecodeAndPremultiply) {
         SCOPED_TRACE(c.label);
         const auto got = samples_to_float_image(c.samples, c.grey);
         ASSERT_TRUE(got);
-        EXPECT_GT(raster::srgb_decode(1.2f), 1.0f);
+        EXPECT_GT(color_core::srgb_decode(1.2f), 1.0f);
         test::expect_px(*got, 0, 0, c.want, 1e-6f);
     }
 }
@@ -119,9 +119,9 @@ TEST(FrameConversion, PremultipliedBytesDecode) {
     const auto got = picture_from_premultiplied_rgba8(3, 1, bytes);
     ASSERT_TRUE(got);
     test::expect_px(*got, 0, 0, {0, 0, 0, 0});
-    test::expect_px(*got, 1, 0, {1, raster::srgb_decode(128.0f / 255.0f), 0, 1});
+    test::expect_px(*got, 1, 0, {1, color_core::srgb_decode(128.0f / 255.0f), 0, 1});
     const float a = 128.0f / 255.0f;
-    test::expect_px(*got, 2, 0, {raster::srgb_decode(std::fmin(64.0f / 255.0f / a, 1.0f)) * a, 0, 0, a});
+    test::expect_px(*got, 2, 0, {color_core::srgb_decode(std::fmin(64.0f / 255.0f / a, 1.0f)) * a, 0, 0, a});
 
     const auto short_data = picture_from_premultiplied_rgba8(2, 2, Bytes(15));
     ASSERT_FALSE(short_data);
@@ -158,7 +158,7 @@ TEST(FrameConversion, EncodedBytesFollowTheFormulaAcrossZeroToOne) {
     picture.width = picture.samples.size() / 4;
     const Bytes bytes = frame_to_rgba8(picture);
     for (std::size_t i = 0; i < picture.width; ++i) {
-        const float v = raster::srgb_encode(picture.samples[i * 4]) * 255.0f + 0.5f;
+        const float v = color_core::srgb_encode(picture.samples[i * 4]) * 255.0f + 0.5f;
         const auto want = static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
         ASSERT_EQ(bytes[i * 4], want) << picture.samples[i * 4];
     }
@@ -175,7 +175,7 @@ TEST(FrameConversion, PremultipliedBytesFollowTheFormula) {
     for (std::size_t i = 0; i < 256 * 256; ++i) {
         const float a = float(bytes[i * 4 + 3]) / 255.0f;
         const float c = float(bytes[i * 4]) / 255.0f;
-        const float want = a == 0.0f ? 0.0f : raster::srgb_decode(std::fmin(c / a, 1.0f)) * a;
+        const float want = a == 0.0f ? 0.0f : color_core::srgb_decode(std::fmin(c / a, 1.0f)) * a;
         ASSERT_EQ(picture->samples[i * 4], want) << i;
         ASSERT_EQ(picture->samples[i * 4 + 3], a) << i;
     }
@@ -212,7 +212,7 @@ TEST(FrameConversion, TheSrgbTableRunsFromZeroToOne) {
     const auto& table = srgb8_to_linear_table();
     EXPECT_EQ(table[0], 0.0f);
     EXPECT_EQ(table[255], 1.0f);
-    EXPECT_EQ(table[128], raster::srgb_decode(128.0f / 255.0f));
+    EXPECT_EQ(table[128], color_core::srgb_decode(128.0f / 255.0f));
     EXPECT_EQ(&table, &srgb8_to_linear_table());
 }
 

@@ -17,7 +17,7 @@ using test::Px;
 
 const Px kOpaque{0.2f, 0.2f, 0.2f, 1};
 
-float encoded(float linear) { return srgb_encode(linear); }
+float encoded(float linear) { return color_core::srgb_encode(linear); }
 
 TEST(Paint, KeepsCoverageAndClampsColour) {
     const FloatImage picture = test::painted(4, 3, [](std::size_t x, std::size_t) {
@@ -26,8 +26,8 @@ TEST(Paint, KeepsCoverageAndClampsColour) {
     const FloatImage out = applied(Paint{RampLook{false, {0, 0}, {0, 0}, {2, -1, 0.5f}, {0, 0, 0}}}, picture,
                                    plain_context(4, 3));
     test::expect_px(out, 0, 1, test::at(picture, 0, 1), 0);
-    test::expect_px(out, 1, 1, {1, 0, srgb_decode(0.5f), 1}, 1e-6f);
-    test::expect_px(out, 2, 1, {0.5f, 0, srgb_decode(0.5f) * 0.5f, 0.5f}, 1e-6f);
+    test::expect_px(out, 1, 1, {1, 0, color_core::srgb_decode(0.5f), 1}, 1e-6f);
+    test::expect_px(out, 2, 1, {0.5f, 0, color_core::srgb_decode(0.5f) * 0.5f, 0.5f}, 1e-6f);
 }
 
 TEST(Paint, Ramps) {

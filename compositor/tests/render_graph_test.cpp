@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "compositor/graph_builder.hpp"
-#include "raster-core/srgb.hpp"
+#include "color-core/srgb.hpp"
 
 namespace compositor {
 namespace {
@@ -276,7 +276,7 @@ TEST(RenderGraph, ColoursBecomeLinearPremultiplied) {
     f.layers = {solid};
     const auto g = build(f);
     ASSERT_TRUE(g && g->background);
-    const float half = raster::srgb_decode(0.5f);
+    const float half = color_core::srgb_decode(0.5f);
     EXPECT_EQ(*g->background, (Rgba{half * 0.5f, 0.5f, 0, 0.5f}));
     const auto& node = std::get<node::Solid>(g->layers[0].samples[0].source);
     EXPECT_EQ(node.width, 10u);

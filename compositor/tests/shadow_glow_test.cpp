@@ -52,7 +52,7 @@ TEST(DropShadow, ShowsOnlyWhereTheLayerIsNotOpaque) {
 
 // An opaque grey whose encoded luminance is e.
 test::Px grey(float e) {
-    const float l = srgb_decode(e);
+    const float l = color_core::srgb_decode(e);
     return {l, l, l, 1};
 }
 

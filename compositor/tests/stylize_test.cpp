@@ -20,11 +20,11 @@ const EffectContext kContext = plain_context(4, 3);
 Px apply_to(const EffectOp& op, Px p) { return test::at(applied(op, solid(4, 3, p), kContext), 2, 1); }
 
 Px grey(float e) {
-    const float l = srgb_decode(e);
+    const float l = color_core::srgb_decode(e);
     return {l, l, l, 1};
 }
 
-float encoded(float linear) { return srgb_encode(linear); }
+float encoded(float linear) { return color_core::srgb_encode(linear); }
 
 TEST(StylizeLooks, AmountZeroStillClampsThroughTheRoundTrip) {
     const Px wild{0.9f, 0.2f, 0.1f, 1.5f};  // alpha above 1
@@ -58,7 +58,7 @@ TEST(StylizeLooks, PosterizeSteps) {
 
 TEST(StylizeLooks, InvertAndBlackWhite) {
     EXPECT_NEAR(encoded(apply_to(Invert{1}, grey(0.25f)).r), 0.75f, 2e-5f);
-    const Px colour{srgb_decode(0.9f), srgb_decode(0.2f), srgb_decode(0.6f), 1};
+    const Px colour{color_core::srgb_decode(0.9f), color_core::srgb_decode(0.2f), color_core::srgb_decode(0.6f), 1};
     const Px half = apply_to(Invert{0.5f}, colour);
     for (float v : {half.r, half.g, half.b}) EXPECT_NEAR(encoded(v), 0.5f, 2e-5f);
     const Px bw = apply_to(BlackWhite{1}, colour);

@@ -2,7 +2,7 @@
 
 #include "media-core/frame_picture.hpp"
 #include "media-core/video_planes.hpp"
-#include "raster-core/srgb.hpp"
+#include "color-core/srgb.hpp"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(FramePicture, TheCompositorsConversionOfTheReorderedBytes) {
     ASSERT_TRUE(want);
     EXPECT_EQ(picture->buffer->samples, want->buffer->samples);
     EXPECT_EQ(picture->id, want->id);
-    EXPECT_NEAR(picture->buffer->samples[0], raster::srgb_decode(0.5f) * (128.0f / 255.0f), 1e-6);
+    EXPECT_NEAR(picture->buffer->samples[0], color_core::srgb_decode(0.5f) * (128.0f / 255.0f), 1e-6);
     EXPECT_EQ(picture->buffer->samples[4], 1.0f);
 
     auto other = packed_bgra_planes({64, 64, 64, 128, 0, 0, 254, 255, 9, 9, 9, 0, 200, 10, 90, 100}, 2, 2);

@@ -117,8 +117,8 @@ void exposure(const Exposure& a, Rgb& c) {
     const float e = std::exp2(limit(a.exposure, -20, 20));
     const float g = limit(a.gamma, 0.01f, 9.99f);
     for (float& v : c) {
-        const float x = srgb_decode(std::max(v, 0.0f)) * e + a.offset;
-        v = std::pow(srgb_encode(std::max(x, 0.0f)), 1 / g);
+        const float x = color_core::srgb_decode(std::max(v, 0.0f)) * e + a.offset;
+        v = std::pow(color_core::srgb_encode(std::max(x, 0.0f)), 1 / g);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "raster-core/srgb.hpp"
+#include "color-core/srgb.hpp"
 #include "platform/clamp.hpp"
 
 namespace raster {

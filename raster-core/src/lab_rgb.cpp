@@ -20,13 +20,13 @@ Rgb lab_to_srgb(const float* lab) {
     const Rgb linear{3.133856f * x - 1.616867f * y - 0.490615f * z, -0.978768f * x + 1.916142f * y + 0.033454f * z,
                      0.071945f * x - 0.228991f * y + 1.405243f * z};
     Rgb out;
-    for (std::size_t i = 0; i < 3; ++i) out[i] = srgb_encode(std::max(linear[i], 0.0f));
+    for (std::size_t i = 0; i < 3; ++i) out[i] = color_core::srgb_encode(std::max(linear[i], 0.0f));
     return out;
 }
 
 void srgb_to_lab(const Rgb& rgb, float* lab) {
     Rgb c;
-    for (std::size_t i = 0; i < 3; ++i) c[i] = srgb_decode(rgb[i]);
+    for (std::size_t i = 0; i < 3; ++i) c[i] = color_core::srgb_decode(rgb[i]);
     const float x = (0.436074f * c[0] + 0.385065f * c[1] + 0.14308f * c[2]) / kWhite[0];
     const float y = 0.222504f * c[0] + 0.716879f * c[1] + 0.060617f * c[2];
     const float z = (0.013932f * c[0] + 0.097105f * c[1] + 0.714173f * c[2]) / kWhite[2];

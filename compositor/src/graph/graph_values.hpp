@@ -6,7 +6,7 @@
 
 #include "animation/values.hpp"
 #include "compositor/op_values.hpp"
-#include "raster-core/srgb.hpp"
+#include "color-core/srgb.hpp"
 
 namespace compositor::graph {
 
@@ -18,7 +18,7 @@ inline float clamp_finite_f(double v, double lo, double hi) { return static_cast
 // A document colour (sRGB, straight) as linear premultiplied RGBA.
 inline Rgba linear_premultiplied(const animation::Color& c) {
     const float a = clamp_finite_f(c.a, 0, 1);
-    const auto linear = [&](double v) { return raster::srgb_decode(clamp_finite_f(v, 0, 1)) * a; };
+    const auto linear = [&](double v) { return color_core::srgb_decode(clamp_finite_f(v, 0, 1)) * a; };
     return {linear(c.r), linear(c.g), linear(c.b), a};
 }
 

@@ -56,7 +56,7 @@ void correct(float* p, const Correction& k) {
     if (!(a > 0)) return;
     Colour3 v{};
     for (int c = 0; c < 3; ++c) {
-        float x = srgb_encode(std::fmax(p[c] / a * k.gain[c], 0.0f));
+        float x = color_core::srgb_encode(std::fmax(p[c] / a * k.gain[c], 0.0f));
         x = clampf((x - 0.5f) * k.contrast + 0.5f + k.brightness, 0.0f, kBrightest);
         if (k.inverse_gamma != 1) x = std::fmin(std::pow(x, k.inverse_gamma), kBrightest);
         v[c] = x;
@@ -67,7 +67,7 @@ void correct(float* p, const Correction& k) {
         const Colour3 c = v;
         for (int r = 0; r < 3; ++r) v[r] = (k.hue[r][0] * c[0] + k.hue[r][1] * c[1]) + k.hue[r][2] * c[2];
     }
-    for (int c = 0; c < 3; ++c) p[c] = std::fmin(srgb_decode(clampf(v[c], 0.0f, kBrightest)), kBrightest) * a;
+    for (int c = 0; c < 3; ++c) p[c] = std::fmin(color_core::srgb_decode(clampf(v[c], 0.0f, kBrightest)), kBrightest) * a;
 }
 
 // Levels and curves map encoded straight colour through the raster engine's tables; the
@@ -76,11 +76,11 @@ void correct(float* p, const Correction& k) {
 void adjust_encoded(FloatImage& picture, const raster::Adjustment& adjustment) {
     for_each_pixel(picture, [](float* p, std::size_t, std::size_t) {
         const float a = p[3];
-        for (int c = 0; c < 3; ++c) p[c] = a > 0 ? srgb_encode(std::fmax(p[c] / a, 0.0f)) : 0.0f;
+        for (int c = 0; c < 3; ++c) p[c] = a > 0 ? color_core::srgb_encode(std::fmax(p[c] / a, 0.0f)) : 0.0f;
     });
     raster::apply_adjustment(adjustment, picture, raster::ColorMode::Rgb);
     for_each_pixel(picture, [](float* p, std::size_t, std::size_t) {
-        for (int c = 0; c < 3; ++c) p[c] = srgb_decode(p[c]) * p[3];
+        for (int c = 0; c < 3; ++c) p[c] = color_core::srgb_decode(p[c]) * p[3];
     });
 }
 

@@ -34,7 +34,7 @@ void ChromaKey::apply(FloatImage& picture, const EffectContext&) const {
             if (c[d] > m) c[d] = (1 - pull) * (c[d] - m) + m;
         }
         const float na = a * keep;
-        for (int i = 0; i < 3; ++i) p[i] = srgb_decode(c[i]) * na;
+        for (int i = 0; i < 3; ++i) p[i] = color_core::srgb_decode(c[i]) * na;
         p[3] = na;
     });
 }

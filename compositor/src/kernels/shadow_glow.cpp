@@ -83,7 +83,7 @@ void Glow::apply(FloatImage& picture, const EffectContext& context) const {
         const float a = p[3];
         if (!(a > 0)) return;
         const float l = std::fmax(luma709(p[0], p[1], p[2]) / a, 0.0f);
-        const float e = srgb_encode(l);
+        const float e = color_core::srgb_encode(l);
         float m = 0;
         if (lo >= hi) {
             m = e >= lo ? 1.0f : 0.0f;

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "animation/kind_functions.hpp"
-#include "raster-core/srgb.hpp"
+#include "color-core/srgb.hpp"
 #include "render/timing.hpp"
 #include "render/world_matrix.hpp"
 
@@ -18,7 +18,7 @@ double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fall
 // A colour component clamped to 0..1 (not finite: 0) in linear light, decoded as the
 // compositor decodes colours.
 double linear_component(double c) {
-    return raster::srgb_decode(static_cast<float>(std::clamp(finite_or(c, 0.0), 0.0, 1.0)));
+    return color_core::srgb_decode(static_cast<float>(std::clamp(finite_or(c, 0.0), 0.0, 1.0)));
 }
 
 SceneLight light_record(CompEvalScope& scope, std::size_t position, const model::Light& light, double t0) {

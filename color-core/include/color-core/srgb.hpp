@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace raster {
+namespace color_core {
 
 // Encoded 0..1 to linear light.
 inline float srgb_decode(float x) { return x <= 0.04045f ? x / 12.92f : std::pow((x + 0.055f) / 1.055f, 2.4f); }
@@ -13,4 +13,4 @@ inline float srgb_encode(float x) {
     return x > 0.0031308f ? 1.055f * std::pow(x, 0.41666666f) - 0.055f : 12.92f * x;
 }
 
-}  // namespace raster
+}  // namespace color_core
