@@ -1,5 +1,4 @@
-#include "animation/kind_functions.hpp"
-#include "model/scene/placement.hpp"
+#include "model/placement.hpp"
 #include "model/walks.hpp"
 
 namespace model {
@@ -9,10 +8,7 @@ namespace {
 constexpr std::size_t kMaxIndices = 32;
 
 vector::Affine group_matrix(const ShapeTransform& transform, double t) {
-    return scene::placement_matrix(animation::animated_value_at_vec2(transform.anchor, t),
-                                   animation::animated_value_at_vec2(transform.position, t),
-                                   animation::animated_value_at_vec2(transform.scale, t),
-                                   animation::animated_value_at_angle(transform.rotation, t).degrees);
+    return placement_at(transform.anchor, transform.position, transform.scale, transform.rotation, t);
 }
 
 void walk_items(const std::vector<ShapeItem>& items, const vector::Affine& parent, double t,

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <numbers>
 
-#include "animation/kind_functions.hpp"
+#include "model/placement.hpp"
 
 namespace model::scene {
 
@@ -15,20 +13,8 @@ constexpr std::size_t kMaxParents = 64;
 
 }  // namespace
 
-vector::Affine placement_matrix(Vec2 anchor, Vec2 position, Vec2 scale, double degrees) {
-    const double turn = degrees * std::numbers::pi / 180;
-    const double cos = std::cos(turn), sin = std::sin(turn);
-    vector::Affine m{scale.x * cos, scale.x * sin, -scale.y * sin, scale.y * cos, 0, 0};
-    m.e = position.x - (m.a * anchor.x + m.c * anchor.y);
-    m.f = position.y - (m.b * anchor.x + m.d * anchor.y);
-    return m;
-}
-
 vector::Affine local_placement(const Transform& transform, double layer_time) {
-    return placement_matrix(animation::animated_value_at_vec2(transform.anchor, layer_time),
-                            animation::animated_value_at_vec2(transform.position, layer_time),
-                            animation::animated_value_at_vec2(transform.scale, layer_time),
-                            animation::animated_value_at_angle(transform.rotation, layer_time).degrees);
+    return placement_at(transform.anchor, transform.position, transform.scale, transform.rotation, layer_time);
 }
 
 vector::Affine layer_placement(const Comp& comp, const Layer& layer, double t) {

@@ -9,6 +9,12 @@ Affine Affine::rotate(double radians) {
     return {c, s, -s, c, 0, 0};
 }
 
+Affine placement_matrix(Point anchor, Point position, double sx, double sy, double radians) {
+    const double cos = std::cos(radians), sin = std::sin(radians);
+    const double a = sx * cos, b = sx * sin, c = -sy * sin, d = sy * cos;
+    return {a, b, c, d, position.x - (a * anchor.x + c * anchor.y), position.y - (b * anchor.x + d * anchor.y)};
+}
+
 Affine compose(const Affine& p, const Affine& n) {
     return {p.a * n.a + p.c * n.b,       p.b * n.a + p.d * n.b,       p.a * n.c + p.c * n.d,
             p.b * n.c + p.d * n.d,       p.a * n.e + p.c * n.f + p.e, p.b * n.e + p.d * n.f + p.f};

@@ -15,7 +15,4 @@ void apply_round_corners(ShapeEval& eval, const ShapeGroupResult& level, const m
 // Replaces the level's paths and paints by the repeater's transformed copies.
 void apply_repeater(ShapeEval& eval, ShapeGroupResult& level, const model::Repeater& repeater);
 
-// translate(position) ∘ rotate(radians) ∘ scale(sx, sy) ∘ translate(−anchor).
-Affine placement_matrix(Point anchor, Point position, double sx, double sy, double radians);
-
 }  // namespace render

@@ -16,12 +16,6 @@ double finite_power(double base, double exponent) { return finite_or(std::pow(ba
 
 }  // namespace
 
-Affine placement_matrix(Point anchor, Point position, double sx, double sy, double radians) {
-    const double cos = std::cos(radians), sin = std::sin(radians);
-    const double a = sx * cos, b = sx * sin, c = -sy * sin, d = sy * cos;
-    return {a, b, c, d, position.x - (a * anchor.x + c * anchor.y), position.y - (b * anchor.x + d * anchor.y)};
-}
-
 void apply_repeater(ShapeEval& eval, ShapeGroupResult& level, const model::Repeater& repeater) {
     const double t = eval.time;
     const auto copies = static_cast<int>(clamp_to(std::round(sample_or(repeater.copies, t, 0)), 0, 1000));
@@ -37,7 +31,7 @@ void apply_repeater(ShapeEval& eval, ShapeGroupResult& level, const model::Repea
     for (int j = 0; j < copies; ++j) {
         if (eval.paths.size() >= kMaxShapePaths || out.paints.size() > kMaxShapePaths - 1) break;
         const double k = offset + j;
-        const Affine m = placement_matrix({anchor.x, anchor.y}, {anchor.x + k * step.x, anchor.y + k * step.y},
+        const Affine m = platform::geometry::placement_matrix({anchor.x, anchor.y}, {anchor.x + k * step.x, anchor.y + k * step.y},
                                           finite_power(scale.x, k), finite_power(scale.y, k), k * rotation);
         const double q = copies == 1 ? s0 : s0 + j * (s1 - s0) / (copies - 1);
         copy_of.clear();

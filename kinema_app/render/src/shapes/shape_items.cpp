@@ -27,7 +27,7 @@ void add_group(ShapeEval& eval, ShapeGroupResult& level, const model::Group& gro
     const model::Vec2 anchor = sample(tr.anchor, eval.time), position = sample(tr.position, eval.time);
     const model::Vec2 scale = sample(tr.scale, eval.time);
     const double opacity = sample_clamped(tr.opacity, eval.time, 1, 0, 1);
-    const Affine m = placement_matrix({anchor.x, anchor.y}, {position.x, position.y}, scale.x, scale.y,
+    const Affine m = platform::geometry::placement_matrix({anchor.x, anchor.y}, {position.x, position.y}, scale.x, scale.y,
                                       sample_radians(tr.rotation, eval.time));
     for (const std::size_t i : child.paths) {
         for (PathElement& e : eval.paths[i]) e = platform::geometry::apply(m, e);

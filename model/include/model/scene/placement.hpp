@@ -7,9 +7,6 @@
 
 namespace model::scene {
 
-// translate(position) · rotate(degrees) · scale · translate(−anchor).
-vector::Affine placement_matrix(Vec2 anchor, Vec2 position, Vec2 scale, double degrees);
-
 // `placement_matrix` of the transform sampled at layer time.
 vector::Affine local_placement(const Transform& transform, double layer_time);
 

@@ -23,6 +23,7 @@ using platform::geometry::Rect;
 
 using platform::geometry::apply;
 using platform::geometry::compose;
+using platform::geometry::placement_matrix;
 
 struct BezierPath {
     std::vector<PathElement> elements;

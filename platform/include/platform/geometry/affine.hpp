@@ -17,6 +17,10 @@ struct Affine {
     static Affine rotate(double radians);
 };
 
+// translate(position) · rotate(radians) · scale(sx, sy) · translate(−anchor): where a
+// layer or a shape group with these settings puts its own points.
+Affine placement_matrix(Point anchor, Point position, double sx, double sy, double radians);
+
 // The transform that applies `node` first and `parent` after it.
 Affine compose(const Affine& parent, const Affine& node);
 
