@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/enum_names.hpp"
+#include "model/blend_mode.hpp"
 #include "raster-core/blend.hpp"
 
 namespace {

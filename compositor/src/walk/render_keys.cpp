@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/diagnostic.hpp"
 #include "model/enum_names.hpp"
 #include "platform/json_writer.hpp"
 #include "platform/overloaded.hpp"

@@ -2,29 +2,16 @@
 // The stored words of the document's enumerations and kinds, in code order: the word at
 // index i names the value whose code is i.
 
-#include <cstddef>
-#include <span>
 #include <string_view>
 
-namespace model {
+#include "model/blend_mode.hpp"
 
-// The name of code `v` among `names`, or "?" for a code past them (for diagnostic texts).
-template <class E>
-constexpr std::string_view name_or_unknown(std::span<const std::string_view> names, E v) {
-    const auto i = static_cast<std::size_t>(v);
-    return i < names.size() ? names[i] : std::string_view("?");
-}
+namespace model {
 
 inline constexpr std::string_view kAssetKindNames[] = {"image", "video", "audio"};
 
 inline constexpr std::string_view kLabelColorNames[] = {"none",  "lavender", "red",    "yellow", "aqua",
                                                         "pink",  "green",    "orange", "gray"};
-
-inline constexpr std::string_view kBlendModeNames[] = {
-    "pass-through", "normal",      "dissolve",     "darken",      "multiply",      "color-burn", "linear-burn",
-    "darker-color", "lighten",     "screen",       "color-dodge", "linear-dodge",  "lighter-color", "overlay",
-    "soft-light",   "hard-light",  "vivid-light",  "linear-light", "pin-light",    "hard-mix",   "difference",
-    "exclusion",    "subtract",    "divide",       "hue",         "saturation",    "color",      "luminosity"};
 
 inline constexpr std::string_view kMatteModeNames[] = {"alpha", "alpha-inverted", "luma", "luma-inverted"};
 

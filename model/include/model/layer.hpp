@@ -8,6 +8,7 @@
 
 #include "animation/param_json.hpp"
 #include "model/animated_types.hpp"
+#include "model/blend_mode.hpp"
 #include "model/content.hpp"
 #include "model/effect.hpp"
 #include "model/extra.hpp"
@@ -19,14 +20,6 @@ using animation::Prop;
 
 enum class LabelColor : std::uint8_t {
     None = 0, Lavender = 1, Red = 2, Yellow = 3, Aqua = 4, Pink = 5, Green = 6, Orange = 7, Gray = 8,
-};
-
-enum class BlendMode : std::uint8_t {
-    PassThrough = 0, Normal = 1, Dissolve = 2, Darken = 3, Multiply = 4, ColorBurn = 5, LinearBurn = 6,
-    DarkerColor = 7, Lighten = 8, Screen = 9, ColorDodge = 10, LinearDodge = 11, LighterColor = 12, Overlay = 13,
-    SoftLight = 14, HardLight = 15, VividLight = 16, LinearLight = 17, PinLight = 18, HardMix = 19,
-    Difference = 20, Exclusion = 21, Subtract = 22, Divide = 23, Hue = 24, Saturation = 25, Color = 26,
-    Luminosity = 27,
 };
 
 enum class MatteMode : std::uint8_t { Alpha = 0, AlphaInverted = 1, Luma = 2, LumaInverted = 3 };

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "model/layer.hpp"
+#include "model/blend_mode.hpp"
 #include "raster-core/color_mode.hpp"
 
 namespace raster {

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "model/layer.hpp"
+#include "model/blend_mode.hpp"
 #include "model/vector/geometry.hpp"
 #include "model/vector/values.hpp"
 #include "color-core/profile.hpp"

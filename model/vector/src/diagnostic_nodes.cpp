@@ -1,7 +1,7 @@
 // Diagnostic texts of the document, its containers and its nodes.
 
 #include "platform/overloaded.hpp"
-#include "vector/diagnostic_format.hpp"
+#include "model/diagnostic_format.hpp"
 #include "model/vector/diagnostic.hpp"
 
 namespace model::vector {

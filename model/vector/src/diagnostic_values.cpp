@@ -1,8 +1,8 @@
 // Diagnostic texts of the geometry, shape, paint and text records.
 
 #include "platform/overloaded.hpp"
-#include "vector/diagnostic_format.hpp"
-#include "vector/enum_names.hpp"
+#include "model/diagnostic_format.hpp"
+#include "enum_names.hpp"
 #include "model/vector/diagnostic.hpp"
 
 namespace platform::geometry {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "model/enum_names.hpp"
+#include "model/diagnostic.hpp"
 #include "model/vector/document.hpp"
 
 namespace model::vector {

@@ -1,7 +1,7 @@
 #include "model/scene/diagnostic.hpp"
 
 #include "platform/overloaded.hpp"
-#include "scene/document_values_text.hpp"
+#include "document_values_text.hpp"
 #include "model/enum_names.hpp"
 #include "model/vector/diagnostic.hpp"
 

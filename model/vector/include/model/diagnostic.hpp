@@ -3,10 +3,18 @@
 // `Name { field: value, ... }`, or one field a line in the multi-line form.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace model {
+
+// The name of code `v` among `names`, or "?" for a code past them (for diagnostic texts).
+template <class E>
+constexpr std::string_view name_or_unknown(std::span<const std::string_view> names, E v) {
+    const auto i = static_cast<std::size_t>(v);
+    return i < names.size() ? names[i] : std::string_view("?");
+}
 
 class DiagnosticRecord {
 public:

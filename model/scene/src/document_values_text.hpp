@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vector/diagnostic_format.hpp"
+#include "model/diagnostic_format.hpp"
 #include "model/animated_types.hpp"
 #include "model/effect.hpp"
 #include "model/layer.hpp"

@@ -1,4 +1,4 @@
-#include "scene/document_values_text.hpp"
+#include "document_values_text.hpp"
 
 #include <array>
 #include <iterator>

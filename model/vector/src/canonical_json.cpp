@@ -1,7 +1,7 @@
 #include "model/vector/canonical_json.hpp"
 
 #include "platform/overloaded.hpp"
-#include "vector/enum_names.hpp"
+#include "enum_names.hpp"
 #include "platform/json_writer.hpp"
 
 namespace model::vector {
