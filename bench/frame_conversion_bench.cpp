@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "support/cores.hpp"
 
 namespace {
@@ -54,7 +54,7 @@ void BM_FrameToRgba8(benchmark::State& state) {
     std::vector<std::uint8_t> bare(kWidth * kHeight * 4);
     bench::run_on_cores(
         state, double(kWidth * kHeight), "bare_loop", [] {},
-        [&] { benchmark::DoNotOptimize(compositor::frame_to_rgba8(image).data()); },
+        [&] { benchmark::DoNotOptimize(model::scene::frame_to_rgba8(image).data()); },
         [&] {
             bare_convert(image, bare);
             benchmark::DoNotOptimize(bare.data());

@@ -5,7 +5,7 @@
 
 #include "animation/animated_ops.hpp"
 #include "compositor/cpu_walk.hpp"
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "platform/overloaded.hpp"
 
 namespace compositor {
@@ -116,7 +116,7 @@ enum class Ghosts { Steps, Trail, None };
 }  // namespace
 
 Pixels sample_picture() {
-    const std::array<float, 256>& linear = srgb8_to_linear_table();
+    const std::array<float, 256>& linear = model::scene::srgb8_to_linear_table();
     FloatImage image = pictures::new_float_image(kSamplePictureWidth, kSamplePictureHeight, 4, 0.0f);
     for (std::size_t y = 0; y < kSamplePictureHeight; ++y) {
         for (std::size_t x = 0; x < kSamplePictureWidth; ++x) {
@@ -128,7 +128,7 @@ Pixels sample_picture() {
             p[3] = 1;
         }
     }
-    return frame_digest(std::move(image)).value();
+    return model::scene::frame_digest(std::move(image)).value();
 }
 
 EvaluatedLayer preview_layer(std::uint64_t id, const Pixels& picture, double dx, double opacity) {

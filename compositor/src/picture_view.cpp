@@ -10,7 +10,7 @@ PictureView checked(const float* samples, std::size_t count, std::size_t width, 
                     std::size_t channels) {
     PictureView view;
     view.channels = channels;
-    if (holds_samples(count, width, height, channels)) {
+    if (pictures::holds_samples(count, width, height, channels)) {
         view.samples = samples;
         view.width = width;
         view.height = height;

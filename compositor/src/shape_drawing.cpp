@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "draw/raster_scale.hpp"
 #include "raster-core/render_context.hpp"
 #include "raster-core/vector_render.hpp"
@@ -15,7 +15,7 @@ std::optional<PlacedPicture> draw_shape_node(const model::vector::Document& scen
     const double s = limit_raster_scale(w, h, scale);
     const double pw = std::ceil(w * s), ph = std::ceil(h * s);
     // Written so that NaN fails too.
-    if (!(pw >= 1 && ph >= 1 && pw <= 65535 && ph <= 65535) || !check_picture_size(std::uint64_t(pw), std::uint64_t(ph))) {
+    if (!(pw >= 1 && ph >= 1 && pw <= 65535 && ph <= 65535) || !model::scene::check_picture_size(std::uint64_t(pw), std::uint64_t(ph))) {
         return std::nullopt;
     }
     const auto width = static_cast<std::uint16_t>(pw), height = static_cast<std::uint16_t>(ph);
@@ -24,7 +24,7 @@ std::optional<PlacedPicture> draw_shape_node(const model::vector::Document& scen
     if (!context) return std::nullopt;
     for (const model::vector::NodeRef& node : scene.layers) raster::render_node(*context, *node, base, 0);
     const raster::VectorPicture drawn = raster::finish_render_context(std::move(*context));
-    auto picture = picture_from_premultiplied_rgba8(drawn.width, drawn.height, drawn.pixels);
+    auto picture = model::scene::picture_from_premultiplied_rgba8(drawn.width, drawn.height, drawn.pixels);
     if (!picture) return std::nullopt;
     return PlacedPicture{SharedImage(std::move(*picture)), viewport.x0, viewport.y0, s};
 }

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "compositor/cpu_walk.hpp"
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "model/scene/shape_source.hpp"
 
 namespace compositor::test {
@@ -96,7 +96,7 @@ inline Pixels ramp_picture(std::size_t w, std::size_t h) {
             p[3] = a;
         }
     }
-    return frame_digest(std::move(image)).value();
+    return model::scene::frame_digest(std::move(image)).value();
 }
 
 }  // namespace compositor::test

@@ -148,7 +148,7 @@ void expect_as_stored(const Golden& g) {
     const auto frame = render_frame_cpu(context, g.make(), kSceneEffects, 0);
     ASSERT_TRUE(frame) << g.name << ": " << frame.error().display();
     rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + g.name + ".png",
-                              {kWidth, kHeight, frame_to_rgba8(*frame)});
+                              {kWidth, kHeight, model::scene::frame_to_rgba8(*frame)});
 }
 
 TEST(WalkGolden, ScenesDrawAsStored) {

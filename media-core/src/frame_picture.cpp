@@ -4,19 +4,19 @@ namespace media {
 
 namespace {
 
-compositor::RenderError invalid_frame(std::string_view text) {
-    return compositor::RenderError{compositor::RenderError::Invalid{text}};
+model::RenderError invalid_frame(std::string_view text) {
+    return model::RenderError{model::RenderError::Invalid{text}};
 }
 
 }  // namespace
 
-tl::expected<FramePicture, compositor::RenderError> video_frame_to_picture(const VideoPlanes& planes, ColorCode color) {
+tl::expected<FramePicture, model::RenderError> video_frame_to_picture(const VideoPlanes& planes, ColorCode color) {
     const auto bgra = planes_to_bgra(planes, color);
     if (!bgra) return tl::unexpected(invalid_frame("the video frame could not be read"));
     if (bgra->planes.empty() || !bgra->planes[0].bytes)
         return tl::unexpected(invalid_frame("the video frame has no pixels"));
     const Plane& plane = bgra->planes[0];
-    return compositor::frame_from_video_plane({*plane.bytes, plane.stride, bgra->width, bgra->height});
+    return model::scene::frame_from_video_plane({*plane.bytes, plane.stride, bgra->width, bgra->height});
 }
 
 }  // namespace media

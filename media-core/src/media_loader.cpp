@@ -6,7 +6,7 @@
 
 namespace media {
 
-std::optional<compositor::PictureFrame> MediaLoader::load_picture_asset(const model::Asset& asset) const {
+std::optional<model::scene::Pixels> MediaLoader::load_picture_asset(const model::Asset& asset) const {
     if (asset.embedded) {
         if (!asset.embedded->data) return std::nullopt;
         return picture_from_bytes(*asset.embedded->data);

@@ -22,7 +22,7 @@ constexpr pictures::PictureLimits layer_picture_limits() {
 
 }  // namespace
 
-std::optional<compositor::PictureFrame> picture_from_bytes(std::span<const std::uint8_t> bytes) {
+std::optional<model::scene::Pixels> picture_from_bytes(std::span<const std::uint8_t> bytes) {
     const pictures::PictureFormat format = pictures::sniff_picture_format(bytes);
     if (format == pictures::PictureFormat::None) return std::nullopt;
     constexpr pictures::PictureLimits limits = layer_picture_limits();
@@ -30,7 +30,7 @@ std::optional<compositor::PictureFrame> picture_from_bytes(std::span<const std::
     if (!loaded) return std::nullopt;
     auto rgb = pictures::picture_to_rgb(std::move(loaded->picture), loaded->meta, limits);
     if (!rgb) return std::nullopt;
-    auto frame = compositor::picture_to_frame(*rgb);
+    auto frame = model::scene::picture_to_frame(*rgb);
     if (!frame) return std::nullopt;
     return std::move(*frame);
 }

@@ -20,7 +20,7 @@ std::shared_ptr<VideoSource> open(const std::filesystem::path& path, std::option
 
 // The linear colour of the middle pixel.
 std::array<float, 3> middle(const FramePicture& picture) {
-    const compositor::FloatImage& image = *picture.buffer;
+    const pictures::FloatImage& image = *picture.buffer;
     const float* p = image.samples.data() + ((image.height / 2) * image.width + image.width / 2) * 4;
     return {p[0], p[1], p[2]};
 }

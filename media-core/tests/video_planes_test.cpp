@@ -72,7 +72,7 @@ TEST(FramePicture, TheCompositorsConversionOfTheReorderedBytes) {
     const Bytes rgba = {64, 64, 64, 128, 255, 0, 0, 255, 9, 9, 9, 0, 90, 10, 200, 100};
     const auto picture = video_frame_to_picture(*packed_bgra_planes(bgra, 2, 2), kVideo709);
     ASSERT_TRUE(picture);
-    auto want = compositor::picture_from_premultiplied_rgba8(2, 2, rgba).and_then(compositor::frame_digest);
+    auto want = model::scene::picture_from_premultiplied_rgba8(2, 2, rgba).and_then(model::scene::frame_digest);
     ASSERT_TRUE(want);
     EXPECT_EQ(picture->buffer->samples, want->buffer->samples);
     EXPECT_EQ(picture->id, want->id);

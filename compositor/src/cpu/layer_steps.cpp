@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint32_t kDissolveSeed = 0x5EED;
 
 bool same_size(const FloatImage& a, const FloatImage& b) {
-    return a.width == b.width && a.height == b.height && holds_rgba(a) && holds_rgba(b);
+    return a.width == b.width && a.height == b.height && pictures::holds_rgba(a) && pictures::holds_rgba(b);
 }
 
 // Runs fn(target pixel, source pixel, x, y) over two pictures of one size.
@@ -103,7 +103,7 @@ void apply_matte(SharedImage& layer, const FloatImage& matte, MatteMode mode) {
 
 SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted, const FloatImage* coverage,
                             float opacity) {
-    if (!holds_rgba(below) || adjusted.samples.size() != below.samples.size()) return SharedImage(below);
+    if (!pictures::holds_rgba(below) || adjusted.samples.size() != below.samples.size()) return SharedImage(below);
     FloatImage out = pictures::new_float_image(below.width, below.height, 4, 0.0f);
     const float* under = below.samples.data();
     const std::size_t width = below.width;

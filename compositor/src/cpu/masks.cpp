@@ -24,7 +24,7 @@ float combine(MaskMode mode, float e, float f) {
 
 SharedImage rasterize_masks(std::span<const RenderMask> masks, std::uint64_t width, std::uint64_t height,
                             const Affine& to_pixels, double scale) {
-    if (!fits_sample_limit(width, height, 1)) return empty_picture(1);
+    if (!pictures::fits_sample_limit(width, height, 1)) return empty_picture(1);
     std::vector<MaskCoverage> entries;
     entries.reserve(masks.size());
     for (const RenderMask& mask : masks) {
@@ -39,7 +39,7 @@ SharedImage rasterize_masks(std::span<const RenderMask> masks, std::uint64_t wid
 }
 
 SharedImage combine_masks(std::uint64_t width, std::uint64_t height, std::vector<MaskCoverage> entries) {
-    if (!fits_sample_limit(width, height, 1)) return empty_picture(1);
+    if (!pictures::fits_sample_limit(width, height, 1)) return empty_picture(1);
     if (entries.empty()) return SharedImage(pictures::new_float_image(width, height, 1, 0.0f));
     const MaskMode first = entries.front().mode;
     const float start = first == MaskMode::Add || first == MaskMode::Difference ? 0.0f : 1.0f;

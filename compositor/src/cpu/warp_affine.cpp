@@ -46,7 +46,7 @@ PixelBounds warp_bounds(const Affine& m, double sw, double sh, std::uint64_t wid
 
 SharedImage warp_affine(const PictureView& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
                         float opacity) {
-    if (!fits_sample_limit(width, height, 4)) return empty_picture(4);
+    if (!pictures::fits_sample_limit(width, height, 4)) return empty_picture(4);
     FloatImage target = pictures::new_float_image(width, height, 4, 0.0f);
     if (source.width == 0 || source.height == 0 || width == 0 || height == 0 || !(opacity > 0) ||
         source.channels != 4) {

@@ -104,7 +104,7 @@ pictures::FloatImage GpuCompositor::download_frame(const GpuPicture& picture) {
     const gpu::DeviceUse use(*device_);
     const std::size_t w = picture.width, h = picture.height, c = std::max<std::size_t>(picture.channels, 1);
     // Beyond the largest picture there is nothing to read into; the target already reported it.
-    if (!fits_sample_limit(w, h, c)) {
+    if (!pictures::fits_sample_limit(w, h, c)) {
         submit_pending_gpu_commands();
         return pictures::FloatImage{{}, 0, 0, c};
     }

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "animation/animated_ops.hpp"
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "compositor/layer_ancestors.hpp"
 #include "graph/graph_build.hpp"
 #include "graph/graph_values.hpp"
@@ -120,7 +120,7 @@ tl::expected<GraphLayer, RenderError> build_graph_layer(const FrameBuild& fb, co
 tl::expected<RenderGraph, RenderError> build_render_graph(const EvaluatedFrame& frame, std::uint32_t depth,
                                                           GraphBuild& build, double t) {
     if (depth > kMostDepth) return tl::unexpected(RenderError{RenderError::NestedTooDeeply{}});
-    if (auto size = check_picture_size(frame.width, frame.height); !size) return tl::unexpected(size.error());
+    if (auto size = model::scene::check_picture_size(frame.width, frame.height); !size) return tl::unexpected(size.error());
     if (frame.layers.size() > kMostGraphLayers) return tl::unexpected(invalid("the composition has too many layers"));
     const FrameBuild fb{frame, build, depth};
     RenderGraph graph;

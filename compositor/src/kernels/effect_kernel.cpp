@@ -18,7 +18,7 @@ std::uint64_t EffectKernel::margin(const EffectContext& context) const {
 }
 
 void EffectKernel::apply(FloatImage& picture, const EffectContext& context) const {
-    if (!holds_rgba(picture) || picture.samples.empty()) return;
+    if (!pictures::holds_rgba(picture) || picture.samples.empty()) return;
     std::visit([&](const auto& op) { op.apply(picture, context); }, *op_);
 }
 

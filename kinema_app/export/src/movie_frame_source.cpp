@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "media-core/rational.hpp"
 
 namespace exports {
@@ -40,7 +40,7 @@ tl::expected<media::VideoPlanes, media::MediaError> movie_frame_source(MovieFram
         if (enough && (picture->width != state.width || picture->height != state.height)) {
             return tl::unexpected(media::invalid("the rendered frame is not the movie's size"));
         }
-        bytes = compositor::frame_to_rgba8(*picture);
+        bytes = model::scene::frame_to_rgba8(*picture);
     }
     premultiply_to_bgra(bytes);
     return media::packed_bgra_planes(std::move(bytes), state.width, state.height);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "model/scene/placement.hpp"
 #include "model/scene/timing.hpp"
 #include "platform/saturate.hpp"
@@ -67,7 +67,7 @@ std::vector<ExpressionFailure> failures_of(const RenderContext& context, const R
 
 // The picture as 8-bit BGRA: the one place where the viewer's byte order is made.
 std::shared_ptr<const std::vector<std::uint8_t>> viewer_bytes(const compositor::FloatImage& picture) {
-    std::vector<std::uint8_t> bytes = compositor::frame_to_rgba8(picture);
+    std::vector<std::uint8_t> bytes = model::scene::frame_to_rgba8(picture);
     for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) std::swap(bytes[i], bytes[i + 2]);
     return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
 }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "eval_fixtures.hpp"
 #include "golden_compare.hpp"
 #include "render/render_session.hpp"
@@ -53,7 +53,7 @@ TEST(SceneGolden, ThreeDimensionalLayersBeforeACamera) {
     const auto frame = render_offscreen_frame(session, 0);
     ASSERT_TRUE(frame) << frame.error();
     rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/camera.png",
-                              {kWidth, kHeight, compositor::frame_to_rgba8(*frame)});
+                              {kWidth, kHeight, model::scene::frame_to_rgba8(*frame)});
 }
 
 }  // namespace

@@ -4,17 +4,17 @@
 
 #include <tl/expected.hpp>
 
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "media-core/video_planes.hpp"
 
 namespace media {
 
-using FramePicture = compositor::PictureFrame;
+using FramePicture = model::scene::Pixels;
 
 // NV12 goes through `planes_to_bgra` first; the BGRA rows then go through the compositor's
 // video-frame conversion. Fails with "the video frame could not be read" (the conversion),
 // "the video frame has no pixels" (no plane) or the compositor's "the video frame is
 // shorter than its size".
-tl::expected<FramePicture, compositor::RenderError> video_frame_to_picture(const VideoPlanes& planes, ColorCode color);
+tl::expected<FramePicture, model::RenderError> video_frame_to_picture(const VideoPlanes& planes, ColorCode color);
 
 }  // namespace media

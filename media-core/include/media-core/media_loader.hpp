@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "media-core/media_limits.hpp"
 #include "media-core/video_source.hpp"
 #include "model/project.hpp"
@@ -20,7 +20,7 @@ public:
 
     // The embedded bytes when the asset holds them, else the file its path names; none when
     // neither reads or the picture does not load.
-    std::optional<compositor::PictureFrame> load_picture_asset(const model::Asset& asset) const;
+    std::optional<model::scene::Pixels> load_picture_asset(const model::Asset& asset) const;
     // None when the asset has no path (embedded movies are not read) or anything fails.
     std::shared_ptr<VideoSource> open_video_asset(const model::Asset& asset) const;
 

@@ -10,14 +10,14 @@
 #include <span>
 #include <vector>
 
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 
 namespace media {
 
 // The largest picture file read whole.
 inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{1} << 30;
 
-std::optional<compositor::PictureFrame> picture_from_bytes(std::span<const std::uint8_t> bytes);
+std::optional<model::scene::Pixels> picture_from_bytes(std::span<const std::uint8_t> bytes);
 
 // The whole of a regular file no larger than `limit`, checked before anything is read.
 std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path, std::uint64_t limit);

@@ -3,6 +3,7 @@
 // engine, the frame description and the compositor all work on.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace pictures {
@@ -20,6 +21,31 @@ struct FloatImage {
     const float* pixel(std::size_t x, std::size_t y) const { return samples.data() + (y * width + x) * channels; }
     bool operator==(const FloatImage&) const = default;
 };
+
+// The most samples a working picture holds: four channels of the largest side, 16384,
+// squared.
+inline constexpr std::uint64_t kMostSamples = std::uint64_t{16384} * 16384 * 4;
+
+// Whether width × height × channels samples stay within kMostSamples.
+inline bool fits_sample_limit(std::uint64_t width, std::uint64_t height, std::uint64_t channels) {
+    std::uint64_t n = 0;
+    return !__builtin_mul_overflow(width, height, &n) && !__builtin_mul_overflow(n, channels, &n) &&
+           n <= kMostSamples;
+}
+
+// Whether `count` samples are exactly width × height pixels of `channels`.
+inline bool holds_samples(std::size_t count, std::size_t width, std::size_t height, std::size_t channels) {
+    std::size_t n = 0;
+    return !__builtin_mul_overflow(width, height, &n) && !__builtin_mul_overflow(n, channels, &n) && n == count;
+}
+
+// Whether the samples are exactly width × height pixels of its channel count.
+inline bool holds_samples(const FloatImage& picture) {
+    return holds_samples(picture.samples.size(), picture.width, picture.height, picture.channels);
+}
+
+// Whether the samples are exactly width × height four-channel pixels.
+inline bool holds_rgba(const FloatImage& picture) { return picture.channels == 4 && holds_samples(picture); }
 
 // Every sample holds `fill`. A size whose sample count does not fit in memory fails as
 // an allocation does.

@@ -1,17 +1,18 @@
-#include "compositor/frame_conversion.hpp"
+#include "model/scene/frame_conversion.hpp"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
 
-#include "picture_size.hpp"
 #include "platform/blake3.hpp"
 #include "platform/clamp.hpp"
 #include "platform/parallel_rows.hpp"
 #include "color-core/srgb.hpp"
 
-namespace compositor {
+namespace model::scene {
+
+using pictures::FloatImage;
 
 namespace {
 
@@ -110,7 +111,7 @@ tl::expected<void, RenderError> check_picture_size(std::uint64_t width, std::uin
     return {};
 }
 
-tl::expected<PictureFrame, RenderError> picture_to_frame(const pictures::DecodedPicture& picture) {
+tl::expected<Pixels, RenderError> picture_to_frame(const pictures::DecodedPicture& picture) {
     const bool grey = picture.model == pictures::ColorSpaceKind::Gray;
     if (!grey && picture.model != pictures::ColorSpaceKind::Rgb) return tl::unexpected(invalid(kOnlyRgbOrGrey));
     if (auto ok = check_picture_size(picture.width, picture.height); !ok) return tl::unexpected(ok.error());
@@ -145,7 +146,7 @@ tl::expected<FloatImage, RenderError> samples_to_float_image(const FloatImage& s
     return out;
 }
 
-tl::expected<PictureFrame, RenderError> frame_digest(FloatImage picture) {
+tl::expected<Pixels, RenderError> frame_digest(FloatImage picture) {
     static_assert(std::endian::native == std::endian::little, "digests hash little-endian sample bits");
     if (picture.channels != 4) return tl::unexpected(invalid("frames have four channels"));
     if (auto ok = check_picture_size(picture.width, picture.height); !ok) return tl::unexpected(ok.error());
@@ -158,7 +159,7 @@ tl::expected<PictureFrame, RenderError> frame_digest(FloatImage picture) {
         hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size_bytes()));
     }
     const platform::Blake3Digest id = hasher.finalize();
-    return PictureFrame{id, std::make_shared<FloatImage>(std::move(picture))};
+    return Pixels{id, std::make_shared<FloatImage>(std::move(picture))};
 }
 
 tl::expected<FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width, std::uint64_t height,
@@ -176,7 +177,7 @@ tl::expected<FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint
     return out;
 }
 
-tl::expected<PictureFrame, RenderError> frame_from_video_plane(const BgraPlane& plane) {
+tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane) {
     const std::uint64_t row_bytes = std::uint64_t(plane.width) * 4;
     std::uint64_t span_bytes = 0;
     const bool short_plane =
@@ -205,7 +206,7 @@ std::vector<std::uint8_t> frame_to_rgba8(const FloatImage& picture) {
     const std::size_t c = picture.channels;
     if (c == 0) return {};
     const std::size_t whole = picture.samples.size() / c;
-    const std::size_t room = fits_sample_limit(picture.width, picture.height, 4) ? picture.pixels() : 0;
+    const std::size_t room = pictures::fits_sample_limit(picture.width, picture.height, 4) ? picture.pixels() : 0;
     std::vector<std::uint8_t> out(std::max(room, whole) * 4);
     const std::size_t width = std::max<std::size_t>(picture.width, 1);
     const std::size_t rows = (whole + width - 1) / width;
@@ -235,4 +236,4 @@ const std::array<float, 256>& srgb8_to_linear_table() {
     return table;
 }
 
-}  // namespace compositor
+}  // namespace model::scene

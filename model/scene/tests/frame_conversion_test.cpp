@@ -6,19 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include "compositor/frame_conversion.hpp"
-#include "pictures.hpp"
+#include "float_pictures.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "platform/blake3.hpp"
 #include "color-core/srgb.hpp"
 
-namespace compositor {
+namespace model::scene {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using pictures::FloatImage;
 
 std::string error_text(const RenderError& e) { return e.display(); }
 
-const FloatImage& image_of(const PictureFrame& frame) { return *frame.buffer; }
+const FloatImage& image_of(const Pixels& frame) { return *frame.buffer; }
 
 TEST(FrameConversion, SidesOutsideOneTo16384AreTooLarge) {
     EXPECT_TRUE(check_picture_size(16384, 16384));
@@ -46,7 +47,7 @@ TEST(FrameConversion, SamplesDecodeAndPremultiply) {
         const char* label;
         bool grey;
         FloatImage samples;
-        test::Px want;
+        pictures::testing::Px want;
     } cases[] = {
         {"grey with alpha", true, {{0.5f, 0.5f}, 1, 1, 2},
          {color_core::srgb_decode(0.5f) * 0.5f, color_core::srgb_decode(0.5f) * 0.5f, color_core::srgb_decode(0.5f) * 0.5f, 0.5f}},
@@ -61,7 +62,7 @@ TEST(FrameConversion, SamplesDecodeAndPremultiply) {
         const auto got = samples_to_float_image(c.samples, c.grey);
         ASSERT_TRUE(got);
         EXPECT_GT(color_core::srgb_decode(1.2f), 1.0f);
-        test::expect_px(*got, 0, 0, c.want, 1e-6f);
+        pictures::testing::expect_px(*got, 0, 0, c.want, 1e-6f);
     }
 }
 
@@ -84,8 +85,8 @@ TEST(FrameConversion, DecodedPicturesBecomeSealedFrames) {
                                      pictures::ColorSpaceKind::Rgb};
     const auto frame = picture_to_frame(picture);
     ASSERT_TRUE(frame);
-    test::expect_px(image_of(*frame), 0, 0, {1, 0, 0, 1});
-    test::expect_px(image_of(*frame), 1, 0, {0, 0, 0, 0});
+    pictures::testing::expect_px(image_of(*frame), 0, 0, {1, 0, 0, 1});
+    pictures::testing::expect_px(image_of(*frame), 1, 0, {0, 0, 0, 0});
     EXPECT_EQ(frame->id, picture_to_frame(picture)->id);
 }
 
@@ -106,7 +107,7 @@ TEST(FrameConversion, DigestsFollowTheSampleBits) {
 
 TEST(FrameConversion, DigestsDoNotDependOnTheirPieces) {
     // More than one piece of 4096 samples, checked against one whole-buffer digest.
-    FloatImage picture = test::varied(40, 30);
+    FloatImage picture = pictures::testing::varied(40, 30);
     platform::Blake3Hasher whole;
     const std::uint64_t header[3] = {40, 30, 4};
     whole.update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
@@ -118,10 +119,10 @@ TEST(FrameConversion, PremultipliedBytesDecode) {
     const Bytes bytes = {10, 20, 30, 0, 255, 128, 0, 255, 64, 0, 0, 128};
     const auto got = picture_from_premultiplied_rgba8(3, 1, bytes);
     ASSERT_TRUE(got);
-    test::expect_px(*got, 0, 0, {0, 0, 0, 0});
-    test::expect_px(*got, 1, 0, {1, color_core::srgb_decode(128.0f / 255.0f), 0, 1});
+    pictures::testing::expect_px(*got, 0, 0, {0, 0, 0, 0});
+    pictures::testing::expect_px(*got, 1, 0, {1, color_core::srgb_decode(128.0f / 255.0f), 0, 1});
     const float a = 128.0f / 255.0f;
-    test::expect_px(*got, 2, 0, {color_core::srgb_decode(std::fmin(64.0f / 255.0f / a, 1.0f)) * a, 0, 0, a});
+    pictures::testing::expect_px(*got, 2, 0, {color_core::srgb_decode(std::fmin(64.0f / 255.0f / a, 1.0f)) * a, 0, 0, a});
 
     const auto short_data = picture_from_premultiplied_rgba8(2, 2, Bytes(15));
     ASSERT_FALSE(short_data);
@@ -217,4 +218,4 @@ TEST(FrameConversion, TheSrgbTableRunsFromZeroToOne) {
 }
 
 }  // namespace
-}  // namespace compositor
+}  // namespace model::scene

@@ -1,8 +1,9 @@
 #pragma once
-// Pictures into and out of the compositor's working form: four-channel float pictures in
+// Pictures into and out of the drawing side's working form: four-channel float pictures in
 // linear light with premultiplied alpha. Everything entering is at most 16384 pixels on a
-// side (and at least 1); an error returns no picture. All functions are plain and usable
-// on any thread.
+// side (and at least 1); an error returns no picture. A sealed picture is a `Pixels` whose
+// id is the BLAKE3 digest of its size and samples, which names it in cache keys. All
+// functions are plain and usable on any thread.
 
 #include <array>
 #include <cstdint>
@@ -11,35 +12,29 @@
 
 #include <tl/expected.hpp>
 
-#include "compositor/evaluated_frame.hpp"
-#include "compositor/shared_image.hpp"
 #include "model/render_error.hpp"
+#include "model/scene/picture.hpp"
 #include "pictures/decoded_picture.hpp"
+#include "pictures/float_image.hpp"
 
-namespace compositor {
-
-using model::RenderError;
-
-// A four-channel working-form picture sealed with the digest of its content, which names
-// it in cache keys.
-using PictureFrame = Pixels;
+namespace model::scene {
 
 // "the picture is too large ({} x {} pixels)" unless both sides lie in 1..16384.
 tl::expected<void, RenderError> check_picture_size(std::uint64_t width, std::uint64_t height);
 
 // A grey or RGB picture, with or without alpha, decoded, premultiplied and sealed.
-tl::expected<PictureFrame, RenderError> picture_to_frame(const pictures::DecodedPicture& picture);
+tl::expected<Pixels, RenderError> picture_to_frame(const pictures::DecodedPicture& picture);
 
 // Straight sRGB-encoded samples (grey: 1 or 2 channels, RGB: 3 or 4, alpha last) to the
 // working form. Non-finite samples count as 0; values outside 0..1 are decoded unclamped.
-tl::expected<FloatImage, RenderError> samples_to_float_image(const FloatImage& samples, bool grey);
+tl::expected<pictures::FloatImage, RenderError> samples_to_float_image(const pictures::FloatImage& samples, bool grey);
 
 // Seals a four-channel picture with the BLAKE3 digest of its size and sample bits; the
 // samples move into the frame.
-tl::expected<PictureFrame, RenderError> frame_digest(FloatImage picture);
+tl::expected<Pixels, RenderError> frame_digest(pictures::FloatImage picture);
 
 // The vector rasteriser's 8-bit premultiplied RGBA to the working form.
-tl::expected<FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width, std::uint64_t height,
+tl::expected<pictures::FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width, std::uint64_t height,
                                                                        std::span<const std::uint8_t> bytes);
 
 // One decoded video frame as 8-bit BGRA rows `stride` bytes apart.
@@ -50,14 +45,14 @@ struct BgraPlane {
 };
 
 // A video frame's pixels in the working form, sealed.
-tl::expected<PictureFrame, RenderError> frame_from_video_plane(const BgraPlane& plane);
+tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane);
 
 // 8-bit straight sRGB RGBA, four bytes a pixel. Four-channel pictures are un-premultiplied
 // and encoded; pictures of one to three channels give their last channel as opaque grey
 // without a transfer curve. Rows run on the worker pool.
-std::vector<std::uint8_t> frame_to_rgba8(const FloatImage& picture);
+std::vector<std::uint8_t> frame_to_rgba8(const pictures::FloatImage& picture);
 
 // Linear light of each 8-bit encoded value; built once, then shared read-only.
 const std::array<float, 256>& srgb8_to_linear_table();
 
-}  // namespace compositor
+}  // namespace model::scene
