@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "pictures/psd/layer_tree_reader.hpp"
+#include "psd/layer_tree_reader.hpp"
 #include "support/paired.hpp"
 #include "support/psd_bench_file.hpp"
 
@@ -63,9 +63,9 @@ void BM_ReadPsdIntoTiles(benchmark::State& state) {
             doc.store = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget);
             doc.width = doc.height = kCanvas;
             doc.sample_kind = pictures::SampleKind::U16;
-            std::vector<pictures::psd::PsdTreeEntry> entries;
+            std::vector<psd::PsdTreeEntry> entries;
             for (std::size_t i = 0; i < kLayers; ++i) entries.push_back({i});
-            auto layers = pictures::psd::read_psd(*psd, entries, doc);
+            auto layers = psd::read_psd(*psd, entries, doc);
             if (!layers) return state.SkipWithError(layers.error().display().c_str());
             benchmark::DoNotOptimize(layers->data());
         },

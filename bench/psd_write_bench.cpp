@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "pictures/psd/channel_encode.hpp"
-#include "pictures/psd/layer_flatten.hpp"
-#include "pictures/psd/layer_info_writer.hpp"
-#include "pictures/psd/layer_tree_reader.hpp"
-#include "pictures/psd/psd_writer.hpp"
+#include "psd/channel_encode.hpp"
+#include "psd/layer_flatten.hpp"
+#include "psd/layer_info_writer.hpp"
+#include "psd/layer_tree_reader.hpp"
+#include "psd/psd_writer.hpp"
 #include "raster-core/tiled_region.hpp"
 #include "support/paired.hpp"
 #include "support/psd_bench_file.hpp"
@@ -37,18 +37,18 @@ const BenchDocument& bench_document() {
         b.document.store = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget);
         b.document.width = b.document.height = kCanvas;
         b.document.sample_kind = pictures::SampleKind::U16;
-        std::vector<pictures::psd::PsdTreeEntry> entries;
+        std::vector<psd::PsdTreeEntry> entries;
         for (std::size_t i = 0; i < kLayers; ++i) entries.push_back({i});
-        b.document.layers = std::move(*pictures::psd::read_psd(*psd, entries, b.document));
-        pictures::psd::RowBand band;
+        b.document.layers = std::move(*psd::read_psd(*psd, entries, b.document));
+        psd::RowBand band;
         Buffer row(kSide * 2);
         for (std::size_t l = 0; l < kLayers; ++l) {
             const auto& picture = std::get<raster::content::Pixels>(b.document.layers[l].content).picture;
-            const pictures::psd::ChannelSource source{picture, raster::content_bounds(picture)};
+            const psd::ChannelSource source{picture, raster::content_bounds(picture)};
             for (std::size_t c = 0; c < kChannels; ++c) {
                 Buffer channel;
                 for (std::int32_t y = source.rect.y0; y < source.rect.y1; ++y) {
-                    pictures::psd::read_channel_row(band, std::int64_t(l), source, c, y, 2, row);
+                    psd::read_channel_row(band, std::int64_t(l), source, c, y, 2, row);
                     channel.insert(channel.end(), row.begin(), row.end());
                 }
                 b.raw_channels.push_back(std::move(channel));
@@ -63,7 +63,7 @@ void packbits_alone(const std::vector<Buffer>& channels, Buffer& out) {
     for (const Buffer& channel : channels) {
         out.clear();
         for (std::size_t at = 0; at < channel.size(); at += kSide * 2) {
-            pictures::psd::packbits_encode({channel.data() + at, kSide * 2}, out);
+            psd::packbits_encode({channel.data() + at, kSide * 2}, out);
         }
         benchmark::DoNotOptimize(out.data());
     }
@@ -75,7 +75,7 @@ void BM_WritePsd(benchmark::State& state) {
     bench::run_paired(
         state, "packbits_alone",
         [&] {
-            auto bytes = pictures::psd::write_psd(b.document);
+            auto bytes = psd::write_psd(b.document);
             if (!bytes) return state.SkipWithError(bytes.error().display().c_str());
             benchmark::DoNotOptimize(bytes->data());
         },
@@ -85,8 +85,8 @@ void BM_WritePsd(benchmark::State& state) {
 void BM_LayerInfo(benchmark::State& state) {
     const BenchDocument& b = bench_document();
     const bool psb = state.range(0) != 0;
-    pictures::psd::FlatLayers flat;
-    if (!pictures::psd::flatten_psd_layers(b.document, b.document.layers, flat)) {
+    psd::FlatLayers flat;
+    if (!psd::flatten_psd_layers(b.document, b.document.layers, flat)) {
         return state.SkipWithError("flattening failed");
     }
     Buffer scratch;
@@ -94,8 +94,8 @@ void BM_LayerInfo(benchmark::State& state) {
         state, "packbits_alone",
         [&] {
             Buffer out;
-            pictures::psd::RowBand band;
-            auto written = pictures::psd::write_layer_info(out, band, flat, pictures::ColorSpaceKind::Rgb, 2, psb);
+            psd::RowBand band;
+            auto written = psd::write_layer_info(out, band, flat, pictures::ColorSpaceKind::Rgb, 2, psb);
             if (!written) return state.SkipWithError(written.error().display().c_str());
             benchmark::DoNotOptimize(out.data());
         },

@@ -8,10 +8,10 @@
 #include <span>
 #include <vector>
 
-#include "pictures/psd/adjustment_settings.hpp"
+#include "psd/adjustment_settings.hpp"
 #include "pictures/psd/descriptor.hpp"
-#include "pictures/psd/descriptor_color.hpp"
-#include "pictures/psd/layer_tree_reader.hpp"
+#include "psd/descriptor_color.hpp"
+#include "psd/layer_tree_reader.hpp"
 #include "pictures/psd/merged_image.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

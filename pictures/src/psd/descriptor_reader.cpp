@@ -2,7 +2,7 @@
 
 #include "pictures/psd/descriptor.hpp"
 #include "pictures/psd/unicode_string.hpp"
-#include "psd/try.hpp"
+#include "pictures/psd/try.hpp"
 
 namespace pictures::psd {
 

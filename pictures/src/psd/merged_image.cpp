@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "pictures/psd/channel_rows.hpp"
-#include "psd/sample_decode.hpp"
-#include "psd/try.hpp"
+#include "pictures/psd/sample_decode.hpp"
+#include "pictures/psd/try.hpp"
 
 namespace pictures::psd {
 

@@ -4,7 +4,7 @@
 #include "pictures/psd/psd_file.hpp"
 #include "pictures/psd/unicode_string.hpp"
 #include "psd/tagged_blocks.hpp"
-#include "psd/try.hpp"
+#include "pictures/psd/try.hpp"
 
 namespace pictures::psd {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "psd/try.hpp"
+#include "pictures/psd/try.hpp"
 
 namespace pictures::psd {
 

@@ -1,0 +1,89 @@
+#pragma once
+// Channel image data as the writer stores it: rows of one channel fetched from a tiled
+// picture band by band, PackBits rows or zlib with the prediction filter.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "pictures/psd/descriptor_writer.hpp"
+#include "psd/psd_error.hpp"
+#include "pictures/float_image.hpp"
+#include "raster-core/pixel_rect.hpp"
+#include "raster-core/tiled_image.hpp"
+
+namespace psd {
+
+// The samples of a layer's channels: colour channels of the picture's model, then alpha.
+struct ChannelSource {
+    raster::TiledImage picture;
+    raster::PixelRect rect;
+};
+
+// One band of 256 rows of a source, as floats; owned by one thread at a time.
+struct RowBand {
+    std::int64_t key = 0;
+    std::int32_t first_row = 0;
+    bool loaded = false;
+    raster::PixelRect rect;
+    pictures::FloatImage samples;
+};
+
+// The key of the merged picture's band.
+inline constexpr std::int64_t kMergedSourceKey = INT64_MAX;
+
+// 1 for U8, 2 for U16, 4 for every other kind.
+std::uint32_t file_bytes_per_sample(pictures::SampleKind kind);
+
+// Row `row` of `channel` over the source's rectangle, `out` holding width × bytes per sample.
+void read_channel_row(RowBand& band, std::int64_t key, const ChannelSource& source, std::size_t channel,
+                      std::int32_t row, std::uint32_t bytes_per_sample, std::span<std::uint8_t> out);
+
+void packbits_encode(std::span<const std::uint8_t> row, pictures::psd::Buffer& out);
+
+// Every whole row of `bytes` (width samples of `bytes_per_sample`), in place.
+void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t bytes_per_sample);
+
+// The compression code and data of one channel over `rect` (rows of zeros without a
+// source); returns the bytes written.
+PsdResult<std::uint64_t> write_compressed_channel(pictures::psd::Buffer& out, RowBand& band, std::int64_t key,
+                                                  const ChannelSource* source, std::size_t channel,
+                                                  const raster::PixelRect& rect, std::uint32_t bytes_per_sample,
+                                                  bool psb);
+
+// Whether a channel over `rect` is stored with zip and prediction (code 3) rather than RLE.
+bool uses_zip(const raster::PixelRect& rect, std::uint32_t bytes_per_sample, bool psb);
+
+// Where RLE tables go: each channel as code 1, its table and its rows (a layer's channels),
+// or code 1 once, every channel's table, then every channel's rows (the merged image).
+enum class RleLayout { PerChannel, TablesFirst };
+
+// Several channels of one source written one after the other, fetching each band of rows
+// once for all of them; the first channel is encoded in place and the others behind it.
+// Per channel, the same bytes as `write_compressed_channel` for each in turn, and returns
+// every channel's length; tables first, returns the length of each channel's rows.
+PsdResult<std::vector<std::uint64_t>> write_rle_channels(pictures::psd::Buffer& out, RowBand& band, std::int64_t key,
+                                                         const ChannelSource* source,
+                                                         std::span<const std::size_t> channels,
+                                                         const raster::PixelRect& rect, std::uint32_t bytes_per_sample,
+                                                         bool psb, RleLayout layout = RleLayout::PerChannel);
+
+// Rows of one channel as RLE rows appended to `rows`, their encoded lengths (u16 in PSD, u32
+// in PSB) going to the table reserved at `table_at` in `table`; fails for a PSD row over
+// 65535 bytes. The short form reserves the table at the end of `out` and appends the rows
+// behind it.
+class RleRows {
+public:
+    RleRows(pictures::psd::Buffer& out, std::size_t rows, bool psb);
+    RleRows(pictures::psd::Buffer& table, std::size_t table_at, pictures::psd::Buffer& rows, bool psb);
+    PsdResult<void> add(std::span<const std::uint8_t> row);
+
+private:
+    pictures::psd::Buffer& table_;
+    std::size_t table_at_;
+    pictures::psd::Buffer& rows_;
+    std::size_t next_ = 0;
+    bool psb_;
+};
+
+}  // namespace psd

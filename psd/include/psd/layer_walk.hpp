@@ -1,0 +1,28 @@
+#pragma once
+// Every layer of a tree, each before its children, walked with a stack of its own so that
+// however deep the groups nest the call stack stays flat.
+
+#include <span>
+#include <vector>
+
+#include "raster-core/layer_tree.hpp"
+
+namespace psd {
+
+template <class Visit>
+void for_each_layer(std::span<const raster::PsdLayer> layers, Visit&& visit) {
+    std::vector<std::span<const raster::PsdLayer>> pending{layers};
+    while (!pending.empty()) {
+        std::span<const raster::PsdLayer>& level = pending.back();
+        if (level.empty()) {
+            pending.pop_back();
+            continue;
+        }
+        const raster::PsdLayer& node = level.front();
+        level = level.subspan(1);
+        visit(node);
+        if (const auto* group = std::get_if<raster::content::Group>(&node.content)) pending.push_back(group->children);
+    }
+}
+
+}  // namespace psd

@@ -1,0 +1,275 @@
+// Rows of channel samples in the file's format, and their two compressions.
+
+#include "psd/channel_encode.hpp"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "pictures/psd/big_endian.hpp"
+#include "raster-core/tiled_region.hpp"
+
+namespace psd {
+
+using namespace pictures::psd;
+
+namespace {
+
+constexpr std::string_view kRleRowTooLong = "an RLE row is too long for PSD";
+constexpr std::string_view kDeflateFailed = "corrupt deflate stream";
+constexpr std::size_t kZipBuffer = 32 * 1024;
+
+std::int32_t band_start(std::int32_t row) {
+    return std::int32_t(std::int64_t(row) -
+                        ((std::int64_t(row) % raster::kTileSize + raster::kTileSize) % raster::kTileSize));
+}
+
+// trunc(v × scale + 0.5), clamped to 0..scale; NaN gives 0.
+std::uint32_t quantise(float v, float scale) {
+    const float x = v * scale + 0.5f;
+    if (!(x > 0)) return 0;
+    return x >= scale ? std::uint32_t(scale) : std::uint32_t(x);
+}
+
+void load_band(RowBand& band, std::int64_t key, const ChannelSource& source, std::int32_t first_row) {
+    const auto& r = source.rect;
+    const std::int32_t end = std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + raster::kTileSize, r.y1));
+    band.rect = raster::PixelRect{r.x0, std::max(r.y0, first_row), r.x1, end};
+    band.samples = raster::read_region(source.picture, band.rect);
+    band.key = key;
+    band.first_row = first_row;
+    band.loaded = true;
+}
+
+void delta_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t bps,
+                std::vector<std::uint8_t>& scratch) {
+    const std::size_t row_bytes = width * bps;
+    if (row_bytes == 0) return;
+    for (std::size_t at = 0; at + row_bytes <= bytes.size(); at += row_bytes) {
+        std::uint8_t* row = bytes.data() + at;
+        if (bps == 1) {
+            for (std::size_t j = row_bytes - 1; j >= 1; --j) row[j] = std::uint8_t(row[j] - row[j - 1]);
+        } else if (bps == 2) {
+            for (std::size_t j = width - 1; j >= 1; --j) {
+                const auto cur = std::uint16_t(row[2 * j] << 8 | row[2 * j + 1]);
+                const auto left = std::uint16_t(row[2 * j - 2] << 8 | row[2 * j - 1]);
+                const auto d = std::uint16_t(cur - left);
+                row[2 * j] = std::uint8_t(d >> 8);
+                row[2 * j + 1] = std::uint8_t(d);
+            }
+        } else {
+            scratch.resize(row_bytes);
+            for (std::size_t s = 0; s < width; ++s) {
+                for (std::size_t b = 0; b < 4; ++b) scratch[b * width + s] = row[s * 4 + b];
+            }
+            for (std::size_t j = row_bytes - 1; j >= 1; --j) row[j] = std::uint8_t(scratch[j] - scratch[j - 1]);
+            row[0] = scratch[0];
+        }
+    }
+}
+
+PsdResult<void> deflate_rows(Buffer& out, RowBand& band, std::int64_t key, const ChannelSource* source,
+                             std::size_t channel, const raster::PixelRect& rect, std::uint32_t bps) {
+    z_stream z{};
+    if (deflateInit(&z, 6) != Z_OK) return tl::make_unexpected(PsdError::write(std::string(kDeflateFailed)));
+    std::array<std::uint8_t, kZipBuffer> chunk;
+    std::vector<std::uint8_t> row(rect.width() * bps, 0), scratch;
+    auto pump = [&](int flush) {
+        int status = Z_OK;
+        do {
+            z.next_out = chunk.data();
+            z.avail_out = unsigned(chunk.size());
+            status = deflate(&z, flush);
+            if (status == Z_STREAM_ERROR) return false;
+            out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
+        } while (z.avail_out == 0);
+        return flush != Z_FINISH || status == Z_STREAM_END;
+    };
+    bool ok = true;
+    for (std::int32_t y = rect.y0; ok && y < rect.y1; ++y) {
+        if (source) read_channel_row(band, key, *source, channel, y, bps, row);
+        delta_rows(row, rect.width(), bps, scratch);
+        z.next_in = row.data();
+        z.avail_in = unsigned(row.size());
+        ok = pump(Z_NO_FLUSH);
+    }
+    ok = ok && pump(Z_FINISH);
+    deflateEnd(&z);
+    if (!ok) return tl::make_unexpected(PsdError::write(std::string(kDeflateFailed)));
+    return {};
+}
+
+std::size_t reserve_table(Buffer& out, std::size_t rows, bool psb) {
+    const std::size_t at = out.size();
+    out.resize(at + rows * (psb ? 4 : 2), 0);
+    return at;
+}
+
+}  // namespace
+
+std::uint32_t file_bytes_per_sample(pictures::SampleKind kind) {
+    switch (kind) {
+        case pictures::SampleKind::U8:
+            return 1;
+        case pictures::SampleKind::U16:
+            return 2;
+        default:
+            return 4;
+    }
+}
+
+void read_channel_row(RowBand& band, std::int64_t key, const ChannelSource& source, std::size_t channel,
+                      std::int32_t row, std::uint32_t bps, std::span<std::uint8_t> out) {
+    const std::int32_t first = band_start(row);
+    if (!band.loaded || band.key != key || band.first_row != first) load_band(band, key, source, first);
+    const auto& img = band.samples;
+    const std::size_t width = source.rect.width();
+    // A picture without the channel asked for (alpha of an opaque picture) reads as 1.
+    const bool present = channel < img.channels;
+    const float* p = present ? img.pixel(0, std::size_t(row - band.rect.y0)) + channel : nullptr;
+    for (std::size_t x = 0; x < width; ++x) {
+        const float v = present ? p[x * img.channels] : 1.0f;
+        std::uint8_t* o = out.data() + x * bps;
+        if (bps == 1) {
+            o[0] = std::uint8_t(quantise(v, 255.0f));
+        } else if (bps == 2) {
+            const auto q = quantise(v, 65535.0f);
+            o[0] = std::uint8_t(q >> 8);
+            o[1] = std::uint8_t(q);
+        } else {
+            const auto bits = std::bit_cast<std::uint32_t>(v);
+            o[0] = std::uint8_t(bits >> 24);
+            o[1] = std::uint8_t(bits >> 16);
+            o[2] = std::uint8_t(bits >> 8);
+            o[3] = std::uint8_t(bits);
+        }
+    }
+}
+
+void packbits_encode(std::span<const std::uint8_t> b, Buffer& out) {
+    const std::size_t n = b.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (i + 1 == n) {
+            out.push_back(0);
+            out.push_back(b[i]);
+            return;
+        }
+        std::size_t run = 1;
+        while (i + run < n && run < 128 && b[i + run] == b[i]) ++run;
+        if (run >= 2) {
+            out.push_back(std::uint8_t(1 - int(run)));
+            out.push_back(b[i]);
+            i += run;
+            continue;
+        }
+        std::size_t len = 1;
+        while (i + len < n && len < 128 &&
+               !(i + len + 2 < n && b[i + len] == b[i + len + 1] && b[i + len] == b[i + len + 2])) {
+            ++len;
+        }
+        if (i + len + 1 == n && len < 128) ++len;
+        out.push_back(std::uint8_t(len - 1));
+        out.insert(out.end(), b.begin() + std::ptrdiff_t(i), b.begin() + std::ptrdiff_t(i + len));
+        i += len;
+    }
+}
+
+void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t bps) {
+    std::vector<std::uint8_t> scratch;
+    delta_rows(bytes, width, bps, scratch);
+}
+
+RleRows::RleRows(Buffer& out, std::size_t rows, bool psb) : RleRows(out, reserve_table(out, rows, psb), out, psb) {}
+
+RleRows::RleRows(Buffer& table, std::size_t table_at, Buffer& rows, bool psb)
+    : table_(table), table_at_(table_at), rows_(rows), psb_(psb) {}
+
+PsdResult<void> RleRows::add(std::span<const std::uint8_t> row) {
+    const std::size_t start = rows_.size();
+    packbits_encode(row, rows_);
+    const std::size_t length = rows_.size() - start;
+    if (!psb_ && length > 65535) return tl::make_unexpected(PsdError::write(std::string(kRleRowTooLong)));
+    const int entry = psb_ ? 4 : 2;
+    put_be(table_, table_at_ + next_ * std::size_t(entry), length, entry);
+    ++next_;
+    return {};
+}
+
+bool uses_zip(const raster::PixelRect& rect, std::uint32_t bps, bool psb) {
+    const std::size_t row_bytes = rect.width() * bps;
+    return bps == 4 || (!psb && row_bytes + (row_bytes + 127) / 128 > 65535);
+}
+
+PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& band, std::int64_t key,
+                                                         const ChannelSource* source,
+                                                         std::span<const std::size_t> channels,
+                                                         const raster::PixelRect& rect, std::uint32_t bps, bool psb,
+                                                         RleLayout layout) {
+    const std::size_t start = out.size();
+    // The first channel's rows go straight to `out`; the others are staged and appended in order.
+    std::vector<Buffer> staged(channels.empty() ? 0 : channels.size() - 1);
+    const auto rows_of = [&](std::size_t c) -> Buffer& { return c == 0 ? out : staged[c - 1]; };
+    const std::size_t height = std::size_t(rect.height());
+    std::vector<RleRows> rows;
+    rows.reserve(channels.size());
+    if (layout == RleLayout::TablesFirst) {
+        push_u16(out, 1);
+        for (std::size_t c = 0; c < channels.size(); ++c) {
+            rows.emplace_back(out, reserve_table(out, height, psb), rows_of(c), psb);
+        }
+    } else {
+        for (std::size_t c = 0; c < channels.size(); ++c) {
+            Buffer& b = rows_of(c);
+            push_u16(b, 1);
+            rows.emplace_back(b, height, psb);
+        }
+    }
+    const std::size_t first_rows = out.size();
+    std::vector<std::uint8_t> row(rect.width() * bps, 0);
+    for (std::int32_t first = rect.y0; first < rect.y1;) {
+        const std::int32_t end =
+            std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + raster::kTileSize, rect.y1));
+        for (std::size_t c = 0; c < channels.size(); ++c) {
+            for (std::int32_t y = first; y < end; ++y) {
+                if (source) read_channel_row(band, key, *source, channels[c], y, bps, row);
+                if (auto added = rows[c].add(row); !added) return tl::make_unexpected(added.error());
+            }
+        }
+        first = end;
+    }
+    std::vector<std::uint64_t> lengths;
+    if (channels.empty()) return lengths;
+    lengths.push_back(out.size() - (layout == RleLayout::TablesFirst ? first_rows : start));
+    for (const auto& s : staged) {
+        push_bytes(out, s);
+        lengths.push_back(s.size());
+    }
+    return lengths;
+}
+
+PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, std::int64_t key,
+                                                  const ChannelSource* source, std::size_t channel,
+                                                  const raster::PixelRect& rect, std::uint32_t bps, bool psb) {
+    const std::size_t start = out.size();
+    if (rect.empty()) {
+        push_u16(out, 0);
+        return 2;
+    }
+    if (uses_zip(rect, bps, psb)) {
+        push_u16(out, 3);
+        if (auto done = deflate_rows(out, band, key, source, channel, rect, bps); !done) {
+            return tl::make_unexpected(done.error());
+        }
+        return out.size() - start;
+    }
+    auto lengths = write_rle_channels(out, band, key, source, {&channel, 1}, rect, bps, psb);
+    if (!lengths) return tl::make_unexpected(lengths.error());
+    return lengths->front();
+}
+
+}  // namespace psd

@@ -1,0 +1,117 @@
+#include "psd/document_composite.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/parallel_rows.hpp"
+#include "raster-core/adjust.hpp"
+#include "raster-core/composite.hpp"
+#include "raster-core/mask_coverage.hpp"
+#include "raster-core/tiled_region.hpp"
+
+namespace psd {
+
+namespace {
+
+raster::TiledImage new_picture(const raster::PsdDocument& document) {
+    return raster::TiledImage(document.store, 0, true, document.color_model, document.sample_kind);
+}
+
+raster::PixelRect canvas_rect(const raster::PsdDocument& document) {
+    return raster::PixelRect{0, 0, std::int32_t(std::min<std::uint32_t>(document.width, INT32_MAX)),
+                             std::int32_t(std::min<std::uint32_t>(document.height, INT32_MAX))};
+}
+
+raster::PixelRect tile_rect(raster::TileCoord at) {
+    const std::int32_t x = at.x * raster::kTileSize, y = at.y * raster::kTileSize;
+    return raster::PixelRect{x, y, x + raster::kTileSize, y + raster::kTileSize};
+}
+
+PsdError raster_failure(const raster::RasterError& error) { return PsdError::write(error.display()); }
+
+// Enough tiles to keep every worker busy while holding a few dozen MiB.
+constexpr std::size_t kTilesPerBatch = 64;
+
+// The unpremultiplied composite of one tile, transparent beyond the canvas.
+std::vector<float> composite_tile(const raster::PsdDocument& document, raster::TileCoord at,
+                                  const raster::PixelRect& canvas, const raster::BackdropSource& nothing_below) {
+    const raster::PixelRect rect = tile_rect(at);
+    pictures::FloatImage pixels = raster::transparent_backdrop(document, rect);
+    raster::composite_layers(document, document.layers, rect, pixels, nothing_below);
+    for (std::size_t y = 0; y < pixels.height; ++y) {
+        for (std::size_t x = 0; x < pixels.width; ++x) {
+            if (rect.x0 + std::int64_t(x) >= canvas.x1 || rect.y0 + std::int64_t(y) >= canvas.y1) {
+                std::fill_n(pixels.pixel(x, y), pixels.channels, 0.0f);
+            }
+        }
+    }
+    pictures::unpremultiply(pixels);
+    return std::move(pixels.samples);
+}
+
+}  // namespace
+
+PsdResult<raster::TiledImage> composite_psd_document(const raster::PsdDocument& document) {
+    raster::TiledImage composite = new_picture(document);
+    const raster::PixelRect canvas = canvas_rect(document);
+    const std::vector<raster::TileCoord> tiles = raster::tiles_in_rect(canvas);
+    const raster::BackdropSource nothing_below = [&](const raster::PixelRect& r) {
+        return raster::transparent_backdrop(document, r);
+    };
+    // Tiles are composited a batch at a time and handed to the store in order, so that only
+    // one batch of pixels is held however large the canvas.
+    std::vector<std::vector<float>> results(std::min(tiles.size(), kTilesPerBatch));
+    for (std::size_t begin = 0; begin < tiles.size(); begin += kTilesPerBatch) {
+        const std::size_t count = std::min(tiles.size() - begin, kTilesPerBatch);
+        platform::parallel_rows(count, [&](std::size_t first, std::size_t last) {
+            for (std::size_t t = first; t < last; ++t) {
+                results[t] = composite_tile(document, tiles[begin + t], canvas, nothing_below);
+            }
+        });
+        for (std::size_t t = 0; t < count; ++t) {
+            if (auto stored = raster::write_tile(composite, tiles[begin + t], results[t]); !stored) {
+                return tl::make_unexpected(raster_failure(stored.error()));
+            }
+            results[t] = {};
+        }
+    }
+    return composite;
+}
+
+PsdResult<raster::TiledImage> bake_adjustment_layer(const raster::PsdDocument& document, std::size_t index,
+                                                    const raster::PsdLayer& layer) {
+    const auto* adjustment = std::get_if<raster::content::Adjustment>(&layer.content);
+    raster::TiledImage result = new_picture(document);
+    if (!adjustment) return result;
+    raster::PsdDocument below{document.store,        document.width,
+                              document.height,       document.color_model,
+                              document.sample_kind,  {},
+                              document.meta,         {},
+                              document.profile,      document.resolution,
+                              document.next_layer_id};
+    below.layers.assign(document.layers.begin(),
+                        document.layers.begin() + std::ptrdiff_t(std::min(index, document.layers.size())));
+    auto backdrop = composite_psd_document(below);
+    if (!backdrop) return tl::make_unexpected(backdrop.error());
+    below.layers.clear();
+
+    const std::int32_t margin = raster::adjustment_margin(*adjustment);
+    for (const raster::TileCoord at : raster::tiles_in_rect(canvas_rect(document))) {
+        const raster::PixelRect rect = tile_rect(at);
+        pictures::FloatImage source = raster::read_region(*backdrop, raster::grow_rect(rect, margin));
+        pictures::premultiply(source);
+        pictures::FloatImage adjusted = raster::adjust_region(*adjustment, source, document.color_model);
+        if (const auto coverage = raster::layer_mask_coverage(layer, rect)) {
+            for (std::size_t p = 0; p < adjusted.pixels() && p < coverage->size(); ++p) {
+                adjusted.samples[p * adjusted.channels + adjusted.channels - 1] *= (*coverage)[p];
+            }
+        }
+        if (auto stored = raster::write_tile(result, at, adjusted.samples); !stored) {
+            return tl::make_unexpected(raster_failure(stored.error()));
+        }
+    }
+    return result;
+}
+
+}  // namespace psd

@@ -1,0 +1,208 @@
+// Layer records and their channel data.
+
+#include "psd/layer_info_writer.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "pictures/psd/big_endian.hpp"
+#include "pictures/psd/unicode_string.hpp"
+#include "platform/utf8.hpp"
+
+namespace psd {
+
+using namespace pictures::psd;
+
+namespace {
+
+constexpr std::string_view kLayerTooLarge = "a layer is too large for PSD; save as PSB";
+
+constexpr std::array<FourCC, 13> kWideKeys{
+    fourcc("Lr16"), fourcc("Lr32"), fourcc("Layr"), fourcc("Mt16"), fourcc("Mt32"), fourcc("Mtrn"), fourcc("Alph"),
+    fourcc("FMsk"), fourcc("lnk2"), fourcc("FEid"), fourcc("FXid"), fourcc("PxSD"), fourcc("LMsk"),
+};
+
+// The writer's own blocks, never taken from a record's extra blocks.
+constexpr std::array<FourCC, 5> kOwnKeys{fourcc("iOpa"), fourcc("lsct"), fourcc("lsdk"), fourcc("luni"),
+                                         fourcc("lyid")};
+
+void push_i32(Buffer& b, std::int32_t v) { push_u32_be(b, std::uint32_t(v)); }
+
+std::vector<std::int16_t> channel_ids(const PsdWriteRecord& record, std::size_t colors) {
+    std::vector<std::int16_t> ids{-1};
+    for (std::size_t c = 0; c < colors; ++c) ids.push_back(std::int16_t(c));
+    if (record.mask_state != 2) ids.push_back(-2);
+    return ids;
+}
+
+void write_name(Buffer& b, const std::string& name) {
+    // Characters, not bytes: the Pascal name holds ASCII, "?" for everything else.
+    Buffer chars;
+    // The same characters as the Unicode name: a byte that starts no valid sequence is one.
+    for (std::size_t i = 0; i < name.size() && chars.size() < 255;) {
+        const std::size_t len = platform::utf8_sequence_length(name, i);
+        chars.push_back(len == 1 ? std::uint8_t(name[i]) : std::uint8_t('?'));
+        i += std::max<std::size_t>(len, 1);
+    }
+    b.push_back(std::uint8_t(chars.size()));
+    push_bytes(b, chars);
+    while ((chars.size() + 1) % 4 != 0) {
+        b.push_back(0);
+        chars.push_back(0);
+    }
+}
+
+bool wide_key(const FourCC& key, bool psb) {
+    return psb && std::find(kWideKeys.begin(), kWideKeys.end(), key) != kWideKeys.end();
+}
+
+PsdResult<void> write_record(Buffer& b, const PsdWriteRecord& r, std::size_t colors,
+                             std::span<const std::uint64_t> lengths, bool psb) {
+    if (r.has_rect) {
+        for (const auto v : r.rect) push_i32(b, v);
+    } else {
+        b.insert(b.end(), 16, 0);
+    }
+    const auto ids = channel_ids(r, colors);
+    push_u16(b, std::uint16_t(ids.size()));
+    for (std::size_t c = 0; c < ids.size(); ++c) {
+        push_u16(b, std::uint16_t(ids[c]));
+        psb ? push_u64(b, lengths[c]) : push_u32_be(b, std::uint32_t(lengths[c]));
+    }
+    push_bytes(b, fourcc("8BIM"));
+    push_bytes(b, r.blend_key);
+    b.push_back(r.opacity);
+    b.push_back(r.clipping);
+    b.push_back(std::uint8_t((r.visible == 0 ? 2 : 0) | (r.section != 255 ? 0x18 : 0)));
+    b.push_back(0);
+    const std::size_t extra_at = push_length_placeholder(b);
+    if (r.mask_state == 2) {
+        push_u32_be(b, 0);
+    } else {
+        push_u32_be(b, 20);
+        for (const auto v : r.mask_rect) push_i32(b, v);
+        b.push_back(r.mask_default_color);
+        b.push_back(r.mask_state == 1 ? 2 : 0);
+        b.push_back(0);
+        b.push_back(0);
+    }
+    push_u32_be(b, std::uint32_t(8 * (colors + 1)));
+    for (std::size_t c = 0; c <= colors; ++c) {
+        for (int k = 0; k < 2; ++k) push_bytes(b, std::array<std::uint8_t, 4>{0, 0, 0xFF, 0xFF});
+    }
+    write_name(b, r.name);
+
+    Buffer block;
+    write_unicode_string(block, r.name);
+    write_tagged_block(b, fourcc("luni"), block, psb);
+    if (r.id) {
+        block.clear();
+        push_u32_be(block, *r.id);
+        write_tagged_block(b, fourcc("lyid"), block, psb);
+    }
+    if (r.fill_opacity != 255) {
+        write_tagged_block(b, fourcc("iOpa"), std::array<std::uint8_t, 4>{r.fill_opacity, 0, 0, 0}, psb);
+    }
+    if (r.section != 255) {
+        block.clear();
+        if (r.section <= 1) {
+            push_u32_be(block, r.section + 1u);
+            push_bytes(block, fourcc("8BIM"));
+            push_bytes(block, r.blend_key);
+        } else {
+            push_u32_be(block, 3);
+        }
+        write_tagged_block(b, fourcc("lsct"), block, psb);
+    }
+    for (const auto& extra : r.extra_blocks) {
+        if (std::find(kOwnKeys.begin(), kOwnKeys.end(), extra.key) != kOwnKeys.end()) continue;
+        if (!wide_key(extra.key, psb) && extra.data.size() >= UINT32_MAX) return block_too_large();
+        write_tagged_block(b, extra.key, extra.data, psb);
+    }
+    const std::uint64_t extra_length = b.size() - extra_at - 4;
+    if (extra_length > UINT32_MAX) return block_too_large();
+    put_be(b, extra_at, extra_length, 4);
+    return {};
+}
+
+PsdResult<void> write_records(Buffer& b, const FlatLayers& layers, std::size_t colors,
+                              const std::vector<std::vector<std::uint64_t>>& lengths, bool psb) {
+    push_u16(b, std::uint16_t(-std::int16_t(layers.records.size())));
+    for (std::size_t i = 0; i < layers.records.size(); ++i) {
+        if (auto written = write_record(b, layers.records[i], colors, lengths[i], psb); !written) return written;
+    }
+    return {};
+}
+
+raster::PixelRect pixel_rect(const std::array<std::int32_t, 4>& tlbr) {
+    return raster::PixelRect{tlbr[1], tlbr[0], tlbr[3], tlbr[2]};
+}
+
+}  // namespace
+
+void FlatLayers::push(PsdWriteRecord record, std::optional<ChannelSource> pixel_source,
+                      std::optional<ChannelSource> mask_source) {
+    records.push_back(std::move(record));
+    pixels.push_back(std::move(pixel_source));
+    masks.push_back(std::move(mask_source));
+}
+
+void write_tagged_block(Buffer& out, const FourCC& key, Bytes data, bool psb) {
+    push_bytes(out, fourcc("8BIM"));
+    push_bytes(out, key);
+    const std::uint64_t length = data.size() + (data.size() % 2);
+    push_be(out, length, wide_key(key, psb) ? 8 : 4);
+    push_bytes(out, data);
+    if (data.size() % 2 != 0) out.push_back(0);
+}
+
+PsdResult<void> write_layer_info(Buffer& out, RowBand& band, const FlatLayers& layers, pictures::ColorSpaceKind model,
+                                 std::uint32_t bps, bool psb) {
+    const std::size_t colors = color_channels(model);
+    const std::size_t start = out.size();
+    std::vector<std::vector<std::uint64_t>> lengths;
+    lengths.reserve(layers.records.size());
+    for (const auto& r : layers.records) lengths.emplace_back(channel_ids(r, colors).size(), 0);
+    if (auto written = write_records(out, layers, colors, lengths, psb); !written) return written;
+    const std::size_t records_end = out.size();
+
+    for (std::size_t i = 0; i < layers.records.size(); ++i) {
+        const auto& r = layers.records[i];
+        const auto ids = channel_ids(r, colors);
+        const raster::PixelRect rect = r.has_rect ? pixel_rect(r.rect) : raster::PixelRect{};
+        const auto& pixels = layers.pixels[i];
+        const ChannelSource* source = pixels ? &*pixels : nullptr;
+        std::size_t c = 0;
+        if (!rect.empty() && !uses_zip(rect, bps, psb)) {
+            // Transparency, then the colour channels, from one pass over the bands.
+            std::vector<std::size_t> channels{colors};
+            for (std::size_t k = 0; k < colors; ++k) channels.push_back(k);
+            auto written = write_rle_channels(out, band, std::int64_t(i), source, channels, rect, bps, psb);
+            if (!written) return tl::make_unexpected(written.error());
+            std::copy(written->begin(), written->end(), lengths[i].begin());
+            c = channels.size();
+        }
+        for (; c < ids.size(); ++c) {
+            const bool mask = ids[c] == -2;
+            const std::int64_t key = mask ? ~std::int64_t(i) : std::int64_t(i);
+            const auto& channel_source = mask ? layers.masks[i] : pixels;
+            const std::size_t channel = mask ? 0 : ids[c] == -1 ? colors : std::size_t(ids[c]);
+            auto written = write_compressed_channel(out, band, key, channel_source ? &*channel_source : nullptr,
+                                                    channel, mask ? pixel_rect(r.mask_rect) : rect, bps, psb);
+            if (!written) return tl::make_unexpected(written.error());
+            lengths[i][c] = *written;
+        }
+        if (!psb && std::any_of(lengths[i].begin(), lengths[i].end(), [](std::uint64_t n) { return n > UINT32_MAX; })) {
+            return tl::make_unexpected(PsdError::write(std::string(kLayerTooLarge)));
+        }
+    }
+
+    Buffer again;
+    again.reserve(records_end - start);
+    if (auto written = write_records(again, layers, colors, lengths, psb); !written) return written;
+    std::memcpy(out.data() + start, again.data(), again.size());
+    while ((out.size() - start) % 4 != 0) out.push_back(0);
+    return {};
+}
+
+}  // namespace psd

@@ -1,0 +1,216 @@
+#include "psd/psd_writer.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "psd/adjustment_blocks.hpp"
+#include "pictures/psd/big_endian.hpp"
+#include "psd/channel_encode.hpp"
+#include "psd/document_composite.hpp"
+#include "psd/layer_flatten.hpp"
+#include "psd/layer_info_writer.hpp"
+#include "psd/layer_walk.hpp"
+#include "platform/atomic_file.hpp"
+
+namespace psd {
+
+using namespace pictures::psd;
+
+namespace {
+
+constexpr std::string_view kSectionTooLarge = "a section is too large for PSD; save as PSB";
+constexpr std::array<std::uint16_t, 5> kMetaResources{1005, 1028, 1039, 1058, 1060};
+
+std::size_t push_length(Buffer& b, bool psb) {
+    const std::size_t at = b.size();
+    b.insert(b.end(), psb ? 8 : 4, 0);
+    return at;
+}
+
+std::uint16_t color_mode_code(pictures::ColorSpaceKind model) {
+    switch (model) {
+        case pictures::ColorSpaceKind::Gray:
+            return 1;
+        case pictures::ColorSpaceKind::Cmyk:
+            return 4;
+        case pictures::ColorSpaceKind::Lab:
+            return 9;
+        default:
+            return 3;
+    }
+}
+
+std::uint32_t fixed_resolution(double dpi) {
+    const double clamped = std::isnan(dpi) ? 1.0 : std::clamp(dpi, 1.0, 30000.0);
+    return std::uint32_t(std::clamp<std::int64_t>(nearest(clamped * 65536.0), 0, UINT32_MAX));
+}
+
+// Code 1 and the PackBits rows behind their table for 8 and 16 bits, code 0 and raw rows
+// for 32 bits; colour channels, then alpha, over the whole canvas.
+PsdResult<void> write_merged_image(Buffer& out, RowBand& band, const raster::TiledImage& merged,
+                                   const raster::PsdDocument& document, std::uint32_t bps, bool psb) {
+    const std::size_t channels = color_channels(document.color_model) + 1;
+    const raster::PixelRect canvas{0, 0, std::int32_t(document.width), std::int32_t(document.height)};
+    const ChannelSource source{merged, canvas};
+    Buffer row(canvas.width() * bps);
+    if (bps == 4) {
+        push_u16(out, 0);
+        for (std::size_t c = 0; c < channels; ++c) {
+            for (std::int32_t y = canvas.y0; y < canvas.y1; ++y) {
+                read_channel_row(band, kMergedSourceKey, source, c, y, bps, row);
+                push_bytes(out, row);
+            }
+        }
+        return {};
+    }
+    // One table for every row of every channel, then the rows, channel after channel.
+    std::vector<std::size_t> order(channels);
+    for (std::size_t c = 0; c < channels; ++c) order[c] = c;
+    auto written =
+        write_rle_channels(out, band, kMergedSourceKey, &source, order, canvas, bps, psb, RleLayout::TablesFirst);
+    if (!written) return tl::make_unexpected(written.error());
+    return {};
+}
+
+PsdResult<void> write_layer_section(Buffer& out, RowBand& band, const FlatLayers& flat,
+                                    const raster::PsdDocument& document, std::uint32_t bps, bool psb) {
+    const std::size_t section = push_length(out, psb);
+    if (!flat.records.empty()) {
+        if (bps == 1) {
+            const std::size_t info = push_length(out, psb);
+            if (auto written = write_layer_info(out, band, flat, document.color_model, bps, psb); !written)
+                return written;
+            if (auto patched = patch_section_length(out, info, psb); !patched) return patched;
+            push_u32_be(out, 0);
+        } else {
+            push_length(out, psb);
+            push_u32_be(out, 0);
+            push_bytes(out, fourcc("8BIM"));
+            push_bytes(out, fourcc(bps == 2 ? "Lr16" : "Lr32"));
+            const std::size_t block = push_length(out, psb);
+            if (auto written = write_layer_info(out, band, flat, document.color_model, bps, psb); !written)
+                return written;
+            if (auto patched = patch_section_length(out, block, psb); !patched) return patched;
+        }
+    }
+    return patch_section_length(out, section, psb);
+}
+
+// Records the flattened list will hold: one per node, two more per group.
+std::size_t record_count(std::span<const raster::PsdLayer> layers) {
+    std::size_t n = 0;
+    for_each_layer(layers, [&](const raster::PsdLayer& node) {
+        n += std::holds_alternative<raster::content::Group>(node.content) ? 2 : 1;
+    });
+    return n;
+}
+
+}  // namespace
+
+PsdResult<void> write_image_resource(Buffer& out, std::uint16_t id, Bytes data) {
+    if (data.size() > UINT32_MAX) return block_too_large();
+    push_bytes(out, fourcc("8BIM"));
+    push_u16(out, id);
+    push_u16(out, 0);
+    push_u32_be(out, std::uint32_t(data.size()));
+    push_bytes(out, data);
+    if (data.size() % 2 != 0) out.push_back(0);
+    return {};
+}
+
+PsdResult<void> write_image_resources(Buffer& out, const raster::PsdDocument& document) {
+    const auto& meta = document.meta;
+    Buffer resolution;
+    const double h = meta.resolution ? meta.resolution->horizontal : 72.0;
+    const double v = meta.resolution ? meta.resolution->vertical : 72.0;
+    for (const double dpi : {h, v}) {
+        push_u32_be(resolution, fixed_resolution(dpi));
+        push_u16(resolution, 1);
+        push_u16(resolution, 1);
+    }
+    std::vector<std::pair<std::uint16_t, Bytes>> resources{{1005, resolution}};
+    if (meta.icc) resources.emplace_back(1039, *meta.icc);
+    if (meta.xmp) resources.emplace_back(1060, *meta.xmp);
+    if (meta.iptc) resources.emplace_back(1028, *meta.iptc);
+    if (meta.exif) resources.emplace_back(1058, *meta.exif);
+    for (const auto& kept : document.resources) {
+        if (std::find(kMetaResources.begin(), kMetaResources.end(), kept.id) != kMetaResources.end()) continue;
+        resources.emplace_back(kept.id, kept.data ? Bytes(*kept.data) : Bytes{});
+    }
+    for (const auto& [id, data] : resources) {
+        if (auto written = write_image_resource(out, id, data); !written) return written;
+    }
+    return {};
+}
+
+PsdResult<void> patch_section_length(Buffer& out, std::size_t field, bool psb) {
+    const std::uint64_t n = out.size() - field;
+    if (psb) {
+        put_be(out, field, n - 8, 8);
+        return {};
+    }
+    if (n - 4 > UINT32_MAX) return tl::make_unexpected(PsdError::write(std::string(kSectionTooLarge)));
+    put_be(out, field, n - 4, 4);
+    return {};
+}
+
+PsdResult<Buffer> write_psd(const raster::PsdDocument& document) {
+    if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
+    if (document.width > kMaxPsbSide || document.height > kMaxPsbSide) {
+        return tl::make_unexpected(
+            PsdError::write(fmt::format("a PSB is at most {} pixels on a side", kMaxPsbSide)));
+    }
+    // Counted before anything is composited, so that an oversized tree fails at once.
+    if (record_count(document.layers) > kMaxPsdRecords) {
+        return tl::make_unexpected(
+            PsdError::write(fmt::format("a PSD holds at most {} layers and group markers", kMaxPsdRecords)));
+    }
+    auto merged = composite_psd_document(document);
+    if (!merged) return tl::make_unexpected(merged.error());
+    FlatLayers flat;
+    if (auto flattened = flatten_psd_layers(document, document.layers, flat); !flattened) {
+        return tl::make_unexpected(flattened.error());
+    }
+    const bool psb = document.width > kMaxPsdSide || document.height > kMaxPsdSide;
+    const std::uint32_t bps = file_bytes_per_sample(document.sample_kind);
+
+    Buffer out;
+    push_bytes(out, fourcc("8BPS"));
+    push_u16(out, psb ? 2 : 1);
+    out.insert(out.end(), 6, 0);
+    push_u16(out, std::uint16_t(color_channels(document.color_model) + 1));
+    push_u32_be(out, document.height);
+    push_u32_be(out, document.width);
+    push_u16(out, std::uint16_t(bps * 8));
+    push_u16(out, color_mode_code(document.color_model));
+    push_u32_be(out, 0);
+
+    const std::size_t resources = push_length_placeholder(out);
+    if (auto written = write_image_resources(out, document); !written) return tl::make_unexpected(written.error());
+    if (auto patched = patch_section_length(out, resources, false); !patched)
+        return tl::make_unexpected(patched.error());
+
+    RowBand band;
+    if (auto layers = write_layer_section(out, band, flat, document, bps, psb); !layers) {
+        return tl::make_unexpected(layers.error());
+    }
+    if (auto image = write_merged_image(out, band, *merged, document, bps, psb); !image) {
+        return tl::make_unexpected(image.error());
+    }
+    if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
+    return out;
+}
+
+PsdResult<void> write_psd_file(const raster::PsdDocument& document, const std::filesystem::path& target) {
+    auto bytes = write_psd(document);
+    if (!bytes) return tl::make_unexpected(bytes.error());
+    if (auto stored = platform::store_file_atomically(target, *bytes); !stored) {
+        return tl::make_unexpected(PsdError::write(std::move(stored.error().message)));
+    }
+    return {};
+}
+
+}  // namespace psd

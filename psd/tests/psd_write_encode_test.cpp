@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "psd/channel_encode.hpp"
+#include "psd/psd_error.hpp"
+#include "psd_builders.hpp"
+#include "raster-core/tiled_region.hpp"
+
+namespace {
+
+using namespace pictures::psd;
+using namespace ::psd;
+using psd_test::bytes;
+
+TEST(PackBits, WorkedRows) {
+    struct Case {
+        const char* label;
+        Buffer row;
+        Buffer encoded;
+    };
+    const std::vector<Case> cases{
+        {"run then literal", bytes({0, 0, 0, 1, 2}), bytes({0xFE, 0, 1, 1, 2})},
+        {"pair stays in literal", bytes({1, 2, 2, 3}), bytes({3, 1, 2, 2, 3})},
+        {"one byte", bytes({9}), bytes({0, 9})},
+        {"pair at a run position", bytes({5, 5}), bytes({0xFF, 5})},
+        {"literal takes the last byte", bytes({1, 2, 3, 3, 3, 4}), bytes({1, 1, 2, 0xFE, 3, 0, 4})},
+    };
+    for (const auto& c : cases) {
+        Buffer out;
+        packbits_encode(c.row, out);
+        EXPECT_EQ(out, c.encoded) << c.label;
+    }
+    Buffer out;
+    packbits_encode(Buffer(300, 7), out);
+    EXPECT_EQ(out, bytes({0x81, 7, 0x81, 7, 0xD5, 7}));
+}
+
+TEST(PackBits, LongLiteralsSplitAt128) {
+    Buffer row(300);
+    for (std::size_t i = 0; i < row.size(); ++i) row[i] = std::uint8_t(i);
+    Buffer out;
+    packbits_encode(row, out);
+    ASSERT_EQ(out.size(), 303u);
+    EXPECT_EQ(out[0], 127);
+    EXPECT_EQ(out[129], 127);
+    EXPECT_EQ(out[258], 43);
+}
+
+TEST(Prediction, FiltersEverySampleSize) {
+    Buffer one = bytes({10, 12, 11, 99});
+    delta_encode_rows(one, 2, 1);
+    EXPECT_EQ(one, bytes({10, 2, 11, 88}));
+    Buffer two = bytes({0, 1, 0, 3, 0, 2});
+    delta_encode_rows(two, 3, 2);
+    EXPECT_EQ(two, bytes({0, 1, 0, 2, 0xFF, 0xFF}));
+    // Planes 01 05 | 02 06 | 03 07 | 04 08, then differences over the whole row.
+    Buffer four = bytes({1, 2, 3, 4, 5, 6, 7, 8, 42});
+    delta_encode_rows(four, 2, 4);
+    EXPECT_EQ(four, bytes({1, 4, 0xFD, 4, 0xFD, 4, 0xFD, 4, 42}));
+}
+
+class ChannelEncoding : public ::testing::Test {
+protected:
+    // One grey pixel row with alpha: samples (v, 1) at x = 0, 1, 2.
+    ChannelSource source(std::vector<float> values) {
+        raster::TiledImage picture(store_, 0, true, pictures::ColorSpaceKind::Gray, pictures::SampleKind::F32);
+        pictures::FloatImage row = pictures::new_float_image(values.size(), 1, 2, 1.0f);
+        for (std::size_t x = 0; x < values.size(); ++x) row.pixel(x, 0)[0] = values[x];
+        EXPECT_TRUE(raster::write_region(picture, 0, 0, row));
+        return ChannelSource{picture, {0, 0, std::int32_t(values.size()), 1}};
+    }
+    std::shared_ptr<raster::TileStore> store_ = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget);
+    RowBand band_;
+};
+
+TEST_F(ChannelEncoding, SamplesInTheFileFormat) {
+    const ChannelSource s = source({0.5f, 1.2f, -0.1f});
+    Buffer out(3);
+    read_channel_row(band_, 0, s, 0, 0, 1, out);
+    EXPECT_EQ(out, bytes({128, 255, 0}));
+    out.assign(6, 0);
+    read_channel_row(band_, 0, s, 0, 0, 2, out);
+    EXPECT_EQ(out, bytes({0x80, 0x00, 0xFF, 0xFF, 0, 0}));
+    out.assign(12, 0);
+    read_channel_row(band_, 0, s, 1, 0, 4, out);
+    EXPECT_EQ(out, bytes({0x3F, 0x80, 0, 0, 0x3F, 0x80, 0, 0, 0x3F, 0x80, 0, 0}));
+}
+
+TEST_F(ChannelEncoding, CompressionByRowLength) {
+    struct Case {
+        std::uint32_t samples;
+        bool psb;
+        std::uint8_t code;
+    };
+    for (const Case c : {Case{32700, false, 3}, Case{32700, true, 1}, Case{32400, false, 1}, Case{32400, true, 1}}) {
+        Buffer out;
+        const raster::PixelRect rect{0, 0, std::int32_t(c.samples), 2};
+        auto written = write_compressed_channel(out, band_, 0, nullptr, 0, rect, 2, c.psb);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(*written, out.size());
+        EXPECT_EQ(out[1], c.code) << c.samples << (c.psb ? " psb" : " psd");
+    }
+    Buffer out;
+    auto written = write_compressed_channel(out, band_, 0, nullptr, 0, {5, 5, 5, 9}, 1, false);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, 2u);
+    EXPECT_EQ(out, bytes({0, 0}));
+}
+
+TEST_F(ChannelEncoding, RleRowsBehindTheirTable) {
+    const ChannelSource s = source({0.0f, 0.0f, 0.0f});
+    for (const bool psb : {false, true}) {
+        Buffer out;
+        ASSERT_TRUE(write_compressed_channel(out, band_, 0, &s, 0, s.rect, 1, psb));
+        const Buffer expected = psb ? bytes({0, 1, 0, 0, 0, 2, 0xFE, 0}) : bytes({0, 1, 0, 2, 0xFE, 0});
+        EXPECT_EQ(out, expected);
+    }
+}
+
+TEST_F(ChannelEncoding, PsdRleRowTooLong) {
+    Buffer out;
+    RleRows rows(out, 1, false);
+    Buffer row(65534);
+    for (std::size_t i = 0; i < row.size(); ++i) row[i] = std::uint8_t(i % 2 ? i : 0x55);
+    auto added = rows.add(row);
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error().display(), "the image could not be written: an RLE row is too long for PSD");
+}
+
+TEST(PsdErrorText, VariantsShowTheirTexts) {
+    EXPECT_EQ((PsdError{PsdError::LostPixels{{"A", "B"}}}).display(),
+              "some pixels could not be read back from the scratch file (A, B)");
+    EXPECT_EQ((PsdError{PsdError::LostPixels{{"A"}}}).display(),
+              "some pixels could not be read back from the scratch file (A)");
+    EXPECT_EQ((PsdError{PsdError::ColorConversion{"no profile"}}).display(), "colour conversion failed: no profile");
+    EXPECT_EQ((PsdError{PsdError::Message{"as is"}}).display(), "as is");
+    const pictures::PictureError damaged{pictures::PictureError::Damaged{"short"}};
+    EXPECT_EQ(PsdError::from(damaged).display(), damaged.display());
+}
+
+}  // namespace
