@@ -1,8 +1,9 @@
-#include <array>
 #include <string_view>
 
 #include "animation/param_read.hpp"
 #include "evalbox/request.hpp"
+#include "message_read.hpp"
+#include "wire_names.hpp"
 
 namespace evalbox {
 namespace {
@@ -19,9 +20,6 @@ using json::Value;
 
 // The wording of the reader the editor's requests were written for.
 const ReadStyle kRequestStyle{.null_text = "null", .tuple = ReadStyle::Tuple::SequenceOfF64};
-
-constexpr std::array<std::string_view, 5> kKindNames = {"number", "angle", "vec2", "vec3", "color"};
-constexpr std::array<std::string_view, 3> kRequestNames = {"hello", "evaluate", "shutdown"};
 
 template <class T>
 Read<PropValue> param_as(const Value& v, const ReadStyle& style) {
@@ -189,8 +187,6 @@ Read<Request> read_request_array(const Value& v, const ReadStyle& style) {
     }
 }
 
-}  // namespace
-
 Read<Request> read_request_value(const Value& v) {
     const ReadStyle& style = kRequestStyle;
     if (v.is_array()) return read_request_array(v, style);
@@ -208,6 +204,14 @@ Read<Request> read_request_value(const Value& v) {
     if (name == "evaluate") return read_kind(v, kEvaluateShape, style);
     if (name == "shutdown") return Request(Shutdown{});
     return tl::unexpected(json::unknown_variant(name, kRequestNames));
+}
+
+}  // namespace
+
+tl::expected<Request, FrameError> parse_request(std::string_view payload) {
+    return parse_message(payload, read_request_value).map_error([](std::string detail) {
+        return FrameError::bad_message(std::move(detail));
+    });
 }
 
 }  // namespace evalbox

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "evalbox/frames.hpp"
+#include "evalbox/request.hpp"
 
 using namespace evalbox;
 

@@ -1,11 +1,8 @@
-#include "response_read.hpp"
+#include "evalbox/response.hpp"
+#include "message_read.hpp"
+#include "wire_names.hpp"
 
-#include <array>
-
-#include "platform/json.hpp"
-#include "platform/json_read.hpp"
-
-namespace expressions {
+namespace evalbox {
 namespace {
 
 namespace json = platform::json;
@@ -19,8 +16,6 @@ using json::RecordShape;
 using json::Value;
 
 const ReadStyle kStyle{.null_text = "null"};
-
-constexpr std::array<std::string_view, 3> kResponseNames = {"hello", "results", "failed"};
 
 // Null, or a list of numbers read as f64; a null among the numbers makes the entry no
 // value at that time, as a null in its place does.
@@ -68,22 +63,20 @@ Read<std::vector<JobResult>> read_results(const Value& v, const ReadStyle& style
     return json::read_list(v, style, read_result);
 }
 
-constexpr Field<HelloResponse> kHelloFields[] = {
-    {"version", Absence::Required, json::into<&HelloResponse::version, json::read_u32>},
+constexpr Field<HelloAnswer> kHelloFields[] = {
+    {"version", Absence::Required, json::into<&HelloAnswer::version, json::read_u32>},
 };
-constexpr RecordShape<HelloResponse> kHelloShape{"struct variant Response::Hello", Forms::ObjectOnly, kHelloFields};
+constexpr RecordShape<HelloAnswer> kHelloShape{"struct variant Response::Hello", Forms::ObjectOnly, kHelloFields};
 
-constexpr Field<ResultsResponse> kResultsFields[] = {
-    {"results", Absence::Required, json::into<&ResultsResponse::results, read_results>},
+constexpr Field<Results> kResultsFields[] = {
+    {"results", Absence::Required, json::into<&Results::results, read_results>},
 };
-constexpr RecordShape<ResultsResponse> kResultsShape{"struct variant Response::Results", Forms::ObjectOnly,
-                                                     kResultsFields};
+constexpr RecordShape<Results> kResultsShape{"struct variant Response::Results", Forms::ObjectOnly, kResultsFields};
 
-constexpr Field<FailedResponse> kFailedFields[] = {
-    {"message", Absence::Required, json::into<&FailedResponse::message, json::read_string>},
+constexpr Field<Failed> kFailedFields[] = {
+    {"message", Absence::Required, json::into<&Failed::message, json::read_string>},
 };
-constexpr RecordShape<FailedResponse> kFailedShape{"struct variant Response::Failed", Forms::ObjectOnly,
-                                                   kFailedFields};
+constexpr RecordShape<Failed> kFailedShape{"struct variant Response::Failed", Forms::ObjectOnly, kFailedFields};
 
 template <class R>
 Read<Response> read_variant(const Value& v, const RecordShape<R>& shape) {
@@ -92,7 +85,7 @@ Read<Response> read_variant(const Value& v, const RecordShape<R>& shape) {
     return Response(std::move(*body));
 }
 
-Read<Response> read_response(const Value& v) {
+Read<Response> read_response_value(const Value& v) {
     auto tag = json::read_tag(v, kResponseNames, "internally tagged enum Response", kStyle);
     if (!tag) return tl::unexpected(std::move(tag.error()));
     switch (*tag) {
@@ -105,19 +98,7 @@ Read<Response> read_response(const Value& v) {
 }  // namespace
 
 tl::expected<Response, std::string> parse_response(std::string_view body) {
-    auto value = json::parse(body);
-    if (!value) return tl::unexpected(value.error().display());
-    auto response = read_response(*value);
-    if (!response) return tl::unexpected(std::move(response.error().message));
-    return std::move(*response);
+    return parse_message(body, read_response_value);
 }
 
-tl::expected<Response, evalbox::FrameError> read_response_frame(evalbox::InputStream& in) {
-    auto body = evalbox::read_frame(in);
-    if (!body) return tl::unexpected(std::move(body.error()));
-    auto response = parse_response(std::string_view(body->data(), body->size()));
-    if (!response) return tl::unexpected(evalbox::FrameError::bad_message(std::move(response.error())));
-    return std::move(*response);
-}
-
-}  // namespace expressions
+}  // namespace evalbox
