@@ -15,8 +15,6 @@ using json::ReadStyle;
 using json::RecordShape;
 using json::Value;
 
-const ReadStyle kStyle{.null_text = "null"};
-
 // Null, or a list of numbers read as f64; a null among the numbers makes the entry no
 // value at that time, as a null in its place does.
 ReadStatus read_values(const Value& v, JobResult& out, const ReadStyle& style) {
@@ -78,20 +76,13 @@ constexpr Field<Failed> kFailedFields[] = {
 };
 constexpr RecordShape<Failed> kFailedShape{"struct variant Response::Failed", Forms::ObjectOnly, kFailedFields};
 
-template <class R>
-Read<Response> read_variant(const Value& v, const RecordShape<R>& shape) {
-    auto body = json::read_tagged_whole(v, shape, kStyle);
-    if (!body) return tl::unexpected(std::move(body.error()));
-    return Response(std::move(*body));
-}
-
 Read<Response> read_response_value(const Value& v) {
-    auto tag = json::read_tag(v, kResponseNames, "internally tagged enum Response", kStyle);
-    if (!tag) return tl::unexpected(std::move(tag.error()));
-    switch (*tag) {
-    case 0: return read_variant(v, kHelloShape);
-    case 1: return read_variant(v, kResultsShape);
-    default: return read_variant(v, kFailedShape);
+    auto kind = read_message_tag(v, kResponseNames, "internally tagged enum Response");
+    if (!kind) return tl::unexpected(std::move(kind.error()));
+    switch (*kind) {
+    case 0: return read_kind<Response>(v, kHelloShape);
+    case 1: return read_kind<Response>(v, kResultsShape);
+    default: return read_kind<Response>(v, kFailedShape);
     }
 }
 

@@ -31,6 +31,8 @@ TEST(AnswerRead, Bodies) {
         {R"({"type":"hello","version":1,"version":1})", "duplicate field `version`"},
         {R"({"type":"hello","type":"hello","version":1})", "duplicate field `type`"},
         {R"({"version":1})", "missing field `type`"},
+        // A kind is named by its string only.
+        {R"({"type":0,"version":1})", "invalid type: integer `0`, expected variant identifier"},
         {R"({"type":"bye"})", "unknown variant `bye`, expected one of `hello`, `results`, `failed`"},
         {R"({"type":"results","results":[{"id":3,"values":[[1,2.5],null],"x":0}]})", "results 3:1.0;2.5;-"},
         {R"({"type":"results","results":[{"id":3,"values":[],"error":null}]})", "results 3:"},
