@@ -8,41 +8,13 @@
 #include "evalbox/frames.hpp"
 #include "job_fixture.hpp"
 #include "pipe_fixture.hpp"
+#include "response_fixture.hpp"
 
 using namespace evalbox;
+using evalbox::testing::json_of;
+using evalbox::testing::result;
 
 namespace {
-
-std::string json_of(const Response& r) {
-    std::string out;
-    append_response_json(r, out);
-    return out;
-}
-
-JobResult result(std::uint64_t id, std::initializer_list<std::vector<double>> entries, bool absent_second = false) {
-    JobResult r;
-    r.id = id;
-    std::size_t i = 0;
-    for (const auto& e : entries) {
-        if (absent_second && i == 1) r.values.push_absent();
-        r.values.push(e);
-        ++i;
-    }
-    return r;
-}
-
-TEST(Response, ExactJson) {
-    EXPECT_EQ(json_of(HelloAnswer{}), R"({"type":"hello","version":1})");
-    EXPECT_EQ(json_of(Results{}), R"({"type":"results","results":[]})");
-
-    Results two;
-    two.results.push_back(result(0, {{1, 2}, {}}, true));
-    two.results.push_back(result(18446744073709551615u, {{0.5}}));
-    two.results[1].error = "a\tb\"c\\d\x01\x7f\u00e9/";
-    EXPECT_EQ(json_of(two), R"({"type":"results","results":[{"id":0,"values":[[1.0,2.0],null,[]]},)"
-                            R"({"id":18446744073709551615,"values":[[0.5]],"error":"a\tb\"c\\d\u0001)"
-                            "\x7f\u00e9/\"}]}");
-}
 
 TEST(Response, NumberForms) {
     const double nan = std::numeric_limits<double>::quiet_NaN();

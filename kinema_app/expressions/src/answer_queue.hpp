@@ -17,12 +17,12 @@
 #include <tl/expected.hpp>
 
 #include "evalbox/frame_stream.hpp"
-#include "response_read.hpp"
+#include "evalbox/response.hpp"
 
 namespace expressions {
 
 // A response, or why reading the next one failed.
-using Answer = tl::expected<Response, evalbox::FrameError>;
+using Answer = tl::expected<evalbox::Response, evalbox::FrameError>;
 
 class AnswerQueue {
 public:

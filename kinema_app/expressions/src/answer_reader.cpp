@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "response_read.hpp"
+#include "evalbox/response.hpp"
 
 namespace expressions {
 namespace {
@@ -49,6 +49,16 @@ void wait_for_output(HelperPipes& pipes, AnswerQueue& queue) {
         if (fds[1].revents != 0) drain_errors(pipes.errors, queue);
         if (fds[0].revents != 0) return;
     }
+}
+
+// One frame, read whole and parsed; a body that is no response is the error "a bad
+// expression message: {}".
+Answer read_response_frame(evalbox::InputStream& in) {
+    auto body = evalbox::read_frame(in);
+    if (!body) return tl::unexpected(std::move(body.error()));
+    auto response = evalbox::parse_response(std::string_view(body->data(), body->size()));
+    if (!response) return tl::unexpected(evalbox::FrameError::bad_message(std::move(response.error())));
+    return std::move(*response);
 }
 
 }  // namespace

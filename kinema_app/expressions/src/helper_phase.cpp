@@ -47,10 +47,10 @@ void record_everywhere(Phase& p, const Batch& batch, const std::string& text) {
 // The protocol checks of one answer; the detail of the first one broken. Numbers beyond
 // the magnitude limit are the expression's own failure, not the helper's, and are left
 // to `store`.
-std::optional<std::string> broken(const Phase& p, const Batch& batch, const ResultsResponse& answer) {
+std::optional<std::string> broken(const Phase& p, const Batch& batch, const evalbox::Results& answer) {
     if (answer.results.size() != batch.size()) return "a different number of results";
     for (std::size_t i = 0; i < batch.size(); ++i) {
-        const JobResult& result = answer.results[i];
+        const evalbox::JobResult& result = answer.results[i];
         const Job& job = p.jobs[batch[i]].job;
         if (result.id != job.id || result.values.size() != job.times.size()) return "results for other work";
         if (result.error && result.error->size() > kMaxErrorBytes) return "an overlong message";
@@ -65,7 +65,7 @@ std::optional<std::string> broken(const Phase& p, const Batch& batch, const Resu
     return std::nullopt;
 }
 
-bool no_value(const JobResult& result) {
+bool no_value(const evalbox::JobResult& result) {
     bool none = true;
     result.values.for_each([&](std::optional<std::span<const double>> value) { none = none && !value; });
     return none;
@@ -78,9 +78,9 @@ void remember_refusal(ExpressionHelperClient::State& state, std::uint64_t job, c
     state.simple_refusals.insert_or_assign(job, text);
 }
 
-void store(Phase& p, const Batch& batch, const ResultsResponse& answer) {
+void store(Phase& p, const Batch& batch, const evalbox::Results& answer) {
     for (std::size_t i = 0; i < batch.size(); ++i) {
-        const JobResult& result = answer.results[i];
+        const evalbox::JobResult& result = answer.results[i];
         const HelperJob& entry = p.jobs[batch[i]];
         const double unit = unit_divisor(entry.job);
         std::size_t at = 0;

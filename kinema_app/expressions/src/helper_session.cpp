@@ -6,14 +6,14 @@
 #include <thread>
 
 #include "answer_reader.hpp"
+#include "evalbox/request.hpp"
+#include "evalbox/response.hpp"
 #include "platform/utf8.hpp"
-#include "request_frames.hpp"
 #include "sigpipe_guard.hpp"
 
 namespace expressions {
 namespace {
 
-constexpr std::uint32_t kProtocolVersion = 1;
 // How long a helper whose output ended may take to end itself before it is killed.
 constexpr std::chrono::milliseconds kEndGrace{1000};
 constexpr std::size_t kErrorStartChars = 200;
@@ -67,7 +67,7 @@ tl::expected<HelperSession, HelperFailure> HelperSession::start(const std::files
     HelperSession session(std::move(*process), std::move(answers));
 
     const auto limit = std::max(settings.reply_time, settings.hello_time);
-    const auto sent = session.send(HelloRequest{kProtocolVersion}, limit);
+    const auto sent = session.send(evalbox::request_json(evalbox::Hello{}), limit);
     if (sent == Sent::TimedOut) return tl::unexpected(cannot_run("the expression helper did not answer in time"));
     if (sent == Sent::Failed) return tl::unexpected(stopped(session.process_, *session.answers_));
     std::optional<Answer> answer;
@@ -82,29 +82,29 @@ tl::expected<HelperSession, HelperFailure> HelperSession::start(const std::files
     if (wait == AnswerQueue::Wait::OutOfTurn) {
         return tl::unexpected(cannot_run("the expression helper is a different version"));
     }
-    const auto* hello = *answer ? std::get_if<HelloResponse>(&**answer) : nullptr;
-    if (!hello || hello->version != kProtocolVersion) {
+    const auto* hello = *answer ? std::get_if<evalbox::HelloAnswer>(&**answer) : nullptr;
+    if (!hello || hello->version != evalbox::kProtocolVersion) {
         return tl::unexpected(cannot_run("the expression helper is a different version"));
     }
     return session;
 }
 
-HelperSession::Sent HelperSession::send(const Request& request, std::chrono::steady_clock::duration limit) {
+HelperSession::Sent HelperSession::send(std::string_view request, std::chrono::steady_clock::duration limit) {
     answers_->expect();
     input_->set_deadline(std::chrono::steady_clock::now() + limit);
     SigpipeGuard guard;
-    if (write_request_frame(*input_, request)) return Sent::Written;
+    if (evalbox::write_frame(*input_, request)) return Sent::Written;
     return input_->timed_out() ? Sent::TimedOut : Sent::Failed;
 }
 
 bool HelperSession::spoke_out_of_turn() const { return answers_->out_of_turn(); }
 
-tl::expected<ResultsResponse, HelperFailure> HelperSession::evaluate(std::span<const Job* const> jobs,
-                                                                     std::chrono::steady_clock::duration limit) {
+tl::expected<evalbox::Results, HelperFailure> HelperSession::evaluate(std::span<const Job* const> jobs,
+                                                                      std::chrono::steady_clock::duration limit) {
     // A helper that spoke out of turn may since have ended for it: say what it did first.
     if (answers_->out_of_turn()) return tl::unexpected(HelperFailure::wrong_answer("an answer out of turn"));
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    const auto sent = send(EvaluateRequest{jobs}, limit);
+    const auto sent = send(evalbox::evaluate_request_json(jobs), limit);
     if (sent == Sent::TimedOut) return tl::unexpected(HelperFailure::timed_out());
     if (sent == Sent::Failed) return tl::unexpected(HelperFailure::ended());
     std::optional<Answer> answer;
@@ -112,13 +112,13 @@ tl::expected<ResultsResponse, HelperFailure> HelperSession::evaluate(std::span<c
     if (wait == AnswerQueue::Wait::TimedOut) return tl::unexpected(HelperFailure::timed_out());
     if (wait == AnswerQueue::Wait::OutOfTurn) return tl::unexpected(HelperFailure::wrong_answer("an answer out of turn"));
     if (wait == AnswerQueue::Wait::Closed || !*answer) return tl::unexpected(HelperFailure::ended());
-    auto* results = std::get_if<ResultsResponse>(&**answer);
+    auto* results = std::get_if<evalbox::Results>(&**answer);
     if (!results) return tl::unexpected(HelperFailure::wrong_answer("an answer out of turn"));
     return std::move(*results);
 }
 
 void HelperSession::shut_down() {
-    (void)send(ShutdownRequest{}, kShutdownWrite);
+    (void)send(evalbox::request_json(evalbox::Shutdown{}), kShutdownWrite);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     process_.stop();
 }

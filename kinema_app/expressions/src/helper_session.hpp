@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include <tl/expected.hpp>
 
@@ -15,7 +16,6 @@
 #include "expressions/client.hpp"
 #include "helper_failure.hpp"
 #include "helper_process.hpp"
-#include "request_frames.hpp"
 
 namespace expressions {
 
@@ -34,8 +34,8 @@ public:
     // An evaluate request for `jobs` written and answered within `limit`: Ended,
     // TimedOut (also when the helper took no input in time), or WrongAnswer("an answer
     // out of turn") for any answer but results and for an answer nobody asked for.
-    tl::expected<ResultsResponse, HelperFailure> evaluate(std::span<const Job* const> jobs,
-                                                         std::chrono::steady_clock::duration limit);
+    tl::expected<evalbox::Results, HelperFailure> evaluate(std::span<const Job* const> jobs,
+                                                          std::chrono::steady_clock::duration limit);
 
     // The stop sequence of a helper that served well: a shutdown request (a failure to
     // write it ignored), 5 ms for it to end on its own, then the kill.
@@ -48,8 +48,9 @@ private:
     enum class Sent : std::uint8_t { Written, TimedOut, Failed };
 
     HelperSession(HelperProcess process, std::shared_ptr<AnswerQueue> answers);
-    // Announces one answer and writes the request, waiting for room at most `limit`.
-    Sent send(const Request& request, std::chrono::steady_clock::duration limit);
+    // Announces one answer and writes the request's text as one frame, waiting for room at
+    // most `limit`.
+    Sent send(std::string_view request, std::chrono::steady_clock::duration limit);
 
     HelperProcess process_;
     std::shared_ptr<AnswerQueue> answers_;

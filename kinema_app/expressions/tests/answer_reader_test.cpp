@@ -1,4 +1,4 @@
-// Reading the helper's answers: frames, bodies, and the reader thread's queue.
+// Reading the helper's answers: frames, and the reader thread's queue.
 
 #include <gtest/gtest.h>
 
@@ -8,75 +8,12 @@
 #include "answer_queue.hpp"
 #include "answer_reader.hpp"
 #include "pipe_fixture.hpp"
-#include "response_read.hpp"
+#include "response_fixture.hpp"
 
 using namespace expressions;
 using namespace evalbox::testing;
 
 namespace {
-
-// The variant's name and its fields.
-std::string describe(const Response& response) {
-    const Response* r = &response;
-    if (auto* hello = std::get_if<HelloResponse>(&*r)) return "hello " + std::to_string(hello->version);
-    if (auto* failed = std::get_if<FailedResponse>(&*r)) return "failed " + failed->message;
-    std::string out = "results";
-    for (const JobResult& result : std::get<ResultsResponse>(*r).results) {
-        out += " " + std::to_string(result.id) + ":";
-        result.values.for_each([&](std::optional<std::span<const double>> entry) {
-            if (!entry) {
-                out += "-";
-                return;
-            }
-            for (double x : *entry) out += std::to_string(x).substr(0, 3) + ";";
-        });
-        if (result.error) out += " error " + *result.error;
-    }
-    return out;
-}
-
-std::string parsed(const std::string& body) {
-    auto r = parse_response(body);
-    return r ? describe(*r) : r.error();
-}
-
-TEST(AnswerRead, Bodies) {
-    struct Row {
-        std::string body;
-        std::string outcome;
-    } rows[] = {
-        {R"({"type":"hello","version":1})", "hello 1"},
-        {R"({"version":1,"type":"hello"})", "hello 1"},
-        {"\n " R"({"type":"hello","version":1})" "\n", "hello 1"},
-        {R"({"type":"hello","version":4294967296})",
-         "invalid value: integer `4294967296`, expected u32"},
-        {R"({"type":"hello"})", "missing field `version`"},
-        {R"({"type":"hello","version":1,"version":1})", "duplicate field `version`"},
-        {R"({"type":"hello","type":"hello","version":1})", "duplicate field `type`"},
-        {R"({"version":1})", "missing field `type`"},
-        {R"({"type":"bye"})", "unknown variant `bye`, expected one of `hello`, `results`, `failed`"},
-        {R"({"type":"results","results":[{"id":3,"values":[[1,2.5],null],"x":0}]})", "results 3:1.0;2.5;-"},
-        {R"({"type":"results","results":[{"id":3,"values":[],"error":null}]})", "results 3:"},
-        {R"({"type":"results","results":[{"id":3,"values":[],"error":"bad"}]})", "results 3: error bad"},
-        {R"({"type":"results","results":[{"values":[]}]})", "missing field `id`"},
-        {R"({"type":"results","results":[{"id":-1,"values":[]}]})",
-         "invalid value: integer `-1`, expected u64"},
-        {R"({"type":"results","results":[{"id":1.0,"values":[]}]})",
-         "invalid type: floating point `1.0`, expected u64"},
-        // A null among a value's numbers is no value at that time.
-        {R"({"type":"results","results":[{"id":1,"values":[[1,null],[null],[2]]}]})", "results 1:--2.0;"},
-        {R"({"type":"results","results":[{"id":1,"values":[[null,"1"]]}]})",
-         "invalid type: string \"1\", expected f64"},
-        {R"({"type":"results","results":[{"id":1,"values":[["1"]]}]})",
-         "invalid type: string \"1\", expected f64"},
-        {R"({"type":"results","results":5})", "invalid type: integer `5`, expected a sequence"},
-        {R"({"type":"failed","message":"no"})", "failed no"},
-        {R"({"type":"hello","version":1} x)", "trailing characters at line 1 column 30"},
-        {R"({"type":"hello","version":1}{})", "trailing characters at line 1 column 29"},
-        {"", "EOF while parsing a value at line 1 column 0"},
-    };
-    for (const auto& row : rows) EXPECT_EQ(parsed(row.body), row.outcome) << row.body;
-}
 
 // What the reader hands over for `bytes` when two answers are due, one line per answer.
 std::string read_through(const std::string& bytes) {

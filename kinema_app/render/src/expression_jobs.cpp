@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "expressions/job_json.hpp"
+#include "evalbox/job_json.hpp"
 #include "platform/blake3.hpp"
 #include "platform/json_writer.hpp"
 #include "platform/utf8.hpp"
@@ -109,9 +109,9 @@ std::uint64_t expression_job_id(std::string_view source, const PropInput& prop, 
     {
         platform::json::Writer out([&](std::string_view text) { hasher.update(text); });
         out.begin_array();
-        expressions::write_prop_input(out, prop);
-        expressions::write_layer_info(out, layer);
-        expressions::write_comp_info(out, comp);
+        evalbox::write_prop_input(out, prop);
+        evalbox::write_layer_info(out, layer);
+        evalbox::write_comp_info(out, comp);
         out.unsigned_integer(seed);
         out.end_array();
     }

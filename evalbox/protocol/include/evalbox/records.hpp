@@ -16,6 +16,9 @@
 
 namespace evalbox {
 
+// The version of the conversation that both sides greet each other with.
+inline constexpr std::uint32_t kProtocolVersion = 1;
+
 // The animation of one property; the alternative's index is the kind's position in
 // "number", "angle", "vec2", "vec3", "color".
 using PropValue = std::variant<animation::Animated<double>, animation::Animated<animation::Angle>,

@@ -8,17 +8,24 @@
 #include <thread>
 
 #include "animation/track.hpp"
-#include "expressions/job_json.hpp"
-#include "editor_jobs.hpp"
+#include "evalbox/job_json.hpp"
+#include "evalbox/request.hpp"
+#include "job_fixture.hpp"
 #include "pipe_fixture.hpp"
 #include "platform/json_writer.hpp"
-#include "request_frames.hpp"
 
-using namespace expressions;
-using namespace expressions::test;
+using namespace evalbox;
 using namespace evalbox::testing;
 
 namespace {
+
+// A job of a 640 by 480 composition of 10 s at 25 frames per second.
+Job job(std::uint64_t id, std::string source, PropInput prop, std::vector<double> times) {
+    Job j = make_job(std::move(source), std::move(times), std::move(prop));
+    j.id = id;
+    j.comp = CompInfo{"Comp", 640, 480, 10, 0.04};
+    return j;
+}
 
 template <class Record, class Write>
 std::string text_of(const Record& r, Write write) {
@@ -30,21 +37,21 @@ std::string text_of(const Record& r, Write write) {
 std::string framed(const Request& request) {
     Pipe pipe;
     {
-        evalbox::OutputStream out(pipe.write_end());
-        EXPECT_TRUE(write_request_frame(out, request));
+        OutputStream out(pipe.write_end());
+        EXPECT_TRUE(write_frame(out, request_json(request)));
     }
     pipe.close_write();
     return pipe.read_all();
 }
 
 TEST(RequestFrames, ConstantRequests) {
-    const std::string hello = framed(HelloRequest{});
+    const std::string hello = framed(Hello{});
     EXPECT_EQ(hello.substr(0, 8), std::string("EXP1\x1c\0\0\0", 8));
     EXPECT_EQ(hello.substr(8), R"({"type":"hello","version":1})");
-    const std::string shutdown = framed(ShutdownRequest{});
+    const std::string shutdown = framed(Shutdown{});
     EXPECT_EQ(shutdown.substr(0, 8), std::string("EXP1\x13\0\0\0", 8));
     EXPECT_EQ(shutdown.substr(8), R"({"type":"shutdown"})");
-    EXPECT_EQ(request_json(EvaluateRequest{}), R"({"type":"evaluate","jobs":[]})");
+    EXPECT_EQ(request_json(Evaluate{}), R"({"type":"evaluate","jobs":[]})");
 }
 
 TEST(RequestFrames, JobInFixedKeyOrder) {
@@ -96,16 +103,16 @@ TEST(RequestFrames, FrameLimit) {
     // A source that makes the request text exactly the limit is sent; one byte more is not.
     Job j = job(1, "", constant_prop(2), {});
     const Job* jobs[] = {&j};
-    const std::size_t frame_bytes = request_json(EvaluateRequest{jobs}).size();
-    j.source.assign(evalbox::kMaxFrame - frame_bytes, 'x');
-    EXPECT_EQ(request_json(EvaluateRequest{jobs}).size(), evalbox::kMaxFrame);
+    const std::size_t frame_bytes = evaluate_request_json(jobs).size();
+    j.source.assign(kMaxFrame - frame_bytes, 'x');
+    EXPECT_EQ(evaluate_request_json(jobs).size(), kMaxFrame);
     Pipe pipe;
-    std::thread reader([&] { EXPECT_EQ(pipe.read_all().size(), evalbox::kMaxFrame + 8u); });
+    std::thread reader([&] { EXPECT_EQ(pipe.read_all().size(), kMaxFrame + 8u); });
     {
-        evalbox::OutputStream out(pipe.write_end());
-        EXPECT_TRUE(write_request_frame(out, EvaluateRequest{jobs}));
+        OutputStream out(pipe.write_end());
+        EXPECT_TRUE(write_frame(out, evaluate_request_json(jobs)));
         j.source += 'x';
-        auto refused = write_request_frame(out, EvaluateRequest{jobs});
+        auto refused = write_frame(out, evaluate_request_json(jobs));
         ASSERT_FALSE(refused);
         EXPECT_EQ(refused.error().display(), "an expression message is too large");
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "evalbox/frames.hpp"
+#include "evalbox/request.hpp"
 
 using namespace evalbox;
 
@@ -52,6 +52,8 @@ TEST(RequestRead, KindsAndTheirFields) {
         {R"(["evaluate",[]])", 1},
         {R"(["shutdown"])", 2},
         {R"(["shutdown",1])", -1},
+        {R"([0,1])", -1},
+        {R"([])", -1},
         {R"("hello")", -1},
     };
     for (const auto& row : rows) {

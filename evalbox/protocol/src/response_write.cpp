@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "evalbox/response.hpp"
+#include "platform/overloaded.hpp"
+#include "wire_names.hpp"
 
 namespace evalbox {
 namespace {
@@ -44,15 +46,17 @@ void write_value_list(json::Writer& w, const ValueList& values) {
 void append_response_json(const Response& response, std::string& out) {
     json::Writer w([&out](std::string_view chunk) { out += chunk; });
     w.begin_object();
-    if (const auto* hello = std::get_if<HelloAnswer>(&response)) {
-        w.key("type").string("hello");
-        w.key("version").integer(hello->version);
-    } else {
-        w.key("type").string("results");
-        w.key("results").begin_array();
-        for (const JobResult& r : std::get<Results>(response).results) write_result(w, r);
-        w.end_array();
-    }
+    w.key("type").string(kResponseNames[response.index()]);
+    std::visit(platform::Overloaded{
+                   [&](const HelloAnswer& hello) { w.key("version").integer(hello.version); },
+                   [&](const Results& answer) {
+                       w.key("results").begin_array();
+                       for (const JobResult& r : answer.results) write_result(w, r);
+                       w.end_array();
+                   },
+                   [&](const Failed& failed) { w.key("message").string(failed.message); },
+               },
+               response);
     w.end_object();
 }
 

@@ -8,29 +8,27 @@
 #include <map>
 #include <string>
 
-#include "expressions/job.hpp"
+#include "evalbox/records.hpp"
 #include "platform/json_out.hpp"
 
-namespace expressions {
-
-using platform::json::Out;
+namespace evalbox {
 
 // {"type": kind name, "param": the animation in stored form}.
-void write_prop_value(Out& out, const PropValue& value);
+void write_prop_value(platform::json::Out& out, const PropValue& value);
 
 // {"value", "start", "unit", "dims"}.
-void write_prop_input(Out& out, const PropInput& prop);
+void write_prop_input(platform::json::Out& out, const PropInput& prop);
 
 // The member "transform": one key per property in byte order of the names.
-void write_layer_transform(Out& out, const std::map<std::string, PropInput, std::less<>>& transform);
+void write_layer_transform(platform::json::Out& out, const std::map<std::string, PropInput, std::less<>>& transform);
 
 // {"index", "name", "in_point", "out_point", "start", "transform"}.
-void write_layer_info(Out& out, const LayerInfo& layer);
+void write_layer_info(platform::json::Out& out, const LayerInfo& layer);
 
 // {"name", "width", "height", "duration", "frame_duration"}.
-void write_comp_info(Out& out, const CompInfo& comp);
+void write_comp_info(platform::json::Out& out, const CompInfo& comp);
 
 // {"id", "source", "prop", "times", "layer", "comp", "seed"}.
-void write_job(Out& out, const Job& job);
+void write_job(platform::json::Out& out, const Job& job);
 
-}  // namespace expressions
+}  // namespace evalbox

@@ -1,16 +1,11 @@
-#include "expressions/job_json.hpp"
-
-#include <array>
-#include <string_view>
+#include "evalbox/job_json.hpp"
 
 #include "animation/param_write.hpp"
+#include "wire_names.hpp"
 
-namespace expressions {
-namespace {
+namespace evalbox {
 
-constexpr std::array<std::string_view, 5> kKindNames = {"number", "angle", "vec2", "vec3", "color"};
-
-}  // namespace
+using platform::json::Out;
 
 void write_prop_value(Out& out, const PropValue& value) {
     out.begin_object();
@@ -70,4 +65,4 @@ void write_job(Out& out, const Job& job) {
     out.end_object();
 }
 
-}  // namespace expressions
+}  // namespace evalbox

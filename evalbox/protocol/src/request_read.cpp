@@ -1,8 +1,9 @@
-#include <array>
 #include <string_view>
 
 #include "animation/param_read.hpp"
 #include "evalbox/request.hpp"
+#include "message_read.hpp"
+#include "wire_names.hpp"
 
 namespace evalbox {
 namespace {
@@ -12,16 +13,9 @@ using json::Absence;
 using json::Field;
 using json::Forms;
 using json::Read;
-using json::ReadStatus;
 using json::ReadStyle;
 using json::RecordShape;
 using json::Value;
-
-// The wording of the reader the editor's requests were written for.
-const ReadStyle kRequestStyle{.null_text = "null", .tuple = ReadStyle::Tuple::SequenceOfF64};
-
-constexpr std::array<std::string_view, 5> kKindNames = {"number", "angle", "vec2", "vec3", "color"};
-constexpr std::array<std::string_view, 3> kRequestNames = {"hello", "evaluate", "shutdown"};
 
 template <class T>
 Read<PropValue> param_as(const Value& v, const ReadStyle& style) {
@@ -147,67 +141,33 @@ Read<std::vector<Job>> read_jobs(const Value& v, const ReadStyle& style) {
 constexpr Field<Hello> kHelloFields[] = {
     {"version", Absence::Required, json::into<&Hello::version, json::read_u32>},
 };
-constexpr RecordShape<Hello> kHelloShape{"struct variant Request::Hello", Forms::ObjectOnly, kHelloFields};
+constexpr RecordShape<Hello> kHelloShape{"struct variant Request::Hello", Forms::ObjectOrArray, kHelloFields};
 
 constexpr Field<Evaluate> kEvaluateFields[] = {
     {"jobs", Absence::Required, json::into<&Evaluate::jobs, read_jobs>},
 };
-constexpr RecordShape<Evaluate> kEvaluateShape{"struct variant Request::Evaluate", Forms::ObjectOnly, kEvaluateFields};
+constexpr RecordShape<Evaluate> kEvaluateShape{"struct variant Request::Evaluate", Forms::ObjectOrArray,
+                                               kEvaluateFields};
 
-template <class R>
-Read<Request> read_kind(const Value& v, const RecordShape<R>& shape, const ReadStyle& style) {
-    R out;
-    if (auto r = json::read_record(v, shape, out, style); !r) return tl::unexpected(std::move(r.error()));
-    return Request(std::move(out));
-}
+// Every other member is skipped; the array form takes no further element.
+constexpr RecordShape<Shutdown> kShutdownShape{"struct variant Request::Shutdown", Forms::ObjectOrArray, {}};
 
-// The array form: the kind's name, then its one field (none for shutdown).
-Read<Request> read_request_array(const Value& v, const ReadStyle& style) {
-    if (v.empty()) return tl::unexpected(json::invalid_length(0, "tuple of a request kind and its fields"));
-    if (!v[0].is_string()) return tl::unexpected(json::invalid_type(v[0], "variant identifier", style));
-    const auto& name = v[0].str();
-    std::size_t kind = 0;
-    while (kind < kRequestNames.size() && kRequestNames[kind] != name) ++kind;
-    if (kind == kRequestNames.size()) return tl::unexpected(json::unknown_variant(name, kRequestNames));
-    const std::size_t fields = kind == 2 ? 0 : 1;
-    if (v.size() < 1 + fields) return tl::unexpected(json::invalid_length(v.size(), "2 elements in sequence"));
-    if (v.size() > 1 + fields) {
-        return tl::unexpected(json::invalid_length(v.size(), json::surplus_expected(1 + fields, style)));
-    }
-    switch (kind) {
-    case 0: {
-        auto version = json::read_u32(v[1], style);
-        if (!version) return tl::unexpected(std::move(version.error()));
-        return Request(Hello{*version});
-    }
-    case 1: {
-        auto jobs = read_jobs(v[1], style);
-        if (!jobs) return tl::unexpected(std::move(jobs.error()));
-        return Request(Evaluate{std::move(*jobs)});
-    }
-    default: return Request(Shutdown{});
+Read<Request> read_request_value(const Value& v) {
+    auto kind = read_message_tag(v, kRequestNames, "internally tagged enum Request");
+    if (!kind) return tl::unexpected(std::move(kind.error()));
+    switch (*kind) {
+    case 0: return read_kind<Request>(v, kHelloShape);
+    case 1: return read_kind<Request>(v, kEvaluateShape);
+    default: return read_kind<Request>(v, kShutdownShape);
     }
 }
 
 }  // namespace
 
-Read<Request> read_request_value(const Value& v) {
-    const ReadStyle& style = kRequestStyle;
-    if (v.is_array()) return read_request_array(v, style);
-    if (!v.is_object()) return tl::unexpected(json::invalid_type(v, "internally tagged enum Request", style));
-    const Value* type = nullptr;
-    for (const auto& [key, item] : json::members(v)) {
-        if (key != "type") continue;
-        if (type) return tl::unexpected(json::duplicate_field("type"));
-        type = &item;
-    }
-    if (!type) return tl::unexpected(json::missing_field("type"));
-    if (!type->is_string()) return tl::unexpected(json::invalid_type(*type, "variant identifier", style));
-    const std::string_view name = type->str();
-    if (name == "hello") return read_kind(v, kHelloShape, style);
-    if (name == "evaluate") return read_kind(v, kEvaluateShape, style);
-    if (name == "shutdown") return Request(Shutdown{});
-    return tl::unexpected(json::unknown_variant(name, kRequestNames));
+tl::expected<Request, FrameError> parse_request(std::string_view payload) {
+    return parse_message(payload, read_request_value).map_error([](std::string detail) {
+        return FrameError::bad_message(std::move(detail));
+    });
 }
 
 }  // namespace evalbox
