@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compositor/effect_op.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 #include "raster-core/blur.hpp"
 
 namespace compositor {

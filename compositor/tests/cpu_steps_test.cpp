@@ -6,7 +6,7 @@
 #include "compositor/warp_affine.hpp"
 #include "halve_image.hpp"
 #include "hash.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 
 namespace compositor {
 namespace {

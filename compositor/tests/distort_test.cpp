@@ -5,7 +5,7 @@
 #include "compositor/effect_op.hpp"
 #include "hash.hpp"
 #include "noise.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 #include "warp_source.hpp"
 
 namespace compositor {

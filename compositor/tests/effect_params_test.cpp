@@ -4,7 +4,7 @@
 
 #include "compositor/effect_params.hpp"
 #include "model/limits.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 
 namespace compositor {
 namespace {

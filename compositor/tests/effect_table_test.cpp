@@ -6,7 +6,7 @@
 
 #include "compositor/effect_op.hpp"
 #include "compositor/layer_effects.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 #include "sample_ops.hpp"
 
 namespace compositor {

@@ -5,7 +5,7 @@
 #include "color_steps.hpp"
 #include "compositor/effect_op.hpp"
 #include "compositor/effect_params.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 
 namespace compositor {
 namespace {

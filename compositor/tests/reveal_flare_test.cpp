@@ -4,7 +4,7 @@
 
 #include "compositor/effect_op.hpp"
 #include "hash.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 
 namespace compositor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "color_steps.hpp"
 #include "compositor/effect_op.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 
 namespace compositor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "compositor/mask_paths.hpp"
 #include "compositor/shape_drawing.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 
 namespace compositor {
 namespace {

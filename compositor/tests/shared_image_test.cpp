@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "compositor/shared_image.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 
 namespace compositor {
 namespace {

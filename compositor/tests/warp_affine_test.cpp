@@ -2,7 +2,7 @@
 
 #include "compositor/warp_affine.hpp"
 #include "halve_image.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 
 namespace compositor {
 namespace {

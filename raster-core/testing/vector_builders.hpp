@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/winding.hpp"
+#include "winding.hpp"
 #include "platform/geometry/path.hpp"
 #include "platform/geometry/segment.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "compositor/gpu/gpu_compositor.hpp"
 #include "pictures/half_float.hpp"
-#include "pictures.hpp"
+#include "kernel_pictures.hpp"
 
 namespace compositor::test {
 
