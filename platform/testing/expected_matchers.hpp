@@ -1,0 +1,46 @@
+#pragma once
+// The matchers that tests check results with: `Succeeded()` for a result that holds a
+// value, `FailsWith(text)` for one that holds an error of that display text. A mismatch
+// prints the error's text, so a failing test says why the call failed.
+//
+//     ASSERT_THAT(loaded, Succeeded());
+//     EXPECT_THAT(read("[1,"), FailsWith("EOF while parsing a list at line 1 column 3"));
+
+#include <string>
+#include <type_traits>
+
+#include <gmock/gmock.h>
+
+namespace platform::testing {
+
+// The text an error shows: its `display()`, or its `to_string()`, or itself when it is text.
+template <class E>
+std::string error_text(const E& error) {
+    if constexpr (requires { error.display(); }) {
+        return std::string(error.display());
+    } else if constexpr (requires { error.to_string(); }) {
+        return std::string(error.to_string());
+    } else if constexpr (requires { to_string(error); }) {
+        return std::string(to_string(error));
+    } else {
+        return std::string(error);
+    }
+}
+
+MATCHER(Succeeded, negation ? "holds an error" : "holds a value") {
+    if (arg.has_value()) return true;
+    *result_listener << "which failed: " << error_text(arg.error());
+    return false;
+}
+
+MATCHER_P(FailsWith, text, std::string(negation ? "does not fail with \"" : "fails with \"") + std::string(text) + "\"") {
+    if (arg.has_value()) {
+        *result_listener << "which holds a value";
+        return false;
+    }
+    const std::string shown = error_text(arg.error());
+    *result_listener << "which failed: " << shown;
+    return shown == std::string(text);
+}
+
+}  // namespace platform::testing
