@@ -7,15 +7,10 @@
 
 #include "color-core/color_error.hpp"
 #include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 
 namespace color_core::cube_text {
 namespace {
-
-bool is_unicode_space(std::uint32_t cp) {
-    return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
-           (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
-           cp == 0x3000;
-}
 
 bool is_ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
@@ -76,12 +71,12 @@ bool at_least_one(const Decimal& d) {
 std::string_view trim(std::string_view s) {
     while (!s.empty()) {
         const platform::Utf8Char first = platform::decode_utf8(s, 0);
-        if (!is_unicode_space(first.value)) break;
+        if (!platform::is_white_space(first.value)) break;
         s.remove_prefix(first.length);
     }
     while (!s.empty()) {
         const platform::Utf8Char last = platform::decode_utf8_before(s, s.size());
-        if (!is_unicode_space(last.value)) break;
+        if (!platform::is_white_space(last.value)) break;
         s.remove_suffix(last.length);
     }
     return s;

@@ -5,6 +5,7 @@
 #include <locale.h>
 
 #include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 
 namespace expressions {
 namespace {
@@ -18,15 +19,7 @@ bool continues_name(char c) { return starts_name(c) || is_digit(c); }
 
 // White space that the script language skips as well. U+0085 has the Unicode White_Space
 // property but is no white space to the script language, which refuses it.
-bool is_white_space(std::uint32_t cp) {
-    switch (cp) {
-    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0xA0: case 0x1680:
-    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
-        return true;
-    default:
-        return cp >= 0x2000 && cp <= 0x200A;
-    }
-}
+bool is_white_space(char32_t c) { return c != 0x85 && platform::is_white_space(c); }
 
 // Decimal float syntax in the "C" locale, whatever the program's own locale.
 std::optional<double> read_decimal(std::string_view text) {

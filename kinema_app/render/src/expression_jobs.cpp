@@ -7,6 +7,7 @@
 #include "platform/blake3.hpp"
 #include "platform/json_writer.hpp"
 #include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 #include "render/sample_times.hpp"
 #include "render/time_key.hpp"
 #include "render/timing.hpp"
@@ -27,11 +28,6 @@ std::uint64_t little_endian(const platform::Blake3Digest& d) {
     return v;
 }
 
-bool is_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
 // Enabled and not only white space.
 bool active(const std::optional<animation::Expression>& expr) {
     if (!expr || !expr->enabled) return false;
@@ -39,7 +35,7 @@ bool active(const std::optional<animation::Expression>& expr) {
     for (std::size_t at = 0; at < text.size();) {
         const platform::Utf8Char c = platform::decode_utf8(text, at);
         // A byte outside UTF-8 stands for the Latin-1 character of its value.
-        if (!is_space(c.well_formed ? c.value : static_cast<unsigned char>(text[at]))) return true;
+        if (!platform::is_white_space(c.well_formed ? c.value : static_cast<unsigned char>(text[at]))) return true;
         at += c.length;
     }
     return false;
