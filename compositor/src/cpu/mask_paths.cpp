@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 
 #include <cairo.h>
 
 #include "animation/path_builders.hpp"
+#include "platform/geometry/segment.hpp"
 #include "platform/overloaded.hpp"
 
 namespace compositor {
 
 namespace {
+
+namespace geo = platform::geometry;
 
 using model::vector::ClosePath;
 using model::vector::CurveTo;
@@ -25,82 +27,20 @@ using model::vector::QuadTo;
 constexpr std::uint64_t kMostSide = 16384;
 constexpr double kFarthest = 10000000.0;
 
-struct Bounds {
-    double lo[2] = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-    double hi[2] = {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-    bool finite = true;
-
-    void add(double v, int axis) {
-        if (!std::isfinite(v)) finite = false;
-        lo[axis] = std::fmin(lo[axis], v);
-        hi[axis] = std::fmax(hi[axis], v);
+// Whether the outline stays strictly inside ±limit on both axes: every point it moves,
+// draws or curves to (NaN fails) and the extrema of its curves; control points off the
+// curve do not count.
+bool outline_within(const geo::Path& path, double limit) {
+    const auto inside = [&](Point p) { return std::fabs(p.x) < limit && std::fabs(p.y) < limit; };
+    for (const geo::PathElement& element : path) {
+        if (const auto* m = std::get_if<MoveTo>(&element); m && !inside(m->p)) return false;
     }
-    void add(const Point& p) {
-        add(p.x, 0);
-        add(p.y, 1);
-    }
-    bool within(double limit) const {
-        return finite && std::fabs(lo[0]) < limit && std::fabs(lo[1]) < limit && std::fabs(hi[0]) < limit &&
-               std::fabs(hi[1]) < limit;
-    }
-};
-
-double axis(const Point& p, int a) { return a == 0 ? p.x : p.y; }
-
-// The extremes of a cubic between its ends, one axis at a time.
-void add_cubic_extremes(Bounds& b, const Point& p0, const Point& p1, const Point& p2, const Point& p3) {
-    for (int a = 0; a < 2; ++a) {
-        const double v0 = axis(p0, a), v1 = axis(p1, a), v2 = axis(p2, a), v3 = axis(p3, a);
-        const double qa = -v0 + 3 * v1 - 3 * v2 + v3, qb = 2 * (v0 - 2 * v1 + v2), qc = v1 - v0;
-        const auto at = [&](double t) {
-            if (!(t > 0 && t < 1)) return;
-            const double u = 1 - t;
-            b.add(u * u * u * v0 + 3 * u * u * t * v1 + 3 * u * t * t * v2 + t * t * t * v3, a);
-        };
-        if (std::fabs(qa) < 1e-12) {
-            if (qb != 0) at(-qc / qb);
-            continue;
-        }
-        const double disc = qb * qb - 4 * qa * qc;
-        if (disc < 0) continue;
-        const double root = std::sqrt(disc);
-        at((-qb + root) / (2 * qa));
-        at((-qb - root) / (2 * qa));
-    }
-}
-
-void add_quad_extremes(Bounds& b, const Point& p0, const Point& p1, const Point& p2) {
-    for (int a = 0; a < 2; ++a) {
-        const double v0 = axis(p0, a), v1 = axis(p1, a), v2 = axis(p2, a);
-        const double den = v0 - 2 * v1 + v2;
-        if (den == 0) continue;
-        const double t = (v0 - v1) / den;
-        if (!(t > 0 && t < 1)) continue;
-        const double u = 1 - t;
-        b.add(u * u * v0 + 2 * u * t * v1 + t * t * v2, a);
-    }
-}
-
-Bounds outline_bounds(const BezierPath& path) {
-    Bounds b;
-    Point current, start;
-    for (const auto& element : path.elements) {
-        std::visit(platform::Overloaded{
-                       [&](const MoveTo& m) { b.add(current = start = m.p); },
-                       [&](const LineTo& l) { b.add(current = l.p); },
-                       [&](const QuadTo& q) {
-                           add_quad_extremes(b, current, q.p1, q.p2);
-                           b.add(current = q.p2);
-                       },
-                       [&](const CurveTo& c) {
-                           add_cubic_extremes(b, current, c.p1, c.p2, c.p3);
-                           b.add(current = c.p3);
-                       },
-                       [&](const ClosePath&) { current = start; },
-                   },
-                   element);
-    }
-    return b;
+    bool within = true;
+    geo::for_each_segment(path, [&](const geo::Segment& segment) {
+        const geo::Rect box = geo::segment_bounds(segment);
+        within = within && inside(segment.end()) && inside({box.x0, box.y0}) && inside({box.x1, box.y1});
+    });
+    return within;
 }
 
 struct SurfaceDeleter {
@@ -196,7 +136,7 @@ BezierPath path_from_vertices(std::span<const animation::Vertex> vertices, bool 
 }
 
 BezierPath transform_path_checked(BezierPath path, const Affine& transform) {
-    if (!outline_bounds(model::vector::apply(transform, path)).within(kFarthest)) return {};
+    if (!outline_within(model::vector::apply(transform, path).elements, kFarthest)) return {};
     return path;
 }
 
