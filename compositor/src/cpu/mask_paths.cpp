@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 
-#include <cairo.h>
-
 #include "animation/path_builders.hpp"
+#include "platform/cairo/handles.hpp"
+#include "platform/cairo/trace_path.hpp"
 #include "platform/geometry/segment.hpp"
-#include "platform/overloaded.hpp"
 
 namespace compositor {
 
@@ -17,12 +15,8 @@ namespace {
 
 namespace geo = platform::geometry;
 
-using model::vector::ClosePath;
-using model::vector::CurveTo;
-using model::vector::LineTo;
 using model::vector::MoveTo;
 using model::vector::Point;
-using model::vector::QuadTo;
 
 constexpr std::uint64_t kMostSide = 16384;
 constexpr double kFarthest = 10000000.0;
@@ -43,24 +37,15 @@ bool outline_within(const geo::Path& path, double limit) {
     return within;
 }
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
-
 // An 8-bit alpha canvas with a white paint, or none when it cannot be made.
 struct Canvas {
-    Surface surface;
-    Context cr;
+    platform::cairo::Surface surface;
+    platform::cairo::Context cr;
 
     static std::optional<Canvas> make(std::uint64_t width, std::uint64_t height) {
-        Surface s(cairo_image_surface_create(CAIRO_FORMAT_A8, int(width), int(height)));
+        platform::cairo::Surface s(cairo_image_surface_create(CAIRO_FORMAT_A8, int(width), int(height)));
         if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
-        Context c(cairo_create(s.get()));
+        platform::cairo::Context c(cairo_create(s.get()));
         if (cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
         cairo_set_source_rgba(c.get(), 1, 1, 1, 1);
         cairo_set_fill_rule(c.get(), CAIRO_FILL_RULE_WINDING);
@@ -70,40 +55,13 @@ struct Canvas {
         return Canvas{std::move(s), std::move(c)};
     }
 
-    void trace(const BezierPath& path) const {
-        cairo_t* c = cr.get();
-        cairo_new_path(c);
-        Point current;
-        for (const auto& element : path.elements) {
-            std::visit(platform::Overloaded{
-                           [&](const MoveTo& m) {
-                               cairo_move_to(c, m.p.x, m.p.y);
-                               current = m.p;
-                           },
-                           [&](const LineTo& l) {
-                               cairo_line_to(c, l.p.x, l.p.y);
-                               current = l.p;
-                           },
-                           [&](const QuadTo& q) {
-                               // The cubic with the same curve.
-                               cairo_curve_to(c, current.x + 2.0 / 3 * (q.p1.x - current.x),
-                                              current.y + 2.0 / 3 * (q.p1.y - current.y),
-                                              q.p2.x + 2.0 / 3 * (q.p1.x - q.p2.x), q.p2.y + 2.0 / 3 * (q.p1.y - q.p2.y),
-                                              q.p2.x, q.p2.y);
-                               current = q.p2;
-                           },
-                           [&](const CurveTo& k) {
-                               cairo_curve_to(c, k.p1.x, k.p1.y, k.p2.x, k.p2.y, k.p3.x, k.p3.y);
-                               current = k.p3;
-                           },
-                           [&](const ClosePath&) { cairo_close_path(c); },
-                       },
-                       element);
-        }
+    void fill(const BezierPath& path, const Affine& transform) const {
+        platform::cairo::trace_path(cr.get(), path.elements, transform);
+        cairo_fill(cr.get());
     }
 
-    void stroke(const BezierPath& path, double width) const {
-        trace(path);
+    void stroke(const BezierPath& path, const Affine& transform, double width) const {
+        platform::cairo::trace_path(cr.get(), path.elements, transform);
         cairo_set_line_width(cr.get(), width);
         cairo_stroke(cr.get());
     }
@@ -145,15 +103,13 @@ FloatImage fill_path_coverage(std::uint64_t width, std::uint64_t height, const B
     if (!drawable(width, height)) return zero_coverage(width, height);
     const std::optional<Canvas> fill = Canvas::make(width, height);
     if (!fill) return raster::new_float_image(width, height, 1, 0.0f);
-    const BezierPath placed = model::vector::apply(transform, path);
-    fill->trace(placed);
-    cairo_fill(fill->cr.get());
-    if (expansion > 0) fill->stroke(placed, 2 * expansion);
+    fill->fill(path, transform);
+    if (expansion > 0) fill->stroke(path, transform, 2 * expansion);
     FloatImage coverage = fill->coverage(width, height);
     if (expansion < 0) {
         const std::optional<Canvas> cut = Canvas::make(width, height);
         if (!cut) return coverage;
-        cut->stroke(placed, -2 * expansion);
+        cut->stroke(path, transform, -2 * expansion);
         const FloatImage s = cut->coverage(width, height);
         for (std::size_t i = 0; i < coverage.samples.size(); ++i) coverage.samples[i] *= 1 - s.samples[i];
     }
@@ -165,7 +121,7 @@ FloatImage stroke_path_coverage(std::uint64_t width, std::uint64_t height, const
     if (!drawable(width, height)) return zero_coverage(width, height);
     const std::optional<Canvas> canvas = Canvas::make(width, height);
     if (!canvas) return zero_coverage(width, height);
-    canvas->stroke(path, stroke_width);
+    canvas->stroke(path, Affine{}, stroke_width);
     return canvas->coverage(width, height);
 }
 
