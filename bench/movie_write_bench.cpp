@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "media-core/movie_writer.hpp"
-#include "private_folder.hpp"
+#include "platform/private_folder.hpp"
 #include "support/paired.hpp"
 #include "support/run_program.hpp"
 
@@ -47,7 +47,7 @@ struct Quiet final : media::MovieProgress {
 
 // A folder with the raw picture for the peer, and the same picture as our frame source.
 struct Bench {
-    media::PrivateFolder folder = media::PrivateFolder::create("movie-write-bench").value();
+    platform::PrivateFolder folder = platform::PrivateFolder::create("movie-write-bench").value();
     std::filesystem::path raw = folder.path() / "frame.raw";
     SameFrame frames;
     Quiet progress;

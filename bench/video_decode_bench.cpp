@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "media-core/media_loader.hpp"
-#include "private_folder.hpp"
+#include "platform/private_folder.hpp"
 #include "support/paired.hpp"
 #include "support/run_program.hpp"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr int kFrames = 300;
 
 struct Movie {
-    media::PrivateFolder folder = media::PrivateFolder::create("video-decode-bench").value();
+    platform::PrivateFolder folder = platform::PrivateFolder::create("video-decode-bench").value();
     std::filesystem::path path = folder.path() / "hd.mp4";
     Movie() {
         if (!bench::run_program({"ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",

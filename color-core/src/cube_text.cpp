@@ -6,34 +6,11 @@
 #include <system_error>
 
 #include "color-core/color_error.hpp"
+#include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 
 namespace color_core::cube_text {
 namespace {
-
-unsigned byte_at(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
-
-bool is_continuation(unsigned b) { return (b & 0xC0) == 0x80; }
-
-bool is_unicode_space(std::uint32_t cp) {
-    return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
-           (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
-           cp == 0x3000;
-}
-
-// The code point of the valid UTF-8 sequence of `len` bytes at `at`.
-std::uint32_t decode(std::string_view s, std::size_t at, std::size_t len) {
-    static constexpr unsigned kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    std::uint32_t cp = byte_at(s, at) & kLeadMask[len];
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (byte_at(s, at + k) & 0x3F);
-    return cp;
-}
-
-std::size_t sequence_length(unsigned lead) {
-    if (lead < 0x80) return 1;
-    if (lead < 0xE0) return 2;
-    if (lead < 0xF0) return 3;
-    return 4;
-}
 
 bool is_ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
@@ -93,15 +70,14 @@ bool at_least_one(const Decimal& d) {
 
 std::string_view trim(std::string_view s) {
     while (!s.empty()) {
-        const std::size_t len = sequence_length(byte_at(s, 0));
-        if (!is_unicode_space(decode(s, 0, len))) break;
-        s.remove_prefix(len);
+        const platform::Utf8Char first = platform::decode_utf8(s, 0);
+        if (!platform::is_white_space(first.value)) break;
+        s.remove_prefix(first.length);
     }
     while (!s.empty()) {
-        std::size_t start = s.size() - 1;
-        while (start > 0 && is_continuation(byte_at(s, start))) --start;
-        if (!is_unicode_space(decode(s, start, s.size() - start))) break;
-        s.remove_suffix(s.size() - start);
+        const platform::Utf8Char last = platform::decode_utf8_before(s, s.size());
+        if (!platform::is_white_space(last.value)) break;
+        s.remove_suffix(last.length);
     }
     return s;
 }

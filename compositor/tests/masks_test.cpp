@@ -144,6 +144,11 @@ TEST(MaskPaths, TransformedBoundsBelowTenMillionPass) {
     // A curve's bulge counts, not only its ends.
     const animation::Vertex bulge[] = {{{0, 0}, {}, {0, 3e7}}, {{1, 0}, {0, 3e7}, {}}};
     EXPECT_TRUE(transform_path_checked(path_from_vertices(bulge, false), Affine{}).elements.empty());
+    // So do a point that is not a number and a lone vertex, which makes no segment.
+    const animation::Vertex lost[] = {corner(NAN, 1), corner(0, 0)};
+    EXPECT_TRUE(transform_path_checked(path_from_vertices(lost, false), Affine{}).elements.empty());
+    const animation::Vertex lone[] = {corner(2e7, 0)};
+    EXPECT_TRUE(transform_path_checked(path_from_vertices(lone, true), Affine{}).elements.empty());
 }
 
 TEST(MaskPaths, ImpossibleSizesGiveZeroCoverage) {

@@ -1,7 +1,7 @@
 #include "media-core/media_error.hpp"
 
 #include "error_texts.hpp"
-#include "platform/atomic_file.hpp"
+#include "platform/file_error.hpp"
 
 namespace media {
 

@@ -8,7 +8,8 @@
 #include "ffmpeg/encoder_names.hpp"
 #include "ffmpeg/movie_encoder.hpp"
 #include "platform/atomic_file.hpp"
-#include "private_folder.hpp"
+#include "platform/private_folder.hpp"
+#include "platform/temporary_folder.hpp"
 #include "sound_feed.hpp"
 
 namespace media {
@@ -114,9 +115,13 @@ tl::expected<std::uint32_t, MediaError> encode_movie(int fd, const MovieJob& job
         }
         return 1;
     }
-    auto folder = PrivateFolder::create("kinema-passes");
-    if (!folder) return tl::unexpected(std::move(folder.error()));
-    const std::string stats = (folder->path() / "stats").string();
+    const std::filesystem::path base = platform::temporary_folder();
+    const auto folder = platform::PrivateFolder::create("kinema-passes", base);
+    if (!folder) {
+        return tl::unexpected(MediaError::of(
+            MediaError::Kind::Io, fmt::format("no folder could be made in {}: {}", base.string(), folder.error().message)));
+    }
+    const std::string stats = (*folder / "stats").string();
     SoundFeed no_sound(nullptr, 0, 0);
     if (auto done = encode(job, no_sound, frames, {-1, true, 0, {ffmpeg::EncodePass::Role::Analysis, stats}, 0.5f});
         !done) {

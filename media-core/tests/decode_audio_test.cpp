@@ -131,7 +131,7 @@ TEST(DecodeAudio, LimitsFromTheTrack) {
 }
 
 TEST(DecodeAudio, UnreadableFiles) {
-    const PrivateFolder folder = test::temporary_folder();
+    const platform::PrivateFolder folder = test::temporary_folder();
     std::ofstream(folder.path() / "empty.wav").flush();
     std::ofstream(folder.path() / "text.mp3") << "not a sound at all, only words";
     for (const char* name : {"empty.wav", "text.mp3"}) {

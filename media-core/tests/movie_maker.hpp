@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "private_folder.hpp"
+#include "platform/private_folder.hpp"
 
 extern char** environ;
 
 namespace media::test {
 
 // A folder of the test's own, removed with everything in it when it goes.
-inline PrivateFolder temporary_folder() { return PrivateFolder::create("media-core-test").value(); }
+inline platform::PrivateFolder temporary_folder() { return platform::PrivateFolder::create("media-core-test").value(); }
 
 // The folder of generated movies, made on first use, removed when the process ends.
 inline const std::filesystem::path& movie_folder() {
-    static const PrivateFolder folder = temporary_folder();
+    static const platform::PrivateFolder folder = temporary_folder();
     return folder.path();
 }
 

@@ -53,7 +53,7 @@ MovieSettings settings_for(VideoCodec codec, MovieContainer container, SoundKind
 }
 
 struct Folder : testing::Test {
-    const PrivateFolder folder = test::temporary_folder();
+    const platform::PrivateFolder folder = test::temporary_folder();
     std::vector<fs::path> entries() const {
         std::vector<fs::path> all;
         for (const auto& e : fs::directory_iterator(folder.path())) all.push_back(e.path().filename());

@@ -23,7 +23,7 @@ Value rgb(int k) { return rgba(0.1 * k, 0.2 * k, 0.05 * k, 0.5); }
 
 Value curve(std::vector<Vec2> points) {
     Value list = Value::array();
-    for (auto p : points) list.push_back({p.x, p.y});
+    for (auto p : points) EXPECT_TRUE(list.push_back({p.x, p.y}));
     return Value{{"value", list}};
 }
 
@@ -278,10 +278,10 @@ std::vector<KindCase> kind_cases() {
 Value node(const std::string& kind, const std::vector<Entry>& keys, bool required_only = false,
            const std::string& left_out = "") {
     Value out = Value::object();
-    platform::json::push_member(out, "kind", kind);
+    EXPECT_TRUE(platform::json::push_member(out, "kind", kind));
     for (const auto& e : keys) {
         if ((required_only && !e.required) || e.key == left_out) continue;
-        platform::json::push_member(out, e.key, e.value);
+        EXPECT_TRUE(platform::json::push_member(out, e.key, e.value));
     }
     return Value::array({out});
 }

@@ -85,6 +85,11 @@ TEST(EffectStack, OneObjectPerNodeAndNothingPastARefusal) {
     ASSERT_FALSE(s);
     EXPECT_EQ(s.error().display(), "the project is invalid: the value of `fps` is not a finite number");
     EXPECT_EQ(platform::json::dump(out), R"([{"kind":"blur","radius":)" + k1 + "}]");
+
+    Value number(1);
+    auto refused = effect_nodes_to_values(stack, number);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().display(), "push_back on a JSON value that is no array");
 }
 
 }  // namespace

@@ -19,17 +19,6 @@ constexpr int kNameAttempts = 16;
 constexpr int kMaxLinks = 40;
 constexpr mode_t kDefaultUmask = 022;
 
-std::string_view refusal_text(FileError::Kind kind) {
-    switch (kind) {
-        case FileError::Kind::TargetIsFolder: return "the target is a folder";
-        case FileError::Kind::ReadOnly: return "the file is read-only";
-        case FileError::Kind::NoParent: return "no parent directory";
-        case FileError::Kind::TooManyTemporaries: return "too many temporary files exist";
-        case FileError::Kind::System: break;
-    }
-    return {};
-}
-
 // fsync, again while interrupted.
 int sync_fd(int fd) {
     int rc;
@@ -95,13 +84,6 @@ bool keep_owner(int fd, uid_t user, gid_t group) {
 }
 
 }  // namespace
-
-FileError FileError::refusal(Kind kind) { return FileError{kind, {}, std::string(refusal_text(kind))}; }
-
-FileError FileError::system_error(int error) {
-    const std::error_code code(error, std::generic_category());
-    return FileError{Kind::System, code, code.message()};
-}
 
 AtomicFile::AtomicFile(int fd, std::filesystem::path target, std::filesystem::path temporary, Owner owner)
     : fd_(fd), owner_(owner), target_(std::move(target)), temporary_(std::move(temporary)) {}

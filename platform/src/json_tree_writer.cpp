@@ -8,12 +8,8 @@ Value& TreeWriter::add(Value v) {
         return root_;
     }
     Value& container = *open_.back();
-    if (container.is_array()) {
-        container.push_back(std::move(v));
-        return container.items().back();
-    }
-    container.push_member(key_, std::move(v));
-    return members(container).back().second;
+    if (container.is_array()) return container.append(std::move(v));
+    return container.append_member(key_, std::move(v)).second;
 }
 
 }  // namespace platform::json

@@ -1,8 +1,9 @@
 #include <sanitizer/asan_interface.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,18 @@ private:
 namespace {
 
 constexpr std::size_t kMaxCount = 0xFFFFFFFFu;
+
+// More than a value can count ends the program, as running out of memory does.
+[[noreturn]] void beyond_count(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+// What a missing member or element reads as.
+const Value& none() {
+    static const Value kNone;
+    return kNone;
+}
 
 // A heap block of elements of T after an 8-byte header holding its capacity; a block that
 // owns its tree's arena has the arena's address in 8 more bytes before that. A block in an
@@ -124,7 +137,7 @@ std::uint32_t Value::count() const noexcept {
 void Value::set_count(std::uint32_t n) noexcept { std::memcpy(bytes_ + 8, &n, sizeof n); }
 
 void Value::assign_string(std::string_view s) {
-    if (s.size() > kMaxCount) throw std::length_error("a JSON string longer than 4 GiB");
+    if (s.size() > kMaxCount) beyond_count("a JSON string longer than 4 GiB");
     if (s.size() <= kInline) {
         std::memcpy(bytes_, s.data(), s.size());
         bytes_[14] = static_cast<char>(s.size());
@@ -223,7 +236,7 @@ Value::Value(std::initializer_list<Value> elements) : Value() {
     }
     set_type(Type::Object);
     reserve_members(elements.size());
-    for (const Value& e : elements) push_member(e.items()[0].str(), e.items()[1]);
+    for (const Value& e : elements) append_member(e.items()[0].str(), e.items()[1]);
 }
 
 Value Value::object(std::size_t room) {
@@ -242,7 +255,7 @@ Value Value::array(std::size_t room) {
 
 Value Value::array(std::initializer_list<Value> elements) {
     Value v = array(elements.size());
-    for (const Value& e : elements) v.push_back(e);
+    for (const Value& e : elements) v.append(e);
     return v;
 }
 
@@ -255,8 +268,16 @@ std::size_t Value::size() const {
     }
 }
 
-Value& Value::element(std::size_t i) const {
-    if (type() != Type::Array || i >= count()) throw std::out_of_range("a JSON array has no such element");
+const Value& Value::element(std::size_t i) const {
+    return type() == Type::Array && i < count() ? num_.values[i] : none();
+}
+
+Value& Value::element_made(std::size_t i) {
+    if (!is_array()) *this = array();
+    if (i >= count()) {
+        reserve_items(i + 1);
+        while (count() <= i) append(Value());
+    }
     return num_.values[i];
 }
 
@@ -278,7 +299,7 @@ std::span<Member> Value::member_span() const {
 namespace {
 
 std::size_t grown_capacity(std::size_t size, std::size_t wanted) {
-    if (wanted > kMaxCount) throw std::length_error("a JSON array or object of more than 2^32 - 1 entries");
+    if (wanted > kMaxCount) beyond_count("a JSON array or object of more than 2^32 - 1 entries");
     std::size_t capacity = size < 4 ? 4 : size * 2;
     if (capacity < wanted) capacity = wanted;
     return capacity > kMaxCount ? kMaxCount : capacity;
@@ -319,41 +340,55 @@ void Value::reserve_members(std::size_t n) {
     set_flags(f);
 }
 
-void Value::push_back(Value v) {
-    if (is_null()) set_type(Type::Array);
-    if (!is_array()) throw std::logic_error("push_back on a JSON value that is no array");
+Value& Value::append(Value v) {
     const std::uint32_t n = count();
     reserve_items(std::size_t{n} + 1);
     new (num_.values + n) Value(std::move(v));
     set_count(n + 1);
+    return num_.values[n];
 }
 
-void Value::push_member(std::string_view key, Value v) {
-    if (is_null()) set_type(Type::Object);
-    if (!is_object()) throw std::logic_error("a member added to a JSON value that is no object");
+Member& Value::append_member(std::string_view key, Value v) {
     // Made before the block grows: `key` may be the text of one of its members.
     Member member(key, std::move(v));
     const std::uint32_t n = count();
     reserve_members(std::size_t{n} + 1);
     new (num_.members + n) Member(std::move(member));
     set_count(n + 1);
+    return num_.members[n];
+}
+
+ValueResult<void> Value::push_back(Value v) {
+    if (is_null()) set_type(Type::Array);
+    if (!is_array()) return tl::make_unexpected(ValueError{ValueError::Kind::NotAnArray});
+    append(std::move(v));
+    return {};
+}
+
+ValueResult<void> Value::push_member(std::string_view key, Value v) {
+    if (is_null()) set_type(Type::Object);
+    if (!is_object()) return tl::make_unexpected(ValueError{ValueError::Kind::NotAnObject});
+    append_member(key, std::move(v));
+    return {};
 }
 
 Value& Value::operator[](std::string_view key) {
-    if (is_null()) set_type(Type::Object);
     for (Member& m : member_span()) {
         if (m.first == key) return m.second;
     }
-    push_member(key, Value());
-    return member_span().back().second;
+    if (is_object()) return append_member(key, Value()).second;
+    // Made apart first: `key` may lie in what the value holds now.
+    Value made = object(1);
+    made.append_member(key, Value());
+    *this = std::move(made);
+    return member_span().front().second;
 }
 
 const Value& Value::operator[](std::string_view key) const {
-    static const Value none;
     for (const Member& m : member_span()) {
         if (m.first == key) return m.second;
     }
-    return none;
+    return none();
 }
 
 bool Value::contains(std::string_view key) const {
@@ -395,6 +430,14 @@ bool operator==(const Value& a, const Value& b) {
         }
         default: return false;
     }
+}
+
+std::string_view ValueError::display() const {
+    switch (kind) {
+        case Kind::NotAnArray: return "push_back on a JSON value that is no array";
+        case Kind::NotAnObject: return "a member added to a JSON value that is no object";
+    }
+    return {};
 }
 
 std::span<const Member> members(const Value& v) { return v.member_span(); }

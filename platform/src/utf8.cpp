@@ -2,7 +2,13 @@
 
 namespace platform {
 
-std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
+namespace {
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::size_t utf8_sequence_length(std::string_view text, std::size_t at, Surrogates surrogates) {
     auto byte = [&](std::size_t k) -> unsigned {
         return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0x100u;
     };
@@ -15,7 +21,7 @@ std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
     if (b0 >= 0xC2 && b0 <= 0xDF) return cont(1) ? 2 : 0;
     if (b0 == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
     if ((b0 >= 0xE1 && b0 <= 0xEC) || b0 == 0xEE || b0 == 0xEF) return cont(1) && cont(2) ? 3 : 0;
-    if (b0 == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
+    if (b0 == 0xED) return cont(1, 0x80, surrogates == Surrogates::Decoded ? 0xBF : 0x9F) && cont(2) ? 3 : 0;
     if (b0 == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
     if (b0 >= 0xF1 && b0 <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
     if (b0 == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
@@ -29,6 +35,27 @@ bool is_utf8(std::string_view text) {
         at += n;
     }
     return true;
+}
+
+Utf8Char decode_utf8(std::string_view text, std::size_t at, Surrogates surrogates) {
+    const std::size_t length = utf8_sequence_length(text, at, surrogates);
+    if (length == 0) return {0xFFFD, 1, false};
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    char32_t c = 0;
+    switch (length) {
+        case 1: c = byte(0); break;
+        case 2: c = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu); break;
+        case 3: c = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu); break;
+        default:
+            c = ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
+    }
+    return {c, length, true};
+}
+
+Utf8Char decode_utf8_before(std::string_view text, std::size_t at) {
+    std::size_t start = at - 1;
+    while (start > 0 && is_continuation(text[start])) --start;
+    return decode_utf8(text, start);
 }
 
 void append_utf8(std::string& out, std::uint32_t cp) {
@@ -53,7 +80,7 @@ std::string_view utf8_prefix(std::string_view text, std::size_t count) {
     std::size_t at = 0;
     for (std::size_t n = 0; n < count && at < text.size(); ++n) {
         ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+        while (at < text.size() && is_continuation(text[at])) ++at;
     }
     return text.substr(0, at);
 }

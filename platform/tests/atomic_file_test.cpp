@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/atomic_file.hpp"
+#include "platform/private_folder.hpp"
 
 namespace {
 
@@ -24,13 +25,6 @@ const Bytes kNew{1, 2, 3, 4, 5};
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("atomic-file-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     fs::path make(const std::string& name, const std::string& text) const {
         std::ofstream(folder_ / name) << text;
         return folder_ / name;
@@ -39,9 +33,9 @@ protected:
         std::ifstream in(path);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    long entries() const { return std::distance(fs::directory_iterator(folder_), {}); }
+    long entries() const { return std::distance(fs::directory_iterator(folder_.path()), {}); }
 
-    fs::path folder_;
+    const platform::PrivateFolder folder_ = platform::PrivateFolder::create("atomic-file").value();
 };
 
 TEST_F(AtomicFileTest, ReplacesTheFileALinkNamesAndKeepsTheLink) {
@@ -119,7 +113,7 @@ TEST_F(AtomicFileTest, RefusesFoldersReadOnlyFilesAndMissingParents) {
         Kind kind;
         const char* error;
     } cases[] = {
-        {folder_, Kind::TargetIsFolder, "the target is a folder"},
+        {folder_.path(), Kind::TargetIsFolder, "the target is a folder"},
         {folder_ / "missing/a", Kind::NoParent, "no parent directory"},
         {read_only, Kind::ReadOnly, "the file is read-only"},  // for root too: no write bit at all
     };
@@ -138,7 +132,7 @@ TEST_F(AtomicFileTest, RefusesFoldersReadOnlyFilesAndMissingParents) {
 // user that has a write bit is replaced by whoever may write its folder.
 TEST_F(AtomicFileTest, ReplacesAnotherUsersFileThatHasAWriteBit) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-    ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(folder_.path().c_str(), 0777), 0);
     const fs::path target = make("theirs", "old");
     ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
     const uid_t nobody = 65534;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,13 +58,13 @@ TEST(JsonValue, InitializerListsMakeObjectsOfPairsAndArraysOfTheRest) {
 
 TEST(JsonValue, BuildingInCodeGrowsArraysAndObjects) {
     Value list;
-    for (int i = 0; i < 100; ++i) list.push_back(Value(kLong + std::to_string(i)));
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(list.push_back(Value(kLong + std::to_string(i))));
     ASSERT_EQ(list.size(), 100u);
     EXPECT_EQ(list[99].str(), kLong + "99");
     Value object;
     object["x"] = 1;
     object["x"] = 2;
-    object.push_member("x", 3);
+    ASSERT_TRUE(object.push_member("x", 3));
     EXPECT_EQ(platform::json::dump(object), R"({"x":2,"x":3})");
     EXPECT_TRUE(object.contains("x"));
     EXPECT_TRUE(std::as_const(object)["missing"].is_null());
@@ -92,7 +91,7 @@ TEST(JsonValue, ContainersThatGrewInAParsedTreeOutliveItWhenMoved) {
     Value list, layer;
     {
         Value tree = parsed(R"({"list":[")" + kLong + R"("],"layer":{"name":")" + kLong + R"("}})");
-        tree["list"].push_back(Value(1));
+        ASSERT_TRUE(tree["list"].push_back(Value(1)));
         tree["layer"]["added"] = 1;
         list = std::move(tree["list"]);
         layer = std::move(tree["layer"]);
@@ -109,17 +108,49 @@ TEST(JsonValue, AValueTakesPartsOfItself) {
     Value o = parsed(R"({"name":"zz"})");
     o[o["name"].str()] = 5;
     EXPECT_EQ(platform::json::dump(o), R"({"name":"zz","zz":5})");
-    EXPECT_THROW(o["name"][0], std::out_of_range);
+    Value text(kLong);
+    text[text.str()] = 1;  // the key goes with the string the value held
+    EXPECT_EQ(platform::json::dump(text), "{\"" + kLong + "\":1}");
+}
+
+TEST(JsonValue, EntriesThatAreNotThereReadAsNullAndAreMadeWhenWritten) {
+    const Value o = parsed(R"({"name":"zz","list":[1]})");
+    EXPECT_TRUE(o["name"][0].is_null());
+    EXPECT_TRUE(o["list"][1].is_null());
+    EXPECT_TRUE(o["list"]["key"].is_null());
+    EXPECT_TRUE(o["missing"][0].is_null());
     Value none;
-    EXPECT_THROW(none[2] = 1, std::out_of_range);
+    none[2] = 1;
+    EXPECT_EQ(platform::json::dump(none), "[null,null,1]");
+    Value changed = o;
+    changed["name"][1] = true;
+    changed["list"]["k"] = 2;
+    EXPECT_EQ(platform::json::dump(changed), R"({"name":[null,true],"list":{"k":2}})");
+}
+
+TEST(JsonValue, AddingToAValueOfAnotherKindIsAnErrorAndChangesNothing) {
+    Value number(1);
+    const auto pushed = number.push_back(Value(2));
+    ASSERT_FALSE(pushed);
+    EXPECT_EQ(pushed.error().display(), "push_back on a JSON value that is no array");
+    Value list = Value::array({Value(1)});
+    const auto added = platform::json::push_member(list, "k", Value(2));
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error().display(), "a member added to a JSON value that is no object");
+    EXPECT_EQ(platform::json::dump(number), "1");
+    EXPECT_EQ(platform::json::dump(list), "[1]");
+}
+
+TEST(JsonValueDeathTest, MoreEntriesThanAValueCountsEndTheProgram) {
+    EXPECT_DEATH(Value::array(std::size_t{1} << 32), "more than 2\\^32 - 1 entries");
 }
 
 TEST(JsonValue, AParsedTreeCanBeChangedAndFreedWhole) {
     Value tree = parsed(R"({"list":[1,2],"inner":{"a":")" + kLong + R"("}})");
-    tree["list"].push_back(Value(kLong));
+    ASSERT_TRUE(tree["list"].push_back(Value(kLong)));
     tree["inner"]["b"] = Value::array({Value(kLong)});
     tree["inner"]["a"] = Value(kLong + "!");
-    tree.push_member("added", Value(kLong));
+    ASSERT_TRUE(tree.push_member("added", Value(kLong)));
     tree["list"][0] = parsed(R"({"nested":[")" + kLong + R"("]})");
     Value moved_root = std::move(tree);
     EXPECT_EQ(platform::json::dump(moved_root),

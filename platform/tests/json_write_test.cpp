@@ -12,8 +12,8 @@ using platform::json::Value;
 
 TEST(JsonWrite, WritesCompactTextInMemberOrder) {
     Value v;
-    push_member(v, "z", 1);
-    push_member(v, "a", Value::array({1.5, -2, true, nullptr, "x"}));
+    ASSERT_TRUE(push_member(v, "z", 1));
+    ASSERT_TRUE(push_member(v, "a", Value::array({1.5, -2, true, nullptr, "x"})));
     EXPECT_EQ(dump(v), R"({"z":1,"a":[1.5,-2,true,null,"x"]})");
 }
 

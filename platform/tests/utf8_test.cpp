@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/json.hpp"
@@ -32,6 +33,73 @@ TEST(Utf8, MeasuresWellFormedSequencesOnly) {
         EXPECT_EQ(utf8_sequence_length(r.text, 0), r.length) << r.text;
         EXPECT_EQ(is_utf8(r.text), r.length != 0) << r.text;
     }
+}
+
+// Each row: the bytes, the value and length read at byte 0 as UTF-8 and with surrogates
+// decoded (0 for ill-formed, which reads as U+FFFD of one byte).
+TEST(Utf8, DecodesWellFormedSequencesAndFlagsTheRest) {
+    struct Row {
+        const char* label;
+        std::string_view bytes;
+        char32_t value;
+        std::size_t length;
+        char32_t decoded_surrogate_value;
+    };
+    const Row rows[] = {
+        {"ASCII", "A", U'A', 1, U'A'},
+        {"NUL", std::string_view("\0", 1), 0, 1, 0},
+        {"two bytes, first", "\xc2\x80", 0x80, 2, 0x80},
+        {"two bytes, last", "\xdf\xbf", 0x7FF, 2, 0x7FF},
+        {"three bytes, first", "\xe0\xa0\x80", 0x800, 3, 0x800},
+        {"three bytes, last", "\xef\xbf\xbf", 0xFFFF, 3, 0xFFFF},
+        {"below the surrogates", "\xed\x9f\xbf", 0xD7FF, 3, 0xD7FF},
+        {"four bytes, first", "\xf0\x90\x80\x80", 0x10000, 4, 0x10000},
+        {"four bytes, last", "\xf4\x8f\xbf\xbf", 0x10FFFF, 4, 0x10FFFF},
+        {"high surrogate", "\xed\xa0\x80", 0, 0, 0xD800},
+        {"low surrogate", "\xed\xbf\xbf", 0, 0, 0xDFFF},
+        {"stray continuation", "\x80", 0, 0, 0},
+        {"overlong two", "\xc1\xbf", 0, 0, 0},
+        {"overlong three", "\xe0\x9f\xbf", 0, 0, 0},
+        {"overlong four", "\xf0\x8f\xbf\xbf", 0, 0, 0},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", 0, 0, 0},
+        {"no lead byte", "\xf5\x80\x80\x80", 0, 0, 0},
+        {"two cut short", "\xc3", 0, 0, 0},
+        {"three cut short", "\xe2\x82", 0, 0, 0},
+        {"four cut short", "\xf0\x9f\x98", 0, 0, 0},
+        {"continuation missing", "\xe2\x41\x80", 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        const Utf8Char strict = decode_utf8(r.bytes, 0);
+        EXPECT_EQ(strict.well_formed, r.length != 0);
+        EXPECT_EQ(strict.value, r.length != 0 ? r.value : U'\uFFFD');
+        EXPECT_EQ(strict.length, std::max<std::size_t>(r.length, 1));
+        const Utf8Char loose = decode_utf8(r.bytes, 0, Surrogates::Decoded);
+        const bool loose_well_formed = r.length != 0 || r.decoded_surrogate_value != 0;
+        EXPECT_EQ(loose.well_formed, loose_well_formed);
+        EXPECT_EQ(loose.value, loose_well_formed ? r.decoded_surrogate_value : U'\uFFFD');
+        EXPECT_EQ(loose.length, loose_well_formed ? r.bytes.size() : 1u);
+    }
+}
+
+TEST(Utf8, DecodesMidTextAndBackwards) {
+    const std::string_view text = "a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\x80z";
+    std::u32string forward;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Char c = decode_utf8(text, at);
+        forward.push_back(c.value);
+        at += c.length;
+    }
+    EXPECT_EQ(forward, U"a\u00e9\u20ac\U0001F600\uFFFDz");
+    EXPECT_EQ(decode_utf8_before(text, 3).value, 0xE9u);
+    EXPECT_EQ(decode_utf8_before(text, 6).value, 0x20ACu);
+    EXPECT_EQ(decode_utf8_before(text, text.size()).value, U'z');
+    // Stray continuation bytes count with the character before them; with none, from the
+    // first byte.
+    const Utf8Char before_stray = decode_utf8_before(text, text.size() - 1);
+    EXPECT_EQ(before_stray.value, 0x1F600u);
+    EXPECT_EQ(before_stray.length, 4u);
+    EXPECT_FALSE(decode_utf8_before("\x80\x80", 2).well_formed);
 }
 
 TEST(Utf8, PrefixCountsScalarValues) {

@@ -8,6 +8,7 @@
 #include "psd/layer_flatten.hpp"
 #include "psd/layer_tree_reader.hpp"
 #include "psd/psd_writer.hpp"
+#include "platform/private_folder.hpp"
 #include "raster-core/tiled_region.hpp"
 
 namespace {
@@ -206,8 +207,7 @@ TEST_F(PsdWrite, TooManyRecordsFails) {
 }
 
 TEST_F(PsdWrite, FileHoldsTheDocumentAndAFailedWriteKeepsTheOldOne) {
-    const auto folder = std::filesystem::temp_directory_path() / ("psd-write-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const platform::PrivateFolder folder = platform::PrivateFolder::create("psd-write").value();
     const auto target = folder / "old.psd";
     raster::PsdDocument d = document(2, 2);
     ASSERT_TRUE(write_psd_file(d, target));
@@ -217,8 +217,7 @@ TEST_F(PsdWrite, FileHoldsTheDocumentAndAFailedWriteKeepsTheOldOne) {
     d.layers.assign(16384, PsdLayer{content::Group{}});
     EXPECT_FALSE(write_psd_file(d, target));
     EXPECT_EQ(std::filesystem::file_size(target), size);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST_F(PsdWrite, CanvasBeyondTheLargestSideFails) {

@@ -5,6 +5,7 @@
 
 #include "psd/layer_info_writer.hpp"
 #include "psd/psd_writer.hpp"
+#include "platform/private_folder.hpp"
 #include "psd_builders.hpp"
 #include "raster-core/tiled_region.hpp"
 
@@ -82,12 +83,9 @@ TEST(LayerRecords, PascalNameCountsCharactersLikeTheUnicodeName) {
 class LostTiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("psd-lost-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        document_.store = raster::TileStore::make(folder_, 1);
+        document_.store = raster::TileStore::make(folder_.path(), 1);
         document_.width = document_.height = 8;
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     raster::PsdLayer layer(std::string name) {
         raster::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
@@ -101,7 +99,7 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
             std::error_code error;
             const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-            if (!error && target.rfind(folder_.string() + "/", 0) == 0) {
+            if (!error && target.rfind(folder_.path().string() + "/", 0) == 0) {
                 ASSERT_EQ(::ftruncate(std::stoi(entry.path().filename()), 0), 0);
                 return;
             }
@@ -109,7 +107,7 @@ protected:
         FAIL() << "no scratch file";
     }
 
-    std::filesystem::path folder_;
+    const platform::PrivateFolder folder_ = platform::PrivateFolder::create("psd-lost").value();
     raster::PsdDocument document_;
 };
 

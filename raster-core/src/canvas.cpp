@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <numbers>
 
-#include <cairo.h>
-
+#include "platform/cairo/handles.hpp"
+#include "platform/cairo/trace_path.hpp"
 #include "platform/geometry/flatten.hpp"
 #include "platform/overloaded.hpp"
 #include "raster-core/render_context.hpp"
@@ -187,27 +187,19 @@ struct Canvas::State {
         float opacity = 1;
         std::vector<std::uint8_t> mask;  // A8 rows, empty without a mask
     };
-    cairo_surface_t* surface = nullptr;
-    cairo_t* cr = nullptr;
+    platform::cairo::Surface surface;
+    platform::cairo::Context cr;
     std::vector<Layer> layers;
     std::vector<Point> ring, scratch;
-
-    ~State() {
-        if (cr) cairo_destroy(cr);
-        if (surface) cairo_surface_destroy(surface);
-    }
 };
 
 Canvas::Canvas(std::uint16_t width, std::uint16_t height)
     : width_(width), height_(height), state_(std::make_unique<State>()) {
     if (!drawable_size(width, height)) return;
     pixels_.assign(std::size_t(width) * height * 4, 0);
-    state_->surface = argb_surface(pixels_.data(), width, height);
-    state_->cr = cairo_create(state_->surface);
-    if (cairo_status(state_->cr) != CAIRO_STATUS_SUCCESS) {
-        cairo_destroy(state_->cr);
-        state_->cr = nullptr;
-    }
+    state_->surface.reset(argb_surface(pixels_.data(), width, height));
+    state_->cr.reset(cairo_create(state_->surface.get()));
+    if (cairo_status(state_->cr.get()) != CAIRO_STATUS_SUCCESS) state_->cr.reset();
 }
 
 Canvas::~Canvas() = default;
@@ -218,14 +210,14 @@ void Canvas::set_paint(CanvasPaint paint) { paint_ = std::move(paint); }
 // `node_to_user` mapping it into the library's user space. False when the paint cannot
 // be drawn.
 bool Canvas::apply_paint(const Affine& node_to_user) {
-    cairo_t* cr = state_->cr;
+    cairo_t* cr = state_->cr.get();
     const auto stops = [](cairo_pattern_t* p, const std::vector<CanvasStop>& list) {
         for (const CanvasStop& s : list) {
             cairo_pattern_add_color_stop_rgba(p, unit_float(s.offset), unit_float(s.color.r), unit_float(s.color.g),
                                               unit_float(s.color.b), unit_float(s.color.a));
         }
     };
-    cairo_pattern_t* pattern = std::visit(
+    const platform::cairo::Pattern pattern(std::visit(
         platform::Overloaded{
             [&](const SolidPaint& s) {
                 return cairo_pattern_create_rgba(unit_float(s.color.r), unit_float(s.color.g), unit_float(s.color.b),
@@ -253,24 +245,17 @@ bool Canvas::apply_paint(const Affine& node_to_user) {
                 return p;
             },
         },
-        paint_);
+        paint_));
     if (!pattern) return false;
     if (!std::holds_alternative<SolidPaint>(paint_)) {
         // The library wants the map from its user space to the paint's space.
         const std::optional<Affine> inverse = invert(compose(node_to_user, paint_transform_));
-        if (!inverse) {
-            cairo_pattern_destroy(pattern);
-            return false;
-        }
+        if (!inverse) return false;
         const cairo_matrix_t m = matrix_of(*inverse);
-        cairo_pattern_set_matrix(pattern, &m);
+        cairo_pattern_set_matrix(pattern.get(), &m);
     }
-    if (cairo_pattern_status(pattern) != CAIRO_STATUS_SUCCESS) {
-        cairo_pattern_destroy(pattern);
-        return false;
-    }
-    cairo_set_source(cr, pattern);
-    cairo_pattern_destroy(pattern);
+    if (cairo_pattern_status(pattern.get()) != CAIRO_STATUS_SUCCESS) return false;
+    cairo_set_source(cr, pattern.get());
     cairo_set_operator(cr, operator_of(blend_));
     return true;
 }
@@ -278,7 +263,7 @@ bool Canvas::apply_paint(const Affine& node_to_user) {
 // Fills the current path with the source, through a clip where an image paint has an
 // opacity of its own.
 void Canvas::paint_area() {
-    cairo_t* cr = state_->cr;
+    cairo_t* cr = state_->cr.get();
     cairo_set_fill_rule(cr, rule_ == model::vector::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     const auto* image = std::get_if<ImagePaint>(&paint_);
     if (image && image->opacity < 1) {
@@ -291,35 +276,8 @@ void Canvas::paint_area() {
     }
 }
 
-void Canvas::emit_path(const Path& path, const Affine& m) {
-    cairo_t* cr = state_->cr;
-    cairo_new_path(cr);
-    Point start, current;
-    for (const PathElement& e : path) {
-        std::visit(platform::Overloaded{
-                       [&](const MoveTo& v) {
-                           start = current = apply(m, v.p);
-                           cairo_move_to(cr, current.x, current.y);
-                       },
-                       [&](const LineTo& v) { current = apply(m, v.p), cairo_line_to(cr, current.x, current.y); },
-                       [&](const QuadTo& v) {
-                           const Segment c = Segment::quad(current, apply(m, v.p1), apply(m, v.p2)).as_cubic();
-                           cairo_curve_to(cr, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y, c.p[3].x, c.p[3].y);
-                           current = c.p[3];
-                       },
-                       [&](const CurveTo& v) {
-                           const Point a = apply(m, v.p1), b = apply(m, v.p2);
-                           current = apply(m, v.p3);
-                           cairo_curve_to(cr, a.x, a.y, b.x, b.y, current.x, current.y);
-                       },
-                       [&](const ClosePath&) { cairo_close_path(cr), current = start; },
-                   },
-                   e);
-    }
-}
-
 void Canvas::append_device_path(const Path& path, const Affine& m) {
-    cairo_t* cr = state_->cr;
+    cairo_t* cr = state_->cr.get();
     const Rect safe{-kSafeMargin, -kSafeMargin, width_ + kSafeMargin, height_ + kSafeMargin};
     bool near = true;
     for (const PathElement& e : path) {
@@ -328,7 +286,7 @@ void Canvas::append_device_path(const Path& path, const Affine& m) {
             near = near && d.x >= safe.x0 && d.x <= safe.x1 && d.y >= safe.y0 && d.y <= safe.y1;
         });
     }
-    if (near) return emit_path(path, m);
+    if (near) return platform::cairo::trace_path(cr, path, m);
     cairo_new_path(cr);
     // Far geometry: lines within a tenth of a pixel, each subpath clipped to a box just
     // larger than the surface as the closed ring a fill makes of it.
@@ -366,7 +324,7 @@ void Canvas::fill(const Path& path) {
     if (!state_->cr || !invert(transform_)) return;
     append_device_path(path, transform_);
     if (apply_paint(transform_)) paint_area();
-    cairo_new_path(state_->cr);
+    cairo_new_path(state_->cr.get());
 }
 
 void Canvas::fill_rect(const Rect& r) {
@@ -401,11 +359,11 @@ void Canvas::stroke(const Path& path) {
         rule_ = rule;
         return;
     }
-    cairo_t* cr = state_->cr;
+    cairo_t* cr = state_->cr.get();
     cairo_save(cr);
     const cairo_matrix_t m = matrix_of(transform_);
     cairo_set_matrix(cr, &m);
-    emit_path(path, Affine{});
+    platform::cairo::trace_path(cr, path, Affine{});
     cairo_set_line_width(cr, s.width);
     cairo_set_line_join(cr, s.join == Join::Round ? CAIRO_LINE_JOIN_ROUND
                             : s.join == Join::Bevel ? CAIRO_LINE_JOIN_BEVEL
@@ -448,12 +406,12 @@ void Canvas::push_layer(MixMode blend, float opacity, const std::vector<std::uin
         }
     }
     state_->layers.push_back(std::move(layer));
-    if (state_->cr) cairo_push_group(state_->cr);
+    if (state_->cr) cairo_push_group(state_->cr.get());
 }
 
 void Canvas::push_clip(const Path& path) {
     state_->layers.push_back({true});
-    cairo_t* cr = state_->cr;
+    cairo_t* cr = state_->cr.get();
     if (!cr) return;
     cairo_save(cr);
     if (invert(transform_)) {
@@ -469,36 +427,35 @@ void Canvas::pop() {
     if (state_->layers.empty()) return;
     State::Layer layer = std::move(state_->layers.back());
     state_->layers.pop_back();
-    cairo_t* cr = state_->cr;
+    cairo_t* cr = state_->cr.get();
     if (!cr) return;
     if (layer.clip) {
         cairo_restore(cr);
         return;
     }
-    cairo_pattern_t* group = cairo_pop_group(cr);
+    const platform::cairo::Pattern group(cairo_pop_group(cr));
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source(cr, group);
+    cairo_set_source(cr, group.get());
     cairo_set_operator(cr, operator_of(layer.blend));
     if (!layer.mask.empty()) {
         // The opacity scales the mask.
         if (layer.opacity < 1) {
             for (std::uint8_t& v : layer.mask) v = std::uint8_t(std::lround(v * layer.opacity));
         }
-        cairo_surface_t* mask = cairo_image_surface_create_for_data(
-            layer.mask.data(), CAIRO_FORMAT_A8, width_, height_, cairo_format_stride_for_width(CAIRO_FORMAT_A8, width_));
-        cairo_mask_surface(cr, mask, 0, 0);
-        cairo_surface_destroy(mask);
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width_);
+        const platform::cairo::Surface mask(
+            cairo_image_surface_create_for_data(layer.mask.data(), CAIRO_FORMAT_A8, width_, height_, stride));
+        cairo_mask_surface(cr, mask.get(), 0, 0);
     } else {
         cairo_paint_with_alpha(cr, layer.opacity);
     }
     cairo_restore(cr);
-    cairo_pattern_destroy(group);
 }
 
 void Canvas::close_layers() {
     while (!state_->layers.empty()) pop();
-    if (state_->surface) cairo_surface_flush(state_->surface);
+    if (state_->surface) cairo_surface_flush(state_->surface.get());
     state_ = std::make_unique<State>();
 }
 

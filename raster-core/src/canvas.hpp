@@ -120,7 +120,6 @@ public:
 private:
     struct State;
     void close_layers();
-    void emit_path(const platform::geometry::Path& path, const platform::geometry::Affine& m);
     void append_device_path(const platform::geometry::Path& path, const platform::geometry::Affine& m);
     bool apply_paint(const platform::geometry::Affine& node_to_user);
     void paint_area();

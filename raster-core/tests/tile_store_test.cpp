@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/private_folder.hpp"
 #include "raster-core/tile_store.hpp"
 #include "raster-core/tiled_region.hpp"
 #include "tile_codec.hpp"
@@ -41,24 +42,20 @@ std::shared_ptr<Tile> admit(const std::shared_ptr<TileStore>& store, SampleBuffe
 // A folder of its own for one store's scratch file, so a test can find the file.
 class ScratchFolder {
 public:
-    ScratchFolder() : path_(std::filesystem::temp_directory_path() / ("raster-test-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return folder_.path(); }
 
     // The open descriptor of the scratch file made in this folder, or -1.
     int scratch_fd() const {
         for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
             std::error_code error;
             const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-            if (!error && target.rfind(path_.string() + "/", 0) == 0) return std::stoi(entry.path().filename());
+            if (!error && target.rfind(path().string() + "/", 0) == 0) return std::stoi(entry.path().filename());
         }
         return -1;
     }
 
 private:
-    std::filesystem::path path_;
+    const platform::PrivateFolder folder_ = platform::PrivateFolder::create("raster-test").value();
 };
 
 // A file-size limit that stands in for a full disk while it lives: writes past it fail.

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "unicode_text.hpp"
+#include "platform/utf8.hpp"
 
 namespace text {
 
@@ -47,7 +47,7 @@ BidiLevels bidi_levels(std::string_view text, std::uint8_t direction) {
     std::u16string units;
     std::vector<CharStart> chars;
     for (std::size_t at = 0; at < text.size();) {
-        const DecodedChar d = decode_at(text, at);
+        const platform::Utf8Char d = platform::decode_utf8(text, at);
         const UCharDirection bidi_class = u_charDirection(static_cast<UChar32>(d.value));
         chars.push_back({at, removed_by_x9(bidi_class), d.value >= 0x10000});
         if (d.value >= 0x10000) {

@@ -5,6 +5,7 @@
 #include "glyph_slices.hpp"
 #include "hyphenation_rules.hpp"
 #include "language_tag.hpp"
+#include "platform/utf8.hpp"
 #include "segmentation.hpp"
 #include "unicode_text.hpp"
 
@@ -31,13 +32,6 @@ bool is_letter(char32_t c) {
     return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xAA && is_alphabetic(c));
 }
 
-// The character that ends before byte `at`.
-DecodedChar char_before(std::string_view text, std::size_t at) {
-    std::size_t start = at - 1;
-    while (start > 0 && !is_char_boundary(text, start)) --start;
-    return decode_at(text, start);
-}
-
 // Characters in the shortest word that is hyphenated automatically.
 std::size_t shortest_hyphenated_word(const TextParagraph& style) { return std::max<std::size_t>(style.hyphenate_min_word, 2); }
 
@@ -51,7 +45,7 @@ std::vector<Opportunity> opportunities(const ShapedParagraph& s, std::uint64_t p
     std::vector<Opportunity> out;
     for (std::size_t b : line_break_positions(text.substr(p))) {
         const std::uint64_t q = p + b;
-        out.push_back({q, is_break_char(char_before(text, q).value)});
+        out.push_back({q, is_break_char(platform::decode_utf8_before(text, q).value)});
     }
     if (out.empty() || out.back().position != text.size()) out.push_back({text.size(), false});
     // Inside a no-break span only forced breaks remain.
@@ -136,7 +130,7 @@ std::vector<std::uint64_t> hyphenation_points(std::string_view text, std::uint64
     const std::string_view word = text.substr(w0, w1 - w0);
     if (word.find("\u00AD") != std::string_view::npos) {
         for (std::size_t at = 0; at < word.size();) {
-            const DecodedChar d = decode_at(word, at);
+            const platform::Utf8Char d = platform::decode_utf8(word, at);
             at += d.length;
             if (d.value == kSoftHyphen && at < word.size()) points.push_back(w0 + at);
         }
@@ -147,7 +141,7 @@ std::vector<std::uint64_t> hyphenation_points(std::string_view text, std::uint64
     std::vector<std::uint64_t> char_offsets;  // byte offset of every character
     std::u32string chars;
     for (std::size_t at = 0; at < word.size();) {
-        const DecodedChar d = decode_at(word, at);
+        const platform::Utf8Char d = platform::decode_utf8(word, at);
         char_offsets.push_back(w0 + at);
         chars.push_back(d.value);
         at += d.length;
@@ -247,10 +241,10 @@ std::vector<BreakItem> build_break_items(const ShapedParagraph& s, const TextPar
     for (const Opportunity& o : opportunities(s, p)) {
         const std::uint64_t q = o.position;
         if (q <= q0) continue;
-        const std::uint64_t e = o.mandatory ? q - char_before(text, q).length : q;
+        const std::uint64_t e = o.mandatory ? q - platform::decode_utf8_before(text, q).length : q;
         std::uint64_t sp = e;
         while (sp > q0) {
-            const DecodedChar c = char_before(text, sp);
+            const platform::Utf8Char c = platform::decode_utf8_before(text, sp);
             if (!is_trimmable_space(c.value)) break;
             sp -= c.length;
         }
@@ -278,7 +272,7 @@ std::vector<BreakItem> build_break_items(const ShapedParagraph& s, const TextPar
             const float w = (s.advances[e] - s.advances[sp]) * d;
             items.push_back({sp, e, w, ItemKind::Glue, false, 0, w * ks, w * kh});
         } else if (!ends_here) {
-            const bool flagged = sp > 0 && is_hyphen_char(char_before(text, sp).value);
+            const bool flagged = sp > 0 && is_hyphen_char(platform::decode_utf8_before(text, sp).value);
             items.push_back({sp, sp, 0, ItemKind::Penalty, flagged, flagged ? style.hyphen_penalty : 0.0f});
         }
         if (ends_here) {

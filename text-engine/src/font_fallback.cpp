@@ -4,6 +4,7 @@
 
 #include "face_handle.hpp"
 #include "font_matching.hpp"
+#include "platform/utf8.hpp"
 #include "unicode_text.hpp"
 
 namespace text {
@@ -49,11 +50,11 @@ SharedInstance search(FontContext& fonts, char32_t f, bool emoji, const StyleSpa
 
 bool is_emoji_cluster(std::string_view cluster) {
     if (cluster.empty()) return false;
-    const char32_t f = decode_at(cluster, 0).value;
+    const char32_t f = platform::decode_utf8(cluster, 0).value;
     if (in(f, 0x1F000, 0x1FAFF) && !in(f, 0x1F100, 0x1F1E5)) return true;
     bool joiner = false;
     for (std::size_t at = 0; at < cluster.size();) {
-        const DecodedChar d = decode_at(cluster, at);
+        const platform::Utf8Char d = platform::decode_utf8(cluster, at);
         if (d.value == 0xFE0F || d.value == 0x20E3) return true;
         joiner = joiner || d.value == 0x200D;
         at += d.length;
@@ -96,7 +97,7 @@ std::optional<std::string> parsed_language(const StyleSpan& span) {
 SharedInstance cluster_face(FontContext& fonts, std::string_view cluster, const StyleSpan& span,
                             const SharedInstance& primary) {
     if (cluster.empty()) return primary;
-    const char32_t f = decode_at(cluster, 0).value;
+    const char32_t f = platform::decode_utf8(cluster, 0).value;
     const bool emoji = is_emoji_cluster(cluster);
     if (primary && primary_serves(*primary, emoji, f)) return primary;
     auto& cache = fonts.state().fallback_cache;

@@ -7,6 +7,7 @@
 #include "face_handle.hpp"
 #include "font_fallback.hpp"
 #include "font_matching.hpp"
+#include "platform/utf8.hpp"
 #include "segmentation.hpp"
 
 namespace text {
@@ -69,7 +70,7 @@ std::vector<ItemRun> itemize(const ShapedParagraph& p, const BidiLevels& bidi, c
         if (span == p.spans.size()) span = p.spans.size() - 1;
         const StyleSpan& style = p.spans[span];
         const std::string_view cluster = std::string_view(p.text).substr(s, e - s);
-        const char32_t f = decode_at(cluster, 0).value;
+        const char32_t f = platform::decode_utf8(cluster, 0).value;
         ScriptTag script = script_of(f);
         if (is_common_script(script)) script = previous_script;
         previous_script = script;

@@ -5,6 +5,7 @@
 
 #include "glyph_slices.hpp"
 #include "line_marks.hpp"
+#include "platform/utf8.hpp"
 #include "unicode_text.hpp"
 
 namespace text {
@@ -31,7 +32,9 @@ Mode line_mode(ParagraphAlign align, bool last, bool forced) {
     return {!forced, offset};
 }
 
-char32_t char_at(std::string_view text, std::uint64_t at) { return at < text.size() ? decode_at(text, at).value : 0; }
+char32_t char_at(std::string_view text, std::uint64_t at) {
+    return at < text.size() ? platform::decode_utf8(text, at).value : 0;
+}
 
 bool widens_as_space(char32_t c) {
     if (c == 0x20) return true;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/utf8.hpp"
 #include "segmentation.hpp"
-#include "unicode_text.hpp"
 
 namespace text {
 
@@ -29,7 +29,7 @@ void append_caret_stops(std::string_view text, const PlacedRun& run, std::uint64
         const auto above = std::upper_bound(clusters.begin(), clusters.end(), c);
         const std::uint64_t next = std::max(std::min(above == clusters.end() ? run.end : *above, run.end), c);
         bounds.clear();
-        if (next <= text.size() && c < next && decode_at(text, c).length == next - c) {
+        if (next <= text.size() && c < next && platform::decode_utf8(text, c).length == next - c) {
             bounds = {c, next};  // one character: one grapheme
         } else if (next <= text.size()) {
             for (std::size_t b : cluster_boundaries(text.substr(c, next - c))) bounds.push_back(c + b);

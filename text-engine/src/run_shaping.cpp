@@ -9,6 +9,7 @@
 
 #include "face_handle.hpp"
 #include "face_metrics.hpp"
+#include "platform/utf8.hpp"
 
 namespace text {
 
@@ -61,7 +62,7 @@ std::pair<std::string, std::vector<std::size_t>> upper_cased(std::string_view ra
     std::string mapped;
     std::vector<std::size_t> source;
     for (std::size_t at = 0; at < range.size();) {
-        const DecodedChar d = decode_at(range, at);
+        const platform::Utf8Char d = platform::decode_utf8(range, at);
         const std::u32string upper = dotted_i && d.value == U'i' ? std::u32string(1, U'\u0130') : full_uppercase(d.value);
         const std::size_t before = mapped.size();
         for (char32_t c : upper) append_utf8(mapped, c);
@@ -82,7 +83,7 @@ std::size_t back_chars(std::string_view text, std::size_t at, std::size_t count)
 
 std::size_t forward_chars(std::string_view text, std::size_t at, std::size_t count) {
     while (count > 0 && at < text.size()) {
-        at += decode_at(text, at).length;
+        at += platform::decode_utf8(text, at).length;
         --count;
     }
     return std::min(at, text.size());
@@ -187,7 +188,7 @@ std::vector<ShapedGlyph> shape_text(std::string_view text, std::size_t start, st
         g.x_offset = static_cast<float>(pos[i].x_offset) * k;
         g.y_offset = -(static_cast<float>(pos[i].y_offset) * settings.scale);
         g.unsafe_to_break = (hb_glyph_info_get_glyph_flags(&info[i]) & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) != 0;
-        if (g.cluster < text.size() && zero_advance_char(decode_at(text, g.cluster).value)) g.advance = 0;
+        if (g.cluster < text.size() && zero_advance_char(platform::decode_utf8(text, g.cluster).value)) g.advance = 0;
         out.push_back(g);
     }
     if (count > kMostKeptGlyphs) thread_buffer().reset(hb_buffer_create());

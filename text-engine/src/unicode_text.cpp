@@ -11,21 +11,6 @@
 
 namespace text {
 
-DecodedChar decode_at(std::string_view text, std::size_t at) {
-    const std::size_t length = platform::utf8_sequence_length(text, at);
-    if (length == 0) return {0xFFFD, 1};
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    char32_t c = 0;
-    switch (length) {
-        case 1: c = byte(0); break;
-        case 2: c = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu); break;
-        case 3: c = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu); break;
-        default:
-            c = ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
-    }
-    return {c, length};
-}
-
 bool is_char_boundary(std::string_view text, std::size_t at) {
     if (at >= text.size()) return at == text.size();
     return (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
@@ -39,7 +24,7 @@ std::size_t next_char_boundary(std::string_view text, std::size_t at) {
 std::u32string to_utf32(std::string_view text) {
     std::u32string out;
     for (std::size_t at = 0; at < text.size();) {
-        const DecodedChar d = decode_at(text, at);
+        const platform::Utf8Char d = platform::decode_utf8(text, at);
         out.push_back(d.value);
         at += d.length;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// UTF-8 walking and the Unicode character properties and case mappings the engine uses
-// (through ICU).
+// Character boundaries of UTF-8 text, and the Unicode character properties and case
+// mappings the engine uses (through ICU).
 
 #include <array>
 #include <cstddef>
@@ -9,14 +9,6 @@
 #include <string_view>
 
 namespace text {
-
-// The scalar value at byte `at` and its byte length; a malformed byte reads as U+FFFD of
-// length 1. `at` must lie inside the text.
-struct DecodedChar {
-    char32_t value = 0;
-    std::size_t length = 1;
-};
-DecodedChar decode_at(std::string_view text, std::size_t at);
 
 // Whether `at` starts a character (or is the end of the text).
 bool is_char_boundary(std::string_view text, std::size_t at);

@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "font_copies.hpp"
 #include "font_files.hpp"
 #include "fonts_fixture.hpp"
-#include "temp_folder.hpp"
+#include "platform/private_folder.hpp"
 
 namespace text {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
 
 TEST(FontPaths, CompareComponentByComponent) {
     const struct {
@@ -26,7 +26,7 @@ TEST(FontPaths, CompareComponentByComponent) {
 }
 
 TEST(FontPaths, SearchFoldersEightLevelsDeep) {
-    const TempFolder folder;
+    const platform::PrivateFolder folder = platform::PrivateFolder::create("text-engine").value();
     std::string deep = folder.path().string();
     for (int level = 1; level <= 9; ++level) {
         deep += "/d" + std::to_string(level);
@@ -51,18 +51,18 @@ TEST(FontPaths, SearchFoldersEightLevelsDeep) {
 }
 
 TEST(FontPaths, LinkLoopsStayBounded) {
-    const TempFolder folder;
+    const platform::PrivateFolder folder = platform::PrivateFolder::create("text-engine").value();
     fs::create_directory(folder / "a");
     fs::create_symlink(testing::kDejaVuSans, folder / "a/font.ttf");
     for (const char* link : {"x", "y", "z"}) fs::create_directory_symlink(folder.path(), folder / ("a/" + std::string(link)));
     const auto paths = gather_font_paths({{}, {folder.path().string()}}).paths();
     EXPECT_LE(paths.size(), kMaxFolderEntries);
-    const std::string looped = normalise_path(folder / "a/x/a/y/a/font.ttf");
+    const std::string looped = normalise_path((folder / "a/x/a/y/a/font.ttf").string());
     EXPECT_NE(std::find(paths.begin(), paths.end(), looped), paths.end()) << "links are followed down to the limit";
 }
 
 TEST(FontCollection, GroupsFacesIntoFamiliesByName) {
-    const TempFolder folder;
+    const platform::PrivateFolder folder = platform::PrivateFolder::create("text-engine").value();
     testing::copy_with_renamed_table(testing::kDejaVuSerif, folder / "hvgl.ttf", "GSUB", "hvgl");
     std::ofstream(folder / "junk.ttf") << "OTTO but not really";
     FontContext fonts = testing::fonts_from({testing::kDejaVuSans, testing::kDejaVuSansBold, folder / "hvgl.ttf", folder / "junk.ttf"});

@@ -6,6 +6,7 @@
 #include "font_fallback.hpp"
 #include "font_matching.hpp"
 #include "fonts_fixture.hpp"
+#include "platform/utf8.hpp"
 
 namespace text {
 namespace {
@@ -49,7 +50,7 @@ TEST(FontFallback, FindsAnInstalledFaceForEachScript) {
         if (c.language) span.language = c.language;
         const SharedInstance face = cluster_face(fonts, c.cluster, span, primary);
         ASSERT_TRUE(face) << c.cluster;
-        const char32_t first = decode_at(c.cluster, 0).value;
+        const char32_t first = platform::decode_utf8(c.cluster, 0).value;
         EXPECT_TRUE(has_glyph(*face, first)) << c.cluster << " " << face->family_name;
         EXPECT_EQ(face == primary, has_glyph(*primary, first)) << c.cluster << " " << face->family_name;
     }

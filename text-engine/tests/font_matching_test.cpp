@@ -5,7 +5,7 @@
 
 #include "font_matching.hpp"
 #include "fonts_fixture.hpp"
-#include "temp_folder.hpp"
+#include "platform/private_folder.hpp"
 
 namespace text {
 namespace {
@@ -69,7 +69,7 @@ TEST(ResolveFont, CachesEachRequestAsMade) {
 }
 
 TEST(ResolveFont, ADuplicateFamilyTakesTheLaterCopyOnEqualGlyphCounts) {
-    const testing::TempFolder folder;
+    const platform::PrivateFolder folder = platform::PrivateFolder::create("text-engine").value();
     std::filesystem::copy_file(testing::kDejaVuSans, folder / "copy.ttf");
     FontContext fonts = testing::fonts_from({testing::kDejaVuSans, folder / "copy.ttf"});
     EXPECT_EQ(path_of(fonts, resolve_font(fonts, span_of("DejaVu Sans"))), folder / "copy.ttf");

@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "font_context_state.hpp"
+#include "font_copies.hpp"
 #include "layout_fixture.hpp"
 #include "paragraph_layout.hpp"
-#include "temp_folder.hpp"
+#include "platform/private_folder.hpp"
 
 namespace text {
 namespace {
@@ -100,7 +101,7 @@ TEST(ParagraphLayout, DropCapsSpanLinesAndShortenThem) {
 }
 
 TEST(ParagraphLayout, ATinyCapHeightDoesNotMakeTheDropCapEnormous) {
-    const TempFolder folder;
+    const platform::PrivateFolder folder = platform::PrivateFolder::create("text-engine").value();
     copy_with_table_word(kDejaVuSans, folder / "tiny-caps.ttf", "OS/2", 88, 1);  // sCapHeight
     FontContext fonts = fonts_from({folder / "tiny-caps.ttf"});
     TextParagraph p = paragraph_of("Drop caps with a cap height of one unit.");

@@ -5,6 +5,7 @@
 #include <locale.h>
 
 #include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 
 namespace expressions {
 namespace {
@@ -16,26 +17,9 @@ bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
 bool starts_name(char c) { return is_letter(c) || c == '$' || c == '_'; }
 bool continues_name(char c) { return starts_name(c) || is_digit(c); }
 
-// The scalar value of the well-formed sequence of `n` bytes at `at`.
-std::uint32_t decode(std::string_view s, std::size_t at, std::size_t n) {
-    auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + i])); };
-    if (n == 1) return byte(0);
-    std::uint32_t cp = byte(0) & (0x7F >> n);
-    for (std::size_t i = 1; i < n; ++i) cp = cp << 6 | (byte(i) & 0x3F);
-    return cp;
-}
-
 // White space that the script language skips as well. U+0085 has the Unicode White_Space
 // property but is no white space to the script language, which refuses it.
-bool is_white_space(std::uint32_t cp) {
-    switch (cp) {
-    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0xA0: case 0x1680:
-    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
-        return true;
-    default:
-        return cp >= 0x2000 && cp <= 0x200A;
-    }
-}
+bool is_white_space(char32_t c) { return c != 0x85 && platform::is_white_space(c); }
 
 // Decimal float syntax in the "C" locale, whatever the program's own locale.
 std::optional<double> read_decimal(std::string_view text) {
@@ -70,10 +54,10 @@ std::optional<std::vector<SimpleToken>> tokenize_simple(std::string_view s) {
     std::size_t at = 0;
     while (at < s.size()) {
         const char c = s[at];
-        const std::size_t n = platform::utf8_sequence_length(s, at);
-        if (n == 0) return std::nullopt;
-        if (is_white_space(decode(s, at, n))) {
-            at += n;
+        const platform::Utf8Char character = platform::decode_utf8(s, at);
+        if (!character.well_formed) return std::nullopt;
+        if (is_white_space(character.value)) {
+            at += character.length;
             continue;
         }
         if (is_digit(c) || (c == '.' && at + 1 < s.size() && is_digit(s[at + 1]))) {

@@ -1,6 +1,5 @@
 #include "render/expression_jobs.hpp"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "platform/blake3.hpp"
 #include "platform/json_writer.hpp"
 #include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 #include "render/sample_times.hpp"
 #include "render/time_key.hpp"
 #include "render/timing.hpp"
@@ -28,28 +28,15 @@ std::uint64_t little_endian(const platform::Blake3Digest& d) {
     return v;
 }
 
-bool is_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-// The code point starting at `at`, of `length` bytes (a well-formed sequence).
-char32_t code_point_at(std::string_view text, std::size_t at, std::size_t length) {
-    const auto byte = [&](std::size_t i) { return char32_t(static_cast<unsigned char>(text[at + i])); };
-    if (length == 1) return byte(0);
-    char32_t c = byte(0) & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (byte(i) & 0x3Fu);
-    return c;
-}
-
 // Enabled and not only white space.
 bool active(const std::optional<animation::Expression>& expr) {
     if (!expr || !expr->enabled) return false;
     const std::string_view text = expr->source;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = std::max<std::size_t>(platform::utf8_sequence_length(text, at), 1);
-        if (length > text.size() - at || !is_space(code_point_at(text, at, length))) return true;
-        at += length;
+        const platform::Utf8Char c = platform::decode_utf8(text, at);
+        // A byte outside UTF-8 stands for the Latin-1 character of its value.
+        if (!platform::is_white_space(c.well_formed ? c.value : static_cast<unsigned char>(text[at]))) return true;
+        at += c.length;
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/private_folder.hpp"
 #include "render/assets.hpp"
 #include "render/frame_pixels.hpp"
 #include "render/media_cache.hpp"
@@ -30,13 +31,10 @@ model::Asset asset_with_path(std::string path) {
 
 class Folder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("render-assets-" + std::to_string(::getpid()));
-        fs::create_directories(root / "media");
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { fs::create_directories(root / "media"); }
     void write(const fs::path& p, std::size_t bytes) { std::ofstream(p, std::ios::binary) << std::string(bytes, 'x'); }
-    fs::path root;
+    const platform::PrivateFolder own = platform::PrivateFolder::create("render-assets").value();
+    const fs::path root = own.path();
 };
 
 TEST_F(Folder, PathsResolveAgainstTheDocumentFolder) {

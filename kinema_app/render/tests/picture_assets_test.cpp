@@ -4,10 +4,10 @@
 #include <vector>
 
 #include <tiffio.h>
-#include <unistd.h>
 
 #include "eval_fixtures.hpp"
 #include "movie_maker.hpp"
+#include "platform/private_folder.hpp"
 #include "render/assets.hpp"
 #include "render/evaluate.hpp"
 
@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 
 class PictureFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("render-pictures-" + std::to_string(::getpid()));
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     // An uncompressed 8-bit CMYK TIFF, one row of `inks` (four bytes a pixel, 255 = full ink).
     void write_cmyk_tiff(const fs::path& path, const std::vector<std::uint8_t>& inks) {
         TIFF* tif = TIFFOpen(path.c_str(), "w");
@@ -41,7 +35,8 @@ protected:
         TIFFClose(tif);
     }
 
-    fs::path root;
+    const platform::PrivateFolder own = platform::PrivateFolder::create("render-pictures").value();
+    const fs::path root = own.path();
 };
 
 model::Asset asset_at(std::uint64_t id, std::string path) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "platform/private_folder.hpp"
 
 namespace startup {
 namespace {
@@ -18,15 +18,12 @@ namespace fs = std::filesystem;
 class FileArgumentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kinema-file-arguments-" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "folder");
         std::ofstream(dir_ / "project.bkinema") << "x";
         fs::create_symlink(dir_ / "project.bkinema", dir_ / "to-file");
         fs::create_symlink(dir_ / "folder", dir_ / "to-folder");
         fs::create_symlink(dir_ / "gone", dir_ / "dangling");
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string at(const char* name) const { return (dir_ / name).string(); }
 
     static std::vector<std::string> yielded(std::vector<std::string> arguments) {
@@ -37,7 +34,8 @@ protected:
         return out;
     }
 
-    fs::path dir_;
+    const platform::PrivateFolder folder_ = platform::PrivateFolder::create("kinema-file-arguments").value();
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(FileArgumentsTest, OnlyRegularFilesAreKeptAsGiven) {

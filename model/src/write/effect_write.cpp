@@ -82,7 +82,9 @@ tl::expected<void, DocumentError> effect_nodes_to_values(const std::vector<Effec
     for (const auto& node : nodes) {
         auto v = serialize_effect(node);
         if (!v) return tl::unexpected(std::move(v.error()));
-        out.push_back(std::move(*v));
+        if (auto added = out.push_back(std::move(*v)); !added) {
+            return tl::unexpected(DocumentError{DocumentError::Json{std::string(added.error().display())}});
+        }
     }
     return {};
 }

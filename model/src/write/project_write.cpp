@@ -98,10 +98,8 @@ Status write_project(Out& out, const Project& project, Chunks& chunks) {
 std::string chunk_name(const ChunkId& id) { return platform::to_hex(id); }
 
 Value pair_to_value(double a, double b) {
-    Value out = Value::array(2);
-    out.push_back(std::isfinite(a) ? Value(a) : Value());
-    out.push_back(std::isfinite(b) ? Value(b) : Value());
-    return out;
+    const auto number = [](double v) { return std::isfinite(v) ? Value(v) : Value(); };
+    return Value::array({number(a), number(b)});
 }
 
 tl::expected<Chunks, DocumentError> write_project_document(const LoadedProject& loaded, Out& out) {

@@ -47,18 +47,9 @@ void write_unicode_string(std::vector<std::uint8_t>& buffer, std::string_view te
     std::vector<std::uint8_t> units;
     std::uint32_t count = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t len = platform::utf8_sequence_length(text, i);
-        std::uint32_t cp = kReplacement;
-        if (len == 0) {
-            i += 1;
-        } else {
-            const auto b = [&](std::size_t k) { return std::uint32_t(std::uint8_t(text[i + k])); };
-            cp = len == 1 ? b(0)
-                 : len == 2 ? (b(0) & 0x1F) << 6 | (b(1) & 0x3F)
-                 : len == 3 ? (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F)
-                            : (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
-            i += len;
-        }
+        const platform::Utf8Char c = platform::decode_utf8(text, i);
+        const std::uint32_t cp = c.value;
+        i += c.length;
         if (cp >= 0x10000) {
             push_u16(units, std::uint16_t(0xD800 + ((cp - 0x10000) >> 10)));
             push_u16(units, std::uint16_t(0xDC00 + ((cp - 0x10000) & 0x3FF)));

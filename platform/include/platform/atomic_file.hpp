@@ -12,27 +12,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <string>
-#include <system_error>
 
-#include <tl/expected.hpp>
+#include "platform/file_error.hpp"
 
 namespace platform {
-
-// Why a file could not be stored: one of the fixed refusals, or the system's error.
-struct FileError {
-    enum class Kind : std::uint8_t { TargetIsFolder, ReadOnly, NoParent, TooManyTemporaries, System };
-
-    static FileError refusal(Kind kind);
-    static FileError system_error(int error);
-
-    Kind kind = Kind::System;
-    std::error_code system;  // set for `System` only
-    std::string message;     // the refusal's fixed text, or the system's description
-};
-
-template <class T>
-using FileResult = tl::expected<T, FileError>;
 
 class AtomicFile {
 public:

@@ -11,6 +11,12 @@
 // outlive the tree, and leaves it as it was (running out of memory then ends the program,
 // as moves do not fail); any other moved-from value is null. A value cannot be moved into
 // a value it holds.
+//
+// Nothing throws. Reading a value never fails: a member or element that is not there
+// reads as null, and `[]` on a value that may change makes it. Pushing onto a value of
+// another kind is an error value. A string of more than 4 GiB, or an array or object of
+// more than 2^32 - 1 entries, cannot be held: asking for one ends the program, as running
+// out of memory does.
 
 #include <concepts>
 #include <cstddef>
@@ -27,6 +33,20 @@
 namespace platform::json {
 
 struct Member;
+
+// Why an entry could not be added to a value.
+struct ValueError {
+    enum class Kind : std::uint8_t { NotAnArray, NotAnObject };
+    Kind kind = Kind::NotAnArray;
+
+    // "push_back on a JSON value that is no array", "a member added to a JSON value that
+    // is no object"
+    std::string_view display() const;
+    bool operator==(const ValueError&) const = default;
+};
+
+template <class T>
+using ValueResult = tl::expected<T, ValueError>;
 
 class Value {
 public:
@@ -108,19 +128,21 @@ public:
     Value* end() { return items().data() + items().size(); }
 
     // Appends to an array; a null value becomes an array first.
-    void push_back(Value v);
+    [[nodiscard]] ValueResult<void> push_back(Value v);
     // Appends a member to an object, repeated keys kept; a null value becomes an object first.
-    void push_member(std::string_view key, Value v);
-    // The first member named `key` of an object, appended as null when there is none; a
-    // null value becomes an object first.
+    [[nodiscard]] ValueResult<void> push_member(std::string_view key, Value v);
+    // The first member named `key` of an object, appended as null when there is none. A
+    // value that is no object becomes an empty one first (null, as any other value).
     Value& operator[](std::string_view key);
     // The first member named `key` of an object, or null when there is none.
     const Value& operator[](std::string_view key) const;
-    // The element `i` of an array; std::out_of_range for any other value or index.
+    // The element `i` of an array; an array too short grows with nulls to hold it. A value
+    // that is no array becomes an empty one first (null, as any other value).
     template <std::integral I>
     Value& operator[](I i) {
-        return element(static_cast<std::size_t>(i));
+        return element_made(static_cast<std::size_t>(i));
     }
+    // The element `i` of an array, or null when there is none.
     template <std::integral I>
     const Value& operator[](I i) const {
         return element(static_cast<std::size_t>(i));
@@ -135,6 +157,7 @@ public:
 private:
     friend struct Member;
     friend class TreeBuilder;
+    friend class TreeWriter;
     friend std::span<const Member> members(const Value& v);
     friend std::span<Member> members(Value& v);
 
@@ -191,7 +214,11 @@ private:
         if (d >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
         return static_cast<T>(d);
     }
-    Value& element(std::size_t i) const;
+    const Value& element(std::size_t i) const;
+    Value& element_made(std::size_t i);
+    // Appends to a value that is an array or object already.
+    Value& append(Value v);
+    Member& append_member(std::string_view key, Value v);
     template <class T>
     static T* regrow(T* old, std::size_t size, std::size_t wanted, std::uint8_t& flags);
     void reserve_items(std::size_t n);
@@ -254,7 +281,9 @@ std::span<const Member> members(const Value& v);
 std::span<Member> members(Value& v);
 
 // Appends `key: value` at the end of an object (a null value becomes an object first).
-inline void push_member(Value& object, std::string_view key, Value value) { object.push_member(key, std::move(value)); }
+[[nodiscard]] inline ValueResult<void> push_member(Value& object, std::string_view key, Value value) {
+    return object.push_member(key, std::move(value));
+}
 
 struct ParseLimits {
     // Arrays and objects nested deeper than this are refused ("recursion limit exceeded").

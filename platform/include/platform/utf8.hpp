@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 text: checking, encoding and cutting by Unicode scalar values.
+// UTF-8 text: checking, decoding, encoding and cutting by Unicode scalar values.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,11 +8,34 @@
 
 namespace platform {
 
+// How a surrogate code point (U+D800 to U+DFFF) written as a three-byte sequence reads: as
+// ill-formed, as UTF-8 has it, or as its value, as in the text of engines that keep the
+// halves of UTF-16 pairs apart (CESU-8).
+enum class Surrogates : bool { IllFormed, Decoded };
+
 // The length of the well-formed UTF-8 sequence that starts at `at`, or 0 where none does
 // (a stray continuation byte, an overlong form, a surrogate, past U+10FFFF, cut short).
-std::size_t utf8_sequence_length(std::string_view text, std::size_t at);
+std::size_t utf8_sequence_length(std::string_view text, std::size_t at,
+                                 Surrogates surrogates = Surrogates::IllFormed);
 
 bool is_utf8(std::string_view text);
+
+// A character read from UTF-8 text.
+struct Utf8Char {
+    char32_t value = 0;      // U+FFFD where the bytes are ill-formed
+    std::size_t length = 1;  // the bytes it takes; 1 where they are ill-formed
+    bool well_formed = true;
+};
+
+// The character at byte `at`, which must lie inside the text. Where no well-formed sequence
+// starts there it is that one byte, not well-formed, with the value U+FFFD: a caller that
+// substitutes the replacement character takes the value, one that skips the byte or stops
+// looks at `well_formed`.
+Utf8Char decode_utf8(std::string_view text, std::size_t at, Surrogates surrogates = Surrogates::IllFormed);
+
+// The character that ends before byte `at` (0 < at <= the text's length): the one decoded
+// from the nearest byte before `at` that is no continuation byte, or from the first byte.
+Utf8Char decode_utf8_before(std::string_view text, std::size_t at);
 
 // Appends scalar value `cp` (at most U+10FFFF) in UTF-8.
 void append_utf8(std::string& out, std::uint32_t cp);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/geometry/arc.hpp"
@@ -57,6 +59,34 @@ TEST(Segment, ExactBoundsHoldTheCurveNotItsControlPoints) {
     EXPECT_EQ(box.x1, 40);
     EXPECT_EQ(point_bounds(path)->y1, 20);
     EXPECT_FALSE(exact_bounds({MoveTo{{1, 1}}}));
+}
+
+TEST(Segment, BoundsReachExtremaInsideTheSegment) {
+    const double s3 = 10 / std::sqrt(3.0);  // the S curve's height: 60 t(1-t)(1-2t) at t(1-t) = 1/6
+    const struct {
+        const char* label;
+        Segment segment;
+        Rect box;
+    } cases[] = {
+        {"line", Segment::line({3, -1}, {-2, 4}), {-2, -1, 3, 4}},
+        {"quad, top in y", Segment::quad({0, 0}, {5, 10}, {10, 0}), {0, 0, 10, 5}},
+        {"quad, side in x", Segment::quad({0, 0}, {10, 5}, {0, 10}), {0, 0, 5, 10}},
+        {"quad, monotone", Segment::quad({0, 0}, {1, 3}, {2, 4}), {0, 0, 2, 4}},
+        {"cubic arch", Segment::cubic({0, 0}, {0, 30}, {30, 30}, {30, 0}), {0, 0, 30, 22.5}},
+        {"cubic S, two extrema in y", kCubic, {0, -s3, 40, s3}},
+        {"cubic, controls on the chord", Segment::cubic({0, 0}, {1, 1}, {2, 2}, {3, 3}), {0, 0, 3, 3}},
+        {"raised quad (no cubic term)", Segment::quad({0, 0}, {5, 10}, {10, 0}).as_cubic(), {0, 0, 10, 5}},
+        {"cubic loop, two extrema in x", Segment::cubic({0, 0}, {30, 10}, {-30, 10}, {0, 0}),
+         {-5 * std::sqrt(3.0), 0, 5 * std::sqrt(3.0), 7.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Rect got = segment_bounds(c.segment);
+        EXPECT_NEAR(got.x0, c.box.x0, 1e-9);
+        EXPECT_NEAR(got.y0, c.box.y0, 1e-9);
+        EXPECT_NEAR(got.x1, c.box.x1, 1e-9);
+        EXPECT_NEAR(got.y1, c.box.y1, 1e-9);
+    }
 }
 
 TEST(Arc, PiecesStayOnTheCircleAndEndExactly) {

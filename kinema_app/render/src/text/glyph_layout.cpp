@@ -25,14 +25,6 @@ icu::UnicodeString first_characters(icu::UnicodeString s) {
     return s;
 }
 
-// The scalar value of the well-formed sequence of `length` bytes at `at`.
-char32_t decode(std::string_view text, std::size_t at, std::size_t length) {
-    static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t c = static_cast<unsigned char>(text[at]) & kLeadMask[length];
-    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3Fu);
-    return c;
-}
-
 // Per byte of a paragraph, the text-wide index of the character it belongs to; and per
 // character whether it is whitespace.
 struct CharacterTable {
@@ -47,12 +39,11 @@ CharacterTable character_table(const std::vector<std::string>& paragraphs) {
         std::vector<std::uint64_t>& at = table.at_byte.emplace_back(p.size());
         // The text is well-formed: it went through the prepared-text conversion.
         for (std::size_t i = 0; i < p.size();) {
-            const std::size_t length = std::max<std::size_t>(platform::utf8_sequence_length(p, i), 1);
-            const bool space = length <= 4 && u_isUWhiteSpace(static_cast<UChar32>(decode(p, i, length)));
-            std::fill(at.begin() + static_cast<std::ptrdiff_t>(i),
-                      at.begin() + static_cast<std::ptrdiff_t>(std::min(i + length, p.size())), table.whitespace.size());
-            table.whitespace.push_back(space);
-            i += length;
+            const platform::Utf8Char c = platform::decode_utf8(p, i);
+            const auto first = at.begin() + static_cast<std::ptrdiff_t>(i);
+            std::fill(first, first + static_cast<std::ptrdiff_t>(c.length), table.whitespace.size());
+            table.whitespace.push_back(u_isUWhiteSpace(static_cast<UChar32>(c.value)));
+            i += c.length;
         }
     }
     // Whitespace belongs to the word before it; words run on across paragraphs.

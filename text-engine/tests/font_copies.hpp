@@ -1,24 +1,10 @@
 #pragma once
-// A folder under the system's temporary folder, removed with everything in it.
+// Font files copied with a change, for tests of damaged and unusual fonts.
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 namespace text::testing {
-
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Copies a font file, replacing every occurrence of the 4-byte table tag `from` in its table
 // directory by `to`.
