@@ -41,15 +41,6 @@ RenderGraph hundred_layers() {
     return graph;
 }
 
-class TextSink final : public cache::KeySink {
-public:
-    void write(std::string_view text) override { text_ += text; }
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
-};
-
 void BM_EffectOpsAt(benchmark::State& state) {
     const std::vector<model::Effect> effects = every_kind();
     std::vector<EffectOp> ops;
@@ -71,7 +62,7 @@ void BM_EffectOpsAt(benchmark::State& state) {
 
 void BM_GraphKey(benchmark::State& state) {
     const RenderGraph graph = hundred_layers();
-    TextSink text;
+    cache::KeyWriter text;
     cache::write_graph_key_json(graph, text);
     bench::run_paired(
         state, "blake3", [&] { benchmark::DoNotOptimize(cache::graph_cache_key(graph)); },

@@ -6,19 +6,16 @@
 
 #include "compositor/cache/key_json.hpp"
 #include "sample_ops.hpp"
-#include "text_sink.hpp"
 
 namespace compositor::cache {
 namespace {
 
 using namespace ops;
 
-using test::TextSink;
-
 std::string op_text(const EffectOp& op) {
-    TextSink sink;
-    write_effect_op_json(op, sink);
-    return sink.text();
+    KeyWriter w;
+    write_effect_op_json(op, w);
+    return w.text();
 }
 
 TEST(KeyJson, EffectOperationTexts) {
@@ -79,42 +76,44 @@ TEST(KeyJson, NumberForms) {
         {std::numeric_limits<float>::denorm_min(), "1e-45"}, {INFINITY, "null"},
     };
     for (const auto& c : cases) {
-        TextSink sink;
-        key_json_write_f32(c.value, sink);
-        EXPECT_EQ(sink.text(), c.text);
+        KeyWriter w;
+        put(w, c.value);
+        EXPECT_EQ(w.text(), c.text);
     }
-    TextSink wide;
-    key_json_write_f64(1e16, wide);
-    key_json_write_f64(5e-324, wide);
-    EXPECT_EQ(wide.text(), "1e+165e-324");
+    KeyWriter wide;
+    wide.begin_array();
+    put(wide, 1e16);
+    put(wide, 5e-324);
+    wide.end_array();
+    EXPECT_EQ(wide.text(), "[1e+16,5e-324]");
 }
 
 TEST(KeyJson, ObjectsAndDigests) {
-    TextSink sink;
-    KeyJsonObject o = KeyJsonObject::open(sink);
-    o.put_align(model::scene::Align::Center);
-    write_direction_json(o, model::scene::Direction::Down);
-    o.put_box_width(std::nullopt);
-    o.put_box_width(2.5);
-    o.put_color_width("outline", std::nullopt);
-    o.put_color_width("background", ColorWidth{{0, 0, 0, 1}, 4});
-    o.put_visible_chars(std::uint64_t{1} << 40);
-    o.put_vec2("at", 0.5, NAN);
-    o.close();
-    EXPECT_EQ(sink.text(),
+    KeyWriter w;
+    w.begin_object();
+    put(w.key("align"), model::scene::Align::Center);
+    put(w.key("direction"), model::scene::Direction::Down);
+    put(w.key("box_width"), std::optional<double>());
+    put(w.key("box_width"), std::optional<double>(2.5));
+    put(w.key("outline"), std::optional<ColorWidth>());
+    put(w.key("background"), std::optional<ColorWidth>(ColorWidth{{0, 0, 0, 1}, 4}));
+    w.key("visible_chars").integer(std::uint64_t{1} << 40);
+    put(w.key("at"), animation::Vec2{0.5, NAN});
+    w.end_object();
+    EXPECT_EQ(w.text(),
               R"({"align":"center","direction":"down","box_width":null,"box_width":2.5,"outline":null,)"
               R"("background":[[0.0,0.0,0.0,1.0],4.0],"visible_chars":1099511627776,"at":[0.5,null]})");
 
-    TextSink zeros;
-    write_digest_json({}, zeros);
+    KeyWriter zeros;
+    put(zeros, platform::Blake3Digest{});
     std::string want = "[0";
     for (int i = 1; i < 32; ++i) want += ",0";
     EXPECT_EQ(zeros.text(), want + "]");
     platform::Blake3Digest bytes{};
     bytes[0] = 255;
     bytes[31] = 7;
-    TextSink some;
-    write_digest_json(bytes, some);
+    KeyWriter some;
+    put(some, bytes);
     EXPECT_EQ(some.text().substr(0, 6), "[255,0");
     EXPECT_EQ(some.text().substr(some.text().size() - 3), ",7]");
 }
@@ -134,16 +133,16 @@ TEST(KeyJson, EveryOperationHasADistinctStableText) {
 }
 
 TEST(KeyJson, HashedTextIsTheDigestOfTheWholeText) {
-    HashSink hashed;
-    TextSink text;
+    KeyHasher hashed;
+    KeyWriter text;
     const EffectOp op = Paint{RampLook{false, {1, 2}, {3, 4}, {1, 0, 0}, {0, 0, 1}}};
-    write_effect_op_json(op, hashed);
+    write_effect_op_json(op, hashed.writer());
     write_effect_op_json(op, text);
     EXPECT_EQ(hashed.finalize(), platform::blake3_digest(text.text()));
     // Operations that differ only among NaN and the infinities share their key.
-    HashSink nan, inf;
-    write_effect_op_json(Blur{NAN}, nan);
-    write_effect_op_json(Blur{INFINITY}, inf);
+    KeyHasher nan, inf;
+    write_effect_op_json(Blur{NAN}, nan.writer());
+    write_effect_op_json(Blur{INFINITY}, inf.writer());
     EXPECT_EQ(nan.finalize(), inf.finalize());
 }
 
