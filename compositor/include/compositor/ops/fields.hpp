@@ -177,7 +177,7 @@ constexpr void each_row(F&& f) {
     }(std::make_index_sequence<kRows<Record>>{});
 }
 
-// The range of `member`'s row, for a kernel that clamps the field again.
+// The range of `member`'s row.
 template <class Record, class T>
 constexpr Range range_of(T Record::*member) {
     Range range;
@@ -193,5 +193,9 @@ constexpr Range range_of(T Record::*member) {
         Record::fields());
     return range;
 }
+
+// The range of `Member`'s row, for a kernel that clamps the field again.
+template <auto Member>
+inline constexpr Range kRangeOf = range_of(Member);
 
 }  // namespace compositor::ops
