@@ -133,7 +133,8 @@ function(kinema_check_includes)
     endforeach()
 
     # Its files: its sources, which lie in its home, and the headers it offers from there
-    # (not those of a whole folder that several targets share, such as the benchmarks').
+    # (for a compiled target not those of its whole folder, which its neighbours may share,
+    # as the benchmarks share theirs).
     set(files)
     set(source_dirs)
     foreach(s IN LISTS sources)
@@ -151,7 +152,9 @@ function(kinema_check_includes)
     list(REMOVE_DUPLICATES source_dirs)
     kinema_offered_roots(${t} offered)
     kinema_paths_within("${offered}" "${home}" offered_here)
-    list(REMOVE_ITEM offered_here "${home}")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(REMOVE_ITEM offered_here "${home}")
+    endif()
     kinema_headers_below("${offered_here}" offered_headers)
     list(APPEND files ${offered_headers})
 

@@ -14,7 +14,7 @@ namespace compositor {
 // How far the radial blur reaches: a share of the distance (zoom) or radians (spin); at
 // most 0 changes nothing.
 inline float radial_reach(const ops::RadialBlur& op) {
-    const float k = clamp01(op.amount);
+    const float k = clampf(op.amount, ops::kRangeOf<&ops::RadialBlur::amount>);
     return op.zoom ? k * 0.5f : k * 0.7853982f;
 }
 
@@ -31,7 +31,7 @@ inline Flare flare(const ops::LensFlare& op, const EffectContext& context, std::
     return {px_point(op.center, context),
             {box.x + box.width * 0.5f, box.y + box.height * 0.5f},
             std::fmax(std::sqrt(box.height * box.height + box.width * box.width), 1.0f),
-            clampf(op.brightness, 0, 3),
+            clampf(op.brightness, ops::kRangeOf<&ops::LensFlare::brightness>),
             finite_colour(op.color)};
 }
 

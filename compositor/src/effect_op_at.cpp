@@ -2,30 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "animation/animated_ops.hpp"
 #include "graph/graph_values.hpp"
-#include "platform/overloaded.hpp"
+#include "model/effects/tables.hpp"
+#include "model/limits.hpp"
 
 namespace compositor {
 
 namespace {
 
 using animation::animated_value_at;
-namespace fx = model::effects;
+using ops::Reading;
 
-constexpr std::size_t kMaxPuppetPins = 15;
 constexpr double kMaxCoordinate = 1000000;
+constexpr double kMaxExtent = 100000;
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
-// A finite value clamped to lo..hi; anything else is 0 clamped there.
-float clamped(double v, double lo, double hi) { return static_cast<float>(std::clamp(std::isfinite(v) ? v : 0.0, lo, hi)); }
+// A finite value clamped to the range; anything else is 0 clamped there.
+float clamped(double v, ops::Range r) { return static_cast<float>(std::clamp(std::isfinite(v) ? v : 0.0, r.lo, r.hi)); }
 
-float number(const model::AnimNumber& p, double t, double lo, double hi) {
-    return clamped(animated_value_at(p, t), lo, hi);
-}
+float clamped(const model::AnimNumber& p, double t, ops::Range r) { return clamped(animated_value_at(p, t), r); }
+
+float clamped(const model::AnimAngle& p, double t, ops::Range r) { return clamped(animated_value_at(p, t).degrees, r); }
 
 // Degrees reduced into 0 (inclusive) to 360 (exclusive).
-float turn(const model::AnimAngle& p, double t) {
+float turned(const model::AnimAngle& p, double t) {
     const double degrees = animated_value_at(p, t).degrees;
     if (!std::isfinite(degrees)) return 0;
     double r = std::fmod(degrees, 360.0);
@@ -34,27 +37,33 @@ float turn(const model::AnimAngle& p, double t) {
     return f < 360.0f ? f : 0.0f;
 }
 
-float angle(const model::AnimAngle& p, double t, double lo, double hi) {
-    return clamped(animated_value_at(p, t).degrees, lo, hi);
+// The fractional part of the clamped value × t, in 0..1.
+float fraction(const model::AnimNumber& p, double t, ops::Range r) {
+    const double w = double(clamped(p, t, r)) * t;
+    if (!std::isfinite(w)) return 0;
+    double f = w - std::trunc(w);
+    if (f < 0) f += 1;
+    return static_cast<float>(f);
 }
 
 Point point(const model::AnimVec2& p, double t) {
     const model::Vec2 v = animated_value_at(p, t);
-    return {clamped(v.x, -kMaxCoordinate, kMaxCoordinate), clamped(v.y, -kMaxCoordinate, kMaxCoordinate)};
+    return {clamped(v.x, {-kMaxCoordinate, kMaxCoordinate}), clamped(v.y, {-kMaxCoordinate, kMaxCoordinate})};
 }
 
 Point extent(const model::AnimVec2& p, double t) {
     const Point v = point(p, t);
-    return {std::clamp(v.x, 0.0f, 100000.0f), std::clamp(v.y, 0.0f, 100000.0f)};
+    const auto most = static_cast<float>(kMaxExtent);
+    return {std::clamp(v.x, 0.0f, most), std::clamp(v.y, 0.0f, most)};
 }
 
-// Linear light, premultiplied by alpha.
 Rgba linear(const model::AnimColor& p, double t) { return graph::linear_premultiplied(animated_value_at(p, t)); }
 
-// The encoded colour; alpha plays no part.
+Rgb rgb(const Rgba& c) { return {c.r, c.g, c.b}; }
+
 Rgb encoded(const model::AnimColor& p, double t) {
     const model::Color c = animated_value_at(p, t);
-    return {clamped(c.r, 0, 1), clamped(c.g, 0, 1), clamped(c.b, 0, 1)};
+    return {clamped(c.r, {0, 1}), clamped(c.g, {0, 1}), clamped(c.b, {0, 1})};
 }
 
 ops::CurvePoints curve(const model::AnimCurve& p, double t) {
@@ -65,209 +74,184 @@ ops::CurvePoints curve(const model::AnimCurve& p, double t) {
     return points;
 }
 
-std::optional<ops::CurvePoints> curve(const std::optional<model::AnimCurve>& p, double t) {
-    if (!p) return std::nullopt;
-    return curve(*p, t);
+// What a copied field takes from its parameter, by the field's type.
+void copy(bool& out, bool flag, double) { out = flag; }
+void copy(std::uint32_t& out, std::uint32_t seed, double) { out = seed; }
+void copy(ops::CurvePoints& out, const model::AnimCurve& p, double t) { out = curve(p, t); }
+void copy(std::optional<ops::CurvePoints>& out, const std::optional<model::AnimCurve>& p, double t) {
+    if (p) out = curve(*p, t);
+}
+void copy(std::shared_ptr<const color_core::Lut>& out, const model::LutData& lut, double) { out = lut.lut; }
+void copy(std::array<std::uint8_t, 32>& out, const model::LutData& lut, double) { out = lut.id; }
+void copy(std::vector<ops::PuppetPin>& out, const std::vector<model::PuppetPin>& pins, double t) {
+    const std::size_t n = std::min(pins.size(), model::kMaxPuppetPins);
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const model::Vec2 from = pins[i].from;
+        out.push_back({{static_cast<float>(from.x), static_cast<float>(from.y)}, point(pins[i].to, t)});
+    }
 }
 
-// The fractional part of speed × t, in 0..1.
-float wave_phase(const model::AnimNumber& speed, double t) {
-    const double w = double(number(speed, t, -100, 100)) * t;
-    if (!std::isfinite(w)) return 0;
-    double f = w - std::trunc(w);
-    if (f < 0) f += 1;
-    return static_cast<float>(f);
+// The place of the effect's parameter `key` in its field list; kNone when it has none.
+template <class Effect>
+constexpr std::size_t param_index(std::string_view key) {
+    std::size_t found = kNone, i = 0;
+    std::apply([&](const auto&... f) { ((found = f.key == key ? i : found, ++i), ...); }, Effect::fields());
+    return found;
+}
+
+// The effect's parameter at place J of its field list.
+template <std::size_t J, class Effect>
+const auto& param(const Effect& effect) {
+    static_assert(J != kNone, "the effect has no parameter that the row reads");
+    constexpr auto member = std::get<J>(Effect::fields()).member;
+    return effect.*member;
+}
+
+// Whether the catalogue's slider of the effect's parameter `key`, if it has one, stays
+// within `range`: a row must not clamp what the slider offers.
+template <class Effect>
+constexpr bool slider_within(std::string_view key, ops::Range range) {
+    if constexpr (requires { Effect::row(); }) {
+        for (const model::ParamSpec& slider : Effect::row().params) {
+            if (slider.key == key) return range.lo <= slider.min && slider.max <= range.hi;
+        }
+    }
+    return true;
+}
+
+// A value of row I of `Record`, of type T, from the parameter `p`.
+template <class Record, std::size_t I, class T, class Param>
+T take(const Param& p, double t) {
+    constexpr auto& field = ops::kRow<Record, I>;
+    constexpr Reading reading = field.reading;
+    if constexpr (reading == Reading::Clamped) {
+        return clamped(p, t, field.range);
+    } else if constexpr (reading == Reading::Turned) {
+        return turned(p, t);
+    } else if constexpr (reading == Reading::Point) {
+        return point(p, t);
+    } else if constexpr (reading == Reading::Extent) {
+        return extent(p, t);
+    } else if constexpr (reading == Reading::Linear && std::is_same_v<T, Rgb>) {
+        return rgb(linear(p, t));
+    } else if constexpr (reading == Reading::Linear) {
+        return linear(p, t);
+    } else if constexpr (reading == Reading::Encoded) {
+        return encoded(p, t);
+    } else if constexpr (reading == Reading::Rounded) {
+        return static_cast<std::uint32_t>(std::round(clamped(p, t, field.range)));
+    } else if constexpr (reading == Reading::Fraction) {
+        return fraction(p, t, field.range);
+    } else if constexpr (reading == Reading::Plain) {
+        return std::isfinite(p) ? clamped(p, field.range) : static_cast<float>(field.fallback);
+    } else {
+        T out{};
+        copy(out, p, t);
+        return out;
+    }
+}
+
+template <class Op, class Effect>
+Op read_op(const Effect& effect, double t);
+
+template <class Choice>
+constexpr std::size_t alternative_made_from(std::string_view id);
+
+// Whether the operation, or a form of its choice, is made from effects of kind `id`.
+template <class Op>
+constexpr bool made_from(std::string_view id) {
+    if constexpr (requires { Op::made_from; }) {
+        return std::find(Op::made_from.begin(), Op::made_from.end(), id) != Op::made_from.end();
+    } else {
+        bool made = Op::name == id;
+        ops::each_row<Op>([&](auto i) {
+            constexpr auto& field = ops::kRow<Op, i>;
+            if constexpr (field.reading == Reading::Choice) {
+                made = made || alternative_made_from<typename std::decay_t<decltype(field)>::Value>(id) != kNone;
+            }
+        });
+        return made;
+    }
+}
+
+// The index of the variant's alternative made from effects of kind `id`; kNone for none.
+template <class Choice>
+constexpr std::size_t alternative_made_from(std::string_view id) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        std::size_t found = kNone;
+        ((found = found == kNone && made_from<std::variant_alternative_t<I, Choice>>(id) ? I : found), ...);
+        return found;
+    }(std::make_index_sequence<std::variant_size_v<Choice>>{});
+}
+
+// The variant's alternative made from the effect's kind, read from the effect.
+template <class Choice, class Effect>
+Choice read_alternative(const Effect& effect, double t) {
+    constexpr std::size_t k = alternative_made_from<Choice>(Effect::id);
+    static_assert(k != kNone, "nothing is made from this effect kind");
+    return read_op<std::variant_alternative_t<k, Choice>>(effect, t);
+}
+
+// Item K of a list row, when the effect has the parameter that the row names for it.
+template <class Record, std::size_t I, std::size_t K, class List, class Effect>
+void gather_item(List& out, std::size_t& n, const Effect& effect, double t) {
+    constexpr std::size_t j = param_index<Effect>(ops::kRow<Record, I>.param(K));
+    if constexpr (j != kNone) {
+        using Item = typename List::value_type;
+        if constexpr (requires { out.push_back(Item{}); }) {
+            out.push_back(take<Record, I, Item>(param<j>(effect), t));
+        } else {
+            out[n++] = take<Record, I, Item>(param<j>(effect), t);
+        }
+    }
+}
+
+// A list row: the parameters it names that the effect has, in the row's order. A list of
+// fixed length needs all of them.
+template <class Record, std::size_t I, class List, class Effect, std::size_t... K>
+void gather(List& out, const Effect& effect, double t, std::index_sequence<K...>) {
+    if constexpr (requires { std::tuple_size<List>::value; }) {
+        constexpr std::size_t found = ((param_index<Effect>(ops::kRow<Record, I>.param(K)) != kNone) + ...);
+        static_assert(found == std::tuple_size_v<List>, "the effect lacks a parameter that the row names");
+    }
+    std::size_t n = 0;
+    (gather_item<Record, I, K>(out, n, effect, t), ...);
+}
+
+template <class Record, class Effect, std::size_t I>
+void read_field(Record& record, const Effect& effect, double t) {
+    constexpr auto& field = ops::kRow<Record, I>;
+    using T = typename std::decay_t<decltype(field)>::Value;
+    T& out = record.*field.member;
+    if constexpr (field.reading == Reading::Time) {
+        out = t;
+    } else if constexpr (field.reading == Reading::Choice) {
+        out = read_alternative<T>(effect, t);
+    } else if constexpr (!field.when.empty()) {
+        if (param<param_index<Effect>(field.when)>(effect)) {
+            out = take<Record, I, typename T::value_type>(param<param_index<Effect>(field.param(0))>(effect), t);
+        }
+    } else if constexpr (!field.params[1].empty()) {
+        gather<Record, I>(out, effect, t, std::make_index_sequence<ops::kMostParams>{});
+    } else {
+        static_assert(field.range.lo == field.range.hi || slider_within<Effect>(field.param(0), field.range),
+                      "the row clamps values that the catalogue's slider offers");
+        out = take<Record, I, T>(param<param_index<Effect>(field.param(0))>(effect), t);
+    }
+}
+
+template <class Op, class Effect>
+Op read_op(const Effect& effect, double t) {
+    Op op;
+    ops::each_row<Op>([&](auto i) { read_field<Op, Effect, i>(op, effect, t); });
+    return op;
 }
 
 }  // namespace
 
 EffectOp effect_op_at(const model::Effect& effect, double t) {
-    return std::visit(
-        platform::Overloaded{
-            [&](const fx::Blur& e) -> EffectOp { return ops::Blur{number(e.radius, t, 0, 1000)}; },
-            [&](const fx::DirectionalBlur& e) -> EffectOp {
-                return ops::DirectionalBlur{turn(e.angle, t), number(e.length, t, 0, 1000)};
-            },
-            [&](const fx::ColorCorrect& e) -> EffectOp {
-                ops::ColorCorrect op;
-                op.exposure = number(e.exposure, t, -10, 10);
-                op.temperature = number(e.temperature, t, -100, 100);
-                op.tint = number(e.tint, t, -100, 100);
-                op.brightness = number(e.brightness, t, -100, 100);
-                op.contrast = number(e.contrast, t, -100, 100);
-                op.saturation = number(e.saturation, t, -100, 100);
-                op.hue = turn(e.hue, t);
-                op.gamma = number(e.gamma, t, 0.1, 10);
-                return op;
-            },
-            [&](const fx::Levels& e) -> EffectOp {
-                return ops::Levels{number(e.input_black, t, 0, 1), number(e.input_white, t, 0, 1),
-                                   number(e.gamma, t, 0.1, 10), number(e.output_black, t, 0, 1),
-                                   number(e.output_white, t, 0, 1)};
-            },
-            [&](const fx::Curves& e) -> EffectOp {
-                return ops::Curves{curve(e.master, t), curve(e.red, t), curve(e.green, t), curve(e.blue, t)};
-            },
-            [&](const fx::DropShadow& e) -> EffectOp {
-                return ops::DropShadow{linear(e.color, t), number(e.opacity, t, 0, 1), turn(e.direction, t),
-                                       number(e.distance, t, 0, 1000), number(e.softness, t, 0, 1000)};
-            },
-            [&](const fx::Glow& e) -> EffectOp {
-                ops::Glow op;
-                if (e.use_color) op.color = linear(e.color, t);
-                op.threshold = number(e.threshold, t, 0, 1);
-                op.radius = number(e.radius, t, 0, 1000);
-                op.intensity = number(e.intensity, t, 0, 5);
-                return op;
-            },
-            [&](const fx::Sharpen& e) -> EffectOp {
-                return ops::Sharpen{number(e.amount, t, 0, 5), number(e.radius, t, 0, 100)};
-            },
-            [&](const fx::ChromaKey& e) -> EffectOp {
-                return ops::ChromaKey{encoded(e.key, t), number(e.tolerance, t, 0, 1), number(e.softness, t, 0, 1),
-                                      number(e.spill, t, 0, 1)};
-            },
-            [&](const fx::Lut& e) -> EffectOp {
-                return ops::Lut{e.lut.lut, e.lut.id, number(e.amount, t, 0, 1), e.perceptual};
-            },
-            [&](const fx::Fill& e) -> EffectOp { return ops::Fill{linear(e.color, t), number(e.opacity, t, 0, 1)}; },
-            [&](const fx::Mosaic& e) -> EffectOp { return ops::Mosaic{number(e.size, t, 1, 1000)}; },
-            [&](const fx::Posterize& e) -> EffectOp { return ops::Posterize{number(e.levels, t, 2, 255)}; },
-            [&](const fx::FindEdges& e) -> EffectOp { return ops::FindEdges{number(e.amount, t, 0, 20)}; },
-            [&](const fx::Noise& e) -> EffectOp { return ops::Noise{number(e.amount, t, 0, 1), e.seed, e.color}; },
-            [&](const fx::BlackWhite& e) -> EffectOp { return ops::BlackWhite{number(e.amount, t, 0, 1)}; },
-            [&](const fx::Sepia& e) -> EffectOp { return ops::Sepia{number(e.amount, t, 0, 1)}; },
-            [&](const fx::Invert& e) -> EffectOp { return ops::Invert{number(e.amount, t, 0, 1)}; },
-            [&](const fx::Colorize& e) -> EffectOp { return ops::Colorize{turn(e.hue, t), number(e.amount, t, 0, 1)}; },
-            [&](const fx::LumaKey& e) -> EffectOp {
-                return ops::LumaKey{number(e.threshold, t, 0, 1), number(e.softness, t, 0, 1), e.invert};
-            },
-            [&](const fx::Twirl& e) -> EffectOp {
-                return ops::Twirl{point(e.center, t), angle(e.angle, t, -36000, 36000), number(e.radius, t, 0, 4000)};
-            },
-            [&](const fx::Bulge& e) -> EffectOp {
-                return ops::Bulge{point(e.center, t), number(e.amount, t, -1, 1), number(e.radius, t, 0, 4000)};
-            },
-            [&](const fx::Mirror& e) -> EffectOp { return ops::Mirror{point(e.center, t), turn(e.angle, t)}; },
-            [&](const fx::Vignette& e) -> EffectOp {
-                return ops::Vignette{number(e.amount, t, 0, 1), number(e.size, t, 0.05, 4)};
-            },
-            [&](const fx::Letterbox& e) -> EffectOp { return ops::Letterbox{number(e.height, t, 0, 0.5)}; },
-            [&](const fx::BlurArea& e) -> EffectOp {
-                return ops::BlurArea{point(e.center, t), extent(e.size, t), number(e.block, t, 1, 1000)};
-            },
-            [&](const fx::Tone& e) -> EffectOp {
-                return ops::Tone{number(e.highlights, t, -1, 1), number(e.shadows, t, -1, 1),
-                                 number(e.whites, t, -1, 1),     number(e.blacks, t, -1, 1),
-                                 number(e.vibrance, t, -1, 1),   number(e.faded, t, 0, 1)};
-            },
-            [&](const fx::RadialBlur& e) -> EffectOp {
-                return ops::RadialBlur{number(e.amount, t, 0, 1), point(e.center, t), e.zoom};
-            },
-            [&](const fx::BoxBlur& e) -> EffectOp { return ops::BoxBlur{number(e.radius, t, 0, 1000)}; },
-            [&](const fx::Tint& e) -> EffectOp {
-                return ops::ToneMap{{encoded(e.black, t), encoded(e.white, t)}, number(e.amount, t, 0, 1)};
-            },
-            [&](const fx::Tritone& e) -> EffectOp {
-                return ops::ToneMap{{encoded(e.shadows, t), encoded(e.midtones, t), encoded(e.highlights, t)},
-                                    number(e.amount, t, 0, 1)};
-            },
-            [&](const fx::PhotoFilter& e) -> EffectOp {
-                return ops::PhotoFilter{encoded(e.color, t), number(e.density, t, 0, 1)};
-            },
-            [&](const fx::DizoreTile& e) -> EffectOp {
-                return ops::DizoreTile{number(e.width, t, 1, 5), number(e.height, t, 1, 5), e.mirror};
-            },
-            [&](const fx::Outline& e) -> EffectOp { return ops::Outline{linear(e.color, t), number(e.width, t, 0, 200)}; },
-            [&](const fx::WaveWarp& e) -> EffectOp {
-                return ops::WaveWarp{number(e.height, t, -1000, 1000), number(e.width, t, 1, 10000), turn(e.direction, t),
-                                     wave_phase(e.speed, t)};
-            },
-            [&](const fx::Turbulence& e) -> EffectOp {
-                return ops::Turbulence{number(e.amount, t, 0, 1000), number(e.size, t, 1, 10000),
-                                       number(e.evolution, t, -100000, 100000), e.seed};
-            },
-            [&](const fx::Offset& e) -> EffectOp { return ops::Offset{point(e.shift, t)}; },
-            [&](const fx::Puppet& e) -> EffectOp {
-                ops::Puppet op;
-                const std::size_t n = std::min(e.pins.size(), kMaxPuppetPins);
-                op.pins.reserve(n);
-                for (std::size_t i = 0; i < n; ++i) {
-                    const model::Vec2 from = e.pins[i].from;
-                    op.pins.push_back({{static_cast<float>(from.x), static_cast<float>(from.y)}, point(e.pins[i].to, t)});
-                }
-                return op;
-            },
-            [&](const fx::CornerPin& e) -> EffectOp {
-                return ops::CornerPin{{point(e.top_left, t), point(e.top_right, t), point(e.bottom_left, t),
-                                       point(e.bottom_right, t)}};
-            },
-            [&](const fx::Transform& e) -> EffectOp {
-                return ops::Reposition{point(e.anchor, t), point(e.position, t), number(e.scale, t, 0, 100),
-                                       angle(e.rotation, t, -36000, 36000), number(e.opacity, t, 0, 1)};
-            },
-            [&](const fx::GradientRamp& e) -> EffectOp {
-                return ops::Paint{ops::RampLook{e.radial, point(e.start, t), point(e.end, t), encoded(e.start_color, t),
-                                                encoded(e.end_color, t)}};
-            },
-            [&](const fx::FourColorGradient& e) -> EffectOp {
-                return ops::Paint{ops::FourCornersLook{{encoded(e.top_left, t), encoded(e.top_right, t),
-                                                        encoded(e.bottom_left, t), encoded(e.bottom_right, t)}}};
-            },
-            [&](const fx::FractalNoise& e) -> EffectOp {
-                const auto octaves = static_cast<std::uint32_t>(std::round(number(e.complexity, t, 1, 10)));
-                return ops::Paint{ops::NoiseLook{number(e.size, t, 1, 10000), number(e.contrast, t, 0, 4),
-                                                 number(e.brightness, t, -1, 1), octaves,
-                                                 number(e.evolution, t, -100000, 100000), e.seed}};
-            },
-            [&](const fx::Checkerboard& e) -> EffectOp {
-                return ops::Paint{ops::CheckersLook{number(e.size, t, 1, 10000), encoded(e.first, t), encoded(e.second, t)}};
-            },
-            [&](const fx::Particles& e) -> EffectOp {
-                ops::Particles op;
-                op.color = linear(e.color, t);
-                op.end_color = linear(e.end_color, t);
-                op.producer = point(e.producer, t);
-                op.time = t;
-                op.rate = number(e.rate, t, 0, 1000);
-                op.life = number(e.life, t, 0.01, 30);
-                op.velocity = number(e.velocity, t, 0, 10000);
-                op.spread = angle(e.spread, t, 0, 360);
-                op.direction = turn(e.direction, t);
-                op.gravity = number(e.gravity, t, -10000, 10000);
-                op.size = number(e.size, t, 0.5, 500);
-                op.seed = e.seed;
-                return op;
-            },
-            [&](const fx::Timecode& e) -> EffectOp {
-                const float fps = std::isfinite(e.fps) ? clamped(e.fps, 1, 240) : 30.0f;
-                return ops::Timecode{linear(e.color, t), point(e.position, t), t, number(e.size, t, 4, 1000), fps};
-            },
-            [&](const fx::LensFlare& e) -> EffectOp {
-                const Rgba c = linear(e.color, t);
-                return ops::LensFlare{point(e.center, t), number(e.brightness, t, 0, 3), {c.r, c.g, c.b}};
-            },
-            [&](const fx::SimpleChoker& e) -> EffectOp { return ops::Choker{number(e.amount, t, -100, 100)}; },
-            [&](const fx::BevelAlpha& e) -> EffectOp {
-                return ops::Bevel{number(e.thickness, t, 0, 200), turn(e.angle, t), number(e.intensity, t, 0, 1)};
-            },
-            [&](const fx::Median& e) -> EffectOp { return ops::Median{number(e.radius, t, 0, 10)}; },
-            [&](const fx::RemoveNoise& e) -> EffectOp { return ops::Denoise{number(e.amount, t, 0, 1)}; },
-            [&](const fx::Echo&) -> EffectOp { return ops::Timing{}; },
-            [&](const fx::PosterizeTime&) -> EffectOp { return ops::Timing{}; },
-            [&](const fx::Cutout&) -> EffectOp { return ops::Timing{}; },
-            [&](const fx::LinearWipe& e) -> EffectOp {
-                return ops::Wipe{ops::LinearWipe{turn(e.angle, t), number(e.feather, t, 0, 1000)},
-                                 number(e.completion, t, 0, 1)};
-            },
-            [&](const fx::RadialWipe& e) -> EffectOp {
-                return ops::Wipe{ops::RadialWipe{turn(e.start, t), point(e.center, t)}, number(e.completion, t, 0, 1)};
-            },
-            [&](const fx::BlockDissolve& e) -> EffectOp {
-                return ops::Wipe{ops::BlockWipe{number(e.block, t, 1, 1000), e.seed}, number(e.completion, t, 0, 1)};
-            },
-        },
-        effect);
+    return std::visit([&](const auto& e) -> EffectOp { return read_alternative<EffectOp>(e, t); }, effect);
 }
 
 }  // namespace compositor

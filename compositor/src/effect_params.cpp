@@ -63,7 +63,7 @@ bool placeable(const WipeParams& w) {
 
 WipeParams wipe_params(const ops::Wipe& wipe, const EffectContext& context, std::size_t width, std::size_t height) {
     const PixelBox box = layer_box(context, width, height);
-    const float f = clamp01(wipe.completion);
+    const float f = clampf(wipe.completion, ops::kRangeOf<&ops::Wipe::completion>);
     const WipeParams made = std::visit(
         platform::Overloaded{
             [&](const ops::LinearWipe& w) {
@@ -126,8 +126,9 @@ MapRows reposition_params(const ops::Reposition& move, const EffectContext& cont
     const double det = s * s;
     if (!std::isfinite(det) || det < 1e-12) return {};
     const double tx = p.x - s * (cs * a.x - sn * a.y), ty = p.y - s * (sn * a.x + cs * a.y);
+    const float opacity = clampf(move.opacity, ops::kRangeOf<&ops::Reposition::opacity>);
     return {{
-        {float(cs / s), float(sn / s), float(-(cs * tx + sn * ty) / s), clamp01(move.opacity)},
+        {float(cs / s), float(sn / s), float(-(cs * tx + sn * ty) / s), opacity},
         {float(-sn / s), float(cs / s), float((sn * tx - cs * ty) / s), 1},
         {0, 0, 1, 0},
     }};
@@ -179,9 +180,9 @@ std::vector<ParamRow> paint_params(const ops::Paint& paint, const EffectContext&
 
 std::vector<ParticleDisc> emit_particles(const ops::Particles& p, const EffectContext& context) {
     std::vector<ParticleDisc> discs;
-    const float rate = clampf(p.rate, 0, 1000);
+    const float rate = clampf(p.rate, ops::kRangeOf<&ops::Particles::rate>);
     if (!std::isfinite(p.time) || p.time < 0 || !(rate > 0)) return discs;
-    const float life = clampf(p.life, 0.01f, 30);
+    const float life = clampf(p.life, ops::kRangeOf<&ops::Particles::life>);
     const std::int64_t last = platform::saturate_i64(std::floor(p.time * double(rate)));
     std::int64_t first = platform::saturate_i64(std::ceil((p.time - double(life)) * double(rate)));
     first = std::max(first, last - 1999);
@@ -209,7 +210,7 @@ std::vector<ParticleDisc> emit_particles(const ops::Particles& p, const EffectCo
 }
 
 std::array<ParamRow, 4> timecode_params(const ops::Timecode& timecode, const EffectContext& context) {
-    const auto rate = std::uint64_t(clampf(std::round(timecode.fps), 1, 240));
+    const auto rate = std::uint64_t(clampf(std::round(timecode.fps), ops::kRangeOf<&ops::Timecode::fps>));
     const double t = std::isfinite(timecode.time) && timecode.time > 0 ? timecode.time : 0;
     const std::uint64_t n = to_count(std::floor(double(rate) * t + 0.000001));
     const std::uint64_t frames = (n % rate) % 100, s = n / rate;

@@ -32,9 +32,10 @@ inline ChromaBand chroma_band(const ops::ChromaKey& op) {
     const Rgb& k = op.key;
     const int first = k.g > k.r ? 1 : 0;
     const int dominant = k.b > (first == 1 ? k.g : k.r) ? 2 : first;
-    const float inner = clamp01(op.tolerance) * 0.4f;
-    return {chroma({k.r, k.g, k.b}), inner, (clamp01(op.softness) * 0.4f + inner) + 0.0001f, dominant,
-            clamp01(op.spill)};
+    const float inner = clampf(op.tolerance, ops::kRangeOf<&ops::ChromaKey::tolerance>) * 0.4f;
+    const float softness = clampf(op.softness, ops::kRangeOf<&ops::ChromaKey::softness>);
+    return {chroma({k.r, k.g, k.b}), inner, (softness * 0.4f + inner) + 0.0001f, dominant,
+            clampf(op.spill, ops::kRangeOf<&ops::ChromaKey::spill>)};
 }
 
 // Luma from `threshold` up over `softness` (at least 0.001) is kept.
@@ -43,8 +44,8 @@ struct LumaBand {
 };
 
 inline LumaBand luma_band(const ops::LumaKey& op) {
-    const float s = clamp01(op.softness);
-    return {clamp01(op.threshold), s > 0.001f ? s : 0.001f};
+    const float s = clampf(op.softness, ops::kRangeOf<&ops::LumaKey::softness>);
+    return {clampf(op.threshold, ops::kRangeOf<&ops::LumaKey::threshold>), s > 0.001f ? s : 0.001f};
 }
 
 }  // namespace compositor

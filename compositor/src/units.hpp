@@ -10,6 +10,7 @@
 
 #include "compositor/effect_context.hpp"
 #include "compositor/op_values.hpp"
+#include "compositor/ops/fields.hpp"
 #include "platform/clamp.hpp"
 #include "platform/saturate.hpp"
 
@@ -47,6 +48,9 @@ inline float clampf(float v, float lo, float hi) {
     return raised < hi ? raised : hi;
 }
 using platform::clamp01;
+
+// v clamped as above to an operation field's range (ops::kRangeOf).
+inline float clampf(float v, ops::Range r) { return clampf(v, static_cast<float>(r.lo), static_cast<float>(r.hi)); }
 
 // Colour is held within a half float's largest value either side of 0.
 inline constexpr float kBrightest = 65504;

@@ -49,7 +49,8 @@ struct TileReach {
 };
 
 inline TileReach tile_reach(const ops::DizoreTile& op, const WholeBox& b) {
-    const float wf = clampf(op.width, 1, 5), hf = clampf(op.height, 1, 5);
+    const float wf = clampf(op.width, ops::kRangeOf<&ops::DizoreTile::width>);
+    const float hf = clampf(op.height, ops::kRangeOf<&ops::DizoreTile::height>);
     return {float(b.x) + float(b.width) * 0.5f, float(b.y) + float(b.height) * 0.5f, float(b.width) * wf * 0.5f,
             float(b.height) * hf * 0.5f};
 }

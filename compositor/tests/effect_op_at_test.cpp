@@ -116,6 +116,43 @@ TEST(EffectOpAt, PointsSizesPinsAndCounts) {
     EXPECT_EQ(std::get<ops::NoiseLook>(op_of<ops::Paint>(noise).look).octaves, 3u);
 }
 
+TEST(EffectOpAt, FieldsReadTheParametersTheyNameInTheirOrder) {
+    fx::CornerPin pin;
+    pin.top_left = model::Vec2{1, 2};
+    pin.top_right = model::Vec2{3, 4};
+    pin.bottom_left = model::Vec2{5, 6};
+    pin.bottom_right = model::Vec2{7, 8};
+    EXPECT_EQ(op_of<ops::CornerPin>(pin).corners, (std::array<Point, 4>{{{1, 2}, {3, 4}, {5, 6}, {7, 8}}}));
+
+    fx::Tritone tritone;
+    tritone.shadows = model::Color{0.25, 0, 0, 1};
+    tritone.midtones = model::Color{0, 0.5, 0, 1};
+    tritone.highlights = model::Color{0, 0, 0.75, 1};
+    EXPECT_EQ(op_of<ops::ToneMap>(tritone).colors, (std::vector<Rgb>{{0.25f, 0, 0}, {0, 0.5f, 0}, {0, 0, 0.75f}}));
+
+    fx::GradientRamp ramp;
+    ramp.start_color = model::Color{1, 0, 0, 1};
+    ramp.end_color = model::Color{0, 0, 1, 1};
+    const auto look = std::get<ops::RampLook>(op_of<ops::Paint>(ramp).look);
+    EXPECT_EQ(look.from, (Rgb{1, 0, 0}));
+    EXPECT_EQ(look.to, (Rgb{0, 0, 1}));
+
+    fx::Checkerboard checkers;
+    checkers.first = model::Color{0.5, 0.5, 0.5, 1};
+    EXPECT_EQ(std::get<ops::CheckersLook>(op_of<ops::Paint>(checkers).look).a, (Rgb{0.5f, 0.5f, 0.5f}));
+
+    fx::LensFlare flare;
+    flare.color = model::Color{1, 1, 1, 0.5};
+    EXPECT_EQ(op_of<ops::LensFlare>(flare).color, (Rgb{0.5f, 0.5f, 0.5f})) << "linear light, premultiplied";
+
+    fx::Lut lut;
+    lut.lut.lut = std::make_shared<const color_core::Lut>();
+    lut.lut.id[0] = 5;
+    const auto table = op_of<ops::Lut>(lut);
+    EXPECT_EQ(table.lut, lut.lut.lut);
+    EXPECT_EQ(table.id, lut.lut.id);
+}
+
 TEST(EffectOpAt, KindsShareAndPassThrough) {
     const auto pass = [](const model::Effect& e) { return effect_op_at(e, 0).index(); };
     EXPECT_EQ(pass(fx::Echo{}), 47u);

@@ -6,19 +6,16 @@
 
 #include "compositor/cache/key_json.hpp"
 #include "sample_ops.hpp"
-#include "text_sink.hpp"
 
 namespace compositor::cache {
 namespace {
 
 using namespace ops;
 
-using test::TextSink;
-
 std::string op_text(const EffectOp& op) {
-    TextSink sink;
-    write_effect_op_json(op, sink);
-    return sink.text();
+    KeyWriter w;
+    write_effect_op_json(op, w);
+    return w.text();
 }
 
 TEST(KeyJson, EffectOperationTexts) {
@@ -79,44 +76,104 @@ TEST(KeyJson, NumberForms) {
         {std::numeric_limits<float>::denorm_min(), "1e-45"}, {INFINITY, "null"},
     };
     for (const auto& c : cases) {
-        TextSink sink;
-        key_json_write_f32(c.value, sink);
-        EXPECT_EQ(sink.text(), c.text);
+        KeyWriter w;
+        put(w, c.value);
+        EXPECT_EQ(w.text(), c.text);
     }
-    TextSink wide;
-    key_json_write_f64(1e16, wide);
-    key_json_write_f64(5e-324, wide);
-    EXPECT_EQ(wide.text(), "1e+165e-324");
+    KeyWriter wide;
+    wide.begin_array();
+    put(wide, 1e16);
+    put(wide, 5e-324);
+    wide.end_array();
+    EXPECT_EQ(wide.text(), "[1e+16,5e-324]");
 }
 
 TEST(KeyJson, ObjectsAndDigests) {
-    TextSink sink;
-    KeyJsonObject o = KeyJsonObject::open(sink);
-    o.put_align(model::scene::Align::Center);
-    write_direction_json(o, model::scene::Direction::Down);
-    o.put_box_width(std::nullopt);
-    o.put_box_width(2.5);
-    o.put_color_width("outline", std::nullopt);
-    o.put_color_width("background", ColorWidth{{0, 0, 0, 1}, 4});
-    o.put_visible_chars(std::uint64_t{1} << 40);
-    o.put_vec2("at", 0.5, NAN);
-    o.close();
-    EXPECT_EQ(sink.text(),
+    KeyWriter w;
+    w.begin_object();
+    put(w.key("align"), model::scene::Align::Center);
+    put(w.key("direction"), model::scene::Direction::Down);
+    put(w.key("box_width"), std::optional<double>());
+    put(w.key("box_width"), std::optional<double>(2.5));
+    put(w.key("outline"), std::optional<ColorWidth>());
+    put(w.key("background"), std::optional<ColorWidth>(ColorWidth{{0, 0, 0, 1}, 4}));
+    w.key("visible_chars").integer(std::uint64_t{1} << 40);
+    put(w.key("at"), animation::Vec2{0.5, NAN});
+    w.end_object();
+    EXPECT_EQ(w.text(),
               R"({"align":"center","direction":"down","box_width":null,"box_width":2.5,"outline":null,)"
               R"("background":[[0.0,0.0,0.0,1.0],4.0],"visible_chars":1099511627776,"at":[0.5,null]})");
 
-    TextSink zeros;
-    write_digest_json({}, zeros);
+    KeyWriter zeros;
+    put(zeros, platform::Blake3Digest{});
     std::string want = "[0";
     for (int i = 1; i < 32; ++i) want += ",0";
     EXPECT_EQ(zeros.text(), want + "]");
     platform::Blake3Digest bytes{};
     bytes[0] = 255;
     bytes[31] = 7;
-    TextSink some;
-    write_digest_json(bytes, some);
+    KeyWriter some;
+    put(some, bytes);
     EXPECT_EQ(some.text().substr(0, 6), "[255,0");
     EXPECT_EQ(some.text().substr(some.text().size() - 3), ",7]");
+}
+
+// One text per kind, in kind order: every field's key, order and form.
+TEST(KeyJson, EveryOperationKindHasItsText) {
+    const char* const texts[] = {
+        R"({"kind":"blur","radius":1.5})",
+        R"({"kind":"directional-blur","angle":30.0,"length":4.0})",
+        R"({"kind":"color-correct","exposure":0.5,"temperature":20.0,"tint":-10.0,"brightness":10.0,"contrast":30.0,"saturation":20.0,"hue":40.0,"gamma":1.2})",
+        R"({"kind":"levels","input_black":0.1,"input_white":0.9,"gamma":1.3,"output_black":0.05,"output_white":0.95})",
+        R"({"kind":"curves","master":[[0.0,0.1],[0.5,0.6],[1.0,0.9]],"red":[[0.0,0.0],[1.0,0.8]],"green":null,"blue":null})",
+        R"({"kind":"drop-shadow","color":[0.0,0.0,0.0,1.0],"opacity":0.8,"direction":135.0,"distance":2.0,"softness":2.0})",
+        R"({"kind":"glow","threshold":0.3,"radius":1.5,"intensity":1.2,"color":null})",
+        R"({"kind":"sharpen","amount":1.0,"radius":1.5})",
+        R"({"kind":"chroma-key","key":[0.2,0.8,0.2],"tolerance":0.3,"softness":0.2,"spill":0.5})",
+        R"({"kind":"lut","id":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"amount":0.7,"perceptual":true})",
+        R"({"kind":"fill","color":[0.3,0.1,0.2,0.6],"opacity":0.5})",
+        R"({"kind":"mosaic","size":3.0})",
+        R"({"kind":"posterize","levels":4.0})",
+        R"({"kind":"find-edges","amount":5.0})",
+        R"({"kind":"noise","amount":0.5,"color":true,"seed":7})",
+        R"({"kind":"black-white","amount":0.7})",
+        R"({"kind":"sepia","amount":0.7})",
+        R"({"kind":"invert","amount":0.7})",
+        R"({"kind":"colorize","hue":200.0,"amount":0.7})",
+        R"({"kind":"luma-key","threshold":0.3,"softness":0.2,"invert":false})",
+        R"({"kind":"twirl","angle":90.0,"radius":5.0,"center":[4.0,3.0]})",
+        R"({"kind":"bulge","amount":0.6,"radius":5.0,"center":[4.0,3.0]})",
+        R"({"kind":"mirror","center":[4.0,3.0],"angle":30.0})",
+        R"({"kind":"vignette","amount":0.8,"size":0.5})",
+        R"({"kind":"letterbox","height":0.2})",
+        R"({"kind":"blur-area","center":[4.0,3.0],"size":[6.0,4.0],"block":2.0})",
+        R"({"kind":"tone","highlights":0.3,"shadows":0.2,"whites":0.1,"blacks":-0.1,"vibrance":0.4,"faded":0.2})",
+        R"({"kind":"radial-blur","amount":0.5,"center":[4.0,3.0],"zoom":true})",
+        R"({"kind":"box-blur","radius":1.5})",
+        R"({"kind":"tone-map","colors":[[0.1,0.0,0.2],[0.9,0.8,0.1]],"amount":0.8})",
+        R"({"kind":"photo-filter","color":[1.0,0.6,0.2],"density":0.6})",
+        R"({"kind":"dizore-tile","width":3.0,"height":2.0,"mirror":true})",
+        R"({"kind":"outline","color":[1.0,0.0,0.0,1.0],"width":1.5})",
+        R"({"kind":"wave-warp","height":1.5,"width":5.0,"direction":45.0,"phase":0.3})",
+        R"({"kind":"turbulence","amount":2.0,"size":3.0,"evolution":0.5,"seed":11})",
+        R"({"kind":"offset","shift":[2.0,1.0]})",
+        R"({"kind":"corner-pin","corners":[[0.5,0.2],[7.0,0.0],[0.0,6.0],[8.0,5.5]]})",
+        R"({"kind":"puppet","pins":[[[1.0,1.0],[2.0,1.0]],[[6.0,4.0],[6.0,5.0]]]})",
+        R"({"kind":"reposition","anchor":[4.0,3.0],"position":[4.5,3.0],"scale":0.8,"rotation":20.0,"opacity":0.9})",
+        R"({"kind":"paint","look":"noise","size":2.0,"contrast":1.2,"brightness":0.1,"octaves":3,"evolution":0.4,"seed":5})",
+        R"({"kind":"particles","rate":20.0,"life":2.0,"producer":[4.0,3.0],"velocity":3.0,"spread":60.0,"direction":90.0,"gravity":1.0,"size":1.5,"color":[1.0,0.5,0.2,1.0],"end_color":[0.0,0.0,1.0,1.0],"seed":3,"time":1.0})",
+        R"({"kind":"timecode","size":4.0,"position":[4.0,3.0],"color":[1.0,1.0,1.0,1.0],"fps":25.0,"time":3725.5})",
+        R"({"kind":"lens-flare","center":[2.0,2.0],"brightness":1.5,"color":[1.0,0.8,0.6]})",
+        R"({"kind":"choker","amount":1.0})",
+        R"({"kind":"bevel","thickness":2.0,"angle":45.0,"intensity":0.8})",
+        R"({"kind":"median","radius":1.0})",
+        R"({"kind":"denoise","amount":0.6})",
+        R"({"kind":"timing"})",
+        R"({"kind":"wipe","wipe":"linear","completion":0.5,"angle":30.0,"feather":2.0})",
+    };
+    const std::vector<EffectOp> ops = test::active_ops();
+    ASSERT_EQ(ops.size(), std::size(texts));
+    for (std::size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(op_text(ops[i]), texts[i]);
 }
 
 TEST(KeyJson, EveryOperationHasADistinctStableText) {
@@ -134,16 +191,16 @@ TEST(KeyJson, EveryOperationHasADistinctStableText) {
 }
 
 TEST(KeyJson, HashedTextIsTheDigestOfTheWholeText) {
-    HashSink hashed;
-    TextSink text;
+    KeyHasher hashed;
+    KeyWriter text;
     const EffectOp op = Paint{RampLook{false, {1, 2}, {3, 4}, {1, 0, 0}, {0, 0, 1}}};
-    write_effect_op_json(op, hashed);
+    write_effect_op_json(op, hashed.writer());
     write_effect_op_json(op, text);
     EXPECT_EQ(hashed.finalize(), platform::blake3_digest(text.text()));
     // Operations that differ only among NaN and the infinities share their key.
-    HashSink nan, inf;
-    write_effect_op_json(Blur{NAN}, nan);
-    write_effect_op_json(Blur{INFINITY}, inf);
+    KeyHasher nan, inf;
+    write_effect_op_json(Blur{NAN}, nan.writer());
+    write_effect_op_json(Blur{INFINITY}, inf.writer());
     EXPECT_EQ(nan.finalize(), inf.finalize());
 }
 

@@ -6,23 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "compositor/cache/render_keys.hpp"
-#include "text_sink.hpp"
 
 namespace compositor::cache {
 namespace {
 
-using test::TextSink;
-
 std::string graph_text(const RenderGraph& graph) {
-    TextSink sink;
-    write_graph_key_json(graph, sink);
-    return sink.text();
+    KeyWriter w;
+    write_graph_key_json(graph, w);
+    return w.text();
 }
 
 std::string node_text(const RenderNode& node) {
-    TextSink sink;
-    write_node_key_json(node, sink);
-    return sink.text();
+    KeyWriter w;
+    write_node_key_json(node, w);
+    return w.text();
 }
 
 GraphLayer solid_layer(float opacity) {

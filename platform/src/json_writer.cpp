@@ -26,6 +26,16 @@ void Writer::signed_integer(std::int64_t v) {
     spill();
 }
 
+void Writer::float32(float v) {
+    if (!std::isfinite(v)) {
+        number(v);  // null, counted as such
+        return;
+    }
+    separate();
+    buf_ += json_number_text(v).view();
+    spill();
+}
+
 void Writer::hex(std::span<const std::uint8_t> bytes) {
     separate();
     buf_ += '"';

@@ -36,6 +36,19 @@ TEST(JsonWriter, WritesNumbersLikeTheTreeAndNonFiniteAsNull) {
     EXPECT_EQ(w.text(), "[0.0,-0.0,1.5,1e+16,null,null]");
 }
 
+TEST(JsonWriter, WritesSingleFloatsInTheirOwnShortestDigits) {
+    Writer w;
+    w.begin_array();
+    for (float f : {0.1f, 1.0f, -0.0f, 1e-6f, 1e-7f, 1e13f, 123456789.0f, std::numeric_limits<float>::max(),
+                    std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()}) {
+        w.float32(f);
+    }
+    w.end_array();
+    EXPECT_EQ(w.text(), "[0.1,1.0,-0.0,0.000001,1e-7,1e+13,123456790.0,3.4028235e+38,1e-45,null,null]");
+    EXPECT_EQ(w.non_finite_count(), 2u);
+}
+
 TEST(JsonWriter, EscapesStringsAndKeysAndRepairsInvalidUtf8) {
     Writer w;
     w.begin_object();

@@ -2,9 +2,12 @@
 // The compositor's effect operations, declared once.
 //
 // An operation is one struct under compositor/ops/: its payload (the effect's parameters,
-// evaluated for the frame), its `name`, its CPU kernel `apply` and, when it needs room
-// around the picture, its `margin` rule. Its place in `EffectOp` below is its kind index.
-// Adding an operation is writing its struct and adding it to `EffectOp`.
+// evaluated for the frame), its `name`, its field rows `fields()` (ops/fields.hpp: each
+// field's cache key, range and reading from the effect), the effect kinds it is made from
+// when its name is none of them (`made_from`), its CPU kernel `apply` and, when it needs
+// room around the picture, its `margin` rule. Its place in `EffectOp` below is its kind
+// index. Adding an operation is writing its struct and adding it to `EffectOp`; adding a
+// field is its member and its row.
 //
 // Kernels are stateless and never fail: a kernel clamps its own parameters and leaves the
 // picture untouched when they leave nothing to do. `apply` gets a four-channel picture
@@ -35,6 +38,8 @@ namespace ops {
 // Time effects act when the composition is evaluated; here they change nothing.
 struct Timing {
     static constexpr std::string_view name = "timing";
+    static constexpr auto made_from = effect_kinds("echo", "posterize-time", "cutout");
+    static constexpr auto fields() { return std::tuple{}; }
     void apply(FloatImage&, const EffectContext&) const {}
     bool operator==(const Timing&) const = default;
 };

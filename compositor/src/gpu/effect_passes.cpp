@@ -72,17 +72,18 @@ GpuPicture stylize_gpu(GpuCompositor& gpu, const GpuPicture& picture, float mode
 }
 
 GpuPicture noise_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Noise& op) {
-    const float s = clamp01(op.amount) * 0.5f;
+    const float s = clampf(op.amount, ops::kRangeOf<&ops::Noise::amount>) * 0.5f;
     if (!(s > 0)) return picture;
     return stylize_gpu(gpu, picture, 6, s, {u32_bits(op.seed), op.color ? 1.0f : 0.0f, 0, 0});
 }
 
 GpuPicture vignette_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Vignette& op,
                         const EffectContext& context) {
-    const float k = clamp01(op.amount);
+    const float k = clampf(op.amount, ops::kRangeOf<&ops::Vignette::amount>);
     if (!(k > 0)) return picture;
     const PixelBox box = layer_box(context, picture.width, picture.height);
-    const Vec4 params[] = {{7, k, clampf(op.size, 0.05f, 4), 0}, {box.x, box.y, box.width, box.height}};
+    const float reach = clampf(op.size, ops::kRangeOf<&ops::Vignette::size>);
+    const Vec4 params[] = {{7, k, reach, 0}, {box.x, box.y, box.width, box.height}};
     return one_pass(gpu, "fs_stylize", picture, params);
 }
 
@@ -94,7 +95,7 @@ GpuPicture fill_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Fi
 }
 
 GpuPicture photo_filter_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::PhotoFilter& op) {
-    const float d = clamp01(op.density);
+    const float d = clampf(op.density, ops::kRangeOf<&ops::PhotoFilter::density>);
     if (!(d > 0)) return picture;
     const Vec4 params[] = {{op.color.r, op.color.g, op.color.b, d}};
     return one_pass(gpu, "fs_photo_filter", picture, params);
@@ -191,7 +192,7 @@ GpuPicture bulge_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::B
                      const EffectContext& context) {
     const float r = px_length(op.radius, context.scale);
     if (!(r >= 0.5f)) return picture;
-    const float k = clampf(op.amount, -1, 1);
+    const float k = clampf(op.amount, ops::kRangeOf<&ops::Bulge::amount>);
     if (k == 0) return picture;
     return polar_warp_gpu(gpu, picture, px_point(op.center, context), r, 1, {k * 0.8f + 1, 0, 0, 0});
 }
@@ -284,13 +285,22 @@ GpuPicture apply_effect_gpu(GpuCompositor& gpu, const GpuPicture& picture, const
             [&](const ops::BoxBlur& o) { return box_blur_gpu(gpu, picture, o, context.scale); },
             [&](const ops::Turbulence& o) { return turbulence_gpu(gpu, picture, o, context); },
             [&](const ops::Particles& o) { return particles_gpu(gpu, picture, o, op, context); },
-            [&](const ops::Posterize& o) { return stylize_gpu(gpu, picture, 0, clampf(o.levels, 2, 255) - 1); },
-            [&](const ops::BlackWhite& o) { return stylize_gpu(gpu, picture, 1, clamp01(o.amount)); },
-            [&](const ops::Sepia& o) { return stylize_gpu(gpu, picture, 2, clamp01(o.amount)); },
-            [&](const ops::Invert& o) { return stylize_gpu(gpu, picture, 3, clamp01(o.amount)); },
+            [&](const ops::Posterize& o) {
+                return stylize_gpu(gpu, picture, 0, clampf(o.levels, ops::kRangeOf<&ops::Posterize::levels>) - 1);
+            },
+            [&](const ops::BlackWhite& o) {
+                return stylize_gpu(gpu, picture, 1, clampf(o.amount, ops::kRangeOf<&ops::BlackWhite::amount>));
+            },
+            [&](const ops::Sepia& o) {
+                return stylize_gpu(gpu, picture, 2, clampf(o.amount, ops::kRangeOf<&ops::Sepia::amount>));
+            },
+            [&](const ops::Invert& o) {
+                return stylize_gpu(gpu, picture, 3, clampf(o.amount, ops::kRangeOf<&ops::Invert::amount>));
+            },
             [&](const ops::Colorize& o) {
                 const Colour3 tint = hue_rgb(o.hue);
-                return stylize_gpu(gpu, picture, 4, clamp01(o.amount), {tint[0], tint[1], tint[2], 0});
+                const float k = clampf(o.amount, ops::kRangeOf<&ops::Colorize::amount>);
+                return stylize_gpu(gpu, picture, 4, k, {tint[0], tint[1], tint[2], 0});
             },
             [&](const ops::Noise& o) { return noise_gpu(gpu, picture, o); },
             [&](const ops::Vignette& o) { return vignette_gpu(gpu, picture, o, context); },

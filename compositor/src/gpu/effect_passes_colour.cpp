@@ -77,7 +77,7 @@ GpuPicture tone_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::To
 }
 
 GpuPicture tone_map_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::ToneMap& op) {
-    const float k = clamp01(op.amount);
+    const float k = clampf(op.amount, ops::kRangeOf<&ops::ToneMap::amount>);
     if (!(k > 0)) return picture;
     const std::size_t n = std::min<std::size_t>(op.colors.size(), 3);
     Vec4 params[4] = {{float(n), k, 0, 0}};
@@ -98,7 +98,7 @@ GpuPicture blur_area_gpu(GpuCompositor& gpu, const GpuPicture& picture, const op
 }
 
 GpuPicture find_edges_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::FindEdges& op) {
-    const Vec4 params[] = {{clampf(op.amount, 0, 20) / 5 * 4, 0, 0, 0}};
+    const Vec4 params[] = {{clampf(op.amount, ops::kRangeOf<&ops::FindEdges::amount>) / 5 * 4, 0, 0, 0}};
     return one_pass(gpu, "fs_find_edges", picture, params);
 }
 

@@ -107,7 +107,7 @@ GpuPicture bevel_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::B
 }
 
 GpuPicture wipe_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Wipe& op, const EffectContext& context) {
-    if (!(clamp01(op.completion) > 0)) return picture;
+    if (!(clampf(op.completion, ops::kRangeOf<&ops::Wipe::completion>) > 0)) return picture;
     const WipeParams w = wipe_params(op, context, picture.width, picture.height);
     const Vec4 params[] = {{w.mode, w.completion, w.a, w.b}, {w.anchor_x, w.anchor_y, w.direction_x, w.direction_y}};
     return one_pass(gpu, "fs_wipe", picture, params);

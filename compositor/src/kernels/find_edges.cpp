@@ -10,7 +10,7 @@
 namespace compositor::ops {
 
 void FindEdges::apply(FloatImage& picture, const EffectContext&) const {
-    const float k = clampf(amount, 0, 20) / 5 * 4;
+    const float k = clampf(amount, kRangeOf<&FindEdges::amount>) / 5 * 4;
     const LumaSnapshot snap(picture);
     for_each_row(picture, [&](float* row, std::size_t yu) {
         const auto y = std::int64_t(yu);

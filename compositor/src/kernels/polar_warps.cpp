@@ -27,7 +27,7 @@ void Twirl::apply(FloatImage& picture, const EffectContext& context) const {
 void Bulge::apply(FloatImage& picture, const EffectContext& context) const {
     const float r = px_length(radius, context.scale);
     if (!(r >= 0.5f)) return;
-    const float k = clampf(amount, -1, 1);
+    const float k = clampf(amount, kRangeOf<&Bulge::amount>);
     if (k == 0) return;
     const float e = k * 0.8f + 1;
     const Point c = px_point(center, context);

@@ -19,14 +19,14 @@ float mix(float c, float t, float k) { return (t - c) * k + c; }
 }  // namespace
 
 void Posterize::apply(FloatImage& picture, const EffectContext&) const {
-    const float n = clampf(levels, 2, 255) - 1;
+    const float n = clampf(levels, kRangeOf<&Posterize::levels>) - 1;
     straight_look(picture, [&](Colour3& c, std::size_t, std::size_t) {
         for (float& v : c) v = std::round(v * n) / n;
     });
 }
 
 void BlackWhite::apply(FloatImage& picture, const EffectContext&) const {
-    const float k = clamp01(amount);
+    const float k = clampf(amount, kRangeOf<&BlackWhite::amount>);
     straight_look(picture, [&](Colour3& c, std::size_t, std::size_t) {
         const float l = luma709(c);
         for (float& v : c) v = mix(v, l, k);
@@ -34,7 +34,7 @@ void BlackWhite::apply(FloatImage& picture, const EffectContext&) const {
 }
 
 void Sepia::apply(FloatImage& picture, const EffectContext&) const {
-    const float k = clamp01(amount);
+    const float k = clampf(amount, kRangeOf<&Sepia::amount>);
     straight_look(picture, [&](Colour3& c, std::size_t, std::size_t) {
         const float r = c[0], g = c[1], b = c[2];
         c[0] = mix(r, (0.393f * r + 0.769f * g) + 0.189f * b, k);
@@ -44,14 +44,14 @@ void Sepia::apply(FloatImage& picture, const EffectContext&) const {
 }
 
 void Invert::apply(FloatImage& picture, const EffectContext&) const {
-    const float k = clamp01(amount);
+    const float k = clampf(amount, kRangeOf<&Invert::amount>);
     straight_look(picture, [&](Colour3& c, std::size_t, std::size_t) {
         for (float& v : c) v = ((1 - v) - v) * k + v;
     });
 }
 
 void Colorize::apply(FloatImage& picture, const EffectContext&) const {
-    const float k = clamp01(amount);
+    const float k = clampf(amount, kRangeOf<&Colorize::amount>);
     const Colour3 tint = hue_rgb(hue);
     straight_look(picture, [&](Colour3& c, std::size_t, std::size_t) {
         const float l = luma709(c) * 1.4f;
@@ -60,7 +60,7 @@ void Colorize::apply(FloatImage& picture, const EffectContext&) const {
 }
 
 void Noise::apply(FloatImage& picture, const EffectContext&) const {
-    const float s = clamp01(amount) * 0.5f;
+    const float s = clampf(amount, kRangeOf<&Noise::amount>) * 0.5f;
     if (!(s > 0)) return;
     straight_look(picture, [&](Colour3& c, std::size_t x, std::size_t y) {
         const auto grain = [&](std::uint32_t q) { return (hash01(std::uint32_t(x), std::uint32_t(y), q) - 0.5f) * s; };
@@ -72,9 +72,9 @@ void Noise::apply(FloatImage& picture, const EffectContext&) const {
 }
 
 void Vignette::apply(FloatImage& picture, const EffectContext& context) const {
-    const float k = clamp01(amount);
+    const float k = clampf(amount, kRangeOf<&Vignette::amount>);
     if (!(k > 0)) return;
-    const float reach = clampf(size, 0.05f, 4);
+    const float reach = clampf(size, kRangeOf<&Vignette::size>);
     const PixelBox box = layer_box(context, picture.width, picture.height);
     straight_look(picture, [&](Colour3& c, std::size_t x, std::size_t y) {
         const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;

@@ -50,7 +50,7 @@ void Offset::apply(FloatImage& picture, const EffectContext& context) const {
 }
 
 std::uint64_t DizoreTile::margin(const EffectContext& context) const {
-    const double wf = clampf(width, 1, 5), hf = clampf(height, 1, 5);
+    const double wf = clampf(width, kRangeOf<&DizoreTile::width>), hf = clampf(height, kRangeOf<&DizoreTile::height>);
     const double reach = std::fmax((wf - 1) * 0.5 * context.bounds.width, (hf - 1) * 0.5 * context.bounds.height);
     return to_count(std::ceil(reach * context.scale));
 }

@@ -33,7 +33,7 @@ void Tone::apply(FloatImage& picture, const EffectContext&) const {
 }
 
 void PhotoFilter::apply(FloatImage& picture, const EffectContext&) const {
-    const float d = clamp01(density);
+    const float d = clampf(density, kRangeOf<&PhotoFilter::density>);
     if (!(d > 0)) return;
     const Colour3 filter = rgb(color);
     straight_look(picture, [&](Colour3& c, std::size_t, std::size_t) {
@@ -44,7 +44,7 @@ void PhotoFilter::apply(FloatImage& picture, const EffectContext&) const {
 }
 
 void ToneMap::apply(FloatImage& picture, const EffectContext&) const {
-    const float k = clamp01(amount);
+    const float k = clampf(amount, kRangeOf<&ToneMap::amount>);
     if (!(k > 0)) return;
     const std::size_t n = colors.size();
     straight_look(picture, [&](Colour3& c, std::size_t, std::size_t) {

@@ -40,7 +40,7 @@ float kept(const WipeParams& w, float px, float py) {
 }  // namespace
 
 void Wipe::apply(FloatImage& picture, const EffectContext& context) const {
-    if (!(clamp01(completion) > 0)) return;
+    if (!(clampf(completion, kRangeOf<&Wipe::completion>) > 0)) return;
     const WipeParams w = wipe_params(*this, context, picture.width, picture.height);
     const std::size_t width = picture.width;
     for_each_row(picture, [&](float* row, std::size_t y) {

@@ -1,10 +1,7 @@
 #include "compositor/cache/render_keys.hpp"
 
-#include <string>
-
 #include "model/diagnostic.hpp"
 #include "model/enum_names.hpp"
-#include "platform/json_writer.hpp"
 #include "platform/overloaded.hpp"
 
 namespace compositor::cache {
@@ -19,180 +16,170 @@ std::string_view name_of(std::span<const std::string_view> names, E v) {
     return model::name_or_unknown(names, v);
 }
 
-void write_string(std::string_view text, KeySink& sink) {
-    std::string quoted;
-    platform::json::append_quoted(quoted, text);
-    sink.write(quoted);
-}
-
-void write_vertex(const animation::Vertex& v, KeySink& sink) {
-    KeyJsonObject o = KeyJsonObject::open(sink);
-    o.put_vec2("point", v.point.x, v.point.y);
+void write_vertex(const animation::Vertex& v, KeyWriter& w) {
+    w.begin_object();
+    put(w.key("point"), v.point);
     // Only a tangent exactly (0, 0) is left out; one with a NaN is written.
     const auto tangent = [&](std::string_view key, const animation::Vec2& t) {
-        if (!(t.x == 0 && t.y == 0)) o.put_vec2(key, t.x, t.y);
+        if (!(t.x == 0 && t.y == 0)) put(w.key(key), t);
     };
     tangent("in_tangent", v.in_tangent);
     tangent("out_tangent", v.out_tangent);
-    o.close();
+    w.end_object();
 }
 
-void write_mask(const MaskOp& mask, KeySink& sink) {
-    KeyJsonObject o = KeyJsonObject::open(sink);
-    KeySink& path = o.key("path");
-    KeyJsonObject p = KeyJsonObject::open(path);
-    p.put_bool("closed", mask.closed);
-    key_json_write_array(p.key("vertices"), mask.vertices.size(),
-                         [&](std::size_t i) { write_vertex(mask.vertices[i], sink); });
-    p.close();
-    o.put_word("mode", name_of(model::kMaskModeNames, mask.mode));
-    o.put_bool("inverted", mask.inverted);
-    o.put_f32("feather", mask.feather);
-    o.put_f32("opacity", mask.opacity);
-    o.put_f32("expansion", mask.expansion);
-    o.close();
+void write_mask(const MaskOp& mask, KeyWriter& w) {
+    w.begin_object();
+    w.key("path").begin_object();
+    put(w.key("closed"), mask.closed);
+    w.key("vertices").begin_array();
+    for (const animation::Vertex& v : mask.vertices) write_vertex(v, w);
+    w.end_array();
+    w.end_object();
+    w.key("mode").string(name_of(model::kMaskModeNames, mask.mode));
+    put(w.key("inverted"), mask.inverted);
+    put(w.key("feather"), mask.feather);
+    put(w.key("opacity"), mask.opacity);
+    put(w.key("expansion"), mask.expansion);
+    w.end_object();
 }
 
-void write_sample(const GraphSample& sample, KeySink& sink) {
-    KeyJsonObject o = KeyJsonObject::open(sink);
-    write_node_key_json(sample.source, o.key("source"));
+void write_sample(const GraphSample& sample, KeyWriter& w) {
+    w.begin_object();
+    write_node_key_json(sample.source, w.key("source"));
     const Affine& m = sample.matrix;
-    const double numbers[6] = {m.a, m.b, m.c, m.d, m.e, m.f};
-    key_json_write_array(o.key("matrix"), 6, [&](std::size_t i) { key_json_write_f64(numbers[i], sink); });
-    o.put_f32("opacity", sample.opacity);
-    key_json_write_array(o.key("masks"), sample.masks.size(),
-                         [&](std::size_t i) { write_mask(sample.masks[i], sink); });
-    key_json_write_array(o.key("effects"), sample.effects.size(),
-                         [&](std::size_t i) { write_effect_op_json(sample.effects[i], sink); });
-    o.close();
+    put(w.key("matrix"), std::array{m.a, m.b, m.c, m.d, m.e, m.f});
+    put(w.key("opacity"), sample.opacity);
+    w.key("masks").begin_array();
+    for (const MaskOp& mask : sample.masks) write_mask(mask, w);
+    w.end_array();
+    w.key("effects").begin_array();
+    for (const EffectOp& op : sample.effects) write_effect_op_json(op, w);
+    w.end_array();
+    w.end_object();
 }
 
-void write_text_block(const TextBlock& b, KeySink& sink) {
-    KeyJsonObject o = KeyJsonObject::open(sink);
-    write_string(b.text, o.key("text"));
-    write_string(b.family, o.key("family"));
-    o.put_u32("weight", b.weight);
-    o.put_bool("italic", b.italic);
-    o.put_f32("size", b.size);
-    o.put_f32("tracking", b.tracking);
-    if (b.leading) {
-        o.put_f32("leading", *b.leading);
-    } else {
-        o.put_null("leading");
-    }
-    o.put_align(b.align);
-    o.put_box_width(b.box_width);
-    o.put_color("fill", b.fill);
-    o.put_color_width("outline", b.outline);
-    o.put_color_width("background", b.background);
-    o.put_visible_chars(b.visible_chars);
-    o.close();
+void write_text_block(const TextBlock& b, KeyWriter& w) {
+    w.begin_object();
+    w.key("text").string(b.text);
+    w.key("family").string(b.family);
+    w.key("weight").integer(b.weight);
+    put(w.key("italic"), b.italic);
+    put(w.key("size"), b.size);
+    put(w.key("tracking"), b.tracking);
+    put(w.key("leading"), b.leading);
+    put(w.key("align"), b.align);
+    put(w.key("box_width"), b.box_width);
+    put(w.key("fill"), b.fill);
+    put(w.key("outline"), b.outline);
+    put(w.key("background"), b.background);
+    w.key("visible_chars").integer(b.visible_chars);
+    w.end_object();
 }
 
-void write_transition(const Transition& t, KeySink& sink) {
-    KeyJsonObject o = KeyJsonObject::open_kind(sink, kTransitionNames[t.v.index()]);
+void write_transition(const Transition& t, KeyWriter& w) {
+    begin_kind(w, kTransitionNames[t.v.index()]);
     std::visit(platform::Overloaded{
                    [](const Transition::CrossDissolve&) {},
                    [&](const Transition::DipToColor& d) {
-                       KeyJsonObject c = KeyJsonObject::open(o.key("color"));
-                       c.put_f64("r", d.color.r);
-                       c.put_f64("g", d.color.g);
-                       c.put_f64("b", d.color.b);
-                       c.put_f64("a", d.color.a);
-                       c.close();
+                       w.key("color").begin_object();
+                       put(w.key("r"), d.color.r);
+                       put(w.key("g"), d.color.g);
+                       put(w.key("b"), d.color.b);
+                       put(w.key("a"), d.color.a);
+                       w.end_object();
                    },
-                   [&](const Transition::Wipe& w) {
-                       o.put_f64("angle", w.angle);
-                       if (w.feather != 0) o.put_f64("feather", w.feather);
+                   [&](const Transition::Wipe& wipe) {
+                       put(w.key("angle"), wipe.angle);
+                       if (wipe.feather != 0) put(w.key("feather"), wipe.feather);
                    },
-                   [&](const Transition::Push& p) { write_direction_json(o, p.direction); },
-                   [&](const Transition::Slide& s) { write_direction_json(o, s.direction); },
+                   [&](const Transition::Push& p) { put(w.key("direction"), p.direction); },
+                   [&](const Transition::Slide& s) { put(w.key("direction"), s.direction); },
                    [&](const Transition::Iris& i) {
-                       if (i.feather != 0) o.put_f64("feather", i.feather);
+                       if (i.feather != 0) put(w.key("feather"), i.feather);
                    },
                    [](const Transition::Zoom&) {},
                },
                t.v);
-    o.close();
+    w.end_object();
 }
 
 }  // namespace
 
-void write_graph_key_json(const RenderGraph& graph, KeySink& sink) {
-    KeyJsonObject o = KeyJsonObject::open(sink);
-    o.put_u32("width", graph.width);
-    o.put_u32("height", graph.height);
-    if (graph.background) {
-        o.put_color("background", *graph.background);
-    } else {
-        o.put_null("background");
-    }
-    key_json_write_array(o.key("layers"), graph.layers.size(),
-                         [&](std::size_t i) { write_layer_key_json(graph.layers[i], sink); });
-    o.close();
+void write_graph_key_json(const RenderGraph& graph, KeyWriter& w) {
+    w.begin_object();
+    put(w.key("width"), graph.width);
+    put(w.key("height"), graph.height);
+    put(w.key("background"), graph.background);
+    w.key("layers").begin_array();
+    for (const GraphLayer& layer : graph.layers) write_layer_key_json(layer, w);
+    w.end_array();
+    w.end_object();
 }
 
-void write_layer_key_json(const GraphLayer& layer, KeySink& sink) {
-    KeyJsonObject o = KeyJsonObject::open(sink);
-    o.put_word("blend", name_of(model::kBlendModeNames, layer.blend));
-    o.put_bool("adjustment", layer.adjustment);
-    key_json_write_array(o.key("samples"), layer.samples.size(),
-                         [&](std::size_t i) { write_sample(layer.samples[i], sink); });
+void write_layer_key_json(const GraphLayer& layer, KeyWriter& w) {
+    w.begin_object();
+    w.key("blend").string(name_of(model::kBlendModeNames, layer.blend));
+    put(w.key("adjustment"), layer.adjustment);
+    w.key("samples").begin_array();
+    for (const GraphSample& sample : layer.samples) write_sample(sample, w);
+    w.end_array();
     if (layer.matte) {
-        KeyJsonObject m = KeyJsonObject::open(o.key("matte"));
-        m.put_word("mode", name_of(model::kMatteModeNames, (*layer.matte)->mode));
-        write_layer_key_json((*layer.matte)->layer, m.key("layer"));
-        m.close();
+        w.key("matte").begin_object();
+        w.key("mode").string(name_of(model::kMatteModeNames, (*layer.matte)->mode));
+        write_layer_key_json((*layer.matte)->layer, w.key("layer"));
+        w.end_object();
     } else {
-        o.put_null("matte");
+        w.key("matte").null();
     }
-    o.close();
+    w.end_object();
 }
 
-void write_node_key_json(const RenderNode& node, KeySink& sink) {
+void write_node_key_json(const RenderNode& node, KeyWriter& w) {
     std::visit(platform::Overloaded{
-                   [&](const node::None&) { KeyJsonObject::open_kind(sink, "none").close(); },
+                   [&](const node::None&) {
+                       begin_kind(w, "none");
+                       w.end_object();
+                   },
                    [&](const node::Solid& s) {
-                       KeyJsonObject o = KeyJsonObject::open_kind(sink, "solid");
-                       o.put_u32("width", s.width);
-                       o.put_u32("height", s.height);
-                       o.put_color("color", s.color);
-                       o.close();
+                       begin_kind(w, "solid");
+                       put(w.key("width"), s.width);
+                       put(w.key("height"), s.height);
+                       put(w.key("color"), s.color);
+                       w.end_object();
                    },
                    [&](const node::Pixels& p) {
-                       KeyJsonObject o = KeyJsonObject::open_kind(sink, "pixels");
-                       write_digest_json(p.id, o.key("id"));
-                       o.put_f64("width", p.width);
-                       o.put_f64("height", p.height);
-                       o.close();
+                       begin_kind(w, "pixels");
+                       put(w.key("id"), p.id);
+                       put(w.key("width"), p.width);
+                       put(w.key("height"), p.height);
+                       w.end_object();
                    },
                    [&](const node::Shapes& s) {
-                       KeyJsonObject o = KeyJsonObject::open_kind(sink, "shapes");
-                       write_digest_json(s.id, o.key("id"));
-                       const double box[4] = {s.viewport.x0, s.viewport.y0, s.viewport.x1, s.viewport.y1};
-                       key_json_write_array(o.key("viewport"), 4,
-                                            [&](std::size_t i) { key_json_write_f64(box[i], sink); });
-                       o.put_f64("scale", s.scale);
-                       o.close();
+                       begin_kind(w, "shapes");
+                       put(w.key("id"), s.id);
+                       put(w.key("viewport"), std::array{s.viewport.x0, s.viewport.y0, s.viewport.x1, s.viewport.y1});
+                       put(w.key("scale"), s.scale);
+                       w.end_object();
                    },
                    [&](const node::Text& t) {
-                       KeyJsonObject o = KeyJsonObject::open_kind(sink, "text");
-                       write_text_block(t.block, o.key("text"));
-                       o.put_f64("scale", t.scale);
-                       o.close();
+                       begin_kind(w, "text");
+                       write_text_block(t.block, w.key("text"));
+                       put(w.key("scale"), t.scale);
+                       w.end_object();
                    },
                    [&](const node::Comp& c) {
-                       KeyJsonObject o = KeyJsonObject::open_kind(sink, "comp");
-                       write_graph_key_json(*c.graph, o.key("comp"));
-                       o.close();
+                       begin_kind(w, "comp");
+                       write_graph_key_json(*c.graph, w.key("comp"));
+                       w.end_object();
                    },
                    [&](const node::Transition& t) {
-                       KeyJsonObject o = KeyJsonObject::open_kind(sink, "transition");
-                       write_transition(t.transition, o.key("transition"));
-                       o.put_f32("progress", t.progress);
-                       write_graph_key_json(*t.from, o.key("from"));
-                       write_graph_key_json(*t.to, o.key("to"));
-                       o.close();
+                       begin_kind(w, "transition");
+                       write_transition(t.transition, w.key("transition"));
+                       put(w.key("progress"), t.progress);
+                       write_graph_key_json(*t.from, w.key("from"));
+                       write_graph_key_json(*t.to, w.key("to"));
+                       w.end_object();
                    },
                },
                node);
@@ -202,25 +189,25 @@ namespace {
 
 template <class Write>
 RenderKey hashed(std::string_view tag, const Write& write) {
-    HashSink sink;
-    sink.write(tag);
-    sink.write(std::string_view("\0", 1));
-    write(sink);
-    return sink.finalize();
+    KeyHasher hasher;
+    hasher.raw(tag);
+    hasher.raw(std::string_view("\0", 1));
+    write(hasher.writer());
+    return hasher.finalize();
 }
 
 }  // namespace
 
 RenderKey graph_cache_key(const RenderGraph& graph) {
-    return hashed("comp", [&](KeySink& sink) { write_graph_key_json(graph, sink); });
+    return hashed("comp", [&](KeyWriter& w) { write_graph_key_json(graph, w); });
 }
 
 RenderKey node_cache_key(std::string_view tag, const RenderNode& node) {
-    return hashed(tag, [&](KeySink& sink) { write_node_key_json(node, sink); });
+    return hashed(tag, [&](KeyWriter& w) { write_node_key_json(node, w); });
 }
 
 RenderKey pixels_cache_key(const model::ContentId& id) {
-    return hashed("pixels", [&](KeySink& sink) { write_digest_json(id, sink); });
+    return hashed("pixels", [&](KeyWriter& w) { put(w, id); });
 }
 
 }  // namespace compositor::cache

@@ -68,6 +68,9 @@ public:
     }
     // Bytes as a lower-case hex string.
     void hex(std::span<const std::uint8_t> bytes);
+    // A 32-bit float in the shortest digits that read back to it, in the form of
+    // `json_number_text(float)` (number_text.hpp); null when it is not finite.
+    void float32(float v);
 
     // The text written so far, for a writer without a sink.
     const std::string& text() const { return buf_; }

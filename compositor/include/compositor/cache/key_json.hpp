@@ -1,110 +1,103 @@
 #pragma once
 // The canonical compact JSON that render-cache keys hash: one key order per record, one
-// number form, no whitespace. Pieces go straight to a sink as they are made; nothing is
-// allocated and nothing can fail.
+// number form, no whitespace, written through the streaming JSON writer. Nothing can fail.
 //
 // Value forms: a 32-bit float in the shortest form that reads back to it ("1.0", "0.1",
 // "1e-7", "-0.0"), a 64-bit float likewise with plain decimals for exponents -5..15, and
 // "null" for NaN and the infinities; unsigned integers in decimal; colours, points and
 // digests as arrays of those.
 
-#include <cstdint>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "animation/values.hpp"
 #include "compositor/effect_op.hpp"
 #include "compositor/op_values.hpp"
 #include "compositor/render_graph.hpp"
 #include "platform/blake3.hpp"
+#include "platform/json_writer.hpp"
 
 namespace compositor::cache {
 
-// Where key text goes.
-class KeySink {
-public:
-    virtual void write(std::string_view text) = 0;
+using KeyWriter = platform::json::Writer;
 
-protected:
-    ~KeySink() = default;
-};
-
-// Feeds the text to a BLAKE3 hasher.
-class HashSink final : public KeySink {
+// Key text hashed as it is written: the writer hands its text to a BLAKE3 hasher piece
+// by piece.
+class KeyHasher {
 public:
-    void write(std::string_view text) override { hasher_.update(text); }
-    platform::Blake3Digest finalize() const { return hasher_.finalize(); }
+    KeyWriter& writer() { return writer_; }
+    // Bytes outside the JSON text (a tag and its zero byte), after what is written so far.
+    void raw(std::string_view bytes);
+    platform::Blake3Digest finalize();
 
 private:
     platform::Blake3Hasher hasher_;
+    KeyWriter writer_{[this](std::string_view piece) { hasher_.update(piece); }};
 };
 
-void key_json_write_f32(float value, KeySink& sink);
-void key_json_write_f64(double value, KeySink& sink);
-void key_json_write_u64(std::uint64_t value, KeySink& sink);
-void key_json_write_color(const Rgba& color, KeySink& sink);
-void key_json_write_rgb(const Rgb& color, KeySink& sink);
-void key_json_write_f32_pair(KeySink& sink, float x, float y);
-// "[" then `write_item(i)` for each i below n, separated by ",", then "]".
-template <class WriteItem>
-void key_json_write_array(KeySink& sink, std::size_t n, const WriteItem& write_item) {
-    sink.write("[");
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) sink.write(",");
-        write_item(i);
+// The key form of one value. Floats and doubles in their number forms, a colour as
+// [r,g,b,a] or [r,g,b], a point as [x,y] (a double one too), a colour with a width as
+// [[r,g,b,a],width], alignments and directions as their words, lists and digests as
+// arrays of their items, an absent value as null.
+inline void put(KeyWriter& w, float v) { w.float32(v); }
+inline void put(KeyWriter& w, double v) { w.number(v); }
+inline void put(KeyWriter& w, bool v) { w.boolean(v); }
+inline void put(KeyWriter& w, std::uint8_t v) { w.integer(v); }
+inline void put(KeyWriter& w, std::uint32_t v) { w.integer(v); }
+void put(KeyWriter& w, const Rgba& color);
+void put(KeyWriter& w, const Rgb& color);
+void put(KeyWriter& w, const Point& p);
+void put(KeyWriter& w, const raster::adjust::CurvePoint& p);
+void put(KeyWriter& w, const animation::Vec2& p);
+void put(KeyWriter& w, const ops::PuppetPin& pin);  // [rest, current]
+void put(KeyWriter& w, const ColorWidth& value);
+void put(KeyWriter& w, model::scene::Align align);
+void put(KeyWriter& w, model::scene::Direction direction);
+
+template <class T>
+void put(KeyWriter& w, const std::optional<T>& value);
+template <class T>
+void put(KeyWriter& w, std::span<const T> items);
+template <class T>
+void put(KeyWriter& w, const std::vector<T>& items);
+template <class T, std::size_t N>
+void put(KeyWriter& w, const std::array<T, N>& items);
+
+template <class T>
+void put(KeyWriter& w, const std::optional<T>& value) {
+    if (value) {
+        put(w, *value);
+    } else {
+        w.null();
     }
-    sink.write("]");
 }
-// "[" then each (x, y) pair of 32-bit floats separated by "," then "]".
-template <class P>
-void key_json_write_f32_list(std::span<const P> points, KeySink& sink) {
-    key_json_write_array(sink, points.size(),
-                         [&](std::size_t i) { key_json_write_f32_pair(sink, points[i].x, points[i].y); });
+
+template <class T>
+void put(KeyWriter& w, std::span<const T> items) {
+    w.begin_array();
+    for (const T& item : items) put(w, item);
+    w.end_array();
 }
-// "[" and the 32 bytes in decimal separated by "," and "]".
-void write_digest_json(const platform::Blake3Digest& digest, KeySink& sink);
 
-// One object being written. Each keyed writer puts "," before its key unless it is the
-// object's first field; `close` writes "}".
-class KeyJsonObject {
-public:
-    // "{"
-    static KeyJsonObject open(KeySink& sink);
-    // {"kind":"<kind>" — the kind counts as the first field.
-    static KeyJsonObject open_kind(KeySink& sink, std::string_view kind);
+template <class T>
+void put(KeyWriter& w, const std::vector<T>& items) {
+    put(w, std::span<const T>(items));
+}
 
-    void put_kind(std::string_view kind) { put_word("kind", kind); }
-    void put_f32(std::string_view key, float value);
-    void put_f64(std::string_view key, double value);
-    void put_u32(std::string_view key, std::uint32_t value);
-    void put_bool(std::string_view key, bool value);
-    void put_word(std::string_view key, std::string_view word);
-    void put_null(std::string_view key);
-    void put_color(std::string_view key, const Rgba& color);
-    void put_rgb(std::string_view key, const Rgb& color);
-    void put_f32_pair(std::string_view key, float x, float y);
-    void put_vec2(std::string_view key, double x, double y);
-    void put_radial(bool radial) { put_bool("radial", radial); }
-    void put_align(model::scene::Align align);
-    void put_box_width(std::optional<double> width);
-    void put_color_width(std::string_view key, const std::optional<ColorWidth>& value);
-    void put_visible_chars(std::uint64_t count);
-    // Writes the separator and the key; the caller writes the value into the sink.
-    KeySink& key(std::string_view key);
-    void close();
+template <class T, std::size_t N>
+void put(KeyWriter& w, const std::array<T, N>& items) {
+    put(w, std::span<const T>(items));
+}
 
-private:
-    KeyJsonObject(KeySink& sink, bool first) : sink_(&sink), first_(first) {}
-
-    KeySink* sink_;
-    bool first_;
-};
-
-// The transition direction's word under "direction".
-void write_direction_json(KeyJsonObject& object, model::scene::Direction direction);
+// {"kind":"<kind>" — the kind counts as the object's first field.
+void begin_kind(KeyWriter& w, std::string_view kind);
 
 // The whole object of one effect operation: its kind word, then its fields in their key
 // order. A colour look-up table enters by its digest only.
-void write_effect_op_json(const EffectOp& op, KeySink& sink);
+void write_effect_op_json(const EffectOp& op, KeyWriter& w);
 
 }  // namespace compositor::cache

@@ -22,8 +22,8 @@ RenderKey node_cache_key(std::string_view tag, const RenderNode& node);
 // A decoded picture or video frame under "pixels": its content digest alone.
 RenderKey pixels_cache_key(const model::ContentId& id);
 
-void write_graph_key_json(const RenderGraph& graph, KeySink& sink);
-void write_layer_key_json(const GraphLayer& layer, KeySink& sink);
-void write_node_key_json(const RenderNode& node, KeySink& sink);
+void write_graph_key_json(const RenderGraph& graph, KeyWriter& w);
+void write_layer_key_json(const GraphLayer& layer, KeyWriter& w);
+void write_node_key_json(const RenderNode& node, KeyWriter& w);
 
 }  // namespace compositor::cache

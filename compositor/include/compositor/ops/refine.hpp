@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "compositor/effect_context.hpp"
+#include "compositor/ops/fields.hpp"
 #include "compositor/op_values.hpp"
 #include "compositor/shared_image.hpp"
 
@@ -14,6 +15,8 @@ namespace compositor::ops {
 struct Choker {
     float amount = 0;
     static constexpr std::string_view name = "choker";
+    static constexpr auto made_from = effect_kinds("simple-choker");
+    static constexpr auto fields() { return std::tuple{number(&Choker::amount, "amount", -100, 100)}; }
     std::uint64_t margin(const EffectContext& context) const;
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Choker&) const = default;
@@ -24,6 +27,9 @@ struct Outline {
     Rgba color;
     float width = 0;
     static constexpr std::string_view name = "outline";
+    static constexpr auto fields() {
+        return std::tuple{linear(&Outline::color, "color"), number(&Outline::width, "width", 0, 200)};
+    }
     std::uint64_t margin(const EffectContext& context) const;
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Outline&) const = default;
@@ -33,6 +39,14 @@ struct Outline {
 struct Bevel {
     float thickness = 0, angle = 0, intensity = 0;
     static constexpr std::string_view name = "bevel";
+    static constexpr auto made_from = effect_kinds("bevel-alpha");
+    static constexpr auto fields() {
+        return std::tuple{
+            number(&Bevel::thickness, "thickness", 0, 200),
+            turn(&Bevel::angle, "angle"),
+            number(&Bevel::intensity, "intensity", 0, 1),
+        };
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Bevel&) const = default;
 };
@@ -40,6 +54,7 @@ struct Bevel {
 struct Median {
     float radius = 0;
     static constexpr std::string_view name = "median";
+    static constexpr auto fields() { return std::tuple{number(&Median::radius, "radius", 0, 10)}; }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Median&) const = default;
 };
@@ -47,6 +62,8 @@ struct Median {
 struct Denoise {
     float amount = 0;
     static constexpr std::string_view name = "denoise";
+    static constexpr auto made_from = effect_kinds("remove-noise");
+    static constexpr auto fields() { return std::tuple{number(&Denoise::amount, "amount", 0, 1)}; }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Denoise&) const = default;
 };

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "compositor/effect_context.hpp"
+#include "compositor/ops/fields.hpp"
 #include "compositor/op_values.hpp"
 #include "compositor/shared_image.hpp"
 
@@ -14,6 +15,11 @@ namespace compositor::ops {
 // A straight front moving across the layer towards `angle` degrees, `feather` wide.
 struct LinearWipe {
     float angle = 0, feather = 0;
+    static constexpr std::string_view name = "linear";
+    static constexpr auto made_from = effect_kinds("linear-wipe");
+    static constexpr auto fields() {
+        return std::tuple{turn(&LinearWipe::angle, "angle"), number(&LinearWipe::feather, "feather", 0, 1000)};
+    }
     bool operator==(const LinearWipe&) const = default;
 };
 
@@ -21,6 +27,11 @@ struct LinearWipe {
 struct RadialWipe {
     float start = 0;
     Point center;
+    static constexpr std::string_view name = "radial";
+    static constexpr auto made_from = effect_kinds("radial-wipe");
+    static constexpr auto fields() {
+        return std::tuple{turn(&RadialWipe::start, "start"), point(&RadialWipe::center, "center")};
+    }
     bool operator==(const RadialWipe&) const = default;
 };
 
@@ -28,6 +39,11 @@ struct RadialWipe {
 struct BlockWipe {
     float block = 0;
     std::uint32_t seed = 0;
+    static constexpr std::string_view name = "blocks";
+    static constexpr auto made_from = effect_kinds("block-dissolve");
+    static constexpr auto fields() {
+        return std::tuple{number(&BlockWipe::block, "block", 1, 1000), copied(&BlockWipe::seed, "seed")};
+    }
     bool operator==(const BlockWipe&) const = default;
 };
 
@@ -38,6 +54,9 @@ struct Wipe {
     WipeForm form;
     float completion = 0;
     static constexpr std::string_view name = "wipe";
+    static constexpr auto fields() {
+        return std::tuple{choice(&Wipe::form, "wipe"), number(&Wipe::completion, "completion", 0, 1)};
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Wipe&) const = default;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compositor/effect_context.hpp"
+#include "compositor/ops/fields.hpp"
 #include "compositor/op_values.hpp"
 #include "compositor/shared_image.hpp"
 
@@ -16,6 +17,16 @@ namespace compositor::ops {
 struct Tone {
     float highlights = 0, shadows = 0, whites = 0, blacks = 0, vibrance = 0, faded = 0;
     static constexpr std::string_view name = "tone";
+    static constexpr auto fields() {
+        return std::tuple{
+            number(&Tone::highlights, "highlights", -1, 1),
+            number(&Tone::shadows, "shadows", -1, 1),
+            number(&Tone::whites, "whites", -1, 1),
+            number(&Tone::blacks, "blacks", -1, 1),
+            number(&Tone::vibrance, "vibrance", -1, 1),
+            number(&Tone::faded, "faded", 0, 1),
+        };
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Tone&) const = default;
 };
@@ -25,6 +36,14 @@ struct ToneMap {
     std::vector<Rgb> colors;
     float amount = 0;
     static constexpr std::string_view name = "tone-map";
+    static constexpr auto made_from = effect_kinds("tint", "tritone");
+    static constexpr auto fields() {
+        return std::tuple{
+            // A tint has the first two, a tritone the other three.
+            encoded(&ToneMap::colors, "colors").from("black", "white", "shadows", "midtones", "highlights"),
+            number(&ToneMap::amount, "amount", 0, 1),
+        };
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const ToneMap&) const = default;
 };
@@ -34,6 +53,9 @@ struct PhotoFilter {
     Rgb color;
     float density = 0;
     static constexpr std::string_view name = "photo-filter";
+    static constexpr auto fields() {
+        return std::tuple{encoded(&PhotoFilter::color, "color"), number(&PhotoFilter::density, "density", 0, 1)};
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const PhotoFilter&) const = default;
 };
@@ -42,6 +64,13 @@ struct LumaKey {
     float threshold = 0, softness = 0;
     bool invert = false;
     static constexpr std::string_view name = "luma-key";
+    static constexpr auto fields() {
+        return std::tuple{
+            number(&LumaKey::threshold, "threshold", 0, 1),
+            number(&LumaKey::softness, "softness", 0, 1),
+            copied(&LumaKey::invert, "invert"),
+        };
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const LumaKey&) const = default;
 };
@@ -49,6 +78,8 @@ struct LumaKey {
 struct Posterize {
     float levels = 0;
     static constexpr std::string_view name = "posterize";
+    // The slider stops at 32; 255 steps are as many as 8-bit colour can show.
+    static constexpr auto fields() { return std::tuple{number(&Posterize::levels, "levels", 2, 255)}; }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Posterize&) const = default;
 };
@@ -56,6 +87,7 @@ struct Posterize {
 struct BlackWhite {
     float amount = 0;
     static constexpr std::string_view name = "black-white";
+    static constexpr auto fields() { return std::tuple{number(&BlackWhite::amount, "amount", 0, 1)}; }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const BlackWhite&) const = default;
 };
@@ -63,6 +95,7 @@ struct BlackWhite {
 struct Sepia {
     float amount = 0;
     static constexpr std::string_view name = "sepia";
+    static constexpr auto fields() { return std::tuple{number(&Sepia::amount, "amount", 0, 1)}; }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Sepia&) const = default;
 };
@@ -70,6 +103,7 @@ struct Sepia {
 struct Invert {
     float amount = 0;
     static constexpr std::string_view name = "invert";
+    static constexpr auto fields() { return std::tuple{number(&Invert::amount, "amount", 0, 1)}; }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Invert&) const = default;
 };
@@ -78,6 +112,9 @@ struct Invert {
 struct Colorize {
     float hue = 0, amount = 0;
     static constexpr std::string_view name = "colorize";
+    static constexpr auto fields() {
+        return std::tuple{turn(&Colorize::hue, "hue"), number(&Colorize::amount, "amount", 0, 1)};
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Colorize&) const = default;
 };
@@ -88,6 +125,13 @@ struct Noise {
     std::uint32_t seed = 0;
     bool color = false;
     static constexpr std::string_view name = "noise";
+    static constexpr auto fields() {
+        return std::tuple{
+            number(&Noise::amount, "amount", 0, 1),
+            copied(&Noise::color, "color"),
+            copied(&Noise::seed, "seed"),
+        };
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Noise&) const = default;
 };
@@ -95,6 +139,12 @@ struct Noise {
 struct Vignette {
     float amount = 0, size = 0;
     static constexpr std::string_view name = "vignette";
+    static constexpr auto fields() {
+        return std::tuple{
+            number(&Vignette::amount, "amount", 0, 1),
+            number(&Vignette::size, "size", 0.05, 4),  // the slider stops at 2
+        };
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Vignette&) const = default;
 };
@@ -103,6 +153,7 @@ struct Vignette {
 struct Letterbox {
     float height = 0;
     static constexpr std::string_view name = "letterbox";
+    static constexpr auto fields() { return std::tuple{number(&Letterbox::height, "height", 0, 0.5)}; }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Letterbox&) const = default;
 };
@@ -111,6 +162,9 @@ struct Letterbox {
 struct Mosaic {
     float size = 0;
     static constexpr std::string_view name = "mosaic";
+    static constexpr auto fields() {
+        return std::tuple{number(&Mosaic::size, "size", 1, 1000)};  // the slider stops at 200
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Mosaic&) const = default;
 };
@@ -120,6 +174,13 @@ struct BlurArea {
     Point center, size;
     float block = 0;
     static constexpr std::string_view name = "blur-area";
+    static constexpr auto fields() {
+        return std::tuple{
+            point(&BlurArea::center, "center"),
+            extent(&BlurArea::size, "size"),
+            number(&BlurArea::block, "block", 1, 1000),  // the slider stops at 200
+        };
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const BlurArea&) const = default;
 };
@@ -127,6 +188,9 @@ struct BlurArea {
 struct FindEdges {
     float amount = 0;
     static constexpr std::string_view name = "find-edges";
+    static constexpr auto fields() {
+        return std::tuple{number(&FindEdges::amount, "amount", 0, 20)};  // the slider stops at 10
+    }
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const FindEdges&) const = default;
 };
