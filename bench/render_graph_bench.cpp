@@ -2,7 +2,8 @@
 // effect of every catalogue kind at a time (effect_op_at), against copying those effects;
 // and the render-cache key of a graph of 100 layers, each drawing a solid through one
 // operation of every kind, against BLAKE3 of the key's finished text alone, so that
-// "x_blake3" shows what writing the text adds to hashing it.
+// "x_blake3" shows what writing the text adds to hashing it; "allocations_per_key" counts
+// what one key takes from the heap once the thread has made a key before (none).
 
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "model/catalogue.hpp"
 #include "platform/blake3.hpp"
 #include "sample_ops.hpp"
+#include "support/alloc_meter.hpp"
 #include "support/paired.hpp"
 
 namespace {
@@ -68,6 +70,9 @@ void BM_GraphKey(benchmark::State& state) {
         state, "blake3", [&] { benchmark::DoNotOptimize(cache::graph_cache_key(graph)); },
         [&] { benchmark::DoNotOptimize(platform::blake3_digest(text.text())); });
     state.counters["key_bytes"] = double(text.text().size());
+    bench::reset_alloc_peak();
+    benchmark::DoNotOptimize(cache::graph_cache_key(graph));
+    state.counters["allocations_per_key"] = double(bench::alloc_stats().allocations);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "compositor/cache/key_json.hpp"
 
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace compositor::cache {
 
@@ -13,7 +15,15 @@ void put_numbers(KeyWriter& w, std::initializer_list<Number> values) {
     w.end_array();
 }
 
+// The room of the thread's last key writer.
+thread_local std::string spare_buffer;
+
 }  // namespace
+
+KeyHasher::KeyHasher()
+    : writer_([this](std::string_view piece) { hasher_.update(piece); }, std::move(spare_buffer)) {}
+
+KeyHasher::~KeyHasher() { spare_buffer = std::move(writer_).take(); }
 
 void KeyHasher::raw(std::string_view bytes) {
     writer_.flush();

@@ -28,7 +28,13 @@ public:
     using Sink = std::function<void(std::string_view)>;
 
     Writer() = default;
-    explicit Writer(Sink sink) : sink_(std::move(sink)) { buf_.reserve(kChunk + 256); }
+    explicit Writer(Sink sink) : Writer(std::move(sink), std::string()) {}
+    // Writes through `buffer`, whose room a caller that writes many short texts keeps
+    // between writers (see `take`), so that none of them allocates.
+    Writer(Sink sink, std::string buffer) : sink_(std::move(sink)), buf_(std::move(buffer)) {
+        buf_.clear();
+        buf_.reserve(kChunk + 256);
+    }
     ~Writer() override { flush(); }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -72,7 +78,8 @@ public:
     // `json_number_text(float)` (number_text.hpp); null when it is not finite.
     void float32(float v);
 
-    // The text written so far, for a writer without a sink.
+    // The text written so far, for a writer without a sink; `take` hands over the buffer
+    // (with a sink, what `flush` has not handed on yet, and the buffer's room).
     const std::string& text() const { return buf_; }
     std::string take() && { return std::move(buf_); }
 

@@ -26,9 +26,15 @@ namespace compositor::cache {
 using KeyWriter = platform::json::Writer;
 
 // Key text hashed as it is written: the writer hands its text to a BLAKE3 hasher piece
-// by piece.
+// by piece. Keys are made at every cache look-up, so the writer's buffer is kept for the
+// thread's next key and making one allocates nothing.
 class KeyHasher {
 public:
+    KeyHasher();
+    ~KeyHasher();
+    KeyHasher(const KeyHasher&) = delete;
+    KeyHasher& operator=(const KeyHasher&) = delete;
+
     KeyWriter& writer() { return writer_; }
     // Bytes outside the JSON text (a tag and its zero byte), after what is written so far.
     void raw(std::string_view bytes);
@@ -36,7 +42,7 @@ public:
 
 private:
     platform::Blake3Hasher hasher_;
-    KeyWriter writer_{[this](std::string_view piece) { hasher_.update(piece); }};
+    KeyWriter writer_;
 };
 
 // The key form of one value. Floats and doubles in their number forms, a colour as
