@@ -16,6 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pictures::psd;
+    using namespace ::psd;
     const pictures::PictureLimits& limits = pictures::default_picture_limits;
     const std::span<const std::uint8_t> bytes(data, size);
     auto psd = read_psd_file(bytes, limits);
