@@ -2,6 +2,7 @@
 // form) and the kind's own fields, read where they stand.
 
 #include "animation/param_read.hpp"
+#include "fields/layer_fields.hpp"
 #include "model/enum_names.hpp"
 #include "model/read/layer_reader.hpp"
 #include "model/read/shape_reader.hpp"
@@ -101,6 +102,10 @@ platform::json::Read<Content> read_content(const platform::json::Value& v) {
     auto kind = platform::json::read_tag(v, kContentKindNames, "internally tagged enum Content", doc_read::kStructure);
     if (!kind) return tl::unexpected(std::move(kind.error()));
     return doc_read::kBodies[*kind](v);
+}
+
+fields::ReadStatus fields::ContentCodec::read(const Value& v, Content& out, const ReadStyle&) {
+    return store(out, read_content(v));
 }
 
 }  // namespace model

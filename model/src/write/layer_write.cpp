@@ -1,10 +1,9 @@
 #include "model/write/layer_write.hpp"
 
-#include "platform/json_tree_writer.hpp"
-
+#include "fields/layer_fields.hpp"
 #include "model/write/effect_write.hpp"
 #include "model/write/shape_write.hpp"
-#include "write/record_parts.hpp"
+#include "platform/json_tree_writer.hpp"
 #include "write/text_write.hpp"
 
 namespace model::write {
@@ -56,76 +55,9 @@ Status write_content(Out& out, const Content& content) {
     return std::move(o).finish();
 }
 
-Status write_transform(Out& out, const Transform3& t) {
-    RecordWriter o(out);
-    o.prop("anchor", t.anchor);
-    o.prop("position", t.position);
-    o.prop("scale", t.scale);
-    o.prop("rotation", t.rotation);
-    o.prop("rotation_x", t.rotation_x);
-    o.prop("rotation_y", t.rotation_y);
-    o.prop("orientation", t.orientation);
-    o.prop("opacity", t.opacity);
-    return std::move(o).finish();
-}
-
-Status write_matte(Out& out, const Matte& m) {
-    RecordWriter o(out);
-    o.uint("layer", m.layer);
-    o.word("mode", kMatteModeNames, m.mode);
-    return std::move(o).finish();
-}
-
-Status write_mask(Out& out, const Mask& m) {
-    RecordWriter o(out);
-    o.param("path", m.path);
-    o.word("mode", kMaskModeNames, m.mode);
-    o.flag("inverted", m.inverted);
-    o.param("feather", m.feather);
-    o.param("opacity", m.opacity);
-    o.param("expansion", m.expansion);
-    return std::move(o).finish();
-}
-
-Status write_material(Out& out, const Material& m) {
-    RecordWriter o(out);
-    if (!m.accepts_lights) o.boolean("accepts_lights", false);
-    if (m.ambient != 1) o.number("ambient", m.ambient);
-    if (m.diffuse != 1) o.number("diffuse", m.diffuse);
-    return std::move(o).finish();
-}
-
 }  // namespace
 
-Status write_layer(Out& out, const Layer& layer) {
-    RecordWriter o(out, &layer.extra);
-    o.uint("id", layer.id);
-    if (!layer.name.empty()) o.string("name", layer.name);
-    o.word("label", kLabelColorNames, layer.label);
-    o.value("content", [&](Out& v) { return write_content(v, layer.content); });
-    o.number("in_point", layer.in_point);
-    o.number("out_point", layer.out_point);
-    if (layer.start != 0) o.number("start", layer.start);
-    if (layer.stretch != 1) o.number("stretch", layer.stretch);
-    o.flag("reversed", layer.reversed);
-    if (layer.time_remap) o.prop("time_remap", *layer.time_remap);
-    if (layer.parent) o.uint("parent", *layer.parent);
-    o.value("transform", [&](Out& v) { return write_transform(v, layer.transform); });
-    o.flag("three_d", layer.three_d);
-    if (!layer.visible) o.boolean("visible", false);
-    o.flag("solo", layer.solo);
-    o.flag("locked", layer.locked);
-    o.flag("shy", layer.shy);
-    o.flag("dizore_blur", layer.dizore_blur);
-    if (!layer.effects_on) o.boolean("effects_on", false);
-    o.word("blend", kBlendModeNames, layer.blend);
-    if (layer.matte) o.value("matte", [&](Out& v) { return write_matte(v, *layer.matte); });
-    if (!layer.masks.empty()) o.list("masks", layer.masks, write_mask);
-    if (!layer.effects.empty()) o.list("effects", layer.effects, write_effect);
-    o.value("material", [&](Out& v) { return write_material(v, layer.material); });
-    if (!layer.markers.empty()) o.list("markers", layer.markers, write_marker);
-    return std::move(o).finish();
-}
+Status write_layer(Out& out, const Layer& layer) { return fields::write_fields(out, layer); }
 
 tl::expected<Value, DocumentError> layer_to_value(const Layer& layer) {
     platform::json::TreeWriter tree;
@@ -134,3 +66,15 @@ tl::expected<Value, DocumentError> layer_to_value(const Layer& layer) {
 }
 
 }  // namespace model::write
+
+namespace model::fields {
+
+void ContentCodec::write(RecordWriter& o, std::string_view key, const Content& content) {
+    o.value(key, [&](Out& v) { return write::write_content(v, content); });
+}
+
+void EffectsCodec::write(RecordWriter& o, std::string_view key, const std::vector<EffectNode>& effects) {
+    o.list(key, effects, write::write_effect);
+}
+
+}  // namespace model::fields
