@@ -29,10 +29,11 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "animation/param_read.hpp"
-#include "read/styles.hpp"
+#include "read/readers.hpp"
 #include "write/record_writer.hpp"
 
 namespace model::fields {
@@ -66,40 +67,31 @@ struct Held<std::optional<T>> {
 template <class T>
 using HeldT = typename Held<T>::type;
 
-// The value kind of a parameter or a property.
+// What a parameter or a property holds.
 template <class T>
 struct Kind {
     static constexpr bool animated = false;
+    static constexpr bool prop = false;
 };
 template <class T>
 struct Kind<animation::Animated<T>> {
     static constexpr bool animated = true;
+    static constexpr bool prop = false;
     using type = T;
 };
 template <class T>
 struct Kind<animation::Prop<T>> {
     static constexpr bool animated = false;
+    static constexpr bool prop = true;
     using type = T;
 };
 
-// `Style`, or the caller's style when none is given.
-template <const ReadStyle* Style>
-constexpr const ReadStyle& style_or(const ReadStyle& caller) {
-    if constexpr (Style == nullptr) {
-        return caller;
-    } else {
-        return *Style;
-    }
-}
-
-// Numbers, flags, texts, identifiers, parameters and properties, by their type, read in
-// `Style` or, without one, in the caller's. A property's keys are worded as parameters
-// and its expression as a mask's records, whoever reads it.
-template <const ReadStyle* Style = nullptr>
+// Numbers, flags, texts, identifiers, parameters and properties, by their type. A
+// property's keys are worded as parameters and its expression as a mask's records,
+// whoever reads it.
 struct Plain {
     template <class T>
-    static ReadStatus read(const Value& v, T& out, const ReadStyle& caller) {
-        const ReadStyle& style = style_or<Style>(caller);
+    static ReadStatus read(const Value& v, T& out, const ReadStyle& style) {
         using V = HeldT<T>;
         if constexpr (std::is_same_v<V, std::uint64_t>) {
             return store(out, platform::json::read_u64(v, style));
@@ -116,6 +108,7 @@ struct Plain {
         } else if constexpr (Kind<V>::animated) {
             return store(out, animation::read_param<typename Kind<V>::type>(v, style));
         } else {
+            static_assert(Kind<V>::prop);
             return store(out, animation::read_prop<typename Kind<V>::type>(v, doc_read::kParams, doc_read::kMasks));
         }
     }
@@ -133,8 +126,22 @@ struct Plain {
         } else if constexpr (Kind<T>::animated) {
             o.param(key, value);
         } else {
+            static_assert(Kind<T>::prop);
             o.prop(key, value);
         }
+    }
+};
+
+// As `Plain`, read in `Style` whoever reads it.
+template <const ReadStyle& Style>
+struct PlainIn {
+    template <class T>
+    static ReadStatus read(const Value& v, T& out, const ReadStyle&) {
+        return Plain::read(v, out, Style);
+    }
+    template <class T>
+    static void write(RecordWriter& o, std::string_view key, const T& value) {
+        Plain::write(o, key, value);
     }
 };
 
@@ -147,7 +154,7 @@ struct ReadBy {
     }
     template <class T>
     static void write(RecordWriter& o, std::string_view key, const T& value) {
-        Plain<>::write(o, key, value);
+        Plain::write(o, key, value);
     }
 };
 
@@ -165,8 +172,8 @@ struct Word {
 };
 
 // Null gives none; any other value is read by `Inner`.
-template <class Inner = Plain<>>
-struct Nullable {
+template <class Inner = Plain>
+struct OrNull {
     template <class T>
     static ReadStatus read(const Value& v, std::optional<T>& out, const ReadStyle& style) {
         if (v.is_null()) {
@@ -189,12 +196,11 @@ Read<R> read_fields(const Value& v, const ReadStyle& style);
 template <class R>
 Status write_fields(Out& out, const R& r);
 
-// A record of its own list, read in `Style` or, without one, in the caller's.
-template <const ReadStyle* Style = nullptr>
+// A record of its own list.
 struct Nested {
     template <class T>
-    static ReadStatus read(const Value& v, T& out, const ReadStyle& caller) {
-        return store(out, read_fields<HeldT<T>>(v, style_or<Style>(caller)));
+    static ReadStatus read(const Value& v, T& out, const ReadStyle& style) {
+        return store(out, read_fields<HeldT<T>>(v, style));
     }
     template <class R>
     static void write(RecordWriter& o, std::string_view key, const R& r) {
@@ -202,15 +208,11 @@ struct Nested {
     }
 };
 
-// An array of records of their own list: the array read in the caller's style, each
-// record in `Style` or, without one, in the caller's.
-template <const ReadStyle* Style = nullptr>
+// An array of records of their own list.
 struct Records {
     template <class R>
-    static ReadStatus read(const Value& v, std::vector<R>& out, const ReadStyle& caller) {
-        return store(out, platform::json::read_list(v, caller, [](const Value& item, const ReadStyle& s) {
-                         return read_fields<R>(item, style_or<Style>(s));
-                     }));
+    static ReadStatus read(const Value& v, std::vector<R>& out, const ReadStyle& style) {
+        return store(out, platform::json::read_list(v, style, read_fields<R>));
     }
     template <class R>
     static void write(RecordWriter& o, std::string_view key, const std::vector<R>& list) {
@@ -230,12 +232,12 @@ struct Entry {
     Absence absence;
 };
 
-template <class Codec = Plain<>, class R, class T>
+template <class Codec = Plain, class R, class T>
 constexpr Entry<R, T, Codec, Written::Always> field(std::string_view key, T R::*member, Absence absence) {
     return {key, member, absence};
 }
 
-template <class Codec = Plain<>, class R, class T>
+template <class Codec = Plain, class R, class T>
 constexpr Entry<R, T, Codec, Written::UnlessDefault> unless_default(std::string_view key, T R::*member,
                                                                      Absence absence = Absence::Default) {
     return {key, member, absence};
@@ -245,12 +247,20 @@ template <class R, class... E>
 struct List {
     std::string_view name;  // what an invalid type expected: "struct Layer"
     Forms forms;
+    std::optional<ReadStyle> style;  // the style the record is read in; none: its reader's
     std::tuple<E...> entries;
 };
 
 template <class R, class... E>
 constexpr List<R, E...> record(std::string_view name, Forms forms, E... entries) {
-    return {name, forms, {entries...}};
+    return {name, forms, std::nullopt, {entries...}};
+}
+
+// A record read in `style` (with its fields, and the records they hold that have no style
+// of their own), whoever reads it.
+template <class R, class... E>
+constexpr List<R, E...> record_in(const ReadStyle& style, std::string_view name, Forms forms, E... entries) {
+    return {name, forms, style, {entries...}};
 }
 
 template <class R>
@@ -283,15 +293,10 @@ template <class R>
 inline constexpr auto kReadTable = read_table<R>(std::make_index_sequence<kCount<R>>{});
 
 template <class R>
-void keep_unknown(R& out, std::string_view key, const Value& v) {
-    out.extra.entries[std::string(key)] = v;
-}
-
-template <class R>
 constexpr auto unknown_keys() {
     using Keep = void (*)(R&, std::string_view, const Value&);
     if constexpr (requires(R r) { r.extra; }) {
-        return Keep{&keep_unknown<R>};
+        return Keep{&doc_read::keep_extra<R>};
     } else {
         return Keep{nullptr};
     }
@@ -324,10 +329,20 @@ template <class R>
 inline constexpr RecordShape<R> kShape{kList<R>.name, kList<R>.forms, detail::kReadTable<R>,
                                        detail::unknown_keys<R>()};
 
+// The record's own style, or the one given.
+template <class R>
+constexpr const ReadStyle& style_of(const ReadStyle& style) {
+    if constexpr (kList<R>.style.has_value()) {
+        return *kList<R>.style;
+    } else {
+        return style;
+    }
+}
+
 // A record read from its default-constructed state.
 template <class R>
 Read<R> read_fields(const Value& v, const ReadStyle& style) {
-    return platform::json::read_whole(v, kShape<R>, style);
+    return platform::json::read_whole(v, kShape<R>, style_of<R>(style));
 }
 
 // The fields of `r` into the object being written.
@@ -344,6 +359,68 @@ Status write_fields(Out& out, const R& r) {
     if constexpr (requires { r.extra; }) kept = &r.extra;
     RecordWriter o(out, kept);
     put_fields(o, r);
+    return std::move(o).finish();
+}
+
+// The variant a union of records is or holds.
+template <class U>
+struct Alternatives {
+    using type = U;
+};
+template <class U>
+    requires requires { typename std::variant_size<decltype(U::v)>::type; }
+struct Alternatives<U> {
+    using type = decltype(U::v);
+};
+
+template <class U>
+const typename Alternatives<U>::type& variant_of(const U& u) {
+    if constexpr (std::is_same_v<typename Alternatives<U>::type, U>) {
+        return u;
+    } else {
+        return u.v;
+    }
+}
+
+namespace detail {
+
+template <class U, class A>
+Read<U> read_body(const Value& v, const ReadStyle& style) {
+    return platform::json::read_tagged_whole(v, kShape<A>, style_of<A>(style)).map([](A a) {
+        return U{std::move(a)};
+    });
+}
+
+template <class U, std::size_t... I>
+constexpr auto body_readers(std::index_sequence<I...>) {
+    using Variant = typename Alternatives<U>::type;
+    return std::array<Read<U> (*)(const Value&, const ReadStyle&), sizeof...(I)>{
+        &read_body<U, std::variant_alternative_t<I, Variant>>...};
+}
+
+}  // namespace detail
+
+// A union of records (a `std::variant`, or a record holding one as `v`) read as the
+// alternative whose word in `words` (in the variant's order) names it: under "type" in
+// an object, first in an array, read in `style` and `name` for what anything else
+// expected; then that alternative's fields, read where they stand.
+template <class U, std::size_t N>
+Read<U> read_tagged(const Value& v, const std::string_view (&words)[N], std::string_view name,
+                    const ReadStyle& style) {
+    static_assert(N == std::variant_size_v<typename Alternatives<U>::type>);
+    static constexpr auto bodies = detail::body_readers<U>(std::make_index_sequence<N>{});
+    auto index = platform::json::read_tag(v, words, name, style);
+    if (!index) return tl::unexpected(std::move(index.error()));
+    return bodies[*index](v, style);
+}
+
+// The alternative's word under "type", then its fields.
+template <class U, std::size_t N>
+Status write_tagged(Out& out, const U& u, const std::string_view (&words)[N]) {
+    const auto& variant = variant_of(u);
+    RecordWriter o(out);
+    o.string("type", words[variant.index()]);
+    std::visit([&](const auto& alternative) { put_fields(o, alternative); }, variant);
     return std::move(o).finish();
 }
 

@@ -19,12 +19,12 @@ struct ContentCodec {
     static void write(RecordWriter& o, std::string_view key, const Content& content);
 };
 
-// The transform: anything but an object or an array is refused in the layer's style; its
-// fields are read in the style of masks.
+// The transform: anything but an object or an array is refused in the layer's style
+// before the transform's own is taken up.
 struct TransformCodec {
     static ReadStatus read(const Value& v, Transform3& out, const ReadStyle& style);
     static void write(RecordWriter& o, std::string_view key, const Transform3& transform) {
-        Nested<>::write(o, key, transform);
+        Nested::write(o, key, transform);
     }
 };
 
@@ -37,32 +37,35 @@ struct EffectsCodec {
 }  // namespace fields
 
 constexpr auto fields_of(const Transform3*) {
+    using T = Transform3;
     using namespace fields;
-    return record<Transform3>("struct Transform3", Forms::ObjectOrArray,
-                              field("anchor", &Transform3::anchor, Absence::Default),
-                              field("position", &Transform3::position, Absence::Default),
-                              field("scale", &Transform3::scale, Absence::Default),
-                              field("rotation", &Transform3::rotation, Absence::Default),
-                              field("rotation_x", &Transform3::rotation_x, Absence::Default),
-                              field("rotation_y", &Transform3::rotation_y, Absence::Default),
-                              field("orientation", &Transform3::orientation, Absence::Default),
-                              field("opacity", &Transform3::opacity, Absence::Default));
+    return record_in<T>(doc_read::kMasks, "struct Transform3", Forms::ObjectOrArray,
+                        field("anchor", &T::anchor, Absence::Default),
+                        field("position", &T::position, Absence::Default),
+                        field("scale", &T::scale, Absence::Default),
+                        field("rotation", &T::rotation, Absence::Default),
+                        field("rotation_x", &T::rotation_x, Absence::Default),
+                        field("rotation_y", &T::rotation_y, Absence::Default),
+                        field("orientation", &T::orientation, Absence::Default),
+                        field("opacity", &T::opacity, Absence::Default));
 }
 
 constexpr auto fields_of(const Mask*) {
     using namespace fields;
-    return record<Mask>("struct Mask", Forms::ObjectOrArray, field("path", &Mask::path, Absence::Required),
-                        field<Word<kMaskModeNames>>("mode", &Mask::mode, Absence::Default),
-                        unless_default("inverted", &Mask::inverted),
-                        field("feather", &Mask::feather, Absence::Default),
-                        field("opacity", &Mask::opacity, Absence::Default),
-                        field("expansion", &Mask::expansion, Absence::Default));
+    return record_in<Mask>(doc_read::kMasks, "struct Mask", Forms::ObjectOrArray,
+                           field("path", &Mask::path, Absence::Required),
+                           field<Word<kMaskModeNames>>("mode", &Mask::mode, Absence::Default),
+                           unless_default("inverted", &Mask::inverted),
+                           field("feather", &Mask::feather, Absence::Default),
+                           field("opacity", &Mask::opacity, Absence::Default),
+                           field("expansion", &Mask::expansion, Absence::Default));
 }
 
 constexpr auto fields_of(const Matte*) {
     using namespace fields;
-    return record<Matte>("struct Matte", Forms::ObjectOrArray, field("layer", &Matte::layer, Absence::Required),
-                         field<Word<kMatteModeNames>>("mode", &Matte::mode, Absence::Required));
+    return record_in<Matte>(doc_read::kMasks, "struct Matte", Forms::ObjectOrArray,
+                            field("layer", &Matte::layer, Absence::Required),
+                            field<Word<kMatteModeNames>>("mode", &Matte::mode, Absence::Required));
 }
 
 constexpr auto fields_of(const Material*) {
@@ -75,33 +78,41 @@ constexpr auto fields_of(const Material*) {
 
 constexpr auto fields_of(const Marker*) {
     using namespace fields;
-    return record<Marker>("struct Marker", Forms::ObjectOrArray, field("time", &Marker::time, Absence::Required),
-                          unless_default("duration", &Marker::duration), unless_default("label", &Marker::label));
+    return record<Marker>("struct Marker", Forms::ObjectOrArray,
+                          field("time", &Marker::time, Absence::Required),
+                          unless_default("duration", &Marker::duration),
+                          unless_default("label", &Marker::label));
 }
 
-// Masks and mattes are read in the style of masks, the rest in the layer's.
 constexpr auto fields_of(const Layer*) {
+    using L = Layer;
     using namespace fields;
-    return record<Layer>(
-        "struct Layer", Forms::ObjectOnly, field("id", &Layer::id, Absence::Required),
-        unless_default("name", &Layer::name),
-        field<Word<kLabelColorNames>>("label", &Layer::label, Absence::Default),
-        field<ContentCodec>("content", &Layer::content, Absence::Required),
-        field("in_point", &Layer::in_point, Absence::Required), field("out_point", &Layer::out_point, Absence::Required),
-        unless_default("start", &Layer::start), unless_default("stretch", &Layer::stretch),
-        unless_default("reversed", &Layer::reversed), field("time_remap", &Layer::time_remap, Absence::Empty),
-        field("parent", &Layer::parent, Absence::Empty),
-        field<TransformCodec>("transform", &Layer::transform, Absence::Default),
-        unless_default("three_d", &Layer::three_d), unless_default("visible", &Layer::visible),
-        unless_default("solo", &Layer::solo), unless_default("locked", &Layer::locked),
-        unless_default("shy", &Layer::shy), unless_default("dizore_blur", &Layer::dizore_blur),
-        unless_default("effects_on", &Layer::effects_on),
-        field<Word<kBlendModeNames>>("blend", &Layer::blend, Absence::Default),
-        field<Nested<&doc_read::kMasks>>("matte", &Layer::matte, Absence::Empty),
-        unless_default<Records<&doc_read::kMasks>>("masks", &Layer::masks),
-        unless_default<EffectsCodec>("effects", &Layer::effects),
-        field<Nested<>>("material", &Layer::material, Absence::Default),
-        unless_default<Records<>>("markers", &Layer::markers));
+    return record_in<L>(doc_read::kStructure, "struct Layer", Forms::ObjectOnly,
+                        field("id", &L::id, Absence::Required),
+                        unless_default("name", &L::name),
+                        field<Word<kLabelColorNames>>("label", &L::label, Absence::Default),
+                        field<ContentCodec>("content", &L::content, Absence::Required),
+                        field("in_point", &L::in_point, Absence::Required),
+                        field("out_point", &L::out_point, Absence::Required),
+                        unless_default("start", &L::start),
+                        unless_default("stretch", &L::stretch),
+                        unless_default("reversed", &L::reversed),
+                        field("time_remap", &L::time_remap, Absence::Empty),
+                        field("parent", &L::parent, Absence::Empty),
+                        field<TransformCodec>("transform", &L::transform, Absence::Default),
+                        unless_default("three_d", &L::three_d),
+                        unless_default("visible", &L::visible),
+                        unless_default("solo", &L::solo),
+                        unless_default("locked", &L::locked),
+                        unless_default("shy", &L::shy),
+                        unless_default("dizore_blur", &L::dizore_blur),
+                        unless_default("effects_on", &L::effects_on),
+                        field<Word<kBlendModeNames>>("blend", &L::blend, Absence::Default),
+                        field<Nested>("matte", &L::matte, Absence::Empty),
+                        unless_default<Records>("masks", &L::masks),
+                        unless_default<EffectsCodec>("effects", &L::effects),
+                        field<Nested>("material", &L::material, Absence::Default),
+                        unless_default<Records>("markers", &L::markers));
 }
 
 }  // namespace model

@@ -13,7 +13,7 @@ ReadStatus TransformCodec::read(const Value& v, Transform3& out, const ReadStyle
     if (!v.is_object() && !v.is_array()) {
         return tl::unexpected(platform::json::invalid_type(v, kList<Transform3>.name, style));
     }
-    return store(out, read_fields<Transform3>(v, doc_read::kMasks));
+    return store(out, read_fields<Transform3>(v, style));
 }
 
 // The effect stack goes to the effect reader, which words its parameters its own way.
@@ -30,7 +30,7 @@ platform::json::Read<Layer> read_layer(const platform::json::Value& v) {
 
 platform::json::Read<std::vector<Marker>> read_markers(const platform::json::Value& v) {
     std::vector<Marker> markers;
-    if (auto r = fields::Records<>::read(v, markers, doc_read::kStructure); !r) {
+    if (auto r = fields::Records::read(v, markers, doc_read::kStructure); !r) {
         return tl::unexpected(std::move(r.error()));
     }
     return markers;

@@ -35,7 +35,7 @@ constexpr RecordShape<Asset> kAsset{"struct Asset", Forms::ObjectOnly, kAssetFie
 
 constexpr Field<Project> kProjectFields[] = {
     {"comps", Absence::Default,
-     [](const Value& v, Project& p, const ReadStyle& s) { return fields::Records<>::read(v, p.comps, s); }},
+     [](const Value& v, Project& p, const ReadStyle& s) { return fields::Records::read(v, p.comps, s); }},
     {"assets", Absence::Default,
      [](const Value& v, Project& p, const ReadStyle& s) {
          return store(p.assets, platform::json::read_list(v, s, [](const Value& item, const ReadStyle& st) {

@@ -41,7 +41,7 @@ Status write_asset(Out& out, const Asset& asset, Chunks& chunks) {
 
 Status write_project(Out& out, const Project& project, Chunks& chunks) {
     RecordWriter p(out, &project.extra);
-    fields::Records<>::write(p, "comps", project.comps);
+    fields::Records::write(p, "comps", project.comps);
     p.list("assets", project.assets, [&](Out& v, const Asset& a) { return write_asset(v, a, chunks); });
     if (project.main) p.uint("main", *project.main);
     return std::move(p).finish();
