@@ -1,6 +1,5 @@
 // The diagnostic texts that the field lists do not give: the plane geometry's records,
-// which live in a namespace of their own, the enumerations' names, and a file's bytes,
-// shown by their count.
+// which live in a namespace of their own, and the enumerations' names.
 
 #include "model/vector/diagnostic.hpp"
 
@@ -29,13 +28,5 @@ std::string diagnostic_text(ArrowKind v, bool) { return std::string(enum_name(v)
 std::string diagnostic_text(ParagraphAlign v, bool) { return std::string(enum_name(v)); }
 std::string diagnostic_text(Caps v, bool) { return std::string(enum_name(v)); }
 std::string diagnostic_text(CharPosition v, bool) { return std::string(enum_name(v)); }
-
-std::string diagnostic_text(const Asset& v, bool ml) {
-    const std::size_t bytes = v.data ? v.data->size() : 0;
-    return diagnostic_format::Record("Asset", ml)
-        .field("mime", v.mime)
-        .raw("data", fmt::format("<{} bytes>", bytes))
-        .finish();
-}
 
 }  // namespace model::vector

@@ -5,9 +5,14 @@
 // enumeration its variant's name. Records and unions are shown through their lists in
 // fields.hpp.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "model/diagnostic_format.hpp"
 #include "model/vector/document.hpp"
@@ -41,13 +46,20 @@ std::string diagnostic_text(ParagraphAlign v, bool multiline = false);
 std::string diagnostic_text(Caps v, bool multiline = false);
 std::string diagnostic_text(CharPosition v, bool multiline = false);
 
-std::string diagnostic_text(const Asset& v, bool multiline = false);  // bytes shown by count
+// A field's value; a file's bytes are shown by their count.
+template <class T>
+std::string field_text(const T& value, bool multiline) {
+    return diagnostic_format::value_text(value, multiline);
+}
+inline std::string field_text(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes, bool) {
+    return fmt::format("<{} bytes>", bytes ? bytes->size() : 0);
+}
 
 // `Name { field: value, ... }` over the list of `R`, under the given name.
 template <Listed R>
 std::string fields_text(std::string_view name, const R& v, bool multiline) {
     diagnostic_format::Record out(name, multiline);
-    each_field(v, [&](const auto& entry, const auto& value) { out.field(entry.key, value); });
+    each_field(v, [&](const auto& entry, const auto& value) { out.raw(entry.key, field_text(value, multiline)); });
     return out.finish();
 }
 

@@ -281,7 +281,6 @@ constexpr auto fields_of(const PatternDef*) {
                   field("tile", &PatternDef::tile), field("children", &PatternDef::children));
 }
 
-// The diagnostic text shows the data by its byte count.
 constexpr auto fields_of(const Asset*) { return record("Asset", field("mime", &Asset::mime), field("data", &Asset::data)); }
 
 constexpr auto fields_of(const Document*) {
