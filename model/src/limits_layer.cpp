@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "fields/layer_fields.hpp"
 #include "limits_detail.hpp"
 
 namespace model::limits {
@@ -35,6 +36,17 @@ Status check_lists(const Layer& layer) {
     return ok();
 }
 
+// `check` of each field of `r`, in list order, up to the first refusal.
+template <std::size_t I = 0, class R, class Check>
+Status check_fields(const R& r, Check&& check) {
+    if constexpr (I == fields::kCount<R>) {
+        return ok();
+    } else {
+        if (auto s = check(r.*std::get<I>(fields::kList<R>.entries).member); !s) return s;
+        return check_fields<I + 1>(r, check);
+    }
+}
+
 Status check_masks(const Layer& layer) {
     for (const Mask& mask : layer.masks) {
         if (auto s = check_value(mask.path); !s) return s;
@@ -58,17 +70,9 @@ Status check_prop(const Prop<T>& prop, std::size_t& expressions) {
 // The transform properties and the time remap; their expressions are counted for the
 // whole project once the layer's own are known.
 Status check_properties(const Layer& layer, std::size_t& expressions) {
-    const Transform3& t = layer.transform;
     std::size_t own = 0;
-    Status s = check_prop(t.anchor, own)
-                   .and_then([&] { return check_prop(t.position, own); })
-                   .and_then([&] { return check_prop(t.scale, own); })
-                   .and_then([&] { return check_prop(t.rotation, own); })
-                   .and_then([&] { return check_prop(t.rotation_x, own); })
-                   .and_then([&] { return check_prop(t.rotation_y, own); })
-                   .and_then([&] { return check_prop(t.orientation, own); })
-                   .and_then([&] { return check_prop(t.opacity, own); })
-                   .and_then([&] { return layer.time_remap ? check_prop(*layer.time_remap, own) : ok(); });
+    auto s = check_fields(layer.transform, [&](const auto& prop) { return check_prop(prop, own); });
+    if (s && layer.time_remap) s = check_prop(*layer.time_remap, own);
     if (!s) return s;
     expressions += own;
     if (expressions > kMaxExpressions) return too_large("the project has too many expressions");

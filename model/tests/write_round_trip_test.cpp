@@ -75,6 +75,17 @@ TEST_P(RoundTrip, ReadWriteReadKeepsTheProjectAndWritingAgainKeepsTheBytes) {
     EXPECT_EQ(*chunks, written->chunks);
 }
 
+// The written document of each fixture, byte for byte, is kept beside it.
+TEST_P(RoundTrip, WrittenDocumentKeepsItsBytes) {
+    auto loaded = read_project_container(unpacked_fixture(GetParam()));
+    ASSERT_TRUE(loaded) << loaded.error().display();
+    auto written = project_to_value(*loaded);
+    ASSERT_TRUE(written) << written.error().display();
+    const std::string name = GetParam();
+    const std::string kept = name.substr(0, name.size() - 5) + ".written.json";
+    EXPECT_EQ(platform::json::dump(written->document) + "\n", model::test::fixture(kept));
+}
+
 // Each layer alone is the same object as inside the document, and reads back equal; so
 // do its effects and its shape items through their own readers.
 TEST_P(RoundTrip, SingleRecordsReadBackEqual) {

@@ -4,6 +4,7 @@
 
 #include "animation/animated_ops.hpp"
 #include "model/scene/frame_conversion.hpp"
+#include "model/scene/timing.hpp"
 #include "compositor/layer_ancestors.hpp"
 #include "graph/graph_build.hpp"
 #include "graph/graph_values.hpp"
@@ -51,22 +52,6 @@ Affine layer_matrix(const EvaluatedFrame& frame, const EvaluatedLayer& layer, do
     return m;
 }
 
-// The composition times of a layer's samples: the shutter's sub-frames under dizore blur.
-std::vector<double> sample_times(const EvaluatedFrame& frame, const EvaluatedLayer& layer, double t) {
-    const model::DizoreBlur& blur = frame.dizore_blur;
-    const bool blurred = layer.dizore_blur && std::isfinite(frame.frame_rate) && frame.frame_rate > 0 &&
-                         blur.shutter_angle > 0;
-    if (!blurred) return {t};
-    const std::uint32_t n = std::clamp<std::uint32_t>(blur.samples, 2, 64);
-    const double angle = std::min(blur.shutter_angle, 720.0) / 360.0;
-    const double phase = std::isfinite(blur.shutter_phase) ? std::clamp(blur.shutter_phase, -720.0, 720.0) / 360.0 : 0.0;
-    std::vector<double> times(n);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        times[i] = t + ((i + 0.5) * angle / n + phase) / frame.frame_rate;
-    }
-    return times;
-}
-
 tl::expected<GraphSample, RenderError> build_graph_sample(const FrameBuild& fb, const EvaluatedLayer& layer,
                                                           double t) {
     const double u = t - layer.start;
@@ -94,7 +79,7 @@ tl::expected<GraphLayer, RenderError> build_graph_layer(const FrameBuild& fb, co
     out.blend = layer.blend;
     out.adjustment = layer.adjustment;
     if (on_screen(layer, t)) {
-        for (const double ti : sample_times(fb.frame, layer, t)) {
+        for (const double ti : model::scene::blur_sample_times(fb.frame, layer, t)) {
             if (fb.build.samples >= kMostSamples) return tl::unexpected(invalid("the composition is too complex"));
             ++fb.build.samples;
             auto sample = build_graph_sample(fb, layer, ti);

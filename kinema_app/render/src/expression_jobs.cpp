@@ -11,6 +11,7 @@
 #include "render/sample_times.hpp"
 #include "render/time_key.hpp"
 #include "render/timing.hpp"
+#include "transform_properties.hpp"
 
 namespace render {
 
@@ -50,28 +51,24 @@ struct ExpressionProperty {
 };
 
 bool has_active_expression(const model::Layer& layer) {
-    const auto& t = layer.transform;
-    return active(t.anchor.expr) || active(t.position.expr) || active(t.scale.expr) || active(t.rotation.expr) ||
-           active(t.rotation_x.expr) || active(t.rotation_y.expr) || active(t.orientation.expr) ||
-           active(t.opacity.expr) || (layer.time_remap && active(layer.time_remap->expr));
+    bool any = layer.time_remap && active(layer.time_remap->expr);
+    each_transform_property([&](const auto& property) {
+        any = any || active((layer.transform.*property.member).expr);
+    });
+    return any;
 }
 
-// The eight transform properties in table order, then the time remap when there is one.
+// The transform's properties in table order, then the time remap when there is one.
 std::vector<ExpressionProperty> expression_properties(const model::Layer& layer) {
-    const auto& t = layer.transform;
-    const std::uint64_t planar = layer.three_d ? 3 : 2;
-    std::vector<ExpressionProperty> out{
-        {"anchorPoint", &t.anchor.expr, PropValue(t.anchor.value), 1, planar},
-        {"position", &t.position.expr, PropValue(t.position.value), 1, planar},
-        {"scale", &t.scale.expr, PropValue(t.scale.value), 100, planar},
-        {"rotation", &t.rotation.expr, PropValue(t.rotation.value), 1, 1},
-        {"xRotation", &t.rotation_x.expr, PropValue(t.rotation_x.value), 1, 1},
-        {"yRotation", &t.rotation_y.expr, PropValue(t.rotation_y.value), 1, 1},
-        {"orientation", &t.orientation.expr, PropValue(t.orientation.value), 1, 3},
-        {"opacity", &t.opacity.expr, PropValue(t.opacity.value), 100, 1},
-    };
+    std::vector<ExpressionProperty> out;
+    out.reserve(kTransformPropertyCount + 1);
+    each_transform_property([&](const auto& property) {
+        const auto& prop = layer.transform.*property.member;
+        out.push_back({property.name, &prop.expr, PropValue(prop.value), property.unit,
+                       dims_of(property.dims, layer.three_d)});
+    });
     if (layer.time_remap) {
-        out.push_back({"timeRemap", &layer.time_remap->expr, PropValue(layer.time_remap->value), 1, 1});
+        out.push_back({kTimeRemapName, &layer.time_remap->expr, PropValue(layer.time_remap->value), 1, 1});
     }
     return out;
 }
@@ -127,7 +124,7 @@ std::vector<expressions::PendingJob> make_expression_jobs(CompEvalScope& scope, 
         const std::vector<ExpressionProperty> props = expression_properties(layer);
 
         LayerInfo layer_info{comp.layers.size() - p, layer.name, layer.in_point, layer.out_point, layer.start, {}};
-        for (std::size_t i = 0; i < 8; ++i) {
+        for (std::size_t i = 0; i < kTransformPropertyCount; ++i) {
             layer_info.transform.emplace(std::string(props[i].name),
                                          PropInput{props[i].value, layer.start, props[i].unit, props[i].dims});
         }

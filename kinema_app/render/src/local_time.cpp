@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "render/transform_sampling.hpp"
+#include "transform_properties.hpp"
 
 namespace render {
 
@@ -10,7 +11,7 @@ double layer_local_time(CompEvalScope& scope, std::size_t position, bool duratio
                         double duration) {
     const model::Layer& layer = scope.layer(position);
     if (layer.time_remap) {
-        const double v = sample_number_property(scope, position, "timeRemap", t, layer.time_remap->value);
+        const double v = sample_number_property(scope, position, kTimeRemapName, t, layer.time_remap->value);
         return std::isfinite(v) ? v : 0.0;
     }
     const double s = std::isfinite(layer.stretch) && std::abs(layer.stretch) > 0.000001 ? layer.stretch : 1.0;

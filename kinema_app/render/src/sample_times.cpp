@@ -15,18 +15,6 @@ constexpr double kLeastEchoWeight = 0.00392156862745098;  // 1/255
 
 double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
-std::vector<double> shutter_times(double t0, const model::Composition& comp) {
-    const double fps = frames_per_second(comp.rate);
-    const auto& blur = comp.dizore_blur;
-    if (!(std::isfinite(fps) && fps > 0 && blur.shutter_angle > 0)) return {t0};
-    const double f = finite_or(std::clamp(blur.shutter_phase, -720.0, 720.0), 0.0) / 360;
-    const std::uint32_t n = std::clamp<std::uint32_t>(blur.samples, 2, 64);
-    const double a = std::min(blur.shutter_angle, 720.0) / 360;
-    std::vector<double> out(n);
-    for (std::uint32_t i = 0; i < n; ++i) out[i] = t0 + ((i + 0.5) * a / n + f) / fps;
-    return out;
-}
-
 void apply_echo(const model::effects::Echo& echo, double lt, SampleTimes& st) {
     const double count = animation::animated_value_at_number(echo.count, lt);
     const auto n = std::isfinite(count) ? std::clamp<std::int64_t>(round_i64(count), 0, 16) : 0;
@@ -57,7 +45,7 @@ SampleTimes layer_sample_times(std::span<const double> times, const model::Compo
     if (times.size() >= 2) {
         st.times.assign(times.begin(), times.end());
     } else if (layer.dizore_blur) {
-        st.times = shutter_times(t0, comp);
+        st.times = model::shutter_times(comp.dizore_blur, frames_per_second(comp.rate), t0);
     } else {
         st.times = {t0};
     }

@@ -5,14 +5,11 @@
 
 #include "animation/kind_functions.hpp"
 #include "render/time_key.hpp"
+#include "transform_properties.hpp"
 
 namespace render {
 
 namespace {
-
-double finite_or_zero(double v) { return std::isfinite(v) ? v : 0.0; }
-
-Vec3 finite_parts(Vec3 v) { return {finite_or_zero(v.x), finite_or_zero(v.y), finite_or_zero(v.z)}; }
 
 // The expression's values at t, or `animated` when the property has no job.
 std::vector<double> expression_values(CompEvalScope& scope, std::size_t position, std::string_view property,
@@ -55,25 +52,34 @@ double sample_number_property(CompEvalScope& scope, std::size_t position, std::s
     return single_value(scope, position, property, t, v);
 }
 
+namespace {
+
+// A transform property's sample in the kind its row keeps.
+Vec3 sampled(CompEvalScope& scope, std::size_t position, std::string_view name, double t,
+             const model::AnimVec3& value) {
+    const auto v = sample_vec3_property(scope, position, name, t, value);
+    return {v[0], v[1], v[2]};
+}
+double sampled(CompEvalScope& scope, std::size_t position, std::string_view name, double t,
+               const model::AnimAngle& value) {
+    return sample_angle_property(scope, position, name, t, value);
+}
+double sampled(CompEvalScope& scope, std::size_t position, std::string_view name, double t,
+               const model::AnimNumber& value) {
+    return sample_number_property(scope, position, name, t, value);
+}
+
+}  // namespace
+
 LayerTransformSample sample_layer_transform(CompEvalScope& scope, std::size_t position, double t) {
     const PositionTimeKey key{position, time_key(t)};
     if (const auto it = scope.transforms.find(key); it != scope.transforms.end()) return it->second;
 
     const auto& tr = scope.layer(position).transform;
-    const auto vec = [&](std::string_view name, const model::AnimVec3& v) {
-        const auto a = sample_vec3_property(scope, position, name, t, v);
-        return finite_parts(Vec3{a[0], a[1], a[2]});
-    };
     LayerTransformSample s;
-    s.anchor = vec("anchorPoint", tr.anchor.value);
-    s.position = vec("position", tr.position.value);
-    s.scale = vec("scale", tr.scale.value);
-    s.rotation = finite_or_zero(sample_angle_property(scope, position, "rotation", t, tr.rotation.value));
-    s.x_rotation = finite_or_zero(sample_angle_property(scope, position, "xRotation", t, tr.rotation_x.value));
-    s.y_rotation = finite_or_zero(sample_angle_property(scope, position, "yRotation", t, tr.rotation_y.value));
-    s.orientation = vec("orientation", tr.orientation.value);
-    s.opacity = std::clamp(finite_or_zero(sample_number_property(scope, position, "opacity", t, tr.opacity.value)),
-                           0.0, 1.0);
+    each_transform_property([&](const auto& property) {
+        s.*property.sample = property.kept(sampled(scope, position, property.name, t, (tr.*property.member).value));
+    });
     scope.transforms.emplace(key, s);
     return s;
 }

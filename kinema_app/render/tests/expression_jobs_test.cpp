@@ -44,6 +44,32 @@ TEST(ExpressionJobs, OnlyActiveExpressionsMakeJobs) {
     EXPECT_TRUE(jobs_of(comp).empty());
 }
 
+TEST(ExpressionJobs, LayerRecordsHoldEveryTransformPropertyInItsUnits) {
+    auto comp = eval_test::comp();
+    auto l = eval_test::solid_layer(1);
+    l.transform.opacity.expr = expr("50");
+    comp.layers = {l};
+    const struct {
+        const char* name;
+        double unit;
+        std::uint64_t dims;
+    } want[] = {
+        {"anchorPoint", 1, 2}, {"position", 1, 2},  {"scale", 100, 2},      {"rotation", 1, 1},
+        {"xRotation", 1, 1},   {"yRotation", 1, 1}, {"orientation", 1, 3}, {"opacity", 100, 1},
+    };
+    const auto jobs = jobs_of(comp);
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto& transform = jobs[0].job.layer.transform;
+    ASSERT_EQ(transform.size(), std::size(want));
+    for (const auto& w : want) {
+        const auto it = transform.find(w.name);
+        ASSERT_NE(it, transform.end()) << w.name;
+        EXPECT_EQ(it->second.unit, w.unit) << w.name;
+        EXPECT_EQ(it->second.dims, w.dims) << w.name;
+    }
+    EXPECT_EQ(jobs[0].job.prop.unit, 100);
+}
+
 TEST(ExpressionJobs, SeedsAndIds) {
     const auto digest = platform::blake3_digest(std::string_view("7:opacity"));
     const std::uint32_t want = std::uint32_t(digest[0]) | std::uint32_t(digest[1]) << 8 |

@@ -107,6 +107,30 @@ TEST(TransformSampling, OpacityClampedAndNonFiniteZero) {
     EXPECT_EQ(s.scale.x, 0);
 }
 
+TEST(TransformSampling, EachPropertyFillsItsOwnPart) {
+    auto comp = eval_test::comp();
+    auto l = eval_test::solid_layer(1);
+    l.transform.anchor.value = model::Vec3{1, 2, 3};
+    l.transform.position.value = model::Vec3{4, 5, 6};
+    l.transform.scale.value = model::Vec3{7, 8, 9};
+    l.transform.rotation.value = model::Angle{10};
+    l.transform.rotation_x.value = model::Angle{11};
+    l.transform.rotation_y.value = model::Angle{12};
+    l.transform.orientation.value = model::Vec3{13, 14, 15};
+    l.transform.opacity.value = 0.5;
+    comp.layers = {l};
+    ScopeFixture f(comp);
+    const auto s = sample_layer_transform(f.scope, 0, 0);
+    EXPECT_EQ(s.anchor, (Vec3{1, 2, 3}));
+    EXPECT_EQ(s.position, (Vec3{4, 5, 6}));
+    EXPECT_EQ(s.scale, (Vec3{7, 8, 9}));
+    EXPECT_EQ(s.rotation, 10);
+    EXPECT_EQ(s.x_rotation, 11);
+    EXPECT_EQ(s.y_rotation, 12);
+    EXPECT_EQ(s.orientation, (Vec3{13, 14, 15}));
+    EXPECT_EQ(s.opacity, 0.5);
+}
+
 TEST(TransformSampling, ProjectedScale) {
     struct Case {
         const char* name;

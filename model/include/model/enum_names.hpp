@@ -30,6 +30,8 @@ inline constexpr std::string_view kSelectorBasisNames[] = {"characters", "charac
 inline constexpr std::string_view kSelectorShapeNames[] = {"square", "ramp-up", "ramp-down",
                                                            "triangle", "round", "smooth"};
 
+inline constexpr std::string_view kPaintKindNames[] = {"solid", "gradient"};
+
 inline constexpr std::string_view kGradientKindNames[] = {"linear", "radial"};
 
 inline constexpr std::string_view kFillRuleNames[] = {"non-zero", "even-odd"};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/animated_types.hpp"
+#include "model/dizore_blur.hpp"
 #include "model/extra.hpp"
 #include "model/layer.hpp"
 
@@ -48,13 +49,6 @@ struct Rate {
     std::uint32_t num = 0;
     std::uint32_t den = 0;
     bool operator==(const Rate&) const = default;
-};
-
-struct DizoreBlur {
-    double shutter_angle = 180;
-    double shutter_phase = -90;
-    std::uint32_t samples = 16;
-    bool operator==(const DizoreBlur&) const = default;
 };
 
 struct Composition {

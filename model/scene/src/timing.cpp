@@ -1,6 +1,5 @@
 #include "model/scene/timing.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -37,19 +36,8 @@ double source_time(const Layer& layer, double t) {
 }
 
 std::vector<double> blur_sample_times(const Comp& comp, const Layer& layer, double t) {
-    const DizoreBlur& blur = comp.dizore_blur;
-    const bool blurred = layer.dizore_blur && std::isfinite(comp.frame_rate) && comp.frame_rate > 0 &&
-                         blur.shutter_angle > 0;
-    if (!blurred) return {t};
-
-    const std::uint32_t n = std::clamp<std::uint32_t>(blur.samples, 2, 64);
-    const double angle = std::min(blur.shutter_angle, 720.0);
-    const double phase = std::isfinite(blur.shutter_phase) ? std::clamp(blur.shutter_phase, -720.0, 720.0) : 0.0;
-    std::vector<double> times(n);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        times[i] = t + ((i + 0.5) * angle / 360 / n + phase / 360) / comp.frame_rate;
-    }
-    return times;
+    if (!layer.dizore_blur) return {t};
+    return shutter_times(comp.dizore_blur, comp.frame_rate, t);
 }
 
 }  // namespace model::scene

@@ -2,115 +2,53 @@
 
 #include "model/read/paint_reader.hpp"
 
-#include "model/enum_names.hpp"
-#include "read/shape_fields.hpp"
+#include "fields/shape_item_fields.hpp"
 
 namespace model {
-namespace shape_read {
-namespace {
 
-using platform::json::read_f64;
+namespace fields {
 
-constexpr std::string_view kPaintTypes[] = {"solid", "gradient"};
-
-
-Read<std::vector<AnimNumber>> number_list(const Value& v, const ReadStyle& style) {
-    return platform::json::read_list(v, style, animation::read_param_number_buffered);
+ReadStatus PaintCodec::read(const Value& v, Paint& out, const ReadStyle& style) {
+    return store(out, read_tagged<Paint>(v, kPaintKindNames, "internally tagged enum Paint", style));
 }
 
-constexpr Field<SolidPaint> kSolidFields[] = {
-    {"color", Absence::Required, param_field<&SolidPaint::color>},
-};
-constexpr RecordShape<SolidPaint> kSolid{"struct variant Paint::Solid", Forms::ObjectOrArray,
-                                         kSolidFields};
-
-constexpr Field<Stop> kStopFields[] = {
-    {"offset", Absence::Required, into<&Stop::offset, read_f64>},
-    {"color", Absence::Required, param_field<&Stop::color>},
-};
-constexpr RecordShape<Stop> kStop{"struct Stop", Forms::ObjectOrArray, kStopFields};
-
-Read<std::vector<Stop>> stops(const Value& v, const ReadStyle& style) {
-    return platform::json::read_list(v, style, [](const Value& s, const ReadStyle& st) {
-        return platform::json::read_whole(s, kStop, st);
-    });
+ReadStatus NumbersCodec::read(const Value& v, std::vector<AnimNumber>& out, const ReadStyle& style) {
+    return store(out, platform::json::read_list(v, style, animation::read_param_number_buffered));
 }
 
-constexpr Field<Gradient> kGradientFields[] = {
-    {"kind", Absence::Default, into<&Gradient::kind, word<GradientKind, kGradientKindNames>>},
-    {"start", Absence::Required, param_field<&Gradient::start>},
-    {"end", Absence::Required, param_field<&Gradient::end>},
-    {"stops", Absence::Required, into<&Gradient::stops, stops>},
-};
-constexpr RecordShape<Gradient> kGradient{"struct Gradient", Forms::ObjectOrArray, kGradientFields};
+}  // namespace fields
 
-constexpr Field<FillItem> kFillFields[] = {
-    {"paint", Absence::Required, into<&FillItem::paint, paint>},
-    {"opacity", Absence::Default, param_field<&FillItem::opacity>},
-    {"rule", Absence::Default, into<&FillItem::rule, word<FillRule, kFillRuleNames>>},
-};
+using fields::Read;
+using fields::Value;
 
-constexpr Field<StrokeItem> kStrokeFields[] = {
-    {"paint", Absence::Required, into<&StrokeItem::paint, paint>},
-    {"opacity", Absence::Default, param_field<&StrokeItem::opacity>},
-    {"width", Absence::Required, param_field<&StrokeItem::width>},
-    {"cap", Absence::Default, into<&StrokeItem::cap, word<LineCap, kLineCapNames>>},
-    {"join", Absence::Default, into<&StrokeItem::join, line_join>},
-    {"miter_limit", Absence::Default, into<&StrokeItem::miter_limit, read_f64>},
-    {"dashes", Absence::Default, into<&StrokeItem::dashes, number_list>},
-    {"dash_offset", Absence::Default, param_field<&StrokeItem::dash_offset>},
-};
-
-}  // namespace
-
-constinit const RecordShape<FillItem> kFillItem{"struct FillItem", Forms::ObjectOrArray, kFillFields};
-constinit const RecordShape<StrokeItem> kStrokeItem{"struct StrokeItem", Forms::ObjectOrArray,
-                                                    kStrokeFields};
-
-Read<Paint> paint(const Value& v, const ReadStyle& style) {
-    auto type = platform::json::read_tag(v, kPaintTypes, "internally tagged enum Paint", style);
-    if (!type) return tl::unexpected(std::move(type.error()));
-    if (*type == 0) return tagged_body<Paint>(v, kSolid, style);
-    return tagged_body<Paint>(v, kGradient, style);
+Read<Paint> read_paint(const Value& v) {
+    Paint paint;
+    if (auto r = fields::PaintCodec::read(v, paint, kShapeStyle); !r) return tl::unexpected(std::move(r.error()));
+    return paint;
 }
 
-Read<LineJoin> line_join(const Value& v, const ReadStyle& style) {
-    return word<LineJoin, kLineJoinNames>(v, style);
+Read<Gradient> read_gradient(const Value& v) { return fields::read_fields<Gradient>(v, kShapeStyle); }
+
+Read<std::vector<Stop>> read_stops(const Value& v) {
+    return platform::json::read_list(v, kShapeStyle, fields::read_fields<Stop>);
 }
 
-}  // namespace shape_read
+Read<FillItem> read_fill_item(const Value& v) { return fields::read_fields<FillItem>(v, kShapeStyle); }
 
-using platform::json::Read;
-using shape_read::Value;
-
-Read<Paint> read_paint(const Value& v) { return shape_read::paint(v, kShapeStyle); }
-
-Read<Gradient> read_gradient(const Value& v) {
-    return platform::json::read_whole(v, shape_read::kGradient, kShapeStyle);
-}
-
-Read<std::vector<Stop>> read_stops(const Value& v) { return shape_read::stops(v, kShapeStyle); }
-
-Read<FillItem> read_fill_item(const Value& v) {
-    return platform::json::read_whole(v, shape_read::kFillItem, kShapeStyle);
-}
-
-Read<StrokeItem> read_stroke_item(const Value& v) {
-    return platform::json::read_whole(v, shape_read::kStrokeItem, kShapeStyle);
-}
+Read<StrokeItem> read_stroke_item(const Value& v) { return fields::read_fields<StrokeItem>(v, kShapeStyle); }
 
 Read<GradientKind> read_gradient_kind(const Value& v) {
-    return word<GradientKind, kGradientKindNames>(v, kShapeStyle);
+    return platform::json::read_enum<GradientKind>(v, kGradientKindNames, kShapeStyle);
 }
 
 Read<FillRule> read_fill_rule(const Value& v) {
-    return word<FillRule, kFillRuleNames>(v, kShapeStyle);
+    return platform::json::read_enum<FillRule>(v, kFillRuleNames, kShapeStyle);
 }
 
-Read<LineCap> read_line_cap(const Value& v) {
-    return word<LineCap, kLineCapNames>(v, kShapeStyle);
-}
+Read<LineCap> read_line_cap(const Value& v) { return platform::json::read_enum<LineCap>(v, kLineCapNames, kShapeStyle); }
 
-Read<LineJoin> read_line_join(const Value& v) { return shape_read::line_join(v, kShapeStyle); }
+Read<LineJoin> read_line_join(const Value& v) {
+    return platform::json::read_enum<LineJoin>(v, kLineJoinNames, kShapeStyle);
+}
 
 }  // namespace model

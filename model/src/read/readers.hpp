@@ -19,15 +19,4 @@ void keep_extra(R& out, std::string_view key, const Value& v) {
 // tree is an outline of the text, parses the layers it left out.
 Read<Project> read_project_record(const Value& v, platform::json::DeferredValues* layers = nullptr);
 
-// Layer parts: "transform" (anything but an object or array refused), one element of
-// "masks", the value of "matte".
-Read<Transform3> read_transform(const Value& v);
-Read<Mask> read_mask(const Value& v);
-Read<Matte> read_matte(const Value& v);
-
-// The bodies of tagged contents, read in place from the whole content value.
-Read<Camera> read_camera_body(const Value& content);
-Read<Light> read_light_body(const Value& content);
-Read<TextLayer> read_text_body(const Value& content);
-
 }  // namespace model::doc_read

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "animation/param_write.hpp"
+#include "fields/composition_fields.hpp"
 #include "model/write/layer_write.hpp"
+#include "platform/blake3.hpp"
+#include "platform/hex.hpp"
 #include "platform/json_tree_writer.hpp"
 #include "write/record_writer.hpp"
-#include "platform/hex.hpp"
-#include "platform/blake3.hpp"
-#include "write/record_parts.hpp"
 
 namespace model::write {
 
@@ -39,55 +39,9 @@ Status write_asset(Out& out, const Asset& asset, Chunks& chunks) {
     return std::move(o).finish();
 }
 
-Status write_dizore_blur(Out& out, const DizoreBlur& blur) {
-    RecordWriter o(out);
-    o.number("shutter_angle", blur.shutter_angle);
-    o.number("shutter_phase", blur.shutter_phase);
-    o.uint("samples", blur.samples);
-    return std::move(o).finish();
-}
-
-Status write_rate(Out& out, const Rate& rate) {
-    RecordWriter o(out);
-    o.uint("num", rate.num);
-    o.uint("den", rate.den);
-    return std::move(o).finish();
-}
-
-Status write_background(Out& out, const Color& c) {
-    if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a)) {
-        return not_finite("background");
-    }
-    animation::write_value(out, c);
-    return {};
-}
-
-Status write_work_area(Out& out, const std::pair<double, double>& area) {
-    if (!std::isfinite(area.first) || !std::isfinite(area.second)) return not_finite("work_area");
-    out.value(pair_to_value(area.first, area.second));
-    return {};
-}
-
-Status write_comp(Out& out, const Composition& comp) {
-    RecordWriter o(out, &comp.extra);
-    o.uint("id", comp.id);
-    o.string("name", comp.name);
-    o.uint("width", comp.width);
-    o.uint("height", comp.height);
-    o.value("rate", [&](Out& v) { return write_rate(v, comp.rate); });
-    o.number("duration", comp.duration);
-    o.value("background", [&](Out& v) { return write_background(v, comp.background); });
-    o.value("dizore_blur", [&](Out& v) { return write_dizore_blur(v, comp.dizore_blur); });
-    o.list("layers", comp.layers, write_layer);
-    if (comp.work_area) o.value("work_area", [&](Out& v) { return write_work_area(v, *comp.work_area); });
-    if (!comp.markers.empty()) o.list("markers", comp.markers, write_marker);
-    if (comp.active_camera) o.uint("active_camera", *comp.active_camera);
-    return std::move(o).finish();
-}
-
 Status write_project(Out& out, const Project& project, Chunks& chunks) {
     RecordWriter p(out, &project.extra);
-    p.list("comps", project.comps, write_comp);
+    fields::Records::write(p, "comps", project.comps);
     p.list("assets", project.assets, [&](Out& v, const Asset& a) { return write_asset(v, a, chunks); });
     if (project.main) p.uint("main", *project.main);
     return std::move(p).finish();
@@ -138,3 +92,29 @@ tl::expected<DocumentPayload, DocumentError> project_to_value(const LoadedProjec
 }
 
 }  // namespace model::write
+
+namespace model::fields {
+
+void BackgroundCodec::write(RecordWriter& o, std::string_view key, const Color& c) {
+    o.value(key, [&](Out& out) -> Status {
+        if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a)) {
+            return write::not_finite(key);
+        }
+        animation::write_value(out, c);
+        return {};
+    });
+}
+
+void LayersCodec::write(RecordWriter& o, std::string_view key, const std::vector<Layer>& layers) {
+    o.list(key, layers, write::write_layer);
+}
+
+void WorkAreaCodec::write(RecordWriter& o, std::string_view key, const std::pair<double, double>& area) {
+    o.value(key, [&](Out& out) -> Status {
+        if (!std::isfinite(area.first) || !std::isfinite(area.second)) return write::not_finite(key);
+        out.value(write::pair_to_value(area.first, area.second));
+        return {};
+    });
+}
+
+}  // namespace model::fields
