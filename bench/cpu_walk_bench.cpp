@@ -2,7 +2,9 @@
 // drawn through the whole CPU walk (graph build, every layer, the composite) on 8 worker
 // threads with the cache emptied before each frame; and a 1080p still under a box blur,
 // a cheap kernel whose margin pads the still, so that the walk's copies of the picture
-// weigh. Each against a plain copy of the frame's float samples in the same run.
+// weigh, drawn through a preview context and once on a context of its own (as cut-outs
+// and warped sources draw their flat frames). Each against a plain copy of the frame's
+// float samples in the same run.
 
 #include <algorithm>
 #include <vector>
@@ -49,17 +51,13 @@ EvaluatedFrame blurred_still() {
 
 const EffectBuilder kBoxBlur = [](const model::Effect&, double) -> EffectOp { return ops::BoxBlur{2}; };
 
-void walk_paired(benchmark::State& state, const EvaluatedFrame& frame, const EffectBuilder& effects) {
-    CpuRenderContext context = new_cpu_render_context();
+template <class Render>
+void walk_paired(benchmark::State& state, const Render& render) {
     tbb::task_arena eight(8);
     const std::vector<float> samples(std::size_t(kWidth) * kHeight * 4, 0.5f);
     std::vector<float> copy(samples.size());
     bench::run_paired(
-        state, "float_copy",
-        [&] {
-            context.cache.clear();
-            eight.execute([&] { benchmark::DoNotOptimize(render_frame_cpu(context, frame, effects, 0)); });
-        },
+        state, "float_copy", [&] { eight.execute(render); },
         [&] {
             std::copy(samples.begin(), samples.end(), copy.begin());
             benchmark::DoNotOptimize(copy.data());
@@ -67,12 +65,27 @@ void walk_paired(benchmark::State& state, const EvaluatedFrame& frame, const Eff
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_CpuWalk1080p(benchmark::State& state) { walk_paired(state, ten_layers(), kSceneEffects); }
+// Through one context, its cache emptied before each frame, as previews draw.
+void walk_in_context(benchmark::State& state, const EvaluatedFrame& frame, const EffectBuilder& effects) {
+    CpuRenderContext context = new_cpu_render_context();
+    walk_paired(state, [&] {
+        context.cache.clear();
+        benchmark::DoNotOptimize(render_frame_cpu(context, frame, effects, 0));
+    });
+}
 
-void BM_BoxBlurredStill1080p(benchmark::State& state) { walk_paired(state, blurred_still(), kBoxBlur); }
+void BM_CpuWalk1080p(benchmark::State& state) { walk_in_context(state, ten_layers(), kSceneEffects); }
+
+void BM_BoxBlurredStill1080p(benchmark::State& state) { walk_in_context(state, blurred_still(), kBoxBlur); }
+
+void BM_BoxBlurredStillOnce1080p(benchmark::State& state) {
+    const EvaluatedFrame frame = blurred_still();
+    walk_paired(state, [&] { benchmark::DoNotOptimize(render_frame_once(frame, kBoxBlur, 0)); });
+}
 
 }  // namespace
 
 BENCHMARK(BM_CpuWalk1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BoxBlurredStill1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BoxBlurredStillOnce1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_MAIN();

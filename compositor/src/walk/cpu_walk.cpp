@@ -109,8 +109,11 @@ tl::expected<FloatImage, RenderError> render_frame_cpu(CpuRenderContext& context
 }
 
 std::optional<FloatImage> render_frame_once(const EvaluatedFrame& frame, const EffectBuilder& effects, double t) {
-    CpuRenderContext context = new_cpu_render_context();
-    auto picture = walk_frame(context, frame, effects, t);
+    auto picture = [&] {
+        CpuRenderContext context = new_cpu_render_context();
+        return walk_frame(context, frame, effects, t);
+    }();
+    // The context's cache is gone with it, so the frame is its only holder and moves out.
     if (!picture) return std::nullopt;
     return std::move(pixels_mut(*picture));
 }
