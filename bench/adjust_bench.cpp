@@ -24,28 +24,28 @@ FloatImage picture() {
     return image;
 }
 
-raster::Adjustment adjustment(std::int64_t kind) {
-    using namespace raster::adjust;
+raster_core::Adjustment adjustment(std::int64_t kind) {
+    using namespace raster_core::adjust;
     if (kind == 0) return Levels{{{0.1f, 0.9f, 1.4f, 0, 1}, {0.05f, 0.95f, 1, 0, 1}}};
     const std::vector<CurvePoint> s{{0, 0}, {0.3f, 0.2f}, {0.7f, 0.85f}, {1, 1}};
     return Curves{{s, s}};
 }
 
-void serial_loop(const raster::Adjustment& a, FloatImage& image) {
-    const raster::PreparedAdjustment prepared = raster::prepare_adjustment(a, raster::ColorMode::Rgb);
+void serial_loop(const raster_core::Adjustment& a, FloatImage& image) {
+    const raster_core::PreparedAdjustment prepared = raster_core::prepare_adjustment(a, raster_core::ColorMode::Rgb);
     for (std::size_t i = 0; i < image.samples.size(); i += 4) {
-        raster::adjust_pixel(prepared, &image.samples[i], raster::ColorMode::Rgb);
+        raster_core::adjust_pixel(prepared, &image.samples[i], raster_core::ColorMode::Rgb);
     }
 }
 
 void BM_Adjust(benchmark::State& state) {
-    const raster::Adjustment a = adjustment(state.range(0));
+    const raster_core::Adjustment a = adjustment(state.range(0));
     const FloatImage source = picture();
     FloatImage ours = source, serial = source;
     // Both adjust their own copy again in every run; the tables keep values in 0..1.
     bench::run_on_cores(
         state, double(kWidth * kHeight), "serial_loop", [] {},
-        [&] { raster::apply_adjustment(a, ours, raster::ColorMode::Rgb); },
+        [&] { raster_core::apply_adjustment(a, ours, raster_core::ColorMode::Rgb); },
         [&] {
             serial_loop(a, serial);
             benchmark::DoNotOptimize(serial.samples.data());

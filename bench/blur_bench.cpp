@@ -81,7 +81,7 @@ void BM_GaussianBlur(benchmark::State& state) {
     pictures::FloatImage ours = source;
     std::vector<float> bare = source.samples;
     bench::run_paired(
-        state, "bare_serial", [&] { raster::gaussian_blur(raster::view(ours), sigma); },
+        state, "bare_serial", [&] { raster_core::gaussian_blur(raster_core::view(ours), sigma); },
         [&] { bare_blur(bare, sigma); });
     state.counters["Mpx/s"] = benchmark::Counter(double(kSide * kSide) * double(state.iterations()) / 1e6,
                                                  benchmark::Counter::kIsRate);

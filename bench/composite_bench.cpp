@@ -18,14 +18,14 @@
 namespace {
 
 using model::BlendMode;
-using raster::PsdLayer;
+using raster_core::PsdLayer;
 
 constexpr std::int32_t kSide = 4096;
 constexpr std::int32_t kTiles = kSide / 256;
 constexpr int kLayers = 20;
 
-raster::TiledImage layer_picture(const std::shared_ptr<raster::TileStore>& store, int n) {
-    raster::TiledImage picture(store, 0.0f, true, raster::ColorMode::Rgb, pictures::SampleKind::U8);
+raster_core::TiledImage layer_picture(const std::shared_ptr<raster_core::TileStore>& store, int n) {
+    raster_core::TiledImage picture(store, 0.0f, true, raster_core::ColorMode::Rgb, pictures::SampleKind::U8);
     std::vector<float> tile(picture.tile_samples());
     for (std::size_t i = 0; i < tile.size(); i += 4) {
         const std::size_t x = (i / 4) % 256, y = (i / 4) / 256;
@@ -35,32 +35,32 @@ raster::TiledImage layer_picture(const std::shared_ptr<raster::TileStore>& store
         tile[i + 3] = 0.4f + 0.5f * float((x ^ y) % 64) / 64;
     }
     for (std::int32_t ty = 0; ty < kTiles; ++ty) {
-        for (std::int32_t tx = 0; tx < kTiles; ++tx) (void)raster::write_tile(picture, {tx, ty}, tile);
+        for (std::int32_t tx = 0; tx < kTiles; ++tx) (void)raster_core::write_tile(picture, {tx, ty}, tile);
     }
     return picture;
 }
 
-raster::PsdDocument document() {
-    raster::PsdDocument doc{.store = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget),
+raster_core::PsdDocument document() {
+    raster_core::PsdDocument doc{.store = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget),
                               .width = kSide, .height = kSide};
     const BlendMode modes[] = {BlendMode::Normal,    BlendMode::Multiply,   BlendMode::Screen,
                                BlendMode::Overlay,   BlendMode::SoftLight,  BlendMode::Color,
                                BlendMode::Luminosity, BlendMode::Difference};
     for (int n = 0; n < 16; ++n) {
-        PsdLayer layer{.content = raster::content::Pixels{layer_picture(doc.store, n)}, .opacity = 0.8f};
+        PsdLayer layer{.content = raster_core::content::Pixels{layer_picture(doc.store, n)}, .opacity = 0.8f};
         layer.blend = n == 5 ? BlendMode::Dissolve : modes[n % 8];
         layer.clipping = n == 9;
         doc.layers.push_back(std::move(layer));
     }
-    PsdLayer group{.content = raster::content::Group{{doc.layers[14], doc.layers[15]}}};
+    PsdLayer group{.content = raster_core::content::Group{{doc.layers[14], doc.layers[15]}}};
     group.blend = BlendMode::PassThrough;
     doc.layers.erase(doc.layers.begin() + 14, doc.layers.end());
     doc.layers.push_back(std::move(group));
-    doc.layers.push_back(PsdLayer{.content = raster::PsdFill{raster::GradientFill{
+    doc.layers.push_back(PsdLayer{.content = raster_core::PsdFill{raster_core::GradientFill{
                                       .color_stops = {{{1, 0, 0}, 0}, {{0, 0, 1}, 1}}, .angle = 30}},
                                   .opacity = 0.3f});
-    doc.layers.push_back(PsdLayer{.content = raster::Adjustment{raster::adjust::Levels{{{0.1f, 0.9f, 1.2f, 0, 1}}}}});
-    doc.layers.push_back(PsdLayer{.content = raster::Adjustment{raster::adjust::HueSaturation{20, 10, 0}}});
+    doc.layers.push_back(PsdLayer{.content = raster_core::Adjustment{raster_core::adjust::Levels{{{0.1f, 0.9f, 1.2f, 0, 1}}}}});
+    doc.layers.push_back(PsdLayer{.content = raster_core::Adjustment{raster_core::adjust::HueSaturation{20, 10, 0}}});
     return doc;
 }
 
@@ -78,23 +78,23 @@ void every_tile(const Body& body) {
 }
 
 void BM_CompositeLayerTree(benchmark::State& state) {
-    static const raster::PsdDocument doc = document();
-    const raster::BackdropSource transparent = [&](const raster::PixelRect& r) {
-        return raster::transparent_backdrop(doc, r);
+    static const raster_core::PsdDocument doc = document();
+    const raster_core::BackdropSource transparent = [&](const raster_core::PixelRect& r) {
+        return raster_core::transparent_backdrop(doc, r);
     };
     // The bare loop's layers: straight RGBA floats of one tile, laid over each other.
     std::vector<std::vector<float>> bare_layers;
     for (int n = 0; n < kLayers; ++n) {
-        bare_layers.push_back(raster::read_region(layer_picture(doc.store, n % 16), {0, 0, 256, 256}).samples);
+        bare_layers.push_back(raster_core::read_region(layer_picture(doc.store, n % 16), {0, 0, 256, 256}).samples);
     }
     bench::run_paired(
         state, "bare_over",
         [&] {
             every_tile([&](int i) {
-                const raster::PixelRect rect{(i % kTiles) * 256, (i / kTiles) * 256, (i % kTiles) * 256 + 256,
+                const raster_core::PixelRect rect{(i % kTiles) * 256, (i / kTiles) * 256, (i % kTiles) * 256 + 256,
                                              (i / kTiles) * 256 + 256};
-                pictures::FloatImage out = raster::transparent_backdrop(doc, rect);
-                raster::composite_layers(doc, doc.layers, rect, out, transparent);
+                pictures::FloatImage out = raster_core::transparent_backdrop(doc, rect);
+                raster_core::composite_layers(doc, doc.layers, rect, out, transparent);
                 benchmark::DoNotOptimize(out.samples.data());
             });
         },

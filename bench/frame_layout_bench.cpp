@@ -24,11 +24,11 @@ const char* const kWordList[] = {
     "justified",   "paragraph",  "between",   "through", "opacity",    "transform",     "with",   "characters",
 };
 
-std::vector<text::TextParagraph> long_text(std::size_t words_per_paragraph) {
-    std::vector<text::TextParagraph> paragraphs(kWords / words_per_paragraph);
+std::vector<text_engine::TextParagraph> long_text(std::size_t words_per_paragraph) {
+    std::vector<text_engine::TextParagraph> paragraphs(kWords / words_per_paragraph);
     std::size_t word = 0;
-    for (text::TextParagraph& p : paragraphs) {
-        text::StyleSpan span;
+    for (text_engine::TextParagraph& p : paragraphs) {
+        text_engine::StyleSpan span;
         span.size = 11;
         span.language = "en";
         for (std::size_t i = 0; i < words_per_paragraph; ++i, ++word) {
@@ -38,15 +38,15 @@ std::vector<text::TextParagraph> long_text(std::size_t words_per_paragraph) {
         p.text += '.';
         span.end = p.text.size();
         p.spans.push_back(span);
-        p.align = text::ParagraphAlign::JustifyLeft;
+        p.align = text_engine::ParagraphAlign::JustifyLeft;
     }
     return paragraphs;
 }
 
-text::Path circle(double cx, double cy, double r) {
+text_engine::Path circle(double cx, double cy, double r) {
     const double k = 0.5522847498 * r;
-    using text::PathKind;
-    using text::Point;
+    using text_engine::PathKind;
+    using text_engine::Point;
     return {{PathKind::MoveTo, {Point{cx + r, cy}}},
             {PathKind::CubicTo, {Point{cx + r, cy + k}, Point{cx + k, cy + r}, Point{cx, cy + r}}},
             {PathKind::CubicTo, {Point{cx - k, cy + r}, Point{cx - r, cy + k}, Point{cx - r, cy}}},
@@ -57,21 +57,21 @@ text::Path circle(double cx, double cy, double r) {
 
 // state.range(0): words per paragraph.
 void BM_LayOutShapedFrame(benchmark::State& state) {
-    text::FontContext fonts = text::load_system_fonts();
-    const std::vector<text::TextParagraph> paragraphs = long_text(static_cast<std::size_t>(state.range(0)));
-    text::TextFrame frame;
+    text_engine::FontContext fonts = text_engine::load_system_fonts();
+    const std::vector<text_engine::TextParagraph> paragraphs = long_text(static_cast<std::size_t>(state.range(0)));
+    text_engine::TextFrame frame;
     frame.shape = circle(1300, 1300, 1300);
     frame.exclusions = {circle(900, 900, 180), circle(1700, 1800, 240)};
     std::size_t lines = 0;
     bench::run_paired(
         state, "shaping_only",
         [&] {
-            const text::TextLayout layout = text::layout_runs(paragraphs, frame, fonts, text::shared_hyphenation_context());
+            const text_engine::TextLayout layout = text_engine::layout_runs(paragraphs, frame, fonts, text_engine::shared_hyphenation_context());
             lines = layout.lines.size();
             if (layout.overflow) state.SkipWithError("the text does not fit the frame");
         },
         [&] {
-            for (const auto& p : paragraphs) benchmark::DoNotOptimize(text::shape_paragraph(p, fonts).runs.data());
+            for (const auto& p : paragraphs) benchmark::DoNotOptimize(text_engine::shape_paragraph(p, fonts).runs.data());
         });
     state.counters["layouts/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["lines"] = double(lines);

@@ -32,20 +32,20 @@ constexpr const char* kIcon =
 struct Panel {
     AnyElement render(Window&, Context<Panel>& cx) {
         App& app = cx.app();
-        Div grid = div().size_full().flex_row().bg(kit::color(app, "background")).text_color(kit::color(app, "foreground"))
+        Div grid = div().size_full().flex_row().bg(gui_kit::color(app, "background")).text_color(gui_kit::color(app, "foreground"))
                        .text_size(13).line_height(18);
         for (int c = 0; c < kColumns; ++c) {
-            Div column = div().w(kColumnWidth).h_full().flex_col().border_r(1).border_color(kit::color(app, "border"));
+            Div column = div().w(kColumnWidth).h_full().flex_col().border_r(1).border_color(gui_kit::color(app, "border"));
             for (int r = 0; r < kRows; ++r) {
                 const int row = c * kRows + r;
                 column.child(div().id(ElementId("row", row)).h(kRowHeight).flex_shrink_0().flex_row().items_center().gap(4).px(6)
-                                 .hover(refine().bg(kit::color(app, "accent.background")))
-                                 .child(kit::icon("icons/clock.svg"))
+                                 .hover(refine().bg(gui_kit::color(app, "accent.background")))
+                                 .child(gui_kit::icon("icons/clock.svg"))
                                  .child(div().flex_1().min_w(0).truncate().child("Layer " + std::to_string(row)))
-                                 .child(kit::Button(ElementId("solo", row)).label("S").ghost().style([](Div& d) { d.h(22).px(6); }))
-                                 .child(kit::Button(ElementId("lock", row)).label("L").ghost().style([](Div& d) { d.h(22).px(6); }))
-                                 .child(kit::Button(ElementId("fx", row)).label("fx").style([](Div& d) { d.h(22).px(6); }))
-                                 .child(div().w(36).text_right().text_color(kit::color(app, "muted.foreground")).child(std::to_string(row % 100))));
+                                 .child(gui_kit::Button(ElementId("solo", row)).label("S").ghost().style([](Div& d) { d.h(22).px(6); }))
+                                 .child(gui_kit::Button(ElementId("lock", row)).label("L").ghost().style([](Div& d) { d.h(22).px(6); }))
+                                 .child(gui_kit::Button(ElementId("fx", row)).label("fx").style([](Div& d) { d.h(22).px(6); }))
+                                 .child(div().w(36).text_right().text_color(gui_kit::color(app, "muted.foreground")).child(std::to_string(row % 100))));
             }
             grid.child(std::move(column));
         }
@@ -80,7 +80,7 @@ std::vector<testing::ReferenceItem> reference_items() {
 void BM_FullFrame(benchmark::State& state) {
     testing::use_offscreen_platform();
     App app(make_platform());
-    kit::init(app);
+    gui_kit::init(app);
     app.set_asset_source([](std::string_view path) -> std::optional<std::string> {
         if (path == "icons/clock.svg") return std::string(kIcon);
         return std::nullopt;
@@ -113,7 +113,7 @@ BENCHMARK(BM_FullFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime
 void BM_PaintOnly(benchmark::State& state) {
     testing::use_offscreen_platform();
     App app(make_platform());
-    kit::init(app);
+    gui_kit::init(app);
     app.set_asset_source([](std::string_view path) -> std::optional<std::string> {
         if (path == "icons/clock.svg") return std::string(kIcon);
         return std::nullopt;
@@ -133,7 +133,7 @@ BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_BuildAndLayout(benchmark::State& state) {
     testing::use_offscreen_platform();
     App app(make_platform());
-    kit::init(app);
+    gui_kit::init(app);
     WindowOptions options;
     options.size = {1440, 900};
     const Entity<Panel> panel = app.new_entity<Panel>([](Context<Panel>&) { return Panel{}; });

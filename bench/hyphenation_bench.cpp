@@ -13,10 +13,10 @@
 namespace {
 
 void BM_ReadGermanDictionary(benchmark::State& state) {
-    const auto compiled = text::compiled_dictionary(text::HyphenLanguage::German);
+    const auto compiled = text_engine::compiled_dictionary(text_engine::HyphenLanguage::German);
     bench::run_paired(
         state, "libhyphen_parse",
-        [&] { benchmark::DoNotOptimize(text::HyphenDictionary::read(compiled)); },
+        [&] { benchmark::DoNotOptimize(text_engine::HyphenDictionary::read(compiled)); },
         [&] {
             HyphenDict* parsed = hnj_hyphen_load("/usr/share/hyphen/hyph_de_DE.dic");
             benchmark::DoNotOptimize(parsed);

@@ -35,12 +35,12 @@ std::vector<std::uint8_t> test_picture() {
     return bytes;
 }
 
-struct SameFrame final : media::MovieFrameSource {
-    media::VideoPlanes planes;
-    tl::expected<media::VideoPlanes, media::MediaError> frame(std::uint64_t) override { return planes; }
+struct SameFrame final : media_core::MovieFrameSource {
+    media_core::VideoPlanes planes;
+    tl::expected<media_core::VideoPlanes, media_core::MediaError> frame(std::uint64_t) override { return planes; }
 };
 
-struct Quiet final : media::MovieProgress {
+struct Quiet final : media_core::MovieProgress {
     void report(float) override {}
     bool is_cancelled() const override { return false; }
 };
@@ -51,13 +51,13 @@ struct Bench {
     std::filesystem::path raw = folder.path() / "frame.raw";
     SameFrame frames;
     Quiet progress;
-    std::optional<media::MovieReport> report;
+    std::optional<media_core::MovieReport> report;
 
     Bench() {
         std::vector<std::uint8_t> picture = test_picture();
         std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(picture.data()),
                                                    std::streamsize(picture.size()));
-        frames.planes = media::packed_bgra_planes(std::move(picture), kWidth, kHeight).value();
+        frames.planes = media_core::packed_bgra_planes(std::move(picture), kWidth, kHeight).value();
     }
 
     // The peer's arguments up to its rate control: our raw frames in, the same encoder settings.
@@ -69,9 +69,9 @@ struct Bench {
     }
 };
 
-media::MovieSettings hd_settings() {
-    media::MovieSettings s;
-    s.codec = media::VideoCodec::H264;
+media_core::MovieSettings hd_settings() {
+    media_core::MovieSettings s;
+    s.codec = media_core::VideoCodec::H264;
     s.width = kWidth;
     s.height = kHeight;
     s.duration = {kFrames, 30};
@@ -85,11 +85,11 @@ std::vector<std::string> with(std::vector<std::string> args, std::initializer_li
 
 void WriteHdH264(benchmark::State& state) {
     Bench b;
-    const media::MovieSettings s = hd_settings();
+    const media_core::MovieSettings s = hd_settings();
     bool ok = true;
     bench::run_paired(
         state, "ffmpeg",
-        [&] { ok = ok && media::write_movie(b.folder.path() / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}); },
+        [&] { ok = ok && media_core::write_movie(b.folder.path() / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}); },
         [&] {
             bench::run_program(with(b.peer_input(), {"-crf", "13", "-movflags", "+faststart",
                                                      (b.folder.path() / "peer.mp4").string()}));
@@ -102,8 +102,8 @@ void WriteHdH264(benchmark::State& state) {
 // pass into the null muxer.
 void WriteHdH264TwoPass(benchmark::State& state) {
     Bench b;
-    media::MovieSettings s = hd_settings();
-    s.mode = media::VideoMode::AverageBitRate;
+    media_core::MovieSettings s = hd_settings();
+    s.mode = media_core::VideoMode::AverageBitRate;
     s.video_kbps = 8000;
     s.multi_pass = true;
     bool ok = true;
@@ -111,7 +111,7 @@ void WriteHdH264TwoPass(benchmark::State& state) {
     bench::run_paired(
         state, "ffmpeg",
         [&] {
-            ok = ok && media::write_movie(b.folder.path() / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}) &&
+            ok = ok && media_core::write_movie(b.folder.path() / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}) &&
                  b.report->passes == 2;
         },
         [&] {

@@ -53,7 +53,7 @@ model::TextLayer title(int i) {
 
 struct Scene {
     render::RenderContext context =
-        render::new_render_context(std::make_shared<text::FontContext>(text::load_system_fonts()));
+        render::new_render_context(std::make_shared<text_engine::FontContext>(text_engine::load_system_fonts()));
     compositor::EvaluatedFrame frame;
     compositor::CpuRenderContext compositor = compositor::new_cpu_render_context();
 

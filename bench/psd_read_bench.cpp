@@ -59,8 +59,8 @@ void BM_ReadPsdIntoTiles(benchmark::State& state) {
         [&] {
             auto psd = pictures::psd::read_psd_file(file.bytes, pictures::default_picture_limits);
             if (!psd) return state.SkipWithError(psd.error().display().c_str());
-            raster::PsdDocument doc;
-            doc.store = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget);
+            raster_core::PsdDocument doc;
+            doc.store = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
             doc.width = doc.height = kCanvas;
             doc.sample_kind = pictures::SampleKind::U16;
             std::vector<psd::PsdTreeEntry> entries;

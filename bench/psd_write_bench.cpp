@@ -26,7 +26,7 @@ using namespace bench::psd_file;
 
 struct BenchDocument {
     BenchFile file;
-    raster::PsdDocument document;
+    raster_core::PsdDocument document;
     std::vector<Buffer> raw_channels;  // layer by layer, channel by channel, big-endian rows
 };
 
@@ -34,7 +34,7 @@ const BenchDocument& bench_document() {
     static const BenchDocument built = [] {
         BenchDocument b{build_file(), {}, {}};
         auto psd = pictures::psd::read_psd_file(b.file.bytes, pictures::default_picture_limits);
-        b.document.store = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget);
+        b.document.store = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
         b.document.width = b.document.height = kCanvas;
         b.document.sample_kind = pictures::SampleKind::U16;
         std::vector<psd::PsdTreeEntry> entries;
@@ -43,8 +43,8 @@ const BenchDocument& bench_document() {
         psd::RowBand band;
         Buffer row(kSide * 2);
         for (std::size_t l = 0; l < kLayers; ++l) {
-            const auto& picture = std::get<raster::content::Pixels>(b.document.layers[l].content).picture;
-            const psd::ChannelSource source{picture, raster::content_bounds(picture)};
+            const auto& picture = std::get<raster_core::content::Pixels>(b.document.layers[l].content).picture;
+            const psd::ChannelSource source{picture, raster_core::content_bounds(picture)};
             for (std::size_t c = 0; c < kChannels; ++c) {
                 Buffer channel;
                 for (std::int32_t y = source.rect.y0; y < source.rect.y1; ++y) {

@@ -19,18 +19,18 @@ constexpr std::uint32_t kFrom = 44100, kTo = 48000;  // the reference loop steps
 constexpr double kSeconds = 60.0;
 constexpr int kTaps = 256;
 
-media::AudioClip test_clip() {
+media_core::AudioClip test_clip() {
     const auto frames = std::size_t(kSeconds * kFrom);
-    std::vector<media::AudioPlane> planes(2, media::AudioPlane(frames));
+    std::vector<media_core::AudioPlane> planes(2, media_core::AudioPlane(frames));
     for (std::size_t i = 0; i < frames; ++i) {
         planes[0][i] = float(0.5 * std::sin(2 * std::numbers::pi * 440.0 * double(i) / kFrom));
         planes[1][i] = float(0.5 * std::sin(2 * std::numbers::pi * 3000.0 * double(i) / kFrom));
     }
-    return media::AudioClip::make(std::move(planes), kFrom).value();
+    return media_core::AudioClip::make(std::move(planes), kFrom).value();
 }
 
 // The reference: out[j] = Σ w[k] × in[j × 147 / 160 + k], one fixed kernel, no phases.
-void bare_fir(const std::vector<media::AudioPlane>& in, std::vector<media::AudioPlane>& out,
+void bare_fir(const std::vector<media_core::AudioPlane>& in, std::vector<media_core::AudioPlane>& out,
               const std::vector<float>& weights) {
     for (std::size_t c = 0; c < in.size(); ++c) {
         const std::size_t last = in[c].size() - kTaps;
@@ -44,8 +44,8 @@ void bare_fir(const std::vector<media::AudioPlane>& in, std::vector<media::Audio
 }
 
 void ResampleStereo60s(benchmark::State& state) {
-    const media::AudioClip clip = test_clip();
-    std::vector<media::AudioPlane> reference(2, media::AudioPlane(std::size_t(kSeconds * kTo)));
+    const media_core::AudioClip clip = test_clip();
+    std::vector<media_core::AudioPlane> reference(2, media_core::AudioPlane(std::size_t(kSeconds * kTo)));
     const std::vector<float> weights(kTaps, 1.0f / kTaps);
     double ours = 0;
     int runs = 0;
@@ -53,7 +53,7 @@ void ResampleStereo60s(benchmark::State& state) {
         state, "bare_fir",
         [&] {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(media::resample_audio(clip, std::uint32_t(state.range(0))));
+            benchmark::DoNotOptimize(media_core::resample_audio(clip, std::uint32_t(state.range(0))));
             ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ++runs;
         },

@@ -73,7 +73,7 @@ double time_of(int k) { return k / 24.0; }
 struct Scene {
     std::vector<std::vector<ShapeItem>> shapes;
     std::vector<model::TextLayer> texts;
-    text::FontContext fonts = text::load_system_fonts();
+    text_engine::FontContext fonts = text_engine::load_system_fonts();
     std::vector<std::vector<render::Path>> final_paths;  // every layer's paths at each time
 
     Scene() {

@@ -26,10 +26,10 @@ const char* const kPieces[] = {
     "\u3053\u3093\u306B\u3061\u306F\u4E16\u754C\u3002",
 };
 
-std::vector<text::TextParagraph> mixed_paragraphs() {
-    std::vector<text::TextParagraph> out(kParagraphs);
+std::vector<text_engine::TextParagraph> mixed_paragraphs() {
+    std::vector<text_engine::TextParagraph> out(kParagraphs);
     for (std::size_t i = 0; i < kParagraphs; ++i) {
-        text::StyleSpan span;
+        text_engine::StyleSpan span;
         span.size = 14;
         for (std::size_t k = 0; k < 4; ++k) out[i].text += kPieces[(i + k * 5) % std::size(kPieces)];
         span.end = out[i].text.size();
@@ -48,14 +48,14 @@ struct PlainRun {
 };
 
 void BM_ShapeMixedParagraphs(benchmark::State& state) {
-    text::FontContext fonts = text::load_system_fonts();
-    const std::vector<text::TextParagraph> paragraphs = mixed_paragraphs();
+    text_engine::FontContext fonts = text_engine::load_system_fonts();
+    const std::vector<text_engine::TextParagraph> paragraphs = mixed_paragraphs();
     // A first pass fills the font caches, as a renderer's would be after its first frame.
-    std::vector<text::ShapedParagraph> shaped;
-    for (const auto& p : paragraphs) shaped.push_back(text::shape_paragraph(p, fonts));
+    std::vector<text_engine::ShapedParagraph> shaped;
+    for (const auto& p : paragraphs) shaped.push_back(text_engine::shape_paragraph(p, fonts));
     std::vector<PlainRun> runs;
     for (const auto& s : shaped) {
-        for (const text::ShapedRun& r : s.runs) {
+        for (const text_engine::ShapedRun& r : s.runs) {
             const auto& tag = r.settings.script;
             runs.push_back({&s.text, static_cast<unsigned>(r.start), static_cast<unsigned>(r.end - r.start),
                             r.instance->face->hb(), r.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR,
@@ -66,7 +66,7 @@ void BM_ShapeMixedParagraphs(benchmark::State& state) {
     bench::run_paired(
         state, "harfbuzz",
         [&] {
-            for (const auto& p : paragraphs) benchmark::DoNotOptimize(text::shape_paragraph(p, fonts).runs.data());
+            for (const auto& p : paragraphs) benchmark::DoNotOptimize(text_engine::shape_paragraph(p, fonts).runs.data());
         },
         [&] {
             for (const PlainRun& r : runs) {

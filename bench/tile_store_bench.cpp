@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::int32_t kSide = 8192;
-constexpr std::int32_t kTiles = kSide / raster::kTileSize;
+constexpr std::int32_t kTiles = kSide / raster_core::kTileSize;
 constexpr std::size_t kTileSamples = 256 * 256 * 4;
 
 // A smooth picture with a little grain, so that tiles compress as photographs do.
@@ -37,17 +37,17 @@ void BM_TileStoreWriteRead(benchmark::State& state) {
     bench::run_paired(
         state, "bare_copy",
         [&] {
-            auto store = raster::TileStore::make(std::nullopt, 256u << 20);
-            raster::TiledImage picture(store, 0.0f, true, raster::ColorMode::Rgb, pictures::SampleKind::U16);
+            auto store = raster_core::TileStore::make(std::nullopt, 256u << 20);
+            raster_core::TiledImage picture(store, 0.0f, true, raster_core::ColorMode::Rgb, pictures::SampleKind::U16);
             for (std::int32_t ty = 0; ty < kTiles; ++ty) {
                 for (std::int32_t tx = 0; tx < kTiles; ++tx) {
-                    if (!raster::write_tile(picture, {tx, ty}, samples)) state.SkipWithError("write failed");
+                    if (!raster_core::write_tile(picture, {tx, ty}, samples)) state.SkipWithError("write failed");
                 }
             }
             for (std::int32_t ty = 0; ty < kTiles; ++ty) {
                 for (std::int32_t tx = 0; tx < kTiles; ++tx) {
-                    const raster::PixelRect rect{tx * 256, ty * 256, tx * 256 + 256, ty * 256 + 256};
-                    benchmark::DoNotOptimize(raster::read_region(picture, rect).samples.data());
+                    const raster_core::PixelRect rect{tx * 256, ty * 256, tx * 256 + 256, ty * 256 + 256};
+                    benchmark::DoNotOptimize(raster_core::read_region(picture, rect).samples.data());
                 }
             }
             spilled = store->scratch_length();

@@ -57,7 +57,7 @@ mv::Node path_node(Path path, mv::Appearance look) {
 struct Scene {
     mv::Document doc;
     std::vector<Drawn> drawn;  // the same geometry for the bare Cairo loop
-    std::vector<raster::CombineEntry> union_parts, subtract_parts;
+    std::vector<raster_core::CombineEntry> union_parts, subtract_parts;
 };
 
 Scene scene() {
@@ -98,7 +98,7 @@ Scene scene() {
         } else {
             look.items.push_back(mv::Fill{{mv::Paint::Solid{c}}});
         }
-        s.drawn.push_back({raster::shape_to_path(geometry), c, stroked ? line.width : 0, stroked});
+        s.drawn.push_back({raster_core::shape_to_path(geometry), c, stroked ? line.width : 0, stroked});
         mv::NodeRef node = share(shape_node(std::move(geometry), std::move(look)));
         if (i % 50 == 1) {
             clipped.push_back(node);
@@ -124,7 +124,7 @@ Scene scene() {
     s.doc.layers.push_back(share(std::move(group)));
     for (int k = 0; k < 12; ++k) {
         const auto circle = [&](double cx, double cy, double rad) {
-            return raster::shape_to_path({G::Ellipse{{cx - rad, cy - rad, cx + rad, cy + rad}}});
+            return raster_core::shape_to_path({G::Ellipse{{cx - rad, cy - rad, cx + rad, cy + rad}}});
         };
         s.union_parts.push_back({circle(300 + k * 40, 540 + 60 * std::sin(k), 70)});
         s.subtract_parts.push_back({circle(1400 + 30 * std::cos(k), 300 + k * 35, k == 0 ? 260 : 40)});
@@ -133,12 +133,12 @@ Scene scene() {
 }
 
 // The two boolean nodes, as the frame's shape evaluation makes them.
-void add_booleans(const Scene& s, raster::RenderContext& context) {
+void add_booleans(const Scene& s, raster_core::RenderContext& context) {
     const mv::Fill fill{{mv::Paint::Solid{{0.9f, 0.6f, 0.1f, 0.9f}}}};
     for (const auto* parts : {&s.union_parts, &s.subtract_parts}) {
-        const auto mode = parts == &s.union_parts ? raster::PathCombineMode::Union : raster::PathCombineMode::SubtractFromFirst;
-        const mv::Node node = path_node(raster::combine_paths(mode, *parts).value(), {{fill}});
-        raster::render_node(context, node, context.transform, 0);
+        const auto mode = parts == &s.union_parts ? raster_core::PathCombineMode::Union : raster_core::PathCombineMode::SubtractFromFirst;
+        const mv::Node node = path_node(raster_core::combine_paths(mode, *parts).value(), {{fill}});
+        raster_core::render_node(context, node, context.transform, 0);
     }
 }
 
@@ -180,10 +180,10 @@ void BM_VectorDocument(benchmark::State& state) {
     bench::run_paired(
         state, "bare_cairo",
         [&] {
-            raster::RenderContext context = std::move(raster::new_render_context(s.doc, kWidth, kHeight, {}).value());
-            for (const mv::NodeRef& n : s.doc.layers) raster::render_node(context, *n, context.transform, 0);
+            raster_core::RenderContext context = std::move(raster_core::new_render_context(s.doc, kWidth, kHeight, {}).value());
+            for (const mv::NodeRef& n : s.doc.layers) raster_core::render_node(context, *n, context.transform, 0);
             add_booleans(s, context);
-            const raster::VectorPicture picture = raster::finish_render_context(std::move(context));
+            const raster_core::VectorPicture picture = raster_core::finish_render_context(std::move(context));
             benchmark::DoNotOptimize(picture.pixels.data());
         },
         [&] {

@@ -40,7 +40,7 @@ void DecodeHdToFrames(benchmark::State& state) {
     asset.duration = 10.0;
     asset.width = 1920;
     asset.height = 1080;
-    const media::MediaLoader loader(movie.folder.path(), {});
+    const media_core::MediaLoader loader(movie.folder.path(), {});
     double ours_seconds = 0;
     bench::run_paired(
         state, "ffmpeg",

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const TaggedBlock& block : rec.blocks) (void)try_read_versioned_descriptor(block.data);
         entries.push_back({i});
     }
-    raster::PsdDocument doc;
-    doc.store = raster::TileStore::make(std::nullopt, 64u << 20);
+    raster_core::PsdDocument doc;
+    doc.store = raster_core::TileStore::make(std::nullopt, 64u << 20);
     doc.width = psd->width;
     doc.height = psd->height;
     doc.sample_kind = psd->depth == 16 ? pictures::SampleKind::U16

@@ -25,38 +25,38 @@ namespace {
 
 constexpr char32_t kProbes[] = {0, U'A', 0xE9, 0xFF, 0x3042, 0xF041, 0xFFFF, 0x1F600, 0x10FFFF};
 
-void probe(const text::CharmapSubtable& subtable) {
+void probe(const text_engine::CharmapSubtable& subtable) {
     for (char32_t c : kProbes) {
-        (void)text::charmap_lookup(subtable, c);
-        (void)text::charmap_covers(c, subtable);
+        (void)text_engine::charmap_lookup(subtable, c);
+        (void)text_engine::charmap_covers(c, subtable);
     }
 }
 
 // The face as shaping and drawing use it: its instance's metrics, a few characters'
 // glyphs, and the first glyphs' outlines or bitmaps.
 void open_face(const std::uint8_t* data, std::size_t size) {
-    auto font = std::make_shared<text::FontData>();
+    auto font = std::make_shared<text_engine::FontData>();
     font->bytes.assign(data, data + size);
-    auto handle = text::FaceHandle::open(font, 0, {{text::font_tag("wght"), 700}});
+    auto handle = text_engine::FaceHandle::open(font, 0, {{text_engine::font_tag("wght"), 700}});
     if (!handle) return;
     const std::uint32_t glyphs = std::min<std::uint32_t>(handle->glyph_count(), 4);
-    const auto instance = text::build_face_instance(std::move(handle), 1, 0, "fuzz", 0, 0, 0);
-    for (char32_t c : kProbes) (void)text::glyph_for_char(*instance, c);
-    for (std::uint32_t g = 0; g < glyphs; ++g) (void)text::draw_glyph(*instance, g, text::Affine{}, 16);
+    const auto instance = text_engine::build_face_instance(std::move(handle), 1, 0, "fuzz", 0, 0, 0);
+    for (char32_t c : kProbes) (void)text_engine::glyph_for_char(*instance, c);
+    for (std::uint32_t g = 0; g < glyphs; ++g) (void)text_engine::draw_glyph(*instance, g, text_engine::Affine{}, 16);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const text::FontBytes file(std::span<const std::uint8_t>(data, size));
-    (void)text::scan_font_file(file);
-    for (const text::FaceLocation& face : text::face_locations(file)) {
-        const auto directory = text::read_face_directory(file, face.offset);
+    const text_engine::FontBytes file(std::span<const std::uint8_t>(data, size));
+    (void)text_engine::scan_font_file(file);
+    for (const text_engine::FaceLocation& face : text_engine::face_locations(file)) {
+        const auto directory = text_engine::read_face_directory(file, face.offset);
         if (!directory) continue;
-        (void)text::read_face_metrics(file, *directory);
-        (void)text::is_colour_face(file, *directory);
-        if (const auto names = directory->table(file, text::font_tag("name"))) (void)text::family_names(*names);
-        if (const auto charmap = text::choose_charmap(file, *directory)) probe(text::charmap_subtable(file, *charmap));
+        (void)text_engine::read_face_metrics(file, *directory);
+        (void)text_engine::is_colour_face(file, *directory);
+        if (const auto names = directory->table(file, text_engine::font_tag("name"))) (void)text_engine::family_names(*names);
+        if (const auto charmap = text_engine::choose_charmap(file, *directory)) probe(text_engine::charmap_subtable(file, *charmap));
     }
     const std::uint8_t flags = size > 0 ? data[0] : 0;
     probe({file.from(1), (flags & 1) != 0, (flags & 2) != 0});

@@ -20,10 +20,10 @@ std::optional<PlacedPicture> draw_shape_node(const model::vector::Document& scen
     }
     const auto width = static_cast<std::uint16_t>(pw), height = static_cast<std::uint16_t>(ph);
     const model::vector::Affine base{s, 0, 0, s, -s * viewport.x0, -s * viewport.y0};
-    auto context = raster::new_render_context(scene, width, height, base);
+    auto context = raster_core::new_render_context(scene, width, height, base);
     if (!context) return std::nullopt;
-    for (const model::vector::NodeRef& node : scene.layers) raster::render_node(*context, *node, base, 0);
-    const raster::VectorPicture drawn = raster::finish_render_context(std::move(*context));
+    for (const model::vector::NodeRef& node : scene.layers) raster_core::render_node(*context, *node, base, 0);
+    const raster_core::VectorPicture drawn = raster_core::finish_render_context(std::move(*context));
     auto picture = model::scene::picture_from_premultiplied_rgba8(drawn.width, drawn.height, drawn.pixels);
     if (!picture) return std::nullopt;
     return PlacedPicture{SharedImage(std::move(*picture)), viewport.x0, viewport.y0, s};

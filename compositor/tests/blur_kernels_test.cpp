@@ -63,7 +63,7 @@ TEST(BlurKernels, BlurIsTheGaussianOfTheRadiusInPixels) {
     const FloatImage picture = test::varied(31, 19);
     for (const float sigma : {3.0f, 9.0f}) {
         FloatImage reference = picture;
-        raster::gaussian_blur(raster::view(reference), sigma);
+        raster_core::gaussian_blur(raster_core::view(reference), sigma);
         EXPECT_TRUE(test::same_bits(applied(Blur{sigma / 2}, picture, plain_context(31, 19, 2)), reference)) << sigma;
     }
 }

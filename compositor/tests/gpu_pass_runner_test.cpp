@@ -144,7 +144,7 @@ TEST_F(GpuTest, BoxPassesAgreeWithTheCpuBoxBlur) {
     for (const Case& k : cases) {
         const FloatImage source = as_half(varied(k.width, k.height));
         FloatImage want = source;
-        raster::box_blur(raster::view(want), k.radius);
+        raster_core::box_blur(raster_core::view(want), k.radius);
         GpuPicture p = gpu_->upload_picture(source);
         p = gpu_->run_box_blur_pass(p, k.radius, true);
         p = gpu_->run_box_blur_pass(p, k.radius, false);

@@ -250,7 +250,7 @@ TEST_F(GpuWalkTest, GaussianAgreesWithTheCpuBlur) {
     const GpuPicture g = context_.gpu->upload_picture(source);
     for (const float sigma : {0.2f, 1.0f, 8.0f, 8.01f, 20.0f}) {
         FloatImage want = source;
-        raster::gaussian_blur(raster::view(want), sigma);
+        raster_core::gaussian_blur(raster_core::view(want), sigma);
         const FloatImage got = context_.gpu->download_frame(gaussian_blur_gpu(*context_.gpu, g, sigma));
         expect_gpu_near(got, want, ("sigma " + std::to_string(sigma)).c_str());
     }

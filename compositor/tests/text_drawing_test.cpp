@@ -8,8 +8,8 @@
 namespace compositor {
 namespace {
 
-text::FontContext& fonts() {
-    static text::FontContext context = text::load_system_fonts();
+text_engine::FontContext& fonts() {
+    static text_engine::FontContext context = text_engine::load_system_fonts();
     return context;
 }
 

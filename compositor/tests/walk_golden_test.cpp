@@ -17,7 +17,7 @@ namespace compositor {
 namespace {
 
 using namespace test;
-namespace rt = raster::test;
+namespace rt = raster_core::test;
 using animation::Color;
 using model::BlendMode;
 using model::MaskMode;
@@ -159,7 +159,7 @@ TEST(WalkGolden, ScenesDrawAsStored) {
 }
 
 TEST(WalkGolden, TextDrawsAsStored) {
-    const std::vector<std::string> families = text::system_family_names();
+    const std::vector<std::string> families = text_engine::system_family_names();
     if (std::find(families.begin(), families.end(), "DejaVu Sans") == families.end()) {
         GTEST_SKIP() << "the golden is drawn in \"DejaVu Sans\", which is not installed (fonts-dejavu-core)";
     }

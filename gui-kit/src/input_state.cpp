@@ -3,7 +3,7 @@
 #include "gui-kit/text_input.hpp"
 #include "gui/window/window.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 using namespace gui;
 
@@ -139,4 +139,4 @@ std::optional<Bounds> InputState::caret_bounds(std::size_t index, TextSystem& ts
                   {1.5f, pt.line_height}};
 }
 
-}  // namespace kit
+}  // namespace gui_kit

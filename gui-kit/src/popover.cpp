@@ -4,7 +4,7 @@
 #include "gui/element/div.hpp"
 #include "gui/element/media.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 using namespace gui;
 
@@ -116,4 +116,4 @@ AnyElement Popover::build(Window& window, App& app) {
     return holder;
 }
 
-}  // namespace kit
+}  // namespace gui_kit

@@ -5,7 +5,7 @@
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 using namespace gui;
 
@@ -133,14 +133,14 @@ AnyElement PopupMenu::render(Window& window, Context<PopupMenu>& cx) {
         Div row = div().id(ElementId("menu-item", static_cast<std::int64_t>(index))).relative().flex_row().items_center()
                       .gap(8).h(28).px(8).rounded(4).flex_shrink_0().whitespace_nowrap().role("menuitem").label(i.label);
         const std::string lead = i.checked ? "icons/check.svg" : i.icon.value_or("");
-        row.child(div().size(16).flex_shrink_0().child(lead.empty() ? AnyElement(std::string()) : AnyElement(kit::icon(lead))));
+        row.child(div().size(16).flex_shrink_0().child(lead.empty() ? AnyElement(std::string()) : AnyElement(gui_kit::icon(lead))));
         row.child(div().flex_1().child(i.label));
         if (i.action) {
             if (const KeyBinding* b = window.binding_for(*i.action)) {
                 row.child(div().text_color(color(app, "muted.foreground")).text_size(12).child(b->keystroke.display()));
             }
         }
-        if (i.kind == PopupMenuItem::Kind::Submenu) row.child(kit::icon("icons/chevron-right.svg", 14));
+        if (i.kind == PopupMenuItem::Kind::Submenu) row.child(gui_kit::icon("icons/chevron-right.svg", 14));
         if (i.disabled) {
             row.opacity(0.5f);
         } else {
@@ -170,4 +170,4 @@ AnyElement PopupMenu::render(Window& window, Context<PopupMenu>& cx) {
     return list;
 }
 
-}  // namespace kit
+}  // namespace gui_kit

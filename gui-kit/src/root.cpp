@@ -8,7 +8,7 @@
 #include "gui/element/anchored.hpp"
 #include "gui/element/div.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 using namespace gui;
 
@@ -34,7 +34,7 @@ std::vector<BoxShadow> panel_shadow() { return {BoxShadow{hsla(0, 0, 0, 0.18f), 
 Div close_button(ElementId id, App& app, Listener<ClickEvent> f) {
     return div().id(std::move(id)).size(24).rounded(4).flex().items_center().justify_center().cursor_pointer()
         .role("button").label("Close").text_color(color(app, "muted.foreground"))
-        .hover(refine().bg(color(app, "accent.background"))).on_click(std::move(f)).child(kit::icon("icons/x.svg", 14));
+        .hover(refine().bg(color(app, "accent.background"))).on_click(std::move(f)).child(gui_kit::icon("icons/x.svg", 14));
 }
 
 template <class F>
@@ -210,4 +210,4 @@ void init(App& app) {
     app.bind_keys(input_bindings());
 }
 
-}  // namespace kit
+}  // namespace gui_kit

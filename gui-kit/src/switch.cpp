@@ -4,7 +4,7 @@
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 using namespace gui;
 
@@ -34,4 +34,4 @@ AnyElement Switch::build(Window& window, App& app) {
     return root;
 }
 
-}  // namespace kit
+}  // namespace gui_kit

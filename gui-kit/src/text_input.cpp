@@ -9,7 +9,7 @@
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 using namespace gui;
 
@@ -282,4 +282,4 @@ AnyElement TextInput::build(Window& window, App& app) {
     return box;
 }
 
-}  // namespace kit
+}  // namespace gui_kit

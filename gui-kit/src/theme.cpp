@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace kit {
+namespace gui_kit {
 
 namespace {
 
@@ -94,4 +94,4 @@ gui::Hsla Theme::color(std::string_view key) const {
     return it == c.colors.end() ? gui::kTransparent : it->second;
 }
 
-}  // namespace kit
+}  // namespace gui_kit

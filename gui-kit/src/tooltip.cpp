@@ -4,7 +4,7 @@
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 using namespace gui;
 
@@ -29,4 +29,4 @@ std::function<AnyView(Window&, App&)> tooltip(std::string text, std::shared_ptr<
     };
 }
 
-}  // namespace kit
+}  // namespace gui_kit

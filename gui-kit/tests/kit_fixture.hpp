@@ -4,11 +4,11 @@
 #include "gui-kit/root.hpp"
 #include "gui_fixture.hpp"
 
-namespace kit::test {
+namespace gui_kit::test {
 
 class KitTest : public gui::test::GuiTest {
 protected:
-    KitTest() { kit::init(app); }
+    KitTest() { gui_kit::init(app); }
 
     gui::Window& open_kit(std::function<gui::AnyElement(gui::Window&, gui::Context<gui::test::Sketch>&)> build,
                           gui::Size size = {500, 400}) {
@@ -32,4 +32,4 @@ protected:
     }
 };
 
-}  // namespace kit::test
+}  // namespace gui_kit::test

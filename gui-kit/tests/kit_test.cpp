@@ -11,7 +11,7 @@
 namespace {
 
 using namespace gui;
-using kit::test::KitTest;
+using gui_kit::test::KitTest;
 namespace drive = gui::testing;
 
 struct Rename : ActionOf<Rename> {
@@ -19,21 +19,21 @@ struct Rename : ActionOf<Rename> {
 };
 
 TEST_F(KitTest, ThemeConfigurationsAndModes) {
-    const kit::ThemeConfig light = kit::default_config(kit::ThemeMode::Light);
-    const kit::ThemeConfig brand = light.with({{"primary.background", "#d70a0f"}, {"ring", "#d70a0f80"},
+    const gui_kit::ThemeConfig light = gui_kit::default_config(gui_kit::ThemeMode::Light);
+    const gui_kit::ThemeConfig brand = light.with({{"primary.background", "#d70a0f"}, {"ring", "#d70a0f80"},
                                                {"overlay", "#abc"}, {"caret", "#zzzzzz"}});
     EXPECT_EQ(brand.colors.at("primary.background"), rgb(0xd70a0f));
     EXPECT_EQ(brand.colors.at("ring"), rgba(0xd70a0f80));
     EXPECT_EQ(brand.colors.at("overlay"), light.colors.at("overlay"));  // not a colour text: skipped
     EXPECT_EQ(brand.colors.at("caret"), light.colors.at("caret"));
     int changes = 0;
-    Subscription s = app.observe_global<kit::Theme>([&](App&) { ++changes; });
-    kit::Theme::install(app, brand, kit::default_config(kit::ThemeMode::Dark));
-    EXPECT_EQ(kit::color(app, "primary.background"), rgb(0xd70a0f));
-    kit::Theme::change(app, kit::ThemeMode::Dark);
-    EXPECT_TRUE(kit::Theme::global(app).is_dark());
-    EXPECT_EQ(kit::color(app, "background"), kit::default_config(kit::ThemeMode::Dark).colors.at("background"));
-    EXPECT_EQ(kit::color(app, "no.such.key"), kTransparent);
+    Subscription s = app.observe_global<gui_kit::Theme>([&](App&) { ++changes; });
+    gui_kit::Theme::install(app, brand, gui_kit::default_config(gui_kit::ThemeMode::Dark));
+    EXPECT_EQ(gui_kit::color(app, "primary.background"), rgb(0xd70a0f));
+    gui_kit::Theme::change(app, gui_kit::ThemeMode::Dark);
+    EXPECT_TRUE(gui_kit::Theme::global(app).is_dark());
+    EXPECT_EQ(gui_kit::color(app, "background"), gui_kit::default_config(gui_kit::ThemeMode::Dark).colors.at("background"));
+    EXPECT_EQ(gui_kit::color(app, "no.such.key"), kTransparent);
     EXPECT_EQ(changes, 2);
 }
 
@@ -41,8 +41,8 @@ TEST_F(KitTest, ButtonsActOnClicksAndOnEnterOrSpaceWhenFocused) {
     int pressed = 0;
     Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
         return div().p(20).flex_row().gap(8)
-            .child(kit::Button("save").label("Save").primary().on_click([&](const ClickEvent&, Window&, App&) { ++pressed; }))
-            .child(kit::Button("off").label("Off").disabled(true).on_click([&](const ClickEvent&, Window&, App&) { ++pressed; }));
+            .child(gui_kit::Button("save").label("Save").primary().on_click([&](const ClickEvent&, Window&, App&) { ++pressed; }))
+            .child(gui_kit::Button("off").label("Off").disabled(true).on_click([&](const ClickEvent&, Window&, App&) { ++pressed; }));
     });
     click(w, "save");
     EXPECT_EQ(pressed, 1);
@@ -62,7 +62,7 @@ TEST_F(KitTest, ADropdownOpensAPopupMenuAndAChosenItemActsOnTheFocusedElement) {
     int renamed = 0, handled = 0;
     Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
         return div().size_full().track_focus(editor).on_action<Rename>([&](const Rename&, Window&, App&) { ++renamed; })
-            .child(div().p(20).child(kit::Button("layer").label("Layer").ghost().dropdown_menu([&](kit::PopupMenu m, Window&, App&) {
+            .child(div().p(20).child(gui_kit::Button("layer").label("Layer").ghost().dropdown_menu([&](gui_kit::PopupMenu m, Window&, App&) {
                 return std::move(m).item("Rename", Rename{}).separator().item("Locked", Rename{}, true, true)
                     .entry("Duplicate", [&](Window&, App&) { ++handled; }).action_context(editor);
             })));
@@ -92,17 +92,17 @@ TEST_F(KitTest, ADropdownOpensAPopupMenuAndAChosenItemActsOnTheFocusedElement) {
 }
 
 TEST_F(KitTest, TextTypedAndComposedIntoAnInput) {
-    std::optional<Entity<kit::InputState>> state;
-    std::vector<kit::InputEvent::Kind> events;
+    std::optional<Entity<gui_kit::InputState>> state;
+    std::vector<gui_kit::InputEvent::Kind> events;
     Subscription sub;
     Window& w = open_kit([&](Window& win, Context<test::Sketch>& cx) -> AnyElement {
         if (!state) {
-            state = cx.app().new_entity<kit::InputState>([&](Context<kit::InputState>& c) {
-                return kit::InputState(win, c).placeholder("RRGGBB");
+            state = cx.app().new_entity<gui_kit::InputState>([&](Context<gui_kit::InputState>& c) {
+                return gui_kit::InputState(win, c).placeholder("RRGGBB");
             });
-            sub = cx.app().subscribe<kit::InputEvent>(*state, [&](const kit::InputEvent& e, App&) { events.push_back(e.kind); });
+            sub = cx.app().subscribe<gui_kit::InputEvent>(*state, [&](const gui_kit::InputEvent& e, App&) { events.push_back(e.kind); });
         }
-        return div().p(20).w(300).child(kit::text_input(*state));
+        return div().p(20).w(300).child(gui_kit::text_input(*state));
     });
     frame(w);
     const ElementRecord* box = w.find(std::string("input:") + std::to_string(state->id()));
@@ -130,19 +130,19 @@ TEST_F(KitTest, TextTypedAndComposedIntoAnInput) {
     drive::key(w, "a", Modifiers{.control = true});
     drive::key(w, "c", Modifiers{.control = true});
     EXPECT_EQ(app.read_from_clipboard(), "Hello Worl你好");
-    EXPECT_EQ(events.front(), kit::InputEvent::Kind::Focus);
-    EXPECT_GT(std::count(events.begin(), events.end(), kit::InputEvent::Kind::Change), 10);
+    EXPECT_EQ(events.front(), gui_kit::InputEvent::Kind::Focus);
+    EXPECT_GT(std::count(events.begin(), events.end(), gui_kit::InputEvent::Kind::Change), 10);
     drive::key(w, "enter", Modifiers{.control = true});
-    EXPECT_EQ(events.back(), kit::InputEvent::Kind::PressEnter);
+    EXPECT_EQ(events.back(), gui_kit::InputEvent::Kind::PressEnter);
 }
 
 TEST_F(KitTest, AMultiLineInputTakesNewLines) {
-    std::optional<Entity<kit::InputState>> state;
+    std::optional<Entity<gui_kit::InputState>> state;
     Window& w = open_kit([&](Window& win, Context<test::Sketch>& cx) -> AnyElement {
         if (!state) {
-            state = cx.app().new_entity<kit::InputState>([&](Context<kit::InputState>& c) { return kit::InputState(win, c).multi_line(true); });
+            state = cx.app().new_entity<gui_kit::InputState>([&](Context<gui_kit::InputState>& c) { return gui_kit::InputState(win, c).multi_line(true); });
         }
-        return div().p(20).w(300).child(kit::text_input(*state));
+        return div().p(20).w(300).child(gui_kit::text_input(*state));
     });
     w.focus(app.read(*state).focus_handle());
     frame(w);
@@ -158,7 +158,7 @@ TEST_F(KitTest, AMultiLineInputTakesNewLines) {
 TEST_F(KitTest, SwitchReportsTheOtherState) {
     bool on = false;
     Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
-        return div().p(20).child(kit::Switch("snap").label("Snap").checked(on).on_click([&](bool next, Window& win, App&) {
+        return div().p(20).child(gui_kit::Switch("snap").label("Snap").checked(on).on_click([&](bool next, Window& win, App&) {
             on = next;
             win.refresh();
         }));
@@ -175,7 +175,7 @@ TEST_F(KitTest, DialogsTakeFocusAndEscapeClosesThem) {
     int closed = 0;
     Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full().track_focus(editor); });
     w.focus(editor);
-    kit::open_dialog(w, app, kit::Dialog{"Composition settings", [](Window&, App&) -> AnyElement { return div().id("body").h(80); },
+    gui_kit::open_dialog(w, app, gui_kit::Dialog{"Composition settings", [](Window&, App&) -> AnyElement { return div().id("body").h(80); },
                                          {}, 400, true, [&](Window&, App&) { ++closed; }});
     frame(w);
     ASSERT_NE(w.find("dialog:0"), nullptr);
@@ -186,7 +186,7 @@ TEST_F(KitTest, DialogsTakeFocusAndEscapeClosesThem) {
     EXPECT_EQ(w.find("dialog:0"), nullptr);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(editor.is_focused(w));
-    kit::open_sheet(w, app, kit::Sheet{"Render", [](Window&, App&) -> AnyElement { return "Queue"; }});
+    gui_kit::open_sheet(w, app, gui_kit::Sheet{"Render", [](Window&, App&) -> AnyElement { return "Queue"; }});
     frame(w);
     EXPECT_EQ(bounds_of(w, "sheet").size.width, 360);
     click(w, "sheet-close");
@@ -195,8 +195,8 @@ TEST_F(KitTest, DialogsTakeFocusAndEscapeClosesThem) {
 
 TEST_F(KitTest, NotificationsStackAndClose) {
     Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); });
-    kit::push_notification(w, app, kit::Notification{kit::Notification::Kind::Success, "Exported", "intro.mp4", false});
-    kit::push_notification(w, app, kit::Notification{kit::Notification::Kind::Error, "Render failed", "", false});
+    gui_kit::push_notification(w, app, gui_kit::Notification{gui_kit::Notification::Kind::Success, "Exported", "intro.mp4", false});
+    gui_kit::push_notification(w, app, gui_kit::Notification{gui_kit::Notification::Kind::Error, "Render failed", "", false});
     frame(w);
     const Bounds first = bounds_of(w, "notification:1"), second = bounds_of(w, "notification:2");
     EXPECT_EQ(first.right(), 500 - 16);
@@ -209,7 +209,7 @@ TEST_F(KitTest, NotificationsStackAndClose) {
 TEST_F(KitTest, TooltipsShowAfterThePointerRests) {
     app.bind_keys({*KeyBinding::make("cmd-r", Rename{})});
     Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
-        return div().p(20).child(div().id("target").size(40).tooltip(kit::tooltip("Rename", std::make_shared<Rename>())));
+        return div().p(20).child(div().id("target").size(40).tooltip(gui_kit::tooltip("Rename", std::make_shared<Rename>())));
     });
     drive::mouse_move(w, bounds_of(w, "target").center());
     EXPECT_EQ(w.find("tooltip"), nullptr);

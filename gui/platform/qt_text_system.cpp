@@ -68,7 +68,7 @@ std::string QtTextSystem::resolve_family(const std::string& family) {
     if (it != families_.end()) return it->second;
     std::string used = family;
     if (!QFontDatabase::hasFamily(to_qt(family))) {
-        for (const std::string& f : text::family_substitutes(family)) {
+        for (const std::string& f : text_engine::family_substitutes(family)) {
             if (QFontDatabase::hasFamily(to_qt(f))) {
                 used = f;
                 break;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -46,4 +46,4 @@ tl::expected<void, AudioError> check_sample_budget(const AudioLimits& limits, st
     return {};
 }
 
-}  // namespace media
+}  // namespace media_core

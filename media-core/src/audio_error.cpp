@@ -2,7 +2,7 @@
 
 #include "error_texts.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -33,4 +33,4 @@ std::string AudioError::debug() const {
     return detail::debug_of(kTexts, std::size_t(kind_), text);
 }
 
-}  // namespace media
+}  // namespace media_core

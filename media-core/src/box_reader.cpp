@@ -6,7 +6,7 @@
 
 #include "media-core/codec_ids.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -442,4 +442,4 @@ tl::expected<BoxSummary, MediaError> read_movie_boxes(ByteSource& file, std::uin
     return summary;
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-namespace media {
+namespace media_core {
 
 tl::expected<void, MediaError> MemorySource::read_exact(std::uint64_t offset, std::span<std::uint8_t> out) {
     if (offset > bytes_.size() || out.size() > bytes_.size() - offset)
@@ -30,4 +30,4 @@ tl::expected<void, MediaError> FileSource::read_exact(std::uint64_t offset, std:
     return {};
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -2,7 +2,7 @@
 
 #include "media-core/movie_writer.hpp"
 
-namespace media {
+namespace media_core {
 
 tl::expected<std::size_t, MediaError> ClipSoundSource::read_frames(std::span<float> out, std::uint64_t start) {
     const std::vector<AudioPlane>& planes = clip_.planes();
@@ -24,4 +24,4 @@ tl::expected<std::size_t, MediaError> ClipSoundSource::read_frames(std::span<flo
     return n;
 }
 
-}  // namespace media
+}  // namespace media_core

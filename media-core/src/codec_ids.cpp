@@ -7,7 +7,7 @@
 
 #include "model/fourcc.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::optional<FrameRate> snap_frame_rate(double r) {
     return frame_rate_within_range(n, 1000);
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -3,7 +3,7 @@
 
 #include "media-core/probe.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -32,4 +32,4 @@ ContainerKind sniff_container(std::span<const std::uint8_t> head) {
     return ContainerKind::Unknown;
 }
 
-}  // namespace media
+}  // namespace media_core

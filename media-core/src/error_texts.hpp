@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace media::detail {
+namespace media_core::detail {
 
 struct VariantText {
     std::string_view name;
@@ -30,4 +30,4 @@ std::string debug_of(const std::array<VariantText, N>& table, std::size_t code, 
     return fmt::format("{}({})", row.name, detail_debug);
 }
 
-}  // namespace media::detail
+}  // namespace media_core::detail

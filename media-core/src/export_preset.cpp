@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -40,4 +40,4 @@ const ExportPreset* export_preset_by_id(std::string_view id) {
     return nullptr;
 }
 
-}  // namespace media
+}  // namespace media_core

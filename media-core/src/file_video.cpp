@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::optional<DecodedFrame> FileVideo::read_forward(const Rational& t) {
     }
 }
 
-}  // namespace media
+}  // namespace media_core

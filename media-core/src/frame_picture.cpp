@@ -1,6 +1,6 @@
 #include "media-core/frame_picture.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -19,4 +19,4 @@ tl::expected<FramePicture, model::RenderError> video_frame_to_picture(const Vide
     return model::scene::frame_from_video_plane({*plane.bytes, plane.stride, bgra->width, bgra->height});
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -2,7 +2,7 @@
 
 #include "media-core/probe.hpp"
 
-namespace media {
+namespace media_core {
 
 tl::expected<void, MediaError> check_frame_size(const MediaLimits& limits, std::uint32_t width, std::uint32_t height) {
     if (width == 0 || height == 0) return tl::unexpected(damaged("a frame has no size"));
@@ -13,4 +13,4 @@ tl::expected<void, MediaError> check_frame_size(const MediaLimits& limits, std::
     return {};
 }
 
-}  // namespace media
+}  // namespace media_core

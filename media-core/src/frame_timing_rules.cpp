@@ -3,7 +3,7 @@
 #include "media-core/decoded_frame.hpp"
 #include "media-core/frame_reader.hpp"
 
-namespace media {
+namespace media_core {
 
 bool frame_covers(const DecodedFrame& frame, const Rational& t) {
     const Rational micro{1, 1000000};
@@ -32,4 +32,4 @@ Rational seek_start(const Rational& target, const std::optional<FrameRate>& rate
     return start < Rational{} ? Rational{} : start;
 }
 
-}  // namespace media
+}  // namespace media_core

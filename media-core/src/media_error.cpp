@@ -3,7 +3,7 @@
 #include "error_texts.hpp"
 #include "platform/file_error.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string MediaError::debug() const {
     return detail::debug_of(kTexts, std::size_t(kind_), text);
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace media {
+namespace media_core {
 
 MediaFile& MediaFile::operator=(MediaFile&& other) noexcept {
     if (this != &other) {
@@ -41,4 +41,4 @@ std::filesystem::path resolve_asset_path(const std::filesystem::path& project_fo
     return project_folder / path;
 }
 
-}  // namespace media
+}  // namespace media_core

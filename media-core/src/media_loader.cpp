@@ -4,7 +4,7 @@
 #include "media-core/media_file.hpp"
 #include "media-core/picture_asset.hpp"
 
-namespace media {
+namespace media_core {
 
 std::optional<model::scene::Pixels> MediaLoader::load_picture_asset(const model::Asset& asset) const {
     if (asset.embedded) {
@@ -30,4 +30,4 @@ std::shared_ptr<VideoSource> MediaLoader::open_video_asset(const model::Asset& a
     }
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -7,7 +7,7 @@
 
 #include "ffmpeg/encoder_names.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::uint32_t aac_bits_per_second(const MovieSettings& settings) {
     return std::clamp(settings.aac_kbps, 32u, 512u) * 1000;
 }
 
-}  // namespace media
+}  // namespace media_core

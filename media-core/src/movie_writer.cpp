@@ -12,7 +12,7 @@
 #include "platform/temporary_folder.hpp"
 #include "sound_feed.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -157,4 +157,4 @@ tl::expected<void, MediaError> write_movie(const std::filesystem::path& target, 
     return {};
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -7,7 +7,7 @@
 #include "pictures/picture_to_rgb.hpp"
 #include "pictures/sniff.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::
     return bytes;
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -8,7 +8,7 @@
 #include "media-core/probe.hpp"
 #include "media-core/track_facts.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -91,4 +91,4 @@ tl::expected<MediaProbe, MediaError> probe_media(const ProbeInput& input, const 
     return probe;
 }
 
-}  // namespace media
+}  // namespace media_core

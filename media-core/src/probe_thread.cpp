@@ -14,7 +14,7 @@
 #include "media-core/media_file.hpp"
 #include "media-core/probe.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -96,4 +96,4 @@ tl::expected<MediaProbe, MediaError> probe_file(const std::filesystem::path& pat
     return std::move(*answer->result);
 }
 
-}  // namespace media
+}  // namespace media_core

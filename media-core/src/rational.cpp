@@ -5,7 +5,7 @@
 
 #include "platform/saturate.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::int64_t scale_round(std::int64_t value, std::int64_t timescale, std::int64_
     return saturate(2 * r >= d ? q + 1 : q);
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -13,7 +13,7 @@
 #include "sinc_kernel.hpp"
 #include "sinc_rows.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -135,4 +135,4 @@ tl::expected<AudioClip, AudioError> change_audio_speed(const AudioClip& clip, do
     return AudioClip::make(std::move(*resampled).take_planes(), clip.sample_rate());
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace media::detail {
+namespace media_core::detail {
 
 namespace {
 
@@ -41,4 +41,4 @@ void SincKernel::weights(double fraction, float* out) const {
     }
 }
 
-}  // namespace media::detail
+}  // namespace media_core::detail

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace media::detail {
+namespace media_core::detail {
 
 inline constexpr int kSincTaps = 256;
 inline constexpr int kSincOversampling = 128;
@@ -27,4 +27,4 @@ private:
     std::vector<double> table_;
 };
 
-}  // namespace media::detail
+}  // namespace media_core::detail

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace media::detail {
+namespace media_core::detail {
 
 namespace {
 
@@ -43,4 +43,4 @@ void SincRows::weights(double fraction, float* out) const {
     for (std::size_t k = 0; k < kTaps; ++k) out[k] = a[k] + t * (b[k] + t * (c[k] + t * d[k]));
 }
 
-}  // namespace media::detail
+}  // namespace media_core::detail

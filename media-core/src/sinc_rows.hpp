@@ -7,7 +7,7 @@
 
 #include "sinc_kernel.hpp"
 
-namespace media::detail {
+namespace media_core::detail {
 
 class SincRows {
 public:
@@ -20,4 +20,4 @@ private:
     std::vector<float> coefficients_;  // per sub-position: rows of the 256 taps' 4 coefficients
 };
 
-}  // namespace media::detail
+}  // namespace media_core::detail

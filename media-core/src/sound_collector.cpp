@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace media {
+namespace media_core {
 
 tl::expected<void, AudioError> SoundCollector::begin_block(std::uint32_t rate, std::uint64_t channels,
                                                            std::uint64_t frames) {
@@ -50,4 +50,4 @@ tl::expected<AudioClip, AudioError> SoundCollector::finish() && {
     return AudioClip::make(std::move(planes_), rate_);
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -10,7 +10,7 @@
 
 #include "media-core/audio_clip.hpp"
 
-namespace media {
+namespace media_core {
 
 class SoundCollector {
 public:
@@ -43,4 +43,4 @@ private:
     std::uint32_t run_ = 0, total_ = 0;
 };
 
-}  // namespace media
+}  // namespace media_core

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace media {
+namespace media_core {
 
 SoundFeed::SoundFeed(MovieSoundSource* source, std::uint64_t total, std::size_t channels)
     : source_(source), total_(total), channels_(channels), chunk_(source ? kChunk * channels : 0) {}
@@ -25,4 +25,4 @@ tl::expected<bool, MediaError> SoundFeed::feed(SoundInput& input, const MoviePro
     }
 }
 
-}  // namespace media
+}  // namespace media_core

@@ -12,7 +12,7 @@
 #include "media-core/media_error.hpp"
 #include "media-core/movie_writer.hpp"
 
-namespace media {
+namespace media_core {
 
 // Where the chunks go: the movie's sound encoder.
 class SoundInput {
@@ -48,4 +48,4 @@ private:
     std::vector<float> chunk_;
 };
 
-}  // namespace media
+}  // namespace media_core

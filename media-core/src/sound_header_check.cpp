@@ -4,7 +4,7 @@
 
 #include "media-core/decode_audio.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -70,4 +70,4 @@ tl::expected<void, AudioError> check_sound_header(std::span<const std::uint8_t> 
     return {};
 }
 
-}  // namespace media
+}  // namespace media_core

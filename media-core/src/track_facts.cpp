@@ -6,7 +6,7 @@
 
 #include "media-core/codec_ids.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -244,4 +244,4 @@ void merge_box_facts(const BoxSummary& summary, MediaProbe& probe) {
     if (probe.key_frames.empty()) probe.key_frames = key_frame_times(summary, probe.file_size);
 }
 
-}  // namespace media
+}  // namespace media_core

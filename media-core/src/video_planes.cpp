@@ -5,7 +5,7 @@
 #include "media-core/rational.hpp"
 #include "platform/parallel_rows.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -124,4 +124,4 @@ tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, 
     return packed_bgra_planes(std::move(out), planes.width, planes.height);
 }
 
-}  // namespace media
+}  // namespace media_core

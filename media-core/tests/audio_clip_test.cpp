@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace media;
+using namespace media_core;
 using Kind = AudioError::Kind;
 
 AudioPlane sine(double frequency, std::uint32_t rate, std::size_t frames) {

@@ -6,8 +6,8 @@
 
 namespace {
 
-using namespace media;
-using namespace media::test;
+using namespace media_core;
+using namespace media_core::test;
 
 tl::expected<BoxSummary, MediaError> walk(const Bytes& file) {
     MemorySource source(file);

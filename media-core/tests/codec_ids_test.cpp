@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace media;
+using namespace media_core;
 
 TEST(CodecIds, FourCharacterCodes) {
     EXPECT_TRUE(video_codec_from_four_cc(four_cc("avc1")).is(VideoCodecCode::H264));

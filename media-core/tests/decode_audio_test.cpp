@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace media;
+using namespace media_core;
 using Kind = AudioError::Kind;
 
 // A sine of 1 s made with the ffmpeg program.

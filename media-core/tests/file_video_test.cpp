@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace media;
+using namespace media_core;
 
 // A movie of frames at the given starts, each `length` long, 2 × 2 pixels whose blue byte
 // tells the frames apart. It counts what the source asks of it.

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace media;
+using namespace media_core;
 using K = MediaError::Kind;
 
 TEST(MediaError, DisplayTexts) {

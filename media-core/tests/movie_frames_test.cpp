@@ -5,8 +5,8 @@
 
 namespace {
 
-using namespace media;
-using namespace media::test;
+using namespace media_core;
+using namespace media_core::test;
 
 std::shared_ptr<VideoSource> open(const std::filesystem::path& path, std::optional<double> duration = 1.0) {
     EXPECT_FALSE(path.empty()) << "the test movie could not be made";

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace media;
+using namespace media_core;
 
 ExportPreset preset_with(std::optional<std::uint32_t> rate, std::optional<std::uint32_t> kbps) {
     return {"test", "Test", kbps, rate, AacSound{16}, {}, MovieContainer::Mpeg4, VideoCodec::H264};

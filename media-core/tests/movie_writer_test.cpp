@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace media;
+using namespace media_core;
 namespace fs = std::filesystem;
 
 struct Progress final : MovieProgress {

@@ -41,7 +41,7 @@ model::Asset embedded(Bytes bytes) {
 }
 
 TEST(PictureAsset, EmbeddedAndFilePicturesLoadIntoTheWorkingForm) {
-    const media::MediaLoader loader(std::filesystem::temp_directory_path(), {});
+    const media_core::MediaLoader loader(std::filesystem::temp_directory_path(), {});
     const auto white = loader.load_picture_asset(embedded(bmp(1, 255, 255, 255)));
     ASSERT_TRUE(white);
     ASSERT_EQ(white->buffer->width, 1u);
@@ -63,14 +63,14 @@ TEST(PictureAsset, EmbeddedAndFilePicturesLoadIntoTheWorkingForm) {
 }
 
 TEST(PictureAsset, RefusedPicturesGiveNone) {
-    const media::MediaLoader loader(std::filesystem::temp_directory_path(), {});
+    const media_core::MediaLoader loader(std::filesystem::temp_directory_path(), {});
     EXPECT_FALSE(loader.load_picture_asset(model::Asset{}));                    // neither bytes nor a path
     EXPECT_FALSE(loader.load_picture_asset(embedded({'n', 'o', 'p', 'e'})));   // an unknown kind
     EXPECT_FALSE(loader.load_picture_asset(embedded(bmp(16385, 1, 2, 3))));    // wider than the compositor takes
     model::Asset missing;
     missing.path = "/nonexistent/picture.bmp";
     EXPECT_FALSE(loader.load_picture_asset(missing));
-    EXPECT_FALSE(media::read_whole_file(std::filesystem::temp_directory_path(), 1 << 20));  // a folder
+    EXPECT_FALSE(media_core::read_whole_file(std::filesystem::temp_directory_path(), 1 << 20));  // a folder
 }
 
 }  // namespace

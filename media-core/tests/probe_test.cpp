@@ -10,8 +10,8 @@
 
 namespace {
 
-using namespace media;
-using namespace media::test;
+using namespace media_core;
+using namespace media_core::test;
 
 tl::expected<MediaProbe, MediaError> probe(const std::filesystem::path& path) {
     EXPECT_FALSE(path.empty()) << "the test movie could not be made";

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace media;
+using namespace media_core;
 
 TEST(Rational, ReducesWithTheSignOnTheValue) {
     EXPECT_EQ(reduce(-3000, 90000), (Rational{-1, 30}));

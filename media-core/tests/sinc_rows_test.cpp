@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace media::detail;
+using namespace media_core::detail;
 
 TEST(SincRows, GiveTheKernelsWeights) {
     for (const double cutoff : {kSincCutoff, kSincCutoff * 0.3}) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace media;
+using namespace media_core;
 using Kind = AudioError::Kind;
 
 const AudioError kTooManyDamaged = AudioError::of(Kind::Damaged, "too many damaged packets");

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace media;
+using namespace media_core;
 
 struct Progress final : MovieProgress {
     bool cancelled = false;

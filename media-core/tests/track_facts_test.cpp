@@ -6,8 +6,8 @@
 
 namespace {
 
-using namespace media;
-using namespace media::test;
+using namespace media_core;
+using namespace media_core::test;
 
 BoxTrack timed(std::uint32_t timescale, std::vector<SttsEntry> pairs) {
     BoxTrack t;

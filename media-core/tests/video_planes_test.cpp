@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace media;
+using namespace media_core;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr ColorCode kVideo709 = 256;  // video range, BT.709

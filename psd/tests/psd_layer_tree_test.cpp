@@ -15,7 +15,7 @@ namespace {
 using namespace pictures::psd;
 using namespace ::psd;
 using namespace psd_test;
-using raster::PsdLayer;
+using raster_core::PsdLayer;
 
 DescriptorValue num(double v) { return DescriptorValue{value::Double{v}}; }
 DescriptorValue boxed(Descriptor d) { return DescriptorValue{platform::Box<Descriptor>(std::move(d))}; }
@@ -37,7 +37,7 @@ protected:
         if (entries.empty()) {
             for (std::size_t i = 0; i < psd_.layers.size(); ++i) entries.push_back({i});
         }
-        doc_.store = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget);
+        doc_.store = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
         doc_.width = file.width;
         doc_.height = file.height;
         doc_.color_model = file.mode == 1 ? pictures::ColorSpaceKind::Gray : file.mode == 4 ? pictures::ColorSpaceKind::Cmyk : pictures::ColorSpaceKind::Rgb;
@@ -54,7 +54,7 @@ protected:
 
     Buffer bytes_;
     PsdFile psd_;
-    raster::PsdDocument doc_;
+    raster_core::PsdDocument doc_;
 };
 
 Layer rgb_layer(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right, bool with_alpha) {
@@ -70,13 +70,13 @@ Layer rgb_layer(std::int32_t top, std::int32_t left, std::int32_t bottom, std::i
     return l;
 }
 
-const raster::TiledImage& picture_of(const PsdLayer& l) {
-    return std::get<raster::content::Pixels>(l.content).picture;
+const raster_core::TiledImage& picture_of(const PsdLayer& l) {
+    return std::get<raster_core::content::Pixels>(l.content).picture;
 }
 
 TEST_F(LayerTree, PixelsIntoTiles) {
     const PsdLayer with = one(rgb_layer(1, 1, 3, 3, true));
-    const pictures::FloatImage px = raster::read_region(picture_of(with), {0, 0, 3, 3});
+    const pictures::FloatImage px = raster_core::read_region(picture_of(with), {0, 0, 3, 3});
     EXPECT_EQ(px.pixel(0, 0)[3], 0.0f);  // outside the layer: the fill
     EXPECT_FLOAT_EQ(px.pixel(1, 1)[0], 0.0f);
     EXPECT_FLOAT_EQ(px.pixel(2, 1)[1], 101.0f / 255);
@@ -84,7 +84,7 @@ TEST_F(LayerTree, PixelsIntoTiles) {
     EXPECT_FLOAT_EQ(px.pixel(2, 2)[3], 0.2f);
 
     const PsdLayer opaque = one(rgb_layer(0, 0, 2, 2, false));
-    EXPECT_EQ(raster::read_region(picture_of(opaque), {0, 0, 2, 2}).pixel(1, 1)[3], 1.0f);
+    EXPECT_EQ(raster_core::read_region(picture_of(opaque), {0, 0, 2, 2}).pixel(1, 1)[3], 1.0f);
 
     const PsdLayer empty = one(Layer{});
     EXPECT_TRUE(picture_of(empty).tiles().empty());
@@ -104,7 +104,7 @@ TEST_F(LayerTree, RowsInBandsOfTileRows) {
     const PsdLayer layer = one(l, f);
     const auto& picture = picture_of(layer);
     EXPECT_EQ(picture.tiles().size(), 3u);
-    const pictures::FloatImage px = raster::read_region(picture, {0, 0, 1, 700});
+    const pictures::FloatImage px = raster_core::read_region(picture, {0, 0, 1, 700});
     EXPECT_EQ(px.pixel(0, 249)[1], 0.0f);
     EXPECT_FLOAT_EQ(px.pixel(0, 255)[0], 25500.0f / 65535);
     EXPECT_FLOAT_EQ(px.pixel(0, 256)[0], 25600.0f / 65535);
@@ -162,7 +162,7 @@ TEST_F(LayerTree, WideLayersDecodeInShorterBands) {
     plane.insert(plane.end(), packed.begin(), packed.end());
     l.channels = {{0, plane}};
     const PsdLayer layer = one(l, f);
-    const pictures::FloatImage px = raster::read_region(picture_of(layer), {39998, 0, 40000, 300});
+    const pictures::FloatImage px = raster_core::read_region(picture_of(layer), {39998, 0, 40000, 300});
     EXPECT_EQ(px.pixel(1, 9)[1], 0.0f);
     for (int y = 10; y < 300; ++y) {
         ASSERT_FLOAT_EQ(px.pixel(1, std::size_t(y))[0], float(y % 251) / 255) << y;
@@ -183,7 +183,7 @@ TEST_F(LayerTree, PsbChannelsWithWideRowCounts) {
     for (const Buffer& row : rows) u32(plane, std::uint32_t(row.size()));
     for (const Buffer& row : rows) plane.insert(plane.end(), row.begin(), row.end());
     l.channels = {{0, plane}};
-    const pictures::FloatImage px = raster::read_region(picture_of(one(l, f)), {0, 0, 3, 2});
+    const pictures::FloatImage px = raster_core::read_region(picture_of(one(l, f)), {0, 0, 3, 2});
     EXPECT_FLOAT_EQ(px.pixel(2, 0)[0], 0.2f);
     EXPECT_FLOAT_EQ(px.pixel(1, 1)[0], 0.4f);
     EXPECT_EQ(px.pixel(2, 1)[0], 1.0f);
@@ -200,7 +200,7 @@ TEST_F(LayerTree, FloatSamples) {
     u32(rows, 0x7FC00000);
     u32(rows, std::bit_cast<std::uint32_t>(0.5f));
     l.channels = {{0, raw_plane(rows)}};
-    const pictures::FloatImage px = raster::read_region(picture_of(one(l, f)), {0, 0, 2, 1});
+    const pictures::FloatImage px = raster_core::read_region(picture_of(one(l, f)), {0, 0, 2, 1});
     EXPECT_EQ(px.pixel(0, 0)[0], 0.0f);
     EXPECT_EQ(px.pixel(1, 0)[0], 0.5f);
 }
@@ -224,8 +224,8 @@ TEST(ChannelDecode, LimitsAndAbsentMasks) {
     LayerRecord rec;
     rec.right = 300001, rec.bottom = 1;
     psd.layers = {rec};
-    auto store = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget);
-    raster::TiledImage picture(store, 0, false, pictures::ColorSpaceKind::Gray, pictures::SampleKind::U8);
+    auto store = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
+    raster_core::TiledImage picture(store, 0, false, pictures::ColorSpaceKind::Gray, pictures::SampleKind::U8);
     const ChannelRequest mask{-2, 1};
     auto r = decode_layer_channels(psd, 0, {&mask, 1}, {0, 0, 300001, 1}, picture);
     ASSERT_FALSE(r);
@@ -290,7 +290,7 @@ TEST_F(LayerTree, GroupsAndIds) {
     const PsdLayer& group = r->at(0);
     EXPECT_EQ(group.id, 3u);
     EXPECT_EQ(group.blend, model::BlendMode::PassThrough);
-    const auto& g = std::get<raster::content::Group>(group.content);
+    const auto& g = std::get<raster_core::content::Group>(group.content);
     EXPECT_TRUE(g.open);
     ASSERT_EQ(g.children.size(), 2u);
     EXPECT_EQ(g.children[0].id, 1u);
@@ -300,7 +300,7 @@ TEST_F(LayerTree, GroupsAndIds) {
 
 template <class T>
 T adjustment_of(const PsdLayer& layer) {
-    const auto* a = std::get_if<raster::Adjustment>(&layer.content);
+    const auto* a = std::get_if<raster_core::Adjustment>(&layer.content);
     if (!a || !std::holds_alternative<T>(*a)) {
         ADD_FAILURE() << "another content";
         return T{};
@@ -310,7 +310,7 @@ T adjustment_of(const PsdLayer& layer) {
 
 template <class T>
 T fill_of(const PsdLayer& layer) {
-    const auto* f = std::get_if<raster::PsdFill>(&layer.content);
+    const auto* f = std::get_if<raster_core::PsdFill>(&layer.content);
     if (!f || !std::holds_alternative<T>(*f)) {
         ADD_FAILURE() << "another content";
         return T{};
@@ -328,21 +328,21 @@ Buffer plaj(int type, std::vector<float> values, int range = -1) {
 TEST_F(LayerTree, AdjustmentContent) {
     Layer l;
     l.blocks = {{"levl", bytes({0, 2})}, {"plaj", plaj(3, {150, -5})}};
-    const auto sh = adjustment_of<raster::adjust::ShadowsHighlights>(one(l));
+    const auto sh = adjustment_of<raster_core::adjust::ShadowsHighlights>(one(l));
     EXPECT_EQ(sh.shadows, 100.0f);
     EXPECT_EQ(sh.highlights, 0.0f);
 
     l.blocks = {{"plaj", plaj(2, {-30, 2, 0, 0, 0})}};
-    const auto hr = adjustment_of<raster::adjust::HueRange>(one(l));
+    const auto hr = adjustment_of<raster_core::adjust::HueRange>(one(l));
     EXPECT_EQ(hr.centre, 330.0f);
     EXPECT_EQ(hr.width, 5.0f);
 
     l.blocks = {{"plaj", plaj(1, {1, 2}, 3)}, {"nvrt", {}}};
-    adjustment_of<raster::adjust::Invert>(one(l));
+    adjustment_of<raster_core::adjust::Invert>(one(l));
 
     l.blocks = {{"selc", bytes({4, 5})}, {"abcd", {}}};
     const PsdLayer sel = one(l);
-    const auto& unsupported = std::get<raster::content::UnsupportedAdjustment>(sel.content);
+    const auto& unsupported = std::get<raster_core::content::UnsupportedAdjustment>(sel.content);
     EXPECT_EQ(unsupported.key, fourcc("selc"));
     EXPECT_EQ(*unsupported.data, bytes({4, 5}));
     ASSERT_EQ(sel.kept_blocks.size(), 1u);
@@ -351,7 +351,7 @@ TEST_F(LayerTree, AdjustmentContent) {
     const Buffer cged = write_versioned_descriptor(descriptor("null", {{"Brgh", num(10)}}));
     l.blocks = {{"brit", bytes({0, 1, 0, 2})}, {"CgEd", cged}};
     const PsdLayer bc = one(l);
-    EXPECT_EQ(adjustment_of<raster::adjust::BrightnessContrast>(bc).brightness, 10.0f);
+    EXPECT_EQ(adjustment_of<raster_core::adjust::BrightnessContrast>(bc).brightness, 10.0f);
     EXPECT_TRUE(bc.kept_blocks.empty());
 
     Buffer curv = bytes({0, 0, 1, 0, 0, 0, 0x0C});  // channels 2 and 3
@@ -360,7 +360,7 @@ TEST_F(LayerTree, AdjustmentContent) {
         for (int v : {0, 0, 255, 255}) u16(curv, std::uint16_t(v));
     }
     l.blocks = {{"curv", curv}};
-    const auto curves = adjustment_of<raster::adjust::Curves>(one(l));
+    const auto curves = adjustment_of<raster_core::adjust::Curves>(one(l));
     ASSERT_EQ(curves.curves.size(), 4u);
     EXPECT_EQ(curves.curves[0].size(), 2u);
     EXPECT_TRUE(curves.curves[1].empty());
@@ -375,37 +375,37 @@ TEST_F(LayerTree, FillsAndTextContent) {
     const Buffer no_color = write_versioned_descriptor(descriptor("null", {}));
     Layer l;
     l.blocks = {{"SoCo", no_color}, {"GdFl", gradient}};
-    const auto g = fill_of<raster::GradientFill>(one(l));
+    const auto g = fill_of<raster_core::GradientFill>(one(l));
     ASSERT_EQ(g.color_stops.size(), 1u);
     EXPECT_EQ(g.color_stops[0].color, (std::vector<float>{0, 0, 1}));
     EXPECT_EQ(g.opacity_stops.size(), 2u);
-    EXPECT_EQ(g.style, raster::GradientStyle::Linear);
+    EXPECT_EQ(g.style, raster_core::GradientStyle::Linear);
 
     const Buffer solid = write_versioned_descriptor(descriptor("null", {{"Clr ", red}}));
     l.blocks = {{"SoCo", solid}};
-    EXPECT_EQ(fill_of<raster::SolidFill>(one(l)).color,
+    EXPECT_EQ(fill_of<raster_core::SolidFill>(one(l)).color,
               (std::vector<float>{1, 0, 0}));
     const Buffer bare_gradient = write_versioned_descriptor(
         descriptor("null", {{"Grad", boxed(descriptor("Grdn", {{"Clrs", DescriptorValue{value::List{}}}}))}}));
     l.blocks = {{"GdFl", bare_gradient}};
-    const auto bare = fill_of<raster::GradientFill>(one(l));
+    const auto bare = fill_of<raster_core::GradientFill>(one(l));
     EXPECT_TRUE(bare.color_stops.empty());
     EXPECT_EQ(bare.angle, 90.0f);
     EXPECT_EQ(bare.scale, 100.0f);
     l.blocks = {{"SoCo", no_color}};
-    EXPECT_TRUE(std::holds_alternative<raster::content::Pixels>(one(l).content));
+    EXPECT_TRUE(std::holds_alternative<raster_core::content::Pixels>(one(l).content));
 
     l.blocks = {{"TySh", bytes({0, 1, 2})}, {"zzzz", {}}};
     const PsdLayer unreadable = one(l);
-    EXPECT_TRUE(std::holds_alternative<raster::content::Pixels>(unreadable.content));
+    EXPECT_TRUE(std::holds_alternative<raster_core::content::Pixels>(unreadable.content));
     ASSERT_EQ(unreadable.kept_blocks.size(), 1u);
     l.blocks = {{"pltx", bytes({'h', 'i', 0xFF, 0, 0})}};
     const PsdLayer plain_text = one(l);
-    EXPECT_EQ(std::get<raster::content::Text>(plain_text.content).text, "hi\xEF\xBF\xBD");
+    EXPECT_EQ(std::get<raster_core::content::Text>(plain_text.content).text, "hi\xEF\xBF\xBD");
     l.name = "smart";
     l.blocks = {{"SoLd", bytes({9})}};
     const PsdLayer smart = one(l);
-    const auto& so = std::get<raster::content::SmartObject>(smart.content);
+    const auto& so = std::get<raster_core::content::SmartObject>(smart.content);
     EXPECT_EQ(so.name, "smart");
     EXPECT_EQ(*so.data, bytes({9}));
 }

@@ -9,12 +9,12 @@ namespace {
 
 using namespace pictures::psd;
 using namespace ::psd;
-namespace adj = raster::adjust;
+namespace adj = raster_core::adjust;
 using psd_test::bytes;
 
 std::uint16_t u16_at(const Buffer& b, std::size_t at) { return std::uint16_t(b[at] << 8 | b[at + 1]); }
 
-ExtraBlock only_block(const raster::Adjustment& a) {
+ExtraBlock only_block(const raster_core::Adjustment& a) {
     auto blocks = adjustment_blocks(a);
     EXPECT_EQ(blocks.size(), 1u);
     return blocks.at(0);
@@ -72,7 +72,7 @@ TEST(AdjustmentBlocks, WorkedPayloads) {
 
 // What is written reads back as the same adjustment.
 TEST(AdjustmentBlocks, ReadBackAsWritten) {
-    const std::vector<raster::Adjustment> cases{
+    const std::vector<raster_core::Adjustment> cases{
         adj::Levels{{{0, 1, 1, 0, 1}, {0.2f, 0.8f, 1.5f, 0, 1}, {0, 1, 1, 0, 1}, {0, 1, 1, 0, 1}, {0, 1, 1, 0, 1}}},
         adj::Curves{{{{0, 0}, {1, 1}}}},
         adj::BrightnessContrast{20, -10, false},
@@ -96,7 +96,7 @@ TEST(AdjustmentBlocks, ReadBackAsWritten) {
         EXPECT_EQ(*back, a) << "kind " << a.index();
     }
     const ExtraBlock plaj = only_block(adj::HueRange{20, 40, 10, -5, 3});
-    EXPECT_EQ(plaj_adjustment(plaj.data), raster::Adjustment(adj::HueRange{20, 40, 10, -5, 3}));
+    EXPECT_EQ(plaj_adjustment(plaj.data), raster_core::Adjustment(adj::HueRange{20, 40, 10, -5, 3}));
 }
 
 }  // namespace

@@ -62,13 +62,13 @@ class ChannelEncoding : public ::testing::Test {
 protected:
     // One grey pixel row with alpha: samples (v, 1) at x = 0, 1, 2.
     ChannelSource source(std::vector<float> values) {
-        raster::TiledImage picture(store_, 0, true, pictures::ColorSpaceKind::Gray, pictures::SampleKind::F32);
+        raster_core::TiledImage picture(store_, 0, true, pictures::ColorSpaceKind::Gray, pictures::SampleKind::F32);
         pictures::FloatImage row = pictures::new_float_image(values.size(), 1, 2, 1.0f);
         for (std::size_t x = 0; x < values.size(); ++x) row.pixel(x, 0)[0] = values[x];
-        EXPECT_TRUE(raster::write_region(picture, 0, 0, row));
+        EXPECT_TRUE(raster_core::write_region(picture, 0, 0, row));
         return ChannelSource{picture, {0, 0, std::int32_t(values.size()), 1}};
     }
-    std::shared_ptr<raster::TileStore> store_ = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget);
+    std::shared_ptr<raster_core::TileStore> store_ = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
     RowBand band_;
 };
 
@@ -93,7 +93,7 @@ TEST_F(ChannelEncoding, CompressionByRowLength) {
     };
     for (const Case c : {Case{32700, false, 3}, Case{32700, true, 1}, Case{32400, false, 1}, Case{32400, true, 1}}) {
         Buffer out;
-        const raster::PixelRect rect{0, 0, std::int32_t(c.samples), 2};
+        const raster_core::PixelRect rect{0, 0, std::int32_t(c.samples), 2};
         auto written = write_compressed_channel(out, band_, 0, nullptr, 0, rect, 2, c.psb);
         ASSERT_TRUE(written);
         EXPECT_EQ(*written, out.size());

@@ -15,8 +15,8 @@ namespace {
 
 using namespace pictures::psd;
 using namespace ::psd;
-using raster::PsdLayer;
-namespace content = raster::content;
+using raster_core::PsdLayer;
+namespace content = raster_core::content;
 
 // Records grouped by their section dividers, as the importer does.
 std::vector<PsdTreeEntry> tree_entries(const PsdFile& psd) {
@@ -38,8 +38,8 @@ std::vector<PsdTreeEntry> tree_entries(const PsdFile& psd) {
 
 class PsdWrite : public ::testing::Test {
 protected:
-    raster::PsdDocument document(std::uint32_t width, std::uint32_t height, pictures::SampleKind kind = pictures::SampleKind::U8) {
-        raster::PsdDocument d;
+    raster_core::PsdDocument document(std::uint32_t width, std::uint32_t height, pictures::SampleKind kind = pictures::SampleKind::U8) {
+        raster_core::PsdDocument d;
         d.store = store_;
         d.width = width;
         d.height = height;
@@ -48,16 +48,16 @@ protected:
     }
 
     // A picture of the document's format whose rectangle holds one colour.
-    raster::TiledImage picture(const raster::PsdDocument& d, raster::PixelRect rect, std::vector<float> pixel) {
-        raster::TiledImage p(store_, 0, true, d.color_model, d.sample_kind);
+    raster_core::TiledImage picture(const raster_core::PsdDocument& d, raster_core::PixelRect rect, std::vector<float> pixel) {
+        raster_core::TiledImage p(store_, 0, true, d.color_model, d.sample_kind);
         pictures::FloatImage img = pictures::new_float_image(rect.width(), rect.height(), pixel.size(), 0);
         for (std::size_t i = 0; i < img.pixels(); ++i)
             std::copy(pixel.begin(), pixel.end(), img.samples.begin() + i * pixel.size());
-        EXPECT_TRUE(raster::write_region(p, rect.x0, rect.y0, img));
+        EXPECT_TRUE(raster_core::write_region(p, rect.x0, rect.y0, img));
         return p;
     }
 
-    PsdLayer pixel_layer(const raster::PsdDocument& d, std::string name, raster::PixelRect rect,
+    PsdLayer pixel_layer(const raster_core::PsdDocument& d, std::string name, raster_core::PixelRect rect,
                          std::vector<float> px) {
         PsdLayer l{content::Pixels{picture(d, rect, std::move(px))}};
         l.name = std::move(name);
@@ -66,7 +66,7 @@ protected:
     }
 
     // The written bytes parsed and built into a tree again.
-    std::vector<PsdLayer> read_back(const raster::PsdDocument& d) {
+    std::vector<PsdLayer> read_back(const raster_core::PsdDocument& d) {
         auto written = write_psd(d);
         EXPECT_TRUE(written) << written.error().display();
         bytes_ = std::move(*written);
@@ -80,29 +80,29 @@ protected:
         return tree ? std::move(*tree) : std::vector<PsdLayer>{};
     }
 
-    std::shared_ptr<raster::TileStore> store_ = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget);
+    std::shared_ptr<raster_core::TileStore> store_ = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
     std::uint32_t next_id_ = 1;
     Buffer bytes_;
     PsdFile psd_;
-    raster::PsdDocument back_;
+    raster_core::PsdDocument back_;
 };
 
 TEST_F(PsdWrite, TreeReadsBackAsWritten) {
-    raster::PsdDocument d = document(40, 30);
+    raster_core::PsdDocument d = document(40, 30);
     PsdLayer base = pixel_layer(d, "Base", {10, 5, 30, 20}, {0.2f, 0.4f, 0.6f, 1});
     base.blend = model::BlendMode::Multiply;
     base.opacity = 0.5f;
     base.fill_opacity = 128.0f / 255;
-    raster::TiledImage mask(store_, 0, false, raster::ColorMode::Gray, d.sample_kind);
+    raster_core::TiledImage mask(store_, 0, false, raster_core::ColorMode::Gray, d.sample_kind);
     pictures::FloatImage mask_pixels = pictures::new_float_image(8, 8, 1, 1.0f);
-    ASSERT_TRUE(raster::write_region(mask, 12, 6, mask_pixels));
-    base.mask = raster::UserMask{mask, 1, false};
+    ASSERT_TRUE(raster_core::write_region(mask, 12, 6, mask_pixels));
+    base.mask = raster_core::UserMask{mask, 1, false};
     PsdLayer child = pixel_layer(d, "Étoile", {0, 0, 4, 4}, {1, 0, 0, 1});
     child.visible = false;
     PsdLayer folder{content::Group{{child}, true}};
     folder.name = "Folder";
     folder.id = next_id_++;
-    PsdLayer lift{raster::Adjustment(raster::adjust::Invert{})};
+    PsdLayer lift{raster_core::Adjustment(raster_core::adjust::Invert{})};
     lift.name = "Lift";
     lift.id = next_id_++;
     d.layers = {base, folder, lift};
@@ -116,12 +116,12 @@ TEST_F(PsdWrite, TreeReadsBackAsWritten) {
     EXPECT_EQ(tree[0].id, base.id);
     ASSERT_TRUE(tree[0].mask);
     EXPECT_FALSE(tree[0].mask->enabled);
-    const raster::PixelRect all{0, 0, 40, 30};
-    EXPECT_EQ(raster::read_region(tree[0].mask->picture, all), raster::read_region(mask, all));
+    const raster_core::PixelRect all{0, 0, 40, 30};
+    EXPECT_EQ(raster_core::read_region(tree[0].mask->picture, all), raster_core::read_region(mask, all));
     const auto* pixels = std::get_if<content::Pixels>(&tree[0].content);
     ASSERT_TRUE(pixels);
-    EXPECT_EQ(raster::read_region(pixels->picture, all),
-              raster::read_region(std::get<content::Pixels>(base.content).picture, all));
+    EXPECT_EQ(raster_core::read_region(pixels->picture, all),
+              raster_core::read_region(std::get<content::Pixels>(base.content).picture, all));
 
     const auto* group = std::get_if<content::Group>(&tree[1].content);
     ASSERT_TRUE(group);
@@ -134,7 +134,7 @@ TEST_F(PsdWrite, TreeReadsBackAsWritten) {
     EXPECT_EQ(tree[2].name, "Lift");
     const auto* adjustment = std::get_if<content::Adjustment>(&tree[2].content);
     ASSERT_TRUE(adjustment);
-    EXPECT_TRUE(std::holds_alternative<raster::adjust::Invert>(*adjustment));
+    EXPECT_TRUE(std::holds_alternative<raster_core::adjust::Invert>(*adjustment));
     // Four records: the end marker, the child, the group, the adjustment, above the base.
     ASSERT_EQ(psd_.layers.size(), 5u);
     EXPECT_EQ(psd_.layers[1].name, "</Layer group>");
@@ -144,7 +144,7 @@ TEST_F(PsdWrite, TreeReadsBackAsWritten) {
 }
 
 TEST_F(PsdWrite, PascalNameFallsBackToQuestionMarks) {
-    raster::PsdDocument d = document(4, 4);
+    raster_core::PsdDocument d = document(4, 4);
     d.layers = {pixel_layer(d, "Été", {0, 0, 1, 1}, {1, 1, 1, 1})};
     auto written = write_psd(d);
     ASSERT_TRUE(written);
@@ -157,7 +157,7 @@ TEST_F(PsdWrite, PascalNameFallsBackToQuestionMarks) {
 
 TEST_F(PsdWrite, PsbFromThirtyThousandAndOnePixels) {
     for (const std::uint32_t width : {30000u, 30001u}) {
-        raster::PsdDocument d = document(width, 1);
+        raster_core::PsdDocument d = document(width, 1);
         d.layers = {pixel_layer(d, "Strip", {0, 0, 300, 1}, {0.5f, 0.5f, 0.5f, 1})};
         const auto tree = read_back(d);
         EXPECT_EQ(psd_.is_psb, width > 30000);
@@ -167,13 +167,13 @@ TEST_F(PsdWrite, PsbFromThirtyThousandAndOnePixels) {
 
 TEST_F(PsdWrite, DeepDocumentsUseTheirOwnLayerBlocks) {
     for (const pictures::SampleKind kind : {pictures::SampleKind::U16, pictures::SampleKind::F32, pictures::SampleKind::F16}) {
-        raster::PsdDocument d = document(8, 8, kind);
+        raster_core::PsdDocument d = document(8, 8, kind);
         d.layers = {pixel_layer(d, "Deep", {1, 1, 5, 5}, {0.25f, 0.5f, 0.75f, 1})};
         const auto tree = read_back(d);
         EXPECT_EQ(psd_.depth, kind == pictures::SampleKind::U16 ? 16 : 32);
         ASSERT_EQ(tree.size(), 1u);
-        const raster::PixelRect all{0, 0, 8, 8};
-        const auto got = raster::read_region(std::get<content::Pixels>(tree[0].content).picture, all);
+        const raster_core::PixelRect all{0, 0, 8, 8};
+        const auto got = raster_core::read_region(std::get<content::Pixels>(tree[0].content).picture, all);
         EXPECT_NEAR(got.pixel(2, 2)[1], 0.5f, 1e-4f);
         // 32-bit merged pictures are raw.
         EXPECT_EQ(psd_.image_data[1], kind == pictures::SampleKind::U16 ? 1 : 0);
@@ -181,7 +181,7 @@ TEST_F(PsdWrite, DeepDocumentsUseTheirOwnLayerBlocks) {
 }
 
 TEST_F(PsdWrite, ResourcesFromMetaAndKept) {
-    raster::PsdDocument d = document(2, 2);
+    raster_core::PsdDocument d = document(2, 2);
     d.meta.resolution = pictures::Resolution{300, 0.5};
     const auto kept = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{1, 2, 3});
     d.resources = {{1005, kept}, {1059, kept}};
@@ -198,7 +198,7 @@ TEST_F(PsdWrite, ResourcesFromMetaAndKept) {
 }
 
 TEST_F(PsdWrite, TooManyRecordsFails) {
-    raster::PsdDocument d = document(2, 2);
+    raster_core::PsdDocument d = document(2, 2);
     d.layers.assign(16384, PsdLayer{content::Group{}});
     auto written = write_psd(d);
     ASSERT_FALSE(written);
@@ -209,7 +209,7 @@ TEST_F(PsdWrite, TooManyRecordsFails) {
 TEST_F(PsdWrite, FileHoldsTheDocumentAndAFailedWriteKeepsTheOldOne) {
     const platform::PrivateFolder folder = platform::PrivateFolder::create("psd-write").value();
     const auto target = folder / "old.psd";
-    raster::PsdDocument d = document(2, 2);
+    raster_core::PsdDocument d = document(2, 2);
     ASSERT_TRUE(write_psd_file(d, target));
     const auto size = std::filesystem::file_size(target);
     EXPECT_EQ(size, write_psd(d)->size());
@@ -245,7 +245,7 @@ TEST(PsdResources, OneBeyondItsLengthFieldFails) {
 
 TEST_F(PsdWrite, DeeplyNestedGroupsAreWritten) {
     constexpr std::size_t kLevels = 16000;
-    raster::PsdDocument d = document(2, 2);
+    raster_core::PsdDocument d = document(2, 2);
     PsdLayer inner = pixel_layer(d, "deep", {0, 0, 2, 2}, {1, 0, 0, 1});
     inner.id = 90001;
     for (std::size_t level = 0; level < kLevels; ++level) {

@@ -11,13 +11,13 @@ namespace {
 
 using namespace pictures::psd;
 using namespace ::psd;
-namespace content = raster::content;
+namespace content = raster_core::content;
 namespace g = platform::geometry;
 
 class Flatten : public ::testing::Test {
 protected:
     Flatten() {
-        document_.store = raster::TileStore::make(std::nullopt, raster::kUnlimitedBudget);
+        document_.store = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
         document_.width = document_.height = 16;
     }
     FlatLayers flatten() {
@@ -25,10 +25,10 @@ protected:
         EXPECT_TRUE(flatten_psd_layers(document_, document_.layers, flat));
         return flat;
     }
-    raster::PsdLayer pixels(std::string name) {
-        raster::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
-        EXPECT_TRUE(raster::write_region(picture, 2, 3, pictures::new_float_image(4, 5, 4, 1.0f)));
-        raster::PsdLayer l{content::Pixels{picture}};
+    raster_core::PsdLayer pixels(std::string name) {
+        raster_core::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
+        EXPECT_TRUE(raster_core::write_region(picture, 2, 3, pictures::new_float_image(4, 5, 4, 1.0f)));
+        raster_core::PsdLayer l{content::Pixels{picture}};
         l.name = std::move(name);
         return l;
     }
@@ -38,13 +38,13 @@ protected:
         }
         return nullptr;
     }
-    raster::PsdDocument document_;
+    raster_core::PsdDocument document_;
 };
 
 TEST_F(Flatten, GroupsBecomeMarkersAroundTheirChildren) {
-    raster::PsdLayer group{content::Group{{pixels("a"), pixels("b")}, false}};
+    raster_core::PsdLayer group{content::Group{{pixels("a"), pixels("b")}, false}};
     group.name = "G";
-    raster::PsdLayer empty{content::Group{}};
+    raster_core::PsdLayer empty{content::Group{}};
     document_.layers = {group, empty};
     const FlatLayers flat = flatten();
     ASSERT_EQ(flat.records.size(), 6u);
@@ -59,11 +59,11 @@ TEST_F(Flatten, GroupsBecomeMarkersAroundTheirChildren) {
 }
 
 TEST_F(Flatten, CommonFields) {
-    raster::PsdLayer a = pixels("a");
+    raster_core::PsdLayer a = pixels("a");
     a.blend = model::BlendMode(27);
     a.opacity = 0.5f;
     a.fill_opacity = 1.2f;
-    raster::PsdLayer b = pixels("b");
+    raster_core::PsdLayer b = pixels("b");
     b.blend = model::BlendMode(0);
     b.opacity = std::nanf("");
     document_.layers = {a, b};
@@ -76,8 +76,8 @@ TEST_F(Flatten, CommonFields) {
 }
 
 TEST_F(Flatten, TextKeepsItsTypeBlockOnlyWhileUnedited) {
-    raster::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
-    raster::PsdLayer text{content::Text{
+    raster_core::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
+    raster_core::PsdLayer text{content::Text{
         "edited", picture, std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{0, 1, 2})}};
     document_.layers = {text};
     const FlatLayers flat = flatten();
@@ -88,8 +88,8 @@ TEST_F(Flatten, TextKeepsItsTypeBlockOnlyWhileUnedited) {
 }
 
 TEST_F(Flatten, ClosingAPathMergesTheRepeatedStart) {
-    raster::PsdLayer l = pixels("v");
-    raster::LayerVectorMask mask;
+    raster_core::PsdLayer l = pixels("v");
+    raster_core::LayerVectorMask mask;
     mask.path = {g::MoveTo{{0, 0}}, g::CurveTo{{1, 1}, {9, 1}, {10, 0}}, g::CurveTo{{9, -1}, {1, -1}, {0, 0}},
                  g::ClosePath{}};
     l.vector_mask = mask;
@@ -102,7 +102,7 @@ TEST_F(Flatten, ClosingAPathMergesTheRepeatedStart) {
 }
 
 TEST_F(Flatten, AdjustmentAtTheBottomBakesToNothing) {
-    raster::PsdLayer invert{raster::Adjustment(raster::adjust::Invert{})};
+    raster_core::PsdLayer invert{raster_core::Adjustment(raster_core::adjust::Invert{})};
     document_.layers = {invert, pixels("above")};
     const FlatLayers flat = flatten();
     EXPECT_FALSE(flat.records[0].has_rect);
@@ -114,15 +114,15 @@ TEST_F(Flatten, AdjustmentAtTheBottomBakesToNothing) {
 TEST_F(Flatten, CompositeStopsAtTheCanvasEdge) {
     document_.width = 300;
     document_.height = 200;
-    raster::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
+    raster_core::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
     pictures::FloatImage px = pictures::new_float_image(512, 256, 4, 0.5f);
     for (std::size_t i = 0; i < px.pixels(); ++i) px.samples[i * 4 + 3] = 1;
-    ASSERT_TRUE(raster::write_region(picture, 0, 0, px));
-    document_.layers = {raster::PsdLayer{content::Pixels{picture}}};
+    ASSERT_TRUE(raster_core::write_region(picture, 0, 0, px));
+    document_.layers = {raster_core::PsdLayer{content::Pixels{picture}}};
     auto merged = composite_psd_document(document_);
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->tiles().size(), 2u);
-    const pictures::FloatImage got = raster::read_region(*merged, {0, 0, 512, 256});
+    const pictures::FloatImage got = raster_core::read_region(*merged, {0, 0, 512, 256});
     EXPECT_NEAR(got.pixel(299, 199)[0], 0.5f, 1.0f / 255);
     EXPECT_EQ(got.pixel(299, 199)[3], 1);
     EXPECT_EQ(got.pixel(300, 0)[3], 0);
@@ -131,24 +131,24 @@ TEST_F(Flatten, CompositeStopsAtTheCanvasEdge) {
 
 TEST_F(Flatten, CompositeOfManyTilesKeepsEachTileInPlace) {
     constexpr std::int32_t kSide = 9;  // more tiles than one batch holds
-    document_.width = document_.height = kSide * raster::kTileSize;
-    raster::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
+    document_.width = document_.height = kSide * raster_core::kTileSize;
+    raster_core::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
     const auto level = [](std::int32_t tx, std::int32_t ty) { return float(ty * kSide + tx + 1) / 255.0f; };
     for (std::int32_t ty = 0; ty < kSide; ++ty) {
         for (std::int32_t tx = 0; tx < kSide; ++tx) {
             pictures::FloatImage dot = pictures::new_float_image(1, 1, 4, 1.0f);
             dot.samples[0] = level(tx, ty);
-            ASSERT_TRUE(raster::write_region(picture, tx * raster::kTileSize + 7, ty * raster::kTileSize + 5, dot));
+            ASSERT_TRUE(raster_core::write_region(picture, tx * raster_core::kTileSize + 7, ty * raster_core::kTileSize + 5, dot));
         }
     }
-    document_.layers = {raster::PsdLayer{content::Pixels{picture}}};
+    document_.layers = {raster_core::PsdLayer{content::Pixels{picture}}};
     auto merged = composite_psd_document(document_);
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->tiles().size(), std::size_t(kSide * kSide));
     for (std::int32_t ty = 0; ty < kSide; ++ty) {
         for (std::int32_t tx = 0; tx < kSide; ++tx) {
-            const std::int32_t x = tx * raster::kTileSize + 7, y = ty * raster::kTileSize + 5;
-            const pictures::FloatImage got = raster::read_region(*merged, {x, y, x + 2, y + 1});
+            const std::int32_t x = tx * raster_core::kTileSize + 7, y = ty * raster_core::kTileSize + 5;
+            const pictures::FloatImage got = raster_core::read_region(*merged, {x, y, x + 2, y + 1});
             EXPECT_NEAR(got.pixel(0, 0)[0], level(tx, ty), 0.5f / 255) << tx << "," << ty;
             EXPECT_EQ(got.pixel(1, 0)[3], 0);
         }

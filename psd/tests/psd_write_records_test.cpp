@@ -83,14 +83,14 @@ TEST(LayerRecords, PascalNameCountsCharactersLikeTheUnicodeName) {
 class LostTiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        document_.store = raster::TileStore::make(folder_.path(), 1);
+        document_.store = raster_core::TileStore::make(folder_.path(), 1);
         document_.width = document_.height = 8;
     }
 
-    raster::PsdLayer layer(std::string name) {
-        raster::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
-        EXPECT_TRUE(raster::write_region(picture, 0, 0, pictures::new_float_image(4, 4, 4, 1.0f)));
-        raster::PsdLayer l{raster::content::Pixels{picture}};
+    raster_core::PsdLayer layer(std::string name) {
+        raster_core::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
+        EXPECT_TRUE(raster_core::write_region(picture, 0, 0, pictures::new_float_image(4, 4, 4, 1.0f)));
+        raster_core::PsdLayer l{raster_core::content::Pixels{picture}};
         l.name = std::move(name);
         return l;
     }
@@ -108,11 +108,11 @@ protected:
     }
 
     const platform::PrivateFolder folder_ = platform::PrivateFolder::create("psd-lost").value();
-    raster::PsdDocument document_;
+    raster_core::PsdDocument document_;
 };
 
 TEST_F(LostTiles, NameTheLayersInTreeOrder) {
-    raster::PsdLayer group{raster::content::Group{{layer("B")}, true}};
+    raster_core::PsdLayer group{raster_core::content::Group{{layer("B")}, true}};
     group.name = "G";
     document_.layers = {layer("A"), group};
     cut_scratch_file();

@@ -12,7 +12,7 @@
 #include "saturating.hpp"
 #include "shadows_highlights.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -170,4 +170,4 @@ pictures::FloatImage adjust_region(const Adjustment& adjustment, const pictures:
     return out;
 }
 
-}  // namespace raster
+}  // namespace raster_core

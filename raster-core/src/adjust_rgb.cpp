@@ -9,7 +9,7 @@
 #include "platform/overloaded.hpp"
 #include "raster-core/adjust.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -232,4 +232,4 @@ void adjust_rgb(const Adjustment& adjustment, Rgb& rgb) {
                adjustment);
 }
 
-}  // namespace raster
+}  // namespace raster_core

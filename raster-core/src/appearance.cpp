@@ -9,7 +9,7 @@
 #include "raster-core/vector_paint.hpp"
 #include "width_profile.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -79,4 +79,4 @@ void paint_appearance(RenderContext& context, const Path& path, FillRule rule,
     }
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -6,7 +6,7 @@
 
 #include "color_math.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -212,4 +212,4 @@ void blend_color_into_pixel(float* pixel, std::size_t values, const float* colou
     for (std::size_t i = 0; i < n; ++i) pixel[i] = ((blended[i] - backdrop[i]) * strength + backdrop[i]) * alpha;
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -9,7 +9,7 @@
 #include "platform/parallel_rows.hpp"
 #include "saturating.hpp"
 
-namespace raster {
+namespace raster_core {
 
 using platform::parallel_rows;
 
@@ -244,4 +244,4 @@ void sample_bilinear(const pictures::FloatImage& image, float x, float y, std::s
     }
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -12,7 +12,7 @@
 #include "platform/overloaded.hpp"
 #include "raster-core/render_context.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -471,4 +471,4 @@ std::shared_ptr<const CanvasImage> Canvas::take_image() {
     return std::shared_ptr<const CanvasImage>(new CanvasImage(width_, height_, std::move(pixels_)));
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -21,7 +21,7 @@
 #include "platform/geometry/path.hpp"
 #include "platform/geometry/stroke.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // A picture in the rasteriser's own pixel form, shared read-only between paints.
 class CanvasImage {
@@ -135,4 +135,4 @@ private:
     bool paint_ok_ = true;
 };
 
-}  // namespace raster
+}  // namespace raster_core

@@ -9,7 +9,7 @@
 #include "color-core/srgb.hpp"
 #include "platform/clamp.hpp"
 
-namespace raster {
+namespace raster_core {
 
 using Rgb = std::array<float, 3>;
 
@@ -88,4 +88,4 @@ inline Rgb hsl_to_rgb(float hue, float s, float l) {
     return {channel(h + 1.0f / 3), channel(h), channel(h - 1.0f / 3)};
 }
 
-}  // namespace raster
+}  // namespace raster_core

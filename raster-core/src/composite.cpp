@@ -9,12 +9,12 @@
 #include "raster-core/tiled_region.hpp"
 #include "saturating.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
-using raster::PsdLayer;
-namespace content = raster::content;
+using raster_core::PsdLayer;
+namespace content = raster_core::content;
 
 // A base layer and the clipped layers directly above it: layers [base, end).
 struct Run {
@@ -85,7 +85,7 @@ void apply_mask(pictures::FloatImage& image, const std::optional<std::vector<flo
 
 class Compositor {
 public:
-    explicit Compositor(const raster::PsdDocument& document)
+    explicit Compositor(const raster_core::PsdDocument& document)
         : document_(document), mode_(document.color_model), channels_(color_channels(mode_) + 1) {}
 
     void layers(std::span<const PsdLayer> list, const PixelRect& rect, pictures::FloatImage& accumulated,
@@ -108,7 +108,7 @@ private:
         return pictures::new_float_image(rect.width(), rect.height(), channels_, 0.0f);
     }
 
-    const raster::PsdDocument& document_;
+    const raster_core::PsdDocument& document_;
     ColorMode mode_;
     std::size_t channels_;
 };
@@ -243,20 +243,20 @@ void Compositor::adjustment_layer(const PsdLayer& layer, const Adjustment& adjus
 
 }  // namespace
 
-pictures::FloatImage transparent_backdrop(const raster::PsdDocument& document, const PixelRect& rect) {
+pictures::FloatImage transparent_backdrop(const raster_core::PsdDocument& document, const PixelRect& rect) {
     return pictures::new_float_image(rect.width(), rect.height(), color_channels(document.color_model) + 1, 0.0f);
 }
 
-void composite_layers(const raster::PsdDocument& document, std::span<const PsdLayer> layers, const PixelRect& rect,
+void composite_layers(const raster_core::PsdDocument& document, std::span<const PsdLayer> layers, const PixelRect& rect,
                       pictures::FloatImage& backdrop, const BackdropSource& source) {
     Compositor(document).layers(layers, rect, backdrop, source, 0);
 }
 
-std::optional<pictures::FloatImage> render_layer_pixels(const raster::PsdDocument& document, const PsdLayer& layer,
+std::optional<pictures::FloatImage> render_layer_pixels(const raster_core::PsdDocument& document, const PsdLayer& layer,
                                               const PixelRect& rect) {
     return Compositor(document).layer_pixels(layer, rect, 0);
 }
 
 std::int32_t layer_margin(std::int32_t sum, const PsdLayer& layer) { return margin_at(sum, layer, 0); }
 
-}  // namespace raster
+}  // namespace raster_core

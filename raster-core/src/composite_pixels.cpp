@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace raster {
+namespace raster_core {
 
 float dissolve_threshold(std::uint32_t x, std::uint32_t y) {
     std::uint32_t k = (x * 0x9E3779B1u) ^ (y * 0x85EBCA77u) ^ 0xDB65B479u;
@@ -76,4 +76,4 @@ void mix_toward(pictures::FloatImage& accumulated, const pictures::FloatImage& t
     }
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -9,7 +9,7 @@
 #include "pictures/float_image.hpp"
 #include "raster-core/pixel_rect.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // Dissolve's threshold in [0, 1) for a canvas position: the same in every rectangle.
 float dissolve_threshold(std::uint32_t x, std::uint32_t y);
@@ -25,4 +25,4 @@ void blend_clipped(pictures::FloatImage& base, const pictures::FloatImage& layer
 void mix_toward(pictures::FloatImage& accumulated, const pictures::FloatImage& target, float m,
                 const std::optional<std::vector<float>>& coverage);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -7,7 +7,7 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
-namespace raster {
+namespace raster_core {
 
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
@@ -172,4 +172,4 @@ void CurveRecovery::append_outline(const Ring& contour, Path& out) const {
     out.push_back(platform::geometry::ClosePath{});
 }
 
-}  // namespace raster
+}  // namespace raster_core

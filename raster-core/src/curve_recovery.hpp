@@ -13,7 +13,7 @@
 #include "polygon_shapes.hpp"
 #include "raster-core/path_cleanup.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // One chord of a segment's flattening, from a (parameter t0) to b (parameter t1).
 struct Piece {
@@ -46,4 +46,4 @@ private:
     double eps_, tol_;
 };
 
-}  // namespace raster
+}  // namespace raster_core

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace raster {
+namespace raster_core {
 
 CurveSpline::CurveSpline(std::span<const adjust::CurvePoint> points) {
     // Points that are not finite say nothing about the curve.
@@ -51,4 +51,4 @@ double CurveSpline::value(double x) const {
     return clamp(v);
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -8,7 +8,7 @@
 
 #include "raster-core/adjustment.hpp"
 
-namespace raster {
+namespace raster_core {
 
 class CurveSpline {
 public:
@@ -19,4 +19,4 @@ private:
     std::vector<double> xs_, ys_, second_;
 };
 
-}  // namespace raster
+}  // namespace raster_core

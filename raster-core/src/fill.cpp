@@ -8,11 +8,11 @@
 #include "platform/overloaded.hpp"
 #include "saturating.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
-using raster::GradientStyle;
+using raster_core::GradientStyle;
 
 // Stops by position, stably, NaN positions first; interpolated like the positions of a
 // sorted list.
@@ -38,7 +38,7 @@ std::pair<std::size_t, float> bracket(const std::vector<Stop>& stops, float t) {
 
 float component(const std::vector<float>& colour, std::size_t k) { return k < colour.size() ? colour[k] : 0.0f; }
 
-void solid(const raster::SolidFill& fill, pictures::FloatImage& out, std::size_t c) {
+void solid(const raster_core::SolidFill& fill, pictures::FloatImage& out, std::size_t c) {
     for (std::size_t p = 0; p < out.pixels(); ++p) {
         float* px = &out.samples[p * (c + 1)];
         for (std::size_t k = 0; k < c; ++k) px[k] = component(fill.color, k);
@@ -46,7 +46,7 @@ void solid(const raster::SolidFill& fill, pictures::FloatImage& out, std::size_t
     }
 }
 
-float gradient_position(const raster::GradientFill& g, float along, float across, float dx, float dy, float length) {
+float gradient_position(const raster_core::GradientFill& g, float along, float across, float dx, float dy, float length) {
     switch (g.style) {
         case GradientStyle::Radial: return std::sqrt(dx * dx + dy * dy) / (length / 2);
         case GradientStyle::Angle: {
@@ -59,10 +59,10 @@ float gradient_position(const raster::GradientFill& g, float along, float across
     }
 }
 
-void gradient(const raster::GradientFill& g, const PixelRect& rect, pictures::FloatImage& out, std::size_t c,
+void gradient(const raster_core::GradientFill& g, const PixelRect& rect, pictures::FloatImage& out, std::size_t c,
               std::uint32_t width, std::uint32_t height) {
-    const std::vector<raster::ColorStop> colours = sorted_stops(g.color_stops);
-    const std::vector<raster::OpacityStop> opacities = sorted_stops(g.opacity_stops);
+    const std::vector<raster_core::ColorStop> colours = sorted_stops(g.color_stops);
+    const std::vector<raster_core::OpacityStop> opacities = sorted_stops(g.opacity_stops);
     const float theta = g.angle * 0.017453292f;
     const float s = std::sin(theta), co = std::cos(theta);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
@@ -99,7 +99,7 @@ void gradient(const raster::GradientFill& g, const PixelRect& rect, pictures::Fl
     }
 }
 
-void pattern(const raster::PatternFill& fill, const PixelRect& rect, pictures::FloatImage& out, std::size_t c) {
+void pattern(const raster_core::PatternFill& fill, const PixelRect& rect, pictures::FloatImage& out, std::size_t c) {
     PatternSampler sampler(fill.picture, std::max<std::uint32_t>(fill.width, 1), std::max<std::uint32_t>(fill.height, 1));
     const double k = std::isnan(fill.scale) ? 0.01 : std::max(double(fill.scale), 0.01);
     const std::size_t pc = fill.picture.channels();
@@ -117,16 +117,16 @@ void pattern(const raster::PatternFill& fill, const PixelRect& rect, pictures::F
 
 }  // namespace
 
-pictures::FloatImage render_fill(const raster::PsdFill& fill, const PixelRect& rect, std::size_t c, std::uint32_t width,
+pictures::FloatImage render_fill(const raster_core::PsdFill& fill, const PixelRect& rect, std::size_t c, std::uint32_t width,
                        std::uint32_t height) {
     pictures::FloatImage out = pictures::new_float_image(rect.width(), rect.height(), c + 1, 0.0f);
     std::visit(platform::Overloaded{
-                   [&](const raster::SolidFill& f) { solid(f, out, c); },
-                   [&](const raster::GradientFill& f) { gradient(f, rect, out, c, width, height); },
-                   [&](const raster::PatternFill& f) { pattern(f, rect, out, c); },
+                   [&](const raster_core::SolidFill& f) { solid(f, out, c); },
+                   [&](const raster_core::GradientFill& f) { gradient(f, rect, out, c, width, height); },
+                   [&](const raster_core::PatternFill& f) { pattern(f, rect, out, c); },
                },
                fill);
     return out;
 }
 
-}  // namespace raster
+}  // namespace raster_core

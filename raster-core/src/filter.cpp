@@ -9,7 +9,7 @@
 #include "raster-core/blur.hpp"
 #include "saturating.hpp"
 
-namespace raster {
+namespace raster_core {
 
 using platform::parallel_rows;
 
@@ -74,4 +74,4 @@ pictures::FloatImage apply_filter(const RasterFilter& filter, const pictures::Fl
                       filter);
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -5,7 +5,7 @@
 
 #include "saturating.hpp"
 
-namespace raster {
+namespace raster_core {
 
 using model::vector::Color;
 
@@ -33,4 +33,4 @@ std::vector<CanvasStop> gradient_stops(const std::vector<model::vector::Gradient
     return out;
 }
 
-}  // namespace raster
+}  // namespace raster_core

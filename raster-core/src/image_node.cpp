@@ -5,7 +5,7 @@
 #include "platform/overloaded.hpp"
 #include "render_shared.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -83,4 +83,4 @@ void draw_image_node(RenderContext& context, const model::vector::ImageObject& i
     draw_hairline(context, platform::geometry::apply(m, rect_outline(r)));
 }
 
-}  // namespace raster
+}  // namespace raster_core

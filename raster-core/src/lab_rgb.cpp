@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -36,4 +36,4 @@ void srgb_to_lab(const Rgb& rgb, float* lab) {
     lab[2] = clamp01((200 * (fy - fz) + 128) / 255);
 }
 
-}  // namespace raster
+}  // namespace raster_core

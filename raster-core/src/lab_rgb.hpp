@@ -4,10 +4,10 @@
 
 #include "color_math.hpp"
 
-namespace raster {
+namespace raster_core {
 
 Rgb lab_to_srgb(const float* lab);
 // Each stored value clamped to 0..1.
 void srgb_to_lab(const Rgb& rgb, float* lab);
 
-}  // namespace raster
+}  // namespace raster_core

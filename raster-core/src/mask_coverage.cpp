@@ -5,7 +5,7 @@
 
 #include "raster-core/tiled_region.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -49,7 +49,7 @@ void add_span(float* row, std::size_t width, double xs, double xe) {
 
 }  // namespace
 
-std::vector<float> vector_mask_coverage(const raster::LayerVectorMask& mask, const PixelRect& rect) {
+std::vector<float> vector_mask_coverage(const raster_core::LayerVectorMask& mask, const PixelRect& rect) {
     const std::size_t width = rect.width(), height = rect.height();
     std::vector<float> coverage(width * height, 0.0f);
     const std::shared_ptr<const MaskEdges> outline = mask.outline.edges(mask.path);
@@ -84,7 +84,7 @@ std::vector<float> vector_mask_coverage(const raster::LayerVectorMask& mask, con
     return coverage;
 }
 
-std::optional<std::vector<float>> layer_mask_coverage(const raster::PsdLayer& layer, const PixelRect& rect) {
+std::optional<std::vector<float>> layer_mask_coverage(const raster_core::PsdLayer& layer, const PixelRect& rect) {
     std::optional<std::vector<float>> coverage;
     if (layer.mask && layer.mask->enabled) {
         const pictures::FloatImage values = read_region(layer.mask->picture, rect);
@@ -107,4 +107,4 @@ std::optional<std::vector<float>> layer_mask_coverage(const raster::PsdLayer& la
     return coverage;
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -8,7 +8,7 @@
 
 #include "raster-core/path_flatten.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::shared_ptr<const MaskEdges> MaskOutline::edges(const std::vector<PathElemen
     return fresh;
 }
 
-}  // namespace raster
+}  // namespace raster_core

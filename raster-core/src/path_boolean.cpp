@@ -8,7 +8,7 @@
 #include "platform/geometry/segment.hpp"
 #include "polygon_shapes.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -129,4 +129,4 @@ tl::expected<Path, RasterError> combine_paths(PathCombineMode mode, const std::v
     return out;
 }
 
-}  // namespace raster
+}  // namespace raster_core

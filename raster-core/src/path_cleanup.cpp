@@ -5,7 +5,7 @@
 
 #include "platform/overloaded.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -116,4 +116,4 @@ StrokeStyle limit_dashes(const Path& path, const model::vector::Stroke& stroke) 
     return s;
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -2,7 +2,7 @@
 
 #include "platform/geometry/flatten.hpp"
 
-namespace raster {
+namespace raster_core {
 
 void push_path_element(std::vector<Polyline>& polylines, const model::vector::PathElement& element) {
     if (const auto* move = std::get_if<model::vector::MoveTo>(&element)) {
@@ -21,4 +21,4 @@ std::vector<Polyline> flatten_path(const std::vector<model::vector::PathElement>
     return out;
 }
 
-}  // namespace raster
+}  // namespace raster_core

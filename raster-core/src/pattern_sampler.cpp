@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -56,4 +56,4 @@ const float* PatternSampler::pixel(double x, double y) {
     return pixel_.data();
 }
 
-}  // namespace raster
+}  // namespace raster_core

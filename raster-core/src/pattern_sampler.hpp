@@ -11,7 +11,7 @@
 
 #include "raster-core/tiled_image.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // The most tiles a sampler holds at once: a row of canvas pixels that cycles through the
 // tiles of a pattern eight tiles wide reads each of them once.
@@ -42,4 +42,4 @@ private:
     std::uint64_t clock_ = 0;
 };
 
-}  // namespace raster
+}  // namespace raster_core

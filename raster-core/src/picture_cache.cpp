@@ -1,6 +1,6 @@
 #include "picture_cache.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -31,4 +31,4 @@ void PictureCache::keep(const model::vector::AssetId& id, std::shared_ptr<const 
     bytes_ += bytes;
 }
 
-}  // namespace raster
+}  // namespace raster_core

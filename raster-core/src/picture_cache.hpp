@@ -11,7 +11,7 @@
 #include "canvas.hpp"
 #include "model/vector/values.hpp"
 
-namespace raster {
+namespace raster_core {
 
 class PictureCache {
 public:
@@ -39,4 +39,4 @@ private:
     std::map<model::vector::AssetId, Entry, std::less<>> entries_;
 };
 
-}  // namespace raster
+}  // namespace raster_core

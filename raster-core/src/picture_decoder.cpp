@@ -5,7 +5,7 @@
 
 #include <png.h>
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -41,4 +41,4 @@ tl::expected<RgbaPicture, PictureError> decode_rgba(std::span<const std::uint8_t
     return out;
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -13,7 +13,7 @@
 
 #include "pictures/picture_error.hpp"
 
-namespace raster {
+namespace raster_core {
 
 struct RgbaPicture {
     std::uint32_t width = 0, height = 0;
@@ -28,4 +28,4 @@ struct PictureLimits {
 tl::expected<RgbaPicture, pictures::PictureError> decode_rgba(std::span<const std::uint8_t> bytes,
                                                               const PictureLimits& limits);
 
-}  // namespace raster
+}  // namespace raster_core

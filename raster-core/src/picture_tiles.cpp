@@ -7,7 +7,7 @@
 
 #include "raster-core/tiled_region.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -79,4 +79,4 @@ tl::expected<TiledImage, RasterError> picture_to_tiled(pictures::DecodedPicture&
     return image;
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -2,7 +2,7 @@
 
 #include "saturating.hpp"
 
-namespace raster {
+namespace raster_core {
 
 PixelRect grow_rect(const PixelRect& r, std::int32_t margin) {
     if (r.empty()) return r;
@@ -10,4 +10,4 @@ PixelRect grow_rect(const PixelRect& r, std::int32_t margin) {
             clamp_i32(std::int64_t(r.x1) + margin), clamp_i32(std::int64_t(r.y1) + margin)};
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -81,4 +81,4 @@ Shapes intersect(const Shapes& subject, const Shapes& clip) {
     });
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -10,7 +10,7 @@
 #include "model/vector/values.hpp"
 #include "platform/geometry/point.hpp"
 
-namespace raster {
+namespace raster_core {
 
 using Ring = std::vector<platform::geometry::Point>;
 
@@ -38,4 +38,4 @@ Shapes unite(const std::vector<const Shapes*>& lists);
 Shapes subtract(const Shapes& subject, const Shapes& clip);
 Shapes intersect(const Shapes& subject, const Shapes& clip);
 
-}  // namespace raster
+}  // namespace raster_core

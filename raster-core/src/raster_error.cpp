@@ -4,7 +4,7 @@
 
 #include "platform/overloaded.hpp"
 
-namespace raster {
+namespace raster_core {
 
 std::string RasterError::display() const {
     return std::visit(
@@ -26,4 +26,4 @@ std::string RasterError::display() const {
         v);
 }
 
-}  // namespace raster
+}  // namespace raster_core

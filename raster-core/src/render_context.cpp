@@ -3,7 +3,7 @@
 #include "canvas.hpp"
 #include "render_shared.hpp"
 
-namespace raster {
+namespace raster_core {
 
 RenderContext::RenderContext(const model::vector::Document& doc, std::uint16_t w, std::uint16_t h,
                              const model::vector::Affine& t, std::shared_ptr<RenderShared> s, int d)
@@ -33,4 +33,4 @@ VectorPicture finish_render_context(RenderContext&& context) {
     return {done.width, done.height, done.canvas->take_rgba()};
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -10,7 +10,7 @@
 #include "picture_cache.hpp"
 #include "model/vector/values.hpp"
 
-namespace raster {
+namespace raster_core {
 
 struct PatternTileKey {
     model::vector::PatternId pattern = 0;
@@ -38,4 +38,4 @@ struct RenderShared {
 // a + b, stopping at the largest value.
 inline std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace raster {
+namespace raster_core {
 
 static_assert(std::endian::native == std::endian::little, "scratch tiles are stored in little-endian order");
 
@@ -24,4 +24,4 @@ pictures::SampleBuffer zero_samples(pictures::SampleKind kind, std::uint64_t cou
     return zeros ? std::move(*zeros) : pictures::SampleBuffer{};
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -7,11 +7,11 @@
 
 #include "pictures/sample_buffer.hpp"
 
-namespace raster {
+namespace raster_core {
 
 std::span<const char> sample_bytes(const pictures::SampleBuffer& samples);
 std::span<char> sample_bytes(pictures::SampleBuffer& samples);
 
 pictures::SampleBuffer zero_samples(pictures::SampleKind kind, std::uint64_t count);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -1,6 +1,6 @@
 #include "sample_convert.hpp"
 
-namespace raster {
+namespace raster_core {
 
 float round_trip(pictures::SampleKind kind, float v) {
     pictures::SampleBuffer one = *pictures::alloc_sample_buffer(kind, 1, UINT64_MAX);
@@ -10,4 +10,4 @@ float round_trip(pictures::SampleKind kind, float v) {
     return out;
 }
 
-}  // namespace raster
+}  // namespace raster_core

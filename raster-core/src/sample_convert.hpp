@@ -6,7 +6,7 @@
 #include "pictures/half_float.hpp"
 #include "pictures/sample_buffer.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // v × scale + 0.5, clamped to [0, scale] and truncated; NaN gives 0.
 template <class T>
@@ -33,4 +33,4 @@ T from_float(float v) {
 // `v` stored in `kind` and read back.
 float round_trip(pictures::SampleKind kind, float v);
 
-}  // namespace raster
+}  // namespace raster_core

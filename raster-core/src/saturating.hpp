@@ -8,7 +8,7 @@
 
 #include "platform/saturate.hpp"
 
-namespace raster {
+namespace raster_core {
 
 inline std::int32_t clamp_i32(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
@@ -20,4 +20,4 @@ inline std::int32_t saturate_i32(double v) { return clamp_i32(platform::saturate
 // v limited to [lo, hi]; NaN gives lo.
 inline float limit(float v, float lo, float hi) { return std::isnan(v) ? lo : std::clamp(v, lo, hi); }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -7,7 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-namespace raster {
+namespace raster_core {
 
 std::optional<ScratchFile> ScratchFile::create(const std::filesystem::path& folder) {
     int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -59,4 +59,4 @@ void ScratchFile::truncate(std::uint64_t length) const {
     }
 }
 
-}  // namespace raster
+}  // namespace raster_core

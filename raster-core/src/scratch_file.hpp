@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-namespace raster {
+namespace raster_core {
 
 class ScratchFile {
 public:
@@ -30,4 +30,4 @@ private:
     int fd_;
 };
 
-}  // namespace raster
+}  // namespace raster_core

@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-namespace raster {
+namespace raster_core {
 
 class ScratchSpace {
 public:
@@ -30,4 +30,4 @@ private:
     std::set<std::pair<std::uint64_t, std::uint64_t>> by_size_;    // (length, offset)
 };
 
-}  // namespace raster
+}  // namespace raster_core

@@ -5,8 +5,8 @@
 
 #include "raster-core/adjustment.hpp"
 
-namespace raster {
+namespace raster_core {
 
 void shadows_highlights_pixel(const adjust::ShadowsHighlights& a, float weight, float* colours, std::size_t n);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -9,7 +9,7 @@
 #include "platform/geometry/arc.hpp"
 #include "platform/overloaded.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -192,4 +192,4 @@ Path shape_to_path(const model::vector::ShapeGeometry& shape) {
                       shape.v);
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -11,7 +11,7 @@
 #include "raster-core/path_boolean.hpp"
 #include "width_profile.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -181,4 +181,4 @@ Path stroke_area(const model::vector::Stroke& stroke, const Path& path, FillRule
     return combine_paths(PathCombineMode::Union, parts).value_or(Path{});
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -4,7 +4,7 @@
 
 #include "sample_bytes.hpp"
 
-namespace raster {
+namespace raster_core {
 
 std::optional<std::vector<char>> compress_samples(const pictures::SampleBuffer& samples) {
     const std::span<const char> bytes = sample_bytes(samples);
@@ -28,4 +28,4 @@ std::optional<pictures::SampleBuffer> decompress_samples(std::span<const char> b
     return out;
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -9,7 +9,7 @@
 
 #include "pictures/sample_buffer.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // None when the samples are too large for one block.
 std::optional<std::vector<char>> compress_samples(const pictures::SampleBuffer& samples);
@@ -18,4 +18,4 @@ std::optional<std::vector<char>> compress_samples(const pictures::SampleBuffer& 
 std::optional<pictures::SampleBuffer> decompress_samples(std::span<const char> block, pictures::SampleKind kind,
                                                          std::uint64_t count);
 
-}  // namespace raster
+}  // namespace raster_core

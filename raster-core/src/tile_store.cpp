@@ -9,7 +9,7 @@
 #include "scratch_space.hpp"
 #include "tile_codec.hpp"
 
-namespace raster {
+namespace raster_core {
 
 struct ScratchState {
     std::mutex mutex;
@@ -205,4 +205,4 @@ void spill_tiles(TileStore& store) {
     store.spilling_ = false;
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -1,6 +1,6 @@
 #include "raster-core/tiled_image.hpp"
 
-namespace raster {
+namespace raster_core {
 
 std::shared_ptr<Tile> TiledImage::tile(TileCoord at) const {
     const auto it = table_->find(at);
@@ -19,4 +19,4 @@ void TiledImage::remove_tile(TileCoord at) {
     unique_table().erase(at);
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -6,7 +6,7 @@
 #include "sample_convert.hpp"
 #include "saturating.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -160,4 +160,4 @@ PixelRect content_bounds(const TiledImage& image) {
     return {clamp_i32(bounds->x0), clamp_i32(bounds->y0), clamp_i32(bounds->x1), clamp_i32(bounds->y1)};
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -12,7 +12,7 @@
 #include "render_shared.hpp"
 #include "saturating.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -159,4 +159,4 @@ bool set_node_paint(RenderContext& context, const model::vector::Paint& paint, c
         paint.v);
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -12,7 +12,7 @@
 #include "render_shared.hpp"
 #include "saturating.hpp"
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -182,4 +182,4 @@ void render_node(RenderContext& context, const mv::Node& node, const Affine& par
     if (layer) canvas.pop();
 }
 
-}  // namespace raster
+}  // namespace raster_core

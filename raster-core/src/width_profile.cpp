@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace raster {
+namespace raster_core {
 
 namespace {
 
@@ -39,4 +39,4 @@ bool uniform_profile(const model::vector::WidthProfile& profile) {
                        [](const auto& p) { return std::abs(p.second - 1) <= 1e-9; });
 }
 
-}  // namespace raster
+}  // namespace raster_core

@@ -5,7 +5,7 @@
 
 #include "model/vector/paint.hpp"
 
-namespace raster {
+namespace raster_core {
 
 class WidthFactors {
 public:
@@ -23,4 +23,4 @@ private:
 // True when the profile changes nothing: every factor lies within 1e-9 of 1.
 bool uniform_profile(const model::vector::WidthProfile& profile);
 
-}  // namespace raster
+}  // namespace raster_core

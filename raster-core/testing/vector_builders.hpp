@@ -8,7 +8,7 @@
 #include "platform/geometry/path.hpp"
 #include "platform/geometry/segment.hpp"
 
-namespace raster::test {
+namespace raster_core::test {
 
 using namespace platform::geometry;
 using geometry_test::covered;
@@ -61,4 +61,4 @@ std::size_t count_of(const Path& path) {
     return n;
 }
 
-}  // namespace raster::test
+}  // namespace raster_core::test

@@ -9,8 +9,8 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::adjust;
+using namespace raster_core;
+using namespace raster_core::adjust;
 using C = ColorMode;
 
 struct AdjustCase {

@@ -4,8 +4,8 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::test;
+using namespace raster_core;
+using namespace raster_core::test;
 
 const Path kBar{MoveTo{{2, 10}}, LineTo{{18, 10}}};
 

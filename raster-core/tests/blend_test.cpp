@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace raster;
+using namespace raster_core;
 using M = BlendMode;
 using C = ColorMode;
 

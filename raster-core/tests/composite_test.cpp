@@ -7,15 +7,15 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::test;
+using namespace raster_core;
+using namespace raster_core::test;
 using model::BlendMode;
-using raster::PsdLayer;
+using raster_core::PsdLayer;
 
 const BackdropSource kTransparent = [](const PixelRect& r) { return pictures::new_float_image(r.width(), r.height(), 4, 0); };
 
 // The document's layers composited over `rect` onto transparency.
-pictures::FloatImage flatten(const raster::PsdDocument& doc, const PixelRect& rect) {
+pictures::FloatImage flatten(const raster_core::PsdDocument& doc, const PixelRect& rect) {
     pictures::FloatImage out = transparent_backdrop(doc, rect);
     composite_layers(doc, doc.layers, rect, out, kTransparent);
     return out;
@@ -30,7 +30,7 @@ void expect_near(const std::vector<float>& got, const std::vector<float>& want) 
     for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-5f) << i;
 }
 
-PsdLayer colour_layer(const raster::PsdDocument& doc, std::vector<float> straight, BlendMode blend = BlendMode::Normal,
+PsdLayer colour_layer(const raster_core::PsdDocument& doc, std::vector<float> straight, BlendMode blend = BlendMode::Normal,
                       float opacity = 1) {
     return pixel_layer(rgba_picture(doc.store, 0, 0, solid(4, 4, std::move(straight))), blend, opacity);
 }
@@ -63,7 +63,7 @@ TEST(Composite, ClippingRuns) {
     expect_near(at(flatten(doc, {0, 0, 4, 4}), 2, 2), {0.25f, 0, 0, 0.25f});  // colour changes, alpha stays
     doc.layers[0].visible = false;
     expect_near(at(flatten(doc, {0, 0, 4, 4}), 2, 2), {0, 0, 0, 0});  // a hidden base hides its clipped layers
-    doc.layers = {colour_layer(doc, {0, 1, 0, 1}), PsdLayer{.content = raster::Adjustment{adjust::Invert{}}}, clipped};
+    doc.layers = {colour_layer(doc, {0, 1, 0, 1}), PsdLayer{.content = raster_core::Adjustment{adjust::Invert{}}}, clipped};
     expect_near(at(flatten(doc, {0, 0, 4, 4}), 2, 2), {1, 0, 1, 1});  // not drawn over an adjustment base
 }
 
@@ -89,7 +89,7 @@ TEST(Composite, Groups) {
     const PsdLayer screen = colour_layer(doc, {0.5f, 0.5f, 0.5f, 1}, BlendMode::Screen);
     doc.layers = {below, screen};
     const pictures::FloatImage direct = flatten(doc, {0, 0, 4, 4});
-    PsdLayer group{.content = raster::content::Group{{screen}}};
+    PsdLayer group{.content = raster_core::content::Group{{screen}}};
     group.blend = BlendMode::PassThrough;
     doc.layers = {below, group};
     EXPECT_EQ(flatten(doc, {0, 0, 4, 4}), direct);  // pass-through: the children see the backdrop
@@ -104,7 +104,7 @@ TEST(Composite, Groups) {
 
 TEST(Composite, AdjustmentLayers) {
     auto doc = rgb_document(4, 4);
-    PsdLayer invert{.content = raster::Adjustment{adjust::Invert{}}, .opacity = 0.5f};
+    PsdLayer invert{.content = raster_core::Adjustment{adjust::Invert{}}, .opacity = 0.5f};
     doc.layers = {colour_layer(doc, {0.2f, 0.4f, 1, 1}), invert};
     expect_near(at(flatten(doc, {0, 0, 4, 4}), 0, 0), {0.5f, 0.5f, 0.5f, 1});
 }
@@ -115,13 +115,13 @@ TEST(Composite, ShadowsHighlightsReadsBeyondTheCanvasEdge) {
     pictures::FloatImage outside = solid(200, 256, {0, 0, 0, 1});
     doc.layers = {pixel_layer(rgba_picture(doc.store, -200, 0, outside)),
                   pixel_layer(rgba_picture(doc.store, 0, 0, solid(256, 256, {0.5f, 0.5f, 0.5f, 1}))),
-                  PsdLayer{.content = raster::Adjustment{adjust::ShadowsHighlights{100, 0}}}};
+                  PsdLayer{.content = raster_core::Adjustment{adjust::ShadowsHighlights{100, 0}}}};
     doc.layers[1].opacity = 1;
     const pictures::FloatImage image = flatten(doc, {0, 0, 256, 256});
     // The border beyond the left edge darkens the surround there, so shadows lift more.
     EXPECT_GT(at(image, 0, 128)[0], at(image, 255, 128)[0] + 0.01f);
     EXPECT_EQ(layer_margin(0, doc.layers[2]), 91);
-    PsdLayer group{.content = raster::content::Group{{doc.layers[2], doc.layers[2]}}};
+    PsdLayer group{.content = raster_core::content::Group{{doc.layers[2], doc.layers[2]}}};
     group.blend = BlendMode::PassThrough;
     EXPECT_EQ(layer_margin(5, group), 187);
 }
@@ -136,7 +136,7 @@ TEST(Composite, ShadowsHighlightsAgainstTheLargestCoordinate) {
             for (std::size_t x = 0; x < 100; ++x) std::fill_n(pixels.pixel(x, y), 3, 0.0f);
         }
         doc.layers = {pixel_layer(rgba_picture(doc.store, right - 300, 0, pixels)),
-                      PsdLayer{.content = raster::Adjustment{adjust::ShadowsHighlights{100, 0}}}};
+                      PsdLayer{.content = raster_core::Adjustment{adjust::ShadowsHighlights{100, 0}}}};
         return flatten(doc, {right - 4, 100, right, 104});
     };
     const pictures::FloatImage near = shadows_lifted(4);
@@ -150,7 +150,7 @@ TEST(Composite, RectanglesOnSeveralThreads) {
     auto doc = rgb_document(512, 512);
     doc.store = TileStore::make(std::nullopt, 4 * 256 * 256 * 16);  // small enough to spill
     PsdLayer masked = pixel_layer(rgba_picture(doc.store, 0, 0, solid(512, 512, {0.2f, 0.6f, 0.9f, 1})));
-    masked.vector_mask = raster::LayerVectorMask{{model::vector::MoveTo{{10, 10}}, model::vector::LineTo{{500, 40}},
+    masked.vector_mask = raster_core::LayerVectorMask{{model::vector::MoveTo{{10, 10}}, model::vector::LineTo{{500, 40}},
                                                   model::vector::LineTo{{300, 480}}, model::vector::ClosePath{}}};
     doc.layers = {pixel_layer(rgba_picture(doc.store, 0, 0, solid(512, 512, {0.5f, 0.5f, 0.5f, 1}))), masked,
                   colour_layer(doc, {1, 0, 0, 0.5f}, BlendMode::Multiply)};
@@ -172,9 +172,9 @@ TEST(Composite, RectanglesOnSeveralThreads) {
 TEST(Composite, EmptyRectangles) {
     auto doc = rgb_document(4, 4);
     PsdLayer masked = colour_layer(doc, {1, 1, 1, 1});
-    masked.vector_mask = raster::LayerVectorMask{{model::vector::MoveTo{{0, 0}}, model::vector::LineTo{{4, 4}}}};
-    doc.layers = {masked, PsdLayer{.content = raster::Adjustment{adjust::ShadowsHighlights{50, 50}}},
-                  PsdLayer{.content = raster::PsdFill{raster::SolidFill{{1, 0, 0}}}}};
+    masked.vector_mask = raster_core::LayerVectorMask{{model::vector::MoveTo{{0, 0}}, model::vector::LineTo{{4, 4}}}};
+    doc.layers = {masked, PsdLayer{.content = raster_core::Adjustment{adjust::ShadowsHighlights{50, 50}}},
+                  PsdLayer{.content = raster_core::PsdFill{raster_core::SolidFill{{1, 0, 0}}}}};
     for (const PixelRect rect : {PixelRect{2, 2, 2, 6}, PixelRect{INT32_MAX, 0, INT32_MAX, 1}}) {
         EXPECT_EQ(flatten(doc, rect).samples.size(), 0u);
     }

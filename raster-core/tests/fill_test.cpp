@@ -8,10 +8,10 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::test;
-using raster::GradientFill;
-using raster::GradientStyle;
+using namespace raster_core;
+using namespace raster_core::test;
+using raster_core::GradientFill;
+using raster_core::GradientStyle;
 
 // Black at 0 to white at 1, one grey channel: the colour is the gradient position.
 GradientFill ramp(float angle, GradientStyle style = GradientStyle::Linear, float scale = 100) {
@@ -63,16 +63,16 @@ TEST(Fill, StopsInAnyOrderAndReverse) {
 }
 
 TEST(Fill, SolidAndEmpty) {
-    const pictures::FloatImage image = render_fill(raster::SolidFill{{0.5f}}, {-5, -5, -3, -4}, 3, 10, 10);
+    const pictures::FloatImage image = render_fill(raster_core::SolidFill{{0.5f}}, {-5, -5, -3, -4}, 3, 10, 10);
     EXPECT_EQ(image.samples, (std::vector<float>{0.5f, 0, 0, 1, 0.5f, 0, 0, 1}));
-    EXPECT_EQ(render_fill(raster::SolidFill{{1}}, {7, 0, 7, 9}, 1, 10, 10).samples.size(), 0u);
+    EXPECT_EQ(render_fill(raster_core::SolidFill{{1}}, {7, 0, 7, 9}, 1, 10, 10).samples.size(), 0u);
 }
 
 TEST(Fill, PatternsRepeatFromTheCanvasOrigin) {
     auto store = unlimited_store();
     pictures::FloatImage stripes = pictures::new_float_image(10, 1, 4, 1.0f);
     for (std::size_t x = 0; x < 10; ++x) stripes.pixel(x, 0)[0] = float(x) / 10;
-    const raster::PatternFill fill{rgba_picture(store, 0, 0, stripes), 10, 1, 1};
+    const raster_core::PatternFill fill{rgba_picture(store, 0, 0, stripes), 10, 1, 1};
     for (const PixelRect rect : {PixelRect{0, 0, 30, 2}, PixelRect{-25, 3, 5, 4}, PixelRect{1 << 20, 9, (1 << 20) + 30, 10}}) {
         const pictures::FloatImage image = render_fill(fill, rect, 3, 1, 1);
         for (std::size_t x = 0; x < image.width; ++x) {
@@ -82,7 +82,7 @@ TEST(Fill, PatternsRepeatFromTheCanvasOrigin) {
         }
     }
     // A pattern larger than its picture reads the picture's fill beyond it.
-    const raster::PatternFill large{rgba_picture(store, 0, 0, stripes), 1u << 30, 1u << 30, 1};
+    const raster_core::PatternFill large{rgba_picture(store, 0, 0, stripes), 1u << 30, 1u << 30, 1};
     EXPECT_EQ(render_fill(large, {300, 0, 301, 1}, 3, 1, 1).samples, (std::vector<float>{0, 0, 0, 0}));
 }
 
@@ -97,7 +97,7 @@ TEST(Fill, PatternsLargerThanATile) {
             picture.pixel(x, y)[1] = float(y);
         }
     }
-    const raster::PatternFill fill{rgba_picture(store, 0, 0, picture), 600, 300, 0.3f};
+    const raster_core::PatternFill fill{rgba_picture(store, 0, 0, picture), 600, 300, 0.3f};
     const PixelRect rect{-50, -40, 50, 40};
     const pictures::FloatImage image = render_fill(fill, rect, 3, 1, 1);
     const auto wrapped = [](std::int64_t v, double period) {

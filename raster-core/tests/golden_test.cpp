@@ -12,8 +12,8 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::test;
+using namespace raster_core;
+using namespace raster_core::test;
 using G = mv::ShapeGeometry;
 
 constexpr std::uint16_t kWidth = 160, kHeight = 120;

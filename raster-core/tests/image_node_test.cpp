@@ -8,8 +8,8 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::test;
+using namespace raster_core;
+using namespace raster_core::test;
 
 // Left half red, right half blue.
 std::vector<std::uint8_t> halves_png(std::uint32_t width, std::uint32_t height) {

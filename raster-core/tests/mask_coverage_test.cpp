@@ -6,8 +6,8 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::test;
+using namespace raster_core;
+using namespace raster_core::test;
 using model::vector::ClosePath;
 using model::vector::LineTo;
 using model::vector::MoveTo;
@@ -17,14 +17,14 @@ std::vector<PathElement> rectangle(double x0, double y0, double x1, double y1) {
     return {MoveTo{{x0, y0}}, LineTo{{x1, y0}}, LineTo{{x1, y1}}, LineTo{{x0, y1}}, ClosePath{}};
 }
 
-raster::PsdLayer masked(std::optional<raster::UserMask> mask, std::optional<raster::LayerVectorMask> vector) {
-    raster::PsdLayer layer{.content = raster::content::UnsupportedAdjustment{}};
+raster_core::PsdLayer masked(std::optional<raster_core::UserMask> mask, std::optional<raster_core::LayerVectorMask> vector) {
+    raster_core::PsdLayer layer{.content = raster_core::content::UnsupportedAdjustment{}};
     layer.mask = std::move(mask);
     layer.vector_mask = std::move(vector);
     return layer;
 }
 
-raster::UserMask grey_mask(float value, float density, bool enabled = true) {
+raster_core::UserMask grey_mask(float value, float density, bool enabled = true) {
     TiledImage picture(unlimited_store(), value, false, ColorMode::Gray, pictures::SampleKind::U8);
     return {std::move(picture), density, enabled};
 }
@@ -38,7 +38,7 @@ TEST(MaskCoverage, RasterMasks) {
 }
 
 TEST(MaskCoverage, VectorMasksHaveExactHorizontalCoverage) {
-    const auto coverage = layer_mask_coverage(masked(std::nullopt, raster::LayerVectorMask{rectangle(10.25, 0, 20.75, 1)}),
+    const auto coverage = layer_mask_coverage(masked(std::nullopt, raster_core::LayerVectorMask{rectangle(10.25, 0, 20.75, 1)}),
                                               {0, 0, 24, 1});
     ASSERT_TRUE(coverage);
     for (std::size_t x = 0; x < 24; ++x) {
@@ -80,7 +80,7 @@ TEST(MaskCoverage, CurvesAndBothMasks) {
     float area = 0;
     for (float v : coverage) area += v;
     EXPECT_NEAR(area, 64 * 3.14159265f, 1.0f);  // chords within 0.02 of the arcs
-    const auto both = layer_mask_coverage(masked(grey_mask(0, 0.5f), raster::LayerVectorMask{circle}), {0, 0, 20, 20});
+    const auto both = layer_mask_coverage(masked(grey_mask(0, 0.5f), raster_core::LayerVectorMask{circle}), {0, 0, 20, 20});
     EXPECT_FLOAT_EQ((*both)[10 * 20 + 10], 0.5f);
     EXPECT_FLOAT_EQ((*both)[0], 0.0f);
 }
@@ -100,11 +100,11 @@ TEST(MaskCoverage, FlatteningIsBoundedWhateverTheCurvesAndTolerance) {
 }
 
 TEST(MaskCoverage, AVectorMaskIsFlattenedOnceForAllItsRectangles) {
-    raster::LayerVectorMask mask{rectangle(1, 0, 3, 8)};
+    raster_core::LayerVectorMask mask{rectangle(1, 0, 3, 8)};
     const auto prepared = mask.outline.edges(mask.path);
     EXPECT_EQ(vector_mask_coverage(mask, {0, 0, 4, 1}), (std::vector<float>{0, 1, 1, 0}));
     EXPECT_EQ(vector_mask_coverage(mask, {0, 7, 4, 8}), (std::vector<float>{0, 1, 1, 0}));
-    raster::LayerVectorMask copy = mask;
+    raster_core::LayerVectorMask copy = mask;
     EXPECT_EQ(copy.outline.edges(copy.path), prepared);  // copies share what was prepared
     copy.path = rectangle(0, 0, 1, 1);  // a changed path is prepared again
     EXPECT_NE(copy.outline.edges(copy.path), prepared);
@@ -114,7 +114,7 @@ TEST(MaskCoverage, AVectorMaskIsFlattenedOnceForAllItsRectangles) {
 
 TEST(MaskCoverage, ALargeOutlineIsNotKeptBetweenCalls) {
     // The rectangle from 1 to 3 with its left side cut into more pieces than an outline keeps.
-    raster::LayerVectorMask mask{{MoveTo{{1, 0}}, LineTo{{3, 0}}, LineTo{{3, 8}}, LineTo{{1, 8}}}};
+    raster_core::LayerVectorMask mask{{MoveTo{{1, 0}}, LineTo{{3, 0}}, LineTo{{3, 8}}, LineTo{{1, 8}}}};
     const std::size_t pieces = kMaxKeptMaskEdges + 10;
     for (std::size_t k = 1; k <= pieces; ++k) mask.path.push_back(LineTo{{1, 8 - 8 * double(k) / double(pieces)}});
     const auto prepared = mask.outline.edges(mask.path);

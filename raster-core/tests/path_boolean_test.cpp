@@ -5,8 +5,8 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::test;
+using namespace raster_core;
+using namespace raster_core::test;
 using model::vector::FillRule;
 
 CombineEntry entry(Path path, FillRule rule = FillRule::NonZero) { return {std::move(path), rule}; }

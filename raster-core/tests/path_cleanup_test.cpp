@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace raster;
+using namespace raster_core;
 using namespace platform::geometry;
 
 model::vector::Stroke stroke(double width, std::vector<double> dashes = {}) {

@@ -4,8 +4,8 @@
 
 namespace {
 
-using raster::CanvasImage;
-using raster::PictureCache;
+using raster_core::CanvasImage;
+using raster_core::PictureCache;
 
 // A picture of 4 by 1 pixels: 16 bytes.
 std::shared_ptr<const CanvasImage> picture() {

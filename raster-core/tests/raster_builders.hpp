@@ -10,7 +10,7 @@
 #include "raster-core/tiled_image.hpp"
 #include "raster-core/tiled_region.hpp"
 
-namespace raster::test {
+namespace raster_core::test {
 
 inline std::shared_ptr<TileStore> unlimited_store() { return TileStore::make(std::nullopt, kUnlimitedBudget); }
 
@@ -29,16 +29,16 @@ inline TiledImage rgba_picture(const std::shared_ptr<TileStore>& store, std::int
     return picture;
 }
 
-inline raster::PsdLayer pixel_layer(TiledImage picture, model::BlendMode blend = model::BlendMode::Normal,
+inline raster_core::PsdLayer pixel_layer(TiledImage picture, model::BlendMode blend = model::BlendMode::Normal,
                                       float opacity = 1) {
-    raster::PsdLayer layer{.content = raster::content::Pixels{std::move(picture)}};
+    raster_core::PsdLayer layer{.content = raster_core::content::Pixels{std::move(picture)}};
     layer.blend = blend;
     layer.opacity = opacity;
     return layer;
 }
 
-inline raster::PsdDocument rgb_document(std::uint32_t w, std::uint32_t h) {
-    return raster::PsdDocument{.store = unlimited_store(), .width = w, .height = h};
+inline raster_core::PsdDocument rgb_document(std::uint32_t w, std::uint32_t h) {
+    return raster_core::PsdDocument{.store = unlimited_store(), .width = w, .height = h};
 }
 
-}  // namespace raster::test
+}  // namespace raster_core::test

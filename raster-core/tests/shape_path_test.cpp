@@ -5,8 +5,8 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::test;
+using namespace raster_core;
+using namespace raster_core::test;
 using G = model::vector::ShapeGeometry;
 using model::vector::Corner;
 using model::vector::CornerKind;

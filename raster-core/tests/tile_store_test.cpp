@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace raster;
+using namespace raster_core;
 using pictures::SampleBuffer;
 using pictures::SampleKind;
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::test;
+using namespace raster_core;
+using namespace raster_core::test;
 using pictures::SampleKind;
 
 using Coords = std::vector<TileCoord>;

@@ -7,8 +7,8 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::test;
+using namespace raster_core;
+using namespace raster_core::test;
 
 mv::GradientStop stop(float offset, mv::Color c, float midpoint = 0.5f) { return {offset, c, midpoint}; }
 

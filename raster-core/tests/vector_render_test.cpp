@@ -5,8 +5,8 @@
 
 namespace {
 
-using namespace raster;
-using namespace raster::test;
+using namespace raster_core;
+using namespace raster_core::test;
 
 const auto kClear = rgba(0, 0, 0, 0);
 

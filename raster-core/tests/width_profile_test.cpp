@@ -7,7 +7,7 @@
 
 namespace {
 
-using raster::WidthFactors;
+using raster_core::WidthFactors;
 
 TEST(WidthFactors, InterpolatesBetweenSortedPoints) {
     const double nan = std::numeric_limits<double>::quiet_NaN();

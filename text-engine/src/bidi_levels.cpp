@@ -7,7 +7,7 @@
 
 #include "platform/utf8.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -85,4 +85,4 @@ BidiLevels bidi_levels(std::string_view text, std::uint8_t direction) {
     return out;
 }
 
-}  // namespace text
+}  // namespace text_engine

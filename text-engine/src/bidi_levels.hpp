@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace text {
+namespace text_engine {
 
 struct BidiLevels {
     std::vector<std::uint8_t> levels;  // one per byte of the text
@@ -18,4 +18,4 @@ struct BidiLevels {
 // removes (embedding controls and boundary neutrals) take the level of the byte before them.
 BidiLevels bidi_levels(std::string_view text, std::uint8_t direction);
 
-}  // namespace text
+}  // namespace text_engine

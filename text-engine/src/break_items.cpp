@@ -9,7 +9,7 @@
 #include "segmentation.hpp"
 #include "unicode_text.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -288,4 +288,4 @@ std::vector<BreakItem> build_break_items(const ShapedParagraph& s, const TextPar
     return items;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -11,7 +11,7 @@
 #include "itemization.hpp"
 #include "text-engine/hyphenation.hpp"
 
-namespace text {
+namespace text_engine {
 
 // Items of S's text from byte `p` on (p > 0 past a drop cap).
 std::vector<BreakItem> build_break_items(const ShapedParagraph& s, const TextParagraph& style, std::uint64_t p,
@@ -26,4 +26,4 @@ std::vector<std::uint64_t> hyphenation_points(std::string_view text, std::uint64
 // The width of the hyphen a line broken at byte h would end with.
 float hyphen_width(const ShapedParagraph& s, std::uint64_t h);
 
-}  // namespace text
+}  // namespace text_engine

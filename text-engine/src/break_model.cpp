@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::vector<LineRange> build_line_ranges(std::span<const BreakItem> items, const
     return lines;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -9,7 +9,7 @@
 #include "line_slots.hpp"
 #include "text-engine/paragraph.hpp"
 
-namespace text {
+namespace text_engine {
 
 enum class ItemKind : std::uint8_t { Box = 0, Tab = 1, Glue = 2, Penalty = 3 };
 
@@ -83,4 +83,4 @@ std::size_t first_line_item(std::span<const BreakItem> items);
 
 std::vector<LineRange> build_line_ranges(std::span<const BreakItem> items, const std::vector<LineBreak>& breaks);
 
-}  // namespace text
+}  // namespace text_engine

@@ -6,7 +6,7 @@
 #include "mac_roman.hpp"
 #include "text-engine/style_span.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -199,4 +199,4 @@ bool charmap_covers(char32_t c, const CharmapSubtable& subtable) {
     return lookup_code(subtable.bytes, code + kSymbolBase).has_value();
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -9,7 +9,7 @@
 #include "font_bytes.hpp"
 #include "sfnt_directory.hpp"
 
-namespace text {
+namespace text_engine {
 
 // Where a face's chosen subtable lies in its font data.
 struct CharmapRef {
@@ -39,4 +39,4 @@ std::optional<std::uint32_t> charmap_lookup(const CharmapSubtable& subtable, cha
 // the glyph number.
 bool charmap_covers(char32_t c, const CharmapSubtable& subtable);
 
-}  // namespace text
+}  // namespace text_engine

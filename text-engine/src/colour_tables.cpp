@@ -5,7 +5,7 @@
 
 #include "text-engine/style_span.hpp"
 
-namespace text {
+namespace text_engine {
 
 bool is_colour_face(const FontBytes& file, const FaceDirectory& directory) {
     if (directory.find(font_tag("COLR"))) return true;
@@ -22,4 +22,4 @@ bool is_colour_face(const FontBytes& file, const FaceDirectory& directory) {
     return false;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -6,8 +6,8 @@
 #include "font_bytes.hpp"
 #include "sfnt_directory.hpp"
 
-namespace text {
+namespace text_engine {
 
 bool is_colour_face(const FontBytes& file, const FaceDirectory& directory);
 
-}  // namespace text
+}  // namespace text_engine

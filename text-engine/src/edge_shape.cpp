@@ -4,7 +4,7 @@
 #include <cmath>
 #include <compare>
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::vector<std::pair<double, double>> scanline_spans(const EdgeShape& shape, do
     return spans;
 }
 
-}  // namespace text
+}  // namespace text_engine

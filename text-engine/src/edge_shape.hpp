@@ -9,7 +9,7 @@
 
 #include "text-engine/path.hpp"
 
-namespace text {
+namespace text_engine {
 
 class EdgeShape {
 public:
@@ -56,4 +56,4 @@ void EdgeShape::for_edges_near(double y0, double y1, Visit&& visit) const {
     }
 }
 
-}  // namespace text
+}  // namespace text_engine

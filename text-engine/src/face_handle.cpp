@@ -10,7 +10,7 @@
 
 #include "colour_tables.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -138,4 +138,4 @@ std::optional<GlyphBitmap> FaceHandle::bitmap(std::uint32_t glyph, float pixels_
     return out;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -21,7 +21,7 @@
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 
-namespace text {
+namespace text_engine {
 
 class FaceHandle {
 public:
@@ -65,4 +65,4 @@ private:
     mutable FT_FaceRec_* ft_face_ = nullptr;
 };
 
-}  // namespace text
+}  // namespace text_engine

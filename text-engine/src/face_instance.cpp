@@ -6,7 +6,7 @@
 #include "face_handle.hpp"
 #include "face_metrics.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -119,4 +119,4 @@ float glyph_advance(const FaceInstance& face, std::uint32_t glyph) {
     return static_cast<float>(hb_font_get_glyph_h_advance(face.face->hb(), glyph));
 }
 
-}  // namespace text
+}  // namespace text_engine

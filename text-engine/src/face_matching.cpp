@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::vector<FaceMatch> match_faces(const std::vector<MatchableFace>& faces, cons
     return out;
 }
 
-}  // namespace text
+}  // namespace text_engine

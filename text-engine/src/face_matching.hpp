@@ -9,7 +9,7 @@
 #include "face_tables.hpp"
 #include "text-engine/style_span.hpp"
 
-namespace text {
+namespace text_engine {
 
 struct QueryAttributes {
     float width_ratio = 1;
@@ -39,4 +39,4 @@ std::vector<FaceMatch> match_faces(const std::vector<MatchableFace>& faces, cons
 // The slant synthesised for an italic or oblique request on an upright face.
 inline constexpr std::int8_t kSyntheticSkew = 14;
 
-}  // namespace text
+}  // namespace text_engine

@@ -9,7 +9,7 @@
 #include "face_tables.hpp"
 #include "text-engine/face_instance.hpp"
 
-namespace text {
+namespace text_engine {
 
 // The metrics of an instance from the face's raw tables (units per em raised to 16 first):
 // ascent, descent and line gap from the first set that applies (typographic when the face
@@ -25,4 +25,4 @@ std::shared_ptr<const FaceInstance> build_face_instance(std::shared_ptr<const Fa
                                                         std::uint8_t embolden, float oblique_angle,
                                                         std::uint32_t oblique);
 
-}  // namespace text
+}  // namespace text_engine

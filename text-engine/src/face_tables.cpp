@@ -5,7 +5,7 @@
 
 #include "text-engine/style_span.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -98,4 +98,4 @@ RawFaceMetrics read_face_metrics(const FontBytes& file, const FaceDirectory& dir
     return m;
 }
 
-}  // namespace text
+}  // namespace text_engine

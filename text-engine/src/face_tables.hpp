@@ -10,7 +10,7 @@
 #include "font_bytes.hpp"
 #include "sfnt_directory.hpp"
 
-namespace text {
+namespace text_engine {
 
 enum class FaceStyle : std::uint8_t { Normal, Italic, Oblique };
 
@@ -61,4 +61,4 @@ FaceAttributes read_face_attributes(const FontBytes& file, const FaceDirectory& 
 std::vector<VariationAxis> read_variation_axes(const FontBytes& file, const FaceDirectory& directory);
 RawFaceMetrics read_face_metrics(const FontBytes& file, const FaceDirectory& directory);
 
-}  // namespace text
+}  // namespace text_engine

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-namespace text {
+namespace text_engine {
 
 class FontBytes {
 public:
@@ -59,4 +59,4 @@ private:
     std::span<const std::uint8_t> data_;
 };
 
-}  // namespace text
+}  // namespace text_engine

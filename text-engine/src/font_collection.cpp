@@ -5,7 +5,7 @@
 
 #include "unicode_text.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -165,4 +165,4 @@ std::shared_ptr<const FontData> FontCollection::font_data(std::uint64_t source_i
     return data;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -19,7 +19,7 @@
 #include "font_files.hpp"
 #include "font_scan.hpp"
 
-namespace text {
+namespace text_engine {
 
 enum class GenericFamily : std::uint8_t {
     Serif = 0,
@@ -125,4 +125,4 @@ std::optional<Candidate> FontCollection::query(const std::vector<FamilyId>& fami
     return std::nullopt;
 }
 
-}  // namespace text
+}  // namespace text_engine

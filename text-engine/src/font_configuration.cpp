@@ -14,7 +14,7 @@
 #include "platform/scope_guard.hpp"
 #include "text-engine/family_substitutes.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -235,4 +235,4 @@ FontSources system_font_sources() {
     return sources;
 }
 
-}  // namespace text
+}  // namespace text_engine

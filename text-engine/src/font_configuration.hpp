@@ -13,7 +13,7 @@
 #include "font_files.hpp"
 #include "unicode_text.hpp"
 
-namespace text {
+namespace text_engine {
 
 class FontConfiguration {
 public:
@@ -37,4 +37,4 @@ std::shared_ptr<const FontConfiguration> system_font_configuration();
 // entry (default /usr/local/share and /usr/share).
 FontSources system_font_sources();
 
-}  // namespace text
+}  // namespace text_engine

@@ -7,7 +7,7 @@
 #include "font_context_state.hpp"
 #include "unicode_text.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -89,4 +89,4 @@ void FamilyNameList::wait() {
     if (pending_.valid()) kept_ = pending_.get();
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -14,7 +14,7 @@
 #include "text-engine/face_instance.hpp"
 #include "text-engine/font_context.hpp"
 
-namespace text {
+namespace text_engine {
 
 using SharedInstance = std::shared_ptr<const FaceInstance>;
 
@@ -77,4 +77,4 @@ std::vector<std::string> family_names_of(const FontContext& context);
 // spelling that repeats the one before it removed.
 std::vector<std::string> sort_family_names(std::vector<std::string> names);
 
-}  // namespace text
+}  // namespace text_engine

@@ -7,7 +7,7 @@
 #include "platform/utf8.hpp"
 #include "unicode_text.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -111,4 +111,4 @@ SharedInstance cluster_face(FontContext& fonts, std::string_view cluster, const 
     return hit->second ? *hit->second : primary;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -12,7 +12,7 @@
 #include "font_context_state.hpp"
 #include "text-engine/style_span.hpp"
 
-namespace text {
+namespace text_engine {
 
 bool is_emoji_cluster(std::string_view cluster);
 
@@ -33,4 +33,4 @@ SharedInstance cluster_face(FontContext& fonts, std::string_view cluster, const 
 // The span's language parsed as a BCP 47 tag; nothing when absent or malformed.
 std::optional<std::string> parsed_language(const StyleSpan& span);
 
-}  // namespace text
+}  // namespace text_engine

@@ -8,7 +8,7 @@
 
 #include "platform/scope_guard.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -133,4 +133,4 @@ FontBytes MappedFile::view() const {
     return FontBytes(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data_), size_));
 }
 
-}  // namespace text
+}  // namespace text_engine

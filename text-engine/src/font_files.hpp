@@ -12,7 +12,7 @@
 
 #include "font_bytes.hpp"
 
-namespace text {
+namespace text_engine {
 
 // Where the fonts come from: files the system's font configuration lists, and folders
 // searched below (eight levels of subfolders at most).
@@ -71,4 +71,4 @@ bool is_directory(const std::string& path);
 // The direct entries of a folder, in the order the file system gives them.
 std::vector<std::string> folder_entries(const std::string& folder);
 
-}  // namespace text
+}  // namespace text_engine

@@ -5,7 +5,7 @@
 #include "face_handle.hpp"
 #include "face_metrics.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::uint32_t candidate_glyph_count(FontContext& fonts, const Candidate& candida
     return handle ? handle->glyph_count() : 0;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -8,7 +8,7 @@
 #include "font_context_state.hpp"
 #include "text-engine/style_span.hpp"
 
-namespace text {
+namespace text_engine {
 
 // The query attributes of a span: width clamped to 50 to 200 percent, weight to 1 to 1000
 // (0 counts as 1), italic for style 1.
@@ -23,4 +23,4 @@ SharedInstance face_instance_for(FontContext& fonts, const Candidate& candidate,
 // The number of glyphs of a candidate's face; 0 when it cannot be opened.
 std::uint32_t candidate_glyph_count(FontContext& fonts, const Candidate& candidate);
 
-}  // namespace text
+}  // namespace text_engine

@@ -4,7 +4,7 @@
 #include "sfnt_directory.hpp"
 #include "text-engine/style_span.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -35,4 +35,4 @@ std::vector<ScannedFace> scan_font_file(const FontBytes& file) {
     return faces;
 }
 
-}  // namespace text
+}  // namespace text_engine

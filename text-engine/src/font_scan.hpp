@@ -12,7 +12,7 @@
 #include "face_tables.hpp"
 #include "font_bytes.hpp"
 
-namespace text {
+namespace text_engine {
 
 struct ScannedFace {
     std::uint32_t face_index = 0;
@@ -24,4 +24,4 @@ struct ScannedFace {
 
 std::vector<ScannedFace> scan_font_file(const FontBytes& file);
 
-}  // namespace text
+}  // namespace text_engine

@@ -4,7 +4,7 @@
 
 #include "face_handle.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -82,4 +82,4 @@ GlyphDrawing draw_glyph(const FaceInstance& face, std::uint32_t glyph, const Aff
     return drawing;
 }
 
-}  // namespace text
+}  // namespace text_engine

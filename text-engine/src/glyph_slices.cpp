@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-namespace text {
+namespace text_engine {
 
 std::vector<ShapedGlyph> shape_slice(std::string_view text, std::uint64_t start, std::uint64_t end, const ShapedRun& run) {
     if (!run.instance) return {};
@@ -47,4 +47,4 @@ std::vector<ShapedGlyph> hyphen_glyphs(const ShapedRun& run) {
     return shape_slice(hyphen, 0, hyphen.size(), run);
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -9,7 +9,7 @@
 
 #include "itemization.hpp"
 
-namespace text {
+namespace text_engine {
 
 // Shapes text[start, end) on its own with a run's face and settings (clusters stay offsets
 // in `text`).
@@ -21,4 +21,4 @@ std::vector<ShapedGlyph> slice_run_glyphs(std::string_view text, const ShapedRun
 // clusters are 0.
 std::vector<ShapedGlyph> hyphen_glyphs(const ShapedRun& run);
 
-}  // namespace text
+}  // namespace text_engine

@@ -21,7 +21,7 @@ extern const unsigned char kinema_hyphen_pl[], kinema_hyphen_pl_end[];
 extern const unsigned char kinema_hyphen_sk[], kinema_hyphen_sk_end[];
 }
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::vector<std::size_t> dictionary_syllables(HyphenLanguage language, std::u32s
     return dictionary ? dictionary->syllables(word) : std::vector<std::size_t>{};
 }
 
-}  // namespace text
+}  // namespace text_engine

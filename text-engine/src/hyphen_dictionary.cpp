@@ -13,7 +13,7 @@
 #include "platform/scope_guard.hpp"
 #include "unicode_text.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -327,4 +327,4 @@ std::vector<std::size_t> HyphenDictionary::syllables(std::u32string_view word) c
     return syllables;
 }
 
-}  // namespace text
+}  // namespace text_engine

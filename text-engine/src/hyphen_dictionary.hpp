@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace text {
+namespace text_engine {
 
 class HyphenDictionary {
 public:
@@ -43,4 +43,4 @@ private:
     std::vector<std::pair<char32_t, char>> bytes_;  // 8-bit encodings: character -> byte, by character
 };
 
-}  // namespace text
+}  // namespace text_engine

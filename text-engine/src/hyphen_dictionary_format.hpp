@@ -16,7 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace text::hyphen_format {
+namespace text_engine::hyphen_format {
 
 inline constexpr std::array<char, 8> kMagic = {'K', 'H', 'Y', 'P', 'H', 'D', '1', '\0'};
 inline constexpr std::uint32_t kMostLevels = 4;
@@ -63,4 +63,4 @@ struct Transition {
     std::int32_t next = 0;
 };
 
-}  // namespace text::hyphen_format
+}  // namespace text_engine::hyphen_format

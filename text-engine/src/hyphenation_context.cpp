@@ -1,10 +1,10 @@
 #include "text-engine/hyphenation.hpp"
 
-namespace text {
+namespace text_engine {
 
 const HyphenationContext& shared_hyphenation_context() {
     static const HyphenationContext kShared;
     return kShared;
 }
 
-}  // namespace text
+}  // namespace text_engine

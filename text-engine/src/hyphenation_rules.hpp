@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace text {
+namespace text_engine {
 
 enum class HyphenLanguage { Czech, Dutch, English, French, German, Hungarian, Italian, Polish, Slovak, Spanish };
 
@@ -27,4 +27,4 @@ std::vector<std::size_t> dictionary_syllables(HyphenLanguage language, std::u32s
 // Character indices before which a Romanian word may take a hyphen, ascending.
 std::vector<std::size_t> romanian_hyphen_points(std::u32string_view word);
 
-}  // namespace text
+}  // namespace text_engine

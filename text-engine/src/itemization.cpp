@@ -10,7 +10,7 @@
 #include "platform/utf8.hpp"
 #include "segmentation.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -154,4 +154,4 @@ ShapedParagraph shape_paragraph(const TextParagraph& paragraph, FontContext& fon
     return out;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -12,7 +12,7 @@
 #include "text-engine/font_context.hpp"
 #include "text-engine/paragraph.hpp"
 
-namespace text {
+namespace text_engine {
 
 struct ShapedParagraph {
     std::string text;
@@ -34,4 +34,4 @@ std::vector<StyleSpan> resolve_span_styles(const TextParagraph& paragraph);
 
 ShapedParagraph shape_paragraph(const TextParagraph& paragraph, FontContext& fonts);
 
-}  // namespace text
+}  // namespace text_engine

@@ -1,6 +1,6 @@
 #include "language_tag.hpp"
 
-namespace text {
+namespace text_engine {
 
 std::string primary_language_subtag(std::string_view tag) {
     const std::size_t cut = tag.find_first_of("-_");
@@ -11,4 +11,4 @@ std::string primary_language_subtag(std::string_view tag) {
     return out;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -5,7 +5,7 @@
 #include "run_driver.hpp"
 #include "text-engine/layout.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -103,4 +103,4 @@ TextLayout layout_runs(std::span<const TextParagraph> paragraphs, const TextFram
     return layout;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -3,7 +3,7 @@
 
 #include "text-engine/layout.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -64,4 +64,4 @@ TextLayout layout_text(std::span<const TextParagraph> paragraphs, FontContext& f
     return layout;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -8,7 +8,7 @@
 #include "platform/utf8.hpp"
 #include "unicode_text.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -292,4 +292,4 @@ LaidOutLine assemble_line(const ParagraphLines& p, std::size_t index, const Line
     return line;
 }
 
-}  // namespace text
+}  // namespace text_engine

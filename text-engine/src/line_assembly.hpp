@@ -14,7 +14,7 @@
 #include "tab_stops.hpp"
 #include "text-engine/layout.hpp"
 
-namespace text {
+namespace text_engine {
 
 struct DropCapPlacement {
     std::uint64_t text_end = 0;  // the drop cap is text[0, text_end)
@@ -47,4 +47,4 @@ LaidOutLine assemble_line(const ParagraphLines& paragraph, std::size_t index, co
 // The order in which runs of the given levels are shown (rule L2 at run granularity).
 std::vector<std::size_t> visual_run_order(const std::vector<std::uint8_t>& levels);
 
-}  // namespace text
+}  // namespace text_engine

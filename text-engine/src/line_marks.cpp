@@ -5,7 +5,7 @@
 #include "platform/utf8.hpp"
 #include "segmentation.hpp"
 
-namespace text {
+namespace text_engine {
 
 void append_caret_stops(std::string_view text, const PlacedRun& run, std::uint64_t line_end,
                         std::vector<CaretStop>& carets) {
@@ -84,4 +84,4 @@ std::optional<LineRun> leader_run(const TabFill& fill, float pen_start, std::uin
     return leaders;
 }
 
-}  // namespace text
+}  // namespace text_engine

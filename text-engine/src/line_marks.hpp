@@ -9,7 +9,7 @@
 #include "itemization.hpp"
 #include "text-engine/layout.hpp"
 
-namespace text {
+namespace text_engine {
 
 // A run of a line with its glyphs placed (x absolute, y relative to the baseline).
 struct PlacedRun {
@@ -40,4 +40,4 @@ std::optional<LineRun> leader_run(const TabFill& fill, float pen_start, std::uin
 
 inline constexpr std::size_t kMostLeaderGlyphs = 4096;
 
-}  // namespace text
+}  // namespace text_engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -164,4 +164,4 @@ std::optional<LineSlot> found_slot(SlotState& state, std::size_t k) {
     return slot;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -14,7 +14,7 @@
 #include "text-engine/frame.hpp"
 #include "text-engine/layout.hpp"
 
-namespace text {
+namespace text_engine {
 
 using ExclusionShapes = std::vector<std::shared_ptr<const EdgeShape>>;
 
@@ -64,4 +64,4 @@ LineSlot line_slot(SlotState& state, std::size_t k);
 // The slot of line k when it was found (for the breakers); nothing otherwise.
 std::optional<LineSlot> found_slot(SlotState& state, std::size_t k);
 
-}  // namespace text
+}  // namespace text_engine

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::optional<std::uint8_t> mac_roman_byte(char32_t c) {
     return std::nullopt;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
-namespace text {
+namespace text_engine {
 
 char32_t mac_roman_char(std::uint8_t byte);
 // The Mac OS Roman byte of a character; nothing when the encoding lacks it.
 std::optional<std::uint8_t> mac_roman_byte(char32_t c);
 
-}  // namespace text
+}  // namespace text_engine

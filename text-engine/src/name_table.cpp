@@ -5,7 +5,7 @@
 #include "mac_roman.hpp"
 #include "platform/utf8.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::vector<std::string> family_names(const FontBytes& name_table) {
     return names;
 }
 
-}  // namespace text
+}  // namespace text_engine

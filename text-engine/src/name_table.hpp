@@ -6,7 +6,7 @@
 
 #include "font_bytes.hpp"
 
-namespace text {
+namespace text_engine {
 
 // The face's typographic family names (name id 16) or, when it has none, its family names
 // (name id 1), decoded to UTF-8, the preferred one first: English (United States), else
@@ -14,4 +14,4 @@ namespace text {
 // encodings we cannot decode, and empty names, are left out.
 std::vector<std::string> family_names(const FontBytes& name_table);
 
-}  // namespace text
+}  // namespace text_engine

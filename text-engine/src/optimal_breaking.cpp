@@ -9,7 +9,7 @@
 
 #include "tab_stops.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -229,4 +229,4 @@ std::optional<PassResult> break_pass(const BreakRequest& request, std::size_t pa
     return run_pass(request, prefix_sums(request.items), kPasses.at(pass));
 }
 
-}  // namespace text
+}  // namespace text_engine

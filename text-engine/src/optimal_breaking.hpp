@@ -8,7 +8,7 @@
 
 #include "break_model.hpp"
 
-namespace text {
+namespace text_engine {
 
 std::vector<LineRange> break_lines(const BreakRequest& request);
 
@@ -20,4 +20,4 @@ struct PassResult {
 };
 std::optional<PassResult> break_pass(const BreakRequest& request, std::size_t pass);
 
-}  // namespace text
+}  // namespace text_engine

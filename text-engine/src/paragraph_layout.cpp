@@ -10,7 +10,7 @@
 #include "optimal_breaking.hpp"
 #include "segmentation.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -246,4 +246,4 @@ ParagraphOutcome layout_paragraph(std::size_t index, const TextParagraph& paragr
     return {};
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -14,7 +14,7 @@
 #include "text-engine/layout.hpp"
 #include "text-engine/paragraph.hpp"
 
-namespace text {
+namespace text_engine {
 
 // Absent, or the line before which the paragraph moves on to the next column (0: the whole
 // paragraph begins in the next column).
@@ -39,4 +39,4 @@ ParagraphOutcome layout_paragraph(std::size_t index, const TextParagraph& paragr
 // quarter of the em counts as a quarter em, and no span is larger than 10000 pixels.
 float drop_cap_size(float size, float cap_height, float target);
 
-}  // namespace text
+}  // namespace text_engine

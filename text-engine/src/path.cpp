@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -257,4 +257,4 @@ std::optional<std::vector<Edge>> flatten_outline(const Path& path) {
     return out;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -4,7 +4,7 @@
 #include "hyphenation_rules.hpp"
 #include "unicode_text.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::vector<std::size_t> romanian_hyphen_points(std::u32string_view word) {
     return points;
 }
 
-}  // namespace text
+}  // namespace text_engine

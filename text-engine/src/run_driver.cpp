@@ -6,7 +6,7 @@
 
 #include "text-engine/layout.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -156,4 +156,4 @@ void align_frame_vertically(const TextFrame& frame, const std::vector<ColumnSlot
     }
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -9,7 +9,7 @@
 #include "text-engine/frame.hpp"
 #include "text-engine/paragraph.hpp"
 
-namespace text {
+namespace text_engine {
 
 // A copy with every number in range (a value that is not finite takes its default), or
 // nothing when the paragraph is in range already.
@@ -22,4 +22,4 @@ std::vector<ColumnSlot> build_column_slots(const TextFrame& frame);
 void align_frame_vertically(const TextFrame& frame, const std::vector<ColumnSlot>& columns, bool overflowed,
                             std::vector<LaidOutLine>& lines);
 
-}  // namespace text
+}  // namespace text_engine

@@ -11,7 +11,7 @@
 #include "face_metrics.hpp"
 #include "platform/utf8.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -251,4 +251,4 @@ ShapedRun shape_run(std::string_view text, const ItemRun& run, const StyleSpan& 
     return out;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -15,7 +15,7 @@
 #include "text-engine/style_span.hpp"
 #include "unicode_text.hpp"
 
-namespace text {
+namespace text_engine {
 
 struct FeatureSetting {
     std::uint32_t tag = 0;
@@ -83,4 +83,4 @@ std::vector<ShapedGlyph> shape_text(std::string_view text, std::size_t start, st
 // A span size as shaping uses it: 0.1 to 10000, 12 when not a number.
 float shaping_size(float size);
 
-}  // namespace text
+}  // namespace text_engine

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::vector<WordSegment> word_segments(std::string_view text) {
     return out;
 }
 
-}  // namespace text
+}  // namespace text_engine

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace text {
+namespace text_engine {
 
 // Ascending extended grapheme cluster boundaries, always starting with 0 and ending with
 // the text length (the single offset 0 for an empty text).
@@ -24,4 +24,4 @@ struct WordSegment {
 // The word segments of a text (UAX #29), in order.
 std::vector<WordSegment> word_segments(std::string_view text);
 
-}  // namespace text
+}  // namespace text_engine

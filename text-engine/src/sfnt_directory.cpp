@@ -4,7 +4,7 @@
 
 #include "text-engine/style_span.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::optional<FaceDirectory> read_face_directory(const FontBytes& file, std::uin
     return directory;
 }
 
-}  // namespace text
+}  // namespace text_engine

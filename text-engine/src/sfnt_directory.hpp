@@ -7,7 +7,7 @@
 
 #include "font_bytes.hpp"
 
-namespace text {
+namespace text_engine {
 
 struct TableRecord {
     std::uint32_t tag = 0;
@@ -38,4 +38,4 @@ std::vector<FaceLocation> face_locations(const FontBytes& file);
 // The table directory of the face at `offset`.
 std::optional<FaceDirectory> read_face_directory(const FontBytes& file, std::uint32_t offset);
 
-}  // namespace text
+}  // namespace text_engine

@@ -1,6 +1,6 @@
 #include "text-engine/style_span.hpp"
 
-namespace text {
+namespace text_engine {
 
 bool same_style(const StyleSpan& a, const StyleSpan& b) {
     return a.size == b.size && a.tracking == b.tracking && a.baseline_shift == b.baseline_shift &&
@@ -28,4 +28,4 @@ void append_styled_text(std::string& text, std::vector<StyleSpan>& spans, std::s
     spans.back().end = text.size();
 }
 
-}  // namespace text
+}  // namespace text_engine

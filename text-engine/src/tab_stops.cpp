@@ -7,7 +7,7 @@
 
 #include "unicode_text.hpp"
 
-namespace text {
+namespace text_engine {
 
 namespace {
 
@@ -178,4 +178,4 @@ std::vector<LineRange> break_lines_first_fit(std::span<const BreakItem> items, c
     return build_line_ranges(items, breaks);
 }
 
-}  // namespace text
+}  // namespace text_engine

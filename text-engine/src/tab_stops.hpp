@@ -11,7 +11,7 @@
 #include "break_model.hpp"
 #include "text-engine/paragraph.hpp"
 
-namespace text {
+namespace text_engine {
 
 struct TabStopTable {
     std::vector<TabStop> stops;  // by position, stable
@@ -47,4 +47,4 @@ std::optional<float> width_before_char(const TabContext& context, std::uint64_t 
 std::vector<LineRange> break_lines_first_fit(std::span<const BreakItem> items, const BreakRequest& request,
                                              const TabCallbacks& tabs);
 
-}  // namespace text
+}  // namespace text_engine

@@ -9,7 +9,7 @@
 
 #include "platform/utf8.hpp"
 
-namespace text {
+namespace text_engine {
 
 bool is_char_boundary(std::string_view text, std::size_t at) {
     if (at >= text.size()) return at == text.size();
@@ -110,4 +110,4 @@ std::string full_lowercase(std::string_view text) {
     return out;
 }
 
-}  // namespace text
+}  // namespace text_engine

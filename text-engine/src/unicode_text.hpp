@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace text {
+namespace text_engine {
 
 // Whether `at` starts a character (or is the end of the text).
 bool is_char_boundary(std::string_view text, std::size_t at);
@@ -42,4 +42,4 @@ char32_t simple_lowercase(char32_t c);
 // The full lower-case form of a text (a final capital sigma becomes the final small sigma).
 std::string full_lowercase(std::string_view text);
 
-}  // namespace text
+}  // namespace text_engine

@@ -7,7 +7,7 @@
 #include "break_model.hpp"
 #include "line_slots.hpp"
 
-namespace text::testing {
+namespace text_engine::testing {
 
 inline BreakItem box(float w) { return {0, 0, w, ItemKind::Box}; }
 inline BreakItem tab() { return {0, 0, 0, ItemKind::Tab}; }
@@ -40,4 +40,4 @@ struct BreakSetup {
     BreakRequest request;
 };
 
-}  // namespace text::testing
+}  // namespace text_engine::testing

@@ -4,7 +4,7 @@
 #include "break_items.hpp"
 #include "fonts_fixture.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 struct Built {
@@ -125,4 +125,4 @@ TEST(BreakItems, HyphenationPointsBecomeFlaggedPenalties) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

@@ -10,7 +10,7 @@
 #include "fonts_fixture.hpp"
 #include "platform/private_folder.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 namespace fs = std::filesystem;
@@ -112,4 +112,4 @@ TEST(FamilyList, ListsInTheBackground) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

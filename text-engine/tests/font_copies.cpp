@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-namespace text::testing {
+namespace text_engine::testing {
 
 namespace {
 
@@ -50,4 +50,4 @@ void copy_with_renamed_table(const std::string& from_file, const std::string& to
     write_all(to_file, bytes);
 }
 
-}  // namespace text::testing
+}  // namespace text_engine::testing

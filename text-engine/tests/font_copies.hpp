@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace text::testing {
+namespace text_engine::testing {
 
 // Copies a font file, replacing every occurrence of the 4-byte table tag `from` in its table
 // directory by `to`.
@@ -15,4 +15,4 @@ void copy_with_renamed_table(const std::string& from_file, const std::string& to
 void copy_with_table_word(const std::string& from_file, const std::string& to_file, const char (&tag)[5],
                           std::size_t offset, std::uint16_t value);
 
-}  // namespace text::testing
+}  // namespace text_engine::testing

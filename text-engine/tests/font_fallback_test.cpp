@@ -8,7 +8,7 @@
 #include "fonts_fixture.hpp"
 #include "platform/utf8.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 TEST(EmojiCluster, FollowsTheCodePointRules) {
@@ -85,4 +85,4 @@ TEST(FontFallback, CachesAnswersIncludingNone) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

@@ -7,7 +7,7 @@
 #include "fonts_fixture.hpp"
 #include "platform/private_folder.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 using testing::span_of;
@@ -76,4 +76,4 @@ TEST(ResolveFont, ADuplicateFamilyTakesTheLaterCopyOnEqualGlyphCounts) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

@@ -9,7 +9,7 @@
 #include "sfnt_builder.hpp"
 #include "sfnt_directory.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 using testing::ByteWriter;
@@ -204,4 +204,4 @@ TEST(FaceMetrics, FillDecorationDefaults) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

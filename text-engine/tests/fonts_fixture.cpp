@@ -1,6 +1,6 @@
 #include "fonts_fixture.hpp"
 
-namespace text::testing {
+namespace text_engine::testing {
 
 namespace {
 
@@ -33,4 +33,4 @@ StyleSpan span_of(const std::string& family, float size) {
     return span;
 }
 
-}  // namespace text::testing
+}  // namespace text_engine::testing

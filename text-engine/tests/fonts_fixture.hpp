@@ -11,7 +11,7 @@
 #include "font_context_state.hpp"
 #include "text-engine/font_context.hpp"
 
-namespace text::testing {
+namespace text_engine::testing {
 
 inline const std::string kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline const std::string kDejaVuSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -31,4 +31,4 @@ std::shared_ptr<const FontConfiguration> no_configuration();
 // A span of `size` pixels in `family`.
 StyleSpan span_of(const std::string& family, float size = 20);
 
-}  // namespace text::testing
+}  // namespace text_engine::testing

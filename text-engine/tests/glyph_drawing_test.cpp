@@ -5,7 +5,7 @@
 #include "fonts_fixture.hpp"
 #include "text-engine/glyph_drawing.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 TEST(GlyphPathPen, MapsEveryPointThroughItsTransform) {
@@ -51,4 +51,4 @@ TEST(DrawGlyph, GivesOutlinesOrBitmaps) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

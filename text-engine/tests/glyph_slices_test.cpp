@@ -5,7 +5,7 @@
 #include "fonts_fixture.hpp"
 #include "glyph_slices.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 ShapedParagraph shaped(const std::string& text) {
@@ -68,4 +68,4 @@ TEST(GlyphSlices, TakeTheClustersOfTheRangeInTheRunsOrder) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

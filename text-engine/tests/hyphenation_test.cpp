@@ -13,7 +13,7 @@
 #include "hyphenation_rules.hpp"
 #include "unicode_text.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 TEST(HyphenationLanguage, TakesTwoLetterCodesOfTheTable) {
@@ -275,4 +275,4 @@ TEST(RomanianHyphenation, FollowsTheSyllableRules) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

@@ -2,7 +2,7 @@
 
 #include "language_tag.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 TEST(PrimaryLanguageSubtag, KeepsThePartBeforeTheFirstSeparator) {
@@ -17,4 +17,4 @@ TEST(PrimaryLanguageSubtag, KeepsThePartBeforeTheFirstSeparator) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

@@ -8,7 +8,7 @@
 #include "fonts_fixture.hpp"
 #include "text-engine/layout.hpp"
 
-namespace text::testing {
+namespace text_engine::testing {
 
 inline StyleSpan dejavu(float size = 12) { return span_of("DejaVu Sans", size); }
 
@@ -48,4 +48,4 @@ inline TextLayout lay_out(const std::vector<TextParagraph>& paragraphs, const Te
     return layout_runs(paragraphs, frame, system_fonts(), shared_hyphenation_context(), start);
 }
 
-}  // namespace text::testing
+}  // namespace text_engine::testing

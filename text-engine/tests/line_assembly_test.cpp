@@ -6,7 +6,7 @@
 #include "layout_fixture.hpp"
 #include "line_assembly.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 using namespace testing;
@@ -176,4 +176,4 @@ TEST(AssembleLine, PlacesUnderlineAndStrikeThroughByTheFontsMetrics) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

@@ -7,7 +7,7 @@
 #include "break_fixture.hpp"
 #include "line_slots.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 using testing::column;
@@ -154,4 +154,4 @@ TEST(ScanlineSpans, UseTheNonzeroRule) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

@@ -4,7 +4,7 @@
 #include "break_fixture.hpp"
 #include "optimal_breaking.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 using namespace testing;
@@ -140,4 +140,4 @@ TEST(OptimalBreaking, TheLastLineStretchesFreely) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

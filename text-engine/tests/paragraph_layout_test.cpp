@@ -7,7 +7,7 @@
 #include "paragraph_layout.hpp"
 #include "platform/private_folder.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 using namespace testing;
@@ -122,4 +122,4 @@ TEST(ParagraphLayout, AnEmptyParagraphHasOneEmptyLine) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

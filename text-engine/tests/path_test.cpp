@@ -6,7 +6,7 @@
 
 #include "text-engine/path.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 TEST(PathBounds, IncludeCurveExtremaButNotControlPoints) {
@@ -55,4 +55,4 @@ TEST(Affine, ComposesLikeFunctions) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

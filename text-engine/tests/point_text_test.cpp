@@ -3,7 +3,7 @@
 
 #include "layout_fixture.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 using namespace testing;
@@ -40,4 +40,4 @@ TEST(LayoutText, NeverWrapsOrHyphenates) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

@@ -7,7 +7,7 @@
 #include "layout_fixture.hpp"
 #include "run_driver.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 using namespace testing;
@@ -171,4 +171,4 @@ TEST(LayoutRuns, ReportsTheFrameExtentAndParagraphStarts) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

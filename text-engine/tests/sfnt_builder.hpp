@@ -11,7 +11,7 @@
 #include "font_bytes.hpp"
 #include "text-engine/style_span.hpp"
 
-namespace text::testing {
+namespace text_engine::testing {
 
 class ByteWriter {
 public:
@@ -96,4 +96,4 @@ inline std::vector<std::uint8_t> utf16be(const std::u16string& s) {
     return w.bytes;
 }
 
-}  // namespace text::testing
+}  // namespace text_engine::testing

@@ -7,7 +7,7 @@
 #include "itemization.hpp"
 #include "text-engine/face_instance.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 TextParagraph paragraph(const std::string& text, StyleSpan span = testing::span_of("DejaVu Sans")) {
@@ -168,4 +168,4 @@ TEST(ShapeParagraph, PlaceholdersBecomeInvisibleBoxes) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

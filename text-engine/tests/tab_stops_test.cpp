@@ -4,7 +4,7 @@
 #include "break_fixture.hpp"
 #include "tab_stops.hpp"
 
-namespace text {
+namespace text_engine {
 namespace {
 
 using namespace testing;
@@ -77,4 +77,4 @@ TEST(WidthBeforeChar, NeedsCharacterBoundaries) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace text_engine

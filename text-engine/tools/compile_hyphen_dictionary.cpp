@@ -22,7 +22,7 @@
 
 namespace {
 
-namespace format = text::hyphen_format;
+namespace format = text_engine::hyphen_format;
 
 template <class Record>
 void append(std::vector<char>& out, const Record& record) {

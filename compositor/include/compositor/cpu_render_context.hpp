@@ -10,7 +10,7 @@
 namespace compositor {
 
 struct CpuRenderContext {
-    std::optional<text::FontContext> fonts;
+    std::optional<text_engine::FontContext> fonts;
     cache::CpuRenderCache cache{cache::kRenderCacheBudget};
 };
 

@@ -18,6 +18,6 @@ std::unique_ptr<TextBlock> clone_text_block(const TextBlock& block);
 // None when no glyph is visible or the picture would have no pixels. `scale` is pixels
 // per layer unit; it is lowered to keep the picture within 16384 pixels a side and
 // 67108864 in all. The font context is used by one renderer at a time.
-std::optional<PlacedPicture> draw_text_node(const TextBlock& block, text::FontContext& fonts, double scale);
+std::optional<PlacedPicture> draw_text_node(const TextBlock& block, text_engine::FontContext& fonts, double scale);
 
 }  // namespace compositor

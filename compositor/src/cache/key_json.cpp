@@ -41,7 +41,7 @@ void put(KeyWriter& w, const Rgb& color) { put_numbers(w, {color.r, color.g, col
 
 void put(KeyWriter& w, const Point& p) { put_numbers(w, {p.x, p.y}); }
 
-void put(KeyWriter& w, const raster::adjust::CurvePoint& p) { put_numbers(w, {p.x, p.y}); }
+void put(KeyWriter& w, const raster_core::adjust::CurvePoint& p) { put_numbers(w, {p.x, p.y}); }
 
 void put(KeyWriter& w, const animation::Vec2& p) { put_numbers(w, {p.x, p.y}); }
 

@@ -67,7 +67,7 @@ void blend_pixel(float* d, const float* s, BlendMode mode, std::size_t x, std::s
     const float cs[3] = {s[0] / sa, s[1] / sa, s[2] / sa};
     const float cb[3] = {d[0] / ab, d[1] / ab, d[2] / ab};
     float bl[3];
-    raster::blend_channels(mode, raster::ColorMode::Rgb, cb, cs, bl, 3);
+    raster_core::blend_channels(mode, raster_core::ColorMode::Rgb, cb, cs, bl, 3);
     for (int c = 0; c < 3; ++c) d[c] = (as * ((1 - ab) * cs[c]) + (1 - as) * d[c]) + (as * ab) * bl[c];
     d[3] = (as + ab) - as * ab;
 }

@@ -32,7 +32,7 @@ SharedImage rasterize_masks(std::span<const RenderMask> masks, std::uint64_t wid
         FloatImage coverage =
             fill_path_coverage(width, height, path, to_pixels, static_cast<double>(mask.expansion) * scale);
         const auto sigma = static_cast<float>(static_cast<double>(mask.feather) * scale * 0.5);
-        if (sigma > 0) raster::gaussian_blur(raster::view(coverage), sigma);
+        if (sigma > 0) raster_core::gaussian_blur(raster_core::view(coverage), sigma);
         entries.push_back({SharedImage(std::move(coverage)), mask.opacity, mask.mode, mask.inverted});
     }
     return combine_masks(width, height, std::move(entries));

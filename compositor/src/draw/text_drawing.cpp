@@ -57,13 +57,13 @@ std::vector<SourceLine> split_lines(std::string_view text) {
     return lines;
 }
 
-std::vector<text::TextParagraph> runs_of(const TextBlock& block, const std::vector<SourceLine>& lines) {
-    std::vector<text::TextParagraph> runs;
+std::vector<text_engine::TextParagraph> runs_of(const TextBlock& block, const std::vector<SourceLine>& lines) {
+    std::vector<text_engine::TextParagraph> runs;
     runs.reserve(lines.size());
     for (const SourceLine& line : lines) {
-        text::TextParagraph p;
+        text_engine::TextParagraph p;
         p.text = std::string(line.text);
-        text::StyleSpan span;
+        text_engine::StyleSpan span;
         span.family = block.family;
         span.weight = block.weight;
         span.width = 100;
@@ -80,18 +80,18 @@ std::vector<text::TextParagraph> runs_of(const TextBlock& block, const std::vect
             p.line_height = 1.2f;
         }
         const auto align = static_cast<std::uint8_t>(block.align);
-        p.align = static_cast<text::ParagraphAlign>(block.box_width ? 4 + align : 4);
+        p.align = static_cast<text_engine::ParagraphAlign>(block.box_width ? 4 + align : 4);
         runs.push_back(std::move(p));
     }
     return runs;
 }
 
 // Without a box the lines hang from x = 0 and are moved by their own glyph extent.
-double line_offset(const text::LaidOutLine& line, model::scene::Align align) {
+double line_offset(const text_engine::LaidOutLine& line, model::scene::Align align) {
     if (align == model::scene::Align::Left) return 0;
     double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
-    for (const text::LineRun& run : line.runs) {
-        for (const text::PositionedGlyph& g : run.glyphs) {
+    for (const text_engine::LineRun& run : line.runs) {
+        for (const text_engine::PositionedGlyph& g : run.glyphs) {
             lo = std::min(lo, double(g.x));
             hi = std::max(hi, double(g.x) + g.advance);
         }
@@ -100,41 +100,41 @@ double line_offset(const text::LaidOutLine& line, model::scene::Align align) {
     return align == model::scene::Align::Right ? -w : -w / 2;
 }
 
-void append_text_path(geo::Path& out, const text::Path& elements) {
-    const auto p = [](const text::Point& q) { return geo::Point{q.x, q.y}; };
-    for (const text::PathElement& e : elements) {
+void append_text_path(geo::Path& out, const text_engine::Path& elements) {
+    const auto p = [](const text_engine::Point& q) { return geo::Point{q.x, q.y}; };
+    for (const text_engine::PathElement& e : elements) {
         switch (e.kind) {
-        case text::PathKind::MoveTo: out.push_back(geo::MoveTo{p(e.points[0])}); break;
-        case text::PathKind::LineTo: out.push_back(geo::LineTo{p(e.points[0])}); break;
-        case text::PathKind::QuadTo: out.push_back(geo::QuadTo{p(e.points[0]), p(e.points[1])}); break;
-        case text::PathKind::CubicTo:
+        case text_engine::PathKind::MoveTo: out.push_back(geo::MoveTo{p(e.points[0])}); break;
+        case text_engine::PathKind::LineTo: out.push_back(geo::LineTo{p(e.points[0])}); break;
+        case text_engine::PathKind::QuadTo: out.push_back(geo::QuadTo{p(e.points[0]), p(e.points[1])}); break;
+        case text_engine::PathKind::CubicTo:
             out.push_back(geo::CurveTo{p(e.points[0]), p(e.points[1]), p(e.points[2])});
             break;
-        case text::PathKind::Close: out.push_back(geo::ClosePath{}); break;
+        case text_engine::PathKind::Close: out.push_back(geo::ClosePath{}); break;
         }
     }
 }
 
 // The outlines of the glyphs that are shown, in layer units.
 BezierPath visible_outlines(const TextBlock& block, const std::vector<SourceLine>& lines,
-                            const text::TextLayout& layout) {
+                            const text_engine::TextLayout& layout) {
     BezierPath path;
-    for (const text::LaidOutLine& line : layout.lines) {
+    for (const text_engine::LaidOutLine& line : layout.lines) {
         if (line.paragraph >= lines.size()) continue;
         const SourceLine& source = lines[line.paragraph];
         const double offset = block.box_width ? 0 : line_offset(line, block.align);
-        for (const text::LineRun& run : line.runs) {
+        for (const text_engine::LineRun& run : line.runs) {
             if (!run.instance) continue;
-            const text::FaceInstance& face = *run.instance;
+            const text_engine::FaceInstance& face = *run.instance;
             const double u = double(run.size) / face.units_per_em;
             const double k = face.oblique == 1 ? std::tan(double(face.oblique_angle) * kPi / 180) : 0;
-            for (const text::PositionedGlyph& g : run.glyphs) {
+            for (const text_engine::PositionedGlyph& g : run.glyphs) {
                 const std::size_t byte = std::min<std::uint64_t>(g.cluster, source.text.size());
                 if (source.chars_before + source.char_at[byte] >= block.visible_chars) continue;
-                const text::Affine transform{double(run.scale_x) * u, 0, -k * u, -u, double(g.x) + offset,
+                const text_engine::Affine transform{double(run.scale_x) * u, 0, -k * u, -u, double(g.x) + offset,
                                              double(g.y)};
-                text::GlyphPathPen pen(transform);
-                if (text::draw_glyph_outline(face, g.glyph_id, pen)) append_text_path(path.elements, pen.elements());
+                text_engine::GlyphPathPen pen(transform);
+                if (text_engine::draw_glyph_outline(face, g.glyph_id, pen)) append_text_path(path.elements, pen.elements());
             }
         }
     }
@@ -162,20 +162,20 @@ std::uint64_t pixel_count(double v) { return std::min<std::uint32_t>(platform::s
 
 }  // namespace
 
-std::optional<PlacedPicture> draw_text_node(const TextBlock& block, text::FontContext& fonts, double scale) {
+std::optional<PlacedPicture> draw_text_node(const TextBlock& block, text_engine::FontContext& fonts, double scale) {
     const std::vector<SourceLine> lines = split_lines(block.text);
-    const std::vector<text::TextParagraph> runs = runs_of(block, lines);
-    const text::HyphenationContext& hyphenation = text::shared_hyphenation_context();
-    text::TextLayout layout;
+    const std::vector<text_engine::TextParagraph> runs = runs_of(block, lines);
+    const text_engine::HyphenationContext& hyphenation = text_engine::shared_hyphenation_context();
+    text_engine::TextLayout layout;
     if (block.box_width) {
-        text::TextFrame frame;
-        frame.shape = text::FrameRect{0, 0, std::max(*block.box_width, 1.0), 1000000};
+        text_engine::TextFrame frame;
+        frame.shape = text_engine::FrameRect{0, 0, std::max(*block.box_width, 1.0), 1000000};
         frame.inset = 0;
         frame.column_count = 1;
         frame.column_gap = 12;
-        layout = text::layout_runs(runs, frame, fonts, hyphenation);
+        layout = text_engine::layout_runs(runs, frame, fonts, hyphenation);
     } else {
-        layout = text::layout_text(runs, fonts, hyphenation);
+        layout = text_engine::layout_text(runs, fonts, hyphenation);
     }
 
     const BezierPath path = visible_outlines(block, lines, layout);

@@ -216,12 +216,12 @@ constexpr std::size_t kToneSteps = 4096;
 
 // The adjustment of encoded colour as four tables of kToneSteps + 1 entries: what it
 // makes of each channel's values 0, 1/4096, ..., 1, then a master table that keeps them.
-std::vector<float> tone_tables(const raster::Adjustment& adjustment) {
+std::vector<float> tone_tables(const raster_core::Adjustment& adjustment) {
     constexpr std::size_t n = kToneSteps + 1;
     FloatImage ramp = pictures::new_float_image(n, 1, 4, 1.0f);
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t c = 0; c < 3; ++c) ramp.samples[i * 4 + c] = float(i) * (1.0f / float(kToneSteps));
-    raster::apply_adjustment(adjustment, ramp, raster::ColorMode::Rgb);
+    raster_core::apply_adjustment(adjustment, ramp, raster_core::ColorMode::Rgb);
     std::vector<float> tables(4 * n);
     for (std::size_t c = 0; c < 3; ++c)
         for (std::size_t i = 0; i < n; ++i) tables[c * n + i] = ramp.samples[i * 4 + c];
@@ -229,7 +229,7 @@ std::vector<float> tone_tables(const raster::Adjustment& adjustment) {
     return tables;
 }
 
-GpuPicture adjustment_gpu(GpuCompositor& gpu, const GpuPicture& picture, const raster::Adjustment& adjustment) {
+GpuPicture adjustment_gpu(GpuCompositor& gpu, const GpuPicture& picture, const raster_core::Adjustment& adjustment) {
     const gpu::Owned<WGPUBuffer> table = gpu.make_table(tone_tables(adjustment));
     return one_pass(gpu, "fs_tone", picture, {}, table.get());
 }

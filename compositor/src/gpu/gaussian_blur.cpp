@@ -15,7 +15,7 @@ GpuPicture gaussian_blur_gpu(GpuCompositor& gpu, const GpuPicture& picture, floa
         return gpu.run_pass("fs_gauss", picture.width, picture.height, {rows}, down);
     }
     GpuPicture result = picture;
-    for (const std::uint32_t radius : raster::gaussian_box_radii(sigma)) {
+    for (const std::uint32_t radius : raster_core::gaussian_box_radii(sigma)) {
         if (radius == 0) continue;
         result = gpu.run_box_blur_pass(result, radius, true);
         result = gpu.run_box_blur_pass(result, radius, false);

@@ -44,8 +44,8 @@ std::optional<PlacedGpuPicture> pixels_picture(GpuRenderContext& context, const 
     return placed;
 }
 
-text::FontContext& fonts_of(GpuRenderContext& context) {
-    if (!context.fonts) context.fonts = text::load_system_fonts();
+text_engine::FontContext& fonts_of(GpuRenderContext& context) {
+    if (!context.fonts) context.fonts = text_engine::load_system_fonts();
     return *context.fonts;
 }
 

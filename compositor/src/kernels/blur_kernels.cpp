@@ -20,7 +20,7 @@ std::uint64_t box_radius(float radius, double scale) { return to_count(std::roun
 std::uint64_t Blur::margin(const EffectContext& context) const { return gaussian_margin(radius, context.scale); }
 
 void Blur::apply(FloatImage& picture, const EffectContext& context) const {
-    raster::gaussian_blur(raster::view(picture), px_length(radius, context.scale));
+    raster_core::gaussian_blur(raster_core::view(picture), px_length(radius, context.scale));
 }
 
 std::uint64_t DirectionalBlur::margin(const EffectContext& context) const {
@@ -30,14 +30,14 @@ std::uint64_t DirectionalBlur::margin(const EffectContext& context) const {
 void DirectionalBlur::apply(FloatImage& picture, const EffectContext& context) const {
     const float l = px_length(length, context.scale);
     if (!(l >= 0.5f)) return;
-    picture = raster::apply_filter(raster::DirectionalBlur{angle, l}, picture);
+    picture = raster_core::apply_filter(raster_core::DirectionalBlur{angle, l}, picture);
 }
 
 void Sharpen::apply(FloatImage& picture, const EffectContext& context) const {
     if (!(amount > 0)) return;
     const float r = px_length(radius, context.scale);
     if (!(r >= 0.3f)) return;
-    picture = raster::apply_filter(raster::UnsharpMask{amount * 100.0f, r, 0.0f}, picture);
+    picture = raster_core::apply_filter(raster_core::UnsharpMask{amount * 100.0f, r, 0.0f}, picture);
 }
 
 std::uint64_t BoxBlur::margin(const EffectContext& context) const { return box_radius(radius, context.scale); }
@@ -45,7 +45,7 @@ std::uint64_t BoxBlur::margin(const EffectContext& context) const { return box_r
 void BoxBlur::apply(FloatImage& picture, const EffectContext& context) const {
     const std::uint64_t r = box_radius(radius, context.scale);
     if (r == 0) return;
-    raster::box_blur(raster::view(picture), static_cast<std::uint32_t>(std::min<std::uint64_t>(r, UINT32_MAX)));
+    raster_core::box_blur(raster_core::view(picture), static_cast<std::uint32_t>(std::min<std::uint64_t>(r, UINT32_MAX)));
 }
 
 }  // namespace compositor::ops

@@ -73,12 +73,12 @@ void correct(float* p, const Correction& k) {
 // Levels and curves map encoded straight colour through the raster engine's tables; the
 // conversions on either side run over rows in parallel. Colour above 1 is kept on the way
 // in and out.
-void adjust_encoded(FloatImage& picture, const raster::Adjustment& adjustment) {
+void adjust_encoded(FloatImage& picture, const raster_core::Adjustment& adjustment) {
     for_each_pixel(picture, [](float* p, std::size_t, std::size_t) {
         const float a = p[3];
         for (int c = 0; c < 3; ++c) p[c] = a > 0 ? color_core::srgb_encode(std::fmax(p[c] / a, 0.0f)) : 0.0f;
     });
-    raster::apply_adjustment(adjustment, picture, raster::ColorMode::Rgb);
+    raster_core::apply_adjustment(adjustment, picture, raster_core::ColorMode::Rgb);
     for_each_pixel(picture, [](float* p, std::size_t, std::size_t) {
         for (int c = 0; c < 3; ++c) p[c] = color_core::srgb_decode(p[c]) * p[3];
     });
@@ -91,15 +91,15 @@ void ColorCorrect::apply(FloatImage& picture, const EffectContext&) const {
     for_each_pixel(picture, [&](float* p, std::size_t, std::size_t) { correct(p, k); });
 }
 
-raster::Adjustment Levels::adjustment() const {
-    return raster::adjust::Levels{{{input_black, input_white, gamma, output_black, output_white}}};
+raster_core::Adjustment Levels::adjustment() const {
+    return raster_core::adjust::Levels{{{input_black, input_white, gamma, output_black, output_white}}};
 }
 
 void Levels::apply(FloatImage& picture, const EffectContext&) const { adjust_encoded(picture, adjustment()); }
 
-raster::Adjustment Curves::adjustment() const {
+raster_core::Adjustment Curves::adjustment() const {
     const CurvePoints identity{{0, 0}, {1, 1}};
-    return raster::adjust::Curves{{master, red.value_or(identity), green.value_or(identity), blue.value_or(identity)}};
+    return raster_core::adjust::Curves{{master, red.value_or(identity), green.value_or(identity), blue.value_or(identity)}};
 }
 
 void Curves::apply(FloatImage& picture, const EffectContext&) const { adjust_encoded(picture, adjustment()); }

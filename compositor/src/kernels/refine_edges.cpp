@@ -39,7 +39,7 @@ void min_max_pass(FloatImage& picture, std::int64_t r, bool grow, bool across) {
 
 FloatImage blurred_copy(const FloatImage& picture, float sigma) {
     FloatImage copy = picture;
-    raster::gaussian_blur(raster::view(copy), sigma);
+    raster_core::gaussian_blur(raster_core::view(copy), sigma);
     return copy;
 }
 

@@ -64,7 +64,7 @@ void DropShadow::apply(FloatImage& picture, const EffectContext& context) const 
     const float theta = direction * kDegrees;
     const float dx = std::sin(theta) * d, dy = -std::cos(theta) * d;
     FloatImage shadow = shifted_alpha(picture, dx, dy);
-    raster::gaussian_blur(raster::view(shadow), static_cast<float>(static_cast<double>(softness) * context.scale) * 0.5f);
+    raster_core::gaussian_blur(raster_core::view(shadow), static_cast<float>(static_cast<double>(softness) * context.scale) * 0.5f);
     const float k[4] = {color.r * opacity, color.g * opacity, color.b * opacity, color.a * opacity};
     const std::size_t width = picture.width;
     for_each_pixel(picture, [&](float* p, std::size_t x, std::size_t y) {
@@ -100,7 +100,7 @@ void Glow::apply(FloatImage& picture, const EffectContext& context) const {
             for (int c = 0; c < 4; ++c) p[c] *= m;
         }
     });
-    raster::gaussian_blur(raster::view(glow), px_length(radius, context.scale));
+    raster_core::gaussian_blur(raster_core::view(glow), px_length(radius, context.scale));
     const float* g = glow.samples.data();
     const std::size_t width = picture.width;
     for_each_pixel(picture, [&](float* p, std::size_t x, std::size_t y) {

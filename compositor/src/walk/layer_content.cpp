@@ -66,8 +66,8 @@ EffectContext effect_context(double x, double y, const PictureView& picture, dou
     return {{x, y, double(picture.width) / s, double(picture.height) / s}, {x, y}, s};
 }
 
-text::FontContext& fonts_of(CpuRenderContext& context) {
-    if (!context.fonts) context.fonts = text::load_system_fonts();
+text_engine::FontContext& fonts_of(CpuRenderContext& context) {
+    if (!context.fonts) context.fonts = text_engine::load_system_fonts();
     return *context.fonts;
 }
 

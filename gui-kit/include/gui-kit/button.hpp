@@ -12,7 +12,7 @@
 #include "gui/element/component.hpp"
 #include "gui/element/div.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 enum class ButtonVariant : std::uint8_t { Primary, Secondary, Ghost, Danger };
 
@@ -79,4 +79,4 @@ private:
     std::vector<std::function<void(gui::Div&)>> styles_;
 };
 
-}  // namespace kit
+}  // namespace gui_kit

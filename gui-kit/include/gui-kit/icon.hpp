@@ -6,10 +6,10 @@
 
 #include "gui/element/media.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 inline gui::Svg icon(std::string path, float size = 16) {
     return gui::svg().path(std::move(path)).size(size).flex_shrink_0();
 }
 
-}  // namespace kit
+}  // namespace gui_kit

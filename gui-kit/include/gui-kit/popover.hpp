@@ -13,7 +13,7 @@
 #include "gui/input/events.hpp"
 #include "gui/window/window.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 // Where the content opens: TopLeft puts its top-left corner under the trigger's
 // bottom-left corner, BottomLeft its bottom-left corner over the trigger's top-left one;
@@ -84,4 +84,4 @@ private:
     bool panel_ = true;
 };
 
-}  // namespace kit
+}  // namespace gui_kit

@@ -14,7 +14,7 @@
 #include "gui/input/action.hpp"
 #include "gui/input/focus.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 struct DismissEvent {};
 
@@ -74,4 +74,4 @@ private:
     gui::Subscription submenu_dismiss_;
 };
 
-}  // namespace kit
+}  // namespace gui_kit

@@ -14,7 +14,7 @@
 #include "gui/element/view.hpp"
 #include "gui/window/window.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 struct Dialog {
     std::string title;
@@ -90,4 +90,4 @@ void push_notification(gui::Window& window, gui::App& app, Notification n);
 // Sets the kit up: its theme and the key bindings of its controls.
 void init(gui::App& app);
 
-}  // namespace kit
+}  // namespace gui_kit

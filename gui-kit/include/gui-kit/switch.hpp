@@ -9,7 +9,7 @@
 #include "gui/element/component.hpp"
 #include "gui/element/element_id.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 class Switch final : public gui::Component {
 public:
@@ -42,4 +42,4 @@ private:
     std::function<void(bool, gui::Window&, gui::App&)> on_click_;
 };
 
-}  // namespace kit
+}  // namespace gui_kit

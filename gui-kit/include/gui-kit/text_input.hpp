@@ -2,7 +2,7 @@
 // Text inputs, single- and multi-line. The text and selection live in an `InputState`
 // entity; `text_input` draws it. Typing and IME composition arrive through the window's
 // text-input handler; editing keys are actions bound in the key context "Input" (see
-// `kit::init`). The state emits `InputEvent`s: Change after each edit, PressEnter for
+// `gui_kit::init`). The state emits `InputEvent`s: Change after each edit, PressEnter for
 // Enter (secondary with a modifier held) in a single-line input, Focus and Blur.
 
 #include <optional>
@@ -14,7 +14,7 @@
 #include "gui/input/action.hpp"
 #include "gui/text/text_system.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 struct InputEvent {
     enum class Kind : std::uint8_t { Change, PressEnter, Focus, Blur };
@@ -118,4 +118,4 @@ private:
 
 inline TextInput text_input(const gui::Entity<InputState>& state) { return TextInput(state); }
 
-}  // namespace kit
+}  // namespace gui_kit

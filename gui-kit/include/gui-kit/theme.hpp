@@ -13,7 +13,7 @@
 #include "gui/app/app.hpp"
 #include "gui/color.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 enum class ThemeMode : std::uint8_t { Light, Dark };
 
@@ -52,4 +52,4 @@ private:
 // Shorthand for widgets: the current theme's colour of a key.
 inline gui::Hsla color(gui::App& app, std::string_view key) { return Theme::global(app).color(key); }
 
-}  // namespace kit
+}  // namespace gui_kit

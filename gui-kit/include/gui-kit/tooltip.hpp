@@ -9,7 +9,7 @@
 #include "gui/element/view.hpp"
 #include "gui/input/action.hpp"
 
-namespace kit {
+namespace gui_kit {
 
 struct Tooltip {
     std::string text;
@@ -22,4 +22,4 @@ struct Tooltip {
 std::function<gui::AnyView(gui::Window&, gui::App&)> tooltip(std::string text,
                                                              std::shared_ptr<const gui::Action> action = nullptr);
 
-}  // namespace kit
+}  // namespace gui_kit

@@ -11,9 +11,9 @@
 namespace exports {
 
 double movie_frame_time(std::int64_t n, double start, std::uint32_t rate_num, std::uint32_t rate_den) {
-    const media::Rational offset = rate_num == 0
-                                       ? media::Rational{std::numeric_limits<std::int64_t>::max(), 1}
-                                       : media::reduce_wide(media::Wide(n) * rate_den, rate_num);
+    const media_core::Rational offset = rate_num == 0
+                                       ? media_core::Rational{std::numeric_limits<std::int64_t>::max(), 1}
+                                       : media_core::reduce_wide(media_core::Wide(n) * rate_den, rate_num);
     return start + double(offset.num) / double(offset.den);
 }
 
@@ -27,26 +27,26 @@ void premultiply_to_bgra(std::span<std::uint8_t> bytes) {
     }
 }
 
-tl::expected<media::VideoPlanes, media::MediaError> movie_frame_source(MovieFrameState& state, std::int64_t n) {
-    if (state.cancelled && state.cancelled()) return tl::unexpected(media::invalid("cancelled"));
+tl::expected<media_core::VideoPlanes, media_core::MediaError> movie_frame_source(MovieFrameState& state, std::int64_t n) {
+    if (state.cancelled && state.cancelled()) return tl::unexpected(media_core::invalid("cancelled"));
     const double t = movie_frame_time(n, state.start, state.rate_num, state.rate_den);
     std::vector<std::uint8_t> bytes;
     {
         auto picture = render::render_offscreen_frame(state.session, t);
-        if (!picture) return tl::unexpected(media::invalid(std::move(picture.error())));
+        if (!picture) return tl::unexpected(media_core::invalid(std::move(picture.error())));
         // Too few pixels is the writer's length failure; enough of another shape would pass
         // it with the wrong rows.
         const bool enough = picture->width * picture->height >= std::uint64_t(state.width) * state.height;
         if (enough && (picture->width != state.width || picture->height != state.height)) {
-            return tl::unexpected(media::invalid("the rendered frame is not the movie's size"));
+            return tl::unexpected(media_core::invalid("the rendered frame is not the movie's size"));
         }
         bytes = model::scene::frame_to_rgba8(*picture);
     }
     premultiply_to_bgra(bytes);
-    return media::packed_bgra_planes(std::move(bytes), state.width, state.height);
+    return media_core::packed_bgra_planes(std::move(bytes), state.width, state.height);
 }
 
-tl::expected<media::VideoPlanes, media::MediaError> SessionFrameSource::frame(std::uint64_t index) {
+tl::expected<media_core::VideoPlanes, media_core::MediaError> SessionFrameSource::frame(std::uint64_t index) {
     const auto n = static_cast<std::int64_t>(std::min<std::uint64_t>(index, std::numeric_limits<std::int64_t>::max()));
     return movie_frame_source(state_, n);
 }

@@ -60,7 +60,7 @@ TEST(MovieFrameSource, FramesReachTheWriterAsOnePlaneOfBgra) {
     ASSERT_TRUE(frame) << frame.error().display();
     EXPECT_EQ(frame->width, 2u);
     EXPECT_EQ(frame->height, 1u);
-    EXPECT_EQ(frame->layout, media::PlaneLayout::PackedBgra);
+    EXPECT_EQ(frame->layout, media_core::PlaneLayout::PackedBgra);
     ASSERT_EQ(frame->planes.size(), 1u);
     EXPECT_EQ(frame->planes[0].stride, 8u);
     EXPECT_EQ(*frame->planes[0].bytes, (Bytes{0, 0, 255, 255, 128, 128, 128, 128}));
@@ -71,7 +71,7 @@ TEST(MovieFrameSource, FailuresAreInvalidRequestsWithTheirTexts) {
         const auto frame = movie_frame_source(state, 0);
         EXPECT_FALSE(frame);
         if (frame) return std::string();
-        EXPECT_EQ(frame.error().kind(), media::MediaError::Kind::Invalid);
+        EXPECT_EQ(frame.error().kind(), media_core::MediaError::Kind::Invalid);
         return frame.error().display();
     };
     EXPECT_EQ(display(state_for(1, 2, 1, [] { return true; })), "invalid request: cancelled");

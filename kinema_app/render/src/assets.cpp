@@ -31,7 +31,7 @@ std::optional<Pixels> decode_bytes(std::span<const std::uint8_t> bytes, const Pi
 
 PictureDecoder or_default(PictureDecoder decode) {
     if (decode) return decode;
-    return [](std::span<const std::uint8_t> bytes) { return media::picture_from_bytes(bytes); };
+    return [](std::span<const std::uint8_t> bytes) { return media_core::picture_from_bytes(bytes); };
 }
 
 MediaOrigin embedded_origin(const model::Asset& asset) {
@@ -104,7 +104,7 @@ std::optional<Pixels> FolderAssets::resolve_picture(const model::Asset& asset) c
     if (asset.embedded) return decode_embedded_picture(asset, decode_);
     const auto path = resolve_path(asset);
     if (!path) return std::nullopt;
-    const auto bytes = media::read_whole_file(*path, media::kMaxPictureFileBytes);
+    const auto bytes = media_core::read_whole_file(*path, media_core::kMaxPictureFileBytes);
     if (!bytes) return std::nullopt;
     return decode_bytes(*bytes, decode_);
 }

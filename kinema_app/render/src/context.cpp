@@ -6,7 +6,7 @@
 
 namespace render {
 
-RenderContext new_render_context(std::shared_ptr<text::FontContext> fonts) {
+RenderContext new_render_context(std::shared_ptr<text_engine::FontContext> fonts) {
     RenderContext context;
     context.expressions = std::make_unique<expressions::ExpressionHelperClient>();
     context.fonts = std::move(fonts);

@@ -9,7 +9,7 @@ namespace {
 // The media layer's source locks itself, so one wrapper may be read from any thread.
 class MovieFrames final : public compositor::FrameSource {
 public:
-    explicit MovieFrames(std::shared_ptr<media::VideoSource> movie) : movie_(std::move(movie)) {}
+    explicit MovieFrames(std::shared_ptr<media_core::VideoSource> movie) : movie_(std::move(movie)) {}
 
     std::string diagnostic_text() const override { return movie_->debug(); }
     compositor::FrameSize size() const override {
@@ -22,13 +22,13 @@ public:
     }
 
 private:
-    std::shared_ptr<media::VideoSource> movie_;
+    std::shared_ptr<media_core::VideoSource> movie_;
 };
 
 }  // namespace
 
 std::shared_ptr<const compositor::FrameSource> open_movie(const model::Asset& asset) {
-    const media::MediaLoader loader({}, media::MediaLimits{});
+    const media_core::MediaLoader loader({}, media_core::MediaLimits{});
     auto movie = loader.open_video_asset(asset);
     if (!movie) return nullptr;
     return std::make_shared<const MovieFrames>(std::move(movie));

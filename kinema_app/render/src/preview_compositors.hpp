@@ -60,7 +60,7 @@ private:
     std::optional<compositor::CpuRenderContext> cpu_;
     std::optional<compositor::GpuRenderContext> gpu_;
     // A lost compositor's fonts, for the next one.
-    std::optional<text::FontContext> fonts_;
+    std::optional<text_engine::FontContext> fonts_;
 };
 
 }  // namespace render

@@ -11,8 +11,8 @@ namespace {
 using namespace render;
 using model::ShapeItem;
 
-std::shared_ptr<text::FontContext> system_fonts() {
-    static const auto fonts = std::make_shared<text::FontContext>(text::load_system_fonts());
+std::shared_ptr<text_engine::FontContext> system_fonts() {
+    static const auto fonts = std::make_shared<text_engine::FontContext>(text_engine::load_system_fonts());
     return fonts;
 }
 

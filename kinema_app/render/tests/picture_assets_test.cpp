@@ -90,7 +90,7 @@ TEST_F(PictureFiles, UnreadableMediaGiveNoLayer) {
 namespace {
 
 TEST(MovieAssets, MoviesPlayThroughTheMediaLayer) {
-    const auto movie = media::test::red_h264_with_sound();
+    const auto movie = media_core::test::red_h264_with_sound();
     ASSERT_FALSE(movie.empty()) << "ffmpeg could not make the test movie";
     model::Asset a;
     a.path = movie.string();

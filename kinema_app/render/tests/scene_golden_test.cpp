@@ -13,7 +13,7 @@
 namespace {
 
 using namespace render;
-namespace rt = raster::test;
+namespace rt = raster_core::test;
 
 constexpr std::uint32_t kWidth = 96, kHeight = 64;
 

@@ -16,8 +16,8 @@ using model::TextLayer;
 using model::Vec2;
 using platform::geometry::Rect;
 
-text::FontContext& fonts() {
-    static text::FontContext context = text::load_system_fonts();
+text_engine::FontContext& fonts() {
+    static text_engine::FontContext context = text_engine::load_system_fonts();
     return context;
 }
 

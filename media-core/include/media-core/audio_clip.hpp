@@ -9,7 +9,7 @@
 
 #include "media-core/audio_error.hpp"
 
-namespace media {
+namespace media_core {
 
 struct AudioLimits {
     std::uint64_t max_channels = 32;          // most channels a file may have
@@ -49,4 +49,4 @@ tl::expected<void, AudioError> check_channels_and_rate(const AudioLimits& limits
 // "too much audio to hold in memory" when `samples` exceeds the budget.
 tl::expected<void, AudioError> check_sample_budget(const AudioLimits& limits, std::uint64_t samples);
 
-}  // namespace media
+}  // namespace media_core

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-namespace media {
+namespace media_core {
 
 class AudioError {
 public:
@@ -47,4 +47,4 @@ private:
     std::error_code io_;
 };
 
-}  // namespace media
+}  // namespace media_core

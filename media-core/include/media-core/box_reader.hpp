@@ -18,7 +18,7 @@
 #include "media-core/media_limits.hpp"
 #include "media-core/probe_records.hpp"
 
-namespace media {
+namespace media_core {
 
 struct BoxHeader {
     std::uint64_t payload_offset = 0;  // just after the header
@@ -122,4 +122,4 @@ tl::expected<std::vector<std::uint8_t>, MediaError> read_box_payload(ByteSource&
 tl::expected<BoxSummary, MediaError> read_movie_boxes(ByteSource& file, std::uint64_t file_size,
                                                       const MediaLimits& limits);
 
-}  // namespace media
+}  // namespace media_core

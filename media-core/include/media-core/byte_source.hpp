@@ -9,7 +9,7 @@
 
 #include "media-core/media_error.hpp"
 
-namespace media {
+namespace media_core {
 
 class ByteSource {
 public:
@@ -39,4 +39,4 @@ private:
     int fd_;
 };
 
-}  // namespace media
+}  // namespace media_core

@@ -10,7 +10,7 @@
 
 #include "media-core/probe_records.hpp"
 
-namespace media {
+namespace media_core {
 
 constexpr std::uint32_t four_cc(const char (&s)[5]) {
     return std::uint32_t(std::uint8_t(s[0])) << 24 | std::uint32_t(std::uint8_t(s[1])) << 16 |
@@ -39,4 +39,4 @@ std::optional<FrameRate> snap_frame_rate(double measured);
 // A reduced num/den as a frame rate when it lies within 0.01..1000 fps inclusive.
 std::optional<FrameRate> frame_rate_within_range(std::uint64_t num, std::uint64_t den);
 
-}  // namespace media
+}  // namespace media_core

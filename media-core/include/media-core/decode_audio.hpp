@@ -8,7 +8,7 @@
 
 #include "media-core/audio_clip.hpp"
 
-namespace media {
+namespace media_core {
 
 // WAV, AIFF, MP3, AAC, FLAC, Ogg Vorbis and Opus among others; every failure is one
 // `AudioError` and nothing partial is returned.
@@ -18,4 +18,4 @@ tl::expected<AudioClip, AudioError> decode_audio_file(const std::filesystem::pat
 // range; other bytes pass.
 tl::expected<void, AudioError> check_sound_header(std::span<const std::uint8_t> head, const AudioLimits& limits);
 
-}  // namespace media
+}  // namespace media_core

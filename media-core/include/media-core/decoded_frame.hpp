@@ -6,7 +6,7 @@
 #include "media-core/rational.hpp"
 #include "media-core/video_planes.hpp"
 
-namespace media {
+namespace media_core {
 
 struct DecodedFrame {
     VideoPlanes planes;
@@ -29,4 +29,4 @@ struct DecodedFrame {
 // start ≤ t < start + max(duration, 1 µs).
 bool frame_covers(const DecodedFrame& frame, const Rational& t);
 
-}  // namespace media
+}  // namespace media_core

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-namespace media {
+namespace media_core {
 
 // 255 is no video.
 enum class VideoCodec : std::uint8_t {
@@ -55,4 +55,4 @@ std::span<const ExportPreset> export_presets();
 // The preset of that id (byte for byte, case-sensitive), or none.
 const ExportPreset* export_preset_by_id(std::string_view id);
 
-}  // namespace media
+}  // namespace media_core

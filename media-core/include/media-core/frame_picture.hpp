@@ -7,7 +7,7 @@
 #include "model/scene/frame_conversion.hpp"
 #include "media-core/video_planes.hpp"
 
-namespace media {
+namespace media_core {
 
 using FramePicture = model::scene::Pixels;
 
@@ -17,4 +17,4 @@ using FramePicture = model::scene::Pixels;
 // shorter than its size".
 tl::expected<FramePicture, model::RenderError> video_frame_to_picture(const VideoPlanes& planes, ColorCode color);
 
-}  // namespace media
+}  // namespace media_core

@@ -11,7 +11,7 @@
 #include "media-core/probe_records.hpp"
 #include "media-core/rational.hpp"
 
-namespace media {
+namespace media_core {
 
 class FrameReader {
 public:
@@ -32,4 +32,4 @@ Rational seek_start(const Rational& target, const std::optional<FrameRate>& rate
 // The frame duration of a track with the given nominal rate.
 Rational frame_duration_of(const std::optional<FrameRate>& rate);
 
-}  // namespace media
+}  // namespace media_core

@@ -13,7 +13,7 @@ namespace platform {
 struct FileError;
 }
 
-namespace media {
+namespace media_core {
 
 class MediaError {
 public:
@@ -77,4 +77,4 @@ inline MediaError unsupported(std::string text) {
 inline MediaError invalid(std::string text) { return MediaError::of(MediaError::Kind::Invalid, std::move(text)); }
 inline MediaError decode_failed(std::string text) { return MediaError::of(MediaError::Kind::Decode, std::move(text)); }
 
-}  // namespace media
+}  // namespace media_core

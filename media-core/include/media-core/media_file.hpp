@@ -12,7 +12,7 @@
 #include "media-core/media_error.hpp"
 #include "media-core/media_limits.hpp"
 
-namespace media {
+namespace media_core {
 
 class MediaFile {
 public:
@@ -39,4 +39,4 @@ tl::expected<MediaFile, MediaError> open_media_file(const std::filesystem::path&
 // A relative asset path joined to the project folder; an absolute one as it is.
 std::filesystem::path resolve_asset_path(const std::filesystem::path& project_folder, const std::string& path);
 
-}  // namespace media
+}  // namespace media_core

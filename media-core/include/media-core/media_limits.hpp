@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
-namespace media {
+namespace media_core {
 
 struct MediaLimits {
     std::chrono::nanoseconds probe_timeout = std::chrono::seconds(20);  // how long a caller waits for a probe
@@ -23,4 +23,4 @@ struct MediaLimits {
     std::uint64_t max_file_bytes = std::uint64_t(1) << 40;
 };
 
-}  // namespace media
+}  // namespace media_core

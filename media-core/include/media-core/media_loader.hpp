@@ -11,7 +11,7 @@
 #include "media-core/video_source.hpp"
 #include "model/project.hpp"
 
-namespace media {
+namespace media_core {
 
 class MediaLoader {
 public:
@@ -29,4 +29,4 @@ private:
     MediaLimits limits_;
 };
 
-}  // namespace media
+}  // namespace media_core

@@ -9,7 +9,7 @@
 #include "media-core/export_preset.hpp"
 #include "media-core/rational.hpp"
 
-namespace media {
+namespace media_core {
 
 enum class VideoMode : std::uint32_t { ConstantQuality = 0, AverageBitRate = 1, NoVideo = 2 };
 enum class SoundKind : std::uint16_t { Aac = 0, LinearPcm = 1, None = 2 };
@@ -54,4 +54,4 @@ std::uint64_t movie_frame_count(const MovieSettings& settings);
 // The AAC bit rate written, in bits per second: kbit/s clamped to 32..512.
 std::uint32_t aac_bits_per_second(const MovieSettings& settings);
 
-}  // namespace media
+}  // namespace media_core

@@ -14,7 +14,7 @@
 #include "media-core/movie_settings.hpp"
 #include "media-core/video_planes.hpp"
 
-namespace media {
+namespace media_core {
 
 class MovieProgress {
 public:
@@ -64,4 +64,4 @@ struct MovieJob {
 
 tl::expected<void, MediaError> write_movie(const std::filesystem::path& target, const MovieJob& job);
 
-}  // namespace media
+}  // namespace media_core

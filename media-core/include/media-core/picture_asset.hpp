@@ -12,7 +12,7 @@
 
 #include "model/scene/frame_conversion.hpp"
 
-namespace media {
+namespace media_core {
 
 // The largest picture file read whole.
 inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{1} << 30;
@@ -22,4 +22,4 @@ std::optional<model::scene::Pixels> picture_from_bytes(std::span<const std::uint
 // The whole of a regular file no larger than `limit`, checked before anything is read.
 std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path, std::uint64_t limit);
 
-}  // namespace media
+}  // namespace media_core

@@ -14,7 +14,7 @@
 #include "media-core/media_file.hpp"
 #include "media-core/probe_records.hpp"
 
-namespace media {
+namespace media_core {
 
 struct ProbeInput {
     std::filesystem::path path;
@@ -41,4 +41,4 @@ ContainerKind sniff_container(std::span<const std::uint8_t> head);
 // gives its place back when it ends, answered in time or not.
 tl::expected<MediaProbe, MediaError> probe_file(const std::filesystem::path& path, const MediaLimits& limits);
 
-}  // namespace media
+}  // namespace media_core

@@ -11,7 +11,7 @@
 
 #include "media-core/rational.hpp"
 
-namespace media {
+namespace media_core {
 
 enum class ContainerKind : std::uint8_t {
     Mpeg4 = 0,
@@ -127,4 +127,4 @@ struct MediaProbe {
     bool operator==(const MediaProbe&) const = default;
 };
 
-}  // namespace media
+}  // namespace media_core

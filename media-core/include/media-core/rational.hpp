@@ -7,7 +7,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace media {
+namespace media_core {
 
 __extension__ using Wide = __int128;
 
@@ -36,4 +36,4 @@ Rational seconds_to_rational(double seconds);
 // saturating to 64 bits. `timescale` must not be 0.
 std::int64_t scale_round(std::int64_t value, std::int64_t timescale, std::int64_t factor);
 
-}  // namespace media
+}  // namespace media_core

@@ -8,7 +8,7 @@
 
 #include "media-core/audio_clip.hpp"
 
-namespace media {
+namespace media_core {
 
 // A clip at `target_rate` whose first frame lines up with the input's first frame, cut to
 // ceil(frames × target ÷ source) frames.
@@ -23,4 +23,4 @@ tl::expected<AudioClip, AudioError> change_audio_speed(const AudioClip& clip, do
 // parts are both below 4097, else the one that builds its kernel per output frame.
 bool uses_phase_bank(std::uint32_t source_rate, std::uint32_t target_rate);
 
-}  // namespace media
+}  // namespace media_core

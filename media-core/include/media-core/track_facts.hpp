@@ -11,7 +11,7 @@
 #include "media-core/media_limits.hpp"
 #include "media-core/probe_records.hpp"
 
-namespace media {
+namespace media_core {
 
 struct FrameTiming {
     std::optional<FrameRate> rate;
@@ -35,4 +35,4 @@ AudioTrackInfo audio_track_from_box(const BoxTrack& track);
 // Fills what the system layer left unknown from the matching box tracks.
 void merge_box_facts(const BoxSummary& summary, MediaProbe& probe);
 
-}  // namespace media
+}  // namespace media_core

@@ -11,7 +11,7 @@
 
 #include "media-core/media_error.hpp"
 
-namespace media {
+namespace media_core {
 
 using PlaneBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
@@ -48,4 +48,4 @@ struct YcbcrCoefficients {
 };
 YcbcrCoefficients ycbcr_coefficients(ColorCode color);
 
-}  // namespace media
+}  // namespace media_core

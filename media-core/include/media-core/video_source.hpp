@@ -18,7 +18,7 @@
 #include "media-core/frame_picture.hpp"
 #include "media-core/frame_reader.hpp"
 
-namespace media {
+namespace media_core {
 
 class VideoSource {
 public:
@@ -53,4 +53,4 @@ private:
     std::unique_ptr<FrameReader> reader_;
 };
 
-}  // namespace media
+}  // namespace media_core

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 namespace {
 
@@ -105,4 +105,4 @@ void route_reopens_to(AVFormatContext* format, int* fd) {
     format->io_close2 = close_again;
 }
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

@@ -8,7 +8,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 struct IoCloser {
     void operator()(AVIOContext* io) const;
@@ -21,4 +21,4 @@ DescriptorIo descriptor_io(int fd, bool writable);
 // Makes every further file the muxer asks for a read context over `fd`.
 void route_reopens_to(AVFormatContext* format, int* fd);
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

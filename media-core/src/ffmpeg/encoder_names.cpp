@@ -6,7 +6,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 std::optional<VideoEncoder> video_encoder(VideoCodec codec) {
     switch (codec) {
@@ -29,4 +29,4 @@ bool encoder_present(VideoCodec codec) {
     return encoder && avcodec_find_encoder_by_name(std::string(encoder->name).c_str()) != nullptr;
 }
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

@@ -6,7 +6,7 @@
 
 #include "media-core/export_preset.hpp"
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 struct VideoEncoder {
     std::string_view name;     // "libx264", "prores_ks", ...
@@ -19,4 +19,4 @@ std::optional<VideoEncoder> video_encoder(VideoCodec codec);
 // Whether FFmpeg has the codec's encoder.
 bool encoder_present(VideoCodec codec);
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

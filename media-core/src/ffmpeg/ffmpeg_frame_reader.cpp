@@ -11,7 +11,7 @@ extern "C" {
 #include "ffmpeg/stream_tracks.hpp"
 #include "media-core/probe.hpp"
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 namespace {
 
@@ -182,4 +182,4 @@ tl::expected<std::unique_ptr<FrameReader>, MediaError> open_frame_reader(MediaFi
     return std::unique_ptr<FrameReader>(std::move(reader));
 }
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

@@ -10,7 +10,7 @@
 #include "media-core/media_file.hpp"
 #include "media-core/media_limits.hpp"
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 // The track's facts the frame source uses, after the colour defaults.
 struct VideoInfo {
@@ -24,4 +24,4 @@ struct VideoInfo {
 // frame-size limits checked.
 tl::expected<std::unique_ptr<FrameReader>, MediaError> open_frame_reader(MediaFile file, const MediaLimits& limits);
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

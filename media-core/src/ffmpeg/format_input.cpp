@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 namespace {
 
@@ -47,4 +47,4 @@ tl::expected<FormatInput, MediaError> open_format_input(const MediaFile& file) {
     return input;
 }
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

@@ -12,7 +12,7 @@
 #include "media-core/media_error.hpp"
 #include "media-core/media_file.hpp"
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 // Opened and its streams read; `Unsupported` "the system cannot read this file" when no
 // allowed demuxer takes it.
@@ -24,4 +24,4 @@ void quiet_library();
 // FFmpeg's text of an error code.
 std::string error_text(int code);
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

@@ -8,7 +8,7 @@ extern "C" {
 
 #include "platform/parallel_rows.hpp"
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 namespace {
 
@@ -102,4 +102,4 @@ tl::expected<VideoPlanes, MediaError> FramePlanes::scale_to_bgra(const AVFrame& 
     return packed_bgra_planes(std::move(bgra), std::uint32_t(frame.width), std::uint32_t(frame.height));
 }
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

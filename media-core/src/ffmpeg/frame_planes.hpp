@@ -8,7 +8,7 @@
 #include "media-core/media_error.hpp"
 #include "media-core/video_planes.hpp"
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 class FramePlanes {
 public:
@@ -23,4 +23,4 @@ private:
 // Whether a frame's samples use the full code range.
 bool frame_full_range(const AVFrame& frame);
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

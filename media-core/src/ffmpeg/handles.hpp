@@ -9,7 +9,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 struct CodecFree {
     void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
@@ -39,4 +39,4 @@ using FormatInput = std::unique_ptr<AVFormatContext, InputClose>;
 using FormatOutput = std::unique_ptr<AVFormatContext, OutputFree>;
 using Scaler = std::unique_ptr<SwsContext, ScaleFree>;
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

@@ -19,7 +19,7 @@ extern "C" {
 #include "format_input.hpp"
 #include "handles.hpp"
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 namespace {
 
@@ -312,4 +312,4 @@ tl::expected<void, MediaError> MovieEncoder::finish() {
     return {};
 }
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

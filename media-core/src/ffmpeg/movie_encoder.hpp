@@ -11,7 +11,7 @@
 #include "media-core/media_error.hpp"
 #include "media-core/movie_settings.hpp"
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 // The part one run of the encoders plays: the whole encode, or the analysis or the final run
 // of a two-pass encode. The analysis writes no file, only the rate statistics that the final
@@ -48,4 +48,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

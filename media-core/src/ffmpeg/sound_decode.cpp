@@ -21,7 +21,7 @@ extern "C" {
 #include "platform/scope_guard.hpp"
 #include "sound_collector.hpp"
 
-namespace media {
+namespace media_core {
 
 namespace {
 
@@ -258,4 +258,4 @@ tl::expected<AudioClip, AudioError> decode_audio_file(const std::filesystem::pat
     return std::move(sound).finish();
 }
 
-}  // namespace media
+}  // namespace media_core

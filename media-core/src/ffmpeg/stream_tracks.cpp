@@ -9,7 +9,7 @@ extern "C" {
 
 #include "media-core/codec_ids.hpp"
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 namespace {
 
@@ -133,4 +133,4 @@ Rational input_duration(const AVFormatContext& input) {
     return reduce(input.duration, AV_TIME_BASE);
 }
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

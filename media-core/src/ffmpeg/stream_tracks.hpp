@@ -9,7 +9,7 @@ extern "C" {
 
 #include "media-core/probe_records.hpp"
 
-namespace media::ffmpeg {
+namespace media_core::ffmpeg {
 
 // Video streams (cover pictures left out) and sound streams, in the file's order.
 std::vector<const AVStream*> streams_of_type(const AVFormatContext& input, AVMediaType type);
@@ -23,4 +23,4 @@ Rational input_duration(const AVFormatContext& input);
 // A stream time in seconds, reduced.
 Rational stream_time(std::int64_t ts, AVRational time_base);
 
-}  // namespace media::ffmpeg
+}  // namespace media_core::ffmpeg

@@ -9,7 +9,7 @@
 namespace psd {
 
 // One block, or two for brightness/contrast ("brit" then "CgEd").
-std::vector<ExtraBlock> adjustment_blocks(const raster::Adjustment& adjustment);
+std::vector<ExtraBlock> adjustment_blocks(const raster_core::Adjustment& adjustment);
 
 // To the nearest integer, halves away from zero; saturating, NaN gives 0.
 std::int64_t nearest(double x);

@@ -27,6 +27,6 @@ struct CanvasRect {
 // fallback nothing is written and the picture keeps its fill. Bands written before a
 // row fails stay in the picture.
 pictures::psd::Result<void> decode_layer_channels(const pictures::psd::PsdFile& psd, std::size_t record, std::span<const ChannelRequest> channels,
-                                   const CanvasRect& rect, raster::TiledImage& picture);
+                                   const CanvasRect& rect, raster_core::TiledImage& picture);
 
 }  // namespace psd

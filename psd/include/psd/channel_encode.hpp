@@ -16,8 +16,8 @@ namespace psd {
 
 // The samples of a layer's channels: colour channels of the picture's model, then alpha.
 struct ChannelSource {
-    raster::TiledImage picture;
-    raster::PixelRect rect;
+    raster_core::TiledImage picture;
+    raster_core::PixelRect rect;
 };
 
 // One band of 256 rows of a source, as floats; owned by one thread at a time.
@@ -25,7 +25,7 @@ struct RowBand {
     std::int64_t key = 0;
     std::int32_t first_row = 0;
     bool loaded = false;
-    raster::PixelRect rect;
+    raster_core::PixelRect rect;
     pictures::FloatImage samples;
 };
 
@@ -48,11 +48,11 @@ void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::ui
 // source); returns the bytes written.
 PsdResult<std::uint64_t> write_compressed_channel(pictures::psd::Buffer& out, RowBand& band, std::int64_t key,
                                                   const ChannelSource* source, std::size_t channel,
-                                                  const raster::PixelRect& rect, std::uint32_t bytes_per_sample,
+                                                  const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample,
                                                   bool psb);
 
 // Whether a channel over `rect` is stored with zip and prediction (code 3) rather than RLE.
-bool uses_zip(const raster::PixelRect& rect, std::uint32_t bytes_per_sample, bool psb);
+bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample, bool psb);
 
 // Where RLE tables go: each channel as code 1, its table and its rows (a layer's channels),
 // or code 1 once, every channel's table, then every channel's rows (the merged image).
@@ -65,7 +65,7 @@ enum class RleLayout { PerChannel, TablesFirst };
 PsdResult<std::vector<std::uint64_t>> write_rle_channels(pictures::psd::Buffer& out, RowBand& band, std::int64_t key,
                                                          const ChannelSource* source,
                                                          std::span<const std::size_t> channels,
-                                                         const raster::PixelRect& rect, std::uint32_t bytes_per_sample,
+                                                         const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample,
                                                          bool psb, RleLayout layout = RleLayout::PerChannel);
 
 // Rows of one channel as RLE rows appended to `rows`, their encoded lengths (u16 in PSD, u32

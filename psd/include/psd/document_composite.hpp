@@ -11,11 +11,11 @@ namespace psd {
 
 // A new picture of the document's store and format, straight colour plus alpha. Tiles are
 // composited in parallel and stored in tile order on the calling thread.
-PsdResult<raster::TiledImage> composite_psd_document(const raster::PsdDocument& document);
+PsdResult<raster_core::TiledImage> composite_psd_document(const raster_core::PsdDocument& document);
 
 // The adjustment of `layer`, at position `index` of the top-level list, applied to the
 // layers below it, with the layer's masks as alpha.
-PsdResult<raster::TiledImage> bake_adjustment_layer(const raster::PsdDocument& document, std::size_t index,
-                                                    const raster::PsdLayer& layer);
+PsdResult<raster_core::TiledImage> bake_adjustment_layer(const raster_core::PsdDocument& document, std::size_t index,
+                                                    const raster_core::PsdLayer& layer);
 
 }  // namespace psd

@@ -10,18 +10,18 @@
 namespace psd {
 
 template <class Visit>
-void for_each_layer(std::span<const raster::PsdLayer> layers, Visit&& visit) {
-    std::vector<std::span<const raster::PsdLayer>> pending{layers};
+void for_each_layer(std::span<const raster_core::PsdLayer> layers, Visit&& visit) {
+    std::vector<std::span<const raster_core::PsdLayer>> pending{layers};
     while (!pending.empty()) {
-        std::span<const raster::PsdLayer>& level = pending.back();
+        std::span<const raster_core::PsdLayer>& level = pending.back();
         if (level.empty()) {
             pending.pop_back();
             continue;
         }
-        const raster::PsdLayer& node = level.front();
+        const raster_core::PsdLayer& node = level.front();
         level = level.subspan(1);
         visit(node);
-        if (const auto* group = std::get_if<raster::content::Group>(&node.content)) pending.push_back(group->children);
+        if (const auto* group = std::get_if<raster_core::content::Group>(&node.content)) pending.push_back(group->children);
     }
 }
 

@@ -10,7 +10,7 @@
 
 #include "pictures/picture_error.hpp"
 
-namespace raster {
+namespace raster_core {
 struct PsdDocument;
 }
 
@@ -50,6 +50,6 @@ using PsdResult = tl::expected<T, PsdError>;
 
 // Fails with `LostPixels` when the document's store lost a tile that a layer still holds
 // (or, when no layer does, naming "an earlier edit"); looks at nothing when none was lost.
-PsdResult<void> check_lost_pixels(const raster::PsdDocument& document);
+PsdResult<void> check_lost_pixels(const raster_core::PsdDocument& document);
 
 }  // namespace psd

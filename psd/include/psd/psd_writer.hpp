@@ -18,13 +18,13 @@ inline constexpr std::uint32_t kMaxPsdSide = 30000;
 inline constexpr std::uint32_t kMaxPsbSide = 300000;
 inline constexpr std::size_t kMaxPsdRecords = 32767;
 
-PsdResult<pictures::psd::Buffer> write_psd(const raster::PsdDocument& document);
+PsdResult<pictures::psd::Buffer> write_psd(const raster_core::PsdDocument& document);
 
 // The document written to `target`, which is replaced only when the whole file is stored.
-PsdResult<void> write_psd_file(const raster::PsdDocument& document, const std::filesystem::path& target);
+PsdResult<void> write_psd_file(const raster_core::PsdDocument& document, const std::filesystem::path& target);
 
 // Resolution, profile, XMP, IPTC and EXIF from `meta`, then the kept resources.
-PsdResult<void> write_image_resources(pictures::psd::Buffer& out, const raster::PsdDocument& document);
+PsdResult<void> write_image_resources(pictures::psd::Buffer& out, const raster_core::PsdDocument& document);
 PsdResult<void> write_image_resource(pictures::psd::Buffer& out, std::uint16_t id, pictures::psd::Bytes data);
 
 // Writes the length of everything after the length field at `field` (u64 in PSB).

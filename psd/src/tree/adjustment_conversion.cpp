@@ -12,7 +12,7 @@ using namespace pictures::psd;
 
 namespace {
 
-namespace adj = raster::adjust;
+namespace adj = raster_core::adjust;
 
 std::optional<std::vector<float>> plaj_values(Bytes data, std::size_t from, std::size_t count) {
     if (data.size() < from || data.size() - from < count * 4) return std::nullopt;
@@ -74,7 +74,7 @@ adj::ChannelMixer channel_mixer(const settings::ChannelMixer& s) {
 
 }  // namespace
 
-std::optional<raster::Adjustment> plaj_adjustment(Bytes data) {
+std::optional<raster_core::Adjustment> plaj_adjustment(Bytes data) {
     if (data.size() < 2 || data[0] != 1) return std::nullopt;
     switch (data[1]) {
         case 1: {
@@ -102,8 +102,8 @@ std::optional<raster::Adjustment> plaj_adjustment(Bytes data) {
     }
 }
 
-std::optional<raster::Adjustment> to_raster_adjustment(const AdjustmentSettings& settings) {
-    using R = std::optional<raster::Adjustment>;
+std::optional<raster_core::Adjustment> to_raster_adjustment(const AdjustmentSettings& settings) {
+    using R = std::optional<raster_core::Adjustment>;
     return std::visit(
         platform::Overloaded{
             [](const settings::Levels& s) -> R { return levels(s); },

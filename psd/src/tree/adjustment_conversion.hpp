@@ -10,9 +10,9 @@ namespace psd {
 
 // SelectiveColor (type 1), HueRange (2) or ShadowsHighlights (3) from a "plaj" block of
 // version 1; nothing when the block is of another form or too short.
-std::optional<raster::Adjustment> plaj_adjustment(pictures::psd::Bytes data);
+std::optional<raster_core::Adjustment> plaj_adjustment(pictures::psd::Bytes data);
 
 // A supported kind's settings as the raster engine's values; nothing for Unsupported.
-std::optional<raster::Adjustment> to_raster_adjustment(const AdjustmentSettings& settings);
+std::optional<raster_core::Adjustment> to_raster_adjustment(const AdjustmentSettings& settings);
 
 }  // namespace psd

@@ -25,9 +25,9 @@ struct Plane {
     std::uint64_t height = 0;
 };
 
-tl::unexpected<pictures::PictureError> from_raster(const raster::RasterError& e) {
-    if (const auto* p = std::get_if<raster::RasterError::Picture>(&e.v)) return tl::make_unexpected(p->error);
-    if (std::holds_alternative<raster::RasterError::ScratchFull>(e.v)) {
+tl::unexpected<pictures::PictureError> from_raster(const raster_core::RasterError& e) {
+    if (const auto* p = std::get_if<raster_core::RasterError::Picture>(&e.v)) return tl::make_unexpected(p->error);
+    if (std::holds_alternative<raster_core::RasterError::ScratchFull>(e.v)) {
         return too_large_error(pictures::too_large::kMemory);
     }
     return damaged(e.display());
@@ -62,7 +62,7 @@ void convert_row(const std::uint8_t* row, std::uint64_t n, std::uint32_t bytes, 
 }  // namespace
 
 Result<void> decode_layer_channels(const PsdFile& psd, std::size_t record, std::span<const ChannelRequest> channels,
-                                   const CanvasRect& rect, raster::TiledImage& picture) {
+                                   const CanvasRect& rect, raster_core::TiledImage& picture) {
     if (rect.right <= rect.left || rect.bottom <= rect.top) return {};
     const std::uint64_t w = std::uint64_t(std::int64_t(rect.right) - rect.left);
     const std::uint64_t h = std::uint64_t(std::int64_t(rect.bottom) - rect.top);
@@ -108,7 +108,7 @@ Result<void> decode_layer_channels(const PsdFile& psd, std::size_t record, std::
     std::uint64_t y = 0;  // rows of the rectangle done
     while (y < h) {
         const std::int64_t top = std::int64_t(rect.top) + std::int64_t(y);
-        const std::int64_t next_tile = (top & ~std::int64_t(raster::kTileSize - 1)) + raster::kTileSize;
+        const std::int64_t next_tile = (top & ~std::int64_t(raster_core::kTileSize - 1)) + raster_core::kTileSize;
         const std::uint64_t band_rows =
             std::min(most_rows, std::uint64_t(std::min<std::int64_t>(next_tile, rect.bottom) - top));
         band.height = band_rows;
@@ -126,7 +126,7 @@ Result<void> decode_layer_channels(const PsdFile& psd, std::size_t record, std::
                 for (std::uint64_t x = done; x < w; ++x) out[x * stride + c] = p.fallback;
             }
         }
-        if (auto written = raster::write_region(picture, rect.left, std::int32_t(top), band); !written) {
+        if (auto written = raster_core::write_region(picture, rect.left, std::int32_t(top), band); !written) {
             return from_raster(written.error());
         }
     }

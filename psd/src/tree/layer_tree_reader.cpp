@@ -20,8 +20,8 @@ using namespace pictures::psd;
 
 namespace {
 
-using raster::PsdContent;
-using raster::PsdLayer;
+using raster_core::PsdContent;
+using raster_core::PsdLayer;
 
 // Blocks the reader interprets, never kept.
 constexpr std::array<FourCC, 15> kReadKeys{
@@ -35,33 +35,33 @@ model::BlendMode blend_mode(const FourCC& key) {
     return it == kBlendKeys.end() ? model::BlendMode::Normal : model::BlendMode(it - kBlendKeys.begin());
 }
 
-raster::SharedBytes copy_bytes(Bytes data) {
+raster_core::SharedBytes copy_bytes(Bytes data) {
     return std::make_shared<const std::vector<std::uint8_t>>(data.begin(), data.end());
 }
 
-raster::SharedBytes block_copy(const std::vector<TaggedBlock>& blocks, const FourCC& key) {
+raster_core::SharedBytes block_copy(const std::vector<TaggedBlock>& blocks, const FourCC& key) {
     const TaggedBlock* b = find_block(blocks, key);
     return copy_bytes(b ? b->data : Bytes{});
 }
 
-std::optional<raster::PsdFill> solid_fill(const LayerRecord& rec, pictures::ColorSpaceKind model) {
+std::optional<raster_core::PsdFill> solid_fill(const LayerRecord& rec, pictures::ColorSpaceKind model) {
     const TaggedBlock* block = find_block(rec.blocks, fourcc("SoCo"));
     if (!block) return std::nullopt;
     const auto d = try_read_versioned_descriptor(block->data);
     const DescriptorValue* clr = d ? find_item(*d, "Clr ") : nullptr;
     const auto color = clr ? descriptor_color(*clr) : std::nullopt;
     if (!color) return std::nullopt;
-    return raster::SolidFill{convert_fill_color(*color, model)};
+    return raster_core::SolidFill{convert_fill_color(*color, model)};
 }
 
-std::optional<raster::PsdFill> gradient_fill(const LayerRecord& rec, pictures::ColorSpaceKind model) {
+std::optional<raster_core::PsdFill> gradient_fill(const LayerRecord& rec, pictures::ColorSpaceKind model) {
     const TaggedBlock* block = find_block(rec.blocks, fourcc("GdFl"));
     if (!block) return std::nullopt;
     const auto d = try_read_versioned_descriptor(block->data);
     const Descriptor* grad = d ? descriptor_by_key(*d, "Grad") : nullptr;
     const value::List* clrs = grad ? list_by_key(*grad, "Clrs") : nullptr;
     if (!clrs) return std::nullopt;
-    raster::GradientFill fill;
+    raster_core::GradientFill fill;
     for (const GradientColorStop& stop : gradient_color_stops(clrs->elements)) {
         fill.color_stops.push_back({convert_fill_color(stop.color, model), float(stop.location)});
     }
@@ -73,11 +73,11 @@ std::optional<raster::PsdFill> gradient_fill(const LayerRecord& rec, pictures::C
     if (const DescriptorValue* type = find_item(*d, "Type")) {
         if (const auto* e = std::get_if<value::Enum>(&type->v); e && e->value_id.size() == 4) {
             const FourCC code{e->value_id[0], e->value_id[1], e->value_id[2], e->value_id[3]};
-            fill.style = code == fourcc("Rdl ")   ? raster::GradientStyle::Radial
-                         : code == fourcc("Angl") ? raster::GradientStyle::Angle
-                         : code == fourcc("Rflc") ? raster::GradientStyle::Reflected
-                         : code == fourcc("Dmnd") ? raster::GradientStyle::Diamond
-                                                  : raster::GradientStyle::Linear;
+            fill.style = code == fourcc("Rdl ")   ? raster_core::GradientStyle::Radial
+                         : code == fourcc("Angl") ? raster_core::GradientStyle::Angle
+                         : code == fourcc("Rflc") ? raster_core::GradientStyle::Reflected
+                         : code == fourcc("Dmnd") ? raster_core::GradientStyle::Diamond
+                                                  : raster_core::GradientStyle::Linear;
         }
     }
     fill.angle = float(number_by_key(*d, "Angl").value_or(90));
@@ -92,9 +92,9 @@ tl::unexpected<pictures::PictureError> in_layer(pictures::PictureError e, const 
     return tl::make_unexpected(std::move(e));
 }
 
-Result<PsdContent> pixel_content(const PsdFile& psd, std::size_t index, raster::PsdDocument& doc) {
+Result<PsdContent> pixel_content(const PsdFile& psd, std::size_t index, raster_core::PsdDocument& doc) {
     const LayerRecord& rec = psd.layers[index];
-    raster::TiledImage picture(doc.store, 0.0f, true, doc.color_model, doc.sample_kind);
+    raster_core::TiledImage picture(doc.store, 0.0f, true, doc.color_model, doc.sample_kind);
     std::vector<ChannelRequest> channels;
     for (std::size_t i = 0; i < color_channels(doc.color_model); ++i) channels.push_back({std::int16_t(i), 0.0f});
     channels.push_back({-1, 1.0f});
@@ -102,36 +102,36 @@ Result<PsdContent> pixel_content(const PsdFile& psd, std::size_t index, raster::
         return in_layer(r.error(), rec);
     }
     if (auto text = find_type_layer_text(rec.blocks)) {
-        return raster::content::Text{std::move(*text), std::move(picture), block_copy(rec.blocks, fourcc("TySh"))};
+        return raster_core::content::Text{std::move(*text), std::move(picture), block_copy(rec.blocks, fourcc("TySh"))};
     }
     if (const TaggedBlock* pltx = find_block(rec.blocks, fourcc("pltx"))) {
         std::string text = lossy_utf8(pltx->data);
         while (!text.empty() && text.back() == '\0') text.pop_back();
-        return raster::content::Text{std::move(text), std::move(picture), nullptr};
+        return raster_core::content::Text{std::move(text), std::move(picture), nullptr};
     }
     if (const TaggedBlock* sold = find_block(rec.blocks, fourcc("SoLd"))) {
-        return raster::content::SmartObject{rec.name, copy_bytes(sold->data), std::move(picture)};
+        return raster_core::content::SmartObject{rec.name, copy_bytes(sold->data), std::move(picture)};
     }
-    return raster::content::Pixels{std::move(picture)};
+    return raster_core::content::Pixels{std::move(picture)};
 }
 
 Result<PsdContent> layer_content(const PsdFile& psd, std::size_t index, const std::optional<AdjustmentRecord>& adj,
-                                 raster::PsdDocument& doc) {
+                                 raster_core::PsdDocument& doc) {
     const LayerRecord& rec = psd.layers[index];
     if (const TaggedBlock* plaj = find_block(rec.blocks, fourcc("plaj"))) {
         if (auto a = plaj_adjustment(plaj->data)) return PsdContent{std::move(*a)};
     }
     if (adj) {
         if (auto a = to_raster_adjustment(adj->settings)) return PsdContent{std::move(*a)};
-        return raster::content::UnsupportedAdjustment{adj->key, block_copy(rec.blocks, adj->key)};
+        return raster_core::content::UnsupportedAdjustment{adj->key, block_copy(rec.blocks, adj->key)};
     }
     if (auto fill = solid_fill(rec, doc.color_model)) return PsdContent{std::move(*fill)};
     if (auto fill = gradient_fill(rec, doc.color_model)) return PsdContent{std::move(*fill)};
     return pixel_content(psd, index, doc);
 }
 
-std::vector<raster::KeptBlock> kept_blocks(const LayerRecord& rec, const std::optional<AdjustmentRecord>& adj) {
-    std::vector<raster::KeptBlock> out;
+std::vector<raster_core::KeptBlock> kept_blocks(const LayerRecord& rec, const std::optional<AdjustmentRecord>& adj) {
+    std::vector<raster_core::KeptBlock> out;
     for (const TaggedBlock& b : rec.blocks) {
         if (std::find(kReadKeys.begin(), kReadKeys.end(), b.key) != kReadKeys.end()) continue;
         if (adj && (b.key == adj->key || (adj->key == fourcc("CgEd") && b.key == fourcc("brit")))) continue;
@@ -141,7 +141,7 @@ std::vector<raster::KeptBlock> kept_blocks(const LayerRecord& rec, const std::op
 }
 
 Result<void> add_properties(PsdLayer& layer, const PsdFile& psd, const PsdTreeEntry& entry,
-                            const std::optional<AdjustmentRecord>& adj, raster::PsdDocument& doc) {
+                            const std::optional<AdjustmentRecord>& adj, raster_core::PsdDocument& doc) {
     const LayerRecord& rec = psd.layers[entry.record];
     layer.id = doc.next_layer_id++;
     layer.name = rec.name;
@@ -164,7 +164,7 @@ Result<void> add_properties(PsdLayer& layer, const PsdFile& psd, const PsdTreeEn
     }
     if (rec.mask.present) {
         const float fill = rec.mask.default_color >= 128 ? 1.0f : 0.0f;
-        raster::UserMask mask{raster::TiledImage(doc.store, fill, false, pictures::ColorSpaceKind::Gray,
+        raster_core::UserMask mask{raster_core::TiledImage(doc.store, fill, false, pictures::ColorSpaceKind::Gray,
                                                  pictures::SampleKind::U8),
                               1.0f, (rec.mask.flags & 2) == 0};
         const ChannelRequest channel{-2, fill};
@@ -179,15 +179,15 @@ Result<void> add_properties(PsdLayer& layer, const PsdFile& psd, const PsdTreeEn
     return {};
 }
 
-Result<PsdContent> group_content(const PsdFile& psd, const PsdTreeEntry& entry, raster::PsdDocument& doc) {
+Result<PsdContent> group_content(const PsdFile& psd, const PsdTreeEntry& entry, raster_core::PsdDocument& doc) {
     PSD_TRY(children, read_psd(psd, entry.children, doc));
-    return raster::content::Group{std::move(children), entry.open};
+    return raster_core::content::Group{std::move(children), entry.open};
 }
 
 }  // namespace
 
 Result<std::vector<PsdLayer>> read_psd(const PsdFile& psd, const std::vector<PsdTreeEntry>& entries,
-                                       raster::PsdDocument& document) {
+                                       raster_core::PsdDocument& document) {
     std::vector<PsdLayer> out;
     out.reserve(entries.size());
     for (const PsdTreeEntry& entry : entries) {

@@ -22,7 +22,7 @@ struct Subpath {
 
 }  // namespace
 
-std::optional<raster::LayerVectorMask> read_vector_mask(const std::vector<TaggedBlock>& blocks, std::uint32_t width,
+std::optional<raster_core::LayerVectorMask> read_vector_mask(const std::vector<TaggedBlock>& blocks, std::uint32_t width,
                                                         std::uint32_t height) {
     const TaggedBlock* block = find_block(blocks, fourcc("vmsk"));
     if (!block) block = find_block(blocks, fourcc("vsms"));
@@ -50,7 +50,7 @@ std::optional<raster::LayerVectorMask> read_vector_mask(const std::vector<Tagged
         }
     }
 
-    raster::LayerVectorMask mask;
+    raster_core::LayerVectorMask mask;
     mask.enabled = (flags & 4) == 0;
     mask.inverted = (flags & 1) != 0;
     namespace g = platform::geometry;

@@ -19,7 +19,7 @@ using namespace pictures::psd;
 
 namespace {
 
-namespace adj = raster::adjust;
+namespace adj = raster_core::adjust;
 
 float clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 
@@ -224,7 +224,7 @@ ExtraBlock own_block(std::uint8_t kind, std::initializer_list<float> values, std
 
 std::int64_t nearest(double x) { return platform::saturate_i64(std::round(x)); }
 
-std::vector<ExtraBlock> adjustment_blocks(const raster::Adjustment& adjustment) {
+std::vector<ExtraBlock> adjustment_blocks(const raster_core::Adjustment& adjustment) {
     return std::visit(
         platform::Overloaded{
             [](const adj::Levels& a) { return levels(a); },

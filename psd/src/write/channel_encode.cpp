@@ -25,7 +25,7 @@ constexpr std::size_t kZipBuffer = 32 * 1024;
 
 std::int32_t band_start(std::int32_t row) {
     return std::int32_t(std::int64_t(row) -
-                        ((std::int64_t(row) % raster::kTileSize + raster::kTileSize) % raster::kTileSize));
+                        ((std::int64_t(row) % raster_core::kTileSize + raster_core::kTileSize) % raster_core::kTileSize));
 }
 
 // trunc(v × scale + 0.5), clamped to 0..scale; NaN gives 0.
@@ -37,9 +37,9 @@ std::uint32_t quantise(float v, float scale) {
 
 void load_band(RowBand& band, std::int64_t key, const ChannelSource& source, std::int32_t first_row) {
     const auto& r = source.rect;
-    const std::int32_t end = std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + raster::kTileSize, r.y1));
-    band.rect = raster::PixelRect{r.x0, std::max(r.y0, first_row), r.x1, end};
-    band.samples = raster::read_region(source.picture, band.rect);
+    const std::int32_t end = std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + raster_core::kTileSize, r.y1));
+    band.rect = raster_core::PixelRect{r.x0, std::max(r.y0, first_row), r.x1, end};
+    band.samples = raster_core::read_region(source.picture, band.rect);
     band.key = key;
     band.first_row = first_row;
     band.loaded = true;
@@ -73,7 +73,7 @@ void delta_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t 
 }
 
 PsdResult<void> deflate_rows(Buffer& out, RowBand& band, std::int64_t key, const ChannelSource* source,
-                             std::size_t channel, const raster::PixelRect& rect, std::uint32_t bps) {
+                             std::size_t channel, const raster_core::PixelRect& rect, std::uint32_t bps) {
     z_stream z{};
     if (deflateInit(&z, 6) != Z_OK) return tl::make_unexpected(PsdError::write(std::string(kDeflateFailed)));
     std::array<std::uint8_t, kZipBuffer> chunk;
@@ -200,7 +200,7 @@ PsdResult<void> RleRows::add(std::span<const std::uint8_t> row) {
     return {};
 }
 
-bool uses_zip(const raster::PixelRect& rect, std::uint32_t bps, bool psb) {
+bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
     const std::size_t row_bytes = rect.width() * bps;
     return bps == 4 || (!psb && row_bytes + (row_bytes + 127) / 128 > 65535);
 }
@@ -208,7 +208,7 @@ bool uses_zip(const raster::PixelRect& rect, std::uint32_t bps, bool psb) {
 PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& band, std::int64_t key,
                                                          const ChannelSource* source,
                                                          std::span<const std::size_t> channels,
-                                                         const raster::PixelRect& rect, std::uint32_t bps, bool psb,
+                                                         const raster_core::PixelRect& rect, std::uint32_t bps, bool psb,
                                                          RleLayout layout) {
     const std::size_t start = out.size();
     // The first channel's rows go straight to `out`; the others are staged and appended in order.
@@ -233,7 +233,7 @@ PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& b
     std::vector<std::uint8_t> row(rect.width() * bps, 0);
     for (std::int32_t first = rect.y0; first < rect.y1;) {
         const std::int32_t end =
-            std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + raster::kTileSize, rect.y1));
+            std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + raster_core::kTileSize, rect.y1));
         for (std::size_t c = 0; c < channels.size(); ++c) {
             for (std::int32_t y = first; y < end; ++y) {
                 if (source) read_channel_row(band, key, *source, channels[c], y, bps, row);
@@ -254,7 +254,7 @@ PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& b
 
 PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, std::int64_t key,
                                                   const ChannelSource* source, std::size_t channel,
-                                                  const raster::PixelRect& rect, std::uint32_t bps, bool psb) {
+                                                  const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
     const std::size_t start = out.size();
     if (rect.empty()) {
         push_u16(out, 0);

@@ -14,31 +14,31 @@ namespace psd {
 
 namespace {
 
-raster::TiledImage new_picture(const raster::PsdDocument& document) {
-    return raster::TiledImage(document.store, 0, true, document.color_model, document.sample_kind);
+raster_core::TiledImage new_picture(const raster_core::PsdDocument& document) {
+    return raster_core::TiledImage(document.store, 0, true, document.color_model, document.sample_kind);
 }
 
-raster::PixelRect canvas_rect(const raster::PsdDocument& document) {
-    return raster::PixelRect{0, 0, std::int32_t(std::min<std::uint32_t>(document.width, INT32_MAX)),
+raster_core::PixelRect canvas_rect(const raster_core::PsdDocument& document) {
+    return raster_core::PixelRect{0, 0, std::int32_t(std::min<std::uint32_t>(document.width, INT32_MAX)),
                              std::int32_t(std::min<std::uint32_t>(document.height, INT32_MAX))};
 }
 
-raster::PixelRect tile_rect(raster::TileCoord at) {
-    const std::int32_t x = at.x * raster::kTileSize, y = at.y * raster::kTileSize;
-    return raster::PixelRect{x, y, x + raster::kTileSize, y + raster::kTileSize};
+raster_core::PixelRect tile_rect(raster_core::TileCoord at) {
+    const std::int32_t x = at.x * raster_core::kTileSize, y = at.y * raster_core::kTileSize;
+    return raster_core::PixelRect{x, y, x + raster_core::kTileSize, y + raster_core::kTileSize};
 }
 
-PsdError raster_failure(const raster::RasterError& error) { return PsdError::write(error.display()); }
+PsdError raster_failure(const raster_core::RasterError& error) { return PsdError::write(error.display()); }
 
 // Enough tiles to keep every worker busy while holding a few dozen MiB.
 constexpr std::size_t kTilesPerBatch = 64;
 
 // The unpremultiplied composite of one tile, transparent beyond the canvas.
-std::vector<float> composite_tile(const raster::PsdDocument& document, raster::TileCoord at,
-                                  const raster::PixelRect& canvas, const raster::BackdropSource& nothing_below) {
-    const raster::PixelRect rect = tile_rect(at);
-    pictures::FloatImage pixels = raster::transparent_backdrop(document, rect);
-    raster::composite_layers(document, document.layers, rect, pixels, nothing_below);
+std::vector<float> composite_tile(const raster_core::PsdDocument& document, raster_core::TileCoord at,
+                                  const raster_core::PixelRect& canvas, const raster_core::BackdropSource& nothing_below) {
+    const raster_core::PixelRect rect = tile_rect(at);
+    pictures::FloatImage pixels = raster_core::transparent_backdrop(document, rect);
+    raster_core::composite_layers(document, document.layers, rect, pixels, nothing_below);
     for (std::size_t y = 0; y < pixels.height; ++y) {
         for (std::size_t x = 0; x < pixels.width; ++x) {
             if (rect.x0 + std::int64_t(x) >= canvas.x1 || rect.y0 + std::int64_t(y) >= canvas.y1) {
@@ -52,12 +52,12 @@ std::vector<float> composite_tile(const raster::PsdDocument& document, raster::T
 
 }  // namespace
 
-PsdResult<raster::TiledImage> composite_psd_document(const raster::PsdDocument& document) {
-    raster::TiledImage composite = new_picture(document);
-    const raster::PixelRect canvas = canvas_rect(document);
-    const std::vector<raster::TileCoord> tiles = raster::tiles_in_rect(canvas);
-    const raster::BackdropSource nothing_below = [&](const raster::PixelRect& r) {
-        return raster::transparent_backdrop(document, r);
+PsdResult<raster_core::TiledImage> composite_psd_document(const raster_core::PsdDocument& document) {
+    raster_core::TiledImage composite = new_picture(document);
+    const raster_core::PixelRect canvas = canvas_rect(document);
+    const std::vector<raster_core::TileCoord> tiles = raster_core::tiles_in_rect(canvas);
+    const raster_core::BackdropSource nothing_below = [&](const raster_core::PixelRect& r) {
+        return raster_core::transparent_backdrop(document, r);
     };
     // Tiles are composited a batch at a time and handed to the store in order, so that only
     // one batch of pixels is held however large the canvas.
@@ -70,7 +70,7 @@ PsdResult<raster::TiledImage> composite_psd_document(const raster::PsdDocument& 
             }
         });
         for (std::size_t t = 0; t < count; ++t) {
-            if (auto stored = raster::write_tile(composite, tiles[begin + t], results[t]); !stored) {
+            if (auto stored = raster_core::write_tile(composite, tiles[begin + t], results[t]); !stored) {
                 return tl::make_unexpected(raster_failure(stored.error()));
             }
             results[t] = {};
@@ -79,12 +79,12 @@ PsdResult<raster::TiledImage> composite_psd_document(const raster::PsdDocument& 
     return composite;
 }
 
-PsdResult<raster::TiledImage> bake_adjustment_layer(const raster::PsdDocument& document, std::size_t index,
-                                                    const raster::PsdLayer& layer) {
-    const auto* adjustment = std::get_if<raster::content::Adjustment>(&layer.content);
-    raster::TiledImage result = new_picture(document);
+PsdResult<raster_core::TiledImage> bake_adjustment_layer(const raster_core::PsdDocument& document, std::size_t index,
+                                                    const raster_core::PsdLayer& layer) {
+    const auto* adjustment = std::get_if<raster_core::content::Adjustment>(&layer.content);
+    raster_core::TiledImage result = new_picture(document);
     if (!adjustment) return result;
-    raster::PsdDocument below{document.store,        document.width,
+    raster_core::PsdDocument below{document.store,        document.width,
                               document.height,       document.color_model,
                               document.sample_kind,  {},
                               document.meta,         {},
@@ -96,18 +96,18 @@ PsdResult<raster::TiledImage> bake_adjustment_layer(const raster::PsdDocument& d
     if (!backdrop) return tl::make_unexpected(backdrop.error());
     below.layers.clear();
 
-    const std::int32_t margin = raster::adjustment_margin(*adjustment);
-    for (const raster::TileCoord at : raster::tiles_in_rect(canvas_rect(document))) {
-        const raster::PixelRect rect = tile_rect(at);
-        pictures::FloatImage source = raster::read_region(*backdrop, raster::grow_rect(rect, margin));
+    const std::int32_t margin = raster_core::adjustment_margin(*adjustment);
+    for (const raster_core::TileCoord at : raster_core::tiles_in_rect(canvas_rect(document))) {
+        const raster_core::PixelRect rect = tile_rect(at);
+        pictures::FloatImage source = raster_core::read_region(*backdrop, raster_core::grow_rect(rect, margin));
         pictures::premultiply(source);
-        pictures::FloatImage adjusted = raster::adjust_region(*adjustment, source, document.color_model);
-        if (const auto coverage = raster::layer_mask_coverage(layer, rect)) {
+        pictures::FloatImage adjusted = raster_core::adjust_region(*adjustment, source, document.color_model);
+        if (const auto coverage = raster_core::layer_mask_coverage(layer, rect)) {
             for (std::size_t p = 0; p < adjusted.pixels() && p < coverage->size(); ++p) {
                 adjusted.samples[p * adjusted.channels + adjusted.channels - 1] *= (*coverage)[p];
             }
         }
-        if (auto stored = raster::write_tile(result, at, adjusted.samples); !stored) {
+        if (auto stored = raster_core::write_tile(result, at, adjusted.samples); !stored) {
             return tl::make_unexpected(raster_failure(stored.error()));
         }
     }

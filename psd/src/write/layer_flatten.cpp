@@ -19,17 +19,17 @@ using namespace pictures::psd;
 
 namespace {
 
-using raster::PsdLayer;
-namespace content = raster::content;
+using raster_core::PsdLayer;
+namespace content = raster_core::content;
 
 std::uint8_t byte_of_fraction(float v) {
     const float f = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
     return std::uint8_t(std::clamp<std::int64_t>(nearest(double(f) * 255), 0, 255));
 }
 
-std::array<std::int32_t, 4> tlbr(const raster::PixelRect& r) { return {r.y0, r.x0, r.y1, r.x1}; }
+std::array<std::int32_t, 4> tlbr(const raster_core::PixelRect& r) { return {r.y0, r.x0, r.y1, r.x1}; }
 
-Buffer bytes_of(const raster::SharedBytes& data) { return data ? *data : Buffer{}; }
+Buffer bytes_of(const raster_core::SharedBytes& data) { return data ? *data : Buffer{}; }
 
 MaskKnot knot(platform::geometry::Point before, platform::geometry::Point anchor) {
     return MaskKnot{before.x, before.y, anchor.x, anchor.y, anchor.x, anchor.y, true};
@@ -91,7 +91,7 @@ DescriptorColor descriptor_color_of(const std::vector<float>& c, pictures::Color
     }
 }
 
-Buffer gradient_payload(const raster::GradientFill& fill, pictures::ColorSpaceKind model) {
+Buffer gradient_payload(const raster_core::GradientFill& fill, pictures::ColorSpaceKind model) {
     GradientFillSettings s;
     for (const auto& stop : fill.color_stops)
         s.color_stops.push_back({stop.location, descriptor_color_of(stop.color, model)});
@@ -103,17 +103,17 @@ Buffer gradient_payload(const raster::GradientFill& fill, pictures::ColorSpaceKi
     return gradient_fill_payload(s);
 }
 
-PsdResult<raster::TiledImage> render_pattern(const raster::PsdDocument& document, const raster::PsdFill& fill) {
-    raster::TiledImage picture(document.store, 0, true, document.color_model, document.sample_kind);
-    const raster::PixelRect canvas{0, 0, std::int32_t(std::min<std::uint32_t>(document.width, INT32_MAX)),
+PsdResult<raster_core::TiledImage> render_pattern(const raster_core::PsdDocument& document, const raster_core::PsdFill& fill) {
+    raster_core::TiledImage picture(document.store, 0, true, document.color_model, document.sample_kind);
+    const raster_core::PixelRect canvas{0, 0, std::int32_t(std::min<std::uint32_t>(document.width, INT32_MAX)),
                                    std::int32_t(std::min<std::uint32_t>(document.height, INT32_MAX))};
-    for (const raster::TileCoord at : raster::tiles_in_rect(canvas)) {
-        const std::int32_t x = at.x * raster::kTileSize, y = at.y * raster::kTileSize;
-        const raster::PixelRect rect{x, y, std::min(x + raster::kTileSize, canvas.x1),
-                                     std::min(y + raster::kTileSize, canvas.y1)};
-        const pictures::FloatImage pixels = raster::render_fill(fill, rect, raster::color_channels(document.color_model),
+    for (const raster_core::TileCoord at : raster_core::tiles_in_rect(canvas)) {
+        const std::int32_t x = at.x * raster_core::kTileSize, y = at.y * raster_core::kTileSize;
+        const raster_core::PixelRect rect{x, y, std::min(x + raster_core::kTileSize, canvas.x1),
+                                     std::min(y + raster_core::kTileSize, canvas.y1)};
+        const pictures::FloatImage pixels = raster_core::render_fill(fill, rect, raster_core::color_channels(document.color_model),
                                                               document.width, document.height);
-        if (auto stored = raster::write_region(picture, rect.x0, rect.y0, pixels); !stored) {
+        if (auto stored = raster_core::write_region(picture, rect.x0, rect.y0, pixels); !stored) {
             return tl::make_unexpected(PsdError::write(stored.error().display()));
         }
     }
@@ -121,15 +121,15 @@ PsdResult<raster::TiledImage> render_pattern(const raster::PsdDocument& document
 }
 
 // The record's pixels from the picture's content bounds.
-void give_pixels(PsdWriteRecord& record, std::optional<ChannelSource>& source, const raster::TiledImage& picture) {
-    const raster::PixelRect bounds = raster::content_bounds(picture);
+void give_pixels(PsdWriteRecord& record, std::optional<ChannelSource>& source, const raster_core::TiledImage& picture) {
+    const raster_core::PixelRect bounds = raster_core::content_bounds(picture);
     if (bounds.empty()) return;
     record.has_rect = true;
     record.rect = tlbr(bounds);
     source = ChannelSource{picture, bounds};
 }
 
-PsdWriteRecord common_record(const raster::PsdDocument& document, const PsdLayer& node) {
+PsdWriteRecord common_record(const raster_core::PsdDocument& document, const PsdLayer& node) {
     PsdWriteRecord r;
     r.name = node.name;
     r.id = node.id;
@@ -159,12 +159,12 @@ std::optional<ChannelSource> give_mask(PsdWriteRecord& record, const PsdLayer& n
     const auto& picture = node.mask->picture;
     record.mask_default_color = picture.fill() >= 0.5f ? 255 : 0;
     record.mask_state = node.mask->enabled ? 0 : 1;
-    raster::PixelRect tiles;
+    raster_core::PixelRect tiles;
     for (const auto& [at, tile] : picture.tiles()) {
-        const raster::PixelRect square{at.x * raster::kTileSize, at.y * raster::kTileSize,
-                                       (at.x + 1) * raster::kTileSize, (at.y + 1) * raster::kTileSize};
+        const raster_core::PixelRect square{at.x * raster_core::kTileSize, at.y * raster_core::kTileSize,
+                                       (at.x + 1) * raster_core::kTileSize, (at.y + 1) * raster_core::kTileSize};
         tiles = tiles.empty() ? square
-                              : raster::PixelRect{std::min(tiles.x0, square.x0), std::min(tiles.y0, square.y0),
+                              : raster_core::PixelRect{std::min(tiles.x0, square.x0), std::min(tiles.y0, square.y0),
                                                   std::max(tiles.x1, square.x1), std::max(tiles.y1, square.y1)};
     }
     if (tiles.empty()) return std::nullopt;
@@ -173,7 +173,7 @@ std::optional<ChannelSource> give_mask(PsdWriteRecord& record, const PsdLayer& n
 }
 
 // The kind's pixels and blocks.
-PsdResult<void> add_content(const raster::PsdDocument& document, const PsdLayer& node, std::size_t position,
+PsdResult<void> add_content(const raster_core::PsdDocument& document, const PsdLayer& node, std::size_t position,
                             bool top_level, PsdWriteRecord& r, std::optional<ChannelSource>& pixels) {
     auto add = [&](const char(&key)[5], Buffer data) { r.extra_blocks.push_back({fourcc(key), std::move(data)}); };
     return std::visit(
@@ -199,9 +199,9 @@ PsdResult<void> add_content(const raster::PsdDocument& document, const PsdLayer&
                 return {};
             },
             [&](const content::Fill& fill) -> PsdResult<void> {
-                if (const auto* solid = std::get_if<raster::SolidFill>(&fill)) {
+                if (const auto* solid = std::get_if<raster_core::SolidFill>(&fill)) {
                     add("SoCo", solid_fill_payload(descriptor_color_of(solid->color, document.color_model)));
-                } else if (const auto* gradient = std::get_if<raster::GradientFill>(&fill)) {
+                } else if (const auto* gradient = std::get_if<raster_core::GradientFill>(&fill)) {
                     add("GdFl", gradient_payload(*gradient, document.color_model));
                 } else {
                     auto rendered = render_pattern(document, fill);
@@ -230,7 +230,7 @@ PsdResult<void> add_content(const raster::PsdDocument& document, const PsdLayer&
 
 }  // namespace
 
-PsdResult<void> flatten_psd_layers(const raster::PsdDocument& document, std::span<const raster::PsdLayer> layers,
+PsdResult<void> flatten_psd_layers(const raster_core::PsdDocument& document, std::span<const raster_core::PsdLayer> layers,
                                    FlatLayers& out) {
     const bool from_document = layers.data() == document.layers.data();
     // Each level: the nodes still to flatten and the group whose children they are.
@@ -273,7 +273,7 @@ PsdResult<void> flatten_psd_layers(const raster::PsdDocument& document, std::spa
     return {};
 }
 
-std::uint32_t max_layer_id(std::span<const raster::PsdLayer> layers, std::uint32_t maximum) {
+std::uint32_t max_layer_id(std::span<const raster_core::PsdLayer> layers, std::uint32_t maximum) {
     for_each_layer(layers, [&](const PsdLayer& node) { maximum = std::max(maximum, node.id); });
     return maximum;
 }

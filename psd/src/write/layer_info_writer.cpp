@@ -134,8 +134,8 @@ PsdResult<void> write_records(Buffer& b, const FlatLayers& layers, std::size_t c
     return {};
 }
 
-raster::PixelRect pixel_rect(const std::array<std::int32_t, 4>& tlbr) {
-    return raster::PixelRect{tlbr[1], tlbr[0], tlbr[3], tlbr[2]};
+raster_core::PixelRect pixel_rect(const std::array<std::int32_t, 4>& tlbr) {
+    return raster_core::PixelRect{tlbr[1], tlbr[0], tlbr[3], tlbr[2]};
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ PsdResult<void> write_layer_info(Buffer& out, RowBand& band, const FlatLayers& l
     for (std::size_t i = 0; i < layers.records.size(); ++i) {
         const auto& r = layers.records[i];
         const auto ids = channel_ids(r, colors);
-        const raster::PixelRect rect = r.has_rect ? pixel_rect(r.rect) : raster::PixelRect{};
+        const raster_core::PixelRect rect = r.has_rect ? pixel_rect(r.rect) : raster_core::PixelRect{};
         const auto& pixels = layers.pixels[i];
         const ChannelSource* source = pixels ? &*pixels : nullptr;
         std::size_t c = 0;

@@ -12,7 +12,7 @@ namespace psd {
 
 namespace {
 
-bool has_lost_tile(const raster::TiledImage& picture) {
+bool has_lost_tile(const raster_core::TiledImage& picture) {
     for (const auto& [at, tile] : picture.tiles()) {
         if (tile && tile->lost()) return true;
     }
@@ -20,13 +20,13 @@ bool has_lost_tile(const raster::TiledImage& picture) {
 }
 
 // The pictures the layer owns through its content, then its mask.
-bool layer_lost_pixels(const raster::PsdLayer& layer) {
+bool layer_lost_pixels(const raster_core::PsdLayer& layer) {
     const bool content = std::visit(platform::Overloaded{
-                                        [](const raster::content::Pixels& c) { return has_lost_tile(c.picture); },
-                                        [](const raster::content::Text& c) { return has_lost_tile(c.picture); },
-                                        [](const raster::content::SmartObject& c) { return has_lost_tile(c.picture); },
-                                        [](const raster::content::Fill& fill) {
-                                            const auto* pattern = std::get_if<raster::PatternFill>(&fill);
+                                        [](const raster_core::content::Pixels& c) { return has_lost_tile(c.picture); },
+                                        [](const raster_core::content::Text& c) { return has_lost_tile(c.picture); },
+                                        [](const raster_core::content::SmartObject& c) { return has_lost_tile(c.picture); },
+                                        [](const raster_core::content::Fill& fill) {
+                                            const auto* pattern = std::get_if<raster_core::PatternFill>(&fill);
                                             return pattern && has_lost_tile(pattern->picture);
                                         },
                                         [](const auto&) { return false; },
@@ -37,10 +37,10 @@ bool layer_lost_pixels(const raster::PsdLayer& layer) {
 
 }  // namespace
 
-PsdResult<void> check_lost_pixels(const raster::PsdDocument& document) {
+PsdResult<void> check_lost_pixels(const raster_core::PsdDocument& document) {
     if (!document.store || document.store->failed_reads() == 0) return {};
     std::vector<std::string> names;
-    for_each_layer(document.layers, [&](const raster::PsdLayer& layer) {
+    for_each_layer(document.layers, [&](const raster_core::PsdLayer& layer) {
         if (layer_lost_pixels(layer)) names.push_back(layer.name);
     });
     if (names.empty()) names.emplace_back("an earlier edit");

@@ -50,10 +50,10 @@ std::uint32_t fixed_resolution(double dpi) {
 
 // Code 1 and the PackBits rows behind their table for 8 and 16 bits, code 0 and raw rows
 // for 32 bits; colour channels, then alpha, over the whole canvas.
-PsdResult<void> write_merged_image(Buffer& out, RowBand& band, const raster::TiledImage& merged,
-                                   const raster::PsdDocument& document, std::uint32_t bps, bool psb) {
+PsdResult<void> write_merged_image(Buffer& out, RowBand& band, const raster_core::TiledImage& merged,
+                                   const raster_core::PsdDocument& document, std::uint32_t bps, bool psb) {
     const std::size_t channels = color_channels(document.color_model) + 1;
-    const raster::PixelRect canvas{0, 0, std::int32_t(document.width), std::int32_t(document.height)};
+    const raster_core::PixelRect canvas{0, 0, std::int32_t(document.width), std::int32_t(document.height)};
     const ChannelSource source{merged, canvas};
     Buffer row(canvas.width() * bps);
     if (bps == 4) {
@@ -76,7 +76,7 @@ PsdResult<void> write_merged_image(Buffer& out, RowBand& band, const raster::Til
 }
 
 PsdResult<void> write_layer_section(Buffer& out, RowBand& band, const FlatLayers& flat,
-                                    const raster::PsdDocument& document, std::uint32_t bps, bool psb) {
+                                    const raster_core::PsdDocument& document, std::uint32_t bps, bool psb) {
     const std::size_t section = push_length(out, psb);
     if (!flat.records.empty()) {
         if (bps == 1) {
@@ -100,10 +100,10 @@ PsdResult<void> write_layer_section(Buffer& out, RowBand& band, const FlatLayers
 }
 
 // Records the flattened list will hold: one per node, two more per group.
-std::size_t record_count(std::span<const raster::PsdLayer> layers) {
+std::size_t record_count(std::span<const raster_core::PsdLayer> layers) {
     std::size_t n = 0;
-    for_each_layer(layers, [&](const raster::PsdLayer& node) {
-        n += std::holds_alternative<raster::content::Group>(node.content) ? 2 : 1;
+    for_each_layer(layers, [&](const raster_core::PsdLayer& node) {
+        n += std::holds_alternative<raster_core::content::Group>(node.content) ? 2 : 1;
     });
     return n;
 }
@@ -121,7 +121,7 @@ PsdResult<void> write_image_resource(Buffer& out, std::uint16_t id, Bytes data) 
     return {};
 }
 
-PsdResult<void> write_image_resources(Buffer& out, const raster::PsdDocument& document) {
+PsdResult<void> write_image_resources(Buffer& out, const raster_core::PsdDocument& document) {
     const auto& meta = document.meta;
     Buffer resolution;
     const double h = meta.resolution ? meta.resolution->horizontal : 72.0;
@@ -157,7 +157,7 @@ PsdResult<void> patch_section_length(Buffer& out, std::size_t field, bool psb) {
     return {};
 }
 
-PsdResult<Buffer> write_psd(const raster::PsdDocument& document) {
+PsdResult<Buffer> write_psd(const raster_core::PsdDocument& document) {
     if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
     if (document.width > kMaxPsbSide || document.height > kMaxPsbSide) {
         return tl::make_unexpected(
@@ -204,7 +204,7 @@ PsdResult<Buffer> write_psd(const raster::PsdDocument& document) {
     return out;
 }
 
-PsdResult<void> write_psd_file(const raster::PsdDocument& document, const std::filesystem::path& target) {
+PsdResult<void> write_psd_file(const raster_core::PsdDocument& document, const std::filesystem::path& target) {
     auto bytes = write_psd(document);
     if (!bytes) return tl::make_unexpected(bytes.error());
     if (auto stored = platform::store_file_atomically(target, *bytes); !stored) {

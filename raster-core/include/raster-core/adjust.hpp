@@ -15,7 +15,7 @@
 #include "raster-core/color_mode.hpp"
 #include "pictures/float_image.hpp"
 
-namespace raster {
+namespace raster_core {
 
 using AdjustTable = std::vector<float>;  // 4097 entries, for inputs i / 4096
 
@@ -51,4 +51,4 @@ pictures::FloatImage adjust_region(const Adjustment& adjustment, const pictures:
 // 91 for shadows/highlights, 0 for every other kind.
 std::int32_t adjustment_margin(const Adjustment& adjustment);
 
-}  // namespace raster
+}  // namespace raster_core

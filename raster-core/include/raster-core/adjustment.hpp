@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace raster::adjust {
+namespace raster_core::adjust {
 
 // (0, 1, 1, 0, 1) is the identity.
 struct LevelsRecord {
@@ -138,9 +138,9 @@ struct ShadowsHighlights {
     bool operator==(const ShadowsHighlights&) const = default;
 };
 
-}  // namespace raster::adjust
+}  // namespace raster_core::adjust
 
-namespace raster {
+namespace raster_core {
 
 using Adjustment =
     std::variant<adjust::Levels, adjust::Curves, adjust::BrightnessContrast, adjust::HueSaturation,
@@ -151,4 +151,4 @@ using Adjustment =
 // The pixels of border that shadows/highlights reads around the pixels it changes.
 inline constexpr std::int32_t kShadowsHighlightsMargin = 91;
 
-}  // namespace raster
+}  // namespace raster_core

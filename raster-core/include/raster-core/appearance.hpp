@@ -6,7 +6,7 @@
 #include "raster-core/path_cleanup.hpp"
 #include "raster-core/render_context.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // Paints the entries in order, later ones over earlier ones: fills through the
 // rasteriser's fill, plain strokes through its stroker, and strokes with alignment, a
@@ -15,4 +15,4 @@ namespace raster {
 void paint_appearance(RenderContext& context, const Path& path, model::vector::FillRule rule,
                       const model::vector::Appearance& appearance, const model::vector::Affine& transform);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -9,7 +9,7 @@
 #include "model/blend_mode.hpp"
 #include "raster-core/color_mode.hpp"
 
-namespace raster {
+namespace raster_core {
 
 using model::BlendMode;
 
@@ -29,4 +29,4 @@ void set_saturation(float* out, const float* in, float s);
 void blend_color_into_pixel(float* pixel, std::size_t values, const float* colour, BlendMode mode, ColorMode model,
                             float strength);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -10,7 +10,7 @@
 
 #include "pictures/float_image.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // Rows of `width` pixels of `channels` samples, `stride` samples from one row to the next.
 struct ImageView {
@@ -43,4 +43,4 @@ std::array<std::uint32_t, 3> gaussian_box_radii(float sigma);
 // an empty picture. `out` has the picture's channels.
 void sample_bilinear(const pictures::FloatImage& image, float x, float y, std::span<float> out);
 
-}  // namespace raster
+}  // namespace raster_core

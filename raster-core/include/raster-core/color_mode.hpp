@@ -3,9 +3,9 @@
 
 #include "pictures/color_space.hpp"
 
-namespace raster {
+namespace raster_core {
 
 using ColorMode = pictures::ColorSpaceKind;
 using pictures::color_channels;
 
-}  // namespace raster
+}  // namespace raster_core

@@ -18,7 +18,7 @@
 #include "pictures/float_image.hpp"
 #include "raster-core/pixel_rect.hpp"
 
-namespace raster {
+namespace raster_core {
 
 inline constexpr int kMaxGroupDepth = 64;
 
@@ -26,22 +26,22 @@ inline constexpr int kMaxGroupDepth = 64;
 using BackdropSource = std::function<pictures::FloatImage(const PixelRect&)>;
 
 // A zero picture of the rectangle.
-pictures::FloatImage transparent_backdrop(const raster::PsdDocument& document, const PixelRect& rect);
+pictures::FloatImage transparent_backdrop(const raster_core::PsdDocument& document, const PixelRect& rect);
 
 // Composites `layers` (bottom first) onto `backdrop`, which covers `rect`, in place.
 // `source` gives what lies under the list beyond the rectangle, for the layers that read
 // a border around it (shadows/highlights).
-void composite_layers(const raster::PsdDocument& document, std::span<const raster::PsdLayer> layers,
+void composite_layers(const raster_core::PsdDocument& document, std::span<const raster_core::PsdLayer> layers,
                       const PixelRect& rect, pictures::FloatImage& backdrop, const BackdropSource& source);
 
 // The layer's own pixels over `rect`, mask applied; none for adjustments, layers without
 // pixels there and pictures that are not in the document's channels.
-std::optional<pictures::FloatImage> render_layer_pixels(const raster::PsdDocument& document, const raster::PsdLayer& layer,
+std::optional<pictures::FloatImage> render_layer_pixels(const raster_core::PsdDocument& document, const raster_core::PsdLayer& layer,
                                               const PixelRect& rect);
 
 // `sum` plus the border the layer needs of the pixels below it: 91 for a visible
 // shadows/highlights adjustment, the sum of its children for a visible pass-through
 // group, nothing for clipped layers and everything else. Saturates.
-std::int32_t layer_margin(std::int32_t sum, const raster::PsdLayer& layer);
+std::int32_t layer_margin(std::int32_t sum, const raster_core::PsdLayer& layer);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -8,13 +8,13 @@
 #include "pictures/float_image.hpp"
 #include "raster-core/pixel_rect.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // Straight colour (c colour channels) and alpha for `rect` in canvas pixels. Gradients
 // are laid out over a width × height area from the canvas origin; their stops may come
 // in any order (they are sorted by position, stably). A pattern repeats from the canvas
 // origin. An empty rectangle gives an empty picture.
-pictures::FloatImage render_fill(const raster::PsdFill& fill, const PixelRect& rect, std::size_t c, std::uint32_t width,
+pictures::FloatImage render_fill(const raster_core::PsdFill& fill, const PixelRect& rect, std::size_t c, std::uint32_t width,
                        std::uint32_t height);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -6,7 +6,7 @@
 
 #include "pictures/float_image.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // Samples spread evenly over a segment of `distance` pixels (at most 1000) centred on each
 // pixel, at `angle` degrees counter-clockwise on screen.
@@ -28,4 +28,4 @@ using RasterFilter = std::variant<DirectionalBlur, UnsharpMask>;
 // A new picture of the source's size and channels; rows are computed in parallel.
 pictures::FloatImage apply_filter(const RasterFilter& filter, const pictures::FloatImage& source);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -13,7 +13,7 @@
 #include "raster-core/path_cleanup.hpp"
 #include "raster-core/render_context.hpp"
 
-namespace raster {
+namespace raster_core {
 
 class CanvasImage;
 
@@ -38,4 +38,4 @@ tl::expected<std::shared_ptr<const CanvasImage>, pictures::PictureError> decode_
 // Strokes the path, given in pixels, one pixel wide with round joins and caps.
 void draw_hairline(RenderContext& context, const Path& path);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -20,7 +20,7 @@
 #include "raster-core/mask_outline.hpp"
 #include "raster-core/tiled_image.hpp"
 
-namespace raster {
+namespace raster_core {
 
 using SharedBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
@@ -106,7 +106,7 @@ struct Group {
     std::vector<PsdLayer> children;
     bool open = false;
 };
-using Adjustment = raster::Adjustment;
+using Adjustment = raster_core::Adjustment;
 using Fill = PsdFill;
 // Carries its rendered pixels.
 struct Text {
@@ -173,4 +173,4 @@ struct PsdDocument {
     std::uint32_t next_layer_id = 1;
 };
 
-}  // namespace raster
+}  // namespace raster_core

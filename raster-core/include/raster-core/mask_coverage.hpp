@@ -8,15 +8,15 @@
 #include "pictures/float_image.hpp"
 #include "raster-core/pixel_rect.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // One value per pixel of `rect`, row by row: the enabled raster mask (weakened by its
 // density) times the enabled vector mask (its path filled with 16 sub-scanlines per row
 // and exact horizontal coverage, then inverted when asked). None when neither mask is
 // present and enabled. Not clamped.
-std::optional<std::vector<float>> layer_mask_coverage(const raster::PsdLayer& layer, const PixelRect& rect);
+std::optional<std::vector<float>> layer_mask_coverage(const raster_core::PsdLayer& layer, const PixelRect& rect);
 
 // The vector mask alone over `rect`.
-std::vector<float> vector_mask_coverage(const raster::LayerVectorMask& mask, const PixelRect& rect);
+std::vector<float> vector_mask_coverage(const raster_core::LayerVectorMask& mask, const PixelRect& rect);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -8,7 +8,7 @@
 
 #include "model/vector/geometry.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // One non-horizontal piece of the flattened path, upper end first.
 struct MaskEdge {
@@ -45,4 +45,4 @@ private:
     std::shared_ptr<State> state_;
 };
 
-}  // namespace raster
+}  // namespace raster_core

@@ -12,7 +12,7 @@
 #include "raster-core/path_cleanup.hpp"
 #include "raster-core/raster_error.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // Only these four values occur.
 enum class PathCombineMode : std::uint8_t {
@@ -38,4 +38,4 @@ inline constexpr std::uint64_t kMaxCombinedChords = std::uint64_t(1) << 20;
 // the entries need more than kMaxCombinedChords chords.
 tl::expected<Path, RasterError> combine_paths(PathCombineMode mode, const std::vector<CombineEntry>& entries);
 
-}  // namespace raster
+}  // namespace raster_core

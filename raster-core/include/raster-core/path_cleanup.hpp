@@ -10,7 +10,7 @@
 #include "platform/geometry/path.hpp"
 #include "platform/geometry/stroke.hpp"
 
-namespace raster {
+namespace raster_core {
 
 using platform::geometry::Path;
 using platform::geometry::StrokeStyle;
@@ -35,4 +35,4 @@ StrokeStyle stroke_settings(const model::vector::Stroke& stroke);
 // close-path) would be cut into more than kMaxDashCuts dashes and gaps.
 StrokeStyle limit_dashes(const Path& path, const model::vector::Stroke& stroke);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -6,7 +6,7 @@
 #include "model/vector/geometry.hpp"
 #include "platform/geometry/flatten.hpp"
 
-namespace raster {
+namespace raster_core {
 
 using Polyline = std::vector<model::vector::Point>;
 
@@ -20,4 +20,4 @@ using platform::geometry::kMaxFlattenedPoints;
 // closes add nothing (a polyline's closing edge is its reader's business).
 std::vector<Polyline> flatten_path(const std::vector<model::vector::PathElement>& path, double tolerance);
 
-}  // namespace raster
+}  // namespace raster_core

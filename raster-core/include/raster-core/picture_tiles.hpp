@@ -13,7 +13,7 @@
 #include "raster-core/raster_error.hpp"
 #include "raster-core/tiled_image.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // What the tiled picture holds.
 struct TileLayout {
@@ -32,4 +32,4 @@ pictures::FloatImage picture_rows_to_float(const pictures::DecodedPicture& pictu
 tl::expected<TiledImage, RasterError> picture_to_tiled(pictures::DecodedPicture&& picture, const TileLayout& layout,
                                                        std::shared_ptr<TileStore> store);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace raster {
+namespace raster_core {
 
 // Half-open: [x0, x1) × [y0, y1); empty when x0 >= x1 or y0 >= y1.
 struct PixelRect {
@@ -22,4 +22,4 @@ struct PixelRect {
 // stays as it is.
 PixelRect grow_rect(const PixelRect& r, std::int32_t margin);
 
-}  // namespace raster
+}  // namespace raster_core

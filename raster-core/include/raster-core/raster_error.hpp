@@ -7,7 +7,7 @@
 
 #include "pictures/picture_error.hpp"
 
-namespace raster {
+namespace raster_core {
 
 struct RasterError {
     // "the scratch file could not be written, and the tiles exceed the memory budget"
@@ -52,4 +52,4 @@ struct RasterError {
     bool operator==(const RasterError&) const = default;
 };
 
-}  // namespace raster
+}  // namespace raster_core

@@ -15,7 +15,7 @@
 #include "model/vector/document.hpp"
 #include "raster-core/raster_error.hpp"
 
-namespace raster {
+namespace raster_core {
 
 class Canvas;
 struct RenderShared;
@@ -60,4 +60,4 @@ std::optional<RenderContext> nested_render_context(const RenderContext& parent, 
 // What was drawn, with every layer popped; the context is used up.
 VectorPicture finish_render_context(RenderContext&& context);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -8,7 +8,7 @@
 #include "platform/geometry/segment.hpp"
 #include "raster-core/path_cleanup.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // The covered region in the path's own coordinates, to be filled with the non-zero rule:
 // the stroke band (the stroker's outline, or a band sampled along the path under a width
@@ -26,4 +26,4 @@ Path arrowhead_path(model::vector::ArrowKind kind, platform::geometry::Point tip
 // that vanishes too.
 platform::geometry::Point segment_unit_tangent(const platform::geometry::Segment& segment, double t);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -25,7 +25,7 @@
 #include "pictures/sample_buffer.hpp"
 #include "raster-core/raster_error.hpp"
 
-namespace raster {
+namespace raster_core {
 
 class Tile;
 struct ScratchState;
@@ -128,4 +128,4 @@ std::shared_ptr<const pictures::SampleBuffer> read_tile(Tile& tile);
 // Evicts least recently used tiles while the store holds more than its budget.
 void spill_tiles(TileStore& store);
 
-}  // namespace raster
+}  // namespace raster_core

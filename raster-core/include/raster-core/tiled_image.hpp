@@ -16,7 +16,7 @@
 #include "raster-core/color_mode.hpp"
 #include "raster-core/tile_store.hpp"
 
-namespace raster {
+namespace raster_core {
 
 inline constexpr std::int32_t kTileSize = 256;
 
@@ -63,4 +63,4 @@ private:
     pictures::SampleKind kind_;
 };
 
-}  // namespace raster
+}  // namespace raster_core

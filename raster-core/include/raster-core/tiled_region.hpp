@@ -12,7 +12,7 @@
 #include "raster-core/raster_error.hpp"
 #include "raster-core/tiled_image.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // The tiles a rectangle touches, row by row (tile y outer, tile x inner, ascending).
 std::vector<TileCoord> tiles_in_rect(const PixelRect& rect);
@@ -36,4 +36,4 @@ tl::expected<void, RasterError> write_region(TiledImage& image, std::int32_t x, 
 // alpha) or whose colour differs from the fill by more than 1e-6; (0, 0, 0, 0) for none.
 PixelRect content_bounds(const TiledImage& image);
 
-}  // namespace raster
+}  // namespace raster_core

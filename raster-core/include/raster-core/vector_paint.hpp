@@ -8,7 +8,7 @@
 #include "raster-core/path_cleanup.hpp"
 #include "raster-core/render_context.hpp"
 
-namespace raster {
+namespace raster_core {
 
 // Budgets of one top-level render, pattern tiles and instances together.
 inline constexpr std::uint64_t kMaxRenderedChildren = 100000;
@@ -20,4 +20,4 @@ inline constexpr std::uint64_t kMaxPatternPixels = 67108864;  // 64 Mi
 bool set_node_paint(RenderContext& context, const model::vector::Paint& paint, const Path& path,
                     const model::vector::Affine& transform, float opacity);
 
-}  // namespace raster
+}  // namespace raster_core

@@ -12,7 +12,7 @@
 #include "raster-core/path_cleanup.hpp"
 #include "raster-core/render_context.hpp"
 
-namespace raster {
+namespace raster_core {
 
 inline constexpr int kMaxNodeDepth = 64;
 inline constexpr std::uint64_t kMaxMaskPixels = 268435456;  // 256 Mi per top-level render
@@ -40,4 +40,4 @@ struct NodeOutline {
 // The outline of a path, shape or image node as a clip; none for other kinds.
 std::optional<NodeOutline> node_outline(const model::vector::Node& node);
 
-}  // namespace raster
+}  // namespace raster_core

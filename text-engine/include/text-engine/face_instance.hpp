@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace text {
+namespace text_engine {
 
 // The opened face as the font reader gives it (font data, shaper face, variation
 // coordinates). Opaque; reached through the functions below.
@@ -48,4 +48,4 @@ bool has_glyph(const FaceInstance& face, char32_t c);
 // A glyph's horizontal advance in font units, with the face's variation applied.
 float glyph_advance(const FaceInstance& face, std::uint32_t glyph);
 
-}  // namespace text
+}  // namespace text_engine

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-namespace text {
+namespace text_engine {
 
 std::vector<std::string> family_substitutes(std::string_view family);
 
-}  // namespace text
+}  // namespace text_engine

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace text {
+namespace text_engine {
 
 class FontContext {
 public:
@@ -60,4 +60,4 @@ private:
     std::future<std::vector<std::string>> pending_;
 };
 
-}  // namespace text
+}  // namespace text_engine

@@ -9,7 +9,7 @@
 
 #include "text-engine/path.hpp"
 
-namespace text {
+namespace text_engine {
 
 // Two corners, in either order.
 struct FrameRect {
@@ -34,4 +34,4 @@ struct TextFrame {
     VerticalAlign vertical_align = VerticalAlign::Top;
 };
 
-}  // namespace text
+}  // namespace text_engine

@@ -10,7 +10,7 @@
 #include "text-engine/face_instance.hpp"
 #include "text-engine/path.hpp"
 
-namespace text {
+namespace text_engine {
 
 // Collects one glyph's outline as path elements, each point mapped by `transform`
 // (widened to f64 first). Elements are kept exactly as the font reader sends them.
@@ -67,4 +67,4 @@ struct GlyphDrawing {
 };
 GlyphDrawing draw_glyph(const FaceInstance& face, std::uint32_t glyph, const Affine& transform, float pixels_per_em);
 
-}  // namespace text
+}  // namespace text_engine

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace text {
+namespace text_engine {
 
 struct HyphenationContext {
     // (primary language subtag, lower-case word) -> character indices where it may break.
@@ -19,4 +19,4 @@ struct HyphenationContext {
 // Made once on first use and only read afterwards, from any thread.
 const HyphenationContext& shared_hyphenation_context();
 
-}  // namespace text
+}  // namespace text_engine

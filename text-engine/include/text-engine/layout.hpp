@@ -19,7 +19,7 @@
 #include "text-engine/hyphenation.hpp"
 #include "text-engine/paragraph.hpp"
 
-namespace text {
+namespace text_engine {
 
 struct PositionedGlyph {
     std::uint64_t cluster = 0;  // byte offset of the glyph's cluster in the paragraph text
@@ -125,4 +125,4 @@ TextLayout layout_runs(std::span<const TextParagraph> paragraphs, const TextFram
 TextLayout layout_text(std::span<const TextParagraph> paragraphs, FontContext& fonts,
                        const HyphenationContext& hyphenation);
 
-}  // namespace text
+}  // namespace text_engine

@@ -8,7 +8,7 @@
 
 #include "text-engine/style_span.hpp"
 
-namespace text {
+namespace text_engine {
 
 enum class TabAlignKind : std::uint8_t { Left, Center, Right, RightAlt, OnChar };
 
@@ -78,4 +78,4 @@ struct TextParagraph {
     std::vector<StyleSpan> spans;
 };
 
-}  // namespace text
+}  // namespace text_engine

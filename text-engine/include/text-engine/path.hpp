@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace text {
+namespace text_engine {
 
 struct Point {
     double x = 0;
@@ -58,4 +58,4 @@ inline constexpr std::size_t kMaxOutlineEdges = 65536;
 // more than kMaxOutlineEdges edges.
 std::optional<std::vector<Edge>> flatten_outline(const Path& path);
 
-}  // namespace text
+}  // namespace text_engine

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace text {
+namespace text_engine {
 
 // An OpenType tag from its four characters, the first in the high byte.
 constexpr std::uint32_t font_tag(const char (&name)[5]) {
@@ -80,4 +80,4 @@ const StyleSpan& default_style_span();
 void append_styled_text(std::string& text, std::vector<StyleSpan>& spans, std::string_view piece,
                         const StyleSpan& style);
 
-}  // namespace text
+}  // namespace text_engine

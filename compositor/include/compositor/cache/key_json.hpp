@@ -57,7 +57,7 @@ inline void put(KeyWriter& w, std::uint32_t v) { w.integer(v); }
 void put(KeyWriter& w, const Rgba& color);
 void put(KeyWriter& w, const Rgb& color);
 void put(KeyWriter& w, const Point& p);
-void put(KeyWriter& w, const raster::adjust::CurvePoint& p);
+void put(KeyWriter& w, const raster_core::adjust::CurvePoint& p);
 void put(KeyWriter& w, const animation::Vec2& p);
 void put(KeyWriter& w, const ops::PuppetPin& pin);  // [rest, current]
 void put(KeyWriter& w, const ColorWidth& value);

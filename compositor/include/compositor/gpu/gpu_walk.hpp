@@ -30,7 +30,7 @@ struct GpuRenderContext {
     std::unique_ptr<GpuCompositor> gpu;
     cache::RenderCache<PlacedGpuPicture> cache{cache::kRenderCacheBudget};
     cache::RenderCache<GpuPicture> masks{kMaskCacheBudget};
-    std::optional<text::FontContext> fonts;
+    std::optional<text_engine::FontContext> fonts;
 };
 
 // A texture's cost in either cache.

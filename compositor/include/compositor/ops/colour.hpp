@@ -56,12 +56,12 @@ struct Levels {
         };
     }
     // The raster engine's adjustment that both paths apply to encoded colour.
-    raster::Adjustment adjustment() const;
+    raster_core::Adjustment adjustment() const;
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Levels&) const = default;
 };
 
-using CurvePoints = std::vector<raster::adjust::CurvePoint>;
+using CurvePoints = std::vector<raster_core::adjust::CurvePoint>;
 
 // Points on the 0..1 scale of encoded colour; an absent channel curve is the identity.
 struct Curves {
@@ -76,7 +76,7 @@ struct Curves {
             copied(&Curves::blue, "blue"),
         };
     }
-    raster::Adjustment adjustment() const;
+    raster_core::Adjustment adjustment() const;
     void apply(FloatImage& picture, const EffectContext& context) const;
     bool operator==(const Curves&) const = default;
 };

@@ -36,13 +36,13 @@ struct MovieFrameState {
 
 // Frame n, or `Invalid` with "cancelled", the render error's text, or "the picture data is
 // shorter than its size".
-tl::expected<media::VideoPlanes, media::MediaError> movie_frame_source(MovieFrameState& state, std::int64_t n);
+tl::expected<media_core::VideoPlanes, media_core::MediaError> movie_frame_source(MovieFrameState& state, std::int64_t n);
 
 // The state as the movie writer's frame source.
-class SessionFrameSource final : public media::MovieFrameSource {
+class SessionFrameSource final : public media_core::MovieFrameSource {
 public:
     explicit SessionFrameSource(MovieFrameState state) : state_(std::move(state)) {}
-    tl::expected<media::VideoPlanes, media::MediaError> frame(std::uint64_t index) override;
+    tl::expected<media_core::VideoPlanes, media_core::MediaError> frame(std::uint64_t index) override;
 
 private:
     MovieFrameState state_;

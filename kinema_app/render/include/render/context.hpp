@@ -38,7 +38,7 @@ inline constexpr std::uint64_t kLayerWork = 16;
 
 struct RenderContext {
     std::unique_ptr<expressions::ExpressionHelperClient> expressions;
-    std::shared_ptr<text::FontContext> fonts;
+    std::shared_ptr<text_engine::FontContext> fonts;
     std::shared_ptr<const AssetResolver> resolver;
     MediaCache<Pixels> picture_cache{kPictureCacheBytes};
     MediaCache<std::shared_ptr<const compositor::FrameSource>> video_cache{kVideoCacheSources};
@@ -55,7 +55,7 @@ struct EvaluationEnv {
     const model::Project& project;
     const ProjectIndex& index;
     std::uint64_t document = 0;
-    text::FontContext* fonts = nullptr;
+    text_engine::FontContext* fonts = nullptr;
     const AssetResolver& resolver;
     MediaCache<Pixels>& picture_cache;
     MediaCache<std::shared_ptr<const compositor::FrameSource>>& video_cache;
@@ -69,7 +69,7 @@ struct EvaluationEnv {
 
 // Embedded pictures only, an expression client that finds its helper beside the program,
 // empty caches, no cut-out service.
-RenderContext new_render_context(std::shared_ptr<text::FontContext> fonts);
+RenderContext new_render_context(std::shared_ptr<text_engine::FontContext> fonts);
 
 // Installs the resolver and empties both caches (their media came from the previous one).
 void set_asset_resolver(RenderContext& context, std::shared_ptr<const AssetResolver> resolver);

@@ -26,7 +26,7 @@ void apply_offset(ShapeEval& eval, const ShapeGroupResult& level, const model::s
     const double amount = sample_clamped(offset.amount, eval.time, 0, -10000, 10000);
     if (std::abs(amount) < 1e-9 || level.paths.empty()) return;
     for (const std::size_t i : level.paths) {
-        std::optional<Path> checked = raster::sanitize_path(eval.paths[i]);
+        std::optional<Path> checked = raster_core::sanitize_path(eval.paths[i]);
         if (!checked) {
             replace_path(eval, i, Path{});
             continue;
@@ -37,10 +37,10 @@ void apply_offset(ShapeEval& eval, const ShapeGroupResult& level, const model::s
         stroke.join = static_cast<model::vector::LineJoin>(offset.join);
         stroke.miter_limit = clamp_to(finite_or(offset.miter_limit, 4), 1, 100);
         Path outline =
-            platform::geometry::stroke_outline(*checked, raster::stroke_settings(stroke), offset_tolerance(*checked, amount));
-        const raster::PathCombineMode mode =
-            amount > 0 ? raster::PathCombineMode::Union : raster::PathCombineMode::SubtractFromFirst;
-        auto combined = raster::combine_paths(mode, {{std::move(*checked)}, {std::move(outline)}});
+            platform::geometry::stroke_outline(*checked, raster_core::stroke_settings(stroke), offset_tolerance(*checked, amount));
+        const raster_core::PathCombineMode mode =
+            amount > 0 ? raster_core::PathCombineMode::Union : raster_core::PathCombineMode::SubtractFromFirst;
+        auto combined = raster_core::combine_paths(mode, {{std::move(*checked)}, {std::move(outline)}});
         // A path too finely curved to combine keeps its shape rather than vanishing.
         if (combined) replace_path(eval, i, std::move(*combined));
     }

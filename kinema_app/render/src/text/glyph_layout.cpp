@@ -57,19 +57,19 @@ CharacterTable character_table(const std::vector<std::string>& paragraphs) {
     return table;
 }
 
-text::TextParagraph paragraph(const std::string& content, const TextSettings& s) {
-    text::TextParagraph p;
+text_engine::TextParagraph paragraph(const std::string& content, const TextSettings& s) {
+    text_engine::TextParagraph p;
     p.text = content;
     if (s.leading) {
         p.line_height_kind = 1;
         p.line_height = static_cast<float>(*s.leading);
     }
     if (s.box_width) {
-        p.align = s.align == model::TextAlign::Center  ? text::ParagraphAlign::Center
-                  : s.align == model::TextAlign::Right ? text::ParagraphAlign::Right
-                                                       : text::ParagraphAlign::Left;
+        p.align = s.align == model::TextAlign::Center  ? text_engine::ParagraphAlign::Center
+                  : s.align == model::TextAlign::Right ? text_engine::ParagraphAlign::Right
+                                                       : text_engine::ParagraphAlign::Left;
     }
-    text::StyleSpan span;
+    text_engine::StyleSpan span;
     span.family = s.family;
     span.weight = s.weight;
     span.width = 100;
@@ -83,11 +83,11 @@ text::TextParagraph paragraph(const std::string& content, const TextSettings& s)
 }
 
 // Point text is hung on x = 0 by its alignment.
-double line_shift(const text::LaidOutLine& line, const TextSettings& s) {
+double line_shift(const text_engine::LaidOutLine& line, const TextSettings& s) {
     if (s.box_width || s.align == model::TextAlign::Left) return 0;
     double lo = INFINITY, hi = -INFINITY;
-    for (const text::LineRun& run : line.runs) {
-        for (const text::PositionedGlyph& g : run.glyphs) {
+    for (const text_engine::LineRun& run : line.runs) {
+        for (const text_engine::PositionedGlyph& g : run.glyphs) {
             lo = std::min(lo, static_cast<double>(g.x));
             hi = std::max(hi, static_cast<double>(g.x) + g.advance);
         }
@@ -96,29 +96,29 @@ double line_shift(const text::LaidOutLine& line, const TextSettings& s) {
     return s.align == model::TextAlign::Center ? -(hi - lo) / 2 : -(hi - lo);
 }
 
-geo::Path to_path(const text::Path& elements) {
+geo::Path to_path(const text_engine::Path& elements) {
     geo::Path out;
     out.reserve(elements.size());
-    for (const text::PathElement& e : elements) {
+    for (const text_engine::PathElement& e : elements) {
         const auto p = [&](std::size_t i) { return geo::Point{e.points[i].x, e.points[i].y}; };
         switch (e.kind) {
-        case text::PathKind::MoveTo: out.emplace_back(geo::MoveTo{p(0)}); break;
-        case text::PathKind::LineTo: out.emplace_back(geo::LineTo{p(0)}); break;
-        case text::PathKind::QuadTo: out.emplace_back(geo::QuadTo{p(0), p(1)}); break;
-        case text::PathKind::CubicTo: out.emplace_back(geo::CurveTo{p(0), p(1), p(2)}); break;
-        case text::PathKind::Close: out.emplace_back(geo::ClosePath{}); break;
+        case text_engine::PathKind::MoveTo: out.emplace_back(geo::MoveTo{p(0)}); break;
+        case text_engine::PathKind::LineTo: out.emplace_back(geo::LineTo{p(0)}); break;
+        case text_engine::PathKind::QuadTo: out.emplace_back(geo::QuadTo{p(0), p(1)}); break;
+        case text_engine::PathKind::CubicTo: out.emplace_back(geo::CurveTo{p(0), p(1), p(2)}); break;
+        case text_engine::PathKind::Close: out.emplace_back(geo::ClosePath{}); break;
         }
     }
     return out;
 }
 
-geo::Path glyph_outline(const text::LineRun& run, const text::PositionedGlyph& g, double x, double y) {
+geo::Path glyph_outline(const text_engine::LineRun& run, const text_engine::PositionedGlyph& g, double x, double y) {
     if (g.glyph_id == kPlaceholderGlyph || !run.instance) return {};
-    const text::FaceInstance& face = *run.instance;
+    const text_engine::FaceInstance& face = *run.instance;
     const double s = run.size / face.units_per_em;
     const double slant = face.oblique == 1 ? std::tan(face.oblique_angle * M_PI / 180) : 0;
-    text::GlyphPathPen pen(text::Affine{s * run.scale_x, 0, -slant * s, -s, x, y});
-    if (!text::draw_glyph_outline(face, g.glyph_id, pen)) return {};
+    text_engine::GlyphPathPen pen(text_engine::Affine{s * run.scale_x, 0, -slant * s, -s, x, y});
+    if (!text_engine::draw_glyph_outline(face, g.glyph_id, pen)) return {};
     return to_path(pen.elements());
 }
 
@@ -137,7 +137,7 @@ std::optional<std::string> prepared_text(std::string_view text, bool all_caps) {
 }
 
 std::vector<PlacedGlyph> lay_out_glyphs(const std::string& content, const TextSettings& settings,
-                                        text::FontContext& fonts) {
+                                        text_engine::FontContext& fonts) {
     std::vector<std::string> pieces;
     std::size_t from = 0;
     for (std::size_t at = content.find('\n'); at != std::string::npos; at = content.find('\n', from)) {
@@ -145,29 +145,29 @@ std::vector<PlacedGlyph> lay_out_glyphs(const std::string& content, const TextSe
         from = at + 1;
     }
     pieces.push_back(content.substr(from));
-    std::vector<text::TextParagraph> paragraphs;
+    std::vector<text_engine::TextParagraph> paragraphs;
     paragraphs.reserve(pieces.size());
     for (const std::string& p : pieces) paragraphs.push_back(paragraph(p, settings));
 
-    const text::HyphenationContext& hyphenation = text::shared_hyphenation_context();
-    text::TextLayout layout;
+    const text_engine::HyphenationContext& hyphenation = text_engine::shared_hyphenation_context();
+    text_engine::TextLayout layout;
     if (settings.box_width) {
-        text::TextFrame frame;
-        frame.shape = text::FrameRect{0, 0, std::max(*settings.box_width, 1.0), 1000000};
-        layout = text::layout_runs(paragraphs, frame, fonts, hyphenation);
+        text_engine::TextFrame frame;
+        frame.shape = text_engine::FrameRect{0, 0, std::max(*settings.box_width, 1.0), 1000000};
+        layout = text_engine::layout_runs(paragraphs, frame, fonts, hyphenation);
     } else {
-        layout = text::layout_text(paragraphs, fonts, hyphenation);
+        layout = text_engine::layout_text(paragraphs, fonts, hyphenation);
     }
 
     const CharacterTable table = character_table(pieces);
     std::vector<PlacedGlyph> glyphs;
     for (std::size_t line_index = 0; line_index < layout.lines.size(); ++line_index) {
-        const text::LaidOutLine& line = layout.lines[line_index];
+        const text_engine::LaidOutLine& line = layout.lines[line_index];
         if (line.paragraph >= table.at_byte.size()) continue;
         const std::vector<std::uint64_t>& at_byte = table.at_byte[line.paragraph];
         const double shift = line_shift(line, settings);
-        for (const text::LineRun& run : line.runs) {
-            for (const text::PositionedGlyph& g : run.glyphs) {
+        for (const text_engine::LineRun& run : line.runs) {
+            for (const text_engine::PositionedGlyph& g : run.glyphs) {
                 if (at_byte.empty()) continue;
                 const std::uint64_t character = at_byte[std::min<std::uint64_t>(g.cluster, at_byte.size() - 1)];
                 const double x = g.x + shift, y = g.y;

@@ -39,6 +39,6 @@ struct PlacedGlyph {
 };
 
 std::vector<PlacedGlyph> lay_out_glyphs(const std::string& text, const TextSettings& settings,
-                                        text::FontContext& fonts);
+                                        text_engine::FontContext& fonts);
 
 }  // namespace render

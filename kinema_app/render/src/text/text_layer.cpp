@@ -155,7 +155,7 @@ OutlineStyle outline_style(const std::optional<model::TextStroke>& stroke, doubl
 
 }  // namespace
 
-std::vector<TextPiece> evaluate_text_layer(const model::TextLayer& layer, text::FontContext& fonts,
+std::vector<TextPiece> evaluate_text_layer(const model::TextLayer& layer, text_engine::FontContext& fonts,
                                            const std::optional<TextPath>& path, double t) {
     const std::optional<PathPolyline> line = path ? path_polyline(*path) : std::nullopt;
     const double path_offset = layer.path ? sample_clamped(layer.path->offset, t, 0, -10000000, 10000000) : 0;

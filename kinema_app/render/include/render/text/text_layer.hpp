@@ -29,7 +29,7 @@ struct TextPath {
 };
 
 // Empty when there is nothing to draw.
-std::vector<TextPiece> evaluate_text_layer(const model::TextLayer& layer, text::FontContext& fonts,
+std::vector<TextPiece> evaluate_text_layer(const model::TextLayer& layer, text_engine::FontContext& fonts,
                                            const std::optional<TextPath>& path, double t);
 
 }  // namespace render
