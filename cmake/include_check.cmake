@@ -159,7 +159,8 @@ function(kinema_check_includes)
     list(APPEND files ${offered_headers})
 
     # What it may reach besides its own: the public headers of what it links directly. The
-    # helpers that the targets of one folder share count as each one's own code.
+    # helpers that the targets of one folder share count as each one's own code, and what
+    # they link publicly as linked directly.
     set(dep_roots)
     foreach(l IN LISTS links)
       kinema_offered_roots(${l} roots)
@@ -169,6 +170,11 @@ function(kinema_check_includes)
         get_target_property(linked_home ${l} SOURCE_DIR)
         if(linked_home STREQUAL home)
           list(APPEND own_roots ${roots})
+          get_target_property(public_links ${l} INTERFACE_LINK_LIBRARIES)
+          foreach(pl IN LISTS public_links)
+            kinema_offered_roots(${pl} more)
+            list(APPEND dep_roots ${more})
+          endforeach()
         endif()
       endif()
     endforeach()

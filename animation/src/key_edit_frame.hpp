@@ -10,13 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "animation/animated.hpp"
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
 #include "animation/refusal.hpp"
 #include "path_closed.hpp"
+#include "platform/expected.hpp"
 
 namespace animation {
 

@@ -7,11 +7,10 @@
 #include <span>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "animation/animated.hpp"
 #include "animation/key.hpp"
 #include "animation/refusal.hpp"
+#include "platform/expected.hpp"
 #include "platform/json.hpp"
 
 namespace animation {

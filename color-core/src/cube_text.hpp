@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include <tl/expected.hpp>
+#include "platform/expected.hpp"
 
 namespace color_core::cube_text {
 

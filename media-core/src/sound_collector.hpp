@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "media-core/audio_clip.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core {
 

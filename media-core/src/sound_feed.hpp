@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "media-core/media_error.hpp"
 #include "media-core/movie_writer.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core {
 

@@ -10,11 +10,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "animation/validation.hpp"
 #include "model/document_error.hpp"
 #include "model/project.hpp"
+#include "platform/expected.hpp"
 
 namespace model::limits {
 

@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include <tl/expected.hpp>
-
 #include "model/document_error.hpp"
+#include "platform/expected.hpp"
 #include "platform/json.hpp"
 #include "platform/json_writer.hpp"
 

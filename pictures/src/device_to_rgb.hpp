@@ -6,11 +6,10 @@
 #include <span>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "color-core/color_error.hpp"
 #include "color-core/converter.hpp"
 #include "pictures/loaded_picture.hpp"
+#include "platform/expected.hpp"
 
 namespace pictures {
 

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "pictures/loaded_picture.hpp"
 #include "pictures/picture_limits.hpp"
+#include "platform/expected.hpp"
 
 namespace pictures {
 

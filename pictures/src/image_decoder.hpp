@@ -8,11 +8,10 @@
 #include <optional>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "color-core/color_error.hpp"
 #include "pictures/codec_error.hpp"
 #include "pictures/loaded_picture.hpp"
+#include "platform/expected.hpp"
 
 namespace pictures {
 

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <tl/expected.hpp>
 
 #include "expected_matchers.hpp"
+#include "platform/expected.hpp"
 
 namespace {
 

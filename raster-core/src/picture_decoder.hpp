@@ -9,9 +9,8 @@
 #include <memory>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "pictures/picture_error.hpp"
+#include "platform/expected.hpp"
 
 namespace raster_core {
 

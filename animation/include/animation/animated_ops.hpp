@@ -4,10 +4,9 @@
 
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "animation/animated.hpp"
 #include "animation/error.hpp"
+#include "platform/expected.hpp"
 
 namespace animation {
 

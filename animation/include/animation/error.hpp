@@ -28,7 +28,7 @@ inline constexpr std::string_view kSplitAgain = "separate parts cannot be split 
 // The highest animation format version this library reads.
 inline constexpr std::uint32_t kReadsUpTo = 1;
 
-class AnimationError {
+class [[nodiscard]] AnimationError {
 public:
     enum class Kind : std::uint8_t { Invalid, Newer };
 

@@ -11,12 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "animation/animated.hpp"
 #include "animation/key.hpp"
 #include "animation/refusal.hpp"
 #include "animation/values.hpp"
+#include "platform/expected.hpp"
 
 namespace animation {
 

@@ -8,7 +8,7 @@ namespace animation {
 
 // `Done` means the operation ran (not that anything changed); every other code names why
 // nothing changed.
-enum class Refusal : std::uint8_t {
+enum class [[nodiscard]] Refusal : std::uint8_t {
     Nothing = 0,
     Invalid = 1,
     NoLayer = 2,

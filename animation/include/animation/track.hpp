@@ -7,11 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "animation/error.hpp"
 #include "animation/key.hpp"
 #include "animation/resolved.hpp"
+#include "platform/expected.hpp"
 
 namespace animation {
 

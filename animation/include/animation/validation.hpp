@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include <tl/expected.hpp>
-
 #include "animation/animated.hpp"
 #include "animation/error.hpp"
 #include "animation/track.hpp"
+#include "platform/expected.hpp"
 
 namespace animation {
 

@@ -32,7 +32,7 @@ inline constexpr std::string_view kEmptyRange = "the input range is empty";
 
 // An error as the ICC library reported it: its error code and its own text (cut to the
 // buffer, which keeps the error a plain value that copies without allocating).
-class LibraryError {
+class [[nodiscard]] LibraryError {
 public:
     LibraryError() = default;
     LibraryError(std::uint32_t code, std::string_view text);
@@ -48,7 +48,7 @@ private:
     std::array<char, kTextBytes> text_{};
 };
 
-struct ColorError {
+struct [[nodiscard]] ColorError {
     // "the colour profile could not be read: {}" with the library's text
     struct ProfileUnreadable {
         LibraryError error;

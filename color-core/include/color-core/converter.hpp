@@ -10,10 +10,9 @@
 #include <memory>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "color-core/color_error.hpp"
 #include "color-core/profile.hpp"
+#include "platform/expected.hpp"
 
 namespace color_core {
 

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include <tl/expected.hpp>
-
 #include "color-core/color_error.hpp"
 #include "color-core/lut.hpp"
+#include "platform/expected.hpp"
 
 namespace color_core {
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include <lcms2.h>
-#include <tl/expected.hpp>
 
 #include "color-core/color_error.hpp"
 #include "color-core/color_space.hpp"
+#include "platform/expected.hpp"
 
 namespace color_core {
 

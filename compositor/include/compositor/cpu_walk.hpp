@@ -9,11 +9,10 @@
 #include <cstdint>
 #include <optional>
 
-#include <tl/expected.hpp>
-
 #include "compositor/cpu_render_context.hpp"
 #include "compositor/graph_builder.hpp"
 #include "compositor/render_graph.hpp"
+#include "platform/expected.hpp"
 
 namespace compositor {
 

@@ -12,11 +12,10 @@
 #include <cstdint>
 #include <functional>
 
-#include <tl/expected.hpp>
-
 #include "compositor/render_graph.hpp"
 #include "model/effect.hpp"
 #include "model/render_error.hpp"
+#include "platform/expected.hpp"
 
 namespace compositor {
 

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "compositor/graph_builder.hpp"
+#include "platform/expected.hpp"
 
 namespace compositor::graph {
 

@@ -1,11 +1,10 @@
 #pragma once
 // Requests and answers of the helper as whole frames on its standard streams.
 
-#include <tl/expected.hpp>
-
 #include "evalbox/frame_stream.hpp"
 #include "evalbox/request.hpp"
 #include "evalbox/response.hpp"
+#include "platform/expected.hpp"
 
 namespace evalbox {
 

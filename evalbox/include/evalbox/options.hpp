@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include <tl/expected.hpp>
+#include "platform/expected.hpp"
 
 namespace evalbox {
 
@@ -21,7 +21,7 @@ struct Options {
     std::optional<std::string> self_test_path;
 };
 
-struct UsageError {};
+struct [[nodiscard]] UsageError {};
 
 // Names and values in pairs, "--memory-mb" and "--sandbox-self-test" only, the last
 // occurrence winning; a memory value that is not a plain unsigned number means 256.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include <tl/expected.hpp>
+#include "platform/expected.hpp"
 
 namespace evalbox {
 

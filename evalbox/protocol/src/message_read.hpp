@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include <tl/expected.hpp>
-
+#include "platform/expected.hpp"
 #include "platform/json.hpp"
 #include "platform/json_read.hpp"
 

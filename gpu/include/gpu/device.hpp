@@ -22,11 +22,10 @@
 #include <optional>
 #include <string>
 
-#include <tl/expected.hpp>
-
 #include "gpu/adapter_policy.hpp"
 #include "gpu/gpu_error.hpp"
 #include "gpu/webgpu_api.hpp"
+#include "platform/expected.hpp"
 
 namespace gpu {
 

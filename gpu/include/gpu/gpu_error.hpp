@@ -5,7 +5,7 @@
 
 namespace gpu {
 
-struct GpuError {
+struct [[nodiscard]] GpuError {
     enum class Kind { Off, NoAdapter, Blocked, DeviceFailed };
 
     Kind kind = Kind::Off;

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include <tl/expected.hpp>
 #include <webgpu.h>
+
+#include "platform/expected.hpp"
 
 namespace gpu {
 

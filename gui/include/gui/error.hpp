@@ -7,7 +7,7 @@
 
 namespace gui {
 
-class GuiError {
+class [[nodiscard]] GuiError {
 public:
     enum class Kind : std::uint8_t { WindowFailed, BadKeystroke, BadButtons, TooDeep };
 

@@ -14,10 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include <tl/expected.hpp>
-
 #include "evalbox/frame_stream.hpp"
 #include "evalbox/response.hpp"
+#include "platform/expected.hpp"
 
 namespace expressions {
 

@@ -6,7 +6,7 @@
 
 namespace expressions {
 
-struct HelperFailure {
+struct [[nodiscard]] HelperFailure {
     enum class Kind : std::uint8_t {
         Ended,        // writing failed, the answers ended, or reading one failed
         TimedOut,     // no answer within the batch's limit

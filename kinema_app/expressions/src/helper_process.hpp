@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include <tl/expected.hpp>
+#include "platform/expected.hpp"
 
 namespace expressions {
 

@@ -9,13 +9,12 @@
 #include <span>
 #include <string_view>
 
-#include <tl/expected.hpp>
-
 #include "answer_queue.hpp"
 #include "evalbox/frame_stream.hpp"
 #include "expressions/client.hpp"
 #include "helper_failure.hpp"
 #include "helper_process.hpp"
+#include "platform/expected.hpp"
 
 namespace expressions {
 

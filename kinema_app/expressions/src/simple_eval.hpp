@@ -9,10 +9,9 @@
 #include <span>
 #include <string_view>
 
-#include <tl/expected.hpp>
-
 #include "evalbox/prop_sampling.hpp"
 #include "expressions/job.hpp"
+#include "platform/expected.hpp"
 #include "simple_node.hpp"
 #include "simple_value.hpp"
 
@@ -28,7 +27,7 @@ struct SimpleContext {
 };
 
 // Why an evaluation failed; `simple_error_text` gives the fixed text.
-enum class SimpleError : std::uint8_t {
+enum class [[nodiscard]] SimpleError : std::uint8_t {
     NumberExpected,      // "a number was expected"
     WholeIndex,          // "an index must be a whole number"
     PastTheEnd,          // "the index is past the end"

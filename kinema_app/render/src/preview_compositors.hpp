@@ -13,13 +13,12 @@
 #include <memory>
 #include <optional>
 
-#include <tl/expected.hpp>
-
 #include "compositor/cpu_render_context.hpp"
 #include "compositor/evaluated_frame.hpp"
 #include "compositor/gpu/gpu_setup.hpp"
 #include "compositor/gpu/gpu_walk.hpp"
 #include "compositor/graph_builder.hpp"
+#include "platform/expected.hpp"
 
 namespace render {
 

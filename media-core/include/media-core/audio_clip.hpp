@@ -2,7 +2,7 @@
 // Decoded sound held whole in memory: one plane of 32-bit floats per channel, all of one
 // length, at a sample rate that is never 0; and the limits a sound decode runs under.
 
-#include <tl/expected.hpp>
+#include "platform/expected.hpp"
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,7 @@
 
 namespace media_core {
 
-class AudioError {
+class [[nodiscard]] AudioError {
 public:
     // In this order; `NoDevice`, `PermissionDenied` and `Cancelled` carry no detail.
     enum class Kind : std::uint8_t {

@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "media-core/byte_source.hpp"
 #include "media-core/media_error.hpp"
 #include "media-core/media_limits.hpp"
 #include "media-core/probe_records.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core {
 

@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "media-core/media_error.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core {
 

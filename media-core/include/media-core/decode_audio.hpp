@@ -4,9 +4,8 @@
 #include <filesystem>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "media-core/audio_clip.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core {
 

@@ -2,10 +2,9 @@
 // A video frame in the compositor's form: four channels of linear, premultiplied floats,
 // shared by reference count, with the digest of its samples.
 
-#include <tl/expected.hpp>
-
 #include "model/scene/frame_conversion.hpp"
 #include "media-core/video_planes.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core {
 

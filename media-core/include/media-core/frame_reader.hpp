@@ -4,12 +4,11 @@
 
 #include <optional>
 
-#include <tl/expected.hpp>
-
 #include "media-core/decoded_frame.hpp"
 #include "media-core/media_error.hpp"
 #include "media-core/probe_records.hpp"
 #include "media-core/rational.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core {
 

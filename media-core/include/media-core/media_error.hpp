@@ -15,7 +15,7 @@ struct FileError;
 
 namespace media_core {
 
-class MediaError {
+class [[nodiscard]] MediaError {
 public:
     // In this order; `Audio` nests a sound error, `Cancelled` carries nothing.
     enum class Kind : std::uint8_t {

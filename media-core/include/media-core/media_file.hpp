@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 
-#include <tl/expected.hpp>
-
 #include "media-core/media_error.hpp"
 #include "media-core/media_limits.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core {
 

@@ -7,12 +7,11 @@
 #include <optional>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "media-core/audio_clip.hpp"
 #include "media-core/media_error.hpp"
 #include "media-core/movie_settings.hpp"
 #include "media-core/video_planes.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core {
 

@@ -7,12 +7,11 @@
 #include <filesystem>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "media-core/media_error.hpp"
 #include "media-core/media_limits.hpp"
 #include "media-core/media_file.hpp"
 #include "media-core/probe_records.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core {
 

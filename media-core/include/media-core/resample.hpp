@@ -2,7 +2,7 @@
 // Sample-rate conversion and speed changes of whole clips. Each returns a new clip; the
 // output's samples count against the limits' sample budget before anything is allocated.
 
-#include <tl/expected.hpp>
+#include "platform/expected.hpp"
 
 #include <cstdint>
 

@@ -7,9 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "media-core/media_error.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core {
 

@@ -3,12 +3,11 @@
 
 #include <memory>
 
-#include <tl/expected.hpp>
-
 #include "ffmpeg/format_input.hpp"
 #include "media-core/frame_reader.hpp"
 #include "media-core/media_file.hpp"
 #include "media-core/media_limits.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core::ffmpeg {
 

@@ -6,11 +6,10 @@
 
 #include <string>
 
-#include <tl/expected.hpp>
-
 #include "ffmpeg/handles.hpp"
 #include "media-core/media_error.hpp"
 #include "media-core/media_file.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core::ffmpeg {
 

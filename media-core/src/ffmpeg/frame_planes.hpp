@@ -2,11 +2,10 @@
 // A decoded FFmpeg frame copied out as video planes: NV12 as it is, 8-bit 4:2:0 repacked
 // into NV12, anything else scaled to packed BGRA by swscale.
 
-#include <tl/expected.hpp>
-
 #include "ffmpeg/handles.hpp"
 #include "media-core/media_error.hpp"
 #include "media-core/video_planes.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core::ffmpeg {
 

@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
-#include <tl/expected.hpp>
-
 #include "media-core/media_error.hpp"
 #include "media-core/movie_settings.hpp"
+#include "platform/expected.hpp"
 
 namespace media_core::ffmpeg {
 

@@ -11,7 +11,7 @@
 
 namespace model {
 
-struct DocumentError {
+struct [[nodiscard]] DocumentError {
     // "the project is invalid: {}"
     struct Invalid {
         std::string text;

@@ -1,10 +1,9 @@
 #pragma once
 // The project limits: what every project held, saved or opened again must keep.
 
-#include <tl/expected.hpp>
-
 #include "model/document_error.hpp"
 #include "model/project.hpp"
+#include "platform/expected.hpp"
 
 namespace model {
 

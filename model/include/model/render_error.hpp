@@ -12,7 +12,7 @@
 
 namespace model {
 
-struct RenderError {
+struct [[nodiscard]] RenderError {
     // "the composition is invalid: {}"
     struct Invalid {
         std::string_view text;  // a fixed text

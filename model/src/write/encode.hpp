@@ -5,9 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include <tl/expected.hpp>
-
 #include "model/document_error.hpp"
+#include "platform/expected.hpp"
 #include "platform/json.hpp"
 #include "platform/json_out.hpp"
 

@@ -8,7 +8,7 @@
 
 namespace pictures {
 
-struct CodecError {
+struct [[nodiscard]] CodecError {
     enum class Kind : std::uint8_t { Decoding, Parameter, Io, Encoding, Limits, Unsupported };
     Kind kind = Kind::Decoding;
     std::string description;  // the library's own text

@@ -7,11 +7,10 @@
 #include <cstdint>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "pictures/loaded_picture.hpp"
 #include "pictures/picture_error.hpp"
 #include "pictures/picture_limits.hpp"
+#include "platform/expected.hpp"
 
 namespace pictures {
 

@@ -8,9 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "pictures/loaded_picture.hpp"
+#include "platform/expected.hpp"
 
 namespace pictures {
 

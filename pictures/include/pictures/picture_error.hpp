@@ -25,7 +25,7 @@ inline constexpr std::string_view kDescriptorValues = "a descriptor holds too ma
 inline constexpr std::string_view kTextLength = "a text string is longer than allowed";
 }  // namespace too_large
 
-struct PictureError {
+struct [[nodiscard]] PictureError {
     // "this kind of image is not supported"
     struct Unsupported {
         bool operator==(const Unsupported&) const = default;

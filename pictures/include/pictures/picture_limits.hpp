@@ -3,9 +3,8 @@
 
 #include <cstdint>
 
-#include <tl/expected.hpp>
-
 #include "pictures/picture_error.hpp"
+#include "platform/expected.hpp"
 
 namespace pictures {
 

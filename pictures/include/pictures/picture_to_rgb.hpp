@@ -4,16 +4,15 @@
 #include <string>
 #include <variant>
 
-#include <tl/expected.hpp>
-
 #include "color-core/color_error.hpp"
 #include "pictures/loaded_picture.hpp"
 #include "pictures/picture_limits.hpp"
+#include "platform/expected.hpp"
 
 namespace pictures {
 
 // A refused size, or a conversion that failed.
-struct PlacementError {
+struct [[nodiscard]] PlacementError {
     std::variant<PictureError, color_core::ColorError> v;
     std::string display() const;
 };

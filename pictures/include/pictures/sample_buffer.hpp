@@ -7,10 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "pictures/half_float.hpp"
 #include "pictures/picture_error.hpp"
+#include "platform/expected.hpp"
 
 namespace pictures {
 

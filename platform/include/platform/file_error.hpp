@@ -6,11 +6,11 @@
 #include <string>
 #include <system_error>
 
-#include <tl/expected.hpp>
+#include "platform/expected.hpp"
 
 namespace platform {
 
-struct FileError {
+struct [[nodiscard]] FileError {
     enum class Kind : std::uint8_t { TargetIsFolder, ReadOnly, NoParent, TooManyTemporaries, System };
 
     static FileError refusal(Kind kind);

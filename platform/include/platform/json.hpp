@@ -28,14 +28,14 @@
 #include <string_view>
 #include <type_traits>
 
-#include <tl/expected.hpp>
+#include "platform/expected.hpp"
 
 namespace platform::json {
 
 struct Member;
 
 // Why an entry could not be added to a value.
-struct ValueError {
+struct [[nodiscard]] ValueError {
     enum class Kind : std::uint8_t { NotAnArray, NotAnObject };
     Kind kind = Kind::NotAnArray;
 
@@ -290,7 +290,7 @@ struct ParseLimits {
     std::size_t max_depth = 127;
 };
 
-struct ParseError {
+struct [[nodiscard]] ParseError {
     std::string message;   // the decoder's description, e.g. "trailing comma"
     std::size_t line = 0;  // 1-based
     std::size_t column = 0;

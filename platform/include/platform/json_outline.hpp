@@ -14,8 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include <tl/expected.hpp>
-
+#include "platform/expected.hpp"
 #include "platform/json.hpp"
 
 namespace platform::json {
@@ -75,7 +74,7 @@ public:
 
     // The first value in document order that was not parsed and does not parse: a fault in
     // the text is the failure of the whole reading, whatever its reader met.
-    std::optional<ParseError> first_fault();
+    [[nodiscard]] std::optional<ParseError> first_fault();
 
 private:
     tl::expected<const Value*, ParseError> parse_at(std::size_t index);

@@ -14,8 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include <tl/expected.hpp>
-
+#include "platform/expected.hpp"
 #include "platform/json.hpp"
 
 namespace platform::json {
@@ -52,7 +51,7 @@ struct ReadStyle {
     DeferredValues* deferred = nullptr;
 };
 
-struct ReadError {
+struct [[nodiscard]] ReadError {
     std::string message;
 };
 

@@ -4,11 +4,11 @@
 
 #include <string>
 #include <string_view>
-#include <tl/expected.hpp>
 #include <variant>
 #include <vector>
 
 #include "pictures/picture_error.hpp"
+#include "platform/expected.hpp"
 
 namespace raster_core {
 struct PsdDocument;
@@ -16,7 +16,7 @@ struct PsdDocument;
 
 namespace psd {
 
-struct PsdError {
+struct [[nodiscard]] PsdError {
     // "colour conversion failed: {}"
     struct ColorConversion {
         std::string message;

@@ -6,10 +6,9 @@
 #include <memory>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "model/vector/document.hpp"
 #include "pictures/picture_error.hpp"
+#include "platform/expected.hpp"
 #include "raster-core/path_cleanup.hpp"
 #include "raster-core/render_context.hpp"
 

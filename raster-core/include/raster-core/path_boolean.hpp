@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "model/vector/values.hpp"
+#include "platform/expected.hpp"
 #include "raster-core/path_cleanup.hpp"
 #include "raster-core/raster_error.hpp"
 

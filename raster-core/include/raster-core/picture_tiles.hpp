@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include <tl/expected.hpp>
-
 #include "pictures/decoded_picture.hpp"
 #include "pictures/float_image.hpp"
+#include "platform/expected.hpp"
 #include "raster-core/raster_error.hpp"
 #include "raster-core/tiled_image.hpp"
 

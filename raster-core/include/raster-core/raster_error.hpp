@@ -9,7 +9,7 @@
 
 namespace raster_core {
 
-struct RasterError {
+struct [[nodiscard]] RasterError {
     // "the scratch file could not be written, and the tiles exceed the memory budget"
     struct ScratchFull {
         bool operator==(const ScratchFull&) const = default;

@@ -10,9 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "model/vector/document.hpp"
+#include "platform/expected.hpp"
 #include "raster-core/raster_error.hpp"
 
 namespace raster_core {

@@ -20,9 +20,8 @@
 #include <optional>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "pictures/sample_buffer.hpp"
+#include "platform/expected.hpp"
 #include "raster-core/raster_error.hpp"
 
 namespace raster_core {

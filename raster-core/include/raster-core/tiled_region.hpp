@@ -5,9 +5,8 @@
 #include <span>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "pictures/float_image.hpp"
+#include "platform/expected.hpp"
 #include "raster-core/pixel_rect.hpp"
 #include "raster-core/raster_error.hpp"
 #include "raster-core/tiled_image.hpp"

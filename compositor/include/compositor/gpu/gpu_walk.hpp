@@ -9,13 +9,12 @@
 #include <optional>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "compositor/cache/render_cache.hpp"
 #include "compositor/gpu/gpu_compositor.hpp"
 #include "compositor/masks.hpp"
 #include "compositor/render_graph.hpp"
 #include "model/render_error.hpp"
+#include "platform/expected.hpp"
 #include "text-engine/font_context.hpp"
 
 namespace compositor {
@@ -54,7 +53,7 @@ GpuPicture encode_mask_coverage(GpuRenderContext& context, std::span<const MaskO
 
 // The error of the work recorded so far, if any. A lost device empties the render
 // cache and an error of the passes both caches; the next frame draws everything anew.
-std::optional<RenderError> submit_and_wait(GpuRenderContext& context);
+[[nodiscard]] std::optional<RenderError> submit_and_wait(GpuRenderContext& context);
 
 // The graph drawn and read back: encoding, the frame check, the read-back, the check again.
 tl::expected<FloatImage, RenderError> render_graph_gpu(GpuRenderContext& context, const RenderGraph& graph);

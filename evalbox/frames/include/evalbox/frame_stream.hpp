@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include <tl/expected.hpp>
+#include "platform/expected.hpp"
 
 namespace evalbox {
 
 inline constexpr std::uint32_t kMaxFrame = 0x2000000;
 inline constexpr std::size_t kStreamBuffer = 8192;
 
-class FrameError {
+class [[nodiscard]] FrameError {
 public:
     enum class Kind : std::uint8_t { Input, UnknownProtocol, TooLarge, BadMessage, Output };
 

@@ -9,10 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "evalbox/frame_stream.hpp"
 #include "evalbox/records.hpp"
+#include "platform/expected.hpp"
 
 namespace evalbox {
 

@@ -8,9 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "evalbox/records.hpp"
+#include "platform/expected.hpp"
 #include "platform/json_writer.hpp"
 
 namespace evalbox {

@@ -19,8 +19,6 @@
 #include <variant>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "gui/app/entity.hpp"
 #include "gui/app/menu.hpp"
 #include "gui/app/subscription.hpp"
@@ -29,6 +27,7 @@
 #include "gui/input/focus.hpp"
 #include "gui/input/keymap.hpp"
 #include "gui/platform/platform.hpp"
+#include "platform/expected.hpp"
 
 namespace gui {
 

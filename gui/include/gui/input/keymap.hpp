@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "gui/error.hpp"
 #include "gui/input/action.hpp"
 #include "gui/input/events.hpp"
+#include "platform/expected.hpp"
 
 namespace gui {
 

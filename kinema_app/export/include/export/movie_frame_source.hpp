@@ -8,11 +8,10 @@
 #include <functional>
 #include <span>
 
-#include <tl/expected.hpp>
-
 #include "media-core/media_error.hpp"
 #include "media-core/movie_writer.hpp"
 #include "media-core/video_planes.hpp"
+#include "platform/expected.hpp"
 #include "render/render_session.hpp"
 
 namespace exports {

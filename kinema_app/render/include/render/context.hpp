@@ -22,7 +22,7 @@
 #include "render/project_index.hpp"
 #include "render/warped.hpp"
 #include "text-engine/font_context.hpp"
-#include "tl/expected.hpp"
+#include "platform/expected.hpp"
 
 namespace render {
 

@@ -13,7 +13,7 @@
 #include "render/context.hpp"
 #include "render/lights.hpp"
 #include "render/scope.hpp"
-#include "tl/expected.hpp"
+#include "platform/expected.hpp"
 
 namespace render {
 

@@ -48,7 +48,7 @@ struct LayerOutline {
     bool operator==(const LayerOutline&) const = default;
 };
 
-struct ExpressionFailure {
+struct [[nodiscard]] ExpressionFailure {
     std::uint64_t layer = 0;
     std::string property;
     std::string text;

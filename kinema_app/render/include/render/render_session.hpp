@@ -11,9 +11,8 @@
 #include <optional>
 #include <string>
 
-#include <tl/expected.hpp>
-
 #include "compositor/cpu_render_context.hpp"
+#include "platform/expected.hpp"
 #include "render/context.hpp"
 #include "render/render_services.hpp"
 

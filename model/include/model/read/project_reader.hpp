@@ -6,13 +6,12 @@
 #include <map>
 #include <string_view>
 
-#include <tl/expected.hpp>
-
 #include "model/document_error.hpp"
 #include "model/extra.hpp"
 #include "model/layer.hpp"
 #include "model/project.hpp"
 #include "model/unpacked_project.hpp"
+#include "platform/expected.hpp"
 #include "platform/json.hpp"
 #include "platform/json_read.hpp"
 

@@ -4,11 +4,10 @@
 
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "model/document_error.hpp"
 #include "model/effect.hpp"
 #include "model/write/fields.hpp"
+#include "platform/expected.hpp"
 #include "platform/json.hpp"
 #include "platform/json_out.hpp"
 

@@ -11,12 +11,11 @@
 #include <optional>
 #include <string>
 
-#include <tl/expected.hpp>
-
 #include "animation/param_json.hpp"
 #include "model/animated_types.hpp"
 #include "model/document_error.hpp"
 #include "model/text.hpp"
+#include "platform/expected.hpp"
 #include "platform/json.hpp"
 #include "platform/json_out.hpp"
 

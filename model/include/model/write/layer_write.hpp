@@ -3,11 +3,10 @@
 // transform, blend mode, matte, masks, effects, material, markers, then the kept keys.
 // The editor addresses the object's properties by JSON pointer ("/transform/position").
 
-#include <tl/expected.hpp>
-
 #include "model/document_error.hpp"
 #include "model/layer.hpp"
 #include "model/write/fields.hpp"
+#include "platform/expected.hpp"
 #include "platform/json.hpp"
 #include "platform/json_out.hpp"
 

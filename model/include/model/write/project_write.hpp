@@ -7,12 +7,11 @@
 #include <optional>
 #include <string>
 
-#include <tl/expected.hpp>
-
 #include "model/document_error.hpp"
 #include "model/project.hpp"
 #include "model/read/project_reader.hpp"
 #include "model/unpacked_project.hpp"
+#include "platform/expected.hpp"
 #include "platform/json.hpp"
 #include "platform/json_out.hpp"
 

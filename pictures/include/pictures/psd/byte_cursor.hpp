@@ -8,9 +8,8 @@
 #include <string>
 #include <utility>
 
-#include <tl/expected.hpp>
-
 #include "pictures/picture_error.hpp"
+#include "platform/expected.hpp"
 
 namespace pictures::psd {
 

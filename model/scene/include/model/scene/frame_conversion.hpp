@@ -10,12 +10,11 @@
 #include <span>
 #include <vector>
 
-#include <tl/expected.hpp>
-
 #include "model/render_error.hpp"
 #include "model/scene/picture.hpp"
 #include "pictures/decoded_picture.hpp"
 #include "pictures/float_image.hpp"
+#include "platform/expected.hpp"
 
 namespace model::scene {
 
