@@ -4,6 +4,9 @@
 
 #include "color-core/cube_reader.hpp"
 #include "platform/blake3.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -23,7 +26,7 @@ std::string failure(const std::string& text) {
 
 Lut read(const std::string& text) {
     auto r = read_cube_lut(text);
-    EXPECT_TRUE(r) << r.error().display();
+    EXPECT_THAT(r, Succeeded());
     return r ? *r->lut : Lut{};
 }
 

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "color-core/profile.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -34,7 +38,7 @@ std::vector<std::uint8_t> srgb_with(const cmsCIEXYZ* white, std::vector<std::pai
 TEST(Profile, ReadsAnRgbProfileWithItsNameAndBytes) {
     const auto bytes = srgb_with(nullptr, {{"de", L"  Farben "}, {"en", L"\u00a0Colours  "}});
     const auto profile = profile_from_icc(bytes);
-    ASSERT_TRUE(profile) << profile.error().display();
+    ASSERT_THAT(profile, Succeeded());
     EXPECT_EQ((*profile)->space, ColorSpaceKind::Rgb);
     EXPECT_EQ((*profile)->kind, ProfileKind::Icc);
     EXPECT_EQ((*profile)->name, std::optional<std::string>("Colours"));
@@ -70,7 +74,7 @@ TEST(Profile, WhitePointOutsideItsRangeGivesD50) {
 
 TEST(Profile, RefusesOversizedDamagedAndUnsupportedData) {
     const std::vector<std::uint8_t> huge(kProfileByteLimit, 0);
-    EXPECT_EQ(profile_from_icc(huge).error().display(), "the colour profile is larger than 8388608 bytes");
+    EXPECT_THAT(profile_from_icc(huge), FailsWith("the colour profile is larger than 8388608 bytes"));
     const std::vector<std::uint8_t> almost(kProfileByteLimit - 1, 0);
     const auto parsed = profile_from_icc(almost);
     ASSERT_FALSE(parsed);
@@ -82,8 +86,7 @@ TEST(Profile, RefusesOversizedDamagedAndUnsupportedData) {
     EXPECT_EQ(damaged.error().display().rfind("the colour profile could not be read: ", 0), 0u);
 
     const auto lab = profile_from_icc(encoded(cmsCreateLab4Profile(nullptr)));
-    ASSERT_FALSE(lab);
-    EXPECT_EQ(lab.error().display(), "profiles of this colour space are not supported");
+    ASSERT_THAT(lab, FailsWith("profiles of this colour space are not supported"));
 }
 
 TEST(Profile, BuiltInProfilesAreSharedOnce) {

@@ -7,6 +7,9 @@
 #include "compositor/cpu_walk.hpp"
 #include "compositor/filled_image.hpp"
 #include "scene_builders.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace compositor {
 namespace {
@@ -46,8 +49,7 @@ TEST(CpuWalk, TheCacheKeepsItsBudget) {
 TEST(CpuWalk, ErrorsOfTheGraphAreReturned) {
     CpuRenderContext context = new_cpu_render_context();
     const auto drawn = render_frame_cpu(context, frame_of(16385, 2), kSceneEffects, 0);
-    ASSERT_FALSE(drawn);
-    EXPECT_EQ(drawn.error().display(), "the picture is too large (16385 x 2 pixels)");
+    ASSERT_THAT(drawn, FailsWith("the picture is too large (16385 x 2 pixels)"));
 }
 
 RenderGraph graph_of(std::uint32_t w, std::uint32_t h, std::vector<GraphLayer> layers) {

@@ -14,6 +14,10 @@
 #include "gpu/log.hpp"
 #include "gpu_fixture.hpp"
 #include "raster-core/blur.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace compositor::test {
 namespace {
@@ -30,7 +34,7 @@ protected:
 
     FloatImage gpu_frame(const RenderGraph& graph) {
         auto drawn = render_graph_gpu(context_, graph);
-        EXPECT_TRUE(drawn) << drawn.error().display();
+        EXPECT_THAT(drawn, Succeeded());
         return drawn ? *drawn : FloatImage{};
     }
 
@@ -194,9 +198,8 @@ TEST_F(GpuWalkTest, AFailedFrameSaysWhyAndEmptiesBothCaches) {
     wide.width = beyond;
     wide.height = 2;
     const auto drawn = render_graph_gpu(context_, wide);
-    ASSERT_FALSE(drawn);
-    EXPECT_EQ(drawn.error().display(), "the frame could not be drawn: a " + std::to_string(beyond) +
-                                           " x 2 image is larger than this graphics card holds");
+    ASSERT_THAT(drawn, FailsWith("the frame could not be drawn: a " + std::to_string(beyond) +
+                                           " x 2 image is larger than this graphics card holds"));
     EXPECT_EQ(context_.cache.size(), 0u);
     EXPECT_EQ(context_.masks.size(), 0u);
     EXPECT_EQ(context_.cache.total(), 0u);
@@ -325,7 +328,7 @@ TEST(GpuWalkThreads, CompositorsOnOneDeviceDrawFromTwoThreadsAtOnce) {
             g.background = Rgba{0.04f * float(frame), 0.1f * float(which), 0.2f, 0.5f};
             const auto drawn = render_graph_gpu(*contexts[which], g);
             const std::string what = "thread " + std::to_string(which) + " frame " + std::to_string(frame);
-            ASSERT_TRUE(drawn) << what << ": " << drawn.error().display();
+            ASSERT_THAT(drawn, Succeeded()) << what;
             CpuRenderContext cpu = new_cpu_render_context();
             expect_gpu_near(*drawn, *walk_graph(cpu, g, 0), what.c_str());
         }

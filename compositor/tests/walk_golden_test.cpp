@@ -12,6 +12,9 @@
 #include "golden_compare.hpp"
 #include "scene_builders.hpp"
 #include "text-engine/font_context.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 namespace compositor {
 namespace {
@@ -146,7 +149,7 @@ struct Golden {
 void expect_as_stored(const Golden& g) {
     CpuRenderContext context = new_cpu_render_context();
     const auto frame = render_frame_cpu(context, g.make(), kSceneEffects, 0);
-    ASSERT_TRUE(frame) << g.name << ": " << frame.error().display();
+    ASSERT_THAT(frame, Succeeded()) << g.name;
     rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + g.name + ".png",
                               {kWidth, kHeight, model::scene::frame_to_rgba8(*frame)});
 }

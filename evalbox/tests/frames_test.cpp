@@ -5,6 +5,9 @@
 #include <string>
 
 #include "pipe_fixture.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 using namespace evalbox;
 using evalbox::testing::FedPipe;
@@ -63,7 +66,7 @@ TEST(Frames, BytesBeyondOneFrameStayBuffered) {
     InputStream in(pipe.fd());
     for (std::size_t kind : {0u, 2u, 1u}) {
         auto r = read_request(in);
-        ASSERT_TRUE(r) << r.error().display();
+        ASSERT_THAT(r, Succeeded());
         EXPECT_EQ(r->index(), kind);
     }
     EXPECT_FALSE(read_request(in));

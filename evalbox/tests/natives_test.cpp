@@ -5,6 +5,9 @@
 #include "evalbox/evaluator.hpp"
 #include "evalbox/frames.hpp"
 #include "job_fixture.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 using namespace evalbox;
 using evalbox::testing::values_text;
@@ -20,7 +23,7 @@ Job job_with(const std::string& source, const std::string& times, const std::str
         R"(,"layer":{"index":1,"in_point":0,"out_point":10,"start":0,"transform":)" + transform +
         R"(},"comp":{"width":100,"height":100,"duration":10,"frame_duration":0.04},"seed":3}]})";
     auto r = parse_request(text);
-    EXPECT_TRUE(r) << (r ? "" : r.error().display());
+    EXPECT_THAT(r, Succeeded());
     return r ? std::get<Evaluate>(*r).jobs.at(0) : Job{};
 }
 

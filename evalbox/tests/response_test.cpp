@@ -9,6 +9,9 @@
 #include "job_fixture.hpp"
 #include "pipe_fixture.hpp"
 #include "response_fixture.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 using namespace evalbox;
 using evalbox::testing::json_of;
@@ -77,8 +80,7 @@ TEST(Response, FrameIsWrittenWholeOrNotAtAll) {
         OutputStream out(pipe.write_end());
         EXPECT_TRUE(write_response_frame(out, HelloAnswer{}));
         auto r = write_response_frame(out, huge);
-        ASSERT_FALSE(r);
-        EXPECT_EQ(r.error().display(), "an expression message is too large");
+        ASSERT_THAT(r, FailsWith("an expression message is too large"));
         EXPECT_TRUE(write_response_frame(out, large));
     }
     pipe.close_write();

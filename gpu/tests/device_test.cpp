@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "gpu/log.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace gpu {
 namespace {
@@ -74,8 +77,7 @@ TEST(OpenGpuDevice, OffOnlyForTheExactValue) {
     s.canvas_gpu = "off";
     s.library_path = "/nonexistent/libwebgpu.so";
     const DeviceResult off = open_gpu_device(s);
-    ASSERT_FALSE(off);
-    EXPECT_EQ(off.error().display(), "the GPU is turned off (CANVAS_GPU=off)");
+    ASSERT_THAT(off, FailsWith("the GPU is turned off (CANVAS_GPU=off)"));
     for (const char* value : {"OFF", "Off", "readback", ""}) {
         s.canvas_gpu = value;
         const DeviceResult other = open_gpu_device(s);
@@ -137,8 +139,7 @@ TEST_F(SoftwareDevice, RefusedAdapterIsBlocked) {
     });
     const DeviceResult result = open_gpu_device(software_settings());
     set_adapter_policy({});
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().display(), "graphics adapter blocked: " + (*probe_)->adapter().name + " is not wanted");
+    ASSERT_THAT(result, FailsWith("graphics adapter blocked: " + (*probe_)->adapter().name + " is not wanted"));
 }
 
 TEST_F(SoftwareDevice, LostDeviceIsOpenedAgainByTheCell) {
@@ -220,8 +221,7 @@ TEST(DeviceCell, RacingCallersShareOneOpening) {
     b.join();
     EXPECT_EQ(opened.load(), 1);
     for (const DeviceResult& r : results) {
-        ASSERT_FALSE(r);
-        EXPECT_EQ(r.error().display(), "no graphics adapter: none here");
+        ASSERT_THAT(r, FailsWith("no graphics adapter: none here"));
     }
     EXPECT_FALSE(cell.get());
     EXPECT_EQ(opened.load(), 1);

@@ -3,6 +3,9 @@
 // cursors and the clipboard.
 
 #include "gui_fixture.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -40,7 +43,7 @@ TEST(Keystrokes, ParseTheBindingNotation) {
     }
     EXPECT_FALSE(Keystroke::parse(""));
     EXPECT_FALSE(Keystroke::parse("hyper-x"));
-    EXPECT_EQ(KeyBinding::make("wat-x", Save{}).error().display(), "not a keystroke: wat-x");
+    EXPECT_THAT(KeyBinding::make("wat-x", Save{}), FailsWith("not a keystroke: wat-x"));
     EXPECT_EQ(Keystroke::parse("cmd-shift-z")->display(), "Ctrl+Shift+Z");
 }
 

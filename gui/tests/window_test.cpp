@@ -2,6 +2,9 @@
 // maximising, alerts with up to three buttons and file prompts.
 
 #include "gui_fixture.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -58,9 +61,8 @@ TEST_F(WindowTest, ZoomMaximisesAndRestores) {
 
 TEST_F(WindowTest, AlertsTakeOneToThreeButtonsAndAnswerTheChosenOne) {
     Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); });
-    EXPECT_EQ(w.prompt(PromptLevel::Info, "m", "", {}).error().display(), "an alert takes one to three buttons");
-    EXPECT_EQ(w.prompt(PromptLevel::Info, "m", "", {"a", "b", "c", "d"}).error().display(),
-              "an alert takes one to three buttons");
+    EXPECT_THAT(w.prompt(PromptLevel::Info, "m", "", {}), FailsWith("an alert takes one to three buttons"));
+    EXPECT_THAT(w.prompt(PromptLevel::Info, "m", "", {"a", "b", "c", "d"}), FailsWith("an alert takes one to three buttons"));
     std::optional<std::size_t> answer;
     auto task = w.prompt(PromptLevel::Warning, "Save changes to Intro before closing?", "", {"Save", "Don't Save", "Cancel"});
     ASSERT_TRUE(task);

@@ -3,6 +3,9 @@
 #include "box_builder.hpp"
 #include "media-core/box_reader.hpp"
 #include "media-core/codec_ids.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -64,7 +67,7 @@ Bytes boxes_of(std::size_t n, std::string_view type) {
 TEST(BoxReader, ReadsAVideoTrack) {
     const auto summary = walk(movie(cat({box("mvhd", cat({zeros(4), zeros(8), be({{600, 4}, {1200, 4}})})),
                                          video_track({}, 0x15C7)})));
-    ASSERT_TRUE(summary) << summary.error().display();
+    ASSERT_THAT(summary, Succeeded());
     EXPECT_EQ(summary->major_brand, four_cc("isom"));
     EXPECT_EQ(summary->movie_timescale, 600u);
     EXPECT_EQ(summary->movie_duration, 1200u);
@@ -147,7 +150,7 @@ TEST(BoxReader, TrackDetails) {
                                       box("minf", cat({hdlr("alis"),
                                                        box("stbl", visual_stsd("apcn", 320, 240, children))}))}))}));
     const auto summary = walk(movie(quicktime));
-    ASSERT_TRUE(summary) << summary.error().display();
+    ASSERT_THAT(summary, Succeeded());
     const BoxTrack& t = summary->tracks.at(0);
     EXPECT_EQ(t.media_start, 1001);
     EXPECT_EQ(t.handler, four_cc("vide"));

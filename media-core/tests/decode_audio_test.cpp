@@ -7,6 +7,10 @@
 #include "media-core/decode_audio.hpp"
 #include "movie_maker.hpp"
 #include "tone_share.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -43,7 +47,7 @@ TEST(DecodeAudio, EachFormatGivesItsSine) {
         const auto path = sound(c.name, c.codec);
         ASSERT_FALSE(path.empty());
         const auto clip = decode_audio_file(path, {});
-        ASSERT_TRUE(clip.has_value()) << clip.error().display();
+        ASSERT_THAT(clip, Succeeded());
         EXPECT_EQ(clip->sample_rate(), c.rate);
         ASSERT_EQ(clip->planes().size(), c.channels);
         EXPECT_NEAR(double(clip->frame_count()), double(c.rate), double(c.rate) * 0.06);
@@ -54,7 +58,7 @@ TEST(DecodeAudio, EachFormatGivesItsSine) {
 TEST(DecodeAudio, PlanesHoldNoMoreThanTheDeclaredLength) {
     const auto path = sound("s.wav", {"-c:a", "pcm_s16le"});
     const auto clip = decode_audio_file(path, {});
-    ASSERT_TRUE(clip.has_value()) << clip.error().display();
+    ASSERT_THAT(clip, Succeeded());
     ASSERT_EQ(clip->frame_count(), 44100u);
     for (const AudioPlane& plane : clip->planes()) EXPECT_EQ(plane.capacity(), 44100u);
 }
@@ -62,7 +66,7 @@ TEST(DecodeAudio, PlanesHoldNoMoreThanTheDeclaredLength) {
 TEST(DecodeAudio, OpusDropsItsPreSkip) {
     const auto path = sound("m.opus", {"-c:a", "libopus"}, "48000", "1");
     const auto clip = decode_audio_file(path, {});
-    ASSERT_TRUE(clip.has_value()) << clip.error().display();
+    ASSERT_THAT(clip, Succeeded());
     EXPECT_EQ(clip->planes().size(), 1u);
     EXPECT_EQ(clip->frame_count(), 48000u);  // 312 frames of pre-skip gone, the end trimmed
 }
@@ -99,7 +103,7 @@ TEST(DecodeAudio, OpusPreSkipLongerThanAPacketIsAllDropped) {
     std::filesystem::copy_file(made, path, std::filesystem::copy_options::overwrite_existing);
     set_opus_pre_skip(path, 2000);
     const auto clip = decode_audio_file(path, {});
-    ASSERT_TRUE(clip.has_value()) << clip.error().display();
+    ASSERT_THAT(clip, Succeeded());
     EXPECT_EQ(clip->frame_count(), 48000u + 312u - 2000u);  // 2000 frames gone, not only the first packet's 960
 }
 
@@ -111,7 +115,7 @@ TEST(DecodeAudio, PacketsOfEveryTrackCount) {
     AudioLimits limits;
     limits.max_packets = 15;
     const auto single = decode_audio_file(one, limits);
-    EXPECT_TRUE(single.has_value()) << single.error().display();
+    EXPECT_THAT(single, Succeeded());
     EXPECT_EQ(decode_audio_file(two, limits).error(), AudioError::of(Kind::Limit, "too many packets"));
 }
 
@@ -177,9 +181,9 @@ TEST(SoundHeader, ChannelsAndBitsAreCheckedFirst) {
           HeaderCase{{'R', 'I', 'F', 'F'}, std::nullopt}}) {
         const auto result = check_sound_header(c.bytes, limits);
         if (c.expected) {
-            EXPECT_EQ(result.error().display(), c.expected->display());
+            EXPECT_THAT(result, FailsWith(c.expected->display()));
         } else {
-            EXPECT_TRUE(result.has_value()) << result.error().display();
+            EXPECT_THAT(result, Succeeded());
         }
     }
 }

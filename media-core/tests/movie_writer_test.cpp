@@ -11,6 +11,10 @@
 #include "media-core/movie_writer.hpp"
 #include "media-core/probe.hpp"
 #include "movie_maker.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -88,13 +92,13 @@ TEST_F(MovieWriter, EachCodecReadsBack) {
         Frames frames{64, 48};
         ClipSoundSource sound(clip, 2);
         const auto done = write_movie(folder.path() / c.name, {s, progress, report, &frames, &sound});
-        ASSERT_TRUE(done.has_value()) << done.error().display();
+        ASSERT_THAT(done, Succeeded());
         ASSERT_TRUE(report.has_value());
         EXPECT_EQ(report->frames, 10u);
         EXPECT_EQ(report->passes, 1u);
         EXPECT_EQ(progress.last, 1.0f);
         const auto probe = probe_file(folder.path() / c.name, {});
-        ASSERT_TRUE(probe.has_value()) << probe.error().display();
+        ASSERT_THAT(probe, Succeeded());
         ASSERT_EQ(probe->video.size(), 1u);
         EXPECT_TRUE(probe->video[0].codec.is(c.expected));
         EXPECT_EQ(probe->video[0].width, 64u);
@@ -177,12 +181,10 @@ TEST_F(MovieWriter, RefusalsBeforeAnyFile) {
               MediaError::of(MediaError::Kind::CodecUnavailable, "this Mac cannot encode the chosen sound format"));
     s.sound = SoundKind::None;
     fs::create_directory(folder.path() / "dir");
-    EXPECT_EQ(write_movie(folder.path() / "dir", {s, progress, report, &frames, nullptr}).error().display(),
-              "file error: the target is a folder");
+    EXPECT_THAT(write_movie(folder.path() / "dir", {s, progress, report, &frames, nullptr}), FailsWith("file error: the target is a folder"));
     std::ofstream(folder.path() / "ro.mov") << "x";
     fs::permissions(folder.path() / "ro.mov", fs::perms::owner_read);
-    EXPECT_EQ(write_movie(folder.path() / "ro.mov", {s, progress, report, &frames, nullptr}).error().display(),
-              "file error: the file is read-only");
+    EXPECT_THAT(write_movie(folder.path() / "ro.mov", {s, progress, report, &frames, nullptr}), FailsWith("file error: the file is read-only"));
     EXPECT_FALSE(report.has_value());
 }
 
@@ -272,7 +274,7 @@ TEST_F(MultiPass, AverageBitRateTakesTwoPassesAndLeavesNoStatistics) {
         ClipSoundSource sound(clip, 2);
         const fs::path target = folder.path() / "two.mp4";
         const auto done = write_movie(target, {s, progress, report, &frames, &sound});
-        ASSERT_TRUE(done.has_value()) << done.error().display();
+        ASSERT_THAT(done, Succeeded());
         ASSERT_TRUE(report.has_value());
         EXPECT_EQ(report->passes, 2u);
         EXPECT_EQ(report->frames, 10u);
@@ -283,7 +285,7 @@ TEST_F(MultiPass, AverageBitRateTakesTwoPassesAndLeavesNoStatistics) {
         EXPECT_FLOAT_EQ(progress.values[19], 0.25f * 0.98f);
         EXPECT_EQ(progress.values.back(), 1.0f);
         const auto probe = probe_file(target, {});
-        ASSERT_TRUE(probe.has_value()) << probe.error().display();
+        ASSERT_THAT(probe, Succeeded());
         ASSERT_EQ(probe->video.size(), 1u);
         EXPECT_EQ(probe->video[0].frame_count, 10u);
         ASSERT_EQ(probe->audio.size(), 1u);
@@ -317,7 +319,7 @@ TEST_F(MultiPass, AMovieWithoutFramesTakesOnePass) {
         std::optional<MovieReport> report;
         Frames frames{64, 48};
         const auto done = write_movie(folder.path() / "empty.mp4", {s, progress, report, &frames, nullptr});
-        ASSERT_TRUE(done.has_value()) << done.error().display();
+        ASSERT_THAT(done, Succeeded());
         EXPECT_EQ(report->frames, 0u);
         EXPECT_EQ(report->passes, 1u);
         EXPECT_TRUE(scratch_empty());
@@ -351,7 +353,7 @@ TEST_F(MultiPass, AnyTemporaryFolderSettingServesTwoPasses) {
         std::optional<MovieReport> report;
         Frames frames{64, 48};
         const auto done = write_movie(folder.path() / "two.mp4", {s, progress, report, &frames, nullptr});
-        ASSERT_TRUE(done.has_value()) << done.error().display();
+        ASSERT_THAT(done, Succeeded());
         EXPECT_EQ(report->passes, 2u);
     }
 }

@@ -7,6 +7,10 @@
 #include "box_builder.hpp"
 #include "media-core/probe.hpp"
 #include "movie_maker.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -20,7 +24,7 @@ tl::expected<MediaProbe, MediaError> probe(const std::filesystem::path& path) {
 
 TEST(Probe, H264WithSound) {
     const auto p = probe(red_h264_with_sound());
-    ASSERT_TRUE(p) << p.error().display();
+    ASSERT_THAT(p, Succeeded());
     EXPECT_EQ(p->reader, "FFmpeg");
     EXPECT_EQ(p->container, ContainerKind::Mpeg4);
     EXPECT_GT(p->file_size, 0u);
@@ -65,7 +69,7 @@ TEST(Probe, CodecsAndContainers) {
     };
     for (const Case& c : cases) {
         const auto p = probe(movie(c.name, c.args));
-        ASSERT_TRUE(p) << c.name << ": " << p.error().display();
+        ASSERT_THAT(p, Succeeded()) << c.name;
         EXPECT_EQ(p->container, c.container) << c.name;
         ASSERT_EQ(p->video.size(), 1u) << c.name;
         EXPECT_TRUE(p->video[0].codec.is(c.codec)) << c.name;
@@ -78,7 +82,7 @@ TEST(Probe, CodecsAndContainers) {
 
 TEST(Probe, SoundOnly) {
     const auto p = probe(movie("sound.m4a", {"-f", "lavfi", "-i", "sine=d=1", "-ac", "2", "-c:a", "aac"}));
-    ASSERT_TRUE(p) << p.error().display();
+    ASSERT_THAT(p, Succeeded());
     EXPECT_TRUE(p->video.empty());
     EXPECT_TRUE(p->key_frames.empty());
     ASSERT_EQ(p->audio.size(), 1u);
@@ -89,7 +93,7 @@ TEST(Probe, SoundOnly) {
 TEST(Probe, Timecode) {
     const auto p = probe(movie("timecode.mov", {"-f", "lavfi", "-i", "testsrc=s=64x64:r=25:d=1", "-c:v", "libx264",
                                                 "-timecode", "01:00:00:00"}));
-    ASSERT_TRUE(p) << p.error().display();
+    ASSERT_THAT(p, Succeeded());
     ASSERT_TRUE(p->timecode);
     EXPECT_EQ(*p->timecode, (Timecode{90000, {25, 1}, false}));
     EXPECT_EQ(p->video.size(), 1u);  // the timecode track is neither picture nor sound
@@ -98,7 +102,7 @@ TEST(Probe, Timecode) {
 TEST(Probe, VariableRate) {
     const auto p = probe(movie("vfr.mp4", {"-f", "lavfi", "-i", "testsrc=s=64x64:r=30:d=2", "-vf",
                                            "select='lt(mod(n\\,6)\\,3)'", "-vsync", "vfr", "-c:v", "libx264"}));
-    ASSERT_TRUE(p) << p.error().display();
+    ASSERT_THAT(p, Succeeded());
     ASSERT_EQ(p->video.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<VariableRate>(p->video[0].frame_rate_mode));
 }
@@ -122,12 +126,11 @@ TEST(Probe, OnlyRegularFilesOpen) {
     };
     for (const Case& c : cases) {
         const auto p = probe_file(c.path, {});
-        ASSERT_FALSE(p) << c.path;
-        EXPECT_EQ(p.error().display(), c.text) << c.path;
+        ASSERT_THAT(p, FailsWith(c.text)) << c.path;
     }
     MediaLimits small;
     small.max_file_bytes = 100;
-    EXPECT_EQ(probe_file(red_h264_with_sound(), small).error().display(), "over a limit: the file is larger than allowed");
+    EXPECT_THAT(probe_file(red_h264_with_sound(), small), FailsWith("over a limit: the file is larger than allowed"));
 }
 
 TEST(Probe, ProbesTheFileThatWasOpenedNotThePathAgain) {
@@ -139,7 +142,7 @@ TEST(Probe, ProbesTheFileThatWasOpenedNotThePathAgain) {
     std::filesystem::remove(path);
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     const auto p = probe_media({path, {}, file->size(), ContainerKind::Mpeg4}, *file);
-    ASSERT_TRUE(p) << p.error().display();
+    ASSERT_THAT(p, Succeeded());
     ASSERT_EQ(p->video.size(), 1u);
     EXPECT_EQ(p->video[0].width, 64u);
 }
@@ -154,8 +157,7 @@ TEST(Probe, FilesNamingOtherFilesAreNotFollowed) {
         const std::filesystem::path path = movie_folder() / name;
         std::ofstream(path) << text;
         const auto p = probe_file(path, {});
-        ASSERT_FALSE(p) << name;
-        EXPECT_EQ(p.error().display(), "not a supported media format: the system cannot read this file") << name;
+        ASSERT_THAT(p, FailsWith("not a supported media format: the system cannot read this file")) << name;
     }
 }
 
@@ -195,7 +197,7 @@ TEST(Probe, TheBoxReaderStandsInWhenTheSystemCannotRead) {
          {std::pair{"qt  ", ContainerKind::QuickTime}, {"isom", ContainerKind::Mpeg4}}) {
         const Bytes moov = cat({mvhd(600, 1200), unreadable_video(1, 64, 48)});
         const auto p = probe_file(box_file("boxes_only.mov", moov, brand), {});
-        ASSERT_TRUE(p) << p.error().display();
+        ASSERT_THAT(p, Succeeded());
         EXPECT_EQ(p->reader, "box reader (the system could not open it: not a supported media format: the system "
                              "cannot read this file)");
         EXPECT_EQ(p->container, container);
@@ -210,7 +212,7 @@ TEST(Probe, TheBoxReaderStandsInWhenTheSystemCannotRead) {
 TEST(Probe, UnreadableFiles) {
     const std::filesystem::path junk = movie_folder() / "junk.mp4";
     std::ofstream(junk) << "\x00\x00\x00\x10" << "ftypisom" << std::string(100, 'x');
-    EXPECT_EQ(probe_file(junk, {}).error().display(), "not a supported media format: the system cannot read this file");
+    EXPECT_THAT(probe_file(junk, {}), FailsWith("not a supported media format: the system cannot read this file"));
 }
 
 // Each limit at its value passes and one past it fails, on files the box reader reads.
@@ -251,11 +253,10 @@ TEST(Probe, StreamCountAtTheLimit) {
         return movie("streams_" + std::to_string(video + sound) + ".mov", args);
     };
     const auto passing = probe(streams(40, 24));
-    ASSERT_TRUE(passing) << passing.error().display();
+    ASSERT_THAT(passing, Succeeded());
     EXPECT_EQ(passing->video.size() + passing->audio.size(), 64u);
     const auto failing = probe(streams(40, 25));
-    ASSERT_FALSE(failing);
-    EXPECT_EQ(failing.error().display(), "over a limit: too many streams");
+    ASSERT_THAT(failing, FailsWith("over a limit: too many streams"));
 }
 
 TEST(Probe, FrameSizeChecks) {

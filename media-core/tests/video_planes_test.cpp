@@ -3,6 +3,10 @@
 #include "media-core/frame_picture.hpp"
 #include "media-core/video_planes.hpp"
 #include "color-core/srgb.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -20,7 +24,7 @@ VideoPlanes nv12(Bytes luma, std::size_t luma_stride, Bytes chroma, std::size_t 
 }
 
 Bytes bgra_of(const tl::expected<VideoPlanes, MediaError>& planes) {
-    EXPECT_TRUE(planes) << planes.error().display();
+    EXPECT_THAT(planes, Succeeded());
     return planes ? *planes->planes[0].bytes : Bytes{};
 }
 
@@ -51,15 +55,11 @@ TEST(VideoPlanes, OddWidthUsesTheLastChromaPair) {
 }
 
 TEST(VideoPlanes, Refusals) {
-    EXPECT_EQ(planes_to_bgra({{plane({0}, 1)}, 1, 1, PlaneLayout::Nv12}, kVideo709).error().display(),
-              "invalid request: an NV12 picture needs two planes");
-    EXPECT_EQ(planes_to_bgra(nv12(Bytes(9), 5, Bytes(6), 6, 5, 2), kVideo709).error().display(),
-              "invalid request: the NV12 planes are shorter than the picture");
-    EXPECT_EQ(planes_to_bgra(nv12(Bytes(10), 5, Bytes(5), 6, 5, 2), kVideo709).error().display(),
-              "invalid request: the NV12 planes are shorter than the picture");
+    EXPECT_THAT(planes_to_bgra({{plane({0}, 1)}, 1, 1, PlaneLayout::Nv12}, kVideo709), FailsWith("invalid request: an NV12 picture needs two planes"));
+    EXPECT_THAT(planes_to_bgra(nv12(Bytes(9), 5, Bytes(6), 6, 5, 2), kVideo709), FailsWith("invalid request: the NV12 planes are shorter than the picture"));
+    EXPECT_THAT(planes_to_bgra(nv12(Bytes(10), 5, Bytes(5), 6, 5, 2), kVideo709), FailsWith("invalid request: the NV12 planes are shorter than the picture"));
     EXPECT_TRUE(planes_to_bgra(nv12(Bytes(5), 5, Bytes(6), 6, 5, 1), kVideo709));  // height 1
-    EXPECT_EQ(packed_bgra_planes(Bytes(2 * 3 * 4 - 1), 2, 3).error().display(),
-              "invalid request: the picture data is shorter than its size");
+    EXPECT_THAT(packed_bgra_planes(Bytes(2 * 3 * 4 - 1), 2, 3), FailsWith("invalid request: the picture data is shorter than its size"));
     EXPECT_TRUE(packed_bgra_planes(Bytes(2 * 3 * 4), 2, 3));
 }
 
@@ -94,14 +94,10 @@ TEST(FramePicture, Nv12GoesThroughBgra) {
 }
 
 TEST(FramePicture, Refusals) {
-    EXPECT_EQ(video_frame_to_picture({{}, 2, 2, PlaneLayout::PackedBgra}, kVideo709).error().display(),
-              "the composition is invalid: the video frame has no pixels");
-    EXPECT_EQ(video_frame_to_picture({{plane(Bytes(16), 7)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709).error().display(),
-              "the composition is invalid: the video frame is shorter than its size");
-    EXPECT_EQ(video_frame_to_picture({{plane(Bytes(15), 8)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709).error().display(),
-              "the composition is invalid: the video frame is shorter than its size");
-    EXPECT_EQ(video_frame_to_picture({{plane({1}, 1)}, 2, 2, PlaneLayout::Nv12}, kVideo709).error().display(),
-              "the composition is invalid: the video frame could not be read");
+    EXPECT_THAT(video_frame_to_picture({{}, 2, 2, PlaneLayout::PackedBgra}, kVideo709), FailsWith("the composition is invalid: the video frame has no pixels"));
+    EXPECT_THAT(video_frame_to_picture({{plane(Bytes(16), 7)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709), FailsWith("the composition is invalid: the video frame is shorter than its size"));
+    EXPECT_THAT(video_frame_to_picture({{plane(Bytes(15), 8)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709), FailsWith("the composition is invalid: the video frame is shorter than its size"));
+    EXPECT_THAT(video_frame_to_picture({{plane({1}, 1)}, 2, 2, PlaneLayout::Nv12}, kVideo709), FailsWith("the composition is invalid: the video frame could not be read"));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "read_support.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 using namespace model;
 
@@ -17,7 +20,7 @@ protected:
         UnpackedProject source = model::test::with_picture();
         source.document = model::test::js(model::test::fixture("full_project.json"));
         auto read = read_project_container(source);
-        ASSERT_TRUE(read) << read.error().display();
+        ASSERT_THAT(read, Succeeded());
         loaded_ = new LoadedProject(std::move(*read));
     }
     static void TearDownTestSuite() {

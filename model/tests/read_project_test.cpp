@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "read_support.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 using namespace model;
 using model::test::document_message;
@@ -115,13 +118,13 @@ TEST(ReadProject, CountsFilesBeforeLookingAtAny) {
 
 TEST(ReadProject, ReadsAnEmptyProjectAndKeepsUnknownKeysInOrder) {
     auto empty = read_document(R"({"project": {}})");
-    ASSERT_TRUE(empty) << empty.error().display();
+    ASSERT_THAT(empty, Succeeded());
     EXPECT_EQ(empty->project, Project{});
     EXPECT_TRUE(empty->extra.entries.empty());
 
     auto kept = read_document(R"({"format": 1, "project": {"zeta": 1, "alpha": [2], "comps": [)" +
                               comp(R"(, "zeta": 1, "Zeta": 2, "alpha": {"x": 3})") + R"(]}, "app": "kinema"})");
-    ASSERT_TRUE(kept) << kept.error().display();
+    ASSERT_THAT(kept, Succeeded());
     auto keys = [](const Extra& extra) {
         std::string out;
         for (const auto& [key, v] : extra.entries) out += key + "=" + platform::json::dump(v) + ";";
@@ -137,7 +140,7 @@ TEST(ReadProject, ReadsCompositionsWithTheirDefaults) {
         "height": 1080, "rate": {"den": 1001, "num": 30000}, "duration": 10, "background": [1, 0, 0],
         "work_area": null, "active_camera": null, "markers": [[2.5]]}, {"id": 8, "width": 64, "height": 64,
         "rate": [25, 1], "duration": 1, "work_area": [0.5, 0.75], "dizore_blur": [90, 0, 4]}]}})");
-    ASSERT_TRUE(read) << read.error().display();
+    ASSERT_THAT(read, Succeeded());
     const auto& p = read->project;
     EXPECT_EQ(p.main, 7u);
     ASSERT_EQ(p.comps.size(), 2u);
@@ -175,7 +178,7 @@ TEST(ReadProject, AttachesEmbeddedBytesToTheirFiles) {
     source.manifest.json = model::test::js(R"({"format": 3})");
     const auto before = source.document;
     auto read = read_project_container(source);
-    ASSERT_TRUE(read) << read.error().display();
+    ASSERT_THAT(read, Succeeded());
     EXPECT_EQ(source.document, before);
     EXPECT_EQ(read->manifest, source.manifest);
     const auto& assets = read->project.assets;

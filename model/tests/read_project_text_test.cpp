@@ -8,6 +8,10 @@
 #include "platform/json_outline.hpp"
 #include "read/layer_path.hpp"
 #include "read_support.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 using namespace model;
 
@@ -117,8 +121,7 @@ TEST(ReadProjectText, ParsesWithTheGivenLimits) {
     const std::string text = project(comp(1, layer(1, R"(, "note": [[1]])")));
     EXPECT_TRUE(read_project_text(text, {}, {}, {.max_depth = 8}));
     auto refused = read_project_text(text, {}, {}, {.max_depth = 7});
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().display(), "recursion limit exceeded at line 1 column 197");
+    ASSERT_THAT(refused, FailsWith("recursion limit exceeded at line 1 column 197"));
 }
 
 TEST(ReadProjectText, LeavesLaterTreeReadsAsTheyAre) {
@@ -141,9 +144,9 @@ TEST(ReadProjectText, LeavesOutEveryLayerOfTheFixture) {
     // The path the outline leaves out and the keys the readers read must agree.
     const std::string text = model::test::fixture("full_project.json");
     auto outline = platform::json::parse_outline(text, doc_read::kLayerPath);
-    ASSERT_TRUE(outline) << outline.error().display();
+    ASSERT_THAT(outline, Succeeded());
     auto loaded = read_project_text(text, {}, model::test::with_picture().chunks);
-    ASSERT_TRUE(loaded) << loaded.error().display();
+    ASSERT_THAT(loaded, Succeeded());
     std::size_t layer_count = 0;
     for (const auto& c : loaded->project.comps) layer_count += c.layers.size();
     EXPECT_GT(layer_count, 1u);

@@ -7,6 +7,9 @@
 #include "model/read/paint_reader.hpp"
 #include "model/read/shape_reader.hpp"
 #include "platform/json.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 using namespace model;
 using animation::Interp;
@@ -231,7 +234,7 @@ TEST(ReadShape, ReadsGroupsNestedAsDeepAsTheParserAllows) {
     };
     EXPECT_FALSE(platform::json::parse(nested(64)));
     auto v = platform::json::parse(nested(63));
-    ASSERT_TRUE(v) << v.error().display();
+    ASSERT_THAT(v, Succeeded());
     auto item = read_shape_item_buffered(*v);
     ASSERT_TRUE(item) << item.error().message;
     int depth = 0;

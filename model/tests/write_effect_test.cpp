@@ -7,6 +7,9 @@
 #include "model/write/effect_write.hpp"
 #include "limits_cases.hpp"
 #include "write_support.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -82,14 +85,12 @@ TEST(EffectStack, OneObjectPerNodeAndNothingPastARefusal) {
     const std::vector<EffectNode> stack = {{true, effects::Blur{1.0}}, {true, effects::Timecode{.fps = kNan}},
                                            {true, effects::Blur{2.0}}};
     auto s = effect_nodes_to_values(stack, out);
-    ASSERT_FALSE(s);
-    EXPECT_EQ(s.error().display(), "the project is invalid: the value of `fps` is not a finite number");
+    ASSERT_THAT(s, FailsWith("the project is invalid: the value of `fps` is not a finite number"));
     EXPECT_EQ(platform::json::dump(out), R"([{"kind":"blur","radius":)" + k1 + "}]");
 
     Value number(1);
     auto refused = effect_nodes_to_values(stack, number);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().display(), "push_back on a JSON value that is no array");
+    ASSERT_THAT(refused, FailsWith("push_back on a JSON value that is no array"));
 }
 
 }  // namespace

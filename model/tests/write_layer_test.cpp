@@ -7,6 +7,9 @@
 #include "model/write/layer_write.hpp"
 #include "limits_cases.hpp"
 #include "write_support.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -24,7 +27,7 @@ std::vector<std::string> keys_of(const Value& object) {
 
 Value written(const Layer& layer) {
     auto v = layer_to_value(layer);
-    EXPECT_TRUE(v) << v.error().display();
+    EXPECT_THAT(v, Succeeded());
     return v ? *v : Value();
 }
 

@@ -17,6 +17,9 @@
 #include "platform/json_tree_writer.hpp"
 #include "platform/json_writer.hpp"
 #include "read_support.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -53,9 +56,9 @@ class RoundTrip : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RoundTrip, ReadWriteReadKeepsTheProjectAndWritingAgainKeepsTheBytes) {
     auto first = read_project_container(unpacked_fixture(GetParam()));
-    ASSERT_TRUE(first) << first.error().display();
+    ASSERT_THAT(first, Succeeded());
     auto written = project_to_value(*first);
-    ASSERT_TRUE(written) << written.error().display();
+    ASSERT_THAT(written, Succeeded());
     auto second = read_project_container(unpacked(*written));
     ASSERT_TRUE(second) << second.error().display() << "\n" << platform::json::dump(written->document);
     EXPECT_TRUE(second->project == first->project);
@@ -70,7 +73,7 @@ TEST_P(RoundTrip, ReadWriteReadKeepsTheProjectAndWritingAgainKeepsTheBytes) {
     // Streamed as text, the document is the same bytes as the printed tree.
     platform::json::Writer text;
     auto chunks = write_project_document(*first, text);
-    ASSERT_TRUE(chunks) << chunks.error().display();
+    ASSERT_THAT(chunks, Succeeded());
     EXPECT_EQ(text.text(), platform::json::dump(written->document));
     EXPECT_EQ(*chunks, written->chunks);
 }
@@ -78,9 +81,9 @@ TEST_P(RoundTrip, ReadWriteReadKeepsTheProjectAndWritingAgainKeepsTheBytes) {
 // The written document of each fixture, byte for byte, is kept beside it.
 TEST_P(RoundTrip, WrittenDocumentKeepsItsBytes) {
     auto loaded = read_project_container(unpacked_fixture(GetParam()));
-    ASSERT_TRUE(loaded) << loaded.error().display();
+    ASSERT_THAT(loaded, Succeeded());
     auto written = project_to_value(*loaded);
-    ASSERT_TRUE(written) << written.error().display();
+    ASSERT_THAT(written, Succeeded());
     const std::string name = GetParam();
     const std::string kept = name.substr(0, name.size() - 5) + ".written.json";
     EXPECT_EQ(platform::json::dump(written->document) + "\n", model::test::fixture(kept));
@@ -90,7 +93,7 @@ TEST_P(RoundTrip, WrittenDocumentKeepsItsBytes) {
 // do its effects and its shape items through their own readers.
 TEST_P(RoundTrip, SingleRecordsReadBackEqual) {
     auto loaded = read_project_container(unpacked_fixture(GetParam()));
-    ASSERT_TRUE(loaded) << loaded.error().display();
+    ASSERT_THAT(loaded, Succeeded());
     auto written = project_to_value(*loaded);
     ASSERT_TRUE(written);
     const auto& comps = loaded->project.comps;
@@ -147,7 +150,7 @@ TEST(RoundTripEmbedded, PayloadsComeBackThroughTheChunks) {
     auto written = project_to_value(loaded);
     ASSERT_TRUE(written);
     auto back = read_project_container(unpacked(*written));
-    ASSERT_TRUE(back) << back.error().display();
+    ASSERT_THAT(back, Succeeded());
     EXPECT_TRUE(back->project == loaded.project);
 }
 

@@ -16,6 +16,10 @@
 #include "pictures/orientation.hpp"
 #include "pictures/picture_to_rgb.hpp"
 #include "pictures/sniff.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -43,13 +47,13 @@ void expect_shape(const LoadedPicture& p, std::uint32_t w, std::uint32_t h, bool
 TEST(LoadPicture, Png) {
     const std::vector<std::uint16_t> rgba{255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40};
     const auto eight = load(fixtures::png(2, 2, 4, false, rgba));
-    ASSERT_TRUE(eight) << eight.error().display();
+    ASSERT_THAT(eight, Succeeded());
     expect_shape(*eight, 2, 2, true, ColorSpaceKind::Rgb, PictureFormat::Png);
     EXPECT_EQ(samples<std::uint8_t>(*eight), std::vector<std::uint8_t>(rgba.begin(), rgba.end()));
 
     const std::vector<std::uint16_t> grey{0, 1000, 65535};
     const auto wide = load(fixtures::png(3, 1, 1, true, grey));
-    ASSERT_TRUE(wide) << wide.error().display();
+    ASSERT_THAT(wide, Succeeded());
     expect_shape(*wide, 3, 1, false, ColorSpaceKind::Gray, PictureFormat::Png);
     EXPECT_EQ(samples<std::uint16_t>(*wide), grey);
 }
@@ -65,7 +69,7 @@ TEST(LoadPicture, PngProfileAboveTheLimitIsDropped) {
     PictureLimits limits = default_picture_limits;
     limits.max_profile_bytes = icc.size();
     const auto kept = load(file, limits);
-    ASSERT_TRUE(kept) << kept.error().display();
+    ASSERT_THAT(kept, Succeeded());
     EXPECT_EQ(kept->meta.icc, icc);
     limits.max_profile_bytes = icc.size() - 1;
     const auto dropped = load(file, limits);
@@ -89,7 +93,7 @@ TEST(LoadPicture, PngKeepsLargeMetadataUpToTheLimit) {
         return b;
     }();
     const auto loaded = load(fixtures::png(1, 1, 3, false, {1, 2, 3}, icc, exif));
-    ASSERT_TRUE(loaded) << loaded.error().display();
+    ASSERT_THAT(loaded, Succeeded());
     EXPECT_EQ(loaded->meta.icc, icc);
     EXPECT_EQ(loaded->meta.exif, exif);
 }
@@ -133,11 +137,11 @@ TEST(LoadPicture, PngTextChunks) {
         file = png_with_chunk(file, "iTXt", itxt("Comment", bomb, true));
         file = png_with_chunk(file, "zTXt", itxt("Comment", bomb, true));
         const auto loaded = load(file, limits);
-        ASSERT_TRUE(loaded) << loaded.error().display();
+        ASSERT_THAT(loaded, Succeeded());
         EXPECT_EQ(loaded->meta.xmp, xmp) << compressed;
     }
     const auto big = load(png_with_chunk(base, "iTXt", itxt("XML:com.adobe.xmp", bomb, true)), limits);
-    ASSERT_TRUE(big) << big.error().display();
+    ASSERT_THAT(big, Succeeded());
     EXPECT_FALSE(big->meta.xmp);
 }
 
@@ -152,16 +156,13 @@ Bytes png_claiming(std::uint32_t w, std::uint32_t h) {
 
 TEST(LoadPicture, OversizedHeadersAreRefusedBeforeDecoding) {
     const auto huge = load(png_claiming(100000, 100000));
-    ASSERT_FALSE(huge);
-    EXPECT_EQ(huge.error().display(), "the image is too large: more pixels than allowed");
+    ASSERT_THAT(huge, FailsWith("the image is too large: more pixels than allowed"));
     const auto wide = load(png_claiming(300001, 1));
-    ASSERT_FALSE(wide);
-    EXPECT_EQ(wide.error().display(), "the image is too large: decoder limits");
+    ASSERT_THAT(wide, FailsWith("the image is too large: decoder limits"));
     PictureLimits small = default_picture_limits;
     small.max_bytes = 1000;
     const auto over_memory = load(png_claiming(100, 100), small);
-    ASSERT_FALSE(over_memory);
-    EXPECT_EQ(over_memory.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+    ASSERT_THAT(over_memory, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
 TEST(LoadPicture, DamagedAndUnwiredKinds) {
@@ -172,7 +173,7 @@ TEST(LoadPicture, DamagedAndUnwiredKinds) {
     EXPECT_EQ(damaged.error().display().rfind("the image is damaged: ", 0), 0u) << damaged.error().display();
 
     const Bytes psd{'8', 'B', 'P', 'S', 0, 1};
-    EXPECT_EQ(load(psd).error().display(), "the image is damaged: the file ends early");
+    EXPECT_THAT(load(psd), FailsWith("the image is damaged: the file ends early"));
     EXPECT_EQ(load_picture(psd, PictureFormat::None, default_picture_limits).error(),
               PictureError{PictureError::Unsupported{}});
 }
@@ -181,7 +182,7 @@ TEST(LoadPicture, JpegTurnedByItsExif) {
     std::vector<std::uint8_t> rgb(4 * 3 * 3, 0);
     rgb[0] = 255;  // the top-left stored pixel is red
     const auto turned = load(fixtures::jpeg(4, 3, 3, rgb, fixtures::exif_orientation(6)));
-    ASSERT_TRUE(turned) << turned.error().display();
+    ASSERT_THAT(turned, Succeeded());
     expect_shape(*turned, 3, 4, false, ColorSpaceKind::Rgb, PictureFormat::Jpeg);
     const auto& s = samples<std::uint8_t>(*turned);
     EXPECT_GT(s[2 * 3], 200);  // now at the top right
@@ -199,8 +200,7 @@ TEST(LoadPicture, TurningCountsItsSecondBuffer) {
     limits.max_bytes = 8 * 8 * 4;  // room for the picture, not for a turned copy beside it
     EXPECT_TRUE(load(fixtures::jpeg(8, 8, 3, rgb, fixtures::exif_orientation(1)), limits));
     const auto turned = load(fixtures::jpeg(8, 8, 3, rgb, fixtures::exif_orientation(8)), limits);
-    ASSERT_FALSE(turned);
-    EXPECT_EQ(turned.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+    ASSERT_THAT(turned, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
 // stb_image decodes into a picture of its own before it is copied over: both count.
@@ -218,8 +218,7 @@ TEST(LoadPicture, LibraryCopiesCountInTheMemoryLimit) {
         PictureLimits limits = default_picture_limits;
         limits.max_bytes = 2 * c.picture_bytes - 1;
         const auto refused = load(c.file, limits);
-        ASSERT_FALSE(refused) << c.name;
-        EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit") << c.name;
+        ASSERT_THAT(refused, FailsWith("the image is too large: decoded pixels exceed the memory limit")) << c.name;
         limits.max_bytes = 2 * c.picture_bytes;
         EXPECT_TRUE(load(c.file, limits)) << c.name;
     }
@@ -228,7 +227,7 @@ TEST(LoadPicture, LibraryCopiesCountInTheMemoryLimit) {
 TEST(LoadPicture, WebpAndGif) {
     const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 255};
     const auto webp = load(fixtures::webp(2, 1, rgba));
-    ASSERT_TRUE(webp) << webp.error().display();
+    ASSERT_THAT(webp, Succeeded());
     EXPECT_EQ(webp->format, PictureFormat::WebP);
     EXPECT_EQ(webp->picture.width, 2u);
     const std::size_t channels = webp->picture.alpha ? 4 : 3;
@@ -236,7 +235,7 @@ TEST(LoadPicture, WebpAndGif) {
     EXPECT_EQ(samples<std::uint8_t>(*webp)[channels + 2], 255);
 
     const auto gif = load(fixtures::gif(3, 1, {0, 1, 2}, 1));
-    ASSERT_TRUE(gif) << gif.error().display();
+    ASSERT_THAT(gif, Succeeded());
     expect_shape(*gif, 3, 1, true, ColorSpaceKind::Rgb, PictureFormat::Gif);
     EXPECT_EQ(samples<std::uint8_t>(*gif), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255}));
 }
@@ -267,13 +266,12 @@ TEST(LoadPicture, WebpAnimationCanvasesCountInTheMemoryLimit) {
     const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 255};
     const Bytes file = animated_webp(fixtures::webp(2, 1, rgba), 2, 1);
     const auto loaded = load(file);
-    ASSERT_TRUE(loaded) << loaded.error().display();
+    ASSERT_THAT(loaded, Succeeded());
     EXPECT_EQ(samples<std::uint8_t>(*loaded), rgba);
     PictureLimits limits = default_picture_limits;
     limits.max_bytes = 3 * rgba.size() - 1;  // the picture and the decoder's two canvases
     const auto refused = load(file, limits);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+    ASSERT_THAT(refused, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
 // A frame names its own size; one larger than the screen, or than the limits, is refused
@@ -298,27 +296,26 @@ TEST(LoadPicture, GifFrameLargerThanItsScreen) {
         file[descriptor + 5] = std::uint8_t(c.width), file[descriptor + 6] = std::uint8_t(c.width >> 8);
         file[descriptor + 7] = std::uint8_t(c.height), file[descriptor + 8] = std::uint8_t(c.height >> 8);
         const auto loaded = load(file, limits);
-        ASSERT_FALSE(loaded) << c.name;
-        EXPECT_EQ(loaded.error().display(), c.error) << c.name;
+        ASSERT_THAT(loaded, FailsWith(c.error)) << c.name;
     }
 }
 
 TEST(LoadPicture, TiffLayouts) {
     const std::vector<std::uint16_t> wide{1, 2, 3, 65535, 4, 5, 6, 0};
     const auto sixteen = load(fixtures::tiff(2, 1, 4, 16, wide.data()));
-    ASSERT_TRUE(sixteen) << sixteen.error().display();
+    ASSERT_THAT(sixteen, Succeeded());
     expect_shape(*sixteen, 2, 1, true, ColorSpaceKind::Rgb, PictureFormat::Tiff);
     EXPECT_EQ(samples<std::uint16_t>(*sixteen), wide);
 
     const std::vector<float> floats{0.5f, -1.0f, 8.0f};
     const auto f32 = load(fixtures::tiff(1, 1, 3, 32, floats.data()));
-    ASSERT_TRUE(f32) << f32.error().display();
+    ASSERT_THAT(f32, Succeeded());
     EXPECT_EQ(samples<float>(*f32), floats);
 
     // Tiles go through the RGBA reader, which gives straight colour back.
     const std::vector<std::uint8_t> tiled{200, 100, 50, 128};
     const auto rgba = load(fixtures::tiff(1, 1, 4, 8, tiled.data(), {.tiled = true}));
-    ASSERT_TRUE(rgba) << rgba.error().display();
+    ASSERT_THAT(rgba, Succeeded());
     expect_shape(*rgba, 1, 1, true, ColorSpaceKind::Rgb, PictureFormat::Tiff);
     const auto& s = samples<std::uint8_t>(*rgba);
     EXPECT_NEAR(s[0], 200, 1);
@@ -332,7 +329,7 @@ TEST(LoadPicture, TiffAssociatedAlphaComesBackStraight) {
     for (const bool tiled : {false, true}) {
         const fixtures::TiffLayout layout{.tiled = tiled, .associated_alpha = true};
         const auto loaded = load(fixtures::tiff(1, 1, 4, 8, premultiplied.data(), layout));
-        ASSERT_TRUE(loaded) << loaded.error().display();
+        ASSERT_THAT(loaded, Succeeded());
         const auto& s = samples<std::uint8_t>(*loaded);
         EXPECT_NEAR(s[0], 199, 1) << "tiled " << tiled;
         EXPECT_NEAR(s[1], 100, 1) << "tiled " << tiled;
@@ -341,17 +338,17 @@ TEST(LoadPicture, TiffAssociatedAlphaComesBackStraight) {
     }
     const std::vector<std::uint16_t> wide{16384, 0, 65535, 32768};
     const auto sixteen = load(fixtures::tiff(1, 1, 4, 16, wide.data(), {.associated_alpha = true}));
-    ASSERT_TRUE(sixteen) << sixteen.error().display();
+    ASSERT_THAT(sixteen, Succeeded());
     EXPECT_EQ(samples<std::uint16_t>(*sixteen), (std::vector<std::uint16_t>{32768, 0, 65535, 32768}));
 
     const std::vector<float> floats{0.25f, 0.5f, 0.0f, 0.5f};
     const auto f32 = load(fixtures::tiff(1, 1, 4, 32, floats.data(), {.associated_alpha = true}));
-    ASSERT_TRUE(f32) << f32.error().display();
+    ASSERT_THAT(f32, Succeeded());
     EXPECT_EQ(samples<float>(*f32), (std::vector<float>{0.5f, 1.0f, 0.0f, 0.5f}));
 
     const std::vector<std::uint8_t> grey{64, 128};
     const auto grey_alpha = load(fixtures::tiff(1, 1, 2, 8, grey.data(), {.associated_alpha = true}));
-    ASSERT_TRUE(grey_alpha) << grey_alpha.error().display();
+    ASSERT_THAT(grey_alpha, Succeeded());
     EXPECT_NEAR(samples<std::uint8_t>(*grey_alpha)[0], 127, 1);
     EXPECT_EQ(samples<std::uint8_t>(*grey_alpha)[1], 128);
 
@@ -403,7 +400,7 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
     for (const bool tiled : {false, true}) {
         const fixtures::TiffLayout layout{.photometric = PHOTOMETRIC_SEPARATED, .tiled = tiled};
         const auto cmyk = load(fixtures::tiff(3, 1, 4, 8, inks.data(), layout));
-        ASSERT_TRUE(cmyk) << cmyk.error().display();
+        ASSERT_THAT(cmyk, Succeeded());
         expect_shape(*cmyk, 3, 1, false, ColorSpaceKind::Rgb, PictureFormat::Tiff);
         expect_near_all(samples<std::uint8_t>(*cmyk), want, 1, tiled ? "tiled cmyk" : "striped cmyk");
     }
@@ -411,7 +408,7 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
     // 16-bit inks with alpha keep their depth and their alpha.
     const std::vector<std::uint16_t> wide{0, 0, 0, 0, 40000, 0, 0, 0, 65535, 1234};
     const auto deep = load(fixtures::tiff(2, 1, 5, 16, wide.data(), {.photometric = PHOTOMETRIC_SEPARATED}));
-    ASSERT_TRUE(deep) << deep.error().display();
+    ASSERT_THAT(deep, Succeeded());
     expect_shape(*deep, 2, 1, true, ColorSpaceKind::Rgb, PictureFormat::Tiff);
     const auto& d = samples<std::uint16_t>(*deep);
     EXPECT_EQ(d[3], 40000);
@@ -424,7 +421,7 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
     const float a0 = 128 / 255.0f;
     const auto lab_want = placed_rgb8(ColorSpaceKind::Lab, {1, a0, a0, 128 / 255.0f, (80 + 128) / 255.0f, a0}, 2);
     const auto loaded_lab = load(fixtures::tiff(2, 1, 3, 8, lab.data(), {.photometric = PHOTOMETRIC_CIELAB}));
-    ASSERT_TRUE(loaded_lab) << loaded_lab.error().display();
+    ASSERT_THAT(loaded_lab, Succeeded());
     expect_near_all(samples<std::uint8_t>(*loaded_lab), lab_want, 1, "lab");
 
     // A CMYK JPEG, inks stored inverted as Adobe writes them; flat blocks survive the coding.
@@ -443,7 +440,7 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
     tjDestroy(header);
     EXPECT_EQ(colorspace, TJCS_YCCK);  // the compressor stores inks as YCCK
     const auto jpeg = load(jpeg_file);
-    ASSERT_TRUE(jpeg) << jpeg.error().display();
+    ASSERT_THAT(jpeg, Succeeded());
     expect_shape(*jpeg, 16, 8, false, ColorSpaceKind::Rgb, PictureFormat::Jpeg);
     const std::vector<float> stored{1, 1, 1, 1, 127 / 255.0f, 195 / 255.0f, 1, 225 / 255.0f};
     const auto jpeg_want = placed_rgb8(ColorSpaceKind::Cmyk, stored, 2);
@@ -487,12 +484,12 @@ TEST(LoadPicture, CmykProfileAfterConversion) {
     PictureLimits limits = default_picture_limits;
     limits.max_profile_bytes = icc.size();
     const auto grey = load(file, limits);
-    ASSERT_TRUE(grey) << grey.error().display();
+    ASSERT_THAT(grey, Succeeded());
     EXPECT_LT(samples<std::uint8_t>(*grey)[0], 200);
     EXPECT_FALSE(grey->meta.icc);
     limits.max_profile_bytes = icc.size() - 1;
     const auto white = load(file, limits);
-    ASSERT_TRUE(white) << white.error().display();
+    ASSERT_THAT(white, Succeeded());
     EXPECT_GT(samples<std::uint8_t>(*white)[0], 250);
     EXPECT_FALSE(white->meta.icc);
 
@@ -509,8 +506,7 @@ TEST(LoadPicture, CmykJpegInksCountInTheMemoryLimit) {
     PictureLimits limits = default_picture_limits;
     limits.max_bytes = 8 * 8 * (3 + 4) - 1;  // the RGB picture and the inks beside it
     const auto refused = load(file, limits);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+    ASSERT_THAT(refused, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
     limits.max_bytes += 1;
     EXPECT_TRUE(load(file, limits));
 }
@@ -538,7 +534,7 @@ TEST(LoadPicture, TiffTileLargerThanThePicture) {
     Bytes tall = small;
     set_tiff_tag(tall, TIFFTAG_TILELENGTH, 65520);
     const auto loaded = load(tall, limits);
-    ASSERT_TRUE(loaded) << loaded.error().display();
+    ASSERT_THAT(loaded, Succeeded());
     EXPECT_GT(samples<std::uint8_t>(*loaded)[0], 250);
 
     Bytes huge = small;
@@ -559,7 +555,7 @@ TEST(LoadPicture, TiffTileLargerThanThePicture) {
 TEST(LoadPicture, OpenExr) {
     const std::vector<float> rgba{0.25f, 2.5f, -1.0f, 1.0f, 0.0f, 0.0f, 100.0f, 0.5f};
     const auto exr = load(fixtures::exr(2, 1, rgba));
-    ASSERT_TRUE(exr) << exr.error().display();
+    ASSERT_THAT(exr, Succeeded());
     expect_shape(*exr, 2, 1, true, ColorSpaceKind::Rgb, PictureFormat::OpenExr);
     EXPECT_EQ(samples<float>(*exr), rgba);
 
@@ -568,27 +564,26 @@ TEST(LoadPicture, OpenExr) {
     std::vector<float> many(37 * 70 * 4);
     for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<float>(i % 977) / 7.0f;
     const auto tall = load(fixtures::exr(37, 70, many));
-    ASSERT_TRUE(tall) << tall.error().display();
+    ASSERT_THAT(tall, Succeeded());
     EXPECT_EQ(samples<float>(*tall), many);
 
     // The threads' block buffers count beside the picture.
     PictureLimits limits = default_picture_limits;
     limits.max_bytes = many.size() * sizeof(float);
     const auto refused = load(fixtures::exr(37, 70, many), limits);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+    ASSERT_THAT(refused, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
 TEST(LoadPicture, BmpAndRadianceHdr) {
     const std::vector<std::uint8_t> rgb{10, 20, 30, 40, 50, 60};
     const auto bmp = load(fixtures::bmp24(1, 2, rgb));
-    ASSERT_TRUE(bmp) << bmp.error().display();
+    ASSERT_THAT(bmp, Succeeded());
     expect_shape(*bmp, 1, 2, false, ColorSpaceKind::Rgb, PictureFormat::Bmp);
     EXPECT_EQ(samples<std::uint8_t>(*bmp), rgb);
 
     // RGBE (128, 64, 32, 129): mantissas over 256 times two.
     const auto hdr = load(fixtures::hdr(1, 1, {128, 64, 32, 129}));
-    ASSERT_TRUE(hdr) << hdr.error().display();
+    ASSERT_THAT(hdr, Succeeded());
     expect_shape(*hdr, 1, 1, false, ColorSpaceKind::Rgb, PictureFormat::RadianceHdr);
     EXPECT_NEAR(samples<float>(*hdr)[0], 1.0f, 0.01f);
     EXPECT_NEAR(samples<float>(*hdr)[1], 0.5f, 0.01f);
@@ -604,7 +599,7 @@ TEST(LoadPicture, Heif) {
     const Bytes file((std::istreambuf_iterator<char>(in)), {});
     ASSERT_EQ(sniff_picture_format(file), PictureFormat::Heif);
     const auto heif = load(file);
-    ASSERT_TRUE(heif) << heif.error().display();
+    ASSERT_THAT(heif, Succeeded());
     expect_shape(*heif, 8, 8, true, ColorSpaceKind::Rgb, PictureFormat::Heif);
     const auto& s = samples<std::uint8_t>(*heif);
     EXPECT_NEAR(s[0], 200, 3);
@@ -632,16 +627,14 @@ TEST(LoadPicture, HeifWiderThanTheLimits) {
     };
     for (const auto& c : cases) {
         const auto refused = load(widened(c.width));
-        ASSERT_FALSE(refused) << c.width;
-        EXPECT_EQ(refused.error().display(), c.text);
+        ASSERT_THAT(refused, FailsWith(c.text)) << c.width;
     }
 }
 
 TEST(LoadPicture, HeifThatDoesNotReadIsNoCodec) {
     const Bytes box{0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'h', 'e', 'i', 'c'};
     const auto refused = load(box);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().display(), "this computer cannot read or write HEIF images");
+    ASSERT_THAT(refused, FailsWith("this computer cannot read or write HEIF images"));
 }
 
 }  // namespace

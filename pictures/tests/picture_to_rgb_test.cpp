@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "pictures/picture_to_rgb.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -15,7 +19,7 @@ TEST(PictureToRgb, CmykAndLabBecomeVisibleRgb) {
     DecodedPicture cmyk{SampleBuffer{std::vector<std::uint8_t>{255, 255, 255, 255, 255, 255, 255, 255, 0, 128}}, 2,
                         1, true, ColorSpaceKind::Cmyk};
     const auto placed = picture_to_rgb(std::move(cmyk), {}, default_picture_limits);
-    ASSERT_TRUE(placed) << placed.error().display();
+    ASSERT_THAT(placed, Succeeded());
     EXPECT_EQ(placed->model, ColorSpaceKind::Rgb);
     const auto s = rgb_of(*placed);
     ASSERT_EQ(s.size(), 8u);
@@ -45,8 +49,7 @@ TEST(PictureToRgb, RgbStaysAndSizesAreChecked) {
     small.max_bytes = 11;
     DecodedPicture lab{SampleBuffer{std::vector<std::uint8_t>{255, 128, 128}}, 1, 1, false, ColorSpaceKind::Lab};
     const auto refused = picture_to_rgb(std::move(lab), {}, small);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+    ASSERT_THAT(refused, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
 }  // namespace

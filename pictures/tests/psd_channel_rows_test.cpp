@@ -9,6 +9,10 @@
 #include "pictures/psd/merged_image.hpp"
 #include "pictures/sniff.hpp"
 #include "psd_builders.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -55,44 +59,37 @@ TEST(ChannelRows, PackBits) {
     for (const Case& c : cases) {
         const auto r = rle_row(c.packed, c.width, n(c.packed));
         if (c.result == "AAAA past") {
-            ASSERT_FALSE(r);
-            EXPECT_EQ(r.error().display(), "the image is damaged: RLE row too long");
+            ASSERT_THAT(r, FailsWith("the image is damaged: RLE row too long"));
         } else if (r) {
             EXPECT_EQ(std::string(r->begin(), r->end()), c.result);
         } else {
-            EXPECT_EQ(r.error().display(), c.result);
+            EXPECT_THAT(r, FailsWith(c.result));
         }
     }
     // The table says 2 bytes but the literal wants 6.
     const auto literal = rle_row(bytes({0x05, 'A', 'B', 'C', 'D', 'E', 'F'}), 6, 2);
-    ASSERT_FALSE(literal);
-    EXPECT_EQ(literal.error().display(), "the image is damaged: short RLE literal");
+    ASSERT_THAT(literal, FailsWith("the image is damaged: short RLE literal"));
     const auto data = rle_row(bytes({0x02, 'A'}), 3, 4);
-    ASSERT_FALSE(data);
-    EXPECT_EQ(data.error().display(), "the image is damaged: short RLE data");
+    ASSERT_THAT(data, FailsWith("the image is damaged: short RLE data"));
 }
 
 TEST(ChannelRows, SetUpAndRowErrors) {
-    EXPECT_EQ(ChannelRows::make(1, bytes({0, 1}), 4, 2, 1, false).error().display(),
-              "the image is damaged: short RLE table");
-    EXPECT_EQ(ChannelRows::make(1, bytes({0, 1, 0, 1}), 4, 2, 1, true).error().display(),
-              "the image is damaged: short RLE table");
-    EXPECT_EQ(ChannelRows::make(7, {}, 4, 2, 1, false).error().display(),
-              "the image is damaged: unknown channel compression");
-    EXPECT_EQ(ChannelRows::make(0, {}, UINT64_MAX, 2, 1, false).error().display(),
-              "the image is damaged: channel too large");
+    EXPECT_THAT(ChannelRows::make(1, bytes({0, 1}), 4, 2, 1, false), FailsWith("the image is damaged: short RLE table"));
+    EXPECT_THAT(ChannelRows::make(1, bytes({0, 1, 0, 1}), 4, 2, 1, true), FailsWith("the image is damaged: short RLE table"));
+    EXPECT_THAT(ChannelRows::make(7, {}, 4, 2, 1, false), FailsWith("the image is damaged: unknown channel compression"));
+    EXPECT_THAT(ChannelRows::make(0, {}, UINT64_MAX, 2, 1, false), FailsWith("the image is damaged: channel too large"));
     const Buffer three = bytes({1, 2, 3});
     auto raw = ChannelRows::make(0, three, 2, 2, 1, false);
     ASSERT_TRUE(raw);
     Buffer row(2);
     Buffer small(1);
-    EXPECT_EQ(raw->next_row(small).error().display(), "the image is damaged: row buffer too small");
+    EXPECT_THAT(raw->next_row(small), FailsWith("the image is damaged: row buffer too small"));
     ASSERT_TRUE(raw->next_row(row));
     EXPECT_EQ(row, bytes({1, 2}));
-    EXPECT_EQ(raw->next_row(row).error().display(), "the image is damaged: short raw channel");
+    EXPECT_THAT(raw->next_row(row), FailsWith("the image is damaged: short raw channel"));
     auto one = ChannelRows::make(0, three, 1, 1, 1, false);
     ASSERT_TRUE(one->next_row(row));
-    EXPECT_EQ(one->next_row(row).error().display(), "the image is damaged: read past the last row");
+    EXPECT_THAT(one->next_row(row), FailsWith("the image is damaged: read past the last row"));
 }
 
 TEST(ChannelRows, Prediction) {
@@ -138,7 +135,7 @@ TEST(ChannelRows, ZipStreams) {
     // A stream that ends before the rows do, and one that is damaged.
     auto short_rows = ChannelRows::make(2, stream, 70000, 4, 1, false);
     for (int y = 0; y < 3; ++y) ASSERT_TRUE(short_rows->next_row(row));
-    EXPECT_EQ(short_rows->next_row(row).error().display(), "the image is damaged: broken zip channel data");
+    EXPECT_THAT(short_rows->next_row(row), FailsWith("the image is damaged: broken zip channel data"));
     Buffer cut(stream.begin(), stream.begin() + std::ptrdiff_t(stream.size() / 2));
     auto cut_rows = ChannelRows::make(2, cut, 70000, 3, 1, false);
     bool failed = false;
@@ -173,9 +170,9 @@ TEST(MergedImage, AlphaAndSamples) {
     for (const Case c : {Case{3, false, false}, Case{3, true, true}, Case{0, false, true}}) {
         const Buffer b = merged_file(4, c.layers, c.negative).build();
         const auto psd = read_psd_file(b, default_picture_limits);
-        ASSERT_TRUE(psd) << psd.error().display();
+        ASSERT_THAT(psd, Succeeded());
         const auto pic = decode_merged_image(*psd, default_picture_limits.max_bytes);
-        ASSERT_TRUE(pic) << pic.error().display();
+        ASSERT_THAT(pic, Succeeded());
         EXPECT_EQ(pic->alpha, c.alpha);
         EXPECT_EQ(pic->model, ColorSpaceKind::Rgb);
         const auto& s = std::get<std::vector<std::uint8_t>>(pic->samples.samples);
@@ -190,22 +187,20 @@ TEST(MergedImage, AlphaAndSamples) {
 TEST(MergedImage, Refusals) {
     const Buffer lacking = merged_file(2, 0, false).build();
     auto psd = read_psd_file(lacking, default_picture_limits);
-    EXPECT_EQ(decode_merged_image(*psd, UINT64_MAX).error().display(),
-              "the image is damaged: the merged image lacks colour channels");
+    EXPECT_THAT(decode_merged_image(*psd, UINT64_MAX), FailsWith("the image is damaged: the merged image lacks colour channels"));
     File missing = merged_file(3, 0, false);
     missing.image_data = bytes({0});
     const Buffer m = missing.build();
     psd = read_psd_file(m, default_picture_limits);
-    EXPECT_EQ(decode_merged_image(*psd, UINT64_MAX).error().display(), "the image is damaged: the merged image is missing");
+    EXPECT_THAT(decode_merged_image(*psd, UINT64_MAX), FailsWith("the image is damaged: the merged image is missing"));
     File cut = merged_file(3, 0, false);
     cut.image_data.resize(4);
     const Buffer c = cut.build();
     psd = read_psd_file(c, default_picture_limits);
-    EXPECT_EQ(decode_merged_image(*psd, UINT64_MAX).error().display(), "the image is damaged: short raw channel");
+    EXPECT_THAT(decode_merged_image(*psd, UINT64_MAX), FailsWith("the image is damaged: short raw channel"));
     const Buffer ok = merged_file(3, 0, false).build();
     psd = read_psd_file(ok, default_picture_limits);
-    EXPECT_EQ(decode_merged_image(*psd, 5).error().display(),
-              "the image is too large: decoded pixels exceed the memory limit");
+    EXPECT_THAT(decode_merged_image(*psd, 5), FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
 TEST(MergedImage, DataTooShortForTheCanvasFailsBeforeAllocating) {
@@ -232,10 +227,9 @@ TEST(MergedImage, DataTooShortForTheCanvasFailsBeforeAllocating) {
         f.image_data.resize(2 + c.data_bytes);
         const Buffer b = f.build();
         const auto psd = read_psd_file(b, default_picture_limits);
-        ASSERT_TRUE(psd) << psd.error().display();
+        ASSERT_THAT(psd, Succeeded());
         const auto pic = decode_merged_image(*psd, UINT64_MAX);
-        ASSERT_FALSE(pic) << c.code;
-        EXPECT_EQ(pic.error().display(), c.error) << c.code;
+        ASSERT_THAT(pic, FailsWith(c.error)) << c.code;
     }
 }
 
@@ -253,7 +247,7 @@ TEST(MergedImage, FloatAndRleForms) {
     Buffer b = f.build();
     auto psd = read_psd_file(b, default_picture_limits);
     auto pic = decode_merged_image(*psd, UINT64_MAX);
-    ASSERT_TRUE(pic) << pic.error().display();
+    ASSERT_THAT(pic, Succeeded());
     EXPECT_EQ(std::get<std::vector<float>>(pic->samples.samples), (std::vector<float>{0.0f, 0.25f}));
 
     // Two grey channels (grey + alpha) of two rows, RLE: PSB row counts are 4 bytes.
@@ -273,7 +267,7 @@ TEST(MergedImage, FloatAndRleForms) {
         const Buffer rb = r.build();
         psd = read_psd_file(rb, default_picture_limits);
         pic = decode_merged_image(*psd, UINT64_MAX);
-        ASSERT_TRUE(pic) << pic.error().display();
+        ASSERT_THAT(pic, Succeeded());
         EXPECT_TRUE(pic->alpha);
         EXPECT_EQ(std::get<std::vector<std::uint8_t>>(pic->samples.samples),
                   bytes({1, 9, 1, 9, 1, 9, 1, 8, 2, 8, 3, 8}));
@@ -325,17 +319,16 @@ TEST(FlatPsd, LoadsTheMergedPictureAndItsMeta) {
     psd_test::resource(f.resources, 1039, psd_test::bytes({1, 2}));
     const psd_test::Buffer b = f.build();
     const auto loaded = pictures::psd::load_flat_psd(b, pictures::default_picture_limits);
-    ASSERT_TRUE(loaded) << loaded.error().display();
+    ASSERT_THAT(loaded, Succeeded());
     EXPECT_EQ(loaded->format, pictures::PictureFormat::Psd);
     EXPECT_EQ(loaded->picture.width, 2u);
     EXPECT_EQ(loaded->meta.icc, psd_test::bytes({1, 2}));
     // Loading by the sniffed kind takes the same route.
     const auto sniffed = pictures::load_picture(b, pictures::sniff_picture_format(b), pictures::default_picture_limits);
-    ASSERT_TRUE(sniffed) << sniffed.error().display();
+    ASSERT_THAT(sniffed, Succeeded());
     EXPECT_EQ(sniffed->picture.samples.samples, loaded->picture.samples.samples);
     psd_test::Buffer cut(b.begin(), b.begin() + 20);
-    EXPECT_EQ(pictures::psd::load_flat_psd(cut, pictures::default_picture_limits).error().display(),
-              "the image is damaged: the file ends early");
+    EXPECT_THAT(pictures::psd::load_flat_psd(cut, pictures::default_picture_limits), FailsWith("the image is damaged: the file ends early"));
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include "pictures/psd/descriptor_writer.hpp"
 #include "pictures/psd/unicode_string.hpp"
 #include "psd_builders.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -38,14 +42,12 @@ Descriptor nested(int depth) {
 TEST(Descriptor, DepthLimits) {
     EXPECT_TRUE(round_trip(nested(32)));
     const auto deep = round_trip(nested(33));
-    ASSERT_FALSE(deep);
-    EXPECT_EQ(deep.error().display(), "the image is too large: descriptors are nested too deeply");
+    ASSERT_THAT(deep, FailsWith("the image is too large: descriptors are nested too deeply"));
 
     DescriptorValue lists{value::List{}};
     for (int i = 0; i < 40; ++i) lists = DescriptorValue{value::List{{lists}}};
     const auto listed = round_trip(with_items({{"list", lists}}));
-    ASSERT_FALSE(listed);
-    EXPECT_EQ(listed.error().display(), "the image is too large: descriptors are nested too deeply");
+    ASSERT_THAT(listed, FailsWith("the image is too large: descriptors are nested too deeply"));
 }
 
 TEST(Descriptor, ValueBudget) {
@@ -55,8 +57,7 @@ TEST(Descriptor, ValueBudget) {
     write_descriptor_id(announced, byte_string("null"));
     u32(announced, 200001);
     const auto many = read_versioned_descriptor(announced);
-    ASSERT_FALSE(many);
-    EXPECT_EQ(many.error().display(), "the image is too large: a descriptor holds too many values");
+    ASSERT_THAT(many, FailsWith("the image is too large: a descriptor holds too many values"));
 
     for (const std::size_t n : {199999u, 200000u}) {
         value::List doubles;
@@ -74,7 +75,7 @@ TEST(Descriptor, IdsAndStrings) {
     u32(long_id, 4097);
     long_id.resize(4 + 4097);
     ByteCursor l(long_id);
-    EXPECT_EQ(read_descriptor_id(l).error().display(), "the image is damaged: a descriptor key is too long");
+    EXPECT_THAT(read_descriptor_id(l), FailsWith("the image is damaged: a descriptor key is too long"));
 
     const Buffer ab = bytes({0, 0, 0, 4, 0, 'a', 0, 'b', 0, 0, 0, 0});
     ByteCursor s(ab);
@@ -83,8 +84,7 @@ TEST(Descriptor, IdsAndStrings) {
     ByteCursor h(lone);
     EXPECT_EQ(read_unicode_string(h, 100), "\xEF\xBF\xBDx");
     ByteCursor over(ab);
-    EXPECT_EQ(read_unicode_string(over, 3).error().display(),
-              "the image is too large: a text string is longer than allowed");
+    EXPECT_THAT(read_unicode_string(over, 3), FailsWith("the image is too large: a text string is longer than allowed"));
 }
 
 TEST(Descriptor, ValueKinds) {
@@ -110,7 +110,7 @@ TEST(Descriptor, ValueKinds) {
     u32(b, 6);
     const Buffer reference_bytes(b.begin() + std::ptrdiff_t(reference), b.end());
     const auto d = read_versioned_descriptor(b);
-    ASSERT_TRUE(d) << d.error().display();
+    ASSERT_THAT(d, Succeeded());
     ASSERT_EQ(d->items.size(), 3u);
     EXPECT_TRUE(descriptor_by_key(*d, "glob"));
     EXPECT_TRUE(std::holds_alternative<value::Class>(d->items[1].second.v));
@@ -124,16 +124,16 @@ TEST(Descriptor, ValueKinds) {
     Buffer unknown = b;
     unknown.resize(reference - 4);
     text(unknown, "Pth ");
-    EXPECT_EQ(read_versioned_descriptor(unknown).error().display(), "the image is damaged: unknown descriptor value");
+    EXPECT_THAT(read_versioned_descriptor(unknown), FailsWith("the image is damaged: unknown descriptor value"));
     Buffer item = b;
     item[reference + 4] = 'X';
-    EXPECT_EQ(read_versioned_descriptor(item).error().display(), "the image is damaged: unknown reference item");
+    EXPECT_THAT(read_versioned_descriptor(item), FailsWith("the image is damaged: unknown reference item"));
     Buffer version = b;
     version[3] = 15;
-    EXPECT_EQ(read_versioned_descriptor(version).error().display(), "the image is damaged: unknown descriptor version");
+    EXPECT_THAT(read_versioned_descriptor(version), FailsWith("the image is damaged: unknown descriptor version"));
     EXPECT_FALSE(try_read_versioned_descriptor(version));
     Buffer cut(b.begin(), b.end() - 2);
-    EXPECT_EQ(read_versioned_descriptor(cut).error().display(), "the image is damaged: the file ends early");
+    EXPECT_THAT(read_versioned_descriptor(cut), FailsWith("the image is damaged: the file ends early"));
 }
 
 TEST(Descriptor, Lookups) {
@@ -223,7 +223,7 @@ TEST(DescriptorWriter, RoundTrip) {
     });
     const Buffer first = write_versioned_descriptor(d);
     const auto read = read_versioned_descriptor(first);
-    ASSERT_TRUE(read) << read.error().display();
+    ASSERT_THAT(read, Succeeded());
     EXPECT_EQ(write_versioned_descriptor(*read), first);
     EXPECT_EQ(text_by_key(*read, "Nm  "), "Ünïcode");
 }

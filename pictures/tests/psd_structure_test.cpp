@@ -4,6 +4,10 @@
 #include "pictures/psd/psd_file.hpp"
 #include "pictures/psd/unicode_string.hpp"
 #include "psd_builders.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -49,8 +53,7 @@ TEST(PsdHeader, Refusals) {
         if (c.message.empty()) {
             EXPECT_TRUE(h) << c.label;
         } else {
-            ASSERT_FALSE(h) << c.label;
-            EXPECT_EQ(h.error().display(), c.message) << c.label;
+            ASSERT_THAT(h, FailsWith(c.message)) << c.label;
         }
     }
 }
@@ -65,8 +68,7 @@ TEST(PsdFile, RefusesModesDepthsAndLimits) {
     for (const File* f : {&indexed, &one_bit, &bitmap}) {
         const Buffer bytes1 = f->build();
         const auto r = read_psd_file(bytes1, default_picture_limits);
-        ASSERT_FALSE(r);
-        EXPECT_EQ(r.error().display(), "this kind of image is not supported");
+        ASSERT_THAT(r, FailsWith("this kind of image is not supported"));
     }
     File big;
     big.psb = true;
@@ -74,8 +76,7 @@ TEST(PsdFile, RefusesModesDepthsAndLimits) {
     big.height = 50000;
     const Buffer bytes2 = big.build();
     const auto r = read_psd_file(bytes2, default_picture_limits);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().display(), "the image is too large: more pixels than allowed");
+    ASSERT_THAT(r, FailsWith("the image is too large: more pixels than allowed"));
 }
 
 TEST(PsdFile, EmptyLayerSection) {
@@ -84,7 +85,7 @@ TEST(PsdFile, EmptyLayerSection) {
     f.image_data = bytes({0, 0, 1, 2});
     const Buffer bytes3 = f.build();
     const auto r = read_psd_file(bytes3, default_picture_limits);
-    ASSERT_TRUE(r) << r.error().display();
+    ASSERT_THAT(r, Succeeded());
     EXPECT_TRUE(r->layers.empty());
     EXPECT_TRUE(r->global_blocks.empty());
     EXPECT_FALSE(r->merged_alpha);
@@ -111,7 +112,7 @@ TEST(PsdFile, ReadsRecordsChannelsAndNames) {
     f.negative_count = true;
     const Buffer bytes4 = f.build();
     const auto r = read_psd_file(bytes4, default_picture_limits);
-    ASSERT_TRUE(r) << r.error().display();
+    ASSERT_THAT(r, Succeeded());
     ASSERT_EQ(r->layers.size(), 3u);
     EXPECT_TRUE(r->merged_alpha);
     const LayerRecord& rec = r->layers[0];
@@ -161,8 +162,7 @@ TEST(PsdFile, LayerRefusals) {
         if (c.message.empty()) {
             EXPECT_TRUE(r) << c.label;
         } else {
-            ASSERT_FALSE(r) << c.label;
-            EXPECT_EQ(r.error().display(), c.message) << c.label;
+            ASSERT_THAT(r, FailsWith(c.message)) << c.label;
         }
     }
     File many;
@@ -171,8 +171,7 @@ TEST(PsdFile, LayerRefusals) {
     two.max_layers = 2;
     const Buffer bytes6 = many.build();
     const auto r = read_psd_file(bytes6, two);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().display(), "the image is too large: more layers than allowed");
+    ASSERT_THAT(r, FailsWith("the image is too large: more layers than allowed"));
 }
 
 TEST(PsdFile, DamagedRecordBytes) {
@@ -184,18 +183,15 @@ TEST(PsdFile, DamagedRecordBytes) {
     Buffer bad_signature = b;
     bad_signature[record + 16 + 2] = 'X';
     auto r = read_psd_file(bad_signature, default_picture_limits);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().display(), "the image is damaged: bad blend mode signature");
+    ASSERT_THAT(r, FailsWith("the image is damaged: bad blend mode signature"));
     Buffer many_channels = b;
     many_channels[record + 16 + 1] = 57;
     r = read_psd_file(many_channels, default_picture_limits);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().display(), "the image is damaged: too many channels in a layer");
+    ASSERT_THAT(r, FailsWith("the image is damaged: too many channels in a layer"));
     Buffer long_extra = b;
     patch_u32(long_extra, record + 16 + 2 + 12, 100000);
     r = read_psd_file(long_extra, default_picture_limits);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().display(), "the image is damaged: a layer record runs past its section");
+    ASSERT_THAT(r, FailsWith("the image is damaged: a layer record runs past its section"));
 
     File with_channel;
     Layer l;
@@ -204,8 +200,7 @@ TEST(PsdFile, DamagedRecordBytes) {
     Buffer long_channel = with_channel.build();
     patch_u32(long_channel, record + 16 + 2 + 2, 1000);
     r = read_psd_file(long_channel, default_picture_limits);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().display(), "the image is damaged: the file ends early");
+    ASSERT_THAT(r, FailsWith("the image is damaged: the file ends early"));
 }
 
 TEST(PsdFile, Resources) {
@@ -216,7 +211,7 @@ TEST(PsdFile, Resources) {
     resource(f.resources, 1060, bytes({1, 2}));
     const Buffer bytes7 = f.build();
     auto r = read_psd_file(bytes7, default_picture_limits);
-    ASSERT_TRUE(r) << r.error().display();
+    ASSERT_THAT(r, Succeeded());
     ASSERT_EQ(r->resources.size(), 2u);  // the foreign signature ends the list
     EXPECT_EQ(r->resources[1].id, 1039);
     EXPECT_EQ(r->resources[1].data.size(), 3u);
@@ -230,7 +225,7 @@ TEST(PsdFile, Resources) {
     small.max_profile_bytes = 1000;
     const Buffer bytes8 = big.build();
     r = read_psd_file(bytes8, small);
-    ASSERT_TRUE(r) << r.error().display();
+    ASSERT_THAT(r, Succeeded());
     ASSERT_EQ(r->resources.size(), 2u);
     EXPECT_EQ(r->resources[0].id, 1);
     EXPECT_EQ(r->resources[1].id, 3);
@@ -244,7 +239,7 @@ TEST(PsdFile, TaggedBlocks) {
     g.layers = {m};
     const Buffer bytes9 = g.build();
     const auto r = read_psd_file(bytes9, default_picture_limits);
-    ASSERT_TRUE(r) << r.error().display();
+    ASSERT_THAT(r, Succeeded());
     ASSERT_EQ(r->layers[0].blocks.size(), 2u);
     EXPECT_EQ(r->layers[0].blocks[0].data.size(), 5u);
     EXPECT_EQ(r->layers[0].blocks[1].key, fourcc("efgh"));
@@ -258,7 +253,7 @@ TEST(PsdFile, TaggedBlocks) {
         h.global_blocks = {{"Lr16", layer_info({inner}, psb)}};
         const Buffer bytes10 = h.build();
         const auto s = read_psd_file(bytes10, default_picture_limits);
-        ASSERT_TRUE(s) << s.error().display();
+        ASSERT_THAT(s, Succeeded());
         ASSERT_EQ(s->layers.size(), 1u) << psb;
         EXPECT_EQ(s->layers[0].name, "inner");
     }
@@ -269,7 +264,7 @@ TEST(PsdFile, TaggedBlocks) {
     deep.global_blocks = {{"Lr16", layer_info({inner}, false)}, {"Lr32", layer_info({inner, inner}, false)}};
     const Buffer deep_bytes = deep.build();
     const auto d = read_psd_file(deep_bytes, default_picture_limits);
-    ASSERT_TRUE(d) << d.error().display();
+    ASSERT_THAT(d, Succeeded());
     EXPECT_EQ(d->layers.size(), 2u);
     EXPECT_EQ(d->global_blocks.size(), 2u);
 }
@@ -285,7 +280,7 @@ TEST(PsdFile, TruncatedGlobalBlocksKeepTheLayers) {
     f.global_tail = tail;
     const Buffer bytes11 = f.build();
     const auto r = read_psd_file(bytes11, default_picture_limits);
-    ASSERT_TRUE(r) << r.error().display();
+    ASSERT_THAT(r, Succeeded());
     EXPECT_EQ(r->layers.size(), 1u);
     EXPECT_TRUE(r->global_blocks.empty());
 }
@@ -299,16 +294,14 @@ TEST(PsdFile, BlockLimits) {
     small.max_bytes = 63;
     const Buffer bytes12 = f.build();
     auto r = read_psd_file(bytes12, small);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().display(), "the image is too large: a layer block is larger than allowed");
+    ASSERT_THAT(r, FailsWith("the image is too large: a layer block is larger than allowed"));
 
     Layer many;
     many.blocks = std::vector<Block>(4097, Block{"abcd", {}});
     f.layers = {many};
     const Buffer bytes13 = f.build();
     r = read_psd_file(bytes13, default_picture_limits);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().display(), "the image is too large: too many layer blocks");
+    ASSERT_THAT(r, FailsWith("the image is too large: too many layer blocks"));
 }
 
 TEST(SectionDivider, Kinds) {

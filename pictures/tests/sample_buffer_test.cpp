@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "pictures/sample_buffer.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -18,8 +21,7 @@ TEST(SampleBuffer, AllocationLimit) {
     EXPECT_EQ(fits->kind(), SampleKind::F32);
     EXPECT_EQ(fits->size(), n);
     const auto refused = alloc_sample_buffer(SampleKind::F32, n, 4 * n - 1);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().display(), "the image is too large: decoded pixels exceed the memory limit");
+    ASSERT_THAT(refused, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
     const auto overflow = alloc_sample_buffer(SampleKind::U16, std::numeric_limits<std::uint64_t>::max() / 2 + 1,
                                               std::numeric_limits<std::uint64_t>::max());
     EXPECT_FALSE(overflow);

@@ -7,6 +7,9 @@
 #include "pictures/picture_limits.hpp"
 #include "pictures/sniff.hpp"
 #include "pictures/unpremultiply.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -83,8 +86,7 @@ TEST(PictureLimits, SizeChecksInOrder) {
         if (c.want == nullptr) {
             EXPECT_TRUE(got) << c.width << "x" << c.height;
         } else {
-            ASSERT_FALSE(got) << c.width << "x" << c.height;
-            EXPECT_EQ(got.error().display(), c.want);
+            ASSERT_THAT(got, FailsWith(c.want)) << c.width << "x" << c.height;
         }
     }
 }

@@ -4,6 +4,9 @@
 
 #include "platform/json.hpp"
 #include "platform/json_outline.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -115,14 +118,14 @@ TEST(JsonOutline, FindsTheEndsWhereverEscapesAndBracketsFall) {
 TEST(JsonOutline, LeavesOutOnlyTheValuesAtThePath) {
     const std::string text = R"({"a": [{"x": 1}, 2], "b": {"a": [{"y": 2}]}, "a": [[3]]})";
     auto outline = parse_outline(text, kPath);
-    ASSERT_TRUE(outline) << outline.error().display();
+    ASSERT_THAT(outline, Succeeded());
     EXPECT_EQ(dump(outline->tree), R"({"a":[0,1],"b":{"a":[{"y":2}]},"a":[2]})");
     ASSERT_EQ(outline->deferred.size(), 3u);
     EXPECT_EQ(text.substr(outline->deferred[0].begin, outline->deferred[0].end - outline->deferred[0].begin),
               R"({"x": 1})");
     DeferredValues parts(text, *outline);
     auto part = parts.parse(Value(std::uint64_t{2}));
-    ASSERT_TRUE(part) << part.error().display();
+    ASSERT_THAT(part, Succeeded());
     EXPECT_EQ(dump(**part), "[3]");
     // Only the outline's stand-ins name a part.
     for (const Value& other : {Value(std::uint64_t{3}), Value(std::int64_t{1}), Value(1.0), Value("0")}) {

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "platform/json.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 using platform::json::parse;
 using platform::json::ParseLimits;
@@ -12,7 +16,7 @@ using platform::json::Value;
 
 TEST(JsonParse, KeepsNumberKindsAsWritten) {
     auto v = parse(R"([1, -1, 1.0, -0, 0, 1e2, 18446744073709551615, 18446744073709551616, -9223372036854775809])");
-    ASSERT_TRUE(v) << v.error().display();
+    ASSERT_THAT(v, Succeeded());
     const Value& a = *v;
     EXPECT_TRUE(a[0].is_number_unsigned());
     EXPECT_TRUE(a[1].is_number_integer() && !a[1].is_number_unsigned());
@@ -39,7 +43,7 @@ TEST(JsonParse, KeepsMemberOrderAndRepeatedKeys) {
 
 TEST(JsonParse, DecodesStrings) {
     auto v = parse(R"(["a\"\\\/\b\f\n\r\t", "\u00e9\ud83d\ude00", "é"])");
-    ASSERT_TRUE(v) << v.error().display();
+    ASSERT_THAT(v, Succeeded());
     EXPECT_EQ((*v)[0].get<std::string>(), "a\"\\/\b\f\n\r\t");
     EXPECT_EQ((*v)[1].get<std::string>(), "\xC3\xA9\xF0\x9F\x98\x80");
     EXPECT_EQ((*v)[2].get<std::string>(), "\xC3\xA9");
@@ -59,7 +63,7 @@ TEST(JsonParse, ReadsLargeAndTinyFloats) {
 TEST(JsonParse, TellsOverflowFromUnderflowWithLongDigitRuns) {
     const std::string zeros(200000, '0');
     auto tiny = parse("1" + zeros + "e-10000000");
-    ASSERT_TRUE(tiny) << tiny.error().display();
+    ASSERT_THAT(tiny, Succeeded());
     EXPECT_EQ(tiny->get<double>(), 0.0);
 
     auto huge = parse("0." + zeros + "1e10000000");
@@ -76,8 +80,7 @@ class JsonParseErrors : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(JsonParseErrors, NamesTheFaultAndWhereItStands) {
     auto v = parse(GetParam().text);
-    ASSERT_FALSE(v);
-    EXPECT_EQ(v.error().display(), GetParam().display);
+    ASSERT_THAT(v, FailsWith(GetParam().display));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,8 +120,7 @@ TEST(JsonParse, BoundsNestingDepth) {
     ParseLimits limits{.max_depth = 3};
     EXPECT_TRUE(parse("[[[1]]]", limits));
     auto deep = parse("[[[[1]]]]", limits);
-    ASSERT_FALSE(deep);
-    EXPECT_EQ(deep.error().display(), "recursion limit exceeded at line 1 column 4");
+    ASSERT_THAT(deep, FailsWith("recursion limit exceeded at line 1 column 4"));
 
     std::string huge(100000, '[');
     auto v = parse(huge);

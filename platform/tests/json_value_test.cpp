@@ -1,4 +1,5 @@
 #include "platform/json.hpp"
+#include "expected_matchers.hpp"
 
 #include <cmath>
 #include <limits>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -131,12 +134,10 @@ TEST(JsonValue, EntriesThatAreNotThereReadAsNullAndAreMadeWhenWritten) {
 TEST(JsonValue, AddingToAValueOfAnotherKindIsAnErrorAndChangesNothing) {
     Value number(1);
     const auto pushed = number.push_back(Value(2));
-    ASSERT_FALSE(pushed);
-    EXPECT_EQ(pushed.error().display(), "push_back on a JSON value that is no array");
+    ASSERT_THAT(pushed, FailsWith("push_back on a JSON value that is no array"));
     Value list = Value::array({Value(1)});
     const auto added = platform::json::push_member(list, "k", Value(2));
-    ASSERT_FALSE(added);
-    EXPECT_EQ(added.error().display(), "a member added to a JSON value that is no object");
+    ASSERT_THAT(added, FailsWith("a member added to a JSON value that is no object"));
     EXPECT_EQ(platform::json::dump(number), "1");
     EXPECT_EQ(platform::json::dump(list), "[1]");
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/json.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 using platform::json::dump;
 using platform::json::parse;
@@ -31,6 +34,6 @@ TEST(JsonWrite, EscapesStrings) {
 TEST(JsonWrite, RoundTripsThroughTheParser) {
     const char* text = R"({"a":[0.1,-0.0,1e+300,18446744073709551615,-5],"b":{"c":"\u0000"},"a":null})";
     auto v = parse(text);
-    ASSERT_TRUE(v) << v.error().display();
+    ASSERT_THAT(v, Succeeded());
     EXPECT_EQ(dump(*v), text);
 }

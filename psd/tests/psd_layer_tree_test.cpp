@@ -9,6 +9,10 @@
 #include "psd/channel_decode.hpp"
 #include "psd_builders.hpp"
 #include "raster-core/tiled_region.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -48,7 +52,7 @@ protected:
     PsdLayer one(const Layer& layer, File file = {}) {
         file.layers = {layer};
         auto r = read(file);
-        EXPECT_TRUE(r) << r.error().display();
+        EXPECT_THAT(r, Succeeded());
         return std::move(r->at(0));
     }
 
@@ -213,8 +217,7 @@ TEST_F(LayerTree, DamagedChannelNamesTheLayer) {
     File f;
     f.layers = {good, bad};
     const auto r = read(f);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().display(), "the image is damaged: short raw channel (layer \"Broken\")");
+    ASSERT_THAT(r, FailsWith("the image is damaged: short raw channel (layer \"Broken\")"));
 }
 
 TEST(ChannelDecode, LimitsAndAbsentMasks) {
@@ -228,8 +231,7 @@ TEST(ChannelDecode, LimitsAndAbsentMasks) {
     raster_core::TiledImage picture(store, 0, false, pictures::ColorSpaceKind::Gray, pictures::SampleKind::U8);
     const ChannelRequest mask{-2, 1};
     auto r = decode_layer_channels(psd, 0, {&mask, 1}, {0, 0, 300001, 1}, picture);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().display(), "the image is too large: one side is longer than allowed");
+    ASSERT_THAT(r, FailsWith("the image is too large: one side is longer than allowed"));
     EXPECT_TRUE(decode_layer_channels(psd, 0, {&mask, 1}, {0, 0, 0, 5}, picture));
     const Buffer data = raw_plane(bytes({7}));
     psd.layers[0].right = 1;
@@ -286,7 +288,7 @@ TEST_F(LayerTree, GroupsAndIds) {
     divider.blocks = {{"lsct", open}};
     f.layers = {Layer{}, Layer{}, divider};
     const auto r = read(f, {{2, true, {{0}, {1}}, true}});
-    ASSERT_TRUE(r) << r.error().display();
+    ASSERT_THAT(r, Succeeded());
     const PsdLayer& group = r->at(0);
     EXPECT_EQ(group.id, 3u);
     EXPECT_EQ(group.blend, model::BlendMode::PassThrough);

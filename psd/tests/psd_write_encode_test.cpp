@@ -4,6 +4,9 @@
 #include "psd/psd_error.hpp"
 #include "psd_builders.hpp"
 #include "raster-core/tiled_region.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -122,8 +125,7 @@ TEST_F(ChannelEncoding, PsdRleRowTooLong) {
     Buffer row(65534);
     for (std::size_t i = 0; i < row.size(); ++i) row[i] = std::uint8_t(i % 2 ? i : 0x55);
     auto added = rows.add(row);
-    ASSERT_FALSE(added);
-    EXPECT_EQ(added.error().display(), "the image could not be written: an RLE row is too long for PSD");
+    ASSERT_THAT(added, FailsWith("the image could not be written: an RLE row is too long for PSD"));
 }
 
 TEST(PsdErrorText, VariantsShowTheirTexts) {

@@ -10,6 +10,10 @@
 #include "psd/psd_writer.hpp"
 #include "platform/private_folder.hpp"
 #include "raster-core/tiled_region.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -68,15 +72,15 @@ protected:
     // The written bytes parsed and built into a tree again.
     std::vector<PsdLayer> read_back(const raster_core::PsdDocument& d) {
         auto written = write_psd(d);
-        EXPECT_TRUE(written) << written.error().display();
+        EXPECT_THAT(written, Succeeded());
         bytes_ = std::move(*written);
         auto parsed = read_psd_file(bytes_, pictures::default_picture_limits);
-        EXPECT_TRUE(parsed) << parsed.error().display();
+        EXPECT_THAT(parsed, Succeeded());
         psd_ = std::move(*parsed);
         back_ = document(psd_.width, psd_.height, d.sample_kind);
         back_.color_model = d.color_model;
         auto tree = read_psd(psd_, tree_entries(psd_), back_);
-        EXPECT_TRUE(tree) << tree.error().display();
+        EXPECT_THAT(tree, Succeeded());
         return tree ? std::move(*tree) : std::vector<PsdLayer>{};
     }
 
@@ -201,9 +205,7 @@ TEST_F(PsdWrite, TooManyRecordsFails) {
     raster_core::PsdDocument d = document(2, 2);
     d.layers.assign(16384, PsdLayer{content::Group{}});
     auto written = write_psd(d);
-    ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().display(),
-              "the image could not be written: a PSD holds at most 32767 layers and group markers");
+    ASSERT_THAT(written, FailsWith("the image could not be written: a PSD holds at most 32767 layers and group markers"));
 }
 
 TEST_F(PsdWrite, FileHoldsTheDocumentAndAFailedWriteKeepsTheOldOne) {
@@ -223,9 +225,7 @@ TEST_F(PsdWrite, FileHoldsTheDocumentAndAFailedWriteKeepsTheOldOne) {
 TEST_F(PsdWrite, CanvasBeyondTheLargestSideFails) {
     for (const auto& [width, height] : {std::pair{300001u, 1u}, std::pair{1u, 300001u}, std::pair{UINT32_MAX, 1u}}) {
         auto written = write_psd(document(width, height));
-        ASSERT_FALSE(written) << width << "x" << height;
-        EXPECT_EQ(written.error().display(),
-                  "the image could not be written: a PSB is at most 300000 pixels on a side");
+        ASSERT_THAT(written, FailsWith("the image could not be written: a PSB is at most 300000 pixels on a side")) << width << "x" << height;
     }
 }
 
@@ -237,9 +237,7 @@ TEST(PsdResources, OneBeyondItsLengthFieldFails) {
     Buffer out;
     auto written = write_image_resource(out, 1060, {static_cast<const std::uint8_t*>(pages), size});
     ::munmap(pages, size);
-    ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().display(),
-              "the image could not be written: a block is too large for its 32-bit length field");
+    ASSERT_THAT(written, FailsWith("the image could not be written: a block is too large for its 32-bit length field"));
     EXPECT_TRUE(out.empty());
 }
 
@@ -263,11 +261,11 @@ TEST_F(PsdWrite, DeeplyNestedGroupsAreWritten) {
     EXPECT_EQ(flat.records[kLevels].name, "deep");
     EXPECT_EQ(flat.records.back().section, 1);  // closed
     auto written = write_psd(d);
-    ASSERT_TRUE(written) << written.error().display();
+    ASSERT_THAT(written, Succeeded());
     pictures::PictureLimits limits = pictures::default_picture_limits;
     limits.max_layers = 2 * kLevels + 1;
     auto parsed = read_psd_file(*written, limits);
-    ASSERT_TRUE(parsed) << parsed.error().display();
+    ASSERT_THAT(parsed, Succeeded());
     EXPECT_EQ(parsed->layers.size(), 2 * kLevels + 1);
     // The tree's own destructor recurses once per level: take it apart level by level.
     while (!d.layers.empty()) {

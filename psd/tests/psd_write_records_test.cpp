@@ -8,6 +8,9 @@
 #include "platform/private_folder.hpp"
 #include "psd_builders.hpp"
 #include "raster-core/tiled_region.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -118,13 +121,11 @@ TEST_F(LostTiles, NameTheLayersInTreeOrder) {
     cut_scratch_file();
     for (int pass = 0; pass < 2; ++pass) {  // lost while writing, then already lost
         auto written = write_psd(document_);
-        ASSERT_FALSE(written);
-        EXPECT_EQ(written.error().display(), "some pixels could not be read back from the scratch file (A, B)");
+        ASSERT_THAT(written, FailsWith("some pixels could not be read back from the scratch file (A, B)"));
     }
     document_.layers.clear();
     auto written = write_psd(document_);
-    ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().display(), "some pixels could not be read back from the scratch file (an earlier edit)");
+    ASSERT_THAT(written, FailsWith("some pixels could not be read back from the scratch file (an earlier edit)"));
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "raster-core/path_boolean.hpp"
 #include "vector_builders.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -13,7 +17,7 @@ CombineEntry entry(Path path, FillRule rule = FillRule::NonZero) { return {std::
 
 Path combined(PathCombineMode mode, const std::vector<CombineEntry>& entries) {
     auto got = combine_paths(mode, entries);
-    EXPECT_TRUE(got) << got.error().display();
+    EXPECT_THAT(got, Succeeded());
     return got.value_or(Path{});
 }
 
@@ -124,7 +128,7 @@ TEST(CombinePaths, RefusesEntriesBeyondTheChordBudget) {
     const auto refused = combine_paths(PathCombineMode::Union, {entry(waves(0, 1100)), entry(waves(0, 1100))});
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), RasterError{RasterError::CombineSize{kMaxCombinedChords}});
-    EXPECT_EQ(refused.error().display(), "combining the paths needs more than 1048576 chords");
+    EXPECT_THAT(refused, FailsWith("combining the paths needs more than 1048576 chords"));
 }
 
 }  // namespace

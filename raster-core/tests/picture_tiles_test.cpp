@@ -2,6 +2,9 @@
 
 #include "raster-core/picture_tiles.hpp"
 #include "raster_builders.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -59,8 +62,7 @@ TEST(PictureTiles, RefusesPicturesWhoseSamplesDoNotFillThem) {
         DecodedPicture picture{pictures::SampleBuffer{std::vector<std::uint8_t>(10)}, c.width, c.height, c.alpha,
                                c.model};
         const auto tiled = picture_to_tiled(std::move(picture), {}, unlimited_store());
-        ASSERT_FALSE(tiled);
-        EXPECT_EQ(tiled.error().display(), c.error);
+        ASSERT_THAT(tiled, FailsWith(c.error));
     }
 }
 

@@ -16,6 +16,10 @@
 #include "raster-core/tile_store.hpp"
 #include "raster-core/tiled_region.hpp"
 #include "tile_codec.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -35,7 +39,7 @@ SampleBuffer noise(std::size_t n, std::uint32_t seed) {
 
 std::shared_ptr<Tile> admit(const std::shared_ptr<TileStore>& store, SampleBuffer samples) {
     auto tile = admit_tile(store, std::move(samples));
-    EXPECT_TRUE(tile) << tile.error().display();
+    EXPECT_THAT(tile, Succeeded());
     return tile ? *tile : nullptr;
 }
 
@@ -191,9 +195,7 @@ TEST(TileStore, RefusesTilesOverTheBudgetWhenNoScratchFileCanBeMade) {
     std::vector<std::shared_ptr<Tile>> tiles;
     for (std::uint32_t i = 0; i < 4; ++i) tiles.push_back(admit(store, noise(kTileBytes, i)));
     const auto refused = admit_tile(store, noise(kTileBytes, 4));
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().display(),
-              "the scratch file could not be written, and the tiles exceed the memory budget");
+    ASSERT_THAT(refused, FailsWith("the scratch file could not be written, and the tiles exceed the memory budget"));
     EXPECT_EQ(store->resident(), 4 * kTileBytes);
     EXPECT_EQ(store->failed_writes(), 1u);  // the pass stops at the first failed creation
     EXPECT_FALSE(admit_tile(store, noise(kTileBytes, 5)));
@@ -238,7 +240,7 @@ TEST(TileStore, AWriteThatFailsDoesNotStopTheOthers) {
         zeros = admit_tile(store, SampleBuffer{std::vector<std::uint8_t>(kTileBytes)});
     }
     // The second still does not fit, but the zeros after it compress to a few bytes that do.
-    ASSERT_TRUE(zeros) << zeros.error().display();
+    ASSERT_THAT(zeros, Succeeded());
     EXPECT_FALSE(first->resident());
     EXPECT_TRUE(second->resident());
     EXPECT_FALSE((*zeros)->resident());

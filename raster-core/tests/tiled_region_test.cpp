@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "raster_builders.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -88,11 +91,9 @@ TEST(TiledRegion, AWriteKeepsThePixelsAroundIt) {
 TEST(TiledRegion, RefusesTilesOfTheWrongSizeAndPicturesOfOtherChannels) {
     TiledImage picture(unlimited_store(), 0, true, ColorMode::Rgb, SampleKind::U8);
     const auto short_tile = write_tile(picture, {0, 0}, std::vector<float>(100, 1.0f));
-    ASSERT_FALSE(short_tile);
-    EXPECT_EQ(short_tile.error().display(), "a tile needs 262144 samples, not 100");
+    ASSERT_THAT(short_tile, FailsWith("a tile needs 262144 samples, not 100"));
     const auto gray = write_region(picture, 0, 0, solid(2, 2, {1}));
-    ASSERT_FALSE(gray);
-    EXPECT_EQ(gray.error().display(), "a picture of 1 channels cannot be written into one of 4");
+    ASSERT_THAT(gray, FailsWith("a picture of 1 channels cannot be written into one of 4"));
 }
 
 TEST(TiledRegion, WritesAtTheEdgeOfTheCoordinateRange) {

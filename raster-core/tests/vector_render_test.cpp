@@ -2,6 +2,9 @@
 
 #include "document_builders.hpp"
 #include "render_shared.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -149,8 +152,7 @@ TEST(RenderContext, RefusesSurfacesBeyondTheLimit) {
         ASSERT_FALSE(made) << w << "x" << h;
         EXPECT_EQ(made.error(), (RasterError{RasterError::SurfaceSize{std::uint64_t(w), std::uint64_t(h), 32767}}));
     }
-    EXPECT_EQ(new_render_context(doc, 32768, 1, {}).error().display(),
-              "a vector picture of 32768 by 1 pixels exceeds 32767 pixels a side");
+    EXPECT_THAT(new_render_context(doc, 32768, 1, {}), FailsWith("a vector picture of 32768 by 1 pixels exceeds 32767 pixels a side"));
     EXPECT_TRUE(new_render_context(doc, 32767, 1, {}));
 }
 

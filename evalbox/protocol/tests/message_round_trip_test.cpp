@@ -13,6 +13,9 @@
 #include "evalbox/response.hpp"
 #include "job_fixture.hpp"
 #include "response_fixture.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 using namespace evalbox;
 using namespace evalbox::testing;
@@ -79,7 +82,7 @@ TEST(MessageRoundTrip, RequestsReadBackAsWritten) {
     for (const auto& row : rows) {
         const std::string text = request_json(row.request);
         auto read = parse_request(text);
-        ASSERT_TRUE(read) << row.name << ": " << read.error().display();
+        ASSERT_THAT(read, Succeeded()) << row.name;
         EXPECT_EQ(read->index(), row.request.index()) << row.name;
         EXPECT_EQ(request_json(*read), text) << row.name;
     }

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "evalbox/request.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 using namespace evalbox;
 
@@ -64,7 +67,7 @@ TEST(RequestRead, KindsAndTheirFields) {
                 EXPECT_EQ(r.error().display().rfind("a bad expression message: ", 0), 0u) << row.text;
             }
         } else {
-            ASSERT_TRUE(r) << row.text << ": " << r.error().display();
+            ASSERT_THAT(r, Succeeded()) << row.text;
             EXPECT_EQ(static_cast<int>(r->index()), row.kind) << row.text;
         }
     }
@@ -72,7 +75,7 @@ TEST(RequestRead, KindsAndTheirFields) {
 
 TEST(RequestRead, JobFieldsAndDefaults) {
     auto r = parse(evaluate(job_json()));
-    ASSERT_TRUE(r) << r.error().display();
+    ASSERT_THAT(r, Succeeded());
     const Job& job = std::get<Evaluate>(*r).jobs.at(0);
     EXPECT_EQ(job.id, 7u);
     EXPECT_EQ(job.source, "value");
@@ -138,7 +141,7 @@ TEST(RequestRead, TransformMapKeepsTheLastValueInByteOrder) {
                         prop(1) + R"(,"opacity":)" + prop(2) + R"(,"anchorPoint":)" + prop(3) +
                         R"(,"position":)" + prop(4) + "}}";
     auto r = parse(evaluate(job_json("layer", layer)));
-    ASSERT_TRUE(r) << r.error().display();
+    ASSERT_THAT(r, Succeeded());
     const auto& transform = std::get<Evaluate>(*r).jobs[0].layer.transform;
     std::vector<std::string> names;
     for (const auto& [name, p] : transform) names.push_back(name);

@@ -13,6 +13,9 @@
 #include "job_fixture.hpp"
 #include "pipe_fixture.hpp"
 #include "platform/json_writer.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::FailsWith;
 
 using namespace evalbox;
 using namespace evalbox::testing;
@@ -113,8 +116,7 @@ TEST(RequestFrames, FrameLimit) {
         EXPECT_TRUE(write_frame(out, evaluate_request_json(jobs)));
         j.source += 'x';
         auto refused = write_frame(out, evaluate_request_json(jobs));
-        ASSERT_FALSE(refused);
-        EXPECT_EQ(refused.error().display(), "an expression message is too large");
+        ASSERT_THAT(refused, FailsWith("an expression message is too large"));
     }
     pipe.close_write();
     reader.join();

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "eval_fixtures.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 namespace exports {
 namespace {
@@ -57,7 +60,7 @@ MovieFrameState state_for(std::uint64_t comp, std::uint32_t w, std::uint32_t h, 
 TEST(MovieFrameSource, FramesReachTheWriterAsOnePlaneOfBgra) {
     SessionFrameSource source(state_for(1, 2, 1));
     const auto frame = source.frame(3);
-    ASSERT_TRUE(frame) << frame.error().display();
+    ASSERT_THAT(frame, Succeeded());
     EXPECT_EQ(frame->width, 2u);
     EXPECT_EQ(frame->height, 1u);
     EXPECT_EQ(frame->layout, media_core::PlaneLayout::PackedBgra);

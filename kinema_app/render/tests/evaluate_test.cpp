@@ -5,6 +5,11 @@
 
 #include "eval_fixtures.hpp"
 #include "render/evaluate.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
+
+using platform::testing::FailsWith;
 
 namespace {
 
@@ -19,7 +24,7 @@ model::Project project_of(std::vector<model::Composition> comps) {
 EvaluatedFrame evaluate(const model::Project& project, std::uint64_t comp, double t) {
     auto context = eval_test::context();
     auto frame = evaluate_frame(context, project, comp, t);
-    EXPECT_TRUE(frame.has_value()) << (frame ? "" : frame.error().display());
+    EXPECT_THAT(frame, Succeeded());
     return frame ? std::move(*frame) : EvaluatedFrame{};
 }
 
@@ -51,8 +56,7 @@ TEST(EvaluateFrame, MissingCompositionAndTimes) {
     auto context = eval_test::context();
     const auto project = project_of({eval_test::comp(1)});
     const auto missing = evaluate_frame(context, project, 2, 0);
-    ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error().display(), "the composition 2 does not exist");
+    ASSERT_THAT(missing, FailsWith("the composition 2 does not exist"));
 
     // Two compositions with one id: the first; a time that is not a number: 0.
     auto first = eval_test::comp(1);
@@ -229,13 +233,11 @@ TEST(EvaluateFrame, NestingDepth) {
     auto context = eval_test::context();
     EXPECT_TRUE(evaluate_frame(context, chain(16), 1, 0));
     const auto deep = evaluate_frame(context, chain(17), 1, 0);
-    ASSERT_FALSE(deep);
-    EXPECT_EQ(deep.error().display(), "compositions are nested too deeply");
+    ASSERT_THAT(deep, FailsWith("compositions are nested too deeply"));
 
     auto self = eval_test::comp(1);
     self.layers = {eval_test::layer_of(1, model::content::Precomp{1})};
-    EXPECT_EQ(evaluate_frame(context, project_of({self}), 1, 0).error().display(),
-              "compositions are nested too deeply");
+    EXPECT_THAT(evaluate_frame(context, project_of({self}), 1, 0), FailsWith("compositions are nested too deeply"));
 }
 
 // Few layer evaluations, but each at 64 blurred times through a 65-layer parent chain:
@@ -268,9 +270,7 @@ TEST(EvaluateFrame, WorkCountsSampleTimesAndParentChains) {
     auto context = eval_test::context();
     EXPECT_TRUE(evaluate_frame(context, project(1), 1, 1));
     const auto frame = evaluate_frame(context, project(2), 1, 1);
-    ASSERT_FALSE(frame);
-    EXPECT_EQ(frame.error().display(),
-              "the composition is invalid: its nested compositions need too much work for one frame");
+    ASSERT_THAT(frame, FailsWith("the composition is invalid: its nested compositions need too much work for one frame"));
 }
 
 TEST(EvaluateFrame, NestingWorkIsBounded) {
@@ -292,9 +292,7 @@ TEST(EvaluateFrame, NestingWorkIsBounded) {
     }
     auto context = eval_test::context();
     const auto frame = evaluate_frame(context, project_of(comps), 1, 0);
-    ASSERT_FALSE(frame);
-    EXPECT_EQ(frame.error().display(),
-              "the composition is invalid: its nested compositions need too much work for one frame");
+    ASSERT_THAT(frame, FailsWith("the composition is invalid: its nested compositions need too much work for one frame"));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "animation/kind_functions.hpp"
 #include "eval_fixtures.hpp"
 #include "render/evaluate.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -23,7 +26,7 @@ EvaluatedFrame evaluate(std::vector<model::Layer> layers) {
     project.comps = {comp};
     auto context = render::new_render_context(system_fonts());
     auto frame = evaluate_frame(context, project, comp.id, 0);
-    EXPECT_TRUE(frame.has_value()) << (frame ? "" : frame.error().display());
+    EXPECT_THAT(frame, Succeeded());
     return frame ? std::move(*frame) : EvaluatedFrame{};
 }
 

@@ -10,6 +10,9 @@
 #include "platform/private_folder.hpp"
 #include "render/assets.hpp"
 #include "render/evaluate.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -58,7 +61,7 @@ TEST_F(PictureFiles, CmykPictureLayerIsDrawnInRgb) {
     auto context = eval_test::context();
     set_asset_resolver(context, std::make_shared<FolderAssets>(root));
     const auto frame = evaluate_frame(context, project, comp.id, 0);
-    ASSERT_TRUE(frame) << frame.error().display();
+    ASSERT_THAT(frame, Succeeded());
     ASSERT_EQ(frame->layers.size(), 1u);
     const auto& pixels = std::get<compositor::Pixels>(frame->layers[0].source.v);
     const auto& b = *pixels.buffer;

@@ -20,6 +20,9 @@
 #include "gpu/log.hpp"
 #include "gpu_fixture.hpp"
 #include "render/preview_renderer.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -387,7 +390,7 @@ TEST_F(PreviewGpu, ARendererClosedDuringItsSetUpLeavesTheDeviceToOthers) {
 
 TEST_F(PreviewGpu, AGraphWiderThanTheDeviceHoldsIsDrawnOnTheCpu) {
     const gpu::DeviceResult device = compositor::test::open_software_device(1);
-    ASSERT_TRUE(device) << device.error().display();
+    ASSERT_THAT(device, Succeeded());
     const std::uint32_t side = (*device)->limits().maxTextureDimension2D;
     ASSERT_LT(side, 16384u) << "a device of smaller textures than the largest picture";
     Worker w([device] { return device; });

@@ -7,6 +7,9 @@
 
 #include "model/vector/canonical_json.hpp"
 #include "platform/json.hpp"
+#include "expected_matchers.hpp"
+
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -139,7 +142,7 @@ TEST(VectorCanonicalJson, PiecesJoinToTheWholeText) {
     });
     EXPECT_GT(pieces, 1);
     const auto parsed = platform::json::parse(joined);
-    ASSERT_TRUE(parsed) << parsed.error().display();
+    ASSERT_THAT(parsed, Succeeded());
     EXPECT_EQ((*parsed)["layers"][0]["children"].size(), 298u);
     EXPECT_EQ((*parsed)["layers"][0]["children"][297]["name"], "node 299");
 }
