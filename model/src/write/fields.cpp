@@ -36,10 +36,6 @@ Status put_number_field(Out& object, std::string_view key, double value) {
     return {};
 }
 
-Status put_leading_field(Out& object, double leading) { return put_number_field(object, "leading", leading); }
-
-Status put_align_field(Out& object, TextAlign align) { return put_word_field(object, "align", kTextAlignNames, align); }
-
 Status put_vec2_field(Out& object, std::string_view key, const Vec2& value) {
     return put_checked(object, key, [&](Out& out) { animation::write_vec2(out, value); });
 }
