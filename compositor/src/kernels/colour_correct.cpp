@@ -12,25 +12,29 @@ namespace compositor {
 
 namespace {
 
-// The corrections' formulas hold only within these: the contrast factor has a pole near
-// 111 and inverts beyond it, gamma 0 is an infinite power and large exposures overflow.
-// Percentages span -100 to 100.
-constexpr float kMostContrast = 100, kLeastGamma = 0.1f, kMostExposure = 5, kMostPercent = 100;
+// The corrections' formulas hold only within their rows' ranges: the contrast factor has a
+// pole near 111 and inverts beyond it, gamma 0 is an infinite power and large exposures
+// overflow.
+template <auto Member>
+float clamped(const ops::ColorCorrect& p) {
+    return clampf(p.*Member, ops::kRangeOf<Member>);
+}
 
-float percent(float v) { return clampf(v, -kMostPercent, kMostPercent) / 100; }
+float percent(float v) { return v / 100; }
 
 }  // namespace
 
 Correction correction(const ops::ColorCorrect& p) {
     Correction k{};
-    const float e = std::exp2(clampf(p.exposure, -kMostExposure, kMostExposure));
-    const float t = percent(p.temperature) * 0.25f, u = percent(p.tint) * 0.25f;
+    const float e = std::exp2(clamped<&ops::ColorCorrect::exposure>(p));
+    const float t = percent(clamped<&ops::ColorCorrect::temperature>(p)) * 0.25f;
+    const float u = percent(clamped<&ops::ColorCorrect::tint>(p)) * 0.25f;
     k.gain[0] = (1 + t) * e, k.gain[1] = (1 - u) * e, k.gain[2] = (1 - t) * e;
-    const float contrast = clampf(p.contrast, -kMostContrast, kMostContrast);
+    const float contrast = clamped<&ops::ColorCorrect::contrast>(p);
     k.contrast = contrast >= 0 ? 1 / (contrast * -0.9f / 100 + 1) : contrast / 100 + 1;
-    k.brightness = percent(p.brightness) * 0.5f;
-    k.saturation = percent(p.saturation) + 1;
-    k.inverse_gamma = 1 / std::fmax(p.gamma, kLeastGamma);
+    k.brightness = percent(clamped<&ops::ColorCorrect::brightness>(p)) * 0.5f;
+    k.saturation = percent(clamped<&ops::ColorCorrect::saturation>(p)) + 1;
+    k.inverse_gamma = 1 / clamped<&ops::ColorCorrect::gamma>(p);
     k.turns = p.hue != 0;
     if (k.turns) {
         const float theta = p.hue * kDegrees, sn = std::sin(theta), cs = std::cos(theta);

@@ -26,9 +26,9 @@ struct ColorCorrect {
     static constexpr std::string_view name = "color-correct";
     static constexpr auto fields() {
         return std::tuple{
-            // The slider and the kernel stop at 5 stops, past which the kernel's sums overflow;
-            // beyond them only the cache key tells values apart.
-            number(&ColorCorrect::exposure, "exposure", -10, 10),
+            // The slider's 5 stops clamp, not the operation's 10: past 5 the kernel's sums
+            // overflow, and so the same picture would be drawn under many keys.
+            number(&ColorCorrect::exposure, "exposure", -5, 5),
             number(&ColorCorrect::temperature, "temperature", -100, 100),
             number(&ColorCorrect::tint, "tint", -100, 100),
             number(&ColorCorrect::brightness, "brightness", -100, 100),
