@@ -1,6 +1,6 @@
 // The expression helper's reading of its standard input: any bytes, read frame after
 // frame as the request loop reads them until one fails, and the same bytes read as the
-// payload of one frame.
+// payload of one frame; and the editor's reading of the same bytes as the helper's answer.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -11,10 +11,12 @@
 #include <variant>
 
 #include "evalbox/frames.hpp"
+#include "evalbox/response.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     (void)evalbox::parse_request(bytes);
+    (void)evalbox::parse_response(bytes);
 
     const int fd = ::memfd_create("frames", MFD_CLOEXEC);
     if (fd < 0) return 0;

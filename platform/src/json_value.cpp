@@ -273,6 +273,7 @@ const Value& Value::element(std::size_t i) const {
 }
 
 Value& Value::element_made(std::size_t i) {
+    if (i >= kMaxCount) beyond_count("a JSON array of more than 2^32 - 1 entries");
     if (!is_array()) *this = array();
     if (i >= count()) {
         reserve_items(i + 1);
