@@ -2,14 +2,13 @@
 
 #include "gui-kit/text_input.hpp"
 #include "gui/window/window.hpp"
+#include "platform/utf8.hpp"
 
 namespace gui_kit {
 
 using namespace gui;
 
 namespace {
-
-bool continuation(unsigned char c) { return (c & 0xc0) == 0x80; }
 
 KeyBinding bind(std::string_view keys, const Action& action) {
     return *KeyBinding::make(keys, action, std::string("Input"));
@@ -98,14 +97,14 @@ void InputState::move_to(std::size_t index, bool extend) {
 std::size_t InputState::prev_char(std::size_t at) const {
     if (at == 0) return 0;
     --at;
-    while (at > 0 && continuation(static_cast<unsigned char>(text_[at]))) --at;
+    while (at > 0 && platform::is_utf8_continuation(text_[at])) --at;
     return at;
 }
 
 std::size_t InputState::next_char(std::size_t at) const {
     if (at >= text_.size()) return text_.size();
     ++at;
-    while (at < text_.size() && continuation(static_cast<unsigned char>(text_[at]))) ++at;
+    while (at < text_.size() && platform::is_utf8_continuation(text_[at])) ++at;
     return at;
 }
 

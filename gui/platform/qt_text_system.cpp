@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/utf8.hpp"
 #include "text-engine/family_substitutes.hpp"
 
 namespace gui::qt {
@@ -22,11 +23,10 @@ std::vector<int> utf16_offsets(std::string_view s) {
     std::vector<int> out(s.size() + 1, 0);
     int u16 = 0;
     for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-        for (std::size_t k = 0; k < len && i + k < s.size(); ++k) out[i + k] = u16;
-        i += len;
-        u16 += len == 4 ? 2 : 1;
+        const platform::Utf8Char c = platform::decode_utf8(s, i);
+        for (std::size_t k = 0; k < c.length; ++k) out[i + k] = u16;
+        i += c.length;
+        u16 += c.value > 0xFFFF ? 2 : 1;
     }
     out[s.size()] = u16;
     return out;

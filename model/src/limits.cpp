@@ -20,7 +20,7 @@ constexpr std::uint32_t kMaxBlurSamples = 64;
 Status check_assets(const Project& project, Index& index) {
     for (const Asset& asset : project.assets) {
         if (!index.assets.insert(asset.id).second) return invalid("two files share an id");
-        if (code_points(asset.name) > kMaxNameLength) return too_large("a name is too long");
+        if (platform::utf8_count(asset.name) > kMaxNameLength) return too_large("a name is too long");
         if (asset.path && asset.path->size() > kMaxPathBytes) return too_large("a file path is too long");
         // Written as null, a number that is not finite could never be read again.
         if (asset.duration && !finite(*asset.duration)) return invalid("a file duration is not a usable number");
@@ -64,7 +64,7 @@ bool active_camera_found(const Composition& comp, const Index& index) {
 }
 
 Status check_comp(const Composition& comp, Index& index, std::size_t& expressions) {
-    if (code_points(comp.name) > kMaxNameLength) return too_large("a name is too long");
+    if (platform::utf8_count(comp.name) > kMaxNameLength) return too_large("a name is too long");
     if (comp.width < 1 || comp.width > kMaxCompSide || comp.height < 1 || comp.height > kMaxCompSide) {
         return too_large("a composition is too large");
     }
@@ -92,12 +92,6 @@ Status check_comp(const Composition& comp, Index& index, std::size_t& expression
 }
 
 }  // namespace
-
-std::size_t code_points(std::string_view utf8) {
-    std::size_t n = 0;
-    for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
 
 void Index::index_layers(const Composition& comp) {
     layers.clear();

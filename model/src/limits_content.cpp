@@ -57,14 +57,14 @@ struct ShapeWalk {
 };
 
 Status check_text(const TextLayer& text, const Layer& layer) {
-    bool too_long = code_points(text.text) > kMaxTextLength;
+    bool too_long = platform::utf8_count(text.text) > kMaxTextLength;
     for (std::size_t i = 0; i < text.keys.size() && !too_long; ++i) {
-        too_long = code_points(text.keys[i].text) > kMaxTextLength;
+        too_long = platform::utf8_count(text.keys[i].text) > kMaxTextLength;
     }
     if (too_long) return too_large("a text is too long");
     if (text.keys.size() > kMaxTextKeys) return too_large("a text has too many keys");
     if (text.animators.size() > kMaxAnimators) return too_large("a text has too many animators");
-    if (code_points(text.style.family) > kMaxNameLength) return too_large("a name is too long");
+    if (platform::utf8_count(text.style.family) > kMaxNameLength) return too_large("a name is too long");
     // Plain numbers, written as null when not finite.
     if (text.box_width && !finite(*text.box_width)) return invalid("a text box width is not a usable number");
     if (text.style.leading && !finite(*text.style.leading)) return invalid("a text leading is not a usable number");

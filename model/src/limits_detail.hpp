@@ -14,6 +14,7 @@
 #include "model/document_error.hpp"
 #include "model/project.hpp"
 #include "platform/expected.hpp"
+#include "platform/utf8.hpp"
 
 namespace model::limits {
 
@@ -60,8 +61,6 @@ inline bool markers_usable(const std::vector<Marker>& markers) {
 }
 // The absolute value is at most the bound (NaN fails).
 inline bool within(double x, double bound) { return std::fabs(x) <= bound; }
-
-std::size_t code_points(std::string_view utf8);
 
 // The most files a project holds, also checked before the reader resolves their data.
 inline constexpr std::size_t kMaxAssets = 10000;

@@ -83,7 +83,7 @@ Status check_properties(const Layer& layer, std::size_t& expressions) {
 
 Status check_layer(const Layer& layer, std::size_t position, const Index& index, std::size_t& expressions) {
     if (index.layers.at(layer.id).first != position) return invalid("two layers share an id");
-    if (code_points(layer.name) > kMaxNameLength) return too_large("a name is too long");
+    if (platform::utf8_count(layer.name) > kMaxNameLength) return too_large("a name is too long");
     if (layer.id >= kLayerIdEnd) return invalid("a layer id is out of range");
     if (auto s = check_timing(layer); !s) return s;
     if (auto s = check_lists(layer); !s) return s;

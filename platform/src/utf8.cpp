@@ -2,12 +2,6 @@
 
 namespace platform {
 
-namespace {
-
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-}  // namespace
-
 std::size_t utf8_sequence_length(std::string_view text, std::size_t at, Surrogates surrogates) {
     auto byte = [&](std::size_t k) -> unsigned {
         return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0x100u;
@@ -37,7 +31,7 @@ bool is_utf8(std::string_view text) {
     return true;
 }
 
-Utf8Char decode_utf8(std::string_view text, std::size_t at, Surrogates surrogates) {
+Utf8Char detail::decode_utf8_sequence(std::string_view text, std::size_t at, Surrogates surrogates) {
     const std::size_t length = utf8_sequence_length(text, at, surrogates);
     if (length == 0) return {0xFFFD, 1, false};
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
@@ -49,12 +43,12 @@ Utf8Char decode_utf8(std::string_view text, std::size_t at, Surrogates surrogate
         default:
             c = ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
     }
-    return {c, length, true};
+    return {c, static_cast<std::uint8_t>(length), true};
 }
 
 Utf8Char decode_utf8_before(std::string_view text, std::size_t at) {
     std::size_t start = at - 1;
-    while (start > 0 && is_continuation(text[start])) --start;
+    while (start > 0 && is_utf8_continuation(text[start])) --start;
     return decode_utf8(text, start);
 }
 
@@ -80,7 +74,7 @@ std::string_view utf8_prefix(std::string_view text, std::size_t count) {
     std::size_t at = 0;
     for (std::size_t n = 0; n < count && at < text.size(); ++n) {
         ++at;
-        while (at < text.size() && is_continuation(text[at])) ++at;
+        while (at < text.size() && is_utf8_continuation(text[at])) ++at;
     }
     return text.substr(0, at);
 }

@@ -6,6 +6,7 @@
 #include "hyphenation_rules.hpp"
 #include "language_tag.hpp"
 #include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 #include "segmentation.hpp"
 #include "unicode_text.hpp"
 
@@ -23,7 +24,7 @@ bool is_break_char(char32_t c) {
 
 bool is_trimmable_space(char32_t c) {
     if (c == 0x09 || c == 0xA0 || c == 0x202F) return false;
-    return c == 0x20 || (c >= 0x0A && c <= 0x0D) || is_white_space(c);
+    return c == 0x20 || (c >= 0x0A && c <= 0x0D) || platform::is_white_space(c);
 }
 
 bool is_hyphen_char(char32_t c) { return c == 0x2D || c == 0x2010 || c == 0x2013; }

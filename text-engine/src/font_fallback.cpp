@@ -5,6 +5,7 @@
 #include "face_handle.hpp"
 #include "font_matching.hpp"
 #include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 #include "unicode_text.hpp"
 
 namespace text_engine {
@@ -64,7 +65,7 @@ bool is_emoji_cluster(std::string_view cluster) {
 }
 
 bool keeps_primary_face(char32_t c) {
-    return is_white_space(c) || c <= 0x1F || in(c, 0x7F, 0x9F) || c == 0xAD || in(c, 0x200B, 0x200D) ||
+    return platform::is_white_space(c) || c <= 0x1F || in(c, 0x7F, 0x9F) || c == 0xAD || in(c, 0x200B, 0x200D) ||
            c == 0x2028 || c == 0x2029 || c == 0xFEFF;
 }
 

@@ -6,6 +6,7 @@
 #include "glyph_slices.hpp"
 #include "line_marks.hpp"
 #include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 #include "unicode_text.hpp"
 
 namespace text_engine {
@@ -39,7 +40,7 @@ char32_t char_at(std::string_view text, std::uint64_t at) {
 bool widens_as_space(char32_t c) {
     if (c == 0x20) return true;
     if ((c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0x2007 || c == 0x2028 || c == 0x2029 || c == 0x202F) return false;
-    return is_white_space(c);
+    return platform::is_white_space(c);
 }
 
 // A line's share of one shaped run.

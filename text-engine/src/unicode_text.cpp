@@ -13,7 +13,7 @@ namespace text_engine {
 
 bool is_char_boundary(std::string_view text, std::size_t at) {
     if (at >= text.size()) return at == text.size();
-    return (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+    return !platform::is_utf8_continuation(text[at]);
 }
 
 std::size_t next_char_boundary(std::string_view text, std::size_t at) {
@@ -65,7 +65,6 @@ bool is_common_script(const ScriptTag& script) {
 bool is_lowercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE); }
 bool is_uppercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE); }
 bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC); }
-bool is_white_space(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE); }
 
 std::u32string full_uppercase(char32_t c) {
     UChar source[2];

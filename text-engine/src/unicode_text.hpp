@@ -33,7 +33,6 @@ bool is_common_script(const ScriptTag& script);  // Zinh, Zyyy or Zzzz
 bool is_lowercase(char32_t c);
 bool is_uppercase(char32_t c);
 bool is_alphabetic(char32_t c);
-bool is_white_space(char32_t c);
 
 // The full upper-case mapping of one character (one to three characters).
 std::u32string full_uppercase(char32_t c);

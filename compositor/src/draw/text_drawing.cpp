@@ -11,6 +11,7 @@
 #include "platform/geometry/segment.hpp"
 #include "platform/parallel_rows.hpp"
 #include "platform/saturate.hpp"
+#include "platform/utf8.hpp"
 #include "text-engine/glyph_drawing.hpp"
 #include "text-engine/layout.hpp"
 
@@ -23,8 +24,6 @@ namespace {
 namespace geo = platform::geometry;
 
 constexpr double kPi = 3.14159265358979323846;
-
-bool continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // One source line with the character index of each of its bytes (a byte inside a
 // character has that character's index) and the characters before the line.
@@ -44,7 +43,7 @@ std::vector<SourceLine> split_lines(std::string_view text) {
         line.char_at.reserve(line.text.size() + 1);
         std::uint64_t index = 0;
         for (std::size_t i = 0; i < line.text.size(); ++i) {
-            if (i > 0 && !continuation_byte(line.text[i])) ++index;
+            if (i > 0 && !platform::is_utf8_continuation(line.text[i])) ++index;
             line.char_at.push_back(index);
         }
         const std::uint64_t count = line.text.empty() ? 0 : index + 1;

@@ -1,9 +1,9 @@
 #include "editor/effect_list.hpp"
+#include "platform/white_space.hpp"
 
 #include <algorithm>
 
 #include <unicode/locid.h>
-#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace editor {
@@ -25,9 +25,9 @@ std::vector<std::string> search_words(std::string_view search) {
     std::vector<std::string> words;
     std::int32_t i = 0;
     while (i < u.length()) {
-        while (i < u.length() && u_isUWhiteSpace(u.char32At(i))) i = u.moveIndex32(i, 1);
+        while (i < u.length() && platform::is_white_space(static_cast<char32_t>(u.char32At(i)))) i = u.moveIndex32(i, 1);
         const std::int32_t start = i;
-        while (i < u.length() && !u_isUWhiteSpace(u.char32At(i))) i = u.moveIndex32(i, 1);
+        while (i < u.length() && !platform::is_white_space(static_cast<char32_t>(u.char32At(i)))) i = u.moveIndex32(i, 1);
         if (i > start) {
             std::string word;
             icu::UnicodeString(u, start, i - start).toLower(icu::Locale::getRoot()).toUTF8String(word);

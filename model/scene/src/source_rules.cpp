@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "animation/kind_functions.hpp"
+#include "platform/utf8.hpp"
 
 namespace model::scene {
 
@@ -14,10 +15,7 @@ double transition_progress(const TransitionSource& source, double layer_time) {
 
 std::size_t revealed_count(std::string_view text, double reveal) {
     std::size_t n = 0;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c != '\n' && (byte & 0xC0) != 0x80) ++n;  // continuation bytes belong to the code point before
-    }
+    for (char c : text) n += c != '\n' && !platform::is_utf8_continuation(c);
     if (!std::isfinite(reveal)) return n;
     // At most n, so the conversion cannot overflow.
     return static_cast<std::size_t>(std::round(std::clamp(reveal, 0.0, 1.0) * static_cast<double>(n)));

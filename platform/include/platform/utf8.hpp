@@ -22,16 +22,34 @@ bool is_utf8(std::string_view text);
 
 // A character read from UTF-8 text.
 struct Utf8Char {
-    char32_t value = 0;      // U+FFFD where the bytes are ill-formed
-    std::size_t length = 1;  // the bytes it takes; 1 where they are ill-formed
+    char32_t value = 0;       // U+FFFD where the bytes are ill-formed
+    std::uint8_t length = 1;  // the bytes it takes; 1 where they are ill-formed
     bool well_formed = true;
 };
+
+// Whether a byte continues a sequence (10xxxxxx), and so starts no character.
+constexpr bool is_utf8_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The characters of UTF-8 text, counted by the bytes that start one.
+inline std::size_t utf8_count(std::string_view text) {
+    std::size_t n = 0;
+    for (char byte : text) n += !is_utf8_continuation(byte);
+    return n;
+}
+
+namespace detail {
+Utf8Char decode_utf8_sequence(std::string_view text, std::size_t at, Surrogates surrogates);
+}
 
 // The character at byte `at`, which must lie inside the text. Where no well-formed sequence
 // starts there it is that one byte, not well-formed, with the value U+FFFD: a caller that
 // substitutes the replacement character takes the value, one that skips the byte or stops
 // looks at `well_formed`.
-Utf8Char decode_utf8(std::string_view text, std::size_t at, Surrogates surrogates = Surrogates::IllFormed);
+inline Utf8Char decode_utf8(std::string_view text, std::size_t at, Surrogates surrogates = Surrogates::IllFormed) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) return {byte, 1, true};
+    return detail::decode_utf8_sequence(text, at, surrogates);
+}
 
 // The character that ends before byte `at` (0 < at <= the text's length): the one decoded
 // from the nearest byte before `at` that is no continuation byte, or from the first byte.

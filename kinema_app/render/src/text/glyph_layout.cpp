@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include <unicode/locid.h>
-#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include "platform/utf8.hpp"
 
+#include "platform/white_space.hpp"
 #include "text-engine/glyph_drawing.hpp"
 #include "text-engine/layout.hpp"
 
@@ -42,7 +42,7 @@ CharacterTable character_table(const std::vector<std::string>& paragraphs) {
             const platform::Utf8Char c = platform::decode_utf8(p, i);
             const auto first = at.begin() + static_cast<std::ptrdiff_t>(i);
             std::fill(first, first + static_cast<std::ptrdiff_t>(c.length), table.whitespace.size());
-            table.whitespace.push_back(u_isUWhiteSpace(static_cast<UChar32>(c.value)));
+            table.whitespace.push_back(platform::is_white_space(c.value));
             i += c.length;
         }
     }
@@ -129,7 +129,7 @@ std::optional<std::string> prepared_text(std::string_view text, bool all_caps) {
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))));
     if (all_caps) s = first_characters(s.toUpper(icu::Locale::getRoot()));
     bool blank = true;
-    for (int32_t i = 0; i < s.length() && blank; i = s.moveIndex32(i, 1)) blank = u_isUWhiteSpace(s.char32At(i));
+    for (int32_t i = 0; i < s.length() && blank; i = s.moveIndex32(i, 1)) blank = platform::is_white_space(static_cast<char32_t>(s.char32At(i)));
     if (blank) return std::nullopt;
     std::string out;
     s.toUTF8String(out);
