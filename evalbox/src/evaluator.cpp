@@ -22,7 +22,7 @@ JobResult failed(const Job& job, std::string error) {
     return r;
 }
 
-std::optional<std::string> check(const Job& job) {
+[[nodiscard]] std::optional<std::string> check(const Job& job) {
     if (job.source.size() > kMaxSourceBytes) return "the expression is too long";
     if (job.times.size() > kMaxTimes) return "too many times asked for";
     if (!check_prop_value(job.prop.value)) return "the property is damaged";

@@ -13,15 +13,15 @@ class ScratchFile {
 public:
     // A new file in `folder`: O_TMPFILE where the file system has it, else a unique
     // random name made with mode 0600 and removed at once. None when that fails.
-    static std::optional<ScratchFile> create(const std::filesystem::path& folder);
+    [[nodiscard]] static std::optional<ScratchFile> create(const std::filesystem::path& folder);
 
     ScratchFile(ScratchFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     ScratchFile& operator=(ScratchFile&& other) noexcept;
     ~ScratchFile();
 
     // Every byte is moved, or false. Interrupted calls are retried.
-    bool write_at(std::uint64_t offset, std::span<const char> bytes) const;
-    bool read_at(std::uint64_t offset, std::span<char> bytes) const;
+    [[nodiscard]] bool write_at(std::uint64_t offset, std::span<const char> bytes) const;
+    [[nodiscard]] bool read_at(std::uint64_t offset, std::span<char> bytes) const;
     // Failures are ignored: the file only keeps some unused bytes.
     void truncate(std::uint64_t length) const;
 

@@ -55,7 +55,7 @@ std::unique_ptr<GpuCompositor> GpuCompositor::create(std::shared_ptr<const gpu::
     const gpu::WebGpu& api = c->api_;
     const WGPUDevice d = c->device_->device();
     // Errors from before the set-up are not its own.
-    c->device_->take_uncaught_error();
+    (void)c->device_->take_uncaught_error();
 
     c->kernels_module_ = make_module(api, d, "compositor kernels", kKernelsWgsl);
     gpu::LayoutEntry table;

@@ -91,7 +91,7 @@ public:
     // The loss message, or nothing while the device is alive.
     std::optional<std::string> lost_reason() const;
     // The first uncaught GPU error since the last call, which empties the slot.
-    std::optional<std::string> take_uncaught_error() const;
+    [[nodiscard]] std::optional<std::string> take_uncaught_error() const;
 
     // Holds the device for this thread until the result goes.
     DeviceUse use() const { return DeviceUse(*this); }

@@ -47,7 +47,7 @@ void record_everywhere(Phase& p, const Batch& batch, const std::string& text) {
 // The protocol checks of one answer; the detail of the first one broken. Numbers beyond
 // the magnitude limit are the expression's own failure, not the helper's, and are left
 // to `store`.
-std::optional<std::string> broken(const Phase& p, const Batch& batch, const evalbox::Results& answer) {
+[[nodiscard]] std::optional<std::string> broken(const Phase& p, const Batch& batch, const evalbox::Results& answer) {
     if (answer.results.size() != batch.size()) return "a different number of results";
     for (std::size_t i = 0; i < batch.size(); ++i) {
         const evalbox::JobResult& result = answer.results[i];

@@ -98,7 +98,7 @@ public:
 
     // The first failure since the last call: the compositor's own, else an error the GPU
     // library reported for the device. Both are emptied.
-    std::optional<std::string> take_pending_error();
+    [[nodiscard]] std::optional<std::string> take_pending_error();
 
     std::size_t pipeline_count() const { return pipelines_.size(); }
     std::size_t pass_count() const { return pass_count_; }

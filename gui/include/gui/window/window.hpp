@@ -50,7 +50,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Opens the platform window; false when that fails.
-    bool open(const WindowOptions& options, std::function<AnyView(Window&, App&)> build_root);
+    [[nodiscard]] bool open(const WindowOptions& options, std::function<AnyView(Window&, App&)> build_root);
 
     WindowHandle handle() const { return handle_; }
     App& app() { return app_; }
