@@ -60,6 +60,16 @@ function(kinema_tests lib)
                        PROPERTIES TIMEOUT 600 ENVIRONMENT "${KINEMA_TEST_ENVIRONMENT}")
 endfunction()
 
+# kinema_testing(<library> DEPS ...)
+# `<library>_testing`: the helpers in the calling folder that the tests and benchmarks of
+# the library and of its users share, headers only, with what they link.
+function(kinema_testing lib)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_library(${lib}_testing INTERFACE)
+  target_include_directories(${lib}_testing INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${lib}_testing INTERFACE ${ARG_DEPS})
+endfunction()
+
 # kinema_embed_text(<target> <text file> <symbol> <namespace>)
 # Compiles the file's text into the target as `const char <symbol>[]`, made again when the
 # file changes.
