@@ -18,7 +18,7 @@
 namespace {
 
 using namespace compositor;
-using namespace compositor::test;
+using namespace compositor::testing;
 
 constexpr std::uint32_t kWidth = 1920, kHeight = 1080;
 

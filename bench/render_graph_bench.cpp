@@ -35,7 +35,7 @@ RenderGraph hundred_layers() {
     for (int i = 0; i < 100; ++i) {
         GraphSample sample;
         sample.source = node::Solid{640, 360, Rgba{0.01f * float(i), 0.5f, 0.25f, 1}};
-        sample.effects = test::active_ops();
+        sample.effects = testing::active_ops();
         GraphLayer layer;
         layer.samples.push_back(std::move(sample));
         graph.layers.push_back(std::move(layer));

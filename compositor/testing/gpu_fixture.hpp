@@ -11,7 +11,7 @@
 #include "pictures/half_float.hpp"
 #include "kernel_pictures.hpp"
 
-namespace compositor::test {
+namespace compositor::testing {
 
 // A new device on the software adapter, for tests that lose it or want smaller textures
 // than the adapter's own.
@@ -68,4 +68,4 @@ inline void expect_gpu_near(const FloatImage& got, const FloatImage& want, const
     }
 }
 
-}  // namespace compositor::test
+}  // namespace compositor::testing

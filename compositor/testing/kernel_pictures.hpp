@@ -11,7 +11,7 @@
 #include "compositor/shared_image.hpp"
 #include "float_pictures.hpp"
 
-namespace compositor::test {
+namespace compositor::testing {
 
 using pictures::testing::at;
 using pictures::testing::expect_near_pictures;
@@ -41,4 +41,4 @@ inline void expect_split_independent(const EffectOp& op, const FloatImage& pictu
     EXPECT_TRUE(same_bits(parallel, serial)) << effect_kernel(op).name();
 }
 
-}  // namespace compositor::test
+}  // namespace compositor::testing

@@ -7,7 +7,7 @@
 #include "color-core/lut.hpp"
 #include "compositor/effect_op.hpp"
 
-namespace compositor::test {
+namespace compositor::testing {
 
 // A 2 × 2 × 2 cube that maps every colour to itself, over the domain 0..1.
 inline std::shared_ptr<const color_core::Lut> identity_lut() {
@@ -79,4 +79,4 @@ inline std::vector<EffectOp> active_ops() {
     };
 }
 
-}  // namespace compositor::test
+}  // namespace compositor::testing

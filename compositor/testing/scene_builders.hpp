@@ -10,7 +10,7 @@
 #include "model/scene/frame_conversion.hpp"
 #include "model/scene/shape_source.hpp"
 
-namespace compositor::test {
+namespace compositor::testing {
 
 using model::scene::Layer;
 
@@ -99,4 +99,4 @@ inline Pixels ramp_picture(std::size_t w, std::size_t h) {
     return model::scene::frame_digest(std::move(image)).value();
 }
 
-}  // namespace compositor::test
+}  // namespace compositor::testing

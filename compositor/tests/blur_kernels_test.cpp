@@ -10,8 +10,8 @@ namespace compositor {
 namespace {
 
 using namespace ops;
-using test::applied;
-using test::plain_context;
+using testing::applied;
+using testing::plain_context;
 
 // A transparent picture but for one opaque white pixel.
 FloatImage impulse(std::size_t width, std::size_t height, std::size_t x, std::size_t y) {
@@ -21,7 +21,7 @@ FloatImage impulse(std::size_t width, std::size_t height, std::size_t x, std::si
 }
 
 TEST(BlurKernels, ParametersThatLeaveNothingToDo) {
-    const FloatImage picture = test::varied(9, 7);
+    const FloatImage picture = testing::varied(9, 7);
     const struct {
         EffectOp op;
         double scale;
@@ -32,39 +32,39 @@ TEST(BlurKernels, ParametersThatLeaveNothingToDo) {
         {BoxBlur{0.4f}, 1},       {BoxBlur{-2}, 1},      {BoxBlur{0.2f}, 2.4},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(test::same_bits(applied(c.op, picture, plain_context(9, 7, c.scale)), picture))
+        EXPECT_TRUE(testing::same_bits(applied(c.op, picture, plain_context(9, 7, c.scale)), picture))
             << effect_kernel(c.op).name() << " at scale " << c.scale;
     }
 }
 
 TEST(BlurKernels, HugeRadiiAverageTheWholePicture) {
-    const FloatImage picture = test::varied(9, 7);
+    const FloatImage picture = testing::varied(9, 7);
     for (const float radius : {1e19f, 3e38f, INFINITY}) {
         const FloatImage out = applied(Blur{radius}, picture, plain_context(9, 7));
         for (const float v : out.samples) ASSERT_TRUE(std::isfinite(v)) << radius;
-        test::expect_near_pictures(out, applied(Blur{1e6f}, picture, plain_context(9, 7)), 1e-5f);
+        testing::expect_near_pictures(out, applied(Blur{1e6f}, picture, plain_context(9, 7)), 1e-5f);
     }
 }
 
 TEST(BlurKernels, AConstantPictureStaysConstantEdgesIncluded) {
-    const test::Px colour{0.3f, 0.2f, 0.1f, 0.6f};
-    const FloatImage picture = test::solid(9, 7, colour);
+    const testing::Px colour{0.3f, 0.2f, 0.1f, 0.6f};
+    const FloatImage picture = testing::solid(9, 7, colour);
     const EffectOp cases[] = {Blur{2}, Blur{12}, DirectionalBlur{30, 5}, DirectionalBlur{90, 40},
                               Sharpen{1, 2}, BoxBlur{2.5f}, BoxBlur{30}};
     for (const EffectOp& op : cases) {
         const FloatImage out = applied(op, picture, plain_context(9, 7));
         for (std::size_t y = 0; y < 7; ++y) {
-            for (std::size_t x = 0; x < 9; ++x) test::expect_px(out, x, y, colour, 1e-5f);
+            for (std::size_t x = 0; x < 9; ++x) testing::expect_px(out, x, y, colour, 1e-5f);
         }
     }
 }
 
 TEST(BlurKernels, BlurIsTheGaussianOfTheRadiusInPixels) {
-    const FloatImage picture = test::varied(31, 19);
+    const FloatImage picture = testing::varied(31, 19);
     for (const float sigma : {3.0f, 9.0f}) {
         FloatImage reference = picture;
         raster_core::gaussian_blur(raster_core::view(reference), sigma);
-        EXPECT_TRUE(test::same_bits(applied(Blur{sigma / 2}, picture, plain_context(31, 19, 2)), reference)) << sigma;
+        EXPECT_TRUE(testing::same_bits(applied(Blur{sigma / 2}, picture, plain_context(31, 19, 2)), reference)) << sigma;
     }
 }
 
@@ -97,7 +97,7 @@ TEST(BlurKernels, DirectionalBlurSmearsAlongItsAngle) {
 }
 
 TEST(BlurKernels, SharpenKeepsAlphaAndTransparency) {
-    FloatImage picture = test::varied(12, 9);
+    FloatImage picture = testing::varied(12, 9);
     const FloatImage out = applied(Sharpen{1.5f, 1.2f}, picture, plain_context(12, 9));
     for (std::size_t y = 0; y < 9; ++y) {
         for (std::size_t x = 0; x < 12; ++x) {
@@ -107,11 +107,11 @@ TEST(BlurKernels, SharpenKeepsAlphaAndTransparency) {
                 EXPECT_GE(out.pixel(x, y)[c], 0.0f);
                 EXPECT_LE(out.pixel(x, y)[c], std::max(a, picture.pixel(x, y)[c]));
             }
-            if (a == 0) test::expect_px(out, x, y, {0, 0, 0, 0}, 0);
+            if (a == 0) testing::expect_px(out, x, y, {0, 0, 0, 0}, 0);
         }
     }
     // The raster engine's unsharp mask stops at 1000 percent.
-    EXPECT_TRUE(test::same_bits(applied(Sharpen{20, 1.2f}, picture, plain_context(12, 9)),
+    EXPECT_TRUE(testing::same_bits(applied(Sharpen{20, 1.2f}, picture, plain_context(12, 9)),
                                 applied(Sharpen{10, 1.2f}, picture, plain_context(12, 9))));
 }
 

@@ -10,14 +10,14 @@ namespace compositor {
 namespace {
 
 using namespace ops;
-using test::applied;
-using test::plain_context;
-using test::Px;
-using test::solid;
+using testing::applied;
+using testing::plain_context;
+using testing::Px;
+using testing::solid;
 
 const EffectContext kContext = plain_context(4, 3);
 
-Px apply_to(const EffectOp& op, Px p) { return test::at(applied(op, solid(4, 3, p), kContext), 2, 1); }
+Px apply_to(const EffectOp& op, Px p) { return testing::at(applied(op, solid(4, 3, p), kContext), 2, 1); }
 
 // An opaque grey whose encoded value is e, and one at alpha a.
 Px grey(float e, float a = 1) {
@@ -37,7 +37,7 @@ TEST(ColorCorrect, NeutralSettingsKeepColourAboveOneAndDropNegatives) {
     expect(apply_to(neutral, {0.3f, 0.1f, 0.05f, 0.5f}), {0.3f, 0.1f, 0.05f, 0.5f}, 1e-6f, "in range");
     expect(apply_to(neutral, {0.9f, -0.2f, 0.1f, 0.5f}), {0.9f, 0, 0.1f, 0.5f}, 1e-6f, "over and under");
     const FloatImage clear = solid(4, 3, {0.3f, 0.2f, 0.1f, 0});
-    EXPECT_TRUE(test::same_bits(applied(ColorCorrect{2, 50, 50, 50, 50, 50, 90, 2}, clear, kContext), clear));
+    EXPECT_TRUE(testing::same_bits(applied(ColorCorrect{2, 50, 50, 50, 50, 50, 90, 2}, clear, kContext), clear));
 }
 
 TEST(ColorCorrect, ContrastAndItsBounds) {
@@ -69,7 +69,7 @@ TEST(ColorCorrect, NothingInfiniteReachesThePicture) {
         {5, 0, 0, 0, 100, 0, 0, 0.1f},  {5, 0, 0, 100, 100, 100, 0, 0.1f}, {0, 0, 0, 10000, 0, 0, 0, 0.1f},
         {0, 0, 0, 0, 0, 1e9f, 0, 1},    {5, 1e9f, -1e9f, 0, 100, 0, 0, 0.1f},
     };
-    FloatImage picture = test::varied(9, 7);
+    FloatImage picture = testing::varied(9, 7);
     for (std::size_t i = 0; i < picture.samples.size(); ++i) {
         if (i % 4 != 3) picture.samples[i] *= 4;  // colour far above white
     }
@@ -77,7 +77,7 @@ TEST(ColorCorrect, NothingInfiniteReachesThePicture) {
         for (float v : applied(op, picture, plain_context(9, 7)).samples) ASSERT_TRUE(std::isfinite(v));
     }
     // Gamma 0 counts as the smallest gamma.
-    EXPECT_TRUE(test::same_bits(applied(ColorCorrect{0, 0, 0, 0, 0, 0, 0, 0}, picture, plain_context(9, 7)),
+    EXPECT_TRUE(testing::same_bits(applied(ColorCorrect{0, 0, 0, 0, 0, 0, 0, 0}, picture, plain_context(9, 7)),
                                 applied(ColorCorrect{0, 0, 0, 0, 0, 0, 0, 0.1f}, picture, plain_context(9, 7))));
 }
 
@@ -106,8 +106,8 @@ TEST(LevelsAndCurves, MapEncodedColour) {
     const CurvePoints master{{0, 0.2f}, {1, 0.8f}};
     const Curves with_identity{master, CurvePoints{{0, 0}, {1, 1}}, CurvePoints{{0, 0}, {1, 1}},
                                CurvePoints{{0, 0}, {1, 1}}};
-    const FloatImage picture = test::varied(6, 5);
-    EXPECT_TRUE(test::same_bits(applied(Curves{master, std::nullopt, std::nullopt, std::nullopt}, picture, kContext),
+    const FloatImage picture = testing::varied(6, 5);
+    EXPECT_TRUE(testing::same_bits(applied(Curves{master, std::nullopt, std::nullopt, std::nullopt}, picture, kContext),
                                 applied(with_identity, picture, kContext)));
     // The red curve changes red alone.
     const Px red_only = apply_to(Curves{{{0, 0}, {1, 1}}, CurvePoints{{0, 0}, {1, 0.5f}}, std::nullopt, std::nullopt},
@@ -122,7 +122,7 @@ TEST(LevelsAndCurves, MapEncodedColour) {
 
 TEST(Tone, AllZeroLeavesEvenOutOfRangePixels) {
     const FloatImage wild = solid(4, 3, {2, 0.5f, -0.1f, 1.5f});
-    EXPECT_TRUE(test::same_bits(applied(Tone{}, wild, kContext), wild));
+    EXPECT_TRUE(testing::same_bits(applied(Tone{}, wild, kContext), wild));
     // Anything else clamps: alpha to 1, straight colour to 0..1.
     const Px out = apply_to(Tone{0, 0, 0, 0, 0, 0.0001f}, {2, 0.5f, -0.1f, 1.5f});
     EXPECT_EQ(out.a, 1.0f);
@@ -145,9 +145,9 @@ TEST(Fill, ReplacesColourKeepingCoverage) {
     expect(apply_to(Fill{{0.2f, 0.4f, 0.1f, 1}, 1}, {0.9f, 0.3f, 0.9f, 0}), {0, 0, 0, 0}, 0, "clear");
     // A half-transparent fill colour mixes halfway towards its straight colour.
     expect(apply_to(Fill{{0.1f, 0.2f, 0.05f, 0.5f}, 1}, {0, 0, 0, 1}), {0.1f, 0.2f, 0.05f, 1}, 1e-6f, "half");
-    const FloatImage picture = test::varied(4, 3);
-    EXPECT_TRUE(test::same_bits(applied(Fill{{1, 1, 1, 1}, 0}, picture, kContext), picture));
-    EXPECT_TRUE(test::same_bits(applied(Fill{{1, 1, 1, 0}, 1}, picture, kContext), picture));
+    const FloatImage picture = testing::varied(4, 3);
+    EXPECT_TRUE(testing::same_bits(applied(Fill{{1, 1, 1, 1}, 0}, picture, kContext), picture));
+    EXPECT_TRUE(testing::same_bits(applied(Fill{{1, 1, 1, 0}, 1}, picture, kContext), picture));
 }
 
 TEST(PhotoFilter, KeepsLuminanceAndBlack) {
@@ -155,8 +155,8 @@ TEST(PhotoFilter, KeepsLuminanceAndBlack) {
     EXPECT_NEAR(luma709(color_core::srgb_encode(out.r), color_core::srgb_encode(out.g), color_core::srgb_encode(out.b)), 0.4f, 1e-4f);
     EXPECT_GT(out.r, out.g);
     expect(apply_to(PhotoFilter{{1, 0.5f, 0.25f}, 1}, {0, 0, 0, 1}), {0, 0, 0, 1}, 0, "black");
-    const FloatImage picture = test::varied(4, 3);
-    EXPECT_TRUE(test::same_bits(applied(PhotoFilter{{1, 0, 0}, 0}, picture, kContext), picture));
+    const FloatImage picture = testing::varied(4, 3);
+    EXPECT_TRUE(testing::same_bits(applied(PhotoFilter{{1, 0, 0}, 0}, picture, kContext), picture));
 }
 
 TEST(ToneMap, RampsThroughTheFirstThreeColours) {
@@ -173,8 +173,8 @@ TEST(ToneMap, RampsThroughTheFirstThreeColours) {
         {"four", {{0, 0, 0}, {0.6f, 0, 0}, {1, 0, 0}, {0, 1, 1}}, 0.6f},
     };
     for (const auto& c : cases) EXPECT_NEAR(color_core::srgb_encode(apply_to(ToneMap{c.colors, 1}, mid).r), c.encoded_red, 1e-5f) << c.label;
-    const FloatImage picture = test::varied(4, 3);
-    EXPECT_TRUE(test::same_bits(applied(ToneMap{{{1, 0, 0}}, 0}, picture, kContext), picture));
+    const FloatImage picture = testing::varied(4, 3);
+    EXPECT_TRUE(testing::same_bits(applied(ToneMap{{{1, 0, 0}}, 0}, picture, kContext), picture));
 }
 
 // A one-dimensional table that inverts every channel over 0..1.
@@ -196,9 +196,9 @@ TEST(LutKernel, MixesTheTablesColour) {
     EXPECT_NEAR(apply_to(Lut{invert, {}, 2, false}, {0.9f, 0.9f, 0.9f, 1}).r, 0.9f - 2 * 0.8f, 1e-6f);
     // Colour beyond the domain is looked up at its edge.
     EXPECT_NEAR(apply_to(Lut{invert, {}, 0.5f, false}, {1.5f, 0, 0, 1}).r, (0 - 1.5f) * 0.5f + 1.5f, 1e-6f);
-    const FloatImage picture = test::varied(4, 3);
+    const FloatImage picture = testing::varied(4, 3);
     for (const float amount : {0.0f, -1.0f}) {
-        EXPECT_TRUE(test::same_bits(applied(Lut{invert, {}, amount, true}, picture, kContext), picture));
+        EXPECT_TRUE(testing::same_bits(applied(Lut{invert, {}, amount, true}, picture, kContext), picture));
     }
     expect(apply_to(Lut{invert, {}, 1, false}, {0.3f, 0.2f, 0.1f, 0}), {0.3f, 0.2f, 0.1f, 0}, 0, "clear");
     // A hand-built table of one entry leaves the picture alone.
@@ -206,7 +206,7 @@ TEST(LutKernel, MixesTheTablesColour) {
     tiny.domain_max = {1, 1, 1};
     tiny.cube = color_core::Table3d{1, {{0.5f, 0.5f, 0.5f}}};
     const Lut broken{std::make_shared<const color_core::Lut>(std::move(tiny)), {}, 1, false};
-    EXPECT_TRUE(test::same_bits(applied(broken, picture, kContext), picture));
+    EXPECT_TRUE(testing::same_bits(applied(broken, picture, kContext), picture));
 }
 
 TEST(ChromaKey, RemovesTheKeyAndPullsSpill) {

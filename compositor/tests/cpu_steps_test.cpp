@@ -11,8 +11,8 @@
 namespace compositor {
 namespace {
 
-using test::Px;
-using test::solid;
+using testing::Px;
+using testing::solid;
 
 constexpr int kModes = 28;
 
@@ -25,45 +25,45 @@ FloatImage blended(const FloatImage& below, const FloatImage& layer, BlendMode m
 }
 
 TEST(BlendOnto, ATransparentLayerChangesNothingInAnyMode) {
-    const FloatImage below = test::varied(9, 6);
+    const FloatImage below = testing::varied(9, 6);
     const FloatImage clear = pictures::new_float_image(9, 6, 4, 0.0f);
-    for (int m = 0; m < kModes; ++m) EXPECT_TRUE(test::same_bits(blended(below, clear, mode(m)), below)) << m;
+    for (int m = 0; m < kModes; ++m) EXPECT_TRUE(testing::same_bits(blended(below, clear, mode(m)), below)) << m;
 }
 
 TEST(BlendOnto, FormulasOverATransparentBackdropArePlainOver) {
-    const FloatImage layer = test::varied(7, 5);
+    const FloatImage layer = testing::varied(7, 5);
     const FloatImage clear = pictures::new_float_image(7, 5, 4, 0.0f);
     const FloatImage over = blended(clear, layer, BlendMode::Normal);
-    for (int m = 3; m < kModes; ++m) EXPECT_TRUE(test::same_bits(blended(clear, layer, mode(m)), over)) << m;
+    for (int m = 3; m < kModes; ++m) EXPECT_TRUE(testing::same_bits(blended(clear, layer, mode(m)), over)) << m;
 }
 
 TEST(BlendOnto, FormulasWorkOnStraightColour) {
     const FloatImage below = solid(1, 1, {0.25f, 0.25f, 0.25f, 0.5f});  // straight 0.5 grey
     const FloatImage layer = solid(1, 1, {0.4f, 0.2f, 0.8f, 1});
     // Where the backdrop is half clear the source shows itself, elsewhere the product.
-    test::expect_px(blended(below, layer, BlendMode::Multiply), 0, 0,
+    testing::expect_px(blended(below, layer, BlendMode::Multiply), 0, 0,
                     {0.5f * 0.4f + 0.5f * 0.2f, 0.5f * 0.2f + 0.5f * 0.1f, 0.5f * 0.8f + 0.5f * 0.4f, 1}, 1e-6f);
     // Half the source over half the backdrop: the three terms of the formula.
     const FloatImage half = solid(1, 1, {0.2f, 0.1f, 0.4f, 0.5f});
     const auto screen = [](float cs) { return 0.5f * (0.5f * cs) + 0.5f * 0.25f + 0.25f * (0.5f + cs - 0.5f * cs); };
-    test::expect_px(blended(below, half, BlendMode::Screen), 0, 0, {screen(0.4f), screen(0.2f), screen(0.8f), 0.75f},
+    testing::expect_px(blended(below, half, BlendMode::Screen), 0, 0, {screen(0.4f), screen(0.2f), screen(0.8f), 0.75f},
                     1e-6f);
-    test::expect_px(blended(below, layer, BlendMode::Normal), 0, 0, {0.4f, 0.2f, 0.8f, 1}, 0);
+    testing::expect_px(blended(below, layer, BlendMode::Normal), 0, 0, {0.4f, 0.2f, 0.8f, 1}, 0);
 }
 
 TEST(BlendOnto, DissolveChoosesPixelsByPositionOnly) {
     const FloatImage below = solid(32, 32, {0, 0, 0.3f, 0.6f});
     const FloatImage layer = solid(32, 32, {0.2f, 0.1f, 0.05f, 0.5f});
     const FloatImage first = blended(below, layer, BlendMode::Dissolve);
-    EXPECT_TRUE(test::same_bits(first, blended(below, layer, BlendMode::Dissolve)));
+    EXPECT_TRUE(testing::same_bits(first, blended(below, layer, BlendMode::Dissolve)));
     int changed = 0;
     for (std::size_t y = 0; y < 32; ++y) {
         for (std::size_t x = 0; x < 32; ++x) {
             if (hash01(std::uint32_t(x), std::uint32_t(y), 0x5EED) < 0.5f) {
-                test::expect_px(first, x, y, {0.4f, 0.2f, 0.1f, 1}, 1e-6f);
+                testing::expect_px(first, x, y, {0.4f, 0.2f, 0.1f, 1}, 1e-6f);
                 ++changed;
             } else {
-                test::expect_px(first, x, y, {0, 0, 0.3f, 0.6f}, 0);
+                testing::expect_px(first, x, y, {0, 0, 0.3f, 0.6f}, 0);
             }
         }
     }
@@ -72,17 +72,17 @@ TEST(BlendOnto, DissolveChoosesPixelsByPositionOnly) {
 }
 
 TEST(BlendOnto, PicturesOfAnotherSizeChangeNothing) {
-    const FloatImage below = test::varied(4, 4);
-    EXPECT_TRUE(test::same_bits(blended(below, solid(4, 3, {1, 1, 1, 1}), BlendMode::Normal), below));
-    EXPECT_TRUE(test::same_bits(blended(below, solid(5, 4, {1, 1, 1, 1}), BlendMode::Screen), below));
+    const FloatImage below = testing::varied(4, 4);
+    EXPECT_TRUE(testing::same_bits(blended(below, solid(4, 3, {1, 1, 1, 1}), BlendMode::Normal), below));
+    EXPECT_TRUE(testing::same_bits(blended(below, solid(5, 4, {1, 1, 1, 1}), BlendMode::Screen), below));
 }
 
 TEST(BlendOnto, WritesOnlyThroughItsOwnHandle) {
     SharedImage acc(solid(3, 3, {0, 0, 0, 1}));
     const SharedImage kept = acc;
     blend_onto(acc, solid(3, 3, {1, 1, 1, 1}), BlendMode::Normal);
-    test::expect_px(*kept, 1, 1, {0, 0, 0, 1}, 0);
-    test::expect_px(*acc, 1, 1, {1, 1, 1, 1}, 0);
+    testing::expect_px(*kept, 1, 1, {0, 0, 0, 1}, 0);
+    testing::expect_px(*acc, 1, 1, {1, 1, 1, 1}, 0);
 }
 
 TEST(ApplyMatte, FactorsByMode) {
@@ -105,55 +105,55 @@ TEST(ApplyMatte, FactorsByMode) {
         SharedImage layer(solid(2, 2, {0.5f, 0.4f, 0.2f, 0.8f}));
         apply_matte(layer, solid(2, 2, c.matte), c.mode);
         const float v = c.factor;
-        test::expect_px(*layer, 1, 1, {0.5f * v, 0.4f * v, 0.2f * v, 0.8f * v}, 1e-6f);
+        testing::expect_px(*layer, 1, 1, {0.5f * v, 0.4f * v, 0.2f * v, 0.8f * v}, 1e-6f);
     }
     SharedImage layer(solid(2, 2, {0.5f, 0.4f, 0.2f, 0.8f}));
     apply_matte(layer, solid(3, 2, {0, 0, 0, 0}), MatteMode::Alpha);
-    test::expect_px(*layer, 0, 0, {0.5f, 0.4f, 0.2f, 0.8f}, 0);
+    testing::expect_px(*layer, 0, 0, {0.5f, 0.4f, 0.2f, 0.8f}, 0);
 }
 
 TEST(CompositeLayer, MixesByCoverageAndOpacity) {
     const FloatImage below = solid(3, 2, {0, 0, 0, 1});
     const FloatImage adjusted = solid(3, 2, {1, 0.5f, 0, 0.5f});
-    EXPECT_TRUE(test::same_bits(*composite_layer(below, adjusted, nullptr, 0), below));
-    EXPECT_TRUE(test::same_bits(*composite_layer(below, adjusted, nullptr, 1), adjusted));
-    test::expect_px(*composite_layer(below, adjusted, nullptr, 0.5f), 2, 1, {0.5f, 0.25f, 0, 0.75f}, 1e-6f);
+    EXPECT_TRUE(testing::same_bits(*composite_layer(below, adjusted, nullptr, 0), below));
+    EXPECT_TRUE(testing::same_bits(*composite_layer(below, adjusted, nullptr, 1), adjusted));
+    testing::expect_px(*composite_layer(below, adjusted, nullptr, 0.5f), 2, 1, {0.5f, 0.25f, 0, 0.75f}, 1e-6f);
     // A one-channel coverage two pixels long: the rest keeps the picture below.
     const FloatImage coverage{{1, 0.5f}, 2, 1, 1};
     const FloatImage out = *composite_layer(below, adjusted, &coverage, 1);
-    test::expect_px(out, 0, 0, {1, 0.5f, 0, 0.5f}, 0);
-    test::expect_px(out, 1, 0, {0.5f, 0.25f, 0, 0.75f}, 1e-6f);
-    test::expect_px(out, 2, 0, {0, 0, 0, 1}, 0);
-    test::expect_px(out, 0, 1, {0, 0, 0, 1}, 0);
+    testing::expect_px(out, 0, 0, {1, 0.5f, 0, 0.5f}, 0);
+    testing::expect_px(out, 1, 0, {0.5f, 0.25f, 0, 0.75f}, 1e-6f);
+    testing::expect_px(out, 2, 0, {0, 0, 0, 1}, 0);
+    testing::expect_px(out, 0, 1, {0, 0, 0, 1}, 0);
     // A four-channel coverage counts by its alpha.
     const FloatImage rgba = solid(3, 2, {1, 1, 1, 0.25f});
-    test::expect_px(*composite_layer(below, adjusted, &rgba, 1), 1, 1, {0.25f, 0.125f, 0, 0.875f}, 1e-6f);
+    testing::expect_px(*composite_layer(below, adjusted, &rgba, 1), 1, 1, {0.25f, 0.125f, 0, 0.875f}, 1e-6f);
     // Another sample count: the picture below.
-    EXPECT_TRUE(test::same_bits(*composite_layer(below, solid(2, 2, {1, 1, 1, 1}), nullptr, 1), below));
+    EXPECT_TRUE(testing::same_bits(*composite_layer(below, solid(2, 2, {1, 1, 1, 1}), nullptr, 1), below));
 }
 
 TEST(PadImage, AddsATransparentBorder) {
-    const FloatImage picture = test::varied(3, 2);
-    EXPECT_TRUE(test::same_bits(*pad_image(picture, 0), picture));
+    const FloatImage picture = testing::varied(3, 2);
+    EXPECT_TRUE(testing::same_bits(*pad_image(picture, 0), picture));
     const FloatImage padded = *pad_image(picture, 2);
     ASSERT_EQ(padded.width, 7u);
     ASSERT_EQ(padded.height, 6u);
     for (std::size_t y = 0; y < 6; ++y) {
         for (std::size_t x = 0; x < 7; ++x) {
             const bool inside = x >= 2 && x < 5 && y >= 2 && y < 4;
-            test::expect_px(padded, x, y, inside ? test::at(picture, x - 2, y - 2) : Px{}, 0);
+            testing::expect_px(padded, x, y, inside ? testing::at(picture, x - 2, y - 2) : Px{}, 0);
         }
     }
 }
 
 TEST(PadImage, StaysWithinThePaddingLimit) {
-    const FloatImage picture = test::varied(2, 2);
+    const FloatImage picture = testing::varied(2, 2);
     for (const std::uint64_t n : {std::uint64_t(1) << 31, std::uint64_t(1) << 62, ~std::uint64_t(0)}) {
         const FloatImage padded = *pad_image(picture, n);
         const std::uint64_t p = padding_limit(2, 2);
         ASSERT_EQ(padded.width, 2 + 2 * p) << n;
         ASSERT_EQ(padded.height, 2 + 2 * p) << n;
-        test::expect_px(padded, p + 1, p + 1, test::at(picture, 1, 1), 0);
+        testing::expect_px(padded, p + 1, p + 1, testing::at(picture, 1, 1), 0);
     }
 }
 

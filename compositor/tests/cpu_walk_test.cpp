@@ -14,7 +14,7 @@ using platform::testing::FailsWith;
 namespace compositor {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 const animation::Color kRed{1, 0, 0, 1};
 
@@ -212,13 +212,13 @@ namespace compositor {
 namespace {
 
 TEST(CpuWalk, FlatFramesAreDrawnInAContextOfTheirOwn) {
-    const EvaluatedFrame f = test::frame_of(8, 4, {test::solid_layer(1, 4, 4, {0, 0, 1, 1})});
-    const std::optional<FloatImage> flat = render_frame_once(f, test::kSceneEffects, 0);
+    const EvaluatedFrame f = testing::frame_of(8, 4, {testing::solid_layer(1, 4, 4, {0, 0, 1, 1})});
+    const std::optional<FloatImage> flat = render_frame_once(f, testing::kSceneEffects, 0);
     ASSERT_TRUE(flat);
     EXPECT_EQ(flat->width, 8u);
     EXPECT_EQ(flat->channels, 4u);
     EXPECT_FLOAT_EQ(flat->samples[2], 1);
-    EXPECT_FALSE(render_frame_once(test::frame_of(0, 4), test::kSceneEffects, 0));
+    EXPECT_FALSE(render_frame_once(testing::frame_of(0, 4), testing::kSceneEffects, 0));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace compositor {
 namespace {
 
 using namespace ops;
-using test::plain_context;
+using testing::plain_context;
 
 void expect_rows(const MapRows& got, const MapRows& want, float tolerance) {
     for (int r = 0; r < 3; ++r) {

@@ -8,7 +8,7 @@
 namespace compositor {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 FloatImage preview(std::vector<model::EffectNode> effects, std::vector<model::Mask> masks = {}) {
     auto p = render_effect_preview(std::move(effects), std::move(masks), 1.0, kSceneEffects);

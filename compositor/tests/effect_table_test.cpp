@@ -13,7 +13,7 @@ namespace compositor {
 namespace {
 
 using namespace ops;
-using test::plain_context;
+using testing::plain_context;
 
 constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
 
@@ -25,7 +25,7 @@ TEST(EffectTable, KindsAreNamedInTableOrder) {
     EXPECT_EQ(kEffectOpNames[39], "paint");
     EXPECT_EQ(kEffectOpNames[47], "timing");
     EXPECT_EQ(kEffectOpNames[48], "wipe");
-    const std::vector<EffectOp> ops = test::active_ops();
+    const std::vector<EffectOp> ops = testing::active_ops();
     ASSERT_EQ(ops.size(), kEffectOpKinds);
     for (std::size_t k = 0; k < ops.size(); ++k) {
         EXPECT_EQ(effect_kernel(ops[k]).kind(), k);
@@ -104,7 +104,7 @@ TEST(EffectTable, PaddingLimit) {
 }
 
 TEST(EffectTable, LayerEffectsPadBySumOfMarginsAndMoveTheOrigin) {
-    SharedImage picture(test::solid(6, 4, {0.5f, 0.5f, 0.5f, 1}));
+    SharedImage picture(testing::solid(6, 4, {0.5f, 0.5f, 0.5f, 1}));
     EffectContext context{{10, 20, 3, 2}, {10, 20}, 2};
     const EffectOp effects[] = {DirectionalBlur{0, 0}, DirectionalBlur{0, 0}};  // room only: 2 + 2
     apply_layer_effects(picture, effects, context);
@@ -113,35 +113,35 @@ TEST(EffectTable, LayerEffectsPadBySumOfMarginsAndMoveTheOrigin) {
     EXPECT_DOUBLE_EQ(context.origin.x, 10 - 4 / 2.0);
     EXPECT_DOUBLE_EQ(context.origin.y, 20 - 4 / 2.0);
     EXPECT_EQ(context.bounds.x, 10);
-    test::expect_px(*picture, 0, 0, {0, 0, 0, 0});
-    test::expect_px(*picture, 4, 4, {0.5f, 0.5f, 0.5f, 1});
+    testing::expect_px(*picture, 0, 0, {0, 0, 0, 0});
+    testing::expect_px(*picture, 4, 4, {0.5f, 0.5f, 0.5f, 1});
 }
 
 TEST(EffectTable, TheLargestPaddingStaysWithinTwoToTheTwentyFour) {
-    SharedImage picture(test::solid(100, 60, {0.5f, 0.5f, 0.5f, 1}));
+    SharedImage picture(testing::solid(100, 60, {0.5f, 0.5f, 0.5f, 1}));
     EffectContext context = plain_context(100, 60);
     const EffectOp effects[] = {Particles{.time = -1, .size = 1e9f}};  // asks for the most room, draws nothing
     apply_layer_effects(picture, effects, context);
     EXPECT_EQ(picture->width, 100u + 2 * 2008);
     EXPECT_EQ(picture->height, 60u + 2 * 2008);
     EXPECT_EQ(context.origin.x, -2008);
-    test::expect_px(*picture, 2008, 2008, {0.5f, 0.5f, 0.5f, 1});
-    test::expect_px(*picture, 2007, 2008, {});
+    testing::expect_px(*picture, 2008, 2008, {0.5f, 0.5f, 0.5f, 1});
+    testing::expect_px(*picture, 2007, 2008, {});
 }
 
 TEST(EffectTable, LayerEffectsWithoutMarginsAreNotPadded) {
-    SharedImage picture(test::solid(5, 3, {0.2f, 0.1f, 0.3f, 0.5f}));
+    SharedImage picture(testing::solid(5, 3, {0.2f, 0.1f, 0.3f, 0.5f}));
     const SharedImage before = picture;
     EffectContext context = plain_context(5, 3);
     const EffectOp effects[] = {Timing{}, Timing{}};
     apply_layer_effects(picture, effects, context);
     EXPECT_EQ(picture->width, 5u);
     EXPECT_EQ(context.origin.x, 0);
-    EXPECT_TRUE(test::same_bits(*picture, *before));
+    EXPECT_TRUE(testing::same_bits(*picture, *before));
 }
 
 TEST(EffectTable, EmptyPicturesPassEveryKernel) {
-    for (const EffectOp& op : test::active_ops()) {
+    for (const EffectOp& op : testing::active_ops()) {
         const std::pair<std::size_t, std::size_t> sizes[] = {{0, 0}, {0, 3}, {3, 0}};
         for (const auto& [w, h] : sizes) {
             FloatImage picture = pictures::new_float_image(w, h, 4, 0.0f);
@@ -156,21 +156,21 @@ TEST(EffectTable, EmptyPicturesPassEveryKernel) {
 TEST(EffectTable, PicturesThatAreNotWholeAreLeftAlone) {
     FloatImage short_of_samples{{1, 1, 1, 1, 1, 1}, 2, 1, 4};
     FloatImage one_channel{{1, 1}, 2, 1, 1};
-    for (const EffectOp& op : test::active_ops()) {
+    for (const EffectOp& op : testing::active_ops()) {
         FloatImage a = short_of_samples, b = one_channel;
         effect_kernel(op).apply(a, plain_context(2, 1));
         effect_kernel(op).apply(b, plain_context(2, 1));
-        EXPECT_TRUE(test::same_bits(a, short_of_samples)) << effect_kernel(op).name();
-        EXPECT_TRUE(test::same_bits(b, one_channel)) << effect_kernel(op).name();
+        EXPECT_TRUE(testing::same_bits(a, short_of_samples)) << effect_kernel(op).name();
+        EXPECT_TRUE(testing::same_bits(b, one_channel)) << effect_kernel(op).name();
     }
 }
 
 TEST(EffectTable, EveryKernelKeepsTheSizeOfTinyPictures) {
-    for (const EffectOp& op : test::active_ops()) {
+    for (const EffectOp& op : testing::active_ops()) {
         const std::pair<std::size_t, std::size_t> sizes[] = {{1, 1}, {1, 5}, {7, 1}};
         for (const auto& [w, h] : sizes) {
-            const FloatImage picture = test::solid(w, h, {0.3f, 0.2f, 0.1f, 0.6f});
-            const FloatImage out = test::applied(op, picture, plain_context(w, h));
+            const FloatImage picture = testing::solid(w, h, {0.3f, 0.2f, 0.1f, 0.6f});
+            const FloatImage out = testing::applied(op, picture, plain_context(w, h));
             EXPECT_EQ(out.width, w) << effect_kernel(op).name();
             EXPECT_EQ(out.height, h) << effect_kernel(op).name();
             EXPECT_EQ(out.samples.size(), w * h * 4) << effect_kernel(op).name();
@@ -180,24 +180,24 @@ TEST(EffectTable, EveryKernelKeepsTheSizeOfTinyPictures) {
 }
 
 TEST(EffectTable, NeighbourhoodKernelsKeepTheOnlyPixel) {
-    const test::Px colour{0.3f, 0.2f, 0.1f, 0.6f};
-    const FloatImage one = test::solid(1, 1, colour);
+    const testing::Px colour{0.3f, 0.2f, 0.1f, 0.6f};
+    const FloatImage one = testing::solid(1, 1, colour);
     const EffectOp cases[] = {Blur{4},       Blur{40},  BoxBlur{3}, DirectionalBlur{30, 9},
                               Sharpen{1, 2}, Median{2}, Denoise{0.5f}};
     for (const EffectOp& op : cases) {
-        test::expect_px(test::applied(op, one, plain_context(1, 1)), 0, 0, colour, 1e-6f);
+        testing::expect_px(testing::applied(op, one, plain_context(1, 1)), 0, 0, colour, 1e-6f);
     }
 }
 
 TEST(EffectTable, NoKernelDependsOnTheSplitOfRows) {
-    const FloatImage picture = test::varied(23, 17);
+    const FloatImage picture = testing::varied(23, 17);
     EffectContext context{{2, 1, 19, 15}, {0, 0}, 1};
-    for (const EffectOp& op : test::active_ops()) test::expect_split_independent(op, picture, context);
+    for (const EffectOp& op : testing::active_ops()) testing::expect_split_independent(op, picture, context);
 }
 
 TEST(EffectTable, TimingChangesNothing) {
-    const FloatImage picture = test::varied(6, 5);
-    EXPECT_TRUE(test::same_bits(test::applied(Timing{}, picture, plain_context(6, 5)), picture));
+    const FloatImage picture = testing::varied(6, 5);
+    EXPECT_TRUE(testing::same_bits(testing::applied(Timing{}, picture, plain_context(6, 5)), picture));
 }
 
 }  // namespace

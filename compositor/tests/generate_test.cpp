@@ -11,27 +11,27 @@ namespace compositor {
 namespace {
 
 using namespace ops;
-using test::applied;
-using test::plain_context;
-using test::Px;
+using testing::applied;
+using testing::plain_context;
+using testing::Px;
 
 const Px kOpaque{0.2f, 0.2f, 0.2f, 1};
 
 float encoded(float linear) { return color_core::srgb_encode(linear); }
 
 TEST(Paint, KeepsCoverageAndClampsColour) {
-    const FloatImage picture = test::painted(4, 3, [](std::size_t x, std::size_t) {
+    const FloatImage picture = testing::painted(4, 3, [](std::size_t x, std::size_t) {
         return x == 0 ? Px{0.3f, 0.2f, 0.1f, 0.000001f} : x == 1 ? Px{0.5f, 0.5f, 0.5f, 1.5f} : Px{0.1f, 0.1f, 0.1f, 0.5f};
     });
     const FloatImage out = applied(Paint{RampLook{false, {0, 0}, {0, 0}, {2, -1, 0.5f}, {0, 0, 0}}}, picture,
                                    plain_context(4, 3));
-    test::expect_px(out, 0, 1, test::at(picture, 0, 1), 0);
-    test::expect_px(out, 1, 1, {1, 0, color_core::srgb_decode(0.5f), 1}, 1e-6f);
-    test::expect_px(out, 2, 1, {0.5f, 0, color_core::srgb_decode(0.5f) * 0.5f, 0.5f}, 1e-6f);
+    testing::expect_px(out, 0, 1, testing::at(picture, 0, 1), 0);
+    testing::expect_px(out, 1, 1, {1, 0, color_core::srgb_decode(0.5f), 1}, 1e-6f);
+    testing::expect_px(out, 2, 1, {0.5f, 0, color_core::srgb_decode(0.5f) * 0.5f, 0.5f}, 1e-6f);
 }
 
 TEST(Paint, Ramps) {
-    const FloatImage picture = test::solid(10, 3, kOpaque);
+    const FloatImage picture = testing::solid(10, 3, kOpaque);
     const Rgb black{0, 0, 0}, white{1, 1, 1};
     const FloatImage linear = applied(Paint{RampLook{false, {2, 0}, {8, 0}, black, white}}, picture, plain_context(10, 3));
     EXPECT_EQ(linear.pixel(0, 1)[0], 0.0f);
@@ -51,14 +51,14 @@ TEST(Paint, Ramps) {
 }
 
 TEST(Paint, FourCornersNoiseAndCheckers) {
-    const FloatImage picture = test::solid(8, 8, kOpaque);
+    const FloatImage picture = testing::solid(8, 8, kOpaque);
     const Rgb tl{1, 0, 0}, tr{0, 1, 0}, bl{0, 0, 1}, br{1, 1, 1};
     const FloatImage corners = applied(Paint{FourCornersLook{{tl, tr, bl, br}}}, picture, EffectContext{{0, 0, 4, 4}, {-2, -2}, 1});
-    test::expect_px(corners, 0, 0, {1, 0, 0, 1}, 0);  // outside the box the nearest edge continues
-    test::expect_px(corners, 7, 7, {1, 1, 1, 1}, 0);
+    testing::expect_px(corners, 0, 0, {1, 0, 0, 1}, 0);  // outside the box the nearest edge continues
+    testing::expect_px(corners, 7, 7, {1, 1, 1, 1}, 0);
     const FloatImage grey = applied(Paint{NoiseLook{3, 0, 0.1f, 2, 0, 4}}, picture, plain_context(8, 8));
     for (std::size_t i = 0; i < grey.samples.size(); i += 4) EXPECT_NEAR(encoded(grey.samples[i]), 0.6f, 1e-5f);
-    EXPECT_TRUE(test::same_bits(applied(Paint{NoiseLook{3, 1, 0, 0, 0.5f, 4}}, picture, plain_context(8, 8)),
+    EXPECT_TRUE(testing::same_bits(applied(Paint{NoiseLook{3, 1, 0, 0, 0.5f, 4}}, picture, plain_context(8, 8)),
                                 applied(Paint{NoiseLook{3, 1, 0, 1, 0.5f, 4}}, picture, plain_context(8, 8))));
     // Squares anchored at the layer point (0, 0), also on a padded picture.
     const FloatImage squares = applied(Paint{CheckersLook{2, {1, 1, 1}, {0, 0, 0}}}, picture, EffectContext{{0, 0, 4, 4}, {-1, -1}, 1});
@@ -75,15 +75,15 @@ Particles stream() {
 }
 
 TEST(Particles, NothingAliveLeavesThePicture) {
-    const FloatImage picture = test::varied(20, 20);
+    const FloatImage picture = testing::varied(20, 20);
     for (const double time : {-1.0, double(INFINITY), double(NAN)}) {
         Particles p = stream();
         p.time = time;
-        EXPECT_TRUE(test::same_bits(applied(p, picture, plain_context(20, 20)), picture));
+        EXPECT_TRUE(testing::same_bits(applied(p, picture, plain_context(20, 20)), picture));
     }
     Particles idle = stream();
     idle.time = 1, idle.rate = 0;
-    EXPECT_TRUE(test::same_bits(applied(idle, picture, plain_context(20, 20)), picture));
+    EXPECT_TRUE(testing::same_bits(applied(idle, picture, plain_context(20, 20)), picture));
 }
 
 TEST(Particles, EmissionFollowsTimeAndIndexOnly) {
@@ -117,7 +117,7 @@ TEST(Particles, EmissionFollowsTimeAndIndexOnly) {
     Particles dying = stream();
     dying.time = 1.99;
     EXPECT_LT(emit_particles(dying, context).front().color.a, 0.01f);
-    EXPECT_TRUE(test::same_bits(applied(dying, test::varied(20, 20), context), applied(dying, test::varied(20, 20), context)));
+    EXPECT_TRUE(testing::same_bits(applied(dying, testing::varied(20, 20), context), applied(dying, testing::varied(20, 20), context)));
 }
 
 TEST(Particles, DiscsAreLaidOverThePicture) {
@@ -125,9 +125,9 @@ TEST(Particles, DiscsAreLaidOverThePicture) {
     // One disc around (10, 10), anti-aliased at its rim.
     const float r = emit_particles(stream(), plain_context(20, 20)).front().radius;
     const float k = std::fmin(r - std::sqrt(0.5f) + 0.5f, 1.0f);
-    test::expect_px(out, 9, 9, {k, 0.5f * k, 0, k}, 1e-6f);
-    test::expect_px(out, 0, 0, {}, 0);
-    test::expect_px(out, 10, 13, {}, 0);
+    testing::expect_px(out, 9, 9, {k, 0.5f * k, 0, k}, 1e-6f);
+    testing::expect_px(out, 0, 0, {}, 0);
+    testing::expect_px(out, 10, 13, {}, 0);
 }
 
 TEST(Timecode, PlateAndDigits) {
@@ -138,15 +138,15 @@ TEST(Timecode, PlateAndDigits) {
     const auto rows = timecode_params(zero, plain_context(60, 20));
     EXPECT_EQ(rows[0][0], 2.0f);
     EXPECT_EQ(rows[0][1], 5.0f);
-    test::expect_px(out, 30, 1, {}, 0);           // above the plate
-    test::expect_px(out, 30, 4, {0, 0, 0, 0.6f}, 1e-6f);  // plate, no ink
+    testing::expect_px(out, 30, 1, {}, 0);           // above the plate
+    testing::expect_px(out, 30, 4, {0, 0, 0, 0.6f}, 1e-6f);  // plate, no ink
     // The first digit's cell: its top bar is lit, its middle (segment g of a 0) is not.
-    test::expect_px(out, 5, 5, {1, 1, 1, 1}, 1e-6f);
-    test::expect_px(out, 5, 9, {0, 0, 0, 0.6f}, 1e-6f);
+    testing::expect_px(out, 5, 5, {1, 1, 1, 1}, 1e-6f);
+    testing::expect_px(out, 5, 9, {0, 0, 0, 0.6f}, 1e-6f);
     // An 8 lights its middle bar, 1.2 pixels thick about y = 10.
     const FloatImage eight = applied(Timecode{{1, 1, 1, 1}, {30, 10}, 8.0 * 3600, 10, 25}, picture, plain_context(60, 20));
-    test::expect_px(eight, 11, 9, {0.6f, 0.6f, 0.6f, 0.6f + 0.6f * 0.4f}, 1e-6f);
-    test::expect_px(out, 11, 9, {0, 0, 0, 0.6f}, 1e-6f);
+    testing::expect_px(eight, 11, 9, {0.6f, 0.6f, 0.6f, 0.6f + 0.6f * 0.4f}, 1e-6f);
+    testing::expect_px(out, 11, 9, {0, 0, 0, 0.6f}, 1e-6f);
     // Digits never fall below 4 pixels, bars below 1.
     EXPECT_EQ(timecode_params(Timecode{{}, {0, 0}, 0, 0.5f, 25}, plain_context(60, 20))[0][2], 4.0f);
 }

@@ -13,7 +13,7 @@
 #include "gpu_fixture.hpp"
 #include "sample_ops.hpp"
 
-namespace compositor::test {
+namespace compositor::testing {
 namespace {
 
 // A varied picture whose outermost ring of pixels is transparent.
@@ -339,4 +339,4 @@ TEST_F(GpuTest, TheSeventeenthTableEmptiesTheTableCache) {
 }
 
 }  // namespace
-}  // namespace compositor::test
+}  // namespace compositor::testing

@@ -10,7 +10,7 @@
 #include "gpu_fixture.hpp"
 #include "halve_image.hpp"
 
-namespace compositor::test {
+namespace compositor::testing {
 namespace {
 
 constexpr std::size_t kW = 13, kH = 9;
@@ -252,4 +252,4 @@ TEST_F(GpuTest, ToneWithStraightTablesKeepsThePicture) {
 }
 
 }  // namespace
-}  // namespace compositor::test
+}  // namespace compositor::testing

@@ -9,7 +9,7 @@
 #include "gpu_fixture.hpp"
 #include "raster-core/blur.hpp"
 
-namespace compositor::test {
+namespace compositor::testing {
 namespace {
 
 TEST_F(GpuTest, PipelinesAreMadeOnFirstUseAndKept) {
@@ -248,4 +248,4 @@ TEST(GpuLostDevice, PassesOnALostDeviceFailWithoutHarm) {
 }
 
 }  // namespace
-}  // namespace compositor::test
+}  // namespace compositor::testing

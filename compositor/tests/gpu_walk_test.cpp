@@ -19,7 +19,7 @@
 using platform::testing::Succeeded;
 using platform::testing::FailsWith;
 
-namespace compositor::test {
+namespace compositor::testing {
 namespace {
 
 constexpr std::uint32_t kSide = 16;
@@ -340,4 +340,4 @@ TEST(GpuWalkThreads, CompositorsOnOneDeviceDrawFromTwoThreadsAtOnce) {
 }
 
 }  // namespace
-}  // namespace compositor::test
+}  // namespace compositor::testing

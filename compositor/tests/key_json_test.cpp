@@ -171,13 +171,13 @@ TEST(KeyJson, EveryOperationKindHasItsText) {
         R"({"kind":"timing"})",
         R"({"kind":"wipe","wipe":"linear","completion":0.5,"angle":30.0,"feather":2.0})",
     };
-    const std::vector<EffectOp> ops = test::active_ops();
+    const std::vector<EffectOp> ops = testing::active_ops();
     ASSERT_EQ(ops.size(), std::size(texts));
     for (std::size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(op_text(ops[i]), texts[i]);
 }
 
 TEST(KeyJson, EveryOperationHasADistinctStableText) {
-    const std::vector<EffectOp> ops = test::active_ops();
+    const std::vector<EffectOp> ops = testing::active_ops();
     std::vector<std::string> texts;
     for (const EffectOp& op : ops) {
         const std::string text = op_text(op);

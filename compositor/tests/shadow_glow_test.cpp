@@ -8,8 +8,8 @@ namespace compositor {
 namespace {
 
 using namespace ops;
-using test::applied;
-using test::plain_context;
+using testing::applied;
+using testing::plain_context;
 
 FloatImage opaque_dot(std::size_t side, std::size_t x, std::size_t y) {
     FloatImage image = pictures::new_float_image(side, side, 4, 0.0f);
@@ -25,8 +25,8 @@ TEST(DropShadow, FallsTowardsItsDirection) {
     for (const auto& c : cases) {
         const DropShadow shadow{{0.2f, 0.1f, 0, 1}, 1, c.direction, 3, 0};
         const FloatImage out = applied(shadow, opaque_dot(11, 5, 5), plain_context(11, 11));
-        test::expect_px(out, c.x, c.y, {0.2f, 0.1f, 0, 1}, 1e-5f);
-        test::expect_px(out, 5, 5, {1, 1, 1, 1}, 0);  // the opaque layer hides its own shadow
+        testing::expect_px(out, c.x, c.y, {0.2f, 0.1f, 0, 1}, 1e-5f);
+        testing::expect_px(out, 5, 5, {1, 1, 1, 1}, 0);  // the opaque layer hides its own shadow
         EXPECT_NEAR(out.pixel(10 - c.x, 10 - c.y)[3], 0.0f, 1e-6f) << c.direction;
     }
 }
@@ -35,23 +35,23 @@ TEST(DropShadow, AHalfPixelOffsetAveragesNeighbours) {
     const DropShadow shadow{{0, 0, 0, 1}, 0.5f, 90, 0.5f, 0};
     const FloatImage out = applied(shadow, opaque_dot(9, 4, 4), plain_context(9, 9));
     // k × v where the layer is clear: v is the mean of the alphas at x − 1 and x.
-    test::expect_px(out, 5, 4, {0, 0, 0, 0.25f}, 1e-6f);
-    test::expect_px(out, 3, 4, {0, 0, 0, 0}, 1e-6f);
-    test::expect_px(out, 4, 4, {1, 1, 1, 1}, 0);
+    testing::expect_px(out, 5, 4, {0, 0, 0, 0.25f}, 1e-6f);
+    testing::expect_px(out, 3, 4, {0, 0, 0, 0}, 1e-6f);
+    testing::expect_px(out, 4, 4, {1, 1, 1, 1}, 0);
 }
 
 TEST(DropShadow, ShowsOnlyWhereTheLayerIsNotOpaque) {
-    const FloatImage opaque = test::solid(6, 6, {0.4f, 0.3f, 0.2f, 1});
+    const FloatImage opaque = testing::solid(6, 6, {0.4f, 0.3f, 0.2f, 1});
     const DropShadow shadow{{0, 0, 1, 1}, 1, 45, 2, 2};
-    EXPECT_TRUE(test::same_bits(applied(shadow, opaque, plain_context(6, 6)), opaque));
+    EXPECT_TRUE(testing::same_bits(applied(shadow, opaque, plain_context(6, 6)), opaque));
     // Half-covered pixels take half of the shadow colour under them.
-    const FloatImage half = test::solid(6, 6, {0.2f, 0.1f, 0, 0.5f});
+    const FloatImage half = testing::solid(6, 6, {0.2f, 0.1f, 0, 0.5f});
     const FloatImage out = applied(DropShadow{{0, 0, 1, 1}, 1, 0, 0, 0}, half, plain_context(6, 6));
-    test::expect_px(out, 2, 2, {0.2f, 0.1f, 0.25f, 0.75f}, 1e-6f);
+    testing::expect_px(out, 2, 2, {0.2f, 0.1f, 0.25f, 0.75f}, 1e-6f);
 }
 
 // An opaque grey whose encoded luminance is e.
-test::Px grey(float e) {
+testing::Px grey(float e) {
     const float l = color_core::srgb_decode(e);
     return {l, l, l, 1};
 }
@@ -61,24 +61,24 @@ TEST(Glow, TheThresholdRampsOverATenthOfEncodedLuminance) {
         float encoded, weight;
     } cases[] = {{0.4f, 0}, {0.45f, 0}, {0.5f, 0.5f}, {0.55f, 1}, {0.9f, 1}};
     for (const auto& c : cases) {
-        const test::Px p = grey(c.encoded);
-        const FloatImage out = applied(Glow{std::nullopt, 0.5f, 0, 1}, test::solid(3, 3, p), plain_context(3, 3));
+        const testing::Px p = grey(c.encoded);
+        const FloatImage out = applied(Glow{std::nullopt, 0.5f, 0, 1}, testing::solid(3, 3, p), plain_context(3, 3));
         const float added = p.r * c.weight;
-        test::expect_px(out, 1, 1, {p.r + added, p.g + added, p.b + added, 1}, 1e-4f);
+        testing::expect_px(out, 1, 1, {p.r + added, p.g + added, p.b + added, 1}, 1e-4f);
     }
 }
 
 TEST(Glow, TakesItsColourWeightedByCoverage) {
     const Glow glow{Rgba{1, 0, 0, 1}, 0.1f, 0, 2};
-    const FloatImage out = applied(glow, test::solid(2, 2, {0.5f, 0.5f, 0.5f, 0.5f}), plain_context(2, 2));
+    const FloatImage out = applied(glow, testing::solid(2, 2, {0.5f, 0.5f, 0.5f, 0.5f}), plain_context(2, 2));
     // glow = colour × a × m with m = 1; alpha = min((1 − a) × glow alpha × I + a, 1).
-    test::expect_px(out, 0, 0, {0.5f + 1.0f, 0.5f, 0.5f, 1}, 1e-6f);
+    testing::expect_px(out, 0, 0, {0.5f + 1.0f, 0.5f, 0.5f, 1}, 1e-6f);
     const FloatImage clear = pictures::new_float_image(4, 4, 4, 0.0f);
-    EXPECT_TRUE(test::same_bits(applied(glow, clear, plain_context(4, 4)), clear));
+    EXPECT_TRUE(testing::same_bits(applied(glow, clear, plain_context(4, 4)), clear));
 }
 
 TEST(Glow, AlphaStaysWithinOneWhileColourMayNot) {
-    const FloatImage picture = test::varied(16, 12);
+    const FloatImage picture = testing::varied(16, 12);
     const FloatImage out = applied(Glow{std::nullopt, 0, 1.5f, 3}, picture, plain_context(16, 12));
     bool over = false;
     for (std::size_t i = 0; i < out.samples.size(); i += 4) {
@@ -89,9 +89,9 @@ TEST(Glow, AlphaStaysWithinOneWhileColourMayNot) {
 }
 
 TEST(Glow, NoIntensityChangesNothing) {
-    const FloatImage picture = test::varied(8, 8);
+    const FloatImage picture = testing::varied(8, 8);
     for (const float intensity : {0.0f, -1.0f, NAN}) {
-        EXPECT_TRUE(test::same_bits(applied(Glow{std::nullopt, 0, 2, intensity}, picture, plain_context(8, 8)), picture));
+        EXPECT_TRUE(testing::same_bits(applied(Glow{std::nullopt, 0, 2, intensity}, picture, plain_context(8, 8)), picture));
     }
 }
 
@@ -120,10 +120,10 @@ TEST(ShadowAndGlow, NonFiniteParametersChangeNothing) {
             cases.push_back(g);
         }
     }
-    const FloatImage picture = test::varied(8, 8);
+    const FloatImage picture = testing::varied(8, 8);
     for (const EffectOp& op : cases) {
         EXPECT_EQ(effect_kernel(op).margin(plain_context(8, 8)), 0u) << effect_kernel(op).name();
-        EXPECT_TRUE(test::same_bits(applied(op, picture, plain_context(8, 8)), picture)) << effect_kernel(op).name();
+        EXPECT_TRUE(testing::same_bits(applied(op, picture, plain_context(8, 8)), picture)) << effect_kernel(op).name();
     }
 }
 
@@ -131,7 +131,7 @@ TEST(ShadowAndGlow, HugeSoftnessAndRadiusStayFinite) {
     const EffectOp cases[] = {DropShadow{{0, 0, 0, 1}, 1, 90, 3, 1e19f}, DropShadow{{0, 0, 0, 1}, 1, 90, 3, 3e38f},
                               Glow{std::nullopt, 0, 1e19f, 1}, Glow{std::nullopt, 0, 3e38f, 1}};
     for (const EffectOp& op : cases) {
-        const FloatImage out = applied(op, test::varied(8, 8), plain_context(8, 8));
+        const FloatImage out = applied(op, testing::varied(8, 8), plain_context(8, 8));
         for (const float v : out.samples) ASSERT_TRUE(std::isfinite(v)) << effect_kernel(op).name();
     }
 }

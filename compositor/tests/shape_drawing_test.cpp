@@ -34,9 +34,9 @@ TEST(ShapeDrawing, TheViewportCornerLandsOnTheFirstPixel) {
     EXPECT_EQ(placed->scale, 2);
     ASSERT_EQ(placed->image->width, 40u);
     ASSERT_EQ(placed->image->height, 40u);
-    test::expect_px(*placed->image, 5, 15, {1, 0, 0, 1});
-    test::expect_px(*placed->image, 5, 5, {0, 0, 0, 0});
-    test::expect_px(*placed->image, 25, 15, {0, 0, 0, 0});
+    testing::expect_px(*placed->image, 5, 15, {1, 0, 0, 1});
+    testing::expect_px(*placed->image, 5, 5, {0, 0, 0, 0});
+    testing::expect_px(*placed->image, 25, 15, {0, 0, 0, 0});
 }
 
 TEST(ShapeDrawing, LargeViewportsLowerTheScale) {

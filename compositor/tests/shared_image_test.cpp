@@ -9,7 +9,7 @@
 namespace compositor {
 namespace {
 
-using test::solid;
+using testing::solid;
 
 TEST(SharedImage, ASoleHolderWritesInPlace) {
     SharedImage handle(solid(3, 2, {1, 0, 0, 1}));

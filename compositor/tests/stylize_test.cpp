@@ -10,14 +10,14 @@ namespace compositor {
 namespace {
 
 using namespace ops;
-using test::applied;
-using test::plain_context;
-using test::Px;
-using test::solid;
+using testing::applied;
+using testing::plain_context;
+using testing::Px;
+using testing::solid;
 
 const EffectContext kContext = plain_context(4, 3);
 
-Px apply_to(const EffectOp& op, Px p) { return test::at(applied(op, solid(4, 3, p), kContext), 2, 1); }
+Px apply_to(const EffectOp& op, Px p) { return testing::at(applied(op, solid(4, 3, p), kContext), 2, 1); }
 
 Px grey(float e) {
     const float l = color_core::srgb_decode(e);
@@ -35,10 +35,10 @@ TEST(StylizeLooks, AmountZeroStillClampsThroughTheRoundTrip) {
         EXPECT_NEAR(apply_to(op, over).r, 0.5f, 1e-6f) << name;
         EXPECT_NEAR(apply_to(op, over).g, 0.2f, 1e-6f) << name;
     }
-    const FloatImage picture = test::varied(5, 4);
-    EXPECT_TRUE(test::same_bits(applied(Noise{0, 3, true}, picture, kContext), picture));
-    EXPECT_TRUE(test::same_bits(applied(Vignette{0, 1}, picture, kContext), picture));
-    EXPECT_TRUE(test::same_bits(applied(Letterbox{0}, picture, kContext), picture));
+    const FloatImage picture = testing::varied(5, 4);
+    EXPECT_TRUE(testing::same_bits(applied(Noise{0, 3, true}, picture, kContext), picture));
+    EXPECT_TRUE(testing::same_bits(applied(Vignette{0, 1}, picture, kContext), picture));
+    EXPECT_TRUE(testing::same_bits(applied(Letterbox{0}, picture, kContext), picture));
 }
 
 TEST(StylizeLooks, PosterizeSteps) {
@@ -52,8 +52,8 @@ TEST(StylizeLooks, PosterizeSteps) {
         EXPECT_NEAR(encoded(apply_to(Posterize{c.levels}, grey(c.encoded_in)).r), c.encoded_out, 2e-5f)
             << c.levels << " levels at " << c.encoded_in;
     }
-    const FloatImage picture = test::varied(9, 9);
-    EXPECT_TRUE(test::same_bits(applied(Posterize{300}, picture, kContext), applied(Posterize{255}, picture, kContext)));
+    const FloatImage picture = testing::varied(9, 9);
+    EXPECT_TRUE(testing::same_bits(applied(Posterize{300}, picture, kContext), applied(Posterize{255}, picture, kContext)));
 }
 
 TEST(StylizeLooks, InvertAndBlackWhite) {
@@ -74,7 +74,7 @@ TEST(StylizeLooks, ColorizeTintsByHue) {
     const auto tint = [&](float hue) { return apply_to(Colorize{hue, 1}, mid); };
     const float l = encoded(tint(0).r);
     EXPECT_NEAR(l, 0.7f, 2e-5f);  // luminance × 1.4 in the tint's full channels
-    for (const float same : {360.0f, 720.0f, -360.0f}) EXPECT_TRUE(test::same_bits(solid(1, 1, tint(same)), solid(1, 1, tint(0))));
+    for (const float same : {360.0f, 720.0f, -360.0f}) EXPECT_TRUE(testing::same_bits(solid(1, 1, tint(same)), solid(1, 1, tint(0))));
     const struct {
         float hue;
         Px want;
@@ -91,8 +91,8 @@ TEST(StylizeLooks, GrainIsSeededByPosition) {
     const FloatImage picture = solid(16, 16, grey(0.5f));
     const FloatImage grey_grain = applied(Noise{1, 9, false}, picture, plain_context(16, 16));
     const FloatImage colour_grain = applied(Noise{1, 9, true}, picture, plain_context(16, 16));
-    EXPECT_TRUE(test::same_bits(grey_grain, applied(Noise{1, 9, false}, picture, plain_context(16, 16))));
-    EXPECT_FALSE(test::same_bits(grey_grain, applied(Noise{1, 10, false}, picture, plain_context(16, 16))));
+    EXPECT_TRUE(testing::same_bits(grey_grain, applied(Noise{1, 9, false}, picture, plain_context(16, 16))));
+    EXPECT_FALSE(testing::same_bits(grey_grain, applied(Noise{1, 10, false}, picture, plain_context(16, 16))));
     int differing = 0;
     for (std::size_t i = 0; i < 256; ++i) {
         const float* g = &grey_grain.samples[i * 4];
@@ -119,19 +119,19 @@ TEST(StylizeLooks, VignetteDarkensTowardsTheBoxCorners) {
 }
 
 TEST(Letterbox, PaintsRowsAboveAndBelow) {
-    const FloatImage picture = test::varied(3, 100);
+    const FloatImage picture = testing::varied(3, 100);
     const FloatImage out = applied(Letterbox{0.1f}, picture, plain_context(3, 100));
     for (std::size_t y = 0; y < 100; ++y) {
         const bool bar = y < 10 || y >= 90;
-        for (std::size_t x = 0; x < 3; ++x) test::expect_px(out, x, y, bar ? Px{0, 0, 0, 1} : test::at(picture, x, y), 0);
+        for (std::size_t x = 0; x < 3; ++x) testing::expect_px(out, x, y, bar ? Px{0, 0, 0, 1} : testing::at(picture, x, y), 0);
     }
     const FloatImage closed = applied(Letterbox{0.7f}, picture, plain_context(3, 100));
-    for (std::size_t y = 0; y < 100; ++y) test::expect_px(closed, 1, y, {0, 0, 0, 1}, 0);
+    for (std::size_t y = 0; y < 100; ++y) testing::expect_px(closed, 1, y, {0, 0, 0, 1}, 0);
 }
 
 // Pixel (x, y) holds x + 100 y in every channel.
 FloatImage ramp(std::size_t w, std::size_t h) {
-    return test::painted(w, h, [](std::size_t x, std::size_t y) {
+    return testing::painted(w, h, [](std::size_t x, std::size_t y) {
         const float v = float(x + 100 * y);
         return Px{v, v, v, v};
     });
@@ -139,7 +139,7 @@ FloatImage ramp(std::size_t w, std::size_t h) {
 
 TEST(Mosaic, AveragesGridBlocks) {
     const FloatImage picture = ramp(7, 5);
-    EXPECT_TRUE(test::same_bits(applied(Mosaic{1.4f}, picture, plain_context(7, 5)), picture));
+    EXPECT_TRUE(testing::same_bits(applied(Mosaic{1.4f}, picture, plain_context(7, 5)), picture));
     const FloatImage two = applied(Mosaic{1.5f}, picture, plain_context(7, 5));
     EXPECT_EQ(two.pixel(0, 0)[0], 50.5f);         // (0, 1, 100, 101)
     EXPECT_EQ(two.pixel(6, 4)[0], 406.0f);        // a corner block of one pixel
@@ -167,34 +167,34 @@ TEST(BlurArea, PixelatesOnlyItsRectangle) {
     for (std::size_t y = 0; y < 6; ++y) {
         for (std::size_t x = 0; x < 8; ++x) {
             if (x >= 2 && x < 6 && y >= 2 && y < 4) continue;
-            test::expect_px(out, x, y, test::at(picture, x, y), 0);
+            testing::expect_px(out, x, y, testing::at(picture, x, y), 0);
         }
     }
     EXPECT_EQ(out.pixel(2, 2)[0], 303.0f);   // columns 2..4, rows 2..4
     EXPECT_EQ(out.pixel(5, 3)[0], 306.0f);   // columns 5..7 (beyond the box), rows 2..4
     for (const BlurArea& idle : {BlurArea{{4, 3}, {0, 2}, 3}, BlurArea{{40, 3}, {4, 2}, 3}, BlurArea{{4, 3}, {4, 2}, 1}}) {
-        EXPECT_TRUE(test::same_bits(applied(idle, picture, plain_context(8, 6)), picture));
+        EXPECT_TRUE(testing::same_bits(applied(idle, picture, plain_context(8, 6)), picture));
     }
 }
 
 TEST(FindEdges, DarkLinesOnWhite) {
-    const FloatImage colour = test::varied(5, 4);
+    const FloatImage colour = testing::varied(5, 4);
     const FloatImage zero = applied(FindEdges{0}, colour, plain_context(5, 4));
     for (std::size_t i = 0; i < zero.samples.size(); i += 4) {
         for (int c = 0; c < 3; ++c) EXPECT_EQ(zero.samples[i + c], colour.samples[i + 3]);
     }
-    test::expect_px(applied(FindEdges{5}, solid(3, 3, {0.3f, 0.2f, 0.1f, 0.6f}), kContext), 1, 1,
+    testing::expect_px(applied(FindEdges{5}, solid(3, 3, {0.3f, 0.2f, 0.1f, 0.6f}), kContext), 1, 1,
                     {0.6f, 0.6f, 0.6f, 0.6f}, 0);
-    const FloatImage step = test::painted(4, 3, [](std::size_t x, std::size_t) { return x < 2 ? Px{0, 0, 0, 1} : Px{1, 1, 1, 1}; });
+    const FloatImage step = testing::painted(4, 3, [](std::size_t x, std::size_t) { return x < 2 ? Px{0, 0, 0, 1} : Px{1, 1, 1, 1}; });
     const FloatImage edges = applied(FindEdges{5}, step, plain_context(4, 3));
-    test::expect_px(edges, 1, 1, {0, 0, 0, 1}, 0);
-    test::expect_px(edges, 2, 1, {0, 0, 0, 1}, 0);
-    test::expect_px(edges, 0, 1, {1, 1, 1, 1}, 0);
-    const FloatImage column = test::painted(1, 5, [](std::size_t, std::size_t y) { return y < 2 ? Px{0, 0, 0, 1} : Px{1, 1, 1, 1}; });
-    test::expect_px(applied(FindEdges{5}, column, plain_context(1, 5)), 0, 4, {1, 1, 1, 1}, 0);
-    EXPECT_TRUE(test::same_bits(applied(FindEdges{30}, colour, plain_context(5, 4)),
+    testing::expect_px(edges, 1, 1, {0, 0, 0, 1}, 0);
+    testing::expect_px(edges, 2, 1, {0, 0, 0, 1}, 0);
+    testing::expect_px(edges, 0, 1, {1, 1, 1, 1}, 0);
+    const FloatImage column = testing::painted(1, 5, [](std::size_t, std::size_t y) { return y < 2 ? Px{0, 0, 0, 1} : Px{1, 1, 1, 1}; });
+    testing::expect_px(applied(FindEdges{5}, column, plain_context(1, 5)), 0, 4, {1, 1, 1, 1}, 0);
+    EXPECT_TRUE(testing::same_bits(applied(FindEdges{30}, colour, plain_context(5, 4)),
                                 applied(FindEdges{20}, colour, plain_context(5, 4))));
-    EXPECT_TRUE(test::same_bits(applied(FindEdges{-3}, colour, plain_context(5, 4)), zero));
+    EXPECT_TRUE(testing::same_bits(applied(FindEdges{-3}, colour, plain_context(5, 4)), zero));
 }
 
 }  // namespace

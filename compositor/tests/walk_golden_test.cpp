@@ -19,8 +19,8 @@ using platform::testing::Succeeded;
 namespace compositor {
 namespace {
 
-using namespace test;
-namespace rt = raster_core::test;
+using namespace testing;
+namespace rt = raster_core::testing;
 using animation::Color;
 using model::BlendMode;
 using model::MaskMode;

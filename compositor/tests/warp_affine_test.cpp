@@ -7,7 +7,7 @@
 namespace compositor {
 namespace {
 
-using test::Px;
+using testing::Px;
 
 bool transparent(const FloatImage& image) {
     for (float v : image.samples) {
@@ -17,7 +17,7 @@ bool transparent(const FloatImage& image) {
 }
 
 TEST(WarpAffine, NothingToDrawGivesATransparentPicture) {
-    const FloatImage source = test::varied(6, 4);
+    const FloatImage source = testing::varied(6, 4);
     const struct {
         const char* label;
         FloatImage source;
@@ -43,86 +43,86 @@ TEST(WarpAffine, NothingToDrawGivesATransparentPicture) {
 }
 
 TEST(WarpAffine, WholePixelMovesCopyExactly) {
-    const FloatImage source = test::varied(6, 5);
+    const FloatImage source = testing::varied(6, 5);
     const FloatImage out = *warp_affine(source, 10, 8, Affine{1, 0, 0, 1, 3, -2}, 0.5f);
     for (std::size_t y = 0; y < 8; ++y) {
         for (std::size_t x = 0; x < 10; ++x) {
             const bool inside = x >= 3 && x < 9 && y + 2 < 5;
             Px want{};
             if (inside) {
-                const Px p = test::at(source, x - 3, y + 2);
+                const Px p = testing::at(source, x - 3, y + 2);
                 want = {0.5f * p.r, 0.5f * p.g, 0.5f * p.b, 0.5f * p.a};
             }
-            test::expect_px(out, x, y, want, 0);
+            testing::expect_px(out, x, y, want, 0);
         }
     }
 }
 
 TEST(WarpAffine, AHalfPixelMoveMixesNeighbours) {
-    const FloatImage source = test::varied(5, 1);
+    const FloatImage source = testing::varied(5, 1);
     const FloatImage out = *warp_affine(source, 6, 1, Affine{1, 0, 0, 1, 0.5, 0}, 1);
     for (std::size_t x = 0; x < 6; ++x) {
-        const Px here = x < 5 ? test::at(source, x, 0) : Px{};
-        const Px left = x > 0 ? test::at(source, x - 1, 0) : Px{};
+        const Px here = x < 5 ? testing::at(source, x, 0) : Px{};
+        const Px left = x > 0 ? testing::at(source, x - 1, 0) : Px{};
         const auto mix = [](float p, float l) { return (p - l) * 0.5f + l; };
-        test::expect_px(out, x, 0, {mix(here.r, left.r), mix(here.g, left.g), mix(here.b, left.b), mix(here.a, left.a)},
+        testing::expect_px(out, x, 0, {mix(here.r, left.r), mix(here.g, left.g), mix(here.b, left.b), mix(here.a, left.a)},
                         1e-6f);
     }
 }
 
 TEST(WarpAffine, StrongShrinkingHalvesFirst) {
-    const FloatImage source = test::varied(40, 30);
+    const FloatImage source = testing::varied(40, 30);
     // det 0.01 halves three times (0.04, 0.16, 0.64).
     const FloatImage thrice = halve_image(halve_image(halve_image(source)));
-    EXPECT_TRUE(test::same_bits(*warp_affine(source, 8, 6, Affine{0.1, 0, 0, 0.1, 1, 1}, 1),
+    EXPECT_TRUE(testing::same_bits(*warp_affine(source, 8, 6, Affine{0.1, 0, 0, 0.1, 1, 1}, 1),
                                 *warp_affine(thrice, 8, 6, Affine{0.8, 0, 0, 0.8, 1, 1}, 1)));
-    EXPECT_TRUE(test::same_bits(*warp_affine(source, 30, 20, Affine{0.49, 0, 0, 0.49, 0, 0}, 1),
+    EXPECT_TRUE(testing::same_bits(*warp_affine(source, 30, 20, Affine{0.49, 0, 0, 0.49, 0, 0}, 1),
                                 *warp_affine(halve_image(source), 30, 20, Affine{0.98, 0, 0, 0.98, 0, 0}, 1)));
     // A scale of exactly 0.25 in area samples between neighbours without halving.
     const FloatImage quarter = *warp_affine(source, 20, 15, Affine{0.5, 0, 0, 0.5, 0, 0}, 1);
-    EXPECT_FALSE(test::same_bits(quarter, *warp_affine(halve_image(source), 20, 15, Affine{}, 1)));
+    EXPECT_FALSE(testing::same_bits(quarter, *warp_affine(halve_image(source), 20, 15, Affine{}, 1)));
     for (std::size_t y = 0; y < 15; ++y) {
         for (std::size_t x = 0; x < 20; ++x) {
-            const Px p00 = test::at(source, 2 * x, 2 * y), p10 = test::at(source, 2 * x + 1, 2 * y);
-            const Px p01 = test::at(source, 2 * x, 2 * y + 1), p11 = test::at(source, 2 * x + 1, 2 * y + 1);
+            const Px p00 = testing::at(source, 2 * x, 2 * y), p10 = testing::at(source, 2 * x + 1, 2 * y);
+            const Px p01 = testing::at(source, 2 * x, 2 * y + 1), p11 = testing::at(source, 2 * x + 1, 2 * y + 1);
             const auto mix = [](float a, float b, float c, float d) {
                 const float top = (b - a) * 0.5f + a, bottom = (d - c) * 0.5f + c;
                 return (bottom - top) * 0.5f + top;
             };
-            test::expect_px(quarter, x, y,
+            testing::expect_px(quarter, x, y,
                             {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
                              mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)},
                             0);
         }
     }
     // A picture one pixel wide is never halved.
-    const FloatImage column = test::varied(1, 30);
+    const FloatImage column = testing::varied(1, 30);
     const FloatImage thin = *warp_affine(column, 1, 3, Affine{1, 0, 0, 0.1, 0, 0}, 1);
     for (std::size_t y = 0; y < 3; ++y) {
-        const Px p = test::at(column, 0, 10 * y + 4), q = test::at(column, 0, 10 * y + 5);
-        test::expect_px(thin, 0, y, {(q.r - p.r) * 0.5f + p.r, (q.g - p.g) * 0.5f + p.g, (q.b - p.b) * 0.5f + p.b,
+        const Px p = testing::at(column, 0, 10 * y + 4), q = testing::at(column, 0, 10 * y + 5);
+        testing::expect_px(thin, 0, y, {(q.r - p.r) * 0.5f + p.r, (q.g - p.g) * 0.5f + p.g, (q.b - p.b) * 0.5f + p.b,
                                      (q.a - p.a) * 0.5f + p.a}, 1e-6f);
     }
 }
 
 TEST(WarpAffine, MirroringWorksLikeAnyOtherTransform) {
-    const FloatImage source = test::varied(5, 3);
+    const FloatImage source = testing::varied(5, 3);
     const FloatImage out = *warp_affine(source, 5, 3, Affine{-1, 0, 0, 1, 5, 0}, 1);
     for (std::size_t y = 0; y < 3; ++y) {
-        for (std::size_t x = 0; x < 5; ++x) test::expect_px(out, x, y, test::at(source, 4 - x, y), 1e-6f);
+        for (std::size_t x = 0; x < 5; ++x) testing::expect_px(out, x, y, testing::at(source, 4 - x, y), 1e-6f);
     }
 }
 
 TEST(HalveImage, OddEdgesAverageWhatTheyHave) {
-    const FloatImage source = test::painted(5, 5, [](std::size_t x, std::size_t y) {
+    const FloatImage source = testing::painted(5, 5, [](std::size_t x, std::size_t y) {
         return Px{float(x), float(y), float(x * y), 1};
     });
     const FloatImage half = halve_image(source);
     ASSERT_EQ(half.width, 3u);
     ASSERT_EQ(half.height, 3u);
-    test::expect_px(half, 0, 0, {0.5f, 0.5f, 0.25f, 1}, 0);
-    test::expect_px(half, 2, 0, {4, 0.5f, 2, 1}, 0);  // (4, 0) and (4, 1)
-    test::expect_px(half, 2, 2, {4, 4, 16, 1}, 0);    // (4, 4) alone
+    testing::expect_px(half, 0, 0, {0.5f, 0.5f, 0.25f, 1}, 0);
+    testing::expect_px(half, 2, 0, {4, 0.5f, 2, 1}, 0);  // (4, 0) and (4, 1)
+    testing::expect_px(half, 2, 2, {4, 4, 16, 1}, 0);    // (4, 4) alone
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 
 namespace gui_kit::test {
 
-class KitTest : public gui::test::GuiTest {
+class KitTest : public gui::testing::GuiTest {
 protected:
     KitTest() { gui_kit::init(app); }
 
-    gui::Window& open_kit(std::function<gui::AnyElement(gui::Window&, gui::Context<gui::test::Sketch>&)> build,
+    gui::Window& open_kit(std::function<gui::AnyElement(gui::Window&, gui::Context<gui::testing::Sketch>&)> build,
                           gui::Size size = {500, 400}) {
         gui::WindowOptions options;
         options.size = size;
-        view.emplace(app.new_entity<gui::test::Sketch>([&](gui::Context<gui::test::Sketch>&) { return gui::test::Sketch{std::move(build)}; }));
+        view.emplace(app.new_entity<gui::testing::Sketch>([&](gui::Context<gui::testing::Sketch>&) { return gui::testing::Sketch{std::move(build)}; }));
         auto handle = app.open_window(options, [this](gui::Window& w, gui::App& a) {
             return gui::AnyView(a.new_entity<Root>([&](gui::Context<Root>& cx) { return Root(gui::AnyView(*view), w, cx); }));
         });

@@ -39,7 +39,7 @@ TEST_F(KitTest, ThemeConfigurationsAndModes) {
 
 TEST_F(KitTest, ButtonsActOnClicksAndOnEnterOrSpaceWhenFocused) {
     int pressed = 0;
-    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().p(20).flex_row().gap(8)
             .child(gui_kit::Button("save").label("Save").primary().on_click([&](const ClickEvent&, Window&, App&) { ++pressed; }))
             .child(gui_kit::Button("off").label("Off").disabled(true).on_click([&](const ClickEvent&, Window&, App&) { ++pressed; }));
@@ -60,7 +60,7 @@ TEST_F(KitTest, ButtonsActOnClicksAndOnEnterOrSpaceWhenFocused) {
 TEST_F(KitTest, ADropdownOpensAPopupMenuAndAChosenItemActsOnTheFocusedElement) {
     FocusHandle editor = app.focus_handle();
     int renamed = 0, handled = 0;
-    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().track_focus(editor).on_action<Rename>([&](const Rename&, Window&, App&) { ++renamed; })
             .child(div().p(20).child(gui_kit::Button("layer").label("Layer").ghost().dropdown_menu([&](gui_kit::PopupMenu m, Window&, App&) {
                 return std::move(m).item("Rename", Rename{}).separator().item("Locked", Rename{}, true, true)
@@ -95,7 +95,7 @@ TEST_F(KitTest, TextTypedAndComposedIntoAnInput) {
     std::optional<Entity<gui_kit::InputState>> state;
     std::vector<gui_kit::InputEvent::Kind> events;
     Subscription sub;
-    Window& w = open_kit([&](Window& win, Context<test::Sketch>& cx) -> AnyElement {
+    Window& w = open_kit([&](Window& win, Context<gui::testing::Sketch>& cx) -> AnyElement {
         if (!state) {
             state = cx.app().new_entity<gui_kit::InputState>([&](Context<gui_kit::InputState>& c) {
                 return gui_kit::InputState(win, c).placeholder("RRGGBB");
@@ -138,7 +138,7 @@ TEST_F(KitTest, TextTypedAndComposedIntoAnInput) {
 
 TEST_F(KitTest, AMultiLineInputTakesNewLines) {
     std::optional<Entity<gui_kit::InputState>> state;
-    Window& w = open_kit([&](Window& win, Context<test::Sketch>& cx) -> AnyElement {
+    Window& w = open_kit([&](Window& win, Context<gui::testing::Sketch>& cx) -> AnyElement {
         if (!state) {
             state = cx.app().new_entity<gui_kit::InputState>([&](Context<gui_kit::InputState>& c) { return gui_kit::InputState(win, c).multi_line(true); });
         }
@@ -157,7 +157,7 @@ TEST_F(KitTest, AMultiLineInputTakesNewLines) {
 
 TEST_F(KitTest, SwitchReportsTheOtherState) {
     bool on = false;
-    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().p(20).child(gui_kit::Switch("snap").label("Snap").checked(on).on_click([&](bool next, Window& win, App&) {
             on = next;
             win.refresh();
@@ -173,7 +173,7 @@ TEST_F(KitTest, SwitchReportsTheOtherState) {
 TEST_F(KitTest, DialogsTakeFocusAndEscapeClosesThem) {
     FocusHandle editor = app.focus_handle();
     int closed = 0;
-    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full().track_focus(editor); });
+    Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full().track_focus(editor); });
     w.focus(editor);
     gui_kit::open_dialog(w, app, gui_kit::Dialog{"Composition settings", [](Window&, App&) -> AnyElement { return div().id("body").h(80); },
                                          {}, 400, true, [&](Window&, App&) { ++closed; }});
@@ -194,7 +194,7 @@ TEST_F(KitTest, DialogsTakeFocusAndEscapeClosesThem) {
 }
 
 TEST_F(KitTest, NotificationsStackAndClose) {
-    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); });
+    Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
     gui_kit::push_notification(w, app, gui_kit::Notification{gui_kit::Notification::Kind::Success, "Exported", "intro.mp4", false});
     gui_kit::push_notification(w, app, gui_kit::Notification{gui_kit::Notification::Kind::Error, "Render failed", "", false});
     frame(w);
@@ -208,7 +208,7 @@ TEST_F(KitTest, NotificationsStackAndClose) {
 
 TEST_F(KitTest, TooltipsShowAfterThePointerRests) {
     app.bind_keys({*KeyBinding::make("cmd-r", Rename{})});
-    Window& w = open_kit([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().p(20).child(div().id("target").size(40).tooltip(gui_kit::tooltip("Rename", std::make_shared<Rename>())));
     });
     drive::mouse_move(w, bounds_of(w, "target").center());

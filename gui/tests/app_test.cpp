@@ -9,7 +9,7 @@
 namespace {
 
 using namespace gui;
-using gui::test::GuiTest;
+using gui::testing::GuiTest;
 
 struct Counter {
     int value = 0;

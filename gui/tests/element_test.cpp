@@ -11,7 +11,7 @@
 namespace {
 
 using namespace gui;
-using gui::test::GuiTest;
+using gui::testing::GuiTest;
 using ElementTest = GuiTest;
 
 std::uint8_t red(std::uint32_t argb) { return static_cast<std::uint8_t>(argb >> 16); }
@@ -19,7 +19,7 @@ std::uint8_t green(std::uint32_t argb) { return static_cast<std::uint8_t>(argb >
 std::uint8_t blue(std::uint32_t argb) { return static_cast<std::uint8_t>(argb); }
 
 TEST_F(ElementTest, BoundsFollowTheLayout) {
-    Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().id("root").size_full().flex_col().p(10).gap(6).child(
             div().id("bar").h(40).flex_row().items_center().gap(12)
                 .child(div().id("icon").size(16).flex_shrink_0())
@@ -42,10 +42,10 @@ TEST_F(ElementTest, TooDeepATreeIsCutAndReported) {
         for (int i = 1; i < depth; ++i) e = div().child(std::move(e));
         return div().id("top").size_full().child(std::move(e));
     };
-    Window& shallow = open([&](Window&, Context<test::Sketch>&) -> AnyElement { return nested(400, "leaf"); });
+    Window& shallow = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return nested(400, "leaf"); });
     EXPECT_NE(shallow.find("leaf"), nullptr);
     EXPECT_FALSE(shallow.tree_error());
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement { return nested(10000, "leaf"); });
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return nested(10000, "leaf"); });
     EXPECT_EQ(bounds_of(w, "top"), (Bounds{{0, 0}, {400, 300}}));
     EXPECT_EQ(w.find("leaf"), nullptr);
     EXPECT_EQ(w.tree_error(), GuiError::too_deep());
@@ -56,7 +56,7 @@ TEST_F(ElementTest, TooDeepATreeIsCutAndReported) {
 
 TEST_F(ElementTest, TextWrapsAndIsCutWithAnEllipsis) {
     const std::string words = "one two three four five six seven eight nine ten";
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().flex_col().items_start().text_size(13).line_height(18)
             .child(div().id("line").child(words))
             .child(div().id("wrapped").w(80).child(words))
@@ -99,7 +99,7 @@ TEST_F(ElementTest, MacFamiliesResolveToInstalledMonospaceFaces) {
 TEST_F(ElementTest, StateByIdLivesWhileTheIdIsDrawn) {
     bool ask = true;
     std::shared_ptr<int> seen;
-    Window& w = open([&](Window& win, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window& win, Context<gui::testing::Sketch>&) -> AnyElement {
         if (ask) seen = win.element_state<int>(ElementId("counter"), [] { return 0; });
         return div().size_full();
     });
@@ -118,7 +118,7 @@ TEST_F(ElementTest, StateByIdLivesWhileTheIdIsDrawn) {
 
 TEST_F(ElementTest, ScrollOffsetIsKeptById) {
     std::string id = "list";
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         Div list = div().id(id).h(100).w(200).flex_col().overflow_y_scroll();
         for (int i = 0; i < 20; ++i) list.child(div().id(ElementId("row", i)).h(20).flex_shrink_0());
         return div().size_full().child(std::move(list));
@@ -140,8 +140,8 @@ TEST_F(ElementTest, ScrollOffsetIsKeptById) {
 }
 
 TEST_F(ElementTest, PaintsRoundedBorderedShadowedQuadsTextAndIcons) {
-    app.set_asset_source(test::sample_assets);
-    Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement { return test::sample_view(); });
+    app.set_asset_source(gui::testing::sample_assets);
+    Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return gui::testing::sample_view(); });
     const BgraImage img = w.render_image();
     ASSERT_EQ(img.width, 400u);
     const std::uint32_t inside = img.pixel(180, 100);
@@ -175,7 +175,7 @@ TEST_F(ElementTest, NonFiniteShadowBlurAndSpreadDrawAHardShadow) {
         float blur, spread;
     };
     for (const Row& r : {Row{std::nanf(""), 0}, Row{INFINITY, std::nanf("")}, Row{0, -INFINITY}}) {
-        Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+        Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
             return div().size_full().bg(rgb(0xffffff)).p(100).child(
                 div().size(50).bg(rgb(0x0000ff)).shadow({BoxShadow{rgb(0x000000), {0, 10}, r.blur, r.spread}}));
         });
@@ -188,7 +188,7 @@ TEST_F(ElementTest, NonFiniteShadowBlurAndSpreadDrawAHardShadow) {
 TEST_F(ElementTest, HiddenElementsKeepTheirPlaceAndAreStillMeasured) {
     int clicks = 0;
     std::optional<Bounds> measured;
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().flex_row()
             .child(div().id("hidden").w(50).h(20).invisible()
                        .child(div().id("inner").size_full().on_click([&](const ClickEvent&, Window&, App&) { ++clicks; }))
@@ -204,7 +204,7 @@ TEST_F(ElementTest, HiddenElementsKeepTheirPlaceAndAreStillMeasured) {
 }
 
 TEST_F(ElementTest, ClipsChildrenToRoundedCorners) {
-    Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().bg(white()).child(
             div().absolute().left(40).top(40).size(100).rounded(30).overflow_hidden()
                 .child(div().size_full().bg(rgb(0xff0000))));

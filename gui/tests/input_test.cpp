@@ -10,7 +10,7 @@ using platform::testing::FailsWith;
 namespace {
 
 using namespace gui;
-using gui::test::GuiTest;
+using gui::testing::GuiTest;
 using InputTest = GuiTest;
 namespace drive = gui::testing;
 
@@ -50,7 +50,7 @@ TEST(Keystrokes, ParseTheBindingNotation) {
 TEST_F(InputTest, PressesBubbleFromTheInnermostElementUntilStopped) {
     std::vector<std::string> order;
     bool stop_inner = false;
-    Window& w = open([&](Window& win, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window& win, Context<gui::testing::Sketch>&) -> AnyElement {
         win.on_mouse_event<MouseDownEvent>([&](const MouseDownEvent&, DispatchPhase p, Window&, App&) {
             order.push_back(p == DispatchPhase::Capture ? "window capture" : "window bubble");
         });
@@ -74,7 +74,7 @@ TEST_F(InputTest, PressesBubbleFromTheInnermostElementUntilStopped) {
 
 TEST_F(InputTest, ClicksCountAndNeedTheReleaseOverTheElement) {
     std::vector<int> clicks;
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().child(div().id("button").size(100).on_click([&](const ClickEvent& e, Window&, App&) {
             clicks.push_back(e.down.click_count);
         }));
@@ -90,7 +90,7 @@ TEST_F(InputTest, ClicksCountAndNeedTheReleaseOverTheElement) {
 
 TEST_F(InputTest, OccludingElementsHideWhatIsBeneath) {
     int below = 0, hovered_changes = 0;
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full()
             .child(div().id("below").absolute().inset(0).on_hover([&](bool, Window&, App&) { ++hovered_changes; })
                        .on_mouse_down(MouseButton::Left, [&](const MouseDownEvent&, Window&, App&) { ++below; }))
@@ -108,7 +108,7 @@ TEST_F(InputTest, OccludingElementsHideWhatIsBeneath) {
 
 TEST_F(InputTest, APressFocusesUnlessAnInnerListenerPreventsIt) {
     FocusHandle field = app.focus_handle();
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().track_focus(field)
             .child(div().id("plain").size(50))
             .child(div().id("button").size(50).on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window& win, App&) {
@@ -127,7 +127,7 @@ TEST_F(InputTest, TheInnermostKeyContextWinsAndActionsBubble) {
                    *KeyBinding::make("cmd-w", Close{}, std::string("Area"))});
     FocusHandle focus = app.focus_handle();
     std::vector<std::string> got;
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().key_context("Editor")
             .on_action<Save>([&](const Save&, Window&, App&) { got.push_back("save"); })
             .on_action<Close>([&](const Close&, Window&, App&) { got.push_back("editor close"); })
@@ -150,7 +150,7 @@ TEST_F(InputTest, AppWideActionsTakeWhatNoElementHandles) {
     app.bind_keys({*KeyBinding::make("cmd-q", Close{})});
     int quits = 0;
     Subscription s = app.on_action<Close>([&](const Close&, App&) { ++quits; });
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); });
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
     drive::key(w, "q", Modifiers{.control = true});
     EXPECT_EQ(quits, 1);
     w.dispatch_action(Close{});
@@ -160,7 +160,7 @@ TEST_F(InputTest, AppWideActionsTakeWhatNoElementHandles) {
 TEST_F(InputTest, KeyListenersCaptureThenBubble) {
     FocusHandle focus = app.focus_handle();
     std::vector<std::string> order;
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full()
             .capture_key_down([&](const KeyDownEvent& e, Window&, App&) { order.push_back("outer capture " + e.keystroke.key); })
             .on_key_down([&](const KeyDownEvent&, Window&, App&) { order.push_back("outer bubble"); })
@@ -181,7 +181,7 @@ TEST_F(InputTest, TabMovesFocusThroughTabStopsWithRings) {
     std::vector<FocusHandle> stops;
     for (int i = 0; i < 3; ++i) stops.push_back(app.focus_handle().tab_stop(true));
     FocusHandle skipped = app.focus_handle();
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().flex_row()
             .child(div().id("a").size(20).track_focus(stops[0]).focus_visible(refine().bg(rgb(0xff0000))))
             .child(div().id("skip").size(20).track_focus(skipped))
@@ -210,19 +210,19 @@ TEST_F(InputTest, TabMovesFocusThroughTabStopsWithRings) {
 TEST_F(InputTest, FocusObserversLearnOfChanges) {
     FocusHandle a = app.focus_handle(), b = app.focus_handle();
     std::vector<std::string> seen;
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().child(div().track_focus(a).size(10)).child(div().track_focus(b).size(10));
     });
     Subscription sa = w.observe_focus(a.id(), [&](bool on, Window&, App&) { seen.push_back(on ? "a in" : "a out"); });
     Subscription sb = w.observe_focus(b.id(), [&](bool on, Window&, App&) { seen.push_back(on ? "b in" : "b out"); });
-    app.update(*view, [&](test::Sketch&, Context<test::Sketch>&) { w.focus(a); });
-    app.update(*view, [&](test::Sketch&, Context<test::Sketch>&) { w.focus(b); });
+    app.update(*view, [&](gui::testing::Sketch&, Context<gui::testing::Sketch>&) { w.focus(a); });
+    app.update(*view, [&](gui::testing::Sketch&, Context<gui::testing::Sketch>&) { w.focus(b); });
     EXPECT_EQ(seen, (std::vector<std::string>{"a in", "a out", "b in"}));
 }
 
 TEST_F(InputTest, FilesDroppedFromOutsideReachTheElementBeneath) {
     std::vector<std::string> got;
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().child(div().id("target").size(100).on_drop_files(
             [&](const std::vector<std::string>& paths, Window&, App&) { got = paths; }));
     });
@@ -233,7 +233,7 @@ TEST_F(InputTest, FilesDroppedFromOutsideReachTheElementBeneath) {
 }
 
 TEST_F(InputTest, HoverLooksAndCursorsFollowThePointer) {
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().child(div().id("button").size(100).bg(rgb(0x0000ff)).hover(refine().bg(rgb(0x00ff00))).cursor_pointer());
     });
     const auto color_at = [&](std::uint32_t x, std::uint32_t y) { return w.render_image().pixel(x, y) & 0xffffff; };
@@ -250,7 +250,7 @@ TEST_F(InputTest, HoverLooksAndCursorsFollowThePointer) {
 
 // Quitting from a window's own handler drops the window only after that handler returns.
 TEST_F(InputTest, QuittingFromAMouseListenerKeepsTheWindowUntilItReturns) {
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement {
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window&, App& a) { a.quit(); })
             .child(div().size(50).on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window&, App&) {}));
     });
@@ -262,7 +262,7 @@ TEST_F(InputTest, QuittingFromAMouseListenerKeepsTheWindowUntilItReturns) {
 TEST_F(InputTest, QuittingFromABoundActionKeepsTheWindowUntilItReturns) {
     app.bind_keys({*KeyBinding::make("cmd-q", Close{})});
     Subscription s = app.on_action<Close>([](const Close&, App& a) { a.quit(); });
-    Window& w = open([&](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); });
+    Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
     drive::key(w, "q", Modifiers{.control = true});
     EXPECT_EQ(app.windows().size(), 1u);
     EXPECT_TRUE(app.run_until([&] { return app.windows().empty(); }, std::chrono::seconds(5)));

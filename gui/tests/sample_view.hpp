@@ -8,7 +8,7 @@
 #include "gui/element/div.hpp"
 #include "gui/element/media.hpp"
 
-namespace gui::test {
+namespace gui::testing {
 
 inline constexpr const char* kSquareIcon =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24">)"
@@ -27,4 +27,4 @@ inline AnyElement sample_view() {
         .child(div().id("icon").absolute().left(300).top(200).text_color(rgb(0x20c040)).child(svg().path("icons/square.svg").size(16)));
 }
 
-}  // namespace gui::test
+}  // namespace gui::testing

@@ -9,12 +9,12 @@ using platform::testing::FailsWith;
 namespace {
 
 using namespace gui;
-using gui::test::GuiTest;
+using gui::testing::GuiTest;
 using WindowTest = GuiTest;
 namespace drive = gui::testing;
 
 TEST_F(WindowTest, OpensAtItsSizeWithItsScale) {
-    Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); }, {640, 480});
+    Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); }, {640, 480});
     EXPECT_EQ(w.viewport_size(), (Size{640, 480}));
     EXPECT_EQ(w.scale_factor(), 1.0f);
     const BgraImage img = w.render_image();
@@ -23,7 +23,7 @@ TEST_F(WindowTest, OpensAtItsSizeWithItsScale) {
 }
 
 TEST_F(WindowTest, ACloseRequestMayBeRefused) {
-    Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); });
+    Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
     const WindowHandle handle = w.handle();
     bool allow = false;
     int asked = 0;
@@ -41,7 +41,7 @@ TEST_F(WindowTest, ACloseRequestMayBeRefused) {
 }
 
 TEST_F(WindowTest, AppearanceFollowsTheSettingAndTellsObservers) {
-    Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); });
+    Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
     std::vector<WindowAppearance> seen;
     Subscription s = w.observe_appearance([&](Window& win, App&) { seen.push_back(win.appearance()); });
     app.set_appearance(AppAppearance::Dark);
@@ -52,7 +52,7 @@ TEST_F(WindowTest, AppearanceFollowsTheSettingAndTellsObservers) {
 }
 
 TEST_F(WindowTest, ZoomMaximisesAndRestores) {
-    Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); });
+    Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
     w.zoom();
     EXPECT_TRUE(w.is_maximized());
     w.titlebar_double_click();
@@ -60,7 +60,7 @@ TEST_F(WindowTest, ZoomMaximisesAndRestores) {
 }
 
 TEST_F(WindowTest, AlertsTakeOneToThreeButtonsAndAnswerTheChosenOne) {
-    Window& w = open([](Window&, Context<test::Sketch>&) -> AnyElement { return div().size_full(); });
+    Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
     EXPECT_THAT(w.prompt(PromptLevel::Info, "m", "", {}), FailsWith("an alert takes one to three buttons"));
     EXPECT_THAT(w.prompt(PromptLevel::Info, "m", "", {"a", "b", "c", "d"}), FailsWith("an alert takes one to three buttons"));
     std::optional<std::size_t> answer;

@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace media_core::test {
+namespace media_core::testing {
 
 // A folder of the test's own, removed with everything in it when it goes.
 inline platform::PrivateFolder temporary_folder() { return platform::PrivateFolder::create("media-core-test").value(); }
@@ -52,4 +52,4 @@ inline std::filesystem::path red_h264_with_sound() {
                                   "-sc_threshold", "0", "-c:a", "aac", "-shortest"});
 }
 
-}  // namespace media_core::test
+}  // namespace media_core::testing

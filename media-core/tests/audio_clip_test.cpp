@@ -76,7 +76,7 @@ struct RateCase {
 TEST(Resample, FrameCountsAndFrequency) {
     for (const RateCase& c : {RateCase{44100, 48000, 44100, 48000}, RateCase{44101, 48000, 44101, 48000},
                               RateCase{48000, 22050, 48000, 22050}, RateCase{8000, 48000, 7, 42}}) {
-        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
         const AudioClip clip = clip_of({sine(1000, c.from, c.frames), sine(1000, c.from, c.frames),
                                         sine(1000, c.from, c.frames)}, c.from);
         const auto out = resample_audio(clip, c.to);
@@ -84,7 +84,7 @@ TEST(Resample, FrameCountsAndFrequency) {
         EXPECT_EQ(out->planes().size(), 3u);
         EXPECT_EQ(out->planes()[0].size(), c.expected);
         if (c.frames > 1000) {
-            EXPECT_GT(test::share_at(out->planes()[0], 1000, c.to), 0.99);
+            EXPECT_GT(media_core::testing::share_at(out->planes()[0], 1000, c.to), 0.99);
         }
     }
 }

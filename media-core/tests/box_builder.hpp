@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace media_core::test {
+namespace media_core::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -77,4 +77,4 @@ inline Bytes movie(const Bytes& moov_children) {
     return cat({box("ftyp", cat({text("isom"), zeros(4)})), box("moov", moov_children)});
 }
 
-}  // namespace media_core::test
+}  // namespace media_core::testing

@@ -10,7 +10,7 @@ using platform::testing::Succeeded;
 namespace {
 
 using namespace media_core;
-using namespace media_core::test;
+using namespace media_core::testing;
 
 tl::expected<BoxSummary, MediaError> walk(const Bytes& file) {
     MemorySource source(file);

@@ -23,7 +23,7 @@ std::filesystem::path sound(const std::string& name, std::vector<std::string> co
     std::vector<std::string> args{"-f", "lavfi", "-i", "sine=f=1000:d=1:sample_rate=" + std::string(rate), "-ac",
                                   channels};
     args.insert(args.end(), codec.begin(), codec.end());
-    return test::movie(name, args);
+    return media_core::testing::movie(name, args);
 }
 
 struct FormatCase {
@@ -51,7 +51,7 @@ TEST(DecodeAudio, EachFormatGivesItsSine) {
         EXPECT_EQ(clip->sample_rate(), c.rate);
         ASSERT_EQ(clip->planes().size(), c.channels);
         EXPECT_NEAR(double(clip->frame_count()), double(c.rate), double(c.rate) * 0.06);
-        EXPECT_GT(test::share_at(clip->planes()[0], 1000, c.rate), 0.9);
+        EXPECT_GT(media_core::testing::share_at(clip->planes()[0], 1000, c.rate), 0.9);
     }
 }
 
@@ -109,8 +109,8 @@ TEST(DecodeAudio, OpusPreSkipLongerThanAPacketIsAllDropped) {
 
 TEST(DecodeAudio, PacketsOfEveryTrackCount) {
     const std::string tone = "sine=f=1000:d=1:sample_rate=44100:samples_per_frame=4410";  // 10 packets a track
-    const auto one = test::movie("one.mkv", {"-f", "lavfi", "-i", tone, "-c:a", "pcm_s16le"});
-    const auto two = test::movie("two.mkv", {"-f", "lavfi", "-i", tone, "-f", "lavfi", "-i", tone, "-map", "0", "-map",
+    const auto one = media_core::testing::movie("one.mkv", {"-f", "lavfi", "-i", tone, "-c:a", "pcm_s16le"});
+    const auto two = media_core::testing::movie("two.mkv", {"-f", "lavfi", "-i", tone, "-f", "lavfi", "-i", tone, "-map", "0", "-map",
                                              "1", "-c:a", "pcm_s16le"});
     AudioLimits limits;
     limits.max_packets = 15;
@@ -135,7 +135,7 @@ TEST(DecodeAudio, LimitsFromTheTrack) {
 }
 
 TEST(DecodeAudio, UnreadableFiles) {
-    const platform::PrivateFolder folder = test::temporary_folder();
+    const platform::PrivateFolder folder = media_core::testing::temporary_folder();
     std::ofstream(folder.path() / "empty.wav").flush();
     std::ofstream(folder.path() / "text.mp3") << "not a sound at all, only words";
     for (const char* name : {"empty.wav", "text.mp3"}) {

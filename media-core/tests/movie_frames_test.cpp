@@ -6,7 +6,7 @@
 namespace {
 
 using namespace media_core;
-using namespace media_core::test;
+using namespace media_core::testing;
 
 std::shared_ptr<VideoSource> open(const std::filesystem::path& path, std::optional<double> duration = 1.0) {
     EXPECT_FALSE(path.empty()) << "the test movie could not be made";

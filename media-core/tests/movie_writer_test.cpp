@@ -56,8 +56,8 @@ MovieSettings settings_for(VideoCodec codec, MovieContainer container, SoundKind
     return s;
 }
 
-struct Folder : testing::Test {
-    const platform::PrivateFolder folder = test::temporary_folder();
+struct Folder : ::testing::Test {
+    const platform::PrivateFolder folder = media_core::testing::temporary_folder();
     std::vector<fs::path> entries() const {
         std::vector<fs::path> all;
         for (const auto& e : fs::directory_iterator(folder.path())) all.push_back(e.path().filename());

@@ -15,7 +15,7 @@ using platform::testing::FailsWith;
 namespace {
 
 using namespace media_core;
-using namespace media_core::test;
+using namespace media_core::testing;
 
 tl::expected<MediaProbe, MediaError> probe(const std::filesystem::path& path) {
     EXPECT_FALSE(path.empty()) << "the test movie could not be made";

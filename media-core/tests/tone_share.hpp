@@ -7,7 +7,7 @@
 
 #include "media-core/audio_clip.hpp"
 
-namespace media_core::test {
+namespace media_core::testing {
 
 // Power of `frequency` in the plane relative to its total power (Goertzel).
 inline double share_at(const AudioPlane& plane, double frequency, std::uint32_t rate) {
@@ -23,4 +23,4 @@ inline double share_at(const AudioPlane& plane, double frequency, std::uint32_t 
     return 2 * power / (double(plane.size()) * total);
 }
 
-}  // namespace media_core::test
+}  // namespace media_core::testing

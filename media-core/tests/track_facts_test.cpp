@@ -7,7 +7,7 @@
 namespace {
 
 using namespace media_core;
-using namespace media_core::test;
+using namespace media_core::testing;
 
 BoxTrack timed(std::uint32_t timescale, std::vector<SttsEntry> pairs) {
     BoxTrack t;

@@ -8,7 +8,7 @@
 
 #include "pictures/psd/descriptor_writer.hpp"
 
-namespace psd_test {
+namespace pictures::testing {
 
 using pictures::psd::Buffer;
 
@@ -173,4 +173,4 @@ inline void resource(Buffer& b, std::uint16_t id, const Buffer& data, std::strin
     if (data.size() % 2) b.push_back(0);
 }
 
-}  // namespace psd_test
+}  // namespace pictures::testing

@@ -18,7 +18,7 @@ namespace {
 
 using namespace pictures;
 using namespace pictures::psd;
-using namespace psd_test;
+using namespace pictures::testing;
 
 Buffer zlib(const Buffer& raw) {
     uLongf size = compressBound(uLong(raw.size()));
@@ -315,19 +315,19 @@ TEST(PictureMeta, FromResources) {
 namespace {
 
 TEST(FlatPsd, LoadsTheMergedPictureAndItsMeta) {
-    psd_test::File f = merged_file(3, 0, false);
-    psd_test::resource(f.resources, 1039, psd_test::bytes({1, 2}));
-    const psd_test::Buffer b = f.build();
+    pictures::testing::File f = merged_file(3, 0, false);
+    pictures::testing::resource(f.resources, 1039, pictures::testing::bytes({1, 2}));
+    const pictures::testing::Buffer b = f.build();
     const auto loaded = pictures::psd::load_flat_psd(b, pictures::default_picture_limits);
     ASSERT_THAT(loaded, Succeeded());
     EXPECT_EQ(loaded->format, pictures::PictureFormat::Psd);
     EXPECT_EQ(loaded->picture.width, 2u);
-    EXPECT_EQ(loaded->meta.icc, psd_test::bytes({1, 2}));
+    EXPECT_EQ(loaded->meta.icc, pictures::testing::bytes({1, 2}));
     // Loading by the sniffed kind takes the same route.
     const auto sniffed = pictures::load_picture(b, pictures::sniff_picture_format(b), pictures::default_picture_limits);
     ASSERT_THAT(sniffed, Succeeded());
     EXPECT_EQ(sniffed->picture.samples.samples, loaded->picture.samples.samples);
-    psd_test::Buffer cut(b.begin(), b.begin() + 20);
+    pictures::testing::Buffer cut(b.begin(), b.begin() + 20);
     EXPECT_THAT(pictures::psd::load_flat_psd(cut, pictures::default_picture_limits), FailsWith("the image is damaged: the file ends early"));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace pictures;
 using namespace pictures::psd;
-using namespace psd_test;
+using namespace pictures::testing;
 
 DescriptorValue boxed(Descriptor d) { return DescriptorValue{platform::Box<Descriptor>(std::move(d))}; }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace pictures;
 using namespace pictures::psd;
-using namespace psd_test;
+using namespace pictures::testing;
 
 Buffer header(std::uint16_t version, std::uint16_t channels, std::uint32_t w, std::uint32_t h) {
     File f;

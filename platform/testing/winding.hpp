@@ -4,7 +4,7 @@
 #include "platform/geometry/flatten.hpp"
 #include "platform/geometry/path.hpp"
 
-namespace geometry_test {
+namespace platform::testing {
 
 inline int winding(const platform::geometry::Path& path, platform::geometry::Point q) {
     using namespace platform::geometry;
@@ -32,4 +32,4 @@ inline int winding(const platform::geometry::Path& path, platform::geometry::Poi
 
 inline bool covered(const platform::geometry::Path& path, platform::geometry::Point q) { return winding(path, q) != 0; }
 
-}  // namespace geometry_test
+}  // namespace platform::testing

@@ -18,7 +18,7 @@ namespace {
 
 using namespace pictures::psd;
 using namespace ::psd;
-using namespace psd_test;
+using namespace pictures::testing;
 using raster_core::PsdLayer;
 
 DescriptorValue num(double v) { return DescriptorValue{value::Double{v}}; }

@@ -10,7 +10,7 @@ namespace {
 using namespace pictures::psd;
 using namespace ::psd;
 namespace adj = raster_core::adjust;
-using psd_test::bytes;
+using pictures::testing::bytes;
 
 std::uint16_t u16_at(const Buffer& b, std::size_t at) { return std::uint16_t(b[at] << 8 | b[at + 1]); }
 

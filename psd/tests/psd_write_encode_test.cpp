@@ -12,7 +12,7 @@ namespace {
 
 using namespace pictures::psd;
 using namespace ::psd;
-using psd_test::bytes;
+using pictures::testing::bytes;
 
 TEST(PackBits, WorkedRows) {
     struct Case {

@@ -16,7 +16,7 @@ namespace {
 
 using namespace pictures::psd;
 using namespace ::psd;
-using psd_test::bytes;
+using pictures::testing::bytes;
 
 Buffer slice(const Buffer& b, std::size_t at, std::size_t n) {
     return Buffer(b.begin() + std::ptrdiff_t(at), b.begin() + std::ptrdiff_t(at + n));

@@ -8,7 +8,7 @@
 #include "raster-core/vector_render.hpp"
 #include "vector_builders.hpp"
 
-namespace raster_core::test {
+namespace raster_core::testing {
 
 namespace mv = model::vector;
 
@@ -78,4 +78,4 @@ inline std::array<int, 4> pixel(const VectorPicture& p, int x, int y) {
 
 inline std::array<int, 4> rgba(int r, int g, int b, int a) { return {r, g, b, a}; }
 
-}  // namespace raster_core::test
+}  // namespace raster_core::testing

@@ -10,7 +10,7 @@
 
 #include "png_io.hpp"
 
-namespace raster_core::test {
+namespace raster_core::testing {
 
 // Every 8-bit sample within one level of the golden's.
 inline void expect_matches_golden(const std::string& path, const Rgba& got) {
@@ -32,4 +32,4 @@ inline void expect_matches_golden(const std::string& path, const Rgba& got) {
     EXPECT_LE(worst, 1) << path << " differs by " << worst << " at (" << at % got.width << ", " << at / got.width << ")";
 }
 
-}  // namespace raster_core::test
+}  // namespace raster_core::testing

@@ -11,7 +11,7 @@
 
 #include <png.h>
 
-namespace raster_core::test {
+namespace raster_core::testing {
 
 struct Rgba {
     std::uint32_t width = 0, height = 0;
@@ -54,4 +54,4 @@ inline bool write_png_file(const std::string& path, const Rgba& picture) {
     return bool(out);
 }
 
-}  // namespace raster_core::test
+}  // namespace raster_core::testing

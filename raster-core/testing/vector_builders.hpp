@@ -8,11 +8,11 @@
 #include "platform/geometry/path.hpp"
 #include "platform/geometry/segment.hpp"
 
-namespace raster_core::test {
+namespace raster_core::testing {
 
 using namespace platform::geometry;
-using geometry_test::covered;
-using geometry_test::winding;
+using platform::testing::covered;
+using platform::testing::winding;
 
 inline constexpr double kQuarter = 0.5522847498307935;
 
@@ -61,4 +61,4 @@ std::size_t count_of(const Path& path) {
     return n;
 }
 
-}  // namespace raster_core::test
+}  // namespace raster_core::testing

@@ -5,7 +5,7 @@
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 
 const Path kBar{MoveTo{{2, 10}}, LineTo{{18, 10}}};
 

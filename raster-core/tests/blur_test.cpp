@@ -13,7 +13,7 @@
 namespace {
 
 using namespace raster_core;
-using raster_core::test::solid;
+using raster_core::testing::solid;
 
 // A row of `width` pixels of `channels`, zero but for an impulse of 1 at `at`.
 pictures::FloatImage impulse_row(std::size_t width, std::size_t at, std::size_t channels = 1) {

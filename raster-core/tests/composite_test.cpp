@@ -8,7 +8,7 @@
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 using model::BlendMode;
 using raster_core::PsdLayer;
 

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 using raster_core::GradientFill;
 using raster_core::GradientStyle;
 

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 using G = mv::ShapeGeometry;
 
 constexpr std::uint16_t kWidth = 160, kHeight = 120;

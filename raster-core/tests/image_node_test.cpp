@@ -9,7 +9,7 @@
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 
 // Left half red, right half blue.
 std::vector<std::uint8_t> halves_png(std::uint32_t width, std::uint32_t height) {

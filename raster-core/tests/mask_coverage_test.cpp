@@ -7,7 +7,7 @@
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 using model::vector::ClosePath;
 using model::vector::LineTo;
 using model::vector::MoveTo;

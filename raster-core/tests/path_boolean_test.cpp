@@ -10,7 +10,7 @@ using platform::testing::FailsWith;
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 using model::vector::FillRule;
 
 CombineEntry entry(Path path, FillRule rule = FillRule::NonZero) { return {std::move(path), rule}; }

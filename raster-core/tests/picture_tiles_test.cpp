@@ -9,7 +9,7 @@ using platform::testing::FailsWith;
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 using pictures::DecodedPicture;
 using pictures::SampleKind;
 

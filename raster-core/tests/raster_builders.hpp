@@ -10,7 +10,7 @@
 #include "raster-core/tiled_image.hpp"
 #include "raster-core/tiled_region.hpp"
 
-namespace raster_core::test {
+namespace raster_core::testing {
 
 inline std::shared_ptr<TileStore> unlimited_store() { return TileStore::make(std::nullopt, kUnlimitedBudget); }
 
@@ -41,4 +41,4 @@ inline raster_core::PsdDocument rgb_document(std::uint32_t w, std::uint32_t h) {
     return raster_core::PsdDocument{.store = unlimited_store(), .width = w, .height = h};
 }
 
-}  // namespace raster_core::test
+}  // namespace raster_core::testing

@@ -6,7 +6,7 @@
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 using G = model::vector::ShapeGeometry;
 using model::vector::Corner;
 using model::vector::CornerKind;

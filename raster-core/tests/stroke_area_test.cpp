@@ -6,7 +6,7 @@
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 using model::vector::ArrowKind;
 using model::vector::Arrowhead;
 using model::vector::FillRule;

@@ -11,7 +11,7 @@ using platform::testing::FailsWith;
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 using pictures::SampleKind;
 
 using Coords = std::vector<TileCoord>;

@@ -8,7 +8,7 @@
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 
 mv::GradientStop stop(float offset, mv::Color c, float midpoint = 0.5f) { return {offset, c, midpoint}; }
 

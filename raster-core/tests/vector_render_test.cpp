@@ -9,7 +9,7 @@ using platform::testing::FailsWith;
 namespace {
 
 using namespace raster_core;
-using namespace raster_core::test;
+using namespace raster_core::testing;
 
 const auto kClear = rgba(0, 0, 0, 0);
 

@@ -11,7 +11,7 @@
 #include "gui/element/view.hpp"
 #include "gui/window/window.hpp"
 
-namespace gui::test {
+namespace gui::testing {
 
 inline std::unique_ptr<Platform> offscreen_platform() {
     testing::use_offscreen_platform();
@@ -53,4 +53,4 @@ protected:
     std::optional<Entity<Sketch>> view;
 };
 
-}  // namespace gui::test
+}  // namespace gui::testing

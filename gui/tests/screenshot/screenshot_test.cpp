@@ -17,7 +17,7 @@ namespace {
 using namespace gui;
 
 struct Sample {
-    AnyElement render(Window&, Context<Sample>&) { return test::sample_view(); }
+    AnyElement render(Window&, Context<Sample>&) { return gui::testing::sample_view(); }
 };
 
 int channel_difference(std::uint32_t a, std::uint32_t b) {
@@ -30,7 +30,7 @@ int channel_difference(std::uint32_t a, std::uint32_t b) {
 
 TEST(Screenshot, TheScreenShowsWhatThePainterDraws) {
     App app(make_platform());
-    app.set_asset_source(test::sample_assets);
+    app.set_asset_source(gui::testing::sample_assets);
     WindowOptions options;
     options.size = {400, 300};
     options.title = "Kinema screenshot";

@@ -45,9 +45,9 @@ TEST(MovieFrameSource, StraightRgbaBecomesPremultipliedBgra) {
 // Opaque red on the left half, over half-transparent white.
 std::shared_ptr<const model::Project> half_red(std::uint32_t w, std::uint32_t h) {
     auto project = std::make_shared<model::Project>();
-    model::Composition c = eval_test::comp(1, w, h);
+    model::Composition c = render::testing::comp(1, w, h);
     c.background = model::Color{1, 1, 1, 0.5};
-    c.layers = {eval_test::solid_layer(1, w / 2, h)};
+    c.layers = {render::testing::solid_layer(1, w / 2, h)};
     project->comps = {c};
     return project;
 }

@@ -9,7 +9,7 @@
 #include "render/context.hpp"
 #include "render/scope.hpp"
 
-namespace eval_test {
+namespace render::testing {
 
 inline model::Layer solid_layer(std::uint64_t id, std::uint32_t w = 100, std::uint32_t h = 50) {
     model::Layer l;
@@ -50,4 +50,4 @@ struct ScopeFixture {
     explicit ScopeFixture(model::Composition c) : composition(std::move(c)), scope(composition, client, 0) {}
 };
 
-}  // namespace eval_test
+}  // namespace render::testing

@@ -11,10 +11,10 @@
 namespace {
 
 using namespace render;
-using eval_test::ScopeFixture;
+using render::testing::ScopeFixture;
 
 TEST(Camera, DefaultCamera) {
-    ScopeFixture f(eval_test::comp());
+    ScopeFixture f(render::testing::comp());
     const CameraView v = camera_view_at(f.scope, std::nullopt, 0);
     EXPECT_DOUBLE_EQ(v.zoom, 2666.6666666666665);
     EXPECT_DOUBLE_EQ(v.position.z, -2666.6666666666665);
@@ -39,13 +39,13 @@ TEST(Camera, SettingsAreClamped) {
         {"negative aperture", 100, 500, -3, 100, 500, 0},
     };
     for (const Case& c : cases) {
-        auto comp = eval_test::comp();
+        auto comp = render::testing::comp();
         model::Camera cam;
         cam.zoom = c.zoom;
         cam.depth_of_field = true;
         cam.focus_distance = c.focus;
         cam.aperture = c.aperture;
-        comp.layers = {eval_test::layer_of(1, cam)};
+        comp.layers = {render::testing::layer_of(1, cam)};
         ScopeFixture f(comp);
         const CameraView v = camera_view_at(f.scope, 0, 0);
         EXPECT_EQ(v.zoom, c.want_zoom) << c.name;
@@ -56,10 +56,10 @@ TEST(Camera, SettingsAreClamped) {
 }
 
 TEST(Camera, SingularWorldGivesTheIdentityView) {
-    auto comp = eval_test::comp();
-    auto parent = eval_test::layer_of(1, model::content::Null{});
+    auto comp = render::testing::comp();
+    auto parent = render::testing::layer_of(1, model::content::Null{});
     parent.transform.scale.value = model::Vec3{0, 1, 1};
-    auto cam = eval_test::layer_of(2, model::Camera{});
+    auto cam = render::testing::layer_of(2, model::Camera{});
     cam.parent = 1;
     comp.layers = {parent, cam};
     ScopeFixture f(comp);
@@ -67,12 +67,12 @@ TEST(Camera, SingularWorldGivesTheIdentityView) {
 }
 
 TEST(Camera, Choice) {
-    auto comp = eval_test::comp();
-    auto hidden = eval_test::layer_of(1, model::Camera{});
+    auto comp = render::testing::comp();
+    auto hidden = render::testing::layer_of(1, model::Camera{});
     hidden.visible = false;
-    auto early = eval_test::layer_of(2, model::Camera{});
-    auto late = eval_test::layer_of(3, model::Camera{});
-    auto out_of_range = eval_test::layer_of(4, model::Camera{});
+    auto early = render::testing::layer_of(2, model::Camera{});
+    auto late = render::testing::layer_of(3, model::Camera{});
+    auto out_of_range = render::testing::layer_of(4, model::Camera{});
     out_of_range.in_point = 5;
     comp.layers = {hidden, early, late, out_of_range};
     EXPECT_EQ(choose_camera(comp, 0), 2u);
@@ -83,16 +83,16 @@ TEST(Camera, Choice) {
 }
 
 TEST(Lights, RecordsOfShownLights) {
-    auto comp = eval_test::comp();
+    auto comp = render::testing::comp();
     model::Light light;
     light.color = model::Color{1, 0.5, 0, 1};
     light.intensity = 2.0;
     light.reach = 0.0;
-    auto shown = eval_test::layer_of(1, light);
+    auto shown = render::testing::layer_of(1, light);
     shown.solo = true;
-    auto hidden = eval_test::layer_of(2, light);
+    auto hidden = render::testing::layer_of(2, light);
     hidden.visible = false;
-    auto later = eval_test::layer_of(3, light);
+    auto later = render::testing::layer_of(3, light);
     later.in_point = 5;
     comp.layers = {shown, hidden, later};
     ScopeFixture f(comp);
@@ -108,15 +108,15 @@ TEST(Lights, RecordsOfShownLights) {
 }
 
 TEST(Lights, SettingsDefaultsAndParents) {
-    auto comp = eval_test::comp();
-    auto null = eval_test::layer_of(1, model::content::Null{});
+    auto comp = render::testing::comp();
+    auto null = render::testing::layer_of(1, model::content::Null{});
     null.transform.position.value = model::Vec3{100, 0, 0};
     model::Light light;
     light.intensity = std::nan("");
     light.cone_angle = 400.0;
     light.cone_feather = std::nan("");
     light.point_of_interest = model::Vec3{0, 0, 10};
-    auto lit = eval_test::layer_of(2, light);
+    auto lit = render::testing::layer_of(2, light);
     lit.parent = 1;
     lit.three_d = true;
     comp.layers = {null, lit};
@@ -150,8 +150,8 @@ TEST(LocalTime, StretchReverseAndRemap) {
         {"reversed without one", 0, 1, true, false, 0, 3, -3},
     };
     for (const Case& c : cases) {
-        auto comp = eval_test::comp();
-        auto l = eval_test::solid_layer(1);
+        auto comp = render::testing::comp();
+        auto l = render::testing::solid_layer(1);
         l.start = c.start;
         l.stretch = c.stretch;
         l.reversed = c.reversed;
@@ -160,8 +160,8 @@ TEST(LocalTime, StretchReverseAndRemap) {
         EXPECT_DOUBLE_EQ(layer_local_time(f.scope, 0, c.known, c.t, c.duration), c.want) << c.name;
     }
 
-    auto comp = eval_test::comp();
-    auto l = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto l = render::testing::solid_layer(1);
     l.reversed = true;
     l.stretch = 2;
     l.time_remap = animation::Prop<double>{4.5, {}};

@@ -22,7 +22,7 @@ model::Project project_of(std::vector<model::Composition> comps) {
 }
 
 EvaluatedFrame evaluate(const model::Project& project, std::uint64_t comp, double t) {
-    auto context = eval_test::context();
+    auto context = render::testing::context();
     auto frame = evaluate_frame(context, project, comp, t);
     EXPECT_THAT(frame, Succeeded());
     return frame ? std::move(*frame) : EvaluatedFrame{};
@@ -35,7 +35,7 @@ std::vector<std::uint64_t> ids(const EvaluatedFrame& f) {
 }
 
 TEST(EvaluateFrame, EmptyCompositionCopiesItsSettings) {
-    auto comp = eval_test::comp(7, 640, 360);
+    auto comp = render::testing::comp(7, 640, 360);
     comp.background = model::Color{0.1, 0.2, 0.3, 1};
     comp.rate = {24000, 1001};
     auto frame = evaluate(project_of({comp}), 7, 0);
@@ -53,35 +53,35 @@ TEST(EvaluateFrame, EmptyCompositionCopiesItsSettings) {
 }
 
 TEST(EvaluateFrame, MissingCompositionAndTimes) {
-    auto context = eval_test::context();
-    const auto project = project_of({eval_test::comp(1)});
+    auto context = render::testing::context();
+    const auto project = project_of({render::testing::comp(1)});
     const auto missing = evaluate_frame(context, project, 2, 0);
     ASSERT_THAT(missing, FailsWith("the composition 2 does not exist"));
 
     // Two compositions with one id: the first; a time that is not a number: 0.
-    auto first = eval_test::comp(1);
-    auto l = eval_test::solid_layer(1);
+    auto first = render::testing::comp(1);
+    auto l = render::testing::solid_layer(1);
     l.in_point = 0;
     l.out_point = 0.5;
     first.layers = {l};
-    const auto frame = evaluate(project_of({first, eval_test::comp(1)}), 1, std::nan(""));
+    const auto frame = evaluate(project_of({first, render::testing::comp(1)}), 1, std::nan(""));
     EXPECT_EQ(ids(frame), (std::vector<std::uint64_t>{1}));
 }
 
 TEST(EvaluateFrame, WhichLayersTakePart) {
-    auto comp = eval_test::comp();
-    auto hidden_matte = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto hidden_matte = render::testing::solid_layer(1);
     hidden_matte.visible = false;
     hidden_matte.in_point = 5;  // a matte source is evaluated even out of range
-    auto user = eval_test::solid_layer(2);
+    auto user = render::testing::solid_layer(2);
     user.matte = model::Matte{1, model::MatteMode::Luma};
     comp.layers = {hidden_matte,
                    user,
-                   eval_test::layer_of(3, model::content::Null{}),
-                   eval_test::layer_of(4, model::content::Audio{}),
-                   eval_test::layer_of(5, model::Camera{}),
-                   eval_test::layer_of(6, model::Light{}),
-                   eval_test::solid_layer(7)};
+                   render::testing::layer_of(3, model::content::Null{}),
+                   render::testing::layer_of(4, model::content::Audio{}),
+                   render::testing::layer_of(5, model::Camera{}),
+                   render::testing::layer_of(6, model::Light{}),
+                   render::testing::solid_layer(7)};
     auto frame = evaluate(project_of({comp}), 1, 1);
     EXPECT_EQ(ids(frame), (std::vector<std::uint64_t>{1, 2, 7}));
     EXPECT_FALSE(frame.layers[0].visible);
@@ -99,8 +99,8 @@ TEST(EvaluateFrame, WhichLayersTakePart) {
 }
 
 TEST(EvaluateFrame, ShutterSampleInRangeEvaluatesTheLayer) {
-    auto comp = eval_test::comp();
-    auto l = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto l = render::testing::solid_layer(1);
     l.in_point = 1.001;
     l.dizore_blur = true;
     comp.layers = {l};
@@ -110,8 +110,8 @@ TEST(EvaluateFrame, ShutterSampleInRangeEvaluatesTheLayer) {
 }
 
 TEST(EvaluateFrame, SolidLayer) {
-    auto comp = eval_test::comp();
-    auto l = eval_test::solid_layer(1, 200, 100);
+    auto comp = render::testing::comp();
+    auto l = render::testing::solid_layer(1, 200, 100);
     l.transform.position.value = model::Vec3{300, 200, 0};
     l.transform.anchor.value = model::Vec3{100, 50, 0};
     l.transform.opacity.value = 0.5;
@@ -140,8 +140,8 @@ TEST(EvaluateFrame, SolidLayer) {
 }
 
 TEST(EvaluateFrame, AdjustmentLayerStaysFlat) {
-    auto comp = eval_test::comp();
-    auto l = eval_test::layer_of(1, model::content::Adjustment{});
+    auto comp = render::testing::comp();
+    auto l = render::testing::layer_of(1, model::content::Adjustment{});
     l.three_d = true;
     comp.layers = {l};
     const auto frame = evaluate(project_of({comp}), 1, 0);
@@ -151,8 +151,8 @@ TEST(EvaluateFrame, AdjustmentLayerStaysFlat) {
 }
 
 TEST(EvaluateFrame, EchoCopiesBeforeTheLayer) {
-    auto comp = eval_test::comp();
-    auto l = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto l = render::testing::solid_layer(1);
     model::effects::Echo echo;
     echo.count = 3.0;
     echo.time = -0.1;
@@ -174,8 +174,8 @@ TEST(EvaluateFrame, EchoCopiesBeforeTheLayer) {
 }
 
 TEST(EvaluateFrame, PosterizeHoldShiftsStart) {
-    auto comp = eval_test::comp();
-    auto l = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto l = render::testing::solid_layer(1);
     model::effects::PosterizeTime p;
     p.rate = 2.0;
     l.effects = {model::EffectNode{true, p}};
@@ -186,27 +186,27 @@ TEST(EvaluateFrame, PosterizeHoldShiftsStart) {
 }
 
 TEST(EvaluateFrame, ThreeDimensionalRunsOrderedByDepth) {
-    auto comp = eval_test::comp();
+    auto comp = render::testing::comp();
     const auto three_d = [](std::uint64_t id, double z) {
-        auto l = eval_test::solid_layer(id);
+        auto l = render::testing::solid_layer(id);
         l.three_d = true;
         l.transform.position.value = model::Vec3{960, 540, z};
         return l;
     };
-    comp.layers = {three_d(1, 10), three_d(2, 30), three_d(3, 20), eval_test::solid_layer(4), three_d(5, 100)};
+    comp.layers = {three_d(1, 10), three_d(2, 30), three_d(3, 20), render::testing::solid_layer(4), three_d(5, 100)};
     EXPECT_EQ(ids(evaluate(project_of({comp}), 1, 0)), (std::vector<std::uint64_t>{2, 3, 1, 4, 5}));
 }
 
 TEST(EvaluateFrame, NestedCompositions) {
-    auto inner = eval_test::comp(2);
-    inner.layers = {eval_test::solid_layer(10)};
-    auto outer = eval_test::comp(1);
-    auto a = eval_test::layer_of(1, model::content::Precomp{2});
+    auto inner = render::testing::comp(2);
+    inner.layers = {render::testing::solid_layer(10)};
+    auto outer = render::testing::comp(1);
+    auto a = render::testing::layer_of(1, model::content::Precomp{2});
     a.dizore_blur = true;
     outer.dizore_blur.samples = 4;
-    auto b = eval_test::layer_of(2, model::content::Precomp{2});
+    auto b = render::testing::layer_of(2, model::content::Precomp{2});
     b.dizore_blur = true;
-    auto missing = eval_test::layer_of(3, model::content::Precomp{99});
+    auto missing = render::testing::layer_of(3, model::content::Precomp{99});
     outer.layers = {a, b, missing};
     const auto frame = evaluate(project_of({outer, inner}), 1, 1);
     ASSERT_EQ(frame.layers.size(), 2u);
@@ -223,20 +223,20 @@ TEST(EvaluateFrame, NestingDepth) {
     const auto chain = [](int levels) {
         std::vector<model::Composition> comps;
         for (int k = 0; k <= levels; ++k) {
-            auto c = eval_test::comp(std::uint64_t(k + 1));
-            c.layers = {k < levels ? eval_test::layer_of(1, model::content::Precomp{std::uint64_t(k + 2)})
-                                   : eval_test::solid_layer(1)};
+            auto c = render::testing::comp(std::uint64_t(k + 1));
+            c.layers = {k < levels ? render::testing::layer_of(1, model::content::Precomp{std::uint64_t(k + 2)})
+                                   : render::testing::solid_layer(1)};
             comps.push_back(c);
         }
         return project_of(comps);
     };
-    auto context = eval_test::context();
+    auto context = render::testing::context();
     EXPECT_TRUE(evaluate_frame(context, chain(16), 1, 0));
     const auto deep = evaluate_frame(context, chain(17), 1, 0);
     ASSERT_THAT(deep, FailsWith("compositions are nested too deeply"));
 
-    auto self = eval_test::comp(1);
-    self.layers = {eval_test::layer_of(1, model::content::Precomp{1})};
+    auto self = render::testing::comp(1);
+    self.layers = {render::testing::layer_of(1, model::content::Precomp{1})};
     EXPECT_THAT(evaluate_frame(context, project_of({self}), 1, 0), FailsWith("compositions are nested too deeply"));
 }
 
@@ -244,30 +244,30 @@ TEST(EvaluateFrame, NestingDepth) {
 // the budget counts that work, so two copies of the nested composition are too many.
 TEST(EvaluateFrame, WorkCountsSampleTimesAndParentChains) {
     const auto project = [](int copies) {
-        auto inner = eval_test::comp(2, 64, 64);
+        auto inner = render::testing::comp(2, 64, 64);
         inner.dizore_blur.samples = 64;
         inner.dizore_blur.shutter_angle = 180;
         for (std::uint64_t j = 0; j < 64; ++j) {
-            auto n = eval_test::layer_of(1000 + j, model::content::Null{});
+            auto n = render::testing::layer_of(1000 + j, model::content::Null{});
             if (j > 0) n.parent = 1000 + j - 1;
             inner.layers.push_back(n);
         }
         for (std::uint64_t i = 1; i <= 550; ++i) {
-            auto l = eval_test::solid_layer(i, 4, 4);
+            auto l = render::testing::solid_layer(i, 4, 4);
             l.parent = 1063;
             inner.layers.push_back(l);
         }
-        auto outer = eval_test::comp(1, 64, 64);
+        auto outer = render::testing::comp(1, 64, 64);
         outer.dizore_blur = inner.dizore_blur;
         for (int k = 0; k < copies; ++k) {
-            auto l = eval_test::layer_of(std::uint64_t(k + 1), model::content::Precomp{2});
+            auto l = render::testing::layer_of(std::uint64_t(k + 1), model::content::Precomp{2});
             l.dizore_blur = true;
             l.start = -0.001 * k;  // distinct inner times: no shared nested frame
             outer.layers.push_back(l);
         }
         return project_of({outer, inner});
     };
-    auto context = eval_test::context();
+    auto context = render::testing::context();
     EXPECT_TRUE(evaluate_frame(context, project(1), 1, 1));
     const auto frame = evaluate_frame(context, project(2), 1, 1);
     ASSERT_THAT(frame, FailsWith("the composition is invalid: its nested compositions need too much work for one frame"));
@@ -279,10 +279,10 @@ TEST(EvaluateFrame, NestingWorkIsBounded) {
     // frame's budget stops it.
     std::vector<model::Composition> comps;
     for (int k = 0; k < 9; ++k) {
-        auto c = eval_test::comp(std::uint64_t(k + 1));
+        auto c = render::testing::comp(std::uint64_t(k + 1));
         for (int j = 0; j < 8; ++j) {
-            auto l = k < 8 ? eval_test::layer_of(std::uint64_t(j + 1), model::content::Precomp{std::uint64_t(k + 2)})
-                           : eval_test::solid_layer(std::uint64_t(j + 1));
+            auto l = k < 8 ? render::testing::layer_of(std::uint64_t(j + 1), model::content::Precomp{std::uint64_t(k + 2)})
+                           : render::testing::solid_layer(std::uint64_t(j + 1));
             l.start = -1e-6 * j * std::pow(8.0, k);
             l.in_point = -1e9;
             l.out_point = 1e9;
@@ -290,7 +290,7 @@ TEST(EvaluateFrame, NestingWorkIsBounded) {
         }
         comps.push_back(c);
     }
-    auto context = eval_test::context();
+    auto context = render::testing::context();
     const auto frame = evaluate_frame(context, project_of(comps), 1, 0);
     ASSERT_THAT(frame, FailsWith("the composition is invalid: its nested compositions need too much work for one frame"));
 }
@@ -300,12 +300,12 @@ TEST(EvaluateFrame, NestingWorkIsBounded) {
 namespace {
 
 TEST(EvaluateLayer, NestedTimesSortedWithTheReferenceFirst) {
-    auto inner = eval_test::comp(2);
-    inner.layers = {eval_test::solid_layer(10)};
-    auto outer = eval_test::comp(1);
-    outer.layers = {eval_test::layer_of(1, model::content::Precomp{2}), eval_test::layer_of(2, model::content::Precomp{2})};
+    auto inner = render::testing::comp(2);
+    inner.layers = {render::testing::solid_layer(10)};
+    auto outer = render::testing::comp(1);
+    outer.layers = {render::testing::layer_of(1, model::content::Precomp{2}), render::testing::layer_of(2, model::content::Precomp{2})};
     const auto project = project_of({outer, inner});
-    auto context = eval_test::context();
+    auto context = render::testing::context();
     const ProjectIndex index(project);
     EvaluationEnv env{project, index, 0, nullptr, *context.resolver, context.picture_cache, context.video_cache,
                       *context.expressions, {}, nullptr, {}};

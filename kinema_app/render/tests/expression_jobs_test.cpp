@@ -10,7 +10,7 @@
 namespace {
 
 using namespace render;
-using eval_test::ScopeFixture;
+using render::testing::ScopeFixture;
 
 animation::Expression expr(std::string source, bool enabled = true) { return {std::move(source), enabled}; }
 
@@ -20,8 +20,8 @@ std::vector<expressions::PendingJob> jobs_of(const model::Composition& comp, std
 }
 
 TEST(ExpressionJobs, OnlyActiveExpressionsMakeJobs) {
-    auto comp = eval_test::comp();
-    auto l = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto l = render::testing::solid_layer(1);
     l.transform.position.expr = expr("[1, 2]");
     l.transform.rotation.expr = expr(" \t\u00a0\n");  // only white space
     l.transform.opacity.expr = expr("50", false);
@@ -45,8 +45,8 @@ TEST(ExpressionJobs, OnlyActiveExpressionsMakeJobs) {
 }
 
 TEST(ExpressionJobs, LayerRecordsHoldEveryTransformPropertyInItsUnits) {
-    auto comp = eval_test::comp();
-    auto l = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto l = render::testing::solid_layer(1);
     l.transform.opacity.expr = expr("50");
     comp.layers = {l};
     const struct {
@@ -76,8 +76,8 @@ TEST(ExpressionJobs, SeedsAndIds) {
                                std::uint32_t(digest[2]) << 16 | std::uint32_t(digest[3]) << 24;
     EXPECT_EQ(expression_seed(7, "opacity"), want);
 
-    auto comp = eval_test::comp();
-    auto a = eval_test::solid_layer(1), b = eval_test::solid_layer(2);
+    auto comp = render::testing::comp();
+    auto a = render::testing::solid_layer(1), b = render::testing::solid_layer(2);
     a.transform.position.expr = expr("wiggle(1, 5)");
     b.transform.position.expr = expr("wiggle(1, 5)");
     comp.layers = {a, b};
@@ -101,18 +101,18 @@ TEST(ExpressionJobs, SeedsAndIds) {
 }
 
 TEST(ExpressionJobs, TimesOfEveryLayerSortedOnce) {
-    auto comp = eval_test::comp();
+    auto comp = render::testing::comp();
     comp.dizore_blur.samples = 2;
-    auto blurred = eval_test::solid_layer(1);
+    auto blurred = render::testing::solid_layer(1);
     blurred.dizore_blur = true;
-    auto echoed = eval_test::solid_layer(2);
+    auto echoed = render::testing::solid_layer(2);
     model::effects::Echo echo;
     echo.count = 1.0;
     echo.time = -0.5;
     echo.decay = 0.5;
     echoed.effects = {model::EffectNode{true, echo}};
     echoed.transform.opacity.expr = expr("50");
-    comp.layers = {blurred, echoed, eval_test::solid_layer(3)};
+    comp.layers = {blurred, echoed, render::testing::solid_layer(3)};
     const auto jobs = jobs_of(comp, {1});
     ASSERT_EQ(jobs.size(), 1u);
     const double s = 1.0 / 30;
@@ -122,8 +122,8 @@ TEST(ExpressionJobs, TimesOfEveryLayerSortedOnce) {
 }
 
 TEST(ExpressionJobs, SamplersTakeTheExpressionsParts) {
-    auto comp = eval_test::comp();
-    auto l = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto l = render::testing::solid_layer(1);
     l.start = 1;
     l.transform.position.value = model::Vec3{4, 5, 6};
     l.transform.position.expr = expr("[1, 2]");

@@ -21,7 +21,7 @@ std::shared_ptr<text_engine::FontContext> system_fonts() {
 
 EvaluatedFrame evaluate(std::vector<model::Layer> layers) {
     model::Project project;
-    auto comp = eval_test::comp();
+    auto comp = render::testing::comp();
     comp.layers = std::move(layers);
     project.comps = {comp};
     auto context = render::new_render_context(system_fonts());
@@ -53,7 +53,7 @@ ShapeItem filled_rect(double opacity) {
 }
 
 TEST(LayerDrawings, ShapeLayerShowsItsPaintedBoxAtItsContentOrigin) {
-    auto shape = eval_test::layer_of(1, model::content::Shape{{filled_rect(1)}});
+    auto shape = render::testing::layer_of(1, model::content::Shape{{filled_rect(1)}});
     shape.masks = {square_mask(20, 30)};
     const auto frame = evaluate({shape});
     ASSERT_EQ(frame.layers.size(), 1u);
@@ -67,8 +67,8 @@ TEST(LayerDrawings, ShapeLayerShowsItsPaintedBoxAtItsContentOrigin) {
     EXPECT_EQ(animation::animated_value_at(l.masks[0].path, 0).vertices[0].point, (model::Vec2{11, 11}));
 
     // Nothing visible is painted: no layer.
-    EXPECT_TRUE(evaluate({eval_test::layer_of(1, model::content::Shape{{filled_rect(0)}})}).layers.empty());
-    EXPECT_TRUE(evaluate({eval_test::layer_of(1, model::content::Shape{})}).layers.empty());
+    EXPECT_TRUE(evaluate({render::testing::layer_of(1, model::content::Shape{{filled_rect(0)}})}).layers.empty());
+    EXPECT_TRUE(evaluate({render::testing::layer_of(1, model::content::Shape{})}).layers.empty());
 }
 
 model::TextLayer text(std::string content) {
@@ -81,14 +81,14 @@ model::TextLayer text(std::string content) {
 }
 
 TEST(LayerDrawings, UnblurredTextIsOneShapesSource) {
-    const auto frame = evaluate({eval_test::layer_of(1, text("Hi"))});
+    const auto frame = evaluate({render::testing::layer_of(1, text("Hi"))});
     ASSERT_EQ(frame.layers.size(), 1u);
     const auto* source = std::get_if<compositor::ShapeSource>(&frame.layers[0].source.v);
     ASSERT_TRUE(source);
     EXPECT_EQ(position_at_0(frame.layers[0]), (model::Vec2{source->viewport.x0, source->viewport.y0}));
     EXPECT_LT(source->viewport.y0, 0);  // glyphs stand above the baseline
 
-    EXPECT_TRUE(evaluate({eval_test::layer_of(1, text("  "))}).layers.empty());
+    EXPECT_TRUE(evaluate({render::testing::layer_of(1, text("  "))}).layers.empty());
 }
 
 TEST(LayerDrawings, BlurredTextBecomesAPaddedFrameOfBlurredPieces) {
@@ -97,7 +97,7 @@ TEST(LayerDrawings, BlurredTextBecomesAPaddedFrameOfBlurredPieces) {
     a.selector.start = 0.5;  // the second character only
     a.blur = 2.0;
     blurred.animators = {a};
-    const auto frame = evaluate({eval_test::layer_of(1, blurred)});
+    const auto frame = evaluate({render::testing::layer_of(1, blurred)});
     ASSERT_EQ(frame.layers.size(), 1u);
     const auto* nested = std::get_if<std::shared_ptr<const EvaluatedFrame>>(&frame.layers[0].source.v);
     ASSERT_TRUE(nested && *nested);
@@ -131,7 +131,7 @@ TEST(LayerDrawings, TextOnAPathLeavesThePathMaskOut) {
     line.path = path;
     auto on_path = text("Hi");
     on_path.path = model::TextOnPath{1, 0.0};
-    auto layer = eval_test::layer_of(1, on_path);
+    auto layer = render::testing::layer_of(1, on_path);
     layer.masks = {square_mask(0, 0), line};
     const auto frame = evaluate({layer});
     ASSERT_EQ(frame.layers.size(), 1u);

@@ -48,7 +48,7 @@ public:
 
 model::Project media_project(std::vector<model::Layer> layers) {
     model::Project p;
-    auto c = eval_test::comp();
+    auto c = render::testing::comp();
     c.layers = std::move(layers);
     p.comps = {c};
     for (std::uint64_t id : {1, 2}) {
@@ -68,13 +68,13 @@ model::EffectNode cutout(double amount, double feather) {
 
 // The origin may stat the file: asked once per asset and frame, however many layers show it.
 TEST(MediaLayers, OriginsAreAskedOncePerFrame) {
-    auto context = eval_test::context();
+    auto context = render::testing::context();
     auto resolver = std::make_shared<CountingResolver>();
     set_asset_resolver(context, resolver);
-    const auto project = media_project({eval_test::layer_of(1, model::content::Image{1}),
-                                        eval_test::layer_of(2, model::content::Image{1}),
-                                        eval_test::layer_of(3, model::content::Video{2}),
-                                        eval_test::layer_of(4, model::content::Video{2})});
+    const auto project = media_project({render::testing::layer_of(1, model::content::Image{1}),
+                                        render::testing::layer_of(2, model::content::Image{1}),
+                                        render::testing::layer_of(3, model::content::Video{2}),
+                                        render::testing::layer_of(4, model::content::Video{2})});
     for (int frame = 1; frame <= 2; ++frame) {
         ASSERT_TRUE(evaluate_frame(context, project, 1, frame / 30.0));
         EXPECT_EQ(resolver->origins, 2 * frame);
@@ -82,11 +82,11 @@ TEST(MediaLayers, OriginsAreAskedOncePerFrame) {
 }
 
 TEST(MediaLayers, PicturesAreLoadedOncePerContext) {
-    auto context = eval_test::context();
+    auto context = render::testing::context();
     auto resolver = std::make_shared<CountingResolver>();
     set_asset_resolver(context, resolver);
-    const auto project = media_project({eval_test::layer_of(1, model::content::Image{1}),
-                                        eval_test::layer_of(2, model::content::Image{7})});
+    const auto project = media_project({render::testing::layer_of(1, model::content::Image{1}),
+                                        render::testing::layer_of(2, model::content::Image{7})});
     for (int frame = 0; frame < 3; ++frame) {
         const auto f = evaluate_frame(context, project, 1, frame / 30.0);
         ASSERT_TRUE(f);
@@ -101,9 +101,9 @@ TEST(MediaLayers, PicturesAreLoadedOncePerContext) {
 }
 
 TEST(MediaLayers, VideoGetsATimeMapAndACutWrapper) {
-    auto context = eval_test::context();
+    auto context = render::testing::context();
     set_asset_resolver(context, std::make_shared<CountingResolver>());
-    auto video = eval_test::layer_of(1, model::content::Video{2});
+    auto video = render::testing::layer_of(1, model::content::Video{2});
     video.start = 1;
     video.effects = {cutout(1.7, -3)};
     const auto project = media_project({video});
@@ -126,10 +126,10 @@ TEST(MediaLayers, VideoGetsATimeMapAndACutWrapper) {
 }
 
 TEST(MediaLayers, PictureCutOutAppliedDirectly) {
-    auto context = eval_test::context();
+    auto context = render::testing::context();
     set_asset_resolver(context, std::make_shared<CountingResolver>());
     set_cutout_service(context, std::make_shared<KeepAll>());
-    auto image = eval_test::layer_of(1, model::content::Image{1});
+    auto image = render::testing::layer_of(1, model::content::Image{1});
     image.effects = {model::EffectNode{false, model::effects::Cutout{}}, cutout(0.5, 0)};
     const auto frame = evaluate_frame(context, media_project({image}), 1, 0);
     ASSERT_TRUE(frame);

@@ -53,12 +53,12 @@ TEST_F(PictureFiles, CmykPictureLayerIsDrawnInRgb) {
     // No ink, then full black ink.
     write_cmyk_tiff(root / "ink.tif", {0, 0, 0, 0, 0, 0, 0, 255});
     model::Project project;
-    auto comp = eval_test::comp();
-    comp.layers = {eval_test::layer_of(1, model::content::Image{7})};
+    auto comp = render::testing::comp();
+    comp.layers = {render::testing::layer_of(1, model::content::Image{7})};
     project.comps = {comp};
     project.assets = {asset_at(7, "ink.tif")};
 
-    auto context = eval_test::context();
+    auto context = render::testing::context();
     set_asset_resolver(context, std::make_shared<FolderAssets>(root));
     const auto frame = evaluate_frame(context, project, comp.id, 0);
     ASSERT_THAT(frame, Succeeded());
@@ -93,7 +93,7 @@ TEST_F(PictureFiles, UnreadableMediaGiveNoLayer) {
 namespace {
 
 TEST(MovieAssets, MoviesPlayThroughTheMediaLayer) {
-    const auto movie = media_core::test::red_h264_with_sound();
+    const auto movie = media_core::testing::red_h264_with_sound();
     ASSERT_FALSE(movie.empty()) << "ffmpeg could not make the test movie";
     model::Asset a;
     a.path = movie.string();

@@ -33,9 +33,9 @@ using namespace std::chrono_literals;
 // builder turns into no operation.
 std::shared_ptr<const model::Project> scene(std::uint32_t width = 64, std::uint32_t height = 32) {
     auto project = std::make_shared<model::Project>();
-    model::Composition c = eval_test::comp(1, width, height);
+    model::Composition c = render::testing::comp(1, width, height);
     c.background = model::Color{0, 0, 0, 0};
-    model::Layer layer = eval_test::solid_layer(5, 32, 32);
+    model::Layer layer = render::testing::solid_layer(5, 32, 32);
     layer.content = model::content::Solid{32, 32, model::Color{0.2, 0.6, 0.9, 0.5}};
     layer.transform.position.value = model::Vec3{20, 10, 0};
     layer.transform.anchor.value = model::Vec3{16, 16, 0};
@@ -177,7 +177,7 @@ struct SoftwareDevices {
             pthread_getname_np(pthread_self(), buffer, sizeof buffer);
             *name = buffer;
         }
-        return compositor::test::open_software_device();
+        return compositor::testing::open_software_device();
     });
 
     compositor::GpuDeviceSource source() const {
@@ -196,7 +196,7 @@ struct SoftwareDevices {
 class PreviewGpu : public ::testing::Test {
 protected:
     void SetUp() override {
-        const gpu::DeviceResult probe = compositor::test::software_device();
+        const gpu::DeviceResult probe = compositor::testing::software_device();
         if (!probe) GTEST_SKIP() << "no GPU adapter for the GPU tests: " << probe.error().display();
     }
     SoftwareDevices devices;
@@ -389,7 +389,7 @@ TEST_F(PreviewGpu, ARendererClosedDuringItsSetUpLeavesTheDeviceToOthers) {
 }
 
 TEST_F(PreviewGpu, AGraphWiderThanTheDeviceHoldsIsDrawnOnTheCpu) {
-    const gpu::DeviceResult device = compositor::test::open_software_device(1);
+    const gpu::DeviceResult device = compositor::testing::open_software_device(1);
     ASSERT_THAT(device, Succeeded());
     const std::uint32_t side = (*device)->limits().maxTextureDimension2D;
     ASSERT_LT(side, 16384u) << "a device of smaller textures than the largest picture";

@@ -16,9 +16,9 @@ using namespace render;
 
 std::shared_ptr<const model::Project> red_comp() {
     auto project = std::make_shared<model::Project>();
-    model::Composition c = eval_test::comp(1, 64, 32);
+    model::Composition c = render::testing::comp(1, 64, 32);
     c.background = model::Color{0, 0, 0, 0};
-    model::Layer red = eval_test::solid_layer(5, 32, 32);
+    model::Layer red = render::testing::solid_layer(5, 32, 32);
     red.transform.position.value = model::Vec3{16, 16, 0};
     red.transform.anchor.value = model::Vec3{16, 16, 0};
     c.layers = {red};

@@ -17,14 +17,14 @@ model::Project project_of(model::Composition comp) {
 }
 
 EvaluatedFrame evaluate(const model::Composition& comp, double t = 0) {
-    auto context = eval_test::context();
+    auto context = render::testing::context();
     auto frame = evaluate_frame(context, project_of(comp), comp.id, t);
     EXPECT_TRUE(frame.has_value());
     return frame ? std::move(*frame) : EvaluatedFrame{};
 }
 
 model::Layer card(std::uint32_t w, std::uint32_t h) {
-    auto l = eval_test::solid_layer(1, w, h);
+    auto l = render::testing::solid_layer(1, w, h);
     l.three_d = true;
     l.transform.position.value = model::Vec3{960, 540, 0};
     l.transform.anchor.value = model::Vec3{w / 2.0, h / 2.0, 0};
@@ -39,7 +39,7 @@ const model::effects::Curves* curves_of(const EvaluatedLayer& l) {
 }
 
 TEST(Projection, FacingTheDefaultCameraMatchesTwoDimensions) {
-    auto comp = eval_test::comp();
+    auto comp = render::testing::comp();
     comp.layers = {card(200, 100)};
     auto flat = comp;
     flat.layers[0].three_d = false;
@@ -52,7 +52,7 @@ TEST(Projection, FacingTheDefaultCameraMatchesTwoDimensions) {
 }
 
 TEST(Projection, TurnedLayerBecomesAWarpedSource) {
-    auto comp = eval_test::comp();
+    auto comp = render::testing::comp();
     auto l = card(1500, 1000);
     l.transform.rotation_y.value = model::Angle{60};
     l.masks.push_back(model::Mask{});
@@ -78,7 +78,7 @@ TEST(Projection, TurnedLayerBecomesAWarpedSource) {
 }
 
 TEST(Projection, FlatFrameSizeShrinksUnderThePixelLimit) {
-    auto comp = eval_test::comp();
+    auto comp = render::testing::comp();
     auto l = card(1000, 1000);
     l.transform.rotation_y.value = model::Angle{60};
     l.transform.position.value = model::Vec3{960, 540, -2000};  // close to the camera: scale well above 1
@@ -94,12 +94,12 @@ TEST(Projection, FlatFrameSizeShrinksUnderThePixelLimit) {
 }
 
 TEST(Projection, AmbientLightAddsCurves) {
-    auto comp = eval_test::comp();
+    auto comp = render::testing::comp();
     model::Light ambient;
     ambient.kind = model::LightKind::Ambient;
     ambient.color = model::Color{1, 1, 1, 1};
     ambient.intensity = 0.5;
-    comp.layers = {card(200, 100), eval_test::layer_of(2, ambient)};
+    comp.layers = {card(200, 100), render::testing::layer_of(2, ambient)};
     auto frame = evaluate(comp);
     ASSERT_EQ(frame.layers.size(), 1u);
     const auto* curves = curves_of(frame.layers[0]);
@@ -109,11 +109,11 @@ TEST(Projection, AmbientLightAddsCurves) {
     EXPECT_NEAR(red[1].y, std::pow(0.5, 1 / 2.2), 1e-12);
 
     ambient.intensity = 1.0;  // a sum of exactly 1 adds nothing
-    comp.layers[1] = eval_test::layer_of(2, ambient);
+    comp.layers[1] = render::testing::layer_of(2, ambient);
     EXPECT_EQ(curves_of(evaluate(comp).layers[0]), nullptr);
 
     ambient.intensity = 2.0;
-    comp.layers[1] = eval_test::layer_of(2, ambient);
+    comp.layers[1] = render::testing::layer_of(2, ambient);
     const auto lit = evaluate(comp);
     const auto& bright = curves_of(lit.layers[0])->green->constant()->points;
     ASSERT_EQ(bright.size(), 3u);
@@ -131,13 +131,13 @@ TEST(Projection, DepthOfFieldBlur) {
     };
     const Case cases[] = {{"behind the focus", 1100, 0.5}, {"near the focus", 1040, 0}};
     for (const Case& c : cases) {
-        auto comp = eval_test::comp();
+        auto comp = render::testing::comp();
         model::Camera cam;
         cam.zoom = 1100.0;  // the layer at depth 1100 keeps scale 1
         cam.depth_of_field = true;
         cam.focus_distance = 1000.0;
         cam.aperture = 10.0;
-        auto camera = eval_test::layer_of(9, cam);
+        auto camera = render::testing::layer_of(9, cam);
         camera.transform.position.value = model::Vec3{960, 540, 0};
         auto l = card(200, 100);
         l.transform.position.value = model::Vec3{960, 540, c.depth};

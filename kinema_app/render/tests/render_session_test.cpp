@@ -9,8 +9,8 @@ using namespace render;
 
 std::shared_ptr<const model::Project> one_comp(std::uint32_t w, std::uint32_t h) {
     auto project = std::make_shared<model::Project>();
-    model::Composition c = eval_test::comp(1, w, h);
-    c.layers = {eval_test::solid_layer(1, w, h)};
+    model::Composition c = render::testing::comp(1, w, h);
+    c.layers = {render::testing::solid_layer(1, w, h)};
     project->comps = {c};
     return project;
 }

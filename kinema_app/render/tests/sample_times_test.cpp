@@ -25,8 +25,8 @@ model::EffectNode posterize(double rate) {
 }
 
 TEST(SampleTimes, ShutterSamples) {
-    auto c = eval_test::comp();
-    auto layer = eval_test::solid_layer(1);
+    auto c = render::testing::comp();
+    auto layer = render::testing::solid_layer(1);
     layer.dizore_blur = true;
     const double t0[] = {1};
 
@@ -53,7 +53,7 @@ TEST(SampleTimes, ShutterSamples) {
         EXPECT_EQ(layer_sample_times(t0, c, layer).times.size(), k.want) << k.name;
     }
 
-    c = eval_test::comp();
+    c = render::testing::comp();
     c.dizore_blur.shutter_angle = 1000;
     c.dizore_blur.samples = 2;
     c.dizore_blur.shutter_phase = 0;
@@ -65,7 +65,7 @@ TEST(SampleTimes, ShutterSamples) {
 }
 
 TEST(SampleTimes, Echoes) {
-    const auto c = eval_test::comp();
+    const auto c = render::testing::comp();
     const double t0[] = {2};
     struct Case {
         const char* name;
@@ -80,7 +80,7 @@ TEST(SampleTimes, Echoes) {
         {"disabled", {echo(1, 0.5, 0.5, false)}, {}},
     };
     for (const Case& k : cases) {
-        auto layer = eval_test::solid_layer(1);
+        auto layer = render::testing::solid_layer(1);
         layer.effects = k.effects;
         const auto st = layer_sample_times(t0, c, layer);
         ASSERT_EQ(st.echoes.size(), k.want.size()) << k.name;
@@ -90,7 +90,7 @@ TEST(SampleTimes, Echoes) {
         }
     }
 
-    auto layer = eval_test::solid_layer(1);
+    auto layer = render::testing::solid_layer(1);
     layer.effects = {echo(16, 0.1, 0.7)};
     EXPECT_EQ(layer_sample_times(t0, c, layer).echoes.size(), 15u);  // 0.7^16 < 1/255
     layer.effects_on = false;
@@ -98,7 +98,7 @@ TEST(SampleTimes, Echoes) {
 }
 
 TEST(SampleTimes, PosterizeHoldsTheStep) {
-    const auto c = eval_test::comp();
+    const auto c = render::testing::comp();
     struct Case {
         const char* name;
         double rate, lt, want_lt;
@@ -110,7 +110,7 @@ TEST(SampleTimes, PosterizeHoldsTheStep) {
         {"rate capped at 240", 1000, 0.0049, 1.0 / 240},
     };
     for (const Case& k : cases) {
-        auto layer = eval_test::solid_layer(1);
+        auto layer = render::testing::solid_layer(1);
         layer.start = 1;
         layer.dizore_blur = true;
         layer.effects = {posterize(k.rate)};

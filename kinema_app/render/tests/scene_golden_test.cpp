@@ -13,12 +13,12 @@
 namespace {
 
 using namespace render;
-namespace rt = raster_core::test;
+namespace rt = raster_core::testing;
 
 constexpr std::uint32_t kWidth = 96, kHeight = 64;
 
 model::Layer solid(std::uint64_t id, std::uint32_t w, std::uint32_t h, model::Color color) {
-    model::Layer l = eval_test::solid_layer(id, w, h);
+    model::Layer l = render::testing::solid_layer(id, w, h);
     l.content = model::content::Solid{w, h, color};
     l.transform.anchor.value = model::Vec3{w / 2.0, h / 2.0, 0};
     return l;
@@ -26,13 +26,13 @@ model::Layer solid(std::uint64_t id, std::uint32_t w, std::uint32_t h, model::Co
 
 // Two layers turned in depth before a camera that looks at the frame's centre.
 std::shared_ptr<const model::Project> camera_scene() {
-    model::Composition c = eval_test::comp(1, kWidth, kHeight);
+    model::Composition c = render::testing::comp(1, kWidth, kHeight);
     c.background = model::Color{0.15, 0.15, 0.2, 1};
     model::Camera lens;
     lens.two_node = true;
     lens.zoom = 120.0;
     lens.point_of_interest = model::Vec3{48, 32, 0};
-    model::Layer camera = eval_test::layer_of(1, lens);
+    model::Layer camera = render::testing::layer_of(1, lens);
     camera.transform.position.value = model::Vec3{48, 32, -120};
     model::Layer back = solid(2, 40, 30, {0.2, 0.6, 1, 1});
     back.three_d = true;

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace render;
-using eval_test::ScopeFixture;
+using render::testing::ScopeFixture;
 
 void expect_point(const Mat4& m, Vec3 p, Vec3 want) {
     const Vec3 got = transform_point(m, p);
@@ -36,9 +36,9 @@ TEST(WorldMatrix, ParentChains) {
         {"64 ancestors at most", long_chain, 65},
     };
     for (const Case& c : cases) {
-        auto comp = eval_test::comp();
+        auto comp = render::testing::comp();
         for (const auto& [id, parent] : c.layers) {
-            auto l = eval_test::solid_layer(id);
+            auto l = render::testing::solid_layer(id);
             l.transform.position.value = model::Vec3{1, 0, 0};
             l.parent = parent;
             comp.layers.push_back(l);
@@ -49,12 +49,12 @@ TEST(WorldMatrix, ParentChains) {
 }
 
 TEST(WorldMatrix, TwoDimensionalChildOfAThreeDimensionalParent) {
-    auto comp = eval_test::comp();
-    auto parent = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto parent = render::testing::solid_layer(1);
     parent.three_d = true;
     parent.transform.position.value = model::Vec3{0, 0, 100};
     parent.transform.rotation_y.value = model::Angle{90};
-    auto child = eval_test::solid_layer(2);
+    auto child = render::testing::solid_layer(2);
     child.parent = 1;
     child.transform.position.value = model::Vec3{10, 0, 50};  // z is ignored for a 2D layer
     child.transform.rotation.value = model::Angle{90};
@@ -67,12 +67,12 @@ TEST(WorldMatrix, TwoDimensionalChildOfAThreeDimensionalParent) {
 
 TEST(WorldMatrix, NonFiniteValues) {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
-    auto comp = eval_test::comp();
-    auto squashed = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto squashed = render::testing::solid_layer(1);
     squashed.transform.scale.value = model::Vec3{nan, 2, 1};
-    auto far = eval_test::solid_layer(2);
+    auto far = render::testing::solid_layer(2);
     far.transform.position.value = model::Vec3{inf, 0, 0};
-    auto flat = eval_test::solid_layer(3);
+    auto flat = render::testing::solid_layer(3);
     flat.transform.scale.value = model::Vec3{0, 1, 1};
     comp.layers = {squashed, far, flat};
     ScopeFixture f(comp);
@@ -82,8 +82,8 @@ TEST(WorldMatrix, NonFiniteValues) {
 }
 
 TEST(WorldMatrix, CachedPerMicrosecond) {
-    auto comp = eval_test::comp();
-    auto l = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto l = render::testing::solid_layer(1);
     comp.layers = {l};
     ScopeFixture f(comp);
     layer_world_matrix(f.scope, 0, 1.0000004);
@@ -95,8 +95,8 @@ TEST(WorldMatrix, CachedPerMicrosecond) {
 }
 
 TEST(TransformSampling, OpacityClampedAndNonFiniteZero) {
-    auto comp = eval_test::comp();
-    auto l = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto l = render::testing::solid_layer(1);
     l.start = 1;
     l.transform.opacity.value = 1.7;
     l.transform.scale.value = model::Vec3{std::nan(""), 1, 1};
@@ -108,8 +108,8 @@ TEST(TransformSampling, OpacityClampedAndNonFiniteZero) {
 }
 
 TEST(TransformSampling, EachPropertyFillsItsOwnPart) {
-    auto comp = eval_test::comp();
-    auto l = eval_test::solid_layer(1);
+    auto comp = render::testing::comp();
+    auto l = render::testing::solid_layer(1);
     l.transform.anchor.value = model::Vec3{1, 2, 3};
     l.transform.position.value = model::Vec3{4, 5, 6};
     l.transform.scale.value = model::Vec3{7, 8, 9};

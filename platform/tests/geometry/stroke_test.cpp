@@ -11,7 +11,7 @@
 namespace {
 
 using namespace platform::geometry;
-using geometry_test::covered;
+using platform::testing::covered;
 
 const Path kLine{MoveTo{{0, 0}}, LineTo{{10, 0}}};
 const Path kCorner{MoveTo{{0, 0}}, LineTo{{10, 0}}, LineTo{{10, 10}}};
@@ -119,8 +119,8 @@ TEST(Simplify, RefitsCurvesAndKeepsCorners) {
     for (Point corner : {Point{10, 0}, Point{10, 10}, Point{0, 10}, Point{0, 0}}) {
         EXPECT_NE(std::find(ends.begin(), ends.end(), corner), ends.end());
     }
-    EXPECT_TRUE(geometry_test::covered(back, {5, 5}));
-    EXPECT_FALSE(geometry_test::covered(back, {11, 5}));
+    EXPECT_TRUE(platform::testing::covered(back, {5, 5}));
+    EXPECT_FALSE(platform::testing::covered(back, {11, 5}));
 }
 
 }  // namespace
