@@ -8,6 +8,7 @@
 
 using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -82,8 +83,7 @@ TEST(Profile, RefusesOversizedDamagedAndUnsupportedData) {
 
     const std::vector<std::uint8_t> junk{1, 2, 3};
     const auto damaged = profile_from_icc(junk);
-    ASSERT_FALSE(damaged);
-    EXPECT_EQ(damaged.error().display().rfind("the colour profile could not be read: ", 0), 0u);
+    EXPECT_THAT(damaged, FailsWith(StartsWith("the colour profile could not be read: ")));
 
     const auto lab = profile_from_icc(encoded(cmsCreateLab4Profile(nullptr)));
     ASSERT_THAT(lab, FailsWith("profiles of this colour space are not supported"));

@@ -18,6 +18,7 @@
 
 using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using ::testing::StartsWith;
 
 namespace compositor::testing {
 namespace {
@@ -276,10 +277,7 @@ TEST(GpuWalkLostDevice, ALostDeviceFailsTheFrameAndEmptiesBothCaches) {
     other.background = Rgba{};
     const auto drawn = render_graph_gpu(context, other);
     gpu::set_log_sink(previous);
-    ASSERT_FALSE(drawn);
-    EXPECT_TRUE(drawn.error().display().starts_with(
-        "the frame could not be drawn: the graphics card stopped working ("))
-        << drawn.error().display();
+    EXPECT_THAT(drawn, FailsWith(StartsWith("the frame could not be drawn: the graphics card stopped working (")));
     EXPECT_EQ(context.cache.size(), 0u);
     EXPECT_EQ(context.masks.size(), 0u);
 }

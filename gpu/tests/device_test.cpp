@@ -13,6 +13,7 @@
 #include "expected_matchers.hpp"
 
 using platform::testing::FailsWith;
+using ::testing::StartsWith;
 
 namespace gpu {
 namespace {
@@ -90,12 +91,8 @@ TEST(OpenGpuDevice, MissingLibraryIsNoAdapter) {
     DeviceSettings s;
     s.library_path = "/nonexistent/libwebgpu.so";
     const DeviceResult result = open_gpu_device(s);
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().display().rfind("no graphics adapter: the WebGPU library /nonexistent/libwebgpu.so "
-                                             "could not be loaded: ",
-                                             0),
-              0u)
-        << result.error().display();
+    EXPECT_THAT(result, FailsWith(StartsWith("no graphics adapter: the WebGPU library /nonexistent/libwebgpu.so "
+                                             "could not be loaded: ")));
 }
 
 class SoftwareDevice : public ::testing::Test {

@@ -60,7 +60,7 @@ TEST_P(RoundTrip, ReadWriteReadKeepsTheProjectAndWritingAgainKeepsTheBytes) {
     auto written = project_to_value(*first);
     ASSERT_THAT(written, Succeeded());
     auto second = read_project_container(unpacked(*written));
-    ASSERT_TRUE(second) << second.error().display() << "\n" << platform::json::dump(written->document);
+    ASSERT_THAT(second, Succeeded()) << platform::json::dump(written->document);
     EXPECT_TRUE(second->project == first->project);
     EXPECT_TRUE(second->extra == first->extra);
     EXPECT_TRUE(second->manifest == first->manifest);

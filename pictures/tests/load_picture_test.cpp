@@ -20,6 +20,8 @@
 
 using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using ::testing::StartsWith;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -169,8 +171,7 @@ TEST(LoadPicture, DamagedAndUnwiredKinds) {
     const Bytes whole = fixtures::png(4, 4, 3, false, std::vector<std::uint16_t>(48, 9));
     const Bytes cut(whole.begin(), whole.end() - 20);
     const auto damaged = load(cut);
-    ASSERT_FALSE(damaged);
-    EXPECT_EQ(damaged.error().display().rfind("the image is damaged: ", 0), 0u) << damaged.error().display();
+    EXPECT_THAT(damaged, FailsWith(StartsWith("the image is damaged: ")));
 
     const Bytes psd{'8', 'B', 'P', 'S', 0, 1};
     EXPECT_THAT(load(psd), FailsWith("the image is damaged: the file ends early"));
@@ -547,9 +548,7 @@ TEST(LoadPicture, TiffTileLargerThanThePicture) {
     Bytes outside = small;
     set_tiff_tag(outside, TIFFTAG_TILEBYTECOUNTS, std::uint32_t(small.size()));
     const auto refused = load(outside, limits);
-    ASSERT_FALSE(refused);
-    EXPECT_NE(refused.error().display().find("a TIFF tile lies outside the file"), std::string::npos)
-        << refused.error().display();
+    EXPECT_THAT(refused, FailsWith(HasSubstr("a TIFF tile lies outside the file")));
 }
 
 TEST(LoadPicture, OpenExr) {

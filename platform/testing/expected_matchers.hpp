@@ -5,6 +5,7 @@
 //
 //     ASSERT_THAT(loaded, Succeeded());
 //     EXPECT_THAT(read("[1,"), FailsWith("EOF while parsing a list at line 1 column 3"));
+//     EXPECT_THAT(load(damaged), FailsWith(StartsWith("the image is damaged: ")));
 
 #include <string>
 #include <type_traits>
@@ -33,14 +34,17 @@ MATCHER(Succeeded, negation ? "holds an error" : "holds a value") {
     return false;
 }
 
-MATCHER_P(FailsWith, text, std::string(negation ? "does not fail with \"" : "fails with \"") + std::string(text) + "\"") {
+// `expected` is the error's text, or a matcher of it (`StartsWith("the image is damaged")`).
+MATCHER_P(FailsWith, expected,
+          std::string(negation ? "does not fail with a text that " : "fails with a text that ") +
+              ::testing::DescribeMatcher<const std::string&>(expected)) {
     if (arg.has_value()) {
         *result_listener << "which holds a value";
         return false;
     }
     const std::string shown = error_text(arg.error());
     *result_listener << "which failed: " << shown;
-    return shown == std::string(text);
+    return ::testing::Matches(::testing::SafeMatcherCast<const std::string&>(expected))(shown);
 }
 
 }  // namespace platform::testing

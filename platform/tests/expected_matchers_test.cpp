@@ -39,6 +39,9 @@ TEST(ExpectedMatchers, SayWhatTheResultHeld) {
         {explained(FailsWith("the job failed: no disk"), error), true, "which failed: the job failed: no disk"},
         {explained(FailsWith("the job failed: full"), error), false, "which failed: the job failed: no disk"},
         {explained(FailsWith("the job failed: no disk"), value), false, "which holds a value"},
+        {explained(FailsWith(::testing::StartsWith("the job failed: ")), error), true,
+         "which failed: the job failed: no disk"},
+        {explained(FailsWith(::testing::HasSubstr("full")), error), false, "which failed: the job failed: no disk"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.got.first, c.matched) << c.said;

@@ -13,6 +13,7 @@
 
 using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -135,10 +136,7 @@ TEST_F(LayerTree, ChannelDataTooShortForTheLayer) {
         l.channels = {{0, plane}};
         f.layers = {l};
         const auto r = read(f);
-        ASSERT_FALSE(r);
-        EXPECT_NE(r.error().display().find(plane[1] == 2 ? "broken zip channel data" : "short RLE data"),
-                  std::string::npos)
-            << r.error().display();
+        EXPECT_THAT(r, FailsWith(HasSubstr(plane[1] == 2 ? "broken zip channel data" : "short RLE data")));
     }
 }
 
