@@ -1,5 +1,6 @@
 #include "compositor/cache/key_json.hpp"
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -15,15 +16,20 @@ void put_numbers(KeyWriter& w, std::initializer_list<Number> values) {
     w.end_array();
 }
 
-// The room of the thread's last key writer.
+// The room of the thread's last key writer, kept up to what ordinary keys fill: a long
+// text quoted in one piece grows it far past that.
 thread_local std::string spare_buffer;
+constexpr std::size_t kMostSpareBytes = std::size_t{64} << 10;
 
 }  // namespace
 
 KeyHasher::KeyHasher()
     : writer_([this](std::string_view piece) { hasher_.update(piece); }, std::move(spare_buffer)) {}
 
-KeyHasher::~KeyHasher() { spare_buffer = std::move(writer_).take(); }
+KeyHasher::~KeyHasher() {
+    std::string buffer = std::move(writer_).take();
+    if (buffer.capacity() <= kMostSpareBytes) spare_buffer = std::move(buffer);
+}
 
 void KeyHasher::raw(std::string_view bytes) {
     writer_.flush();
