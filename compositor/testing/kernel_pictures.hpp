@@ -32,6 +32,9 @@ inline FloatImage applied(const EffectOp& op, FloatImage picture, const EffectCo
     return picture;
 }
 
+// What the op makes of one colour: a 4 x 3 picture of it, read at an inner pixel.
+inline Px apply_to(const EffectOp& op, Px p) { return at(applied(op, solid(4, 3, p), plain_context(4, 3)), 2, 1); }
+
 // The op run on all cores and on one thread gives the same bits.
 inline void expect_split_independent(const EffectOp& op, const FloatImage& picture, const EffectContext& context) {
     const FloatImage parallel = applied(op, picture, context);

@@ -11,13 +11,12 @@ namespace {
 
 using namespace ops;
 using testing::applied;
+using testing::apply_to;
 using testing::plain_context;
 using testing::Px;
 using testing::solid;
 
 const EffectContext kContext = plain_context(4, 3);
-
-Px apply_to(const EffectOp& op, Px p) { return testing::at(applied(op, solid(4, 3, p), kContext), 2, 1); }
 
 // An opaque grey whose encoded value is e, and one at alpha a.
 Px grey(float e, float a = 1) {

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "media-core/media_loader.hpp"
 #include "media-core/picture_asset.hpp"
+#include "movie_maker.hpp"
+#include "platform/private_folder.hpp"
 
 namespace {
 
@@ -41,7 +41,8 @@ model::Asset embedded(Bytes bytes) {
 }
 
 TEST(PictureAsset, EmbeddedAndFilePicturesLoadIntoTheWorkingForm) {
-    const media_core::MediaLoader loader(std::filesystem::temp_directory_path(), {});
+    const platform::PrivateFolder folder = media_core::testing::temporary_folder();
+    const media_core::MediaLoader loader(folder.path(), {});
     const auto white = loader.load_picture_asset(embedded(bmp(1, 255, 255, 255)));
     ASSERT_TRUE(white);
     ASSERT_EQ(white->buffer->width, 1u);
@@ -49,13 +50,12 @@ TEST(PictureAsset, EmbeddedAndFilePicturesLoadIntoTheWorkingForm) {
     EXPECT_FLOAT_EQ(white->buffer->samples[0], 1.0f);
     EXPECT_FLOAT_EQ(white->buffer->samples[3], 1.0f);
 
-    const auto file = std::filesystem::temp_directory_path() / ("picture-asset-" + std::to_string(::getpid()) + ".bmp");
+    const auto file = folder.path() / "red.bmp";
     const Bytes red = bmp(1, 0, 0, 255);
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(red.data()), std::streamsize(red.size()));
     model::Asset by_path;
     by_path.path = file.filename().string();
     const auto loaded = loader.load_picture_asset(by_path);
-    std::filesystem::remove(file);
     ASSERT_TRUE(loaded);
     EXPECT_FLOAT_EQ(loaded->buffer->samples[0], 1.0f);
     EXPECT_FLOAT_EQ(loaded->buffer->samples[1], 0.0f);

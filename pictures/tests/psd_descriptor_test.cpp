@@ -5,6 +5,7 @@
 #include "pictures/psd/descriptor.hpp"
 #include "pictures/psd/descriptor_writer.hpp"
 #include "pictures/psd/unicode_string.hpp"
+#include "descriptor_builders.hpp"
 #include "psd_builders.hpp"
 #include "expected_matchers.hpp"
 
@@ -17,13 +18,8 @@ using namespace pictures;
 using namespace pictures::psd;
 using namespace pictures::testing;
 
-DescriptorValue boxed(Descriptor d) { return DescriptorValue{platform::Box<Descriptor>(std::move(d))}; }
-
 Descriptor with_items(std::vector<std::pair<std::string, DescriptorValue>> items) {
-    Descriptor d;
-    d.class_id = byte_string("null");
-    for (auto& [k, v] : items) d.items.emplace_back(byte_string(k), std::move(v));
-    return d;
+    return descriptor("null", std::move(items));
 }
 
 Result<Descriptor> round_trip(const Descriptor& d) {

@@ -7,6 +7,7 @@
 #include "psd/fill_color.hpp"
 #include "psd/layer_tree_reader.hpp"
 #include "psd/channel_decode.hpp"
+#include "descriptor_builders.hpp"
 #include "psd_builders.hpp"
 #include "raster-core/tiled_region.hpp"
 #include "expected_matchers.hpp"
@@ -21,15 +22,6 @@ using namespace pictures::psd;
 using namespace ::psd;
 using namespace pictures::testing;
 using raster_core::PsdLayer;
-
-DescriptorValue num(double v) { return DescriptorValue{value::Double{v}}; }
-DescriptorValue boxed(Descriptor d) { return DescriptorValue{platform::Box<Descriptor>(std::move(d))}; }
-Descriptor descriptor(const char* class_id, std::vector<std::pair<std::string, DescriptorValue>> items) {
-    Descriptor d;
-    d.class_id = byte_string(class_id);
-    for (auto& [k, v] : items) d.items.emplace_back(byte_string(k), std::move(v));
-    return d;
-}
 
 // Builds a file, reads it and its tree; the bytes live as long as the fixture.
 class LayerTree : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "psd/descriptor_color.hpp"
 #include "pictures/psd/unicode_string.hpp"
 #include "psd/vector_mask_writer.hpp"
+#include "descriptor_builders.hpp"
 #include "psd_builders.hpp"
 
 namespace {
@@ -14,17 +15,6 @@ namespace {
 using namespace pictures::psd;
 using namespace ::psd;
 using namespace pictures::testing;
-
-DescriptorValue boxed(Descriptor d) { return DescriptorValue{platform::Box<Descriptor>(std::move(d))}; }
-
-Descriptor descriptor(const char* class_id, std::vector<std::pair<std::string, DescriptorValue>> items) {
-    Descriptor d;
-    d.class_id = byte_string(class_id);
-    for (auto& [k, v] : items) d.items.emplace_back(byte_string(k), std::move(v));
-    return d;
-}
-
-DescriptorValue num(double v) { return DescriptorValue{value::Double{v}}; }
 
 TEST(DescriptorColor, Reading) {
     const auto rgb = descriptor_color(boxed(descriptor(
