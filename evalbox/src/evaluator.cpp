@@ -32,28 +32,9 @@ JobResult failed(const Job& job, std::string error) {
     return std::nullopt;
 }
 
-json::ReadStatus read_values(const json::Value& v, Outcome& out, const json::ReadStyle& style) {
-    if (!v.is_array()) return tl::unexpected(json::invalid_type(v, "a sequence", style));
-    out.values.reserve(v.size());
-    std::vector<double> entry;
-    for (const json::Value& item : v) {
-        if (item.is_null()) {
-            out.values.push_absent();
-            continue;
-        }
-        if (!item.is_array()) return tl::unexpected(json::invalid_type(item, "a sequence", style));
-        entry.clear();
-        for (const json::Value& n : item) {
-            if (!n.is_number()) return tl::unexpected(json::invalid_type(n, "f64", style));
-            entry.push_back(n.get<double>());
-        }
-        out.values.push(entry);
-    }
-    return {};
-}
-
 constexpr json::Field<Outcome> kOutcomeFields[] = {
-    {"values", json::Absence::Required, read_values},
+    // The prelude's own values are finite numbers: a null among them is not its answer.
+    {"values", json::Absence::Required, json::into<&Outcome::values, value_list<NullInEntry::Refused>>},
     {"error", json::Absence::Empty, json::into<&Outcome::error, json::read_string>},
 };
 constexpr json::RecordShape<Outcome> kOutcomeShape{"struct Outcome", json::Forms::ObjectOnly, kOutcomeFields};

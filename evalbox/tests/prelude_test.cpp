@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "evalbox/evaluator.hpp"
+#include "evalbox/transform_names.hpp"
 #include "job_fixture.hpp"
 
 using namespace evalbox;
@@ -127,6 +128,27 @@ TEST(Prelude, EveryTimeGetsItsOwnFacts) {
         JobResult r = evaluate_job(cache, job);
         EXPECT_EQ(values_text(r), row.values) << row.source;
         EXPECT_EQ(r.error.value_or("(none)"), row.error ? row.error : "(none)") << row.source;
+    }
+}
+
+// The transform object holds the layer record's properties by their names and in their
+// order; the layer object carries those marked for it as members of its own.
+TEST(Prelude, TransformFollowsTheLayerRecordsNames) {
+    const auto& names = kTransformPropertyNames;
+    Job job = make_job("");
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        job.layer.transform.emplace(names[i].name, evalbox::testing::constant_prop(double(i + 1)));
+    }
+    ContextCache cache;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string name(names[i].name);
+        job.source = "var keys = Object.keys(transform); [keys.length, keys[" + std::to_string(i) + "] === '" + name +
+                     "' && transform." + name + " === " + std::to_string(i + 1) + ", thisLayer.hasOwnProperty('" +
+                     name + "')]";
+        JobResult r = evaluate_job(cache, job);
+        EXPECT_EQ(r.error, std::nullopt) << name << ": " << r.error.value_or("");
+        EXPECT_EQ(values_text(r), "[" + std::to_string(names.size()) + ",1," + (names[i].on_layer ? "1]" : "0]"))
+            << name;
     }
 }
 

@@ -15,40 +15,9 @@ using json::ReadStyle;
 using json::RecordShape;
 using json::Value;
 
-// Null, or a list of numbers read as f64; a null among the numbers makes the entry no
-// value at that time, as a null in its place does.
-ReadStatus read_values(const Value& v, JobResult& out, const ReadStyle& style) {
-    if (!v.is_array()) return tl::unexpected(json::invalid_type(v, "a sequence", style));
-    std::vector<double> numbers;
-    for (const Value& entry : v) {
-        if (entry.is_null()) {
-            out.values.push_absent();
-            continue;
-        }
-        if (!entry.is_array()) return tl::unexpected(json::invalid_type(entry, "a sequence", style));
-        numbers.clear();
-        bool absent = false;
-        for (const Value& number : entry) {
-            if (number.is_null()) {
-                absent = true;
-                continue;
-            }
-            auto x = json::read_f64(number, style);
-            if (!x) return tl::unexpected(std::move(x.error()));
-            numbers.push_back(*x);
-        }
-        if (absent) {
-            out.values.push_absent();
-        } else {
-            out.values.push(numbers);
-        }
-    }
-    return {};
-}
-
 constexpr Field<JobResult> kResultFields[] = {
     {"id", Absence::Required, json::into<&JobResult::id, json::read_u64>},
-    {"values", Absence::Required, read_values},
+    {"values", Absence::Required, json::into<&JobResult::values, value_list<NullInEntry::Absent>>},
     {"error", Absence::Empty, json::into<&JobResult::error, json::read_string>},
 };
 constexpr RecordShape<JobResult> kResultShape{"struct JobResult", Forms::ObjectOrArray, kResultFields};
@@ -87,6 +56,37 @@ Read<Response> read_response_value(const Value& v) {
 }
 
 }  // namespace
+
+Read<ValueList> read_value_list(const Value& v, NullInEntry nulls, const ReadStyle& style) {
+    if (!v.is_array()) return tl::unexpected(json::invalid_type(v, "a sequence", style));
+    ValueList out;
+    out.reserve(v.size());
+    std::vector<double> numbers;
+    for (const Value& entry : v) {
+        if (entry.is_null()) {
+            out.push_absent();
+            continue;
+        }
+        if (!entry.is_array()) return tl::unexpected(json::invalid_type(entry, "a sequence", style));
+        numbers.clear();
+        bool absent = false;
+        for (const Value& number : entry) {
+            if (number.is_null() && nulls == NullInEntry::Absent) {
+                absent = true;
+                continue;
+            }
+            auto x = json::read_f64(number, style);
+            if (!x) return tl::unexpected(std::move(x.error()));
+            numbers.push_back(*x);
+        }
+        if (absent) {
+            out.push_absent();
+        } else {
+            out.push(numbers);
+        }
+    }
+    return out;
+}
 
 tl::expected<Response, std::string> parse_response(std::string_view body) {
     return parse_message(body, read_response_value);

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "evalbox/transform_names.hpp"
 
 namespace expressions {
 namespace {
@@ -30,7 +31,7 @@ SimpleResult name_value(const SimpleName& name, const SimpleContext& c) {
     case N::Property: break;
     }
     // The helper answers 0 for a property the layer does not have.
-    auto it = c.layer.transform.find(TRANSFORM_PROPERTY_NAMES[name.property]);
+    auto it = c.layer.transform.find(evalbox::kTransformPropertyNames[name.property].name);
     if (it == c.layer.transform.end()) return SimpleValue::number(0);
     return seen_value_at(it->second, c.time);
 }

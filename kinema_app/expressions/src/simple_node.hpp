@@ -6,19 +6,13 @@
 // (a[0][1]) are held flat, as a first operand and the steps after it, so that neither
 // evaluating nor freeing a tree recurses along them.
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace expressions {
 
 enum class SimpleOp : std::uint8_t { Add, Sub, Mul, Div, Rem };
-
-// The layer's transform properties in their fixed order.
-inline constexpr std::array<std::string_view, 8> TRANSFORM_PROPERTY_NAMES = {
-    "anchorPoint", "position", "scale", "rotation", "xRotation", "yRotation", "orientation", "opacity"};
 
 struct SimpleName {
     enum class Kind : std::uint8_t {
@@ -26,7 +20,7 @@ struct SimpleName {
         Pi, E, Property,
     };
     Kind kind = Kind::Time;
-    std::uint8_t property = 0;  // Property: index into TRANSFORM_PROPERTY_NAMES
+    std::uint8_t property = 0;  // Property: index into evalbox::kTransformPropertyNames
     bool operator==(const SimpleName&) const = default;
 };
 

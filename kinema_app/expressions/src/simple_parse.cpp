@@ -1,8 +1,9 @@
 #include "simple_parse.hpp"
 
-#include <algorithm>
 #include <array>
 #include <utility>
+
+#include "evalbox/transform_names.hpp"
 
 namespace expressions {
 namespace {
@@ -229,17 +230,14 @@ std::optional<SimpleName> lookup_simple_name(std::string_view path) {
     }
     // The layer object of the script language carries only some of the transform
     // properties directly; all of them through "transform".
-    static constexpr std::string_view kOnTheLayer[] = {"anchorPoint", "position", "scale", "rotation", "opacity"};
     const bool on_layer = path.starts_with("thisLayer.");
     if (on_layer) path.remove_prefix(10);
     const bool in_transform = path.starts_with("transform.");
     if (in_transform) path.remove_prefix(10);
-    for (std::size_t i = 0; i < TRANSFORM_PROPERTY_NAMES.size(); ++i) {
-        if (TRANSFORM_PROPERTY_NAMES[i] != path) continue;
-        if (on_layer && !in_transform && std::find(std::begin(kOnTheLayer), std::end(kOnTheLayer), path) ==
-                                              std::end(kOnTheLayer)) {
-            return std::nullopt;
-        }
+    for (std::size_t i = 0; i < evalbox::kTransformPropertyNames.size(); ++i) {
+        const auto& property = evalbox::kTransformPropertyNames[i];
+        if (property.name != path) continue;
+        if (on_layer && !in_transform && !property.on_layer) return std::nullopt;
         return SimpleName{K::Property, static_cast<std::uint8_t>(i)};
     }
     return std::nullopt;

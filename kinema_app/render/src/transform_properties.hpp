@@ -3,7 +3,8 @@
 // which expressions, their jobs and the helper's layer records know it, the document
 // member that holds it, the unit and dimensions in which an expression sees it, and where
 // and how its sample is kept in a `LayerTransformSample`. Adding a transform property is
-// one row here, beside its members in `model::Transform3` and `LayerTransformSample`.
+// one row here, beside its name in `evalbox::kTransformPropertyNames` (which the rows must
+// follow) and its members in `model::Transform3` and `LayerTransformSample`.
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "evalbox/transform_names.hpp"
 #include "model/layer.hpp"
 #include "render/scope.hpp"
 
@@ -66,6 +68,16 @@ inline constexpr std::tuple kTransformProperties{
 };
 
 inline constexpr std::size_t kTransformPropertyCount = std::tuple_size_v<decltype(kTransformProperties)>;
+
+// Whether the rows are the helper's transform properties, one for one and in its order.
+constexpr bool rows_follow_helper_names() {
+    const auto& names = evalbox::kTransformPropertyNames;
+    if (kTransformPropertyCount != names.size()) return false;
+    std::size_t i = 0;
+    return std::apply([&](const auto&... property) { return ((property.name == names[i++].name) && ...); },
+                      kTransformProperties);
+}
+static_assert(rows_follow_helper_names(), "the rows must follow evalbox::kTransformPropertyNames");
 
 // Hands every row to `f`, in table order.
 template <class F>

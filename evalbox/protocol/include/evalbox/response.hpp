@@ -1,6 +1,6 @@
 #pragma once
 // The answers of the helper: their records, their exact JSON text, and the reading of
-// one frame's body.
+// one frame's body and of the value lists they carry.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "evalbox/records.hpp"
 #include "platform/expected.hpp"
+#include "platform/json_read.hpp"
 #include "platform/json_writer.hpp"
 
 namespace evalbox {
@@ -35,6 +36,23 @@ void append_response_json(const Response& response, std::string& out);
 // The entries as a JSON array: null for an absent one (or one holding a number that is
 // not finite), else the list of its numbers.
 void write_value_list(platform::json::Writer& w, const ValueList& values);
+
+// What a null among an entry's numbers means to `read_value_list`.
+enum class NullInEntry {
+    Absent,   // the entry is absent, as a null in its place is
+    Refused,  // the list fails to read, as at any other value that is not a number
+};
+
+// The array that `write_value_list` writes: per entry null, or a list of numbers read as
+// f64. Anything else fails with the JSON reader's text.
+platform::json::Read<ValueList> read_value_list(const platform::json::Value& v, NullInEntry nulls,
+                                                const platform::json::ReadStyle& style);
+
+// `read_value_list` as a field reader for `platform::json::into`.
+template <NullInEntry Nulls>
+platform::json::Read<ValueList> value_list(const platform::json::Value& v, const platform::json::ReadStyle& style) {
+    return read_value_list(v, Nulls, style);
+}
 
 // A frame body: one object told apart by "type" (anywhere among its keys), white space
 // around it. A null among an entry's numbers makes the entry absent, as a null in its
