@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include "platform/cairo/handles.hpp"
 #include "platform/geometry/segment.hpp"
 #include "raster-core/path_boolean.hpp"
 #include "raster-core/shape_path.hpp"
@@ -143,9 +144,10 @@ void add_booleans(const Scene& s, raster_core::RenderContext& context) {
 }
 
 void bare_cairo(const std::vector<Drawn>& drawn, std::vector<std::uint8_t>& pixels) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, kWidth, kHeight, kWidth * 4);
-    cairo_t* cr = cairo_create(surface);
+    const platform::cairo::Surface surface(
+        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, kWidth, kHeight, kWidth * 4));
+    const platform::cairo::Context context(cairo_create(surface.get()));
+    cairo_t* cr = context.get();
     const double dashes[] = {6, 3};
     for (const Drawn& d : drawn) {
         cairo_new_path(cr);
@@ -170,8 +172,6 @@ void bare_cairo(const std::vector<Drawn>& drawn, std::vector<std::uint8_t>& pixe
             cairo_fill(cr);
         }
     }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
 }
 
 void BM_VectorDocument(benchmark::State& state) {
