@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include "platform/cairo/handles.hpp"
+#include "platform/cairo/trace_path.hpp"
 #include "platform/geometry/segment.hpp"
 #include "raster-core/path_boolean.hpp"
 #include "raster-core/shape_path.hpp"
@@ -143,24 +145,13 @@ void add_booleans(const Scene& s, raster_core::RenderContext& context) {
 }
 
 void bare_cairo(const std::vector<Drawn>& drawn, std::vector<std::uint8_t>& pixels) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, kWidth, kHeight, kWidth * 4);
-    cairo_t* cr = cairo_create(surface);
+    const platform::cairo::Surface surface(
+        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, kWidth, kHeight, kWidth * 4));
+    const platform::cairo::Context context(cairo_create(surface.get()));
+    cairo_t* cr = context.get();
     const double dashes[] = {6, 3};
     for (const Drawn& d : drawn) {
-        cairo_new_path(cr);
-        Point current;
-        for (const PathElement& e : d.path) {
-            if (const auto* m = std::get_if<MoveTo>(&e)) {
-                cairo_move_to(cr, m->p.x, m->p.y), current = m->p;
-            } else if (const auto* l = std::get_if<LineTo>(&e)) {
-                cairo_line_to(cr, l->p.x, l->p.y), current = l->p;
-            } else if (const auto* c = std::get_if<CurveTo>(&e)) {
-                cairo_curve_to(cr, c->p1.x, c->p1.y, c->p2.x, c->p2.y, c->p3.x, c->p3.y), current = c->p3;
-            } else if (std::holds_alternative<ClosePath>(e)) {
-                cairo_close_path(cr);
-            }
-        }
+        platform::cairo::trace_path(cr, d.path, Affine{});
         cairo_set_source_rgba(cr, d.color.r, d.color.g, d.color.b, d.color.a);
         if (d.stroke_width > 0) {
             cairo_set_line_width(cr, d.stroke_width);
@@ -170,8 +161,6 @@ void bare_cairo(const std::vector<Drawn>& drawn, std::vector<std::uint8_t>& pixe
             cairo_fill(cr);
         }
     }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
 }
 
 void BM_VectorDocument(benchmark::State& state) {

@@ -154,16 +154,12 @@ Path without_far_curves(const Path& path, const Affine& m, const Rect& box) {
 }  // namespace
 
 CanvasImage::CanvasImage(std::uint32_t width, std::uint32_t height, std::vector<std::uint8_t> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)) {
-    surface_ = argb_surface(pixels_.data(), int(width), int(height));
-}
+    : width_(width), height_(height), pixels_(std::move(pixels)),
+      surface_(argb_surface(pixels_.data(), int(width), int(height))) {}
 
 CanvasImage::CanvasImage(std::uint32_t width, std::uint32_t height, std::unique_ptr<std::uint8_t[]> pixels)
-    : width_(width), height_(height), adopted_(std::move(pixels)) {
-    surface_ = argb_surface(adopted_.get(), int(width), int(height));
-}
-
-CanvasImage::~CanvasImage() { cairo_surface_destroy(static_cast<cairo_surface_t*>(surface_)); }
+    : width_(width), height_(height), adopted_(std::move(pixels)),
+      surface_(argb_surface(adopted_.get(), int(width), int(height))) {}
 
 std::shared_ptr<const CanvasImage> CanvasImage::from_rgba(std::uint32_t width, std::uint32_t height,
                                                           const std::uint8_t* rgba) {
@@ -239,7 +235,7 @@ bool Canvas::apply_paint(const Affine& node_to_user) {
             },
             [&](const ImagePaint& i) -> cairo_pattern_t* {
                 if (!i.image) return nullptr;
-                cairo_pattern_t* p = cairo_pattern_create_for_surface(static_cast<cairo_surface_t*>(i.image->surface_));
+                cairo_pattern_t* p = cairo_pattern_create_for_surface(i.image->surface_.get());
                 cairo_pattern_set_extend(p, i.extend == Extend::Repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
                 cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
                 return p;

@@ -17,6 +17,7 @@
 
 #include "model/vector/paint.hpp"
 #include "model/vector/values.hpp"
+#include "platform/cairo/handles.hpp"
 #include "platform/geometry/affine.hpp"
 #include "platform/geometry/path.hpp"
 #include "platform/geometry/stroke.hpp"
@@ -33,7 +34,6 @@ public:
     // The same, taking the bytes over and converting them where they lie.
     static std::shared_ptr<const CanvasImage> adopt_rgba(std::uint32_t width, std::uint32_t height,
                                                          std::unique_ptr<std::uint8_t[]> rgba);
-    ~CanvasImage();
     CanvasImage(const CanvasImage&) = delete;
     CanvasImage& operator=(const CanvasImage&) = delete;
 
@@ -49,7 +49,7 @@ private:
     // Native premultiplied ARGB words, held by one of the two.
     std::vector<std::uint8_t> pixels_;
     std::unique_ptr<std::uint8_t[]> adopted_;
-    void* surface_ = nullptr;
+    platform::cairo::Surface surface_;  // over the words; declared after them, so released first
 };
 
 struct CanvasStop {

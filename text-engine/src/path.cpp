@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/geometry/segment.hpp"
+
 namespace text_engine {
 
 namespace {
+
+namespace geo = platform::geometry;
 
 struct BoundsBuilder {
     std::optional<Bounds> bounds;
@@ -19,7 +23,13 @@ struct BoundsBuilder {
         bounds->x1 = std::max(bounds->x1, p.x);
         bounds->y1 = std::max(bounds->y1, p.y);
     }
+    void add(const geo::Rect& r) {
+        add(Point{r.x0, r.y0});
+        add(Point{r.x1, r.y1});
+    }
 };
+
+geo::Point geo_point(Point p) { return {p.x, p.y}; }
 
 Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
@@ -27,34 +37,6 @@ Point quad_at(Point p0, Point p1, Point p2, double t) { return lerp(lerp(p0, p1,
 
 Point cubic_at(Point p0, Point p1, Point p2, Point p3, double t) {
     return quad_at(lerp(p0, p1, t), lerp(p1, p2, t), lerp(p2, p3, t), t);
-}
-
-// Parameters in (0, 1) where one coordinate of a quadratic has its extremum.
-void quad_extrema(double a, double b, double c, std::vector<double>& ts) {
-    const double d = a - 2 * b + c;
-    if (d != 0) {
-        const double t = (a - b) / d;
-        if (t > 0 && t < 1) ts.push_back(t);
-    }
-}
-
-// Parameters in (0, 1) where one coordinate of a cubic has its extrema.
-void cubic_extrema(double p0, double p1, double p2, double p3, std::vector<double>& ts) {
-    const double a = -p0 + 3 * p1 - 3 * p2 + p3;
-    const double b = 2 * (p0 - 2 * p1 + p2);
-    const double c = p1 - p0;
-    const auto keep = [&](double t) {
-        if (t > 0 && t < 1) ts.push_back(t);
-    };
-    if (std::abs(a) < 1e-12) {
-        if (b != 0) keep(-c / b);
-        return;
-    }
-    const double disc = b * b - 4 * a * c;
-    if (disc < 0) return;
-    const double root = std::sqrt(disc);
-    keep((-b + root) / (2 * a));
-    keep((-b - root) / (2 * a));
 }
 
 // Levien's parabola-integral approximations, used to place points along a quadratic.
@@ -188,36 +170,22 @@ Affine Affine::after(const Affine& first) const {
 std::optional<Bounds> path_bounds(const Path& path) {
     BoundsBuilder builder;
     Point current{};
-    std::vector<double> ts;
     for (const PathElement& el : path) {
+        const auto point = [&](std::size_t i) { return geo_point(el.points[i]); };
         switch (el.kind) {
             case PathKind::MoveTo:
             case PathKind::LineTo:
                 current = el.points[0];
                 builder.add(current);
                 break;
-            case PathKind::QuadTo: {
-                const Point p1 = el.points[0], p2 = el.points[1];
-                ts.clear();
-                quad_extrema(current.x, p1.x, p2.x, ts);
-                quad_extrema(current.y, p1.y, p2.y, ts);
-                for (double t : ts) builder.add(quad_at(current, p1, p2, t));
-                builder.add(current);
-                builder.add(p2);
-                current = p2;
+            case PathKind::QuadTo:
+                builder.add(geo::segment_bounds(geo::Segment::quad(geo_point(current), point(0), point(1))));
+                current = el.points[1];
                 break;
-            }
-            case PathKind::CubicTo: {
-                const Point p1 = el.points[0], p2 = el.points[1], p3 = el.points[2];
-                ts.clear();
-                cubic_extrema(current.x, p1.x, p2.x, p3.x, ts);
-                cubic_extrema(current.y, p1.y, p2.y, p3.y, ts);
-                for (double t : ts) builder.add(cubic_at(current, p1, p2, p3, t));
-                builder.add(current);
-                builder.add(p3);
-                current = p3;
+            case PathKind::CubicTo:
+                builder.add(geo::segment_bounds(geo::Segment::cubic(geo_point(current), point(0), point(1), point(2))));
+                current = el.points[2];
                 break;
-            }
             case PathKind::Close: break;
         }
     }

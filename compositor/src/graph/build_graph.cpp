@@ -4,8 +4,8 @@
 
 #include "animation/animated_ops.hpp"
 #include "model/scene/frame_conversion.hpp"
+#include "model/scene/layer_ancestors.hpp"
 #include "model/scene/timing.hpp"
-#include "compositor/layer_ancestors.hpp"
 #include "graph/graph_build.hpp"
 #include "graph/graph_values.hpp"
 
@@ -44,7 +44,7 @@ Affine own_matrix(const EvaluatedLayer& layer, double u) {
 // The layer's matrix under its parents' (only matrices are inherited).
 Affine layer_matrix(const EvaluatedFrame& frame, const EvaluatedLayer& layer, double t) {
     Affine m = own_matrix(layer, t - layer.start);
-    const LayerAncestors chain = ancestors_of(layer, [&](LayerId id) { return find_layer(frame, id); });
+    const auto chain = model::scene::ancestors_of(layer, [&](LayerId id) { return find_layer(frame, id); });
     for (std::size_t i = 0; i < chain.count; ++i) {
         const EvaluatedLayer& parent = *chain.layers[i];
         m = platform::geometry::compose(own_matrix(parent, t - parent.start), m);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "compositor/graph_builder.hpp"
-#include "compositor/layer_ancestors.hpp"
+#include "model/scene/layer_ancestors.hpp"
 #include "platform/saturate.hpp"
 
 namespace render {
@@ -71,8 +71,8 @@ private:
 bool chains_take_carrier(const EvaluatedFrame& frame, const LayersById& layers) {
     const auto find = [&](LayerId id) { return layers.find(id); };
     return std::all_of(frame.layers.begin(), frame.layers.end(), [&](const EvaluatedLayer& l) {
-        const compositor::LayerAncestors chain = compositor::ancestors_of(l, find);
-        return chain.rooted && chain.count < compositor::kMostAncestors;
+        const auto chain = model::scene::ancestors_of(l, find);
+        return chain.rooted && chain.count < model::scene::kMostAncestors;
     });
 }
 

@@ -1,17 +1,9 @@
 #include "model/scene/placement.hpp"
 
-#include <algorithm>
-#include <array>
-
 #include "model/placement.hpp"
+#include "model/scene/layer_ancestors.hpp"
 
 namespace model::scene {
-
-namespace {
-
-constexpr std::size_t kMaxParents = 64;
-
-}  // namespace
 
 vector::Affine local_placement(const Transform& transform, double layer_time) {
     return placement_at(transform.anchor, transform.position, transform.scale, transform.rotation, layer_time);
@@ -24,19 +16,10 @@ vector::Affine layer_placement(const Comp& comp, const Layer& layer, double t) {
 
 vector::Affine layer_placement(const Comp& comp, const LayerIndex& index, const Layer& layer, double t) {
     vector::Affine m = local_placement(layer.transform, t - layer.start);
-    std::array<LayerId, kMaxParents + 1> seen{};
-    std::size_t seen_count = 0;
-    seen[seen_count++] = layer.id;
-
-    const Layer* current = &layer;
-    while (current->parent && seen_count <= kMaxParents) {
-        const LayerId id = *current->parent;
-        if (std::find(seen.begin(), seen.begin() + seen_count, id) != seen.begin() + seen_count) break;
-        const Layer* parent = index.find(comp, id);
-        if (!parent) break;
-        m = vector::compose(local_placement(parent->transform, t - parent->start), m);
-        seen[seen_count++] = id;
-        current = parent;
+    const LayerAncestors chain = ancestors_of(layer, [&](LayerId id) { return index.find(comp, id); });
+    for (std::size_t i = 0; i < chain.count; ++i) {
+        const Layer& parent = *chain.layers[i];
+        m = vector::compose(local_placement(parent.transform, t - parent.start), m);
     }
     return m;
 }

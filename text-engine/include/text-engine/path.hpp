@@ -1,8 +1,8 @@
 #pragma once
 // Vector outlines as the text engine takes them in (frames, exclusions) and hands them out
 // (glyph outlines): move, line, quadratic, cubic and close elements in 64-bit floats,
-// x to the right and y downward. Kept small and local to the text engine: bounds and
-// flattening are all it needs of 2D geometry.
+// x to the right and y downward. Kept small and local to the text engine: bounds (through
+// platform's curve bounds) and flattening are all it needs of 2D geometry.
 
 #include <array>
 #include <cstdint>

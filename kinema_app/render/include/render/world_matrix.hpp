@@ -7,13 +7,13 @@
 #include <array>
 #include <cstddef>
 
-#include "compositor/layer_ancestors.hpp"
+#include "model/scene/layer_ancestors.hpp"
 #include "render/scope.hpp"
 
 namespace render {
 
 // The layer and as many ancestors as move a drawn layer.
-inline constexpr std::size_t kMaxChain = compositor::kMostAncestors + 1;
+inline constexpr std::size_t kMaxChain = model::scene::kMostAncestors + 1;
 
 // The layer's position followed by its ancestors', nearest first.
 struct ParentChain {
