@@ -39,10 +39,10 @@ Status check_lists(const Layer& layer) {
 // `check` of each field of `r`, in list order, up to the first refusal.
 template <std::size_t I = 0, class R, class Check>
 Status check_fields(const R& r, Check&& check) {
-    if constexpr (I == fields::kCount<R>) {
+    if constexpr (I == kFieldCount<R>) {
         return ok();
     } else {
-        if (auto s = check(r.*std::get<I>(fields::kList<R>.entries).member); !s) return s;
+        if (auto s = check(r.*std::get<I>(kFieldEntries<R>).member); !s) return s;
         return check_fields<I + 1>(r, check);
     }
 }

@@ -6,9 +6,9 @@
 // model/effects/, as the kinds there are written: its members, `id`, and the declarations
 // of `fields()` and, when the catalogue offers it, `defaults(w, h)` and `row()`; define
 // those three in the group's tables header. A field of a type that no kind has yet also
-// needs a reader (read/effect_fields) and a writer (write/effect_write.cpp). Then add the
-// struct to `Effect` below: its place there is its kind number, by which stored documents
-// may name it, so a new kind goes last.
+// needs a codec (src/fields/effect_fields.hpp). Then add the struct to `Effect` below: its
+// place there is its kind number, by which stored documents may name it, so a new kind
+// goes last.
 
 #include <array>
 #include <cstddef>

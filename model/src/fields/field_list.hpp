@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "animation/param_read.hpp"
+#include "model/record_fields.hpp"
 #include "read/readers.hpp"
 #include "write/record_writer.hpp"
 
@@ -266,15 +267,6 @@ constexpr List<R, E...> record_in(const ReadStyle& style, std::string_view name,
 template <class R>
 inline constexpr auto kList = fields_of(static_cast<const R*>(nullptr));
 
-template <class R>
-inline constexpr std::size_t kCount = std::tuple_size_v<decltype(kList<R>.entries)>;
-
-// Hands every field of `r` to `f` as (entry, value), in list order.
-template <class R, class F>
-void each_field(const R& r, F&& f) {
-    std::apply([&](const auto&... entry) { (f(entry, r.*entry.member), ...); }, kList<R>.entries);
-}
-
 namespace detail {
 
 template <class R, std::size_t I>
@@ -290,7 +282,7 @@ constexpr std::array<platform::json::Field<R>, sizeof...(I)> read_table(std::ind
 }
 
 template <class R>
-inline constexpr auto kReadTable = read_table<R>(std::make_index_sequence<kCount<R>>{});
+inline constexpr auto kReadTable = read_table<R>(std::make_index_sequence<kFieldCount<R>>{});
 
 template <class R>
 constexpr auto unknown_keys() {
@@ -362,26 +354,6 @@ Status write_fields(Out& out, const R& r) {
     return std::move(o).finish();
 }
 
-// The variant a union of records is or holds.
-template <class U>
-struct Alternatives {
-    using type = U;
-};
-template <class U>
-    requires requires { typename std::variant_size<decltype(U::v)>::type; }
-struct Alternatives<U> {
-    using type = decltype(U::v);
-};
-
-template <class U>
-const typename Alternatives<U>::type& variant_of(const U& u) {
-    if constexpr (std::is_same_v<typename Alternatives<U>::type, U>) {
-        return u;
-    } else {
-        return u.v;
-    }
-}
-
 namespace detail {
 
 template <class U, class A>
@@ -393,7 +365,7 @@ Read<U> read_body(const Value& v, const ReadStyle& style) {
 
 template <class U, std::size_t... I>
 constexpr auto body_readers(std::index_sequence<I...>) {
-    using Variant = typename Alternatives<U>::type;
+    using Variant = typename VariantOf<U>::type;
     return std::array<Read<U> (*)(const Value&, const ReadStyle&), sizeof...(I)>{
         &read_body<U, std::variant_alternative_t<I, Variant>>...};
 }
@@ -407,7 +379,7 @@ constexpr auto body_readers(std::index_sequence<I...>) {
 template <class U, std::size_t N>
 Read<U> read_tagged(const Value& v, const std::string_view (&words)[N], std::string_view name,
                     const ReadStyle& style) {
-    static_assert(N == std::variant_size_v<typename Alternatives<U>::type>);
+    static_assert(N == std::variant_size_v<typename VariantOf<U>::type>);
     static constexpr auto bodies = detail::body_readers<U>(std::make_index_sequence<N>{});
     auto index = platform::json::read_tag(v, words, name, style);
     if (!index) return tl::unexpected(std::move(index.error()));

@@ -1,5 +1,5 @@
 // The frame of an effect node: "enabled", the tag "kind", and the hand-over of the node to
-// its kind's field list.
+// its kind's field list; and the reading of a colour table's cube text.
 
 #include "model/read/effect_reader.hpp"
 
@@ -10,7 +10,8 @@
 #include <utility>
 #include <variant>
 
-#include "read/effect_fields.hpp"
+#include "color-core/cube_reader.hpp"
+#include "fields/effect_fields.hpp"
 
 namespace model {
 namespace {
@@ -20,30 +21,22 @@ using platform::json::ReadStatus;
 using platform::json::ReadStyle;
 using platform::json::Value;
 
-// How a kind's parameters are read from the node in place, into the `Effect` that
-// `fresh` builds with the kind's defaults. The field list does not declare "enabled" and
-// "kind", so they pass as unknown keys.
-struct KindReading {
-    platform::json::RecordShape<Effect> shape;
-    Effect (*fresh)();
-};
-
+// A kind's parameters read from its node in place into `out`, over the kind's defaults.
 template <class Kind>
-Effect fresh() {
-    Effect effect(std::in_place_type<Kind>);
-    effect_fields::set_defaults(*std::get_if<Kind>(&effect));
-    return effect;
+ReadStatus read_kind(const Value& v, Effect& out, const ReadStyle& style) {
+    Kind& kind = out.emplace<Kind>();
+    fields::set_defaults(kind);
+    return platform::json::read_record(v, fields::kShape<Kind>, kind, style);
 }
 
 template <std::size_t... I>
-constexpr std::array<KindReading, sizeof...(I)> kind_readings(std::index_sequence<I...>) {
-    return {KindReading{{"struct EffectNode", platform::json::Forms::ObjectOnly,
-                         effect_fields::kFieldTable<std::variant_alternative_t<I, Effect>, Effect>},
-                        &fresh<std::variant_alternative_t<I, Effect>>}...};
+constexpr auto kind_readers(std::index_sequence<I...>) {
+    return std::array<ReadStatus (*)(const Value&, Effect&, const ReadStyle&), sizeof...(I)>{
+        &read_kind<std::variant_alternative_t<I, Effect>>...};
 }
 
 // By kind number.
-constexpr auto kKindReadings = kind_readings(std::make_index_sequence<kEffectKinds>{});
+constexpr auto kKindReaders = kind_readers(std::make_index_sequence<kEffectKinds>{});
 
 Read<std::size_t> kind_of(const Value& v, const ReadStyle& style) {
     if (v.is_string()) return effect_kind_from_str(v.str());
@@ -76,12 +69,9 @@ Read<EffectNode> read_node(const Value& v, const ReadStyle& style) {
     auto tag = read_once(v, "kind", [&](const Value& item) { return platform::json::store(kind, kind_of(item, style)); });
     if (!tag) return tl::unexpected(std::move(tag.error()));
     if (!kind) return tl::unexpected(platform::json::missing_field("kind"));
-    const KindReading& reading = kKindReadings[*kind];
-    Effect effect = reading.fresh();
-    if (auto r = platform::json::read_record(v, reading.shape, effect, style); !r) {
-        return tl::unexpected(std::move(r.error()));
-    }
-    return EffectNode{enabled, std::move(effect)};
+    EffectNode node{enabled, {}};
+    if (auto r = kKindReaders[*kind](v, node.effect, style); !r) return tl::unexpected(std::move(r.error()));
+    return node;
 }
 
 }  // namespace
@@ -107,5 +97,17 @@ Read<std::vector<EffectNode>> read_effect_list(std::span<const Value> elements, 
     }
     return out;
 }
+
+namespace fields {
+
+ReadStatus CubeText::read(const Value& v, LutData& out, const ReadStyle& style) {
+    if (!v.is_string()) return tl::unexpected(platform::json::invalid_type(v, "a string", style));
+    auto lut = color_core::read_cube_lut(v.str());
+    if (!lut) return tl::unexpected(platform::json::ReadError{lut.error().display()});
+    out = std::move(*lut);
+    return {};
+}
+
+}  // namespace fields
 
 }  // namespace model

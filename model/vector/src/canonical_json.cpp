@@ -74,7 +74,7 @@ void put_fields(JsonOut& o, const R& r);
 // "type", the alternative's name, then its fields.
 template <Union U>
 void put_alternative(JsonOut& o, const U& u) {
-    const auto& variant = held(u);
+    const auto& variant = variant_of(u);
     o.key("type").string(kTypeWords<U>[variant.index()].view());
     std::visit([&](const auto& data) { put_fields(o, data); }, variant);
 }

@@ -21,8 +21,9 @@
 #include <cstdint>
 #include <string_view>
 #include <tuple>
-#include <type_traits>
 #include <utility>
+
+#include "model/record_fields.hpp"
 
 namespace compositor::ops {
 
@@ -163,11 +164,11 @@ constexpr std::array<std::string_view, sizeof...(Ids)> effect_kinds(Ids... ids) 
 }
 
 template <class Record>
-inline constexpr std::size_t kRows = std::tuple_size_v<decltype(Record::fields())>;
+inline constexpr std::size_t kRows = model::kFieldCount<Record>;
 
 // Row I of `Record`, for constant expressions.
 template <class Record, std::size_t I>
-inline constexpr auto kRow = std::get<I>(Record::fields());
+inline constexpr auto kRow = std::get<I>(model::kFieldEntries<Record>);
 
 // Calls `f(std::integral_constant<std::size_t, I>{})` for every row index I, in order.
 template <class Record, class F>
@@ -181,16 +182,7 @@ constexpr void each_row(F&& f) {
 template <class Record, class T>
 constexpr Range range_of(T Record::*member) {
     Range range;
-    std::apply(
-        [&](const auto&... field) {
-            const auto take = [&](const auto& f) {
-                if constexpr (std::is_same_v<decltype(f.member), T Record::*>) {
-                    if (f.member == member) range = f.range;
-                }
-            };
-            (take(field), ...);
-        },
-        Record::fields());
+    model::with_entry(member, [&](const auto& field) { range = field.range; });
     return range;
 }
 

@@ -2,15 +2,15 @@
 // What a record of the effect stack says of its stored form: its field list, one
 // descriptor per field in declaration order. The list is the one place where a field's
 // key is written; the reader, the writer, the limit checks and the catalogue rows all
-// reach the fields through it. A record declares `static constexpr auto fields();` and
-// its group's tables header defines it, where the record is complete:
+// reach the fields through it (model/record_fields.hpp walks it). A record declares
+// `static constexpr auto fields();` and its group's tables header defines it, where the
+// record is complete:
 //     constexpr auto Blur::fields() { return std::tuple{required(&Blur::radius, "radius")}; }
 
-#include <cstddef>
 #include <optional>
 #include <string_view>
-#include <tuple>
-#include <type_traits>
+
+#include "model/record_fields.hpp"
 
 namespace model {
 
@@ -55,32 +55,6 @@ template <class Record>
 constexpr FieldSpec<Record, bool, bool> flag(bool Record::*member, std::string_view key, bool absent = false,
                                              FlagOutput output = FlagOutput::WhenSet) {
     return {key, member, absent, output};
-}
-
-template <class Record>
-inline constexpr std::size_t kFieldCount = std::tuple_size_v<decltype(Record::fields())>;
-
-// Hands every field of `record` to `f` as (descriptor, value), in declaration order.
-template <class Record, class F>
-void each_field(const Record& record, F&& f) {
-    std::apply([&](const auto&... field) { (f(field, record.*field.member), ...); }, Record::fields());
-}
-
-// The key of `member` in its record's field list; empty when the list lacks it.
-template <class Record, class T>
-constexpr std::string_view key_of(T Record::*member) {
-    std::string_view key;
-    std::apply(
-        [&](const auto&... field) {
-            const auto take = [&](const auto& f) {
-                if constexpr (std::is_same_v<decltype(f.member), T Record::*>) {
-                    if (f.member == member) key = f.key;
-                }
-            };
-            (take(field), ...);
-        },
-        Record::fields());
-    return key;
 }
 
 }  // namespace model

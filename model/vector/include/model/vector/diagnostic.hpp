@@ -84,7 +84,7 @@ std::string record_text(const R& v, bool multiline) {
 
 template <Union U>
 std::string union_text(const U& u, bool multiline) {
-    const auto& variant = held(u);
+    const auto& variant = variant_of(u);
     const Alternative& alternative = kAlternatives<U>[variant.index()];
     return std::visit(
         [&](const auto& data) {

@@ -6,7 +6,7 @@
 // or a record holding one as `v`) lists its alternatives' names instead.
 //
 // A record's list is `fields_of(const R*)`, a union's `alternatives_of(const U*)`; the
-// lists, and what reaches records through them, are in fields.hpp.
+// lists are in fields.hpp.
 
 #include <array>
 #include <cstdint>
@@ -46,8 +46,13 @@ constexpr Field<R, T, Canonical::Inline> inlined(std::string_view key, T R::*mem
 template <class... F>
 struct Fields {
     std::string_view name;  // empty for an alternative that its union names
-    std::tuple<F...> list;
+    std::tuple<F...> entries;
 };
+
+template <class L>
+inline constexpr bool kIsFields = false;
+template <class... F>
+inline constexpr bool kIsFields<Fields<F...>> = true;
 
 template <class... F>
 constexpr Fields<F...> record(std::string_view name, F... fields) {

@@ -1,8 +1,10 @@
 #pragma once
 // The field lists of the vector records and of the plane geometry's, and the
-// alternatives of their unions (see field_list.hpp); then what reaches records through
-// them, defined after every list so that it finds them all.
+// alternatives of their unions (see field_list.hpp); then the lists by record, defined
+// after every list so that they find them all, and the entries by which
+// model/record_fields.hpp walks a record's fields.
 
+#include "model/record_fields.hpp"
 #include "model/vector/document.hpp"
 #include "model/vector/field_list.hpp"
 
@@ -290,8 +292,10 @@ constexpr auto fields_of(const Document*) {
                   field("next_id", &Document::next_id), inlined("extra", &Document::extra));
 }
 
+// A record listed here (not one of the project document's, whose lists these calls may
+// also find beside their records).
 template <class R>
-concept Listed = requires { fields_of(static_cast<const R*>(nullptr)); };
+concept Listed = kIsFields<decltype(fields_of(static_cast<const R*>(nullptr)))>;
 
 template <class U>
 concept Union = requires { alternatives_of(static_cast<const U*>(nullptr)); };
@@ -302,20 +306,13 @@ constexpr auto kFields = fields_of(static_cast<const R*>(nullptr));
 template <Union U>
 constexpr auto kAlternatives = alternatives_of(static_cast<const U*>(nullptr));
 
-// Hands every field of `record`'s list to `f` as (entry, value), in list order.
-template <Listed R, class F>
-void each_field(const R& r, F&& f) {
-    std::apply([&](const auto&... entry) { (f(entry, r.*entry.member), ...); }, kFields<R>.list);
-}
-
-// The variant that a union is or holds.
-template <Union U>
-const auto& held(const U& u) {
-    if constexpr (requires { u.v; }) {
-        return u.v;
-    } else {
-        return u;
-    }
-}
-
 }  // namespace model::vector
+
+namespace model {
+
+template <vector::Listed R>
+struct FieldList<R> {
+    static constexpr auto entries = vector::kFields<R>.entries;
+};
+
+}  // namespace model
