@@ -49,12 +49,14 @@ void bare_pass(std::vector<float>& s, std::size_t step, const std::vector<float>
                 const auto h = std::int64_t(kernel.size() / 2);
                 for (std::int64_t x = 0; x < std::int64_t(along); ++x) {
                     float acc = 0;
-                    for (std::int64_t j = 0; j < std::int64_t(kernel.size()); ++j) acc += p(x + j - h, k) * kernel[std::size_t(j)];
+                    for (std::int64_t j = 0; j < std::int64_t(kernel.size()); ++j)
+                        acc += p(x + j - h, k) * kernel[std::size_t(j)];
                     out[std::size_t(x) * kChannels + k] = acc;
                 }
             }
         }
-        for (std::size_t i = 0; i < along; ++i) std::copy_n(&out[i * kChannels], kChannels, &s[base + i * step * kChannels]);
+        for (std::size_t i = 0; i < along; ++i)
+            std::copy_n(&out[i * kChannels], kChannels, &s[base + i * step * kChannels]);
     }
 }
 
@@ -83,8 +85,8 @@ void BM_GaussianBlur(benchmark::State& state) {
     bench::run_paired(
         state, "bare_serial", [&] { raster_core::gaussian_blur(raster_core::view(ours), sigma); },
         [&] { bare_blur(bare, sigma); });
-    state.counters["Mpx/s"] = benchmark::Counter(double(kSide * kSide) * double(state.iterations()) / 1e6,
-                                                 benchmark::Counter::kIsRate);
+    state.counters["Mpx/s"] =
+        benchmark::Counter(double(kSide * kSide) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 
 }  // namespace

@@ -42,10 +42,10 @@ raster_core::TiledImage layer_picture(const std::shared_ptr<raster_core::TileSto
 
 raster_core::PsdDocument document() {
     raster_core::PsdDocument doc{.store = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget),
-                              .width = kSide, .height = kSide};
-    const BlendMode modes[] = {BlendMode::Normal,    BlendMode::Multiply,   BlendMode::Screen,
-                               BlendMode::Overlay,   BlendMode::SoftLight,  BlendMode::Color,
-                               BlendMode::Luminosity, BlendMode::Difference};
+                                 .width = kSide,
+                                 .height = kSide};
+    const BlendMode modes[] = {BlendMode::Normal,    BlendMode::Multiply, BlendMode::Screen,     BlendMode::Overlay,
+                               BlendMode::SoftLight, BlendMode::Color,    BlendMode::Luminosity, BlendMode::Difference};
     for (int n = 0; n < 16; ++n) {
         PsdLayer layer{.content = raster_core::content::Pixels{layer_picture(doc.store, n)}, .opacity = 0.8f};
         layer.blend = n == 5 ? BlendMode::Dissolve : modes[n % 8];
@@ -59,7 +59,8 @@ raster_core::PsdDocument document() {
     doc.layers.push_back(PsdLayer{.content = raster_core::PsdFill{raster_core::GradientFill{
                                       .color_stops = {{{1, 0, 0}, 0}, {{0, 0, 1}, 1}}, .angle = 30}},
                                   .opacity = 0.3f});
-    doc.layers.push_back(PsdLayer{.content = raster_core::Adjustment{raster_core::adjust::Levels{{{0.1f, 0.9f, 1.2f, 0, 1}}}}});
+    doc.layers.push_back(
+        PsdLayer{.content = raster_core::Adjustment{raster_core::adjust::Levels{{{0.1f, 0.9f, 1.2f, 0, 1}}}}});
     doc.layers.push_back(PsdLayer{.content = raster_core::Adjustment{raster_core::adjust::HueSaturation{20, 10, 0}}});
     return doc;
 }
@@ -92,7 +93,7 @@ void BM_CompositeLayerTree(benchmark::State& state) {
         [&] {
             every_tile([&](int i) {
                 const raster_core::PixelRect rect{(i % kTiles) * 256, (i / kTiles) * 256, (i % kTiles) * 256 + 256,
-                                             (i / kTiles) * 256 + 256};
+                                                  (i / kTiles) * 256 + 256};
                 pictures::FloatImage out = raster_core::transparent_backdrop(doc, rect);
                 raster_core::composite_layers(doc, doc.layers, rect, out, transparent);
                 benchmark::DoNotOptimize(out.samples.data());
@@ -111,8 +112,8 @@ void BM_CompositeLayerTree(benchmark::State& state) {
                 benchmark::DoNotOptimize(out.data());
             });
         });
-    state.counters["Mpx/s"] = benchmark::Counter(double(kSide) * kSide * double(state.iterations()) / 1e6,
-                                                 benchmark::Counter::kIsRate);
+    state.counters["Mpx/s"] =
+        benchmark::Counter(double(kSide) * kSide * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 
 }  // namespace

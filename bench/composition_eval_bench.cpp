@@ -9,8 +9,8 @@
 
 #include "animation/kind_functions.hpp"
 #include "render/context.hpp"
-#include "text-engine/font_context.hpp"
 #include "support/paired.hpp"
+#include "text-engine/font_context.hpp"
 
 namespace {
 
@@ -129,7 +129,8 @@ double sample_directly(const model::Project& project) {
 
 void BM_EvaluateComposition(benchmark::State& state) {
     const model::Project project = scene();
-    auto context = render::new_render_context(std::make_shared<text_engine::FontContext>(text_engine::load_system_fonts()));
+    auto context =
+        render::new_render_context(std::make_shared<text_engine::FontContext>(text_engine::load_system_fonts()));
     std::size_t layers = 0;
     bench::run_paired(
         state, "direct_sampling",

@@ -76,9 +76,7 @@ void kernel_bench(benchmark::State& state, const EffectOp& op) {
 
 void BM_GaussianBlur(benchmark::State& state) { kernel_bench(state, ops::Blur{float(state.range(2))}); }
 
-void BM_DropShadow(benchmark::State& state) {
-    kernel_bench(state, ops::DropShadow{{0, 0, 0, 1}, 0.8f, 135, 20, 16});
-}
+void BM_DropShadow(benchmark::State& state) { kernel_bench(state, ops::DropShadow{{0, 0, 0, 1}, 0.8f, 135, 20, 16}); }
 
 void BM_Glow(benchmark::State& state) { kernel_bench(state, ops::Glow{std::nullopt, 0.5f, 12, 1.2f}); }
 
@@ -90,14 +88,15 @@ void BM_Turbulence(benchmark::State& state) { kernel_bench(state, ops::Turbulenc
 
 // The 2000 newest of a stream that would hold 30000, spread over the frame.
 void BM_Particles(benchmark::State& state) {
-    kernel_bench(state, ops::Particles{{1, 0.6f, 0.2f, 1}, {0.1f, 0.2f, 1, 0.5f}, {960, 540}, 100.0, 1000, 30, 300,
-                                       360, 0, 50, 12, 3});
+    kernel_bench(
+        state,
+        ops::Particles{{1, 0.6f, 0.2f, 1}, {0.1f, 0.2f, 1, 0.5f}, {960, 540}, 100.0, 1000, 30, 300, 360, 0, 50, 12, 3});
 }
 
 // Discs of size 5000 from one still point, each covering the whole frame.
 void BM_ParticlesLarge(benchmark::State& state) {
-    kernel_bench(state, ops::Particles{{1, 1, 1, 0.01f}, {1, 1, 1, 0.01f}, {960, 540}, 100.0, 1000, 30, 0, 0, 0, 0,
-                                       5000, 1});
+    kernel_bench(state,
+                 ops::Particles{{1, 1, 1, 0.01f}, {1, 1, 1, 0.01f}, {960, 540}, 100.0, 1000, 30, 0, 0, 0, 0, 5000, 1});
 }
 
 // Fifteen pins, the most a document may hold, most of them moved.
@@ -122,7 +121,8 @@ void BM_Composite(benchmark::State& state) {
     const auto corner = [](float x, float y) { return animation::Vertex{{x, y}, {}, {}}; };
     RenderMask oval{{corner(0.1f * w, 0.5f * h), corner(0.5f * w, 0.1f * h), corner(0.9f * w, 0.5f * h),
                      corner(0.5f * w, 0.9f * h)},
-                    true, 12};
+                    true,
+                    12};
     RenderMask cut{{corner(0.4f * w, 0.4f * h), corner(0.6f * w, 0.4f * h), corner(0.6f * w, 0.6f * h)}, true, 4};
     cut.mode = MaskMode::Subtract;
     const RenderMask masks[] = {oval, cut};
@@ -160,15 +160,13 @@ void BM_WarpAffineRotated(benchmark::State& state) {
     SharedImage out;
     Copy copy(source.samples.size() * sizeof(float));
     bench::run_on_cores(
-        state, double(width * height), "memcpy", [] {},
-        [&] { out = warp_affine(source, width, height, forward, 1); }, copy);
+        state, double(width * height), "memcpy", [] {}, [&] { out = warp_affine(source, width, height, forward, 1); },
+        copy);
 }
 
 constexpr std::int64_t kHd[] = {1920, 1080}, kUhd[] = {3840, 2160};
 
-void sizes(benchmark::internal::Benchmark* b) {
-    b->Args({kHd[0], kHd[1]})->Args({kUhd[0], kUhd[1]});
-}
+void sizes(benchmark::internal::Benchmark* b) { b->Args({kHd[0], kHd[1]})->Args({kUhd[0], kUhd[1]}); }
 
 void blur_sizes(benchmark::internal::Benchmark* b) {
     for (const auto* size : {kHd, kUhd}) {

@@ -23,8 +23,8 @@ std::string cube_text(int size) {
     for (int b = 0; b < size; ++b) {
         for (int g = 0; g < size; ++g) {
             for (int r = 0; r < size; ++r) {
-                text += std::to_string(r * step) + " " + std::to_string(g * step) + " " + std::to_string(b * step) +
-                        "\n";
+                text +=
+                    std::to_string(r * step) + " " + std::to_string(g * step) + " " + std::to_string(b * step) + "\n";
             }
         }
     }

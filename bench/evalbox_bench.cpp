@@ -81,8 +81,8 @@ struct Batch {
 Batch batch_of(const std::vector<std::string>& sources, int jobs, int times, const std::string& tag = "") {
     Batch b;
     for (int j = 0; j < jobs; ++j) {
-        b.sources.push_back(sources[j % sources.size()] + " // variant " +
-                            std::to_string(j / sources.size() % 4) + tag);
+        b.sources.push_back(sources[j % sources.size()] + " // variant " + std::to_string(j / sources.size() % 4) +
+                            tag);
     }
     b.times = frame_times(times);
     return b;
@@ -106,7 +106,8 @@ std::string request(const Batch& batch) {
                 R"(,"times":)" + times + R"(,"layer":{"index":)" + std::to_string(j) +
                 R"(,"name":"Layer","in_point":0,"out_point":10,"start":0,"transform":{"position":)" + prop +
                 R"(}},"comp":{"name":"Main","width":1920,"height":1080,"duration":10,"frame_duration":0.04},)"
-                R"("seed":)" + std::to_string(j) + "}";
+                R"("seed":)" +
+                std::to_string(j) + "}";
     }
     return frame(text + "]}");
 }
@@ -252,8 +253,8 @@ void BM_PerTime(benchmark::State& state) {
         [&] { run_batch(heap, batch, numbers); });
     if (!answered) state.SkipWithError("the helper ended");
     const auto per_round = static_cast<double>(batch.sources.size() * batch.times.size());
-    state.counters["per_time"] = benchmark::Counter(per_round, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+    state.counters["per_time"] =
+        benchmark::Counter(per_round, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PerTime)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
@@ -301,9 +302,9 @@ void BM_EditorSources(benchmark::State& state) {
             break;
         }
     }
-    state.counters["per_time"] = benchmark::Counter(static_cast<double>(batch.sources.size() * batch.times.size()),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_time"] =
+        benchmark::Counter(static_cast<double>(batch.sources.size() * batch.times.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["answer_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_EditorSources)->Unit(benchmark::kMillisecond)->UseRealTime();

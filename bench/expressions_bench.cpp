@@ -64,9 +64,16 @@ std::vector<double> frame_times(int count) {
 
 std::vector<std::string> simple_sources(std::size_t count) {
     const std::vector<std::string> forms = {
-        "value * 2 + {}", "wiggle(2, {})", "time * {} + value", "clamp(value, 0, {})", "Math.sin(time * {}) * 50",
-        "linear(time, 0, 10, 0, {})", "loopOut('pingpong') + {}", "ease(time, 2, 8, value, {})",
-        "[position, {}][1] * thisComp.frameDuration", "valueAtTime(time - 0.{}) * 0.5",
+        "value * 2 + {}",
+        "wiggle(2, {})",
+        "time * {} + value",
+        "clamp(value, 0, {})",
+        "Math.sin(time * {}) * 50",
+        "linear(time, 0, 10, 0, {})",
+        "loopOut('pingpong') + {}",
+        "ease(time, 2, 8, value, {})",
+        "[position, {}][1] * thisComp.frameDuration",
+        "valueAtTime(time - 0.{}) * 0.5",
     };
     std::vector<std::string> sources;
     for (std::size_t i = 0; sources.size() < count; ++i) {
@@ -111,8 +118,8 @@ void BM_InProcess(benchmark::State& state) {
             }
         });
     benchmark::DoNotOptimize(checksum);
-    state.counters["evaluations_per_s"] = benchmark::Counter(
-        static_cast<double>(sources.size() * times.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["evaluations_per_s"] = benchmark::Counter(static_cast<double>(sources.size() * times.size()),
+                                                             benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_InProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -194,8 +201,8 @@ void BM_Helper(benchmark::State& state) {
         },
         [&] { checksum += plain.run(times); });
     benchmark::DoNotOptimize(checksum);
-    state.counters["evaluations_per_s"] = benchmark::Counter(
-        static_cast<double>(sources.size() * times.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["evaluations_per_s"] = benchmark::Counter(static_cast<double>(sources.size() * times.size()),
+                                                             benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Helper)->UseManualTime()->Unit(benchmark::kMillisecond);
 

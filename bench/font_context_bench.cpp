@@ -37,8 +37,7 @@ void BM_LoadSystemFonts(benchmark::State& state) {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     bench::run_paired(
-        state, "freetype_open",
-        [&] { benchmark::DoNotOptimize(text_engine::load_system_fonts()); },
+        state, "freetype_open", [&] { benchmark::DoNotOptimize(text_engine::load_system_fonts()); },
         [&] {
             for (const std::string& file : files) {
                 FT_Face face = nullptr;

@@ -19,9 +19,10 @@ constexpr std::size_t kWords = 5000;
 constexpr std::size_t kWordsPerParagraph = 100;
 
 const char* const kWordList[] = {
-    "composition", "keyframe",   "animation", "the",     "layer",      "interpolation", "of",     "timeline",
-    "and",         "expression", "effects",   "render",  "typography", "a",             "motion", "hyphenation",
-    "justified",   "paragraph",  "between",   "through", "opacity",    "transform",     "with",   "characters",
+    "composition", "keyframe", "animation", "the",         "layer",     "interpolation",
+    "of",          "timeline", "and",       "expression",  "effects",   "render",
+    "typography",  "a",        "motion",    "hyphenation", "justified", "paragraph",
+    "between",     "through",  "opacity",   "transform",   "with",      "characters",
 };
 
 std::vector<text_engine::TextParagraph> long_text(std::size_t words_per_paragraph) {
@@ -66,12 +67,14 @@ void BM_LayOutShapedFrame(benchmark::State& state) {
     bench::run_paired(
         state, "shaping_only",
         [&] {
-            const text_engine::TextLayout layout = text_engine::layout_runs(paragraphs, frame, fonts, text_engine::shared_hyphenation_context());
+            const text_engine::TextLayout layout =
+                text_engine::layout_runs(paragraphs, frame, fonts, text_engine::shared_hyphenation_context());
             lines = layout.lines.size();
             if (layout.overflow) state.SkipWithError("the text does not fit the frame");
         },
         [&] {
-            for (const auto& p : paragraphs) benchmark::DoNotOptimize(text_engine::shape_paragraph(p, fonts).runs.data());
+            for (const auto& p : paragraphs)
+                benchmark::DoNotOptimize(text_engine::shape_paragraph(p, fonts).runs.data());
         });
     state.counters["layouts/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["lines"] = double(lines);
@@ -80,5 +83,10 @@ void BM_LayOutShapedFrame(benchmark::State& state) {
 }  // namespace
 
 // Paragraphs of 100 words, and the whole text as one paragraph.
-BENCHMARK(BM_LayOutShapedFrame)->Arg(kWordsPerParagraph)->Arg(kWords)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LayOutShapedFrame)
+    ->Arg(kWordsPerParagraph)
+    ->Arg(kWords)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK_MAIN();

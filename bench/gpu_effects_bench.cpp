@@ -59,8 +59,8 @@ void BM_DirectionalBlur(benchmark::State& state) { run_effect(state, ops::Direct
 void BM_Turbulence(benchmark::State& state) { run_effect(state, ops::Turbulence{20, 60, 0.5f, 7}); }
 void BM_Particles2000(benchmark::State& state) {
     // 1000 a second for three seconds: the 2000 newest are drawn.
-    run_effect(state, ops::Particles{{1, 0.5f, 0.2f, 1}, {0, 0, 1, 0.5f}, {960, 540}, 3.0, 1000, 3, 300, 180, 0,
-                                     40, 12, 5});
+    run_effect(state,
+               ops::Particles{{1, 0.5f, 0.2f, 1}, {0, 0, 1, 0.5f}, {960, 540}, 3.0, 1000, 3, 300, 180, 0, 40, 12, 5});
 }
 // The widest median window: 25 taps ranked against each other per pixel.
 void BM_Median5x5(benchmark::State& state) { run_effect(state, ops::Median{2}); }

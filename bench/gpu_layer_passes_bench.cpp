@@ -40,9 +40,9 @@ FloatImage picture(std::size_t salt) {
 }
 
 BlendMode mode_of(std::size_t i) {
-    const BlendMode modes[] = {BlendMode::Normal, BlendMode::Multiply, BlendMode::Screen, BlendMode::Overlay,
-                               BlendMode::SoftLight, BlendMode::Difference, BlendMode::Hue, BlendMode::ColorDodge,
-                               BlendMode::Normal, BlendMode::Luminosity};
+    const BlendMode modes[] = {BlendMode::Normal,    BlendMode::Multiply,   BlendMode::Screen, BlendMode::Overlay,
+                               BlendMode::SoftLight, BlendMode::Difference, BlendMode::Hue,    BlendMode::ColorDodge,
+                               BlendMode::Normal,    BlendMode::Luminosity};
     return modes[i];
 }
 
@@ -83,7 +83,8 @@ SharedImage cpu_frame(const Inputs& in) {
     SharedImage acc(pictures::new_float_image(kW, kH, 4, 0.0f));
     for (std::size_t i = 0; i < kLayers; ++i) {
         const SharedImage coverage = combine_masks(
-            kW, kH, {{SharedImage(in.oval), 1, MaskMode::Add, false}, {SharedImage(in.cut), 1, MaskMode::Subtract, false}});
+            kW, kH,
+            {{SharedImage(in.oval), 1, MaskMode::Add, false}, {SharedImage(in.cut), 1, MaskMode::Subtract, false}});
         SharedImage layer(in.layers[i]);
         FloatImage& px = pixels_mut(layer);
         platform::parallel_rows(kH, [&](std::size_t first, std::size_t last) {

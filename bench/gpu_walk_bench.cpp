@@ -49,9 +49,9 @@ MaskOp mask(std::initializer_list<std::pair<float, float>> corners, MaskMode mod
 
 RenderGraph ten_layers() {
     const float w = kW, h = kH;
-    const BlendMode modes[] = {BlendMode::Normal, BlendMode::Multiply, BlendMode::Screen, BlendMode::Overlay,
-                               BlendMode::SoftLight, BlendMode::Difference, BlendMode::Hue, BlendMode::ColorDodge,
-                               BlendMode::Normal, BlendMode::Luminosity};
+    const BlendMode modes[] = {BlendMode::Normal,    BlendMode::Multiply,   BlendMode::Screen, BlendMode::Overlay,
+                               BlendMode::SoftLight, BlendMode::Difference, BlendMode::Hue,    BlendMode::ColorDodge,
+                               BlendMode::Normal,    BlendMode::Luminosity};
     RenderGraph g;
     g.width = kW;
     g.height = kH;

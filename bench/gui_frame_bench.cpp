@@ -26,26 +26,49 @@ constexpr int kRows = 31;
 constexpr float kColumnWidth = 240;
 constexpr float kRowHeight = 29;
 constexpr const char* kIcon =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" fill="none" stroke="black" stroke-width="2">)"
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" fill="none" stroke="black" )"
+    R"(stroke-width="2">)"
     R"(<circle cx="12" cy="12" r="9"/><path d="M12 7v5l3 3"/></svg>)";
 
 struct Panel {
     AnyElement render(Window&, Context<Panel>& cx) {
         App& app = cx.app();
-        Div grid = div().size_full().flex_row().bg(gui_kit::color(app, "background")).text_color(gui_kit::color(app, "foreground"))
-                       .text_size(13).line_height(18);
+        Div grid = div()
+                       .size_full()
+                       .flex_row()
+                       .bg(gui_kit::color(app, "background"))
+                       .text_color(gui_kit::color(app, "foreground"))
+                       .text_size(13)
+                       .line_height(18);
         for (int c = 0; c < kColumns; ++c) {
-            Div column = div().w(kColumnWidth).h_full().flex_col().border_r(1).border_color(gui_kit::color(app, "border"));
+            Div column =
+                div().w(kColumnWidth).h_full().flex_col().border_r(1).border_color(gui_kit::color(app, "border"));
             for (int r = 0; r < kRows; ++r) {
                 const int row = c * kRows + r;
-                column.child(div().id(ElementId("row", row)).h(kRowHeight).flex_shrink_0().flex_row().items_center().gap(4).px(6)
-                                 .hover(refine().bg(gui_kit::color(app, "accent.background")))
-                                 .child(gui_kit::icon("icons/clock.svg"))
-                                 .child(div().flex_1().min_w(0).truncate().child("Layer " + std::to_string(row)))
-                                 .child(gui_kit::Button(ElementId("solo", row)).label("S").ghost().style([](Div& d) { d.h(22).px(6); }))
-                                 .child(gui_kit::Button(ElementId("lock", row)).label("L").ghost().style([](Div& d) { d.h(22).px(6); }))
-                                 .child(gui_kit::Button(ElementId("fx", row)).label("fx").style([](Div& d) { d.h(22).px(6); }))
-                                 .child(div().w(36).text_right().text_color(gui_kit::color(app, "muted.foreground")).child(std::to_string(row % 100))));
+                column.child(
+                    div()
+                        .id(ElementId("row", row))
+                        .h(kRowHeight)
+                        .flex_shrink_0()
+                        .flex_row()
+                        .items_center()
+                        .gap(4)
+                        .px(6)
+                        .hover(refine().bg(gui_kit::color(app, "accent.background")))
+                        .child(gui_kit::icon("icons/clock.svg"))
+                        .child(div().flex_1().min_w(0).truncate().child("Layer " + std::to_string(row)))
+                        .child(gui_kit::Button(ElementId("solo", row)).label("S").ghost().style([](Div& d) {
+                            d.h(22).px(6);
+                        }))
+                        .child(gui_kit::Button(ElementId("lock", row)).label("L").ghost().style([](Div& d) {
+                            d.h(22).px(6);
+                        }))
+                        .child(gui_kit::Button(ElementId("fx", row)).label("fx").style([](Div& d) { d.h(22).px(6); }))
+                        .child(div()
+                                   .w(36)
+                                   .text_right()
+                                   .text_color(gui_kit::color(app, "muted.foreground"))
+                                   .child(std::to_string(row % 100))));
             }
             grid.child(std::move(column));
         }
@@ -69,7 +92,13 @@ std::vector<testing::ReferenceItem> reference_items() {
             for (int b = 0; b < 3; ++b) {
                 const float bx = x + 120 + static_cast<float>(b) * 26;
                 items.push_back({K::RoundedBox, {{bx, y + 3.5f}, {22, 22}}, b == 2 ? 0xfff4f4f5 : 0x00000000, {}, 13});
-                items.push_back({K::Text, {{bx + 6, y}, {16, kRowHeight}}, 0xff09090b, b == 0 ? "S" : b == 1 ? "L" : "fx", 13});
+                items.push_back({K::Text,
+                                 {{bx + 6, y}, {16, kRowHeight}},
+                                 0xff09090b,
+                                 b == 0   ? "S"
+                                 : b == 1 ? "L"
+                                          : "fx",
+                                 13});
             }
             items.push_back({K::Text, {{x + 200, y}, {36, kRowHeight}}, 0xff71717a, std::to_string(row % 100), 13});
         }
@@ -96,13 +125,14 @@ void BM_FullFrame(benchmark::State& state) {
     const auto records = w.records().size();
     testing::ReferencePainter reference({1440, 900}, kIcon);
     const auto items = reference_items();
-    bench::run_paired(state, "qpainter",
-                      [&] {
-                          w.refresh();
-                          w.draw_now();
-                          testing::paint_frame(w);
-                      },
-                      [&] { reference.paint(items); });
+    bench::run_paired(
+        state, "qpainter",
+        [&] {
+            w.refresh();
+            w.draw_now();
+            testing::paint_frame(w);
+        },
+        [&] { reference.paint(items); });
     elements = static_cast<std::size_t>(kColumns * kRows * 11 + kColumns + 1);
     state.counters["elements"] = static_cast<double>(elements);
     state.counters["rows_with_ids"] = static_cast<double>(records);

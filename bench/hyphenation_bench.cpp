@@ -15,8 +15,7 @@ namespace {
 void BM_ReadGermanDictionary(benchmark::State& state) {
     const auto compiled = text_engine::compiled_dictionary(text_engine::HyphenLanguage::German);
     bench::run_paired(
-        state, "libhyphen_parse",
-        [&] { benchmark::DoNotOptimize(text_engine::HyphenDictionary::read(compiled)); },
+        state, "libhyphen_parse", [&] { benchmark::DoNotOptimize(text_engine::HyphenDictionary::read(compiled)); },
         [&] {
             HyphenDict* parsed = hnj_hyphen_load("/usr/share/hyphen/hyph_de_DE.dic");
             benchmark::DoNotOptimize(parsed);

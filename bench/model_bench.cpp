@@ -36,8 +36,8 @@ Layer make_layer(std::uint64_t id, std::uint64_t precomp) {
             break;
         }
         case 2:
-            l.content = TextLayer{.text = "Hello world", .style = {.family = "Inter", .size = 48.0},
-                                  .fill = Color{1, 1, 1, 1}};
+            l.content =
+                TextLayer{.text = "Hello world", .style = {.family = "Inter", .size = 48.0}, .fill = Color{1, 1, 1, 1}};
             break;
         case 3: l.content = precomp ? Content(content::Precomp{precomp}) : Content(content::Null{}); break;
         default: l.content = content::Image{1}; break;
@@ -45,8 +45,10 @@ Layer make_layer(std::uint64_t id, std::uint64_t precomp) {
     l.transform.opacity.value = fade();
     l.transform.position.value = Vec3{960, 540, 0};
     l.effects.push_back({true, effects::Blur{.radius = 8.0}});
-    l.effects.push_back({true, effects::DropShadow{.color = Color{0, 0, 0, 1}, .opacity = 0.5,
-                                                   .direction = Angle{135}, .distance = 12.0, .softness = 16.0}});
+    l.effects.push_back(
+        {true,
+         effects::DropShadow{
+             .color = Color{0, 0, 0, 1}, .opacity = 0.5, .direction = Angle{135}, .distance = 12.0, .softness = 16.0}});
     l.masks.push_back(Mask{.path = animation::Path{std::vector<animation::Vertex>(4), true}});
     l.extra.entries["note"] = "kept";
     return l;
@@ -56,8 +58,8 @@ Layer make_layer(std::uint64_t id, std::uint64_t precomp) {
 // keyed opacity.
 Project make_project(std::size_t layers) {
     Project p;
-    p.assets.push_back(Asset{.id = 1, .name = "picture.png", .path = "/media/picture.png", .width = 640,
-                             .height = 480});
+    p.assets.push_back(
+        Asset{.id = 1, .name = "picture.png", .path = "/media/picture.png", .width = 640, .height = 480});
     for (std::size_t c = 0; c * kLayersPerComp < layers; ++c) {
         Composition comp{.id = c + 1, .name = "Comp", .width = 1920, .height = 1080, .rate = {30, 1}, .duration = 10};
         // Every other composition is a leaf shown by the next one, so chains stay one deep.

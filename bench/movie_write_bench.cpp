@@ -55,17 +55,44 @@ struct Bench {
 
     Bench() {
         std::vector<std::uint8_t> picture = test_picture();
-        std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(picture.data()),
-                                                   std::streamsize(picture.size()));
+        std::ofstream(raw, std::ios::binary)
+            .write(reinterpret_cast<const char*>(picture.data()), std::streamsize(picture.size()));
         frames.planes = media_core::packed_bgra_planes(std::move(picture), kWidth, kHeight).value();
     }
 
     // The peer's arguments up to its rate control: our raw frames in, the same encoder settings.
     std::vector<std::string> peer_input() const {
-        return {"ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "bgra", "-s",
-                "1920x1080", "-r", "30", "-stream_loop", std::to_string(kFrames - 1), "-i", raw.string(), "-c:v",
-                "libx264", "-profile:v", "high", "-g", "60", "-pix_fmt", "yuv420p", "-color_primaries", "bt709",
-                "-color_trc", "bt709", "-colorspace", "bt709"};
+        return {"ffmpeg",
+                "-y",
+                "-nostdin",
+                "-loglevel",
+                "error",
+                "-f",
+                "rawvideo",
+                "-pix_fmt",
+                "bgra",
+                "-s",
+                "1920x1080",
+                "-r",
+                "30",
+                "-stream_loop",
+                std::to_string(kFrames - 1),
+                "-i",
+                raw.string(),
+                "-c:v",
+                "libx264",
+                "-profile:v",
+                "high",
+                "-g",
+                "60",
+                "-pix_fmt",
+                "yuv420p",
+                "-color_primaries",
+                "bt709",
+                "-color_trc",
+                "bt709",
+                "-colorspace",
+                "bt709"};
     }
 };
 
@@ -89,10 +116,13 @@ void WriteHdH264(benchmark::State& state) {
     bool ok = true;
     bench::run_paired(
         state, "ffmpeg",
-        [&] { ok = ok && media_core::write_movie(b.folder.path() / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}); },
         [&] {
-            bench::run_program(with(b.peer_input(), {"-crf", "13", "-movflags", "+faststart",
-                                                     (b.folder.path() / "peer.mp4").string()}));
+            ok = ok &&
+                 media_core::write_movie(b.folder.path() / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr});
+        },
+        [&] {
+            bench::run_program(with(
+                b.peer_input(), {"-crf", "13", "-movflags", "+faststart", (b.folder.path() / "peer.mp4").string()}));
         });
     if (!ok) state.SkipWithError("the movie writer failed");
     state.counters["fps"] = benchmark::Counter(double(kFrames), benchmark::Counter::kIsIterationInvariantRate);
@@ -111,14 +141,15 @@ void WriteHdH264TwoPass(benchmark::State& state) {
     bench::run_paired(
         state, "ffmpeg",
         [&] {
-            ok = ok && media_core::write_movie(b.folder.path() / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}) &&
+            ok = ok &&
+                 media_core::write_movie(b.folder.path() / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr}) &&
                  b.report->passes == 2;
         },
         [&] {
-            bench::run_program(with(b.peer_input(), {"-b:v", "8000k", "-pass", "1", "-passlogfile", log, "-f",
-                                                     "null", "-"}));
-            bench::run_program(with(b.peer_input(), {"-b:v", "8000k", "-pass", "2", "-passlogfile", log,
-                                                     "-movflags", "+faststart", (b.folder.path() / "peer.mp4").string()}));
+            bench::run_program(
+                with(b.peer_input(), {"-b:v", "8000k", "-pass", "1", "-passlogfile", log, "-f", "null", "-"}));
+            bench::run_program(with(b.peer_input(), {"-b:v", "8000k", "-pass", "2", "-passlogfile", log, "-movflags",
+                                                     "+faststart", (b.folder.path() / "peer.mp4").string()}));
         });
     if (!ok) state.SkipWithError("the movie writer failed");
     state.counters["fps"] = benchmark::Counter(double(kFrames), benchmark::Counter::kIsIterationInvariantRate);

@@ -14,7 +14,8 @@ void BM_PatchScore(benchmark::State& state) {
     const auto r = static_cast<std::int64_t>(state.range(0));
     model::GreyPlane plane{{}, 640, 360};
     plane.samples.resize(640 * 360);
-    for (std::size_t i = 0; i < plane.samples.size(); ++i) plane.samples[i] = static_cast<float>(std::sin(static_cast<double>(i) * 0.37));
+    for (std::size_t i = 0; i < plane.samples.size(); ++i)
+        plane.samples[i] = static_cast<float>(std::sin(static_cast<double>(i) * 0.37));
     std::vector<float> tmpl(static_cast<std::size_t>((2 * r + 1) * (2 * r + 1)));
     for (std::size_t i = 0; i < tmpl.size(); ++i) tmpl[i] = static_cast<float>(std::cos(static_cast<double>(i) * 0.11));
 

@@ -6,9 +6,9 @@
 // second.
 
 #include <cstdio>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include <ImfChannelList.h>
@@ -79,7 +79,8 @@ Bytes exr_file(int w, int h) {
         Imf::OutputFile file(path.c_str(), header);
         Imf::FrameBuffer frame;
         for (int c = 0; c < 4; ++c) {
-            frame.insert(names[c], Imf::Slice(Imf::HALF, reinterpret_cast<char*>(rgba.data() + c), 8, 8 * std::size_t(w)));
+            frame.insert(names[c],
+                         Imf::Slice(Imf::HALF, reinterpret_cast<char*>(rgba.data() + c), 8, 8 * std::size_t(w)));
         }
         file.setFrameBuffer(frame);
         file.writePixels(h);
@@ -95,13 +96,14 @@ void load_against(benchmark::State& state, const Bytes& file, double pixels, con
     bench::run_paired(
         state, peer_name,
         [&] {
-            auto loaded = pictures::load_picture(file, pictures::sniff_picture_format(file),
-                                                 pictures::default_picture_limits);
+            auto loaded =
+                pictures::load_picture(file, pictures::sniff_picture_format(file), pictures::default_picture_limits);
             if (!loaded) state.SkipWithError(loaded.error().display().c_str());
             benchmark::DoNotOptimize(loaded);
         },
         peer);
-    state.counters["Mpx/s"] = benchmark::Counter(pixels * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["Mpx/s"] =
+        benchmark::Counter(pixels * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 
 void BM_DecodeJpeg(benchmark::State& state) {
@@ -144,7 +146,8 @@ void BM_DecodeExr(benchmark::State& state) {
         Imf::FrameBuffer frame;
         const char* names[4] = {"R", "G", "B", "A"};
         for (int c = 0; c < 4; ++c) {
-            frame.insert(names[c], Imf::Slice(Imf::FLOAT, reinterpret_cast<char*>(out.data() + c), 16, 16 * std::size_t(w)));
+            frame.insert(names[c],
+                         Imf::Slice(Imf::FLOAT, reinterpret_cast<char*>(out.data() + c), 16, 16 * std::size_t(w)));
         }
         input.setFrameBuffer(frame);
         input.readPixels(0, h - 1);

@@ -89,7 +89,8 @@ struct Scene {
 void BM_PreviewQualityFour(benchmark::State& state) {
     static Scene* scene = new Scene();
     scene->draw(1);  // the fonts load once, outside the timing
-    bench::run_paired(state, "quality1", [&] { scene->draw(4); }, [&] { scene->draw(1); });
+    bench::run_paired(
+        state, "quality1", [&] { scene->draw(4); }, [&] { scene->draw(1); });
 }
 BENCHMARK(BM_PreviewQualityFour)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -29,25 +29,25 @@ using namespace model;
 constexpr std::size_t kLayers = 10000;
 
 AnimVec3 keyed_position() {
-    std::vector<animation::Key<Vec3>> keys = {{.time = 0, .value = Vec3{0, 0, 0}},
-                                              {.time = 1, .value = Vec3{100, 50, 0}, .interp_in = animation::Interp::Bezier}};
+    std::vector<animation::Key<Vec3>> keys = {
+        {.time = 0, .value = Vec3{0, 0, 0}},
+        {.time = 1, .value = Vec3{100, 50, 0}, .interp_in = animation::Interp::Bezier}};
     return AnimVec3(*animation::track_from_keys(std::move(keys)));
 }
 
 Content content_of(std::size_t i) {
     switch (i % 4) {
-        case 0:
-            return content::Solid{1920, 1080, Color{0.2, 0.4, 0.6, 1}};
+        case 0: return content::Solid{1920, 1080, Color{0.2, 0.4, 0.6, 1}};
         case 1:
-            return TextLayer{.text = "Hello world", .style = {.family = "Inter", .size = 48.0}, .fill = Color{1, 1, 1, 1}};
+            return TextLayer{
+                .text = "Hello world", .style = {.family = "Inter", .size = 48.0}, .fill = Color{1, 1, 1, 1}};
         case 2: {
             Group g;
             g.items.push_back(ShapeItem{shape::Rect{.size = Vec2{100, 50}}});
             g.items.push_back(ShapeItem{FillItem{.paint = SolidPaint{Color{1, 0, 0, 1}}}});
             return content::Shape{{ShapeItem{std::move(g)}}};
         }
-        default:
-            return content::Null{};
+        default: return content::Null{};
     }
 }
 
@@ -138,8 +138,7 @@ void BM_TextToRecords(benchmark::State& state) {
     simdjson::dom::parser simd;
     std::size_t peak = 0;
     bench::run_paired(
-        state, "simdjson_walk",
-        [&] { peak = read_text_for_peak(state, text); },
+        state, "simdjson_walk", [&] { peak = read_text_for_peak(state, text); },
         [&] {
             auto doc = simd.parse(padded);
             benchmark::DoNotOptimize(walk(doc.value()));
@@ -170,8 +169,7 @@ void BM_TextToRecordsSmallLayers(benchmark::State& state) {
     const std::string& text = small_layers_text();
     std::size_t peak = 0;
     bench::run_paired(
-        state, "tree_route",
-        [&] { peak = read_text_for_peak(state, text); },
+        state, "tree_route", [&] { peak = read_text_for_peak(state, text); },
         [&] {
             auto tree = platform::json::parse(text);
             if (!tree) return state.SkipWithError(tree.error().display().c_str());

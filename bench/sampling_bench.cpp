@@ -98,7 +98,7 @@ struct BareKeys {
     std::vector<Point> values;
     std::vector<Side> in, out;
     std::vector<double> lengths;  // per segment
-    std::vector<Point> c1, c2;    // spatial only
+    std::vector<Point> c1, c2;  // spatial only
     std::vector<std::array<double, kArcEntries>> arcs;
 };
 
@@ -139,7 +139,8 @@ std::array<double, N> bare_sample(const BareKeys<N>& b, double t) {
     const std::size_t n = b.times.size();
     if (t <= b.times[0]) return b.values[0];
     if (t >= b.times[n - 1]) return b.values[n - 1];
-    const std::size_t i = static_cast<std::size_t>(std::upper_bound(b.times.begin(), b.times.end(), t) - b.times.begin()) - 1;
+    const std::size_t i =
+        static_cast<std::size_t>(std::upper_bound(b.times.begin(), b.times.end(), t) - b.times.begin()) - 1;
     const double dt = b.times[i + 1] - b.times[i], u = std::clamp(t - b.times[i], 0.0, dt), length = b.lengths[i];
     const auto& out = b.out[i];
     const auto& in = b.in[i + 1];
@@ -167,7 +168,8 @@ std::array<double, N> bare_sample(const BareKeys<N>& b, double t) {
         double s = f;
         if (f >= 0 && f <= 1 && arc[kArcEntries - 1] > 0) {
             const double target = f * arc[kArcEntries - 1];
-            const std::size_t idx = static_cast<std::size_t>(std::lower_bound(arc.begin(), arc.end(), target) - arc.begin());
+            const std::size_t idx =
+                static_cast<std::size_t>(std::lower_bound(arc.begin(), arc.end(), target) - arc.begin());
             const std::size_t j = std::clamp<std::size_t>(idx, 1, kArcEntries - 1);
             const double share = arc[j] > arc[j - 1] ? (target - arc[j - 1]) / (arc[j] - arc[j - 1]) : 0;
             s = (static_cast<double>(j - 1) + share) / static_cast<double>(kArcEntries - 1);
@@ -244,7 +246,8 @@ void BezierNumber(benchmark::State& state) {
     b.ease_in = {-5, 0.2};
     const auto track = track_from_keys_number({a, b});
     const auto bare = bare_keys<1>(track->resolved(), false);
-    run(state, *track, [&](double t) { return bare_sample<1, false>(bare, t); }, 0, 2);
+    run(
+        state, *track, [&](double t) { return bare_sample<1, false>(bare, t); }, 0, 2);
 }
 
 void SpatialVec2(benchmark::State& state) {
@@ -256,14 +259,15 @@ void SpatialVec2(benchmark::State& state) {
     auto track = track_from_keys_vec2(std::move(keys));
     track->set_spatial(true);
     const auto bare = bare_keys<2>(track->resolved(), true);
-    run(state, *track, [&](double t) { return bare_sample<2, true>(bare, t); }, 0, 49.5);
+    run(
+        state, *track, [&](double t) { return bare_sample<2, true>(bare, t); }, 0, 49.5);
 }
 
 // Ping-pong over all three keys after the last one, with wiggle at the real time.
 void LoopedWiggledColor(benchmark::State& state) {
-    auto track = track_from_keys_color({key(0.0, Color{1, 0, 0, 1}, Interp::Bezier),
-                                        key(1.0, Color{0, 1, 0, 1}, Interp::Linear),
-                                        key(2.5, Color{0, 0, 1, 0.5}, Interp::Bezier)});
+    auto track =
+        track_from_keys_color({key(0.0, Color{1, 0, 0, 1}, Interp::Bezier), key(1.0, Color{0, 1, 0, 1}, Interp::Linear),
+                               key(2.5, Color{0, 0, 1, 0.5}, Interp::Bezier)});
     track->loop_out = Loop{LoopMode::PingPong, 0};
     track->wiggle = Wiggle{2, 0.1, 3, 0.5, 7};
     const auto bare = bare_keys<4>(track->resolved(), false);

@@ -66,12 +66,14 @@ void BM_ShapeMixedParagraphs(benchmark::State& state) {
     bench::run_paired(
         state, "harfbuzz",
         [&] {
-            for (const auto& p : paragraphs) benchmark::DoNotOptimize(text_engine::shape_paragraph(p, fonts).runs.data());
+            for (const auto& p : paragraphs)
+                benchmark::DoNotOptimize(text_engine::shape_paragraph(p, fonts).runs.data());
         },
         [&] {
             for (const PlainRun& r : runs) {
                 hb_buffer_clear_contents(buffer);
-                hb_buffer_add_utf8(buffer, r.text->data(), static_cast<int>(r.text->size()), r.start, static_cast<int>(r.length));
+                hb_buffer_add_utf8(buffer, r.text->data(), static_cast<int>(r.text->size()), r.start,
+                                   static_cast<int>(r.length));
                 hb_buffer_set_direction(buffer, r.direction);
                 hb_buffer_set_script(buffer, r.script);
                 hb_shape(r.font, buffer, nullptr, 0);

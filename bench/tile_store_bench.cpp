@@ -65,8 +65,8 @@ void BM_TileStoreWriteRead(benchmark::State& state) {
                 benchmark::DoNotOptimize(back.data());
             }
         });
-    state.counters["Mpx/s"] = benchmark::Counter(double(kSide) * kSide * double(state.iterations()) / 1e6,
-                                                 benchmark::Counter::kIsRate);
+    state.counters["Mpx/s"] =
+        benchmark::Counter(double(kSide) * kSide * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
     state.counters["scratch_MiB"] = double(spilled) / double(1 << 20);
 }
 

@@ -71,17 +71,13 @@ Scene scene() {
         const mv::Color c{float(r.next()), float(r.next()), float(r.next()), 0.6f + 0.4f * float(r.next())};
         G geometry;
         switch (i % 4) {
-        case 0:
-            geometry.v = G::Rect{{x, y, x + size, y + size * 0.7}, {mv::Corner{size * 0.15}, {}, mv::Corner{size * 0.15}, {}}};
-            break;
-        case 1:
-            geometry.v = G::Ellipse{{x, y, x + size, y + size * 0.8}};
-            break;
-        case 2:
-            geometry.v = G::Star{{x, y}, size / 2, size / 4, 5, r.next()};
-            break;
-        default:
-            geometry.v = G::Polygon{{x, y}, size / 2, 6, 0, 0};
+            case 0:
+                geometry.v = G::Rect{{x, y, x + size, y + size * 0.7},
+                                     {mv::Corner{size * 0.15}, {}, mv::Corner{size * 0.15}, {}}};
+                break;
+            case 1: geometry.v = G::Ellipse{{x, y, x + size, y + size * 0.8}}; break;
+            case 2: geometry.v = G::Star{{x, y}, size / 2, size / 4, 5, r.next()}; break;
+            default: geometry.v = G::Polygon{{x, y}, size / 2, 6, 0, 0};
         }
         const bool stroked = i % 4 == 3;
         mv::Appearance look;
@@ -138,7 +134,8 @@ Scene scene() {
 void add_booleans(const Scene& s, raster_core::RenderContext& context) {
     const mv::Fill fill{{mv::Paint::Solid{{0.9f, 0.6f, 0.1f, 0.9f}}}};
     for (const auto* parts : {&s.union_parts, &s.subtract_parts}) {
-        const auto mode = parts == &s.union_parts ? raster_core::PathCombineMode::Union : raster_core::PathCombineMode::SubtractFromFirst;
+        const auto mode = parts == &s.union_parts ? raster_core::PathCombineMode::Union
+                                                  : raster_core::PathCombineMode::SubtractFromFirst;
         const mv::Node node = path_node(raster_core::combine_paths(mode, *parts).value(), {{fill}});
         raster_core::render_node(context, node, context.transform, 0);
     }
@@ -169,7 +166,8 @@ void BM_VectorDocument(benchmark::State& state) {
     bench::run_paired(
         state, "bare_cairo",
         [&] {
-            raster_core::RenderContext context = std::move(raster_core::new_render_context(s.doc, kWidth, kHeight, {}).value());
+            raster_core::RenderContext context =
+                std::move(raster_core::new_render_context(s.doc, kWidth, kHeight, {}).value());
             for (const mv::NodeRef& n : s.doc.layers) raster_core::render_node(context, *n, context.transform, 0);
             add_booleans(s, context);
             const raster_core::VectorPicture picture = raster_core::finish_render_context(std::move(context));

@@ -23,8 +23,8 @@ struct Movie {
     std::filesystem::path path = folder.path() / "hd.mp4";
     Movie() {
         if (!bench::run_program({"ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
-                                 "testsrc2=s=1920x1080:r=30:d=10", "-c:v", "libx264", "-preset", "veryfast",
-                                 "-pix_fmt", "yuv420p", path.string()}))
+                                 "testsrc2=s=1920x1080:r=30:d=10", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt",
+                                 "yuv420p", path.string()}))
             path.clear();
     }
 };

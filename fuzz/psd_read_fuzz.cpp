@@ -8,11 +8,11 @@
 #include <span>
 #include <vector>
 
-#include "psd/adjustment_settings.hpp"
 #include "pictures/psd/descriptor.hpp"
+#include "pictures/psd/merged_image.hpp"
+#include "psd/adjustment_settings.hpp"
 #include "psd/descriptor_color.hpp"
 #include "psd/layer_tree_reader.hpp"
-#include "pictures/psd/merged_image.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pictures::psd;
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.store = raster_core::TileStore::make(std::nullopt, 64u << 20);
     doc.width = psd->width;
     doc.height = psd->height;
-    doc.sample_kind = psd->depth == 16 ? pictures::SampleKind::U16
+    doc.sample_kind = psd->depth == 16   ? pictures::SampleKind::U16
                       : psd->depth == 32 ? pictures::SampleKind::F32
                                          : pictures::SampleKind::U8;
     (void)read_psd(*psd, entries, doc);

@@ -55,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!directory) continue;
         (void)text_engine::read_face_metrics(file, *directory);
         (void)text_engine::is_colour_face(file, *directory);
-        if (const auto names = directory->table(file, text_engine::font_tag("name"))) (void)text_engine::family_names(*names);
-        if (const auto charmap = text_engine::choose_charmap(file, *directory)) probe(text_engine::charmap_subtable(file, *charmap));
+        if (const auto names = directory->table(file, text_engine::font_tag("name")))
+            (void)text_engine::family_names(*names);
+        if (const auto charmap = text_engine::choose_charmap(file, *directory))
+            probe(text_engine::charmap_subtable(file, *charmap));
     }
     const std::uint8_t flags = size > 0 ? data[0] : 0;
     probe({file.from(1), (flags & 1) != 0, (flags & 2) != 0});

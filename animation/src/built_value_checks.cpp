@@ -17,7 +17,8 @@ template <class T>
 CheckResult check_animated(const Animated<T>& value) {
     Problem problem;
     if (const T* c = value.constant()) problem = ValueKind<T>::check(*c);
-    else if (const Parts* parts = value.separate()) problem = check_separate_parts(*parts, ValueKind<T>::kSeparateParts);
+    else if (const Parts* parts = value.separate())
+        problem = check_separate_parts(*parts, ValueKind<T>::kSeparateParts);
     if (!problem) return {};
     return {CheckResult::kInvalid, *problem};
 }

@@ -59,16 +59,11 @@ void sample_resolved(const Resolved& r, double t, std::vector<double>& out) {
     const Segment& seg = r.segs[i];
     const double u = std::clamp(t - r.times[i], 0.0, seg.ease.dt);
     switch (seg.shape) {
-        case SegmentShape::Start:
-            return copy_into(r.parts[i], out);
-        case SegmentShape::End:
-            return copy_into(r.parts[i + 1], out);
-        case SegmentShape::Number:
-            return out.assign(1, r.parts[i][0] + progress(seg, u));
-        case SegmentShape::Line:
-            return mix(r.parts[i], r.parts[i + 1], progress(seg, u) / seg.length, out);
-        case SegmentShape::Curve:
-            return along_curve(r, i, progress(seg, u) / seg.length, out);
+        case SegmentShape::Start: return copy_into(r.parts[i], out);
+        case SegmentShape::End: return copy_into(r.parts[i + 1], out);
+        case SegmentShape::Number: return out.assign(1, r.parts[i][0] + progress(seg, u));
+        case SegmentShape::Line: return mix(r.parts[i], r.parts[i + 1], progress(seg, u) / seg.length, out);
+        case SegmentShape::Curve: return along_curve(r, i, progress(seg, u) / seg.length, out);
     }
 }
 

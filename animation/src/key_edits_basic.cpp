@@ -35,14 +35,13 @@ Refusal BasicKeyEdits<T>::shift_keys(Animated<T>& value, std::span<const double>
     if (!frame) return frame.error();
     // The kept keys, then the moved ones, each in their order.
     auto& keys = frame->keys;
-    const auto moved = std::stable_partition(keys.begin(), keys.end(),
-                                             [&](const Key<T>& k) { return !selects(times, k.time); });
+    const auto moved =
+        std::stable_partition(keys.begin(), keys.end(), [&](const Key<T>& k) { return !selects(times, k.time); });
     std::vector<double> landing;
     landing.reserve(static_cast<std::size_t>(keys.end() - moved));
     for (auto k = moved; k != keys.end(); ++k) landing.push_back(k->time += delta);
     // A moved key wins over a key it lands on.
-    keys.erase(std::remove_if(keys.begin(), moved, [&](const Key<T>& k) { return selects(landing, k.time); }),
-               moved);
+    keys.erase(std::remove_if(keys.begin(), moved, [&](const Key<T>& k) { return selects(landing, k.time); }), moved);
     // A keyed value keeps at least its moved or kept keys: the fallback never applies.
     return frame->close(value, T{});
 }
@@ -54,16 +53,16 @@ Refusal BasicKeyEdits<T>::set_interpolation(Animated<T>& value, std::span<const 
     for (Key<T>& k : frame->keys) {
         if (!selects(times, k.time)) continue;
         switch (code) {
-        case Interp::Linear:
-            k.interp_in = k.interp_out = Interp::Linear;
-            k.auto_ = false;
-            break;
-        case Interp::Bezier:
-            k.interp_in = k.interp_out = Interp::Bezier;
-            k.ease_in = k.ease_out = Ease{};
-            k.auto_ = false;
-            break;
-        default: k.interp_out = Interp::Hold; break;
+            case Interp::Linear:
+                k.interp_in = k.interp_out = Interp::Linear;
+                k.auto_ = false;
+                break;
+            case Interp::Bezier:
+                k.interp_in = k.interp_out = Interp::Bezier;
+                k.ease_in = k.ease_out = Ease{};
+                k.auto_ = false;
+                break;
+            default: k.interp_out = Interp::Hold; break;
         }
     }
     return frame->close_showing(value, 0.0);

@@ -39,8 +39,8 @@ tl::expected<std::vector<platform::json::Value>, Refusal> EntryKeyEdits<T>::copy
 }
 
 template <class T>
-Refusal EntryKeyEdits<T>::paste_keys(Animated<T>& value, std::span<const platform::json::Value> objects,
-                                     bool spatial, double offset) {
+Refusal EntryKeyEdits<T>::paste_keys(Animated<T>& value, std::span<const platform::json::Value> objects, bool spatial,
+                                     double offset) {
     const platform::json::ReadStyle style;
     std::vector<Key<T>> pasted;
     pasted.reserve(objects.size());

@@ -15,10 +15,8 @@ template <class T>
 void push_marks(const Track<T>& track, std::vector<KeyMark>& marks) {
     for (const Key<T>& k : track.keys()) {
         Interp shape = Interp::Linear;
-        if (k.interp_out == Interp::Hold)
-            shape = Interp::Hold;
-        else if (k.interp_in == Interp::Bezier || k.interp_out == Interp::Bezier || k.auto_)
-            shape = Interp::Bezier;
+        if (k.interp_out == Interp::Hold) shape = Interp::Hold;
+        else if (k.interp_in == Interp::Bezier || k.interp_out == Interp::Bezier || k.auto_) shape = Interp::Bezier;
         marks.push_back({k.time, shape});
     }
 }

@@ -21,9 +21,7 @@ public:
     Refusal add_key(Interp code, bool spatial, double t) override {
         return BasicKeyEdits<T>::add_key(value_, code, spatial, t);
     }
-    Refusal delete_keys(std::span<const double> times) override {
-        return BasicKeyEdits<T>::delete_keys(value_, times);
-    }
+    Refusal delete_keys(std::span<const double> times) override { return BasicKeyEdits<T>::delete_keys(value_, times); }
     Refusal shift_keys(std::span<const double> times, double delta) override {
         return BasicKeyEdits<T>::shift_keys(value_, times, delta);
     }

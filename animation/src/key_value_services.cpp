@@ -47,10 +47,8 @@ Refusal set_value_at(Animated<T>& value, T new_value, Interp code, double t) {
     if (!frame) return frame.error();
     auto& keys = frame->keys;
     const auto at = std::find_if(keys.begin(), keys.end(), [&](const Key<T>& k) { return near_time(k.time, t); });
-    if (at != keys.end())
-        at->value = std::move(new_value);
-    else
-        keys.push_back(new_key(t, std::move(new_value), code));
+    if (at != keys.end()) at->value = std::move(new_value);
+    else keys.push_back(new_key(t, std::move(new_value), code));
     // A keyed value joins into a track, so the list is never empty and the fallback
     // never applies.
     return frame->close(value, T{});

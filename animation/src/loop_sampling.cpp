@@ -35,17 +35,13 @@ void sample_loop(const Resolved& r, std::size_t a, std::size_t b, LoopMode mode,
     const double spans = std::floor((t - ta) / span);
     const double phase = (t - ta) - span * spans;
     switch (mode) {
-        case LoopMode::Cycle:
-            return sample_resolved(r, ta + phase, out);
+        case LoopMode::Cycle: return sample_resolved(r, ta + phase, out);
         case LoopMode::PingPong: {
             const bool backwards = std::fabs(std::fmod(spans, 2.0)) == 1.0;
             return sample_resolved(r, backwards ? tb - phase : ta + phase, out);
         }
-        case LoopMode::Offset:
-            sample_resolved(r, ta + phase, out);
-            return add_offset(r, a, b, spans, out);
-        case LoopMode::Continue:
-            return continue_edge(r, a, b, span, at_end, t, out);
+        case LoopMode::Offset: sample_resolved(r, ta + phase, out); return add_offset(r, a, b, spans, out);
+        case LoopMode::Continue: return continue_edge(r, a, b, span, at_end, t, out);
     }
     sample_resolved(r, t, out);
 }

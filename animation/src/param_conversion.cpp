@@ -14,8 +14,8 @@ tl::unexpected<AnimationError> invalid(std::string_view message) {
 }  // namespace
 
 tl::expected<void, AnimationError> check_wiggle(const Wiggle& w) {
-    const bool ok = w.frequency >= 0 && w.frequency <= 1000 && within(w.amount, kValueLimit) &&
-                    w.octaves >= 1 && w.octaves <= 10 && is_fraction(w.falloff);
+    const bool ok = w.frequency >= 0 && w.frequency <= 1000 && within(w.amount, kValueLimit) && w.octaves >= 1 &&
+                    w.octaves <= 10 && is_fraction(w.falloff);
     if (!ok) return invalid(reason::kWiggle);
     return {};
 }

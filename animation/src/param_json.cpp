@@ -27,19 +27,17 @@ std::optional<std::pair<Param, std::optional<Expression>>> read_as(const Value& 
 
 }  // namespace
 
-platform::json::ReadError param_error_to_json_error(const AnimationError& error) {
-    return {error.display()};
-}
+platform::json::ReadError param_error_to_json_error(const AnimationError& error) { return {error.display()}; }
 
 std::optional<std::pair<Param, std::optional<Expression>>> param_from_json(const Value& value, Kind kind,
                                                                            bool with_expression) {
     switch (kind) {
-    case Kind::Number: return read_as<double>(value, with_expression);
-    case Kind::Angle: return read_as<Angle>(value, with_expression);
-    case Kind::Vec2: return read_as<Vec2>(value, with_expression);
-    case Kind::Vec3: return read_as<Vec3>(value, with_expression);
-    case Kind::Color: return read_as<Color>(value, with_expression);
-    case Kind::Path: return read_as<Path>(value, with_expression);
+        case Kind::Number: return read_as<double>(value, with_expression);
+        case Kind::Angle: return read_as<Angle>(value, with_expression);
+        case Kind::Vec2: return read_as<Vec2>(value, with_expression);
+        case Kind::Vec3: return read_as<Vec3>(value, with_expression);
+        case Kind::Color: return read_as<Color>(value, with_expression);
+        case Kind::Path: return read_as<Path>(value, with_expression);
     }
     return std::nullopt;
 }

@@ -10,9 +10,10 @@ namespace animation {
 
 namespace {
 
-constexpr std::string_view kParamKeys[] = {"value", "v", "keys", "spatial", "loop_in", "loop_out", "wiggle", "separate"};
-constexpr std::string_view kKeyKeys[] = {"t",       "v",          "interp_in", "interp_out", "ease_in",    "ease_out",
-                                         "auto",    "continuous", "roving",    "tangent_in", "tangent_out"};
+constexpr std::string_view kParamKeys[] = {"value",   "v",        "keys",   "spatial",
+                                           "loop_in", "loop_out", "wiggle", "separate"};
+constexpr std::string_view kKeyKeys[] = {"t",    "v",          "interp_in", "interp_out", "ease_in",    "ease_out",
+                                         "auto", "continuous", "roving",    "tangent_in", "tangent_out"};
 
 template <class T>
 const RecordShape<Key<T>>& key_shape() {
@@ -87,13 +88,9 @@ constexpr RecordShape<PropExpr> kProp{"struct Prop", Forms::ObjectOnly, kPropFie
 
 }  // namespace
 
-ParamField param_field_from_str(std::string_view key) {
-    return field_from_str<ParamField>(kParamKeys, key);
-}
+ParamField param_field_from_str(std::string_view key) { return field_from_str<ParamField>(kParamKeys, key); }
 
-KeyField key_field_from_str(std::string_view key) {
-    return field_from_str<KeyField>(kKeyKeys, key);
-}
+KeyField key_field_from_str(std::string_view key) { return field_from_str<KeyField>(kKeyKeys, key); }
 
 template <class T>
 Read<Key<T>> read_key(const Value& v, const ReadStyle& style) {

@@ -13,16 +13,16 @@ using platform::json::Absence;
 using platform::json::Field;
 using platform::json::Forms;
 using platform::json::Read;
-using platform::json::ReadStatus;
-using platform::json::ReadStyle;
-using platform::json::RecordShape;
-using platform::json::Value;
 using platform::json::read_bool;
 using platform::json::read_f64;
 using platform::json::read_string;
 using platform::json::read_u32;
 using platform::json::read_whole;
+using platform::json::ReadStatus;
+using platform::json::ReadStyle;
+using platform::json::RecordShape;
 using platform::json::store;
+using platform::json::Value;
 
 // The field that `key` names among `keys` (their positions are the codes), or `Ignored`.
 template <class E, std::size_t N>

@@ -45,14 +45,11 @@ constexpr Field<Expression> kExpressionFields[] = {
     {"enabled", Absence::Default,
      [](const Value& v, Expression& e, const ReadStyle& s) { return store(e.enabled, read_bool(v, s)); }},
 };
-constexpr RecordShape<Expression> kExpression{"struct Expression", Forms::ObjectOrArray,
-                                              kExpressionFields};
+constexpr RecordShape<Expression> kExpression{"struct Expression", Forms::ObjectOrArray, kExpressionFields};
 
 }  // namespace
 
-WiggleField wiggle_field_from_str(std::string_view key) {
-    return field_from_str<WiggleField>(kWiggleKeys, key);
-}
+WiggleField wiggle_field_from_str(std::string_view key) { return field_from_str<WiggleField>(kWiggleKeys, key); }
 
 Read<LoopMode> loop_mode_from_str(std::string_view name) {
     for (std::size_t i = 0; i < std::size(kLoopModeNames); ++i) {
@@ -61,9 +58,7 @@ Read<LoopMode> loop_mode_from_str(std::string_view name) {
     return tl::unexpected(platform::json::unknown_variant(name, kLoopModeNames));
 }
 
-Read<Ease> read_ease_buffered(const Value& v, const ReadStyle& style) {
-    return read_whole(v, kEase, style);
-}
+Read<Ease> read_ease_buffered(const Value& v, const ReadStyle& style) { return read_whole(v, kEase, style); }
 
 Read<Interp> read_interp_buffered(const Value& v, const ReadStyle& style) {
     return platform::json::read_enum<Interp>(v, kInterpNames, style);
@@ -73,13 +68,9 @@ Read<LoopMode> read_loop_mode_buffered(const Value& v, const ReadStyle& style) {
     return platform::json::read_enum<LoopMode>(v, kLoopModeNames, style);
 }
 
-Read<Loop> read_loop_buffered(const Value& v, const ReadStyle& style) {
-    return read_whole(v, kLoop, style);
-}
+Read<Loop> read_loop_buffered(const Value& v, const ReadStyle& style) { return read_whole(v, kLoop, style); }
 
-Read<Wiggle> read_wiggle_buffered(const Value& v, const ReadStyle& style) {
-    return read_whole(v, kWiggle, style);
-}
+Read<Wiggle> read_wiggle_buffered(const Value& v, const ReadStyle& style) { return read_whole(v, kWiggle, style); }
 
 Read<std::optional<Expression>> read_expression(const Value& v, const ReadStyle& style) {
     if (v.is_null()) return std::optional<Expression>();

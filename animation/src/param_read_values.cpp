@@ -52,9 +52,8 @@ constexpr RecordShape<Path> kPath{"struct Path", Forms::ObjectOrArray, kPathFiel
 }  // namespace
 
 Read<std::vector<Vertex>> read_vertices(const Value& v, const ReadStyle& style) {
-    return platform::json::read_list(v, style, [](const Value& item, const ReadStyle& s) {
-        return read_whole(item, kVertex, s);
-    });
+    return platform::json::read_list(
+        v, style, [](const Value& item, const ReadStyle& s) { return read_whole(item, kVertex, s); });
 }
 
 template <class T>

@@ -15,13 +15,9 @@ namespace {
 constexpr std::uint64_t kFormat = 1;
 
 // Exact comparisons: -0 counts as zero, a NaN never matches.
-bool is_default(const Ease& e) {
-    return e.speed == 0 && e.influence == kOneThird;
-}
+bool is_default(const Ease& e) { return e.speed == 0 && e.influence == kOneThird; }
 
-bool is_zero(const Vec2& v) {
-    return v.x == 0 && v.y == 0;
-}
+bool is_zero(const Vec2& v) { return v.x == 0 && v.y == 0; }
 
 void write_ease(Out& out, const Ease& e) {
     out.begin_object();

@@ -11,8 +11,8 @@ void track_sample(const Track<T>& track, double t, std::vector<double>& out) {
 }
 
 template <class T>
-void track_sample_looped(const Track<T>& track, const std::optional<Loop>& loop_in,
-                         const std::optional<Loop>& loop_out, double t, std::vector<double>& out) {
+void track_sample_looped(const Track<T>& track, const std::optional<Loop>& loop_in, const std::optional<Loop>& loop_out,
+                         double t, std::vector<double>& out) {
     const Resolved& r = track.resolved();
     const std::size_t n = r.times.size();
     if (n == 0) return out.clear();
@@ -62,8 +62,8 @@ template void track_sample_looped(const Track<Color>&, const std::optional<Loop>
                                   std::vector<double>&);
 template void track_sample_looped(const Track<Path>&, const std::optional<Loop>&, const std::optional<Loop>&, double,
                                   std::vector<double>&);
-template void track_sample_looped(const Track<PointList>&, const std::optional<Loop>&, const std::optional<Loop>&, double,
-                                  std::vector<double>&);
+template void track_sample_looped(const Track<PointList>&, const std::optional<Loop>&, const std::optional<Loop>&,
+                                  double, std::vector<double>&);
 
 template std::vector<double> track_velocity(const Track<double>&, double);
 template std::vector<double> track_velocity(const Track<Angle>&, double);

@@ -40,7 +40,8 @@ TEST(AnimatedValueAt, RebuildsTypedValues) {
     EXPECT_EQ(animated_value_at_number(separate<double>({7.0, 8.0, 9.0}), 0), 7);
     const Path from_parts = animated_value_at_path(separate<Path>({1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}), 0);
     EXPECT_EQ(from_parts, (Path{{Vertex{{1, 2}, {3, 4}, {5, 6}}}, false}));
-    EXPECT_EQ(animated_value_at_color(Animated<Color>(track_of<Color>({key(0.0, Color{0, 0, 0, 0}), key(1.0, Color{1, 1, 1, 1})})), 0.5),
+    EXPECT_EQ(animated_value_at_color(
+                  Animated<Color>(track_of<Color>({key(0.0, Color{0, 0, 0, 0}), key(1.0, Color{1, 1, 1, 1})})), 0.5),
               (Color{0.5, 0.5, 0.5, 0.5}));
 }
 
@@ -74,8 +75,7 @@ TEST(AnimatedJoin, SeparatePartsBecomeOneLinearTrack) {
     Key<double> eased = key(1.0, 0.5, Interp::Bezier, Interp::Hold);
     eased.ease_out = {4, 0.9};
     eased.roving = true;
-    const Animated<Color> color =
-        separate<Color>({keyed({key(0.0, 0.0), eased, key(2.0, 1.0)}), 0.2, 0.3, 0.4});
+    const Animated<Color> color = separate<Color>({keyed({key(0.0, 0.0), eased, key(2.0, 1.0)}), 0.2, 0.3, 0.4});
     const auto joined = animated_join_color(color);
     ASSERT_TRUE(joined);
     const Track<Color>* t = joined->track();

@@ -12,7 +12,19 @@ TEST(HexColor, ReadsSixOrEightDigits) {
 }
 
 TEST(HexColor, RefusesEveryOtherText) {
-    const char* texts[] = {"", "#", "#FFF", "##FFFFFF", "#FFFFF", "FFFFFFF", "#GG0000", "#FF00 0",
-                           "#FFFFFFFFFF", "FF8000#", "\xC3\xA9" "FFFF", "#FF\xC3\xA9" "00"};
+    const char* texts[] = {"",
+                           "#",
+                           "#FFF",
+                           "##FFFFFF",
+                           "#FFFFF",
+                           "FFFFFFF",
+                           "#GG0000",
+                           "#FF00 0",
+                           "#FFFFFFFFFF",
+                           "FF8000#",
+                           "\xC3\xA9"
+                           "FFFF",
+                           "#FF\xC3\xA9"
+                           "00"};
     for (const char* t : texts) EXPECT_FALSE(parse_hex_color(t)) << t;
 }

@@ -179,7 +179,7 @@ TEST(BakeWiggle, ArgumentsOutsideTheirRangesAreRefusedUntouched) {
     const struct {
         double t0, t1, rate, amount;
     } cases[] = {
-        {1, 1, 10, 1}, {2, 1, 10, 1}, {kNaN, 1, 10, 1}, {0, 1, 0, 1}, {0, 1, -1, 1},
+        {1, 1, 10, 1},   {2, 1, 10, 1},   {kNaN, 1, 10, 1}, {0, 1, 0, 1},     {0, 1, -1, 1},
         {0, 1, kInf, 1}, {0, 1, kNaN, 1}, {0, 1, 10, kNaN}, {0, 1, 10, kInf}, {0, kInf, 10, 1},
     };
     for (const auto& c : cases) {

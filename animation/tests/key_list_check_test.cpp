@@ -8,9 +8,9 @@
 #include "test_keys.hpp"
 
 using namespace animation;
+using animation::test::key;
 using animation::test::kInf;
 using animation::test::kNaN;
-using animation::test::key;
 using animation::test::path_of;
 
 namespace {
@@ -59,15 +59,35 @@ TEST(TrackFromKeys, LimitsOfOneKey) {
         {"value 1e9", [](Key<double>& k) { k.value = -1e9; }, "passed"},
         {"value above 1e9", [](Key<double>& k) { k.value = 1e9 * (1 + 0x1p-52); }, reason::kValue},
         {"value NaN", [](Key<double>& k) { k.value = kNaN; }, reason::kValue},
-        {"influences 0 and 1", [](Key<double>& k) { k.ease_in.influence = 0; k.ease_out.influence = 1; }, "passed"},
+        {"influences 0 and 1",
+         [](Key<double>& k) {
+             k.ease_in.influence = 0;
+             k.ease_out.influence = 1;
+         },
+         "passed"},
         {"influence -0", [](Key<double>& k) { k.ease_out.influence = -0.0; }, "passed"},
         {"influence above 1", [](Key<double>& k) { k.ease_out.influence = std::nextafter(1.0, 2.0); }, reason::kEase},
         {"influence NaN", [](Key<double>& k) { k.ease_in.influence = kNaN; }, reason::kEase},
-        {"speed 1e12", [](Key<double>& k) { k.ease_in.speed = -1e12; k.ease_out.speed = 1e12; }, "passed"},
+        {"speed 1e12",
+         [](Key<double>& k) {
+             k.ease_in.speed = -1e12;
+             k.ease_out.speed = 1e12;
+         },
+         "passed"},
         {"speed above 1e12", [](Key<double>& k) { k.ease_out.speed = std::nextafter(1e12, kInf); }, reason::kEase},
         {"tangent NaN", [](Key<double>& k) { k.tangent_out = kNaN; }, reason::kValue},
-        {"bad time before bad ease", [](Key<double>& k) { k.time = kNaN; k.ease_in.speed = kInf; }, reason::kKeyTime},
-        {"bad ease before bad tangent", [](Key<double>& k) { k.ease_in.speed = kInf; k.tangent_in = kInf; }, reason::kEase},
+        {"bad time before bad ease",
+         [](Key<double>& k) {
+             k.time = kNaN;
+             k.ease_in.speed = kInf;
+         },
+         reason::kKeyTime},
+        {"bad ease before bad tangent",
+         [](Key<double>& k) {
+             k.ease_in.speed = kInf;
+             k.tangent_in = kInf;
+         },
+         reason::kEase},
     };
     for (const auto& c : cases) {
         Key<double> k = key(0.0, 1.0);

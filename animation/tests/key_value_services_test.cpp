@@ -142,7 +142,8 @@ TEST(ParamFromKeys, EmptyListsGiveTheFallback) {
 }
 
 TEST(ParamFromKeys, SortsKeepsTheLaterOfEqualTimesAndMarksSpatial) {
-    const auto built = param_from_keys_vec2(true, {key(2.0, Vec2{2, 2}), key(1.0, Vec2{1, 1}), key(2.0, Vec2{3, 3})}, {});
+    const auto built =
+        param_from_keys_vec2(true, {key(2.0, Vec2{2, 2}), key(1.0, Vec2{1, 1}), key(2.0, Vec2{3, 3})}, {});
     ASSERT_TRUE(built);
     const Track<Vec2>& track = *built->track();
     EXPECT_EQ(track.keys(), (std::vector<Key<Vec2>>{key(1.0, Vec2{1, 1}), key(2.0, Vec2{3, 3})}));

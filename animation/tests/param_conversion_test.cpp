@@ -8,9 +8,9 @@
 #include "test_keys.hpp"
 
 using namespace animation;
+using animation::test::key;
 using animation::test::kInf;
 using animation::test::kNaN;
-using animation::test::key;
 using animation::test::path_of;
 using animation::test::track_of;
 
@@ -145,7 +145,13 @@ TEST(CheckWiggle, Ranges) {
     };
     const Case cases[] = {
         {[](Wiggle&) {}, true},
-        {[](Wiggle& w) { w.frequency = 0; w.falloff = 0; w.octaves = 1; w.amount = 1e9; }, true},
+        {[](Wiggle& w) {
+             w.frequency = 0;
+             w.falloff = 0;
+             w.octaves = 1;
+             w.amount = 1e9;
+         },
+         true},
         {[](Wiggle& w) { w.frequency = -0.5; }, false},
         {[](Wiggle& w) { w.frequency = std::nextafter(1000.0, 2000.0); }, false},
         {[](Wiggle& w) { w.frequency = kNaN; }, false},

@@ -57,7 +57,8 @@ std::string prop_mask_expr_error(const Value& v, const ReadStyle& s) {
     return r ? "" : r.error().message;
 }
 
-constexpr const char* kExactlyOne = "the animation is invalid: a parameter needs exactly one of value, keys or separate";
+constexpr const char* kExactlyOne =
+    "the animation is invalid: a parameter needs exactly one of value, keys or separate";
 constexpr const char* kSeparate = "the animation is invalid: separate parts do not match the value";
 constexpr const char* kNotFinite = "the animation is invalid: a value is not a finite number in range";
 
@@ -131,15 +132,19 @@ TEST(ParamRead, ReadsTheValueOfEachKind) {
         {param_error<Vec3>, &kProject, R"({"value": [1, 2, null]})", "invalid type: null, expected f64"},
         {param_error<Color>, &kProject, R"({"value": {"r": 1, "g": 0}})", "missing field `b`"},
         {param_error<Color>, &kProject, R"({"value": {"g": 0}})", "missing field `r`"},
-        {param_error<Color>, &kProject, R"({"value": [1, 0.5]})", "invalid length 2, expected struct Color with 4 elements"},
-        {param_error<Color>, &kProject, R"({"value": [1, 0.5, 0, 1, 0]})", "invalid length 5, expected 4 elements in sequence"},
-        {param_error<Color>, &kProject, R"({"value": "#ffffff"})", "invalid type: string \"#ffffff\", expected struct Color"},
+        {param_error<Color>, &kProject, R"({"value": [1, 0.5]})",
+         "invalid length 2, expected struct Color with 4 elements"},
+        {param_error<Color>, &kProject, R"({"value": [1, 0.5, 0, 1, 0]})",
+         "invalid length 5, expected 4 elements in sequence"},
+        {param_error<Color>, &kProject, R"({"value": "#ffffff"})",
+         "invalid type: string \"#ffffff\", expected struct Color"},
         {param_error<Color>, &kProject, R"({"value": [2, -1, 0, 1]})", ""},
         {param_error<PointList>, &kProject, R"({"value": [[0, 0], [1, 1, 1]]})",
          "invalid length 3, expected 2 elements in sequence"},
         {param_error<PointList>, &kProject, R"({"value": {}})", "invalid type: map, expected a sequence"},
         {param_error<PointList>, &kProject, R"({"separate": []})", kSeparate},
-        {param_error<Path>, &kShapes, R"({"value": [false]})", "invalid length 1, expected struct Path with 2 elements"},
+        {param_error<Path>, &kShapes, R"({"value": [false]})",
+         "invalid length 1, expected struct Path with 2 elements"},
         {param_error<Path>, &kShapes, R"({"value": {"closed": null, "vertices": []}})",
          "invalid type: unit value, expected a boolean"},
         {param_error<Path>, &kShapes, R"({"value": {"vertices": [[]]}})",
@@ -149,9 +154,11 @@ TEST(ParamRead, ReadsTheValueOfEachKind) {
         {param_error<Path>, &kMask, R"({"value": {"vertices": [{"point": [0, 0, 0]}]}})",
          "invalid length 3, expected fewer elements in array"},
         {param_error<Path>, &kShapes, R"({"value": {"vertices": [{"in_tangent": [0, 0]}]}})", "missing field `point`"},
-        {param_error<Path>, &kShapes, R"({"value": {"vertices": [7]}})", "invalid type: integer `7`, expected struct Vertex"},
+        {param_error<Path>, &kShapes, R"({"value": {"vertices": [7]}})",
+         "invalid type: integer `7`, expected struct Vertex"},
         {param_error<Path>, &kShapes, R"({"value": {"closed": true}})", "missing field `vertices`"},
-        {param_error<Path>, &kShapes, R"({"keys": [{"t": 0, "v": null}]})", "invalid type: unit value, expected struct Path"},
+        {param_error<Path>, &kShapes, R"({"keys": [{"t": 0, "v": null}]})",
+         "invalid type: unit value, expected struct Path"},
         {param_error<Path>, &kShapes, R"({"value": {"vertices": [{"point": [1.0000001e9, 0]}]}})",
          "the animation is invalid: a path point is not a finite number in range"},
     };
@@ -197,13 +204,15 @@ TEST(ParamRead, ReadsKeysWithTheirDefaults) {
         {num, &kMask, R"({"t": 0, "v": 1, "interp_in": {"bezier": {}}})", "invalid type: map, expected unit"},
         {num, &kProject, R"({"t": 0, "v": 1, "interp_out": "Bezier"})",
          "unknown variant `Bezier`, expected one of `linear`, `bezier`, `hold`"},
-        {num, &kProject, R"({"t": 0, "v": 1, "interp_out": {"bezier": 1}})", "invalid type: integer `1`, expected unit"},
+        {num, &kProject, R"({"t": 0, "v": 1, "interp_out": {"bezier": 1}})",
+         "invalid type: integer `1`, expected unit"},
         {num, &kProject, R"({"t": 0, "v": 1, "interp_out": {"bezier": null, "hold": null}})",
          "invalid value: map, expected map with a single key"},
         {num, &kProject, R"({"t": 0, "v": 1, "interp_out": {}})", "invalid value: map, expected map with a single key"},
         {num, &kShapes, R"({"t": 0, "v": 1, "interp_out": null})", "invalid type: unit value, expected string or map"},
         {num, &kProject, R"({"t": 0, "v": 1, "ease_in": {"speed": 2}})", "missing field `influence`"},
-        {num, &kProject, R"({"t": 0, "v": 1, "ease_in": [2]})", "invalid length 1, expected struct Ease with 2 elements"},
+        {num, &kProject, R"({"t": 0, "v": 1, "ease_in": [2]})",
+         "invalid length 1, expected struct Ease with 2 elements"},
         {num, &kProject, R"({"t": 0, "v": 1, "ease_in": null})", "invalid type: null, expected struct Ease"},
         {num, &kProject, R"({"t": 0, "v": 1, "auto": null})", "invalid type: null, expected a boolean"},
         {num, &kProject, R"({"t": 0, "v": 1, "auto": 1})", "invalid type: integer `1`, expected a boolean"},
@@ -231,7 +240,8 @@ TEST(ParamRead, ReadsLoopsAndWiggles) {
         {loop_error, &kProject, R"({"keys": 2})", "missing field `mode`"},
         {loop_error, &kProject, R"({"mode": "ping-pong", "keys": 4294967296})",
          "invalid value: integer `4294967296`, expected u32"},
-        {loop_error, &kProject, R"({"mode": "ping-pong", "keys": 2.5})", "invalid type: floating point `2.5`, expected u32"},
+        {loop_error, &kProject, R"({"mode": "ping-pong", "keys": 2.5})",
+         "invalid type: floating point `2.5`, expected u32"},
         {loop_error, &kProject, R"({"mode": "Cycle"})",
          "unknown variant `Cycle`, expected one of `cycle`, `ping-pong`, `offset`, `continue`"},
         {loop_error, &kProject, R"(["offset", 2, 3])", "invalid length 3, expected 2 elements in sequence"},
@@ -272,12 +282,15 @@ TEST(ParamRead, ReadsPropertiesWithTheirExpression) {
         {prop_error, &kProject, R"({"value": 5, "expr": {"source": null}})", "invalid type: null, expected a string"},
         {prop_error, &kProject, R"({"value": 5, "expr": {"source": "a"}, "expr": null})", "duplicate field `expr`"},
         // The expression is read while the object is walked, the parameter after it.
-        {prop_error, &kProject, R"({"value": "bad", "expr": 5})", "invalid type: integer `5`, expected struct Expression"},
-        {prop_error, &kMask, R"({"value": 5, "expr": ["a", false, 1]})", "invalid length 3, expected fewer elements in array"},
+        {prop_error, &kProject, R"({"value": "bad", "expr": 5})",
+         "invalid type: integer `5`, expected struct Expression"},
+        {prop_error, &kMask, R"({"value": 5, "expr": ["a", false, 1]})",
+         "invalid length 3, expected fewer elements in array"},
         {prop_mask_expr_error, &kProject, R"({"value": 5, "expr": ["a", false, 1]})",
          "invalid length 3, expected fewer elements in array"},
         {prop_mask_expr_error, &kProject, R"({"keys": [[0, 1, "linear", "linear", [0, 0.5], [0, 0.5], false, false,
-         false, null, null, 1]]})", "invalid length 12, expected 11 elements in sequence"},
+         false, null, null, 1]]})",
+         "invalid length 12, expected 11 elements in sequence"},
     };
     check_rows(rows);
 

@@ -8,8 +8,8 @@
 #include "animation/track.hpp"
 
 using namespace animation;
-using platform::json::Value;
 using platform::json::dump;
+using platform::json::Value;
 
 namespace {
 
@@ -53,9 +53,8 @@ TEST(ParamWrite, WritesKeysLeavingOutWhatAbsenceMeans) {
 
     Key<Path> path_key{.time = 0, .value = Path{{Vertex{{1, 2}, {}, {}}}, true}};
     path_key.tangent_out = Path{{Vertex{{0, 0}, {}, {}}}, true};
-    EXPECT_EQ(dump(key_to_value(path_key)),
-              R"({"t":0.0,"v":{"closed":true,"vertices":[{"point":[1.0,2.0]}]},)"
-              R"("tangent_out":{"closed":true,"vertices":[{"point":[0.0,0.0]}]}})");
+    EXPECT_EQ(dump(key_to_value(path_key)), R"({"t":0.0,"v":{"closed":true,"vertices":[{"point":[1.0,2.0]}]},)"
+                                            R"("tangent_out":{"closed":true,"vertices":[{"point":[0.0,0.0]}]}})");
     Key<Color> color_key{.time = 0, .value = Color{1, 0.5, 0, 1}, .tangent_in = Color{0, 0, 0, 0}};
     EXPECT_EQ(dump(key_to_value(color_key)),
               R"({"t":0.0,"v":{"r":1.0,"g":0.5,"b":0.0,"a":1.0},"tangent_in":{"r":0.0,"g":0.0,"b":0.0,"a":0.0}})");
@@ -92,15 +91,17 @@ TEST(ParamWrite, WritesTracksAndSeparateParts) {
     Parts parts;
     parts.emplace_back(1.0);
     parts.push_back(keyed<double>({{.time = 0, .value = 1}, {.time = 1, .value = 2, .interp_in = Interp::Hold}}));
-    EXPECT_EQ(dump(param_to_value(Animated<Vec2>(std::move(parts)))),
-              R"({"separate":[{"value":1.0},{"v":1,"keys":[{"t":0.0,"v":1.0},{"t":1.0,"v":2.0,"interp_in":"hold"}]}]})");
+    EXPECT_EQ(
+        dump(param_to_value(Animated<Vec2>(std::move(parts)))),
+        R"({"separate":[{"value":1.0},{"v":1,"keys":[{"t":0.0,"v":1.0},{"t":1.0,"v":2.0,"interp_in":"hold"}]}]})");
 }
 
 TEST(ParamWrite, WritesPropertiesWithTheExpressionLast) {
     const Animated<Vec3> v(Vec3{960, 540, 0});
     EXPECT_EQ(dump(prop_to_value(v, Expression{"time * 2", false})),
               R"({"value":[960.0,540.0,0.0],"expr":{"source":"time * 2","enabled":false}})");
-    EXPECT_EQ(dump(prop_to_value(v, Expression{"time", true})), R"({"value":[960.0,540.0,0.0],"expr":{"source":"time"}})");
+    EXPECT_EQ(dump(prop_to_value(v, Expression{"time", true})),
+              R"({"value":[960.0,540.0,0.0],"expr":{"source":"time"}})");
     EXPECT_EQ(dump(prop_to_value(v, std::nullopt)), R"({"value":[960.0,540.0,0.0]})");
 }
 
@@ -157,8 +158,9 @@ TEST(ParamWrite, RoundTripsThroughTheReader) {
                                        style);
     ASSERT_TRUE(curve);
     const Value curve_json = param_to_value(*curve);
-    EXPECT_EQ(dump(curve_json),
-              R"({"v":1,"keys":[{"t":0.0,"v":[]},{"t":1.0,"v":[[0.0,0.0],[1.0,1.0]],"tangent_in":[[0.0,1.0],[1.0,0.0]]}]})");
+    EXPECT_EQ(
+        dump(curve_json),
+        R"({"v":1,"keys":[{"t":0.0,"v":[]},{"t":1.0,"v":[[0.0,0.0],[1.0,1.0]],"tangent_in":[[0.0,1.0],[1.0,0.0]]}]})");
     EXPECT_EQ(read_param<PointList>(curve_json, style).value(), *curve);
 }
 
@@ -170,7 +172,8 @@ TEST(ParamWrite, CarriesTheExpressionThroughAnEdit) {
     EXPECT_EQ(plain->first, with->first);
     EXPECT_FALSE(plain->second);
     EXPECT_EQ(with->second, (Expression{"time", true}));
-    EXPECT_EQ(dump(param_to_json(with->first, with->second, true)), R"({"value":[960.0,540.0],"expr":{"source":"time"}})");
+    EXPECT_EQ(dump(param_to_json(with->first, with->second, true)),
+              R"({"value":[960.0,540.0],"expr":{"source":"time"}})");
     EXPECT_EQ(dump(param_to_json(with->first, with->second, false)), R"({"value":[960.0,540.0]})");
 
     for (bool flag : {false, true}) {

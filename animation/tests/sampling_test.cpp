@@ -8,8 +8,8 @@
 #include "test_keys.hpp"
 
 using namespace animation;
-using animation::test::kInf;
 using animation::test::key;
+using animation::test::kInf;
 using animation::test::path_of;
 using animation::test::track_of;
 
@@ -58,10 +58,9 @@ TEST(TrackSample, EasesOvershootWithoutClamping) {
     Key<double> a = key(0.0, 0.0, Interp::Bezier, Interp::Bezier), b = key(2.0, 10.0, Interp::Bezier, Interp::Bezier);
     a.ease_out = {30, 0.7};
     b.ease_in = {-5, 0.2};
-    expect_values(track_of<double>({a, b}), {{0.1, 2.9370009420029706},
-                                             {0.25, 7.088118655999748},
-                                             {0.5, 13.212191717112011},
-                                             {0.9, 20.252660004679434}});
+    expect_values(
+        track_of<double>({a, b}),
+        {{0.1, 2.9370009420029706}, {0.25, 7.088118655999748}, {0.5, 13.212191717112011}, {0.9, 20.252660004679434}});
 }
 
 TEST(TrackSample, EaseSpeedsMoveAFlatSegmentAwayAndBack) {
@@ -70,7 +69,8 @@ TEST(TrackSample, EaseSpeedsMoveAFlatSegmentAwayAndBack) {
     expect_values(track_of<double>({a, b}), {{0.25, 6.40625}, {0.5, 6.25}, {0.75, 5.46875}});
 
     // Off one dimension a segment of no length stays put.
-    Key<Vec2> c = key(0.0, Vec2{5, 1}, Interp::Bezier, Interp::Bezier), d = key(1.0, Vec2{5, 1}, Interp::Bezier, Interp::Bezier);
+    Key<Vec2> c = key(0.0, Vec2{5, 1}, Interp::Bezier, Interp::Bezier),
+              d = key(1.0, Vec2{5, 1}, Interp::Bezier, Interp::Bezier);
     c.ease_out = {10, kOneThird};
     EXPECT_EQ(at(track_of<Vec2>({c, d}), 0.25), (std::vector<double>{5, 1}));
 }
@@ -165,11 +165,11 @@ TEST(TrackSample, LoopKeyCountsPickTheLoopedSpan) {
     Track<double> t = track_of<double>({key(0.0, 0.0), key(1.0, 10.0), key(3.0, 30.0)});
     t.loop_out = Loop{LoopMode::Cycle, 1};
     t.loop_in = Loop{LoopMode::Cycle, 1};
-    EXPECT_DOUBLE_EQ(at1(t, 3.5), 15);   // 1 s .. 3 s
-    EXPECT_DOUBLE_EQ(at1(t, -0.5), 5);   // 0 s .. 1 s
+    EXPECT_DOUBLE_EQ(at1(t, 3.5), 15);  // 1 s .. 3 s
+    EXPECT_DOUBLE_EQ(at1(t, -0.5), 5);  // 0 s .. 1 s
     t.loop_out = Loop{LoopMode::Cycle, 5};
     t.loop_in = Loop{LoopMode::Cycle, 0};
-    EXPECT_DOUBLE_EQ(at1(t, 3.5), 5);    // the whole track
+    EXPECT_DOUBLE_EQ(at1(t, 3.5), 5);  // the whole track
     EXPECT_DOUBLE_EQ(at1(t, -0.5), 25);
     // A single key never loops.
     Track<double> one = track_of<double>({key(1.0, 4.0)});
@@ -180,7 +180,8 @@ TEST(TrackSample, LoopKeyCountsPickTheLoopedSpan) {
 TEST(TrackSample, WiggleNoise) {
     Track<double> still = track_of<double>({key(0.0, 0.0)});
     still.wiggle = Wiggle{1, 1, 1, 0.5, 0};
-    expect_values(still, {{0.25, -0.414480886929394}, {0.5, -0.39128436545817435}, {1, 0}, {1.5, -0.36446054011302254}, {0, 0}});
+    expect_values(
+        still, {{0.25, -0.414480886929394}, {0.5, -0.39128436545817435}, {1, 0}, {1.5, -0.36446054011302254}, {0, 0}});
     still.wiggle->octaves = 0;  // stands for one octave
     EXPECT_NEAR(at1(still, 0.25), -0.414480886929394, 1e-12);
 
@@ -205,9 +206,7 @@ TEST(TrackSample, WiggleUsesTheRealTimeOnALoop) {
 
 TEST(TrackVelocity, CentralDifference) {
     const Track<double> t = line();
-    const struct {
-        double t, v;
-    } cases[] = {{0.5, 10}, {1, 5}, {2, 0}};
+    const struct { double t, v; } cases[] = {{0.5, 10}, {1, 5}, {2, 0}};
     for (const auto& c : cases) {
         const auto v = track_velocity(t, c.t);
         ASSERT_EQ(v.size(), 1u);

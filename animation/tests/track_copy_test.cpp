@@ -60,7 +60,8 @@ TEST(TrackEquality, EveryFieldButTheResolvedFormCounts) {
         const char* name;
         void (*change)(Track<double>&);
     } cases[] = {
-        {"a key's roving flag", [](Track<double>& t) {
+        {"a key's roving flag",
+         [](Track<double>& t) {
              auto keys = t.keys();
              keys[1].roving = true;
              auto rebuilt = track_from_keys(std::move(keys));

@@ -86,7 +86,7 @@ TEST(ResolveTrack, InnerOneDimensionalSpeeds) {
 TEST(ResolveTrack, RovingKeysAreRetimedByDistance) {
     for (Interp interp : {Interp::Linear, Interp::Hold}) {
         const Resolved r = resolved_of<double>({key(0.0, 0.0, interp, interp), roving(1.0, 10.0, interp),
-                                              roving(2.0, 10.0, interp), key(4.0, 20.0, interp, interp)});
+                                                roving(2.0, 10.0, interp), key(4.0, 20.0, interp, interp)});
         EXPECT_NEAR(r.times[1], 1.986666666666667, 1e-12);
         EXPECT_NEAR(r.times[2], 2.013333333333333, 1e-12);
         EXPECT_EQ(r.times[3], 4.0);
@@ -99,8 +99,7 @@ TEST(ResolveTrack, RovingKeysAreRetimedByDistance) {
         EXPECT_EQ(r.interp_in[3], interp);
     }
     // No distance at all: even spacing by index.
-    const Resolved flat =
-        resolved_of<double>({key(0.0, 5.0), roving(0.5, 5.0), roving(2.9, 5.0), key(3.0, 5.0)});
+    const Resolved flat = resolved_of<double>({key(0.0, 5.0), roving(0.5, 5.0), roving(2.9, 5.0), key(3.0, 5.0)});
     EXPECT_EQ(flat.times, (std::vector<double>{0, 1, 2, 3}));
 }
 

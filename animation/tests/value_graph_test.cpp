@@ -37,7 +37,10 @@ TEST(ParamGraph, SampleTimesSpanTheWindowInEitherDirection) {
         double t0, t1;
         Times times;
     } cases[] = {
-        {2, 0, 1, {0, 1}}, {5, 0, 1, {0, 0.25, 0.5, 0.75, 1}}, {3, 2, 1, {2, 1.5, 1}}, {1, 3, 9, {3}},
+        {2, 0, 1, {0, 1}},
+        {5, 0, 1, {0, 0.25, 0.5, 0.75, 1}},
+        {3, 2, 1, {2, 1.5, 1}},
+        {1, 3, 9, {3}},
     };
     for (const auto& c : cases) {
         const auto graph = param_graph(p, c.n, c.t0, c.t1);
@@ -114,8 +117,8 @@ TEST(ParamGraphHandles, OneNumberTracksPlaceValueHandlesByInfluenceAndSpeed) {
 }
 
 TEST(ParamGraphHandles, NoIncomingHandleAfterAHold) {
-    const auto handles = param_graph_handles(param_of(
-        track_of<double>({key(0.0, 0.0, Interp::Linear, Interp::Hold), key(1.0, 1.0, Interp::Bezier, Interp::Bezier)})));
+    const auto handles = param_graph_handles(param_of(track_of<double>(
+        {key(0.0, 0.0, Interp::Linear, Interp::Hold), key(1.0, 1.0, Interp::Bezier, Interp::Bezier)})));
     EXPECT_FALSE(handles[1].in_speed_handle);
     EXPECT_FALSE(handles[1].in_value_handle);
 }
@@ -135,9 +138,12 @@ TEST(KeyMarks, ShapesFollowTheOutgoingHoldThenBezierOrAuto) {
         bool auto_;
         Interp shape;
     } cases[] = {
-        {Interp::Hold, Interp::Linear, false, Interp::Linear}, {Interp::Hold, Interp::Linear, true, Interp::Bezier},
-        {Interp::Bezier, Interp::Hold, true, Interp::Hold},    {Interp::Bezier, Interp::Linear, false, Interp::Bezier},
-        {Interp::Linear, Interp::Bezier, false, Interp::Bezier}, {Interp::Linear, Interp::Linear, false, Interp::Linear},
+        {Interp::Hold, Interp::Linear, false, Interp::Linear},
+        {Interp::Hold, Interp::Linear, true, Interp::Bezier},
+        {Interp::Bezier, Interp::Hold, true, Interp::Hold},
+        {Interp::Bezier, Interp::Linear, false, Interp::Bezier},
+        {Interp::Linear, Interp::Bezier, false, Interp::Bezier},
+        {Interp::Linear, Interp::Linear, false, Interp::Linear},
     };
     for (const auto& c : cases) {
         Key<double> k = key(1.0, 0.0, c.in, c.out);
@@ -155,7 +161,8 @@ TEST(KeyMarks, TracksMarkTheirStoredTimes) {
 
 TEST(KeyMarks, SeparatePartsMergeMarksCloserThanANanosecond) {
     const Param same_time = separate_param<Vec2>(
-        {number_line({{1.0, 0}}), Animated<double>(track_of<double>({key(1.0 + 5e-10, 0.0, Interp::Linear, Interp::Hold)}))});
+        {number_line({{1.0, 0}}),
+         Animated<double>(track_of<double>({key(1.0 + 5e-10, 0.0, Interp::Linear, Interp::Hold)}))});
     EXPECT_EQ(key_marks(same_time), (std::vector<KeyMark>{{1.0, Interp::Linear}}));
 
     const Param run = separate_param<Color>(

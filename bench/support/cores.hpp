@@ -32,7 +32,8 @@ void run_on_cores(benchmark::State& state, double pixels, const std::string& ref
         all_total += all;
         state.SetIterationTime(all);
     }
-    state.counters["Mpx/s"] = benchmark::Counter(pixels * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["Mpx/s"] =
+        benchmark::Counter(pixels * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
     if (all_total > 0) state.counters["speedup"] = one_total / all_total;
     if (reference_total > 0) state.counters["x_" + reference_name] = all_total / reference_total;
 }

@@ -36,8 +36,8 @@ inline void pack_row(const std::uint8_t* row, std::size_t n, Buffer& out) {
             continue;
         }
         std::size_t lit = 0;
-        while (i + lit < n && lit < 128 && !(i + lit + 2 < n && row[i + lit] == row[i + lit + 1] &&
-                                             row[i + lit] == row[i + lit + 2])) {
+        while (i + lit < n && lit < 128 &&
+               !(i + lit + 2 < n && row[i + lit] == row[i + lit + 1] && row[i + lit] == row[i + lit + 2])) {
             ++lit;
         }
         out.push_back(std::uint8_t(lit - 1));
@@ -54,7 +54,8 @@ inline Buffer channel_plane(int layer, int channel) {
     for (std::uint32_t y = 0; y < kSide; ++y) {
         for (std::uint32_t x = 0; x < kSide; ++x) {
             grain = grain * 1664525u + 1013904223u;
-            const std::uint32_t v = channel == 3 ? 65535 : ((x + y + std::uint32_t(channel) * 300) * 30 + (grain >> 26)) & 0xFFFF;
+            const std::uint32_t v =
+                channel == 3 ? 65535 : ((x + y + std::uint32_t(channel) * 300) * 30 + (grain >> 26)) & 0xFFFF;
             row[2 * x] = std::uint8_t(v >> 8);
             row[2 * x + 1] = std::uint8_t(v);
         }

@@ -67,13 +67,9 @@ Rgb interpolate_cube(const Table3d& cube, const Rgb& point) {
 
 }  // namespace
 
-bool well_shaped(const Lut& lut) {
-    return (!lut.shaper || shaped(*lut.shaper)) && (!lut.cube || shaped(*lut.cube));
-}
+bool well_shaped(const Lut& lut) { return (!lut.shaper || shaped(*lut.shaper)) && (!lut.cube || shaped(*lut.cube)); }
 
-Rgb sample_cube(const Table3d& cube, const Rgb& point) {
-    return shaped(cube) ? interpolate_cube(cube, point) : point;
-}
+Rgb sample_cube(const Table3d& cube, const Rgb& point) { return shaped(cube) ? interpolate_cube(cube, point) : point; }
 
 std::optional<CheckedLut> CheckedLut::check(const Lut& lut) {
     if (!well_shaped(lut)) return std::nullopt;

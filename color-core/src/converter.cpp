@@ -38,7 +38,7 @@ tl::unexpected<ColorError> mismatch() { return tl::unexpected(ColorError{ColorEr
 // The pixel count both slices hold exactly; uneven slices are the library's refusal of the
 // run, as it reports the errors of making a transform.
 tl::expected<std::size_t, ColorError> same_pixels(std::size_t a, std::size_t a_channels, std::size_t b,
-                                                   std::size_t b_channels) {
+                                                  std::size_t b_channels) {
     if (a % a_channels != 0 || b % b_channels != 0 || a / a_channels != b / b_channels) {
         return tl::unexpected(ColorError{ColorError::ProfileUnreadable{
             LibraryError(cmsERROR_RANGE, "the source and destination hold different numbers of pixels")}});
@@ -118,8 +118,7 @@ tl::expected<void, ColorError> converter_to_pcs(const Converter& c, std::span<co
     return mismatch();
 }
 
-tl::expected<void, ColorError> converter_from_pcs(const Converter& c, std::span<float> xyz,
-                                                  std::span<float> device) {
+tl::expected<void, ColorError> converter_from_pcs(const Converter& c, std::span<float> xyz, std::span<float> device) {
     switch (c.kind) {
         case ProfileKind::Icc: {
             if (!c.from_pcs) return mismatch();

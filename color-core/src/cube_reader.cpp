@@ -25,9 +25,7 @@ struct Domain {
     Rgb max{1, 1, 1};
 };
 
-Domain uniform(std::array<float, 2> range) {
-    return {{range[0], range[0], range[0]}, {range[1], range[1], range[1]}};
-}
+Domain uniform(std::array<float, 2> range) { return {{range[0], range[0], range[0]}, {range[1], range[1], range[1]}}; }
 
 // What the lines of a cube text have said so far.
 class CubeLines {

@@ -76,13 +76,8 @@ LibraryProfile own_library_profile(cmsHPROFILE profile) {
 
 Profile::Profile(ProfileKind kind_, LibraryProfile icc_, std::optional<std::string> name_,
                  std::shared_ptr<const std::vector<std::uint8_t>> icc_bytes_, Xyz white_, ColorSpaceKind space_)
-    : kind(kind_),
-      icc(std::move(icc_)),
-      name(std::move(name_)),
-      id(next_profile_id()),
-      icc_bytes(std::move(icc_bytes_)),
-      white(white_),
-      space(space_) {}
+    : kind(kind_), icc(std::move(icc_)), name(std::move(name_)), id(next_profile_id()),
+      icc_bytes(std::move(icc_bytes_)), white(white_), space(space_) {}
 
 bool Profile::same_content(const Profile& other) const {
     if (space != other.space || name != other.name) return false;
@@ -105,8 +100,8 @@ tl::expected<SharedProfile, ColorError> profile_from_icc(std::span<const std::ui
         return tl::unexpected(ColorError{ColorError::ProfileTooLarge{kProfileByteLimit}});
     }
     library::clear_error();
-    LibraryProfile parsed = own_library_profile(
-        cmsOpenProfileFromMem(bytes.data(), static_cast<cmsUInt32Number>(bytes.size())));
+    LibraryProfile parsed =
+        own_library_profile(cmsOpenProfileFromMem(bytes.data(), static_cast<cmsUInt32Number>(bytes.size())));
     if (!parsed) return unreadable("the data is not an ICC profile");
     cmsHPROFILE h = parsed.get();
     const cmsProfileClassSignature cls = cmsGetDeviceClass(h);
@@ -119,8 +114,8 @@ tl::expected<SharedProfile, ColorError> profile_from_icc(std::span<const std::ui
     auto copy = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
     const Xyz white = media_white(h);
     auto name = description_of(h);
-    return std::make_shared<const Profile>(ProfileKind::Icc, std::move(parsed), std::move(name), std::move(copy),
-                                           white, *space);
+    return std::make_shared<const Profile>(ProfileKind::Icc, std::move(parsed), std::move(name), std::move(copy), white,
+                                           *space);
 }
 
 SharedProfile wrap_library_profile(LibraryProfile profile, std::string name) {

@@ -91,14 +91,17 @@ TEST(Converter, MissingDirectionAndUnevenSlicesAreErrors) {
     const auto only_in = make_converter(*srgb_profile(), true, false);
     ASSERT_TRUE(only_in);
     std::vector<float> xyz(3), rgb(3);
-    EXPECT_THAT(converter_from_pcs(*only_in, xyz, rgb), FailsWith("the pixel format does not match the profile's colour space"));
+    EXPECT_THAT(converter_from_pcs(*only_in, xyz, rgb),
+                FailsWith("the pixel format does not match the profile's colour space"));
     // Uneven slices are refused the way the library refuses a run, never with the buffer
     // error no colour operation gives; the XYZ values are clamped before that check.
     std::vector<float> short_out(2);
     const auto uneven = converter_to_pcs(*only_in, rgb, short_out);
     ASSERT_FALSE(uneven);
     EXPECT_TRUE(std::holds_alternative<ColorError::ProfileUnreadable>(uneven.error().v));
-    EXPECT_THAT(uneven, FailsWith("the colour profile could not be read: the source and destination hold different numbers of pixels"));
+    EXPECT_THAT(
+        uneven,
+        FailsWith("the colour profile could not be read: the source and destination hold different numbers of pixels"));
     const auto both = make_converter(*srgb_profile(), true, true);
     ASSERT_TRUE(both);
     std::vector<float> over{2, -1, 0.5f};

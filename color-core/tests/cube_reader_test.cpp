@@ -3,8 +3,8 @@
 #include <string>
 
 #include "color-core/cube_reader.hpp"
-#include "platform/blake3.hpp"
 #include "expected_matchers.hpp"
+#include "platform/blake3.hpp"
 
 using platform::testing::Succeeded;
 
@@ -45,8 +45,9 @@ TEST(CubeReader, ReadsASmallCube) {
 }
 
 TEST(CubeReader, IgnoresLayoutMarksAndComments) {
-    const std::string messy = "\xEF\xBB\xBF# made by hand\r\n\r\n  LUT_3D_SIZE 2 # size\r\n"
-                              "0 0 0\r\n1 0 0  # first red\r\n0 1 0\n1 1 0\n\t\n0 0 1\n1 0 1\n0 1 1\n1\t1 1";
+    const std::string messy =
+        "\xEF\xBB\xBF# made by hand\r\n\r\n  LUT_3D_SIZE 2 # size\r\n"
+        "0 0 0\r\n1 0 0  # first red\r\n0 1 0\n1 1 0\n\t\n0 0 1\n1 0 1\n0 1 1\n1\t1 1";
     EXPECT_EQ(read(messy), read(kCube2));
 }
 
@@ -104,20 +105,48 @@ TEST(CubeReader, SettlesTheDomainAndCubeRange) {
     const Case cases[] = {
         {"domain min alone keeps the max", "DOMAIN_MIN -1 -2 -3\n", kCube2, {-1, -2, -3}, {1, 1, 1}, {0, 1}},
         {"domain max alone keeps the min", "DOMAIN_MAX 2 3 4\n", kCube2, {0, 0, 0}, {2, 3, 4}, {0, 1}},
-        {"cube range is the domain without a shaper", "LUT_3D_INPUT_RANGE -1 2\nDOMAIN_MAX 5 5 5\n", kCube2,
-         {-1, -1, -1}, {2, 2, 2}, {0, 1}},
-        {"domain comes before a 1D range without a shaper", "LUT_1D_INPUT_RANGE 0 9\nDOMAIN_MAX 5 5 5\n", kCube2,
-         {0, 0, 0}, {5, 5, 5}, {0, 1}},
-        {"1D range alone is the domain without a shaper", "LUT_1D_INPUT_RANGE -2 3\n", kCube2, {-2, -2, -2},
-         {3, 3, 3}, {0, 1}},
-        {"1D range is the shaper's domain", "LUT_1D_INPUT_RANGE -2 3\nDOMAIN_MAX 5 5 5\n", shaper, {-2, -2, -2},
-         {3, 3, 3}, {0, 1}},
-        {"domain serves a shaper without a 1D range", "DOMAIN_MIN 0.5 0.5 0.5\n", shaper, {0.5, 0.5, 0.5},
-         {1, 1, 1}, {0, 1}},
-        {"3D range sets only the cube range with both tables", "LUT_3D_INPUT_RANGE -1 4\n", both, {0, 0, 0},
-         {1, 1, 1}, {-1, 4}},
-        {"extra tokens are ignored", "DOMAIN_MIN 0 0 0 9\nLUT_3D_INPUT_RANGE 1 2 3\n", both, {0, 0, 0},
-         {1, 1, 1}, {1, 2}},
+        {"cube range is the domain without a shaper",
+         "LUT_3D_INPUT_RANGE -1 2\nDOMAIN_MAX 5 5 5\n",
+         kCube2,
+         {-1, -1, -1},
+         {2, 2, 2},
+         {0, 1}},
+        {"domain comes before a 1D range without a shaper",
+         "LUT_1D_INPUT_RANGE 0 9\nDOMAIN_MAX 5 5 5\n",
+         kCube2,
+         {0, 0, 0},
+         {5, 5, 5},
+         {0, 1}},
+        {"1D range alone is the domain without a shaper",
+         "LUT_1D_INPUT_RANGE -2 3\n",
+         kCube2,
+         {-2, -2, -2},
+         {3, 3, 3},
+         {0, 1}},
+        {"1D range is the shaper's domain",
+         "LUT_1D_INPUT_RANGE -2 3\nDOMAIN_MAX 5 5 5\n",
+         shaper,
+         {-2, -2, -2},
+         {3, 3, 3},
+         {0, 1}},
+        {"domain serves a shaper without a 1D range",
+         "DOMAIN_MIN 0.5 0.5 0.5\n",
+         shaper,
+         {0.5, 0.5, 0.5},
+         {1, 1, 1},
+         {0, 1}},
+        {"3D range sets only the cube range with both tables",
+         "LUT_3D_INPUT_RANGE -1 4\n",
+         both,
+         {0, 0, 0},
+         {1, 1, 1},
+         {-1, 4}},
+        {"extra tokens are ignored",
+         "DOMAIN_MIN 0 0 0 9\nLUT_3D_INPUT_RANGE 1 2 3\n",
+         both,
+         {0, 0, 0},
+         {1, 1, 1},
+         {1, 2}},
     };
     for (const auto& c : cases) {
         const Lut lut = read(c.head + c.table);

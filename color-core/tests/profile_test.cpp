@@ -6,8 +6,8 @@
 #include "color-core/profile.hpp"
 #include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 using ::testing::StartsWith;
 
 namespace {

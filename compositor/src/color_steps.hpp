@@ -22,7 +22,8 @@ inline float luma709(const Colour3& c) { return luma709(c[0], c[1], c[2]); }
 // Straight colour clamped to 0..1 and encoded.
 inline Colour3 straight(const float* pixel) {
     const float a = pixel[3];
-    return {color_core::srgb_encode(clamp01(pixel[0] / a)), color_core::srgb_encode(clamp01(pixel[1] / a)), color_core::srgb_encode(clamp01(pixel[2] / a))};
+    return {color_core::srgb_encode(clamp01(pixel[0] / a)), color_core::srgb_encode(clamp01(pixel[1] / a)),
+            color_core::srgb_encode(clamp01(pixel[2] / a))};
 }
 
 // Back to a premultiplied pixel; alpha becomes min(a, 1).
@@ -35,7 +36,8 @@ inline void rejoin(const Colour3& c, float a, float* pixel) {
 // The open variant keeps colour above 1 and leaves alpha alone.
 inline Colour3 straight_open(const float* pixel) {
     const float a = pixel[3];
-    return {color_core::srgb_encode(std::fmax(pixel[0] / a, 0.0f)), color_core::srgb_encode(std::fmax(pixel[1] / a, 0.0f)),
+    return {color_core::srgb_encode(std::fmax(pixel[0] / a, 0.0f)),
+            color_core::srgb_encode(std::fmax(pixel[1] / a, 0.0f)),
             color_core::srgb_encode(std::fmax(pixel[2] / a, 0.0f))};
 }
 

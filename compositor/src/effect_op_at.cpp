@@ -182,7 +182,8 @@ constexpr std::size_t alternative_made_from(std::string_view id) {
         std::size_t found = kNone;
         ((found = found == kNone && made_from<std::variant_alternative_t<I, Choice>>(id) ? I : found), ...);
         return found;
-    }(std::make_index_sequence<std::variant_size_v<Choice>>{});
+    }
+    (std::make_index_sequence<std::variant_size_v<Choice>>{});
 }
 
 // The variant's alternative made from the effect's kind, read from the effect.

@@ -36,9 +36,12 @@ MapRows inverse_rows(const Matrix& m) {
                        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
     if (!std::isfinite(det) || std::fabs(det) < 1e-12) return {};
     const Matrix adj{{
-        {m[1][1] * m[2][2] - m[1][2] * m[2][1], m[0][2] * m[2][1] - m[0][1] * m[2][2], m[0][1] * m[1][2] - m[0][2] * m[1][1]},
-        {m[1][2] * m[2][0] - m[1][0] * m[2][2], m[0][0] * m[2][2] - m[0][2] * m[2][0], m[0][2] * m[1][0] - m[0][0] * m[1][2]},
-        {m[1][0] * m[2][1] - m[1][1] * m[2][0], m[0][1] * m[2][0] - m[0][0] * m[2][1], m[0][0] * m[1][1] - m[0][1] * m[1][0]},
+        {m[1][1] * m[2][2] - m[1][2] * m[2][1], m[0][2] * m[2][1] - m[0][1] * m[2][2],
+         m[0][1] * m[1][2] - m[0][2] * m[1][1]},
+        {m[1][2] * m[2][0] - m[1][0] * m[2][2], m[0][0] * m[2][2] - m[0][2] * m[2][0],
+         m[0][2] * m[1][0] - m[0][0] * m[1][2]},
+        {m[1][0] * m[2][1] - m[1][1] * m[2][0], m[0][1] * m[2][0] - m[0][0] * m[2][1],
+         m[0][0] * m[1][1] - m[0][1] * m[1][0]},
     }};
     MapRows rows{};
     for (int r = 0; r < 3; ++r) {
@@ -68,17 +71,25 @@ WipeParams wipe_params(const ops::Wipe& wipe, const EffectContext& context, std:
         platform::Overloaded{
             [&](const ops::LinearWipe& w) {
                 const float theta = w.angle * kDegrees;
-                const float u = std::fabs(std::sin(theta) * box.height * 0.5f) + std::fabs(std::cos(theta) * box.width * 0.5f);
+                const float u =
+                    std::fabs(std::sin(theta) * box.height * 0.5f) + std::fabs(std::cos(theta) * box.width * 0.5f);
                 const float o = std::fmax(px_length(w.feather, context.scale), 1.0f);
-                return WipeParams{0, f, (2 * u + o) * f + (-u - o), o, box.x + box.width * 0.5f,
-                                  box.y + box.height * 0.5f, std::cos(theta), std::sin(theta)};
+                return WipeParams{0,
+                                  f,
+                                  (2 * u + o) * f + (-u - o),
+                                  o,
+                                  box.x + box.width * 0.5f,
+                                  box.y + box.height * 0.5f,
+                                  std::cos(theta),
+                                  std::sin(theta)};
             },
             [&](const ops::RadialWipe& w) {
                 const Point c = px_point(w.center, context);
                 return WipeParams{1, f, turn(w.start), 0, c.x, c.y, 0, 0};
             },
             [&](const ops::BlockWipe& w) {
-                return WipeParams{2, f, std::fmax(px_length(w.block, context.scale), 1.0f), bits(w.seed), box.x, box.y, 0, 0};
+                return WipeParams{2, f, std::fmax(px_length(w.block, context.scale), 1.0f), bits(w.seed), box.x, box.y,
+                                  0, 0};
             },
         },
         wipe.form);
@@ -204,7 +215,8 @@ std::vector<ParticleDisc> emit_particles(const ops::Particles& p, const EffectCo
         const auto fade = [&](float from, float to) { return (from + (to - from) * t) * (1 - t); };
         const Rgba& c = p.color;
         const Rgba& e = p.end_color;
-        discs.push_back({centre.x, centre.y, radius, 0, {fade(c.r, e.r), fade(c.g, e.g), fade(c.b, e.b), fade(c.a, e.a)}});
+        discs.push_back(
+            {centre.x, centre.y, radius, 0, {fade(c.r, e.r), fade(c.g, e.g), fade(c.b, e.b), fade(c.a, e.a)}});
     }
     return discs;
 }

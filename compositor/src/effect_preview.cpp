@@ -143,9 +143,8 @@ EvaluatedLayer preview_layer(std::uint64_t id, const Pixels& picture, double dx,
     return layer;
 }
 
-std::optional<FloatImage> render_effect_preview(std::vector<model::EffectNode> effects,
-                                                std::vector<model::Mask> masks, double time,
-                                                const EffectBuilder& build) {
+std::optional<FloatImage> render_effect_preview(std::vector<model::EffectNode> effects, std::vector<model::Mask> masks,
+                                                double time, const EffectBuilder& build) {
     Ghosts ghosts = Ghosts::None;
     std::vector<model::EffectNode> prepared;
     bool tiles = false;

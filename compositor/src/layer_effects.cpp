@@ -45,8 +45,7 @@ void apply_layer_effects(SharedImage& picture, std::span<const EffectOp> effects
     run_effects(picture, effects, context);
 }
 
-SharedImage apply_layer_effects(const PictureView& picture, std::span<const EffectOp> effects,
-                                EffectContext& context) {
+SharedImage apply_layer_effects(const PictureView& picture, std::span<const EffectOp> effects, EffectContext& context) {
     const std::uint64_t p = take_padding(picture, effects, context);
     SharedImage out = p > 0 ? pad_image(picture, p) : SharedImage(copy_of_view(picture));
     run_effects(out, effects, context);

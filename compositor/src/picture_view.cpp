@@ -21,8 +21,8 @@ PictureView checked(const float* samples, std::size_t count, std::size_t width, 
 }  // namespace
 
 PictureView::PictureView(const pictures::FloatImage& picture)
-    : PictureView(checked(picture.samples.data(), picture.samples.size(), picture.width, picture.height,
-                          picture.channels)) {}
+    : PictureView(
+          checked(picture.samples.data(), picture.samples.size(), picture.width, picture.height, picture.channels)) {}
 
 pictures::FloatImage copy_of_view(const PictureView& view) {
     const std::size_t count = view.width * view.height * view.channels;

@@ -11,8 +11,8 @@ namespace compositor {
 
 struct PixelGrid {
     std::int64_t x0, y0, x1, y1;  // the pixels written, half-open
-    std::int64_t ox, oy;          // the grid's origin
-    std::int64_t cell;            // at least 1
+    std::int64_t ox, oy;  // the grid's origin
+    std::int64_t cell;  // at least 1
 };
 
 // Blocks from the layer's corner over the whole picture; a cell below 2 changes nothing.

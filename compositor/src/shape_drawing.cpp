@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/scene/frame_conversion.hpp"
 #include "draw/raster_scale.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "raster-core/render_context.hpp"
 #include "raster-core/vector_render.hpp"
 
@@ -15,7 +15,8 @@ std::optional<PlacedPicture> draw_shape_node(const model::vector::Document& scen
     const double s = limit_raster_scale(w, h, scale);
     const double pw = std::ceil(w * s), ph = std::ceil(h * s);
     // Written so that NaN fails too.
-    if (!(pw >= 1 && ph >= 1 && pw <= 65535 && ph <= 65535) || !model::scene::check_picture_size(std::uint64_t(pw), std::uint64_t(ph))) {
+    if (!(pw >= 1 && ph >= 1 && pw <= 65535 && ph <= 65535) ||
+        !model::scene::check_picture_size(std::uint64_t(pw), std::uint64_t(ph))) {
         return std::nullopt;
     }
     const auto width = static_cast<std::uint16_t>(pw), height = static_cast<std::uint16_t>(ph);

@@ -17,8 +17,7 @@ void drop_weak(ImageCell* cell) noexcept {
 
 // The samples with a capacity of exactly their count.
 FloatImage copy_of(const FloatImage& image) {
-    return {std::vector<float>(image.samples.begin(), image.samples.end()), image.width, image.height,
-            image.channels};
+    return {std::vector<float>(image.samples.begin(), image.samples.end()), image.width, image.height, image.channels};
 }
 
 }  // namespace

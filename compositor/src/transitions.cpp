@@ -98,8 +98,7 @@ Sample4 sample_bilinear(const FloatImage& picture, double x, double y) {
     return lerp(top, bottom, fy);
 }
 
-FloatImage mix_transition(const Transition& transition, const FloatImage& from, const FloatImage& to,
-                          float progress) {
+FloatImage mix_transition(const Transition& transition, const FloatImage& from, const FloatImage& to, float progress) {
     const float p = std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f;
     if (from.width == 0 || to.width != from.width || to.height != from.height ||
         from.samples.size() != from.pixels() * 4 || to.samples.size() != from.samples.size()) {
@@ -109,9 +108,8 @@ FloatImage mix_transition(const Transition& transition, const FloatImage& from, 
     return std::visit(
         platform::Overloaded{
             [&](const Transition::CrossDissolve&) {
-                return mix_pixels(from, to, [&](float, float, const Sample4& a, const Sample4& b) {
-                    return lerp(a, b, p);
-                });
+                return mix_pixels(from, to,
+                                  [&](float, float, const Sample4& a, const Sample4& b) { return lerp(a, b, p); });
             },
             [&](const Transition::DipToColor& dip) {
                 const Sample4 q = dip_colour(dip);
@@ -128,7 +126,8 @@ FloatImage mix_transition(const Transition& transition, const FloatImage& from, 
                 const float edge = (hi - lo + 2.0f * f) * p + (lo - f);
                 return mix_pixels(from, to, [&](float u, float v, const Sample4& a, const Sample4& b) {
                     const float d = u * cs + v * sn;
-                    const float k = f > 0 ? 1.0f - step_smooth(edge - f / 2, edge + f / 2, d) : (d < edge ? 1.0f : 0.0f);
+                    const float k =
+                        f > 0 ? 1.0f - step_smooth(edge - f / 2, edge + f / 2, d) : (d < edge ? 1.0f : 0.0f);
                     return lerp(a, b, k);
                 });
             },

@@ -93,8 +93,8 @@ inline PixelBox layer_box(const EffectContext& context, std::size_t width, std::
     const LayerRect& b = context.bounds;
     if (!(b.width > 0 && b.height > 0)) return {0, 0, static_cast<float>(width), static_cast<float>(height)};
     return {static_cast<float>((b.x - context.origin.x) * context.scale),
-            static_cast<float>((b.y - context.origin.y) * context.scale),
-            static_cast<float>(b.width * context.scale), static_cast<float>(b.height * context.scale)};
+            static_cast<float>((b.y - context.origin.y) * context.scale), static_cast<float>(b.width * context.scale),
+            static_cast<float>(b.height * context.scale)};
 }
 
 }  // namespace compositor

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "compositor/gpu/gpu_compositor.hpp"
-#include "pictures/half_float.hpp"
 #include "kernel_pictures.hpp"
+#include "pictures/half_float.hpp"
 
 namespace compositor::testing {
 

@@ -26,10 +26,20 @@ TEST(BlurKernels, ParametersThatLeaveNothingToDo) {
         EffectOp op;
         double scale;
     } cases[] = {
-        {Blur{0.2f}, 1},          {Blur{0.1f}, 2.9},     {Blur{-1}, 1},           {Blur{NAN}, 1},
-        {DirectionalBlur{0, 0.49f}, 1}, {DirectionalBlur{0, -3}, 1}, {DirectionalBlur{0, 0.3f}, 1.6},
-        {Sharpen{0, 2}, 1},       {Sharpen{-1, 2}, 1},   {Sharpen{1, 0.2f}, 1},   {Sharpen{1, 0.14f}, 2},
-        {BoxBlur{0.4f}, 1},       {BoxBlur{-2}, 1},      {BoxBlur{0.2f}, 2.4},
+        {Blur{0.2f}, 1},
+        {Blur{0.1f}, 2.9},
+        {Blur{-1}, 1},
+        {Blur{NAN}, 1},
+        {DirectionalBlur{0, 0.49f}, 1},
+        {DirectionalBlur{0, -3}, 1},
+        {DirectionalBlur{0, 0.3f}, 1.6},
+        {Sharpen{0, 2}, 1},
+        {Sharpen{-1, 2}, 1},
+        {Sharpen{1, 0.2f}, 1},
+        {Sharpen{1, 0.14f}, 2},
+        {BoxBlur{0.4f}, 1},
+        {BoxBlur{-2}, 1},
+        {BoxBlur{0.2f}, 2.4},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(testing::same_bits(applied(c.op, picture, plain_context(9, 7, c.scale)), picture))
@@ -49,8 +59,8 @@ TEST(BlurKernels, HugeRadiiAverageTheWholePicture) {
 TEST(BlurKernels, AConstantPictureStaysConstantEdgesIncluded) {
     const testing::Px colour{0.3f, 0.2f, 0.1f, 0.6f};
     const FloatImage picture = testing::solid(9, 7, colour);
-    const EffectOp cases[] = {Blur{2}, Blur{12}, DirectionalBlur{30, 5}, DirectionalBlur{90, 40},
-                              Sharpen{1, 2}, BoxBlur{2.5f}, BoxBlur{30}};
+    const EffectOp cases[] = {Blur{2},       Blur{12},   DirectionalBlur{30, 5}, DirectionalBlur{90, 40}, Sharpen{1, 2},
+                              BoxBlur{2.5f}, BoxBlur{30}};
     for (const EffectOp& op : cases) {
         const FloatImage out = applied(op, picture, plain_context(9, 7));
         for (std::size_t y = 0; y < 7; ++y) {
@@ -64,7 +74,8 @@ TEST(BlurKernels, BlurIsTheGaussianOfTheRadiusInPixels) {
     for (const float sigma : {3.0f, 9.0f}) {
         FloatImage reference = picture;
         raster_core::gaussian_blur(raster_core::view(reference), sigma);
-        EXPECT_TRUE(testing::same_bits(applied(Blur{sigma / 2}, picture, plain_context(31, 19, 2)), reference)) << sigma;
+        EXPECT_TRUE(testing::same_bits(applied(Blur{sigma / 2}, picture, plain_context(31, 19, 2)), reference))
+            << sigma;
     }
 }
 
@@ -112,7 +123,7 @@ TEST(BlurKernels, SharpenKeepsAlphaAndTransparency) {
     }
     // The raster engine's unsharp mask stops at 1000 percent.
     EXPECT_TRUE(testing::same_bits(applied(Sharpen{20, 1.2f}, picture, plain_context(12, 9)),
-                                applied(Sharpen{10, 1.2f}, picture, plain_context(12, 9))));
+                                   applied(Sharpen{10, 1.2f}, picture, plain_context(12, 9))));
 }
 
 }  // namespace

@@ -63,10 +63,11 @@ TEST(ColorCorrect, ContrastAndItsBounds) {
 
 TEST(ColorCorrect, NothingInfiniteReachesThePicture) {
     const ColorCorrect wild[] = {
-        {0, 0, 0, 0, 0, 0, 0, 0},       {0, 0, 0, 0, 0, 0, 0, -1},     {1000, 0, 0, 0, 0, 0, 0, 1},
-        {0, 0, 0, 0, 111.1112f, 0, 0, 1}, {200, 0, 0, 0, 120, 0, 0, 0.0001f},
-        {5, 0, 0, 0, 100, 0, 0, 0.1f},  {5, 0, 0, 100, 100, 100, 0, 0.1f}, {0, 0, 0, 10000, 0, 0, 0, 0.1f},
-        {0, 0, 0, 0, 0, 1e9f, 0, 1},    {5, 1e9f, -1e9f, 0, 100, 0, 0, 0.1f},
+        {0, 0, 0, 0, 0, 0, 0, 0},           {0, 0, 0, 0, 0, 0, 0, -1},
+        {1000, 0, 0, 0, 0, 0, 0, 1},        {0, 0, 0, 0, 111.1112f, 0, 0, 1},
+        {200, 0, 0, 0, 120, 0, 0, 0.0001f}, {5, 0, 0, 0, 100, 0, 0, 0.1f},
+        {5, 0, 0, 100, 100, 100, 0, 0.1f},  {0, 0, 0, 10000, 0, 0, 0, 0.1f},
+        {0, 0, 0, 0, 0, 1e9f, 0, 1},        {5, 1e9f, -1e9f, 0, 100, 0, 0, 0.1f},
     };
     FloatImage picture = testing::varied(9, 7);
     for (std::size_t i = 0; i < picture.samples.size(); ++i) {
@@ -77,7 +78,7 @@ TEST(ColorCorrect, NothingInfiniteReachesThePicture) {
     }
     // Gamma 0 counts as the smallest gamma.
     EXPECT_TRUE(testing::same_bits(applied(ColorCorrect{0, 0, 0, 0, 0, 0, 0, 0}, picture, plain_context(9, 7)),
-                                applied(ColorCorrect{0, 0, 0, 0, 0, 0, 0, 0.1f}, picture, plain_context(9, 7))));
+                                   applied(ColorCorrect{0, 0, 0, 0, 0, 0, 0, 0.1f}, picture, plain_context(9, 7))));
 }
 
 TEST(ColorCorrect, HueTurnsAndSaturationSpreads) {
@@ -107,10 +108,10 @@ TEST(LevelsAndCurves, MapEncodedColour) {
                                CurvePoints{{0, 0}, {1, 1}}};
     const FloatImage picture = testing::varied(6, 5);
     EXPECT_TRUE(testing::same_bits(applied(Curves{master, std::nullopt, std::nullopt, std::nullopt}, picture, kContext),
-                                applied(with_identity, picture, kContext)));
+                                   applied(with_identity, picture, kContext)));
     // The red curve changes red alone.
-    const Px red_only = apply_to(Curves{{{0, 0}, {1, 1}}, CurvePoints{{0, 0}, {1, 0.5f}}, std::nullopt, std::nullopt},
-                                 grey(0.6f));
+    const Px red_only =
+        apply_to(Curves{{{0, 0}, {1, 1}}, CurvePoints{{0, 0}, {1, 0.5f}}, std::nullopt, std::nullopt}, grey(0.6f));
     EXPECT_NEAR(color_core::srgb_encode(red_only.r), 0.3f, tolerance);
     EXPECT_NEAR(color_core::srgb_encode(red_only.g), 0.6f, tolerance);
     // A transparent pixel loses its colour and keeps alpha 0.
@@ -136,11 +137,13 @@ TEST(Tone, NearlyClearPixelsPassTheStraightLooks) {
     const Px faint{0.3f, 0.2f, 0.1f, 0.000001f};
     const EffectOp looks[] = {Tone{0.5f, 0, 0, 0, 0, 0}, PhotoFilter{{1, 0, 0}, 1}, ToneMap{{}, 1},
                               LumaKey{0.5f, 0.1f, false}};
-    for (const EffectOp& op : looks) expect(apply_to(op, faint), faint, 0, std::string(effect_kernel(op).name()).c_str());
+    for (const EffectOp& op : looks)
+        expect(apply_to(op, faint), faint, 0, std::string(effect_kernel(op).name()).c_str());
 }
 
 TEST(Fill, ReplacesColourKeepingCoverage) {
-    expect(apply_to(Fill{{0.2f, 0.4f, 0.1f, 1}, 1}, {0.9f, 0.9f, 0.9f, 0.5f}), {0.1f, 0.2f, 0.05f, 0.5f}, 1e-6f, "full");
+    expect(apply_to(Fill{{0.2f, 0.4f, 0.1f, 1}, 1}, {0.9f, 0.9f, 0.9f, 0.5f}), {0.1f, 0.2f, 0.05f, 0.5f}, 1e-6f,
+           "full");
     expect(apply_to(Fill{{0.2f, 0.4f, 0.1f, 1}, 1}, {0.9f, 0.3f, 0.9f, 0}), {0, 0, 0, 0}, 0, "clear");
     // A half-transparent fill colour mixes halfway towards its straight colour.
     expect(apply_to(Fill{{0.1f, 0.2f, 0.05f, 0.5f}, 1}, {0, 0, 0, 1}), {0.1f, 0.2f, 0.05f, 1}, 1e-6f, "half");
@@ -151,7 +154,8 @@ TEST(Fill, ReplacesColourKeepingCoverage) {
 
 TEST(PhotoFilter, KeepsLuminanceAndBlack) {
     const Px out = apply_to(PhotoFilter{{1, 0.8f, 0.6f}, 1}, grey(0.4f));
-    EXPECT_NEAR(luma709(color_core::srgb_encode(out.r), color_core::srgb_encode(out.g), color_core::srgb_encode(out.b)), 0.4f, 1e-4f);
+    EXPECT_NEAR(luma709(color_core::srgb_encode(out.r), color_core::srgb_encode(out.g), color_core::srgb_encode(out.b)),
+                0.4f, 1e-4f);
     EXPECT_GT(out.r, out.g);
     expect(apply_to(PhotoFilter{{1, 0.5f, 0.25f}, 1}, {0, 0, 0, 1}), {0, 0, 0, 1}, 0, "black");
     const FloatImage picture = testing::varied(4, 3);
@@ -171,7 +175,8 @@ TEST(ToneMap, RampsThroughTheFirstThreeColours) {
         {"three", {{0, 0, 0}, {0.6f, 0, 0}, {1, 0, 0}}, 0.6f},
         {"four", {{0, 0, 0}, {0.6f, 0, 0}, {1, 0, 0}, {0, 1, 1}}, 0.6f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(color_core::srgb_encode(apply_to(ToneMap{c.colors, 1}, mid).r), c.encoded_red, 1e-5f) << c.label;
+    for (const auto& c : cases)
+        EXPECT_NEAR(color_core::srgb_encode(apply_to(ToneMap{c.colors, 1}, mid).r), c.encoded_red, 1e-5f) << c.label;
     const FloatImage picture = testing::varied(4, 3);
     EXPECT_TRUE(testing::same_bits(applied(ToneMap{{{1, 0, 0}}, 0}, picture, kContext), picture));
 }
@@ -210,7 +215,9 @@ TEST(LutKernel, MixesTheTablesColour) {
 
 TEST(ChromaKey, RemovesTheKeyAndPullsSpill) {
     const Rgb green{0.2f, 0.8f, 0.3f};
-    const auto linear = [](Rgb c) { return Px{color_core::srgb_decode(c.r), color_core::srgb_decode(c.g), color_core::srgb_decode(c.b), 1}; };
+    const auto linear = [](Rgb c) {
+        return Px{color_core::srgb_decode(c.r), color_core::srgb_decode(c.g), color_core::srgb_decode(c.b), 1};
+    };
     expect(apply_to(ChromaKey{green, 0, 0, 0}, linear(green)), {0, 0, 0, 0}, 0, "the key itself");
     expect(apply_to(ChromaKey{green, 0.1f, 0.1f, 0}, linear({0.8f, 0.2f, 0.3f})), linear({0.8f, 0.2f, 0.3f}), 1e-6f,
            "far from the key");
@@ -229,7 +236,9 @@ TEST(ChromaKey, AGreyKeyTakesEveryGreyAndCountsRedAsDominant) {
     const Rgb grey_key{0.5f, 0.5f, 0.5f};
     EXPECT_EQ(apply_to(ChromaKey{grey_key, 0.01f, 0, 0}, grey(0.8f)).a, 0.0f);
     EXPECT_EQ(apply_to(ChromaKey{grey_key, 0.01f, 0, 0}, grey(0.1f, 0.5f)).a, 0.0f);
-    const Px reddish = apply_to(ChromaKey{grey_key, 0, 0, 1}, {color_core::srgb_decode(0.9f), color_core::srgb_decode(0.3f), color_core::srgb_decode(0.5f), 1});
+    const Px reddish =
+        apply_to(ChromaKey{grey_key, 0, 0, 1},
+                 {color_core::srgb_decode(0.9f), color_core::srgb_decode(0.3f), color_core::srgb_decode(0.5f), 1});
     EXPECT_NEAR(color_core::srgb_encode(reddish.r), 0.4f, 1e-5f);
 }
 

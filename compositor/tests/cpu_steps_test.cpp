@@ -42,12 +42,12 @@ TEST(BlendOnto, FormulasWorkOnStraightColour) {
     const FloatImage layer = solid(1, 1, {0.4f, 0.2f, 0.8f, 1});
     // Where the backdrop is half clear the source shows itself, elsewhere the product.
     testing::expect_px(blended(below, layer, BlendMode::Multiply), 0, 0,
-                    {0.5f * 0.4f + 0.5f * 0.2f, 0.5f * 0.2f + 0.5f * 0.1f, 0.5f * 0.8f + 0.5f * 0.4f, 1}, 1e-6f);
+                       {0.5f * 0.4f + 0.5f * 0.2f, 0.5f * 0.2f + 0.5f * 0.1f, 0.5f * 0.8f + 0.5f * 0.4f, 1}, 1e-6f);
     // Half the source over half the backdrop: the three terms of the formula.
     const FloatImage half = solid(1, 1, {0.2f, 0.1f, 0.4f, 0.5f});
     const auto screen = [](float cs) { return 0.5f * (0.5f * cs) + 0.5f * 0.25f + 0.25f * (0.5f + cs - 0.5f * cs); };
     testing::expect_px(blended(below, half, BlendMode::Screen), 0, 0, {screen(0.4f), screen(0.2f), screen(0.8f), 0.75f},
-                    1e-6f);
+                       1e-6f);
     testing::expect_px(blended(below, layer, BlendMode::Normal), 0, 0, {0.4f, 0.2f, 0.8f, 1}, 0);
 }
 

@@ -6,8 +6,8 @@
 #include "compositor/cache/render_keys.hpp"
 #include "compositor/cpu_walk.hpp"
 #include "compositor/filled_image.hpp"
-#include "scene_builders.hpp"
 #include "expected_matchers.hpp"
+#include "scene_builders.hpp"
 
 using platform::testing::FailsWith;
 
@@ -85,8 +85,9 @@ TEST(CpuWalk, GraphsBelowTheSixteenthLevelAreTransparent) {
 TEST(CpuWalk, DizoreSamplesAreAveraged) {
     CpuRenderContext context = new_cpu_render_context();
     const Rgba white{1, 1, 1, 1};
-    const RenderGraph g = graph_of(4, 1, {layer_with({solid_sample(1, 1, white, 0), solid_sample(1, 1, white, 3),
-                                                      solid_sample(1, 1, white, 3), solid_sample(1, 1, white, 3)})});
+    const RenderGraph g = graph_of(4, 1,
+                                   {layer_with({solid_sample(1, 1, white, 0), solid_sample(1, 1, white, 3),
+                                                solid_sample(1, 1, white, 3), solid_sample(1, 1, white, 3)})});
     const SharedImage p = walk_graph(context, g, 0);
     EXPECT_FLOAT_EQ(at(*p, 0, 0)[0], 0.25f);
     EXPECT_FLOAT_EQ(at(*p, 3, 0)[3], 0.75f);
@@ -140,7 +141,11 @@ TEST(CpuWalk, SolidsKeepToTheViewOfTheOutput) {
     const double k = 64.0 / 16384;
     const Case cases[] = {
         {"huge, scaled to fit", 16384, 16384, {k, 0, 0, k, 0, 0}, {{0, 0}, {32, 32}, {63, 63}}, {}},
-        {"huge, its far edge in view", 16384, 16384, {1, 0, 0, 1, 60.0 - 16384, -16000}, {{0, 0}, {59, 63}},
+        {"huge, its far edge in view",
+         16384,
+         16384,
+         {1, 0, 0, 1, 60.0 - 16384, -16000},
+         {{0, 0}, {59, 63}},
          {{60, 0}, {63, 63}}},
         {"turned a quarter", 30, 20, {0, 1, -1, 0, 40, 0}, {{21, 0}, {39, 29}}, {{19, 10}, {40, 10}, {30, 30}}},
     };

@@ -4,8 +4,8 @@
 
 #include "compositor/effect_op.hpp"
 #include "hash.hpp"
-#include "noise.hpp"
 #include "kernel_pictures.hpp"
+#include "noise.hpp"
 #include "warp_source.hpp"
 
 namespace compositor {
@@ -46,9 +46,10 @@ TEST(Bilinear, BetweenPixelCentresTransparentOutside) {
 
 TEST(PolarWarps, NothingToDoLeavesEverySample) {
     const FloatImage picture = testing::varied(9, 7);
-    const EffectOp idle[] = {Twirl{{4, 3}, 90, 0.4f}, Twirl{{4, 3}, 0, 5}, Bulge{{4, 3}, 0.5f, 0.3f},
-                             Bulge{{4, 3}, 0, 5}, Turbulence{0, 3, 0, 1}, WaveWarp{0, 4, 0, 0}, RadialBlur{0, {4, 3}, true},
-                             RadialBlur{-1, {4, 3}, false}, Puppet{}, Puppet{{{{1, 1}, {1, 1}}}}};
+    const EffectOp idle[] = {Twirl{{4, 3}, 90, 0.4f},     Twirl{{4, 3}, 0, 5},           Bulge{{4, 3}, 0.5f, 0.3f},
+                             Bulge{{4, 3}, 0, 5},         Turbulence{0, 3, 0, 1},        WaveWarp{0, 4, 0, 0},
+                             RadialBlur{0, {4, 3}, true}, RadialBlur{-1, {4, 3}, false}, Puppet{},
+                             Puppet{{{{1, 1}, {1, 1}}}}};
     for (const EffectOp& op : idle) {
         EXPECT_TRUE(testing::same_bits(applied(op, picture, plain_context(9, 7)), picture)) << effect_kernel(op).name();
     }
@@ -71,11 +72,11 @@ TEST(PolarWarps, TwirlAndBulgeStayInsideTheirRadius) {
     for (const EffectOp& op : {EffectOp{Twirl{{10.5f, 10.5f}, 120, 6}}, EffectOp{Bulge{{10.5f, 10.5f}, 0.7f, 6}}}) {
         const FloatImage out = applied(op, picture, plain_context(21, 21));
         testing::expect_px(out, 10, 10, testing::at(picture, 10, 10), 1e-6f);  // the centre stays
-        testing::expect_px(out, 2, 2, testing::at(picture, 2, 2), 0);           // outside the radius
+        testing::expect_px(out, 2, 2, testing::at(picture, 2, 2), 0);  // outside the radius
         EXPECT_FALSE(testing::same_bits(out, picture)) << effect_kernel(op).name();
     }
     EXPECT_TRUE(testing::same_bits(applied(Bulge{{10, 10}, 4, 6}, picture, plain_context(21, 21)),
-                                applied(Bulge{{10, 10}, 1, 6}, picture, plain_context(21, 21))));
+                                   applied(Bulge{{10, 10}, 1, 6}, picture, plain_context(21, 21))));
 }
 
 TEST(ProjectiveWarps, IdentityOpacityAndCollapse) {
@@ -87,8 +88,9 @@ TEST(ProjectiveWarps, IdentityOpacityAndCollapse) {
     const FloatImage half = applied(Reposition{{3, 2}, {3, 2}, 1, 0, 0.5f}, picture, context);
     for (std::size_t i = 0; i < half.samples.size(); ++i) EXPECT_EQ(half.samples[i], picture.samples[i] * 0.5f);
     EXPECT_TRUE(testing::same_bits(applied(Reposition{{3, 2}, {3, 2}, 1, 0, 3}, picture, context), picture));
-    for (const EffectOp& flat : {EffectOp{Reposition{{3, 2}, {3, 2}, 0, 0, 1}}, EffectOp{Reposition{{3, 2}, {3, 2}, 1, 0, -1}},
-                                 EffectOp{CornerPin{{Point{4, 4}, Point{4, 4}, Point{4, 4}, Point{4, 4}}}}}) {
+    for (const EffectOp& flat :
+         {EffectOp{Reposition{{3, 2}, {3, 2}, 0, 0, 1}}, EffectOp{Reposition{{3, 2}, {3, 2}, 1, 0, -1}},
+          EffectOp{CornerPin{{Point{4, 4}, Point{4, 4}, Point{4, 4}, Point{4, 4}}}}}) {
         for (float v : applied(flat, picture, context).samples) ASSERT_EQ(v, 0.0f) << effect_kernel(flat).name();
     }
     // A whole-pixel move.
@@ -111,13 +113,13 @@ TEST(NoiseWarps, PhaseWavelengthAndAnchor) {
     const FloatImage picture = testing::varied(16, 12);
     const EffectContext context = plain_context(16, 12);
     EXPECT_TRUE(testing::same_bits(applied(WaveWarp{2, 6, 30, 0.25f}, picture, context),
-                                applied(WaveWarp{2, 6, 30, 3.25f}, picture, context)));
+                                   applied(WaveWarp{2, 6, 30, 3.25f}, picture, context)));
     testing::expect_near_pictures(applied(WaveWarp{2, 6, 30, 0.3f}, picture, context),
-                               applied(WaveWarp{2, 6, 30, 1.3f}, picture, context), 1e-5f);
+                                  applied(WaveWarp{2, 6, 30, 1.3f}, picture, context), 1e-5f);
     EXPECT_TRUE(testing::same_bits(applied(WaveWarp{2, 6, 30, -0.25f}, picture, context),
-                                applied(WaveWarp{2, 6, 30, 0.75f}, picture, context)));
+                                   applied(WaveWarp{2, 6, 30, 0.75f}, picture, context)));
     EXPECT_TRUE(testing::same_bits(applied(WaveWarp{2, 0.1f, 30, 0}, picture, context),
-                                applied(WaveWarp{2, 1, 30, 0}, picture, context)));
+                                   applied(WaveWarp{2, 1, 30, 0}, picture, context)));
     // The same layer padded by 3 more pixels gives the same pixels at the same layer points.
     const FloatImage padded = testing::painted(22, 18, [&](std::size_t x, std::size_t y) {
         return x >= 3 && x < 19 && y >= 3 && y < 15 ? testing::at(picture, x - 3, y - 3) : Px{};
@@ -158,7 +160,8 @@ TEST(Tiles, DizoreTileRepeatsTheBox) {
     const EffectContext box{{4, 0, 4, 4}, {0, 0}, 1};
     const FloatImage alone = applied(DizoreTile{1, 1, false}, picture, box);
     for (std::size_t y = 0; y < 4; ++y) {
-        for (std::size_t x = 0; x < 12; ++x) testing::expect_px(alone, x, y, x >= 4 && x < 8 ? testing::at(picture, x, y) : Px{}, 0);
+        for (std::size_t x = 0; x < 12; ++x)
+            testing::expect_px(alone, x, y, x >= 4 && x < 8 ? testing::at(picture, x, y) : Px{}, 0);
     }
     const FloatImage mirrored = applied(DizoreTile{3, 1, true}, picture, box);
     for (std::size_t y = 0; y < 4; ++y) {
@@ -168,7 +171,8 @@ TEST(Tiles, DizoreTileRepeatsTheBox) {
             testing::expect_px(mirrored, 8 + i, y, testing::at(picture, 7 - i, y), 0);
         }
     }
-    EXPECT_TRUE(testing::same_bits(applied(DizoreTile{9, 1, true}, picture, box), applied(DizoreTile{5, 1, true}, picture, box)));
+    EXPECT_TRUE(testing::same_bits(applied(DizoreTile{9, 1, true}, picture, box),
+                                   applied(DizoreTile{5, 1, true}, picture, box)));
 }
 
 TEST(Puppet, MovesRigidlyWithItsPins) {
@@ -177,7 +181,8 @@ TEST(Puppet, MovesRigidlyWithItsPins) {
     for (const Puppet& puppet : {Puppet{{{{4, 4}, {6, 5}}}}, Puppet{{{{2, 2}, {4, 3}}, {{9, 7}, {11, 8}}}}}) {
         const FloatImage out = applied(puppet, picture, context);
         for (std::size_t y = 1; y < 10; ++y) {
-            for (std::size_t x = 2; x < 12; ++x) testing::expect_px(out, x, y, testing::at(picture, x - 2, y - 1), 1e-4f);
+            for (std::size_t x = 2; x < 12; ++x)
+                testing::expect_px(out, x, y, testing::at(picture, x - 2, y - 1), 1e-4f);
         }
     }
 }
@@ -199,11 +204,13 @@ TEST(RadialBlur, KeepsTheCentreAndUniformAreas) {
     EXPECT_TRUE(testing::same_bits(zoomed, applied(RadialBlur{5, {7.5f, 7.5f}, true}, picture, plain_context(15, 15))));
     const Px grey{0.3f, 0.3f, 0.3f, 1};
     for (const bool zoom : {true, false}) {
-        const FloatImage out = applied(RadialBlur{0.5f, {10, 10}, zoom}, testing::solid(20, 20, grey), plain_context(20, 20));
+        const FloatImage out =
+            applied(RadialBlur{0.5f, {10, 10}, zoom}, testing::solid(20, 20, grey), plain_context(20, 20));
         testing::expect_px(out, 12, 9, grey, 1e-5f);
     }
     // Near the edge samples reach outside and bring in transparency.
-    const FloatImage edge = applied(RadialBlur{1, {10, 10}, false}, testing::solid(20, 20, grey), plain_context(20, 20));
+    const FloatImage edge =
+        applied(RadialBlur{1, {10, 10}, false}, testing::solid(20, 20, grey), plain_context(20, 20));
     EXPECT_LT(edge.pixel(0, 19)[3], 1.0f);
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "compositor/effect_params.hpp"
-#include "model/limits.hpp"
 #include "kernel_pictures.hpp"
+#include "model/limits.hpp"
 
 namespace compositor {
 namespace {
@@ -93,7 +93,7 @@ TEST(TimecodeParams, DigitsOfTheFrameCount) {
         {1.5, 29.97f, {0, 0, 0, 0, 0, 1, 1, 5}},
         {7, 0, {0, 0, 0, 0, 0, 7, 0, 0}},
         {7, 0.3f, {0, 0, 0, 0, 0, 7, 0, 0}},
-        {0.5, 500, {0, 0, 0, 0, 0, 0, 2, 0}},    // 120 frames at 240 per second: last two digits
+        {0.5, 500, {0, 0, 0, 0, 0, 0, 2, 0}},  // 120 frames at 240 per second: last two digits
         {100 * 3600 + 61, 30, {0, 0, 0, 1, 0, 1, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -135,7 +135,8 @@ TEST(PaintParams, RowsByLook) {
     const auto ramp = paint_params(Paint{RampLook{true, {1, 2}, {3, 4}, {}, {}}}, context, 20, 20);
     EXPECT_EQ(ramp[0][3], 1.0f);
     EXPECT_EQ(ramp[2], (ParamRow{2, 4, 6, 8}));
-    EXPECT_EQ(paint_params(Paint{NoiseLook{3, 1, 0, 4, 0.5f, 9}}, plain_context(5, 5), 5, 5)[2], (ParamRow{3, 1, 0, 4}));
+    EXPECT_EQ(paint_params(Paint{NoiseLook{3, 1, 0, 4, 0.5f, 9}}, plain_context(5, 5), 5, 5)[2],
+              (ParamRow{3, 1, 0, 4}));
     EXPECT_EQ(paint_params(Paint{FourCornersLook{}}, EffectContext{}, 7, 5)[1], (ParamRow{0, 0, 7, 5}));
 }
 

@@ -28,7 +28,8 @@ TEST(EffectPreview, ShowsTheSamplePictureInTheMiddle) {
     }
     EXPECT_FLOAT_EQ(plain.pixel(3, 2)[3], 0);
     // The green block of the sample: 0.85 is byte 217.
-    EXPECT_FLOAT_EQ(picture.buffer->samples[(12 * kSamplePictureWidth + 10) * 4 + 1], model::scene::srgb8_to_linear_table()[217]);
+    EXPECT_FLOAT_EQ(picture.buffer->samples[(12 * kSamplePictureWidth + 10) * 4 + 1],
+                    model::scene::srgb8_to_linear_table()[217]);
     EXPECT_FLOAT_EQ(picture.buffer->samples[(12 * kSamplePictureWidth + 10) * 4], 0);
 }
 

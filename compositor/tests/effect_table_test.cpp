@@ -182,7 +182,7 @@ TEST(EffectTable, EveryKernelKeepsTheSizeOfTinyPictures) {
 TEST(EffectTable, NeighbourhoodKernelsKeepTheOnlyPixel) {
     const testing::Px colour{0.3f, 0.2f, 0.1f, 0.6f};
     const FloatImage one = testing::solid(1, 1, colour);
-    const EffectOp cases[] = {Blur{4},       Blur{40},  BoxBlur{3}, DirectionalBlur{30, 9},
+    const EffectOp cases[] = {Blur{4},       Blur{40},  BoxBlur{3},   DirectionalBlur{30, 9},
                               Sharpen{1, 2}, Median{2}, Denoise{0.5f}};
     for (const EffectOp& op : cases) {
         testing::expect_px(testing::applied(op, one, plain_context(1, 1)), 0, 0, colour, 1e-6f);

@@ -21,10 +21,12 @@ float encoded(float linear) { return color_core::srgb_encode(linear); }
 
 TEST(Paint, KeepsCoverageAndClampsColour) {
     const FloatImage picture = testing::painted(4, 3, [](std::size_t x, std::size_t) {
-        return x == 0 ? Px{0.3f, 0.2f, 0.1f, 0.000001f} : x == 1 ? Px{0.5f, 0.5f, 0.5f, 1.5f} : Px{0.1f, 0.1f, 0.1f, 0.5f};
+        return x == 0   ? Px{0.3f, 0.2f, 0.1f, 0.000001f}
+               : x == 1 ? Px{0.5f, 0.5f, 0.5f, 1.5f}
+                        : Px{0.1f, 0.1f, 0.1f, 0.5f};
     });
-    const FloatImage out = applied(Paint{RampLook{false, {0, 0}, {0, 0}, {2, -1, 0.5f}, {0, 0, 0}}}, picture,
-                                   plain_context(4, 3));
+    const FloatImage out =
+        applied(Paint{RampLook{false, {0, 0}, {0, 0}, {2, -1, 0.5f}, {0, 0, 0}}}, picture, plain_context(4, 3));
     testing::expect_px(out, 0, 1, testing::at(picture, 0, 1), 0);
     testing::expect_px(out, 1, 1, {1, 0, color_core::srgb_decode(0.5f), 1}, 1e-6f);
     testing::expect_px(out, 2, 1, {0.5f, 0, color_core::srgb_decode(0.5f) * 0.5f, 0.5f}, 1e-6f);
@@ -33,35 +35,39 @@ TEST(Paint, KeepsCoverageAndClampsColour) {
 TEST(Paint, Ramps) {
     const FloatImage picture = testing::solid(10, 3, kOpaque);
     const Rgb black{0, 0, 0}, white{1, 1, 1};
-    const FloatImage linear = applied(Paint{RampLook{false, {2, 0}, {8, 0}, black, white}}, picture, plain_context(10, 3));
+    const FloatImage linear =
+        applied(Paint{RampLook{false, {2, 0}, {8, 0}, black, white}}, picture, plain_context(10, 3));
     EXPECT_EQ(linear.pixel(0, 1)[0], 0.0f);
     EXPECT_EQ(linear.pixel(9, 1)[0], 1.0f);
     EXPECT_NEAR(encoded(linear.pixel(4, 1)[0]), 2.5f / 6, 1e-5f);
     EXPECT_EQ(linear.pixel(4, 0)[0], linear.pixel(4, 2)[0]);
     // Start on the end: the linear ramp is `from` everywhere, the radial one `to`.
-    const FloatImage flat = applied(Paint{RampLook{false, {3, 1}, {3, 1}, black, white}}, picture, plain_context(10, 3));
+    const FloatImage flat =
+        applied(Paint{RampLook{false, {3, 1}, {3, 1}, black, white}}, picture, plain_context(10, 3));
     for (std::size_t i = 0; i < flat.samples.size(); i += 4) EXPECT_EQ(flat.samples[i], 0.0f);
-    const FloatImage round = applied(Paint{RampLook{true, {3.5f, 1.5f}, {3.5f, 1.5f}, black, white}}, picture,
-                                     plain_context(10, 3));
+    const FloatImage round =
+        applied(Paint{RampLook{true, {3.5f, 1.5f}, {3.5f, 1.5f}, black, white}}, picture, plain_context(10, 3));
     EXPECT_EQ(round.pixel(3, 1)[0], 0.0f);
     EXPECT_EQ(round.pixel(4, 1)[0], 1.0f);
-    const FloatImage radial = applied(Paint{RampLook{true, {0.5f, 1.5f}, {4.5f, 1.5f}, black, white}}, picture,
-                                      plain_context(10, 3));
+    const FloatImage radial =
+        applied(Paint{RampLook{true, {0.5f, 1.5f}, {4.5f, 1.5f}, black, white}}, picture, plain_context(10, 3));
     EXPECT_NEAR(encoded(radial.pixel(2, 1)[0]), 0.5f, 1e-5f);
 }
 
 TEST(Paint, FourCornersNoiseAndCheckers) {
     const FloatImage picture = testing::solid(8, 8, kOpaque);
     const Rgb tl{1, 0, 0}, tr{0, 1, 0}, bl{0, 0, 1}, br{1, 1, 1};
-    const FloatImage corners = applied(Paint{FourCornersLook{{tl, tr, bl, br}}}, picture, EffectContext{{0, 0, 4, 4}, {-2, -2}, 1});
+    const FloatImage corners =
+        applied(Paint{FourCornersLook{{tl, tr, bl, br}}}, picture, EffectContext{{0, 0, 4, 4}, {-2, -2}, 1});
     testing::expect_px(corners, 0, 0, {1, 0, 0, 1}, 0);  // outside the box the nearest edge continues
     testing::expect_px(corners, 7, 7, {1, 1, 1, 1}, 0);
     const FloatImage grey = applied(Paint{NoiseLook{3, 0, 0.1f, 2, 0, 4}}, picture, plain_context(8, 8));
     for (std::size_t i = 0; i < grey.samples.size(); i += 4) EXPECT_NEAR(encoded(grey.samples[i]), 0.6f, 1e-5f);
     EXPECT_TRUE(testing::same_bits(applied(Paint{NoiseLook{3, 1, 0, 0, 0.5f, 4}}, picture, plain_context(8, 8)),
-                                applied(Paint{NoiseLook{3, 1, 0, 1, 0.5f, 4}}, picture, plain_context(8, 8))));
+                                   applied(Paint{NoiseLook{3, 1, 0, 1, 0.5f, 4}}, picture, plain_context(8, 8))));
     // Squares anchored at the layer point (0, 0), also on a padded picture.
-    const FloatImage squares = applied(Paint{CheckersLook{2, {1, 1, 1}, {0, 0, 0}}}, picture, EffectContext{{0, 0, 4, 4}, {-1, -1}, 1});
+    const FloatImage squares =
+        applied(Paint{CheckersLook{2, {1, 1, 1}, {0, 0, 0}}}, picture, EffectContext{{0, 0, 4, 4}, {-1, -1}, 1});
     EXPECT_EQ(squares.pixel(1, 1)[0], 1.0f);  // layer (0, 0)
     EXPECT_EQ(squares.pixel(3, 1)[0], 0.0f);  // layer (2, 0)
     EXPECT_EQ(squares.pixel(0, 0)[0], 1.0f);  // layer (-1, -1): i + j = -2
@@ -70,9 +76,7 @@ TEST(Paint, FourCornersNoiseAndCheckers) {
     EXPECT_NE(fine.pixel(0, 0)[0], fine.pixel(1, 0)[0]);
 }
 
-Particles stream() {
-    return Particles{{1, 0.5f, 0, 1}, {0, 0, 1, 1}, {10, 10}, 0.0, 10, 2, 4, 0, 0, 0, 2, 7};
-}
+Particles stream() { return Particles{{1, 0.5f, 0, 1}, {0, 0, 1, 1}, {10, 10}, 0.0, 10, 2, 4, 0, 0, 0, 2, 7}; }
 
 TEST(Particles, NothingAliveLeavesThePicture) {
     const FloatImage picture = testing::varied(20, 20);
@@ -117,7 +121,8 @@ TEST(Particles, EmissionFollowsTimeAndIndexOnly) {
     Particles dying = stream();
     dying.time = 1.99;
     EXPECT_LT(emit_particles(dying, context).front().color.a, 0.01f);
-    EXPECT_TRUE(testing::same_bits(applied(dying, testing::varied(20, 20), context), applied(dying, testing::varied(20, 20), context)));
+    EXPECT_TRUE(testing::same_bits(applied(dying, testing::varied(20, 20), context),
+                                   applied(dying, testing::varied(20, 20), context)));
 }
 
 TEST(Particles, DiscsAreLaidOverThePicture) {
@@ -138,13 +143,14 @@ TEST(Timecode, PlateAndDigits) {
     const auto rows = timecode_params(zero, plain_context(60, 20));
     EXPECT_EQ(rows[0][0], 2.0f);
     EXPECT_EQ(rows[0][1], 5.0f);
-    testing::expect_px(out, 30, 1, {}, 0);           // above the plate
+    testing::expect_px(out, 30, 1, {}, 0);  // above the plate
     testing::expect_px(out, 30, 4, {0, 0, 0, 0.6f}, 1e-6f);  // plate, no ink
     // The first digit's cell: its top bar is lit, its middle (segment g of a 0) is not.
     testing::expect_px(out, 5, 5, {1, 1, 1, 1}, 1e-6f);
     testing::expect_px(out, 5, 9, {0, 0, 0, 0.6f}, 1e-6f);
     // An 8 lights its middle bar, 1.2 pixels thick about y = 10.
-    const FloatImage eight = applied(Timecode{{1, 1, 1, 1}, {30, 10}, 8.0 * 3600, 10, 25}, picture, plain_context(60, 20));
+    const FloatImage eight =
+        applied(Timecode{{1, 1, 1, 1}, {30, 10}, 8.0 * 3600, 10, 25}, picture, plain_context(60, 20));
     testing::expect_px(eight, 11, 9, {0.6f, 0.6f, 0.6f, 0.6f + 0.6f * 0.4f}, 1e-6f);
     testing::expect_px(out, 11, 9, {0, 0, 0, 0.6f}, 1e-6f);
     // Digits never fall below 4 pixels, bars below 1.

@@ -69,7 +69,8 @@ std::vector<ops::PuppetPin> many_pins() {
     std::vector<ops::PuppetPin> pins;
     for (int i = 0; i < 17; ++i) {
         const float a = float(i) * 0.4f;
-        pins.push_back({{8 + 6 * std::cos(a), 8 + 6 * std::sin(a)}, {8 + 6 * std::cos(a + 0.3f), 8 + 6 * std::sin(a + 0.3f)}});
+        pins.push_back(
+            {{8 + 6 * std::cos(a), 8 + 6 * std::sin(a)}, {8 + 6 * std::cos(a + 0.3f), 8 + 6 * std::sin(a + 0.3f)}});
     }
     return pins;
 }
@@ -240,9 +241,9 @@ TEST_F(GpuTest, TilesOfAHugeBoxAgreeWithTheCpu) {
 TEST_F(GpuTest, TheLargestPaddingAgreesWithTheCpu) {
     const FloatImage picture = as_half(varied(1, 1));
     const EffectContext where{{0, 0, 1, 1}, {0, 0}, 1};
-    for (const EffectOp& op : {EffectOp{ops::Blur{40}}, EffectOp{ops::DirectionalBlur{30, 300}},
-                               EffectOp{ops::Turbulence{60, 5, 0.2f, 3}}, EffectOp{ops::Choker{-1000}},
-                               EffectOp{ops::Outline{{1, 0.5f, 0, 1}, 60}}}) {
+    for (const EffectOp& op :
+         {EffectOp{ops::Blur{40}}, EffectOp{ops::DirectionalBlur{30, 300}}, EffectOp{ops::Turbulence{60, 5, 0.2f, 3}},
+          EffectOp{ops::Choker{-1000}}, EffectOp{ops::Outline{{1, 0.5f, 0, 1}, 60}}}) {
         const FloatImage want = on_cpu(picture, op, where);
         ASSERT_GT(want.width, 100u);
         expect_gpu_near(on_gpu(*gpu_, picture, op, where), want, std::string(kEffectOpNames[op.index()]).c_str());
@@ -253,8 +254,8 @@ TEST_F(GpuTest, ParticlesAcrossManyTilesAgreeWithTheCpu) {
     const FloatImage picture = framed(70, 45);
     const EffectContext where{{0, 0, 70, 45}, {0, 0}, 1};
     // Discs of varied size over tile borders, the newest 2000 of them.
-    const EffectOp op = ops::Particles{{1, 0.5f, 0.2f, 0.8f}, {0, 0, 1, 0.3f}, {35, 20}, 3.0, 1000, 3, 30, 180, 0, 5,
-                                       4, 9};
+    const EffectOp op =
+        ops::Particles{{1, 0.5f, 0.2f, 0.8f}, {0, 0, 1, 0.3f}, {35, 20}, 3.0, 1000, 3, 30, 180, 0, 5, 4, 9};
     expect_gpu_near(on_gpu(*gpu_, picture, op, where), on_cpu(picture, op, where), "particles");
 }
 
@@ -276,15 +277,14 @@ TEST(ParticleTable, RunsBeyondFloatPrecisionStayExactAndAnOversizeTableIsRefused
 TEST_F(GpuTest, InvisibleOperationsRecordNoPass) {
     const GpuPicture picture = gpu_->upload_picture(framed(8, 8));
     const EffectContext where{{0, 0, 8, 8}, {0, 0}, 1};
-    for (const EffectOp& op : {EffectOp{ops::Blur{0.29f}}, EffectOp{ops::DirectionalBlur{10, 0.4f}},
-                               EffectOp{ops::BoxBlur{0.4f}}, EffectOp{ops::Turbulence{0, 3, 0, 1}},
-                               EffectOp{ops::Timing{}}, EffectOp{ops::Tone{}}, EffectOp{ops::ToneMap{{}, 0}},
-                               EffectOp{ops::Mosaic{1.4f}}, EffectOp{ops::BlurArea{{100, 100}, {4, 4}, 2}},
-                               EffectOp{ops::Choker{0.4f}}, EffectOp{ops::Median{0}},
-                               EffectOp{ops::Denoise{0}}, EffectOp{ops::Puppet{}}, EffectOp{ops::RadialBlur{-1, {4, 4}, true}},
-                               EffectOp{ops::LensFlare{{4, 4}, 0, {1, 1, 1}}},
-                               EffectOp{ops::Outline{{1, 0, 0, 1}, 0.2f}}, EffectOp{ops::Outline{{1, 0, 0, 0}, 3}},
-                               EffectOp{ops::Bevel{2, 45, 0}}, EffectOp{ops::Wipe{ops::LinearWipe{}, 0}}}) {
+    for (const EffectOp& op :
+         {EffectOp{ops::Blur{0.29f}}, EffectOp{ops::DirectionalBlur{10, 0.4f}}, EffectOp{ops::BoxBlur{0.4f}},
+          EffectOp{ops::Turbulence{0, 3, 0, 1}}, EffectOp{ops::Timing{}}, EffectOp{ops::Tone{}},
+          EffectOp{ops::ToneMap{{}, 0}}, EffectOp{ops::Mosaic{1.4f}}, EffectOp{ops::BlurArea{{100, 100}, {4, 4}, 2}},
+          EffectOp{ops::Choker{0.4f}}, EffectOp{ops::Median{0}}, EffectOp{ops::Denoise{0}}, EffectOp{ops::Puppet{}},
+          EffectOp{ops::RadialBlur{-1, {4, 4}, true}}, EffectOp{ops::LensFlare{{4, 4}, 0, {1, 1, 1}}},
+          EffectOp{ops::Outline{{1, 0, 0, 1}, 0.2f}}, EffectOp{ops::Outline{{1, 0, 0, 0}, 3}},
+          EffectOp{ops::Bevel{2, 45, 0}}, EffectOp{ops::Wipe{ops::LinearWipe{}, 0}}}) {
         const std::size_t passes = gpu_->pass_count();
         const GpuPicture out = apply_effect_gpu(*gpu_, picture, op, where);
         EXPECT_EQ(out.texture, picture.texture) << kEffectOpNames[op.index()];

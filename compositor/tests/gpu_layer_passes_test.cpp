@@ -86,7 +86,8 @@ TEST_F(GpuTest, SamplingOutsideThePictureIsTransparent) {
     const GpuPicture white = gpu_->upload_picture(solid(3, 1, {1, 1, 1, 1}));
     // Half a pixel to the left: the first sample lies on the border, between the first
     // pixel and the transparent outside.
-    const FloatImage border = pass("fs_transform", 3, 1, {white}, {Vec4{1, 0, 0, 1}, Vec4{-0.5f, 0, 1, 0}, kEverywhere});
+    const FloatImage border =
+        pass("fs_transform", 3, 1, {white}, {Vec4{1, 0, 0, 1}, Vec4{-0.5f, 0, 1, 0}, kEverywhere});
     expect_px(border, 0, 0, {0.5f, 0.5f, 0.5f, 0.5f}, 1e-3f);
     expect_px(border, 1, 0, {1, 1, 1, 1}, 1e-3f);
     // Coordinates far beyond any picture read nothing.
@@ -134,9 +135,8 @@ TEST_F(GpuTest, MaskStepsCombineLikeTheCpu) {
     const FloatImage one = coverage(1), two = coverage(2);
     const GpuPicture g1 = gpu_->upload_picture(one), g2 = gpu_->upload_picture(two);
     for (const Case& k : cases) {
-        const SharedImage want = combine_masks(kW, kH,
-                                               {{SharedImage(one), 1.0f, k.first, false},
-                                                {SharedImage(two), k.opacity, k.second, k.inverted}});
+        const SharedImage want = combine_masks(
+            kW, kH, {{SharedImage(one), 1.0f, k.first, false}, {SharedImage(two), k.opacity, k.second, k.inverted}});
         const float start = k.first == MaskMode::Add || k.first == MaskMode::Difference ? 0.0f : 1.0f;
         GpuPicture acc = gpu_->new_filled_target(kW, kH, {start, start, start, start});
         acc.channels = 1;
@@ -223,7 +223,8 @@ TEST_F(GpuTest, TransitionsReachTheirEnds) {
         {"zoom at 0", {6, 0, w, h}, {}, &out},
         {"zoom at 1", {6, 1, w, h}, {}, &in},
     };
-    for (const Case& k : ends) expect_gpu_near(pass("fs_transition", kW, kH, {ga, gb}, {k.head, k.kind}), *k.want, k.what);
+    for (const Case& k : ends)
+        expect_gpu_near(pass("fs_transition", kW, kH, {ga, gb}, {k.head, k.kind}), *k.want, k.what);
 
     // Halfway through a dip the frame is the dip colour; halfway through a dissolve the mean.
     const Vec4 dip{0.2f, 0.1f, 0.05f, 1};
@@ -246,8 +247,8 @@ TEST_F(GpuTest, ToneWithStraightTablesKeepsThePicture) {
     for (std::size_t i = 0; i < tables.size(); ++i) tables[i] = float(i % 4097) / 4096.0f;
     const gpu::Owned<WGPUBuffer> table = gpu_->make_table(tables);
     const FloatImage picture = layer();
-    const FloatImage got = gpu_->download_frame(
-        gpu_->run_pass("fs_tone", kW, kH, {gpu_->upload_picture(picture)}, {}, table.get()));
+    const FloatImage got =
+        gpu_->download_frame(gpu_->run_pass("fs_tone", kW, kH, {gpu_->upload_picture(picture)}, {}, table.get()));
     expect_gpu_near(got, picture, "straight tone tables");
 }
 

@@ -42,8 +42,8 @@ TEST_F(GpuTest, TargetsBeyondTheDeviceAreClampedAndReported) {
     EXPECT_FALSE(gpu_->take_pending_error());
 
     std::vector<std::string> lines;
-    const gpu::LogSink previous = gpu::set_log_sink(
-        [&](gpu::LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+    const gpu::LogSink previous =
+        gpu::set_log_sink([&](gpu::LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
     const std::uint64_t most = gpu_->max_texture_side();
     const TextureHandle wide = gpu_->take_target(most + 100, 10);
     gpu_->take_target(10, most + 1);
@@ -77,8 +77,8 @@ TEST_F(GpuTest, UploadSpreadsChannelsAndReadBackGathersThem) {
         const FloatImage back = gpu_->download_frame(up);
         ASSERT_EQ(back.channels, k.channels);
         // One channel reads alpha, two red and alpha, three the colour.
-        const std::vector<float> kept = k.channels == 2 ? std::vector<float>{k.texel.r, k.texel.a}
-                                                        : std::vector<float>(k.samples);
+        const std::vector<float> kept =
+            k.channels == 2 ? std::vector<float>{k.texel.r, k.texel.a} : std::vector<float>(k.samples);
         for (std::size_t i = 0; i < back.samples.size(); ++i)
             EXPECT_NEAR(back.samples[i], kept[i % k.channels], 1e-3f) << k.channels << " channels";
         up.channels = 4;
@@ -99,8 +99,8 @@ TEST_F(GpuTest, EmptyPicturesUploadAndReadBackAsNothing) {
 
 TEST_F(GpuTest, ErrorsOfTheLibraryBecomeThePendingError) {
     std::vector<std::string> lines;
-    const gpu::LogSink previous = gpu::set_log_sink(
-        [&](gpu::LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+    const gpu::LogSink previous =
+        gpu::set_log_sink([&](gpu::LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
     const GpuPicture p = gpu_->new_filled_target(2, 2, {0, 0, 0, 0});
     gpu_->run_pass("fs_no_such_pass", 2, 2, {p});
     gpu_->download_frame(p);
@@ -139,7 +139,7 @@ TEST_F(GpuTest, BoxPassesAgreeWithTheCpuBoxBlur) {
     };
     // More than one segment per row; windows past both ends of a segmented row; radii
     // beyond the line, up to the largest; a one-pixel line; r = 0.
-    const Case cases[] = {{300, 5, 3},         {300, 5, 200}, {7, 3, 20}, {64, 64, 100000},
+    const Case cases[] = {{300, 5, 3},        {300, 5, 200}, {7, 3, 20}, {64, 64, 100000},
                           {5, 2, UINT32_MAX}, {1, 4, 2},     {9, 6, 0}};
     for (const Case& k : cases) {
         const FloatImage source = as_half(varied(k.width, k.height));
@@ -148,8 +148,8 @@ TEST_F(GpuTest, BoxPassesAgreeWithTheCpuBoxBlur) {
         GpuPicture p = gpu_->upload_picture(source);
         p = gpu_->run_box_blur_pass(p, k.radius, true);
         p = gpu_->run_box_blur_pass(p, k.radius, false);
-        const std::string what = std::to_string(k.width) + " x " + std::to_string(k.height) + " radius " +
-                                 std::to_string(k.radius);
+        const std::string what =
+            std::to_string(k.width) + " x " + std::to_string(k.height) + " radius " + std::to_string(k.radius);
         expect_gpu_near(gpu_->download_frame(p), want, what.c_str());
     }
 }
@@ -235,8 +235,8 @@ TEST(GpuLostDevice, PassesOnALostDeviceFailWithoutHarm) {
     ASSERT_TRUE(gpu);
     const GpuPicture before = gpu->upload_picture(solid(4, 4, {1, 0, 0, 1}));
     std::vector<std::string> lines;
-    const gpu::LogSink previous = gpu::set_log_sink(
-        [&](gpu::LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+    const gpu::LogSink previous =
+        gpu::set_log_sink([&](gpu::LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
     (*device)->api().device_destroy((*device)->device());
     const GpuPicture after = gpu->run_pass("fs_half", 2, 2, {before});
     const FloatImage back = gpu->download_frame(after);

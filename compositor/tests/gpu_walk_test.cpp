@@ -10,14 +10,14 @@
 #include "compositor/cpu_walk.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
 #include "compositor/gpu/gpu_walk.hpp"
+#include "expected_matchers.hpp"
 #include "gpu/gpu_content.hpp"
 #include "gpu/log.hpp"
 #include "gpu_fixture.hpp"
 #include "raster-core/blur.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 using ::testing::StartsWith;
 
 namespace compositor::testing {
@@ -63,7 +63,8 @@ node::Pixels pixels_of(std::uint32_t w, std::uint32_t h, double width, std::uint
     const FloatImage p = as_half(varied(w, h));
     auto buffer = std::make_shared<FloatImage>(FloatImage{p.samples, w, h, 4});
     for (std::uint32_t x = 0; x < w; ++x)
-        for (std::uint32_t k = 0; k < 4; ++k) buffer->samples[x * 4 + k] = buffer->samples[((h - 1) * w + x) * 4 + k] = 0;
+        for (std::uint32_t k = 0; k < 4; ++k)
+            buffer->samples[x * 4 + k] = buffer->samples[((h - 1) * w + x) * 4 + k] = 0;
     node::Pixels px;
     px.id[0] = id;
     px.width = width;
@@ -108,16 +109,15 @@ struct WalkCase {
 
 std::vector<WalkCase> walk_cases() {
     std::vector<WalkCase> cases;
-    cases.push_back({"solid at a whole-pixel offset", graph_of({layer_of({sample_of(solid_node(6, 5, {0.8f, 0.2f, 0.1f, 1}),
-                                                                                      {1, 0, 0, 1, 3, 4})})})});
+    cases.push_back({"solid at a whole-pixel offset",
+                     graph_of({layer_of({sample_of(solid_node(6, 5, {0.8f, 0.2f, 0.1f, 1}), {1, 0, 0, 1, 3, 4})})})});
     cases.push_back({"picture rotated and scaled",
                      graph_of({layer_of({sample_of(pixels_of(12, 10, 12, 1), {0.8, 0.5, -0.5, 0.8, 6, 1}, 0.8f)},
                                         BlendMode::Multiply)})});
     cases.push_back({"picture shown at a tenth of its size",
                      graph_of({layer_of({sample_of(pixels_of(96, 80, 96, 2), {0.1, 0, 0, 0.1, 2.5, 3})})})});
     GraphSample masked = sample_of(pixels_of(16, 16, 16, 3));
-    masked.masks = {square_mask(2, 2, 12, 11, MaskMode::Subtract, 0, true),
-                    square_mask(5, 0, 9, 16, MaskMode::Add, 3)};
+    masked.masks = {square_mask(2, 2, 12, 11, MaskMode::Subtract, 0, true), square_mask(5, 0, 9, 16, MaskMode::Add, 3)};
     cases.push_back({"masks feathered and inverted", graph_of({layer_of({masked})})});
     GraphLayer hidden = layer_of({sample_of(solid_node(16, 16, {0.3f, 0.6f, 0.9f, 1}))});
     cases.push_back({"alpha matte without samples", graph_of({with_matte(hidden, GraphLayer{}, MatteMode::Alpha)})});
@@ -135,14 +135,13 @@ std::vector<WalkCase> walk_cases() {
     adjust.samples[0].effects = {ops::Blur{2}};
     adjust.samples[0].masks = {square_mask(0, 0, 9, 16, MaskMode::Add)};
     adjust.samples[0].opacity = 0.7f;
-    cases.push_back({"adjustment layer with a mask",
-                     graph_of({layer_of({sample_of(pixels_of(16, 16, 16, 6))}), adjust})});
+    cases.push_back(
+        {"adjustment layer with a mask", graph_of({layer_of({sample_of(pixels_of(16, 16, 16, 6))}), adjust})});
     Transition to_grey;
     to_grey.v = Transition::DipToColor{{0.5f, 0.5f, 0.5f, 0}};
-    node::Transition dip{0.3f,
-                         platform::Box<RenderGraph>(graph_of({layer_of({sample_of(solid_node(16, 16, {1, 0.5f, 0, 1}))})})),
-                         platform::Box<RenderGraph>(graph_of({layer_of({sample_of(pixels_of(16, 16, 16, 7))})})),
-                         to_grey};
+    node::Transition dip{
+        0.3f, platform::Box<RenderGraph>(graph_of({layer_of({sample_of(solid_node(16, 16, {1, 0.5f, 0, 1}))})})),
+        platform::Box<RenderGraph>(graph_of({layer_of({sample_of(pixels_of(16, 16, 16, 7))})})), to_grey};
     cases.push_back({"dip to a colour of no alpha", graph_of({layer_of({sample_of(std::move(dip))})})});
     node::Comp nested{platform::Box<RenderGraph>(graph_of({layer_of({sample_of(pixels_of(16, 16, 16, 8))})}))};
     cases.push_back({"nested composition scaled",
@@ -200,7 +199,7 @@ TEST_F(GpuWalkTest, AFailedFrameSaysWhyAndEmptiesBothCaches) {
     wide.height = 2;
     const auto drawn = render_graph_gpu(context_, wide);
     ASSERT_THAT(drawn, FailsWith("the frame could not be drawn: a " + std::to_string(beyond) +
-                                           " x 2 image is larger than this graphics card holds"));
+                                 " x 2 image is larger than this graphics card holds"));
     EXPECT_EQ(context_.cache.size(), 0u);
     EXPECT_EQ(context_.masks.size(), 0u);
     EXPECT_EQ(context_.cache.total(), 0u);
@@ -215,7 +214,8 @@ TEST_F(GpuWalkTest, ASolidBeyondTheLargestTextureIsCroppedToTheViewAsOnTheCpu) {
         Affine matrix;
     } cases[] = {
         {"squeezed to a strip", solid_node(most + 100, 8, {0, 1, 0, 1}), {0.001, 0, 0, 1, 0, 4}},
-        {"rotated and shown small", solid_node(most + 3000, most + 3000, {0.9f, 0.4f, 0.1f, 0.8f}),
+        {"rotated and shown small",
+         solid_node(most + 3000, most + 3000, {0.9f, 0.4f, 0.1f, 0.8f}),
          {0.26, 0.15, -0.15, 0.26, 5, 3}},
     };
     for (const auto& c : cases) {
@@ -239,8 +239,7 @@ TEST_F(GpuWalkTest, ASolidBeyondTheLargestTextureIsCroppedToTheViewAsOnTheCpu) {
 TEST_F(GpuWalkTest, AThinPictureBeyondTheLargestTextureIsHalvedAlongItsLongSide) {
     const std::uint64_t most = context_.gpu->max_texture_side();
     for (const auto& [w, h] : {std::pair{most + 4000, std::uint64_t(1)}, std::pair{std::uint64_t(1), most + 1}}) {
-        const PlacedGpuPicture p =
-            upload_fitted(*context_.gpu, pictures::new_float_image(w, h, 4, 0.5f), 0, 0, 1);
+        const PlacedGpuPicture p = upload_fitted(*context_.gpu, pictures::new_float_image(w, h, 4, 0.5f), 0, 0, 1);
         const std::string what = std::to_string(w) + " x " + std::to_string(h);
         EXPECT_FALSE(context_.gpu->take_pending_error()) << what;
         EXPECT_EQ(p.picture.width, w > 1 ? (w + 1) / 2 : 1) << what;

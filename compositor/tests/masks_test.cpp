@@ -13,9 +13,7 @@ using model::vector::CurveTo;
 using model::vector::LineTo;
 using model::vector::MoveTo;
 
-FloatImage plane(std::initializer_list<float> values) {
-    return {std::vector<float>(values), values.size(), 1, 1};
-}
+FloatImage plane(std::initializer_list<float> values) { return {std::vector<float>(values), values.size(), 1, 1}; }
 
 MaskCoverage entry(std::initializer_list<float> values, MaskMode mode, float opacity = 1, bool inverted = false) {
     return {SharedImage(plane(values)), opacity, mode, inverted};
@@ -35,16 +33,25 @@ TEST(CombineMasks, ModesInListOrder) {
         {"intersect", {{0, 0.5f, 1}}, {MaskMode::Intersect}, {0.5f}, {false}, {0, 0.25f, 0.5f}},
         {"none", {{0, 0.5f, 1}}, {MaskMode::None}, {1}, {false}, {1, 1, 1}},
         {"difference", {{0, 0.5f, 1}}, {MaskMode::Difference}, {1}, {false}, {0, 0.5f, 1}},
-        {"add then intersect", {{0, 0.5f, 1}, {1, 0.5f, 0.5f}}, {MaskMode::Add, MaskMode::Intersect}, {1, 1},
-         {false, false}, {0, 0.25f, 0.5f}},
+        {"add then intersect",
+         {{0, 0.5f, 1}, {1, 0.5f, 0.5f}},
+         {MaskMode::Add, MaskMode::Intersect},
+         {1, 1},
+         {false, false},
+         {0, 0.25f, 0.5f}},
         {"inverted add", {{0, 0.5f, 1}}, {MaskMode::Add}, {1}, {true}, {1, 0.5f, 0}},
-        {"add then difference", {{0, 0.5f, 1}, {1, 1, 1}}, {MaskMode::Add, MaskMode::Difference}, {1, 1},
-         {false, false}, {1, 0.5f, 0}},
+        {"add then difference",
+         {{0, 0.5f, 1}, {1, 1, 1}},
+         {MaskMode::Add, MaskMode::Difference},
+         {1, 1},
+         {false, false},
+         {1, 0.5f, 0}},
     };
     for (const auto& c : cases) {
         std::vector<MaskCoverage> entries;
         for (std::size_t i = 0; i < c.masks.size(); ++i) {
-            entries.push_back({SharedImage(FloatImage{c.masks[i], 3, 1, 1}), c.opacities[i], c.modes[i], c.inverted[i]});
+            entries.push_back(
+                {SharedImage(FloatImage{c.masks[i], 3, 1, 1}), c.opacities[i], c.modes[i], c.inverted[i]});
         }
         const SharedImage out = combine_masks(3, 1, std::move(entries));
         ASSERT_EQ(out->samples.size(), 3u) << c.label;

@@ -22,7 +22,9 @@ FloatImage square(std::size_t side, std::size_t x0, std::size_t x1, std::size_t 
     });
 }
 
-bool inside(std::size_t x, std::size_t y, std::size_t lo, std::size_t hi) { return x >= lo && x < hi && y >= lo && y < hi; }
+bool inside(std::size_t x, std::size_t y, std::size_t lo, std::size_t hi) {
+    return x >= lo && x < hi && y >= lo && y < hi;
+}
 
 TEST(Choker, LeavesPicturesAloneBelowHalfAPixel) {
     const FloatImage picture = testing::varied(8, 8);
@@ -52,9 +54,9 @@ TEST(Outline, DrawsItsColourBehindTheEdge) {
     EXPECT_TRUE(testing::same_bits(applied(Outline{{1, 0, 0, 0}, 3}, layer, plain_context(16, 16)), layer));
     EXPECT_FALSE(testing::same_bits(applied(Outline{{1, 0, 0, 1}, 0.25f}, layer, plain_context(16, 16)), layer));
     const FloatImage out = applied(Outline{{1, 0, 0, 1}, 2}, layer, plain_context(16, 16));
-    testing::expect_px(out, 7, 7, kOpaque, 0);     // the layer stays on top
-    testing::expect_px(out, 5, 7, {1, 0, 0, 1}, 1e-6f);   // the band behind its edge
-    testing::expect_px(out, 0, 0, {}, 0);          // far outside nothing
+    testing::expect_px(out, 7, 7, kOpaque, 0);  // the layer stays on top
+    testing::expect_px(out, 5, 7, {1, 0, 0, 1}, 1e-6f);  // the band behind its edge
+    testing::expect_px(out, 0, 0, {}, 0);  // far outside nothing
     // A width beyond any picture blurs the coverage into the clear edges repeated around it.
     EXPECT_TRUE(testing::same_bits(applied(Outline{{1, 0, 0, 1}, 1e30f}, layer, plain_context(16, 16)), layer));
     EXPECT_GT(Outline({{1, 0, 0, 1}, 1e30f}).margin(plain_context(16, 16)), 0u);
@@ -66,7 +68,7 @@ TEST(Bevel, LightsTheEdgeFacingTheLight) {
     EXPECT_GT(out.pixel(24, 6)[0], kOpaque.r);
     EXPECT_LT(out.pixel(24, 41)[0], kOpaque.r);
     testing::expect_px(out, 24, 24, kOpaque, 2e-5f);  // the flat middle
-    testing::expect_px(out, 2, 2, {}, 0);             // transparency stays
+    testing::expect_px(out, 2, 2, {}, 0);  // transparency stays
     EXPECT_TRUE(testing::same_bits(applied(Bevel{4, 0, 5}, layer, plain_context(48, 48)), out));
     // A thickness beyond any picture leaves no slope to light.
     for (float v : applied(Bevel{1e30f, 0, 1}, layer, plain_context(48, 48)).samples) ASSERT_TRUE(std::isfinite(v));
@@ -87,8 +89,8 @@ TEST(Median, TheWindowGrowsToFiveAtTwoPixels) {
         float radius;
         double scale;
         bool stripe_survives;
-    } cases[] = {{0.3f, 1, true},  {1.4f, 1, true}, {1.6f, 1, false}, {100, 1, false}, {0.8f, 2, false},
-                 {INFINITY, 0, true}};  // a pixel radius of NaN takes the small window
+    } cases[] = {{0.3f, 1, true},  {1.4f, 1, true},    {1.6f, 1, false}, {100, 1, false},
+                 {0.8f, 2, false}, {INFINITY, 0, true}};  // a pixel radius of NaN takes the small window
     for (const auto& c : cases) {
         const FloatImage out = applied(Median{c.radius}, stripe(), plain_context(10, 10, c.scale));
         EXPECT_EQ(out.pixel(4, 5)[0] > 0.5f, c.stripe_survives) << c.radius << " at scale " << c.scale;
@@ -118,7 +120,7 @@ TEST(Denoise, SmoothsWithinAnEdgeAndNotAcrossIt) {
     EXPECT_LT(out.pixel(3, 1)[0], 1e-3f);
     EXPECT_GT(out.pixel(4, 1)[0], 0.999f);
     EXPECT_TRUE(testing::same_bits(applied(Denoise{3}, testing::varied(6, 6), plain_context(6, 6)),
-                                applied(Denoise{1}, testing::varied(6, 6), plain_context(6, 6))));
+                                   applied(Denoise{1}, testing::varied(6, 6), plain_context(6, 6))));
     const FloatImage picture = testing::varied(6, 6);
     EXPECT_TRUE(testing::same_bits(applied(Denoise{0}, picture, plain_context(6, 6)), picture));
 }

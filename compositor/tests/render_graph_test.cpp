@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "compositor/graph_builder.hpp"
 #include "color-core/srgb.hpp"
+#include "compositor/graph_builder.hpp"
 
 namespace compositor {
 namespace {
@@ -140,12 +140,9 @@ TEST(RenderGraph, DizoreBlurSampleTimes) {
         std::size_t count;
         double first;  // time of the first sample at t = 1, 25 frames a second
     } cases[] = {
-        {0, 180, 0, 2, 1 + 0.25 * 0.5 / 25},
-        {1, 180, 0, 2, 1 + 0.25 * 0.5 / 25},
-        {100, 180, 0, 64, 1 + (0.5 * 0.5 / 64) / 25},
-        {4, 0, 0, 1, 1},
-        {2, 1000, 0, 2, 1 + (0.5 * 2 / 2) / 25},
-        {2, 360, -180, 2, 1 + (0.5 / 2 - 0.5) / 25},
+        {0, 180, 0, 2, 1 + 0.25 * 0.5 / 25},          {1, 180, 0, 2, 1 + 0.25 * 0.5 / 25},
+        {100, 180, 0, 64, 1 + (0.5 * 0.5 / 64) / 25}, {4, 0, 0, 1, 1},
+        {2, 1000, 0, 2, 1 + (0.5 * 2 / 2) / 25},      {2, 360, -180, 2, 1 + (0.5 / 2 - 0.5) / 25},
         {2, 360, NAN, 2, 1 + (0.5 / 2) / 25},
     };
     for (const auto& c : cases) {
@@ -337,7 +334,8 @@ TEST(RenderGraph, MasksAndEffectsInLayerOrder) {
     subtract.expansion = NAN;
     subtract.inverted = true;
     l.masks = {none, add, subtract};
-    l.effects = {model::EffectNode{true, model::effects::Blur{1.0}}, model::EffectNode{false, model::effects::Blur{2.0}},
+    l.effects = {model::EffectNode{true, model::effects::Blur{1.0}},
+                 model::EffectNode{false, model::effects::Blur{2.0}},
                  model::EffectNode{true, model::effects::Blur{3.0}}};
     l.start = 0.5;
     f.layers = {l};

@@ -53,17 +53,19 @@ TEST(RenderKeys, GraphAndLayerText) {
     matted.blend = BlendMode::Multiply;
     GraphMatte matte{MatteMode::LumaInverted, GraphLayer{}};
     matted.matte = platform::Box<GraphMatte>(std::move(matte));
-    EXPECT_NE(graph_text(graph_of({matted})).find(
-                  R"("matte":{"mode":"luma-inverted","layer":{"blend":"normal","adjustment":false,"samples":[],"matte":null}})"),
-              std::string::npos);
+    EXPECT_NE(
+        graph_text(graph_of({matted}))
+            .find(
+                R"("matte":{"mode":"luma-inverted","layer":{"blend":"normal","adjustment":false,"samples":[],)"
+                R"("matte":null}})"),
+        std::string::npos);
 }
 
 TEST(RenderKeys, MaskVerticesWriteOnlyTangentsThatBend) {
     GraphLayer layer = solid_layer(1);
     MaskOp mask;
     mask.closed = true;
-    mask.vertices = {animation::Vertex{{1, 2}, {0, 0}, {1, 0}},
-                     animation::Vertex{{3, 4}, {std::nan(""), 0}, {0, 0}}};
+    mask.vertices = {animation::Vertex{{1, 2}, {0, 0}, {1, 0}}, animation::Vertex{{3, 4}, {std::nan(""), 0}, {0, 0}}};
     mask.mode = MaskMode::Subtract;
     mask.feather = 2;
     layer.samples[0].masks.push_back(mask);
@@ -93,7 +95,8 @@ TEST(RenderKeys, NodeTexts) {
         const std::string s = node_text(RenderNode(std::move(n)));
         return s.substr(0, s.find(R"(,"progress")"));
     };
-    EXPECT_EQ(transition({Transition::Wipe{90, 0}}), R"({"kind":"transition","transition":{"kind":"wipe","angle":90.0})");
+    EXPECT_EQ(transition({Transition::Wipe{90, 0}}),
+              R"({"kind":"transition","transition":{"kind":"wipe","angle":90.0})");
     EXPECT_EQ(transition({Transition::Wipe{90, 0.5}}),
               R"({"kind":"transition","transition":{"kind":"wipe","angle":90.0,"feather":0.5})");
     EXPECT_EQ(transition({Transition::Iris{0}}), R"({"kind":"transition","transition":{"kind":"iris"})");

@@ -20,9 +20,11 @@ float kept_at(const FloatImage& out, std::size_t x, std::size_t y) { return out.
 
 TEST(Wipe, CompletionAtTheEnds) {
     const FloatImage picture = testing::varied(9, 7);
-    for (const WipeForm& form : {WipeForm{LinearWipe{30, 4}}, WipeForm{RadialWipe{10, {4, 3}}}, WipeForm{BlockWipe{2, 5}}}) {
+    for (const WipeForm& form :
+         {WipeForm{LinearWipe{30, 4}}, WipeForm{RadialWipe{10, {4, 3}}}, WipeForm{BlockWipe{2, 5}}}) {
         for (const float c : {0.0f, -1.0f, NAN}) {
-            EXPECT_TRUE(testing::same_bits(applied(Wipe{form, c}, picture, plain_context(9, 7)), picture)) << form.index();
+            EXPECT_TRUE(testing::same_bits(applied(Wipe{form, c}, picture, plain_context(9, 7)), picture))
+                << form.index();
         }
         for (const float c : {1.0f, 3.0f}) {
             for (float v : applied(Wipe{form, c}, picture, plain_context(9, 7)).samples) ASSERT_EQ(v, 0.0f);
@@ -38,10 +40,12 @@ TEST(Wipe, TheLinearFrontRampsOverItsFeather) {
     EXPECT_EQ(kept_at(out, 25, 0), 1.0f);
     // No feather still ramps over one pixel.
     const FloatImage hard = applied(Wipe{LinearWipe{0, 0}, 0.5f}, testing::solid(40, 2, kWhite), plain_context(40, 2));
-    EXPECT_TRUE(testing::same_bits(hard, applied(Wipe{LinearWipe{0, 1}, 0.5f}, testing::solid(40, 2, kWhite), plain_context(40, 2))));
+    EXPECT_TRUE(testing::same_bits(
+        hard, applied(Wipe{LinearWipe{0, 1}, 0.5f}, testing::solid(40, 2, kWhite), plain_context(40, 2))));
     EXPECT_EQ(kept_at(hard, 19, 0), 0.0f);
     EXPECT_EQ(kept_at(hard, 20, 0), 1.0f);
-    const FloatImage tilted = applied(Wipe{LinearWipe{0, 0}, 21.0f / 41}, testing::solid(40, 2, kWhite), plain_context(40, 2));
+    const FloatImage tilted =
+        applied(Wipe{LinearWipe{0, 0}, 21.0f / 41}, testing::solid(40, 2, kWhite), plain_context(40, 2));
     EXPECT_NEAR(kept_at(tilted, 20, 0), 0.5f, 1e-5f);
     // At 90 degrees the layer goes from the top down.
     const FloatImage down = applied(Wipe{LinearWipe{90, 1}, 0.5f}, testing::solid(2, 40, kWhite), plain_context(2, 40));
@@ -52,12 +56,12 @@ TEST(Wipe, TheLinearFrontRampsOverItsFeather) {
 TEST(Wipe, TheRadialHandSweepsClockwiseFromItsStart) {
     const FloatImage picture = testing::solid(20, 20, kWhite);
     const FloatImage quarter = applied(Wipe{RadialWipe{0, {10, 10}}, 0.25f}, picture, plain_context(20, 20));
-    EXPECT_EQ(kept_at(quarter, 15, 4), 0.0f);   // up and right: gone
+    EXPECT_EQ(kept_at(quarter, 15, 4), 0.0f);  // up and right: gone
     EXPECT_EQ(kept_at(quarter, 4, 4), 1.0f);
     EXPECT_EQ(kept_at(quarter, 15, 15), 1.0f);
     EXPECT_EQ(kept_at(quarter, 4, 15), 1.0f);
     EXPECT_TRUE(testing::same_bits(applied(Wipe{RadialWipe{-90, {10, 10}}, 0.3f}, picture, plain_context(20, 20)),
-                                applied(Wipe{RadialWipe{270, {10, 10}}, 0.3f}, picture, plain_context(20, 20))));
+                                   applied(Wipe{RadialWipe{270, {10, 10}}, 0.3f}, picture, plain_context(20, 20))));
 }
 
 TEST(Wipe, BlocksVanishForGoodInSeededOrder) {
@@ -98,12 +102,14 @@ TEST(LensFlare, AddsLightOverTransparency) {
 TEST(LensFlare, BrightnessAndColourLimits) {
     const FloatImage picture = testing::varied(12, 9);
     for (const float b : {0.0f, -1.0f, NAN}) {
-        EXPECT_TRUE(testing::same_bits(applied(LensFlare{{4, 4}, b, {1, 1, 1}}, picture, plain_context(12, 9)), picture));
+        EXPECT_TRUE(
+            testing::same_bits(applied(LensFlare{{4, 4}, b, {1, 1, 1}}, picture, plain_context(12, 9)), picture));
     }
     EXPECT_TRUE(testing::same_bits(applied(LensFlare{{4, 4}, 7, {1, 1, 1}}, picture, plain_context(12, 9)),
-                                applied(LensFlare{{4, 4}, 3, {1, 1, 1}}, picture, plain_context(12, 9))));
+                                   applied(LensFlare{{4, 4}, 3, {1, 1, 1}}, picture, plain_context(12, 9))));
     const FloatImage over = testing::solid(4, 4, {0.9f, 0.1f, 0.2f, 0.5f});
-    testing::expect_px(applied(LensFlare{{2, 2}, 1, {0, 0, 0}}, over, plain_context(4, 4)), 1, 1, {0.5f, 0.1f, 0.2f, 0.5f}, 0);
+    testing::expect_px(applied(LensFlare{{2, 2}, 1, {0, 0, 0}}, over, plain_context(4, 4)), 1, 1,
+                       {0.5f, 0.1f, 0.2f, 0.5f}, 0);
 }
 
 TEST(LensFlare, GhostsLieOnTheLineThroughTheMiddle) {

@@ -57,9 +57,7 @@ testing::Px grey(float e) {
 }
 
 TEST(Glow, TheThresholdRampsOverATenthOfEncodedLuminance) {
-    const struct {
-        float encoded, weight;
-    } cases[] = {{0.4f, 0}, {0.45f, 0}, {0.5f, 0.5f}, {0.55f, 1}, {0.9f, 1}};
+    const struct { float encoded, weight; } cases[] = {{0.4f, 0}, {0.45f, 0}, {0.5f, 0.5f}, {0.55f, 1}, {0.9f, 1}};
     for (const auto& c : cases) {
         const testing::Px p = grey(c.encoded);
         const FloatImage out = applied(Glow{std::nullopt, 0.5f, 0, 1}, testing::solid(3, 3, p), plain_context(3, 3));
@@ -91,7 +89,8 @@ TEST(Glow, AlphaStaysWithinOneWhileColourMayNot) {
 TEST(Glow, NoIntensityChangesNothing) {
     const FloatImage picture = testing::varied(8, 8);
     for (const float intensity : {0.0f, -1.0f, NAN}) {
-        EXPECT_TRUE(testing::same_bits(applied(Glow{std::nullopt, 0, 2, intensity}, picture, plain_context(8, 8)), picture));
+        EXPECT_TRUE(
+            testing::same_bits(applied(Glow{std::nullopt, 0, 2, intensity}, picture, plain_context(8, 8)), picture));
     }
 }
 
@@ -99,8 +98,8 @@ TEST(ShadowAndGlow, NonFiniteParametersChangeNothing) {
     std::vector<EffectOp> cases;
     for (const float bad : {NAN, INFINITY, -INFINITY}) {
         const DropShadow shadow{{0, 0, 0, 1}, 1, 90, 3, 2};
-        for (float DropShadow::*field : {&DropShadow::opacity, &DropShadow::direction, &DropShadow::distance,
-                                         &DropShadow::softness}) {
+        for (float DropShadow::*field :
+             {&DropShadow::opacity, &DropShadow::direction, &DropShadow::distance, &DropShadow::softness}) {
             DropShadow s = shadow;
             s.*field = bad;
             cases.push_back(s);

@@ -14,7 +14,8 @@ using mv::Rect;
 
 // A document of one red square.
 mv::Document red_square(double x0, double y0, double x1, double y1) {
-    const animation::Vertex corners[] = {{{x0, y0}, {}, {}}, {{x1, y0}, {}, {}}, {{x1, y1}, {}, {}}, {{x0, y1}, {}, {}}};
+    const animation::Vertex corners[] = {
+        {{x0, y0}, {}, {}}, {{x1, y0}, {}, {}}, {{x1, y1}, {}, {}}, {{x0, y1}, {}, {}}};
     mv::Fill fill;
     fill.paint = mv::Paint{mv::Paint::Solid{mv::Color{1, 0, 0, 1}}};
     mv::Node node;
@@ -54,8 +55,8 @@ TEST(ShapeDrawing, DegenerateViewportsDrawNothing) {
         Rect viewport;
         double scale;
     } cases[] = {
-        {{0, 0, 0, 10}, 1}, {{0, 0, 10, 10}, 0}, {{0, 0, 10, 10}, NAN}, {{0, 0, NAN, 10}, 1}, {{5, 0, 0, 10}, 1},
-        {{0, 0, INFINITY, 10}, 1},
+        {{0, 0, 0, 10}, 1},   {{0, 0, 10, 10}, 0}, {{0, 0, 10, 10}, NAN},
+        {{0, 0, NAN, 10}, 1}, {{5, 0, 0, 10}, 1},  {{0, 0, INFINITY, 10}, 1},
     };
     for (const auto& c : cases) EXPECT_FALSE(draw_shape_node(empty, c.viewport, c.scale)) << c.viewport.x1;
 }

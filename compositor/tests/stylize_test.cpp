@@ -28,7 +28,8 @@ float encoded(float linear) { return color_core::srgb_encode(linear); }
 TEST(StylizeLooks, AmountZeroStillClampsThroughTheRoundTrip) {
     const Px wild{0.9f, 0.2f, 0.1f, 1.5f};  // alpha above 1
     const Px over{0.8f, 0.2f, 0.1f, 0.5f};  // colour above alpha
-    for (const EffectOp& op : {EffectOp{BlackWhite{0}}, EffectOp{Sepia{0}}, EffectOp{Invert{0}}, EffectOp{Colorize{30, 0}}}) {
+    for (const EffectOp& op :
+         {EffectOp{BlackWhite{0}}, EffectOp{Sepia{0}}, EffectOp{Invert{0}}, EffectOp{Colorize{30, 0}}}) {
         const char* name = effect_kernel(op).name().data();
         EXPECT_EQ(apply_to(op, wild).a, 1.0f) << name;
         EXPECT_NEAR(apply_to(op, over).r, 0.5f, 1e-6f) << name;
@@ -44,15 +45,16 @@ TEST(StylizeLooks, PosterizeSteps) {
     const struct {
         float levels, encoded_in, encoded_out;
     } cases[] = {
-        {1, 0.4f, 0}, {1, 0.5f, 1}, {2, 0.6f, 1}, {255, 0.503f, 128.0f / 254}, {4.5f, 0.5f, 2 / 3.5f},
-        {4.5f, 0.9f, 3 / 3.5f},
+        {1, 0.4f, 0},           {1, 0.5f, 1},           {2, 0.6f, 1}, {255, 0.503f, 128.0f / 254},
+        {4.5f, 0.5f, 2 / 3.5f}, {4.5f, 0.9f, 3 / 3.5f},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(encoded(apply_to(Posterize{c.levels}, grey(c.encoded_in)).r), c.encoded_out, 2e-5f)
             << c.levels << " levels at " << c.encoded_in;
     }
     const FloatImage picture = testing::varied(9, 9);
-    EXPECT_TRUE(testing::same_bits(applied(Posterize{300}, picture, kContext), applied(Posterize{255}, picture, kContext)));
+    EXPECT_TRUE(
+        testing::same_bits(applied(Posterize{300}, picture, kContext), applied(Posterize{255}, picture, kContext)));
 }
 
 TEST(StylizeLooks, InvertAndBlackWhite) {
@@ -73,7 +75,8 @@ TEST(StylizeLooks, ColorizeTintsByHue) {
     const auto tint = [&](float hue) { return apply_to(Colorize{hue, 1}, mid); };
     const float l = encoded(tint(0).r);
     EXPECT_NEAR(l, 0.7f, 2e-5f);  // luminance × 1.4 in the tint's full channels
-    for (const float same : {360.0f, 720.0f, -360.0f}) EXPECT_TRUE(testing::same_bits(solid(1, 1, tint(same)), solid(1, 1, tint(0))));
+    for (const float same : {360.0f, 720.0f, -360.0f})
+        EXPECT_TRUE(testing::same_bits(solid(1, 1, tint(same)), solid(1, 1, tint(0))));
     const struct {
         float hue;
         Px want;
@@ -122,7 +125,8 @@ TEST(Letterbox, PaintsRowsAboveAndBelow) {
     const FloatImage out = applied(Letterbox{0.1f}, picture, plain_context(3, 100));
     for (std::size_t y = 0; y < 100; ++y) {
         const bool bar = y < 10 || y >= 90;
-        for (std::size_t x = 0; x < 3; ++x) testing::expect_px(out, x, y, bar ? Px{0, 0, 0, 1} : testing::at(picture, x, y), 0);
+        for (std::size_t x = 0; x < 3; ++x)
+            testing::expect_px(out, x, y, bar ? Px{0, 0, 0, 1} : testing::at(picture, x, y), 0);
     }
     const FloatImage closed = applied(Letterbox{0.7f}, picture, plain_context(3, 100));
     for (std::size_t y = 0; y < 100; ++y) testing::expect_px(closed, 1, y, {0, 0, 0, 1}, 0);
@@ -140,14 +144,14 @@ TEST(Mosaic, AveragesGridBlocks) {
     const FloatImage picture = ramp(7, 5);
     EXPECT_TRUE(testing::same_bits(applied(Mosaic{1.4f}, picture, plain_context(7, 5)), picture));
     const FloatImage two = applied(Mosaic{1.5f}, picture, plain_context(7, 5));
-    EXPECT_EQ(two.pixel(0, 0)[0], 50.5f);         // (0, 1, 100, 101)
-    EXPECT_EQ(two.pixel(6, 4)[0], 406.0f);        // a corner block of one pixel
-    EXPECT_EQ(two.pixel(6, 0)[0], 56.0f);         // the last block is narrower
+    EXPECT_EQ(two.pixel(0, 0)[0], 50.5f);  // (0, 1, 100, 101)
+    EXPECT_EQ(two.pixel(6, 4)[0], 406.0f);  // a corner block of one pixel
+    EXPECT_EQ(two.pixel(6, 0)[0], 56.0f);  // the last block is narrower
     // On a padded picture the grid runs from the content's corner.
     const EffectContext padded{{0, 0, 5, 3}, {-1, -1}, 1};
     const FloatImage anchored = applied(Mosaic{2}, picture, padded);
-    EXPECT_EQ(anchored.pixel(0, 0)[0], 0.0f);     // a block of padding cut at the edge
-    EXPECT_EQ(anchored.pixel(1, 1)[0], 151.5f);   // (1..2) × (1..2)
+    EXPECT_EQ(anchored.pixel(0, 0)[0], 0.0f);  // a block of padding cut at the edge
+    EXPECT_EQ(anchored.pixel(1, 1)[0], 151.5f);  // (1..2) × (1..2)
 }
 
 TEST(Mosaic, LargeCellsTakeSixteenSamplesAnAxis) {
@@ -169,9 +173,10 @@ TEST(BlurArea, PixelatesOnlyItsRectangle) {
             testing::expect_px(out, x, y, testing::at(picture, x, y), 0);
         }
     }
-    EXPECT_EQ(out.pixel(2, 2)[0], 303.0f);   // columns 2..4, rows 2..4
-    EXPECT_EQ(out.pixel(5, 3)[0], 306.0f);   // columns 5..7 (beyond the box), rows 2..4
-    for (const BlurArea& idle : {BlurArea{{4, 3}, {0, 2}, 3}, BlurArea{{40, 3}, {4, 2}, 3}, BlurArea{{4, 3}, {4, 2}, 1}}) {
+    EXPECT_EQ(out.pixel(2, 2)[0], 303.0f);  // columns 2..4, rows 2..4
+    EXPECT_EQ(out.pixel(5, 3)[0], 306.0f);  // columns 5..7 (beyond the box), rows 2..4
+    for (const BlurArea& idle :
+         {BlurArea{{4, 3}, {0, 2}, 3}, BlurArea{{40, 3}, {4, 2}, 3}, BlurArea{{4, 3}, {4, 2}, 1}}) {
         EXPECT_TRUE(testing::same_bits(applied(idle, picture, plain_context(8, 6)), picture));
     }
 }
@@ -183,16 +188,20 @@ TEST(FindEdges, DarkLinesOnWhite) {
         for (int c = 0; c < 3; ++c) EXPECT_EQ(zero.samples[i + c], colour.samples[i + 3]);
     }
     testing::expect_px(applied(FindEdges{5}, solid(3, 3, {0.3f, 0.2f, 0.1f, 0.6f}), kContext), 1, 1,
-                    {0.6f, 0.6f, 0.6f, 0.6f}, 0);
-    const FloatImage step = testing::painted(4, 3, [](std::size_t x, std::size_t) { return x < 2 ? Px{0, 0, 0, 1} : Px{1, 1, 1, 1}; });
+                       {0.6f, 0.6f, 0.6f, 0.6f}, 0);
+    const FloatImage step = testing::painted(4, 3, [](std::size_t x, std::size_t) {
+        return x < 2 ? Px{0, 0, 0, 1} : Px{1, 1, 1, 1};
+    });
     const FloatImage edges = applied(FindEdges{5}, step, plain_context(4, 3));
     testing::expect_px(edges, 1, 1, {0, 0, 0, 1}, 0);
     testing::expect_px(edges, 2, 1, {0, 0, 0, 1}, 0);
     testing::expect_px(edges, 0, 1, {1, 1, 1, 1}, 0);
-    const FloatImage column = testing::painted(1, 5, [](std::size_t, std::size_t y) { return y < 2 ? Px{0, 0, 0, 1} : Px{1, 1, 1, 1}; });
+    const FloatImage column = testing::painted(1, 5, [](std::size_t, std::size_t y) {
+        return y < 2 ? Px{0, 0, 0, 1} : Px{1, 1, 1, 1};
+    });
     testing::expect_px(applied(FindEdges{5}, column, plain_context(1, 5)), 0, 4, {1, 1, 1, 1}, 0);
     EXPECT_TRUE(testing::same_bits(applied(FindEdges{30}, colour, plain_context(5, 4)),
-                                applied(FindEdges{20}, colour, plain_context(5, 4))));
+                                   applied(FindEdges{20}, colour, plain_context(5, 4))));
     EXPECT_TRUE(testing::same_bits(applied(FindEdges{-3}, colour, plain_context(5, 4)), zero));
 }
 

@@ -16,10 +16,14 @@ constexpr std::size_t kW = 8, kH = 6;
 
 // Opaque pictures, different at every pixel.
 FloatImage from_picture() {
-    return testing::painted(kW, kH, [](std::size_t x, std::size_t y) { return testing::Px{float(x) / 8, float(y) / 6, 0.25f, 1}; });
+    return testing::painted(kW, kH, [](std::size_t x, std::size_t y) {
+        return testing::Px{float(x) / 8, float(y) / 6, 0.25f, 1};
+    });
 }
 FloatImage to_picture() {
-    return testing::painted(kW, kH, [](std::size_t x, std::size_t y) { return testing::Px{0.5f, float(x + y) / 14, 0.75f, 1}; });
+    return testing::painted(kW, kH, [](std::size_t x, std::size_t y) {
+        return testing::Px{0.5f, float(x + y) / 14, 0.75f, 1};
+    });
 }
 
 const Transition kKinds[] = {
@@ -58,7 +62,8 @@ TEST(Transitions, HalfwayPictures) {
     const FloatImage a = from_picture(), b = to_picture();
     const auto pixel = [](const FloatImage& p, std::size_t x, std::size_t y) { return testing::at(p, x, y); };
     const auto mid = [](testing::Px p, testing::Px q) {
-        return testing::Px{p.r + 0.5f * (q.r - p.r), p.g + 0.5f * (q.g - p.g), p.b + 0.5f * (q.b - p.b), p.a + 0.5f * (q.a - p.a)};
+        return testing::Px{p.r + 0.5f * (q.r - p.r), p.g + 0.5f * (q.g - p.g), p.b + 0.5f * (q.b - p.b),
+                           p.a + 0.5f * (q.a - p.a)};
     };
 
     const FloatImage cross = mix_transition({T::CrossDissolve{}}, a, b, 0.5f);
@@ -115,8 +120,8 @@ TEST(Transitions, AnIrisEdgeShowsTheFromPicture) {
 
 TEST(Transitions, ParametersThatAreNotNumbersKeepThePicturesFinite) {
     const FloatImage a = from_picture(), b = to_picture();
-    const Transition odd[] = {{T::DipToColor{{NAN, INFINITY, -1, NAN}}}, {T::Wipe{NAN, 2}}, {T::Wipe{30, NAN}},
-                              {T::Iris{NAN}}};
+    const Transition odd[] = {
+        {T::DipToColor{{NAN, INFINITY, -1, NAN}}}, {T::Wipe{NAN, 2}}, {T::Wipe{30, NAN}}, {T::Iris{NAN}}};
     for (const Transition& t : odd) {
         const FloatImage mixed = mix_transition(t, a, b, 0.25f);
         for (float v : mixed.samples) ASSERT_TRUE(std::isfinite(v)) << t.v.index();

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "document_builders.hpp"
+#include "expected_matchers.hpp"
 #include "golden_compare.hpp"
 #include "scene_builders.hpp"
 #include "text-engine/font_context.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::Succeeded;
 
@@ -40,12 +40,12 @@ Layer blended(Layer l, BlendMode mode, double opacity = 1) {
 }
 
 EvaluatedFrame solids() {
-    EvaluatedFrame f = frame_of(kWidth, kHeight,
-                                {solid_layer(1, 48, 36, {0.9, 0.2, 0.1, 1}, {6, 6}),
-                                 blended(turned(solid_layer(2, 40, 30, {0.2, 0.5, 1, 1}, {56, 34}), 30, {20, 15}),
-                                         BlendMode::Multiply),
-                                 blended(solid_layer(3, 30, 30, {0.1, 0.9, 0.3, 1}, {60, 4}), BlendMode::Screen, 0.6),
-                                 blended(solid_layer(4, 20, 50, {1, 1, 1, 1}, {30, 10}), BlendMode::Difference)});
+    EvaluatedFrame f = frame_of(
+        kWidth, kHeight,
+        {solid_layer(1, 48, 36, {0.9, 0.2, 0.1, 1}, {6, 6}),
+         blended(turned(solid_layer(2, 40, 30, {0.2, 0.5, 1, 1}, {56, 34}), 30, {20, 15}), BlendMode::Multiply),
+         blended(solid_layer(3, 30, 30, {0.1, 0.9, 0.3, 1}, {60, 4}), BlendMode::Screen, 0.6),
+         blended(solid_layer(4, 20, 50, {1, 1, 1, 1}, {30, 10}), BlendMode::Difference)});
     f.background = Color{0.25, 0.25, 0.3, 1};
     return f;
 }
@@ -65,8 +65,8 @@ EvaluatedFrame masks() {
 }
 
 std::shared_ptr<const model::vector::Document> badge() {
-    return std::make_shared<model::vector::Document>(
-        rt::document({rt::filled_rect(4, 4, 40, 28, rt::kWhite), rt::filled_rect(14, 10, 30, 22, {0.3f, 0.3f, 0.3f, 1})}));
+    return std::make_shared<model::vector::Document>(rt::document(
+        {rt::filled_rect(4, 4, 40, 28, rt::kWhite), rt::filled_rect(14, 10, 30, 22, {0.3f, 0.3f, 0.3f, 1})}));
 }
 
 EvaluatedFrame mattes() {
@@ -121,14 +121,15 @@ EvaluatedFrame words() {
 }
 
 EvaluatedFrame shapes() {
-    Layer drawn = turned(layer_of(1, Source{model::scene::shape_source(badge(), {0, 0, 44, 32})}, {48, 32}), -15,
-                         {22, 16});
+    Layer drawn =
+        turned(layer_of(1, Source{model::scene::shape_source(badge(), {0, 0, 44, 32})}, {48, 32}), -15, {22, 16});
     drawn.transform.scale = animation::Vec2{1.5, 1.5};
     return frame_of(kWidth, kHeight, {drawn});
 }
 
 EvaluatedFrame nested() {
-    auto inner = std::make_shared<EvaluatedFrame>(frame_of(48, 32, {solid_layer(1, 24, 16, {0.2, 0.8, 0.9, 1}, {4, 4})}));
+    auto inner =
+        std::make_shared<EvaluatedFrame>(frame_of(48, 32, {solid_layer(1, 24, 16, {0.2, 0.8, 0.9, 1}, {4, 4})}));
     inner->background = Color{0.5, 0.1, 0.1, 1};
     auto other = std::make_shared<EvaluatedFrame>(frame_of(48, 32, {solid_layer(1, 16, 24, {1, 1, 1, 1}, {24, 4})}));
     model::scene::TransitionSource wipe;

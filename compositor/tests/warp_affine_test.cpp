@@ -65,8 +65,8 @@ TEST(WarpAffine, AHalfPixelMoveMixesNeighbours) {
         const Px here = x < 5 ? testing::at(source, x, 0) : Px{};
         const Px left = x > 0 ? testing::at(source, x - 1, 0) : Px{};
         const auto mix = [](float p, float l) { return (p - l) * 0.5f + l; };
-        testing::expect_px(out, x, 0, {mix(here.r, left.r), mix(here.g, left.g), mix(here.b, left.b), mix(here.a, left.a)},
-                        1e-6f);
+        testing::expect_px(out, x, 0,
+                           {mix(here.r, left.r), mix(here.g, left.g), mix(here.b, left.b), mix(here.a, left.a)}, 1e-6f);
     }
 }
 
@@ -75,9 +75,9 @@ TEST(WarpAffine, StrongShrinkingHalvesFirst) {
     // det 0.01 halves three times (0.04, 0.16, 0.64).
     const FloatImage thrice = halve_image(halve_image(halve_image(source)));
     EXPECT_TRUE(testing::same_bits(*warp_affine(source, 8, 6, Affine{0.1, 0, 0, 0.1, 1, 1}, 1),
-                                *warp_affine(thrice, 8, 6, Affine{0.8, 0, 0, 0.8, 1, 1}, 1)));
+                                   *warp_affine(thrice, 8, 6, Affine{0.8, 0, 0, 0.8, 1, 1}, 1)));
     EXPECT_TRUE(testing::same_bits(*warp_affine(source, 30, 20, Affine{0.49, 0, 0, 0.49, 0, 0}, 1),
-                                *warp_affine(halve_image(source), 30, 20, Affine{0.98, 0, 0, 0.98, 0, 0}, 1)));
+                                   *warp_affine(halve_image(source), 30, 20, Affine{0.98, 0, 0, 0.98, 0, 0}, 1)));
     // A scale of exactly 0.25 in area samples between neighbours without halving.
     const FloatImage quarter = *warp_affine(source, 20, 15, Affine{0.5, 0, 0, 0.5, 0, 0}, 1);
     EXPECT_FALSE(testing::same_bits(quarter, *warp_affine(halve_image(source), 20, 15, Affine{}, 1)));
@@ -90,9 +90,9 @@ TEST(WarpAffine, StrongShrinkingHalvesFirst) {
                 return (bottom - top) * 0.5f + top;
             };
             testing::expect_px(quarter, x, y,
-                            {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
-                             mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)},
-                            0);
+                               {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
+                                mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)},
+                               0);
         }
     }
     // A picture one pixel wide is never halved.
@@ -100,8 +100,10 @@ TEST(WarpAffine, StrongShrinkingHalvesFirst) {
     const FloatImage thin = *warp_affine(column, 1, 3, Affine{1, 0, 0, 0.1, 0, 0}, 1);
     for (std::size_t y = 0; y < 3; ++y) {
         const Px p = testing::at(column, 0, 10 * y + 4), q = testing::at(column, 0, 10 * y + 5);
-        testing::expect_px(thin, 0, y, {(q.r - p.r) * 0.5f + p.r, (q.g - p.g) * 0.5f + p.g, (q.b - p.b) * 0.5f + p.b,
-                                     (q.a - p.a) * 0.5f + p.a}, 1e-6f);
+        testing::expect_px(
+            thin, 0, y,
+            {(q.r - p.r) * 0.5f + p.r, (q.g - p.g) * 0.5f + p.g, (q.b - p.b) * 0.5f + p.b, (q.a - p.a) * 0.5f + p.a},
+            1e-6f);
     }
 }
 
@@ -122,7 +124,7 @@ TEST(HalveImage, OddEdgesAverageWhatTheyHave) {
     ASSERT_EQ(half.height, 3u);
     testing::expect_px(half, 0, 0, {0.5f, 0.5f, 0.25f, 1}, 0);
     testing::expect_px(half, 2, 0, {4, 0.5f, 2, 1}, 0);  // (4, 0) and (4, 1)
-    testing::expect_px(half, 2, 2, {4, 4, 16, 1}, 0);    // (4, 4) alone
+    testing::expect_px(half, 2, 2, {4, 4, 16, 1}, 0);  // (4, 4) alone
 }
 
 }  // namespace

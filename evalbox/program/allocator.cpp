@@ -97,19 +97,21 @@ void* pvalloc(std::size_t size) noexcept {
     return c_allocate((size + page - 1) / page * page, page);
 }
 
-std::size_t malloc_usable_size(void* block) noexcept {
-    return block ? LimitedAllocator::size_of(block) : 0;
-}
+std::size_t malloc_usable_size(void* block) noexcept { return block ? LimitedAllocator::size_of(block) : 0; }
 
 }  // extern "C"
 
 void* operator new(std::size_t size) { return new_block(size, kPlain); }
 void* operator new[](std::size_t size) { return new_block(size, kPlain); }
-void* operator new(std::size_t size, std::align_val_t align) { return new_block(size, static_cast<std::size_t>(align)); }
+void* operator new(std::size_t size, std::align_val_t align) {
+    return new_block(size, static_cast<std::size_t>(align));
+}
 void* operator new[](std::size_t size, std::align_val_t align) {
     return new_block(size, static_cast<std::size_t>(align));
 }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return LimitedAllocator::allocate(size, kPlain); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return LimitedAllocator::allocate(size, kPlain);
+}
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     return LimitedAllocator::allocate(size, kPlain);
 }

@@ -16,9 +16,7 @@ bool budget_reserve(std::uint64_t n) {
     }
 }
 
-void budget_give_back(std::uint64_t n) {
-    allocated_bytes.fetch_sub(n, std::memory_order_relaxed);
-}
+void budget_give_back(std::uint64_t n) { allocated_bytes.fetch_sub(n, std::memory_order_relaxed); }
 
 void write_stderr(std::string_view text) {
     while (!text.empty()) {

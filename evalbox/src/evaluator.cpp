@@ -107,7 +107,7 @@ JobResult evaluate_job(ContextCache& cache, const Job& job) {
     if (run.kind == ScriptContext::RunResult::Kind::NotText) return failed(job, std::move(run.text));
     JobResult result;
     auto outcome = run.kind == ScriptContext::RunResult::Kind::Answered ? std::optional<Outcome>(std::move(run.outcome))
-                                                                         : read_outcome(run.text);
+                                                                        : read_outcome(run.text);
     if (!outcome || outcome->values.size() != job.times.size()) {
         result = failed(job, "the expression engine answered wrongly");
     } else {

@@ -14,21 +14,21 @@ namespace evalbox {
 // The prelude's functions that `__run` and the evaluator call (heap pointers, kept alive
 // by the global stash), and the keys of the two globals the evaluator calls.
 struct PreludeFunctions {
-    void* setup = nullptr;     // `__setup`
-    void* run = nullptr;       // `__run`
+    void* setup = nullptr;  // `__setup`
+    void* run = nullptr;  // `__run`
     void* setup_key = nullptr;
     void* run_key = nullptr;
-    void* prepare = nullptr;   // (info, times, i): everything time i starts from
-    void* norm = nullptr;      // `__norm`
+    void* prepare = nullptr;  // (info, times, i): everything time i starts from
+    void* norm = nullptr;  // `__norm`
     void* describe = nullptr;  // (e): the text of a failure
 };
 
 // The program of `__src`, compiled again only when `__src` changes (the stash keeps the
 // source as "programSource" and the function, or the compile error, as "program").
 struct Program {
-    void* source = nullptr;    // the source when it is a text
+    void* source = nullptr;  // the source when it is a text
     void* function = nullptr;  // null when compiling failed
-    bool compiled = false;     // false until a first source was compiled
+    bool compiled = false;  // false until a first source was compiled
 };
 
 struct HeapState {

@@ -30,9 +30,7 @@ Header* header_of(const void* block) {
     return reinterpret_cast<Header*>(const_cast<char*>(static_cast<const char*>(block)) - kHeader);
 }
 
-char* system_start(void* block) {
-    return static_cast<char*>(block) - header_of(block)->offset;
-}
+char* system_start(void* block) { return static_cast<char*>(block) - header_of(block)->offset; }
 
 void* finish(char* raw, std::size_t size, std::size_t offset, std::size_t align) {
     char* block = raw + offset;
@@ -62,9 +60,7 @@ void* counted_block(std::size_t size, std::size_t align, bool zeroed) {
 
 }  // namespace
 
-void* LimitedAllocator::allocate(std::size_t size, std::size_t align) {
-    return counted_block(size, align, false);
-}
+void* LimitedAllocator::allocate(std::size_t size, std::size_t align) { return counted_block(size, align, false); }
 
 void* LimitedAllocator::allocate_zeroed(std::size_t size, std::size_t align) {
     return counted_block(size, align, true);
@@ -77,9 +73,7 @@ void LimitedAllocator::release(void* block) {
     budget_give_back(size);
 }
 
-std::size_t LimitedAllocator::size_of(const void* block) {
-    return header_of(block)->size;
-}
+std::size_t LimitedAllocator::size_of(const void* block) { return header_of(block)->size; }
 
 void* LimitedAllocator::resize(void* block, std::size_t new_size) {
     const Header h = *header_of(block);

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "animation/key.hpp"
 #include "duktape.h"
 #include "engine_internals.h"
-#include "animation/key.hpp"
 #include "evalbox/current_job.hpp"
 #include "evalbox/expression_settings.hpp"
-#include "evalbox/random_draw.hpp"
 #include "evalbox/number_list.hpp"
 #include "evalbox/prop_sampling.hpp"
+#include "evalbox/random_draw.hpp"
 
 namespace evalbox {
 namespace {
@@ -87,7 +87,8 @@ duk_ret_t native_loop(duk_context* ctx) {
     const auto mode = loop_mode_of(std::string_view(type, len));
     if (!mode) return duk_type_error(ctx, "unknown loop type");
     if (!current_job) return push_none(ctx, "");
-    return push_numbers(ctx, sample_prop_looped(current_job->prop, out, loop_setting(*mode, n), finite_or_zero(time)).view());
+    return push_numbers(
+        ctx, sample_prop_looped(current_job->prop, out, loop_setting(*mode, n), finite_or_zero(time)).view());
 }
 
 duk_ret_t native_wiggle(duk_context* ctx) {

@@ -53,7 +53,8 @@ public:
     // allowed: the keys of those that may be deleted are appended to it, and one that may
     // not (or has a hidden key) fails the match. Entries deleted after the image's own are
     // no difference, but for an image of the whole table.
-    bool matches(duk_context* ctx, std::span<const std::uint32_t> loose = {}, std::vector<void*>* added = nullptr) const;
+    bool matches(duk_context* ctx, std::span<const std::uint32_t> loose = {},
+                 std::vector<void*>* added = nullptr) const;
 
     // Takes the object's reference count anew, after references were added since the capture.
     void recount(duk_context* ctx);

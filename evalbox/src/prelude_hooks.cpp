@@ -96,12 +96,12 @@ duk_ret_t hook_record(duk_context* ctx) {
     HeapState& state = heap_state(ctx);
     state.recorded.clear();
     state.refreshed.clear();
-    duk_push_global_object(ctx);     // 1
-    duk_push_global_stash(ctx);      // 2
-    duk_push_bare_object(ctx);       // 3: every recorded key, keeping it alive
-    duk_push_bare_object(ctx);       // 4: the refreshed names
-    duk_push_array(ctx);             // 5: values of the restored names, in order
-    duk_push_array(ctx);             // 6: values of the refreshed names, in order
+    duk_push_global_object(ctx);  // 1
+    duk_push_global_stash(ctx);  // 2
+    duk_push_bare_object(ctx);  // 3: every recorded key, keeping it alive
+    duk_push_bare_object(ctx);  // 4: the refreshed names
+    duk_push_array(ctx);  // 5: values of the restored names, in order
+    duk_push_array(ctx);  // 6: values of the refreshed names, in order
     const duk_size_t skipped = duk_get_length(ctx, 0);
     for (duk_size_t i = 0; i < skipped; ++i) {
         duk_get_prop_index(ctx, 0, static_cast<duk_uarridx_t>(i));
@@ -135,9 +135,9 @@ duk_ret_t hook_record(duk_context* ctx) {
 // the call.
 duk_ret_t hook_clean(duk_context* ctx) {
     HeapState& state = heap_state(ctx);
-    duk_push_global_object(ctx);               // 0
-    duk_push_global_stash(ctx);                // 1
-    duk_get_prop_string(ctx, 1, "values");     // 2
+    duk_push_global_object(ctx);  // 0
+    duk_push_global_stash(ctx);  // 1
+    duk_get_prop_string(ctx, 1, "values");  // 2
     const std::size_t n = state.recorded.size();
     for (std::size_t i = evalbox_first_changed(ctx, 0, 2, state.recorded.data(), 0, n); i < n;
          i = evalbox_first_changed(ctx, 0, 2, state.recorded.data(), i + 1, n)) {

@@ -135,8 +135,8 @@ private:
     ObjectImage this_layer_;
     std::uint32_t time_entry_ = 0;
     std::vector<std::uint32_t> restored_;  // counters set to the same plain value at every time
-    std::vector<std::uint32_t> loose_;     // ascending: globals whose plain values are written anew
-    std::vector<Sampled> sampled_;         // `value`, then the transform properties
+    std::vector<std::uint32_t> loose_;  // ascending: globals whose plain values are written anew
+    std::vector<Sampled> sampled_;  // `value`, then the transform properties
     std::vector<Sample> samples_;
     std::vector<void*> added_;
     std::vector<void*> held_;

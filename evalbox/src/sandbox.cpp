@@ -26,18 +26,41 @@ namespace {
 // System calls the serving process needs: the standard streams, memory, threads,
 // clocks, sleeping, signals to itself and its own end.
 constexpr int kAllowed[] = {
-    SCMP_SYS(read),          SCMP_SYS(write),          SCMP_SYS(readv),
-    SCMP_SYS(writev),        SCMP_SYS(close),          SCMP_SYS(fstat),
-    SCMP_SYS(lseek),         SCMP_SYS(mmap),           SCMP_SYS(munmap),
-    SCMP_SYS(mprotect),      SCMP_SYS(mremap),         SCMP_SYS(madvise),
-    SCMP_SYS(brk),           SCMP_SYS(futex),          SCMP_SYS(set_robust_list),
-    SCMP_SYS(get_robust_list), SCMP_SYS(rseq),         SCMP_SYS(set_tid_address),
-    SCMP_SYS(sched_yield),   SCMP_SYS(rt_sigaction),   SCMP_SYS(rt_sigprocmask),
-    SCMP_SYS(rt_sigreturn),  SCMP_SYS(sigaltstack),    SCMP_SYS(restart_syscall),
-    SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres),   SCMP_SYS(gettimeofday),
-    SCMP_SYS(time),          SCMP_SYS(nanosleep),      SCMP_SYS(clock_nanosleep),
-    SCMP_SYS(getpid),        SCMP_SYS(gettid),         SCMP_SYS(getrandom),
-    SCMP_SYS(exit),          SCMP_SYS(exit_group),
+    SCMP_SYS(read),
+    SCMP_SYS(write),
+    SCMP_SYS(readv),
+    SCMP_SYS(writev),
+    SCMP_SYS(close),
+    SCMP_SYS(fstat),
+    SCMP_SYS(lseek),
+    SCMP_SYS(mmap),
+    SCMP_SYS(munmap),
+    SCMP_SYS(mprotect),
+    SCMP_SYS(mremap),
+    SCMP_SYS(madvise),
+    SCMP_SYS(brk),
+    SCMP_SYS(futex),
+    SCMP_SYS(set_robust_list),
+    SCMP_SYS(get_robust_list),
+    SCMP_SYS(rseq),
+    SCMP_SYS(set_tid_address),
+    SCMP_SYS(sched_yield),
+    SCMP_SYS(rt_sigaction),
+    SCMP_SYS(rt_sigprocmask),
+    SCMP_SYS(rt_sigreturn),
+    SCMP_SYS(sigaltstack),
+    SCMP_SYS(restart_syscall),
+    SCMP_SYS(clock_gettime),
+    SCMP_SYS(clock_getres),
+    SCMP_SYS(gettimeofday),
+    SCMP_SYS(time),
+    SCMP_SYS(nanosleep),
+    SCMP_SYS(clock_nanosleep),
+    SCMP_SYS(getpid),
+    SCMP_SYS(gettid),
+    SCMP_SYS(getrandom),
+    SCMP_SYS(exit),
+    SCMP_SYS(exit_group),
 };
 
 // A test of a call's first argument.
@@ -50,9 +73,7 @@ scmp_arg_cmp first_arg(scmp_compare op, scmp_datum_t a, scmp_datum_t b = 0) {
     return cmp;
 }
 
-std::string seccomp_error(int rc) {
-    return std::strerror(-rc);
-}
+std::string seccomp_error(int rc) { return std::strerror(-rc); }
 
 tl::expected<void, std::string> add_rules(scmp_filter_ctx ctx) {
     for (int call : kAllowed) {
@@ -63,7 +84,10 @@ tl::expected<void, std::string> add_rules(scmp_filter_ctx ctx) {
     const auto self = static_cast<scmp_datum_t>(::getpid());
     // Threads, never processes; clone3 hides its flags, so it reports "not here" and
     // the C library falls back to clone.
-    const struct { int call; scmp_arg_cmp cmp; } conditional[] = {
+    const struct {
+        int call;
+        scmp_arg_cmp cmp;
+    } conditional[] = {
         {SCMP_SYS(clone), first_arg(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)},
         {SCMP_SYS(tgkill), first_arg(SCMP_CMP_EQ, self)},
         {SCMP_SYS(kill), first_arg(SCMP_CMP_EQ, self)},

@@ -169,7 +169,8 @@ bool ScriptContext::entry_points_intact() {
     const HeapState& state = *state_;
     const PreludeFunctions& f = state.prelude;
     void* global = state.prepared_keys.global;
-    return evalbox_own_object(ctx_, global, f.setup_key) == f.setup && evalbox_own_object(ctx_, global, f.run_key) == f.run;
+    return evalbox_own_object(ctx_, global, f.setup_key) == f.setup &&
+           evalbox_own_object(ctx_, global, f.run_key) == f.run;
 }
 
 ScriptContext::RunResult ScriptContext::call_entry_points(std::string_view facts_json) {

@@ -52,9 +52,7 @@ void mark_job_start(const Epoch& loop_epoch) {
     job_stamp.store(elapsed_ms(loop_epoch).value_or(0) + 1, std::memory_order_relaxed);
 }
 
-void mark_job_end() {
-    job_stamp.store(0, std::memory_order_relaxed);
-}
+void mark_job_end() { job_stamp.store(0, std::memory_order_relaxed); }
 
 void watchdog_loop(Epoch epoch, std::uint64_t limit_ms) {
     for (;;) {

@@ -97,9 +97,10 @@ TEST(Evaluator, LimitsStopTheWholeJobAndDropTheContext) {
         EXPECT_EQ(values_text(evaluate_job(cache, make_job(row.source, {0}))), "[1]") << row.source;
     }
     // A loop that ends within the budget, and recursion within the limit, are fine.
-    JobResult fine = evaluate_job(cache, make_job(
-        "var s = 0; for (var i = 0; i < 1000000; i++) s += i; function d(n) { return n ? 1 + d(n - 1) : 0; } "
-        "s + d(200)"));
+    JobResult fine = evaluate_job(
+        cache,
+        make_job("var s = 0; for (var i = 0; i < 1000000; i++) s += i; function d(n) { return n ? 1 + d(n - 1) : 0; } "
+                 "s + d(200)"));
     EXPECT_EQ(fine.error, std::nullopt) << *fine.error;
     EXPECT_EQ(values_text(fine), "[499999500200]");
 }

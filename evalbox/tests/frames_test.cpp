@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "pipe_fixture.hpp"
 #include "expected_matchers.hpp"
+#include "pipe_fixture.hpp"
 
 using platform::testing::Succeeded;
 

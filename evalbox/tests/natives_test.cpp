@@ -4,8 +4,8 @@
 
 #include "evalbox/evaluator.hpp"
 #include "evalbox/frames.hpp"
-#include "job_fixture.hpp"
 #include "expected_matchers.hpp"
+#include "job_fixture.hpp"
 
 using platform::testing::Succeeded;
 
@@ -17,18 +17,17 @@ namespace {
 // A job read from JSON like the editor's: `prop` and `transform` are JSON texts.
 Job job_with(const std::string& source, const std::string& times, const std::string& prop,
              const std::string& transform = "{}") {
-    const std::string text =
-        R"({"type":"evaluate","jobs":[{"id":1,"source":)" + platform::json::dump(platform::json::Value(source)) +
-        R"(,"prop":)" + prop + R"(,"times":)" + times +
-        R"(,"layer":{"index":1,"in_point":0,"out_point":10,"start":0,"transform":)" + transform +
-        R"(},"comp":{"width":100,"height":100,"duration":10,"frame_duration":0.04},"seed":3}]})";
+    const std::string text = R"({"type":"evaluate","jobs":[{"id":1,"source":)" +
+                             platform::json::dump(platform::json::Value(source)) + R"(,"prop":)" + prop +
+                             R"(,"times":)" + times +
+                             R"(,"layer":{"index":1,"in_point":0,"out_point":10,"start":0,"transform":)" + transform +
+                             R"(},"comp":{"width":100,"height":100,"duration":10,"frame_duration":0.04},"seed":3}]})";
     auto r = parse_request(text);
     EXPECT_THAT(r, Succeeded());
     return r ? std::get<Evaluate>(*r).jobs.at(0) : Job{};
 }
 
-std::string prop(const std::string& type, const std::string& param, double start = 0, double unit = 1,
-                 int dims = 4) {
+std::string prop(const std::string& type, const std::string& param, double start = 0, double unit = 1, int dims = 4) {
     char tail[128];
     std::snprintf(tail, sizeof tail, R"(,"start":%g,"unit":%g,"dims":%d})", start, unit, dims);
     return R"({"value":{"type":")" + type + R"(","param":)" + param + "}" + tail;
@@ -81,8 +80,7 @@ TEST(Natives, KeyTimesAndKeys) {
         {"key(2).value", prop("number", two_keys), "[10]"},
         // Parts keyed at 0 and 1, and at 1, with start 2.
         {"__keyTimes() === '2,3'",
-         prop("vec2", R"({"separate":[{"keys":[{"t":0,"v":0},{"t":1,"v":1}]},{"keys":[{"t":1,"v":5}]}]})", 2),
-         "[1]"},
+         prop("vec2", R"({"separate":[{"keys":[{"t":0,"v":0},{"t":1,"v":1}]},{"keys":[{"t":1,"v":5}]}]})", 2), "[1]"},
         {"__keyTimes() === '' && numKeys === 0", prop("number", R"({"value":1})"), "[1]"},
     });
 }
@@ -133,8 +131,9 @@ TEST(Natives, WiggleSettingsAreClamped) {
 TEST(Natives, WithoutAJobTheyAnswerTheirEmptyForms) {
     auto context = ScriptContext::create();
     ASSERT_TRUE(context);
-    auto r = context->run("[__value(1), __prop('x', 1), __loop(true, 'cycle', 0, 1), __wiggle(1, 1, 1, 1, 1), "
-                          "__keyTimes()].join('|')");
+    auto r = context->run(
+        "[__value(1), __prop('x', 1), __loop(true, 'cycle', 0, 1), __wiggle(1, 1, 1, 1, 1), "
+        "__keyTimes()].join('|')");
     EXPECT_EQ(r.text, "|0|||");
     r = context->run("try { __loop(true, 'sideways'); 'no' } catch (e) { e.name + ': ' + e.message }");
     EXPECT_EQ(r.text, "TypeError: unknown loop type");

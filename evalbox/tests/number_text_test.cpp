@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "evalbox/random_draw.hpp"
 #include "evalbox/number_list.hpp"
+#include "evalbox/random_draw.hpp"
 
 using namespace evalbox;
 

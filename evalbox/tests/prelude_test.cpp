@@ -67,16 +67,20 @@ TEST(Prelude, LongErrorsAreCutTo1000Characters) {
 
 TEST(Prelude, EveryTimeStartsFromTheGlobalsThePreludeLeft) {
     expect_cases({
-        {"var seen = typeof leaked; leaked = 1; var declared = 2; seen === 'undefined' ? 1 : 0", {0, 1, 2},
+        {"var seen = typeof leaked; leaked = 1; var declared = 2; seen === 'undefined' ? 1 : 0",
+         {0, 1, 2},
          "[1];[1];[1]"},
         {"var ok = typeof Math.abs === 'function' && Date === undefined; Math = null; Date = 5; add = 0; ok",
-         {0, 1}, "[1];[1]"},
+         {0, 1},
+         "[1];[1]"},
         {"var before = time; time = 100; value = 9; before", {0.5, 1.5}, "[0.5];[1.5]"},
         {"var ok = typeof Math === 'object' && typeof extra === 'undefined'; delete Math; this.extra = 1; ok",
-         {0, 1}, "[1];[1]"},
+         {0, 1},
+         "[1];[1]"},
         {"thisComp.name === 'Comp' && thisComp.frameDuration === 0.04 && index === 3 && outPoint === 10 && "
          "thisLayer.name === 'Layer' && numKeys === 0",
-         {0}, "[1]"},
+         {0},
+         "[1]"},
     });
 }
 

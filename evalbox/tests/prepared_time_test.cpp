@@ -108,7 +108,8 @@ TEST(PreparedTime, AnswersAsThePreludePreparingEveryTime) {
          "set: function () { Math.n++; }});",
          "Math.n"},
         // Job facts behind getters, proxies or other prototypes.
-        {"Object.defineProperty(__info.comp, 'width', {get: function () { return ++Math.n; }});", "thisComp.width", kReused},
+        {"Object.defineProperty(__info.comp, 'width', {get: function () { return ++Math.n; }});", "thisComp.width",
+         kReused},
         {"__info.layer = new Proxy(__info.layer, {get: function (t, k) { return k === 'index' ? ++Math.n : t[k]; }});",
          "index", kReused},
         {"__info.comp = new Proxy(__info.comp, {get: function (t, k) { Math.n++; return t[k]; }});", "Math.n", kReused},
@@ -126,10 +127,12 @@ TEST(PreparedTime, AnswersAsThePreludePreparingEveryTime) {
          "[rotation, transform.rotation === undefined ? 1 : 0]"},
         // Objects of the prepared time given other prototypes, or kept.
         {"Object.setPrototypeOf(thisComp, {extra: 1});", "thisComp.extra === undefined ? 1 : 0", kReused},
-        {"Object.setPrototypeOf(this, new Proxy({}, {get: function () { return ++Math.n; }}));", "[Math.n, time]", kReused},
+        {"Object.setPrototypeOf(this, new Proxy({}, {get: function () { return ++Math.n; }}));", "[Math.n, time]",
+         kReused},
         {nullptr, "Math.kept = Math.kept || thisComp; Math.kept === thisComp ? 1 : 0", kReused},
         {nullptr, "var open = Object.isFrozen(thisComp) ? 0 : 1; Object.freeze(thisComp); Object.freeze(value); open"},
-        {nullptr, "var w = thisComp.width; __setup({source: 'time', comp: {width: w + 1}, layer: {}}); __layerAt(9); w"},
+        {nullptr,
+         "var w = thisComp.width; __setup({source: 'time', comp: {width: w + 1}, layer: {}}); __layerAt(9); w"},
         {nullptr, "var before = transform.rotation; transform.rotation = 1; before"},
         // Globals added, deleted and added back in another order, or added past the table's room.
         {nullptr, "var t = time; this.extra = typeof extra; t", kReused},
@@ -139,15 +142,18 @@ TEST(PreparedTime, AnswersAsThePreludePreparingEveryTime) {
         {"delete this.add; Object.setPrototypeOf(this, {set add(v) { Math.n++; }, get add() { return Math.n; }});",
          "Math.n"},
         // Accessors and proxies that run inside the preparation and take themselves out.
-        {"Object.defineProperty(this, 'position', {configurable: true, enumerable: true, get: function () { return 0; }, "
+        {"Object.defineProperty(this, 'position', {configurable: true, enumerable: true, get: function () { return 0; "
+         "}, "
          "set: function (v) { this.index = 99; Object.defineProperty(this, 'position', "
          "{value: v, writable: true, enumerable: true, configurable: true}); }});",
          "[index, thisLayer.index]", kReused},
-        {"Object.defineProperty(this, 'position', {configurable: true, enumerable: true, get: function () { return 0; }, "
+        {"Object.defineProperty(this, 'position', {configurable: true, enumerable: true, get: function () { return 0; "
+         "}, "
          "set: function (v) { Math.saved = v; Object.defineProperty(this, 'position', "
          "{value: v, writable: true, enumerable: true, configurable: true}); }});",
          "if (Math.saved) { Math.kept = Math.saved; delete Math.saved; } Math.kept ? Math.kept[0] : -1", kReused},
-        {"Object.defineProperty(this, 'thisComp', {configurable: true, enumerable: true, get: function () { return 0; }, "
+        {"Object.defineProperty(this, 'thisComp', {configurable: true, enumerable: true, get: function () { return 0; "
+         "}, "
          "set: function (v) { v.width = 7; Object.defineProperty(this, 'thisComp', "
          "{value: v, writable: true, enumerable: true, configurable: true}); }});",
          "thisComp.width", kReused},

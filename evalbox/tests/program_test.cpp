@@ -38,8 +38,8 @@ const std::string kHelloAnswer = R"({"type":"hello","version":1})";
 
 TEST(Program, ServesUntilShutdown) {
     auto run = run_program({"--memory-mb", "256"},
-                           kHello + evaluate({job(1, "value * time", "[0.5,1]"), job(2, "time", "[]")}) +
-                               evaluate({}) + kShutdown + kHello);
+                           kHello + evaluate({job(1, "value * time", "[0.5,1]"), job(2, "time", "[]")}) + evaluate({}) +
+                               kShutdown + kHello);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.answers(),
@@ -138,7 +138,8 @@ TEST(Program, MemoryLimitFromTheCommandLine) {
             EXPECT_EQ(run.out, "");
         } else {
             EXPECT_EQ(run.status, 0) << run.err;
-            EXPECT_EQ(run.answers(), std::vector<std::string>{R"({"type":"results","results":[{"id":1,"values":[[64.0]]}]})"});
+            EXPECT_EQ(run.answers(),
+                      std::vector<std::string>{R"({"type":"results","results":[{"id":1,"values":[[64.0]]}]})"});
         }
     }
     // A payload the limit cannot hold ends the process while it is read.
@@ -148,7 +149,8 @@ TEST(Program, MemoryLimitFromTheCommandLine) {
 }
 
 TEST(Program, UsageErrorsComeBeforeTheSandbox) {
-    for (const auto& args : std::vector<std::vector<std::string>>{{"--memory-mb"}, {"--verbose"}, {"--memory-mb", "64", "x"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--memory-mb"}, {"--verbose"}, {"--memory-mb", "64", "x"}}) {
         auto run = run_program(args, kHello);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "usage: evalbox [--memory-mb <n>]\n");

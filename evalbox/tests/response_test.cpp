@@ -6,10 +6,10 @@
 
 #include "evalbox/evaluator.hpp"
 #include "evalbox/frames.hpp"
+#include "expected_matchers.hpp"
 #include "job_fixture.hpp"
 #include "pipe_fixture.hpp"
 #include "response_fixture.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::FailsWith;
 

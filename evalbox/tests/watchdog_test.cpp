@@ -21,8 +21,8 @@ TEST(Watchdog, EndsTheProcessOnlyWhenAJobOutlivesItsLimit) {
     constexpr std::uint64_t kLimitMs = 500;
     struct Row {
         const char* label;
-        int job_ms;        // how long the job runs; -1: no job is stamped
-        int after_ms;      // how long the process goes on after the job
+        int job_ms;  // how long the job runs; -1: no job is stamped
+        int after_ms;  // how long the process goes on after the job
         bool aborts;
     } rows[] = {
         {"a job past the limit", 3000, 0, true},

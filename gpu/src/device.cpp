@@ -116,8 +116,8 @@ tl::expected<WGPUAdapter, GpuError> request_adapter(const WebGpu& api, WGPUInsta
     callback.mode = WGPUCallbackMode_WaitAnyOnly;
     callback.callback = on_adapter;
     callback.userdata1 = share_with_callback(answer);
-    const WaitResult waited = wait_on(api, instance, api.instance_request_adapter(instance, &options, callback),
-                                      kRequestLimit);
+    const WaitResult waited =
+        wait_on(api, instance, api.instance_request_adapter(instance, &options, callback), kRequestLimit);
     if (waited != WaitResult::Done)
         return tl::unexpected(GpuError{GpuError::Kind::NoAdapter, waited_too_long(waited, "the adapter request")});
     if (answer->status != WGPURequestAdapterStatus_Success || answer->adapter == nullptr) {
@@ -148,14 +148,8 @@ DeviceSettings settings_from_environment() {
 
 GpuDevice::GpuDevice(const WebGpu& api, WGPUInstance instance, AdapterDescription adapter,
                      std::optional<std::string> read_back_only, WGPUDevice device, std::shared_ptr<DeviceSlots> slots)
-    : api_(api),
-      instance_(instance),
-      adapter_(std::move(adapter)),
-      read_back_only_(std::move(read_back_only)),
-      device_(device),
-      queue_(api.device_get_queue(device)),
-      limits_(WGPU_LIMITS_INIT),
-      slots_(std::move(slots)),
+    : api_(api), instance_(instance), adapter_(std::move(adapter)), read_back_only_(std::move(read_back_only)),
+      device_(device), queue_(api.device_get_queue(device)), limits_(WGPU_LIMITS_INIT), slots_(std::move(slots)),
       context_(EglContextHandOver::for_backend(adapter_.backend)) {
     api_.device_get_limits(device_, &limits_);
     // The opening thread lets go of the context the library made.

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "gpu/log.hpp"
 #include "expected_matchers.hpp"
+#include "gpu/log.hpp"
 
 using platform::testing::FailsWith;
 using ::testing::StartsWith;

@@ -18,14 +18,16 @@ struct Look {
 
 Look look_of(ButtonVariant v) {
     switch (v) {
-    case ButtonVariant::Primary:
-        return {"primary.background", "primary.foreground", "primary.hover.background", "primary.active.background"};
-    case ButtonVariant::Secondary:
-        return {"secondary.background", "secondary.foreground", "secondary.hover.background", "secondary.active.background"};
-    case ButtonVariant::Ghost: return {"", "foreground", "accent.background", "secondary.active.background"};
-    case ButtonVariant::Danger:
-        return {"button.danger.background", "button.danger.foreground", "button.danger.hover.background",
-                "button.danger.active.background"};
+        case ButtonVariant::Primary:
+            return {"primary.background", "primary.foreground", "primary.hover.background",
+                    "primary.active.background"};
+        case ButtonVariant::Secondary:
+            return {"secondary.background", "secondary.foreground", "secondary.hover.background",
+                    "secondary.active.background"};
+        case ButtonVariant::Ghost: return {"", "foreground", "accent.background", "secondary.active.background"};
+        case ButtonVariant::Danger:
+            return {"button.danger.background", "button.danger.foreground", "button.danger.hover.background",
+                    "button.danger.active.background"};
     }
     return {};
 }
@@ -44,9 +46,24 @@ bool activates(const KeyDownEvent& e) {
 Div Button::body(Window& window, App& app, bool open) {
     const Look look = look_of(variant_);
     const auto focus = window.element_state<FocusHandle>(id_, [&] { return app.focus_handle().tab_stop(true); });
-    Div d = div().id(id_).track_focus(*focus).role("button").label(label_).flex_row().items_center().justify_center()
-                .gap(6).h(32).px(12).rounded(6).flex_shrink_0().whitespace_nowrap().text_size(13).line_height(18)
-                .font_weight(500).text_color(color(app, look.foreground));
+    Div d = div()
+                .id(id_)
+                .track_focus(*focus)
+                .role("button")
+                .label(label_)
+                .flex_row()
+                .items_center()
+                .justify_center()
+                .gap(6)
+                .h(32)
+                .px(12)
+                .rounded(6)
+                .flex_shrink_0()
+                .whitespace_nowrap()
+                .text_size(13)
+                .line_height(18)
+                .font_weight(500)
+                .text_color(color(app, look.foreground));
     if (!look.background.empty()) d.bg(color(app, look.background));
     if (selected_ || open) d.bg(color(app, "accent.background"));
     d.focus_visible(refine().shadow({BoxShadow{color(app, "ring"), {}, 0, 2}}));
@@ -57,7 +74,9 @@ Div Button::body(Window& window, App& app, bool open) {
         d.opacity(0.5f);
     } else {
         // A click does not take keyboard focus from where it is; Tab reaches the button.
-        d.cursor_pointer().hover(refine().bg(color(app, look.hover))).active(refine().bg(color(app, look.active)))
+        d.cursor_pointer()
+            .hover(refine().bg(color(app, look.hover)))
+            .active(refine().bg(color(app, look.active)))
             .on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window& w, App&) { w.prevent_default(); });
         if (on_click_) {
             d.on_click(on_click_);
@@ -86,9 +105,10 @@ AnyElement Button::build(Window& window, App& app) {
             if (!dropdown->menu) {
                 dropdown->menu = PopupMenu::build(w, a, fill);
                 w.focus(dropdown->menu->value().focus_handle());
-                dropdown->dismiss = a.subscribe<DismissEvent>(*dropdown->menu, [popover, handle = w.handle()](const DismissEvent&, App& app2) {
-                    if (Window* win = app2.window(handle)) Popover::dismiss(popover, *win, app2);
-                });
+                dropdown->dismiss = a.subscribe<DismissEvent>(
+                    *dropdown->menu, [popover, handle = w.handle()](const DismissEvent&, App& app2) {
+                        if (Window* win = app2.window(handle)) Popover::dismiss(popover, *win, app2);
+                    });
             }
             return AnyElement(*dropdown->menu);
         });

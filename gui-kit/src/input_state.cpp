@@ -19,12 +19,23 @@ KeyBinding bind(std::string_view keys, const Action& action) {
 std::vector<KeyBinding> input_bindings() {
     input::Enter secondary;
     secondary.secondary = true;
-    return {bind("backspace", input::Backspace{}), bind("delete", input::Delete{}), bind("left", input::Left{}),
-            bind("right", input::Right{}),         bind("shift-left", input::SelectLeft{}),
-            bind("shift-right", input::SelectRight{}), bind("up", input::Up{}), bind("down", input::Down{}),
-            bind("home", input::Home{}),           bind("end", input::End{}), bind("cmd-a", input::SelectAll{}),
-            bind("cmd-c", input::Copy{}),          bind("cmd-x", input::Cut{}), bind("cmd-v", input::Paste{}),
-            bind("enter", input::Enter{}),         bind("shift-enter", secondary), bind("cmd-enter", secondary),
+    return {bind("backspace", input::Backspace{}),
+            bind("delete", input::Delete{}),
+            bind("left", input::Left{}),
+            bind("right", input::Right{}),
+            bind("shift-left", input::SelectLeft{}),
+            bind("shift-right", input::SelectRight{}),
+            bind("up", input::Up{}),
+            bind("down", input::Down{}),
+            bind("home", input::Home{}),
+            bind("end", input::End{}),
+            bind("cmd-a", input::SelectAll{}),
+            bind("cmd-c", input::Copy{}),
+            bind("cmd-x", input::Cut{}),
+            bind("cmd-v", input::Paste{}),
+            bind("enter", input::Enter{}),
+            bind("shift-enter", secondary),
+            bind("cmd-enter", secondary),
             bind("alt-enter", secondary)};
 }
 
@@ -121,8 +132,8 @@ std::size_t InputState::index_at(Point p, TextSystem& ts) const {
     const Painted& pt = painted_;
     if (pt.lines.empty()) return 0;
     const float y = p.y - pt.bounds.top();
-    const auto row = static_cast<std::size_t>(std::clamp(y / std::max(pt.line_height, 1.0f), 0.0f,
-                                                         static_cast<float>(pt.lines.size() - 1)));
+    const auto row = static_cast<std::size_t>(
+        std::clamp(y / std::max(pt.line_height, 1.0f), 0.0f, static_cast<float>(pt.lines.size() - 1)));
     const TextLine& line = pt.lines[row];
     return line.start + ts.index_for_x(line.shaped, p.x - pt.bounds.left() + pt.scroll);
 }

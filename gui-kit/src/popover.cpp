@@ -15,14 +15,14 @@ constexpr float kGap = 4;
 // The content's anchor point on the trigger, and the point of the content placed there.
 void anchor_points(Anchor a, const Bounds& t, Point& at, float& fx, float& fy) {
     switch (a) {
-    case Anchor::TopLeft: at = {t.left(), t.bottom() + kGap}, fx = 0, fy = 0; break;
-    case Anchor::TopCenter: at = {t.center().x, t.bottom() + kGap}, fx = 0.5f, fy = 0; break;
-    case Anchor::TopRight: at = {t.right(), t.bottom() + kGap}, fx = 1, fy = 0; break;
-    case Anchor::BottomLeft: at = {t.left(), t.top() - kGap}, fx = 0, fy = 1; break;
-    case Anchor::BottomCenter: at = {t.center().x, t.top() - kGap}, fx = 0.5f, fy = 1; break;
-    case Anchor::BottomRight: at = {t.right(), t.top() - kGap}, fx = 1, fy = 1; break;
-    case Anchor::LeftCenter: at = {t.left() - kGap, t.center().y}, fx = 1, fy = 0.5f; break;
-    case Anchor::RightCenter: at = {t.right() + kGap, t.center().y}, fx = 0, fy = 0.5f; break;
+        case Anchor::TopLeft: at = {t.left(), t.bottom() + kGap}, fx = 0, fy = 0; break;
+        case Anchor::TopCenter: at = {t.center().x, t.bottom() + kGap}, fx = 0.5f, fy = 0; break;
+        case Anchor::TopRight: at = {t.right(), t.bottom() + kGap}, fx = 1, fy = 0; break;
+        case Anchor::BottomLeft: at = {t.left(), t.top() - kGap}, fx = 0, fy = 1; break;
+        case Anchor::BottomCenter: at = {t.center().x, t.top() - kGap}, fx = 0.5f, fy = 1; break;
+        case Anchor::BottomRight: at = {t.right(), t.top() - kGap}, fx = 1, fy = 1; break;
+        case Anchor::LeftCenter: at = {t.left() - kGap, t.center().y}, fx = 1, fy = 0.5f; break;
+        case Anchor::RightCenter: at = {t.right() + kGap, t.center().y}, fx = 0, fy = 0.5f; break;
     }
 }
 
@@ -72,11 +72,18 @@ AnyElement Popover::build(Window& window, App& app) {
             });
         }
     };
-    Div holder = div().id(id_).relative().flex_shrink_0()
+    Div holder = div()
+                     .id(id_)
+                     .relative()
+                     .flex_shrink_0()
                      .child(trigger_ ? trigger_(open) : AnyElement(std::string()))
                      .child(canvas([weak](Bounds b, Window&, App&) {
                                 if (auto e = weak.upgrade()) e->value().trigger = b;
-                            }).absolute().left(0).top(0).size_full());
+                            })
+                                .absolute()
+                                .left(0)
+                                .top(0)
+                                .size_full());
     if (button_ == MouseButton::Left) {
         holder.on_click([toggle](const ClickEvent&, Window& w, App& a) { toggle(w, a); });
     } else {
@@ -89,26 +96,42 @@ AnyElement Popover::build(Window& window, App& app) {
     anchor_points(anchor_, s.trigger, at, fx, fy);
     // The hitboxes of the content (submenus may stick out of its bounds) lie in a range.
     auto range = std::make_shared<std::pair<HitboxId, HitboxId>>();
-    Div panel = div().id("popover-content").occlude().track_focus(*s.focus)
-                    .child(canvas([range](Bounds, Window& w, App&) { range->first = w.next_hitbox_id() - 1; }).absolute().size(0))
-                    .on_key_down([weak](const KeyDownEvent& e, Window& w, App& a) {
-                        if (e.keystroke.key != "escape") return;
-                        a.stop_propagation();
-                        if (auto st2 = weak.upgrade()) Popover::dismiss(*st2, w, a);
-                    })
-                    .child(content_(window, app))
-                    .child(canvas([range](Bounds, Window& w, App&) { range->second = w.next_hitbox_id(); },
-                                  [weak, range](Bounds, Window& w, App&) {
-                               // A press outside the content and the trigger dismisses.
-                               w.on_mouse_event<MouseDownEvent>([weak, range](const MouseDownEvent& e, DispatchPhase p, Window& win, App& a) {
-                                   auto st2 = weak.upgrade();
-                                   if (p != DispatchPhase::Capture || !st2) return;
-                                   if (win.hovers_range(range->first, range->second) || st2->value().trigger.contains(e.position)) return;
-                                   Popover::dismiss(*st2, win, a);
-                               });
-                           }).absolute().left(0).top(0).size(0));
+    Div panel =
+        div()
+            .id("popover-content")
+            .occlude()
+            .track_focus(*s.focus)
+            .child(
+                canvas([range](Bounds, Window& w, App&) { range->first = w.next_hitbox_id() - 1; }).absolute().size(0))
+            .on_key_down([weak](const KeyDownEvent& e, Window& w, App& a) {
+                if (e.keystroke.key != "escape") return;
+                a.stop_propagation();
+                if (auto st2 = weak.upgrade()) Popover::dismiss(*st2, w, a);
+            })
+            .child(content_(window, app))
+            .child(canvas([range](Bounds, Window& w, App&) { range->second = w.next_hitbox_id(); },
+                          [weak, range](Bounds, Window& w, App&) {
+                              // A press outside the content and the trigger dismisses.
+                              w.on_mouse_event<MouseDownEvent>(
+                                  [weak, range](const MouseDownEvent& e, DispatchPhase p, Window& win, App& a) {
+                                      auto st2 = weak.upgrade();
+                                      if (p != DispatchPhase::Capture || !st2) return;
+                                      if (win.hovers_range(range->first, range->second) ||
+                                          st2->value().trigger.contains(e.position))
+                                          return;
+                                      Popover::dismiss(*st2, win, a);
+                                  });
+                          })
+                       .absolute()
+                       .left(0)
+                       .top(0)
+                       .size(0));
     if (panel_) {
-        panel.p(4).rounded(8).border(1).border_color(color(app, "border")).bg(color(app, "popover.background"))
+        panel.p(4)
+            .rounded(8)
+            .border(1)
+            .border_color(color(app, "border"))
+            .bg(color(app, "popover.background"))
             .text_color(color(app, "popover.foreground"))
             .shadow({BoxShadow{hsla(0, 0, 0, 0.1f), {0, 4}, 12, 0}});
     }

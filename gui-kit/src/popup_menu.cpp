@@ -84,9 +84,11 @@ void PopupMenu::open_submenu(std::size_t index, Window& window, Context<PopupMen
     submenu_index_ = index;
     submenu_ = items_[index].submenu(window, cx.app());
     // Choosing in the submenu closes this menu too.
-    submenu_dismiss_ = cx.app().subscribe<DismissEvent>(*submenu_, [weak = cx.weak_entity()](const DismissEvent&, App& app) {
-        if (auto me = weak.upgrade()) app.update(*me, [](PopupMenu&, Context<PopupMenu>& c) { c.emit(DismissEvent{}); });
-    });
+    submenu_dismiss_ =
+        cx.app().subscribe<DismissEvent>(*submenu_, [weak = cx.weak_entity()](const DismissEvent&, App& app) {
+            if (auto me = weak.upgrade())
+                app.update(*me, [](PopupMenu&, Context<PopupMenu>& c) { c.emit(DismissEvent{}); });
+        });
     cx.notify();
 }
 
@@ -108,21 +110,31 @@ void PopupMenu::confirm(std::size_t index, Window& window, Context<PopupMenu>& c
 AnyElement PopupMenu::render(Window& window, Context<PopupMenu>& cx) {
     App& app = cx.app();
     const Hsla accent = color(app, "accent.background");
-    Div list = div().id("popup-menu").track_focus(*focus_).key_context("PopupMenu").flex_col().min_w(min_width_)
-                   .text_size(13).line_height(18).text_color(color(app, "popover.foreground"))
-                   .on_key_down(cx.listener<KeyDownEvent>([](PopupMenu& m, const KeyDownEvent& e, Window& w, Context<PopupMenu>& c) {
-                       const std::string& k = e.keystroke.key;
-                       if (k == "down" || k == "up") m.move_selection(k == "down" ? 1 : -1);
-                       else if (k == "enter" && m.selected_) m.confirm(*m.selected_, w, c);
-                       else if (k == "right" && m.selected_ && m.items_[*m.selected_].kind == PopupMenuItem::Kind::Submenu) m.open_submenu(*m.selected_, w, c);
-                       else if (k == "left" && m.submenu_) {
-                           m.submenu_.reset();
-                           m.submenu_index_.reset();
-                       } else if (k == "escape") c.emit(DismissEvent{});
-                       else return;
-                       c.app().stop_propagation();
-                       c.notify();
-                   }));
+    Div list =
+        div()
+            .id("popup-menu")
+            .track_focus(*focus_)
+            .key_context("PopupMenu")
+            .flex_col()
+            .min_w(min_width_)
+            .text_size(13)
+            .line_height(18)
+            .text_color(color(app, "popover.foreground"))
+            .on_key_down(
+                cx.listener<KeyDownEvent>([](PopupMenu& m, const KeyDownEvent& e, Window& w, Context<PopupMenu>& c) {
+                    const std::string& k = e.keystroke.key;
+                    if (k == "down" || k == "up") m.move_selection(k == "down" ? 1 : -1);
+                    else if (k == "enter" && m.selected_) m.confirm(*m.selected_, w, c);
+                    else if (k == "right" && m.selected_ && m.items_[*m.selected_].kind == PopupMenuItem::Kind::Submenu)
+                        m.open_submenu(*m.selected_, w, c);
+                    else if (k == "left" && m.submenu_) {
+                        m.submenu_.reset();
+                        m.submenu_index_.reset();
+                    } else if (k == "escape") c.emit(DismissEvent{});
+                    else return;
+                    c.app().stop_propagation();
+                    c.notify();
+                }));
     if (max_height_) list.max_h(*max_height_).overflow_y_scroll();
     for (std::size_t index = 0; index < items_.size(); ++index) {
         const PopupMenuItem& i = items_[index];
@@ -130,10 +142,22 @@ AnyElement PopupMenu::render(Window& window, Context<PopupMenu>& cx) {
             list.child(div().h(1).my(4).flex_shrink_0().bg(color(app, "border")));
             continue;
         }
-        Div row = div().id(ElementId("menu-item", static_cast<std::int64_t>(index))).relative().flex_row().items_center()
-                      .gap(8).h(28).px(8).rounded(4).flex_shrink_0().whitespace_nowrap().role("menuitem").label(i.label);
+        Div row = div()
+                      .id(ElementId("menu-item", static_cast<std::int64_t>(index)))
+                      .relative()
+                      .flex_row()
+                      .items_center()
+                      .gap(8)
+                      .h(28)
+                      .px(8)
+                      .rounded(4)
+                      .flex_shrink_0()
+                      .whitespace_nowrap()
+                      .role("menuitem")
+                      .label(i.label);
         const std::string lead = i.checked ? "icons/check.svg" : i.icon.value_or("");
-        row.child(div().size(16).flex_shrink_0().child(lead.empty() ? AnyElement(std::string()) : AnyElement(gui_kit::icon(lead))));
+        row.child(div().size(16).flex_shrink_0().child(lead.empty() ? AnyElement(std::string())
+                                                                    : AnyElement(gui_kit::icon(lead))));
         row.child(div().flex_1().child(i.label));
         if (i.action) {
             if (const KeyBinding* b = window.binding_for(*i.action)) {
@@ -145,7 +169,8 @@ AnyElement PopupMenu::render(Window& window, Context<PopupMenu>& cx) {
             row.opacity(0.5f);
         } else {
             if (selected_ == index || submenu_index_ == index) row.bg(accent);
-            row.hover(refine().bg(accent)).cursor_pointer()
+            row.hover(refine().bg(accent))
+                .cursor_pointer()
                 .on_hover(cx.listener<bool>([index](PopupMenu& m, const bool& on, Window& w, Context<PopupMenu>& c) {
                     if (!on) return;
                     m.selected_ = index;
@@ -156,14 +181,24 @@ AnyElement PopupMenu::render(Window& window, Context<PopupMenu>& cx) {
                     }
                     c.notify();
                 }))
-                .on_click(cx.listener<ClickEvent>([index](PopupMenu& m, const ClickEvent&, Window& w, Context<PopupMenu>& c) {
-                    m.confirm(index, w, c);
-                }));
+                .on_click(cx.listener<ClickEvent>([index](PopupMenu& m, const ClickEvent&, Window& w,
+                                                          Context<PopupMenu>& c) { m.confirm(index, w, c); }));
         }
         if (submenu_ && submenu_index_ == index) {
-            row.child(div().absolute().left(relative(1)).top(-5).pl(8).child(
-                div().p(4).rounded(8).border(1).border_color(color(app, "border")).bg(color(app, "popover.background"))
-                    .occlude().shadow({BoxShadow{hsla(0, 0, 0, 0.1f), {0, 4}, 12, 0}}).child(AnyElement(*submenu_))));
+            row.child(div()
+                          .absolute()
+                          .left(relative(1))
+                          .top(-5)
+                          .pl(8)
+                          .child(div()
+                                     .p(4)
+                                     .rounded(8)
+                                     .border(1)
+                                     .border_color(color(app, "border"))
+                                     .bg(color(app, "popover.background"))
+                                     .occlude()
+                                     .shadow({BoxShadow{hsla(0, 0, 0, 0.1f), {0, 4}, 12, 0}})
+                                     .child(AnyElement(*submenu_))));
         }
         list.child(std::move(row));
     }

@@ -20,10 +20,10 @@ struct Roots {
 
 std::string_view kind_color(Notification::Kind k) {
     switch (k) {
-    case Notification::Kind::Success: return "success.foreground";
-    case Notification::Kind::Warning: return "warning.foreground";
-    case Notification::Kind::Error: return "danger.background";
-    case Notification::Kind::Info: break;
+        case Notification::Kind::Success: return "success.foreground";
+        case Notification::Kind::Warning: return "warning.foreground";
+        case Notification::Kind::Error: return "danger.background";
+        case Notification::Kind::Info: break;
     }
     return "info.foreground";
 }
@@ -32,9 +32,20 @@ std::vector<BoxShadow> panel_shadow() { return {BoxShadow{hsla(0, 0, 0, 0.18f), 
 
 // The close cross of a dialog, sheet or notification.
 Div close_button(ElementId id, App& app, Listener<ClickEvent> f) {
-    return div().id(std::move(id)).size(24).rounded(4).flex().items_center().justify_center().cursor_pointer()
-        .role("button").label("Close").text_color(color(app, "muted.foreground"))
-        .hover(refine().bg(color(app, "accent.background"))).on_click(std::move(f)).child(gui_kit::icon("icons/x.svg", 14));
+    return div()
+        .id(std::move(id))
+        .size(24)
+        .rounded(4)
+        .flex()
+        .items_center()
+        .justify_center()
+        .cursor_pointer()
+        .role("button")
+        .label("Close")
+        .text_color(color(app, "muted.foreground"))
+        .hover(refine().bg(color(app, "accent.background")))
+        .on_click(std::move(f))
+        .child(gui_kit::icon("icons/x.svg", 14));
 }
 
 template <class F>
@@ -44,7 +55,8 @@ void with_root(Window& window, App& app, F&& f) {
 
 }  // namespace
 
-Root::Root(AnyView view, Window& window, Context<Root>& cx) : view_(std::move(view)), layer_focus_(cx.app().focus_handle()) {
+Root::Root(AnyView view, Window& window, Context<Root>& cx)
+    : view_(std::move(view)), layer_focus_(cx.app().focus_handle()) {
     cx.app().default_global<Roots>().by_window[window.handle().id] = cx.weak_entity();
 }
 
@@ -104,9 +116,15 @@ std::uint64_t Root::push_notification(Notification n, Window&, Context<Root>& cx
     n.id = ++next_notification_;
     const std::uint64_t id = n.id;
     if (n.autohide) {
-        cx.app().timer(kNotificationTime).then([weak = cx.weak_entity(), id](App& app) {
-            if (auto me = weak.upgrade()) app.update(*me, [&](Root& r, Context<Root>& c) { r.dismiss_notification(id, c); });
-        }, cx.app()).detach();
+        cx.app()
+            .timer(kNotificationTime)
+            .then(
+                [weak = cx.weak_entity(), id](App& app) {
+                    if (auto me = weak.upgrade())
+                        app.update(*me, [&](Root& r, Context<Root>& c) { r.dismiss_notification(id, c); });
+                },
+                cx.app())
+            .detach();
     }
     notifications_.push_back(std::move(n));
     cx.notify();
@@ -120,53 +138,90 @@ void Root::dismiss_notification(std::uint64_t id, Context<Root>& cx) {
 
 AnyElement Root::render(Window& window, Context<Root>& cx) {
     App& app = cx.app();
-    Div root = div().size_full().relative().bg(color(app, "background")).text_color(color(app, "foreground"))
+    Div root = div()
+                   .size_full()
+                   .relative()
+                   .bg(color(app, "background"))
+                   .text_color(color(app, "foreground"))
                    .child(AnyElement(view_));
     const auto listener = [&](auto f) { return cx.listener<ClickEvent>(std::move(f)); };
     if (sheet_) {
         const Sheet& s = *sheet_;
-        Div panel = div().id("sheet").absolute().flex_col().gap(12).p(20).occlude().track_focus(layer_focus_)
-                        .bg(color(app, "popover.background")).border_color(color(app, "border")).shadow(panel_shadow());
+        Div panel = div()
+                        .id("sheet")
+                        .absolute()
+                        .flex_col()
+                        .gap(12)
+                        .p(20)
+                        .occlude()
+                        .track_focus(layer_focus_)
+                        .bg(color(app, "popover.background"))
+                        .border_color(color(app, "border"))
+                        .shadow(panel_shadow());
         switch (s.placement) {
-        case Placement::Right: panel.right(0).top(0).bottom(0).w(s.size).border_l(1); break;
-        case Placement::Left: panel.left(0).top(0).bottom(0).w(s.size).border_r(1); break;
-        case Placement::Top: panel.left(0).right(0).top(0).h(s.size).border_b(1); break;
-        case Placement::Bottom: panel.left(0).right(0).bottom(0).h(s.size).border_t(1); break;
+            case Placement::Right: panel.right(0).top(0).bottom(0).w(s.size).border_l(1); break;
+            case Placement::Left: panel.left(0).top(0).bottom(0).w(s.size).border_r(1); break;
+            case Placement::Top: panel.left(0).right(0).top(0).h(s.size).border_b(1); break;
+            case Placement::Bottom: panel.left(0).right(0).bottom(0).h(s.size).border_t(1); break;
         }
         panel.on_key_down(cx.listener<KeyDownEvent>([](Root& r, const KeyDownEvent& e, Window& w, Context<Root>& c) {
             if (e.keystroke.key != "escape") return;
             c.app().stop_propagation();
             r.close_sheet(w, c);
         }));
-        panel.child(div().flex_row().items_center().justify_between().text_size(15).font_weight(600)
-                        .child(s.title)
-                        .child(close_button("sheet-close", app, listener([](Root& r, const ClickEvent&, Window& w, Context<Root>& c) { r.close_sheet(w, c); }))));
+        panel.child(
+            div().flex_row().items_center().justify_between().text_size(15).font_weight(600).child(s.title).child(
+                close_button("sheet-close", app, listener([](Root& r, const ClickEvent&, Window& w, Context<Root>& c) {
+                                 r.close_sheet(w, c);
+                             }))));
         if (s.content) panel.child(s.content(window, app));
-        root.child(deferred(div().size_full().bg(color(app, "overlay")).occlude()
-                                .on_mouse_down(MouseButton::Left, cx.listener<MouseDownEvent>([](Root& r, const MouseDownEvent&, Window& w, Context<Root>& c) { r.close_sheet(w, c); }))
-                                .child(std::move(panel)), 100));
+        root.child(deferred(div()
+                                .size_full()
+                                .bg(color(app, "overlay"))
+                                .occlude()
+                                .on_mouse_down(MouseButton::Left, cx.listener<MouseDownEvent>(
+                                                                      [](Root& r, const MouseDownEvent&, Window& w,
+                                                                         Context<Root>& c) { r.close_sheet(w, c); }))
+                                .child(std::move(panel)),
+                            100));
     }
     for (std::size_t i = 0; i < dialogs_.size(); ++i) {
         const Dialog& d = dialogs_[i];
         const bool top = i + 1 == dialogs_.size();
-        Div panel = div().id(ElementId("dialog", static_cast<std::int64_t>(i))).w(d.width).max_w(relative(0.9f)).flex_col()
-                        .gap(12).p(20).rounded(10).border(1).border_color(color(app, "border")).occlude()
-                        .bg(color(app, "popover.background")).shadow(panel_shadow());
+        Div panel = div()
+                        .id(ElementId("dialog", static_cast<std::int64_t>(i)))
+                        .w(d.width)
+                        .max_w(relative(0.9f))
+                        .flex_col()
+                        .gap(12)
+                        .p(20)
+                        .rounded(10)
+                        .border(1)
+                        .border_color(color(app, "border"))
+                        .occlude()
+                        .bg(color(app, "popover.background"))
+                        .shadow(panel_shadow());
         if (top) {
-            panel.track_focus(layer_focus_).on_key_down(cx.listener<KeyDownEvent>([](Root& r, const KeyDownEvent& e, Window& w, Context<Root>& c) {
-                if (e.keystroke.key != "escape") return;
-                c.app().stop_propagation();
-                r.close_dialog(w, c);
-            }));
+            panel.track_focus(layer_focus_)
+                .on_key_down(cx.listener<KeyDownEvent>([](Root& r, const KeyDownEvent& e, Window& w, Context<Root>& c) {
+                    if (e.keystroke.key != "escape") return;
+                    c.app().stop_propagation();
+                    r.close_dialog(w, c);
+                }));
         }
-        panel.child(div().flex_row().items_center().justify_between().text_size(15).font_weight(600)
-                        .child(d.title)
-                        .child(close_button("dialog-close", app, listener([](Root& r, const ClickEvent&, Window& w, Context<Root>& c) { r.close_dialog(w, c); }))));
+        panel.child(
+            div().flex_row().items_center().justify_between().text_size(15).font_weight(600).child(d.title).child(
+                close_button("dialog-close", app, listener([](Root& r, const ClickEvent&, Window& w, Context<Root>& c) {
+                                 r.close_dialog(w, c);
+                             }))));
         if (d.content) panel.child(d.content(window, app));
         if (d.footer) panel.child(div().flex_row().justify_end().gap(8).child(d.footer(window, app)));
-        Div overlay = div().size_full().bg(color(app, "overlay")).occlude().flex_col().items_center().pt(relative(0.15f));
+        Div overlay =
+            div().size_full().bg(color(app, "overlay")).occlude().flex_col().items_center().pt(relative(0.15f));
         if (top && d.overlay_closable) {
-            overlay.on_mouse_down(MouseButton::Left, cx.listener<MouseDownEvent>([](Root& r, const MouseDownEvent&, Window& w, Context<Root>& c) { r.close_dialog(w, c); }));
+            overlay.on_mouse_down(MouseButton::Left,
+                                  cx.listener<MouseDownEvent>([](Root& r, const MouseDownEvent&, Window& w,
+                                                                 Context<Root>& c) { r.close_dialog(w, c); }));
         }
         root.child(deferred(overlay.child(std::move(panel)), 110 + static_cast<int>(i)));
     }
@@ -174,15 +229,36 @@ AnyElement Root::render(Window& window, Context<Root>& cx) {
         Div stack = div().size_full().flex_col().items_end().p(16).gap(8);
         for (const Notification& n : notifications_) {
             const std::uint64_t id = n.id;
-            stack.child(div().id(ElementId("notification", static_cast<std::int64_t>(id))).w(320).flex_row().gap(10).p(12)
-                            .rounded(8).border(1).border_color(color(app, "border")).bg(color(app, "popover.background"))
-                            .shadow(panel_shadow()).occlude().text_size(13).line_height(18)
+            stack.child(div()
+                            .id(ElementId("notification", static_cast<std::int64_t>(id)))
+                            .w(320)
+                            .flex_row()
+                            .gap(10)
+                            .p(12)
+                            .rounded(8)
+                            .border(1)
+                            .border_color(color(app, "border"))
+                            .bg(color(app, "popover.background"))
+                            .shadow(panel_shadow())
+                            .occlude()
+                            .text_size(13)
+                            .line_height(18)
                             .child(div().w(3).rounded(2).flex_shrink_0().bg(color(app, kind_color(n.kind))))
-                            .child(div().flex_1().min_w(0).flex_col().gap(2)
+                            .child(div()
+                                       .flex_1()
+                                       .min_w(0)
+                                       .flex_col()
+                                       .gap(2)
                                        .child(div().font_weight(600).child(n.title))
-                                       .when(!n.message.empty(), [&](Div& d) { d.child(div().text_color(color(app, "muted.foreground")).child(n.message)); }))
+                                       .when(!n.message.empty(),
+                                             [&](Div& d) {
+                                                 d.child(
+                                                     div().text_color(color(app, "muted.foreground")).child(n.message));
+                                             }))
                             .child(close_button(ElementId("notification-close", static_cast<std::int64_t>(id)), app,
-                                                listener([id](Root& r, const ClickEvent&, Window&, Context<Root>& c) { r.dismiss_notification(id, c); }))));
+                                                listener([id](Root& r, const ClickEvent&, Window&, Context<Root>& c) {
+                                                    r.dismiss_notification(id, c);
+                                                }))));
         }
         root.child(deferred(std::move(stack), 200));
     }

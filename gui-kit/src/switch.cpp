@@ -10,14 +10,33 @@ using namespace gui;
 
 AnyElement Switch::build(Window& window, App& app) {
     const auto focus = window.element_state<FocusHandle>(id_, [&] { return app.focus_handle().tab_stop(true); });
-    Div track = div().w(36).h(20).p(2).rounded(9999).flex_row().flex_shrink_0()
+    Div track = div()
+                    .w(36)
+                    .h(20)
+                    .p(2)
+                    .rounded(9999)
+                    .flex_row()
+                    .flex_shrink_0()
                     .bg(color(app, checked_ ? "primary.background" : "switch.background"))
                     .when(checked_, [](Div& d) { d.justify_end(); })
-                    .child(div().size(16).rounded(9999).bg(color(app, "switch.thumb"))
+                    .child(div()
+                               .size(16)
+                               .rounded(9999)
+                               .bg(color(app, "switch.thumb"))
                                .shadow({BoxShadow{hsla(0, 0, 0, 0.2f), {0, 1}, 2, 0}}));
-    Div root = div().id(id_).track_focus(*focus).role("switch").selected(checked_).flex_row().items_center().gap(8)
-                   .text_size(13).line_height(18).text_color(color(app, "foreground"))
-                   .focus_visible(refine().shadow({BoxShadow{color(app, "ring"), {}, 0, 2}})).rounded(9999)
+    Div root = div()
+                   .id(id_)
+                   .track_focus(*focus)
+                   .role("switch")
+                   .selected(checked_)
+                   .flex_row()
+                   .items_center()
+                   .gap(8)
+                   .text_size(13)
+                   .line_height(18)
+                   .text_color(color(app, "foreground"))
+                   .focus_visible(refine().shadow({BoxShadow{color(app, "ring"), {}, 0, 2}}))
+                   .rounded(9999)
                    .child(std::move(track));
     if (label_) root.child(*label_).label(*label_);
     if (disabled_) return std::move(root.opacity(0.5f));

@@ -61,7 +61,8 @@ constexpr std::array<Key, 40> kKeys = {{
 
 ThemeConfig default_config(ThemeMode mode) {
     ThemeConfig c;
-    for (const Key& k : kKeys) c.colors.emplace(std::string(k.name), gui::rgba(mode == ThemeMode::Dark ? k.dark : k.light));
+    for (const Key& k : kKeys)
+        c.colors.emplace(std::string(k.name), gui::rgba(mode == ThemeMode::Dark ? k.dark : k.light));
     return c;
 }
 

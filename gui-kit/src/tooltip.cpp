@@ -10,9 +10,21 @@ using namespace gui;
 
 AnyElement Tooltip::render(Window&, Context<Tooltip>& cx) {
     App& app = cx.app();
-    Div tip = div().id("tooltip").flex_row().items_center().gap(8).px(8).py(4).rounded(6).border(1)
-                  .border_color(color(app, "border")).bg(color(app, "popover.background"))
-                  .text_color(color(app, "popover.foreground")).text_size(12).line_height(16).whitespace_nowrap()
+    Div tip = div()
+                  .id("tooltip")
+                  .flex_row()
+                  .items_center()
+                  .gap(8)
+                  .px(8)
+                  .py(4)
+                  .rounded(6)
+                  .border(1)
+                  .border_color(color(app, "border"))
+                  .bg(color(app, "popover.background"))
+                  .text_color(color(app, "popover.foreground"))
+                  .text_size(12)
+                  .line_height(16)
+                  .whitespace_nowrap()
                   .shadow({BoxShadow{hsla(0, 0, 0, 0.1f), {0, 2}, 8, 0}})
                   .child(text);
     if (keystroke) tip.child(div().text_color(color(app, "muted.foreground")).child(*keystroke));

@@ -14,9 +14,11 @@ protected:
                           gui::Size size = {500, 400}) {
         gui::WindowOptions options;
         options.size = size;
-        view.emplace(app.new_entity<gui::testing::Sketch>([&](gui::Context<gui::testing::Sketch>&) { return gui::testing::Sketch{std::move(build)}; }));
+        view.emplace(app.new_entity<gui::testing::Sketch>(
+            [&](gui::Context<gui::testing::Sketch>&) { return gui::testing::Sketch{std::move(build)}; }));
         auto handle = app.open_window(options, [this](gui::Window& w, gui::App& a) {
-            return gui::AnyView(a.new_entity<Root>([&](gui::Context<Root>& cx) { return Root(gui::AnyView(*view), w, cx); }));
+            return gui::AnyView(
+                a.new_entity<Root>([&](gui::Context<Root>& cx) { return Root(gui::AnyView(*view), w, cx); }));
         });
         EXPECT_TRUE(handle.has_value());
         gui::Window& w = *app.window(*handle);

@@ -20,8 +20,8 @@ struct Rename : ActionOf<Rename> {
 
 TEST_F(KitTest, ThemeConfigurationsAndModes) {
     const gui_kit::ThemeConfig light = gui_kit::default_config(gui_kit::ThemeMode::Light);
-    const gui_kit::ThemeConfig brand = light.with({{"primary.background", "#d70a0f"}, {"ring", "#d70a0f80"},
-                                               {"overlay", "#abc"}, {"caret", "#zzzzzz"}});
+    const gui_kit::ThemeConfig brand = light.with(
+        {{"primary.background", "#d70a0f"}, {"ring", "#d70a0f80"}, {"overlay", "#abc"}, {"caret", "#zzzzzz"}});
     EXPECT_EQ(brand.colors.at("primary.background"), rgb(0xd70a0f));
     EXPECT_EQ(brand.colors.at("ring"), rgba(0xd70a0f80));
     EXPECT_EQ(brand.colors.at("overlay"), light.colors.at("overlay"));  // not a colour text: skipped
@@ -32,7 +32,8 @@ TEST_F(KitTest, ThemeConfigurationsAndModes) {
     EXPECT_EQ(gui_kit::color(app, "primary.background"), rgb(0xd70a0f));
     gui_kit::Theme::change(app, gui_kit::ThemeMode::Dark);
     EXPECT_TRUE(gui_kit::Theme::global(app).is_dark());
-    EXPECT_EQ(gui_kit::color(app, "background"), gui_kit::default_config(gui_kit::ThemeMode::Dark).colors.at("background"));
+    EXPECT_EQ(gui_kit::color(app, "background"),
+              gui_kit::default_config(gui_kit::ThemeMode::Dark).colors.at("background"));
     EXPECT_EQ(gui_kit::color(app, "no.such.key"), kTransparent);
     EXPECT_EQ(changes, 2);
 }
@@ -40,9 +41,14 @@ TEST_F(KitTest, ThemeConfigurationsAndModes) {
 TEST_F(KitTest, ButtonsActOnClicksAndOnEnterOrSpaceWhenFocused) {
     int pressed = 0;
     Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().p(20).flex_row().gap(8)
-            .child(gui_kit::Button("save").label("Save").primary().on_click([&](const ClickEvent&, Window&, App&) { ++pressed; }))
-            .child(gui_kit::Button("off").label("Off").disabled(true).on_click([&](const ClickEvent&, Window&, App&) { ++pressed; }));
+        return div()
+            .p(20)
+            .flex_row()
+            .gap(8)
+            .child(gui_kit::Button("save").label("Save").primary().on_click(
+                [&](const ClickEvent&, Window&, App&) { ++pressed; }))
+            .child(gui_kit::Button("off").label("Off").disabled(true).on_click(
+                [&](const ClickEvent&, Window&, App&) { ++pressed; }));
     });
     click(w, "save");
     EXPECT_EQ(pressed, 1);
@@ -61,11 +67,19 @@ TEST_F(KitTest, ADropdownOpensAPopupMenuAndAChosenItemActsOnTheFocusedElement) {
     FocusHandle editor = app.focus_handle();
     int renamed = 0, handled = 0;
     Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().size_full().track_focus(editor).on_action<Rename>([&](const Rename&, Window&, App&) { ++renamed; })
-            .child(div().p(20).child(gui_kit::Button("layer").label("Layer").ghost().dropdown_menu([&](gui_kit::PopupMenu m, Window&, App&) {
-                return std::move(m).item("Rename", Rename{}).separator().item("Locked", Rename{}, true, true)
-                    .entry("Duplicate", [&](Window&, App&) { ++handled; }).action_context(editor);
-            })));
+        return div()
+            .size_full()
+            .track_focus(editor)
+            .on_action<Rename>([&](const Rename&, Window&, App&) { ++renamed; })
+            .child(div().p(20).child(
+                gui_kit::Button("layer").label("Layer").ghost().dropdown_menu([&](gui_kit::PopupMenu m, Window&, App&) {
+                    return std::move(m)
+                        .item("Rename", Rename{})
+                        .separator()
+                        .item("Locked", Rename{}, true, true)
+                        .entry("Duplicate", [&](Window&, App&) { ++handled; })
+                        .action_context(editor);
+                })));
     });
     w.focus(editor);
     frame(w);
@@ -97,10 +111,10 @@ TEST_F(KitTest, TextTypedAndComposedIntoAnInput) {
     Subscription sub;
     Window& w = open_kit([&](Window& win, Context<gui::testing::Sketch>& cx) -> AnyElement {
         if (!state) {
-            state = cx.app().new_entity<gui_kit::InputState>([&](Context<gui_kit::InputState>& c) {
-                return gui_kit::InputState(win, c).placeholder("RRGGBB");
-            });
-            sub = cx.app().subscribe<gui_kit::InputEvent>(*state, [&](const gui_kit::InputEvent& e, App&) { events.push_back(e.kind); });
+            state = cx.app().new_entity<gui_kit::InputState>(
+                [&](Context<gui_kit::InputState>& c) { return gui_kit::InputState(win, c).placeholder("RRGGBB"); });
+            sub = cx.app().subscribe<gui_kit::InputEvent>(
+                *state, [&](const gui_kit::InputEvent& e, App&) { events.push_back(e.kind); });
         }
         return div().p(20).w(300).child(gui_kit::text_input(*state));
     });
@@ -140,7 +154,8 @@ TEST_F(KitTest, AMultiLineInputTakesNewLines) {
     std::optional<Entity<gui_kit::InputState>> state;
     Window& w = open_kit([&](Window& win, Context<gui::testing::Sketch>& cx) -> AnyElement {
         if (!state) {
-            state = cx.app().new_entity<gui_kit::InputState>([&](Context<gui_kit::InputState>& c) { return gui_kit::InputState(win, c).multi_line(true); });
+            state = cx.app().new_entity<gui_kit::InputState>(
+                [&](Context<gui_kit::InputState>& c) { return gui_kit::InputState(win, c).multi_line(true); });
         }
         return div().p(20).w(300).child(gui_kit::text_input(*state));
     });
@@ -158,10 +173,11 @@ TEST_F(KitTest, AMultiLineInputTakesNewLines) {
 TEST_F(KitTest, SwitchReportsTheOtherState) {
     bool on = false;
     Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().p(20).child(gui_kit::Switch("snap").label("Snap").checked(on).on_click([&](bool next, Window& win, App&) {
-            on = next;
-            win.refresh();
-        }));
+        return div().p(20).child(
+            gui_kit::Switch("snap").label("Snap").checked(on).on_click([&](bool next, Window& win, App&) {
+                on = next;
+                win.refresh();
+            }));
     });
     click(w, "snap");
     EXPECT_TRUE(on);
@@ -173,10 +189,16 @@ TEST_F(KitTest, SwitchReportsTheOtherState) {
 TEST_F(KitTest, DialogsTakeFocusAndEscapeClosesThem) {
     FocusHandle editor = app.focus_handle();
     int closed = 0;
-    Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full().track_focus(editor); });
+    Window& w = open_kit(
+        [&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full().track_focus(editor); });
     w.focus(editor);
-    gui_kit::open_dialog(w, app, gui_kit::Dialog{"Composition settings", [](Window&, App&) -> AnyElement { return div().id("body").h(80); },
-                                         {}, 400, true, [&](Window&, App&) { ++closed; }});
+    gui_kit::open_dialog(w, app,
+                         gui_kit::Dialog{"Composition settings",
+                                         [](Window&, App&) -> AnyElement { return div().id("body").h(80); },
+                                         {},
+                                         400,
+                                         true,
+                                         [&](Window&, App&) { ++closed; }});
     frame(w);
     ASSERT_NE(w.find("dialog:0"), nullptr);
     EXPECT_EQ(bounds_of(w, "dialog:0").size.width, 400);
@@ -195,8 +217,10 @@ TEST_F(KitTest, DialogsTakeFocusAndEscapeClosesThem) {
 
 TEST_F(KitTest, NotificationsStackAndClose) {
     Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
-    gui_kit::push_notification(w, app, gui_kit::Notification{gui_kit::Notification::Kind::Success, "Exported", "intro.mp4", false});
-    gui_kit::push_notification(w, app, gui_kit::Notification{gui_kit::Notification::Kind::Error, "Render failed", "", false});
+    gui_kit::push_notification(
+        w, app, gui_kit::Notification{gui_kit::Notification::Kind::Success, "Exported", "intro.mp4", false});
+    gui_kit::push_notification(w, app,
+                               gui_kit::Notification{gui_kit::Notification::Kind::Error, "Render failed", "", false});
     frame(w);
     const Bounds first = bounds_of(w, "notification:1"), second = bounds_of(w, "notification:2");
     EXPECT_EQ(first.right(), 500 - 16);
@@ -209,7 +233,8 @@ TEST_F(KitTest, NotificationsStackAndClose) {
 TEST_F(KitTest, TooltipsShowAfterThePointerRests) {
     app.bind_keys({*KeyBinding::make("cmd-r", Rename{})});
     Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().p(20).child(div().id("target").size(40).tooltip(gui_kit::tooltip("Rename", std::make_shared<Rename>())));
+        return div().p(20).child(
+            div().id("target").size(40).tooltip(gui_kit::tooltip("Rename", std::make_shared<Rename>())));
     });
     drive::mouse_move(w, bounds_of(w, "target").center());
     EXPECT_EQ(w.find("tooltip"), nullptr);

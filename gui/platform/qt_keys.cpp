@@ -17,14 +17,17 @@ struct Named {
 };
 
 constexpr std::array<Named, 22> kNamed = {{
-    {Qt::Key_Return, "enter"},     {Qt::Key_Enter, "enter"},    {Qt::Key_Escape, "escape"},
-    {Qt::Key_Tab, "tab"},          {Qt::Key_Backtab, "tab"},    {Qt::Key_Backspace, "backspace"},
-    {Qt::Key_Delete, "delete"},    {Qt::Key_Insert, "insert"},  {Qt::Key_Left, "left"},
-    {Qt::Key_Right, "right"},      {Qt::Key_Up, "up"},          {Qt::Key_Down, "down"},
-    {Qt::Key_Home, "home"},        {Qt::Key_End, "end"},        {Qt::Key_PageUp, "pageup"},
-    {Qt::Key_PageDown, "pagedown"}, {Qt::Key_Space, "space"},   {Qt::Key_Menu, "menu"},
-    {Qt::Key_Control, ""},         {Qt::Key_Shift, ""},         {Qt::Key_Alt, ""},
-    {Qt::Key_Meta, ""},
+    {Qt::Key_Return, "enter"},  {Qt::Key_Enter, "enter"},
+    {Qt::Key_Escape, "escape"}, {Qt::Key_Tab, "tab"},
+    {Qt::Key_Backtab, "tab"},   {Qt::Key_Backspace, "backspace"},
+    {Qt::Key_Delete, "delete"}, {Qt::Key_Insert, "insert"},
+    {Qt::Key_Left, "left"},     {Qt::Key_Right, "right"},
+    {Qt::Key_Up, "up"},         {Qt::Key_Down, "down"},
+    {Qt::Key_Home, "home"},     {Qt::Key_End, "end"},
+    {Qt::Key_PageUp, "pageup"}, {Qt::Key_PageDown, "pagedown"},
+    {Qt::Key_Space, "space"},   {Qt::Key_Menu, "menu"},
+    {Qt::Key_Control, ""},      {Qt::Key_Shift, ""},
+    {Qt::Key_Alt, ""},          {Qt::Key_Meta, ""},
 }};
 
 }  // namespace

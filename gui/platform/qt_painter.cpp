@@ -15,7 +15,7 @@ namespace gui::qt {
 namespace {
 
 constexpr std::uint64_t kKeepFrames = 60;  // cached pictures unused this long are dropped
-constexpr qreal kCachedQuadSide = 96;        // in device pixels
+constexpr qreal kCachedQuadSide = 96;  // in device pixels
 
 QColor to_qcolor(Hsla c) {
     const Rgba r = c.to_rgba();
@@ -71,7 +71,9 @@ QBrush brush(const Fill& f, const QRectF& r) {
 void blur_alpha(QImage& img, float sigma) {
     if (!(sigma > 0) || !std::isfinite(sigma)) return;
     const int w = img.width(), h = img.height();
-    const auto index = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
+    const auto index = [w](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+    };
     std::vector<float> a(static_cast<std::size_t>(w) * static_cast<std::size_t>(h)), tmp(a.size());
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -117,8 +119,8 @@ std::string key_of(F... values) {
 std::string shadow_key(const ShadowPrimitive& s, float scale) {
     const Rgba c = s.shadow.color.to_rgba();
     return key_of(s.bounds.size.width, s.bounds.size.height, s.radii.top_left, s.radii.top_right, s.radii.bottom_right,
-                  s.radii.bottom_left, s.shadow.blur, s.shadow.spread, s.shadow.offset.x, s.shadow.offset.y, c.r, c.g, c.b,
-                  c.a, scale);
+                  s.radii.bottom_left, s.shadow.blur, s.shadow.spread, s.shadow.offset.x, s.shadow.offset.y, c.r, c.g,
+                  c.b, c.a, scale);
 }
 
 }  // namespace
@@ -158,7 +160,8 @@ void QtPainter::paint(QPainter& out, const Scene& scene, float scale) {
                 else if constexpr (std::is_same_v<X, PathPrimitive>) path(p, x);
                 else if constexpr (std::is_same_v<X, PushClip>) {
                     const QRectF r = to_qrect(x.bounds);
-                    const QSize px(static_cast<int>(std::ceil(r.width() * scale)), static_cast<int>(std::ceil(r.height() * scale)));
+                    const QSize px(static_cast<int>(std::ceil(r.width() * scale)),
+                                   static_cast<int>(std::ceil(r.height() * scale)));
                     if (!x.radii.any() || px.isEmpty()) {
                         p.save();
                         p.setClipRect(r, Qt::IntersectClip);
@@ -289,7 +292,8 @@ void QtPainter::shadow(QPainter& p, const ShadowPrimitive& s, float scale) {
     const std::string key = shadow_key(s, scale);
     Cached& c = shadows_[key];
     if (c.image.isNull()) {
-        const QSize px(static_cast<int>(std::ceil(area.width() * scale)), static_cast<int>(std::ceil(area.height() * scale)));
+        const QSize px(static_cast<int>(std::ceil(area.width() * scale)),
+                       static_cast<int>(std::ceil(area.height() * scale)));
         QImage img(px, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         {
@@ -347,13 +351,15 @@ void QtPainter::icon(QPainter& p, const IconPrimitive& i, float scale) {
     if (w <= 0 || h <= 0) return;
     const QColor color = to_qcolor(i.color);
     const std::size_t document = std::hash<std::string>{}(*i.svg);
-    const std::string key = key_of(static_cast<double>(document & 0xffffff), static_cast<double>(document >> 24 & 0xffffff),
-                                   static_cast<double>(document >> 48), w, h, static_cast<double>(color.rgba() & 0xffff),
-                                   static_cast<double>(color.rgba() >> 16));
+    const std::string key =
+        key_of(static_cast<double>(document & 0xffffff), static_cast<double>(document >> 24 & 0xffffff),
+               static_cast<double>(document >> 48), w, h, static_cast<double>(color.rgba() & 0xffff),
+               static_cast<double>(color.rgba() >> 16));
     Cached& c = icons_[key];
     if (c.image.isNull()) {
         auto& renderer = svgs_[document];
-        if (!renderer) renderer = std::make_unique<QSvgRenderer>(QByteArray(i.svg->data(), static_cast<qsizetype>(i.svg->size())));
+        if (!renderer)
+            renderer = std::make_unique<QSvgRenderer>(QByteArray(i.svg->data(), static_cast<qsizetype>(i.svg->size())));
         QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         if (renderer->isValid()) {
@@ -374,10 +380,12 @@ void QtPainter::path(QPainter& p, const PathPrimitive& prim) {
     QPainterPath path;
     for (const PathCommand& c : prim.commands) {
         switch (c.kind) {
-        case PathCommand::Kind::MoveTo: path.moveTo(c.to.x, c.to.y); break;
-        case PathCommand::Kind::LineTo: path.lineTo(c.to.x, c.to.y); break;
-        case PathCommand::Kind::CubicTo: path.cubicTo(c.control1.x, c.control1.y, c.control2.x, c.control2.y, c.to.x, c.to.y); break;
-        case PathCommand::Kind::Close: path.closeSubpath(); break;
+            case PathCommand::Kind::MoveTo: path.moveTo(c.to.x, c.to.y); break;
+            case PathCommand::Kind::LineTo: path.lineTo(c.to.x, c.to.y); break;
+            case PathCommand::Kind::CubicTo:
+                path.cubicTo(c.control1.x, c.control1.y, c.control2.x, c.control2.y, c.to.x, c.to.y);
+                break;
+            case PathCommand::Kind::Close: path.closeSubpath(); break;
         }
     }
     if (prim.stroke_width > 0) p.strokePath(path, QPen(to_qcolor(prim.color), prim.stroke_width));

@@ -4,9 +4,9 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
-#include <QPainter>
 #include <QStyleHints>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -79,7 +79,8 @@ public:
         const QSizeF s = renderer_.viewBoxF().isEmpty() ? QSizeF(renderer_.defaultSize()) : renderer_.viewBoxF().size();
         return {static_cast<float>(s.width()), static_cast<float>(s.height())};
     }
-    std::vector<std::uint8_t> render_rgba(std::uint32_t width, std::uint32_t height, float scale, Point translate) const override {
+    std::vector<std::uint8_t> render_rgba(std::uint32_t width, std::uint32_t height, float scale,
+                                          Point translate) const override {
         QImage img(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGBA8888_Premultiplied);
         img.fill(Qt::transparent);
         {
@@ -126,9 +127,9 @@ std::optional<std::string> QtPlatform::read_clipboard() {
 
 WindowAppearance QtPlatform::appearance() const {
     switch (preference_) {
-    case AppAppearance::Light: return WindowAppearance::Light;
-    case AppAppearance::Dark: return WindowAppearance::Dark;
-    case AppAppearance::System: break;
+        case AppAppearance::Light: return WindowAppearance::Light;
+        case AppAppearance::Dark: return WindowAppearance::Dark;
+        case AppAppearance::System: break;
     }
     const QPalette palette = QGuiApplication::palette();
     const bool dark = palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
@@ -180,13 +181,14 @@ void QtPlatform::prompt(PlatformWindow*, PromptLevel level, const std::string& m
                         const std::vector<std::string>& buttons, std::function<void(std::size_t)> done) {
     auto* box = new QMessageBox();
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(level == PromptLevel::Critical ? QMessageBox::Critical
+    box->setIcon(level == PromptLevel::Critical  ? QMessageBox::Critical
                  : level == PromptLevel::Warning ? QMessageBox::Warning
                                                  : QMessageBox::Information);
     box->setText(QString::fromStdString(message));
     box->setInformativeText(QString::fromStdString(detail));
     std::vector<QAbstractButton*> added;
-    for (const std::string& b : buttons) added.push_back(box->addButton(QString::fromStdString(b), QMessageBox::AcceptRole));
+    for (const std::string& b : buttons)
+        added.push_back(box->addButton(QString::fromStdString(b), QMessageBox::AcceptRole));
     // The first button is the default; Escape answers the last.
     if (!added.empty()) {
         box->setDefaultButton(static_cast<QPushButton*>(added.front()));

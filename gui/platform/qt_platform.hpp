@@ -35,7 +35,9 @@ public:
 
     WindowAppearance appearance() const override;
     void set_appearance(AppAppearance appearance) override { preference_ = appearance; }
-    void on_appearance_changed(std::function<void()> callback) override { appearance_callbacks_.push_back(std::move(callback)); }
+    void on_appearance_changed(std::function<void()> callback) override {
+        appearance_callbacks_.push_back(std::move(callback));
+    }
 
     void prompt_for_paths(const PathPromptOptions& options,
                           std::function<void(std::optional<std::vector<std::string>>)> done) override;

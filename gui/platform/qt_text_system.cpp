@@ -106,7 +106,8 @@ std::vector<TextLine> QtTextSystem::wrap(std::string_view text, const FontSpec& 
     std::size_t para_start = 0;
     for (;;) {
         const std::size_t nl = text.find('\n', para_start);
-        const std::string_view para = text.substr(para_start, nl == std::string_view::npos ? std::string_view::npos : nl - para_start);
+        const std::string_view para =
+            text.substr(para_start, nl == std::string_view::npos ? std::string_view::npos : nl - para_start);
         const std::vector<int> u16 = utf16_offsets(para);
         auto layout = std::make_shared<QTextLayout>(to_qt(para), f);
         QTextOption option;

@@ -22,8 +22,8 @@ struct LineGlyphs {
     QList<QGlyphRun> runs;
     std::shared_ptr<QTextLayout> layout;
     int line = 0;
-    int utf16_start = 0;                 // the line's start in the layout's text
-    std::vector<int> utf16_of_utf8;      // per byte of the line's UTF-8 text, and one past
+    int utf16_start = 0;  // the line's start in the layout's text
+    std::vector<int> utf16_of_utf8;  // per byte of the line's UTF-8 text, and one past
 };
 
 namespace qt {

@@ -19,11 +19,11 @@ namespace {
 
 MouseButton button_of(Qt::MouseButton b) {
     switch (b) {
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    case Qt::BackButton: return MouseButton::Back;
-    case Qt::ForwardButton: return MouseButton::Forward;
-    default: return MouseButton::Left;
+        case Qt::RightButton: return MouseButton::Right;
+        case Qt::MiddleButton: return MouseButton::Middle;
+        case Qt::BackButton: return MouseButton::Back;
+        case Qt::ForwardButton: return MouseButton::Forward;
+        default: return MouseButton::Left;
     }
 }
 
@@ -45,15 +45,15 @@ std::size_t utf8_offset(const QString& s, int utf16) {
 
 Qt::CursorShape shape_of(CursorStyle c) {
     switch (c) {
-    case CursorStyle::Arrow: return Qt::ArrowCursor;
-    case CursorStyle::PointingHand: return Qt::PointingHandCursor;
-    case CursorStyle::IBeam: return Qt::IBeamCursor;
-    case CursorStyle::Crosshair: return Qt::CrossCursor;
-    case CursorStyle::ClosedHand: return Qt::ClosedHandCursor;
-    case CursorStyle::OpenHand: return Qt::OpenHandCursor;
-    case CursorStyle::ResizeLeftRight: return Qt::SizeHorCursor;
-    case CursorStyle::ResizeUpDown: return Qt::SizeVerCursor;
-    case CursorStyle::NotAllowed: return Qt::ForbiddenCursor;
+        case CursorStyle::Arrow: return Qt::ArrowCursor;
+        case CursorStyle::PointingHand: return Qt::PointingHandCursor;
+        case CursorStyle::IBeam: return Qt::IBeamCursor;
+        case CursorStyle::Crosshair: return Qt::CrossCursor;
+        case CursorStyle::ClosedHand: return Qt::ClosedHandCursor;
+        case CursorStyle::OpenHand: return Qt::OpenHandCursor;
+        case CursorStyle::ResizeLeftRight: return Qt::SizeHorCursor;
+        case CursorStyle::ResizeUpDown: return Qt::SizeVerCursor;
+        case CursorStyle::NotAllowed: return Qt::ForbiddenCursor;
     }
     return Qt::ArrowCursor;
 }
@@ -65,7 +65,8 @@ BgraImage to_bgra(const QImage& src) {
     out.height = static_cast<std::uint32_t>(img.height());
     out.bytes.resize(std::size_t(out.width) * out.height * 4);
     for (int y = 0; y < img.height(); ++y) {
-        std::memcpy(out.bytes.data() + std::size_t(y) * out.width * 4, img.constScanLine(y), std::size_t(out.width) * 4);
+        std::memcpy(out.bytes.data() + std::size_t(y) * out.width * 4, img.constScanLine(y),
+                    std::size_t(out.width) * 4);
     }
     return out;
 }
@@ -110,7 +111,8 @@ public:
 
     BgraImage render(const Scene& scene) override {
         const qreal dpr = window_->devicePixelRatio();
-        QImage img(QSize(static_cast<int>(std::lround(window_->width() * dpr)), static_cast<int>(std::lround(window_->height() * dpr))),
+        QImage img(QSize(static_cast<int>(std::lround(window_->width() * dpr)),
+                         static_cast<int>(std::lround(window_->height() * dpr))),
                    QImage::Format_ARGB32_Premultiplied);
         img.setDevicePixelRatio(dpr);
         img.fill(Qt::white);
@@ -144,31 +146,33 @@ WindowAppearance QtWindow::appearance() const { return platform_.appearance(); }
 bool QtWindow::event(QEvent* e) {
     if (!handler_) return QRasterWindow::event(e);
     switch (e->type()) {
-    case QEvent::InputMethod: input_method(static_cast<QInputMethodEvent*>(e)); return true;
-    case QEvent::InputMethodQuery: input_method_query(static_cast<QInputMethodQueryEvent*>(e)); return true;
-    case QEvent::DragEnter: {
-        auto* d = static_cast<QDragEnterEvent*>(e);
-        const auto paths = local_paths(d->mimeData());
-        if (paths.empty()) return QRasterWindow::event(e);
-        d->acceptProposedAction();
-        handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Entered, point_of(d->position()), paths});
-        return true;
-    }
-    case QEvent::DragMove: {
-        auto* d = static_cast<QDragMoveEvent*>(e);
-        d->acceptProposedAction();
-        handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Pending, point_of(d->position()), {}});
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* d = static_cast<QDropEvent*>(e);
-        d->acceptProposedAction();
-        handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Submit, point_of(d->position()), {}});
-        return true;
-    }
-    case QEvent::DragLeave: handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Exited, {}, {}}); return true;
-    case QEvent::Leave: handler_->handle_input(MouseExitEvent{}); return true;
-    default: return QRasterWindow::event(e);
+        case QEvent::InputMethod: input_method(static_cast<QInputMethodEvent*>(e)); return true;
+        case QEvent::InputMethodQuery: input_method_query(static_cast<QInputMethodQueryEvent*>(e)); return true;
+        case QEvent::DragEnter: {
+            auto* d = static_cast<QDragEnterEvent*>(e);
+            const auto paths = local_paths(d->mimeData());
+            if (paths.empty()) return QRasterWindow::event(e);
+            d->acceptProposedAction();
+            handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Entered, point_of(d->position()), paths});
+            return true;
+        }
+        case QEvent::DragMove: {
+            auto* d = static_cast<QDragMoveEvent*>(e);
+            d->acceptProposedAction();
+            handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Pending, point_of(d->position()), {}});
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(e);
+            d->acceptProposedAction();
+            handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Submit, point_of(d->position()), {}});
+            return true;
+        }
+        case QEvent::DragLeave:
+            handler_->handle_input(FileDropEvent{FileDropEvent::Phase::Exited, {}, {}});
+            return true;
+        case QEvent::Leave: handler_->handle_input(MouseExitEvent{}); return true;
+        default: return QRasterWindow::event(e);
     }
 }
 
@@ -183,19 +187,22 @@ void QtWindow::paintEvent(QPaintEvent*) {
 void QtWindow::resizeEvent(QResizeEvent* e) {
     QRasterWindow::resizeEvent(e);
     if (!handler_) return;
-    handler_->resized({static_cast<float>(width()), static_cast<float>(height())}, static_cast<float>(devicePixelRatio()));
+    handler_->resized({static_cast<float>(width()), static_cast<float>(height())},
+                      static_cast<float>(devicePixelRatio()));
 }
 
 void QtWindow::mousePressEvent(QMouseEvent* e) {
     if (!handler_) return;
-    handler_->handle_input(MouseDownEvent{button_of(e->button()), point_of(e->position()), modifiers_of(e->modifiers()), 1});
+    handler_->handle_input(
+        MouseDownEvent{button_of(e->button()), point_of(e->position()), modifiers_of(e->modifiers()), 1});
 }
 
 void QtWindow::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }  // our own click counts
 
 void QtWindow::mouseReleaseEvent(QMouseEvent* e) {
     if (!handler_) return;
-    handler_->handle_input(MouseUpEvent{button_of(e->button()), point_of(e->position()), modifiers_of(e->modifiers()), 1});
+    handler_->handle_input(
+        MouseUpEvent{button_of(e->button()), point_of(e->position()), modifiers_of(e->modifiers()), 1});
 }
 
 void QtWindow::mouseMoveEvent(QMouseEvent* e) {

@@ -71,7 +71,9 @@ TEST_F(AppTest, AnObserverThatKeepsNotifyingItsEntityStops) {
 TEST_F(AppTest, EventsReachSubscribersWhileTheyLive) {
     Entity<Counter> emitter = app.new_entity<Counter>([](Context<Counter>&) { return Counter{}; });
     std::optional<Entity<Counter>> listener = app.new_entity<Counter>([&](Context<Counter>& cx) {
-        cx.subscribe<Bumped>(emitter, [](Counter& self, const Bumped& e, Context<Counter>&) { self.value += e.by; }).detach();
+        cx.subscribe<Bumped>(emitter, [](Counter& self, const Bumped& e, Context<Counter>&) {
+              self.value += e.by;
+          }).detach();
         return Counter{};
     });
     const WeakEntity<Counter> weak = *listener;
@@ -115,10 +117,12 @@ TEST_F(AppTest, BackgroundWorkContinuesOnTheUiThread) {
            worker = std::this_thread::get_id();
            return 21;
        })
-        .then([&](int v, App&) {
-            continued = std::this_thread::get_id();
-            got = v * 2;
-        }, app)
+        .then(
+            [&](int v, App&) {
+                continued = std::this_thread::get_id();
+                got = v * 2;
+            },
+            app)
         .detach();
     ASSERT_TRUE(app.run_until([&] { return got.has_value(); }, std::chrono::seconds(5)));
     EXPECT_EQ(*got, 42);
@@ -150,9 +154,8 @@ TEST_F(AppTest, ChannelsDeliverInOrderOnTheUiThread) {
 
 TEST_F(AppTest, QuitWaitsForTheHooksTasks) {
     bool saved = false;
-    Subscription hook = app.on_quit([&](App& a) {
-        return a.timer(std::chrono::milliseconds(20)).then([&](App&) { saved = true; }, a);
-    });
+    Subscription hook = app.on_quit(
+        [&](App& a) { return a.timer(std::chrono::milliseconds(20)).then([&](App&) { saved = true; }, a); });
     app.run([](App& a) { a.quit(); });
     EXPECT_TRUE(saved);
 }

@@ -20,11 +20,21 @@ std::uint8_t blue(std::uint32_t argb) { return static_cast<std::uint8_t>(argb); 
 
 TEST_F(ElementTest, BoundsFollowTheLayout) {
     Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().id("root").size_full().flex_col().p(10).gap(6).child(
-            div().id("bar").h(40).flex_row().items_center().gap(12)
-                .child(div().id("icon").size(16).flex_shrink_0())
-                .child(div().id("message").flex_1().min_w(0).child("A message"))
-                .child(div().id("close").size(28).flex_shrink_0()))
+        return div()
+            .id("root")
+            .size_full()
+            .flex_col()
+            .p(10)
+            .gap(6)
+            .child(div()
+                       .id("bar")
+                       .h(40)
+                       .flex_row()
+                       .items_center()
+                       .gap(12)
+                       .child(div().id("icon").size(16).flex_shrink_0())
+                       .child(div().id("message").flex_1().min_w(0).child("A message"))
+                       .child(div().id("close").size(28).flex_shrink_0()))
             .child(div().id("body").flex_1());
     });
     EXPECT_EQ(bounds_of(w, "root"), (Bounds{{0, 0}, {400, 300}}));
@@ -57,7 +67,11 @@ TEST_F(ElementTest, TooDeepATreeIsCutAndReported) {
 TEST_F(ElementTest, TextWrapsAndIsCutWithAnEllipsis) {
     const std::string words = "one two three four five six seven eight nine ten";
     Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().flex_col().items_start().text_size(13).line_height(18)
+        return div()
+            .flex_col()
+            .items_start()
+            .text_size(13)
+            .line_height(18)
             .child(div().id("line").child(words))
             .child(div().id("wrapped").w(80).child(words))
             .child(div().id("cut").w(80).truncate().child(words))
@@ -93,7 +107,8 @@ TEST_F(ElementTest, MacFamiliesResolveToInstalledMonospaceFaces) {
         const FontSpec mono{family, 400, false};
         EXPECT_FLOAT_EQ(ts.shape_line("iiii", mono, 12).width, ts.shape_line("MMMM", mono, 12).width);
     }
-    EXPECT_LT(ts.shape_line("iiii", FontSpec{"sans-serif"}, 12).width, ts.shape_line("MMMM", FontSpec{"sans-serif"}, 12).width);
+    EXPECT_LT(ts.shape_line("iiii", FontSpec{"sans-serif"}, 12).width,
+              ts.shape_line("MMMM", FontSpec{"sans-serif"}, 12).width);
 }
 
 TEST_F(ElementTest, StateByIdLivesWhileTheIdIsDrawn) {
@@ -176,8 +191,11 @@ TEST_F(ElementTest, NonFiniteShadowBlurAndSpreadDrawAHardShadow) {
     };
     for (const Row& r : {Row{std::nanf(""), 0}, Row{INFINITY, std::nanf("")}, Row{0, -INFINITY}}) {
         Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-            return div().size_full().bg(rgb(0xffffff)).p(100).child(
-                div().size(50).bg(rgb(0x0000ff)).shadow({BoxShadow{rgb(0x000000), {0, 10}, r.blur, r.spread}}));
+            return div()
+                .size_full()
+                .bg(rgb(0xffffff))
+                .p(100)
+                .child(div().size(50).bg(rgb(0x0000ff)).shadow({BoxShadow{rgb(0x000000), {0, 10}, r.blur, r.spread}}));
         });
         const BgraImage img = w.render_image();
         EXPECT_EQ(img.pixel(125, 155) & 0xffffff, 0u) << r.blur << " " << r.spread;
@@ -189,10 +207,17 @@ TEST_F(ElementTest, HiddenElementsKeepTheirPlaceAndAreStillMeasured) {
     int clicks = 0;
     std::optional<Bounds> measured;
     Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().size_full().flex_row()
-            .child(div().id("hidden").w(50).h(20).invisible()
-                       .child(div().id("inner").size_full().on_click([&](const ClickEvent&, Window&, App&) { ++clicks; }))
-                       .child(canvas([&](Bounds b, Window&, App&) { measured = b; }).absolute().size_full()))
+        return div()
+            .size_full()
+            .flex_row()
+            .child(
+                div()
+                    .id("hidden")
+                    .w(50)
+                    .h(20)
+                    .invisible()
+                    .child(div().id("inner").size_full().on_click([&](const ClickEvent&, Window&, App&) { ++clicks; }))
+                    .child(canvas([&](Bounds b, Window&, App&) { measured = b; }).absolute().size_full()))
             .child(div().id("after").w(10).h(20));
     });
     EXPECT_EQ(bounds_of(w, "after").left(), 50);
@@ -206,8 +231,8 @@ TEST_F(ElementTest, HiddenElementsKeepTheirPlaceAndAreStillMeasured) {
 TEST_F(ElementTest, ClipsChildrenToRoundedCorners) {
     Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
         return div().size_full().bg(white()).child(
-            div().absolute().left(40).top(40).size(100).rounded(30).overflow_hidden()
-                .child(div().size_full().bg(rgb(0xff0000))));
+            div().absolute().left(40).top(40).size(100).rounded(30).overflow_hidden().child(
+                div().size_full().bg(rgb(0xff0000))));
     });
     const BgraImage img = w.render_image();
     EXPECT_EQ(img.pixel(42, 42) & 0xffffff, 0xffffffu);  // the clipped corner shows what is beneath

@@ -2,8 +2,8 @@
 // handling, hover, key bindings in key contexts, Tab order and focus rings, file drops,
 // cursors and the clipboard.
 
-#include "gui_fixture.hpp"
 #include "expected_matchers.hpp"
+#include "gui_fixture.hpp"
 
 using platform::testing::FailsWith;
 
@@ -28,14 +28,14 @@ TEST(Keystrokes, ParseTheBindingNotation) {
         const char* key;
     };
     for (const Row& r : std::initializer_list<Row>{{"cmd-s", true, false, false, "s"},
-                                                     {"alt-cmd-h", true, true, false, "h"},
-                                                     {"cmd-shift-z", true, false, true, "z"},
-                                                     {"secondary-enter", true, false, false, "enter"},
-                                                     {"ctrl-tab", true, false, false, "tab"},
-                                                     {"cmd--", true, false, false, "-"},
-                                                     {"-", false, false, false, "-"},
-                                                     {"cmd-,", true, false, false, ","},
-                                                     {"escape", false, false, false, "escape"}}) {
+                                                   {"alt-cmd-h", true, true, false, "h"},
+                                                   {"cmd-shift-z", true, false, true, "z"},
+                                                   {"secondary-enter", true, false, false, "enter"},
+                                                   {"ctrl-tab", true, false, false, "tab"},
+                                                   {"cmd--", true, false, false, "-"},
+                                                   {"-", false, false, false, "-"},
+                                                   {"cmd-,", true, false, false, ","},
+                                                   {"escape", false, false, false, "escape"}}) {
         const auto k = Keystroke::parse(r.text);
         ASSERT_TRUE(k) << r.text;
         EXPECT_EQ(k->key, r.key) << r.text;
@@ -54,12 +54,15 @@ TEST_F(InputTest, PressesBubbleFromTheInnermostElementUntilStopped) {
         win.on_mouse_event<MouseDownEvent>([&](const MouseDownEvent&, DispatchPhase p, Window&, App&) {
             order.push_back(p == DispatchPhase::Capture ? "window capture" : "window bubble");
         });
-        return div().id("outer").size_full()
+        return div()
+            .id("outer")
+            .size_full()
             .on_mouse_down(MouseButton::Left, [&](const MouseDownEvent&, Window&, App&) { order.push_back("outer"); })
-            .child(div().id("inner").size(100).on_mouse_down(MouseButton::Left, [&](const MouseDownEvent&, Window&, App& a) {
-                order.push_back("inner");
-                if (stop_inner) a.stop_propagation();
-            }));
+            .child(div().id("inner").size(100).on_mouse_down(MouseButton::Left,
+                                                             [&](const MouseDownEvent&, Window&, App& a) {
+                                                                 order.push_back("inner");
+                                                                 if (stop_inner) a.stop_propagation();
+                                                             }));
     });
     drive::mouse_down(w, {50, 50});
     EXPECT_EQ(order, (std::vector<std::string>{"window capture", "inner", "outer", "window bubble"}));
@@ -75,9 +78,8 @@ TEST_F(InputTest, PressesBubbleFromTheInnermostElementUntilStopped) {
 TEST_F(InputTest, ClicksCountAndNeedTheReleaseOverTheElement) {
     std::vector<int> clicks;
     Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().size_full().child(div().id("button").size(100).on_click([&](const ClickEvent& e, Window&, App&) {
-            clicks.push_back(e.down.click_count);
-        }));
+        return div().size_full().child(div().id("button").size(100).on_click(
+            [&](const ClickEvent& e, Window&, App&) { clicks.push_back(e.down.click_count); }));
     });
     drive::click(w, {10, 10});
     drive::click(w, {12, 11});
@@ -91,8 +93,13 @@ TEST_F(InputTest, ClicksCountAndNeedTheReleaseOverTheElement) {
 TEST_F(InputTest, OccludingElementsHideWhatIsBeneath) {
     int below = 0, hovered_changes = 0;
     Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().size_full()
-            .child(div().id("below").absolute().inset(0).on_hover([&](bool, Window&, App&) { ++hovered_changes; })
+        return div()
+            .size_full()
+            .child(div()
+                       .id("below")
+                       .absolute()
+                       .inset(0)
+                       .on_hover([&](bool, Window&, App&) { ++hovered_changes; })
                        .on_mouse_down(MouseButton::Left, [&](const MouseDownEvent&, Window&, App&) { ++below; }))
             .child(div().id("cover").absolute().left(0).top(0).size(100).occlude());
     });
@@ -109,11 +116,12 @@ TEST_F(InputTest, OccludingElementsHideWhatIsBeneath) {
 TEST_F(InputTest, APressFocusesUnlessAnInnerListenerPreventsIt) {
     FocusHandle field = app.focus_handle();
     Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().size_full().track_focus(field)
+        return div()
+            .size_full()
+            .track_focus(field)
             .child(div().id("plain").size(50))
-            .child(div().id("button").size(50).on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window& win, App&) {
-                win.prevent_default();
-            }));
+            .child(div().id("button").size(50).on_mouse_down(
+                MouseButton::Left, [](const MouseDownEvent&, Window& win, App&) { win.prevent_default(); }));
     });
     drive::click(w, {25, 75});
     EXPECT_FALSE(field.is_focused(w));
@@ -128,13 +136,16 @@ TEST_F(InputTest, TheInnermostKeyContextWinsAndActionsBubble) {
     FocusHandle focus = app.focus_handle();
     std::vector<std::string> got;
     Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().size_full().key_context("Editor")
+        return div()
+            .size_full()
+            .key_context("Editor")
             .on_action<Save>([&](const Save&, Window&, App&) { got.push_back("save"); })
             .on_action<Close>([&](const Close&, Window&, App&) { got.push_back("editor close"); })
-            .child(div().key_context("Area").track_focus(focus).size(50).on_action<Close>([&](const Close&, Window&, App& a) {
-                got.push_back("area close");
-                a.propagate();  // lets it go on to the editor
-            }));
+            .child(div().key_context("Area").track_focus(focus).size(50).on_action<Close>(
+                [&](const Close&, Window&, App& a) {
+                    got.push_back("area close");
+                    a.propagate();  // lets it go on to the editor
+                }));
     });
     drive::key(w, "s", Modifiers{.control = true});
     EXPECT_TRUE(got.empty());  // no focus: only global bindings, and no app-wide handler of Save
@@ -161,8 +172,10 @@ TEST_F(InputTest, KeyListenersCaptureThenBubble) {
     FocusHandle focus = app.focus_handle();
     std::vector<std::string> order;
     Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().size_full()
-            .capture_key_down([&](const KeyDownEvent& e, Window&, App&) { order.push_back("outer capture " + e.keystroke.key); })
+        return div()
+            .size_full()
+            .capture_key_down(
+                [&](const KeyDownEvent& e, Window&, App&) { order.push_back("outer capture " + e.keystroke.key); })
             .on_key_down([&](const KeyDownEvent&, Window&, App&) { order.push_back("outer bubble"); })
             .child(div().track_focus(focus).size(10).on_key_down([&](const KeyDownEvent& e, Window&, App& a) {
                 order.push_back("inner bubble");
@@ -182,7 +195,9 @@ TEST_F(InputTest, TabMovesFocusThroughTabStopsWithRings) {
     for (int i = 0; i < 3; ++i) stops.push_back(app.focus_handle().tab_stop(true));
     FocusHandle skipped = app.focus_handle();
     Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().size_full().flex_row()
+        return div()
+            .size_full()
+            .flex_row()
             .child(div().id("a").size(20).track_focus(stops[0]).focus_visible(refine().bg(rgb(0xff0000))))
             .child(div().id("skip").size(20).track_focus(skipped))
             .child(div().id("b").size(20).track_focus(stops[1]))
@@ -234,7 +249,8 @@ TEST_F(InputTest, FilesDroppedFromOutsideReachTheElementBeneath) {
 
 TEST_F(InputTest, HoverLooksAndCursorsFollowThePointer) {
     Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().size_full().child(div().id("button").size(100).bg(rgb(0x0000ff)).hover(refine().bg(rgb(0x00ff00))).cursor_pointer());
+        return div().size_full().child(
+            div().id("button").size(100).bg(rgb(0x0000ff)).hover(refine().bg(rgb(0x00ff00))).cursor_pointer());
     });
     const auto color_at = [&](std::uint32_t x, std::uint32_t y) { return w.render_image().pixel(x, y) & 0xffffff; };
     EXPECT_EQ(color_at(50, 50), 0x0000ffu);
@@ -251,7 +267,9 @@ TEST_F(InputTest, HoverLooksAndCursorsFollowThePointer) {
 // Quitting from a window's own handler drops the window only after that handler returns.
 TEST_F(InputTest, QuittingFromAMouseListenerKeepsTheWindowUntilItReturns) {
     Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().size_full().on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window&, App& a) { a.quit(); })
+        return div()
+            .size_full()
+            .on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window&, App& a) { a.quit(); })
             .child(div().size(50).on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window&, App&) {}));
     });
     drive::mouse_down(w, {10, 10});

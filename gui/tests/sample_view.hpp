@@ -20,11 +20,29 @@ inline std::optional<std::string> sample_assets(std::string_view path) {
 }
 
 inline AnyElement sample_view() {
-    return div().size_full().bg(white())
-        .child(div().id("card").absolute().left(100).top(60).w(160).h(80).rounded(20).bg(rgb(0x2060e0)).border(4)
-                   .border_color(rgb(0xe02020)).shadow({BoxShadow{rgba(0x000000ff), {0, 10}, 8, 0}}))
+    return div()
+        .size_full()
+        .bg(white())
+        .child(div()
+                   .id("card")
+                   .absolute()
+                   .left(100)
+                   .top(60)
+                   .w(160)
+                   .h(80)
+                   .rounded(20)
+                   .bg(rgb(0x2060e0))
+                   .border(4)
+                   .border_color(rgb(0xe02020))
+                   .shadow({BoxShadow{rgba(0x000000ff), {0, 10}, 8, 0}}))
         .child(div().id("title").absolute().left(20).top(200).text_size(24).text_color(black()).child("Kinema"))
-        .child(div().id("icon").absolute().left(300).top(200).text_color(rgb(0x20c040)).child(svg().path("icons/square.svg").size(16)));
+        .child(div()
+                   .id("icon")
+                   .absolute()
+                   .left(300)
+                   .top(200)
+                   .text_color(rgb(0x20c040))
+                   .child(svg().path("icons/square.svg").size(16)));
 }
 
 }  // namespace gui::testing

@@ -1,8 +1,8 @@
 // Windows and prompts: close requests that may refuse, appearance and its observers,
 // maximising, alerts with up to three buttons and file prompts.
 
-#include "gui_fixture.hpp"
 #include "expected_matchers.hpp"
+#include "gui_fixture.hpp"
 
 using platform::testing::FailsWith;
 
@@ -14,7 +14,8 @@ using WindowTest = GuiTest;
 namespace drive = gui::testing;
 
 TEST_F(WindowTest, OpensAtItsSizeWithItsScale) {
-    Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); }, {640, 480});
+    Window& w =
+        open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); }, {640, 480});
     EXPECT_EQ(w.viewport_size(), (Size{640, 480}));
     EXPECT_EQ(w.scale_factor(), 1.0f);
     const BgraImage img = w.render_image();
@@ -62,9 +63,11 @@ TEST_F(WindowTest, ZoomMaximisesAndRestores) {
 TEST_F(WindowTest, AlertsTakeOneToThreeButtonsAndAnswerTheChosenOne) {
     Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
     EXPECT_THAT(w.prompt(PromptLevel::Info, "m", "", {}), FailsWith("an alert takes one to three buttons"));
-    EXPECT_THAT(w.prompt(PromptLevel::Info, "m", "", {"a", "b", "c", "d"}), FailsWith("an alert takes one to three buttons"));
+    EXPECT_THAT(w.prompt(PromptLevel::Info, "m", "", {"a", "b", "c", "d"}),
+                FailsWith("an alert takes one to three buttons"));
     std::optional<std::size_t> answer;
-    auto task = w.prompt(PromptLevel::Warning, "Save changes to Intro before closing?", "", {"Save", "Don't Save", "Cancel"});
+    auto task =
+        w.prompt(PromptLevel::Warning, "Save changes to Intro before closing?", "", {"Save", "Don't Save", "Cancel"});
     ASSERT_TRUE(task);
     std::move(*task).then([&](std::size_t i, App&) { answer = i; }, app).detach();
     ASSERT_TRUE(drive::answer_alert(1));
@@ -88,7 +91,8 @@ namespace {
 
 TEST_F(WindowTest, SvgDocumentsKnowTheirSizeAndDrawScaled) {
     const auto doc = app.platform().parse_svg(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20"><rect x="0" y="0" width="20" height="20" fill="#ff0000"/></svg>)");
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20"><rect x="0" y="0" )"
+        R"(width="20" height="20" fill="#ff0000"/></svg>)");
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->size(), (Size{40, 20}));
     const auto rgba = doc->render_rgba(80, 40, 2, {0, 0});

@@ -28,8 +28,8 @@ std::string AudioError::display() const {
 }
 
 std::string AudioError::debug() const {
-    const std::string text = kind_ == Kind::Io ? fmt::format("{}: {}", io_.category().name(), io_.value())
-                                               : fmt::format("{:?}", detail_);
+    const std::string text =
+        kind_ == Kind::Io ? fmt::format("{}: {}", io_.category().name(), io_.value()) : fmt::format("{:?}", detail_);
     return detail::debug_of(kTexts, std::size_t(kind_), text);
 }
 

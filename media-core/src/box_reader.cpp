@@ -36,8 +36,7 @@ Step walk_range(ByteSource& file, std::uint64_t start, std::uint64_t end, WalkSt
 
 // Children of a box at `depth` (1 for the children of a top-level box).
 template <class Visit>
-Step walk_children(ByteSource& file, const BoxHeader& parent, std::uint64_t depth, WalkState& state,
-                   Visit&& visit) {
+Step walk_children(ByteSource& file, const BoxHeader& parent, std::uint64_t depth, WalkState& state, Visit&& visit) {
     if (depth > state.limits.max_box_depth) return tl::unexpected(over_limit("boxes nest too deeply"));
     return walk_range(file, parent.payload_offset, parent.payload_offset + parent.payload_size, state, visit);
 }
@@ -342,8 +341,8 @@ Step read_movie(ByteSource& file, const BoxHeader& moov, WalkState& state, BoxSu
         if (tracks.size() >= state.limits.max_tracks) return tl::unexpected(over_limit("too many tracks"));
         BoxTrack track;
         TrackVisitor visitor(file, state, track);
-        Step inner = walk_children(file, child, 2, state,
-                                   [&](const BoxHeader& b) { return visitor.visit(b, child.type, 2); });
+        Step inner =
+            walk_children(file, child, 2, state, [&](const BoxHeader& b) { return visitor.visit(b, child.type, 2); });
         if (!inner) return inner;
         tracks.push_back(std::move(track));
         return {};

@@ -18,19 +18,19 @@ struct CodeRow {
 };
 
 constexpr CodeRow<VideoCodecCode> kVideoCodes[] = {
-    {four_cc("avc1"), VideoCodecCode::H264},   {four_cc("avc3"), VideoCodecCode::H264},
-    {four_cc("hvc1"), VideoCodecCode::Hevc},   {four_cc("hev1"), VideoCodecCode::Hevc},
-    {four_cc("dvh1"), VideoCodecCode::Hevc},   {four_cc("dvhe"), VideoCodecCode::Hevc},
-    {four_cc("apch"), VideoCodecCode::ProRes}, {four_cc("apcn"), VideoCodecCode::ProRes},
-    {four_cc("apco"), VideoCodecCode::ProRes}, {four_cc("apcs"), VideoCodecCode::ProRes},
-    {four_cc("ap4h"), VideoCodecCode::ProRes}, {four_cc("ap4x"), VideoCodecCode::ProRes},
-    {four_cc("av01"), VideoCodecCode::Av1},    {four_cc("vp08"), VideoCodecCode::Vp8},
-    {four_cc("vp09"), VideoCodecCode::Vp9},    {four_cc("jpeg"), VideoCodecCode::Mjpeg},
-    {four_cc("mjpa"), VideoCodecCode::Mjpeg},  {four_cc("mjpb"), VideoCodecCode::Mjpeg},
-    {four_cc("AVDJ"), VideoCodecCode::Mjpeg},  {four_cc("mp2v"), VideoCodecCode::Mpeg2},
-    {four_cc("xd5c"), VideoCodecCode::Mpeg2},  {four_cc("xdvc"), VideoCodecCode::Mpeg2},
+    {four_cc("avc1"), VideoCodecCode::H264},       {four_cc("avc3"), VideoCodecCode::H264},
+    {four_cc("hvc1"), VideoCodecCode::Hevc},       {four_cc("hev1"), VideoCodecCode::Hevc},
+    {four_cc("dvh1"), VideoCodecCode::Hevc},       {four_cc("dvhe"), VideoCodecCode::Hevc},
+    {four_cc("apch"), VideoCodecCode::ProRes},     {four_cc("apcn"), VideoCodecCode::ProRes},
+    {four_cc("apco"), VideoCodecCode::ProRes},     {four_cc("apcs"), VideoCodecCode::ProRes},
+    {four_cc("ap4h"), VideoCodecCode::ProRes},     {four_cc("ap4x"), VideoCodecCode::ProRes},
+    {four_cc("av01"), VideoCodecCode::Av1},        {four_cc("vp08"), VideoCodecCode::Vp8},
+    {four_cc("vp09"), VideoCodecCode::Vp9},        {four_cc("jpeg"), VideoCodecCode::Mjpeg},
+    {four_cc("mjpa"), VideoCodecCode::Mjpeg},      {four_cc("mjpb"), VideoCodecCode::Mjpeg},
+    {four_cc("AVDJ"), VideoCodecCode::Mjpeg},      {four_cc("mp2v"), VideoCodecCode::Mpeg2},
+    {four_cc("xd5c"), VideoCodecCode::Mpeg2},      {four_cc("xdvc"), VideoCodecCode::Mpeg2},
     {four_cc("mp4v"), VideoCodecCode::Mpeg4Part2}, {four_cc("AVdn"), VideoCodecCode::Dnxhd},
-    {four_cc("AVdh"), VideoCodecCode::Dnxhd},  {four_cc("png "), VideoCodecCode::Png},
+    {four_cc("AVdh"), VideoCodecCode::Dnxhd},      {four_cc("png "), VideoCodecCode::Png},
 };
 
 constexpr CodeRow<AudioCodecCode> kAudioCodes[] = {
@@ -57,9 +57,7 @@ bool near(double x, double want) { return std::fabs(x - want) < 0.001; }
 
 }  // namespace
 
-std::string four_cc_text(std::uint32_t code) {
-    return model::fourcc_label(__builtin_bswap32(code));
-}
+std::string four_cc_text(std::uint32_t code) { return model::fourcc_label(__builtin_bswap32(code)); }
 
 SourceVideoCodec video_codec_from_four_cc(std::uint32_t code) { return look_up(kVideoCodes, code); }
 SourceAudioCodec audio_codec_from_four_cc(std::uint32_t code) { return look_up(kAudioCodes, code); }
@@ -68,8 +66,10 @@ ColorMatrix matrix_from_code_point(std::uint32_t cp) {
     switch (cp) {
         case 0: return ColorMatrix::Identity;
         case 1: return ColorMatrix::Bt709;
-        case 5: case 6: return ColorMatrix::Bt601;
-        case 9: case 10: return ColorMatrix::Bt2020;
+        case 5:
+        case 6: return ColorMatrix::Bt601;
+        case 9:
+        case 10: return ColorMatrix::Bt2020;
         default: return ColorMatrix::Unknown;
     }
 }
@@ -78,7 +78,8 @@ ColorPrimaries primaries_from_code_point(std::uint32_t cp) {
     switch (cp) {
         case 1: return ColorPrimaries::Bt709;
         case 5: return ColorPrimaries::Ebu3213;
-        case 6: case 7: return ColorPrimaries::SmpteC;
+        case 6:
+        case 7: return ColorPrimaries::SmpteC;
         case 9: return ColorPrimaries::Bt2020;
         case 11: return ColorPrimaries::DciP3;
         case 12: return ColorPrimaries::DisplayP3;
@@ -88,7 +89,10 @@ ColorPrimaries primaries_from_code_point(std::uint32_t cp) {
 
 TransferFunction transfer_from_code_point(std::uint32_t cp) {
     switch (cp) {
-        case 1: case 6: case 14: case 15: return TransferFunction::Bt709;
+        case 1:
+        case 6:
+        case 14:
+        case 15: return TransferFunction::Bt709;
         case 13: return TransferFunction::Srgb;
         case 8: return TransferFunction::Linear;
         case 16: return TransferFunction::Pq;
@@ -128,8 +132,21 @@ std::optional<FrameRate> frame_rate_within_range(std::uint64_t num, std::uint64_
 std::optional<FrameRate> snap_frame_rate(double r) {
     if (!(std::isnormal(r) && r > 0)) return std::nullopt;
     constexpr std::array<std::pair<std::uint32_t, std::uint32_t>, 15> kStandard{{
-        {24000, 1001}, {24, 1}, {25, 1}, {30000, 1001}, {30, 1}, {50, 1}, {60000, 1001}, {60, 1},
-        {48, 1}, {48000, 1001}, {120, 1}, {120000, 1001}, {240, 1}, {15, 1}, {12, 1},
+        {24000, 1001},
+        {24, 1},
+        {25, 1},
+        {30000, 1001},
+        {30, 1},
+        {50, 1},
+        {60000, 1001},
+        {60, 1},
+        {48, 1},
+        {48000, 1001},
+        {120, 1},
+        {120000, 1001},
+        {240, 1},
+        {15, 1},
+        {12, 1},
     }};
     for (const auto& [n, d] : kStandard) {
         const double rate = double(n) / double(d);

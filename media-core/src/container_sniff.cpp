@@ -23,7 +23,8 @@ ContainerKind sniff_container(std::span<const std::uint8_t> head) {
         return ContainerKind::MpegTs;
     if (head.size() < 4) return ContainerKind::Unknown;
     if (bytes_at(head, 0, "\x1A\x45\xDF\xA3")) {
-        const std::string_view first(reinterpret_cast<const char*>(head.data()), std::min<std::size_t>(head.size(), 64));
+        const std::string_view first(reinterpret_cast<const char*>(head.data()),
+                                     std::min<std::size_t>(head.size(), 64));
         return first.find("webm") != std::string_view::npos ? ContainerKind::WebM : ContainerKind::Matroska;
     }
     if (bytes_at(head, 0, "RIFF") && bytes_at(head, 8, "AVI ")) return ContainerKind::Avi;

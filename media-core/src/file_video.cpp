@@ -17,7 +17,9 @@ FileVideo::FileVideo(std::optional<double> duration, std::uint32_t width, std::u
                      std::unique_ptr<FrameReader> reader)
     : duration_(duration), size_(width == 0 ? 1 : width, height == 0 ? 1 : height), reader_(std::move(reader)) {}
 
-std::string FileVideo::debug() const { return fmt::format("FileVideo {{ size: ({}, {}) }}", size_.first, size_.second); }
+std::string FileVideo::debug() const {
+    return fmt::format("FileVideo {{ size: ({}, {}) }}", size_.first, size_.second);
+}
 
 std::optional<FramePicture> FileVideo::frame_at(double t) {
     if (!std::isfinite(t) || t < 0 || (duration_ && t >= *duration_)) return std::nullopt;

@@ -29,7 +29,8 @@ tl::expected<MediaFile, MediaError> open_media_file(const std::filesystem::path&
     struct stat st {};
     if (::fstat(fd, &st) != 0) return tl::unexpected(MediaError::io(std::error_code(errno, std::generic_category())));
     if (!S_ISREG(st.st_mode)) return tl::unexpected(invalid("the path is not a regular file"));
-    if (std::uint64_t(st.st_size) > limits.max_file_bytes) return tl::unexpected(over_limit("the file is larger than allowed"));
+    if (std::uint64_t(st.st_size) > limits.max_file_bytes)
+        return tl::unexpected(over_limit("the file is larger than allowed"));
     // Reads block as usual from here on.
     if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     file.size_ = std::uint64_t(st.st_size);

@@ -12,8 +12,9 @@ namespace media_core {
 namespace {
 
 constexpr std::array<std::string_view, 9> kCodecNames{
-    "H.264", "HEVC", "HEVC with transparency", "ProRes 422", "ProRes 422 HQ", "ProRes 422 LT",
-    "ProRes 422 Proxy", "ProRes 4444", "Dizore JPEG",
+    "H.264",         "HEVC",          "HEVC with transparency", "ProRes 422",
+    "ProRes 422 HQ", "ProRes 422 LT", "ProRes 422 Proxy",       "ProRes 4444",
+    "Dizore JPEG",
 };
 constexpr std::array<std::string_view, 3> kContainerNames{"MPEG-4", "QuickTime", "M4A"};
 

@@ -45,8 +45,8 @@ std::uint64_t sound_until(const MovieSettings& s, std::uint64_t index) {
 tl::expected<void, MediaError> add_video_frame(ffmpeg::MovieEncoder& encoder, const MovieSettings& s,
                                                const VideoPlanes& frame, std::uint64_t index) {
     if (frame.width != s.width || frame.height != s.height) {
-        return tl::unexpected(invalid(fmt::format("a frame is {} x {}, the export {} x {}", frame.width, frame.height,
-                                                  s.width, s.height)));
+        return tl::unexpected(invalid(
+            fmt::format("a frame is {} x {}, the export {} x {}", frame.width, frame.height, s.width, s.height)));
     }
     auto packed = planes_to_bgra(frame, s.nv12_colour_code);
     if (!packed) return tl::unexpected(std::move(packed.error()));
@@ -118,8 +118,8 @@ tl::expected<std::uint32_t, MediaError> encode_movie(int fd, const MovieJob& job
     const std::filesystem::path base = platform::temporary_folder();
     const auto folder = platform::PrivateFolder::create("kinema-passes", base);
     if (!folder) {
-        return tl::unexpected(MediaError::of(
-            MediaError::Kind::Io, fmt::format("no folder could be made in {}: {}", base.string(), folder.error().message)));
+        return tl::unexpected(MediaError::of(MediaError::Kind::Io, fmt::format("no folder could be made in {}: {}",
+                                                                               base.string(), folder.error().message)));
     }
     const std::string stats = (*folder / "stats").string();
     SoundFeed no_sound(nullptr, 0, 0);
@@ -140,7 +140,8 @@ tl::expected<void, MediaError> write_movie(const std::filesystem::path& target, 
     const MovieSettings& s = job.settings;
     const bool with_video = s.mode != VideoMode::NoVideo;
     const bool with_sound = job.sound && s.sound != SoundKind::None;
-    if (with_sound && s.channels > 2) return tl::unexpected(invalid("more than two sound channels cannot be exported yet"));
+    if (with_sound && s.channels > 2)
+        return tl::unexpected(invalid("more than two sound channels cannot be exported yet"));
     if (with_video && (s.rate_num == 0 || s.rate_den == 0 || s.width == 0 || s.height == 0)) {
         return tl::unexpected(invalid("the movie has no frame size or frame rate"));
     }

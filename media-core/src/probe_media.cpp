@@ -48,8 +48,8 @@ MediaProbe probe_from_boxes(const ProbeInput& input, const BoxSummary& boxes, co
         if (t.handler == four_cc("soun")) probe.audio.push_back(audio_track_from_box(t));
     }
     if (boxes.movie_timescale != 0)
-        probe.duration = reduce(std::int64_t(std::min<std::uint64_t>(boxes.movie_duration, INT64_MAX)),
-                                boxes.movie_timescale);
+        probe.duration =
+            reduce(std::int64_t(std::min<std::uint64_t>(boxes.movie_duration, INT64_MAX)), boxes.movie_timescale);
     probe.container = boxes.major_brand == four_cc("qt  ") ? ContainerKind::QuickTime : ContainerKind::Mpeg4;
     probe.file_size = input.file_size;
     probe.reader = fmt::format("{} (the system could not open it: {})", "box reader", system_error.display());

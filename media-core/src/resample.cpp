@@ -91,7 +91,7 @@ public:
 
 private:
     Ratio ratio_;
-    std::vector<float> bank_;               // one row of weights per phase, or
+    std::vector<float> bank_;  // one row of weights per phase, or
     std::optional<detail::SincRows> rows_;  // the table weights are made from for every frame
 };
 
@@ -125,8 +125,7 @@ tl::expected<AudioClip, AudioError> resample_audio(const AudioClip& clip, std::u
     return AudioClip::make(std::move(out), target_rate);
 }
 
-tl::expected<AudioClip, AudioError> change_audio_speed(const AudioClip& clip, double speed,
-                                                       const AudioLimits& limits) {
+tl::expected<AudioClip, AudioError> change_audio_speed(const AudioClip& clip, double speed, const AudioLimits& limits) {
     if (!(speed >= 0.05 && speed <= 20.0)) return tl::unexpected(invalid("speed out of range"));
     const double rate = std::round(double(clip.sample_rate()) / speed);
     const auto intermediate = std::uint32_t(std::clamp(rate, 1.0, 4294967295.0));

@@ -22,8 +22,8 @@ bool tag_is(std::span<const std::uint8_t> head, std::size_t at, const char* tag)
 
 struct Layout {
     bool big;
-    const char* chunk;       // "fmt " or "COMM"
-    std::size_t needed;      // data bytes the check reads
+    const char* chunk;  // "fmt " or "COMM"
+    std::size_t needed;  // data bytes the check reads
     std::size_t channels_at, bits_at;
     const char* short_text;
 };

@@ -172,7 +172,8 @@ std::optional<Timecode> read_start_timecode(ByteSource& file, std::uint64_t file
     std::uint8_t raw[4];
     if (!file.read_exact(offset, raw)) return std::nullopt;
     Timecode timecode;
-    timecode.start_frame = std::uint32_t(raw[0]) << 24 | std::uint32_t(raw[1]) << 16 | std::uint32_t(raw[2]) << 8 | raw[3];
+    timecode.start_frame =
+        std::uint32_t(raw[0]) << 24 | std::uint32_t(raw[1]) << 16 | std::uint32_t(raw[2]) << 8 | raw[3];
 
     const TimecodeEntry& entry = *track->timecode_entry;
     if (entry.timescale != 0 && entry.frame_duration != 0) {

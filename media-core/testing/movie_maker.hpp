@@ -47,9 +47,9 @@ inline std::filesystem::path movie(const std::string& name, const std::vector<st
 
 // 64 × 64 red at 30 fps for 1 s, H.264 with key frames every 10, and a sine sound.
 inline std::filesystem::path red_h264_with_sound() {
-    return movie("red_h264.mp4", {"-f", "lavfi", "-i", "color=c=red:s=64x64:r=30:d=1", "-f", "lavfi", "-i",
-                                  "sine=f=440:d=1", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "10",
-                                  "-sc_threshold", "0", "-c:a", "aac", "-shortest"});
+    return movie("red_h264.mp4",
+                 {"-f", "lavfi", "-i", "color=c=red:s=64x64:r=30:d=1", "-f", "lavfi", "-i", "sine=f=440:d=1", "-c:v",
+                  "libx264", "-pix_fmt", "yuv420p", "-g", "10", "-sc_threshold", "0", "-c:a", "aac", "-shortest"});
 }
 
 }  // namespace media_core::testing

@@ -26,7 +26,8 @@ AudioClip clip_of(std::vector<AudioPlane> planes, std::uint32_t rate) {
 
 TEST(AudioClip, MakeRefusesZeroRateAndUnequalPlanes) {
     EXPECT_EQ(AudioClip::make({}, 0).error(), AudioError::of(Kind::Invalid, "sample rate 0"));
-    EXPECT_EQ(AudioClip::make({{1, 2}, {1}}, 48000).error(), AudioError::of(Kind::Invalid, "channels differ in length"));
+    EXPECT_EQ(AudioClip::make({{1, 2}, {1}}, 48000).error(),
+              AudioError::of(Kind::Invalid, "channels differ in length"));
     EXPECT_TRUE(AudioClip::make({}, 48000).has_value());
 }
 
@@ -77,8 +78,8 @@ TEST(Resample, FrameCountsAndFrequency) {
     for (const RateCase& c : {RateCase{44100, 48000, 44100, 48000}, RateCase{44101, 48000, 44101, 48000},
                               RateCase{48000, 22050, 48000, 22050}, RateCase{8000, 48000, 7, 42}}) {
         SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
-        const AudioClip clip = clip_of({sine(1000, c.from, c.frames), sine(1000, c.from, c.frames),
-                                        sine(1000, c.from, c.frames)}, c.from);
+        const AudioClip clip =
+            clip_of({sine(1000, c.from, c.frames), sine(1000, c.from, c.frames), sine(1000, c.from, c.frames)}, c.from);
         const auto out = resample_audio(clip, c.to);
         ASSERT_TRUE(out.has_value());
         EXPECT_EQ(out->planes().size(), 3u);

@@ -62,8 +62,8 @@ inline Bytes stts(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>>
 
 // A visual sample entry of the given format and size, with child boxes.
 inline Bytes visual_stsd(std::string_view format, std::uint16_t w, std::uint16_t h, const Bytes& children = {}) {
-    Bytes entry = cat({text(format), zeros(8), zeros(16), be({{w, 2}, {h, 2}}), zeros(46), be({{24, 2}}), zeros(2),
-                       children});
+    Bytes entry =
+        cat({text(format), zeros(8), zeros(16), be({{w, 2}, {h, 2}}), zeros(46), be({{24, 2}}), zeros(2), children});
     Bytes p = be({{0, 4}, {1, 4}, {entry.size() + 4, 4}});
     p.insert(p.end(), entry.begin(), entry.end());
     return box("stsd", p);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "box_builder.hpp"
+#include "expected_matchers.hpp"
 #include "media-core/box_reader.hpp"
 #include "media-core/codec_ids.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::Succeeded;
 
@@ -65,8 +65,8 @@ Bytes boxes_of(std::size_t n, std::string_view type) {
 }
 
 TEST(BoxReader, ReadsAVideoTrack) {
-    const auto summary = walk(movie(cat({box("mvhd", cat({zeros(4), zeros(8), be({{600, 4}, {1200, 4}})})),
-                                         video_track({}, 0x15C7)})));
+    const auto summary =
+        walk(movie(cat({box("mvhd", cat({zeros(4), zeros(8), be({{600, 4}, {1200, 4}})})), video_track({}, 0x15C7)})));
     ASSERT_THAT(summary, Succeeded());
     EXPECT_EQ(summary->major_brand, four_cc("isom"));
     EXPECT_EQ(summary->movie_timescale, 600u);
@@ -134,7 +134,6 @@ TEST(BoxReader, Limits) {
     EXPECT_EQ(failure(movie(box("trak", nested))), "ok");  // "mdhd" at depth 24
     EXPECT_EQ(failure(movie(box("trak", box("edts", nested)))), "over a limit: boxes nest too deeply");
 
-
     EXPECT_EQ(large_header_walk(67108864), "ok");
     EXPECT_EQ(large_header_walk(67108865), "over a limit: box mvhd is too large to read");
 }
@@ -144,11 +143,12 @@ TEST(BoxReader, TrackDetails) {
                                                     be({{0, 4}, {1001, 4}, {0x10000, 4}})})));
     const Bytes children = cat({box("pasp", be({{1000, 4}, {1, 4}})),
                                 box("colr", cat({text("nclx"), be({{1, 2}, {1, 2}, {1, 2}, {0x80, 1}})}))});
-    const Bytes quicktime = box(
-        "trak", cat({tkhd(2), elst,
-                     box("mdia", cat({mdhd(600, 600), hdlr("vide"),
-                                      box("minf", cat({hdlr("alis"),
-                                                       box("stbl", visual_stsd("apcn", 320, 240, children))}))}))}));
+    const Bytes quicktime =
+        box("trak",
+            cat({tkhd(2), elst,
+                 box("mdia",
+                     cat({mdhd(600, 600), hdlr("vide"),
+                          box("minf", cat({hdlr("alis"), box("stbl", visual_stsd("apcn", 320, 240, children))}))}))}));
     const auto summary = walk(movie(quicktime));
     ASSERT_THAT(summary, Succeeded());
     const BoxTrack& t = summary->tracks.at(0);

@@ -42,9 +42,15 @@ TEST(CodecIds, SnapsMeasuredRates) {
         std::optional<FrameRate> rate;
     };
     const Case cases[] = {
-        {29.97, FrameRate{30000, 1001}}, {29.5, FrameRate{59, 2}},   {0.005, std::nullopt},
-        {24.0, FrameRate{24, 1}},        {23.976, FrameRate{24000, 1001}}, {1000.0, FrameRate{1000, 1}},
-        {1000.5, std::nullopt},          {-1.0, std::nullopt},       {0.01, FrameRate{1, 100}},
+        {29.97, FrameRate{30000, 1001}},
+        {29.5, FrameRate{59, 2}},
+        {0.005, std::nullopt},
+        {24.0, FrameRate{24, 1}},
+        {23.976, FrameRate{24000, 1001}},
+        {1000.0, FrameRate{1000, 1}},
+        {1000.5, std::nullopt},
+        {-1.0, std::nullopt},
+        {0.01, FrameRate{1, 100}},
     };
     for (const Case& c : cases) EXPECT_EQ(snap_frame_rate(c.measured), c.rate) << c.measured;
 }

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <fstream>
 
+#include "expected_matchers.hpp"
 #include "media-core/decode_audio.hpp"
 #include "movie_maker.hpp"
 #include "tone_share.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -20,8 +20,8 @@ using Kind = AudioError::Kind;
 // A sine of 1 s made with the ffmpeg program.
 std::filesystem::path sound(const std::string& name, std::vector<std::string> codec, const char* rate = "44100",
                             const char* channels = "2") {
-    std::vector<std::string> args{"-f", "lavfi", "-i", "sine=f=1000:d=1:sample_rate=" + std::string(rate), "-ac",
-                                  channels};
+    std::vector<std::string> args{"-f",  "lavfi", "-i", "sine=f=1000:d=1:sample_rate=" + std::string(rate),
+                                  "-ac", channels};
     args.insert(args.end(), codec.begin(), codec.end());
     return media_core::testing::movie(name, args);
 }
@@ -34,15 +34,12 @@ struct FormatCase {
 };
 
 TEST(DecodeAudio, EachFormatGivesItsSine) {
-    for (const FormatCase& c : {FormatCase{"s.wav", {"-c:a", "pcm_s16le"}, 44100, 2},
-                                FormatCase{"s24.wav", {"-c:a", "pcm_s24le"}, 44100, 2},
-                                FormatCase{"s.aiff", {"-c:a", "pcm_s16be"}, 44100, 2},
-                                FormatCase{"u8.wav", {"-c:a", "pcm_u8"}, 44100, 2},
-                                FormatCase{"f64.wav", {"-c:a", "pcm_f64le"}, 44100, 2},
-                                FormatCase{"s.mp3", {"-c:a", "libmp3lame"}, 44100, 2},
-                                FormatCase{"s.m4a", {"-c:a", "aac"}, 44100, 2},
-                                FormatCase{"s.flac", {"-c:a", "flac"}, 44100, 2},
-                                FormatCase{"s.opus", {"-c:a", "libopus"}, 48000, 2}}) {
+    for (const FormatCase& c :
+         {FormatCase{"s.wav", {"-c:a", "pcm_s16le"}, 44100, 2}, FormatCase{"s24.wav", {"-c:a", "pcm_s24le"}, 44100, 2},
+          FormatCase{"s.aiff", {"-c:a", "pcm_s16be"}, 44100, 2}, FormatCase{"u8.wav", {"-c:a", "pcm_u8"}, 44100, 2},
+          FormatCase{"f64.wav", {"-c:a", "pcm_f64le"}, 44100, 2}, FormatCase{"s.mp3", {"-c:a", "libmp3lame"}, 44100, 2},
+          FormatCase{"s.m4a", {"-c:a", "aac"}, 44100, 2}, FormatCase{"s.flac", {"-c:a", "flac"}, 44100, 2},
+          FormatCase{"s.opus", {"-c:a", "libopus"}, 48000, 2}}) {
         SCOPED_TRACE(c.name);
         const auto path = sound(c.name, c.codec);
         ASSERT_FALSE(path.empty());
@@ -110,8 +107,8 @@ TEST(DecodeAudio, OpusPreSkipLongerThanAPacketIsAllDropped) {
 TEST(DecodeAudio, PacketsOfEveryTrackCount) {
     const std::string tone = "sine=f=1000:d=1:sample_rate=44100:samples_per_frame=4410";  // 10 packets a track
     const auto one = media_core::testing::movie("one.mkv", {"-f", "lavfi", "-i", tone, "-c:a", "pcm_s16le"});
-    const auto two = media_core::testing::movie("two.mkv", {"-f", "lavfi", "-i", tone, "-f", "lavfi", "-i", tone, "-map", "0", "-map",
-                                             "1", "-c:a", "pcm_s16le"});
+    const auto two = media_core::testing::movie("two.mkv", {"-f", "lavfi", "-i", tone, "-f", "lavfi", "-i", tone,
+                                                            "-map", "0", "-map", "1", "-c:a", "pcm_s16le"});
     AudioLimits limits;
     limits.max_packets = 15;
     const auto single = decode_audio_file(one, limits);
@@ -147,9 +144,9 @@ TEST(DecodeAudio, UnreadableFiles) {
 
 // A WAV header with a "fmt " chunk of the given fields, cut to `keep` bytes.
 std::vector<std::uint8_t> wav_header(std::uint16_t channels, std::uint16_t bits, std::size_t keep = 48) {
-    std::vector<std::uint8_t> h{'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'L', 'I', 'S',  'T',
-                                3,   0,   0,   0,   1,  2, 3, 0, 'f', 'm', 't', ' ', 16,  0,   0,    0,
-                                1,   0,   0,   0,   0x44, 0xAC, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0};
+    std::vector<std::uint8_t> h{'R', 'I', 'F', 'F', 36,   0,    0, 0, 'W', 'A', 'V', 'E', 'L', 'I', 'S', 'T',
+                                3,   0,   0,   0,   1,    2,    3, 0, 'f', 'm', 't', ' ', 16,  0,   0,   0,
+                                1,   0,   0,   0,   0x44, 0xAC, 0, 0, 0,   0,   0,   0,   4,   0,   0,   0};
     h[34] = std::uint8_t(channels);
     h[35] = std::uint8_t(channels >> 8);
     h[46] = std::uint8_t(bits);
@@ -165,20 +162,19 @@ struct HeaderCase {
 
 TEST(SoundHeader, ChannelsAndBitsAreCheckedFirst) {
     const AudioLimits limits;
-    std::vector<std::uint8_t> aiff{'F', 'O', 'R', 'M', 0, 0, 0, 30, 'A', 'I', 'F', 'F', 'C', 'O', 'M', 'M',
-                                   0,   0,   0,   18,  0, 2, 0, 0,  0,   0,   0,   0};
+    std::vector<std::uint8_t> aiff{'F', 'O', 'R', 'M', 0, 0,  0, 30, 'A', 'I', 'F', 'F', 'C', 'O',
+                                   'M', 'M', 0,   0,   0, 18, 0, 2,  0,   0,   0,   0,   0,   0};
     std::vector<std::uint8_t> aiff_short(aiff.begin(), aiff.begin() + 25);
-    for (const HeaderCase& c :
-         {HeaderCase{wav_header(40, 16), AudioError::of(Kind::Limit, "40 channels")},
-          HeaderCase{wav_header(33, 16), AudioError::of(Kind::Limit, "33 channels")},
-          HeaderCase{wav_header(32, 16), std::nullopt},
-          HeaderCase{wav_header(0, 16), AudioError::of(Kind::Limit, "0 channels")},
-          HeaderCase{wav_header(2, 0), AudioError::of(Kind::Damaged, "0 bits per sample")},
-          HeaderCase{wav_header(2, 64), std::nullopt},
-          HeaderCase{wav_header(2, 16, 40), AudioError::of(Kind::Damaged, "short format chunk")},
-          HeaderCase{aiff, AudioError::of(Kind::Damaged, "0 bits per sample")},
-          HeaderCase{aiff_short, AudioError::of(Kind::Damaged, "short COMM chunk")},
-          HeaderCase{{'R', 'I', 'F', 'F'}, std::nullopt}}) {
+    for (const HeaderCase& c : {HeaderCase{wav_header(40, 16), AudioError::of(Kind::Limit, "40 channels")},
+                                HeaderCase{wav_header(33, 16), AudioError::of(Kind::Limit, "33 channels")},
+                                HeaderCase{wav_header(32, 16), std::nullopt},
+                                HeaderCase{wav_header(0, 16), AudioError::of(Kind::Limit, "0 channels")},
+                                HeaderCase{wav_header(2, 0), AudioError::of(Kind::Damaged, "0 bits per sample")},
+                                HeaderCase{wav_header(2, 64), std::nullopt},
+                                HeaderCase{wav_header(2, 16, 40), AudioError::of(Kind::Damaged, "short format chunk")},
+                                HeaderCase{aiff, AudioError::of(Kind::Damaged, "0 bits per sample")},
+                                HeaderCase{aiff_short, AudioError::of(Kind::Damaged, "short COMM chunk")},
+                                HeaderCase{{'R', 'I', 'F', 'F'}, std::nullopt}}) {
         const auto result = check_sound_header(c.bytes, limits);
         if (c.expected) {
             EXPECT_THAT(result, FailsWith(c.expected->display()));

@@ -75,8 +75,8 @@ TEST(MovieFrames, ProResAndMjpegFrames) {
     EXPECT_LT(g, 0.02f);
     EXPECT_GT(b, 0.9f);
 
-    const auto mjpeg = open(movie("green_mjpeg.mov", {"-f", "lavfi", "-i", "color=c=0x00FF00:s=64x48:r=30:d=1",
-                                                       "-c:v", "mjpeg", "-q:v", "2"}));
+    const auto mjpeg = open(movie(
+        "green_mjpeg.mov", {"-f", "lavfi", "-i", "color=c=0x00FF00:s=64x48:r=30:d=1", "-c:v", "mjpeg", "-q:v", "2"}));
     ASSERT_TRUE(mjpeg);
     const auto green = mjpeg->frame_at(0.9);
     ASSERT_TRUE(green);
@@ -84,7 +84,7 @@ TEST(MovieFrames, ProResAndMjpegFrames) {
     EXPECT_GT(middle(*green)[1], 0.9f);
 
     const auto hevc = open(movie("white_hevc.mp4", {"-f", "lavfi", "-i", "color=c=white:s=320x240:r=25:d=1", "-c:v",
-                                                     "libx265", "-tag:v", "hvc1", "-x265-params", "log-level=none"}));
+                                                    "libx265", "-tag:v", "hvc1", "-x265-params", "log-level=none"}));
     ASSERT_TRUE(hevc);
     const auto white = hevc->frame_at(0.5);
     ASSERT_TRUE(white);

@@ -21,9 +21,9 @@ struct RateCase {
 };
 
 TEST(MovieSettings, PresetRateOnlyLowersTheCompositionRate) {
-    for (const RateCase& c : {RateCase{30000, 1001, 30, 30000, 1001}, RateCase{60000, 1001, 30, 30000, 1001},
-                              RateCase{60, 1, 30, 30, 1}, RateCase{24, 1, 30, 24, 1}, RateCase{60, 1, 0, 60, 1},
-                              RateCase{60000, 1001, 0, 60000, 1001}}) {
+    for (const RateCase& c :
+         {RateCase{30000, 1001, 30, 30000, 1001}, RateCase{60000, 1001, 30, 30000, 1001}, RateCase{60, 1, 30, 30, 1},
+          RateCase{24, 1, 30, 24, 1}, RateCase{60, 1, 0, 60, 1}, RateCase{60000, 1001, 0, 60000, 1001}}) {
         SCOPED_TRACE(testing::Message() << c.num << "/" << c.den << " with " << c.preset);
         const MovieSettings s = movie_settings_from_preset(preset_with(c.preset, {}), {1, 1}, c.num, c.den, 64, 64);
         EXPECT_EQ(s.rate_num, c.want_num);
@@ -37,8 +37,7 @@ TEST(MovieSettings, BitRateFollowsTheFrameRate) {
     const MovieSettings low = movie_settings_from_preset(preset_with({}, 50), {1, 1}, 30, 1, 64, 64);
     EXPECT_EQ(low.video_kbps, 100u);
     EXPECT_EQ(low.mode, VideoMode::AverageBitRate);
-    EXPECT_EQ(movie_settings_from_preset(preset_with({}, {}), {1, 1}, 30, 1, 64, 64).mode,
-              VideoMode::ConstantQuality);
+    EXPECT_EQ(movie_settings_from_preset(preset_with({}, {}), {1, 1}, 30, 1, 64, 64).mode, VideoMode::ConstantQuality);
 }
 
 TEST(MovieSettings, SidesAreEvenAndAtLeastSixteen) {

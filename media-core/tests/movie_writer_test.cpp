@@ -8,13 +8,13 @@
 #include <iterator>
 #include <string>
 
+#include "expected_matchers.hpp"
 #include "media-core/movie_writer.hpp"
 #include "media-core/probe.hpp"
 #include "movie_maker.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -77,14 +77,14 @@ struct CodecCase {
 
 TEST_F(MovieWriter, EachCodecReadsBack) {
     AudioClip clip = AudioClip::make({AudioPlane(48000, 0.25f), AudioPlane(48000, -0.25f)}, 48000).value();
-    for (const CodecCase& c : {CodecCase{VideoCodec::H264, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::H264, "a.mp4"},
-                               CodecCase{VideoCodec::Hevc, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::Hevc, "b.mp4"},
-                               CodecCase{VideoCodec::ProRes422Hq, MovieContainer::QuickTime, SoundKind::LinearPcm,
-                                         VideoCodecCode::ProRes, "c.mov"},
-                               CodecCase{VideoCodec::ProRes4444, MovieContainer::QuickTime, SoundKind::LinearPcm,
-                                         VideoCodecCode::ProRes, "d.mov"},
-                               CodecCase{VideoCodec::Jpeg, MovieContainer::QuickTime, SoundKind::Aac, VideoCodecCode::Mjpeg,
-                                         "e.mov"}}) {
+    for (const CodecCase& c :
+         {CodecCase{VideoCodec::H264, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::H264, "a.mp4"},
+          CodecCase{VideoCodec::Hevc, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::Hevc, "b.mp4"},
+          CodecCase{VideoCodec::ProRes422Hq, MovieContainer::QuickTime, SoundKind::LinearPcm, VideoCodecCode::ProRes,
+                    "c.mov"},
+          CodecCase{VideoCodec::ProRes4444, MovieContainer::QuickTime, SoundKind::LinearPcm, VideoCodecCode::ProRes,
+                    "d.mov"},
+          CodecCase{VideoCodec::Jpeg, MovieContainer::QuickTime, SoundKind::Aac, VideoCodecCode::Mjpeg, "e.mov"}}) {
         SCOPED_TRACE(c.name);
         const MovieSettings s = settings_for(c.codec, c.container, c.sound);
         Progress progress;
@@ -181,10 +181,12 @@ TEST_F(MovieWriter, RefusalsBeforeAnyFile) {
               MediaError::of(MediaError::Kind::CodecUnavailable, "this Mac cannot encode the chosen sound format"));
     s.sound = SoundKind::None;
     fs::create_directory(folder.path() / "dir");
-    EXPECT_THAT(write_movie(folder.path() / "dir", {s, progress, report, &frames, nullptr}), FailsWith("file error: the target is a folder"));
+    EXPECT_THAT(write_movie(folder.path() / "dir", {s, progress, report, &frames, nullptr}),
+                FailsWith("file error: the target is a folder"));
     std::ofstream(folder.path() / "ro.mov") << "x";
     fs::permissions(folder.path() / "ro.mov", fs::perms::owner_read);
-    EXPECT_THAT(write_movie(folder.path() / "ro.mov", {s, progress, report, &frames, nullptr}), FailsWith("file error: the file is read-only"));
+    EXPECT_THAT(write_movie(folder.path() / "ro.mov", {s, progress, report, &frames, nullptr}),
+                FailsWith("file error: the file is read-only"));
     EXPECT_FALSE(report.has_value());
 }
 

@@ -64,9 +64,9 @@ TEST(PictureAsset, EmbeddedAndFilePicturesLoadIntoTheWorkingForm) {
 
 TEST(PictureAsset, RefusedPicturesGiveNone) {
     const media_core::MediaLoader loader(std::filesystem::temp_directory_path(), {});
-    EXPECT_FALSE(loader.load_picture_asset(model::Asset{}));                    // neither bytes nor a path
-    EXPECT_FALSE(loader.load_picture_asset(embedded({'n', 'o', 'p', 'e'})));   // an unknown kind
-    EXPECT_FALSE(loader.load_picture_asset(embedded(bmp(16385, 1, 2, 3))));    // wider than the compositor takes
+    EXPECT_FALSE(loader.load_picture_asset(model::Asset{}));  // neither bytes nor a path
+    EXPECT_FALSE(loader.load_picture_asset(embedded({'n', 'o', 'p', 'e'})));  // an unknown kind
+    EXPECT_FALSE(loader.load_picture_asset(embedded(bmp(16385, 1, 2, 3))));  // wider than the compositor takes
     model::Asset missing;
     missing.path = "/nonexistent/picture.bmp";
     EXPECT_FALSE(loader.load_picture_asset(missing));

@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "box_builder.hpp"
+#include "expected_matchers.hpp"
 #include "media-core/probe.hpp"
 #include "movie_maker.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -55,17 +55,27 @@ TEST(Probe, CodecsAndContainers) {
     };
     const Case cases[] = {
         {"hevc.mp4",
-         {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=1", "-c:v", "libx265", "-pix_fmt", "yuv420p", "-tag:v",
-          "hvc1", "-x265-params", "log-level=none"},
-         VideoCodecCode::Hevc, ContainerKind::Mpeg4, 320},
+         {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=1", "-c:v", "libx265", "-pix_fmt", "yuv420p", "-tag:v", "hvc1",
+          "-x265-params", "log-level=none"},
+         VideoCodecCode::Hevc,
+         ContainerKind::Mpeg4,
+         320},
         {"prores.mov",
          {"-f", "lavfi", "-i", "color=c=blue:s=64x64:r=24:d=1", "-f", "lavfi", "-i", "sine=d=1", "-c:v", "prores_ks",
           "-profile:v", "2", "-c:a", "pcm_s16le", "-shortest"},
-         VideoCodecCode::ProRes, ContainerKind::QuickTime, 64},
-        {"mjpeg.mov", {"-f", "lavfi", "-i", "testsrc=s=96x64:r=30:d=1", "-c:v", "mjpeg", "-q:v", "5"},
-         VideoCodecCode::Mjpeg, ContainerKind::QuickTime, 96},
-        {"h264.mkv", {"-f", "lavfi", "-i", "testsrc=s=64x64:r=30:d=1", "-c:v", "libx264"}, VideoCodecCode::H264,
-         ContainerKind::Matroska, 64},
+         VideoCodecCode::ProRes,
+         ContainerKind::QuickTime,
+         64},
+        {"mjpeg.mov",
+         {"-f", "lavfi", "-i", "testsrc=s=96x64:r=30:d=1", "-c:v", "mjpeg", "-q:v", "5"},
+         VideoCodecCode::Mjpeg,
+         ContainerKind::QuickTime,
+         96},
+        {"h264.mkv",
+         {"-f", "lavfi", "-i", "testsrc=s=64x64:r=30:d=1", "-c:v", "libx264"},
+         VideoCodecCode::H264,
+         ContainerKind::Matroska,
+         64},
     };
     for (const Case& c : cases) {
         const auto p = probe(movie(c.name, c.args));
@@ -198,8 +208,9 @@ TEST(Probe, TheBoxReaderStandsInWhenTheSystemCannotRead) {
         const Bytes moov = cat({mvhd(600, 1200), unreadable_video(1, 64, 48)});
         const auto p = probe_file(box_file("boxes_only.mov", moov, brand), {});
         ASSERT_THAT(p, Succeeded());
-        EXPECT_EQ(p->reader, "box reader (the system could not open it: not a supported media format: the system "
-                             "cannot read this file)");
+        EXPECT_EQ(p->reader,
+                  "box reader (the system could not open it: not a supported media format: the system "
+                  "cannot read this file)");
         EXPECT_EQ(p->container, container);
         EXPECT_EQ(p->duration, (Rational{2, 1}));
         ASSERT_EQ(p->video.size(), 1u);
@@ -211,7 +222,8 @@ TEST(Probe, TheBoxReaderStandsInWhenTheSystemCannotRead) {
 
 TEST(Probe, UnreadableFiles) {
     const std::filesystem::path junk = movie_folder() / "junk.mp4";
-    std::ofstream(junk) << "\x00\x00\x00\x10" << "ftypisom" << std::string(100, 'x');
+    std::ofstream(junk) << "\x00\x00\x00\x10"
+                        << "ftypisom" << std::string(100, 'x');
     EXPECT_THAT(probe_file(junk, {}), FailsWith("not a supported media format: the system cannot read this file"));
 }
 
@@ -244,8 +256,8 @@ TEST(Probe, LimitsAtTheirBoundaries) {
 // 64 streams pass and 65 fail, in a file FFmpeg reads.
 TEST(Probe, StreamCountAtTheLimit) {
     const auto streams = [](int video, int sound) {
-        std::vector<std::string> args{"-f", "lavfi", "-i", "color=s=16x16:r=5:d=0.2", "-f", "lavfi", "-i",
-                                      "anullsrc=r=8000:cl=mono:d=0.2"};
+        std::vector<std::string> args{"-f", "lavfi", "-i", "color=s=16x16:r=5:d=0.2",
+                                      "-f", "lavfi", "-i", "anullsrc=r=8000:cl=mono:d=0.2"};
         for (int i = 0; i < video; ++i) args.insert(args.end(), {"-map", "0:v"});
         for (int i = 0; i < sound; ++i) args.insert(args.end(), {"-map", "1:a"});
         // One thread per encoder: dozens of threaded encoders start slowly.
@@ -282,9 +294,18 @@ TEST(Probe, SniffsContainers) {
     };
     std::string ts(189, '\0');
     ts[0] = ts[188] = 0x47;
-    EXPECT_EQ(kind(std::string("\0\0\0\x14" "ftypqt  ", 12)), ContainerKind::QuickTime);
-    EXPECT_EQ(kind(std::string("\0\0\0\x14" "ftypisom", 12)), ContainerKind::Mpeg4);
-    EXPECT_EQ(kind(std::string("\0\0\0\x08" "wide", 8)), ContainerKind::QuickTime);
+    EXPECT_EQ(kind(std::string("\0\0\0\x14"
+                               "ftypqt  ",
+                               12)),
+              ContainerKind::QuickTime);
+    EXPECT_EQ(kind(std::string("\0\0\0\x14"
+                               "ftypisom",
+                               12)),
+              ContainerKind::Mpeg4);
+    EXPECT_EQ(kind(std::string("\0\0\0\x08"
+                               "wide",
+                               8)),
+              ContainerKind::QuickTime);
     EXPECT_EQ(kind(ts), ContainerKind::MpegTs);
     EXPECT_EQ(kind("\x1A\x45\xDF\xA3...webm"), ContainerKind::WebM);
     EXPECT_EQ(kind("\x1A\x45\xDF\xA3...."), ContainerKind::Matroska);

@@ -35,8 +35,8 @@ TEST(Rational, SecondsToRational) {
 }
 
 TEST(Rational, ScaleRoundHalvesUpAndSaturates) {
-    EXPECT_EQ(scale_round(1, 2, 1), 1);    // 0.5 up
-    EXPECT_EQ(scale_round(-1, 2, 1), 0);   // -0.5 up
+    EXPECT_EQ(scale_round(1, 2, 1), 1);  // 0.5 up
+    EXPECT_EQ(scale_round(-1, 2, 1), 0);  // -0.5 up
     EXPECT_EQ(scale_round(-3, 2, 1), -1);  // -1.5 up
     EXPECT_EQ(scale_round(1001, 30000, 48000), 1602);
     EXPECT_EQ(scale_round(INT64_MAX, 1, INT64_MAX), INT64_MAX);

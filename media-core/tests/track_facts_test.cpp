@@ -55,8 +55,7 @@ TEST(TrackFacts, KeyFrameTimesOfHugeTables) {
     track.composition_offsets = {{2, 0}, {1, 5}};
 
     track.sync_samples = std::vector<std::uint32_t>{20000000, 3, 1, 3};
-    EXPECT_EQ(key_frame_times(summary, 0),
-              (std::vector<Rational>{{0, 1}, {7, 10}, {7, 10}, {7999999, 2}}));
+    EXPECT_EQ(key_frame_times(summary, 0), (std::vector<Rational>{{0, 1}, {7, 10}, {7, 10}, {7999999, 2}}));
 
     // Without a sync table, only the samples with data are key frames.
     track.sync_samples.reset();

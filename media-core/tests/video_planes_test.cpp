@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "media-core/frame_picture.hpp"
-#include "media-core/video_planes.hpp"
 #include "color-core/srgb.hpp"
 #include "expected_matchers.hpp"
+#include "media-core/frame_picture.hpp"
+#include "media-core/video_planes.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -47,19 +47,23 @@ TEST(VideoPlanes, GreyLevels) {
 
 TEST(VideoPlanes, OddWidthUsesTheLastChromaPair) {
     // Five pixels over two rows; the fifth takes the third pair. Cr 255 makes red high.
-    const Bytes out = bgra_of(planes_to_bgra(
-        nv12(Bytes(10, 128), 5, {128, 128, 128, 128, 128, 255}, 6, 5, 2), kFull709));
+    const Bytes out =
+        bgra_of(planes_to_bgra(nv12(Bytes(10, 128), 5, {128, 128, 128, 128, 128, 255}, 6, 5, 2), kFull709));
     EXPECT_EQ(out[4 * 4 + 2], 255);  // fifth pixel red
     EXPECT_EQ(out[3 * 4 + 2], 128);  // fourth pixel grey
     EXPECT_EQ(out[9 * 4 + 2], 255);  // same pair on the second row
 }
 
 TEST(VideoPlanes, Refusals) {
-    EXPECT_THAT(planes_to_bgra({{plane({0}, 1)}, 1, 1, PlaneLayout::Nv12}, kVideo709), FailsWith("invalid request: an NV12 picture needs two planes"));
-    EXPECT_THAT(planes_to_bgra(nv12(Bytes(9), 5, Bytes(6), 6, 5, 2), kVideo709), FailsWith("invalid request: the NV12 planes are shorter than the picture"));
-    EXPECT_THAT(planes_to_bgra(nv12(Bytes(10), 5, Bytes(5), 6, 5, 2), kVideo709), FailsWith("invalid request: the NV12 planes are shorter than the picture"));
+    EXPECT_THAT(planes_to_bgra({{plane({0}, 1)}, 1, 1, PlaneLayout::Nv12}, kVideo709),
+                FailsWith("invalid request: an NV12 picture needs two planes"));
+    EXPECT_THAT(planes_to_bgra(nv12(Bytes(9), 5, Bytes(6), 6, 5, 2), kVideo709),
+                FailsWith("invalid request: the NV12 planes are shorter than the picture"));
+    EXPECT_THAT(planes_to_bgra(nv12(Bytes(10), 5, Bytes(5), 6, 5, 2), kVideo709),
+                FailsWith("invalid request: the NV12 planes are shorter than the picture"));
     EXPECT_TRUE(planes_to_bgra(nv12(Bytes(5), 5, Bytes(6), 6, 5, 1), kVideo709));  // height 1
-    EXPECT_THAT(packed_bgra_planes(Bytes(2 * 3 * 4 - 1), 2, 3), FailsWith("invalid request: the picture data is shorter than its size"));
+    EXPECT_THAT(packed_bgra_planes(Bytes(2 * 3 * 4 - 1), 2, 3),
+                FailsWith("invalid request: the picture data is shorter than its size"));
     EXPECT_TRUE(packed_bgra_planes(Bytes(2 * 3 * 4), 2, 3));
 }
 
@@ -94,10 +98,14 @@ TEST(FramePicture, Nv12GoesThroughBgra) {
 }
 
 TEST(FramePicture, Refusals) {
-    EXPECT_THAT(video_frame_to_picture({{}, 2, 2, PlaneLayout::PackedBgra}, kVideo709), FailsWith("the composition is invalid: the video frame has no pixels"));
-    EXPECT_THAT(video_frame_to_picture({{plane(Bytes(16), 7)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709), FailsWith("the composition is invalid: the video frame is shorter than its size"));
-    EXPECT_THAT(video_frame_to_picture({{plane(Bytes(15), 8)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709), FailsWith("the composition is invalid: the video frame is shorter than its size"));
-    EXPECT_THAT(video_frame_to_picture({{plane({1}, 1)}, 2, 2, PlaneLayout::Nv12}, kVideo709), FailsWith("the composition is invalid: the video frame could not be read"));
+    EXPECT_THAT(video_frame_to_picture({{}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
+                FailsWith("the composition is invalid: the video frame has no pixels"));
+    EXPECT_THAT(video_frame_to_picture({{plane(Bytes(16), 7)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
+                FailsWith("the composition is invalid: the video frame is shorter than its size"));
+    EXPECT_THAT(video_frame_to_picture({{plane(Bytes(15), 8)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
+                FailsWith("the composition is invalid: the video frame is shorter than its size"));
+    EXPECT_THAT(video_frame_to_picture({{plane({1}, 1)}, 2, 2, PlaneLayout::Nv12}, kVideo709),
+                FailsWith("the composition is invalid: the video frame could not be read"));
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ constexpr void place(std::array<EffectEntry, kCatalogueRows>& rows) {
     if constexpr (InCatalogue<Kind>) {
         constexpr const auto& row = kRow<Kind>;
         const Listing& listing = row.listing;
-        rows[listing.position] = {Kind::id, listing.search_names, row.params,          row.switches,
-                                  listing.name,   listing.description,  &make_default<Kind>, listing.category,
+        rows[listing.position] = {Kind::id,     listing.search_names, row.params,          row.switches,
+                                  listing.name, listing.description,  &make_default<Kind>, listing.category,
                                   listing.basic};
     }
 }
@@ -74,9 +74,9 @@ constexpr std::array<EffectEntry, kCatalogueRows> catalogue(std::index_sequence<
 constinit const std::array<EffectEntry, kCatalogueRows> EFFECT_CATALOGUE =
     catalogue(std::make_index_sequence<kEffectKinds>{});
 
-constinit const std::array<UiText, kEffectCategories> kEffectCategoryNames = {{
-    UiText{373}, UiText{374}, UiText{381}, UiText{376}, UiText{375},
-    UiText{378}, UiText{379}, UiText{377}, UiText{382}, UiText{380}}};
+constinit const std::array<UiText, kEffectCategories> kEffectCategoryNames = {
+    {UiText{373}, UiText{374}, UiText{381}, UiText{376}, UiText{375}, UiText{378}, UiText{379}, UiText{377},
+     UiText{382}, UiText{380}}};
 
 const EffectEntry* find_effect_entry(const Effect& effect) {
     const auto position = kPositions[effect.index()];

@@ -7,12 +7,12 @@ namespace model {
 namespace {
 
 constexpr std::array<std::string_view, 27> kOpenable = {
-    "bkinema",                                                                      // project
-    "png", "jpg", "jpeg", "heic", "heif", "tif", "tiff", "gif", "webp", "bmp", "tga",  // pictures
-    "mp4", "mov", "m4v",                                                            // movies
-    "wav", "aif", "aiff", "mp3", "m4a", "flac", "ogg", "opus",                      // sounds
-    "psd", "psb",                                                                   // layered images
-    "json", "lottie",                                                               // Lottie
+    "bkinema",  // project
+    "png",     "jpg",    "jpeg", "heic", "heif", "tif",  "tiff", "gif",  "webp", "bmp", "tga",  // pictures
+    "mp4",     "mov",    "m4v",  // movies
+    "wav",     "aif",    "aiff", "mp3",  "m4a",  "flac", "ogg",  "opus",  // sounds
+    "psd",     "psb",  // layered images
+    "json",    "lottie",  // Lottie
 };
 
 char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -59,8 +59,7 @@ Status check_comp_plain_numbers(const Composition& comp) {
 
 bool active_camera_found(const Composition& comp, const Index& index) {
     auto it = index.layers.find(*comp.active_camera);
-    return it != index.layers.end() &&
-           content_kind(comp.layers[it->second.first].content) == ContentKind::Camera;
+    return it != index.layers.end() && content_kind(comp.layers[it->second.first].content) == ContentKind::Camera;
 }
 
 Status check_comp(const Composition& comp, Index& index, std::size_t& expressions) {

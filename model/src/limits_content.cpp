@@ -89,42 +89,41 @@ Status check_footage(std::uint64_t asset, const Index& index) {
 }  // namespace
 
 Status check_content(const Layer& layer, const Index& index) {
-    return std::visit(
-        platform::Overloaded{
-            [](const content::Solid& solid) -> Status {
-                if (solid.width < 1 || solid.width > kMaxSolidSide || solid.height < 1 ||
-                    solid.height > kMaxSolidSide) {
-                    return too_large("a solid is too large");
-                }
-                return check_value(solid.color);
-            },
-            [&](const content::Image& image) { return check_footage(image.asset, index); },
-            [&](const content::Video& video) { return check_footage(video.asset, index); },
-            [&](const content::Audio& audio) -> Status {
-                if (!index.assets.contains(audio.asset)) {
-                    return invalid("a layer uses sound that is not in the project");
-                }
-                return check_value(audio.level);
-            },
-            [&](const content::Precomp& precomp) -> Status {
-                if (!index.comps.contains(precomp.comp)) {
-                    return invalid("a layer uses a composition that is not in the project");
-                }
-                return ok();
-            },
-            [](const content::Shape& shape) { return ShapeWalk{}.list(shape.items, 0); },
-            [&](const TextLayer& text) { return check_text(text, layer); },
-            [](const Camera& camera) -> Status {
-                if (auto s = check_value(camera.zoom); !s) return s;
-                return check_value(camera.point_of_interest);
-            },
-            [](const Light& light) -> Status {
-                if (auto s = check_value(light.color); !s) return s;
-                return check_value(light.intensity);
-            },
-            [](const auto&) { return ok(); },
-        },
-        layer.content);
+    return std::visit(platform::Overloaded{
+                          [](const content::Solid& solid) -> Status {
+                              if (solid.width < 1 || solid.width > kMaxSolidSide || solid.height < 1 ||
+                                  solid.height > kMaxSolidSide) {
+                                  return too_large("a solid is too large");
+                              }
+                              return check_value(solid.color);
+                          },
+                          [&](const content::Image& image) { return check_footage(image.asset, index); },
+                          [&](const content::Video& video) { return check_footage(video.asset, index); },
+                          [&](const content::Audio& audio) -> Status {
+                              if (!index.assets.contains(audio.asset)) {
+                                  return invalid("a layer uses sound that is not in the project");
+                              }
+                              return check_value(audio.level);
+                          },
+                          [&](const content::Precomp& precomp) -> Status {
+                              if (!index.comps.contains(precomp.comp)) {
+                                  return invalid("a layer uses a composition that is not in the project");
+                              }
+                              return ok();
+                          },
+                          [](const content::Shape& shape) { return ShapeWalk{}.list(shape.items, 0); },
+                          [&](const TextLayer& text) { return check_text(text, layer); },
+                          [](const Camera& camera) -> Status {
+                              if (auto s = check_value(camera.zoom); !s) return s;
+                              return check_value(camera.point_of_interest);
+                          },
+                          [](const Light& light) -> Status {
+                              if (auto s = check_value(light.color); !s) return s;
+                              return check_value(light.intensity);
+                          },
+                          [](const auto&) { return ok(); },
+                      },
+                      layer.content);
 }
 
 }  // namespace model::limits

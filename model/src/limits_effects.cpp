@@ -2,8 +2,8 @@
 #include <type_traits>
 
 #include "limits_detail.hpp"
-#include "model/limits.hpp"
 #include "model/effects/tables.hpp"
+#include "model/limits.hpp"
 
 namespace model::limits {
 

@@ -34,13 +34,9 @@ std::string optional_table(const std::optional<Table>& table, bool multiline) {
 
 }  // namespace
 
-std::string diagnostic_text(const Table1d& table, bool multiline) {
-    return table_text("Table1d", table, multiline);
-}
+std::string diagnostic_text(const Table1d& table, bool multiline) { return table_text("Table1d", table, multiline); }
 
-std::string diagnostic_text(const Table3d& table, bool multiline) {
-    return table_text("Table3d", table, multiline);
-}
+std::string diagnostic_text(const Table3d& table, bool multiline) { return table_text("Table3d", table, multiline); }
 
 std::string diagnostic_text(const Lut& lut, bool multiline) {
     const auto triple = [](const Rgb& v) { return fmt::format("[{}, {}, {}]", v[0], v[1], v[2]); };

@@ -13,8 +13,8 @@ constexpr std::int64_t kMaxCentre = std::int64_t{1} << 62;
 
 }  // namespace
 
-float patch_score(std::span<const float> tmpl, const GreyPlane& plane, std::int64_t cx, std::int64_t cy,
-                  std::int64_t r, float mean, float norm) {
+float patch_score(std::span<const float> tmpl, const GreyPlane& plane, std::int64_t cx, std::int64_t cy, std::int64_t r,
+                  float mean, float norm) {
     if (r > kMaxRadius || cx > kMaxCentre || cx < -kMaxCentre || cy > kMaxCentre || cy < -kMaxCentre) return -1.0f;
     const std::int64_t side = r < 0 ? 0 : 2 * r + 1;
     const auto n = static_cast<std::int64_t>(tmpl.size());

@@ -72,7 +72,8 @@ constexpr std::array<std::string_view, 210> kEffectRowsEnglish = {
     "Remove dark parts",  // 319
     "Makes the darkest parts see-through.",  // 320
     "Cut out the person",  // 321
-    "Keeps the people in a video or picture and makes the rest see-through, frame by frame, with a model on this computer.",  // 322
+    "Keeps the people in a video or picture and makes the rest see-through, frame by frame, with a model on this "
+    "computer.",  // 322
     "Mirror",  // 323
     "Reflects the picture across a line.",  // 324
     "Mosaic",  // 325
@@ -86,7 +87,8 @@ constexpr std::array<std::string_view, 210> kEffectRowsEnglish = {
     "Fewer tones",  // 333
     "Reduces the colours to a few flat tones, like a poster.",  // 334
     "Puppet pins",  // 335
-    "Bends the picture like a puppet: put pins on it with the Pins tool, then drag them; everything between moves smoothly.",  // 336
+    "Bends the picture like a puppet: put pins on it with the Pins tool, then drag them; everything between moves "
+    "smoothly.",  // 336
     "Quick blur",  // 337
     "An even, fast blur.",  // 338
     "Repeat",  // 339

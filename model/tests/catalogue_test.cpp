@@ -46,9 +46,11 @@ struct FieldFinder {
 
 std::optional<FieldValue> field(const Effect& effect, std::string_view key) {
     FieldFinder finder{key, std::nullopt};
-    std::visit([&](const auto& kind) {
-        each_field(kind, [&](const auto& spec, const auto& value) { finder(spec.key, value); });
-    }, effect);
+    std::visit(
+        [&](const auto& kind) {
+            each_field(kind, [&](const auto& spec, const auto& value) { finder(spec.key, value); });
+        },
+        effect);
     return finder.found;
 }
 
@@ -89,9 +91,9 @@ TEST(EffectCatalogue, BasicRowsByGroupAreExact) {
         }
     }
     const std::vector<std::string_view> expected = {
-        "blur",       "color-correct", "black-white",   "sepia",      "fill",      "tint",      "photo-filter",
-        "mosaic",     "noise",         "outline",       "vignette",   "wave-warp", "chroma-key", "cutout",
-        "drop-shadow", "glow",         "lens-flare",    "gradient-ramp", "particles", "echo",    "linear-wipe"};
+        "blur",        "color-correct", "black-white", "sepia",         "fill",      "tint",       "photo-filter",
+        "mosaic",      "noise",         "outline",     "vignette",      "wave-warp", "chroma-key", "cutout",
+        "drop-shadow", "glow",          "lens-flare",  "gradient-ramp", "particles", "echo",       "linear-wipe"};
     EXPECT_EQ(basic, expected);
 }
 
@@ -195,13 +197,15 @@ TEST(EffectDefaults, FieldsWithoutRows) {
 
     const auto seed = [](const Effect& e) {
         std::optional<std::uint32_t> s;
-        std::visit([&](const auto& k) {
-            each_field(k, [&](const auto& spec, const auto& v) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::uint32_t>) {
-                    if (spec.key == "seed") s = v;
-                }
-            });
-        }, e);
+        std::visit(
+            [&](const auto& k) {
+                each_field(k, [&](const auto& spec, const auto& v) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::uint32_t>) {
+                        if (spec.key == "seed") s = v;
+                    }
+                });
+            },
+            e);
         return s;
     };
     for (std::string_view id : {"noise", "turbulence", "fractal-noise", "particles", "block-dissolve"}) {

@@ -32,8 +32,8 @@ Project rich_project() {
     Group group{.name = "g"};
     group.items.push_back(ShapeItem{shape::Rect{.size = Vec2{10, 10}}});
     group.items.push_back(ShapeItem{FillItem{.paint = SolidPaint{Color{0, 1, 0, 1}}}});
-    Composition main = comp(1, {solid, layer(2, text), layer(3, content::Shape{{ShapeItem{group}}}),
-                                layer(4, Camera{}), layer(5, content::Precomp{2})});
+    Composition main = comp(1, {solid, layer(2, text), layer(3, content::Shape{{ShapeItem{group}}}), layer(4, Camera{}),
+                                layer(5, content::Precomp{2})});
     main.work_area = {{1, 5}};
     main.extra.entries["zeta"] = *platform::json::parse(R"({"a": [1, 2.5, -3], "b": null})");
 
@@ -88,33 +88,42 @@ TEST(ProjectCompare, SeesEveryField) {
         {"locked flag", [](Project& p) { p.comps[0].layers[0].locked = true; }, false},
         {"composition name", [](Project& p) { p.comps[1].name = "B"; }, false},
         {"layer extra key", [](Project& p) { p.comps[0].layers[0].extra.entries["k"] = 1; }, false},
-        {"rate 60/2 for 30/1", [](Project& p) { p.comps[0].rate = {60, 2}; }, false},
+        {"rate 60/2 for 30/1",
+         [](Project& p) {
+             p.comps[0].rate = {60, 2};
+         },
+         false},
         {"1e-20 for 0", [](Project& p) { p.comps[0].layers[0].start = 1e-20; }, false},
         {"-0 for +0", [](Project& p) { p.comps[0].layers[0].start = -0.0; }, true},
         {"a NaN", [nan](Project& p) { p.comps[0].layers[0].stretch = nan; }, false},
         {"effect off", [](Project& p) { p.comps[0].layers[0].effects[0].enabled = false; }, false},
-        {"effect parameter", [](Project& p) {
-             std::get<effects::Blur>(p.comps[0].layers[0].effects[0].effect).radius = 5.0;
-         }, false},
+        {"effect parameter",
+         [](Project& p) { std::get<effects::Blur>(p.comps[0].layers[0].effects[0].effect).radius = 5.0; }, false},
         {"masks swapped", [](Project& p) { std::swap(p.comps[0].layers[0].masks[0], p.comps[0].layers[0].masks[1]); },
          false},
-        {"layers swapped and back", [](Project& p) {
+        {"layers swapped and back",
+         [](Project& p) {
              auto& layers = p.comps[0].layers;
              std::swap(layers[0], layers[1]);
              std::swap(layers[0], layers[1]);
-         }, true},
+         },
+         true},
         {"marker label", [](Project& p) { p.comps[0].layers[0].markers[0].label = "Hit"; }, false},
         {"expression switched off", [](Project& p) { p.comps[0].layers[0].transform.position.expr->enabled = false; },
          false},
-        {"shape group hidden", [](Project& p) {
+        {"shape group hidden",
+         [](Project& p) {
              auto& shape = std::get<content::Shape>(p.comps[0].layers[2].content);
              std::get<Group>(shape.items[0].v).visible = false;
-         }, false},
+         },
+         false},
         {"text key", [](Project& p) { std::get<TextLayer>(p.comps[0].layers[1].content).keys[0].time = 3; }, false},
         {"file kind", [](Project& p) { p.assets[0].kind = AssetKind::Video; }, false},
-        {"same bytes, new buffer", [](Project& p) {
+        {"same bytes, new buffer",
+         [](Project& p) {
              p.assets[0].embedded->data = std::make_shared<const Bytes>(Bytes{1, 2, 3});
-         }, true},
+         },
+         true},
         {"main", [](Project& p) { p.main.reset(); }, false},
         {"project extra", [](Project& p) { p.extra.entries["alpha"] = false; }, false},
     };
@@ -152,7 +161,8 @@ TEST(JsonEquality, FollowsTheDocumentRules) {
         {"[]", "{}", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(json_values_equal(*platform::json::parse(c.a), *platform::json::parse(c.b)), c.equal) << c.a << " vs " << c.b;
+        EXPECT_EQ(json_values_equal(*platform::json::parse(c.a), *platform::json::parse(c.b)), c.equal)
+            << c.a << " vs " << c.b;
     }
     // A count made in code is the same unsigned number as one read from text.
     EXPECT_TRUE(json_values_equal(Value(5), *platform::json::parse("5")));
@@ -181,8 +191,8 @@ TEST(JsonEquality, MatchesRepeatedKeysOccurrenceByOccurrence) {
         EXPECT_FALSE(json_values_equal(twice, other));
         EXPECT_FALSE(json_values_equal(other, twice));
         EXPECT_TRUE(json_values_equal(twice, parsed(R"({"x": 1)" + pad + R"(, "x": 1})")));
-        EXPECT_FALSE(json_values_equal(parsed(R"({"x": 1, "x": 2)" + pad + "}"),
-                                       parsed(R"({"x": 2, "x": 1)" + pad + "}")));
+        EXPECT_FALSE(
+            json_values_equal(parsed(R"({"x": 1, "x": 2)" + pad + "}"), parsed(R"({"x": 2, "x": 1)" + pad + "}")));
     }
 }
 

@@ -21,7 +21,11 @@ TEST(ShutterTimes, EdgesOfTheSettings) {
         double first, last;  // for the frame at t = 1
     };
     const Case cases[] = {
-        {"default settings at 30 fps", {180, -90, 16}, 30, 16, 1 + (0.5 * 0.5 / 16 - 0.25) / 30,
+        {"default settings at 30 fps",
+         {180, -90, 16},
+         30,
+         16,
+         1 + (0.5 * 0.5 / 16 - 0.25) / 30,
          1 + (15.5 * 0.5 / 16 - 0.25) / 30},
         {"phase NaN counts as 0", {360, kNan, 2}, 1, 2, 1.25, 1.75},
         {"phase +inf counts as 0", {360, kInf, 2}, 1, 2, 1.25, 1.75},

@@ -10,9 +10,9 @@ namespace {
 using model::accepts_path;
 
 TEST(OpenableExtensions, ListsTheKindsInTheirFixedOrder) {
-    const std::vector<std::string> want = {
-        "bkinema", "png", "jpg", "jpeg", "heic", "heif", "tif", "tiff", "gif", "webp", "bmp", "tga", "mp4", "mov",
-        "m4v", "wav", "aif", "aiff", "mp3", "m4a", "flac", "ogg", "opus", "psd", "psb", "json", "lottie"};
+    const std::vector<std::string> want = {"bkinema", "png", "jpg",  "jpeg", "heic", "heif", "tif", "tiff", "gif",
+                                           "webp",    "bmp", "tga",  "mp4",  "mov",  "m4v",  "wav", "aif",  "aiff",
+                                           "mp3",     "m4a", "flac", "ogg",  "opus", "psd",  "psb", "json", "lottie"};
     EXPECT_EQ(model::openable_extensions(), want);
     for (const std::string& ext : want) EXPECT_TRUE(accepts_path("/tmp/file." + ext)) << ext;
 }

@@ -27,8 +27,8 @@ struct LimitCase {
 // Comp 1: solid 1, camera 2, text 3 (one mask), shape 4, audio 5 (file 11), precomp 6
 // of comp 2, image 7 (file 10). Comp 2: null layer 1.
 inline Project limits_base() {
-    Layer text = layer(3, TextLayer{.text = "Title", .style = {.family = "Inter", .size = 40.0},
-                                    .fill = Color{1, 1, 1, 1}});
+    Layer text =
+        layer(3, TextLayer{.text = "Title", .style = {.family = "Inter", .size = 40.0}, .fill = Color{1, 1, 1, 1}});
     text.masks.push_back(Mask{.path = animation::Path{{animation::Vertex{{0, 0}}, animation::Vertex{{10, 0}}}}});
     Project p = project({comp(1, {layer(1, content::Solid{100, 100, Color{1, 0, 0, 1}}), layer(2, Camera{}), text,
                                   layer(4, content::Shape{}), layer(5, content::Audio{11}),

@@ -28,13 +28,17 @@ TEST(ProjectLimits, Contents) {
         {"solid 16384 by 1", solid(16384, 1), ""},
         {"solid 16385 wide", solid(16385, 1), kSolid},
         {"solid 0 high", solid(1, 0), kSolid},
-        {"solid colour split again", [](Project& p) {
+        {"solid colour split again",
+         [](Project& p) {
              content_of<content::Solid>(p, 1).color =
                  AnimColor(animation::Parts{1.0, 1.0, AnimNumber(animation::Parts{1.0}), 1.0});
-         }, "the animation is invalid: separate parts cannot be split again"},
-        {"solid colour in four good parts", [](Project& p) {
+         },
+         "the animation is invalid: separate parts cannot be split again"},
+        {"solid colour in four good parts",
+         [](Project& p) {
              content_of<content::Solid>(p, 1).color = AnimColor(animation::Parts{1.0, keyed({{0, 1}}), 0.0, 1.0});
-         }, ""},
+         },
+         ""},
         {"image of a missing file", [](Project& p) { content_of<content::Image>(p, 7).asset = 11 + 1; },
          "the project is invalid: a layer uses footage that is not in the project"},
         {"video of a sound file", [](Project& p) { layer_of(p, 0, 7).content = content::Video{11}; }, ""},
@@ -44,12 +48,17 @@ TEST(ProjectLimits, Contents) {
         {"precomp of a missing composition", [](Project& p) { content_of<content::Precomp>(p, 6).comp = 3; },
          "the project is invalid: a layer uses a composition that is not in the project"},
         {"camera zoom infinite", [](Project& p) { content_of<Camera>(p, 2).zoom = kInf; }, kValue},
-        {"camera point of interest NaN", [](Project& p) { content_of<Camera>(p, 2).point_of_interest = Vec3{0, 0, kNan}; },
+        {"camera point of interest NaN",
+         [](Project& p) {
+             content_of<Camera>(p, 2).point_of_interest = Vec3{0, 0, kNan};
+         },
          kValue},
         {"camera aperture is not checked", [](Project& p) { content_of<Camera>(p, 2).aperture = 2e9; }, ""},
-        {"light intensity NaN", [](Project& p) {
+        {"light intensity NaN",
+         [](Project& p) {
              layer_of(p, 0, 2).content = Light{.color = Color{1, 1, 1, 1}, .intensity = kNan};
-         }, kValue},
+         },
+         kValue},
     });
 }
 
@@ -97,16 +106,20 @@ TEST(ProjectLimits, ShapeItems) {
          "the project is too large: a stroke has too many dashes"},
         {"animated values of items are not checked", items({ShapeItem{shape::Rect{.size = Vec2{kNan, 1}}}}), ""},
         {"stop offset NaN", items({ShapeItem{FillItem{.paint = Gradient{.stops = {Stop{kNan, Color{}}}}}}}), kNumber},
-        {"stroke miter limit infinite", [](Project& p) {
+        {"stroke miter limit infinite",
+         [](Project& p) {
              StrokeItem s{.paint = SolidPaint{Color{}}, .width = 1.0};
              s.miter_limit = kInf;
              content_of<content::Shape>(p, 4).items = {ShapeItem{s}};
-         }, kNumber},
-        {"offset miter limit NaN inside a group", [](Project& p) {
+         },
+         kNumber},
+        {"offset miter limit NaN inside a group",
+         [](Project& p) {
              Group g;
              g.items.push_back(ShapeItem{shape::Offset{.amount = 1.0, .miter_limit = kNan}});
              content_of<content::Shape>(p, 4).items = {ShapeItem{g}};
-         }, kNumber},
+         },
+         kNumber},
     });
 }
 
@@ -119,7 +132,8 @@ TEST(ProjectLimits, Texts) {
         {"key text of 20001 code points, before the key count", text([](TextLayer& t) {
              t.keys.resize(10001);
              t.keys[5].text = repeat("x", 20001);
-         }), kLong},
+         }),
+         kLong},
         {"10000 keys", text([](TextLayer& t) { t.keys.resize(10000); }), ""},
         {"10001 keys", text([](TextLayer& t) { t.keys.resize(10001); }),
          "the project is too large: a text has too many keys"},
@@ -130,17 +144,28 @@ TEST(ProjectLimits, Texts) {
          "the project is too large: a name is too long"},
         {"size NaN", text([](TextLayer& t) { t.style.size = kNan; }), kValue},
         {"tracking infinite", text([](TextLayer& t) { t.style.tracking = kInf; }), kValue},
-        {"fill NaN", text([](TextLayer& t) { t.fill = Color{kNan, 0, 0, 1}; }), kValue},
-        {"stroke is not checked", text([](TextLayer& t) { t.stroke = TextStroke{Color{}, kNan}; }), ""},
+        {"fill NaN", text([](TextLayer& t) {
+             t.fill = Color{kNan, 0, 0, 1};
+         }),
+         kValue},
+        {"stroke is not checked", text([](TextLayer& t) {
+             t.stroke = TextStroke{Color{}, kNan};
+         }),
+         ""},
         {"path along mask 0", text([](TextLayer& t) { t.path = TextOnPath{0}; }), ""},
-        {"path offset NaN", text([](TextLayer& t) { t.path = TextOnPath{0, kNan}; }), kValue},
+        {"path offset NaN", text([](TextLayer& t) {
+             t.path = TextOnPath{0, kNan};
+         }),
+         kValue},
         {"path along a missing mask", text([](TextLayer& t) { t.path = TextOnPath{1}; }),
          "the project is invalid: layer 3 sets its text along a mask that is not there"},
         {"box width infinite", text([](TextLayer& t) { t.box_width = kInf; }),
          "the project is invalid: a text box width is not a usable number"},
         {"leading NaN", text([](TextLayer& t) { t.style.leading = kNan; }),
          "the project is invalid: a text leading is not a usable number"},
-        {"key time NaN", text([](TextLayer& t) { t.keys.push_back({kNan, "B"}); }),
+        {"key time NaN", text([](TextLayer& t) {
+             t.keys.push_back({kNan, "B"});
+         }),
          "the project is invalid: a text key time is not a usable number"},
     });
 }
@@ -180,19 +205,22 @@ TEST(ProjectLimits, PrecompChainsGetOneVerdictWhateverTheOrder) {
 TEST(ProjectLimits, PrecompGraph) {
     const std::string kItself = "the project is invalid: a composition contains itself";
     run_cases({
-        {"a precomp of its own composition", [](Project& p) { p.comps[1].layers.push_back(layer(2, content::Precomp{2})); },
-         kItself},
-        {"two compositions inside each other", [](Project& p) {
-             p.comps[1].layers.push_back(layer(2, content::Precomp{1}));
-         }, kItself},
-        {"a shared precomp is no cycle", [](Project& p) {
+        {"a precomp of its own composition",
+         [](Project& p) { p.comps[1].layers.push_back(layer(2, content::Precomp{2})); }, kItself},
+        {"two compositions inside each other",
+         [](Project& p) { p.comps[1].layers.push_back(layer(2, content::Precomp{1})); }, kItself},
+        {"a shared precomp is no cycle",
+         [](Project& p) {
              p.comps.push_back(comp(3, {layer(1, content::Precomp{2}), layer(2, content::Precomp{2})}));
              layer_of(p, 0, 7).content = content::Precomp{3};
-         }, ""},
-        {"the graph is walked after every composition", [](Project& p) {
+         },
+         ""},
+        {"the graph is walked after every composition",
+         [](Project& p) {
              p.comps[1].layers.push_back(layer(2, content::Precomp{2}));
              p.comps[1].layers.push_back(layer(3, content::Solid{0, 1, Color{}}));
-         }, "the project is too large: a solid is too large"},
+         },
+         "the project is too large: a solid is too large"},
     });
 }
 
@@ -222,29 +250,39 @@ TEST(ProjectLimits, LayersWithPrecompsExpanded) {
 
 TEST(ProjectLimits, FirstBrokenRuleInOrder) {
     run_cases({
-        {"a layer fault of comp 1 before a size fault of comp 2", [](Project& p) {
+        {"a layer fault of comp 1 before a size fault of comp 2",
+         [](Project& p) {
              layer_of(p, 0, 7).stretch = kNan;
              p.comps[1].width = 0;
-         }, "the project is invalid: a stretch is not a usable number"},
-        {"layers before the active camera", [](Project& p) {
+         },
+         "the project is invalid: a stretch is not a usable number"},
+        {"layers before the active camera",
+         [](Project& p) {
              p.comps[0].active_camera = 99;
              layer_of(p, 0, 7).in_point = kInf;
-         }, "the project is invalid: an in point is not a usable number"},
-        {"properties before the parent", [](Project& p) {
+         },
+         "the project is invalid: an in point is not a usable number"},
+        {"properties before the parent",
+         [](Project& p) {
              layer_of(p, 0, 1).parent = 99;
              layer_of(p, 0, 1).transform.scale.value = Vec3{kNan, 1, 1};
-         }, "the animation is invalid: a value is not a finite number in range"},
-        {"parent before matte and content", [](Project& p) {
+         },
+         "the animation is invalid: a value is not a finite number in range"},
+        {"parent before matte and content",
+         [](Project& p) {
              Layer& l = layer_of(p, 0, 1);
              l.parent = 99;
              l.matte = Matte{98};
              std::get<content::Solid>(l.content).width = 0;
-         }, "the project is invalid: layer 1 follows a layer that is not there"},
-        {"a duplicate id found at the second holder", [](Project& p) {
+         },
+         "the project is invalid: layer 1 follows a layer that is not there"},
+        {"a duplicate id found at the second holder",
+         [](Project& p) {
              Layer again = layer(1);
              again.name = repeat("x", 1001);
              p.comps[0].layers.insert(p.comps[0].layers.begin() + 2, again);
-         }, "the project is invalid: two layers share an id"},
+         },
+         "the project is invalid: two layers share an id"},
     });
 }
 

@@ -28,15 +28,17 @@ TEST(ProjectLimits, ProjectAndFiles) {
     };
     run_cases({
         {"1000 compositions", comps(1000), ""},
-        {"1001 compositions, before any file", [&](Project& p) {
+        {"1001 compositions, before any file",
+         [&](Project& p) {
              comps(1001)(p);
              p.assets.push_back(p.assets[0]);
-         }, "the project is too large: the project has too many compositions"},
+         },
+         "the project is too large: the project has too many compositions"},
         {"10000 files", files(10000), ""},
         {"10001 files", files(10001), "the project is too large: the project has too many files"},
-        {"two files share an id, before the name", [](Project& p) {
-             p.assets.push_back(Asset{.id = 10, .name = repeat("x", 1001)});
-         }, "the project is invalid: two files share an id"},
+        {"two files share an id, before the name",
+         [](Project& p) { p.assets.push_back(Asset{.id = 10, .name = repeat("x", 1001)}); },
+         "the project is invalid: two files share an id"},
         {"file name of 1000 code points in 2000 bytes", [](Project& p) { p.assets[0].name = repeat("é", 1000); }, ""},
         {"file name of 1001 code points", [](Project& p) { p.assets[0].name = repeat("x", 1001); },
          "the project is too large: a name is too long"},
@@ -49,15 +51,19 @@ TEST(ProjectLimits, ProjectAndFiles) {
          "the project is invalid: two compositions share an id"},
         {"main names no composition", [](Project& p) { p.main = 9; },
          "the project is invalid: the main composition is not in the project"},
-        {"main in a project without compositions", [](Project& p) {
+        {"main in a project without compositions",
+         [](Project& p) {
              p.comps.clear();
              p.assets.clear();
-         }, "the project is invalid: the main composition is not in the project"},
+         },
+         "the project is invalid: the main composition is not in the project"},
     });
 }
 
 TEST(ProjectLimits, Compositions) {
-    const auto rate = [](std::uint32_t num, std::uint32_t den) { return [=](Project& p) { first(p).rate = {num, den}; }; };
+    const auto rate = [](std::uint32_t num, std::uint32_t den) {
+        return [=](Project& p) { first(p).rate = {num, den}; };
+    };
     const auto duration = [](double d) { return [=](Project& p) { first(p).duration = d; }; };
     const auto layers = [](std::size_t n) {
         return [n](Project& p) {
@@ -96,11 +102,17 @@ TEST(ProjectLimits, Compositions) {
         {"65 blur samples", [](Project& p) { first(p).dizore_blur.samples = 65; }, kBlur},
         {"shutter angle infinite", [](Project& p) { first(p).dizore_blur.shutter_angle = kInf; }, kBlur},
         {"shutter phase NaN", [](Project& p) { first(p).dizore_blur.shutter_phase = kNan; }, kBlur},
-        {"work area NaN", [](Project& p) { first(p).work_area = {{0, kNan}}; },
+        {"work area NaN",
+         [](Project& p) {
+             first(p).work_area = {{0, kNan}};
+         },
          "the project is invalid: a work area is not a usable number"},
         {"background infinite", [](Project& p) { first(p).background.g = kInf; },
          "the project is invalid: a background colour is not a usable number"},
-        {"marker duration NaN", [](Project& p) { first(p).markers.push_back({1, kNan, ""}); },
+        {"marker duration NaN",
+         [](Project& p) {
+             first(p).markers.push_back({1, kNan, ""});
+         },
          "the project is invalid: a marker is not a usable number"},
         {"active camera", [](Project& p) { first(p).active_camera = 2; }, ""},
         {"active camera on a solid", [](Project& p) { first(p).active_camera = 1; },
@@ -126,14 +138,16 @@ TEST(ProjectLimits, LayerIdsTimesAndLists) {
         {"id 2^60 checked after the name", edit([](Layer& l) {
              l.id = std::uint64_t{1} << 60;
              l.name = repeat("x", 1001);
-         }), "the project is too large: a name is too long"},
+         }),
+         "the project is too large: a name is too long"},
         {"in point -1e7", edit([](Layer& l) { l.in_point = -1e7; }), ""},
         {"in point -1e7 - 1", edit([](Layer& l) { l.in_point = -1e7 - 1; }),
          "the project is invalid: an in point is not a usable number"},
         {"out point NaN, in point first", edit([](Layer& l) {
              l.out_point = kNan;
              l.start = kNan;
-         }), "the project is invalid: an out point is not a usable number"},
+         }),
+         "the project is invalid: an out point is not a usable number"},
         {"start infinite", edit([](Layer& l) { l.start = -kInf; }),
          "the project is invalid: a start time is not a usable number"},
         {"stretch 0", edit([](Layer& l) { l.stretch = 0; }), ""},
@@ -145,12 +159,15 @@ TEST(ProjectLimits, LayerIdsTimesAndLists) {
         {"64 masks and 64 effects", edit([](Layer& l) {
              l.masks.resize(64);
              l.effects.resize(64);
-         }), ""},
+         }),
+         ""},
         {"65 masks", edit([](Layer& l) { l.masks.resize(65); }), kLists},
         {"65 effects", edit([](Layer& l) { l.effects.resize(65); }), kLists},
         {"20000 markers", edit(markers(20000)), ""},
         {"20001 markers", edit(markers(20001)), "the project is too large: a layer has too many markers"},
-        {"marker time NaN", edit([](Layer& l) { l.markers.push_back({kNan, 0, ""}); }),
+        {"marker time NaN", edit([](Layer& l) {
+             l.markers.push_back({kNan, 0, ""});
+         }),
          "the project is invalid: a marker is not a usable number"},
         {"material ambient infinite", edit([](Layer& l) { l.material.ambient = kInf; }),
          "the project is invalid: a material is not a usable number"},
@@ -174,8 +191,7 @@ TEST(ProjectLimits, Effects) {
         {"a colour after a good number", add(effects::Fill{.color = Color{0, 0, 2e9, 1}, .opacity = 1.0}), kValue},
         {"a separate number", add(effects::Blur{.radius = AnimNumber(animation::Parts{1.0})}),
          "the animation is invalid: separate parts do not match the value"},
-        {"a point in three parts",
-         add(effects::Offset{.shift = AnimVec2(animation::Parts{1.0, 2.0, 3.0})}),
+        {"a point in three parts", add(effects::Offset{.shift = AnimVec2(animation::Parts{1.0, 2.0, 3.0})}),
          "the animation is invalid: separate parts do not match the value"},
         {"15 puppet pins", add(puppet(15)), ""},
         {"16 puppet pins", add(puppet(16)), "the composition is invalid: too many puppet pins"},
@@ -206,30 +222,47 @@ TEST(ProjectLimits, MasksAndProperties) {
         {"mask handle 1e9 passes, beyond fails", edit([](Layer& l) {
              animation::Path p{{animation::Vertex{{1e9, -1e9}, {0, 0}, {0, 1e9 * 1.0000001}}}};
              l.masks.push_back(Mask{.path = p});
-         }), "the animation is invalid: a path point is not a finite number in range"},
+         }),
+         "the animation is invalid: a path point is not a finite number in range"},
         {"mask expansion NaN", edit([](Layer& l) { l.masks.push_back(Mask{.path = path(1), .expansion = kNan}); }),
          kValue},
         {"mask fault before transform fault", edit([](Layer& l) {
              l.transform.anchor.value = Vec3{kNan, 0, 0};
              l.masks.push_back(Mask{.path = path(1), .feather = kNan});
-         }), kValue},
+         }),
+         kValue},
         {"effect fault before mask fault", edit([](Layer& l) {
              l.masks.push_back(Mask{.path = path(4097)});
              l.effects.push_back({true, effects::Blur{.radius = kNan}});
-         }), kValue},
-        {"orientation NaN", edit([](Layer& l) { l.transform.orientation.value = Vec3{0, kNan, 0}; }), kValue},
-        {"position in two parts", edit([](Layer& l) { l.transform.position.value = AnimVec3(animation::Parts{1.0, 2.0}); }),
+         }),
+         kValue},
+        {"orientation NaN", edit([](Layer& l) {
+             l.transform.orientation.value = Vec3{0, kNan, 0};
+         }),
+         kValue},
+        {"position in two parts", edit([](Layer& l) {
+             l.transform.position.value = AnimVec3(animation::Parts{1.0, 2.0});
+         }),
          "the animation is invalid: separate parts do not match the value"},
-        {"time remap infinite", edit([](Layer& l) { l.time_remap = Prop<double>{kInf, {}}; }), kValue},
-        {"a keyed track passes", edit([](Layer& l) { l.transform.opacity.value = keyed({{0, 1e9}, {1, -1e9}}); }), ""},
-        {"expression of 65536 bytes", edit([](Layer& l) { l.transform.rotation.expr = Expression{repeat("x", 65536)}; }),
+        {"time remap infinite", edit([](Layer& l) {
+             l.time_remap = Prop<double>{kInf, {}};
+         }),
+         kValue},
+        {"a keyed track passes", edit([](Layer& l) {
+             l.transform.opacity.value = keyed({{0, 1e9}, {1, -1e9}});
+         }),
          ""},
-        {"expression of 65537 bytes", edit([](Layer& l) { l.time_remap = Prop<double>{0.0, Expression{repeat("x", 65537)}}; }),
+        {"expression of 65536 bytes",
+         edit([](Layer& l) { l.transform.rotation.expr = Expression{repeat("x", 65536)}; }), ""},
+        {"expression of 65537 bytes", edit([](Layer& l) {
+             l.time_remap = Prop<double>{0.0, Expression{repeat("x", 65537)}};
+         }),
          "the project is too large: an expression is too long"},
         {"expression too long before the next property's value", edit([](Layer& l) {
              l.transform.anchor.expr = Expression{repeat("x", 65537)};
              l.transform.position.value = Vec3{kNan, 0, 0};
-         }), "the project is too large: an expression is too long"},
+         }),
+         "the project is too large: an expression is too long"},
     });
 }
 
@@ -252,10 +285,12 @@ void add_expressions(Project& p, std::size_t n) {
 TEST(ProjectLimits, ExpressionsPerProject) {
     run_cases({
         {"10000 expressions", [](Project& p) { add_expressions(p, 10000); }, ""},
-        {"the 10001st, alone in its composition", [](Project& p) {
+        {"the 10001st, alone in its composition",
+         [](Project& p) {
              add_expressions(p, 10000);
              p.comps[1].layers[0].transform.rotation.expr = Expression{"time * 90"};
-         }, "the project is too large: the project has too many expressions"},
+         },
+         "the project is too large: the project has too many expressions"},
     });
 }
 
@@ -270,26 +305,34 @@ TEST(ProjectLimits, ParentsAndMattes) {
         {"parent later in the list", parent(1, 7), ""},
         {"parent itself", parent(5, 5), "the project is invalid: layer 5 follows a layer that is not there"},
         {"parent missing", parent(2, 40), "the project is invalid: layer 2 follows a layer that is not there"},
-        {"parent in another composition only", [](Project& p) {
+        {"parent in another composition only",
+         [](Project& p) {
              p.comps[1].layers.push_back(layer(40));
              layer_of(p, 0, 2).parent = 40;
-         }, "the project is invalid: layer 2 follows a layer that is not there"},
-        {"matte chain", [&](Project& p) {
+         },
+         "the project is invalid: layer 2 follows a layer that is not there"},
+        {"matte chain",
+         [&](Project& p) {
              matte(1, 2)(p);
              matte(2, 3)(p);
-         }, ""},
+         },
+         ""},
         {"matte itself", matte(4, 4), "the project is invalid: layer 4 uses a stencil layer that is not there"},
         {"matte missing", matte(4, 0), "the project is invalid: layer 4 uses a stencil layer that is not there"},
-        {"mattes in a circle", [&](Project& p) {
+        {"mattes in a circle",
+         [&](Project& p) {
              matte(7, 3)(p);
              matte(3, 5)(p);
              matte(5, 3)(p);
-         }, "the project is invalid: layer 3 uses a stencil layer that leads back to it"},
-        {"matte circle found after every layer", [&](Project& p) {
+         },
+         "the project is invalid: layer 3 uses a stencil layer that leads back to it"},
+        {"matte circle found after every layer",
+         [&](Project& p) {
              matte(1, 2)(p);
              matte(2, 1)(p);
              layer_of(p, 0, 7).name = repeat("x", 1001);
-         }, "the project is too large: a name is too long"},
+         },
+         "the project is too large: a name is too long"},
     });
 }
 

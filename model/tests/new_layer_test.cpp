@@ -36,8 +36,8 @@ TEST(TextAtTime, TakesTheLatestKeyNotAfterTheTime) {
         double t;
         const char* shown;
     };
-    for (const auto& c : {Case{0.5, "own"}, Case{1, "A"}, Case{1.5, "A"}, Case{2, "B"}, Case{100, "B"},
-                          Case{nan, "own"}}) {
+    for (const auto& c :
+         {Case{0.5, "own"}, Case{1, "A"}, Case{1.5, "A"}, Case{2, "B"}, Case{100, "B"}, Case{nan, "own"}}) {
         EXPECT_EQ(text_at_time(text, c.t), c.shown) << c.t;
     }
 

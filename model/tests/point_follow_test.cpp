@@ -87,11 +87,11 @@ TEST(PatchScore, FlatPatchesScoreMinusOne) {
     Template flat_template = t;
     flat_template.norm = 9e-7f;
 
-    EXPECT_EQ(score(t, grey, 1, 1, 1), -1.0f);           // spread exactly 0
-    EXPECT_EQ(score(t, plane, 100, -100, 1), -1.0f);     // wholly outside: all samples 0
+    EXPECT_EQ(score(t, grey, 1, 1, 1), -1.0f);  // spread exactly 0
+    EXPECT_EQ(score(t, plane, 100, -100, 1), -1.0f);  // wholly outside: all samples 0
     EXPECT_EQ(score(flat_template, plane, 2, 1, 1), -1.0f);
     EXPECT_EQ(patch_score(std::vector<float>{0.3f}, plane, 2, 1, 0, 0.3f, 1), -1.0f);  // one sample: no spread
-    EXPECT_EQ(patch_score({}, plane, 2, 1, -1, 0, 1), -1.0f);       // no samples at all
+    EXPECT_EQ(patch_score({}, plane, 2, 1, -1, 0, 1), -1.0f);  // no samples at all
 }
 
 TEST(PatchScore, RefusesInputsItCannotReadSafely) {

@@ -24,13 +24,11 @@ std::string text(const std::string& more = "") {
 }
 
 std::string text_style(const std::string& style_keys) {
-    return R"({"type": "text", "text": "Hi", "style": {"family": "Inter", "size": {"value": 12})" + style_keys +
-           "}, " + kFill + "}";
+    return R"({"type": "text", "text": "Hi", "style": {"family": "Inter", "size": {"value": 12})" + style_keys + "}, " +
+           kFill + "}";
 }
 
-std::string animator(const std::string& a) {
-    return text(R"(, "animators": [)" + a + "]");
-}
+std::string animator(const std::string& a) { return text(R"(, "animators": [)" + a + "]"); }
 
 template <class T>
 T read_as(const std::string& json) {
@@ -160,7 +158,8 @@ TEST(ReadContent, WordsEveryFailure) {
 }
 
 TEST(ReadContent, ReadsTheKindWhereverItStands) {
-    const auto first = read_as<content::Solid>(R"({"type": "solid", "width": 4, "height": 3, "color": {"value": [1, 0, 0]}})");
+    const auto first =
+        read_as<content::Solid>(R"({"type": "solid", "width": 4, "height": 3, "color": {"value": [1, 0, 0]}})");
     const auto last = read_as<content::Solid>(R"({"width": 4, "height": 3, "color": {"value": [1, 0, 0], "expr": 5},
         "type": "solid"})");
     const auto array = read_as<content::Solid>(R"(["solid", 4, 3, {"value": [1, 0, 0]}])");
@@ -188,9 +187,9 @@ TEST(ReadContent, ReadsCamerasAndLights) {
     EXPECT_EQ(read_as<Light>(R"({"type": "light", "color": {"value": [1, 1, 1]}, "reach": null})"), light);
     light.kind = LightKind::Spot;
     for (const char* kind : {R"("spot")", R"({"spot": null})", R"({"spot": {}})"}) {
-        EXPECT_EQ(read_as<Light>(std::string(R"({"type": "light", "color": {"value": [1, 1, 1]}, "kind": )") + kind +
-                                 "}"),
-                  light)
+        EXPECT_EQ(
+            read_as<Light>(std::string(R"({"type": "light", "color": {"value": [1, 1, 1]}, "kind": )") + kind + "}"),
+            light)
             << kind;
     }
     const auto reach = read_as<Light>(R"(["light", "parallel", {"value": [1, 1, 1]}, {"value": 2},

@@ -38,8 +38,8 @@ struct Entry {
 
 struct KindCase {
     std::string kind;
-    std::vector<Entry> keys;        // every key in declaration order, each with its own value
-    Effect full;                    // read from every key
+    std::vector<Entry> keys;  // every key in declaration order, each with its own value
+    Effect full;  // read from every key
     std::optional<Effect> minimal;  // read from the required keys alone (none: same as `full`)
 };
 
@@ -116,7 +116,9 @@ std::vector<KindCase> kind_cases() {
         {"black-white", {{"amount", num(2), def}}, BlackWhite{2.0}, BlackWhite{1.0}},
         {"sepia", {{"amount", num(2), def}}, Sepia{2.0}, Sepia{1.0}},
         {"invert", {{"amount", num(2), def}}, Invert{2.0}, Invert{1.0}},
-        {"colorize", {{"hue", num(30), req}, {"amount", num(2), def}}, Colorize{Angle{30}, 2.0},
+        {"colorize",
+         {{"hue", num(30), req}, {"amount", num(2), def}},
+         Colorize{Angle{30}, 2.0},
          Colorize{Angle{30}, 1.0}},
         {"luma-key",
          {{"threshold", num(1), req}, {"softness", num(2), req}, {"invert", true, def}},
@@ -175,8 +177,7 @@ std::vector<KindCase> kind_cases() {
          Turbulence{1.0, 2.0, 0.0, 0}},
         {"offset", {{"shift", vec(1, 2), req}}, Offset{Vec2{1, 2}}, {}},
         {"puppet",
-         {{"pins", Value::array({Value{{"from", {1, 2}}, {"to", vec(3, 4)}}, Value::array({{5, 6}, vec(7, 8)})}),
-           req}},
+         {{"pins", Value::array({Value{{"from", {1, 2}}, {"to", vec(3, 4)}}, Value::array({{5, 6}, vec(7, 8)})}), req}},
          Puppet{{PuppetPin{Vec2{1, 2}, Vec2{3, 4}}, PuppetPin{Vec2{5, 6}, Vec2{7, 8}}}},
          {}},
         {"corner-pin",
@@ -251,10 +252,7 @@ std::vector<KindCase> kind_cases() {
          {}},
         {"median", {{"radius", num(1), req}}, Median{1.0}, {}},
         {"remove-noise", {{"amount", num(1), req}}, RemoveNoise{1.0}, {}},
-        {"echo",
-         {{"count", num(2.5), req}, {"time", num(2), req}, {"decay", num(3), req}},
-         Echo{2.5, 2.0, 3.0},
-         {}},
+        {"echo", {{"count", num(2.5), req}, {"time", num(2), req}, {"decay", num(3), req}}, Echo{2.5, 2.0, 3.0}, {}},
         {"posterize-time", {{"rate", num(1), req}}, PosterizeTime{1.0}, {}},
         {"cutout",
          {{"amount", num(1), req}, {"feather", num(2), def}, {"subject", true, def}},
@@ -366,8 +364,7 @@ TEST(EffectKinds, RefuseValuesWithTheMessagesOfTheirKeys) {
          "invalid type: null, expected a sequence of 2 f64 values"},
         {R"({"kind": "puppet", "pins": [{"from": [1, "2"], )" + kPin + "}]}",
          "invalid type: string \"2\", expected f64"},
-        {R"({"kind": "puppet", "pins": [{"from": [1, 2], "from": [3, 4], )" + kPin + "}]}",
-         "duplicate field `from`"},
+        {R"({"kind": "puppet", "pins": [{"from": [1, 2], "from": [3, 4], )" + kPin + "}]}", "duplicate field `from`"},
         // "to" is an animated parameter: an array is its stored array form, whose first element is the value.
         {R"({"kind": "puppet", "pins": [{"from": [1, 2], "to": [3, 4]}]})",
          "invalid type: integer `3`, expected a sequence of 2 f64 values"},

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "read_support.hpp"
 #include "expected_matchers.hpp"
+#include "read_support.hpp"
 
 using platform::testing::Succeeded;
 

@@ -12,7 +12,8 @@ using model::test::message;
 
 namespace {
 
-constexpr const char* kExactlyOne = "the animation is invalid: a parameter needs exactly one of value, keys or separate";
+constexpr const char* kExactlyOne =
+    "the animation is invalid: a parameter needs exactly one of value, keys or separate";
 constexpr const char* kSeparate = "the animation is invalid: separate parts do not match the value";
 constexpr const char* kNotFinite = "the animation is invalid: a value is not a finite number in range";
 
@@ -21,9 +22,7 @@ std::string layer(const std::string& more = "") {
     return R"({"id": 1, "content": {"type": "null"}, "in_point": 0, "out_point": 5)" + more + "}";
 }
 
-std::string with_mask(const std::string& mask) {
-    return layer(R"(, "masks": [)" + mask + "]");
-}
+std::string with_mask(const std::string& mask) { return layer(R"(, "masks": [)" + mask + "]"); }
 
 // A mask over a two-point path with `more` keys.
 std::string mask(const std::string& more = "") {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "read_support.hpp"
 #include "expected_matchers.hpp"
+#include "read_support.hpp"
 
 using platform::testing::Succeeded;
 
@@ -18,13 +18,9 @@ std::string comp(const std::string& more = "") {
     return R"({"id": 1, "width": 1920, "height": 1080, "rate": [30, 1], "duration": 10)" + more + "}";
 }
 
-std::string in_comp(const std::string& more) {
-    return R"({"project": {"comps": [)" + comp(more) + "]}}";
-}
+std::string in_comp(const std::string& more) { return R"({"project": {"comps": [)" + comp(more) + "]}}"; }
 
-std::string hex_id(char digit) {
-    return std::string(64, digit);
-}
+std::string hex_id(char digit) { return std::string(64, digit); }
 
 }  // namespace
 
@@ -68,15 +64,13 @@ TEST(ReadProject, WordsEveryDocumentAndRecordFailure) {
         {R"({"project": {"assets": [{"id": 1, "width": 4294967296}]}})",
          "invalid value: integer `4294967296`, expected u32"},
         {R"({"project": {"assets": [{"id": 1, "path": 5}]}})", "invalid type: integer `5`, expected a string"},
-        {R"({"project": {"assets": [{"id": 1, "duration": "long"}]}})",
-         "invalid type: string \"long\", expected f64"},
+        {R"({"project": {"assets": [{"id": 1, "duration": "long"}]}})", "invalid type: string \"long\", expected f64"},
         // Compositions: present keys first, then the first missing one in declaration order.
         {R"({"project": {"comps": [{"name": 5}]}})", "invalid type: integer `5`, expected a string"},
         {R"({"project": {"comps": [{"name": "a"}]}})", "missing field `id`"},
         {R"({"project": {"comps": [{"id": 1, "rate": [30, 1]}]}})", "missing field `width`"},
         {R"({"project": {"comps": [{"id": 1, "width": 1, "height": 1, "duration": 1}]}})", "missing field `rate`"},
-        {R"({"project": {"comps": [{"id": 1, "width": 1, "height": 1, "rate": [1, 1]}]}})",
-         "missing field `duration`"},
+        {R"({"project": {"comps": [{"id": 1, "width": 1, "height": 1, "rate": [1, 1]}]}})", "missing field `duration`"},
         {R"({"project": {"comps": [{"id": 1, "width": 1920.0}]}})",
          "invalid type: floating point `1920.0`, expected u32"},
         {R"({"project": {"comps": [{"id": 1, "width": -1}]}})", "invalid value: integer `-1`, expected u32"},
@@ -173,7 +167,8 @@ TEST(ReadProject, AttachesEmbeddedBytesToTheirFiles) {
     std::string long_mime;
     for (int i = 0; i < 150; ++i) long_mime += "\u00e9";
     source.document = model::test::js(R"({"project": {"assets": [{"id": 1, "kind": {"audio": null}}, {"id": 2,
-        "embedded": {"chunk": ")" + chunk + R"(", "mime": ")" + long_mime + R"("}}, {"id": 3, "embedded": {"chunk": ")" +
+        "embedded": {"chunk": ")" + chunk +
+                                      R"(", "mime": ")" + long_mime + R"("}}, {"id": 3, "embedded": {"chunk": ")" +
                                       chunk + R"("}}]}, "app": 1})");
     source.manifest.json = model::test::js(R"({"format": 3})");
     const auto before = source.document;

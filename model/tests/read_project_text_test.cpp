@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "expected_matchers.hpp"
 #include "platform/json_outline.hpp"
 #include "read/layer_path.hpp"
 #include "read_support.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 using namespace model;
 
@@ -37,9 +37,7 @@ std::string project(const std::string& comps, const std::string& more = "") {
     return R"({"format": 1, "project": {"comps": [)" + comps + "]" + more + "}}";
 }
 
-std::string nested(std::size_t depth) {
-    return std::string(depth, '[') + std::string(depth, ']');
-}
+std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 tl::expected<LoadedProject, DocumentError> read_tree(const std::string& text, const UnpackedProject& source) {
     auto tree = platform::json::parse(text);
@@ -92,13 +90,12 @@ TEST(ReadProjectText, GivesWhatReadingTheWholeTreeGives) {
          "invalid number at line 1 column 137"},
         {"a bad field before the layers", project(comp(1, layers(1)), R"(, "main": "x")"),
          "invalid type: string \"x\", expected u64"},
-        {"a bad layer before a later bad field",
-         project(comp(1, R"({"id": 1})", R"(, "width": "wide")")), "missing field `content`"},
+        {"a bad layer before a later bad field", project(comp(1, R"({"id": 1})", R"(, "width": "wide")")),
+         "missing field `content`"},
         {"a missing picture before a bad layer",
          project(comp(1, R"({"id": 1})"), R"(, "assets": [{"id": 1, "embedded": {}}])"),
          "the project is invalid: an embedded picture names no chunk"},
-        {"a layer's string not ending",
-         R"({"project": {"comps": [{"id": 1, "layers": [{"id": 1, "name": "a)",
+        {"a layer's string not ending", R"({"project": {"comps": [{"id": 1, "layers": [{"id": 1, "name": "a)",
          "EOF while parsing a string at line 1 column 64"},
         {"a truncated layers array", R"({"project": {"comps": [{"id": 1, "layers": [)" + layer(1),
          "EOF while parsing a list at line 1 column 113"},
@@ -110,7 +107,8 @@ TEST(ReadProjectText, GivesWhatReadingTheWholeTreeGives) {
         {"nesting within the limit in a layer", project(comp(1, layer(1, R"(, "note": )" + nested(121)))), ""},
         {"nesting beyond the limit in a layer", project(comp(1, layer(1, R"(, "note": )" + nested(122)))),
          "recursion limit exceeded at line 1 column 317"},
-        {"a fault on a later line", "{\"project\": {\"comps\": [{\"id\": 1, \"layers\": [\n{\"id\": 1,\n \"x\": tru}]}]}}",
+        {"a fault on a later line",
+         "{\"project\": {\"comps\": [{\"id\": 1, \"layers\": [\n{\"id\": 1,\n \"x\": tru}]}]}}",
          "expected ident at line 3 column 10"},
     };
     for (const auto& row : rows) EXPECT_EQ(read_both(row.text), row.message) << row.label;
@@ -128,12 +126,10 @@ TEST(ReadProjectText, LeavesLaterTreeReadsAsTheyAre) {
     const std::string text = project(comp(1, layers(2)));
     ASSERT_TRUE(read_project_text(text, {}, {}));
     // A number where a layer stands is no layer, whatever was read from a text before.
-    EXPECT_EQ(model::test::document_message(project(comp(1, "0"))),
-              "invalid type: integer `0`, expected struct Layer");
+    EXPECT_EQ(model::test::document_message(project(comp(1, "0"))), "invalid type: integer `0`, expected struct Layer");
     // A failed text reading leaves nothing behind either.
     EXPECT_FALSE(read_project_text(project(comp(1, R"({"id": 01})")), {}, {}));
-    EXPECT_EQ(model::test::document_message(project(comp(1, "1"))),
-              "invalid type: integer `1`, expected struct Layer");
+    EXPECT_EQ(model::test::document_message(project(comp(1, "1"))), "invalid type: integer `1`, expected struct Layer");
 }
 
 TEST(ReadProjectText, ReadsTheFullFixtureAsTheTreeReaderDoes) {

@@ -4,10 +4,10 @@
 #include <sstream>
 #include <string>
 
+#include "expected_matchers.hpp"
 #include "model/read/paint_reader.hpp"
 #include "model/read/shape_reader.hpp"
 #include "platform/json.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::Succeeded;
 
@@ -39,17 +39,15 @@ ShapeItem read_ok(const std::string& json) {
 
 AnimVec2 v2(double x, double y) { return Vec2{x, y}; }
 
-animation::Path square_path() {
-    return {{{{0, 0}, {1, 2}, {3, 4}}, {{10, 0}, {0, 0}, {0, 0}}}, true};
-}
+animation::Path square_path() { return {{{{0, 0}, {1, 2}, {3, 4}}, {{10, 0}, {0, 0}, {0, 0}}}, true}; }
 
 }  // namespace
 
 // Each fixture holds the refusals of one message form: rows of an item (or a list under
 // "items") and the exact text it is refused with.
 TEST(ReadShape, RefusesWithTheExactTexts) {
-    for (const char* name : {"missing_field.json", "duplicate_field.json", "unknown_variant.json",
-                             "invalid_value.json", "invalid_type.json", "invalid_length.json", "animation.json"}) {
+    for (const char* name : {"missing_field.json", "duplicate_field.json", "unknown_variant.json", "invalid_value.json",
+                             "invalid_type.json", "invalid_length.json", "animation.json"}) {
         const Value rows = fixture(name);
         ASSERT_TRUE(rows.is_array()) << name;
         for (const Value& row : rows) {
@@ -74,7 +72,8 @@ TEST(ReadShape, ReadsEveryKindFromItsObjectAndArrayForms) {
     const std::string path = R"({"value": {"closed": true, "vertices": [{"point": [0, 0], "in_tangent": [1, 2],
                                 "out_tangent": [3, 4]}, [[10, 0]]]}})";
     const std::string gradient_object = R"({"type": "gradient", "kind": {"radial": {}}, "start": {"value": [1, 2]},
-        "end": {"value": [3, 4]}, "stops": [{"offset": 0.25, "color": )" + C + "}]}";
+        "end": {"value": [3, 4]}, "stops": [{"offset": 0.25, "color": )" +
+                                        C + "}]}";
     const std::string gradient_array =
         R"(["gradient", "radial", {"value": [1, 2]}, {"value": [3, 4]}, [[0.25, )" + C + "]]]";
 
@@ -91,7 +90,8 @@ TEST(ReadShape, ReadsEveryKindFromItsObjectAndArrayForms) {
         {R"({"type": "rect", "position": {"value": [1, 2]}, "size": {"value": [3, 4]}, "roundness": {"value": 5}})",
          R"(["rect", {"value": [1, 2]}, {"value": [3, 4]}, {"value": 5}])", rect},
         {R"({"type": "ellipse", "position": {"value": [1, 2]}, "size": {"value": [3, 4]}})",
-         R"(["ellipse", {"value": [1, 2]}, {"value": [3, 4]}])", {shape::Ellipse{v2(1, 2), v2(3, 4)}}},
+         R"(["ellipse", {"value": [1, 2]}, {"value": [3, 4]}])",
+         {shape::Ellipse{v2(1, 2), v2(3, 4)}}},
         {R"({"type": "star", "polygon": true, "position": {"value": [1, 2]}, "points": {"value": 5},
              "outer_radius": {"value": 6}, "inner_radius": {"value": 7}, "outer_roundness": {"value": 8},
              "inner_roundness": {"value": 9}, "rotation": {"value": 10}})",
@@ -120,12 +120,14 @@ TEST(ReadShape, ReadsEveryKindFromItsObjectAndArrayForms) {
              {"value": 7}, {"value": 0.8}, {"value": 0.9}, true])",
          {Repeater{3.0, 1.0, v2(1, 2), v2(3, 4), v2(5, 6), Angle{7}, 0.8, 0.9, true}}},
         {R"({"type": "offset", "amount": {"value": 2}, "join": "round", "miter_limit": 3})",
-         R"(["offset", {"value": 2}, "round", 3])", {shape::Offset{2.0, LineJoin::Round, 3.0}}},
+         R"(["offset", {"value": 2}, "round", 3])",
+         {shape::Offset{2.0, LineJoin::Round, 3.0}}},
         {R"({"type": "wiggle", "size": {"value": 2}, "detail": {"value": 3}, "speed": {"value": 4},
              "seed": 4294967295})",
          R"(["wiggle", {"value": 2}, {"value": 3}, {"value": 4}, 4294967295])",
          {shape::Wiggle{2.0, 3.0, 4.0, 4294967295u}}},
-        {R"({"type": "round-corners", "radius": {"value": 6}})", R"(["round-corners", {"value": 6}])",
+        {R"({"type": "round-corners", "radius": {"value": 6}})",
+         R"(["round-corners", {"value": 6}])",
          {shape::RoundCorners{6.0}}},
         {R"({"type": "group", "name": "g", "items": [["rect", {"value": [1, 2]}, {"value": [3, 4]}, {"value": 5}]],
              "transform": {"anchor": {"value": [1, 2]}, "position": {"value": [3, 4]}, "scale": {"value": [5, 6]},
@@ -247,10 +249,10 @@ TEST(ReadShape, ReadsGroupsNestedAsDeepAsTheParserAllows) {
 
 TEST(ReadShape, NamesTheTransformKeys) {
     const std::pair<const char*, ShapeTransformField> rows[] = {
-        {"anchor", ShapeTransformField::Anchor},     {"position", ShapeTransformField::Position},
-        {"scale", ShapeTransformField::Scale},       {"rotation", ShapeTransformField::Rotation},
-        {"opacity", ShapeTransformField::Opacity},   {"rotation_x", ShapeTransformField::Ignored},
-        {"Anchor", ShapeTransformField::Ignored},    {"", ShapeTransformField::Ignored},
+        {"anchor", ShapeTransformField::Anchor},   {"position", ShapeTransformField::Position},
+        {"scale", ShapeTransformField::Scale},     {"rotation", ShapeTransformField::Rotation},
+        {"opacity", ShapeTransformField::Opacity}, {"rotation_x", ShapeTransformField::Ignored},
+        {"Anchor", ShapeTransformField::Ignored},  {"", ShapeTransformField::Ignored},
     };
     for (const auto& [key, field] : rows) EXPECT_EQ(shape_transform_field_from_str(key), field) << key;
 }

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "builders.hpp"
-#include "model/write/layer_write.hpp"
-#include "limits_cases.hpp"
-#include "write_support.hpp"
 #include "expected_matchers.hpp"
+#include "limits_cases.hpp"
+#include "model/write/layer_write.hpp"
+#include "write_support.hpp"
 
 using platform::testing::Succeeded;
 
@@ -67,10 +67,11 @@ TEST(LayerObject, EveryOptionalKeyInItsPlace) {
     l.extra.entries["zeta"] = 1;
     l.extra.entries["Alpha"] = "kept";
     const Value v = written(l);
-    EXPECT_EQ(keys_of(v), (Keys{"id", "name", "label", "content", "in_point", "out_point", "stretch", "reversed",
-                                "time_remap", "parent", "transform", "three_d", "visible", "solo", "locked", "shy",
-                                "dizore_blur", "effects_on", "blend", "matte", "masks", "effects", "material",
-                                "markers", "Alpha", "zeta"}));
+    EXPECT_EQ(keys_of(v),
+              (Keys{"id",       "name",       "label",       "content",    "in_point", "out_point", "stretch",
+                    "reversed", "time_remap", "parent",      "transform",  "three_d",  "visible",   "solo",
+                    "locked",   "shy",        "dizore_blur", "effects_on", "blend",    "matte",     "masks",
+                    "effects",  "material",   "markers",     "Alpha",      "zeta"}));
     EXPECT_EQ(platform::json::dump(v["label"]), R"("gray")");
     EXPECT_EQ(platform::json::dump(v["stretch"]), "2.0");
     EXPECT_EQ(platform::json::dump(v["time_remap"]),
@@ -126,8 +127,9 @@ TextLayer full_text() {
     t.box_width = 300;
     t.stroke = TextStroke{Color{1, 1, 1, 1}, 2.0, true};
     Animator plain;
-    Animator named{.name = "wave", .selector = {.based_on = SelectorBasis::Words, .shape = SelectorShape::Smooth,
-                                                .randomize = true, .seed = 9}};
+    Animator named{
+        .name = "wave",
+        .selector = {.based_on = SelectorBasis::Words, .shape = SelectorShape::Smooth, .randomize = true, .seed = 9}};
     named.opacity = 0.0;
     named.position = Vec2{0, 10};
     t.animators = {plain, named};
@@ -135,10 +137,10 @@ TextLayer full_text() {
     return t;
 }
 
-const std::string kSelector = R"({"based_on":"characters","start":)" + k0 + R"(,"end":)" + k1 + R"(,"offset":)" +
-                              k0 + R"(,"amount":)" + k1 + R"(,"shape":"square","seed":0})";
-const std::string kRandomSelector = R"({"based_on":"words","start":)" + k0 + R"(,"end":)" + k1 + R"(,"offset":)" +
-                                    k0 + R"(,"amount":)" + k1 + R"(,"shape":"smooth","randomize":true,"seed":9})";
+const std::string kSelector = R"({"based_on":"characters","start":)" + k0 + R"(,"end":)" + k1 + R"(,"offset":)" + k0 +
+                              R"(,"amount":)" + k1 + R"(,"shape":"square","seed":0})";
+const std::string kRandomSelector = R"({"based_on":"words","start":)" + k0 + R"(,"end":)" + k1 + R"(,"offset":)" + k0 +
+                                    R"(,"amount":)" + k1 + R"(,"shape":"smooth","randomize":true,"seed":9})";
 
 const ContentCase kContentCases[] = {
     {"solid", content::Solid{16, 9, Color{1, 1, 1, 1}},
@@ -154,8 +156,8 @@ const ContentCase kContentCases[] = {
          kDistance + R"(,"aperture":)" + k0 + R"(,"blur_level":)" + k1 + "}"},
     {"camera_with_flags", Camera{.two_node = true, .depth_of_field = true},
      R"({"type":"camera","two_node":true,"zoom":)" + kDistance + R"(,"point_of_interest":)" + kOrigin +
-         R"(,"depth_of_field":true,"focus_distance":)" + kDistance + R"(,"aperture":)" + k0 + R"(,"blur_level":)" +
-         k1 + "}"},
+         R"(,"depth_of_field":true,"focus_distance":)" + kDistance + R"(,"aperture":)" + k0 + R"(,"blur_level":)" + k1 +
+         "}"},
     {"light_without_reach", Light{.kind = LightKind::Spot, .color = Color{1, 1, 1, 1}},
      R"({"type":"light","kind":"spot","color":)" + kWhite + R"(,"intensity":)" + k1 + R"(,"point_of_interest":)" +
          kOrigin + R"(,"cone_angle":{"value":90.0},"cone_feather":{"value":0.5}})"},
@@ -166,11 +168,15 @@ const ContentCase kContentCases[] = {
      R"({"type":"text","text":"","style":)" + kPlainStyle + R"(,"fill":)" + kWhite + "}"},
     {"full_text", full_text(),
      R"({"type":"text","text":"Hi","keys":[{"time":1.5,"text":""}],"style":{"family":"Inter","weight":700,)"
-     R"("italic":true,"size":{"value":40.0},"tracking":)" + k0 + R"(,"leading":48.0,"align":"right","all_caps":true},)"
-     R"("box_width":300.0,"fill":)" + kWhite + R"(,"stroke":{"color":)" + kWhite + R"(,"width":{"value":2.0},)"
-     R"("over_fill":true},"animators":[{"selector":)" + kSelector + R"(},{"name":"wave","selector":)" +
-         kRandomSelector + R"(,"position":{"value":[0.0,10.0]},"opacity":)" + k0 +
-         R"(}],"path":{"mask":2,"offset":)" + k0 + "}}"},
+     R"("italic":true,"size":{"value":40.0},"tracking":)" +
+         k0 +
+         R"(,"leading":48.0,"align":"right","all_caps":true},)"
+         R"("box_width":300.0,"fill":)" +
+         kWhite + R"(,"stroke":{"color":)" + kWhite +
+         R"(,"width":{"value":2.0},)"
+         R"("over_fill":true},"animators":[{"selector":)" +
+         kSelector + R"(},{"name":"wave","selector":)" + kRandomSelector +
+         R"(,"position":{"value":[0.0,10.0]},"opacity":)" + k0 + R"(}],"path":{"mask":2,"offset":)" + k0 + "}}"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentObjects, ::testing::ValuesIn(kContentCases),
@@ -199,15 +205,17 @@ const RefusalCase kRefusalCases[] = {
      "error: the project is invalid: the value of `start` is not a finite number"},
     {"nan_stretch", with([](Layer& l) { l.stretch = kNan; }),
      "error: the project is invalid: the value of `stretch` is not a finite number"},
-    {"nan_marker_time", with([](Layer& l) { l.markers.push_back({kNan, 0, ""}); }),
+    {"nan_marker_time", with([](Layer& l) {
+         l.markers.push_back({kNan, 0, ""});
+     }),
      "error: the project is invalid: the value of `time` is not a finite number"},
-    {"nan_marker_duration", with([](Layer& l) { l.markers.push_back({0, kNan, ""}); }),
+    {"nan_marker_duration", with([](Layer& l) {
+         l.markers.push_back({0, kNan, ""});
+     }),
      "error: the project is invalid: the value of `duration` is not a finite number"},
     {"nan_ambient", with([](Layer& l) { l.material.ambient = kNan; }),
      "error: the project is invalid: the value of `ambient` is not a finite number"},
-    {"nan_box_width", with([](Layer& l) {
-         l.content = TextLayer{.style = {.size = 1.0}, .box_width = kNan};
-     }),
+    {"nan_box_width", with([](Layer& l) { l.content = TextLayer{.style = {.size = 1.0}, .box_width = kNan}; }),
      "error: the project is invalid: the value of `box_width` is not a finite number"},
     {"nan_opacity", with([](Layer& l) { l.transform.opacity.value = kNan; }),
      "error: the project is invalid: the value of `opacity` is not a finite number"},

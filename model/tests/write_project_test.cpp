@@ -80,9 +80,9 @@ TEST(ProjectDocument, IdenticalPayloadsShareOneChunk) {
               R"({"mime":"image/png","chunk":")" + chunk_name(id) + R"("})");
     EXPECT_EQ(platform::json::dump(assets[1]["embedded"]),
               R"({"mime":"image/x-png","chunk":")" + chunk_name(id) + R"("})");
-    EXPECT_EQ(platform::json::dump(assets[0]),
-              R"({"id":1,"name":"","kind":"image","embedded":)" + platform::json::dump(assets[0]["embedded"]) +
-                  R"(,"width":0,"height":0})");
+    EXPECT_EQ(platform::json::dump(assets[0]), R"({"id":1,"name":"","kind":"image","embedded":)" +
+                                                   platform::json::dump(assets[0]["embedded"]) +
+                                                   R"(,"width":0,"height":0})");
 }
 
 TEST(ProjectDocument, ChunkNamesAreSixtyFourLowerCaseDigits) {
@@ -93,7 +93,7 @@ TEST(ProjectDocument, ChunkNamesAreSixtyFourLowerCaseDigits) {
 }
 
 TEST(ProjectDocument, NumbersThatCouldNotBeReadBackAreRefused) {
-        LoadedProject loaded;
+    LoadedProject loaded;
     loaded.project.comps.push_back(comp(1));
     loaded.project.comps[0].duration = kInf;
     EXPECT_EQ(document_text(loaded), "error: the project is invalid: the value of `duration` is not a finite number");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "expected_matchers.hpp"
 #include "model/read/effect_reader.hpp"
 #include "model/read/layer_reader.hpp"
 #include "model/read/project_reader.hpp"
@@ -17,7 +18,6 @@
 #include "platform/json_tree_writer.hpp"
 #include "platform/json_writer.hpp"
 #include "read_support.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::Succeeded;
 
@@ -40,7 +40,8 @@ UnpackedProject unpacked_fixture(const std::string& name) {
         if (!asset.contains("embedded")) continue;
         const std::string chunk(asset["embedded"]["chunk"].str());
         ChunkId id{};
-        for (std::size_t i = 0; i < id.size(); ++i) id[i] = static_cast<std::uint8_t>(std::stoi(chunk.substr(2 * i, 2), nullptr, 16));
+        for (std::size_t i = 0; i < id.size(); ++i)
+            id[i] = static_cast<std::uint8_t>(std::stoi(chunk.substr(2 * i, 2), nullptr, 16));
         source.chunks[id] = Bytes{0x89, 'P', 'N', 'G'};
     }
     return source;
@@ -145,8 +146,7 @@ TEST(RoundTripEmbedded, PayloadsComeBackThroughTheChunks) {
     loaded.project.assets.push_back(
         Asset{.id = 1, .name = "a.png", .embedded = Embedded{"image/png", std::make_shared<const Bytes>(Bytes{1, 2})}});
     loaded.project.assets.push_back(Asset{.id = 2, .path = "/b.png"});
-    loaded.project.assets.push_back(
-        Asset{.id = 3, .embedded = Embedded{"", std::make_shared<const Bytes>(Bytes{})}});
+    loaded.project.assets.push_back(Asset{.id = 3, .embedded = Embedded{"", std::make_shared<const Bytes>(Bytes{})}});
     auto written = project_to_value(loaded);
     ASSERT_TRUE(written);
     auto back = read_project_container(unpacked(*written));

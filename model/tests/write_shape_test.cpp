@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/write/shape_write.hpp"
 #include "limits_cases.hpp"
+#include "model/write/shape_write.hpp"
 #include "write_support.hpp"
 
 namespace {
@@ -69,8 +69,7 @@ const ItemCase kItemCases[] = {
      ShapeItem{StrokeItem{.paint = SolidPaint{Color{1, 1, 1, 1}}, .width = 1.0, .cap = LineCap::Square}},
      R"({"type":"stroke","paint":)" + kWhite + R"(,"opacity":)" + k1 + R"(,"width":)" + k1 +
          R"(,"cap":"square","join":"miter","miter_limit":4.0,"dash_offset":)" + k0 + "}"},
-    {"stroke_with_dashes",
-     ShapeItem{StrokeItem{.paint = SolidPaint{Color{1, 1, 1, 1}}, .width = 1.0, .dashes = {1.0}}},
+    {"stroke_with_dashes", ShapeItem{StrokeItem{.paint = SolidPaint{Color{1, 1, 1, 1}}, .width = 1.0, .dashes = {1.0}}},
      R"({"type":"stroke","paint":)" + kWhite + R"(,"opacity":)" + k1 + R"(,"width":)" + k1 +
          R"(,"cap":"butt","join":"miter","miter_limit":4.0,"dashes":[)" + k1 + R"(],"dash_offset":)" + k0 + "}"},
     {"trim_without_together", ShapeItem{shape::Trim{}},
@@ -78,9 +77,9 @@ const ItemCase kItemCases[] = {
     {"trim_together", ShapeItem{shape::Trim{.together = true}},
      R"({"type":"trim","start":)" + k0 + R"(,"end":)" + k1 + R"(,"offset":)" + k0 + R"(,"together":true})"},
     {"repeater_below", ShapeItem{Repeater{.copies = 3.0, .below = true}},
-     R"({"type":"repeater","copies":{"value":3.0},"offset":)" + k0 + R"(,"anchor":)" + kP00 +
-         R"(,"position":)" + kP00 + R"(,"scale":)" + kP11 + R"(,"rotation":)" + k0 + R"(,"start_opacity":)" + k1 +
-         R"(,"end_opacity":)" + k1 + R"(,"below":true})"},
+     R"({"type":"repeater","copies":{"value":3.0},"offset":)" + k0 + R"(,"anchor":)" + kP00 + R"(,"position":)" + kP00 +
+         R"(,"scale":)" + kP11 + R"(,"rotation":)" + k0 + R"(,"start_opacity":)" + k1 + R"(,"end_opacity":)" + k1 +
+         R"(,"below":true})"},
     {"offset", ShapeItem{shape::Offset{.amount = 1.0, .join = LineJoin::Round}},
      R"({"type":"offset","amount":)" + k1 + R"(,"join":"round","miter_limit":4.0})"},
     {"wiggle_seed_zero_written", ShapeItem{shape::Wiggle{.size = 1.0}},

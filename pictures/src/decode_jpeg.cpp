@@ -18,9 +18,9 @@ using Bytes = std::span<const std::uint8_t>;
 // The APP segments before the first scan that carry metadata.
 struct JpegSegments {
     std::vector<Bytes> icc_chunks;  // APP2 "ICC_PROFILE\0", in file order
-    std::optional<Bytes> exif;      // APP1 "Exif\0\0" (kept with its prefix)
-    std::optional<Bytes> xmp;       // APP1 XMP namespace, without it
-    std::optional<Bytes> iptc;      // APP13 "Photoshop 3.0\0"
+    std::optional<Bytes> exif;  // APP1 "Exif\0\0" (kept with its prefix)
+    std::optional<Bytes> xmp;  // APP1 XMP namespace, without it
+    std::optional<Bytes> iptc;  // APP13 "Photoshop 3.0\0"
 };
 
 bool has_prefix(Bytes b, std::string_view prefix) {

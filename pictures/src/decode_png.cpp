@@ -90,9 +90,7 @@ int on_text_chunk(png_structp png, png_unknown_chunkp chunk) {
     return 1;
 }
 
-std::uint32_t limit32(std::uint64_t v) {
-    return static_cast<std::uint32_t>(std::min<std::uint64_t>(v, 0x7FFFFFFF));
-}
+std::uint32_t limit32(std::uint64_t v) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(v, 0x7FFFFFFF)); }
 
 bool read_header(PngState& s, const DecoderLimits& limits) {
     if (setjmp(s.jump)) return false;
@@ -156,8 +154,8 @@ public:
     std::optional<Blob> xmp() override { return s_->xmp; }
     tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
         const std::size_t row_bytes = png_get_rowbytes(s_->png, s_->info);
-        auto* base = static_cast<png_bytep>(std::visit([](auto& v) { return static_cast<void*>(v.data()); },
-                                                       samples.samples));
+        auto* base =
+            static_cast<png_bytep>(std::visit([](auto& v) { return static_cast<void*>(v.data()); }, samples.samples));
         std::vector<png_bytep> rows(static_cast<std::size_t>(height()));
         for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = base + y * row_bytes;
         if (!read_rows(*s_, rows.data())) return tl::unexpected(CodecError{CodecError::Kind::Decoding, s_->message});

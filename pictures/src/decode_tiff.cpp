@@ -108,8 +108,8 @@ public:
         } else if (device_) {
             const bool alpha = spp_ > color_channels(device_->model);
             const bool wide = field<std::uint16_t>(tif, TIFFTAG_BITSPERSAMPLE, 1) == 16;
-            type_ = wide ? (alpha ? ColorType::Rgba16 : ColorType::Rgb16)
-                         : (alpha ? ColorType::Rgba8 : ColorType::Rgb8);
+            type_ =
+                wide ? (alpha ? ColorType::Rgba16 : ColorType::Rgb16) : (alpha ? ColorType::Rgba8 : ColorType::Rgb8);
         }
     }
     ~TiffDecoder() override { TIFFClose(tif_); }
@@ -132,8 +132,8 @@ public:
     }
 
     tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
-        auto* out = static_cast<std::uint8_t*>(std::visit([](auto& v) { return static_cast<void*>(v.data()); },
-                                                          samples.samples));
+        auto* out = static_cast<std::uint8_t*>(
+            std::visit([](auto& v) { return static_cast<void*>(v.data()); }, samples.samples));
         if (device_) {
             if (samples.kind() == SampleKind::U16) return decode_device(samples_of<std::uint16_t>(samples));
             return decode_device(out);
@@ -312,12 +312,12 @@ DecoderResult make_tiff_decoder(std::span<const std::uint8_t> bytes, const Decod
     auto memory = std::make_unique<Memory>();
     memory->bytes = bytes;
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(std::min<std::uint64_t>(
-                                                     limits.max_alloc, std::uint64_t(INT64_MAX))));
+    TIFFOpenOptionsSetMaxSingleMemAlloc(
+        options, static_cast<tmsize_t>(std::min<std::uint64_t>(limits.max_alloc, std::uint64_t(INT64_MAX))));
     TIFFOpenOptionsSetErrorHandlerExtR(options, on_error, memory.get());
     TIFFOpenOptionsSetWarningHandlerExtR(options, on_warning, nullptr);
-    TIFF* tif = TIFFClientOpenExt("memory", "rm", memory.get(), read_proc, write_proc, seek_proc, close_proc,
-                                  size_proc, map_proc, unmap_proc, options);
+    TIFF* tif = TIFFClientOpenExt("memory", "rm", memory.get(), read_proc, write_proc, seek_proc, close_proc, size_proc,
+                                  map_proc, unmap_proc, options);
     TIFFOpenOptionsFree(options);
     if (tif == nullptr) {
         const char* text = memory->message[0] != '\0' ? memory->message : "the TIFF header could not be read";

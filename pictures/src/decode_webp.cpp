@@ -29,9 +29,7 @@ public:
     std::optional<Blob> exif() override { return chunk("EXIF"); }
     std::optional<Blob> xmp() override { return chunk("XMP "); }
     // The animation decoder keeps two RGBA canvases of its own.
-    std::uint64_t scratch_bytes() const override {
-        return features_.has_animation ? 2 * width() * height() * 4 : 0;
-    }
+    std::uint64_t scratch_bytes() const override { return features_.has_animation ? 2 * width() * height() * 4 : 0; }
 
     tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
         std::uint8_t* out = samples_of<std::uint8_t>(samples);

@@ -33,8 +33,7 @@ tl::expected<DeviceToRgb, color_core::ColorError> DeviceToRgb::make(ColorSpaceKi
     return DeviceToRgb(std::move(*from), std::move(*to), color_channels(model));
 }
 
-tl::expected<void, color_core::ColorError> DeviceToRgb::convert(std::span<const float> device,
-                                                                std::span<float> rgb) {
+tl::expected<void, color_core::ColorError> DeviceToRgb::convert(std::span<const float> device, std::span<float> rgb) {
     xyz_.resize(device.size() / channels_ * 3);
     if (auto done = color_core::converter_to_pcs(from_, device, xyz_); !done) return done;
     return color_core::converter_from_pcs(to_, xyz_, rgb);

@@ -105,7 +105,8 @@ tl::expected<LoadedPicture, PictureError> load_heif(std::span<const std::uint8_t
     heif_image_handle* raw_handle = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &raw_handle).code != heif_error_Ok) return no_codec();
     const Handle handle(raw_handle);
-    const int stated_w = heif_image_handle_get_width(handle.get()), stated_h = heif_image_handle_get_height(handle.get());
+    const int stated_w = heif_image_handle_get_width(handle.get()),
+              stated_h = heif_image_handle_get_height(handle.get());
     if (stated_w <= 0 || stated_h <= 0) return no_pixels();
     const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
     const bool deep = bits > 8;

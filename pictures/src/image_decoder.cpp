@@ -24,7 +24,9 @@ ColorTypeInfo color_type_info(ColorType type) {
 
 tl::expected<void, CodecError> check_decoder_size(std::uint64_t width, std::uint64_t height,
                                                   std::uint64_t bytes_per_pixel, const DecoderLimits& limits) {
-    const auto refuse = [] { return tl::unexpected(CodecError{CodecError::Kind::Limits, "the image exceeds the limits"}); };
+    const auto refuse = [] {
+        return tl::unexpected(CodecError{CodecError::Kind::Limits, "the image exceeds the limits"});
+    };
     if (width > limits.max_width || height > limits.max_height) return refuse();
     if (height != 0 && width > std::numeric_limits<std::uint64_t>::max() / height) return refuse();
     const std::uint64_t pixels = width * height;

@@ -43,7 +43,8 @@ bool turns(const std::optional<Blob>& exif) {
 
 tl::expected<LoadedPicture, PictureError> decode_image(std::span<const std::uint8_t> bytes, PictureFormat format,
                                                        const PictureLimits& limits) {
-    auto decoder = make_decoder(format, bytes, {limits.max_width, limits.max_height, limits.max_bytes, limits.max_profile_bytes});
+    auto decoder =
+        make_decoder(format, bytes, {limits.max_width, limits.max_height, limits.max_bytes, limits.max_profile_bytes});
     if (!decoder) return tl::unexpected(picture_error_from_codec(decoder.error()));
     ImageDecoder& d = **decoder;
     const std::uint64_t width = d.width(), height = d.height();

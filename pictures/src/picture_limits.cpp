@@ -6,7 +6,9 @@ namespace pictures {
 
 tl::expected<void, PictureError> check_picture_size(std::uint64_t width, std::uint64_t height,
                                                     std::uint64_t bytes_per_pixel, const PictureLimits& limits) {
-    const auto too_large = [](std::string_view why) { return tl::unexpected(PictureError{PictureError::TooLarge{why}}); };
+    const auto too_large = [](std::string_view why) {
+        return tl::unexpected(PictureError{PictureError::TooLarge{why}});
+    };
     if (width > limits.max_width || height > limits.max_height) return too_large(too_large::kSide);
     constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
     // Both sides fit in 32 bits here, so their product fits in 64.

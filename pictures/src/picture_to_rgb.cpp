@@ -33,7 +33,8 @@ tl::expected<DecodedPicture, PlacementError> picture_to_rgb(DecodedPicture pictu
 
     const std::size_t width = picture.width, alpha = picture.alpha ? 1 : 0;
     const std::size_t in_channels = color_channels(model), in_stride = in_channels + alpha, out_stride = 3 + alpha;
-    auto out = alloc_sample_buffer(SampleKind::F32, std::uint64_t(width) * picture.height * out_stride, limits.max_bytes);
+    auto out =
+        alloc_sample_buffer(SampleKind::F32, std::uint64_t(width) * picture.height * out_stride, limits.max_bytes);
     if (!out) return fail(out.error());
     float* rgb = std::get<std::vector<float>>(out->samples).data();
     std::vector<float> row(width * in_stride), device(width * in_channels), encoded(width * 3);

@@ -65,14 +65,17 @@ inline void expect_near_pictures(const FloatImage& got, const FloatImage& want, 
     ASSERT_EQ(got.height, want.height);
     ASSERT_EQ(got.samples.size(), want.samples.size());
     for (std::size_t i = 0; i < got.samples.size(); ++i) {
-        ASSERT_NEAR(got.samples[i], want.samples[i], tolerance) << "sample " << i << " of " << got.width << " x " << got.height;
+        ASSERT_NEAR(got.samples[i], want.samples[i], tolerance)
+            << "sample " << i << " of " << got.width << " x " << got.height;
     }
 }
 
 // Bits of every sample, NaN included.
 inline bool same_bits(const FloatImage& a, const FloatImage& b) {
-    return a.width == b.width && a.height == b.height && a.channels == b.channels && a.samples.size() == b.samples.size() &&
-           (a.samples.empty() || std::memcmp(a.samples.data(), b.samples.data(), a.samples.size() * sizeof(float)) == 0);
+    return a.width == b.width && a.height == b.height && a.channels == b.channels &&
+           a.samples.size() == b.samples.size() &&
+           (a.samples.empty() ||
+            std::memcmp(a.samples.data(), b.samples.data(), a.samples.size() * sizeof(float)) == 0);
 }
 
 }  // namespace pictures::testing

@@ -1,7 +1,7 @@
 #include "encode_fixtures.hpp"
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -47,7 +47,7 @@ Bytes png(std::uint32_t w, std::uint32_t h, int channels, bool wide, const std::
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &out, append, nullptr);
-    const int type = channels == 1 ? PNG_COLOR_TYPE_GRAY
+    const int type = channels == 1   ? PNG_COLOR_TYPE_GRAY
                      : channels == 2 ? PNG_COLOR_TYPE_GRAY_ALPHA
                      : channels == 3 ? PNG_COLOR_TYPE_RGB
                                      : PNG_COLOR_TYPE_RGBA;
@@ -147,11 +147,9 @@ Bytes gif(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& ind
 Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void* samples, TiffLayout layout) {
     const bool tiled = layout.tiled;
     const int photometric = layout.photometric >= 0 ? layout.photometric
-                            : channels >= 3   ? PHOTOMETRIC_RGB
-                                              : PHOTOMETRIC_MINISBLACK;
-    const int colours = photometric == PHOTOMETRIC_SEPARATED ? 4
-                        : photometric == PHOTOMETRIC_MINISBLACK ? 1
-                                                                : 3;
+                            : channels >= 3         ? PHOTOMETRIC_RGB
+                                                    : PHOTOMETRIC_MINISBLACK;
+    const int colours = photometric == PHOTOMETRIC_SEPARATED ? 4 : photometric == PHOTOMETRIC_MINISBLACK ? 1 : 3;
     const auto path = temp_path("fixture.tif");
     TIFF* t = TIFFOpen(path.c_str(), "w");
     TIFFSetField(t, TIFFTAG_IMAGEWIDTH, w);
@@ -225,7 +223,8 @@ Bytes bmp24(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& r
 }
 
 Bytes hdr(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgbe) {
-    const std::string head = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(h) + " +X " + std::to_string(w) + "\n";
+    const std::string head =
+        "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(h) + " +X " + std::to_string(w) + "\n";
     Bytes b(head.begin(), head.end());
     b.insert(b.end(), rgbe.begin(), rgbe.end());
     return b;
@@ -240,4 +239,3 @@ Bytes exif_orientation(std::uint16_t value) {
 }
 
 }  // namespace fixtures
-

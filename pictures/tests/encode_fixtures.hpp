@@ -38,4 +38,3 @@ Bytes hdr(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgb
 Bytes exif_orientation(std::uint16_t value);
 
 }  // namespace fixtures
-

@@ -12,23 +12,24 @@
 #include <turbojpeg.h>
 
 #include "encode_fixtures.hpp"
+#include "expected_matchers.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/orientation.hpp"
 #include "pictures/picture_to_rgb.hpp"
 #include "pictures/sniff.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
-using ::testing::StartsWith;
+using platform::testing::Succeeded;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace {
 
 using namespace pictures;
 using fixtures::Bytes;
 
-tl::expected<LoadedPicture, PictureError> load(const Bytes& file, const PictureLimits& limits = default_picture_limits) {
+tl::expected<LoadedPicture, PictureError> load(const Bytes& file,
+                                               const PictureLimits& limits = default_picture_limits) {
     return load_picture(file, sniff_picture_format(file), limits);
 }
 
@@ -150,7 +151,8 @@ TEST(LoadPicture, PngTextChunks) {
 // A PNG whose header names a size its few bytes of data could never hold.
 Bytes png_claiming(std::uint32_t w, std::uint32_t h) {
     Bytes file = fixtures::png(1, 1, 1, false, {7});
-    for (int i = 0; i < 4; ++i) file[16 + i] = std::uint8_t(w >> (24 - 8 * i)), file[20 + i] = std::uint8_t(h >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        file[16 + i] = std::uint8_t(w >> (24 - 8 * i)), file[20 + i] = std::uint8_t(h >> (24 - 8 * i));
     const uLong crc = crc32(0, file.data() + 12, 17);
     for (int i = 0; i < 4; ++i) file[29 + i] = std::uint8_t(crc >> (24 - 8 * i));
     return file;
@@ -429,8 +431,8 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
     std::vector<std::uint8_t> jpeg_inks;
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 16; ++x) {
-            const std::vector<std::uint8_t> ink = x < 8 ? std::vector<std::uint8_t>{255, 255, 255, 255}
-                                                        : std::vector<std::uint8_t>{127, 195, 255, 225};
+            const std::vector<std::uint8_t> ink =
+                x < 8 ? std::vector<std::uint8_t>{255, 255, 255, 255} : std::vector<std::uint8_t>{127, 195, 255, 225};
             jpeg_inks.insert(jpeg_inks.end(), ink.begin(), ink.end());
         }
     }
@@ -631,7 +633,8 @@ TEST(LoadPicture, HeifWiderThanTheLimits) {
 }
 
 TEST(LoadPicture, HeifThatDoesNotReadIsNoCodec) {
-    const Bytes box{0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'h', 'e', 'i', 'c'};
+    const Bytes box{0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c',
+                    0, 0, 0, 0,  'm', 'i', 'f', '1', 'h', 'e', 'i', 'c'};
     const auto refused = load(box);
     ASSERT_THAT(refused, FailsWith("this computer cannot read or write HEIF images"));
 }

@@ -13,7 +13,9 @@ DecodedPicture counting() {
     return {SampleBuffer{std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5}}, 3, 2, false, ColorSpaceKind::Gray};
 }
 
-std::vector<std::uint8_t> samples(const DecodedPicture& p) { return std::get<std::vector<std::uint8_t>>(p.samples.samples); }
+std::vector<std::uint8_t> samples(const DecodedPicture& p) {
+    return std::get<std::vector<std::uint8_t>>(p.samples.samples);
+}
 
 // A TIFF structure with one directory of the given entries (tag, type, count, value bytes).
 struct Entry {
@@ -67,12 +69,12 @@ TEST(Orientation, EightTransforms) {
 }
 
 TEST(Orientation, MovesWholePixelsWithAlpha) {
-    DecodedPicture p{SampleBuffer{std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6, 7, 8}}, 2, 1, true,
-                     ColorSpaceKind::Rgb};
+    DecodedPicture p{SampleBuffer{std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6, 7, 8}}, 2, 1, true, ColorSpaceKind::Rgb};
     const DecodedPicture out = apply_orientation(std::move(p), 8);
     EXPECT_EQ(out.width, 1u);
     EXPECT_EQ(out.height, 2u);
-    EXPECT_EQ(std::get<std::vector<std::uint16_t>>(out.samples.samples), (std::vector<std::uint16_t>{5, 6, 7, 8, 1, 2, 3, 4}));
+    EXPECT_EQ(std::get<std::vector<std::uint16_t>>(out.samples.samples),
+              (std::vector<std::uint16_t>{5, 6, 7, 8, 1, 2, 3, 4}));
 }
 
 TEST(Exif, ReadsTheOrientationTag) {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "pictures/picture_to_rgb.hpp"
 #include "expected_matchers.hpp"
+#include "pictures/picture_to_rgb.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -16,8 +16,8 @@ std::vector<float> rgb_of(const DecodedPicture& p) { return std::get<std::vector
 
 TEST(PictureToRgb, CmykAndLabBecomeVisibleRgb) {
     // Stored inverted: 255 everywhere is bare paper, 0 in black alone is full black ink.
-    DecodedPicture cmyk{SampleBuffer{std::vector<std::uint8_t>{255, 255, 255, 255, 255, 255, 255, 255, 0, 128}}, 2,
-                        1, true, ColorSpaceKind::Cmyk};
+    DecodedPicture cmyk{SampleBuffer{std::vector<std::uint8_t>{255, 255, 255, 255, 255, 255, 255, 255, 0, 128}}, 2, 1,
+                        true, ColorSpaceKind::Cmyk};
     const auto placed = picture_to_rgb(std::move(cmyk), {}, default_picture_limits);
     ASSERT_THAT(placed, Succeeded());
     EXPECT_EQ(placed->model, ColorSpaceKind::Rgb);

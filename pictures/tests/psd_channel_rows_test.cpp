@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "expected_matchers.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/psd/channel_rows.hpp"
 #include "pictures/psd/merged_image.hpp"
 #include "pictures/sniff.hpp"
 #include "psd_builders.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -74,10 +74,14 @@ TEST(ChannelRows, PackBits) {
 }
 
 TEST(ChannelRows, SetUpAndRowErrors) {
-    EXPECT_THAT(ChannelRows::make(1, bytes({0, 1}), 4, 2, 1, false), FailsWith("the image is damaged: short RLE table"));
-    EXPECT_THAT(ChannelRows::make(1, bytes({0, 1, 0, 1}), 4, 2, 1, true), FailsWith("the image is damaged: short RLE table"));
-    EXPECT_THAT(ChannelRows::make(7, {}, 4, 2, 1, false), FailsWith("the image is damaged: unknown channel compression"));
-    EXPECT_THAT(ChannelRows::make(0, {}, UINT64_MAX, 2, 1, false), FailsWith("the image is damaged: channel too large"));
+    EXPECT_THAT(ChannelRows::make(1, bytes({0, 1}), 4, 2, 1, false),
+                FailsWith("the image is damaged: short RLE table"));
+    EXPECT_THAT(ChannelRows::make(1, bytes({0, 1, 0, 1}), 4, 2, 1, true),
+                FailsWith("the image is damaged: short RLE table"));
+    EXPECT_THAT(ChannelRows::make(7, {}, 4, 2, 1, false),
+                FailsWith("the image is damaged: unknown channel compression"));
+    EXPECT_THAT(ChannelRows::make(0, {}, UINT64_MAX, 2, 1, false),
+                FailsWith("the image is damaged: channel too large"));
     const Buffer three = bytes({1, 2, 3});
     auto raw = ChannelRows::make(0, three, 2, 2, 1, false);
     ASSERT_TRUE(raw);
@@ -187,7 +191,8 @@ TEST(MergedImage, AlphaAndSamples) {
 TEST(MergedImage, Refusals) {
     const Buffer lacking = merged_file(2, 0, false).build();
     auto psd = read_psd_file(lacking, default_picture_limits);
-    EXPECT_THAT(decode_merged_image(*psd, UINT64_MAX), FailsWith("the image is damaged: the merged image lacks colour channels"));
+    EXPECT_THAT(decode_merged_image(*psd, UINT64_MAX),
+                FailsWith("the image is damaged: the merged image lacks colour channels"));
     File missing = merged_file(3, 0, false);
     missing.image_data = bytes({0});
     const Buffer m = missing.build();
@@ -200,7 +205,8 @@ TEST(MergedImage, Refusals) {
     EXPECT_THAT(decode_merged_image(*psd, UINT64_MAX), FailsWith("the image is damaged: short raw channel"));
     const Buffer ok = merged_file(3, 0, false).build();
     psd = read_psd_file(ok, default_picture_limits);
-    EXPECT_THAT(decode_merged_image(*psd, 5), FailsWith("the image is too large: decoded pixels exceed the memory limit"));
+    EXPECT_THAT(decode_merged_image(*psd, 5),
+                FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
 TEST(MergedImage, DataTooShortForTheCanvasFailsBeforeAllocating) {
@@ -328,7 +334,8 @@ TEST(FlatPsd, LoadsTheMergedPictureAndItsMeta) {
     ASSERT_THAT(sniffed, Succeeded());
     EXPECT_EQ(sniffed->picture.samples.samples, loaded->picture.samples.samples);
     pictures::testing::Buffer cut(b.begin(), b.begin() + 20);
-    EXPECT_THAT(pictures::psd::load_flat_psd(cut, pictures::default_picture_limits), FailsWith("the image is damaged: the file ends early"));
+    EXPECT_THAT(pictures::psd::load_flat_psd(cut, pictures::default_picture_limits),
+                FailsWith("the image is damaged: the file ends early"));
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
+#include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
-#include <gtest/gtest.h>
 
+#include "descriptor_builders.hpp"
+#include "expected_matchers.hpp"
 #include "pictures/psd/descriptor.hpp"
 #include "pictures/psd/descriptor_writer.hpp"
 #include "pictures/psd/unicode_string.hpp"
-#include "descriptor_builders.hpp"
 #include "psd_builders.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -80,7 +80,8 @@ TEST(Descriptor, IdsAndStrings) {
     ByteCursor h(lone);
     EXPECT_EQ(read_unicode_string(h, 100), "\xEF\xBF\xBDx");
     ByteCursor over(ab);
-    EXPECT_THAT(read_unicode_string(over, 3), FailsWith("the image is too large: a text string is longer than allowed"));
+    EXPECT_THAT(read_unicode_string(over, 3),
+                FailsWith("the image is too large: a text string is longer than allowed"));
 }
 
 TEST(Descriptor, ValueKinds) {
@@ -188,9 +189,10 @@ TEST(DescriptorWriter, Bytes) {
              write_descriptor_value(b, d.items[0].second);
          },
          bool_item},
-        {"list", [](Buffer& b) {
-             write_descriptor_value(b, DescriptorValue{value::List{{DescriptorValue{value::Integer{1}},
-                                                                    DescriptorValue{value::Integer{2}}}}});
+        {"list",
+         [](Buffer& b) {
+             write_descriptor_value(b, DescriptorValue{value::List{
+                                           {DescriptorValue{value::Integer{1}}, DescriptorValue{value::Integer{2}}}}});
          },
          list},
         {"u16 byte", [](Buffer& b) { push_u16_be_byte(b, 3); }, bytes({0, 3})},

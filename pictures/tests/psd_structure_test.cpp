@@ -1,13 +1,13 @@
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
+#include "expected_matchers.hpp"
 #include "pictures/psd/psd_file.hpp"
 #include "pictures/psd/unicode_string.hpp"
 #include "psd_builders.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 namespace {
 

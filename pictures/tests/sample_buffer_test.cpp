@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "pictures/sample_buffer.hpp"
 #include "expected_matchers.hpp"
+#include "pictures/sample_buffer.hpp"
 
 using platform::testing::FailsWith;
 
@@ -78,14 +78,14 @@ TEST(HalfFloat, NarrowsToNearestEven) {
         std::uint16_t bits;
     } cases[] = {
         {1.0f, 0x3C00},
-        {1.0f + std::ldexp(1.0f, -11), 0x3C00},                          // halfway, down to even
-        {1.0f + 3 * std::ldexp(1.0f, -11), 0x3C02},                      // halfway, up to even
+        {1.0f + std::ldexp(1.0f, -11), 0x3C00},  // halfway, down to even
+        {1.0f + 3 * std::ldexp(1.0f, -11), 0x3C02},  // halfway, up to even
         {1.0f + std::ldexp(1.0f, -11) + std::ldexp(1.0f, -20), 0x3C01},  // above halfway
-        {65520.0f, 0x7C00},                                              // rounds past the largest
+        {65520.0f, 0x7C00},  // rounds past the largest
         {65519.0f, 0x7BFF},
-        {std::ldexp(1.0f, -25), 0x0000},                                 // halfway to the smallest subnormal
+        {std::ldexp(1.0f, -25), 0x0000},  // halfway to the smallest subnormal
         {std::ldexp(1.5f, -25), 0x0001},
-        {std::ldexp(1.0f, -14) - std::ldexp(1.0f, -26), 0x0400},         // carries into the smallest normal
+        {std::ldexp(1.0f, -14) - std::ldexp(1.0f, -26), 0x0400},  // carries into the smallest normal
         {-0.0f, 0x8000},
         {std::numeric_limits<float>::infinity(), 0x7C00},
     };

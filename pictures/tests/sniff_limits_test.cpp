@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "expected_matchers.hpp"
 #include "pictures/codec_error.hpp"
 #include "pictures/picture_limits.hpp"
 #include "pictures/sniff.hpp"
 #include "pictures/unpremultiply.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::FailsWith;
 
@@ -63,7 +63,10 @@ TEST(Sniff, MagicBytesAndShortFiles) {
         {"AVIF with a HEIF compatible brand", ftyp(24, "avif", "mif1"), PictureFormat::Heif},
         {"AVIF alone", ftyp(24, "avif", "avif"), PictureFormat::None},
         {"box ends before the brands", ftyp(16, "avif", "mif1mif1mif1mif1", 40), PictureFormat::None},
-        {"ftyp of 11 bytes", bytes(std::string_view("\0\0\0\x0b" "ftypmif"sv)), PictureFormat::None},
+        {"ftyp of 11 bytes",
+         bytes(std::string_view("\0\0\0\x0b"
+                                "ftypmif"sv)),
+         PictureFormat::None},
         {"empty", {}, PictureFormat::None},
     };
     for (const auto& c : cases) EXPECT_EQ(sniff_picture_format(c.data), c.want) << c.label;

@@ -89,9 +89,7 @@ AtomicFile::AtomicFile(int fd, std::filesystem::path target, std::filesystem::pa
     : fd_(fd), owner_(owner), target_(std::move(target)), temporary_(std::move(temporary)) {}
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      owner_(other.owner_),
-      target_(std::move(other.target_)),
+    : fd_(std::exchange(other.fd_, -1)), owner_(other.owner_), target_(std::move(other.target_)),
       temporary_(std::move(other.temporary_)) {}
 
 AtomicFile::~AtomicFile() { abandon(); }

@@ -111,20 +111,20 @@ private:
         if (step == path_.size()) return defer(depth);
         if (at_end()) return fail("EOF while parsing a value", pos_);
         switch (peek()) {
-        case 'n': return parse_ident("null", Value(nullptr));
-        case 't': return parse_ident("true", Value(true));
-        case 'f': return parse_ident("false", Value(false));
-        case '"': {
-            std::string_view text;
-            if (!parse_string(text)) return false;
-            tree_.push_string(text);
-            return true;
-        }
-        case '[': return parse_array(depth + 1, step);
-        case '{': return parse_object(depth + 1, step);
-        default:
-            if (peek() == '-' || (peek() >= '0' && peek() <= '9')) return parse_number();
-            return fail("expected value", pos_);
+            case 'n': return parse_ident("null", Value(nullptr));
+            case 't': return parse_ident("true", Value(true));
+            case 'f': return parse_ident("false", Value(false));
+            case '"': {
+                std::string_view text;
+                if (!parse_string(text)) return false;
+                tree_.push_string(text);
+                return true;
+            }
+            case '[': return parse_array(depth + 1, step);
+            case '{': return parse_object(depth + 1, step);
+            default:
+                if (peek() == '-' || (peek() >= '0' && peek() <= '9')) return parse_number();
+                return fail("expected value", pos_);
         }
     }
 
@@ -379,16 +379,16 @@ private:
         char e = peek();
         ++pos_;
         switch (e) {
-        case '"': out += '"'; return true;
-        case '\\': out += '\\'; return true;
-        case '/': out += '/'; return true;
-        case 'b': out += '\b'; return true;
-        case 'f': out += '\f'; return true;
-        case 'n': out += '\n'; return true;
-        case 'r': out += '\r'; return true;
-        case 't': out += '\t'; return true;
-        case 'u': break;
-        default: return fail("invalid escape", pos_ - 1);
+            case '"': out += '"'; return true;
+            case '\\': out += '\\'; return true;
+            case '/': out += '/'; return true;
+            case 'b': out += '\b'; return true;
+            case 'f': out += '\f'; return true;
+            case 'n': out += '\n'; return true;
+            case 'r': out += '\r'; return true;
+            case 't': out += '\t'; return true;
+            case 'u': break;
+            default: return fail("invalid escape", pos_ - 1);
         }
         std::uint32_t cp = 0;
         if (!read_hex4(cp)) return false;
@@ -445,11 +445,7 @@ tl::expected<Outline, ParseError> parse_outline(std::string_view text, std::span
 }
 
 DeferredValues::DeferredValues(std::string_view text, const Outline& outline, const ParseLimits& limits)
-    : text_(text),
-      spans_(outline.deferred),
-      depth_(outline.depth),
-      limits_(limits),
-      parsed_(spans_.size()),
+    : text_(text), spans_(outline.deferred), depth_(outline.depth), limits_(limits), parsed_(spans_.size()),
       parser_(std::make_unique<Parser>(text, limits_)) {}
 
 DeferredValues::~DeferredValues() = default;

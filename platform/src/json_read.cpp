@@ -3,8 +3,8 @@
 #include <limits>
 #include <optional>
 
-#include "platform/number_text.hpp"
 #include "platform/hex.hpp"
+#include "platform/number_text.hpp"
 
 namespace platform::json {
 
@@ -14,21 +14,21 @@ std::string debug_quoted(std::string_view s) {
     for (char ch : s) {
         unsigned char c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\0': out += "\\0"; break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                out += "\\u{";
-                if (c >= 0x10) out += kLowerHexDigits[c >> 4];
-                out += kLowerHexDigits[c & 0xF];
-                out += '}';
-            } else {
-                out += ch;
-            }
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\0': out += "\\0"; break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    out += "\\u{";
+                    if (c >= 0x10) out += kLowerHexDigits[c >> 4];
+                    out += kLowerHexDigits[c & 0xF];
+                    out += '}';
+                } else {
+                    out += ch;
+                }
         }
     }
     out += '"';
@@ -39,37 +39,27 @@ std::string describe(const Value& v, const ReadStyle& style) {
     using T = Value::Type;
     std::string out;
     switch (v.type()) {
-    case T::Null:
-        return std::string(style.null_text);
-    case T::Boolean:
-        return v.get<bool>() ? "boolean `true`" : "boolean `false`";
-    case T::Unsigned:
-        out = "integer `";
-        append_integer(out, static_cast<unsigned long long>(v.get<std::uint64_t>()));
-        return out + "`";
-    case T::Signed:
-        out = "integer `";
-        append_integer(out, static_cast<long long>(v.get<std::int64_t>()));
-        return out + "`";
-    case T::Float:
-        return "floating point `" + format_plain_decimal(v.get<double>()) + "`";
-    case T::String:
-        return "string " + debug_quoted(v.str());
-    case T::Array:
-        return "sequence";
-    case T::Object:
-        return "map";
+        case T::Null: return std::string(style.null_text);
+        case T::Boolean: return v.get<bool>() ? "boolean `true`" : "boolean `false`";
+        case T::Unsigned:
+            out = "integer `";
+            append_integer(out, static_cast<unsigned long long>(v.get<std::uint64_t>()));
+            return out + "`";
+        case T::Signed:
+            out = "integer `";
+            append_integer(out, static_cast<long long>(v.get<std::int64_t>()));
+            return out + "`";
+        case T::Float: return "floating point `" + format_plain_decimal(v.get<double>()) + "`";
+        case T::String: return "string " + debug_quoted(v.str());
+        case T::Array: return "sequence";
+        case T::Object: return "map";
     }
     return out;
 }
 
-ReadError missing_field(std::string_view key) {
-    return {"missing field `" + std::string(key) + "`"};
-}
+ReadError missing_field(std::string_view key) { return {"missing field `" + std::string(key) + "`"}; }
 
-ReadError duplicate_field(std::string_view key) {
-    return {"duplicate field `" + std::string(key) + "`"};
-}
+ReadError duplicate_field(std::string_view key) { return {"duplicate field `" + std::string(key) + "`"}; }
 
 ReadError invalid_type(const Value& found, std::string_view expected, const ReadStyle& style) {
     return {"invalid type: " + describe(found, style) + ", expected " + std::string(expected)};
@@ -195,8 +185,7 @@ Read<std::size_t> read_word(const Value& v, std::span<const std::string_view> wo
     return tl::unexpected(unknown_variant(name, words));
 }
 
-Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string_view> words,
-                                     const ReadStyle& style) {
+Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string_view> words, const ReadStyle& style) {
     if (v.is_string()) {
         const auto& name = v.str();
         for (std::size_t i = 0; i < words.size(); ++i) {

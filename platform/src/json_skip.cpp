@@ -15,7 +15,7 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 // The scanner's state between bytes.
 struct ScanState {
-    std::size_t open = 0;         // brackets open
+    std::size_t open = 0;  // brackets open
     std::size_t escaped = kNone;  // the byte a backslash escapes
     bool in_string = false;
 };

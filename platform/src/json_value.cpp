@@ -90,9 +90,7 @@ struct Block {
         if (owned) std::memcpy(raw, &owned, sizeof owned);
         return start(raw + extra, capacity);
     }
-    static T* in_arena(Arena& arena, std::size_t size) {
-        return static_cast<T*>(arena.allocate(size * sizeof(T)));
-    }
+    static T* in_arena(Arena& arena, std::size_t size) { return static_cast<T*>(arena.allocate(size * sizeof(T))); }
     static std::uint32_t capacity_of(const T* elements) {
         std::uint32_t capacity;
         std::memcpy(&capacity, reinterpret_cast<const char*>(elements) - kHeader, sizeof capacity);
@@ -520,11 +518,13 @@ Value TreeBuilder::finish() {
         if (top.is_array()) {
             out.set_type(Value::Type::Array);
             out.num_.values = Block<Value>::on_heap(n, arena_.get());
-            std::memcpy(static_cast<void*>(out.num_.values), static_cast<const void*>(top.num_.values), n * sizeof(Value));
+            std::memcpy(static_cast<void*>(out.num_.values), static_cast<const void*>(top.num_.values),
+                        n * sizeof(Value));
         } else {
             out.set_type(Value::Type::Object);
             out.num_.members = Block<Member>::on_heap(n, arena_.get());
-            std::memcpy(static_cast<void*>(out.num_.members), static_cast<const void*>(top.num_.members), n * sizeof(Member));
+            std::memcpy(static_cast<void*>(out.num_.members), static_cast<const void*>(top.num_.members),
+                        n * sizeof(Member));
         }
         out.set_count(n);
         out.set_flags(Value::kOwnsArena);

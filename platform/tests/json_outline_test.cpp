@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "expected_matchers.hpp"
 #include "platform/json.hpp"
 #include "platform/json_outline.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::Succeeded;
 
@@ -89,9 +89,9 @@ TEST(JsonOutline, PartsGiveWhatTheWholeParseGives) {
         {"nesting beyond the limit in a part", R"({"a": [[[[1]]]]})", 4},
         {"nesting beyond the limit after a part", R"({"a": [[1]], "b": [[[[1]]]]})", 4},
         // Parts that outgrow the room the ones before them left, then fit in it again.
-        {"parts of every size in turn",
-         R"({"a": [["s", "a string too long to sit in a value"], [")" + std::string(300000, 'x') + R"("], )" +
-             R"([")" + std::string(70000, 'y') + R"(", ")" + std::string(70000, 'z') + R"("], {"k": [1, 2]}]})"},
+        {"parts of every size in turn", R"({"a": [["s", "a string too long to sit in a value"], [")" +
+                                            std::string(300000, 'x') + R"("], )" + R"([")" + std::string(70000, 'y') +
+                                            R"(", ")" + std::string(70000, 'z') + R"("], {"k": [1, 2]}]})"},
     };
     for (const auto& c : cases) {
         const ParseLimits limits{.max_depth = c.max_depth};

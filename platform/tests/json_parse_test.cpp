@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "platform/json.hpp"
 #include "expected_matchers.hpp"
+#include "platform/json.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 using platform::json::parse;
 using platform::json::ParseLimits;
@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"   ", "EOF while parsing a value at line 1 column 3"},
         BadCase{"x", "expected value at line 1 column 1"},
         BadCase{"tru", "EOF while parsing a value at line 1 column 3"},
-        BadCase{"trux", "expected ident at line 1 column 4"},
-        BadCase{"[1,]", "trailing comma at line 1 column 4"},
+        BadCase{"trux", "expected ident at line 1 column 4"}, BadCase{"[1,]", "trailing comma at line 1 column 4"},
         BadCase{"{\"a\":1,}", "trailing comma at line 1 column 8"},
         BadCase{"[1 2]", "expected `,` or `]` at line 1 column 4"},
         BadCase{"{\"a\" 1}", "expected `:` at line 1 column 6"},
@@ -101,13 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"{\"a\":1", "EOF while parsing an object at line 1 column 6"},
         BadCase{"\"abc", "EOF while parsing a string at line 1 column 4"},
         BadCase{"1 2", "trailing characters at line 1 column 3"},
-        BadCase{"{}\n x", "trailing characters at line 2 column 2"},
-        BadCase{"01", "invalid number at line 1 column 2"},
+        BadCase{"{}\n x", "trailing characters at line 2 column 2"}, BadCase{"01", "invalid number at line 1 column 2"},
         BadCase{"-", "EOF while parsing a value at line 1 column 1"},
         BadCase{"-a", "invalid number at line 1 column 2"},
         BadCase{"1.", "EOF while parsing a value at line 1 column 2"},
-        BadCase{"1.x", "invalid number at line 1 column 3"},
-        BadCase{"1e400", "number out of range at line 1 column 1"},
+        BadCase{"1.x", "invalid number at line 1 column 3"}, BadCase{"1e400", "number out of range at line 1 column 1"},
         BadCase{"\"a\x01\"", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 3"},
         BadCase{"\"\\q\"", "invalid escape at line 1 column 3"},
         BadCase{"\"\\u12G4\"", "invalid escape at line 1 column 6"},

@@ -201,11 +201,14 @@ TEST(JsonRead, CountsAShortArrayByPositionOrByElements) {
         double speed = 0;
     };
     static constexpr Field<Late> fields[] = {
-        {"count", Absence::Default, [](const Value& v, Late& o, const ReadStyle& s) { return store(o.count, read_u32(v, s)); }},
-        {"speed", Absence::Required, [](const Value& v, Late& o, const ReadStyle& s) { return store(o.speed, read_f64(v, s)); }},
+        {"count", Absence::Default,
+         [](const Value& v, Late& o, const ReadStyle& s) { return store(o.count, read_u32(v, s)); }},
+        {"speed", Absence::Required,
+         [](const Value& v, Late& o, const ReadStyle& s) { return store(o.speed, read_f64(v, s)); }},
     };
     static constexpr RecordShape<Late> shape{"struct Late", Forms::ObjectOrArray, fields};
-    EXPECT_EQ(read_whole(js("[]"), shape, kUnit).error().message, "invalid length 1, expected struct Late with 2 elements");
+    EXPECT_EQ(read_whole(js("[]"), shape, kUnit).error().message,
+              "invalid length 1, expected struct Late with 2 elements");
     EXPECT_EQ(read_whole(js("[]"), shape, kGivenCount).error().message,
               "invalid length 0, expected struct Late with 2 elements");
 }

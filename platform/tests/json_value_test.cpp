@@ -1,5 +1,5 @@
-#include "platform/json.hpp"
 #include "expected_matchers.hpp"
+#include "platform/json.hpp"
 
 #include <cmath>
 #include <limits>
@@ -21,8 +21,8 @@ Value parsed(std::string_view text) { return *platform::json::parse(text); }
 const std::string kLong = "a string longer than fourteen bytes";
 
 TEST(JsonValue, StringsOnBothSidesOfTheInlineLengthKeepTheirBytes) {
-    for (const std::string& s : {std::string(), std::string(14, 'x'), std::string(15, 'y'), kLong,
-                                 std::string("nul\0inside", 10)}) {
+    for (const std::string& s :
+         {std::string(), std::string(14, 'x'), std::string(15, 'y'), kLong, std::string("nul\0inside", 10)}) {
         const Value v(s);
         EXPECT_EQ(v.str(), s);
         const Value copy = v;
@@ -154,9 +154,9 @@ TEST(JsonValue, AParsedTreeCanBeChangedAndFreedWhole) {
     ASSERT_TRUE(tree.push_member("added", Value(kLong)));
     tree["list"][0] = parsed(R"({"nested":[")" + kLong + R"("]})");
     Value moved_root = std::move(tree);
-    EXPECT_EQ(platform::json::dump(moved_root),
-              R"({"list":[{"nested":[")" + kLong + R"("]},2,")" + kLong + R"("],"inner":{"a":")" + kLong + R"(!","b":[")" +
-                  kLong + R"("]},"added":")" + kLong + R"("})");
+    EXPECT_EQ(platform::json::dump(moved_root), R"({"list":[{"nested":[")" + kLong + R"("]},2,")" + kLong +
+                                                    R"("],"inner":{"a":")" + kLong + R"(!","b":[")" + kLong +
+                                                    R"("]},"added":")" + kLong + R"("})");
     const Value copy = moved_root;
     EXPECT_EQ(copy, moved_root);
 }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/json.hpp"
 #include "expected_matchers.hpp"
+#include "platform/json.hpp"
 
 using platform::testing::Succeeded;
 

@@ -30,10 +30,8 @@ TEST(TemporaryFolder, IsTheNamedFolderOrElseTmp) {
         const char* tmpdir;
         fs::path expected;
     } cases[] = {
-        {here.c_str(), here},
-        {"/nonexistent-folder", "/tmp"},
-        {"/dev/null", "/tmp"},  // not a folder
-        {".", "/tmp"},          // a relative name
+        {here.c_str(), here}, {"/nonexistent-folder", "/tmp"}, {"/dev/null", "/tmp"},  // not a folder
+        {".", "/tmp"},  // a relative name
         {"", "/tmp"},
     };
     for (const auto& c : cases) {

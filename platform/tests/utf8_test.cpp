@@ -21,12 +21,12 @@ TEST(Utf8, MeasuresWellFormedSequencesOnly) {
         {"\xe2\x82\xac", 3},
         {"\xf0\x9f\x98\x80", 4},
         {"\xf4\x8f\xbf\xbf", 4},  // U+10FFFF
-        {"\x80", 0},              // a stray continuation
-        {"\xc0\x80", 0},          // overlong
-        {"\xe0\x80\x80", 0},      // overlong
-        {"\xed\xa0\x80", 0},      // a surrogate
+        {"\x80", 0},  // a stray continuation
+        {"\xc0\x80", 0},  // overlong
+        {"\xe0\x80\x80", 0},  // overlong
+        {"\xed\xa0\x80", 0},  // a surrogate
         {"\xf4\x90\x80\x80", 0},  // past U+10FFFF
-        {"\xe2\x82", 0},          // cut short
+        {"\xe2\x82", 0},  // cut short
         {"\xff", 0},
     };
     for (const Row& r : rows) {
@@ -117,9 +117,13 @@ TEST(Utf8, AppendsEveryLength) {
 // Text that is not UTF-8 is written with U+FFFD in place of each bad byte, so that the
 // written document always parses again.
 TEST(Utf8, WrittenJsonTextIsAlwaysReadable) {
-    const json::Value v(std::string("a\xff" "b\xc3\xa9\xed\xa0\x80"));
+    const json::Value v(
+        std::string("a\xff"
+                    "b\xc3\xa9\xed\xa0\x80"));
     const std::string text = json::dump(v);
-    EXPECT_EQ(text, "\"a\xef\xbf\xbd" "b\xc3\xa9\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\"");
+    EXPECT_EQ(text,
+              "\"a\xef\xbf\xbd"
+              "b\xc3\xa9\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\"");
     EXPECT_TRUE(json::parse(text));
 }
 

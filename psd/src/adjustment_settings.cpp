@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "pictures/psd/descriptor.hpp"
-#include "psd/descriptor_color.hpp"
-#include "pictures/psd/unicode_string.hpp"
 #include "pictures/psd/try.hpp"
+#include "pictures/psd/unicode_string.hpp"
+#include "psd/descriptor_color.hpp"
 
 namespace psd {
 

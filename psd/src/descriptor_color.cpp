@@ -82,10 +82,18 @@ Descriptor color_descriptor(const DescriptorColor& c) {
         return d;
     };
     return std::visit(platform::Overloaded{
-                          [&](const color::Rgb& x) { return build(kRgb, {x.r, x.g, x.b, 0}); },
-                          [&](const color::Cmyk& x) { return build(kCmyk, {x.c, x.m, x.y, x.k}); },
-                          [&](const color::Gray& x) { return build(kGray, {x.g, 0, 0, 0}); },
-                          [&](const color::Lab& x) { return build(kLab, {x.l, x.a, x.b, 0}); },
+                          [&](const color::Rgb& x) {
+                              return build(kRgb, {x.r, x.g, x.b, 0});
+                          },
+                          [&](const color::Cmyk& x) {
+                              return build(kCmyk, {x.c, x.m, x.y, x.k});
+                          },
+                          [&](const color::Gray& x) {
+                              return build(kGray, {x.g, 0, 0, 0});
+                          },
+                          [&](const color::Lab& x) {
+                              return build(kLab, {x.l, x.a, x.b, 0});
+                          },
                       },
                       c);
 }

@@ -23,19 +23,23 @@ struct Source {
 };
 
 Source channel_values(const DescriptorColor& color) {
-    return std::visit(
-        platform::Overloaded{
-            [](const color::Rgb& c) { return Source{{float(c.r), float(c.g), float(c.b)}, pictures::ColorSpaceKind::Rgb}; },
-            [](const color::Cmyk& c) {
-                return Source{{float(1 - c.c), float(1 - c.m), float(1 - c.y), float(1 - c.k)}, pictures::ColorSpaceKind::Cmyk};
-            },
-            [](const color::Gray& c) { return Source{{float(1 - c.g)}, pictures::ColorSpaceKind::Gray}; },
-            [](const color::Lab& c) {
-                return Source{{float(c.l / 100), float((c.a + 128) / 255), float((c.b + 128) / 255)},
-                              pictures::ColorSpaceKind::Lab};
-            },
-        },
-        color);
+    return std::visit(platform::Overloaded{
+                          [](const color::Rgb& c) {
+                              return Source{{float(c.r), float(c.g), float(c.b)}, pictures::ColorSpaceKind::Rgb};
+                          },
+                          [](const color::Cmyk& c) {
+                              return Source{{float(1 - c.c), float(1 - c.m), float(1 - c.y), float(1 - c.k)},
+                                            pictures::ColorSpaceKind::Cmyk};
+                          },
+                          [](const color::Gray& c) {
+                              return Source{{float(1 - c.g)}, pictures::ColorSpaceKind::Gray};
+                          },
+                          [](const color::Lab& c) {
+                              return Source{{float(c.l / 100), float((c.a + 128) / 255), float((c.b + 128) / 255)},
+                                            pictures::ColorSpaceKind::Lab};
+                          },
+                      },
+                      color);
 }
 
 SharedProfile profile_for(pictures::ColorSpaceKind model) {

@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "descriptor_builders.hpp"
+#include "expected_matchers.hpp"
+#include "psd/channel_decode.hpp"
 #include "psd/descriptor_color.hpp"
 #include "psd/fill_color.hpp"
 #include "psd/layer_tree_reader.hpp"
-#include "psd/channel_decode.hpp"
-#include "descriptor_builders.hpp"
 #include "psd_builders.hpp"
 #include "raster-core/tiled_region.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 using ::testing::HasSubstr;
 
 namespace {
@@ -37,8 +37,12 @@ protected:
         doc_.store = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
         doc_.width = file.width;
         doc_.height = file.height;
-        doc_.color_model = file.mode == 1 ? pictures::ColorSpaceKind::Gray : file.mode == 4 ? pictures::ColorSpaceKind::Cmyk : pictures::ColorSpaceKind::Rgb;
-        doc_.sample_kind = file.depth == 16 ? pictures::SampleKind::U16 : file.depth == 32 ? pictures::SampleKind::F32 : pictures::SampleKind::U8;
+        doc_.color_model = file.mode == 1   ? pictures::ColorSpaceKind::Gray
+                           : file.mode == 4 ? pictures::ColorSpaceKind::Cmyk
+                                            : pictures::ColorSpaceKind::Rgb;
+        doc_.sample_kind = file.depth == 16   ? pictures::SampleKind::U16
+                           : file.depth == 32 ? pictures::SampleKind::F32
+                                              : pictures::SampleKind::U8;
         return read_psd(psd_, entries, doc_);
     }
 
@@ -236,8 +240,11 @@ TEST_F(LayerTree, NodeProperties) {
     l.opacity = 51;
     l.flags = 2;
     l.clipping = 1;
-    l.blocks = {{"iOpa", bytes({128})}, {"lspf", bytes({0x80, 0, 0, 5})}, {"lyid", bytes({0, 0, 0, 9})},
-                {"lnk2", bytes({1})}, {"Lr32", bytes({2})}};
+    l.blocks = {{"iOpa", bytes({128})},
+                {"lspf", bytes({0x80, 0, 0, 5})},
+                {"lyid", bytes({0, 0, 0, 9})},
+                {"lnk2", bytes({1})},
+                {"Lr32", bytes({2})}};
     l.mask = Mask{0, 0, 1, 1, 127, 2};
     const PsdLayer a = one(l);
     EXPECT_EQ(a.blend, model::BlendMode::Normal);
@@ -375,8 +382,7 @@ TEST_F(LayerTree, FillsAndTextContent) {
 
     const Buffer solid = write_versioned_descriptor(descriptor("null", {{"Clr ", red}}));
     l.blocks = {{"SoCo", solid}};
-    EXPECT_EQ(fill_of<raster_core::SolidFill>(one(l)).color,
-              (std::vector<float>{1, 0, 0}));
+    EXPECT_EQ(fill_of<raster_core::SolidFill>(one(l)).color, (std::vector<float>{1, 0, 0}));
     const Buffer bare_gradient = write_versioned_descriptor(
         descriptor("null", {{"Grad", boxed(descriptor("Grdn", {{"Clrs", DescriptorValue{value::List{}}}}))}}));
     l.blocks = {{"GdFl", bare_gradient}};

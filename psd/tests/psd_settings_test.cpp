@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "descriptor_builders.hpp"
+#include "pictures/psd/unicode_string.hpp"
 #include "psd/adjustment_settings.hpp"
 #include "psd/descriptor_color.hpp"
-#include "pictures/psd/unicode_string.hpp"
 #include "psd/vector_mask_writer.hpp"
-#include "descriptor_builders.hpp"
 #include "psd_builders.hpp"
 
 namespace {
@@ -17,13 +17,13 @@ using namespace ::psd;
 using namespace pictures::testing;
 
 TEST(DescriptorColor, Reading) {
-    const auto rgb = descriptor_color(boxed(descriptor(
-        "RGBC", {{"Rd  ", num(255)}, {"Grn ", DescriptorValue{value::Integer{0}}},
-                 {"Bl  ", DescriptorValue{value::UnitFloat{fourcc("#Prc"), 127.5}}}})));
+    const auto rgb = descriptor_color(
+        boxed(descriptor("RGBC", {{"Rd  ", num(255)},
+                                  {"Grn ", DescriptorValue{value::Integer{0}}},
+                                  {"Bl  ", DescriptorValue{value::UnitFloat{fourcc("#Prc"), 127.5}}}})));
     ASSERT_TRUE(rgb);
     EXPECT_EQ(std::get<color::Rgb>(*rgb), (color::Rgb{1, 0, 0.5}));
-    EXPECT_FALSE(descriptor_color(
-        boxed(descriptor("CMYC", {{"Cyn ", num(1)}, {"Mgnt", num(1)}, {"Ylw ", num(1)}}))));
+    EXPECT_FALSE(descriptor_color(boxed(descriptor("CMYC", {{"Cyn ", num(1)}, {"Mgnt", num(1)}, {"Ylw ", num(1)}}))));
     EXPECT_FALSE(descriptor_color(boxed(descriptor("HSBC", {{"H   ", num(1)}}))));
     EXPECT_FALSE(descriptor_color(boxed(descriptor("RGBCX", {}))));
     EXPECT_EQ(std::get<color::Gray>(*descriptor_color(boxed(descriptor("Grsc", {{"Gry ", num(25)}})))).g, 0.25);
@@ -85,8 +85,8 @@ TEST(DescriptorColor, FillPayloads) {
     const auto* trns = list_by_key(*grad, "Trns");
     ASSERT_EQ(trns->elements.size(), 2u);
     EXPECT_EQ(location(trns->elements[1]), 4096);
-    const auto& opct = std::get<value::UnitFloat>(
-        find_item(*std::get<platform::Box<Descriptor>>(trns->elements[0].v), "Opct")->v);
+    const auto& opct =
+        std::get<value::UnitFloat>(find_item(*std::get<platform::Box<Descriptor>>(trns->elements[0].v), "Opct")->v);
     EXPECT_EQ(opct.value, 100);
 }
 
@@ -275,14 +275,14 @@ TEST(VectorMaskWriter, Payload) {
     EXPECT_EQ(Buffer(p.begin() + 60, p.begin() + 64), bytes({0, 0, 0, 3}));
     EXPECT_EQ(Buffer(p.begin() + 86, p.begin() + 88), bytes({0, 1}));
     const auto word = [&](std::size_t at) {
-        return std::int32_t(std::uint32_t(p[at]) << 24 | std::uint32_t(p[at + 1]) << 16 | std::uint32_t(p[at + 2]) << 8 |
-                            p[at + 3]);
+        return std::int32_t(std::uint32_t(p[at]) << 24 | std::uint32_t(p[at + 1]) << 16 |
+                            std::uint32_t(p[at + 2]) << 8 | p[at + 3]);
     };
     const std::size_t knot = 86 + 2;
-    EXPECT_LT(word(knot + 4), 0);                  // control point at x −10
-    EXPECT_EQ(word(knot + 8), 1 << 23);            // anchor y 250 of 500
-    EXPECT_EQ(word(knot + 12), 1 << 23);           // anchor x 500 of 1000
-    EXPECT_EQ(word(knot + 20), 1 << 24);           // leaving x 1000
+    EXPECT_LT(word(knot + 4), 0);  // control point at x −10
+    EXPECT_EQ(word(knot + 8), 1 << 23);  // anchor y 250 of 500
+    EXPECT_EQ(word(knot + 12), 1 << 23);  // anchor x 500 of 1000
+    EXPECT_EQ(word(knot + 20), 1 << 24);  // leaving x 1000
     const std::size_t open = 86 + 26 * 3;
     EXPECT_EQ(Buffer(p.begin() + std::ptrdiff_t(open), p.begin() + std::ptrdiff_t(open) + 4), bytes({0, 3, 0, 1}));
     EXPECT_EQ(Buffer(p.begin() + std::ptrdiff_t(open) + 26, p.begin() + std::ptrdiff_t(open) + 28), bytes({0, 5}));

@@ -2,8 +2,8 @@
 
 #include "psd/adjustment_blocks.hpp"
 #include "psd/adjustment_settings.hpp"
-#include "tree/adjustment_conversion.hpp"
 #include "psd_builders.hpp"
+#include "tree/adjustment_conversion.hpp"
 
 namespace {
 

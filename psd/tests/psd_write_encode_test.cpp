@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "expected_matchers.hpp"
 #include "psd/channel_encode.hpp"
 #include "psd/psd_error.hpp"
 #include "psd_builders.hpp"
 #include "raster-core/tiled_region.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::FailsWith;
 
@@ -71,7 +71,8 @@ protected:
         EXPECT_TRUE(raster_core::write_region(picture, 0, 0, row));
         return ChannelSource{picture, {0, 0, std::int32_t(values.size()), 1}};
     }
-    std::shared_ptr<raster_core::TileStore> store_ = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
+    std::shared_ptr<raster_core::TileStore> store_ =
+        raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
     RowBand band_;
 };
 

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "expected_matchers.hpp"
+#include "platform/private_folder.hpp"
 #include "psd/adjustment_settings.hpp"
 #include "psd/layer_flatten.hpp"
 #include "psd/layer_tree_reader.hpp"
 #include "psd/psd_writer.hpp"
-#include "platform/private_folder.hpp"
 #include "raster-core/tiled_region.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -42,7 +42,8 @@ std::vector<PsdTreeEntry> tree_entries(const PsdFile& psd) {
 
 class PsdWrite : public ::testing::Test {
 protected:
-    raster_core::PsdDocument document(std::uint32_t width, std::uint32_t height, pictures::SampleKind kind = pictures::SampleKind::U8) {
+    raster_core::PsdDocument document(std::uint32_t width, std::uint32_t height,
+                                      pictures::SampleKind kind = pictures::SampleKind::U8) {
         raster_core::PsdDocument d;
         d.store = store_;
         d.width = width;
@@ -52,7 +53,8 @@ protected:
     }
 
     // A picture of the document's format whose rectangle holds one colour.
-    raster_core::TiledImage picture(const raster_core::PsdDocument& d, raster_core::PixelRect rect, std::vector<float> pixel) {
+    raster_core::TiledImage picture(const raster_core::PsdDocument& d, raster_core::PixelRect rect,
+                                    std::vector<float> pixel) {
         raster_core::TiledImage p(store_, 0, true, d.color_model, d.sample_kind);
         pictures::FloatImage img = pictures::new_float_image(rect.width(), rect.height(), pixel.size(), 0);
         for (std::size_t i = 0; i < img.pixels(); ++i)
@@ -84,7 +86,8 @@ protected:
         return tree ? std::move(*tree) : std::vector<PsdLayer>{};
     }
 
-    std::shared_ptr<raster_core::TileStore> store_ = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
+    std::shared_ptr<raster_core::TileStore> store_ =
+        raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
     std::uint32_t next_id_ = 1;
     Buffer bytes_;
     PsdFile psd_;
@@ -170,7 +173,8 @@ TEST_F(PsdWrite, PsbFromThirtyThousandAndOnePixels) {
 }
 
 TEST_F(PsdWrite, DeepDocumentsUseTheirOwnLayerBlocks) {
-    for (const pictures::SampleKind kind : {pictures::SampleKind::U16, pictures::SampleKind::F32, pictures::SampleKind::F16}) {
+    for (const pictures::SampleKind kind :
+         {pictures::SampleKind::U16, pictures::SampleKind::F32, pictures::SampleKind::F16}) {
         raster_core::PsdDocument d = document(8, 8, kind);
         d.layers = {pixel_layer(d, "Deep", {1, 1, 5, 5}, {0.25f, 0.5f, 0.75f, 1})};
         const auto tree = read_back(d);
@@ -205,7 +209,8 @@ TEST_F(PsdWrite, TooManyRecordsFails) {
     raster_core::PsdDocument d = document(2, 2);
     d.layers.assign(16384, PsdLayer{content::Group{}});
     auto written = write_psd(d);
-    ASSERT_THAT(written, FailsWith("the image could not be written: a PSD holds at most 32767 layers and group markers"));
+    ASSERT_THAT(written,
+                FailsWith("the image could not be written: a PSD holds at most 32767 layers and group markers"));
 }
 
 TEST_F(PsdWrite, FileHoldsTheDocumentAndAFailedWriteKeepsTheOldOne) {
@@ -225,7 +230,8 @@ TEST_F(PsdWrite, FileHoldsTheDocumentAndAFailedWriteKeepsTheOldOne) {
 TEST_F(PsdWrite, CanvasBeyondTheLargestSideFails) {
     for (const auto& [width, height] : {std::pair{300001u, 1u}, std::pair{1u, 300001u}, std::pair{UINT32_MAX, 1u}}) {
         auto written = write_psd(document(width, height));
-        ASSERT_THAT(written, FailsWith("the image could not be written: a PSB is at most 300000 pixels on a side")) << width << "x" << height;
+        ASSERT_THAT(written, FailsWith("the image could not be written: a PSB is at most 300000 pixels on a side"))
+            << width << "x" << height;
     }
 }
 

@@ -26,7 +26,8 @@ protected:
         return flat;
     }
     raster_core::PsdLayer pixels(std::string name) {
-        raster_core::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
+        raster_core::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb,
+                                        pictures::SampleKind::U8);
         EXPECT_TRUE(raster_core::write_region(picture, 2, 3, pictures::new_float_image(4, 5, 4, 1.0f)));
         raster_core::PsdLayer l{content::Pixels{picture}};
         l.name = std::move(name);
@@ -138,7 +139,8 @@ TEST_F(Flatten, CompositeOfManyTilesKeepsEachTileInPlace) {
         for (std::int32_t tx = 0; tx < kSide; ++tx) {
             pictures::FloatImage dot = pictures::new_float_image(1, 1, 4, 1.0f);
             dot.samples[0] = level(tx, ty);
-            ASSERT_TRUE(raster_core::write_region(picture, tx * raster_core::kTileSize + 7, ty * raster_core::kTileSize + 5, dot));
+            ASSERT_TRUE(raster_core::write_region(picture, tx * raster_core::kTileSize + 7,
+                                                  ty * raster_core::kTileSize + 5, dot));
         }
     }
     document_.layers = {raster_core::PsdLayer{content::Pixels{picture}}};

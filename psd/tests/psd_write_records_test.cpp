@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
+#include "expected_matchers.hpp"
+#include "platform/private_folder.hpp"
 #include "psd/layer_info_writer.hpp"
 #include "psd/psd_writer.hpp"
-#include "platform/private_folder.hpp"
 #include "psd_builders.hpp"
 #include "raster-core/tiled_region.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::FailsWith;
 
@@ -37,7 +37,7 @@ TEST(LayerRecords, GroupEndMarker) {
     marker.section = 32;
     const Buffer out = layer_info(marker, false);
     EXPECT_EQ(slice(out, 0, 2), bytes({0xFF, 0xFF}));  // one record, merged alpha
-    EXPECT_EQ(slice(out, 2, 16), Buffer(16, 0));       // no rectangle
+    EXPECT_EQ(slice(out, 2, 16), Buffer(16, 0));  // no rectangle
     EXPECT_EQ(slice(out, 18, 2), bytes({0, 4}));
     EXPECT_EQ(slice(out, 20, 6), bytes({0xFF, 0xFF, 0, 0, 0, 2}));
     EXPECT_EQ(out[54], 0x18);  // flags after blend, opacity, clipping
@@ -91,7 +91,8 @@ protected:
     }
 
     raster_core::PsdLayer layer(std::string name) {
-        raster_core::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U8);
+        raster_core::TiledImage picture(document_.store, 0, true, pictures::ColorSpaceKind::Rgb,
+                                        pictures::SampleKind::U8);
         EXPECT_TRUE(raster_core::write_region(picture, 0, 0, pictures::new_float_image(4, 4, 4, 1.0f)));
         raster_core::PsdLayer l{raster_core::content::Pixels{picture}};
         l.name = std::move(name);

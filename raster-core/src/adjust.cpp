@@ -51,7 +51,8 @@ AdjustTable curve_table(std::span<const CurvePoint> points) {
 void prepare_levels(const Levels& a, PreparedAdjustment& p) {
     p.master = levels_table(a.records.empty() ? LevelsRecord{} : a.records[0]);
     for (std::size_t k = 0; k < p.channels.size(); ++k) {
-        if (k + 1 < a.records.size() && a.records[k + 1] != LevelsRecord{}) p.channels[k] = levels_table(a.records[k + 1]);
+        if (k + 1 < a.records.size() && a.records[k + 1] != LevelsRecord{})
+            p.channels[k] = levels_table(a.records[k + 1]);
     }
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "color_math.hpp"
-#include "saturating.hpp"
-#include "shadows_highlights.hpp"
 #include "platform/overloaded.hpp"
 #include "raster-core/adjust.hpp"
+#include "saturating.hpp"
+#include "shadows_highlights.hpp"
 
 namespace raster_core {
 

@@ -86,8 +86,7 @@ float separable(BlendMode m, float cb, float cs) {
         }
         case BlendMode::VividLight: return cs <= 0.5f ? burn(cb, 2 * cs) : dodge(cb, 2 * (cs - 0.5f));
         case BlendMode::LinearLight: return std::clamp(cb + 2 * cs - 1, 0.0f, 1.0f);
-        case BlendMode::PinLight:
-            return or_backdrop(cs <= 0.5f ? std::min(cb, 2 * cs) : std::max(cb, 2 * cs - 1), cb);
+        case BlendMode::PinLight: return or_backdrop(cs <= 0.5f ? std::min(cb, 2 * cs) : std::max(cb, 2 * cs - 1), cb);
         case BlendMode::HardMix: return cb + cs >= 1 ? 1.0f : 0.0f;
         case BlendMode::Difference: return std::fabs(cb - cs);
         case BlendMode::Exclusion: return cb + cs - 2 * cb * cs;

@@ -176,9 +176,8 @@ void convolve_rows(ImageView image, std::span<const float> kernel) {
 
 pictures::FloatImage transpose_image(const pictures::FloatImage& source) {
     pictures::FloatImage t = pictures::new_float_image(source.height, source.width, source.channels, 0.0f);
-    transpose_into({source.samples.data(), source.width, source.height, source.channels,
-                    source.width * source.channels},
-                   view(t));
+    transpose_into(
+        {source.samples.data(), source.width, source.height, source.channels, source.width * source.channels}, view(t));
     return t;
 }
 
@@ -192,8 +191,8 @@ std::array<std::uint32_t, 3> gaussian_box_radii(float sigma) {
     const double q = 12.0 * s * s;
     // Limited so that the box widths stay far from overflow; such boxes already span
     // any picture many times over.
-    const std::int64_t w = std::min<std::int64_t>(platform::saturate_i64(std::floor(std::sqrt(q / 3.0 + 1.0))),
-                                                  std::int64_t(1) << 32);
+    const std::int64_t w =
+        std::min<std::int64_t>(platform::saturate_i64(std::floor(std::sqrt(q / 3.0 + 1.0))), std::int64_t(1) << 32);
     const std::int64_t even = w % 2 == 1 ? w + 1 : w;
     const std::int64_t lower = even - 1, upper = even + 1;
     const double m = std::round((q - 3.0 * double(lower) * double(lower) - 12.0 * double(lower) - 9.0) /

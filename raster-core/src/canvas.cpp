@@ -31,31 +31,31 @@ float unit_float(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.
 
 cairo_operator_t operator_of(MixMode mode) {
     switch (mode) {
-    case MixMode::Normal: return CAIRO_OPERATOR_OVER;
-    case MixMode::Darken: return CAIRO_OPERATOR_DARKEN;
-    case MixMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
-    case MixMode::ColorBurn: return CAIRO_OPERATOR_COLOR_BURN;
-    case MixMode::Lighten: return CAIRO_OPERATOR_LIGHTEN;
-    case MixMode::Screen: return CAIRO_OPERATOR_SCREEN;
-    case MixMode::ColorDodge: return CAIRO_OPERATOR_COLOR_DODGE;
-    case MixMode::Overlay: return CAIRO_OPERATOR_OVERLAY;
-    case MixMode::SoftLight: return CAIRO_OPERATOR_SOFT_LIGHT;
-    case MixMode::HardLight: return CAIRO_OPERATOR_HARD_LIGHT;
-    case MixMode::Difference: return CAIRO_OPERATOR_DIFFERENCE;
-    case MixMode::Exclusion: return CAIRO_OPERATOR_EXCLUSION;
-    case MixMode::Hue: return CAIRO_OPERATOR_HSL_HUE;
-    case MixMode::Saturation: return CAIRO_OPERATOR_HSL_SATURATION;
-    case MixMode::Color: return CAIRO_OPERATOR_HSL_COLOR;
-    case MixMode::Luminosity: return CAIRO_OPERATOR_HSL_LUMINOSITY;
+        case MixMode::Normal: return CAIRO_OPERATOR_OVER;
+        case MixMode::Darken: return CAIRO_OPERATOR_DARKEN;
+        case MixMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+        case MixMode::ColorBurn: return CAIRO_OPERATOR_COLOR_BURN;
+        case MixMode::Lighten: return CAIRO_OPERATOR_LIGHTEN;
+        case MixMode::Screen: return CAIRO_OPERATOR_SCREEN;
+        case MixMode::ColorDodge: return CAIRO_OPERATOR_COLOR_DODGE;
+        case MixMode::Overlay: return CAIRO_OPERATOR_OVERLAY;
+        case MixMode::SoftLight: return CAIRO_OPERATOR_SOFT_LIGHT;
+        case MixMode::HardLight: return CAIRO_OPERATOR_HARD_LIGHT;
+        case MixMode::Difference: return CAIRO_OPERATOR_DIFFERENCE;
+        case MixMode::Exclusion: return CAIRO_OPERATOR_EXCLUSION;
+        case MixMode::Hue: return CAIRO_OPERATOR_HSL_HUE;
+        case MixMode::Saturation: return CAIRO_OPERATOR_HSL_SATURATION;
+        case MixMode::Color: return CAIRO_OPERATOR_HSL_COLOR;
+        case MixMode::Luminosity: return CAIRO_OPERATOR_HSL_LUMINOSITY;
     }
     return CAIRO_OPERATOR_OVER;
 }
 
 cairo_extend_t extend_of(Extend extend) {
     switch (extend) {
-    case Extend::Pad: return CAIRO_EXTEND_PAD;
-    case Extend::Repeat: return CAIRO_EXTEND_REPEAT;
-    case Extend::Reflect: return CAIRO_EXTEND_REFLECT;
+        case Extend::Pad: return CAIRO_EXTEND_PAD;
+        case Extend::Repeat: return CAIRO_EXTEND_REPEAT;
+        case Extend::Reflect: return CAIRO_EXTEND_REFLECT;
     }
     return CAIRO_EXTEND_PAD;
 }
@@ -67,7 +67,8 @@ bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 // The native premultiplied ARGB word of each RGBA pixel (in and out may be the same), or back.
 void rgba_to_native(const std::uint8_t* in, std::uint8_t* out, std::size_t pixels) {
     for (std::size_t i = 0; i < pixels; ++i, in += 4, out += 4) {
-        const std::uint32_t word = std::uint32_t(in[3]) << 24 | std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
+        const std::uint32_t word =
+            std::uint32_t(in[3]) << 24 | std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
         std::memcpy(out, &word, 4);
     }
 }
@@ -227,8 +228,10 @@ bool Canvas::apply_paint(const Affine& node_to_user) {
                 return p;
             },
             [&](const RadialPaint& g) -> cairo_pattern_t* {
-                if (!finite(g.focus) || !finite(g.centre) || !(g.radius >= 0) || !std::isfinite(g.radius)) return nullptr;
-                cairo_pattern_t* p = cairo_pattern_create_radial(g.focus.x, g.focus.y, 0, g.centre.x, g.centre.y, g.radius);
+                if (!finite(g.focus) || !finite(g.centre) || !(g.radius >= 0) || !std::isfinite(g.radius))
+                    return nullptr;
+                cairo_pattern_t* p =
+                    cairo_pattern_create_radial(g.focus.x, g.focus.y, 0, g.centre.x, g.centre.y, g.radius);
                 stops(p, g.stops);
                 cairo_pattern_set_extend(p, extend_of(g.extend));
                 return p;
@@ -260,7 +263,8 @@ bool Canvas::apply_paint(const Affine& node_to_user) {
 // opacity of its own.
 void Canvas::paint_area() {
     cairo_t* cr = state_->cr.get();
-    cairo_set_fill_rule(cr, rule_ == model::vector::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_set_fill_rule(cr,
+                        rule_ == model::vector::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     const auto* image = std::get_if<ImagePaint>(&paint_);
     if (image && image->opacity < 1) {
         cairo_save(cr);
@@ -301,7 +305,8 @@ void Canvas::append_device_path(const Path& path, const Affine& m) {
         ring.clear();
     };
     ring.clear();
-    for (const PathElement& e : flatten(platform::geometry::apply(m, without_far_curves(path, m, box)), kFarTolerance)) {
+    for (const PathElement& e :
+         flatten(platform::geometry::apply(m, without_far_curves(path, m, box)), kFarTolerance)) {
         if (const auto* move = std::get_if<MoveTo>(&e)) {
             emit();
             ring.push_back(move->p);
@@ -323,9 +328,7 @@ void Canvas::fill(const Path& path) {
     cairo_new_path(state_->cr.get());
 }
 
-void Canvas::fill_rect(const Rect& r) {
-    fill(rect_outline(r));
-}
+void Canvas::fill_rect(const Rect& r) { fill(rect_outline(r)); }
 
 void Canvas::stroke(const Path& path) {
     const StrokeStyle& s = stroke_;
@@ -333,7 +336,8 @@ void Canvas::stroke(const Path& path) {
     // How far the stroke reaches beyond its path, in pixels.
     const double norm = std::sqrt(transform_.a * transform_.a + transform_.b * transform_.b +
                                   transform_.c * transform_.c + transform_.d * transform_.d);
-    const double reach = s.width / 2 * norm * std::max(s.join == Join::Miter ? s.miter_limit : 1.0, std::numbers::sqrt2);
+    const double reach =
+        s.width / 2 * norm * std::max(s.join == Join::Miter ? s.miter_limit : 1.0, std::numbers::sqrt2);
     bool near = std::isfinite(reach);
     for (const PathElement& e : path) {
         for_each_point(e, [&](Point p) {
@@ -347,7 +351,8 @@ void Canvas::stroke(const Path& path) {
         // Undashed, curves whose stroke misses the surface become lines; dashed, they keep
         // their lengths so the pattern stays in place.
         const double tolerance = kFarTolerance / std::max(std::sqrt(std::abs(determinant(transform_))), 1e-12);
-        const Rect reach_box{-kClipPad - reach, -kClipPad - reach, width_ + kClipPad + reach, height_ + kClipPad + reach};
+        const Rect reach_box{-kClipPad - reach, -kClipPad - reach, width_ + kClipPad + reach,
+                             height_ + kClipPad + reach};
         const bool dashed = !s.dashes.empty();
         const model::vector::FillRule rule = rule_;
         rule_ = model::vector::FillRule::NonZero;
@@ -361,10 +366,10 @@ void Canvas::stroke(const Path& path) {
     cairo_set_matrix(cr, &m);
     platform::cairo::trace_path(cr, path, Affine{});
     cairo_set_line_width(cr, s.width);
-    cairo_set_line_join(cr, s.join == Join::Round ? CAIRO_LINE_JOIN_ROUND
+    cairo_set_line_join(cr, s.join == Join::Round   ? CAIRO_LINE_JOIN_ROUND
                             : s.join == Join::Bevel ? CAIRO_LINE_JOIN_BEVEL
                                                     : CAIRO_LINE_JOIN_MITER);
-    cairo_set_line_cap(cr, s.start_cap == Cap::Round ? CAIRO_LINE_CAP_ROUND
+    cairo_set_line_cap(cr, s.start_cap == Cap::Round    ? CAIRO_LINE_CAP_ROUND
                            : s.start_cap == Cap::Square ? CAIRO_LINE_CAP_SQUARE
                                                         : CAIRO_LINE_CAP_BUTT);
     cairo_set_miter_limit(cr, std::isfinite(s.miter_limit) ? std::max(s.miter_limit, 1.0) : 1.0);
@@ -415,7 +420,8 @@ void Canvas::push_clip(const Path& path) {
     } else {
         cairo_new_path(cr);
     }
-    cairo_set_fill_rule(cr, rule_ == model::vector::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_set_fill_rule(cr,
+                        rule_ == model::vector::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     cairo_clip(cr);
 }
 

@@ -46,14 +46,15 @@ std::int32_t margin_at(std::int32_t sum, const PsdLayer& layer, int depth) {
         return clamp_i32(std::int64_t(sum) + adjustment_margin(*a));
     }
     if (!is_pass_through_group(layer) || depth >= kMaxGroupDepth) return sum;
-    for (const PsdLayer& child : std::get<content::Group>(layer.content).children) sum = margin_at(sum, child, depth + 1);
+    for (const PsdLayer& child : std::get<content::Group>(layer.content).children)
+        sum = margin_at(sum, child, depth + 1);
     return sum;
 }
 
 // The part of `image` (covering `outer`) that covers `inner`.
 pictures::FloatImage crop_to(const pictures::FloatImage& image, const PixelRect& outer, const PixelRect& inner) {
     return pictures::crop_float_image(image, std::size_t(std::int64_t(inner.x0) - outer.x0),
-                            std::size_t(std::int64_t(inner.y0) - outer.y0), inner.width(), inner.height());
+                                      std::size_t(std::int64_t(inner.y0) - outer.y0), inner.width(), inner.height());
 }
 
 // What `reader` gives for `rect` grown by `margin` on every side, with `rect` at (margin,
@@ -62,11 +63,13 @@ pictures::FloatImage crop_to(const pictures::FloatImage& image, const PixelRect&
 pictures::FloatImage read_with_margin(const BackdropSource& reader, const PixelRect& rect, std::int32_t margin) {
     const PixelRect grown = grow_rect(rect, margin);
     pictures::FloatImage around = reader(grown);
-    const auto left = std::size_t(std::int64_t(rect.x0) - grown.x0), top = std::size_t(std::int64_t(rect.y0) - grown.y0);
+    const auto left = std::size_t(std::int64_t(rect.x0) - grown.x0),
+               top = std::size_t(std::int64_t(rect.y0) - grown.y0);
     const auto m = std::size_t(margin);
     const bool whole = grown.width() == rect.width() + 2 * m && grown.height() == rect.height() + 2 * m;
     if (rect.empty() || whole) return around;
-    pictures::FloatImage padded = pictures::new_float_image(rect.width() + 2 * m, rect.height() + 2 * m, around.channels, 0.0f);
+    pictures::FloatImage padded =
+        pictures::new_float_image(rect.width() + 2 * m, rect.height() + 2 * m, around.channels, 0.0f);
     const std::size_t w = std::min(around.width, grown.width()), h = std::min(around.height, grown.height());
     for (std::size_t y = 0; y < h; ++y) {
         const float* from = around.pixel(0, y);
@@ -169,7 +172,8 @@ void Compositor::layers(std::span<const PsdLayer> list, const PixelRect& rect, p
     }
 }
 
-std::optional<pictures::FloatImage> Compositor::layer_pixels(const PsdLayer& layer, const PixelRect& rect, int depth) const {
+std::optional<pictures::FloatImage> Compositor::layer_pixels(const PsdLayer& layer, const PixelRect& rect,
+                                                             int depth) const {
     std::optional<pictures::FloatImage> out = std::visit(
         [&](const auto& c) -> std::optional<pictures::FloatImage> {
             using C = std::decay_t<decltype(c)>;
@@ -253,7 +257,7 @@ void composite_layers(const raster_core::PsdDocument& document, std::span<const 
 }
 
 std::optional<pictures::FloatImage> render_layer_pixels(const raster_core::PsdDocument& document, const PsdLayer& layer,
-                                              const PixelRect& rect) {
+                                                        const PixelRect& rect) {
     return Compositor(document).layer_pixels(layer, rect, 0);
 }
 

@@ -14,8 +14,8 @@ float dissolve_threshold(std::uint32_t x, std::uint32_t y) {
     return static_cast<float>((k >> 8) ^ (k >> 23)) * 5.9604645e-8f;
 }
 
-void composite_onto(pictures::FloatImage& accumulated, const pictures::FloatImage& layer, BlendMode mode, ColorMode model, float m,
-                    const PixelRect& rect) {
+void composite_onto(pictures::FloatImage& accumulated, const pictures::FloatImage& layer, BlendMode mode,
+                    ColorMode model, float m, const PixelRect& rect) {
     const std::size_t c = accumulated.channels, n = c - 1;
     const std::size_t pixels = std::min(accumulated.pixels(), layer.pixels());
     std::array<float, 4> cs{}, cb{}, blended{};
@@ -46,7 +46,8 @@ void composite_onto(pictures::FloatImage& accumulated, const pictures::FloatImag
     }
 }
 
-void blend_clipped(pictures::FloatImage& base, const pictures::FloatImage& layer, BlendMode mode, ColorMode model, float m) {
+void blend_clipped(pictures::FloatImage& base, const pictures::FloatImage& layer, BlendMode mode, ColorMode model,
+                   float m) {
     const std::size_t c = base.channels, n = c - 1;
     const std::size_t pixels = std::min(base.pixels(), layer.pixels());
     std::array<float, 4> cs{}, cb{}, blended{};

@@ -60,8 +60,9 @@ CurveRecovery::CurveRecovery(std::vector<Segment> segments, const std::vector<Pi
     boxes.reserve(pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& p = pieces_[i];
-        boxes.emplace_back(Box{{std::min(p.a.x, p.b.x), std::min(p.a.y, p.b.y)}, {std::max(p.a.x, p.b.x), std::max(p.a.y, p.b.y)}},
-                           static_cast<std::uint32_t>(i));
+        boxes.emplace_back(
+            Box{{std::min(p.a.x, p.b.x), std::min(p.a.y, p.b.y)}, {std::max(p.a.x, p.b.x), std::max(p.a.y, p.b.y)}},
+            static_cast<std::uint32_t>(i));
     }
     index_ = std::make_unique<Index>(Index{{boxes.begin(), boxes.end()}});  // packed in one go
 }
@@ -163,8 +164,8 @@ void CurveRecovery::append_outline(const Ring& contour, Path& out) const {
         if (run.matched && s.kind != Segment::Kind::Line && std::abs(run.t_end - run.t_start) > 1e-9) {
             const Segment cubic = s.as_cubic();
             const double h = (run.t_end - run.t_start) / 3;
-            out.push_back(CurveTo{run.start + cubic.derivative(run.t_start) * h, run.end - cubic.derivative(run.t_end) * h,
-                                  run.end});
+            out.push_back(CurveTo{run.start + cubic.derivative(run.t_start) * h,
+                                  run.end - cubic.derivative(run.t_end) * h, run.end});
         } else {
             out.push_back(LineTo{run.end});
         }

@@ -46,8 +46,8 @@ double CurveSpline::value(double x) const {
     const std::size_t e = static_cast<std::size_t>(std::upper_bound(xs_.begin(), xs_.end(), x) - xs_.begin());
     const double h = std::max(xs_[e] - xs_[e - 1], 1e-9);
     const double a = (xs_[e] - x) / h, b = (x - xs_[e - 1]) / h;
-    const double v = a * ys_[e - 1] + b * ys_[e] +
-                     ((a * a * a - a) * second_[e - 1] + (b * b * b - b) * second_[e]) * h * h / 6;
+    const double v =
+        a * ys_[e - 1] + b * ys_[e] + ((a * a * a - a) * second_[e - 1] + (b * b * b - b) * second_[e]) * h * h / 6;
     return clamp(v);
 }
 

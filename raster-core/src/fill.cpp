@@ -46,7 +46,8 @@ void solid(const raster_core::SolidFill& fill, pictures::FloatImage& out, std::s
     }
 }
 
-float gradient_position(const raster_core::GradientFill& g, float along, float across, float dx, float dy, float length) {
+float gradient_position(const raster_core::GradientFill& g, float along, float across, float dx, float dy,
+                        float length) {
     switch (g.style) {
         case GradientStyle::Radial: return std::sqrt(dx * dx + dy * dy) / (length / 2);
         case GradientStyle::Angle: {
@@ -100,7 +101,8 @@ void gradient(const raster_core::GradientFill& g, const PixelRect& rect, picture
 }
 
 void pattern(const raster_core::PatternFill& fill, const PixelRect& rect, pictures::FloatImage& out, std::size_t c) {
-    PatternSampler sampler(fill.picture, std::max<std::uint32_t>(fill.width, 1), std::max<std::uint32_t>(fill.height, 1));
+    PatternSampler sampler(fill.picture, std::max<std::uint32_t>(fill.width, 1),
+                           std::max<std::uint32_t>(fill.height, 1));
     const double k = std::isnan(fill.scale) ? 0.01 : std::max(double(fill.scale), 0.01);
     const std::size_t pc = fill.picture.channels();
     for (std::size_t row = 0; row < out.height; ++row) {
@@ -117,8 +119,8 @@ void pattern(const raster_core::PatternFill& fill, const PixelRect& rect, pictur
 
 }  // namespace
 
-pictures::FloatImage render_fill(const raster_core::PsdFill& fill, const PixelRect& rect, std::size_t c, std::uint32_t width,
-                       std::uint32_t height) {
+pictures::FloatImage render_fill(const raster_core::PsdFill& fill, const PixelRect& rect, std::size_t c,
+                                 std::uint32_t width, std::uint32_t height) {
     pictures::FloatImage out = pictures::new_float_image(rect.width(), rect.height(), c + 1, 0.0f);
     std::visit(platform::Overloaded{
                    [&](const raster_core::SolidFill& f) { solid(f, out, c); },

@@ -11,7 +11,9 @@ using model::vector::Color;
 
 namespace {
 
-Color mix(const Color& a, const Color& b) { return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2, (a.a + b.a) / 2}; }
+Color mix(const Color& a, const Color& b) {
+    return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2, (a.a + b.a) / 2};
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ std::vector<CanvasStop> gradient_stops(const std::vector<model::vector::Gradient
         out.push_back({sorted[i].offset, sorted[i].color});
         if (i + 1 < sorted.size() && std::abs(sorted[i].midpoint - 0.5f) > 0.001f) {
             const float o = sorted[i].offset, next = sorted[i + 1].offset;
-            out.push_back({o + (next - o) * std::clamp(sorted[i].midpoint, 0.05f, 0.95f), mix(sorted[i].color, sorted[i + 1].color)});
+            out.push_back({o + (next - o) * std::clamp(sorted[i].midpoint, 0.05f, 0.95f),
+                           mix(sorted[i].color, sorted[i + 1].color)});
         }
     }
     if (out.empty()) out.push_back({0, Color{0, 0, 0, 1}});

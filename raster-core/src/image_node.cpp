@@ -49,7 +49,8 @@ tl::expected<std::shared_ptr<const CanvasImage>, pictures::PictureError> decode_
         for (std::size_t c = 0; c < 3; ++c) px[i + c] = std::uint8_t((px[i + c] * a + 127) / 255);
     }
     auto picture = CanvasImage::adopt_rgba(decoded->width, decoded->height, std::move(decoded->pixels));
-    if (!picture) return tl::unexpected(pictures::PictureError{pictures::PictureError::TooLarge{pictures::too_large::kSide}});
+    if (!picture)
+        return tl::unexpected(pictures::PictureError{pictures::PictureError::TooLarge{pictures::too_large::kSide}});
     return picture;
 }
 
@@ -57,7 +58,8 @@ void draw_hairline(RenderContext& context, const Path& path) {
     Canvas& canvas = *context.canvas;
     canvas.set_transform({});
     canvas.set_paint_transform({});
-    canvas.set_stroke({.width = 1, .join = Join::Round, .start_cap = Cap::Round, .end_cap = Cap::Round, .miter_limit = 4});
+    canvas.set_stroke(
+        {.width = 1, .join = Join::Round, .start_cap = Cap::Round, .end_cap = Cap::Round, .miter_limit = 4});
     canvas.set_blend(MixMode::Normal);
     canvas.set_paint(SolidPaint{kHairlineColor});
     canvas.stroke(path);
@@ -72,7 +74,8 @@ void draw_image_node(RenderContext& context, const model::vector::ImageObject& i
     canvas.set_blend(MixMode::Normal);
     if (picture) {
         const double iw = picture->width(), ih = picture->height();
-        canvas.set_transform(compose(compose(m, Affine::translate(r.x0, r.y0)), Affine::scale((r.x1 - r.x0) / iw, (r.y1 - r.y0) / ih)));
+        canvas.set_transform(
+            compose(compose(m, Affine::translate(r.x0, r.y0)), Affine::scale((r.x1 - r.x0) / iw, (r.y1 - r.y0) / ih)));
         canvas.set_paint(ImagePaint{picture, 1, model::vector::Extend::Pad});
         canvas.fill_rect({0, 0, iw, ih});
         return;

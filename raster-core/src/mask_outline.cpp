@@ -63,7 +63,8 @@ MaskEdges make_mask_edges(std::vector<PathElement> path) {
         for (std::size_t i = 0; i + 1 < line.size(); ++i) add(line[i], line[i + 1]);
         add(line.back(), line.front());
     }
-    std::sort(out.edges.begin(), out.edges.end(), [](const MaskEdge& a, const MaskEdge& b) { return a.y_top < b.y_top; });
+    std::sort(out.edges.begin(), out.edges.end(),
+              [](const MaskEdge& a, const MaskEdge& b) { return a.y_top < b.y_top; });
     return out;
 }
 

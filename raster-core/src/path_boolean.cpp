@@ -40,7 +40,8 @@ struct Flattening {
         for (const Path& subpath : split_subpaths(path)) {
             std::vector<Segment> own = platform::geometry::path_segments(subpath);
             if (own.empty()) continue;
-            if (own.back().end() != own.front().start()) own.push_back(Segment::line(own.back().end(), own.front().start()));
+            if (own.back().end() != own.front().start())
+                own.push_back(Segment::line(own.back().end(), own.front().start()));
             Ring ring;
             for (const Segment& s : own) {
                 if (!add_segment(s, tol, ring)) return false;
@@ -81,14 +82,10 @@ Shapes combine(PathCombineMode mode, const std::vector<Shapes>& shapes) {
         return unite(lists);
     };
     switch (mode) {
-    case PathCombineMode::Union:
-        return union_of(0, n);
-    case PathCombineMode::SubtractFromFirst:
-        return subtract(shapes[0], union_of(1, n));
-    case PathCombineMode::SubtractFromLast:
-        return subtract(shapes[n - 1], union_of(0, n - 1));
-    case PathCombineMode::Intersect:
-        break;
+        case PathCombineMode::Union: return union_of(0, n);
+        case PathCombineMode::SubtractFromFirst: return subtract(shapes[0], union_of(1, n));
+        case PathCombineMode::SubtractFromLast: return subtract(shapes[n - 1], union_of(0, n - 1));
+        case PathCombineMode::Intersect: break;
     }
     Shapes result = shapes[0];
     for (std::size_t i = 1; i < n; ++i) result = intersect(result, shapes[i]);
@@ -112,7 +109,8 @@ tl::expected<Path, RasterError> combine_paths(PathCombineMode mode, const std::v
 
     Flattening flat;
     for (const Path& path : paths) {
-        if (!flat.add_entry(path, tol)) return tl::unexpected(RasterError{RasterError::CombineSize{kMaxCombinedChords}});
+        if (!flat.add_entry(path, tol))
+            return tl::unexpected(RasterError{RasterError::CombineSize{kMaxCombinedChords}});
     }
     const PolygonGrid grid(*box);
     std::vector<Shapes> shapes;

@@ -15,24 +15,18 @@ bool usable(Point p) { return std::abs(p.x) <= kMaxPathCoordinate && std::abs(p.
 
 Join join_of(model::vector::LineJoin join) {
     switch (join) {
-    case model::vector::LineJoin::Miter:
-        return Join::Miter;
-    case model::vector::LineJoin::Round:
-        return Join::Round;
-    case model::vector::LineJoin::Bevel:
-        break;
+        case model::vector::LineJoin::Miter: return Join::Miter;
+        case model::vector::LineJoin::Round: return Join::Round;
+        case model::vector::LineJoin::Bevel: break;
     }
     return Join::Bevel;
 }
 
 Cap cap_of(model::vector::LineCap cap) {
     switch (cap) {
-    case model::vector::LineCap::Butt:
-        return Cap::Butt;
-    case model::vector::LineCap::Round:
-        return Cap::Round;
-    case model::vector::LineCap::Square:
-        break;
+        case model::vector::LineCap::Butt: return Cap::Butt;
+        case model::vector::LineCap::Round: return Cap::Round;
+        case model::vector::LineCap::Square: break;
     }
     return Cap::Square;
 }
@@ -80,7 +74,8 @@ std::vector<Path> split_subpaths(const Path& path) {
     std::vector<Path> out;
     Path current;
     for (const PathElement& element : path) {
-        if (std::holds_alternative<MoveTo>(element) && !current.empty()) out.push_back(std::move(current)), current.clear();
+        if (std::holds_alternative<MoveTo>(element) && !current.empty())
+            out.push_back(std::move(current)), current.clear();
         current.push_back(element);
     }
     if (!current.empty()) out.push_back(std::move(current));

@@ -29,7 +29,7 @@ private:
     struct Held {
         TileCoord at;
         std::shared_ptr<const pictures::SampleBuffer> samples;  // null where the picture has no tile
-        std::uint64_t used = 0;                                  // 0 while the slot is empty
+        std::uint64_t used = 0;  // 0 while the slot is empty
     };
     // The tile at `at`, read in place of the least recently used one when not held.
     const Held& hold(TileCoord at);

@@ -19,7 +19,8 @@ struct ImageGuard {
 }  // namespace
 
 tl::expected<RgbaPicture, PictureError> decode_rgba(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return tl::unexpected(PictureError{PictureError::Unsupported{}});
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0)
+        return tl::unexpected(PictureError{PictureError::Unsupported{}});
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -31,7 +32,8 @@ tl::expected<RgbaPicture, PictureError> decode_rgba(std::span<const std::uint8_t
         return tl::unexpected(PictureError{PictureError::TooLarge{pictures::too_large::kSide}});
     }
     const std::uint64_t size = std::uint64_t(image.width) * image.height * 4;
-    if (size > limits.max_bytes) return tl::unexpected(PictureError{PictureError::TooLarge{pictures::too_large::kMemory}});
+    if (size > limits.max_bytes)
+        return tl::unexpected(PictureError{PictureError::TooLarge{pictures::too_large::kMemory}});
     image.format = PNG_FORMAT_RGBA;
     RgbaPicture out{image.width, image.height, std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[size])};
     if (!out.pixels) return tl::unexpected(PictureError{PictureError::TooLarge{pictures::too_large::kMemory}});

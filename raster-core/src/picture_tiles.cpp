@@ -29,8 +29,8 @@ void keep_samples(pictures::SampleBuffer& buffer, std::size_t count) {
 
 }  // namespace
 
-pictures::FloatImage picture_rows_to_float(const pictures::DecodedPicture& picture, std::size_t first_row, std::size_t rows,
-                                 const TileLayout& layout) {
+pictures::FloatImage picture_rows_to_float(const pictures::DecodedPicture& picture, std::size_t first_row,
+                                           std::size_t rows, const TileLayout& layout) {
     const std::size_t e = color_channels(layout.mode);
     const std::size_t d = e + (layout.alpha ? 1 : 0);
     const std::size_t colours = source_colours(picture), from = source_channels(picture);
@@ -57,19 +57,21 @@ tl::expected<TiledImage, RasterError> picture_to_tiled(pictures::DecodedPicture&
     TiledImage image(std::move(store), 0.0f, layout.alpha, layout.mode, layout.kind);
     if (picture.width > INT32_MAX || picture.height > INT32_MAX) {
         // Rows and columns past the largest pixel coordinate have nowhere to go.
-        return tl::make_unexpected(
-            RasterError{RasterError::Picture{pictures::PictureError{pictures::PictureError::TooLarge{pictures::too_large::kSide}}}});
+        return tl::make_unexpected(RasterError{RasterError::Picture{
+            pictures::PictureError{pictures::PictureError::TooLarge{pictures::too_large::kSide}}}});
     }
     const std::size_t h = picture.height;
     const std::size_t row_samples = std::size_t(picture.width) * source_channels(picture);
     // Checked before anything is made for the rows, whose size follows from it.
     if (row_samples != 0 && picture.samples.size() / row_samples < h) {
-        return tl::make_unexpected(RasterError{RasterError::Picture{pictures::PictureError{pictures::PictureError::Damaged{
-            fmt::format("it has {} samples where {} by {} by {} are needed", picture.samples.size(), picture.width,
-                        picture.height, source_channels(picture))}}}});
+        return tl::make_unexpected(
+            RasterError{RasterError::Picture{pictures::PictureError{pictures::PictureError::Damaged{
+                fmt::format("it has {} samples where {} by {} by {} are needed", picture.samples.size(), picture.width,
+                            picture.height, source_channels(picture))}}}});
     }
     for (std::size_t o = h == 0 ? 0 : (h - 1) / kTileSize * kTileSize; h > 0; o -= kTileSize) {
-        const pictures::FloatImage band = picture_rows_to_float(picture, o, std::min<std::size_t>(h - o, kTileSize), layout);
+        const pictures::FloatImage band =
+            picture_rows_to_float(picture, o, std::min<std::size_t>(h - o, kTileSize), layout);
         if (auto written = write_region(image, 0, static_cast<std::int32_t>(o), band); !written) {
             return tl::make_unexpected(written.error());
         }

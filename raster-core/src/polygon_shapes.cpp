@@ -30,8 +30,7 @@ Shapes execute(ClipType op, PolyFillType rule, Fill&& fill) {
 }  // namespace
 
 PolygonGrid::PolygonGrid(const platform::geometry::Rect& box)
-    : centre_{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2},
-      scale_(kGridSteps / std::max(box.width(), box.height())) {}
+    : centre_{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}, scale_(kGridSteps / std::max(box.width(), box.height())) {}
 
 Shapes PolygonGrid::shapes(const std::vector<Ring>& rings, model::vector::FillRule rule) const {
     Shapes paths;

@@ -14,8 +14,9 @@ RenderContext::RenderContext(RenderContext&&) noexcept = default;
 RenderContext& RenderContext::operator=(RenderContext&&) noexcept = default;
 RenderContext::~RenderContext() = default;
 
-tl::expected<RenderContext, RasterError> new_render_context(const model::vector::Document& document, std::uint16_t width,
-                                                            std::uint16_t height, const model::vector::Affine& transform) {
+tl::expected<RenderContext, RasterError> new_render_context(const model::vector::Document& document,
+                                                            std::uint16_t width, std::uint16_t height,
+                                                            const model::vector::Affine& transform) {
     if (width == 0 || height == 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) {
         return tl::unexpected(RasterError{RasterError::SurfaceSize{width, height, kMaxCanvasSide}});
     }

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "canvas.hpp"
-#include "picture_cache.hpp"
 #include "model/vector/values.hpp"
+#include "picture_cache.hpp"
 
 namespace raster_core {
 
@@ -28,14 +28,16 @@ struct PatternTileKeyHash {
 inline constexpr std::uint64_t kMaxKeptPictureBytes = 1073741824;
 
 struct RenderShared {
-    std::uint64_t children = 0;        // pattern children and instance children drawn
+    std::uint64_t children = 0;  // pattern children and instance children drawn
     std::uint64_t pattern_pixels = 0;  // pattern tile pixels rendered
-    std::uint64_t mask_pixels = 0;     // mask pixels charged
+    std::uint64_t mask_pixels = 0;  // mask pixels charged
     std::unordered_map<PatternTileKey, std::shared_ptr<const CanvasImage>, PatternTileKeyHash> tiles;
     PictureCache pictures{kMaxKeptPictureBytes};
 };
 
 // a + b, stopping at the largest value.
-inline std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+inline std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
 
 }  // namespace raster_core

@@ -8,13 +8,16 @@ static_assert(std::endian::native == std::endian::little, "scratch tiles are sto
 
 std::span<const char> sample_bytes(const pictures::SampleBuffer& samples) {
     return std::visit(
-        [](const auto& s) { return std::span<const char>(reinterpret_cast<const char*>(s.data()), s.size() * sizeof(s[0])); },
+        [](const auto& s) {
+            return std::span<const char>(reinterpret_cast<const char*>(s.data()), s.size() * sizeof(s[0]));
+        },
         samples.samples);
 }
 
 std::span<char> sample_bytes(pictures::SampleBuffer& samples) {
-    return std::visit([](auto& s) { return std::span<char>(reinterpret_cast<char*>(s.data()), s.size() * sizeof(s[0])); },
-                      samples.samples);
+    return std::visit(
+        [](auto& s) { return std::span<char>(reinterpret_cast<char*>(s.data()), s.size() * sizeof(s[0])); },
+        samples.samples);
 }
 
 pictures::SampleBuffer zero_samples(pictures::SampleKind kind, std::uint64_t count) {

@@ -26,8 +26,8 @@ private:
     void remove_free(std::map<std::uint64_t, std::uint64_t>::iterator it);
 
     std::uint64_t end_ = 0;
-    std::map<std::uint64_t, std::uint64_t> by_offset_;             // offset -> length
-    std::set<std::pair<std::uint64_t, std::uint64_t>> by_size_;    // (length, offset)
+    std::map<std::uint64_t, std::uint64_t> by_offset_;  // offset -> length
+    std::set<std::pair<std::uint64_t, std::uint64_t>> by_size_;  // (length, offset)
 };
 
 }  // namespace raster_core

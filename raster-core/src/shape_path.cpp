@@ -32,7 +32,8 @@ void append_cubics(const std::vector<Segment>& pieces, Path& out) {
 
 Path rect_path(const G::Rect& shape) {
     const Rect r = sorted(shape.rect);
-    const bool rounded = std::any_of(shape.corners.begin(), shape.corners.end(), [](const auto& c) { return c.radius > 0; });
+    const bool rounded =
+        std::any_of(shape.corners.begin(), shape.corners.end(), [](const auto& c) { return c.radius > 0; });
     if (!rounded) return rect_outline(r);
     const std::array<Point, 4> corner{Point{r.x0, r.y0}, Point{r.x1, r.y0}, Point{r.x1, r.y1}, Point{r.x0, r.y1}};
     const double most = std::min(r.width(), r.height()) / 2;
@@ -49,15 +50,13 @@ Path rect_path(const G::Rect& shape) {
         if (!(radius > 0)) continue;
         const Point u = unit(p - a), v = unit(after - p), b = p + v * radius;
         switch (shape.corners[i].kind) {
-        case CornerKind::Round:
-            out.push_back(CurveTo{a + u * (radius * kQuarterArcHandle), b - v * (radius * kQuarterArcHandle), b});
-            break;
-        case CornerKind::InvertedRound:
-            out.push_back(CurveTo{a + v * (radius * kQuarterArcHandle), b - u * (radius * kQuarterArcHandle), b});
-            break;
-        case CornerKind::Chamfer:
-            out.push_back(LineTo{b});
-            break;
+            case CornerKind::Round:
+                out.push_back(CurveTo{a + u * (radius * kQuarterArcHandle), b - v * (radius * kQuarterArcHandle), b});
+                break;
+            case CornerKind::InvertedRound:
+                out.push_back(CurveTo{a + v * (radius * kQuarterArcHandle), b - u * (radius * kQuarterArcHandle), b});
+                break;
+            case CornerKind::Chamfer: out.push_back(LineTo{b}); break;
         }
     }
     out.push_back(ClosePath{});
@@ -131,7 +130,8 @@ Path star_path(const G::Star& shape) {
     Path out;
     for (std::uint32_t j = 0; j < 2 * n; ++j) {
         const double angle = j * kPi / n + shape.rotation - kPi / 2;
-        const Point p = shape.center + Point{std::cos(angle), std::sin(angle)} * (j % 2 == 0 ? shape.outer : shape.inner);
+        const Point p =
+            shape.center + Point{std::cos(angle), std::sin(angle)} * (j % 2 == 0 ? shape.outer : shape.inner);
         if (j == 0) {
             out.push_back(MoveTo{p});
         } else {
@@ -185,7 +185,9 @@ Path shape_to_path(const model::vector::ShapeGeometry& shape) {
                           [](const G::Ellipse& s) { return ellipse_path(s); },
                           [](const G::Polygon& s) { return polygon_path(s); },
                           [](const G::Star& s) { return star_path(s); },
-                          [](const G::Line& s) { return Path{MoveTo{s.from}, LineTo{s.to}}; },
+                          [](const G::Line& s) {
+                              return Path{MoveTo{s.from}, LineTo{s.to}};
+                          },
                           [](const G::Arc& s) { return arc_path(s); },
                           [](const G::Spiral& s) { return spiral_path(s); },
                       },

@@ -52,7 +52,8 @@ void sample_band(const Path& subpath, double band_width, const WidthFactors& fac
         while (seg + 1 < segments.size() && seg_start + lengths[seg] < at) seg_start += lengths[seg++];
         const Segment& s = segments[seg];
         const double len = lengths[seg];
-        const double t = len > 0 ? inverse_arc_length(s, std::clamp((at - seg_start) / len, 0.0, 1.0) * len, 0.1 * tol) : 0;
+        const double t =
+            len > 0 ? inverse_arc_length(s, std::clamp((at - seg_start) / len, 0.0, 1.0) * len, 0.1 * tol) : 0;
         const Point p = s.eval(t);
         const Point tangent = segment_unit_tangent(s, t);
         const Point normal{-tangent.y, tangent.x};
@@ -106,30 +107,25 @@ Path arrowhead_path(ArrowKind kind, Point tip, Point direction, double scale, do
         local.push_back(ClosePath{});
     };
     switch (kind) {
-    case ArrowKind::Triangle:
-        polygon({{l, 0}, {0, -l / 2}, {0, l / 2}});
-        break;
-    case ArrowKind::Open:
-        polygon({{l, 0}, {0, -l / 2}, {0, -l / 2 + wide}, {l - 1.8 * wide, 0}, {0, l / 2 - wide}, {0, l / 2}});
-        break;
-    case ArrowKind::Circle:
-        local.push_back(MoveTo{{0.8 * l, 0}});
-        for (const Segment& s : arc_cubics({0.4 * l, 0}, {0.4 * l, 0.4 * l}, 0, 2 * std::numbers::pi, 0.01)) {
-            local.push_back(CurveTo{s.p[1], s.p[2], s.p[3]});
-        }
-        local.push_back(ClosePath{});
-        break;
-    case ArrowKind::Square:
-        polygon({{0, -0.4 * l}, {0.8 * l, -0.4 * l}, {0.8 * l, 0.4 * l}, {0, 0.4 * l}});
-        break;
-    case ArrowKind::Bar:
-        polygon({{-width / 2, -l / 2}, {width / 2, -l / 2}, {width / 2, l / 2}, {-width / 2, l / 2}});
-        break;
-    case ArrowKind::Diamond:
-        polygon({{l, 0}, {0.5 * l, -0.4 * l}, {0, 0}, {0.5 * l, 0.4 * l}});
-        break;
+        case ArrowKind::Triangle: polygon({{l, 0}, {0, -l / 2}, {0, l / 2}}); break;
+        case ArrowKind::Open:
+            polygon({{l, 0}, {0, -l / 2}, {0, -l / 2 + wide}, {l - 1.8 * wide, 0}, {0, l / 2 - wide}, {0, l / 2}});
+            break;
+        case ArrowKind::Circle:
+            local.push_back(MoveTo{{0.8 * l, 0}});
+            for (const Segment& s : arc_cubics({0.4 * l, 0}, {0.4 * l, 0.4 * l}, 0, 2 * std::numbers::pi, 0.01)) {
+                local.push_back(CurveTo{s.p[1], s.p[2], s.p[3]});
+            }
+            local.push_back(ClosePath{});
+            break;
+        case ArrowKind::Square: polygon({{0, -0.4 * l}, {0.8 * l, -0.4 * l}, {0.8 * l, 0.4 * l}, {0, 0.4 * l}}); break;
+        case ArrowKind::Bar:
+            polygon({{-width / 2, -l / 2}, {width / 2, -l / 2}, {width / 2, l / 2}, {-width / 2, l / 2}});
+            break;
+        case ArrowKind::Diamond: polygon({{l, 0}, {0.5 * l, -0.4 * l}, {0, 0}, {0.5 * l, 0.4 * l}}); break;
     }
-    return platform::geometry::apply(compose(Affine::translate(tip.x, tip.y), Affine::rotate(std::atan2(direction.y, direction.x))), local);
+    return platform::geometry::apply(
+        compose(Affine::translate(tip.x, tip.y), Affine::rotate(std::atan2(direction.y, direction.x))), local);
 }
 
 Path stroke_area(const model::vector::Stroke& stroke, const Path& path, FillRule rule) {
@@ -160,7 +156,8 @@ Path stroke_area(const model::vector::Stroke& stroke, const Path& path, FillRule
     if (align == StrokeAlign::Inside) {
         band = combine_paths(PathCombineMode::Intersect, {{band, FillRule::NonZero}, {q, rule}}).value_or(Path{});
     } else if (align == StrokeAlign::Outside) {
-        band = combine_paths(PathCombineMode::SubtractFromFirst, {{band, FillRule::NonZero}, {q, rule}}).value_or(Path{});
+        band =
+            combine_paths(PathCombineMode::SubtractFromFirst, {{band, FillRule::NonZero}, {q, rule}}).value_or(Path{});
     }
 
     std::vector<CombineEntry> parts{{std::move(band), FillRule::NonZero}};

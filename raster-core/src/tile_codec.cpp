@@ -22,8 +22,8 @@ std::optional<pictures::SampleBuffer> decompress_samples(std::span<const char> b
     if (count > LZ4_MAX_INPUT_SIZE / pictures::bytes_per_sample(kind) || block.size() > INT32_MAX) return std::nullopt;
     pictures::SampleBuffer out = zero_samples(kind, count);
     const std::span<char> raw = sample_bytes(out);
-    const int n = LZ4_decompress_safe(block.data(), raw.data(), static_cast<int>(block.size()),
-                                      static_cast<int>(raw.size()));
+    const int n =
+        LZ4_decompress_safe(block.data(), raw.data(), static_cast<int>(block.size()), static_cast<int>(raw.size()));
     if (n < 0 || static_cast<std::size_t>(n) != raw.size()) return std::nullopt;
     return out;
 }

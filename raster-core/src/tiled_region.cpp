@@ -108,7 +108,8 @@ tl::expected<void, RasterError> write_region(TiledImage& image, std::int32_t x, 
                                              const pictures::FloatImage& source) {
     const std::size_t c = image.channels();
     if (source.channels != c) return tl::make_unexpected(RasterError{RasterError::Channels{source.channels, c}});
-    const PixelRect rect{x, y, clamp_i32(std::int64_t(x) + std::int64_t(std::min<std::size_t>(source.width, INT32_MAX))),
+    const PixelRect rect{x, y,
+                         clamp_i32(std::int64_t(x) + std::int64_t(std::min<std::size_t>(source.width, INT32_MAX))),
                          clamp_i32(std::int64_t(y) + std::int64_t(std::min<std::size_t>(source.height, INT32_MAX)))};
     const Span64 want{rect.x0, rect.y0, rect.x1, rect.y1};
     for (const TileCoord at : tiles_in_rect(rect)) {
@@ -119,7 +120,8 @@ tl::expected<void, RasterError> write_region(TiledImage& image, std::int32_t x, 
         const auto run = std::size_t(part.width()) * c;
         for (std::int64_t row = part.y0; row < part.y1; ++row) {
             const float* from = source.pixel(std::size_t(part.x0 - x), std::size_t(row - y));
-            std::copy(from, from + run, buffer.begin() + ((row - t.y0) * kTileSize + (part.x0 - t.x0)) * std::int64_t(c));
+            std::copy(from, from + run,
+                      buffer.begin() + ((row - t.y0) * kTileSize + (part.x0 - t.x0)) * std::int64_t(c));
         }
         if (auto written = write_tile(image, at, buffer); !written) return written;
     }

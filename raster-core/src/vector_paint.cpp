@@ -17,8 +17,8 @@ namespace raster_core {
 namespace {
 
 using namespace platform::geometry;
-using platform::parallel_rows;
 using model::vector::Color;
+using platform::parallel_rows;
 
 constexpr std::uint16_t kMaxFreeformSide = 512;
 constexpr std::uint16_t kMaxPatternTileSide = 2048;
@@ -103,7 +103,8 @@ bool set_pattern(RenderContext& context, const model::vector::PatternPaint& pain
     const double w = def.tile.x1 - def.tile.x0, h = def.tile.y1 - def.tile.y0;
     if (!(w > 1e-9) || !(h > 1e-9)) return false;
     const double s = std::sqrt(std::abs(determinant(compose(transform, paint.transform))));
-    const std::uint16_t tw = side_within(s * w, 1, kMaxPatternTileSide), th = side_within(s * h, 1, kMaxPatternTileSide);
+    const std::uint16_t tw = side_within(s * w, 1, kMaxPatternTileSide),
+                        th = side_within(s * h, 1, kMaxPatternTileSide);
     RenderShared& shared = *context.shared;
     const PatternTileKey key{def.id, tw, th};
     auto tile = shared.tiles.find(key);
@@ -122,15 +123,15 @@ bool set_pattern(RenderContext& context, const model::vector::PatternPaint& pain
     }
     if (!tile->second) return false;
     context.canvas->set_paint(ImagePaint{tile->second, std::min(opacity, 1.0f), model::vector::Extend::Repeat});
-    context.canvas->set_paint_transform(compose(compose(paint.transform, Affine::translate(def.tile.x0, def.tile.y0)),
-                                                Affine::scale(w / tw, h / th)));
+    context.canvas->set_paint_transform(
+        compose(compose(paint.transform, Affine::translate(def.tile.x0, def.tile.y0)), Affine::scale(w / tw, h / th)));
     return true;
 }
 
 }  // namespace
 
-bool set_node_paint(RenderContext& context, const model::vector::Paint& paint, const Path& path, const Affine& transform,
-                    float opacity) {
+bool set_node_paint(RenderContext& context, const model::vector::Paint& paint, const Path& path,
+                    const Affine& transform, float opacity) {
     if (opacity <= 0) return false;
     Canvas& canvas = *context.canvas;
     return std::visit(
@@ -153,7 +154,9 @@ bool set_node_paint(RenderContext& context, const model::vector::Paint& paint, c
                 canvas.set_paint_transform(g.transform);
                 return true;
             },
-            [&](const model::vector::FreeformGradient& g) { return set_freeform(context, g, path, transform, opacity); },
+            [&](const model::vector::FreeformGradient& g) {
+                return set_freeform(context, g, path, transform, opacity);
+            },
             [&](const model::vector::PatternPaint& p) { return set_pattern(context, p, transform, opacity); },
         },
         paint.v);

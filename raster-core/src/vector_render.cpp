@@ -45,7 +45,8 @@ double stroke_allowance(const mv::Appearance& appearance) {
 bool drawable_extent(const Rect& box, double allowance, const Affine& m) {
     const Rect grown{box.x0 - allowance, box.y0 - allowance, box.x1 + allowance, box.y1 + allowance};
     std::optional<Rect> device;
-    for (Point c : {Point{grown.x0, grown.y0}, Point{grown.x1, grown.y0}, Point{grown.x1, grown.y1}, Point{grown.x0, grown.y1}}) {
+    for (Point c :
+         {Point{grown.x0, grown.y0}, Point{grown.x1, grown.y0}, Point{grown.x1, grown.y1}, Point{grown.x0, grown.y1}}) {
         const Point p = apply(m, c);
         device = device ? united(*device, p) : Rect{p.x, p.y, p.x, p.y};
     }
@@ -61,7 +62,8 @@ void draw_children(RenderContext& context, const mv::NodeList& children, const A
 
 void draw_instance(RenderContext& context, const mv::Instance& instance, const Affine& m, int depth) {
     const auto& symbols = context.document->symbols;
-    const auto symbol = std::find_if(symbols.begin(), symbols.end(), [&](const auto& s) { return s && s->id == instance.symbol; });
+    const auto symbol =
+        std::find_if(symbols.begin(), symbols.end(), [&](const auto& s) { return s && s->id == instance.symbol; });
     if (symbol == symbols.end()) return;
     RenderShared& shared = *context.shared;
     shared.children = saturating_add(shared.children, (*symbol)->children.size());
@@ -112,7 +114,8 @@ std::optional<std::vector<std::uint8_t>> render_opacity_mask(RenderContext& cont
     const std::uint64_t charge = std::max<std::uint64_t>(std::uint64_t(context.width) * context.height, kMinMaskCharge);
     shared.mask_pixels = saturating_add(shared.mask_pixels, charge);
     if (shared.mask_pixels > kMaxMaskPixels) return std::nullopt;
-    std::optional<RenderContext> nested = nested_render_context(context, context.width, context.height, context.transform);
+    std::optional<RenderContext> nested =
+        nested_render_context(context, context.width, context.height, context.transform);
     if (!nested) return std::nullopt;
     if (!mask.clip) {
         nested->canvas->set_transform({});
@@ -162,23 +165,26 @@ void render_node(RenderContext& context, const mv::Node& node, const Affine& par
         if (!mask) return;
     }
     Canvas& canvas = *context.canvas;
-    const bool layer = opacity < 1 || mask || node.blend != mv::MixMode::Normal ||
-                       (group && (group->isolated || group->knockout));
+    const bool layer =
+        opacity < 1 || mask || node.blend != mv::MixMode::Normal || (group && (group->isolated || group->knockout));
     if (layer) {
         canvas.set_transform({});
         canvas.push_layer(node.blend, limit(opacity, 0, 1), mask ? &*mask : nullptr);
     }
-    std::visit(platform::Overloaded{
-                   [&](const mv::Layer& l) { draw_children(context, l.children, m, depth + 1); },
-                   [&](const mv::Group& g) { draw_children(context, g.children, m, depth + 1); },
-                   [&](const mv::PathObject& p) { paint_appearance(context, p.path.elements, p.fill_rule, p.appearance, m); },
-                   [&](const mv::ShapeObject& s) { paint_appearance(context, *shape, mv::FillRule::NonZero, s.appearance, m); },
-                   [](const mv::TextObject&) {},
-                   [&](const mv::ImageObject& i) { draw_image_node(context, i, m); },
-                   [&](const mv::ClipGroup& c) { draw_clip(context, c, m, depth); },
-                   [&](const mv::Instance& i) { draw_instance(context, i, m, depth); },
-               },
-               node.kind);
+    std::visit(
+        platform::Overloaded{
+            [&](const mv::Layer& l) { draw_children(context, l.children, m, depth + 1); },
+            [&](const mv::Group& g) { draw_children(context, g.children, m, depth + 1); },
+            [&](const mv::PathObject& p) { paint_appearance(context, p.path.elements, p.fill_rule, p.appearance, m); },
+            [&](const mv::ShapeObject& s) {
+                paint_appearance(context, *shape, mv::FillRule::NonZero, s.appearance, m);
+            },
+            [](const mv::TextObject&) {},
+            [&](const mv::ImageObject& i) { draw_image_node(context, i, m); },
+            [&](const mv::ClipGroup& c) { draw_clip(context, c, m, depth); },
+            [&](const mv::Instance& i) { draw_instance(context, i, m, depth); },
+        },
+        node.kind);
     if (layer) canvas.pop();
 }
 

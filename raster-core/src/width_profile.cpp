@@ -25,8 +25,8 @@ WidthFactors::WidthFactors(const model::vector::WidthProfile& profile) {
 double WidthFactors::at(double u) const {
     if (points_.empty()) return 1;
     if (u <= points_.front().first) return std::max(points_.front().second, 0.0);
-    const auto next = std::lower_bound(points_.begin() + 1, points_.end(), u,
-                                       [](const auto& p, double v) { return p.first < v; });
+    const auto next =
+        std::lower_bound(points_.begin() + 1, points_.end(), u, [](const auto& p, double v) { return p.first < v; });
     if (next == points_.end()) return std::max(points_.back().second, 0.0);
     const auto [prev_pos, prev_f] = *(next - 1);
     const auto [pos, f] = *next;

@@ -29,7 +29,8 @@ inline void expect_matches_golden(const std::string& path, const Rgba& got) {
         const int d = std::abs(int(got.pixels[i]) - int(want->pixels[i]));
         if (d > worst) worst = d, at = i / 4;
     }
-    EXPECT_LE(worst, 1) << path << " differs by " << worst << " at (" << at % got.width << ", " << at / got.width << ")";
+    EXPECT_LE(worst, 1) << path << " differs by " << worst << " at (" << at % got.width << ", " << at / got.width
+                        << ")";
 }
 
 }  // namespace raster_core::testing

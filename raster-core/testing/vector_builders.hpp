@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "winding.hpp"
 #include "platform/geometry/path.hpp"
 #include "platform/geometry/segment.hpp"
+#include "winding.hpp"
 
 namespace raster_core::testing {
 
@@ -16,9 +16,7 @@ using platform::testing::winding;
 
 inline constexpr double kQuarter = 0.5522847498307935;
 
-inline Path rect_path(double x0, double y0, double x1, double y1) {
-    return rect_outline({x0, y0, x1, y1});
-}
+inline Path rect_path(double x0, double y0, double x1, double y1) { return rect_outline({x0, y0, x1, y1}); }
 
 // Four cubics, starting at the rightmost point and running towards increasing angles.
 inline Path circle_path(Point c, double r) {

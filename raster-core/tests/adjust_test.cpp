@@ -38,16 +38,28 @@ TEST(Adjust, TableKinds) {
     run({
         {"levels without records", Levels{}, C::Rgb, {0.3f, 0.6f, 0.9f, 0.5f}, {0.3f, 0.6f, 0.9f, 0.5f}},
         {"levels master", Levels{{{0.2f, 0.8f, 1, 0, 1}}}, C::Rgb, {0.5f, 0.2f, 0.9f, 1}, {0.5f, 0, 1, 1}},
-        {"levels identity channel record is ignored", Levels{{{}, {}, {0, 0.5f, 1, 0, 1}}}, C::Rgb,
-         {0.4f, 0.4f, 0.4f, 1}, {0.4f, 0.8f, 0.4f, 1}},
-        {"levels master changes only L in lab", Levels{{{0.2f, 0.8f, 1, 0, 1}}}, C::Lab, {0.2f, 0.2f, 0.9f, 1},
+        {"levels identity channel record is ignored",
+         Levels{{{}, {}, {0, 0.5f, 1, 0, 1}}},
+         C::Rgb,
+         {0.4f, 0.4f, 0.4f, 1},
+         {0.4f, 0.8f, 0.4f, 1}},
+        {"levels master changes only L in lab",
+         Levels{{{0.2f, 0.8f, 1, 0, 1}}},
+         C::Lab,
+         {0.2f, 0.2f, 0.9f, 1},
          {0, 0.2f, 0.9f, 1}},
         {"levels gamma", Levels{{{0, 1, 2, 0, 1}}}, C::Gray, {0.25f, 1}, {0.5f, 1}},
         {"curves spline", Curves{{spline}}, C::Rgb, {0.25f, 0.5f, 1, 1}, {at_quarter, 0.8f, 1, 1}},
-        {"curves points in any order", Curves{{{{1, 1}, {0, 0}, {0.5f, 0.8f}}}}, C::Rgb, {0.25f, 0.5f, 1, 1},
+        {"curves points in any order",
+         Curves{{{{1, 1}, {0, 0}, {0.5f, 0.8f}}}},
+         C::Rgb,
+         {0.25f, 0.5f, 1, 1},
          {at_quarter, 0.8f, 1, 1}},
         {"curves single point", Curves{{{{0.3f, 0.6f}}}}, C::Rgb, {0.1f, 0.5f, 0.9f, 1}, {0.6f, 0.6f, 0.6f, 1}},
-        {"curves single-point channel curve is ignored", Curves{{{}, {{0.3f, 0.6f}}}}, C::Rgb, {0.1f, 0.5f, 0.9f, 1},
+        {"curves single-point channel curve is ignored",
+         Curves{{{}, {{0.3f, 0.6f}}}},
+         C::Rgb,
+         {0.1f, 0.5f, 0.9f, 1},
          {0.1f, 0.5f, 0.9f, 1}},
         {"invert rgb", Invert{}, C::Rgb, {0.25f, 0.25f, 0.25f, 1}, {0.75f, 0.75f, 0.75f, 1}},
         {"invert lab", Invert{}, C::Lab, {0.25f, 0.25f, 0.25f, 1}, {0.75f, 0.75f, 0.75f, 1}},
@@ -60,46 +72,77 @@ TEST(Adjust, TableKinds) {
 }
 
 TEST(Adjust, ColourFormulas) {
-    run({
-        {"modern brightness/contrast at 0 is the identity", BrightnessContrast{}, C::Rgb, {0.2f, 0.5f, 0.9f},
-         {0.2f, 0.5f, 0.9f}},
-        {"legacy brightness 150 adds a half", BrightnessContrast{150, 0, true}, C::Rgb, {0.2f, 0.5f, 0.9f},
-         {0.7f, 1, 1}},
-        {"hue/saturation ignores bands on grey", HueSaturation{0, 0, 0, {{0, 10, 350, 360, 0, 0, -100}}},
-         C::Rgb, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}},
-        {"saturation -100 gives the HSL lightness", HueSaturation{0, -100, 0}, C::Rgb, {0.8f, 0.2f, 0.4f},
-         {0.5f, 0.5f, 0.5f}},
-        {"hue shift 120", HueSaturation{120, 0, 0}, C::Rgb, {1, 0, 0}, {0, 1, 0}},
-        {"black/white of red", BlackWhite{100, 100, 100, 100, 100, 100}, C::Rgb, {1, 0, 0}, {1, 1, 1}},
-        {"black/white of grey", BlackWhite{100, 100, 100, 100, 100, 100}, C::Rgb, {0.5f, 0.5f, 0.5f},
-         {0.5f, 0.5f, 0.5f}},
-        {"exposure 1 doubles linear light", Exposure{1, 0, 1}, C::Rgb, {0.5f, 0, 1}, {0.686f, 0, 1.353f}},
-        {"gradient map reversed without stops", GradientMap{{}, true}, C::Rgb, {1, 1, 1}, {0, 0, 0}},
-        {"gradient map between stops", GradientMap{{{0, 1, 0, 0}, {1, 0, 0, 1}}}, C::Rgb, {0.5f, 0.5f, 0.5f},
-         {0.5f, 0, 0.5f}},
-        {"selective colour neutrals leave saturated colours", SelectiveColor{7, 100, 100, 100, 100}, C::Rgb,
-         {1, 0, 0}, {1, 0, 0}},
-        {"selective colour reds", SelectiveColor{0, 100, 0, 0, 0}, C::Rgb, {1, 0, 0}, {0.5f, 0, 0}},
-        {"threshold in gray", Threshold{0.5f}, C::Gray, {0.4f, 1}, {0, 1}},
-        {"channel mixer monochrome", ChannelMixer{{{{50, 50, 0, 10}}}, true}, C::Rgb, {0.2f, 0.4f, 0.9f},
-         {0.4f, 0.4f, 0.4f}},
-        {"photo filter", PhotoFilter{{1, 0.5f, 0}, 0.5f}, C::Rgb, {0.4f, 0.4f, 0.4f}, {0.4f, 0.3f, 0.2f}},
-        {"vibrance", Vibrance{0, -100}, C::Rgb, {0.9f, 0.1f, 0.1f}, {0.34f, 0.34f, 0.34f}},
-        {"shadows/highlights on black", ShadowsHighlights{100, 0}, C::Rgb, {0, 0, 0}, {0.6f, 0.6f, 0.6f}},
-    }, 1e-3f);
+    run(
+        {
+            {"modern brightness/contrast at 0 is the identity",
+             BrightnessContrast{},
+             C::Rgb,
+             {0.2f, 0.5f, 0.9f},
+             {0.2f, 0.5f, 0.9f}},
+            {"legacy brightness 150 adds a half",
+             BrightnessContrast{150, 0, true},
+             C::Rgb,
+             {0.2f, 0.5f, 0.9f},
+             {0.7f, 1, 1}},
+            {"hue/saturation ignores bands on grey",
+             HueSaturation{0, 0, 0, {{0, 10, 350, 360, 0, 0, -100}}},
+             C::Rgb,
+             {0.5f, 0.5f, 0.5f},
+             {0.5f, 0.5f, 0.5f}},
+            {"saturation -100 gives the HSL lightness",
+             HueSaturation{0, -100, 0},
+             C::Rgb,
+             {0.8f, 0.2f, 0.4f},
+             {0.5f, 0.5f, 0.5f}},
+            {"hue shift 120", HueSaturation{120, 0, 0}, C::Rgb, {1, 0, 0}, {0, 1, 0}},
+            {"black/white of red", BlackWhite{100, 100, 100, 100, 100, 100}, C::Rgb, {1, 0, 0}, {1, 1, 1}},
+            {"black/white of grey",
+             BlackWhite{100, 100, 100, 100, 100, 100},
+             C::Rgb,
+             {0.5f, 0.5f, 0.5f},
+             {0.5f, 0.5f, 0.5f}},
+            {"exposure 1 doubles linear light", Exposure{1, 0, 1}, C::Rgb, {0.5f, 0, 1}, {0.686f, 0, 1.353f}},
+            {"gradient map reversed without stops", GradientMap{{}, true}, C::Rgb, {1, 1, 1}, {0, 0, 0}},
+            {"gradient map between stops",
+             GradientMap{{{0, 1, 0, 0}, {1, 0, 0, 1}}},
+             C::Rgb,
+             {0.5f, 0.5f, 0.5f},
+             {0.5f, 0, 0.5f}},
+            {"selective colour neutrals leave saturated colours",
+             SelectiveColor{7, 100, 100, 100, 100},
+             C::Rgb,
+             {1, 0, 0},
+             {1, 0, 0}},
+            {"selective colour reds", SelectiveColor{0, 100, 0, 0, 0}, C::Rgb, {1, 0, 0}, {0.5f, 0, 0}},
+            {"threshold in gray", Threshold{0.5f}, C::Gray, {0.4f, 1}, {0, 1}},
+            {"channel mixer monochrome",
+             ChannelMixer{{{{50, 50, 0, 10}}}, true},
+             C::Rgb,
+             {0.2f, 0.4f, 0.9f},
+             {0.4f, 0.4f, 0.4f}},
+            {"photo filter", PhotoFilter{{1, 0.5f, 0}, 0.5f}, C::Rgb, {0.4f, 0.4f, 0.4f}, {0.4f, 0.3f, 0.2f}},
+            {"vibrance", Vibrance{0, -100}, C::Rgb, {0.9f, 0.1f, 0.1f}, {0.34f, 0.34f, 0.34f}},
+            {"shadows/highlights on black", ShadowsHighlights{100, 0}, C::Rgb, {0, 0, 0}, {0.6f, 0.6f, 0.6f}},
+        },
+        1e-3f);
 }
 
 TEST(Adjust, ColourModels) {
     const Adjustment threshold = Threshold{0.5f};
     const Adjustment invert_hue = HueSaturation{180, 0, 0};
     // In cmyk a formula kind moves the fourth channel through its grey ramp.
-    run({
-        {"cmyk black through the ramp", threshold, C::Cmyk, {0.9f, 0.9f, 0.9f, 0.3f, 1}, {1, 1, 1, 0, 1}},
-        {"cmyk black above the level", threshold, C::Cmyk, {0.1f, 0.1f, 0.1f, 0.7f, 1}, {0, 0, 0, 1, 1}},
-        {"gray goes through a grey triple", invert_hue, C::Gray, {0.3f, 1}, {0.3f, 1}},
-        {"lab round trip of a neutral", invert_hue, C::Lab, {0.5f, 128 / 255.0f, 128 / 255.0f, 1},
-         {0.5f, 128 / 255.0f, 128 / 255.0f, 1}},
-    }, 2e-3f);
+    run(
+        {
+            {"cmyk black through the ramp", threshold, C::Cmyk, {0.9f, 0.9f, 0.9f, 0.3f, 1}, {1, 1, 1, 0, 1}},
+            {"cmyk black above the level", threshold, C::Cmyk, {0.1f, 0.1f, 0.1f, 0.7f, 1}, {0, 0, 0, 1, 1}},
+            {"gray goes through a grey triple", invert_hue, C::Gray, {0.3f, 1}, {0.3f, 1}},
+            {"lab round trip of a neutral",
+             invert_hue,
+             C::Lab,
+             {0.5f, 128 / 255.0f, 128 / 255.0f, 1},
+             {0.5f, 128 / 255.0f, 128 / 255.0f, 1}},
+        },
+        2e-3f);
 }
 
 TEST(Adjust, WidthBelowOneActsAsOne) {
@@ -166,7 +209,8 @@ TEST(Adjust, ShadowsHighlightsRegionReadsAMargin) {
     // Straight 0.2 under a blurred straight 0.2: t = 0.2² · 0.5.
     EXPECT_NEAR(out.pixel(0, 0)[0], 0.2f - 0.6f * 0.02f * 0.2f, 1e-5f);
     EXPECT_EQ(out.pixel(0, 0)[3], 0.5f);
-    const pictures::FloatImage small = adjust_region(ShadowsHighlights{50, 0}, pictures::new_float_image(100, 100, 4, 0), C::Rgb);
+    const pictures::FloatImage small =
+        adjust_region(ShadowsHighlights{50, 0}, pictures::new_float_image(100, 100, 4, 0), C::Rgb);
     EXPECT_EQ(small.pixels(), 0u);
 }
 

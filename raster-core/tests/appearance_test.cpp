@@ -24,7 +24,9 @@ TEST(PaintAppearance, EntriesPaintInOrder) {
 }
 
 TEST(PaintAppearance, StrokesThatLookPlainDrawAsPlain) {
-    const auto picture = [](mv::Stroke s) { return render(document({path_node(kBar, appearance({s}))}), 20, 20).pixels; };
+    const auto picture = [](mv::Stroke s) {
+        return render(document({path_node(kBar, appearance({s}))}), 20, 20).pixels;
+    };
     const std::vector<std::uint8_t> plain = picture(stroke(solid(kRed), 4));
     mv::Stroke ones = stroke(solid(kRed), 4);
     ones.profile = mv::WidthProfile{{{0, 1}, {1, 1 + 1e-10}}};

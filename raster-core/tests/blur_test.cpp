@@ -23,7 +23,8 @@ pictures::FloatImage impulse_row(std::size_t width, std::size_t at, std::size_t 
 }
 
 std::size_t spread(const pictures::FloatImage& row) {
-    return static_cast<std::size_t>(std::count_if(row.samples.begin(), row.samples.end(), [](float v) { return v > 1e-6f; }));
+    return static_cast<std::size_t>(
+        std::count_if(row.samples.begin(), row.samples.end(), [](float v) { return v > 1e-6f; }));
 }
 
 TEST(Blur, BoxRowsRepeatTheEdges) {
@@ -40,10 +41,10 @@ TEST(Blur, GaussianKernelAndBoxPasses) {
         float sigma;
         std::size_t spread;
     } cases[] = {
-        {0.29f, 1},             // below 0.3 nothing changes
-        {1.0f, 7},              // 2·ceil(3σ) + 1 weights
+        {0.29f, 1},  // below 0.3 nothing changes
+        {1.0f, 7},  // 2·ceil(3σ) + 1 weights
         {8.0f, 49},
-        {8.01f, 2 * (7 + 8 + 8) + 1},   // three box blurs of radii 7, 8, 8
+        {8.01f, 2 * (7 + 8 + 8) + 1},  // three box blurs of radii 7, 8, 8
         {10.0f, 2 * (9 + 9 + 10) + 1},  // radii 9, 9, 10
     };
     for (const auto& c : cases) {
@@ -66,7 +67,8 @@ TEST(Blur, EveryChannelCountBlursEachChannelAlike) {
             gaussian_blur(view(image), sigma);
             gaussian_blur(view(single), sigma);
             for (std::size_t x = 0; x < 64; ++x) {
-                for (std::size_t k = 0; k < channels; ++k) ASSERT_EQ(image.pixel(x, 0)[k], single.samples[x]) << channels;
+                for (std::size_t k = 0; k < channels; ++k)
+                    ASSERT_EQ(image.pixel(x, 0)[k], single.samples[x]) << channels;
             }
         }
     }
@@ -84,8 +86,12 @@ TEST(Blur, TheResultDoesNotDependOnTheNumberOfThreads) {
             box_blur(view(image), 40);
             return image;
         },
-        [](const pictures::FloatImage& image) { return apply_filter(DirectionalBlur{30, 7}, image); },
-        [](const pictures::FloatImage& image) { return apply_filter(UnsharpMask{200, 12, 3}, image); },
+        [](const pictures::FloatImage& image) {
+            return apply_filter(DirectionalBlur{30, 7}, image);
+        },
+        [](const pictures::FloatImage& image) {
+            return apply_filter(UnsharpMask{200, 12, 3}, image);
+        },
     };
     tbb::task_arena one(1);
     for (std::size_t i = 0; i < std::size(runs); ++i) {
@@ -170,8 +176,9 @@ TEST(Filter, EmptyAndSinglePixelPictures) {
         for (std::size_t i = 0; i < got.samples.size(); ++i) EXPECT_NEAR(got.samples[i], want.samples[i], 1e-5f);
     };
     const RasterFilter filters[] = {DirectionalBlur{45, 20}, UnsharpMask{500, 30, 0}, UnsharpMask{100, 3, 0}};
-    for (const pictures::FloatImage& image : {pictures::FloatImage{{}, 0, 0, 4}, pictures::FloatImage{{}, 0, 3, 2}, pictures::FloatImage{{}, 3, 0, 2},
-                                    pictures::FloatImage{{0.25f, 0.5f}, 1, 1, 2}}) {
+    for (const pictures::FloatImage& image :
+         {pictures::FloatImage{{}, 0, 0, 4}, pictures::FloatImage{{}, 0, 3, 2}, pictures::FloatImage{{}, 3, 0, 2},
+          pictures::FloatImage{{0.25f, 0.5f}, 1, 1, 2}}) {
         for (const RasterFilter& filter : filters) expect_same(apply_filter(filter, image), image);
         pictures::FloatImage blurred = image;
         gaussian_blur(view(blurred), 20);

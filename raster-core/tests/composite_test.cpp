@@ -12,7 +12,9 @@ using namespace raster_core::testing;
 using model::BlendMode;
 using raster_core::PsdLayer;
 
-const BackdropSource kTransparent = [](const PixelRect& r) { return pictures::new_float_image(r.width(), r.height(), 4, 0); };
+const BackdropSource kTransparent = [](const PixelRect& r) {
+    return pictures::new_float_image(r.width(), r.height(), 4, 0);
+};
 
 // The document's layers composited over `rect` onto transparency.
 pictures::FloatImage flatten(const raster_core::PsdDocument& doc, const PixelRect& rect) {
@@ -30,8 +32,8 @@ void expect_near(const std::vector<float>& got, const std::vector<float>& want) 
     for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-5f) << i;
 }
 
-PsdLayer colour_layer(const raster_core::PsdDocument& doc, std::vector<float> straight, BlendMode blend = BlendMode::Normal,
-                      float opacity = 1) {
+PsdLayer colour_layer(const raster_core::PsdDocument& doc, std::vector<float> straight,
+                      BlendMode blend = BlendMode::Normal, float opacity = 1) {
     return pixel_layer(rgba_picture(doc.store, 0, 0, solid(4, 4, std::move(straight))), blend, opacity);
 }
 
@@ -63,7 +65,8 @@ TEST(Composite, ClippingRuns) {
     expect_near(at(flatten(doc, {0, 0, 4, 4}), 2, 2), {0.25f, 0, 0, 0.25f});  // colour changes, alpha stays
     doc.layers[0].visible = false;
     expect_near(at(flatten(doc, {0, 0, 4, 4}), 2, 2), {0, 0, 0, 0});  // a hidden base hides its clipped layers
-    doc.layers = {colour_layer(doc, {0, 1, 0, 1}), PsdLayer{.content = raster_core::Adjustment{adjust::Invert{}}}, clipped};
+    doc.layers = {colour_layer(doc, {0, 1, 0, 1}), PsdLayer{.content = raster_core::Adjustment{adjust::Invert{}}},
+                  clipped};
     expect_near(at(flatten(doc, {0, 0, 4, 4}), 2, 2), {1, 0, 1, 1});  // not drawn over an adjustment base
 }
 
@@ -74,9 +77,11 @@ TEST(Composite, DissolveIsStableAcrossTiles) {
     std::size_t drawn = 0;
     for (std::size_t p = 0; p < whole.pixels(); ++p) drawn += whole.samples[p * 4 + 3] == 1.0f;
     EXPECT_NEAR(double(drawn) / double(whole.pixels()), 0.5, 0.01);
-    for (const PixelRect tile : {PixelRect{0, 0, 256, 256}, PixelRect{256, 256, 512, 512}, PixelRect{100, 300, 140, 317}}) {
+    for (const PixelRect tile :
+         {PixelRect{0, 0, 256, 256}, PixelRect{256, 256, 512, 512}, PixelRect{100, 300, 140, 317}}) {
         const pictures::FloatImage part = flatten(doc, tile);
-        EXPECT_EQ(part, pictures::crop_float_image(whole, std::size_t(tile.x0), std::size_t(tile.y0), tile.width(), tile.height()));
+        EXPECT_EQ(part, pictures::crop_float_image(whole, std::size_t(tile.x0), std::size_t(tile.y0), tile.width(),
+                                                   tile.height()));
     }
     doc.layers[0].opacity = 1;
     const pictures::FloatImage full = flatten(doc, {0, 0, 64, 64});
@@ -150,8 +155,9 @@ TEST(Composite, RectanglesOnSeveralThreads) {
     auto doc = rgb_document(512, 512);
     doc.store = TileStore::make(std::nullopt, 4 * 256 * 256 * 16);  // small enough to spill
     PsdLayer masked = pixel_layer(rgba_picture(doc.store, 0, 0, solid(512, 512, {0.2f, 0.6f, 0.9f, 1})));
-    masked.vector_mask = raster_core::LayerVectorMask{{model::vector::MoveTo{{10, 10}}, model::vector::LineTo{{500, 40}},
-                                                  model::vector::LineTo{{300, 480}}, model::vector::ClosePath{}}};
+    masked.vector_mask =
+        raster_core::LayerVectorMask{{model::vector::MoveTo{{10, 10}}, model::vector::LineTo{{500, 40}},
+                                      model::vector::LineTo{{300, 480}}, model::vector::ClosePath{}}};
     doc.layers = {pixel_layer(rgba_picture(doc.store, 0, 0, solid(512, 512, {0.5f, 0.5f, 0.5f, 1}))), masked,
                   colour_layer(doc, {1, 0, 0, 0.5f}, BlendMode::Multiply)};
     const pictures::FloatImage whole = flatten(doc, {0, 0, 512, 512});

@@ -38,11 +38,9 @@ TEST(Fill, GradientStyles) {
         std::size_t x, y;
         float t;
     } cases[] = {
-        {GradientStyle::Radial, 100, 74, 49, 0.5f},
-        {GradientStyle::Radial, 200, 74, 49, 0.25f},  // twice the radius
-        {GradientStyle::Reflected, 100, 24, 10, 0.5f},
-        {GradientStyle::Diamond, 100, 62, 62, 0.5f},
-        {GradientStyle::Angle, 100, 49, 10, 0.25f},   // straight up from the centre
+        {GradientStyle::Radial, 100, 74, 49, 0.5f},    {GradientStyle::Radial, 200, 74, 49, 0.25f},  // twice the radius
+        {GradientStyle::Reflected, 100, 24, 10, 0.5f}, {GradientStyle::Diamond, 100, 62, 62, 0.5f},
+        {GradientStyle::Angle, 100, 49, 10, 0.25f},  // straight up from the centre
         {GradientStyle::Angle, 100, 10, 49, 0.5f},
     };
     for (const auto& c : cases) {
@@ -73,7 +71,8 @@ TEST(Fill, PatternsRepeatFromTheCanvasOrigin) {
     pictures::FloatImage stripes = pictures::new_float_image(10, 1, 4, 1.0f);
     for (std::size_t x = 0; x < 10; ++x) stripes.pixel(x, 0)[0] = float(x) / 10;
     const raster_core::PatternFill fill{rgba_picture(store, 0, 0, stripes), 10, 1, 1};
-    for (const PixelRect rect : {PixelRect{0, 0, 30, 2}, PixelRect{-25, 3, 5, 4}, PixelRect{1 << 20, 9, (1 << 20) + 30, 10}}) {
+    for (const PixelRect rect :
+         {PixelRect{0, 0, 30, 2}, PixelRect{-25, 3, 5, 4}, PixelRect{1 << 20, 9, (1 << 20) + 30, 10}}) {
         const pictures::FloatImage image = render_fill(fill, rect, 3, 1, 1);
         for (std::size_t x = 0; x < image.width; ++x) {
             const std::int64_t canvas = std::int64_t(rect.x0) + std::int64_t(x);

@@ -35,7 +35,8 @@ mv::Stroke styled(mv::Color c, double width, mv::LineCap cap, mv::LineJoin join,
 
 mv::Document shapes() {
     const mv::Color orange{1, 0.55f, 0.1f, 1}, navy{0.1f, 0.15f, 0.45f, 1}, teal{0.1f, 0.6f, 0.6f, 1};
-    const mv::Corner round{8, mv::CornerKind::Round}, cut{6, mv::CornerKind::Chamfer}, dent{6, mv::CornerKind::InvertedRound};
+    const mv::Corner round{8, mv::CornerKind::Round}, cut{6, mv::CornerKind::Chamfer},
+        dent{6, mv::CornerKind::InvertedRound};
     return document({
         page(),
         shape(G::Rect{{8, 8, 58, 48}, {round, cut, dent, round}},
@@ -44,10 +45,12 @@ mv::Document shapes() {
         shape(G::Ellipse{{112, 8, 152, 48}, std::pair{0.3, 4.5}},
               appearance({fill(solid(navy)), styled(orange, 3, mv::LineCap::Round, mv::LineJoin::Round)})),
         shape(G::Polygon{{30, 84}, 24, 6, 0.2, 6}, appearance({fill(solid(teal))})),
-        shape(G::Star{{80, 84}, 26, 11, 5, 0}, appearance({styled(navy, 2.5, mv::LineCap::Butt, mv::LineJoin::Bevel, {6, 3})})),
+        shape(G::Star{{80, 84}, 26, 11, 5, 0},
+              appearance({styled(navy, 2.5, mv::LineCap::Butt, mv::LineJoin::Bevel, {6, 3})})),
         shape(G::Spiral{{130, 84}, 26, 0.8, 12, true},
               appearance({styled(orange, 2, mv::LineCap::Round, mv::LineJoin::Round, {0, 5})})),
-        shape(G::Arc{{108, 60}, {152, 108}, true, false}, appearance({styled(teal, 1.5, mv::LineCap::Square, mv::LineJoin::Miter)})),
+        shape(G::Arc{{108, 60}, {152, 108}, true, false},
+              appearance({styled(teal, 1.5, mv::LineCap::Square, mv::LineJoin::Miter)})),
     });
 }
 
@@ -55,7 +58,8 @@ mv::Document paints() {
     mv::Gradient linear;
     linear.start = {8, 0};
     linear.end = {72, 0};
-    linear.stops = {{0, {0.9f, 0.1f, 0.2f, 1}, 0.25f}, {0.6f, {1, 0.9f, 0.2f, 1}, 0.5f}, {1, {0.1f, 0.3f, 0.9f, 0.6f}, 0.5f}};
+    linear.stops = {
+        {0, {0.9f, 0.1f, 0.2f, 1}, 0.25f}, {0.6f, {1, 0.9f, 0.2f, 1}, 0.5f}, {1, {0.1f, 0.3f, 0.9f, 0.6f}, 0.5f}};
     mv::Gradient radial;
     radial.kind = mv::GradientKind::Radial;
     radial.start = {116, 32};
@@ -64,8 +68,10 @@ mv::Document paints() {
     radial.extend = mv::Extend::Reflect;
     radial.stops = {{0, kWhite, 0.5f}, {1, {0.2f, 0.5f, 0.2f, 1}, 0.5f}};
     radial.transform = {1, 0, 0, 0.7, 0, 10};
-    mv::FreeformGradient freeform{{{{10, 70}, {1, 0.2f, 0.2f, 1}, 1}, {{70, 70}, {0.2f, 0.2f, 1, 1}, 0},
-                                   {{40, 112}, {0.2f, 0.9f, 0.3f, 1}, 2}, {{40, 88}, {1, 1, 1, 0.5f}, 0.5}}};
+    mv::FreeformGradient freeform{{{{10, 70}, {1, 0.2f, 0.2f, 1}, 1},
+                                   {{70, 70}, {0.2f, 0.2f, 1, 1}, 0},
+                                   {{40, 112}, {0.2f, 0.9f, 0.3f, 1}, 2},
+                                   {{40, 88}, {1, 1, 1, 0.5f}, 0.5}}};
     mv::Document doc = document({
         page(),
         path_node(rect_path(8, 8, 72, 56), appearance({fill({linear})})),
@@ -103,21 +109,27 @@ mv::Document strokes() {
         shape(G::Rect{{16, 14, 56, 50}}, appearance({fill(solid({0.9f, 0.9f, 0.6f, 1})), outside})),
         shape(G::Ellipse{{72, 10, 112, 54}}, appearance({fill(solid({0.9f, 0.9f, 0.6f, 1})), inside})),
         path_node(curve, appearance({wedge})),
-        path_node({MoveTo{{104, 64}}, LineTo{{150, 64}}}, appearance({arrows(mv::ArrowKind::Circle, mv::ArrowKind::Triangle)})),
-        path_node({MoveTo{{104, 84}}, LineTo{{150, 84}}}, appearance({arrows(mv::ArrowKind::Bar, mv::ArrowKind::Open)})),
-        path_node({MoveTo{{104, 104}}, LineTo{{150, 104}}}, appearance({arrows(mv::ArrowKind::Square, mv::ArrowKind::Diamond)})),
+        path_node({MoveTo{{104, 64}}, LineTo{{150, 64}}},
+                  appearance({arrows(mv::ArrowKind::Circle, mv::ArrowKind::Triangle)})),
+        path_node({MoveTo{{104, 84}}, LineTo{{150, 84}}},
+                  appearance({arrows(mv::ArrowKind::Bar, mv::ArrowKind::Open)})),
+        path_node({MoveTo{{104, 104}}, LineTo{{150, 104}}},
+                  appearance({arrows(mv::ArrowKind::Square, mv::ArrowKind::Diamond)})),
     });
 }
 
 mv::Document composition() {
     // Two booleans as a shape evaluation makes them, drawn as paths.
-    const Path joined_circles = combine_paths(PathCombineMode::Union, {{circle_path({24, 30}, 16)}, {circle_path({44, 30}, 16)}}).value();
-    const Path bitten = combine_paths(PathCombineMode::SubtractFromFirst,
-                                      {{rect_path(70, 12, 110, 50)}, {circle_path({110, 12}, 16)}, {circle_path({70, 50}, 10)}}).value();
+    const Path joined_circles =
+        combine_paths(PathCombineMode::Union, {{circle_path({24, 30}, 16)}, {circle_path({44, 30}, 16)}}).value();
+    const Path bitten =
+        combine_paths(PathCombineMode::SubtractFromFirst,
+                      {{rect_path(70, 12, 110, 50)}, {circle_path({110, 12}, 16)}, {circle_path({70, 50}, 10)}})
+            .value();
     mv::Node multiply = filled_rect(20, 20, 60, 44, {0.2f, 0.8f, 1, 1});
     multiply.blend = mv::MixMode::Multiply;
-    mv::Node faded = group({filled_rect(120, 10, 150, 40, {0.9f, 0.2f, 0.2f, 1}),
-                            filled_rect(135, 25, 155, 55, {0.2f, 0.2f, 0.9f, 1})});
+    mv::Node faded = group(
+        {filled_rect(120, 10, 150, 40, {0.9f, 0.2f, 0.2f, 1}), filled_rect(135, 25, 155, 55, {0.2f, 0.2f, 0.9f, 1})});
     faded.opacity = 0.6f;
     std::get<mv::Group>(faded.kind).isolated = true;
     mv::Node masked = filled_rect(8, 64, 72, 112, {0.9f, 0.4f, 0.1f, 1});
@@ -126,9 +138,9 @@ mv::Document composition() {
     fade.end = {72, 0};
     fade.stops = {{0, kBlack, 0.5f}, {1, kWhite, 0.5f}};
     masked.mask = mv::OpacityMask{share(path_node(rect_path(8, 64, 72, 112), appearance({fill({fade})}))), true, false};
-    mv::ClipGroup clip{share(path_node(joined(rect_path(80, 62, 120, 112), rect_path(92, 74, 108, 100)), {},
-                                       mv::FillRule::EvenOdd)),
-                       {share(shape(G::Star{{100, 87}, 30, 14, 7, 0}, appearance({fill(solid({0.3f, 0.6f, 0.2f, 1}))})))}};
+    mv::ClipGroup clip{
+        share(path_node(joined(rect_path(80, 62, 120, 112), rect_path(92, 74, 108, 100)), {}, mv::FillRule::EvenOdd)),
+        {share(shape(G::Star{{100, 87}, 30, 14, 7, 0}, appearance({fill(solid({0.3f, 0.6f, 0.2f, 1}))})))}};
     auto symbol = std::make_shared<mv::Symbol>();
     symbol->id = 3;
     symbol->children.push_back(share(shape(G::Polygon{{0, 0}, 7, 3, 0, 0}, appearance({fill(solid(kBlack))}))));
@@ -157,7 +169,8 @@ struct Golden {
 };
 
 TEST(Golden, DocumentsDrawAsStored) {
-    const Golden goldens[] = {{"shapes", shapes}, {"paints", paints}, {"strokes", strokes}, {"composition", composition}};
+    const Golden goldens[] = {
+        {"shapes", shapes}, {"paints", paints}, {"strokes", strokes}, {"composition", composition}};
     for (const Golden& g : goldens) {
         const VectorPicture got = render(g.make(), kWidth, kHeight);
         expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + g.name + ".png", {got.width, got.height, got.pixels});

@@ -52,11 +52,13 @@ mv::Node image(mv::ImageSource source, mv::Rect rect) { return make(mv::ImageObj
 mv::ImageSource embedded(std::string id) { return {mv::ImageSource::Embedded{std::move(id)}}; }
 
 TEST(ImageNode, StretchedOverItsRectangle) {
-    const VectorPicture wide = render(with_asset({image(embedded("pic"), {0, 0, 200, 50})}, halves_png(100, 50)), 200, 50);
+    const VectorPicture wide =
+        render(with_asset({image(embedded("pic"), {0, 0, 200, 50})}, halves_png(100, 50)), 200, 50);
     EXPECT_EQ(pixel(wide, 190, 25), rgba(0, 0, 255, 255));
     EXPECT_EQ(pixel(wide, 90, 25), rgba(255, 0, 0, 255));
     EXPECT_EQ(pixel(wide, 110, 25), rgba(0, 0, 255, 255));
-    const VectorPicture mirrored = render(with_asset({image(embedded("pic"), {10, 0, 0, 10})}, halves_png(10, 10)), 10, 10);
+    const VectorPicture mirrored =
+        render(with_asset({image(embedded("pic"), {10, 0, 0, 10})}, halves_png(10, 10)), 10, 10);
     EXPECT_EQ(pixel(mirrored, 1, 5), rgba(0, 0, 255, 255));
     EXPECT_EQ(pixel(mirrored, 8, 5), rgba(255, 0, 0, 255));
 }
@@ -89,9 +91,10 @@ TEST(ImageNode, DecodedOncePerRenderAndDrawnNormally) {
         f.blend = mv::MixMode::Multiply;
         return f;
     }();
-    const mv::Document doc = with_asset({filled_rect(0, 0, 20, 20, kWhite), multiply, image(embedded("pic"), {0, 0, 10, 20}),
-                                         image(embedded("pic"), {10, 0, 20, 20})},
-                                        halves_png(2, 2));
+    const mv::Document doc =
+        with_asset({filled_rect(0, 0, 20, 20, kWhite), multiply, image(embedded("pic"), {0, 0, 10, 20}),
+                    image(embedded("pic"), {10, 0, 20, 20})},
+                   halves_png(2, 2));
     RenderContext c = std::move(new_render_context(doc, 20, 20, {}).value());
     for (const mv::NodeRef& n : doc.layers) render_node(c, *n, {}, 0);
     EXPECT_EQ(c.shared->pictures.size(), 1u);

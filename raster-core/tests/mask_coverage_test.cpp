@@ -17,7 +17,8 @@ std::vector<PathElement> rectangle(double x0, double y0, double x1, double y1) {
     return {MoveTo{{x0, y0}}, LineTo{{x1, y0}}, LineTo{{x1, y1}}, LineTo{{x0, y1}}, ClosePath{}};
 }
 
-raster_core::PsdLayer masked(std::optional<raster_core::UserMask> mask, std::optional<raster_core::LayerVectorMask> vector) {
+raster_core::PsdLayer masked(std::optional<raster_core::UserMask> mask,
+                             std::optional<raster_core::LayerVectorMask> vector) {
     raster_core::PsdLayer layer{.content = raster_core::content::UnsupportedAdjustment{}};
     layer.mask = std::move(mask);
     layer.vector_mask = std::move(vector);
@@ -38,8 +39,8 @@ TEST(MaskCoverage, RasterMasks) {
 }
 
 TEST(MaskCoverage, VectorMasksHaveExactHorizontalCoverage) {
-    const auto coverage = layer_mask_coverage(masked(std::nullopt, raster_core::LayerVectorMask{rectangle(10.25, 0, 20.75, 1)}),
-                                              {0, 0, 24, 1});
+    const auto coverage = layer_mask_coverage(
+        masked(std::nullopt, raster_core::LayerVectorMask{rectangle(10.25, 0, 20.75, 1)}), {0, 0, 24, 1});
     ASSERT_TRUE(coverage);
     for (std::size_t x = 0; x < 24; ++x) {
         const float expected = x == 10 || x == 20 ? 0.75f : (x > 10 && x < 20 ? 1.0f : 0.0f);
@@ -80,7 +81,8 @@ TEST(MaskCoverage, CurvesAndBothMasks) {
     float area = 0;
     for (float v : coverage) area += v;
     EXPECT_NEAR(area, 64 * 3.14159265f, 1.0f);  // chords within 0.02 of the arcs
-    const auto both = layer_mask_coverage(masked(grey_mask(0, 0.5f), raster_core::LayerVectorMask{circle}), {0, 0, 20, 20});
+    const auto both =
+        layer_mask_coverage(masked(grey_mask(0, 0.5f), raster_core::LayerVectorMask{circle}), {0, 0, 20, 20});
     EXPECT_FLOAT_EQ((*both)[10 * 20 + 10], 0.5f);
     EXPECT_FLOAT_EQ((*both)[0], 0.0f);
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "expected_matchers.hpp"
 #include "raster-core/path_boolean.hpp"
 #include "vector_builders.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 namespace {
 
@@ -23,7 +23,8 @@ Path combined(PathCombineMode mode, const std::vector<CombineEntry>& entries) {
 
 TEST(CombinePaths, ACircleKeepsItsFourCurves) {
     const Path circle = circle_path({50, 50}, 40);
-    for (PathCombineMode mode : {PathCombineMode::Union, PathCombineMode::SubtractFromFirst, PathCombineMode::Intersect}) {
+    for (PathCombineMode mode :
+         {PathCombineMode::Union, PathCombineMode::SubtractFromFirst, PathCombineMode::Intersect}) {
         const Path got = combined(mode, {entry(circle)});
         ASSERT_EQ(got.size(), 6u);
         EXPECT_EQ(count_of<CurveTo>(got), 4u);
@@ -107,7 +108,8 @@ TEST(CombinePaths, FillRulesShapeTheEntries) {
 TEST(CombinePaths, EdgesOnNoSinglePieceStayLines) {
     // The library merges the two collinear lines of the top edge into one edge, which
     // lies on neither piece alone.
-    const Path split_top{MoveTo{{0, 0}}, LineTo{{5, 0}}, LineTo{{10, 0}}, LineTo{{10, 10}}, LineTo{{0, 10}}, ClosePath{}};
+    const Path split_top{MoveTo{{0, 0}},   LineTo{{5, 0}},  LineTo{{10, 0}},
+                         LineTo{{10, 10}}, LineTo{{0, 10}}, ClosePath{}};
     const Path got = combined(PathCombineMode::Union, {entry(split_top)});
     EXPECT_EQ(count_of<LineTo>(got), 4u);
     EXPECT_EQ(count_of<CurveTo>(got), 0u);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "expected_matchers.hpp"
 #include "raster-core/picture_tiles.hpp"
 #include "raster_builders.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::FailsWith;
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "raster-core/layer_tree.hpp"
 #include "pictures/float_image.hpp"
+#include "raster-core/layer_tree.hpp"
 #include "raster-core/tiled_image.hpp"
 #include "raster-core/tiled_region.hpp"
 
@@ -30,7 +30,7 @@ inline TiledImage rgba_picture(const std::shared_ptr<TileStore>& store, std::int
 }
 
 inline raster_core::PsdLayer pixel_layer(TiledImage picture, model::BlendMode blend = model::BlendMode::Normal,
-                                      float opacity = 1) {
+                                         float opacity = 1) {
     raster_core::PsdLayer layer{.content = raster_core::content::Pixels{std::move(picture)}};
     layer.blend = blend;
     layer.opacity = opacity;

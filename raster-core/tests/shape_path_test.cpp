@@ -36,7 +36,8 @@ TEST(ShapeToPath, Rectangles) {
     EXPECT_TRUE(std::holds_alternative<ClosePath>(rounded.back()));
 
     const Path cut = shape({{0, 0, 10, 10}, {Corner{3, CornerKind::Chamfer}, {}, {}, {}}});
-    EXPECT_EQ(cut, (Path{MoveTo{{0, 3}}, LineTo{{3, 0}}, LineTo{{10, 0}}, LineTo{{10, 10}}, LineTo{{0, 10}}, ClosePath{}}));
+    EXPECT_EQ(cut,
+              (Path{MoveTo{{0, 3}}, LineTo{{3, 0}}, LineTo{{10, 0}}, LineTo{{10, 10}}, LineTo{{0, 10}}, ClosePath{}}));
 
     // A concave corner is a quarter circle around the corner point.
     const Path inverted = shape({{0, 0, 10, 10}, {Corner{4, CornerKind::InvertedRound}, {}, {}, {}}});
@@ -58,9 +59,9 @@ TEST(ShapeToPath, EllipsesAndPies) {
     expect_near(end_of(pie[1]), {10, 10});
     expect_near(end_of(pie[pie.size() - 2]), {20, 5});
     EXPECT_TRUE(std::holds_alternative<ClosePath>(pie.back()));
-    EXPECT_TRUE(covered(pie, {5, 5}));     // 180°
-    EXPECT_TRUE(covered(pie, {10, 2}));    // 270°
-    EXPECT_FALSE(covered(pie, {14, 7}));   // 45°, outside the slice
+    EXPECT_TRUE(covered(pie, {5, 5}));  // 180°
+    EXPECT_TRUE(covered(pie, {10, 2}));  // 270°
+    EXPECT_FALSE(covered(pie, {14, 7}));  // 45°, outside the slice
     // A sweep just short of the full turn is still a slice.
     const Path almost = shape_to_path({G::Ellipse{{0, 0, 20, 10}, std::pair{0.0, 2 * M_PI - 1.5e-9}}});
     EXPECT_EQ(almost[0], (PathElement{MoveTo{{10, 5}}}));

@@ -7,8 +7,8 @@ namespace {
 
 using namespace raster_core;
 using namespace raster_core::testing;
-using model::vector::ArrowKind;
 using model::vector::Arrowhead;
+using model::vector::ArrowKind;
 using model::vector::FillRule;
 using model::vector::Stroke;
 using model::vector::StrokeAlign;
@@ -59,8 +59,11 @@ TEST(StrokeArea, AlignmentProfilesAndArrows) {
         {"a wedge is wide at its end", profiled(2, {{0, 0}, {1, 2}}), kLine, {99, 1.9}, true},
         {"a wedge grows linearly", profiled(2, {{0, 0}, {1, 2}}), kLine, {50, 1.05}, false},
         {"a wedge grows linearly, inside", profiled(2, {{0, 0}, {1, 2}}), kLine, {50, 0.95}, true},
-        {"points that are not numbers are ignored", profiled(2, {{0, 0}, {NAN, 5}, {0.5, NAN}, {1, 2}}), kLine,
-         {99, 1.9}, true},
+        {"points that are not numbers are ignored",
+         profiled(2, {{0, 0}, {NAN, 5}, {0.5, NAN}, {1, 2}}),
+         kLine,
+         {99, 1.9},
+         true},
         {"a negative factor pinches", profiled(4, {{0, 1}, {0.5, -1}, {1, 1}}), kLine, {50, 0.2}, false},
         {"a pinched band keeps its ends", profiled(4, {{0, 1}, {0.5, -1}, {1, 1}}), kLine, {5, 1.5}, true},
         {"a sampled band is cut straight at its ends", profiled(2, {{0, 1.5}}), kLine, {-0.2, 0}, false},
@@ -79,7 +82,8 @@ TEST(StrokeArea, EmptyForNothingToStroke) {
     EXPECT_TRUE(stroke_area(stroke(NAN), kLine, FillRule::NonZero).empty());
     EXPECT_TRUE(stroke_area(stroke(INFINITY), kLine, FillRule::NonZero).empty());
     EXPECT_TRUE(stroke_area(stroke(2), {MoveTo{{0, 0}}, LineTo{{3e9, 0}}}, FillRule::NonZero).empty());
-    EXPECT_TRUE(stroke_area(profiled(2, {{0, 0}, {1, 2}}), {MoveTo{{5, 5}}, LineTo{{5, 5}}}, FillRule::NonZero).empty());
+    EXPECT_TRUE(
+        stroke_area(profiled(2, {{0, 0}, {1, 2}}), {MoveTo{{5, 5}}, LineTo{{5, 5}}}, FillRule::NonZero).empty());
 }
 
 TEST(Arrowhead, SizeFollowsWidthAndScale) {

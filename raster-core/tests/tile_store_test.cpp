@@ -12,14 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include "expected_matchers.hpp"
 #include "platform/private_folder.hpp"
 #include "raster-core/tile_store.hpp"
 #include "raster-core/tiled_region.hpp"
 #include "tile_codec.hpp"
-#include "expected_matchers.hpp"
 
-using platform::testing::Succeeded;
 using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 
 namespace {
 

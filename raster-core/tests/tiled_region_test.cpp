@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "raster_builders.hpp"
 #include "expected_matchers.hpp"
+#include "raster_builders.hpp"
 
 using platform::testing::FailsWith;
 

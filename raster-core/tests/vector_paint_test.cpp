@@ -23,7 +23,8 @@ TEST(GradientStops, ClampSortAndMidpoints) {
     EXPECT_EQ(gradient_stops({stop(0, kBlack, 0.5005f), stop(1, kWhite)}, 1).size(), 2u);
     EXPECT_FLOAT_EQ(gradient_stops({stop(0, kBlack, 0.99f), stop(1, kWhite)}, 1)[1].offset, 0.95f);
 
-    const std::vector<CanvasStop> sorted = gradient_stops({stop(-0.2f, kRed), stop(0.5f, kGreen), stop(0.5f, kBlue)}, 1);
+    const std::vector<CanvasStop> sorted =
+        gradient_stops({stop(-0.2f, kRed), stop(0.5f, kGreen), stop(0.5f, kBlue)}, 1);
     EXPECT_EQ(sorted[0].offset, 0);
     EXPECT_EQ(sorted[1].color, kGreen);  // equal offsets keep their order
     EXPECT_EQ(sorted[2].color, kBlue);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "document_builders.hpp"
-#include "render_shared.hpp"
 #include "expected_matchers.hpp"
+#include "render_shared.hpp"
 
 using platform::testing::FailsWith;
 
@@ -152,7 +152,8 @@ TEST(RenderContext, RefusesSurfacesBeyondTheLimit) {
         ASSERT_FALSE(made) << w << "x" << h;
         EXPECT_EQ(made.error(), (RasterError{RasterError::SurfaceSize{std::uint64_t(w), std::uint64_t(h), 32767}}));
     }
-    EXPECT_THAT(new_render_context(doc, 32768, 1, {}), FailsWith("a vector picture of 32768 by 1 pixels exceeds 32767 pixels a side"));
+    EXPECT_THAT(new_render_context(doc, 32768, 1, {}),
+                FailsWith("a vector picture of 32768 by 1 pixels exceeds 32767 pixels a side"));
     EXPECT_TRUE(new_render_context(doc, 32767, 1, {}));
 }
 

@@ -16,8 +16,8 @@ TEST(WidthFactors, InterpolatesBetweenSortedPoints) {
     struct Case {
         double u, want;
     };
-    for (const Case c : {Case{-1, 1}, {0, 1}, {0.25, 2}, {0.5, 3}, {0.5625, 0.5}, {0.75, 0}, {0.875, 0.5},
-                         {1, 2}, {5, 2}}) {
+    for (const Case c :
+         {Case{-1, 1}, {0, 1}, {0.25, 2}, {0.5, 3}, {0.5625, 0.5}, {0.75, 0}, {0.875, 0.5}, {1, 2}, {5, 2}}) {
         EXPECT_NEAR(w.at(c.u), c.want, 1e-12) << "u = " << c.u;
     }
 }

@@ -9,7 +9,7 @@ namespace text_engine {
 
 struct BidiLevels {
     std::vector<std::uint8_t> levels;  // one per byte of the text
-    std::uint8_t base_level = 0;       // the level of the text's first paragraph
+    std::uint8_t base_level = 0;  // the level of the text's first paragraph
 };
 
 // `direction`: 0 automatic (each paragraph from its first strong character, left to right

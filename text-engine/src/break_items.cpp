@@ -18,9 +18,7 @@ constexpr char32_t kSoftHyphen = 0xAD;
 constexpr std::size_t kLongestHyphenatedWord = 64;
 constexpr std::size_t kInsertionSortPoints = 20;
 
-bool is_break_char(char32_t c) {
-    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
+bool is_break_char(char32_t c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
 
 bool is_trimmable_space(char32_t c) {
     if (c == 0x09 || c == 0xA0 || c == 0x202F) return false;
@@ -34,7 +32,9 @@ bool is_letter(char32_t c) {
 }
 
 // Characters in the shortest word that is hyphenated automatically.
-std::size_t shortest_hyphenated_word(const TextParagraph& style) { return std::max<std::size_t>(style.hyphenate_min_word, 2); }
+std::size_t shortest_hyphenated_word(const TextParagraph& style) {
+    return std::max<std::size_t>(style.hyphenate_min_word, 2);
+}
 
 struct Opportunity {
     std::uint64_t position = 0;
@@ -106,8 +106,8 @@ std::vector<std::uint64_t> segment_hyphenation_points(const ShapedParagraph& s, 
     for (const WordSegment& word : word_segments(segment)) {
         if (!word.word_like || word.end <= word.start) continue;
         const std::uint64_t w0 = q0 + word.start;
-        for (std::uint64_t h : hyphenation_points(text, w0, q0 + word.end, span_language(s, w0, hyphenation), style,
-                                                  hyphenation)) {
+        for (std::uint64_t h :
+             hyphenation_points(text, w0, q0 + word.end, span_language(s, w0, hyphenation), style, hyphenation)) {
             points.push_back(h);
         }
     }
@@ -159,7 +159,8 @@ std::vector<std::uint64_t> hyphenation_points(std::string_view text, std::uint64
     if (!style.hyphenate_capitalized && ((first >= U'A' && first <= U'Z') || (first >= 0xC0 && is_uppercase(first)))) {
         return points;
     }
-    if (!std::any_of(chars.begin(), chars.end(), [](char32_t c) { return (c >= U'a' && c <= U'z') || is_lowercase(c); })) {
+    if (!std::any_of(chars.begin(), chars.end(),
+                     [](char32_t c) { return (c >= U'a' && c <= U'z') || is_lowercase(c); })) {
         return points;
     }
     std::u32string lower = chars;
@@ -196,7 +197,8 @@ namespace {
 // the last one; nothing without runs.
 const ShapedRun* hyphen_run(const ShapedParagraph& s, std::uint64_t h) {
     if (s.runs.empty()) return nullptr;
-    const auto run = std::find_if(s.runs.begin(), s.runs.end(), [&](const ShapedRun& r) { return r.start <= h && h < r.end; });
+    const auto run =
+        std::find_if(s.runs.begin(), s.runs.end(), [&](const ShapedRun& r) { return r.start <= h && h < r.end; });
     return run != s.runs.end() ? &*run : &s.runs.back();
 }
 

@@ -13,8 +13,8 @@ namespace text_engine {
 
 enum class ItemKind : std::uint8_t { Box = 0, Tab = 1, Glue = 2, Penalty = 3 };
 
-inline constexpr float kForcedBreak = -10000;    // a penalty at or below breaks always
-inline constexpr float kNoBreak = 10000;         // a penalty at or above never breaks
+inline constexpr float kForcedBreak = -10000;  // a penalty at or below breaks always
+inline constexpr float kNoBreak = 10000;  // a penalty at or above never breaks
 inline constexpr float kInfiniteStretch = 1000000;
 
 struct BreakItem {
@@ -59,9 +59,9 @@ struct LineBreak {
 
 struct LineRange {
     std::uint64_t start = 0;
-    std::uint64_t end = 0;   // trailing glue and penalties cut off
+    std::uint64_t end = 0;  // trailing glue and penalties cut off
     std::uint64_t next = 0;  // where the next line's content begins
-    float ratio = 0;         // 0 when its magnitude is 10000 or more
+    float ratio = 0;  // 0 when its magnitude is 10000 or more
     bool hyphenated = false;
     bool forced = false;
 };

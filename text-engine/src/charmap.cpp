@@ -40,7 +40,8 @@ std::optional<Format4Segment> format4_segment(const FontBytes& t, char32_t c, st
         const std::size_t mid = lo + (hi - lo) / 2;
         const auto end = t.u16(14 + 2 * mid);
         if (!end) return std::nullopt;
-        if (*end < c) lo = mid + 1; else hi = mid;
+        if (*end < c) lo = mid + 1;
+        else hi = mid;
     }
     if (lo == seg_count) return std::nullopt;
     const auto start = t.u16(16 + seg_x2 + 2 * lo);
@@ -147,7 +148,16 @@ bool symbol_retry_format(const FontBytes& t) {
     const auto format = t.u16(0);
     if (!format) return false;
     switch (*format) {
-        case 0: case 2: case 4: case 6: case 8: case 10: case 12: case 13: case 14: case 15: return true;
+        case 0:
+        case 2:
+        case 4:
+        case 6:
+        case 8:
+        case 10:
+        case 12:
+        case 13:
+        case 14:
+        case 15: return true;
         default: return false;
     }
 }
@@ -156,7 +166,16 @@ bool symbol_retry_format(const FontBytes& t) {
 
 std::optional<CharmapRef> choose_charmap(const FontBytes& file, const FaceDirectory& directory) {
     static constexpr std::array<std::pair<std::uint16_t, std::uint16_t>, 10> kPreference = {{
-        {3, 10}, {0, 6}, {0, 4}, {3, 1}, {0, 3}, {0, 2}, {0, 1}, {0, 0}, {3, 0}, {1, 0},
+        {3, 10},
+        {0, 6},
+        {0, 4},
+        {3, 1},
+        {0, 3},
+        {0, 2},
+        {0, 1},
+        {0, 0},
+        {3, 0},
+        {1, 0},
     }};
     const TableRecord* cmap = directory.find(font_tag("cmap"));
     if (!cmap) return std::nullopt;

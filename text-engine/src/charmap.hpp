@@ -14,8 +14,8 @@ namespace text_engine {
 // Where a face's chosen subtable lies in its font data.
 struct CharmapRef {
     std::uint32_t offset = 0;  // from the start of the font data
-    bool symbol = false;       // a Windows symbol subtable
-    bool mac_roman = false;    // a Macintosh Roman subtable
+    bool symbol = false;  // a Windows symbol subtable
+    bool mac_roman = false;  // a Macintosh Roman subtable
 };
 
 struct CharmapSubtable {

@@ -11,7 +11,9 @@ bool is_colour_face(const FontBytes& file, const FaceDirectory& directory) {
     if (directory.find(font_tag("COLR"))) return true;
     // Bytes per strike record after the 8-byte header.
     static constexpr std::array<std::pair<std::uint32_t, std::size_t>, 3> kStrikeTables = {{
-        {font_tag("sbix"), 4}, {font_tag("CBLC"), 48}, {font_tag("EBLC"), 48},
+        {font_tag("sbix"), 4},
+        {font_tag("CBLC"), 48},
+        {font_tag("EBLC"), 48},
     }};
     for (const auto& [tag, record_size] : kStrikeTables) {
         if (!directory.find(tag)) continue;

@@ -63,9 +63,8 @@ std::vector<std::pair<double, double>> scanline_spans(const EdgeShape& shape, do
         if (direction == 0) return;
         crossings.push_back({e.x0 + (e.x1 - e.x0) * ((y - e.y0) / (e.y1 - e.y0)), direction});
     });
-    std::stable_sort(crossings.begin(), crossings.end(), [](const auto& a, const auto& b) {
-        return std::strong_order(a.first, b.first) < 0;
-    });
+    std::stable_sort(crossings.begin(), crossings.end(),
+                     [](const auto& a, const auto& b) { return std::strong_order(a.first, b.first) < 0; });
     std::vector<std::pair<double, double>> spans;
     int winding = 0;
     double start = 0;

@@ -78,10 +78,13 @@ Rank weight_rank(const Range& r, float d) {
 Synthesis synthesis_for(const MatchableFace& face, const QueryAttributes& wanted) {
     Synthesis s;
     if (const VariationAxis* a = find_axis(face, font_tag("wdth"))) {
-        s.variations.push_back({font_tag("wdth"), std::clamp(wanted.width_ratio * 100.0f, a->min, std::max(a->min, a->max))});
+        s.variations.push_back(
+            {font_tag("wdth"), std::clamp(wanted.width_ratio * 100.0f, a->min, std::max(a->min, a->max))});
     }
     const VariationAxis* wght = find_axis(face, font_tag("wght"));
-    if (wght) s.variations.push_back({font_tag("wght"), std::clamp(wanted.weight, wght->min, std::max(wght->min, wght->max))});
+    if (wght)
+        s.variations.push_back(
+            {font_tag("wght"), std::clamp(wanted.weight, wght->min, std::max(wght->min, wght->max))});
     const bool slanted_request = wanted.style != FaceStyle::Normal;
     const bool upright = face.attributes.style == FaceStyle::Normal;
     bool slant_made = false;

@@ -9,7 +9,7 @@ namespace text_engine {
 
 namespace {
 
-constexpr std::size_t kOs2TypoEnd = 78;     // through usWinDescent
+constexpr std::size_t kOs2TypoEnd = 78;  // through usWinDescent
 constexpr std::size_t kOs2CapHeightEnd = 90;  // through sCapHeight (version 2 and later)
 
 float fixed_16_16(std::int32_t v) { return static_cast<float>(v) / 65536.0f; }
@@ -40,7 +40,8 @@ FaceAttributes read_face_attributes(const FontBytes& file, const FaceDirectory& 
     } else {
         attributes.weight = (mac_style & 1) ? 700.0f : 400.0f;
     }
-    if (const auto width_class = os2 ? os2->u16(6) : std::nullopt) attributes.width_ratio = width_ratio_of_class(*width_class);
+    if (const auto width_class = os2 ? os2->u16(6) : std::nullopt)
+        attributes.width_ratio = width_ratio_of_class(*width_class);
 
     const auto selection = os2 ? os2->u16(62) : std::nullopt;
     if (selection && (*selection & 0x0200)) {

@@ -51,10 +51,10 @@ struct RawFaceMetrics {
     bool use_typo_metrics = false;
     std::optional<float> x_height;
     std::optional<float> cap_height;
-    std::optional<PairRecord> subscript;    // y size, y offset
+    std::optional<PairRecord> subscript;  // y size, y offset
     std::optional<PairRecord> superscript;  // y size, y offset
-    std::optional<PairRecord> underline;    // position, thickness
-    std::optional<PairRecord> strikeout;    // position, thickness
+    std::optional<PairRecord> underline;  // position, thickness
+    std::optional<PairRecord> strikeout;  // position, thickness
 };
 
 FaceAttributes read_face_attributes(const FontBytes& file, const FaceDirectory& directory);

@@ -16,9 +16,7 @@ public:
 
     std::size_t size() const { return data_.size(); }
     const std::uint8_t* data() const { return data_.data(); }
-    bool has(std::size_t at, std::size_t length) const {
-        return at <= data_.size() && length <= data_.size() - at;
-    }
+    bool has(std::size_t at, std::size_t length) const { return at <= data_.size() && length <= data_.size() - at; }
 
     std::optional<std::uint8_t> u8(std::size_t at) const {
         if (!has(at, 1)) return std::nullopt;

@@ -12,7 +12,7 @@ namespace {
 struct GenericRow {
     GenericFamily slot;
     std::array<std::string_view, 2> names;  // macOS families, tried first
-    std::string_view configured;             // the generic name the configuration knows
+    std::string_view configured;  // the generic name the configuration knows
 };
 
 constexpr std::array<GenericRow, 8> kGenericRows = {{

@@ -46,9 +46,9 @@ struct FaceRecord {
 
 struct Family {
     FamilyId id = 0;
-    std::string name;               // as the font scanned first spells it
+    std::string name;  // as the font scanned first spells it
     std::vector<std::size_t> faces;  // indices into the collection's faces
-    std::size_t default_face = 0;    // index into `faces`
+    std::size_t default_face = 0;  // index into `faces`
 };
 
 // A named family (by any of its names, letter case ignored), a generic slot, or a family.

@@ -117,8 +117,8 @@ bool script_fits(const std::string& locale_script, const ScriptTag& script) {
     const std::string tag(script.begin(), script.end());
     if (locale_script == tag) return true;
     // Han characters belong to the Chinese, Japanese and Korean writing systems alike.
-    return tag == "Hani" && (locale_script == "Hans" || locale_script == "Hant" || locale_script == "Jpan" ||
-                             locale_script == "Kore");
+    return tag == "Hani" &&
+           (locale_script == "Hans" || locale_script == "Hant" || locale_script == "Jpan" || locale_script == "Kore");
 }
 
 // The language fontconfig is asked for: the given one when it writes `script`, else the

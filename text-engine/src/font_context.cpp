@@ -48,7 +48,8 @@ FontContext& FontContext::operator=(FontContext&&) noexcept = default;
 FontContext::~FontContext() = default;
 
 FontContext make_font_context(const FontSources& sources, std::shared_ptr<const FontConfiguration> configuration) {
-    return FontContext(std::make_unique<FontContext::State>(FontCollection(gather_font_paths(sources), std::move(configuration))));
+    return FontContext(
+        std::make_unique<FontContext::State>(FontCollection(gather_font_paths(sources), std::move(configuration))));
 }
 
 FontContext load_system_fonts() { return make_font_context(system_font_sources(), system_font_configuration()); }

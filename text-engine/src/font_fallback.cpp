@@ -71,11 +71,23 @@ bool keeps_primary_face(char32_t c) {
 
 const std::vector<FamilyEntry>& last_resort_families() {
     static const std::vector<FamilyEntry> kFamilies = {
-        GenericFamily::SansSerif, GenericFamily::SystemUi, GenericFamily::Serif, GenericFamily::Emoji,
-        GenericFamily::Math, GenericFamily::Monospace, std::string("Apple Symbols"), std::string("Segoe UI Symbol"),
-        std::string("Segoe UI Historic"), std::string("Arial Unicode MS"), std::string("Noto Sans Symbols"),
-        std::string("Noto Sans Symbols 2"), std::string("Noto Sans Math"), std::string("DejaVu Sans"),
-        std::string("STIX Two Text"), std::string("Cambria Math"), std::string("LastResort"),
+        GenericFamily::SansSerif,
+        GenericFamily::SystemUi,
+        GenericFamily::Serif,
+        GenericFamily::Emoji,
+        GenericFamily::Math,
+        GenericFamily::Monospace,
+        std::string("Apple Symbols"),
+        std::string("Segoe UI Symbol"),
+        std::string("Segoe UI Historic"),
+        std::string("Arial Unicode MS"),
+        std::string("Noto Sans Symbols"),
+        std::string("Noto Sans Symbols 2"),
+        std::string("Noto Sans Math"),
+        std::string("DejaVu Sans"),
+        std::string("STIX Two Text"),
+        std::string("Cambria Math"),
+        std::string("LastResort"),
     };
     return kFamilies;
 }
@@ -102,8 +114,8 @@ SharedInstance cluster_face(FontContext& fonts, std::string_view cluster, const 
     const bool emoji = is_emoji_cluster(cluster);
     if (primary && primary_serves(*primary, emoji, f)) return primary;
     auto& cache = fonts.state().fallback_cache;
-    FallbackCacheKey key{span.language, static_cast<std::uint32_t>(f), span.weight, emoji ? std::uint8_t{1} : std::uint8_t{0},
-                         span.style};
+    FallbackCacheKey key{span.language, static_cast<std::uint32_t>(f), span.weight,
+                         emoji ? std::uint8_t{1} : std::uint8_t{0}, span.style};
     auto hit = cache.find(key);
     if (hit == cache.end()) {
         SharedInstance found = search(fonts, f, emoji, span);

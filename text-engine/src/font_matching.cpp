@@ -60,9 +60,8 @@ SharedInstance resolve_font(FontContext& fonts, const StyleSpan& span) {
     if (const auto hit = state.family_query_cache.find(key); hit != state.family_query_cache.end()) {
         return hit->second.value_or(nullptr);
     }
-    const std::vector<Candidate> candidates =
-        state.collection.candidates(request_families(state.collection, span.family), query_attributes(span),
-                                    kMostCandidates);
+    const std::vector<Candidate> candidates = state.collection.candidates(
+        request_families(state.collection, span.family), query_attributes(span), kMostCandidates);
     SharedInstance result;
     if (!candidates.empty()) result = face_instance_for(fonts, choose_candidate(fonts, candidates), span.weight);
     state.family_query_cache.insert_or_assign(std::move(key), result ? std::optional(result) : std::nullopt);

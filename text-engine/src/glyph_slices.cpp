@@ -5,7 +5,8 @@
 
 namespace text_engine {
 
-std::vector<ShapedGlyph> shape_slice(std::string_view text, std::uint64_t start, std::uint64_t end, const ShapedRun& run) {
+std::vector<ShapedGlyph> shape_slice(std::string_view text, std::uint64_t start, std::uint64_t end,
+                                     const ShapedRun& run) {
     if (!run.instance) return {};
     return shape_text(text, start, end, *run.instance, run.settings, run.level);
 }
@@ -17,16 +18,19 @@ namespace {
 std::span<const ShapedGlyph> cluster_glyphs(const ShapedRun& run, std::uint64_t a, std::uint64_t b) {
     const std::vector<ShapedGlyph>& glyphs = run.glyphs;
     if (run.level % 2 == 0) {
-        const auto first = std::partition_point(glyphs.begin(), glyphs.end(), [&](const ShapedGlyph& g) { return g.cluster < a; });
+        const auto first =
+            std::partition_point(glyphs.begin(), glyphs.end(), [&](const ShapedGlyph& g) { return g.cluster < a; });
         return {first, std::partition_point(first, glyphs.end(), [&](const ShapedGlyph& g) { return g.cluster < b; })};
     }
-    const auto first = std::partition_point(glyphs.begin(), glyphs.end(), [&](const ShapedGlyph& g) { return g.cluster >= b; });
+    const auto first =
+        std::partition_point(glyphs.begin(), glyphs.end(), [&](const ShapedGlyph& g) { return g.cluster >= b; });
     return {first, std::partition_point(first, glyphs.end(), [&](const ShapedGlyph& g) { return g.cluster >= a; })};
 }
 
 }  // namespace
 
-std::vector<ShapedGlyph> slice_run_glyphs(std::string_view text, const ShapedRun& run, std::uint64_t lo, std::uint64_t hi) {
+std::vector<ShapedGlyph> slice_run_glyphs(std::string_view text, const ShapedRun& run, std::uint64_t lo,
+                                          std::uint64_t hi) {
     const std::uint64_t a = std::max(lo, run.start);
     const std::uint64_t b = std::min(hi, run.end);
     if (a >= b) return {};
@@ -43,7 +47,8 @@ std::vector<ShapedGlyph> slice_run_glyphs(std::string_view text, const ShapedRun
 
 std::vector<ShapedGlyph> hyphen_glyphs(const ShapedRun& run) {
     if (!run.instance) return {};
-    const std::string_view hyphen = has_glyph(*run.instance, 0x2010) ? std::string_view("\u2010") : std::string_view("-");
+    const std::string_view hyphen =
+        has_glyph(*run.instance, 0x2010) ? std::string_view("\u2010") : std::string_view("-");
     return shape_slice(hyphen, 0, hyphen.size(), run);
 }
 

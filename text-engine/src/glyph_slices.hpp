@@ -13,9 +13,11 @@ namespace text_engine {
 
 // Shapes text[start, end) on its own with a run's face and settings (clusters stay offsets
 // in `text`).
-std::vector<ShapedGlyph> shape_slice(std::string_view text, std::uint64_t start, std::uint64_t end, const ShapedRun& run);
+std::vector<ShapedGlyph> shape_slice(std::string_view text, std::uint64_t start, std::uint64_t end,
+                                     const ShapedRun& run);
 
-std::vector<ShapedGlyph> slice_run_glyphs(std::string_view text, const ShapedRun& run, std::uint64_t lo, std::uint64_t hi);
+std::vector<ShapedGlyph> slice_run_glyphs(std::string_view text, const ShapedRun& run, std::uint64_t lo,
+                                          std::uint64_t hi);
 
 // The hyphen a run's face has (U+2010 HYPHEN, else U+002D), shaped in the run's style;
 // clusters are 0.

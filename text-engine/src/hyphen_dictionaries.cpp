@@ -50,9 +50,8 @@ const HyphenDictionary* loaded(HyphenLanguage language) {
     static std::array<std::once_flag, kDictionaries.size()> once;
     static std::array<std::unique_ptr<const HyphenDictionary>, kDictionaries.size()> dictionaries;
     const std::size_t i = static_cast<std::size_t>(language);
-    std::call_once(once[i], [i] {
-        dictionaries[i] = HyphenDictionary::read(compiled_dictionary(kDictionaries[i].language));
-    });
+    std::call_once(once[i],
+                   [i] { dictionaries[i] = HyphenDictionary::read(compiled_dictionary(kDictionaries[i].language)); });
     return dictionaries[i].get();
 }
 

@@ -75,8 +75,9 @@ std::optional<std::vector<std::uint8_t>> unpacked_records(std::span<const std::u
         return std::nullopt;
     }
     std::vector<std::uint8_t> records(envelope->record_bytes);
-    const int n = LZ4_decompress_safe(reinterpret_cast<const char*>(in.rest().data()), reinterpret_cast<char*>(records.data()),
-                                      static_cast<int>(envelope->packed_bytes), static_cast<int>(records.size()));
+    const int n =
+        LZ4_decompress_safe(reinterpret_cast<const char*>(in.rest().data()), reinterpret_cast<char*>(records.data()),
+                            static_cast<int>(envelope->packed_bytes), static_cast<int>(records.size()));
     if (n < 0 || static_cast<std::size_t>(n) != records.size()) return std::nullopt;
     return records;
 }
@@ -311,8 +312,8 @@ std::vector<std::size_t> HyphenDictionary::syllables(std::u32string_view word) c
     int* cut = nullptr;
     // libhyphen takes the dictionary as mutable but only reads it.
     HyphenDict* dict = const_cast<HyphenDict*>(&levels_.front());
-    const int failed = hnj_hyphen_hyphenate2(dict, bytes->c_str(), static_cast<int>(bytes->size()), hyphens.data(), nullptr,
-                                             &rep, &pos, &cut);
+    const int failed = hnj_hyphen_hyphenate2(dict, bytes->c_str(), static_cast<int>(bytes->size()), hyphens.data(),
+                                             nullptr, &rep, &pos, &cut);
     free_replacements(rep, pos, cut, bytes->size());
     if (failed) return syllables;
     // hyphens[i] odd: a break after character i (the vector is per character for UTF-8 too).

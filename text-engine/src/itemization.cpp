@@ -37,7 +37,8 @@ bool supports_small_caps(const FaceInstance& face) {
 
 bool small_caps_flag(const StyleSpan& span, char32_t f, const SharedInstance& face, SmallCapsTable& table) {
     if (!face) return false;
-    const bool wanted = (span.caps == kCapsSmall && is_lowercase(f)) || (span.caps == kCapsAllSmall && is_alphabetic(f));
+    const bool wanted =
+        (span.caps == kCapsSmall && is_lowercase(f)) || (span.caps == kCapsAllSmall && is_alphabetic(f));
     if (!wanted) return false;
     const auto key = std::make_pair(face->font_id, face->face_index);
     auto it = table.find(key);
@@ -46,7 +47,8 @@ bool small_caps_flag(const StyleSpan& span, char32_t f, const SharedInstance& fa
 }
 
 void make_placeholder(ShapedRun& run, const Placeholder& placeholder) {
-    const float width = std::isfinite(placeholder.width) ? std::clamp(placeholder.width, 0.0f, kMostPlaceholderWidth) : 0;
+    const float width =
+        std::isfinite(placeholder.width) ? std::clamp(placeholder.width, 0.0f, kMostPlaceholderWidth) : 0;
     for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
         ShapedGlyph& g = run.glyphs[i];
         const bool first_of_cluster = i == 0 || run.glyphs[i - 1].cluster != g.cluster;
@@ -57,8 +59,9 @@ void make_placeholder(ShapedRun& run, const Placeholder& placeholder) {
     }
 }
 
-std::vector<ItemRun> itemize(const ShapedParagraph& p, const BidiLevels& bidi, const std::vector<SharedInstance>& primaries,
-                             FontContext& fonts, SmallCapsTable& small_caps) {
+std::vector<ItemRun> itemize(const ShapedParagraph& p, const BidiLevels& bidi,
+                             const std::vector<SharedInstance>& primaries, FontContext& fonts,
+                             SmallCapsTable& small_caps) {
     std::vector<ItemRun> runs;
     const std::vector<std::size_t> bounds = cluster_boundaries(p.text);
     std::size_t span = 0;

@@ -17,9 +17,9 @@ namespace text_engine {
 struct ShapedParagraph {
     std::string text;
     std::vector<StyleSpan> spans;  // settled: the last ends at the text length
-    std::vector<ShapedRun> runs;   // logical order
-    std::vector<float> advances;   // text length + 1 entries: advances of the glyphs before each byte
-    std::uint8_t base_level = 0;   // level of the text's first paragraph
+    std::vector<ShapedRun> runs;  // logical order
+    std::vector<float> advances;  // text length + 1 entries: advances of the glyphs before each byte
+    std::uint8_t base_level = 0;  // level of the text's first paragraph
     bool rtl() const { return base_level % 2 == 1; }
 };
 

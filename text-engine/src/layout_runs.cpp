@@ -15,7 +15,8 @@ struct ParagraphStart {
 };
 
 // Whether paragraph w - 1 keeps its `keep_with_next` lines of paragraph w in its last column.
-bool keeps_with_next(const std::vector<LaidOutLine>& lines, std::size_t p_begin, std::size_t q_begin, std::size_t keep) {
+bool keeps_with_next(const std::vector<LaidOutLine>& lines, std::size_t p_begin, std::size_t q_begin,
+                     std::size_t keep) {
     const std::size_t q_count = lines.size() - q_begin;
     if (q_begin == p_begin) return q_count == 0;
     const FrameTag& last = lines[q_begin - 1].frame_tag;
@@ -39,7 +40,9 @@ TextLayout layout_runs(std::span<const TextParagraph> paragraphs, const TextFram
     std::vector<std::optional<TextParagraph>> corrected;
     corrected.reserve(paragraphs.size());
     for (const TextParagraph& p : paragraphs) corrected.push_back(sanitized_paragraph(p));
-    const auto paragraph = [&](std::size_t w) -> const TextParagraph& { return corrected[w] ? *corrected[w] : paragraphs[w]; };
+    const auto paragraph = [&](std::size_t w) -> const TextParagraph& {
+        return corrected[w] ? *corrected[w] : paragraphs[w];
+    };
 
     const std::vector<ColumnSlot> columns = build_column_slots(frame);
     TextLayout layout;

@@ -40,7 +40,8 @@ TextLayout layout_text(std::span<const TextParagraph> paragraphs, FontContext& f
     for (LaidOutLine& line : layout.lines) {
         const auto [lo, hi] = caret_extent(line);
         const float w = hi - lo;
-        const ParagraphAlign align = line.paragraph < copies.size() ? copies[line.paragraph].align : ParagraphAlign::Left;
+        const ParagraphAlign align =
+            line.paragraph < copies.size() ? copies[line.paragraph].align : ParagraphAlign::Left;
         const float offset = align == ParagraphAlign::Center ? -w / 2 : align == ParagraphAlign::Right ? -w : 0.0f;
         const float dx = offset - lo;
         line.baseline -= dy;

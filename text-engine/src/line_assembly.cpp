@@ -72,7 +72,8 @@ std::vector<WorkingRun> gather_glyphs(const ShapedParagraph& s, const LineRange&
 void add_letter_spacing(std::vector<WorkingRun>& runs, const std::vector<std::size_t>& order, float gap) {
     for (WorkingRun& run : runs) {
         for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
-            if (i + 1 == run.glyphs.size() || run.glyphs[i + 1].cluster != run.glyphs[i].cluster) run.glyphs[i].advance += gap;
+            if (i + 1 == run.glyphs.size() || run.glyphs[i + 1].cluster != run.glyphs[i].cluster)
+                run.glyphs[i].advance += gap;
         }
     }
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -131,7 +132,9 @@ float resolve_tabs(const ParagraphLines& p, std::vector<WorkingRun>& runs, const
                 if (c == U'\t' || (align.kind == TabAlignKind::OnChar && c == align.character)) break;
                 u += after.advance;
             }
-            const float target = align.kind == TabAlignKind::Left ? m : align.kind == TabAlignKind::Center ? m - u / 2 : m - u;
+            const float target = align.kind == TabAlignKind::Left     ? m
+                                 : align.kind == TabAlignKind::Center ? m - u / 2
+                                                                      : m - u;
             glyph.advance = std::max(target - x, 0.0f);
             if (leader) fills.push_back({runs[visual[v].first].run, x, x + glyph.advance, *leader});
         }
@@ -143,7 +146,8 @@ float resolve_tabs(const ParagraphLines& p, std::vector<WorkingRun>& runs, const
 void place_drop_cap(const ParagraphLines& p, const LineGeometry& geometry, LaidOutLine& line) {
     const DropCapPlacement& cap = *p.drop_cap;
     float baseline = line.baseline + static_cast<float>(cap.lines - 1) * p.line_height;
-    if (geometry.drop_cap_slot && geometry.drop_cap_slot->found && geometry.drop_cap_slot->column == geometry.slot.column) {
+    if (geometry.drop_cap_slot && geometry.drop_cap_slot->found &&
+        geometry.drop_cap_slot->column == geometry.slot.column) {
         baseline = geometry.drop_cap_slot->baseline;
     }
     float x = geometry.slot.left + p.style.indent_left;
@@ -152,11 +156,16 @@ void place_drop_cap(const ParagraphLines& p, const LineGeometry& geometry, LaidO
     for (const ShapedRun& run : p.shaped.runs) {
         if (run.start >= cap.text_end) continue;
         const float before = x;
-        LineRun out{{}, run.instance, run.span_index, run.size, run.scale_x,
+        LineRun out{{},
+                    run.instance,
+                    run.span_index,
+                    run.size,
+                    run.scale_x,
                     run.span_index < p.shaped.spans.size() ? p.shaped.spans[run.span_index].decoration_tag : 0,
                     run.level % 2 == 1};
         for (const ShapedGlyph& g : slice_run_glyphs(p.shaped.text, run, 0, cap.text_end)) {
-            out.glyphs.push_back({g.cluster, g.glyph_id, x + g.x_offset, baseline + g.y_offset + run.baseline_offset, g.advance});
+            out.glyphs.push_back(
+                {g.cluster, g.glyph_id, x + g.x_offset, baseline + g.y_offset + run.baseline_offset, g.advance});
             x += g.advance;
         }
         runs.push_back(std::move(out));
@@ -186,7 +195,8 @@ std::vector<std::size_t> visual_run_order(const std::vector<std::uint8_t>& level
             }
             std::size_t j = i;
             while (j < order.size() && levels[order[j]] >= v) ++j;
-            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(j));
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
+                         order.begin() + static_cast<std::ptrdiff_t>(j));
             i = j;
         }
     }
@@ -199,8 +209,8 @@ LaidOutLine assemble_line(const ParagraphLines& p, std::size_t index, const Line
     const ShapedParagraph& s = p.shaped;
     const LineSlot& slot = geometry.slot;
     const bool in_drop_cap = p.drop_cap && index < p.drop_cap->lines;
-    const float indent = style.indent_left + (index == 0 ? style.indent_first_line : 0.0f) +
-                         (in_drop_cap ? p.drop_cap->width : 0.0f);
+    const float indent =
+        style.indent_left + (index == 0 ? style.indent_first_line : 0.0f) + (in_drop_cap ? p.drop_cap->width : 0.0f);
     const float avail = std::max(slot.right - slot.left - indent - style.indent_right, 1.0f);
     const float d = std::max(style.word_spacing_desired, 0.01f);
     const float up = std::max(style.word_spacing_max - d, 0.0f);
@@ -234,7 +244,7 @@ LaidOutLine assemble_line(const ParagraphLines& p, std::size_t index, const Line
 
     std::vector<TabFill> fills;
     const float line_width = resolve_tabs(p, runs, order, fills);
-    const float offset = mode.offset == Offset::Center ? (avail - line_width) / 2
+    const float offset = mode.offset == Offset::Center  ? (avail - line_width) / 2
                          : mode.offset == Offset::Right ? avail - line_width
                                                         : 0.0f;
 
@@ -252,7 +262,8 @@ LaidOutLine assemble_line(const ParagraphLines& p, std::size_t index, const Line
         PlacedRun placed{&shaped, {}, run.start, run.end, pen, pen};
         placed.glyphs.reserve(run.glyphs.size());
         for (const ShapedGlyph& g : run.glyphs) {
-            placed.glyphs.push_back({g.cluster, g.glyph_id, pen + g.x_offset, shaped.baseline_offset + g.y_offset, g.advance});
+            placed.glyphs.push_back(
+                {g.cluster, g.glyph_id, pen + g.x_offset, shaped.baseline_offset + g.y_offset, g.advance});
             pen += g.advance;
         }
         placed.x_end = pen;
@@ -262,7 +273,8 @@ LaidOutLine assemble_line(const ParagraphLines& p, std::size_t index, const Line
                              span ? span->decoration_tag : 0, shaped.level % 2 == 1});
     }
     for (const TabFill& fill : fills) {
-        const std::uint32_t tag = fill.run->span_index < s.spans.size() ? s.spans[fill.run->span_index].decoration_tag : 0;
+        const std::uint32_t tag =
+            fill.run->span_index < s.spans.size() ? s.spans[fill.run->span_index].decoration_tag : 0;
         if (auto leaders = leader_run(fill, pen_start, tag)) line.runs.push_back(std::move(*leaders));
     }
     if (runs.empty()) {

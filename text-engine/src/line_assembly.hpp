@@ -18,7 +18,7 @@ namespace text_engine {
 
 struct DropCapPlacement {
     std::uint64_t text_end = 0;  // the drop cap is text[0, text_end)
-    float width = 0;             // taken off the lines it spans
+    float width = 0;  // taken off the lines it spans
     std::size_t lines = 0;
 };
 

@@ -38,7 +38,8 @@ std::optional<Interval> exclusion_extent(const EdgeShape& shape, double top, dou
             add(e.x1);
             return;
         }
-        for (double y : {std::max(top, lo), std::min(bottom, hi)}) add(e.x0 + (e.x1 - e.x0) * ((y - e.y0) / (e.y1 - e.y0)));
+        for (double y : {std::max(top, lo), std::min(bottom, hi)})
+            add(e.x0 + (e.x1 - e.x0) * ((y - e.y0) / (e.y1 - e.y0)));
     });
     for (double y : ys) {
         for (const Interval& s : scanline_spans(shape, y)) {
@@ -93,8 +94,8 @@ std::optional<Interval> widest_interval(const ColumnSlot& column, float b, const
 
 enum class Search { Found, NextColumn, GiveUp };
 
-Search search_column(const SlotState& state, const ColumnSlot& column, std::size_t index, float b,
-                     const LineMetrics& m, LineSlot& slot) {
+Search search_column(const SlotState& state, const ColumnSlot& column, std::size_t index, float b, const LineMetrics& m,
+                     LineSlot& slot) {
     float step = std::max(0.25f * m.height, 1.0f);
     if (state.grid_enabled && column.baseline_grid) {
         const BaselineGrid& grid = *column.baseline_grid;
@@ -105,7 +106,8 @@ Search search_column(const SlotState& state, const ColumnSlot& column, std::size
     }
     // A column narrower than the narrowest slot has no room at any height; a finite one is
     // left at once instead of after trying every height.
-    if (static_cast<float>(double{column.right} - double{column.left}) < state.min_slot_width && std::isfinite(column.bottom)) {
+    if (static_cast<float>(double{column.right} - double{column.left}) < state.min_slot_width &&
+        std::isfinite(column.bottom)) {
         return Search::NextColumn;
     }
     for (int attempt = 0;; ++attempt) {

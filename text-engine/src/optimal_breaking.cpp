@@ -19,7 +19,7 @@ constexpr float kFitnessJumpDemerits = 100;
 
 struct Pass {
     float tolerance;
-    bool hyphens;    // flagged penalties of positive width are candidates
+    bool hyphens;  // flagged penalties of positive width are candidates
     bool emergency;  // overfull lines allowed, tolerance not tested
 };
 
@@ -59,9 +59,7 @@ Sums prefix_sums(std::span<const BreakItem> items) {
     return s;
 }
 
-bool is_hyphen_break(const BreakItem& item) {
-    return item.kind == ItemKind::Penalty && item.flagged && item.width > 0;
-}
+bool is_hyphen_break(const BreakItem& item) { return item.kind == ItemKind::Penalty && item.flagged && item.width > 0; }
 
 bool is_candidate(std::span<const BreakItem> items, std::size_t b, const Pass& pass) {
     const BreakItem& item = items[b];

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kLargestSpanSize = 10000;
 constexpr float kSmallestCapShare = 0.25f;  // of the em
-constexpr float kDropCapGap = 0.15f;        // of the following text's size
+constexpr float kDropCapGap = 0.15f;  // of the following text's size
 
 // max that ignores a NaN candidate.
 float max_of(float a, float b) { return std::isnan(b) ? a : std::max(a, b); }
@@ -32,7 +32,8 @@ Extent runs_extent(const ShapedParagraph& sp, std::uint64_t s, std::uint64_t t) 
     for (const ShapedRun& run : runs_overlapping(sp, s, t)) {
         const StyleSpan* span = run.span_index < sp.spans.size() ? &sp.spans[run.span_index] : nullptr;
         if (span && span->placeholder) {
-            const float h = std::isfinite(span->placeholder->height) ? std::clamp(span->placeholder->height, 0.0f, 100000.0f) : 0;
+            const float h =
+                std::isfinite(span->placeholder->height) ? std::clamp(span->placeholder->height, 0.0f, 100000.0f) : 0;
             e.ascent = max_of(e.ascent, h - run.baseline_offset);
             continue;
         }
@@ -88,7 +89,8 @@ std::optional<DropCapBuild> build_drop_cap(const TextParagraph& paragraph, float
 
     StyleSpan base = default_style_span();
     if (!paragraph.spans.empty()) {
-        const auto first = std::find_if(paragraph.spans.begin(), paragraph.spans.end(), [](const StyleSpan& s) { return s.end > 0; });
+        const auto first =
+            std::find_if(paragraph.spans.begin(), paragraph.spans.end(), [](const StyleSpan& s) { return s.end > 0; });
         base = first != paragraph.spans.end() ? *first : paragraph.spans.back();
     }
     const SharedInstance font = resolve_font(fonts, base);
@@ -107,7 +109,8 @@ std::optional<DropCapBuild> build_drop_cap(const TextParagraph& paragraph, float
     std::uint64_t previous = 0;
     for (const StyleSpan& span : spans) {
         const std::uint64_t from = std::max(e, previous);
-        if (span.end > from) append_styled_text(rebuilt.text, rebuilt.spans, std::string_view(text).substr(from, span.end - from), span);
+        if (span.end > from)
+            append_styled_text(rebuilt.text, rebuilt.spans, std::string_view(text).substr(from, span.end - from), span);
         previous = span.end;
     }
     DropCapBuild out{shape_paragraph(rebuilt, fonts), {}};
@@ -122,7 +125,8 @@ std::optional<DropCapBuild> build_drop_cap(const TextParagraph& paragraph, float
 bool same_slots(const std::vector<LineSlot>& a, const std::vector<LineSlot>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].found != b[i].found || a[i].column != b[i].column || a[i].left != b[i].left || a[i].right != b[i].right) {
+        if (a[i].found != b[i].found || a[i].column != b[i].column || a[i].left != b[i].left ||
+            a[i].right != b[i].right) {
             return false;
         }
     }
@@ -146,7 +150,8 @@ void measure_lines(SlotState& state, const std::vector<LineRange>& lines, const 
 }
 
 // The keep rules' answer, when they ask for the paragraph to be laid out again.
-std::optional<std::size_t> keep_rules_hint(const TextParagraph& style, const std::vector<LineSlot>& slots, bool placed) {
+std::optional<std::size_t> keep_rules_hint(const TextParagraph& style, const std::vector<LineSlot>& slots,
+                                           bool placed) {
     const std::size_t n = slots.size();
     std::size_t k = 1;
     for (; k < n; ++k) {
@@ -170,10 +175,10 @@ float drop_cap_size(float size, float cap_height, float target) {
     return std::min(size * target / cap, kLargestSpanSize);
 }
 
-ParagraphOutcome layout_paragraph(std::size_t index, const TextParagraph& paragraph, std::span<const ColumnSlot> columns,
-                                  LayoutCursor& cursor, float spacing, ParagraphHint hint, bool keep_rules,
-                                  FontContext& fonts, const HyphenationContext& hyphenation,
-                                  std::vector<LaidOutLine>& lines) {
+ParagraphOutcome layout_paragraph(std::size_t index, const TextParagraph& paragraph,
+                                  std::span<const ColumnSlot> columns, LayoutCursor& cursor, float spacing,
+                                  ParagraphHint hint, bool keep_rules, FontContext& fonts,
+                                  const HyphenationContext& hyphenation, std::vector<LaidOutLine>& lines) {
     const ShapedParagraph first_shaping = shape_paragraph(paragraph, fonts);
     const std::uint64_t whole = std::max<std::uint64_t>(first_shaping.text.size(), 1);
     const LineMetrics defaults = metrics_over(first_shaping, paragraph, 0, whole);
@@ -204,7 +209,8 @@ ParagraphOutcome layout_paragraph(std::size_t index, const TextParagraph& paragr
     request.tab_interval = paragraph.tab_interval;
     request.inset_lines = drop_cap ? drop_cap->placement.lines : 0;
     request.inset_width = drop_cap ? drop_cap->placement.width : 0;
-    request.first_fit = paragraph.first_fit || std::string_view(shaped.text).substr(p).find('\t') != std::string_view::npos;
+    request.first_fit =
+        paragraph.first_fit || std::string_view(shaped.text).substr(p).find('\t') != std::string_view::npos;
     request.tabs = {shaped.text, shaped.advances};
     request.items = items;
     request.slots = &slots;
@@ -228,15 +234,17 @@ ParagraphOutcome layout_paragraph(std::size_t index, const TextParagraph& paragr
     }
 
     const TabStopTable tabs = sorted_tab_stops(paragraph.tab_stops, paragraph.tab_interval);
-    const ParagraphLines context{shaped, paragraph, index, columns, tabs,
-                                 drop_cap ? std::optional(drop_cap->placement) : std::nullopt, defaults.height,
-                                 ranges.size()};
+    const ParagraphLines context{
+        shaped,          paragraph,    index,
+        columns,         tabs,         drop_cap ? std::optional(drop_cap->placement) : std::nullopt,
+        defaults.height, ranges.size()};
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         if (!final_slots[i].found) {
             cursor = {std::nullopt, columns.size(), 0};
             return {ParagraphOutcome::Kind::Overflow, {index, i == 0 ? 0 : ranges[i].start}, 0};
         }
-        LineGeometry geometry{final_slots[i], std::nullopt, slots.line_metrics[i].ascent, slots.line_metrics[i].descent};
+        LineGeometry geometry{final_slots[i], std::nullopt, slots.line_metrics[i].ascent,
+                              slots.line_metrics[i].descent};
         if (drop_cap && i == 0 && drop_cap->placement.lines - 1 < final_slots.size()) {
             geometry.drop_cap_slot = final_slots[drop_cap->placement.lines - 1];
         }

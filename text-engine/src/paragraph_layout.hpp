@@ -23,17 +23,17 @@ using ParagraphHint = std::optional<std::size_t>;
 struct ParagraphOutcome {
     enum class Kind : std::uint8_t { Done = 0, Overflow = 1, Reflow = 2 };
     Kind kind = Kind::Done;
-    TextPosition overflow;       // Overflow: where the text stopped fitting
+    TextPosition overflow;  // Overflow: where the text stopped fitting
     std::size_t reflow_hint = 0;  // Reflow: lay the paragraph out again with this hint
 };
 
 // `spacing` is the previous paragraph's space after (not negative); `keep_rules` lets the
 // keep rules ask for a Reflow. On Done `cursor` moves past the last line; on Overflow it
 // is left with no column (the number of columns). Nothing is appended on Reflow.
-ParagraphOutcome layout_paragraph(std::size_t index, const TextParagraph& paragraph, std::span<const ColumnSlot> columns,
-                                  LayoutCursor& cursor, float spacing, ParagraphHint hint, bool keep_rules,
-                                  FontContext& fonts, const HyphenationContext& hyphenation,
-                                  std::vector<LaidOutLine>& lines);
+ParagraphOutcome layout_paragraph(std::size_t index, const TextParagraph& paragraph,
+                                  std::span<const ColumnSlot> columns, LayoutCursor& cursor, float spacing,
+                                  ParagraphHint hint, bool keep_rules, FontContext& fonts,
+                                  const HyphenationContext& hyphenation, std::vector<LaidOutLine>& lines);
 
 // The largest size a drop cap may take for a given cap-height target: a cap height under a
 // quarter of the em counts as a quarter em, and no span is larger than 10000 pixels.

@@ -163,7 +163,7 @@ private:
 }  // namespace
 
 Affine Affine::after(const Affine& first) const {
-    return {a * first.a + c * first.b, b * first.a + d * first.b, a * first.c + c * first.d,
+    return {a * first.a + c * first.b, b * first.a + d * first.b,     a * first.c + c * first.d,
             b * first.c + d * first.d, a * first.e + c * first.f + e, b * first.e + d * first.f + f};
 }
 
@@ -196,8 +196,10 @@ std::optional<std::vector<Edge>> flatten_outline(const Path& path) {
     EdgeCollector edges;
     std::vector<Point> points;
     for (const PathElement& el : path) {
-        const std::size_t used = el.kind == PathKind::QuadTo ? 2 : el.kind == PathKind::CubicTo ? 3
-                                 : el.kind == PathKind::Close ? 0 : 1;
+        const std::size_t used = el.kind == PathKind::QuadTo    ? 2
+                                 : el.kind == PathKind::CubicTo ? 3
+                                 : el.kind == PathKind::Close   ? 0
+                                                                : 1;
         for (std::size_t i = 0; i < used; ++i) {
             if (!finite(el.points[i])) return std::nullopt;
         }

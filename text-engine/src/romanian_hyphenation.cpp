@@ -23,8 +23,15 @@ char32_t romanian_lower(char32_t c) {
 
 bool is_vowel(char32_t c) {
     switch (c) {
-        case U'a': case U'e': case U'i': case U'o': case U'u': case U'y':
-        case 0xE2: case 0xEE: case 0x103: return true;
+        case U'a':
+        case U'e':
+        case U'i':
+        case U'o':
+        case U'u':
+        case U'y':
+        case 0xE2:
+        case 0xEE:
+        case 0x103: return true;
         default: return false;
     }
 }

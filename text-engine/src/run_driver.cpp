@@ -57,14 +57,16 @@ double clamp_keep_nan(double v, double lo, double hi) { return std::isnan(v) ? v
 
 std::optional<TextParagraph> sanitized_paragraph(const TextParagraph& paragraph) {
     bool out_of_range = false;
-    for_each_clamped(paragraph, [&](const float& v, const Range& r) { out_of_range = out_of_range || !(clamped(v, r) == v); });
+    for_each_clamped(paragraph,
+                     [&](const float& v, const Range& r) { out_of_range = out_of_range || !(clamped(v, r) == v); });
     for (const StyleSpan& span : paragraph.spans) {
         out_of_range = out_of_range || !std::all_of(span.variations.begin(), span.variations.end(), finite_variation);
     }
     if (!out_of_range) return std::nullopt;
     TextParagraph copy = paragraph;
     for_each_clamped(copy, [](float& v, const Range& r) { v = clamped(v, r); });
-    for (StyleSpan& span : copy.spans) std::erase_if(span.variations, [](const FontVariation& v) { return !finite_variation(v); });
+    for (StyleSpan& span : copy.spans)
+        std::erase_if(span.variations, [](const FontVariation& v) { return !finite_variation(v); });
     return copy;
 }
 
@@ -143,7 +145,9 @@ void align_frame_vertically(const TextFrame& frame, const std::vector<ColumnSlot
             switch (frame.vertical_align) {
                 case VerticalAlign::Center: dy = free / 2; break;
                 case VerticalAlign::Bottom: dy = free; break;
-                case VerticalAlign::Justify: dy = k > 1 ? static_cast<float>(i) * free / static_cast<float>(k - 1) : 0; break;
+                case VerticalAlign::Justify:
+                    dy = k > 1 ? static_cast<float>(i) * free / static_cast<float>(k - 1) : 0;
+                    break;
                 case VerticalAlign::Top: break;
             }
             LaidOutLine& line = *in_column[i];

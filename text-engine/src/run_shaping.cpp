@@ -63,7 +63,8 @@ std::pair<std::string, std::vector<std::size_t>> upper_cased(std::string_view ra
     std::vector<std::size_t> source;
     for (std::size_t at = 0; at < range.size();) {
         const platform::Utf8Char d = platform::decode_utf8(range, at);
-        const std::u32string upper = dotted_i && d.value == U'i' ? std::u32string(1, U'\u0130') : full_uppercase(d.value);
+        const std::u32string upper =
+            dotted_i && d.value == U'i' ? std::u32string(1, U'\u0130') : full_uppercase(d.value);
         const std::size_t before = mapped.size();
         for (char32_t c : upper) append_utf8(mapped, c);
         source.insert(source.end(), mapped.size() - before, at);
@@ -91,9 +92,8 @@ std::size_t forward_chars(std::string_view text, std::size_t at, std::size_t cou
 
 hb_script_t shaper_script(const ScriptTag& tag) {
     if (tag == ScriptTag{}) return HB_SCRIPT_INVALID;
-    const bool letters = std::all_of(tag.begin(), tag.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    });
+    const bool letters =
+        std::all_of(tag.begin(), tag.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
     if (!letters) return HB_SCRIPT_UNKNOWN;
     return hb_script_from_iso15924_tag(HB_TAG(tag[0], tag[1], tag[2], tag[3]));
 }
@@ -131,7 +131,8 @@ void apply_optical_kerning(std::vector<ShapedGlyph>& glyphs, const FaceInstance&
             continue;
         }
         if (eg.width <= 0 || eh.width <= 0) continue;
-        const float gap = (g.advance - static_cast<float>(eg.x_bearing + eg.width) * k) + static_cast<float>(eh.x_bearing) * k;
+        const float gap =
+            (g.advance - static_cast<float>(eg.x_bearing + eg.width) * k) + static_cast<float>(eh.x_bearing) * k;
         g.advance += std::clamp((0.06f * size - gap) / 2.0f, -0.08f * size, 0.04f * size);
     }
 }
@@ -140,8 +141,8 @@ void apply_optical_kerning(std::vector<ShapedGlyph>& glyphs, const FaceInstance&
 
 float shaping_size(float size) { return clamp_or(size, 0.1f, 10000.0f, 12.0f); }
 
-std::vector<ShapedGlyph> shape_text(std::string_view text, std::size_t start, std::size_t end,
-                                    const FaceInstance& face, const ShapingSettings& settings, std::uint8_t level) {
+std::vector<ShapedGlyph> shape_text(std::string_view text, std::size_t start, std::size_t end, const FaceInstance& face,
+                                    const ShapingSettings& settings, std::uint8_t level) {
     std::vector<ShapedGlyph> out;
     if (start > end || end > text.size() || !is_char_boundary(text, start) || !is_char_boundary(text, end) ||
         !face.face) {
@@ -201,7 +202,8 @@ std::vector<ShapedGlyph> shape_text(std::string_view text, std::size_t start, st
     return out;
 }
 
-ShapedRun shape_run(std::string_view text, const ItemRun& run, const StyleSpan& span, const SmallCapsTable& small_caps) {
+ShapedRun shape_run(std::string_view text, const ItemRun& run, const StyleSpan& span,
+                    const SmallCapsTable& small_caps) {
     ShapedRun out;
     const FaceInstance& primary = *run.face;
     float s = shaping_size(span.size);

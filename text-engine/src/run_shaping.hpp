@@ -26,20 +26,20 @@ struct FeatureSetting {
 
 struct ShapingSettings {
     std::vector<FeatureSetting> features;
-    ScriptTag script{};                   // all zero: let the shaper guess
+    ScriptTag script{};  // all zero: let the shaper guess
     std::optional<std::string> language;  // BCP 47
-    float scale = 1;                      // pixels per font unit
+    float scale = 1;  // pixels per font unit
     float scale_x = 1;
-    float tracking = 0;                   // pixels added after each cluster
+    float tracking = 0;  // pixels added after each cluster
     bool uppercase = false;
 };
 
 struct ShapedGlyph {
-    std::uint64_t cluster = 0;   // byte offset of the cluster's first character in the paragraph text
+    std::uint64_t cluster = 0;  // byte offset of the cluster's first character in the paragraph text
     std::uint32_t glyph_id = 0;  // kPlaceholderGlyph marks a placeholder box
-    float advance = 0;           // pixels
+    float advance = 0;  // pixels
     float x_offset = 0;
-    float y_offset = 0;          // y downward
+    float y_offset = 0;  // y downward
     bool unsafe_to_break = false;
 };
 
@@ -47,15 +47,15 @@ inline constexpr std::uint32_t kPlaceholderGlyph = 0xFFFFFFFF;
 
 struct ShapedRun {
     std::vector<ShapedGlyph> glyphs;  // shaper order: visual order for right-to-left runs
-    ShapingSettings settings;         // kept to shape other text (a hyphen) in the same style
+    ShapingSettings settings;  // kept to shape other text (a hyphen) in the same style
     SharedInstance instance;
     std::uint64_t start = 0;
     std::uint64_t end = 0;
     std::uint64_t span_index = 0;
-    float size = 0;             // final size in pixels
+    float size = 0;  // final size in pixels
     float baseline_offset = 0;  // y downward; negative raises
     float scale_x = 1;
-    std::uint8_t level = 0;     // odd: right to left
+    std::uint8_t level = 0;  // odd: right to left
 };
 
 // One run before shaping.
@@ -77,8 +77,8 @@ ShapedRun shape_run(std::string_view text, const ItemRun& run, const StyleSpan& 
 // Shapes text[start, end) on its own (with up to 16 characters of context on each side
 // unless upper-casing) and converts the shaper's output to pixels through the settings'
 // scale. Empty when the range is reversed, outside the text or not on character boundaries.
-std::vector<ShapedGlyph> shape_text(std::string_view text, std::size_t start, std::size_t end,
-                                    const FaceInstance& face, const ShapingSettings& settings, std::uint8_t level);
+std::vector<ShapedGlyph> shape_text(std::string_view text, std::size_t start, std::size_t end, const FaceInstance& face,
+                                    const ShapingSettings& settings, std::uint8_t level);
 
 // A span size as shaping uses it: 0.1 to 10000, 12 when not a number.
 float shaping_size(float size);

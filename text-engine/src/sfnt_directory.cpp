@@ -8,9 +8,7 @@ namespace text_engine {
 
 namespace {
 
-bool is_sfnt_version(std::uint32_t v) {
-    return v == 0x00010000u || v == font_tag("OTTO") || v == font_tag("true");
-}
+bool is_sfnt_version(std::uint32_t v) { return v == 0x00010000u || v == font_tag("OTTO") || v == font_tag("true"); }
 
 }  // namespace
 

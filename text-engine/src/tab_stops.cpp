@@ -20,9 +20,9 @@ struct LineMeasure {
     float shrink = 0;
     bool tab_pending = false;
     TabAlign align;
-    float stop = 0;         // m
-    float tab_start = 0;    // o
-    float after_tab = 0;    // t
+    float stop = 0;  // m
+    float tab_start = 0;  // o
+    float after_tab = 0;  // t
     bool char_found = false;
     float char_offset = 0;
 
@@ -91,9 +91,8 @@ bool ends_box_or_tab(std::span<const BreakItem> items, std::size_t j) {
 
 TabStopTable sorted_tab_stops(std::span<const TabStop> stops, float interval) {
     TabStopTable table{{stops.begin(), stops.end()}, std::max(interval, 1.0f)};
-    std::stable_sort(table.stops.begin(), table.stops.end(), [](const TabStop& a, const TabStop& b) {
-        return std::strong_order(a.position, b.position) < 0;
-    });
+    std::stable_sort(table.stops.begin(), table.stops.end(),
+                     [](const TabStop& a, const TabStop& b) { return std::strong_order(a.position, b.position) < 0; });
     return table;
 }
 
@@ -116,13 +115,17 @@ TabCallbacks tab_callbacks(const TabStopTable& table, const TabContext& context)
             if (const TabStop* stop = next_explicit_stop(table, x)) return TabTarget{stop->align, stop->position};
             return TabTarget{TabAlign{}, next_default_stop(table, x)};
         },
-        [context](std::uint64_t start, std::uint64_t end, char32_t c) { return width_before_char(context, start, end, c); },
+        [context](std::uint64_t start, std::uint64_t end, char32_t c) {
+            return width_before_char(context, start, end, c);
+        },
     };
 }
 
 TabCallbacks no_tab_callbacks() {
     return {
-        [](float x) { return TabTarget{TabAlign{}, x}; },
+        [](float x) {
+            return TabTarget{TabAlign{}, x};
+        },
         [](std::uint64_t, std::uint64_t, char32_t) { return std::optional<float>(); },
     };
 }
@@ -154,8 +157,8 @@ std::vector<LineRange> break_lines_first_fit(std::span<const BreakItem> items, c
         for (std::size_t j = i; j < n && !ending; ++j) {
             const BreakItem& item = items[j];
             if (item.kind == ItemKind::Penalty && item.penalty >= kNoBreak) continue;
-            const bool glue_candidate = item.kind == ItemKind::Glue && ends_box_or_tab(items, j) &&
-                                        !(j + 1 < n && items[j + 1].is_forced());
+            const bool glue_candidate =
+                item.kind == ItemKind::Glue && ends_box_or_tab(items, j) && !(j + 1 < n && items[j + 1].is_forced());
             if (glue_candidate || item.kind == ItemKind::Penalty) {
                 const float l = m.x + (item.kind == ItemKind::Penalty ? item.width : 0.0f);
                 const float r = adjustment_ratio(l, width, m.stretch, m.shrink);

@@ -15,7 +15,7 @@ namespace text_engine {
 
 struct TabStopTable {
     std::vector<TabStop> stops;  // by position, stable
-    float interval = 36;         // at least 1
+    float interval = 36;  // at least 1
 };
 
 TabStopTable sorted_tab_stops(std::span<const TabStop> stops, float interval);

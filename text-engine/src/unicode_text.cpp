@@ -42,11 +42,13 @@ ScriptTag script_tag(UScriptCode code) {
         std::vector<ScriptTag> tags(static_cast<std::size_t>(count), kUnknown);
         for (int32_t i = 0; i < count; ++i) {
             const char* name = uscript_getShortName(static_cast<UScriptCode>(i));
-            if (name && std::strlen(name) == 4) tags[static_cast<std::size_t>(i)] = {name[0], name[1], name[2], name[3]};
+            if (name && std::strlen(name) == 4)
+                tags[static_cast<std::size_t>(i)] = {name[0], name[1], name[2], name[3]};
         }
         return tags;
     }();
-    return code >= 0 && static_cast<std::size_t>(code) < kTags.size() ? kTags[static_cast<std::size_t>(code)] : kUnknown;
+    return code >= 0 && static_cast<std::size_t>(code) < kTags.size() ? kTags[static_cast<std::size_t>(code)]
+                                                                      : kUnknown;
 }
 
 }  // namespace

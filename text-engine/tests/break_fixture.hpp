@@ -11,8 +11,12 @@ namespace text_engine::testing {
 
 inline BreakItem box(float w) { return {0, 0, w, ItemKind::Box}; }
 inline BreakItem tab() { return {0, 0, 0, ItemKind::Tab}; }
-inline BreakItem glue(float w, float stretch, float shrink) { return {0, 0, w, ItemKind::Glue, false, 0, stretch, shrink}; }
-inline BreakItem penalty(float p, float w = 0, bool flagged = false) { return {0, 0, w, ItemKind::Penalty, flagged, p}; }
+inline BreakItem glue(float w, float stretch, float shrink) {
+    return {0, 0, w, ItemKind::Glue, false, 0, stretch, shrink};
+}
+inline BreakItem penalty(float p, float w = 0, bool flagged = false) {
+    return {0, 0, w, ItemKind::Penalty, flagged, p};
+}
 inline BreakItem finish() { return glue(0, kInfiniteStretch, 0); }
 inline BreakItem forced() { return penalty(kForcedBreak); }
 

@@ -12,7 +12,8 @@ struct Built {
     std::vector<BreakItem> items;
 };
 
-Built build(const std::string& text, TextParagraph style = {}, const HyphenationContext& h = shared_hyphenation_context()) {
+Built build(const std::string& text, TextParagraph style = {},
+            const HyphenationContext& h = shared_hyphenation_context()) {
     style.text = text;
     StyleSpan span = testing::span_of("DejaVu Sans");
     span.end = text.size();
@@ -76,7 +77,8 @@ TEST(BreakItems, NoBreakSpansKeepTheirInsideTogether) {
     StyleSpan tail = plain;
     tail.end = 9;
     style.spans = {plain, joined, tail};
-    EXPECT_EQ(kinds(build("a bb cc d", style).items), "BGBGBGP") << "the space inside stays in the box; its edges break";
+    EXPECT_EQ(kinds(build("a bb cc d", style).items), "BGBGBGP")
+        << "the space inside stays in the box; its edges break";
 }
 
 std::vector<std::uint64_t> points(const std::string& word, TextParagraph style = {}, const std::string& language = "en",

@@ -35,10 +35,13 @@ TEST(FontPaths, SearchFoldersEightLevelsDeep) {
     }
     fs::create_symlink(testing::kDejaVuSans, folder / "alias.ttf");
     std::ofstream(folder / "notes.txt") << "not a font";
-    const FontSources sources{{testing::kDejaVuSans, "/usr/share//fonts/truetype/dejavu/DejaVuSans.ttf", folder / "missing.ttf"},
-                              {folder.path().string(), folder.path().string() + "/"}};
+    const FontSources sources{
+        {testing::kDejaVuSans, "/usr/share//fonts/truetype/dejavu/DejaVuSans.ttf", folder / "missing.ttf"},
+        {folder.path().string(), folder.path().string() + "/"}};
     const std::vector<std::string> paths = gather_font_paths(sources).paths();
-    const auto has = [&](const std::string& p) { return std::count(paths.begin(), paths.end(), normalise_path(p)) == 1; };
+    const auto has = [&](const std::string& p) {
+        return std::count(paths.begin(), paths.end(), normalise_path(p)) == 1;
+    };
     EXPECT_TRUE(has(testing::kDejaVuSans)) << "listed twice, kept once";
     EXPECT_FALSE(has(folder / "missing.ttf"));
     EXPECT_TRUE(has(folder / "alias.ttf")) << "another name of the same file counts again";
@@ -54,7 +57,8 @@ TEST(FontPaths, LinkLoopsStayBounded) {
     const platform::PrivateFolder folder = platform::PrivateFolder::create("text-engine").value();
     fs::create_directory(folder / "a");
     fs::create_symlink(testing::kDejaVuSans, folder / "a/font.ttf");
-    for (const char* link : {"x", "y", "z"}) fs::create_directory_symlink(folder.path(), folder / ("a/" + std::string(link)));
+    for (const char* link : {"x", "y", "z"})
+        fs::create_directory_symlink(folder.path(), folder / ("a/" + std::string(link)));
     const auto paths = gather_font_paths({{}, {folder.path().string()}}).paths();
     EXPECT_LE(paths.size(), kMaxFolderEntries);
     const std::string looped = normalise_path((folder / "a/x/a/y/a/font.ttf").string());
@@ -65,7 +69,8 @@ TEST(FontCollection, GroupsFacesIntoFamiliesByName) {
     const platform::PrivateFolder folder = platform::PrivateFolder::create("text-engine").value();
     testing::copy_with_renamed_table(testing::kDejaVuSerif, folder / "hvgl.ttf", "GSUB", "hvgl");
     std::ofstream(folder / "junk.ttf") << "OTTO but not really";
-    FontContext fonts = testing::fonts_from({testing::kDejaVuSans, testing::kDejaVuSansBold, folder / "hvgl.ttf", folder / "junk.ttf"});
+    FontContext fonts =
+        testing::fonts_from({testing::kDejaVuSans, testing::kDejaVuSansBold, folder / "hvgl.ttf", folder / "junk.ttf"});
     const FontCollection& c = fonts.state().collection;
     ASSERT_EQ(c.families().size(), 1u) << "the hvgl font and the junk file contribute nothing";
     const Family& family = c.families().front();

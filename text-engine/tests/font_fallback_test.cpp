@@ -16,15 +16,22 @@ TEST(EmojiCluster, FollowsTheCodePointRules) {
         const char* cluster;
         bool emoji;
     } cases[] = {
-        {"1\uFE0F\u20E3", true}, {"1", false},           {"\u2764", false},       {"\u2764\uFE0F", true},
-        {"\U0001F1E6\U0001F1FA", true}, {"\U0001F170", false}, {"\U0001F600", true},
-        {"\u2600\u200D\u2640", true}, {"a\u200D", false},
+        {"1\uFE0F\u20E3", true},
+        {"1", false},
+        {"\u2764", false},
+        {"\u2764\uFE0F", true},
+        {"\U0001F1E6\U0001F1FA", true},
+        {"\U0001F170", false},
+        {"\U0001F600", true},
+        {"\u2600\u200D\u2640", true},
+        {"a\u200D", false},
     };
     for (const auto& c : cases) EXPECT_EQ(is_emoji_cluster(c.cluster), c.emoji) << c.cluster;
 }
 
 TEST(EmojiCluster, SpacesAndControlsKeepThePrimaryFace) {
-    for (char32_t c : {U' ', U'\t', U'\n', char32_t{0xA0}, char32_t{0x3000}, char32_t{0x01}, char32_t{0xAD}, char32_t{0xFEFF}, char32_t{0x200D}}) {
+    for (char32_t c : {U' ', U'\t', U'\n', char32_t{0xA0}, char32_t{0x3000}, char32_t{0x01}, char32_t{0xAD},
+                       char32_t{0xFEFF}, char32_t{0x200D}}) {
         EXPECT_TRUE(keeps_primary_face(c)) << std::hex << static_cast<std::uint32_t>(c);
     }
     EXPECT_FALSE(keeps_primary_face(U'a'));
@@ -37,13 +44,13 @@ TEST(FontFallback, FindsAnInstalledFaceForEachScript) {
         const char* cluster;
         const char* language;
     } cases[] = {
-        {"\u0639", nullptr},        // Arabic
-        {"\u05E9", "he"},           // Hebrew
-        {"\u0915", "hi"},           // Devanagari
-        {"\u6F22", "zh-Hans"},      // Han, Chinese
-        {"\u3042", "ja"},           // Hiragana
-        {"\uAC00", "ko"},           // Hangul
-        {"\u2713", nullptr},        // Common script: the last resort
+        {"\u0639", nullptr},  // Arabic
+        {"\u05E9", "he"},  // Hebrew
+        {"\u0915", "hi"},  // Devanagari
+        {"\u6F22", "zh-Hans"},  // Han, Chinese
+        {"\u3042", "ja"},  // Hiragana
+        {"\uAC00", "ko"},  // Hangul
+        {"\u2713", nullptr},  // Common script: the last resort
     };
     for (const auto& c : cases) {
         StyleSpan span = testing::span_of("Helvetica");

@@ -20,7 +20,8 @@ CharmapSubtable subtable(const std::vector<std::uint8_t>& bytes, bool symbol = f
 
 TEST(CharmapLookup, FollowsEachFormat) {
     // U+F041 -> 36 through idDelta; 'a'..'c' through the glyph array; idDelta -1 maps c to c - 1.
-    const auto symbol = testing::format4({{0xF041, 0xF041, static_cast<std::uint16_t>(36 - 0xF041), 0}, {0xFFFF, 0xFFFF, 1, 0}});
+    const auto symbol =
+        testing::format4({{0xF041, 0xF041, static_cast<std::uint16_t>(36 - 0xF041), 0}, {0xFFFF, 0xFFFF, 1, 0}});
     EXPECT_EQ(charmap_lookup(subtable(symbol, true), 0xF041), 36u);
     EXPECT_EQ(charmap_lookup(subtable(symbol, true), U'A'), 36u) << "the symbol retry";
     EXPECT_EQ(charmap_lookup(subtable(symbol, false), U'A'), std::nullopt);
@@ -74,7 +75,8 @@ TEST(CharmapCovers, TestsRangesAndRetries) {
     mac.bytes[6 + 0x41] = 7;
     EXPECT_EQ(charmap_lookup(subtable(mac.bytes, false, true), 0x10041), 0u) << "looked up as byte 0";
 
-    const auto symbol = testing::format4({{0xF041, 0xF041, static_cast<std::uint16_t>(36 - 0xF041), 0}, {0xFFFF, 0xFFFF, 1, 0}});
+    const auto symbol =
+        testing::format4({{0xF041, 0xF041, static_cast<std::uint16_t>(36 - 0xF041), 0}, {0xFFFF, 0xFFFF, 1, 0}});
     EXPECT_TRUE(charmap_covers(U'A', subtable(symbol, true)));
     EXPECT_FALSE(charmap_covers(U'B', subtable(symbol, true)));
 
@@ -170,8 +172,16 @@ TEST(FaceMetrics, ChooseTheFirstSetThatApplies) {
         float ascent, descent, gap;
     };
     const Case cases[] = {
-        {"typographic when asked for", {1000, LineMetricsRecord{900, -300, 10}, LineMetricsRecord{800, -200, 0}, PairRecord{1000, 400}, true}, 800, 200, 0},
-        {"header of zeros", {1000, LineMetricsRecord{0, 0, 0}, LineMetricsRecord{800, -200, 0}, PairRecord{900, 300}, false}, 800, 200, 0},
+        {"typographic when asked for",
+         {1000, LineMetricsRecord{900, -300, 10}, LineMetricsRecord{800, -200, 0}, PairRecord{1000, 400}, true},
+         800,
+         200,
+         0},
+        {"header of zeros",
+         {1000, LineMetricsRecord{0, 0, 0}, LineMetricsRecord{800, -200, 0}, PairRecord{900, 300}, false},
+         800,
+         200,
+         0},
         {"Windows only", {1000, std::nullopt, LineMetricsRecord{0, 0, 0}, PairRecord{900, 300}, false}, 900, 300, 0},
         {"negative gap", {1000, LineMetricsRecord{700, -300, -50}}, 700, 300, 0},
         {"nothing", {1000}, 800, 200, 0},

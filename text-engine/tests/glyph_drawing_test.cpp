@@ -47,7 +47,8 @@ TEST(DrawGlyph, GivesOutlinesOrBitmaps) {
     EXPECT_GT(painted, drawn.bitmap->pixels.size() / 16) << "a good part of the bitmap is painted";
     // The bitmap covers about an em: its placement maps its width to font units.
     const Affine place = drawn.bitmap->placement(Affine{});
-    EXPECT_NEAR(place.apply({double(drawn.bitmap->width), 0}).x - place.apply({0, 0}).x, emoji->units_per_em, emoji->units_per_em * 0.3);
+    EXPECT_NEAR(place.apply({double(drawn.bitmap->width), 0}).x - place.apply({0, 0}).x, emoji->units_per_em,
+                emoji->units_per_em * 0.3);
 }
 
 }  // namespace

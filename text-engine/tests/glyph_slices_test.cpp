@@ -60,7 +60,8 @@ TEST(GlyphSlices, TakeTheClustersOfTheRangeInTheRunsOrder) {
     for (const auto& [lo, hi] : {std::pair{0, 9}, std::pair{9, 17}, std::pair{2, 6}}) {
         std::vector<std::uint32_t> expected;
         for (const ShapedGlyph& g : run.glyphs) {
-            if (g.cluster >= static_cast<std::uint64_t>(lo) && g.cluster < static_cast<std::uint64_t>(hi)) expected.push_back(g.glyph_id);
+            if (g.cluster >= static_cast<std::uint64_t>(lo) && g.cluster < static_cast<std::uint64_t>(hi))
+                expected.push_back(g.glyph_id);
         }
         ASSERT_FALSE(unsafe_at(run, static_cast<std::uint64_t>(lo)) || unsafe_at(run, static_cast<std::uint64_t>(hi)));
         EXPECT_EQ(ids(slice_run_glyphs(hebrew.text, run, lo, hi)), expected) << lo << ".." << hi;

@@ -38,11 +38,12 @@ TEST(HyphenationDictionaries, AreBuiltIn) {
         {HyphenLanguage::Hungarian, "elválasztás", {2, 2, 4, 3}},
     };
     for (const auto& c : cases) EXPECT_EQ(dictionary_syllables(c.language, to_utf32(c.word)), c.syllables) << c.word;
-    for (HyphenLanguage l : {HyphenLanguage::Czech, HyphenLanguage::Dutch, HyphenLanguage::Italian, HyphenLanguage::Polish,
-                             HyphenLanguage::Spanish}) {
+    for (HyphenLanguage l : {HyphenLanguage::Czech, HyphenLanguage::Dutch, HyphenLanguage::Italian,
+                             HyphenLanguage::Polish, HyphenLanguage::Spanish}) {
         EXPECT_GT(dictionary_syllables(l, to_utf32("abecadlo")).size(), 1u) << static_cast<int>(l);
     }
-    EXPECT_TRUE(dictionary_syllables(HyphenLanguage::Czech, U"\u6F22\u5B57").empty()) << "not in the dictionary's encoding";
+    EXPECT_TRUE(dictionary_syllables(HyphenLanguage::Czech, U"\u6F22\u5B57").empty())
+        << "not in the dictionary's encoding";
 }
 
 // Words made of a dictionary's own pattern letters, two or three patterns at a time.
@@ -60,7 +61,8 @@ std::vector<std::string> pattern_words(const std::string& path, std::size_t most
         if (letters.size() > 1) fragments.push_back(letters);
     }
     std::vector<std::string> words;
-    for (std::size_t i = 0; i + 2 < fragments.size(); i += 3) words.push_back(fragments[i] + fragments[i + 1] + fragments[i + 2]);
+    for (std::size_t i = 0; i + 2 < fragments.size(); i += 3)
+        words.push_back(fragments[i] + fragments[i + 1] + fragments[i + 2]);
     return words;
 }
 
@@ -126,9 +128,11 @@ std::vector<std::uint8_t> repacked(std::span<const std::uint8_t> compiled, Chang
     LZ4_decompress_safe(reinterpret_cast<const char*>(compiled.data()) + sizeof envelope, records.data(),
                         static_cast<int>(envelope.packed_bytes), static_cast<int>(records.size()));
     change(records);
-    std::vector<std::uint8_t> out(sizeof envelope + static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(records.size()))));
-    const int packed = LZ4_compress_default(records.data(), reinterpret_cast<char*>(out.data()) + sizeof envelope,
-                                            static_cast<int>(records.size()), static_cast<int>(out.size() - sizeof envelope));
+    std::vector<std::uint8_t> out(sizeof envelope +
+                                  static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(records.size()))));
+    const int packed =
+        LZ4_compress_default(records.data(), reinterpret_cast<char*>(out.data()) + sizeof envelope,
+                             static_cast<int>(records.size()), static_cast<int>(out.size() - sizeof envelope));
     envelope.record_bytes = static_cast<std::uint32_t>(records.size());
     envelope.packed_bytes = static_cast<std::uint32_t>(packed);
     std::memcpy(out.data(), &envelope, sizeof envelope);
@@ -175,7 +179,8 @@ std::size_t pattern_state_at(const std::vector<char>& records, char ch) {
     const std::size_t transitions_at = at + level.states * sizeof(hyphen_format::State);
     const auto root = record_at<hyphen_format::State>(records, at);
     for (std::size_t k = 0; k < root.transitions; ++k) {
-        const auto t = record_at<hyphen_format::Transition>(records, transitions_at + k * sizeof(hyphen_format::Transition));
+        const auto t =
+            record_at<hyphen_format::Transition>(records, transitions_at + k * sizeof(hyphen_format::Transition));
         if (static_cast<char>(t.ch) == ch) return at + static_cast<std::size_t>(t.next) * sizeof(hyphen_format::State);
     }
     ADD_FAILURE() << "no transition on " << ch;
@@ -185,7 +190,8 @@ std::size_t pattern_state_at(const std::vector<char>& records, char ch) {
 TEST(HyphenDictionary, RefusesDamagedCompiledForms) {
     const std::span<const std::uint8_t> compiled = compiled_dictionary(HyphenLanguage::Italian);
     ASSERT_TRUE(HyphenDictionary::read(compiled));
-    ASSERT_TRUE(HyphenDictionary::read(repacked(compiled, [](std::vector<char>&) {}))) << "re-packing alone changes nothing";
+    ASSERT_TRUE(HyphenDictionary::read(repacked(compiled, [](std::vector<char>&) {})))
+        << "re-packing alone changes nothing";
     const std::vector<std::uint8_t> whole(compiled.begin(), compiled.end());
     constexpr std::size_t kFirstState = sizeof(hyphen_format::Header) + sizeof(hyphen_format::Level);
     const auto first_transition_at = [](const std::vector<char>& records) {
@@ -199,55 +205,68 @@ TEST(HyphenDictionary, RefusesDamagedCompiledForms) {
     } cases[] = {
         {"empty", {}},
         {"cut short", std::vector<std::uint8_t>(whole.begin(), whole.end() - 1)},
-        {"another magic", [&] {
+        {"another magic",
+         [&] {
              auto b = whole;
              b[0] = 'X';
              return b;
          }()},
-        {"records beyond the limit", [&] {
+        {"records beyond the limit",
+         [&] {
              auto b = whole;
              const std::uint32_t huge = hyphen_format::kMostRecordBytes + 1;
              std::memcpy(b.data() + 8, &huge, sizeof huge);
              return b;
          }()},
         {"records cut short", repacked(compiled, [](std::vector<char>& r) { r.resize(r.size() / 2); })},
-        {"a transition to no state", repacked(compiled, [&](std::vector<char>& r) {
-             const std::int32_t nowhere = 1 << 30;
-             std::memcpy(r.data() + first_transition_at(r) + offsetof(hyphen_format::Transition, next), &nowhere, sizeof nowhere);
-         })},
-        {"a match outside the strings", repacked(compiled, [](std::vector<char>& r) {
-             const std::int32_t outside = 1 << 30;
-             std::memcpy(r.data() + kFirstState + offsetof(hyphen_format::State, match), &outside, sizeof outside);
-         })},
-        {"a root that falls back to itself", repacked(compiled, [](std::vector<char>& r) {
-             auto root = record_at<hyphen_format::State>(r, kFirstState);
-             root.fallback = 0;
-             put_record(r, kFirstState, root);
-         })},
-        {"a match reaching before the word", repacked(compiled, [](std::vector<char>& r) {
-             // The state is reached after two bytes at the least ('.' and 'a'): three digits
-             // would be written from before the first.
-             const std::size_t at = pattern_state_at(r, 'a');
-             auto state = record_at<hyphen_format::State>(r, at);
-             state.match = add_string(r, "111");
-             state.repl = -1;
-             put_record(r, at, state);
-         })},
-        {"a replacement outside its match", repacked(compiled, [](std::vector<char>& r) {
-             const std::size_t at = pattern_state_at(r, 'a');
-             auto state = record_at<hyphen_format::State>(r, at);
-             state.match = add_string(r, "01");
-             state.repl = add_string(r, "a=a");
-             state.replindex = 1;
-             state.replcut = 2;
-             put_record(r, at, state);
-         })},
-        {"an empty no-hyphen string", repacked(compiled, [](std::vector<char>& r) {
-             auto level = record_at<hyphen_format::Level>(r, sizeof(hyphen_format::Header));
-             level.nohyphen = add_string(r, "");
-             level.nohyphenl = 0;
-             put_record(r, sizeof(hyphen_format::Header), level);
-         })},
+        {"a transition to no state", repacked(compiled,
+                                              [&](std::vector<char>& r) {
+                                                  const std::int32_t nowhere = 1 << 30;
+                                                  std::memcpy(r.data() + first_transition_at(r) +
+                                                                  offsetof(hyphen_format::Transition, next),
+                                                              &nowhere, sizeof nowhere);
+                                              })},
+        {"a match outside the strings", repacked(compiled,
+                                                 [](std::vector<char>& r) {
+                                                     const std::int32_t outside = 1 << 30;
+                                                     std::memcpy(
+                                                         r.data() + kFirstState + offsetof(hyphen_format::State, match),
+                                                         &outside, sizeof outside);
+                                                 })},
+        {"a root that falls back to itself", repacked(compiled,
+                                                      [](std::vector<char>& r) {
+                                                          auto root = record_at<hyphen_format::State>(r, kFirstState);
+                                                          root.fallback = 0;
+                                                          put_record(r, kFirstState, root);
+                                                      })},
+        {"a match reaching before the word", repacked(compiled,
+                                                      [](std::vector<char>& r) {
+                                                          // The state is reached after two bytes at the least ('.' and
+                                                          // 'a'): three digits would be written from before the first.
+                                                          const std::size_t at = pattern_state_at(r, 'a');
+                                                          auto state = record_at<hyphen_format::State>(r, at);
+                                                          state.match = add_string(r, "111");
+                                                          state.repl = -1;
+                                                          put_record(r, at, state);
+                                                      })},
+        {"a replacement outside its match", repacked(compiled,
+                                                     [](std::vector<char>& r) {
+                                                         const std::size_t at = pattern_state_at(r, 'a');
+                                                         auto state = record_at<hyphen_format::State>(r, at);
+                                                         state.match = add_string(r, "01");
+                                                         state.repl = add_string(r, "a=a");
+                                                         state.replindex = 1;
+                                                         state.replcut = 2;
+                                                         put_record(r, at, state);
+                                                     })},
+        {"an empty no-hyphen string", repacked(compiled,
+                                               [](std::vector<char>& r) {
+                                                   auto level = record_at<hyphen_format::Level>(
+                                                       r, sizeof(hyphen_format::Header));
+                                                   level.nohyphen = add_string(r, "");
+                                                   level.nohyphenl = 0;
+                                                   put_record(r, sizeof(hyphen_format::Header), level);
+                                               })},
     };
     for (const auto& c : cases) EXPECT_FALSE(HyphenDictionary::read(c.bytes)) << c.label;
     // The same edits within the rules are taken.
@@ -267,9 +286,8 @@ TEST(RomanianHyphenation, FollowsTheSyllableRules) {
         const char* word;
         std::vector<std::size_t> points;
     } cases[] = {
-        {"aplicare", {1, 4, 6}}, {"arta", {2}},  {"astm\u0103", {3}}, {"echipa", {1, 4}},
-        {"aer", {}},              {"ARTA", {2}},  {"ama", {1}},       {"abla", {1}},
-        {"ochi", {1}},            {"\u00EEmp\u021Bit", {3}},
+        {"aplicare", {1, 4, 6}}, {"arta", {2}}, {"astm\u0103", {3}}, {"echipa", {1, 4}}, {"aer", {}},
+        {"ARTA", {2}},           {"ama", {1}},  {"abla", {1}},       {"ochi", {1}},      {"\u00EEmp\u021Bit", {3}},
     };
     for (const auto& c : cases) EXPECT_EQ(romanian_hyphen_points(to_utf32(c.word)), c.points) << c.word;
 }

@@ -10,8 +10,8 @@ TEST(PrimaryLanguageSubtag, KeepsThePartBeforeTheFirstSeparator) {
         const char* tag;
         const char* expected;
     } cases[] = {
-        {"en_US", "en"}, {"en-US", "en"}, {"EN", "en"}, {"zh-Hant-TW", "zh"}, {"-US", ""},
-        {"", ""}, {"DE", "de"}, {"\xC3\x89N-x", "\xC3\x89n"},  // only A to Z are lower-cased
+        {"en_US", "en"}, {"en-US", "en"}, {"EN", "en"}, {"zh-Hant-TW", "zh"},
+        {"-US", ""},     {"", ""},        {"DE", "de"}, {"\xC3\x89N-x", "\xC3\x89n"},  // only A to Z are lower-cased
     };
     for (const auto& c : cases) EXPECT_EQ(primary_language_subtag(c.tag), c.expected) << c.tag;
 }

@@ -20,8 +20,7 @@ TEST(VisualRunOrder, ReversesRunsFromTheHighestLevelDown) {
 // One line of `p` assembled into a slot [0, width) at baseline 20.
 struct OneLine {
     OneLine(TextParagraph paragraph, const LineRange& range, float width)
-        : p(std::move(paragraph)),
-          shaped(shape_paragraph(p, system_fonts())),
+        : p(std::move(paragraph)), shaped(shape_paragraph(p, system_fonts())),
           tabs(sorted_tab_stops(p.tab_stops, p.tab_interval)) {
         const ParagraphLines lines{shaped, p, 0, {}, tabs, std::nullopt, 14, 1};
         line = assemble_line(lines, 0, range, {LineSlot{true, 0, 0, width, 20}, std::nullopt, 10, 3});

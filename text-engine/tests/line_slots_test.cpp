@@ -13,8 +13,11 @@ namespace {
 using testing::column;
 
 Path rectangle(double x0, double y0, double x1, double y1) {
-    return {{PathKind::MoveTo, {Point{x0, y0}}}, {PathKind::LineTo, {Point{x1, y0}}}, {PathKind::LineTo, {Point{x1, y1}}},
-            {PathKind::LineTo, {Point{x0, y1}}}, {PathKind::Close, {}}};
+    return {{PathKind::MoveTo, {Point{x0, y0}}},
+            {PathKind::LineTo, {Point{x1, y0}}},
+            {PathKind::LineTo, {Point{x1, y1}}},
+            {PathKind::LineTo, {Point{x0, y1}}},
+            {PathKind::Close, {}}};
 }
 
 Path circle(double cx, double cy, double r) {
@@ -27,7 +30,9 @@ Path circle(double cx, double cy, double r) {
             {PathKind::Close, {}}};
 }
 
-std::shared_ptr<const EdgeShape> shape_of(const Path& path) { return std::make_shared<EdgeShape>(*flatten_outline(path)); }
+std::shared_ptr<const EdgeShape> shape_of(const Path& path) {
+    return std::make_shared<EdgeShape>(*flatten_outline(path));
+}
 
 std::shared_ptr<const ExclusionShapes> exclusion(const Path& path) {
     return std::make_shared<ExclusionShapes>(ExclusionShapes{shape_of(path)});

@@ -38,7 +38,10 @@ TEST(OptimalBreaking, DemeritConstants) {
         {"penalty squared", {box(50), penalty(30), box(50), finish(), forced()}, 50, 0, 100 + 900 + 100},
         {"negative penalty", {box(50), penalty(-30), box(50), finish(), forced()}, 50, 0, 100 - 900 + 100},
         // r = 1.5 (class 3) after the start (class 1), then class 1 again: two fitness jumps.
-        {"fitness jumps", {box(4), glue(1, 2, 0), box(2), glue(1, 2, 0), box(8), finish(), forced()}, 10, 2,
+        {"fitness jumps",
+         {box(4), glue(1, 2, 0), box(2), glue(1, 2, 0), box(8), finish(), forced()},
+         10,
+         2,
          347.5f * 347.5f + 100 + 100 + 100},
     };
     for (const auto& c : cases) {
@@ -77,8 +80,9 @@ TEST(OptimalBreaking, HyphenLimitBoundsConsecutiveHyphenatedLines) {
     }
     // A line ending at an existing hyphen (a flagged break of width 0) starts the count again.
     const BreakItem hyphen = penalty(0, 0.5f, true), existing = penalty(0, 0, true);
-    BreakSetup reset({box(9.5f), hyphen, box(10), existing, box(9.5f), hyphen, box(9.5f), hyphen, box(9.5f), finish(), forced()},
-                     10);
+    BreakSetup reset(
+        {box(9.5f), hyphen, box(10), existing, box(9.5f), hyphen, box(9.5f), hyphen, box(9.5f), finish(), forced()},
+        10);
     reset.request.hyphen_limit = 2;
     EXPECT_TRUE(break_pass(reset.request, 1));
 }

@@ -10,7 +10,8 @@ namespace text_engine {
 namespace {
 
 TEST(PathBounds, IncludeCurveExtremaButNotControlPoints) {
-    const Path arch = {{PathKind::MoveTo, {Point{0, 0}}}, {PathKind::CubicTo, {Point{0, -40}, Point{30, -40}, Point{30, 0}}}};
+    const Path arch = {{PathKind::MoveTo, {Point{0, 0}}},
+                       {PathKind::CubicTo, {Point{0, -40}, Point{30, -40}, Point{30, 0}}}};
     const auto b = path_bounds(arch);
     ASSERT_TRUE(b);
     EXPECT_DOUBLE_EQ(b->x0, 0);
@@ -41,7 +42,8 @@ TEST(FlattenOutline, StaysWithinATolerance) {
 
 TEST(FlattenOutline, RefusesOutlinesItCannotBound) {
     EXPECT_FALSE(flatten_outline({{PathKind::MoveTo, {Point{0, NAN}}}}));
-    const Path huge = {{PathKind::MoveTo, {Point{0, 0}}}, {PathKind::CubicTo, {Point{0, 1e12}, Point{1e12, 1e12}, Point{1e12, 0}}}};
+    const Path huge = {{PathKind::MoveTo, {Point{0, 0}}},
+                       {PathKind::CubicTo, {Point{0, 1e12}, Point{1e12, 1e12}, Point{1e12, 0}}}};
     EXPECT_FALSE(flatten_outline(huge)) << "more edges than allowed";
     Path many = {{PathKind::MoveTo, {Point{0, 0}}}};
     for (std::size_t i = 0; i <= kMaxOutlineEdges; ++i) many.push_back({PathKind::LineTo, {Point{double(i), 1}}});

@@ -13,7 +13,10 @@ TEST(LayoutText, HangsLinesOnTheAnchorByAlignment) {
         ParagraphAlign align;
         float x0;
     } cases[] = {
-        {ParagraphAlign::Left, 0}, {ParagraphAlign::Center, -50}, {ParagraphAlign::Right, -100}, {ParagraphAlign::JustifyCenter, 0},
+        {ParagraphAlign::Left, 0},
+        {ParagraphAlign::Center, -50},
+        {ParagraphAlign::Right, -100},
+        {ParagraphAlign::JustifyCenter, 0},
     };
     for (const auto& c : cases) {
         TextParagraph p = paragraph_of("x", box_span(100));

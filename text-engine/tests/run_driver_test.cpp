@@ -90,11 +90,11 @@ TEST(LayoutRuns, AStartColumnPastTheLastMeansNoRoom) {
 
 TEST(LayoutRuns, SetsMalformedAndExtremeTextWithinItsBytes) {
     const std::string texts[] = {
-        "\xFF\xFE broken \xC0\xAF overlong",          // stray bytes, an overlong form
-        "cut \xE2\x82",                                 // a sequence cut short at the end
+        "\xFF\xFE broken \xC0\xAF overlong",  // stray bytes, an overlong form
+        "cut \xE2\x82",  // a sequence cut short at the end
         "\xED\xA0\x80\xED\xB0\x80 surrogates \xF4\x90\x80\x80",  // encoded surrogates, past U+10FFFF
-        std::string(100000, 'w'),                       // one word far wider than the frame
-        "\u05D0\xFF\t\u0639\xE2\x82\xAC\n\xC3",     // right to left, a tab, a line feed, a cut sequence
+        std::string(100000, 'w'),  // one word far wider than the frame
+        "\u05D0\xFF\t\u0639\xE2\x82\xAC\n\xC3",  // right to left, a tab, a line feed, a cut sequence
         "",
     };
     std::vector<TextParagraph> paragraphs;

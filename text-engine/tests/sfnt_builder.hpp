@@ -51,7 +51,8 @@ inline std::vector<std::uint8_t> sfnt_file(const std::map<std::string, std::vect
 struct Segment {
     std::uint16_t start, end, delta, range_offset;
 };
-inline std::vector<std::uint8_t> format4(const std::vector<Segment>& segments, const std::vector<std::uint16_t>& glyphs = {}) {
+inline std::vector<std::uint8_t> format4(const std::vector<Segment>& segments,
+                                         const std::vector<std::uint16_t>& glyphs = {}) {
     const auto seg_x2 = static_cast<std::uint32_t>(segments.size() * 2);
     ByteWriter w;
     w.u16(4).u16(0).u16(0).u16(seg_x2).u16(0).u16(0).u16(0);
@@ -65,9 +66,14 @@ inline std::vector<std::uint8_t> format4(const std::vector<Segment>& segments, c
 }
 
 // A format-12 or 13 subtable of groups (start, end, glyph).
-inline std::vector<std::uint8_t> format12(std::uint16_t format, const std::vector<std::array<std::uint32_t, 3>>& groups) {
+inline std::vector<std::uint8_t> format12(std::uint16_t format,
+                                          const std::vector<std::array<std::uint32_t, 3>>& groups) {
     ByteWriter w;
-    w.u16(format).u16(0).u32(16 + 12 * static_cast<std::uint32_t>(groups.size())).u32(0).u32(static_cast<std::uint32_t>(groups.size()));
+    w.u16(format)
+        .u16(0)
+        .u32(16 + 12 * static_cast<std::uint32_t>(groups.size()))
+        .u32(0)
+        .u32(static_cast<std::uint32_t>(groups.size()));
     for (const auto& g : groups) w.u32(g[0]).u32(g[1]).u32(g[2]);
     return w.bytes;
 }
@@ -83,7 +89,12 @@ inline std::vector<std::uint8_t> name_table(const std::vector<NameRecordSpec>& r
     w.u16(0).u16(count).u16(6 + 12 * count);
     std::uint32_t offset = 0;
     for (const NameRecordSpec& r : records) {
-        w.u16(r.platform).u16(r.encoding).u16(r.language).u16(r.name_id).u16(static_cast<std::uint32_t>(r.bytes.size())).u16(offset);
+        w.u16(r.platform)
+            .u16(r.encoding)
+            .u16(r.language)
+            .u16(r.name_id)
+            .u16(static_cast<std::uint32_t>(r.bytes.size()))
+            .u16(offset);
         offset += static_cast<std::uint32_t>(r.bytes.size());
     }
     for (const NameRecordSpec& r : records) w.raw(r.bytes);

@@ -28,8 +28,8 @@ TEST(ResolveSpanStyles, CutsSpansToCharacters) {
     TextParagraph p;
     p.text = "a\u00E9bc";  // é is two bytes: 1 and 2
     StyleSpan a, b, c, d;
-    a.end = 2;   // inside é: moves to 3
-    b.end = 3;   // not beyond the last kept end: dropped
+    a.end = 2;  // inside é: moves to 3
+    b.end = 3;  // not beyond the last kept end: dropped
     c.end = 4;
     d.end = 99;  // cut to the text, and the last reaches the end anyway
     a.size = 1, b.size = 2, c.size = 3, d.size = 4;

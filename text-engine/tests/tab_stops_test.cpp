@@ -53,7 +53,8 @@ TEST(FirstFit, AlignsOnACharacter) {
     const TabAlign on_point{TabAlignKind::OnChar, U'.'};
     EXPECT_FLOAT_EQ(first_line_end({t, number}, {stop(100, on_point)}, {text, advances}), 100 - 12 + 27);
     const TabAlign on_comma{TabAlignKind::OnChar, U','};
-    EXPECT_FLOAT_EQ(first_line_end({t, number}, {stop(100, on_comma)}, {text, advances}), 100) << "never found: as right";
+    EXPECT_FLOAT_EQ(first_line_end({t, number}, {stop(100, on_comma)}, {text, advances}), 100)
+        << "never found: as right";
 }
 
 TEST(FirstFit, BreaksGreedily) {

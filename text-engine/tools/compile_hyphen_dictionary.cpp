@@ -36,7 +36,8 @@ public:
     // The offset of `length` bytes from `text` (their terminating zeros included), or
     // nothing when the pool would outgrow the offsets.
     std::optional<std::int32_t> add(const char* text, std::size_t length) {
-        if (bytes_.size() + length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+        if (bytes_.size() + length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+            return std::nullopt;
         const auto offset = static_cast<std::int32_t>(bytes_.size());
         bytes_.append(text, length);
         return offset;
@@ -104,7 +105,8 @@ std::optional<std::vector<char>> compile(const HyphenDict& dictionary) {
             }
         }
     }
-    const format::Header header{static_cast<std::uint32_t>(levels.size()), static_cast<std::uint32_t>(pool.bytes().size())};
+    const format::Header header{static_cast<std::uint32_t>(levels.size()),
+                                static_cast<std::uint32_t>(pool.bytes().size())};
     std::memcpy(out.data(), &header, sizeof header);
     out.insert(out.end(), pool.bytes().begin(), pool.bytes().end());
     return out;

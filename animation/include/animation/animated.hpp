@@ -41,8 +41,8 @@ struct Animated {
 };
 
 // An animated property of one of the six kinds; the variant index is the kind code.
-using Param = std::variant<Animated<double>, Animated<Angle>, Animated<Vec2>, Animated<Vec3>,
-                           Animated<Color>, Animated<Path>>;
+using Param =
+    std::variant<Animated<double>, Animated<Angle>, Animated<Vec2>, Animated<Vec3>, Animated<Color>, Animated<Path>>;
 
 inline Kind param_kind(const Param& p) { return static_cast<Kind>(p.index()); }
 

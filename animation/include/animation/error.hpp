@@ -38,7 +38,7 @@ public:
 
     Kind kind() const { return kind_; }
     std::string_view message() const { return message_; }  // Invalid only
-    std::uint32_t format() const { return format_; }        // Newer only
+    std::uint32_t format() const { return format_; }  // Newer only
     std::uint32_t reads_up_to() const { return kReadsUpTo; }
 
     // "the animation is invalid: {}" or

@@ -14,8 +14,8 @@ enum class LoopMode : std::uint8_t { Cycle = 0, PingPong = 1, Offset = 2, Contin
 inline constexpr double kOneThird = 1.0 / 3.0;
 
 struct Ease {
-    double speed = 0;             // value units per second
-    double influence = kOneThird; // fraction 0..1 of the adjoining segment's duration
+    double speed = 0;  // value units per second
+    double influence = kOneThird;  // fraction 0..1 of the adjoining segment's duration
     bool operator==(const Ease&) const = default;
 };
 
@@ -30,7 +30,7 @@ struct Key {
     bool auto_ = false;  // speeds and influences come from the neighbours
     bool continuous = false;
     bool roving = false;
-    std::optional<T> tangent_in;   // offset from `value`; spatial tracks only
+    std::optional<T> tangent_in;  // offset from `value`; spatial tracks only
     std::optional<T> tangent_out;
     bool operator==(const Key&) const = default;
 };
@@ -43,7 +43,7 @@ struct Loop {
 
 struct Wiggle {
     double frequency = 0;  // cycles per second of the first octave
-    double amount = 0;     // value units
+    double amount = 0;  // value units
     std::uint32_t octaves = 1;
     double falloff = 0.5;
     std::uint32_t seed = 0;

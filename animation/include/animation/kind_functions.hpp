@@ -74,12 +74,8 @@ inline std::vector<double> track_velocity_number(const Track<double>& track, dou
 inline std::vector<double> track_velocity_angle(const Track<Angle>& track, double t) {
     return track_velocity(track, t);
 }
-inline std::vector<double> track_velocity_vec2(const Track<Vec2>& track, double t) {
-    return track_velocity(track, t);
-}
-inline std::vector<double> track_velocity_path(const Track<Path>& track, double t) {
-    return track_velocity(track, t);
-}
+inline std::vector<double> track_velocity_vec2(const Track<Vec2>& track, double t) { return track_velocity(track, t); }
+inline std::vector<double> track_velocity_path(const Track<Path>& track, double t) { return track_velocity(track, t); }
 
 inline void animated_sample_number(const Animated<double>& value, double t, std::vector<double>& out) {
     animated_sample(value, t, out);
@@ -110,21 +106,11 @@ inline Path animated_value_at_path(const Animated<Path>& value, double t) { retu
 inline std::vector<double> animated_key_times_number(const Animated<double>& value) {
     return animated_key_times(value);
 }
-inline std::vector<double> animated_key_times_angle(const Animated<Angle>& value) {
-    return animated_key_times(value);
-}
-inline std::vector<double> animated_key_times_vec2(const Animated<Vec2>& value) {
-    return animated_key_times(value);
-}
-inline std::vector<double> animated_key_times_vec3(const Animated<Vec3>& value) {
-    return animated_key_times(value);
-}
-inline std::vector<double> animated_key_times_color(const Animated<Color>& value) {
-    return animated_key_times(value);
-}
-inline std::vector<double> animated_key_times_path(const Animated<Path>& value) {
-    return animated_key_times(value);
-}
+inline std::vector<double> animated_key_times_angle(const Animated<Angle>& value) { return animated_key_times(value); }
+inline std::vector<double> animated_key_times_vec2(const Animated<Vec2>& value) { return animated_key_times(value); }
+inline std::vector<double> animated_key_times_vec3(const Animated<Vec3>& value) { return animated_key_times(value); }
+inline std::vector<double> animated_key_times_color(const Animated<Color>& value) { return animated_key_times(value); }
+inline std::vector<double> animated_key_times_path(const Animated<Path>& value) { return animated_key_times(value); }
 
 inline tl::expected<Animated<double>, AnimationError> animated_join_number(const Animated<double>& value) {
     return animated_join(value);

@@ -25,7 +25,18 @@ namespace animation {
 // `Ignored` for any other key.
 enum class ParamField : std::uint8_t { Value, V, Keys, Spatial, LoopIn, LoopOut, Wiggle, Separate, Ignored };
 enum class KeyField : std::uint8_t {
-    T, V, InterpIn, InterpOut, EaseIn, EaseOut, Auto, Continuous, Roving, TangentIn, TangentOut, Ignored
+    T,
+    V,
+    InterpIn,
+    InterpOut,
+    EaseIn,
+    EaseOut,
+    Auto,
+    Continuous,
+    Roving,
+    TangentIn,
+    TangentOut,
+    Ignored
 };
 enum class WiggleField : std::uint8_t { Frequency, Amount, Octaves, Falloff, Seed, Ignored };
 

@@ -8,18 +8,9 @@ namespace animation {
 
 // `Done` means the operation ran (not that anything changed); every other code names why
 // nothing changed.
-enum class [[nodiscard]] Refusal : std::uint8_t {
-    Nothing = 0,
-    Invalid = 1,
-    NoLayer = 2,
-    NoComp = 3,
-    Locked = 4,
-    Loop = 5,
-    NotText = 6,
-    NotShape = 7,
-    NoKeys = 8,
-    NeedsFootage = 9,
-    Done = 255,
+enum class [[nodiscard]] Refusal : std::uint8_t{
+    Nothing = 0, Invalid = 1,  NoLayer = 2, NoComp = 3,       Locked = 4, Loop = 5,
+    NotText = 6, NotShape = 7, NoKeys = 8,  NeedsFootage = 9, Done = 255,
 };
 
 // The English sentence shown for a refusal ("That value cannot be used."); empty for

@@ -44,21 +44,21 @@ struct EaseCurve {
 
 // What the sampler gives inside a segment.
 enum class SegmentShape : std::uint8_t {
-    Start,   // the first key's value: a hold, values that do not blend, or no distance to cover
-    End,     // the second key's value: a segment of no duration
+    Start,  // the first key's value: a hold, values that do not blend, or no distance to cover
+    End,  // the second key's value: a segment of no duration
     Number,  // the first key's number plus the progress
-    Line,    // the two keys mixed number by number at the share of the length travelled
-    Curve,   // along the spatial curve at the share of its arc length
+    Line,  // the two keys mixed number by number at the share of the length travelled
+    Curve,  // along the spatial curve at the share of its arc length
 };
 
 struct Segment {
-    bool blend = false;   // the two keys' values can be mixed number by number
-    double length = 0;    // signed difference (one_dim), arc length (spatial) or distance
+    bool blend = false;  // the two keys' values can be mixed number by number
+    double length = 0;  // signed difference (one_dim), arc length (spatial) or distance
     static constexpr std::uint32_t kNoArc = UINT32_MAX;
     std::uint32_t arc = kNoArc;  // index of this segment's table in `Resolved::arcs`
     SegmentShape shape = SegmentShape::Start;
-    bool linear = true;   // both sides linear: the progress grows in proportion to the time
-    EaseCurve ease;       // its control points are unused when `linear`
+    bool linear = true;  // both sides linear: the progress grows in proportion to the time
+    EaseCurve ease;  // its control points are unused when `linear`
 };
 
 struct Resolved {
@@ -69,8 +69,8 @@ struct Resolved {
     std::vector<double> speed_in, speed_out, influence_in, influence_out;
     PartLists tan_in, tan_out;  // empty lists unless the track is spatial
     std::vector<Segment> segs;  // one per pair of neighbouring keys
-    std::vector<double> arcs;   // kArcEntries numbers per segment that has a table
-    PartLists controls;         // per arc table j, its curve's inner control points as lists 2j, 2j + 1
+    std::vector<double> arcs;  // kArcEntries numbers per segment that has a table
+    PartLists controls;  // per arc table j, its curve's inner control points as lists 2j, 2j + 1
 
     // The arc table of segment `i`, if it has one.
     std::optional<std::span<const double>> arc(std::size_t i) const {

@@ -4,8 +4,8 @@
 // value's flat form.
 
 #include <cstddef>
-#include <span>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "animation/key.hpp"
@@ -21,8 +21,8 @@ void track_sample(const Track<T>& track, double t, std::vector<double>& out);
 
 // The same with the given loops in place of the track's own.
 template <class T>
-void track_sample_looped(const Track<T>& track, const std::optional<Loop>& loop_in,
-                         const std::optional<Loop>& loop_out, double t, std::vector<double>& out);
+void track_sample_looped(const Track<T>& track, const std::optional<Loop>& loop_in, const std::optional<Loop>& loop_out,
+                         double t, std::vector<double>& out);
 
 // The rate of change of every number at t: the central difference of two samples
 // 0.0001 s either side; all zeros when the two samples differ in count.

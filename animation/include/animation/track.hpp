@@ -29,12 +29,11 @@ template <class T>
 class Track {
 public:
     Track(const Track& other)
-        : loop_in(other.loop_in), loop_out(other.loop_out), wiggle(other.wiggle),
-          keys_(other.keys_), spatial_(other.spatial_) {}
+        : loop_in(other.loop_in), loop_out(other.loop_out), wiggle(other.wiggle), keys_(other.keys_),
+          spatial_(other.spatial_) {}
     Track(Track&& other) noexcept
-        : loop_in(other.loop_in), loop_out(other.loop_out), wiggle(other.wiggle),
-          keys_(std::move(other.keys_)), spatial_(other.spatial_),
-          resolved_(other.resolved_.exchange(nullptr)) {}
+        : loop_in(other.loop_in), loop_out(other.loop_out), wiggle(other.wiggle), keys_(std::move(other.keys_)),
+          spatial_(other.spatial_), resolved_(other.resolved_.exchange(nullptr)) {}
     Track& operator=(Track other) noexcept {
         keys_ = std::move(other.keys_);
         spatial_ = other.spatial_;
@@ -67,8 +66,8 @@ public:
 
     // Every field but the resolved form; floats by IEEE comparison.
     bool operator==(const Track& o) const {
-        return keys_ == o.keys_ && spatial_ == o.spatial_ && loop_in == o.loop_in &&
-               loop_out == o.loop_out && wiggle == o.wiggle;
+        return keys_ == o.keys_ && spatial_ == o.spatial_ && loop_in == o.loop_in && loop_out == o.loop_out &&
+               wiggle == o.wiggle;
     }
 
 private:

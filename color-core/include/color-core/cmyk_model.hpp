@@ -17,7 +17,7 @@ inline constexpr Xyz kPaperWhite{0.84481591f, 0.876183271f, 0.745660782f};
 
 struct CmykModel {
     std::array<Xyz, 16> primaries;  // by ink mask: bit 0 cyan, 1 magenta, 2 yellow, 3 black
-    std::vector<Inks> inverse;      // 17³ nodes, (L × 17 + a) × 17 + b
+    std::vector<Inks> inverse;  // 17³ nodes, (L × 17 + a) × 17 + b
     Xyz paper_white = kPaperWhite;
 };
 

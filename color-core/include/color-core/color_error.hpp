@@ -97,8 +97,8 @@ struct [[nodiscard]] ColorError {
         bool operator==(const LutUnreadable&) const = default;
     };
 
-    std::variant<ProfileUnreadable, ProfileTooLarge, UnsupportedColorSpace, PixelFormatMismatch,
-                 BufferLengthMismatch, SwatchTooLarge, TooManySwatches, SwatchDamaged, LutTooLarge, LutUnreadable>
+    std::variant<ProfileUnreadable, ProfileTooLarge, UnsupportedColorSpace, PixelFormatMismatch, BufferLengthMismatch,
+                 SwatchTooLarge, TooManySwatches, SwatchDamaged, LutTooLarge, LutUnreadable>
         v;
 
     std::string display() const;

@@ -20,7 +20,7 @@ using LibraryTransform = std::shared_ptr<void>;
 
 struct Converter {
     ProfileKind kind = ProfileKind::Icc;
-    LibraryTransform to_pcs;    // ICC profiles only, when asked for
+    LibraryTransform to_pcs;  // ICC profiles only, when asked for
     LibraryTransform from_pcs;  // likewise
     ColorSpaceKind space = ColorSpaceKind::Rgb;
 };

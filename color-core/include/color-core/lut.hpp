@@ -15,13 +15,13 @@ namespace color_core {
 using Rgb = std::array<float, 3>;
 
 struct Table1d {
-    std::size_t size = 0;   // 2 to 65536
+    std::size_t size = 0;  // 2 to 65536
     std::vector<Rgb> data;  // `size` entries in the file's order
     bool operator==(const Table1d&) const = default;
 };
 
 struct Table3d {
-    std::size_t size = 0;   // 2 to 129
+    std::size_t size = 0;  // 2 to 129
     std::vector<Rgb> data;  // size³ entries, red fastest, then green, then blue
     bool operator==(const Table3d&) const = default;
 };
@@ -33,13 +33,13 @@ struct Lut {
     Rgb domain_max{};
     std::array<float, 2> cube_range{};  // low, high; used when both tables are present
     std::optional<Table1d> shaper;
-    std::optional<Table3d> cube;        // at least one of the two is present
+    std::optional<Table3d> cube;  // at least one of the two is present
     bool operator==(const Lut&) const = default;
 };
 
 struct LutData {
-    std::array<std::uint8_t, 32> id{};        // BLAKE3-256 of `cube`, byte for byte
-    std::shared_ptr<const Lut> lut;           // never null in a built value
+    std::array<std::uint8_t, 32> id{};  // BLAKE3-256 of `cube`, byte for byte
+    std::shared_ptr<const Lut> lut;  // never null in a built value
     std::shared_ptr<const std::string> cube;  // the cube text as given
 
     // Equal identifiers, tables and texts; one shared value always equals itself.

@@ -45,9 +45,9 @@ public:
     Profile& operator=(const Profile&) = delete;
 
     ProfileKind kind;
-    LibraryProfile icc;               // present for `Icc` only
+    LibraryProfile icc;  // present for `Icc` only
     std::optional<std::string> name;  // at most 256 characters
-    std::uint64_t id;                 // unique within the process, from 1 up
+    std::uint64_t id;  // unique within the process, from 1 up
     std::shared_ptr<const std::vector<std::uint8_t>> icc_bytes;  // absent for the built-in kinds
     Xyz white;
     ColorSpaceKind space;

@@ -29,8 +29,8 @@ SharedImage walk_graph(CpuRenderContext& context, const RenderGraph& graph, std:
 
 // A layer's samples averaged and its matte applied, in composition space; none without
 // samples.
-std::optional<SharedImage> render_layer_entry(CpuRenderContext& context, const GraphLayer& layer,
-                                              std::uint32_t width, std::uint32_t height, std::uint32_t depth);
+std::optional<SharedImage> render_layer_entry(CpuRenderContext& context, const GraphLayer& layer, std::uint32_t width,
+                                              std::uint32_t height, std::uint32_t depth);
 
 // One sample's content with its masks and effects, placed in composition space.
 SharedImage render_layer_content(CpuRenderContext& context, const GraphSample& sample, std::uint32_t width,

@@ -15,9 +15,9 @@ struct LayerPoint {
 // layer point p lies at ((p − origin) × scale) in the picture. Adjustment layers pass
 // zero `bounds` and `origin` and a `scale` of 1.
 struct EffectContext {
-    LayerRect bounds;    // the content picture before padding; its size is pixels ÷ scale
-    LayerPoint origin;   // the top-left corner of the picture the kernel gets
-    double scale = 1;    // pixels per layer unit
+    LayerRect bounds;  // the content picture before padding; its size is pixels ÷ scale
+    LayerPoint origin;  // the top-left corner of the picture the kernel gets
+    double scale = 1;  // pixels per layer unit
 };
 
 }  // namespace compositor

@@ -46,14 +46,15 @@ struct Timing {
 
 }  // namespace ops
 
-using EffectOp = std::variant<
-    ops::Blur, ops::DirectionalBlur, ops::ColorCorrect, ops::Levels, ops::Curves, ops::DropShadow, ops::Glow,
-    ops::Sharpen, ops::ChromaKey, ops::Lut, ops::Fill, ops::Mosaic, ops::Posterize, ops::FindEdges, ops::Noise,
-    ops::BlackWhite, ops::Sepia, ops::Invert, ops::Colorize, ops::LumaKey, ops::Twirl, ops::Bulge, ops::Mirror,
-    ops::Vignette, ops::Letterbox, ops::BlurArea, ops::Tone, ops::RadialBlur, ops::BoxBlur, ops::ToneMap,
-    ops::PhotoFilter, ops::DizoreTile, ops::Outline, ops::WaveWarp, ops::Turbulence, ops::Offset, ops::CornerPin,
-    ops::Puppet, ops::Reposition, ops::Paint, ops::Particles, ops::Timecode, ops::LensFlare, ops::Choker,
-    ops::Bevel, ops::Median, ops::Denoise, ops::Timing, ops::Wipe>;
+using EffectOp =
+    std::variant<ops::Blur, ops::DirectionalBlur, ops::ColorCorrect, ops::Levels, ops::Curves, ops::DropShadow,
+                 ops::Glow, ops::Sharpen, ops::ChromaKey, ops::Lut, ops::Fill, ops::Mosaic, ops::Posterize,
+                 ops::FindEdges, ops::Noise, ops::BlackWhite, ops::Sepia, ops::Invert, ops::Colorize, ops::LumaKey,
+                 ops::Twirl, ops::Bulge, ops::Mirror, ops::Vignette, ops::Letterbox, ops::BlurArea, ops::Tone,
+                 ops::RadialBlur, ops::BoxBlur, ops::ToneMap, ops::PhotoFilter, ops::DizoreTile, ops::Outline,
+                 ops::WaveWarp, ops::Turbulence, ops::Offset, ops::CornerPin, ops::Puppet, ops::Reposition, ops::Paint,
+                 ops::Particles, ops::Timecode, ops::LensFlare, ops::Choker, ops::Bevel, ops::Median, ops::Denoise,
+                 ops::Timing, ops::Wipe>;
 
 inline constexpr std::size_t kEffectOpKinds = std::variant_size_v<EffectOp>;
 

@@ -27,8 +27,7 @@ EvaluatedLayer preview_layer(std::uint64_t id, const Pixels& picture, double dx,
 // A 96 × 54 picture, or none when the sample composition cannot be drawn. "echo" and
 // "posterize-time" are shown as ghost copies of the layer; parameters that would show
 // nothing are raised to visible values; a "dizore-tile" shrinks the layer to a third.
-std::optional<FloatImage> render_effect_preview(std::vector<model::EffectNode> effects,
-                                                std::vector<model::Mask> masks, double time,
-                                                const EffectBuilder& build);
+std::optional<FloatImage> render_effect_preview(std::vector<model::EffectNode> effects, std::vector<model::Mask> masks,
+                                                double time, const EffectBuilder& build);
 
 }  // namespace compositor

@@ -24,8 +24,7 @@ void apply_layer_effects(SharedImage& picture, std::span<const EffectOp> effects
 
 // The same on a picture read in place: the padding (or, without one, a plain copy) is the
 // one copy made of it.
-SharedImage apply_layer_effects(const PictureView& picture, std::span<const EffectOp> effects,
-                                EffectContext& context);
+SharedImage apply_layer_effects(const PictureView& picture, std::span<const EffectOp> effects, EffectContext& context);
 
 // Runs the effects without padding, as an adjustment layer does.
 void run_effects(SharedImage& picture, std::span<const EffectOp> effects, const EffectContext& context);

@@ -31,7 +31,6 @@ FloatImage fill_path_coverage(std::uint64_t width, std::uint64_t height, const B
 
 // The coverage of the path's outline stroked `stroke_width` pixels wide, with round joins
 // and caps; sizes as for fill_path_coverage, and zero coverage where no canvas can be made.
-FloatImage stroke_path_coverage(std::uint64_t width, std::uint64_t height, const BezierPath& path,
-                                double stroke_width);
+FloatImage stroke_path_coverage(std::uint64_t width, std::uint64_t height, const BezierPath& path, double stroke_width);
 
 }  // namespace compositor

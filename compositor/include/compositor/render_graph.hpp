@@ -45,9 +45,9 @@ struct TextBlock {
     std::string family;
     std::uint16_t weight = 400;  // 100..1000
     bool italic = false;
-    float size = 0;      // 0..4096
+    float size = 0;  // 0..4096
     float tracking = 0;  // -1000..10000
-    std::optional<float> leading;     // absent: a line height of 1.2
+    std::optional<float> leading;  // absent: a line height of 1.2
     model::scene::Align align = model::scene::Align::Left;
     std::optional<double> box_width;  // absent: lines are not wrapped
     Rgba fill;
@@ -62,8 +62,7 @@ struct RenderGraph;
 namespace node {
 
 // The layer draws nothing of its own.
-struct None {
-};
+struct None {};
 
 struct Solid {
     std::uint32_t width = 0, height = 0;
@@ -103,8 +102,8 @@ struct Transition {
 }  // namespace node
 
 // Alternatives in kind order: none, solid, pixels, shapes, text, comp, transition.
-using RenderNode = std::variant<node::None, node::Solid, node::Pixels, node::Shapes, node::Text, node::Comp,
-                                node::Transition>;
+using RenderNode =
+    std::variant<node::None, node::Solid, node::Pixels, node::Shapes, node::Text, node::Comp, node::Transition>;
 
 // A layer at one time.
 struct GraphSample {
@@ -133,8 +132,8 @@ struct GraphMatte {
 
 struct RenderGraph {
     std::uint32_t width = 0, height = 0;  // 1..16384
-    std::optional<Rgba> background;       // linear premultiplied
-    std::vector<GraphLayer> layers;       // first drawn first
+    std::optional<Rgba> background;  // linear premultiplied
+    std::vector<GraphLayer> layers;  // first drawn first
 };
 
 }  // namespace compositor

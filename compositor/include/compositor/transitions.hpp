@@ -11,8 +11,7 @@ using model::scene::Transition;
 // Progress that is not finite counts as 0, others are clamped to 0..1. A `from` of no
 // width, or a `to` of another size, gives a copy of `from`. Both are four-channel,
 // linear, premultiplied; rows run on the worker pool.
-FloatImage mix_transition(const Transition& transition, const FloatImage& from, const FloatImage& to,
-                          float progress);
+FloatImage mix_transition(const Transition& transition, const FloatImage& from, const FloatImage& to, float progress);
 
 struct Sample4 {
     float r = 0, g = 0, b = 0, a = 0;

@@ -23,8 +23,7 @@ constexpr std::size_t kMostSpareBytes = std::size_t{64} << 10;
 
 }  // namespace
 
-KeyHasher::KeyHasher()
-    : writer_([this](std::string_view piece) { hasher_.update(piece); }, std::move(spare_buffer)) {}
+KeyHasher::KeyHasher() : writer_([this](std::string_view piece) { hasher_.update(piece); }, std::move(spare_buffer)) {}
 
 KeyHasher::~KeyHasher() {
     std::string buffer = std::move(writer_).take();

@@ -74,16 +74,16 @@ void blend_pixel(float* d, const float* s, BlendMode mode, std::size_t x, std::s
 
 template <BlendPath P>
 void blend_pixels(FloatImage& picture, const FloatImage& layer, BlendMode mode) {
-    for_pixel_pairs(picture, layer, [&](float* d, const float* s, std::size_t x, std::size_t y) {
-        blend_pixel<P>(d, s, mode, x, y);
-    });
+    for_pixel_pairs(picture, layer,
+                    [&](float* d, const float* s, std::size_t x, std::size_t y) { blend_pixel<P>(d, s, mode, x, y); });
 }
 
 }  // namespace
 
 SharedImage pad_image(const PictureView& picture, std::uint64_t n) {
     n = std::min(n, padding_limit(picture.width, picture.height));
-    FloatImage padded = pictures::new_float_image(picture.width + 2 * n, picture.height + 2 * n, picture.channels, 0.0f);
+    FloatImage padded =
+        pictures::new_float_image(picture.width + 2 * n, picture.height + 2 * n, picture.channels, 0.0f);
     const std::size_t row = picture.width * picture.channels;
     for (std::size_t y = 0; y < picture.height && row > 0; ++y) {
         const float* from = picture.pixel(0, y);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/saturate.hpp"
 #include "halve_image.hpp"
+#include "platform/saturate.hpp"
 #include "rows.hpp"
 #include "taps.hpp"
 

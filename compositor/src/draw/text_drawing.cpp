@@ -103,13 +103,13 @@ void append_text_path(geo::Path& out, const text_engine::Path& elements) {
     const auto p = [](const text_engine::Point& q) { return geo::Point{q.x, q.y}; };
     for (const text_engine::PathElement& e : elements) {
         switch (e.kind) {
-        case text_engine::PathKind::MoveTo: out.push_back(geo::MoveTo{p(e.points[0])}); break;
-        case text_engine::PathKind::LineTo: out.push_back(geo::LineTo{p(e.points[0])}); break;
-        case text_engine::PathKind::QuadTo: out.push_back(geo::QuadTo{p(e.points[0]), p(e.points[1])}); break;
-        case text_engine::PathKind::CubicTo:
-            out.push_back(geo::CurveTo{p(e.points[0]), p(e.points[1]), p(e.points[2])});
-            break;
-        case text_engine::PathKind::Close: out.push_back(geo::ClosePath{}); break;
+            case text_engine::PathKind::MoveTo: out.push_back(geo::MoveTo{p(e.points[0])}); break;
+            case text_engine::PathKind::LineTo: out.push_back(geo::LineTo{p(e.points[0])}); break;
+            case text_engine::PathKind::QuadTo: out.push_back(geo::QuadTo{p(e.points[0]), p(e.points[1])}); break;
+            case text_engine::PathKind::CubicTo:
+                out.push_back(geo::CurveTo{p(e.points[0]), p(e.points[1]), p(e.points[2])});
+                break;
+            case text_engine::PathKind::Close: out.push_back(geo::ClosePath{}); break;
         }
     }
 }
@@ -130,10 +130,11 @@ BezierPath visible_outlines(const TextBlock& block, const std::vector<SourceLine
             for (const text_engine::PositionedGlyph& g : run.glyphs) {
                 const std::size_t byte = std::min<std::uint64_t>(g.cluster, source.text.size());
                 if (source.chars_before + source.char_at[byte] >= block.visible_chars) continue;
-                const text_engine::Affine transform{double(run.scale_x) * u, 0, -k * u, -u, double(g.x) + offset,
-                                             double(g.y)};
+                const text_engine::Affine transform{double(run.scale_x) * u, 0,          -k * u, -u,
+                                                    double(g.x) + offset,    double(g.y)};
                 text_engine::GlyphPathPen pen(transform);
-                if (text_engine::draw_glyph_outline(face, g.glyph_id, pen)) append_text_path(path.elements, pen.elements());
+                if (text_engine::draw_glyph_outline(face, g.glyph_id, pen))
+                    append_text_path(path.elements, pen.elements());
             }
         }
     }

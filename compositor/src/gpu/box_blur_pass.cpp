@@ -21,8 +21,8 @@ GpuPicture GpuCompositor::run_box_blur_pass(const GpuPicture& source, std::uint3
     const std::uint64_t tw = source.texture->width, th = source.texture->height;
     TextureHandle target = take_target(tw, th);
     const std::uint32_t params[4] = {radius, horizontal ? 1u : 0u, kSegment, 0};
-    Owned<WGPUBuffer> uniforms = make_buffer("compositor box params", WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst,
-                                             params, sizeof params);
+    Owned<WGPUBuffer> uniforms =
+        make_buffer("compositor box params", WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst, params, sizeof params);
     WGPUBindGroupEntry entries[3];
     for (WGPUBindGroupEntry& e : entries) e = WGPU_BIND_GROUP_ENTRY_INIT;
     entries[0].binding = 0;

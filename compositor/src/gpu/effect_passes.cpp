@@ -8,13 +8,13 @@
 #include "compositor/effect_params.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
 #include "compositor/layer_effects.hpp"
-#include "raster-core/adjust.hpp"
 #include "gpu/effect_pass_steps.hpp"
 #include "gpu/effect_passes_colour.hpp"
 #include "gpu/effect_passes_distort.hpp"
 #include "gpu/particle_table.hpp"
 #include "hue_colour.hpp"
 #include "platform/overloaded.hpp"
+#include "raster-core/adjust.hpp"
 #include "units.hpp"
 
 namespace compositor {
@@ -37,7 +37,8 @@ GpuPicture turbulence_gpu(GpuCompositor& gpu, const GpuPicture& picture, const o
     if (op.amount == 0) return picture;
     const Point o = px_layer_origin(context);
     const float cell = std::fmax(px_length(op.size, context.scale), 1.0f);
-    const Vec4 params[] = {{o.x, o.y, px_length(op.amount, context.scale), cell}, {op.evolution, u32_bits(op.seed), 0, 0}};
+    const Vec4 params[] = {{o.x, o.y, px_length(op.amount, context.scale), cell},
+                           {op.evolution, u32_bits(op.seed), 0, 0}};
     return one_pass(gpu, "fs_turbulence", picture, params);
 }
 
@@ -159,10 +160,9 @@ GpuPicture wave_gpu(GpuCompositor& gpu, const GpuPicture& picture, const ops::Wa
     const float theta = op.direction * kDegrees;
     const Point o = px_layer_origin(context);
     const float shift = (op.phase - std::floor(op.phase)) * 6.2831855f;
-    const Vec4 params[] = {
-        {std::sin(theta), -std::cos(theta), px_length(op.height, context.scale),
-         std::fmax(px_length(op.width, context.scale), 1.0f)},
-        {o.x, o.y, shift, 0}};
+    const Vec4 params[] = {{std::sin(theta), -std::cos(theta), px_length(op.height, context.scale),
+                            std::fmax(px_length(op.width, context.scale), 1.0f)},
+                           {o.x, o.y, shift, 0}};
     return one_pass(gpu, "fs_wave", picture, params);
 }
 
@@ -249,29 +249,18 @@ bool has_gpu_kernel(const EffectOp& op) {
            std::holds_alternative<ops::Sharpen>(op) || std::holds_alternative<ops::WaveWarp>(op) ||
            std::holds_alternative<ops::Letterbox>(op) || std::holds_alternative<ops::Twirl>(op) ||
            std::holds_alternative<ops::Bulge>(op) || std::holds_alternative<ops::Mirror>(op) ||
-           std::holds_alternative<ops::Puppet>(op) ||
-           std::holds_alternative<ops::Levels>(op) || std::holds_alternative<ops::Curves>(op) ||
-           std::holds_alternative<ops::ColorCorrect>(op) ||
-           std::holds_alternative<ops::ChromaKey>(op) ||
-           std::holds_alternative<ops::LumaKey>(op) ||
-           std::holds_alternative<ops::Tone>(op) ||
-           std::holds_alternative<ops::ToneMap>(op) ||
-           std::holds_alternative<ops::Mosaic>(op) ||
-           std::holds_alternative<ops::BlurArea>(op) ||
-           std::holds_alternative<ops::FindEdges>(op) ||
-           std::holds_alternative<ops::Choker>(op) ||
-           std::holds_alternative<ops::Median>(op) ||
-           std::holds_alternative<ops::Denoise>(op) ||
-           std::holds_alternative<ops::Offset>(op) ||
-           std::holds_alternative<ops::DizoreTile>(op) ||
-           std::holds_alternative<ops::CornerPin>(op) ||
-           std::holds_alternative<ops::Reposition>(op) ||
-           std::holds_alternative<ops::RadialBlur>(op) ||
-           std::holds_alternative<ops::Paint>(op) ||
-           std::holds_alternative<ops::LensFlare>(op) ||
-           std::holds_alternative<ops::Timecode>(op) ||
-           std::holds_alternative<ops::Outline>(op) ||
-           std::holds_alternative<ops::Bevel>(op) ||
+           std::holds_alternative<ops::Puppet>(op) || std::holds_alternative<ops::Levels>(op) ||
+           std::holds_alternative<ops::Curves>(op) || std::holds_alternative<ops::ColorCorrect>(op) ||
+           std::holds_alternative<ops::ChromaKey>(op) || std::holds_alternative<ops::LumaKey>(op) ||
+           std::holds_alternative<ops::Tone>(op) || std::holds_alternative<ops::ToneMap>(op) ||
+           std::holds_alternative<ops::Mosaic>(op) || std::holds_alternative<ops::BlurArea>(op) ||
+           std::holds_alternative<ops::FindEdges>(op) || std::holds_alternative<ops::Choker>(op) ||
+           std::holds_alternative<ops::Median>(op) || std::holds_alternative<ops::Denoise>(op) ||
+           std::holds_alternative<ops::Offset>(op) || std::holds_alternative<ops::DizoreTile>(op) ||
+           std::holds_alternative<ops::CornerPin>(op) || std::holds_alternative<ops::Reposition>(op) ||
+           std::holds_alternative<ops::RadialBlur>(op) || std::holds_alternative<ops::Paint>(op) ||
+           std::holds_alternative<ops::LensFlare>(op) || std::holds_alternative<ops::Timecode>(op) ||
+           std::holds_alternative<ops::Outline>(op) || std::holds_alternative<ops::Bevel>(op) ||
            std::holds_alternative<ops::Wipe>(op);
 }
 

@@ -62,8 +62,7 @@ std::unique_ptr<GpuCompositor> GpuCompositor::create(std::shared_ptr<const gpu::
     table.binding = 4;
     table.visibility = WGPUShaderStage_Fragment;
     table.buffer.type = WGPUBufferBindingType_ReadOnlyStorage;
-    const gpu::LayoutEntry kernels[] = {uniform_entry(0), texture_entry(1), texture_entry(2),
-                                                texture_entry(3), table};
+    const gpu::LayoutEntry kernels[] = {uniform_entry(0), texture_entry(1), texture_entry(2), texture_entry(3), table};
     c->kernels_group_layout_ = gpu::make_bind_group_layout(api, d, "compositor kernels", kernels);
     c->kernels_layout_ = gpu::make_pipeline_layout(api, d, "compositor kernels", c->kernels_group_layout_.get());
 

@@ -120,39 +120,38 @@ std::optional<PlacedGpuPicture> encode_content(GpuRenderContext& context, const 
                                                std::uint32_t depth) {
     GpuCompositor& gpu = *context.gpu;
     const RenderNode& source = sample.source;
-    return std::visit(
-        platform::Overloaded{
-            [](const node::None&) -> std::optional<PlacedGpuPicture> { return std::nullopt; },
-            [&](const node::Solid& s) -> std::optional<PlacedGpuPicture> {
-                if (s.width == 0 || s.height == 0) return std::nullopt;
-                return solid_picture(gpu, s, sample.matrix, width, height, crop);
-            },
-            [&](const node::Pixels& p) { return pixels_picture(context, p); },
-            [&](const node::Shapes& s) -> std::optional<PlacedGpuPicture> {
-                const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
-                if (auto hit = context.cache.get(key)) return hit;
-                if (!s.drawing) return std::nullopt;
-                auto drawn = draw_shape_node(*s.drawing, s.viewport, s.scale);
-                if (!drawn) return std::nullopt;
-                return cached(context, key, upload_fitted(gpu, *drawn));
-            },
-            [&](const node::Text& t) -> std::optional<PlacedGpuPicture> {
-                const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
-                if (auto hit = context.cache.get(key)) return hit;
-                auto drawn = draw_text_node(t.block, fonts_of(context), t.scale);
-                if (!drawn) return std::nullopt;
-                return cached(context, key, upload_fitted(gpu, *drawn));
-            },
-            [&](const node::Comp& c) -> std::optional<PlacedGpuPicture> {
-                return PlacedGpuPicture{encode_graph_gpu(context, *c.graph, depth + 1), 0, 0, 1};
-            },
-            [&](const node::Transition& t) -> std::optional<PlacedGpuPicture> {
-                const cache::RenderKey key = cache::node_cache_key(cache::kTransitionTag, source);
-                if (auto hit = context.cache.get(key)) return hit;
-                return cached(context, key, transition_picture(context, t, depth));
-            },
-        },
-        source);
+    return std::visit(platform::Overloaded{
+                          [](const node::None&) -> std::optional<PlacedGpuPicture> { return std::nullopt; },
+                          [&](const node::Solid& s) -> std::optional<PlacedGpuPicture> {
+                              if (s.width == 0 || s.height == 0) return std::nullopt;
+                              return solid_picture(gpu, s, sample.matrix, width, height, crop);
+                          },
+                          [&](const node::Pixels& p) { return pixels_picture(context, p); },
+                          [&](const node::Shapes& s) -> std::optional<PlacedGpuPicture> {
+                              const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
+                              if (auto hit = context.cache.get(key)) return hit;
+                              if (!s.drawing) return std::nullopt;
+                              auto drawn = draw_shape_node(*s.drawing, s.viewport, s.scale);
+                              if (!drawn) return std::nullopt;
+                              return cached(context, key, upload_fitted(gpu, *drawn));
+                          },
+                          [&](const node::Text& t) -> std::optional<PlacedGpuPicture> {
+                              const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
+                              if (auto hit = context.cache.get(key)) return hit;
+                              auto drawn = draw_text_node(t.block, fonts_of(context), t.scale);
+                              if (!drawn) return std::nullopt;
+                              return cached(context, key, upload_fitted(gpu, *drawn));
+                          },
+                          [&](const node::Comp& c) -> std::optional<PlacedGpuPicture> {
+                              return PlacedGpuPicture{encode_graph_gpu(context, *c.graph, depth + 1), 0, 0, 1};
+                          },
+                          [&](const node::Transition& t) -> std::optional<PlacedGpuPicture> {
+                              const cache::RenderKey key = cache::node_cache_key(cache::kTransitionTag, source);
+                              if (auto hit = context.cache.get(key)) return hit;
+                              return cached(context, key, transition_picture(context, t, depth));
+                          },
+                      },
+                      source);
 }
 
 }  // namespace compositor

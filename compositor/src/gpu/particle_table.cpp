@@ -56,5 +56,4 @@ std::vector<float> particle_table(const std::vector<ParticleDisc>& discs, std::u
     return table;
 }
 
-
 }  // namespace compositor

@@ -107,8 +107,7 @@ GpuPicture GpuCompositor::run_pass(std::string_view entry_point, std::uint64_t w
     const std::size_t rows = std::min(params.size(), kParamRows);
     if (rows > 0) std::memcpy(block.data(), params.data(), rows * sizeof(Vec4));
     Owned<WGPUBuffer> uniforms =
-        make_buffer("compositor params", WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst, block.data(),
-                    sizeof block);
+        make_buffer("compositor params", WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst, block.data(), sizeof block);
 
     WGPUBindGroupEntry entries[5];
     for (WGPUBindGroupEntry& e : entries) e = WGPU_BIND_GROUP_ENTRY_INIT;

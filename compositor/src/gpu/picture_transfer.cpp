@@ -85,7 +85,8 @@ GpuPicture GpuCompositor::upload_picture(const pictures::FloatImage& picture) {
         platform::parallel_rows(th, [&](std::size_t first, std::size_t last) {
             for (std::size_t y = first; y < last; ++y)
                 for (std::size_t x = 0; x < tw; ++x)
-                    texel_of(picture.samples.data() + (y * picture.width + x) * c, c, staging_.data() + (y * tw + x) * 4);
+                    texel_of(picture.samples.data() + (y * picture.width + x) * c, c,
+                             staging_.data() + (y * tw + x) * 4);
         });
     }
     WGPUTexelCopyTextureInfo dst = WGPU_TEXEL_COPY_TEXTURE_INFO_INIT;

@@ -3,11 +3,11 @@
 #include <numbers>
 
 #include "animation/animated_ops.hpp"
+#include "graph/graph_build.hpp"
+#include "graph/graph_values.hpp"
 #include "model/scene/frame_conversion.hpp"
 #include "model/scene/layer_ancestors.hpp"
 #include "model/scene/timing.hpp"
-#include "graph/graph_build.hpp"
-#include "graph/graph_values.hpp"
 
 namespace compositor {
 
@@ -23,8 +23,8 @@ constexpr int kMostMatteDepth = 4;
 RenderError invalid(std::string_view text) { return RenderError{RenderError::Invalid{text}}; }
 
 const EvaluatedLayer* find_layer(const EvaluatedFrame& frame, LayerId id) {
-    const auto it = std::find_if(frame.layers.begin(), frame.layers.end(),
-                                 [&](const EvaluatedLayer& l) { return l.id == id; });
+    const auto it =
+        std::find_if(frame.layers.begin(), frame.layers.end(), [&](const EvaluatedLayer& l) { return l.id == id; });
     return it == frame.layers.end() ? nullptr : &*it;
 }
 
@@ -52,8 +52,7 @@ Affine layer_matrix(const EvaluatedFrame& frame, const EvaluatedLayer& layer, do
     return m;
 }
 
-tl::expected<GraphSample, RenderError> build_graph_sample(const FrameBuild& fb, const EvaluatedLayer& layer,
-                                                          double t) {
+tl::expected<GraphSample, RenderError> build_graph_sample(const FrameBuild& fb, const EvaluatedLayer& layer, double t) {
     const double u = t - layer.start;
     GraphSample sample;
     sample.matrix = layer_matrix(fb.frame, layer, t);
@@ -88,7 +87,8 @@ tl::expected<GraphLayer, RenderError> build_graph_layer(const FrameBuild& fb, co
         }
     }
     if (layer.matte && matte_depth < kMostMatteDepth) {
-        const EvaluatedLayer* source = layer.matte->layer == layer.id ? nullptr : find_layer(fb.frame, layer.matte->layer);
+        const EvaluatedLayer* source =
+            layer.matte->layer == layer.id ? nullptr : find_layer(fb.frame, layer.matte->layer);
         GraphMatte matte{layer.matte->mode, {}};
         if (source) {
             auto matte_layer = build_graph_layer(fb, *source, matte_depth + 1, t);
@@ -105,7 +105,8 @@ tl::expected<GraphLayer, RenderError> build_graph_layer(const FrameBuild& fb, co
 tl::expected<RenderGraph, RenderError> build_render_graph(const EvaluatedFrame& frame, std::uint32_t depth,
                                                           GraphBuild& build, double t) {
     if (depth > kMostDepth) return tl::unexpected(RenderError{RenderError::NestedTooDeeply{}});
-    if (auto size = model::scene::check_picture_size(frame.width, frame.height); !size) return tl::unexpected(size.error());
+    if (auto size = model::scene::check_picture_size(frame.width, frame.height); !size)
+        return tl::unexpected(size.error());
     if (frame.layers.size() > kMostGraphLayers) return tl::unexpected(invalid("the composition has too many layers"));
     const FrameBuild fb{frame, build, depth};
     RenderGraph graph;

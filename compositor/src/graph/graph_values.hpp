@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "animation/values.hpp"
-#include "compositor/op_values.hpp"
 #include "color-core/srgb.hpp"
+#include "compositor/op_values.hpp"
 
 namespace compositor::graph {
 

@@ -13,7 +13,9 @@ namespace compositor::ops {
 
 namespace {
 
-std::uint64_t box_radius(float radius, double scale) { return to_count(std::round(static_cast<double>(radius) * scale)); }
+std::uint64_t box_radius(float radius, double scale) {
+    return to_count(std::round(static_cast<double>(radius) * scale));
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ std::uint64_t BoxBlur::margin(const EffectContext& context) const { return box_r
 void BoxBlur::apply(FloatImage& picture, const EffectContext& context) const {
     const std::uint64_t r = box_radius(radius, context.scale);
     if (r == 0) return;
-    raster_core::box_blur(raster_core::view(picture), static_cast<std::uint32_t>(std::min<std::uint64_t>(r, UINT32_MAX)));
+    raster_core::box_blur(raster_core::view(picture),
+                          static_cast<std::uint32_t>(std::min<std::uint64_t>(r, UINT32_MAX)));
 }
 
 }  // namespace compositor::ops

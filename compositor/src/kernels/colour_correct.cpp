@@ -71,7 +71,8 @@ void correct(float* p, const Correction& k) {
         const Colour3 c = v;
         for (int r = 0; r < 3; ++r) v[r] = (k.hue[r][0] * c[0] + k.hue[r][1] * c[1]) + k.hue[r][2] * c[2];
     }
-    for (int c = 0; c < 3; ++c) p[c] = std::fmin(color_core::srgb_decode(clampf(v[c], 0.0f, kBrightest)), kBrightest) * a;
+    for (int c = 0; c < 3; ++c)
+        p[c] = std::fmin(color_core::srgb_decode(clampf(v[c], 0.0f, kBrightest)), kBrightest) * a;
 }
 
 // Levels and curves map encoded straight colour through the raster engine's tables; the
@@ -103,7 +104,8 @@ void Levels::apply(FloatImage& picture, const EffectContext&) const { adjust_enc
 
 raster_core::Adjustment Curves::adjustment() const {
     const CurvePoints identity{{0, 0}, {1, 1}};
-    return raster_core::adjust::Curves{{master, red.value_or(identity), green.value_or(identity), blue.value_or(identity)}};
+    return raster_core::adjust::Curves{
+        {master, red.value_or(identity), green.value_or(identity), blue.value_or(identity)}};
 }
 
 void Curves::apply(FloatImage& picture, const EffectContext&) const { adjust_encoded(picture, adjustment()); }

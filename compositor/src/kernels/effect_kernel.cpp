@@ -8,7 +8,9 @@ namespace compositor {
 std::uint64_t EffectKernel::margin(const EffectContext& context) const {
     return std::visit(
         [&](const auto& op) -> std::uint64_t {
-            if constexpr (requires { { op.margin(context) } -> std::same_as<std::uint64_t>; }) {
+            if constexpr (requires {
+                              { op.margin(context) } -> std::same_as<std::uint64_t>;
+                          }) {
                 return op.margin(context);
             } else {
                 return 0;

@@ -18,8 +18,8 @@ struct Ghost {
 };
 
 // Along the line from the flare point (0) through the layer box's middle (1).
-constexpr std::array<Ghost, 4> kGhosts{{{0.45f, 0.025f, 0.18f}, {0.8f, 0.05f, 0.10f}, {1.3f, 0.018f, 0.22f},
-                                        {1.8f, 0.07f, 0.08f}}};
+constexpr std::array<Ghost, 4> kGhosts{
+    {{0.45f, 0.025f, 0.18f}, {0.8f, 0.05f, 0.10f}, {1.3f, 0.018f, 0.22f}, {1.8f, 0.07f, 0.08f}}};
 
 float twice_squared(float w) { return w * w + w * w; }
 
@@ -32,7 +32,8 @@ void LensFlare::apply(FloatImage& picture, const EffectContext& context) const {
     const Point f = fl.point;
     const float mx = fl.middle.x, my = fl.middle.y, d = fl.diagonal;
     const Rgb ink = fl.colour;
-    const float core_w = twice_squared(0.06f * d), ring_w = twice_squared(0.008f * d), streak_w = twice_squared(0.004f * d);
+    const float core_w = twice_squared(0.06f * d), ring_w = twice_squared(0.008f * d),
+                streak_w = twice_squared(0.004f * d);
     std::array<float, 4> gx{}, gy{};
     for (std::size_t i = 0; i < kGhosts.size(); ++i) {
         gx[i] = (mx - f.x) * kGhosts[i].position + f.x;

@@ -20,7 +20,9 @@ std::uint64_t displacement_margin(float largest, double scale) {
 
 }  // namespace
 
-std::uint64_t WaveWarp::margin(const EffectContext& context) const { return displacement_margin(height, context.scale); }
+std::uint64_t WaveWarp::margin(const EffectContext& context) const {
+    return displacement_margin(height, context.scale);
+}
 
 void WaveWarp::apply(FloatImage& picture, const EffectContext& context) const {
     if (height == 0) return;

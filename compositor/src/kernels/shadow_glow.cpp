@@ -44,9 +44,7 @@ FloatImage shifted_alpha(const FloatImage& picture, float dx, float dy) {
 
 }  // namespace
 
-bool DropShadow::finite() const {
-    return all_finite(color) && all_finite({opacity, direction, distance, softness});
-}
+bool DropShadow::finite() const { return all_finite(color) && all_finite({opacity, direction, distance, softness}); }
 
 bool Glow::finite() const { return (!color || all_finite(*color)) && all_finite({threshold, radius, intensity}); }
 
@@ -64,7 +62,8 @@ void DropShadow::apply(FloatImage& picture, const EffectContext& context) const 
     const float theta = direction * kDegrees;
     const float dx = std::sin(theta) * d, dy = -std::cos(theta) * d;
     FloatImage shadow = shifted_alpha(picture, dx, dy);
-    raster_core::gaussian_blur(raster_core::view(shadow), static_cast<float>(static_cast<double>(softness) * context.scale) * 0.5f);
+    raster_core::gaussian_blur(raster_core::view(shadow),
+                               static_cast<float>(static_cast<double>(softness) * context.scale) * 0.5f);
     const float k[4] = {color.r * opacity, color.g * opacity, color.b * opacity, color.a * opacity};
     const std::size_t width = picture.width;
     for_each_pixel(picture, [&](float* p, std::size_t x, std::size_t y) {

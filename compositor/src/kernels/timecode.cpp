@@ -51,17 +51,18 @@ float timecode_ink(float x, float y, const Layout& t) {
     const float l = left + t.cw * 0.12f, r = l + t.cw * 0.76f;
     const float top = t.y0, mid = t.y0 + t.h * 0.5f, bottom = t.y0 + t.h, th = t.th;
     const float segments[7][4] = {
-        {l, top, r, top + th},                  // a
-        {r - th, top, r, mid},                  // b
-        {r - th, mid, r, bottom},               // c
-        {l, bottom - th, r, bottom},            // d
-        {l, mid, l + th, bottom},               // e
-        {l, top, l + th, mid},                  // f
-        {l, mid - th / 2, r, mid + th / 2},     // g
+        {l, top, r, top + th},  // a
+        {r - th, top, r, mid},  // b
+        {r - th, mid, r, bottom},  // c
+        {l, bottom - th, r, bottom},  // d
+        {l, mid, l + th, bottom},  // e
+        {l, top, l + th, mid},  // f
+        {l, mid - th / 2, r, mid + th / 2},  // g
     };
     float ink = 0;
     for (int s = 0; s < 7; ++s) {
-        if (lit & (1u << s)) ink = std::fmax(ink, coverage(x, y, segments[s][0], segments[s][1], segments[s][2], segments[s][3]));
+        if (lit & (1u << s))
+            ink = std::fmax(ink, coverage(x, y, segments[s][0], segments[s][1], segments[s][2], segments[s][3]));
     }
     return ink;
 }

@@ -16,9 +16,8 @@ namespace {
 constexpr std::uint32_t kMostDepth = 16;
 
 // Where an adjustment layer applies: none for the whole frame.
-std::optional<SharedImage> adjustment_coverage(CpuRenderContext& context, const GraphLayer& layer,
-                                               const GraphSample& s, std::uint32_t width, std::uint32_t height,
-                                               std::uint32_t depth) {
+std::optional<SharedImage> adjustment_coverage(CpuRenderContext& context, const GraphLayer& layer, const GraphSample& s,
+                                               std::uint32_t width, std::uint32_t height, std::uint32_t depth) {
     std::optional<SharedImage> coverage;
     if (!std::holds_alternative<node::None>(s.source)) {
         coverage = draw_sample(context, s, {}, 1, width, height, depth);
@@ -61,7 +60,8 @@ SharedImage walk_graph(CpuRenderContext& context, const RenderGraph& graph, std:
     for (const GraphLayer& layer : graph.layers) {
         if (layer.adjustment) {
             draw_adjustment(context, acc, layer, graph.width, graph.height, depth);
-        } else if (std::optional<SharedImage> p = render_layer_entry(context, layer, graph.width, graph.height, depth)) {
+        } else if (std::optional<SharedImage> p =
+                       render_layer_entry(context, layer, graph.width, graph.height, depth)) {
             blend_onto(acc, **p, layer.blend);
         }
     }
@@ -69,8 +69,8 @@ SharedImage walk_graph(CpuRenderContext& context, const RenderGraph& graph, std:
     return acc;
 }
 
-std::optional<SharedImage> render_layer_entry(CpuRenderContext& context, const GraphLayer& layer,
-                                              std::uint32_t width, std::uint32_t height, std::uint32_t depth) {
+std::optional<SharedImage> render_layer_entry(CpuRenderContext& context, const GraphLayer& layer, std::uint32_t width,
+                                              std::uint32_t height, std::uint32_t depth) {
     if (layer.samples.empty()) return std::nullopt;
     SharedImage result;
     if (layer.samples.size() == 1) {
@@ -105,7 +105,9 @@ tl::expected<SharedImage, RenderError> walk_frame(CpuRenderContext& context, con
 
 tl::expected<FloatImage, RenderError> render_frame_cpu(CpuRenderContext& context, const EvaluatedFrame& frame,
                                                        const EffectBuilder& effects, double t) {
-    return walk_frame(context, frame, effects, t).map([](SharedImage picture) { return std::move(pixels_mut(picture)); });
+    return walk_frame(context, frame, effects, t).map([](SharedImage picture) {
+        return std::move(pixels_mut(picture));
+    });
 }
 
 std::optional<FloatImage> render_frame_once(const EvaluatedFrame& frame, const EffectBuilder& effects, double t) {

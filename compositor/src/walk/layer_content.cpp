@@ -76,42 +76,41 @@ text_engine::FontContext& fonts_of(CpuRenderContext& context) {
 std::optional<PlacedPicture> content_of(CpuRenderContext& context, const GraphSample& sample, std::uint32_t width,
                                         std::uint32_t height, bool crop, std::uint32_t depth) {
     const RenderNode& source = sample.source;
-    return std::visit(
-        platform::Overloaded{
-            [](const node::None&) -> std::optional<PlacedPicture> { return std::nullopt; },
-            [&](const node::Solid& s) -> std::optional<PlacedPicture> {
-                if (s.width == 0 || s.height == 0) return std::nullopt;
-                return solid_picture(s, sample.matrix, width, height, crop);
-            },
-            [&](const node::Pixels& p) { return pixels_picture(p); },
-            [&](const node::Shapes& s) -> std::optional<PlacedPicture> {
-                const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
-                if (auto hit = context.cache.get(key)) return hit;
-                if (!s.drawing) return std::nullopt;
-                auto drawn = draw_shape_node(*s.drawing, s.viewport, s.scale);
-                if (!drawn) return std::nullopt;
-                return cached(context, key, std::move(*drawn));
-            },
-            [&](const node::Text& t) -> std::optional<PlacedPicture> {
-                const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
-                if (auto hit = context.cache.get(key)) return hit;
-                auto drawn = draw_text_node(t.block, fonts_of(context), t.scale);
-                if (!drawn) return std::nullopt;
-                return cached(context, key, std::move(*drawn));
-            },
-            [&](const node::Comp& c) -> std::optional<PlacedPicture> {
-                return PlacedPicture{walk_graph(context, *c.graph, depth + 1), 0, 0, 1};
-            },
-            [&](const node::Transition& t) -> std::optional<PlacedPicture> {
-                const cache::RenderKey key = cache::node_cache_key(cache::kTransitionTag, source);
-                if (auto hit = context.cache.get(key)) return hit;
-                const SharedImage from = walk_graph(context, *t.from, depth + 1);
-                const SharedImage to = walk_graph(context, *t.to, depth + 1);
-                SharedImage mixed(mix_transition(t.transition, *from, *to, t.progress));
-                return cached(context, key, PlacedPicture{std::move(mixed), 0, 0, 1});
-            },
-        },
-        source);
+    return std::visit(platform::Overloaded{
+                          [](const node::None&) -> std::optional<PlacedPicture> { return std::nullopt; },
+                          [&](const node::Solid& s) -> std::optional<PlacedPicture> {
+                              if (s.width == 0 || s.height == 0) return std::nullopt;
+                              return solid_picture(s, sample.matrix, width, height, crop);
+                          },
+                          [&](const node::Pixels& p) { return pixels_picture(p); },
+                          [&](const node::Shapes& s) -> std::optional<PlacedPicture> {
+                              const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
+                              if (auto hit = context.cache.get(key)) return hit;
+                              if (!s.drawing) return std::nullopt;
+                              auto drawn = draw_shape_node(*s.drawing, s.viewport, s.scale);
+                              if (!drawn) return std::nullopt;
+                              return cached(context, key, std::move(*drawn));
+                          },
+                          [&](const node::Text& t) -> std::optional<PlacedPicture> {
+                              const cache::RenderKey key = cache::node_cache_key(cache::kRasterTag, source);
+                              if (auto hit = context.cache.get(key)) return hit;
+                              auto drawn = draw_text_node(t.block, fonts_of(context), t.scale);
+                              if (!drawn) return std::nullopt;
+                              return cached(context, key, std::move(*drawn));
+                          },
+                          [&](const node::Comp& c) -> std::optional<PlacedPicture> {
+                              return PlacedPicture{walk_graph(context, *c.graph, depth + 1), 0, 0, 1};
+                          },
+                          [&](const node::Transition& t) -> std::optional<PlacedPicture> {
+                              const cache::RenderKey key = cache::node_cache_key(cache::kTransitionTag, source);
+                              if (auto hit = context.cache.get(key)) return hit;
+                              const SharedImage from = walk_graph(context, *t.from, depth + 1);
+                              const SharedImage to = walk_graph(context, *t.to, depth + 1);
+                              SharedImage mixed(mix_transition(t.transition, *from, *to, t.progress));
+                              return cached(context, key, PlacedPicture{std::move(mixed), 0, 0, 1});
+                          },
+                      },
+                      source);
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ std::string os_error_text(int err) {
 
 std::string FrameError::display() const {
     switch (kind_) {
-    case Kind::UnknownProtocol: return "the expression helper spoke an unknown protocol";
-    case Kind::TooLarge: return "an expression message is too large";
-    case Kind::BadMessage: return "a bad expression message: " + detail_;
-    case Kind::Input:
-    case Kind::Output: break;
+        case Kind::UnknownProtocol: return "the expression helper spoke an unknown protocol";
+        case Kind::TooLarge: return "an expression message is too large";
+        case Kind::BadMessage: return "a bad expression message: " + detail_;
+        case Kind::Input:
+        case Kind::Output: break;
     }
     return detail_;
 }
@@ -125,9 +125,14 @@ tl::expected<std::vector<char>, FrameError> read_frame(InputStream& in) {
 tl::expected<void, FrameError> write_frame(OutputStream& out, std::string_view text) {
     if (text.size() > kMaxFrame) return tl::unexpected(FrameError::too_large());
     const auto n = static_cast<std::uint32_t>(text.size());
-    const char header[8] = {kMagic[0], kMagic[1], kMagic[2], kMagic[3],
-                            static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
-                            static_cast<char>((n >> 16) & 0xFF), static_cast<char>((n >> 24) & 0xFF)};
+    const char header[8] = {kMagic[0],
+                            kMagic[1],
+                            kMagic[2],
+                            kMagic[3],
+                            static_cast<char>(n & 0xFF),
+                            static_cast<char>((n >> 8) & 0xFF),
+                            static_cast<char>((n >> 16) & 0xFF),
+                            static_cast<char>((n >> 24) & 0xFF)};
     auto written = out.write(std::string_view(header, sizeof header));
     if (written) written = out.write(text);
     if (written) written = out.flush();

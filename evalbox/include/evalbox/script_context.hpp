@@ -43,10 +43,10 @@ class ScriptContext {
 public:
     struct RunResult {
         enum class Kind : std::uint8_t {
-            Text,      // the completion value as text
+            Text,  // the completion value as text
             Answered,  // the prelude's answer, handed over directly: `outcome`
-            Stopped,   // parsing or running failed; `text` describes the error
-            NotText,   // the completion value could not be turned into text; `text` describes why
+            Stopped,  // parsing or running failed; `text` describes the error
+            NotText,  // the completion value could not be turned into text; `text` describes why
         };
         Kind kind = Kind::Text;
         std::string text;  // valid UTF-8

@@ -13,7 +13,7 @@ double finite_or_zero(double x) { return std::isfinite(x) ? x : 0; }
 
 std::optional<animation::LoopMode> loop_mode_of(std::string_view type) {
     constexpr std::pair<std::string_view, animation::LoopMode> kModes[] = {
-        {"cycle", animation::LoopMode::Cycle},       {"pingpong", animation::LoopMode::PingPong},
+        {"cycle", animation::LoopMode::Cycle},        {"pingpong", animation::LoopMode::PingPong},
         {"ping-pong", animation::LoopMode::PingPong}, {"offset", animation::LoopMode::Offset},
         {"continue", animation::LoopMode::Continue},
     };
@@ -34,8 +34,7 @@ animation::Loop loop_setting(animation::LoopMode mode, double keys) {
     return {mode, static_cast<std::uint32_t>(std::trunc(std::clamp(finite_or_zero(keys), 0.0, 1000000.0)))};
 }
 
-animation::Wiggle wiggle_setting(double frequency, double amount, double octaves, double falloff,
-                                 std::uint32_t seed) {
+animation::Wiggle wiggle_setting(double frequency, double amount, double octaves, double falloff, std::uint32_t seed) {
     return {std::clamp(finite_or_zero(frequency), -1000.0, 1000.0), std::clamp(finite_or_zero(amount), -1e9, 1e9),
             static_cast<std::uint32_t>(std::clamp(finite_or_zero(std::round(octaves)), 1.0, 10.0)),
             std::clamp(finite_or_zero(falloff), 0.0, 1.0), seed};

@@ -13,9 +13,8 @@
 namespace evalbox {
 
 // Null is named "null"; a kind is named by its "type" string only, never by its index.
-inline constexpr platform::json::ReadStyle kMessageStyle{.null_text = "null",
-                                                         .tuple = platform::json::ReadStyle::Tuple::SequenceOfF64,
-                                                         .variant_index_accepted = false};
+inline constexpr platform::json::ReadStyle kMessageStyle{
+    .null_text = "null", .tuple = platform::json::ReadStyle::Tuple::SequenceOfF64, .variant_index_accepted = false};
 
 // Arrays and objects nest at most this deep in a message, the outermost one included.
 inline constexpr std::size_t kMaxMessageDepth = 127;

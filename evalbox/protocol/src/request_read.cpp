@@ -26,11 +26,11 @@ Read<PropValue> param_as(const Value& v, const ReadStyle& style) {
 
 Read<PropValue> read_param_of_kind(std::size_t kind, const Value& param, const ReadStyle& style) {
     switch (kind) {
-    case 0: return param_as<double>(param, style);
-    case 1: return param_as<animation::Angle>(param, style);
-    case 2: return param_as<animation::Vec2>(param, style);
-    case 3: return param_as<animation::Vec3>(param, style);
-    default: return param_as<animation::Color>(param, style);
+        case 0: return param_as<double>(param, style);
+        case 1: return param_as<animation::Angle>(param, style);
+        case 2: return param_as<animation::Vec2>(param, style);
+        case 3: return param_as<animation::Vec3>(param, style);
+        default: return param_as<animation::Color>(param, style);
     }
 }
 
@@ -91,8 +91,7 @@ constexpr Field<PropInput> kPropInputFields[] = {
     {"unit", Absence::Required, json::into<&PropInput::unit, json::read_f64>},
     {"dims", Absence::Required, json::into<&PropInput::dims, json::read_u64>},
 };
-constexpr RecordShape<PropInput> kPropInputShape{"struct PropInput", Forms::ObjectOrArray,
-                                                 kPropInputFields};
+constexpr RecordShape<PropInput> kPropInputShape{"struct PropInput", Forms::ObjectOrArray, kPropInputFields};
 
 Read<PropInput> read_prop_input(const Value& v, const ReadStyle& style) {
     return json::read_whole(v, kPropInputShape, style);
@@ -130,13 +129,9 @@ constexpr Field<Job> kJobFields[] = {
 };
 constexpr RecordShape<Job> kJobShape{"struct Job", Forms::ObjectOrArray, kJobFields};
 
-Read<Job> read_job(const Value& v, const ReadStyle& style) {
-    return json::read_whole(v, kJobShape, style);
-}
+Read<Job> read_job(const Value& v, const ReadStyle& style) { return json::read_whole(v, kJobShape, style); }
 
-Read<std::vector<Job>> read_jobs(const Value& v, const ReadStyle& style) {
-    return json::read_list(v, style, read_job);
-}
+Read<std::vector<Job>> read_jobs(const Value& v, const ReadStyle& style) { return json::read_list(v, style, read_job); }
 
 constexpr Field<Hello> kHelloFields[] = {
     {"version", Absence::Required, json::into<&Hello::version, json::read_u32>},
@@ -156,9 +151,9 @@ Read<Request> read_request_value(const Value& v) {
     auto kind = read_message_tag(v, kRequestNames, "internally tagged enum Request");
     if (!kind) return tl::unexpected(std::move(kind.error()));
     switch (*kind) {
-    case 0: return read_kind<Request>(v, kHelloShape);
-    case 1: return read_kind<Request>(v, kEvaluateShape);
-    default: return read_kind<Request>(v, kShutdownShape);
+        case 0: return read_kind<Request>(v, kHelloShape);
+        case 1: return read_kind<Request>(v, kEvaluateShape);
+        default: return read_kind<Request>(v, kShutdownShape);
     }
 }
 

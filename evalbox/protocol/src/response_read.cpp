@@ -22,9 +22,7 @@ constexpr Field<JobResult> kResultFields[] = {
 };
 constexpr RecordShape<JobResult> kResultShape{"struct JobResult", Forms::ObjectOrArray, kResultFields};
 
-Read<JobResult> read_result(const Value& v, const ReadStyle& style) {
-    return json::read_whole(v, kResultShape, style);
-}
+Read<JobResult> read_result(const Value& v, const ReadStyle& style) { return json::read_whole(v, kResultShape, style); }
 
 Read<std::vector<JobResult>> read_results(const Value& v, const ReadStyle& style) {
     return json::read_list(v, style, read_result);
@@ -49,9 +47,9 @@ Read<Response> read_response_value(const Value& v) {
     auto kind = read_message_tag(v, kResponseNames, "internally tagged enum Response");
     if (!kind) return tl::unexpected(std::move(kind.error()));
     switch (*kind) {
-    case 0: return read_kind<Response>(v, kHelloShape);
-    case 1: return read_kind<Response>(v, kResultsShape);
-    default: return read_kind<Response>(v, kFailedShape);
+        case 0: return read_kind<Response>(v, kHelloShape);
+        case 1: return read_kind<Response>(v, kResultsShape);
+        default: return read_kind<Response>(v, kFailedShape);
     }
 }
 

@@ -11,9 +11,9 @@
 #include "animation/track.hpp"
 #include "evalbox/request.hpp"
 #include "evalbox/response.hpp"
+#include "expected_matchers.hpp"
 #include "job_fixture.hpp"
 #include "response_fixture.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::Succeeded;
 
@@ -27,8 +27,12 @@ PropInput keyed_path() {
     using animation::Vec2;
     std::vector<animation::Key<Vec2>> keys(3);
     keys[0] = {.time = 0, .value = {0, 0}, .interp_out = animation::Interp::Bezier, .tangent_out = Vec2{5, 0}};
-    keys[1] = {.time = 1.5, .value = {300, -120}, .interp_in = animation::Interp::Bezier,
-               .interp_out = animation::Interp::Hold, .ease_in = {.speed = 12, .influence = 0.75}, .roving = true,
+    keys[1] = {.time = 1.5,
+               .value = {300, -120},
+               .interp_in = animation::Interp::Bezier,
+               .interp_out = animation::Interp::Hold,
+               .ease_in = {.speed = 12, .influence = 0.75},
+               .roving = true,
                .tangent_in = Vec2{-5, 0}};
     keys[2] = {.time = 4, .value = {640, 360}, .auto_ = true, .continuous = true};
     auto track = animation::track_from_keys(std::move(keys));
@@ -56,12 +60,13 @@ Job full_job() {
     job.layer.transform.emplace("rotation", of(animation::Animated<animation::Angle>(animation::Angle{45}), 1));
     job.layer.transform.emplace("opacity", of(animation::Animated<double>(100), 1, 100));
     job.layer.transform.emplace(
-        "anchorPoint", of(animation::Animated<animation::Vec2>(animation::Parts{animation::Animated<double>(1.0),
-                                                                                animation::Animated<double>(2.0)}),
+        "anchorPoint", of(animation::Animated<animation::Vec2>(
+                              animation::Parts{animation::Animated<double>(1.0), animation::Animated<double>(2.0)}),
                           2));
     job.layer.transform.emplace("orientation",
                                 of(animation::Animated<animation::Vec3>(animation::Vec3{0, 90, 180}), 3));
-    job.layer.transform.emplace("color", of(animation::Animated<animation::Color>(animation::Color{1, 0.5, 0, 0.25}), 4));
+    job.layer.transform.emplace("color",
+                                of(animation::Animated<animation::Color>(animation::Color{1, 0.5, 0, 0.25}), 4));
     job.comp = CompInfo{"Haupt·Komp", 1920, 1080, 12.5, 0.04};
     return job;
 }
@@ -90,19 +95,16 @@ TEST(MessageRoundTrip, RequestsReadBackAsWritten) {
 
 TEST(MessageRoundTrip, AnswersReadBackAsWritten) {
     Results results;
-    results.results.push_back(result(std::numeric_limits<std::uint64_t>::max(),
-                                     {{1, -0.0, 1e16, 1.5e-7}, {}, {0.5}}, true));
+    results.results.push_back(
+        result(std::numeric_limits<std::uint64_t>::max(), {{1, -0.0, 1e16, 1.5e-7}, {}, {0.5}}, true));
     results.results.back().error = "a\tb\"c\\d\x01\x7f\u00e9/";
     results.results.push_back(result(0, {}));
     struct Row {
         const char* name;
         Response response;
     } rows[] = {
-        {"hello", HelloAnswer{}},
-        {"hello of another version", HelloAnswer{7}},
-        {"results without jobs", Results{}},
-        {"results", results},
-        {"failed", Failed{"no \"answer\"\n"}},
+        {"hello", HelloAnswer{}}, {"hello of another version", HelloAnswer{7}}, {"results without jobs", Results{}},
+        {"results", results},     {"failed", Failed{"no \"answer\"\n"}},
     };
     for (const auto& row : rows) {
         const std::string text = json_of(row.response);

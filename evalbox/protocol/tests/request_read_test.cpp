@@ -107,8 +107,7 @@ TEST(RequestRead, JobFieldsAndDefaults) {
         {job_json("comp", R"("comp":["C",1,1,1])"), false},
         {job_json("comp", R"("comp":["C",1,1,1,1])"), true},
         {job_json("prop", R"("prop":{"value":{"param":{"value":1},"type":"vec2","x":0},"unit":1,"dims":1})"), false},
-        {job_json("prop", R"("prop":{"value":{"param":{"value":[1,2]},"type":"vec2","x":0},"unit":1,"dims":1})"),
-         true},
+        {job_json("prop", R"("prop":{"value":{"param":{"value":[1,2]},"type":"vec2","x":0},"unit":1,"dims":1})"), true},
         {job_json("prop", R"("prop":{"value":{"type":"number","param":{"value":1}},"dims":1})"), false},
         {job_json("prop", R"("prop":{"value":{"type":"number","param":{"value":1}},"unit":1})"), false},
         {job_json("prop", R"("prop":{"value":{"type":"path","param":{"value":1}},"unit":1,"dims":1})"), false},
@@ -138,8 +137,8 @@ TEST(RequestRead, TransformMapKeepsTheLastValueInByteOrder) {
         return R"({"value":{"type":"number","param":{"value":)" + std::to_string(v) + R"(}},"unit":1,"dims":1})";
     };
     std::string layer = R"("layer":{"index":1,"in_point":0,"out_point":1,"start":0,"transform":{"position":)" +
-                        prop(1) + R"(,"opacity":)" + prop(2) + R"(,"anchorPoint":)" + prop(3) +
-                        R"(,"position":)" + prop(4) + "}}";
+                        prop(1) + R"(,"opacity":)" + prop(2) + R"(,"anchorPoint":)" + prop(3) + R"(,"position":)" +
+                        prop(4) + "}}";
     auto r = parse(evaluate(job_json("layer", layer)));
     ASSERT_THAT(r, Succeeded());
     const auto& transform = std::get<Evaluate>(*r).jobs[0].layer.transform;

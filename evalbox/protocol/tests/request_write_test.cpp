@@ -10,10 +10,10 @@
 #include "animation/track.hpp"
 #include "evalbox/job_json.hpp"
 #include "evalbox/request.hpp"
+#include "expected_matchers.hpp"
 #include "job_fixture.hpp"
 #include "pipe_fixture.hpp"
 #include "platform/json_writer.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::FailsWith;
 
@@ -63,14 +63,15 @@ TEST(RequestFrames, JobInFixedKeyOrder) {
     j.layer.transform.emplace("position", constant_prop(1));
     j.layer.transform.emplace("anchorPoint", constant_prop(0.25, 1, std::numeric_limits<double>::infinity()));
     const std::string prop = R"({"value":{"type":"number","param":{"value":2.0}},"start":0.0,"unit":1.0,"dims":1})";
-    EXPECT_EQ(text_of(j, write_job),
-              R"({"id":42,"source":"value\n\"x\"","prop":)" + prop +
-                  R"(,"times":[2.0,null,1e+16,0.00001,1e-6,-0.0],)"
-                  R"("layer":{"index":3,"name":"Layer","in_point":0.0,"out_point":10.0,"start":0.0,"transform":{)"
-                  R"("anchorPoint":{"value":{"type":"number","param":{"value":0.25}},"start":0.0,"unit":null,"dims":1},)"
-                  R"("position":{"value":{"type":"number","param":{"value":1.0}},"start":0.0,"unit":1.0,"dims":1}}},)"
-                  R"("comp":{"name":"Comp","width":640.0,"height":480.0,"duration":10.0,"frame_duration":0.04},)"
-                  R"("seed":7})");
+    EXPECT_EQ(
+        text_of(j, write_job),
+        R"({"id":42,"source":"value\n\"x\"","prop":)" + prop +
+            R"(,"times":[2.0,null,1e+16,0.00001,1e-6,-0.0],)"
+            R"("layer":{"index":3,"name":"Layer","in_point":0.0,"out_point":10.0,"start":0.0,"transform":{)"
+            R"("anchorPoint":{"value":{"type":"number","param":{"value":0.25}},"start":0.0,"unit":null,"dims":1},)"
+            R"("position":{"value":{"type":"number","param":{"value":1.0}},"start":0.0,"unit":1.0,"dims":1}}},)"
+            R"("comp":{"name":"Comp","width":640.0,"height":480.0,"duration":10.0,"frame_duration":0.04},)"
+            R"("seed":7})");
 }
 
 TEST(RequestFrames, AnimationsInStoredForm) {

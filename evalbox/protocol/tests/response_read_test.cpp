@@ -24,9 +24,11 @@ TEST(AnswerRead, Bodies) {
     } rows[] = {
         {R"({"type":"hello","version":1})", "hello 1"},
         {R"({"version":1,"type":"hello"})", "hello 1"},
-        {"\n " R"({"type":"hello","version":1})" "\n", "hello 1"},
-        {R"({"type":"hello","version":4294967296})",
-         "invalid value: integer `4294967296`, expected u32"},
+        {"\n "
+         R"({"type":"hello","version":1})"
+         "\n",
+         "hello 1"},
+        {R"({"type":"hello","version":4294967296})", "invalid value: integer `4294967296`, expected u32"},
         {R"({"type":"hello"})", "missing field `version`"},
         {R"({"type":"hello","version":1,"version":1})", "duplicate field `version`"},
         {R"({"type":"hello","type":"hello","version":1})", "duplicate field `type`"},
@@ -38,16 +40,14 @@ TEST(AnswerRead, Bodies) {
         {R"({"type":"results","results":[{"id":3,"values":[],"error":null}]})", "results 3:"},
         {R"({"type":"results","results":[{"id":3,"values":[],"error":"bad"}]})", "results 3: error bad"},
         {R"({"type":"results","results":[{"values":[]}]})", "missing field `id`"},
-        {R"({"type":"results","results":[{"id":-1,"values":[]}]})",
-         "invalid value: integer `-1`, expected u64"},
+        {R"({"type":"results","results":[{"id":-1,"values":[]}]})", "invalid value: integer `-1`, expected u64"},
         {R"({"type":"results","results":[{"id":1.0,"values":[]}]})",
          "invalid type: floating point `1.0`, expected u64"},
         // A null among a value's numbers is no value at that time.
         {R"({"type":"results","results":[{"id":1,"values":[[1,null],[null],[2]]}]})", "results 1:--2.0;"},
         {R"({"type":"results","results":[{"id":1,"values":[[null,"1"]]}]})",
          "invalid type: string \"1\", expected f64"},
-        {R"({"type":"results","results":[{"id":1,"values":[["1"]]}]})",
-         "invalid type: string \"1\", expected f64"},
+        {R"({"type":"results","results":[{"id":1,"values":[["1"]]}]})", "invalid type: string \"1\", expected f64"},
         {R"({"type":"results","results":5})", "invalid type: integer `5`, expected a sequence"},
         {R"({"type":"failed","message":"no"})", "failed no"},
         {R"({"type":"hello","version":1} x)", "trailing characters at line 1 column 30"},

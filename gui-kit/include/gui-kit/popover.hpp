@@ -18,7 +18,16 @@ namespace gui_kit {
 // Where the content opens: TopLeft puts its top-left corner under the trigger's
 // bottom-left corner, BottomLeft its bottom-left corner over the trigger's top-left one;
 // LeftCenter and RightCenter open beside the trigger.
-enum class Anchor : std::uint8_t { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, LeftCenter, RightCenter };
+enum class Anchor : std::uint8_t {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+    LeftCenter,
+    RightCenter
+};
 
 struct PopoverState {
     bool open = false;

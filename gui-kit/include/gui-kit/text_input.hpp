@@ -23,20 +23,48 @@ struct InputEvent {
 };
 
 namespace input {
-struct Backspace : gui::ActionOf<Backspace> { static constexpr std::string_view kName = "input::Backspace"; };
-struct Delete : gui::ActionOf<Delete> { static constexpr std::string_view kName = "input::Delete"; };
-struct Left : gui::ActionOf<Left> { static constexpr std::string_view kName = "input::Left"; };
-struct Right : gui::ActionOf<Right> { static constexpr std::string_view kName = "input::Right"; };
-struct SelectLeft : gui::ActionOf<SelectLeft> { static constexpr std::string_view kName = "input::SelectLeft"; };
-struct SelectRight : gui::ActionOf<SelectRight> { static constexpr std::string_view kName = "input::SelectRight"; };
-struct Up : gui::ActionOf<Up> { static constexpr std::string_view kName = "input::Up"; };
-struct Down : gui::ActionOf<Down> { static constexpr std::string_view kName = "input::Down"; };
-struct Home : gui::ActionOf<Home> { static constexpr std::string_view kName = "input::Home"; };
-struct End : gui::ActionOf<End> { static constexpr std::string_view kName = "input::End"; };
-struct SelectAll : gui::ActionOf<SelectAll> { static constexpr std::string_view kName = "input::SelectAll"; };
-struct Copy : gui::ActionOf<Copy> { static constexpr std::string_view kName = "input::Copy"; };
-struct Cut : gui::ActionOf<Cut> { static constexpr std::string_view kName = "input::Cut"; };
-struct Paste : gui::ActionOf<Paste> { static constexpr std::string_view kName = "input::Paste"; };
+struct Backspace : gui::ActionOf<Backspace> {
+    static constexpr std::string_view kName = "input::Backspace";
+};
+struct Delete : gui::ActionOf<Delete> {
+    static constexpr std::string_view kName = "input::Delete";
+};
+struct Left : gui::ActionOf<Left> {
+    static constexpr std::string_view kName = "input::Left";
+};
+struct Right : gui::ActionOf<Right> {
+    static constexpr std::string_view kName = "input::Right";
+};
+struct SelectLeft : gui::ActionOf<SelectLeft> {
+    static constexpr std::string_view kName = "input::SelectLeft";
+};
+struct SelectRight : gui::ActionOf<SelectRight> {
+    static constexpr std::string_view kName = "input::SelectRight";
+};
+struct Up : gui::ActionOf<Up> {
+    static constexpr std::string_view kName = "input::Up";
+};
+struct Down : gui::ActionOf<Down> {
+    static constexpr std::string_view kName = "input::Down";
+};
+struct Home : gui::ActionOf<Home> {
+    static constexpr std::string_view kName = "input::Home";
+};
+struct End : gui::ActionOf<End> {
+    static constexpr std::string_view kName = "input::End";
+};
+struct SelectAll : gui::ActionOf<SelectAll> {
+    static constexpr std::string_view kName = "input::SelectAll";
+};
+struct Copy : gui::ActionOf<Copy> {
+    static constexpr std::string_view kName = "input::Copy";
+};
+struct Cut : gui::ActionOf<Cut> {
+    static constexpr std::string_view kName = "input::Cut";
+};
+struct Paste : gui::ActionOf<Paste> {
+    static constexpr std::string_view kName = "input::Paste";
+};
 struct Enter : gui::ActionOf<Enter> {
     static constexpr std::string_view kName = "input::Enter";
     bool secondary = false;

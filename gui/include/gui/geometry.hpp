@@ -39,7 +39,8 @@ struct Bounds {
         return {{l, t}, {std::max(r - l, 0.0f), std::max(b - t, 0.0f)}};
     }
     Bounds inset(float by) const {
-        return {{origin.x + by, origin.y + by}, {std::max(size.width - 2 * by, 0.0f), std::max(size.height - 2 * by, 0.0f)}};
+        return {{origin.x + by, origin.y + by},
+                {std::max(size.width - 2 * by, 0.0f), std::max(size.height - 2 * by, 0.0f)}};
     }
     bool operator==(const Bounds&) const = default;
 };

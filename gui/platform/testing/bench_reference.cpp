@@ -29,7 +29,8 @@ struct ReferencePainter::State {
 };
 
 ReferencePainter::ReferencePainter(Size size, const std::string& icon_svg) : state_(std::make_unique<State>()) {
-    state_->image = QImage(static_cast<int>(size.width), static_cast<int>(size.height), QImage::Format_ARGB32_Premultiplied);
+    state_->image =
+        QImage(static_cast<int>(size.width), static_cast<int>(size.height), QImage::Format_ARGB32_Premultiplied);
     state_->icon = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
     state_->icon.fill(Qt::transparent);
     QSvgRenderer svg(QByteArray::fromStdString(icon_svg));
@@ -50,18 +51,18 @@ void ReferencePainter::paint(const std::vector<ReferenceItem>& items) {
     for (const ReferenceItem& i : items) {
         const QRectF r(i.bounds.origin.x, i.bounds.origin.y, i.bounds.size.width, i.bounds.size.height);
         switch (i.kind) {
-        case ReferenceItem::Kind::Box: p.fillRect(r, QColor::fromRgba(i.argb)); break;
-        case ReferenceItem::Kind::RoundedBox: {
-            QPainterPath path;
-            path.addRoundedRect(r, 6, 6);
-            p.fillPath(path, QColor::fromRgba(i.argb));
-            break;
-        }
-        case ReferenceItem::Kind::Text:
-            p.setPen(QColor::fromRgba(i.argb));
-            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(i.text));
-            break;
-        case ReferenceItem::Kind::Icon: p.drawImage(r.topLeft(), state_->icon); break;
+            case ReferenceItem::Kind::Box: p.fillRect(r, QColor::fromRgba(i.argb)); break;
+            case ReferenceItem::Kind::RoundedBox: {
+                QPainterPath path;
+                path.addRoundedRect(r, 6, 6);
+                p.fillPath(path, QColor::fromRgba(i.argb));
+                break;
+            }
+            case ReferenceItem::Kind::Text:
+                p.setPen(QColor::fromRgba(i.argb));
+                p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(i.text));
+                break;
+            case ReferenceItem::Kind::Icon: p.drawImage(r.topLeft(), state_->icon); break;
         }
     }
 }

@@ -3,12 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QImage>
-#include <QMessageBox>
-#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
@@ -29,11 +29,11 @@ QWindow& qwindow(Window& w) { return *qt::qwindow_of(*w.platform_window()); }
 
 Qt::MouseButton qt_button(MouseButton b) {
     switch (b) {
-    case MouseButton::Right: return Qt::RightButton;
-    case MouseButton::Middle: return Qt::MiddleButton;
-    case MouseButton::Back: return Qt::BackButton;
-    case MouseButton::Forward: return Qt::ForwardButton;
-    case MouseButton::Left: break;
+        case MouseButton::Right: return Qt::RightButton;
+        case MouseButton::Middle: return Qt::MiddleButton;
+        case MouseButton::Back: return Qt::BackButton;
+        case MouseButton::Forward: return Qt::ForwardButton;
+        case MouseButton::Left: break;
     }
     return Qt::LeftButton;
 }
@@ -54,10 +54,22 @@ struct NamedKey {
     int key;
 };
 constexpr std::array<NamedKey, 16> kKeys = {{
-    {"enter", Qt::Key_Return}, {"escape", Qt::Key_Escape}, {"tab", Qt::Key_Tab},     {"backspace", Qt::Key_Backspace},
-    {"delete", Qt::Key_Delete}, {"left", Qt::Key_Left},    {"right", Qt::Key_Right}, {"up", Qt::Key_Up},
-    {"down", Qt::Key_Down},    {"home", Qt::Key_Home},     {"end", Qt::Key_End},     {"pageup", Qt::Key_PageUp},
-    {"pagedown", Qt::Key_PageDown}, {"space", Qt::Key_Space}, {"f1", Qt::Key_F1},   {"menu", Qt::Key_Menu},
+    {"enter", Qt::Key_Return},
+    {"escape", Qt::Key_Escape},
+    {"tab", Qt::Key_Tab},
+    {"backspace", Qt::Key_Backspace},
+    {"delete", Qt::Key_Delete},
+    {"left", Qt::Key_Left},
+    {"right", Qt::Key_Right},
+    {"up", Qt::Key_Up},
+    {"down", Qt::Key_Down},
+    {"home", Qt::Key_Home},
+    {"end", Qt::Key_End},
+    {"pageup", Qt::Key_PageUp},
+    {"pagedown", Qt::Key_PageDown},
+    {"space", Qt::Key_Space},
+    {"f1", Qt::Key_F1},
+    {"menu", Qt::Key_Menu},
 }};
 
 int qt_key(const std::string& name) {
@@ -79,20 +91,22 @@ void use_offscreen_platform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
 
 void mouse_down(Window& w, Point at, MouseButton button, Modifiers m) {
     const QPointF p(at.x, at.y);
-    QMouseEvent e(QEvent::MouseButtonPress, p, qwindow(w).mapToGlobal(p), qt_button(button), qt_button(button), qt_modifiers(m));
+    QMouseEvent e(QEvent::MouseButtonPress, p, qwindow(w).mapToGlobal(p), qt_button(button), qt_button(button),
+                  qt_modifiers(m));
     send(w, e);
 }
 
 void mouse_up(Window& w, Point at, MouseButton button, Modifiers m) {
     const QPointF p(at.x, at.y);
-    QMouseEvent e(QEvent::MouseButtonRelease, p, qwindow(w).mapToGlobal(p), qt_button(button), Qt::NoButton, qt_modifiers(m));
+    QMouseEvent e(QEvent::MouseButtonRelease, p, qwindow(w).mapToGlobal(p), qt_button(button), Qt::NoButton,
+                  qt_modifiers(m));
     send(w, e);
 }
 
 void mouse_move(Window& w, Point at, bool left_held) {
     const QPointF p(at.x, at.y);
-    QMouseEvent e(QEvent::MouseMove, p, qwindow(w).mapToGlobal(p), Qt::NoButton, left_held ? Qt::LeftButton : Qt::NoButton,
-                  Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, p, qwindow(w).mapToGlobal(p), Qt::NoButton,
+                  left_held ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     send(w, e);
 }
 
@@ -124,7 +138,8 @@ void type(Window& w, const std::string& text) {
     for (char c : text) {
         const std::string s(1, c);
         if (c == ' ') key(w, "space", {}, " ");
-        else if (c >= 'A' && c <= 'Z') key(w, std::string(1, static_cast<char>(c - 'A' + 'a')), Modifiers{.shift = true}, s);
+        else if (c >= 'A' && c <= 'Z')
+            key(w, std::string(1, static_cast<char>(c - 'A' + 'a')), Modifiers{.shift = true}, s);
         else key(w, s, {}, s);
     }
 }

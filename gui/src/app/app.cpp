@@ -54,9 +54,13 @@ void App::quit() {
     }
     const auto hooks = quit_hooks_;
     for (const auto& [id, hook] : hooks) {
-        hook(*this).then([pending](App& app) {
-            if (--*pending == 0) app.finish_quit();
-        }, *this).detach();
+        hook(*this)
+            .then(
+                [pending](App& app) {
+                    if (--*pending == 0) app.finish_quit();
+                },
+                *this)
+            .detach();
     }
 }
 
@@ -176,7 +180,8 @@ void App::refresh_windows() {
 void App::close_window(WindowHandle handle) {
     // Dropped on a later turn of the loop, never while its own handler runs.
     post_from_any_thread([handle](App& app) {
-        auto it = std::find_if(app.windows_.begin(), app.windows_.end(), [&](const auto& e) { return e.first == handle; });
+        auto it =
+            std::find_if(app.windows_.begin(), app.windows_.end(), [&](const auto& e) { return e.first == handle; });
         if (it == app.windows_.end()) return;
         auto window = std::move(it->second);
         app.windows_.erase(it);
@@ -218,14 +223,16 @@ Task<std::optional<std::vector<std::string>>> App::prompt_for_paths(const PathPr
     return std::move(task);
 }
 
-Task<std::optional<std::string>> App::prompt_for_new_path(const std::string& directory, const std::string& suggested_name) {
+Task<std::optional<std::string>> App::prompt_for_new_path(const std::string& directory,
+                                                          const std::string& suggested_name) {
     auto [task, state] = make_task<std::optional<std::string>>();
-    platform_->prompt_for_new_path(directory, suggested_name, [weak = std::weak_ptr<App*>(alive_), state = state](auto path) {
-        if (auto a = weak.lock()) {
-            UpdateScope scope(**a);
-            state->resolve(std::move(path), **a);
-        }
-    });
+    platform_->prompt_for_new_path(directory, suggested_name,
+                                   [weak = std::weak_ptr<App*>(alive_), state = state](auto path) {
+                                       if (auto a = weak.lock()) {
+                                           UpdateScope scope(**a);
+                                           state->resolve(std::move(path), **a);
+                                       }
+                                   });
     return std::move(task);
 }
 

@@ -44,6 +44,8 @@ LayoutId Deferred::request_layout(Window& window, App&) {
     return window.layout().add_node(s, {});
 }
 
-void Deferred::prepaint(Bounds bounds, Window& window, App&) { window.defer_draw(std::move(child_), bounds.origin, priority_); }
+void Deferred::prepaint(Bounds bounds, Window& window, App&) {
+    window.defer_draw(std::move(child_), bounds.origin, priority_);
+}
 
 }  // namespace gui

@@ -168,13 +168,15 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     hidden_ = visibility == Visibility::Hidden;
     if (hidden_) window.push_hidden();
     if (interactivity.needs_hitbox() || style_.block_mouse || style_.cursor) {
-        hitbox_ = window.insert_hitbox(bounds, style_.block_mouse ? HitboxBehavior::BlockMouse : HitboxBehavior::Normal);
+        hitbox_ =
+            window.insert_hitbox(bounds, style_.block_mouse ? HitboxBehavior::BlockMouse : HitboxBehavior::Normal);
     }
     if (id_) {
         const Accessibility& a = interactivity.access;
-        window.record_element({window.current_id_path(), id_->text(), bounds, a.role, a.label, a.selected.value_or(false),
-                               a.expanded.value_or(false),
-                               interactivity.focus && window.is_focused(interactivity.focus->id()), !window.in_hidden()});
+        window.record_element({window.current_id_path(), id_->text(), bounds, a.role, a.label,
+                               a.selected.value_or(false), a.expanded.value_or(false),
+                               interactivity.focus && window.is_focused(interactivity.focus->id()),
+                               !window.in_hidden()});
     }
     if (interactivity.group) window.push_group(*interactivity.group, bounds);
     const bool clips = style_.layout.overflow_x != Overflow::Visible || style_.layout.overflow_y != Overflow::Visible;
@@ -182,8 +184,9 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
         if (interactivity.scroll_handle) {
             scroll_ = interactivity.scroll_handle;
         } else {
-            auto state = window.element_state<InteractiveState>(id_ ? std::nullopt : std::optional<ElementId>(ElementId("#", static_cast<std::int64_t>(layout_id_))),
-                                                                [] { return InteractiveState{}; });
+            auto state = window.element_state<InteractiveState>(
+                id_ ? std::nullopt : std::optional<ElementId>(ElementId("#", static_cast<std::int64_t>(layout_id_))),
+                [] { return InteractiveState{}; });
             scroll_ = std::shared_ptr<ScrollState>(state, &state->scroll);
         }
         const NodeLayout& l = window.node_layout(layout_id_);
@@ -195,8 +198,10 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     }
     // The tooltip shown for this element goes above everything.
     auto& shown = window.tooltip();
-    if (interactivity.tooltip && shown && shown->owner == window.current_id_hash() && bounds.contains(window.mouse_position())) {
-        window.defer_draw(anchored().position(shown->position + kTooltipOffset).margin(4).child(AnyElement(shown->view)), {}, 1000);
+    if (interactivity.tooltip && shown && shown->owner == window.current_id_hash() &&
+        bounds.contains(window.mouse_position())) {
+        window.defer_draw(
+            anchored().position(shown->position + kTooltipOffset).margin(4).child(AnyElement(shown->view)), {}, 1000);
     }
     if (clips) window.push_clip(bounds, style_.radii);
     const Point origin = bounds.origin - scroll_offset();
@@ -215,13 +220,15 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     const bool stateful = !in.click.empty() || in.active_style || in.hover || in.tooltip;
     std::shared_ptr<InteractiveState> state;
     if (stateful) {
-        state = window.element_state<InteractiveState>(id_ ? std::nullopt : std::optional<ElementId>(ElementId("#", static_cast<std::int64_t>(layout_id_))),
-                                                       [] { return InteractiveState{}; });
+        state = window.element_state<InteractiveState>(
+            id_ ? std::nullopt : std::optional<ElementId>(ElementId("#", static_cast<std::int64_t>(layout_id_))),
+            [] { return InteractiveState{}; });
     }
     const bool hovered = window.is_hovered(hitbox_);
     const bool focused = in.focus && window.is_focused(in.focus->id());
     const bool refined = (in.hover_style && hovered) || (in.active_style && state && state->pending) ||
-                         (in.focus_visible_style && focused && window.focus_visible()) || !in.group_hover_styles.empty();
+                         (in.focus_visible_style && focused && window.focus_visible()) ||
+                         !in.group_hover_styles.empty();
     Style refined_style;
     if (refined) {
         refined_style = style_;
@@ -230,7 +237,8 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
         }
         if (in.hover_style && hovered) in.hover_style->apply_to(refined_style);
         if (in.active_style && state && state->pending) in.active_style->apply_to(refined_style);
-        if (in.focus_visible_style && focused && window.focus_visible()) in.focus_visible_style->apply_to(refined_style);
+        if (in.focus_visible_style && focused && window.focus_visible())
+            in.focus_visible_style->apply_to(refined_style);
     }
     const Style& s = refined ? refined_style : style_;
 
@@ -254,7 +262,8 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     }
     window.push_text_style(s.text);
 
-    const bool dispatch_node = in.key_context || in.focus || !in.key_down.empty() || !in.key_up.empty() || !in.actions.empty();
+    const bool dispatch_node =
+        in.key_context || in.focus || !in.key_down.empty() || !in.key_up.empty() || !in.actions.empty();
     if (dispatch_node) {
         DispatchTree& tree = window.dispatch_tree();
         tree.push_node();
@@ -270,57 +279,65 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
         if (in.focus->is_tab_stop()) window.add_tab_stop(*in.focus);
         // Registered before the element's own listeners, so that those run first in the
         // bubble phase and may prevent it.
-        window.on_mouse_event<MouseDownEvent>([hitbox, focus = *in.focus](const MouseDownEvent&, DispatchPhase phase, Window& w, App&) {
-            if (phase == DispatchPhase::Bubble && w.is_hovered(hitbox) && !w.default_prevented()) {
-                w.focus(focus);
-                w.prevent_default();
-            }
-        });
+        window.on_mouse_event<MouseDownEvent>(
+            [hitbox, focus = *in.focus](const MouseDownEvent&, DispatchPhase phase, Window& w, App&) {
+                if (phase == DispatchPhase::Bubble && w.is_hovered(hitbox) && !w.default_prevented()) {
+                    w.focus(focus);
+                    w.prevent_default();
+                }
+            });
     }
     for (auto& [button, f] : in.mouse_down) {
-        window.on_mouse_event<MouseDownEvent>([hitbox, button = button, f = std::move(f)](const MouseDownEvent& e, DispatchPhase phase, Window& w, App& a) {
+        window.on_mouse_event<MouseDownEvent>([hitbox, button = button, f = std::move(f)](
+                                                  const MouseDownEvent& e, DispatchPhase phase, Window& w, App& a) {
             if (phase == DispatchPhase::Bubble && e.button == button && w.is_hovered(hitbox)) f(e, w, a);
         });
     }
     for (auto& [button, f] : in.mouse_up) {
-        window.on_mouse_event<MouseUpEvent>([hitbox, button = button, f = std::move(f)](const MouseUpEvent& e, DispatchPhase phase, Window& w, App& a) {
-            if (phase == DispatchPhase::Bubble && e.button == button && w.is_hovered(hitbox)) f(e, w, a);
-        });
+        window.on_mouse_event<MouseUpEvent>(
+            [hitbox, button = button, f = std::move(f)](const MouseUpEvent& e, DispatchPhase phase, Window& w, App& a) {
+                if (phase == DispatchPhase::Bubble && e.button == button && w.is_hovered(hitbox)) f(e, w, a);
+            });
     }
     for (auto& f : in.mouse_move) {
-        window.on_mouse_event<MouseMoveEvent>([hitbox, f = std::move(f)](const MouseMoveEvent& e, DispatchPhase phase, Window& w, App& a) {
-            if (phase == DispatchPhase::Bubble && w.is_hovered(hitbox)) f(e, w, a);
-        });
+        window.on_mouse_event<MouseMoveEvent>(
+            [hitbox, f = std::move(f)](const MouseMoveEvent& e, DispatchPhase phase, Window& w, App& a) {
+                if (phase == DispatchPhase::Bubble && w.is_hovered(hitbox)) f(e, w, a);
+            });
     }
     for (auto& f : in.scroll_wheel) {
-        window.on_mouse_event<ScrollWheelEvent>([hitbox, f = std::move(f)](const ScrollWheelEvent& e, DispatchPhase phase, Window& w, App& a) {
-            if (phase == DispatchPhase::Bubble && w.is_hovered(hitbox)) f(e, w, a);
-        });
+        window.on_mouse_event<ScrollWheelEvent>(
+            [hitbox, f = std::move(f)](const ScrollWheelEvent& e, DispatchPhase phase, Window& w, App& a) {
+                if (phase == DispatchPhase::Bubble && w.is_hovered(hitbox)) f(e, w, a);
+            });
     }
     if (scroll_) {
         const float line = window.text_style().used_line_height();
-        window.on_mouse_event<ScrollWheelEvent>([hitbox, scroll = scroll_, line](const ScrollWheelEvent& e, DispatchPhase phase, Window& w, App& a) {
-            if (phase != DispatchPhase::Bubble || !w.is_hovered(hitbox)) return;
-            const Point d = e.delta.pixels(line);
-            const Point max = scroll->max_offset();
-            const Point before = scroll->offset;
-            scroll->offset.x = std::clamp(before.x - d.x, 0.0f, max.x);
-            scroll->offset.y = std::clamp(before.y - d.y, 0.0f, max.y);
-            if (scroll->offset != before) {
-                a.stop_propagation();
-                w.refresh();
-            }
-        });
+        window.on_mouse_event<ScrollWheelEvent>(
+            [hitbox, scroll = scroll_, line](const ScrollWheelEvent& e, DispatchPhase phase, Window& w, App& a) {
+                if (phase != DispatchPhase::Bubble || !w.is_hovered(hitbox)) return;
+                const Point d = e.delta.pixels(line);
+                const Point max = scroll->max_offset();
+                const Point before = scroll->offset;
+                scroll->offset.x = std::clamp(before.x - d.x, 0.0f, max.x);
+                scroll->offset.y = std::clamp(before.y - d.y, 0.0f, max.y);
+                if (scroll->offset != before) {
+                    a.stop_propagation();
+                    w.refresh();
+                }
+            });
     }
     if (state && (!in.click.empty() || in.active_style)) {
         const bool looks = in.active_style.has_value();
-        window.on_mouse_event<MouseDownEvent>([hitbox, state, looks](const MouseDownEvent& e, DispatchPhase phase, Window& w, App&) {
-            if (phase == DispatchPhase::Bubble && e.button == MouseButton::Left && w.is_hovered(hitbox)) {
-                state->pending = e;
-                if (looks) w.refresh();
-            }
-        });
-        window.on_mouse_event<MouseUpEvent>([hitbox, state, looks, clicks = std::move(in.click)](const MouseUpEvent& e, DispatchPhase phase, Window& w, App& a) {
+        window.on_mouse_event<MouseDownEvent>(
+            [hitbox, state, looks](const MouseDownEvent& e, DispatchPhase phase, Window& w, App&) {
+                if (phase == DispatchPhase::Bubble && e.button == MouseButton::Left && w.is_hovered(hitbox)) {
+                    state->pending = e;
+                    if (looks) w.refresh();
+                }
+            });
+        window.on_mouse_event<MouseUpEvent>([hitbox, state, looks, clicks = std::move(in.click)](
+                                                const MouseUpEvent& e, DispatchPhase phase, Window& w, App& a) {
             if (!state->pending || e.button != MouseButton::Left) return;
             const bool over = w.is_hovered(hitbox);
             if (phase == DispatchPhase::Capture && over) return;
@@ -364,14 +381,18 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
                 return;
             }
             if ((tip && tip->owner == owner) || state->tooltip_timer.valid()) return;
-            state->tooltip_timer = a.timer(kTooltipDelay).then([weak = std::weak_ptr<InteractiveState>(state), handle, owner, build](App& cx) {
-                auto st = weak.lock();
-                Window* win = cx.window(handle);
-                if (!st || !win) return;
-                st->tooltip_timer = Task<void>();
-                win->tooltip() = Window::Tooltip{owner, build(*win, cx), win->mouse_position()};
-                win->refresh();
-            }, a);
+            state->tooltip_timer =
+                a.timer(kTooltipDelay)
+                    .then(
+                        [weak = std::weak_ptr<InteractiveState>(state), handle, owner, build](App& cx) {
+                            auto st = weak.lock();
+                            Window* win = cx.window(handle);
+                            if (!st || !win) return;
+                            st->tooltip_timer = Task<void>();
+                            win->tooltip() = Window::Tooltip{owner, build(*win, cx), win->mouse_position()};
+                            win->refresh();
+                        },
+                        a);
         });
     }
     if (in.drop) window.on_file_drop(hitbox, std::move(in.drop));

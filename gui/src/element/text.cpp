@@ -49,7 +49,8 @@ const std::vector<TextLine>& Text::lines_at(std::optional<float> width) {
         if (style_.white_space == WhiteSpace::Normal && text_.find('\n') != std::string::npos) {
             return cache.wrapped(ts, text_, style_.font, style_.size, 1e9f);
         }
-        if (one_line_.empty()) one_line_.push_back(TextLine{0, text_.size(), cache.line(ts, text_, style_.font, style_.size)});
+        if (one_line_.empty())
+            one_line_.push_back(TextLine{0, text_.size(), cache.line(ts, text_, style_.font, style_.size)});
         return one_line_;
     }
     return cache.wrapped(ts, text_, style_.font, style_.size, *width);
@@ -85,8 +86,8 @@ void Text::paint(Bounds bounds, Window& window, App&) {
     Hsla color = paint_style.color;
     color.a *= window.opacity();
     if (color.transparent()) return;
-    const std::vector<TextLine>& lines = lines_at(style_.white_space == WhiteSpace::NoWrap ? std::nullopt
-                                                                                           : std::optional<float>(bounds.size.width));
+    const std::vector<TextLine>& lines =
+        lines_at(style_.white_space == WhiteSpace::NoWrap ? std::nullopt : std::optional<float>(bounds.size.width));
     std::size_t count = lines.size();
     bool clamped = false;
     if (style_.line_clamp && count > *style_.line_clamp) {
@@ -101,15 +102,17 @@ void Text::paint(Bounds bounds, Window& window, App&) {
         ShapedLine line = lines[i].shaped;
         const bool last = i + 1 == count;
         if (style_.ellipsis && (line.width > bounds.size.width + 0.5f || (last && clamped))) {
-            const std::string_view rest = last ? std::string_view(text_).substr(lines[i].start)
-                                               : std::string_view(text_).substr(lines[i].start, lines[i].end - lines[i].start);
+            const std::string_view rest =
+                last ? std::string_view(text_).substr(lines[i].start)
+                     : std::string_view(text_).substr(lines[i].start, lines[i].end - lines[i].start);
             std::string cut = cache.elided(ts, rest, style_.font, style_.size, bounds.size.width);
             line = cache.line(ts, cut, style_.font, style_.size);
         }
         float x = bounds.left();
         if (style_.align == TextAlign::Center) x += (bounds.size.width - line.width) / 2;
         else if (style_.align == TextAlign::Right) x += bounds.size.width - line.width;
-        const float y = bounds.top() + lh * static_cast<float>(i) + (lh - (line.ascent + line.descent)) / 2 + line.ascent;
+        const float y =
+            bounds.top() + lh * static_cast<float>(i) + (lh - (line.ascent + line.descent)) / 2 + line.ascent;
         scene.push(TextPrimitive{{x, y}, std::move(line), color});
     }
 }

@@ -19,52 +19,52 @@ enum class Spread : std::uint8_t { Start, End, Center, Between, Around, Evenly }
 
 void spread_free_space(Spread spread, float free, float n, float& offset, float& between) {
     switch (spread) {
-    case Spread::Start: break;
-    case Spread::End: offset = free; break;
-    case Spread::Center: offset = free / 2; break;
-    case Spread::Between:
-        if (free > 0 && n > 1) between += free / (n - 1);
-        break;
-    case Spread::Around:
-        if (free > 0) {
-            offset = free / n / 2;
-            between += free / n;
-        } else {
-            offset = free / 2;
-        }
-        break;
-    case Spread::Evenly:
-        if (free > 0) {
-            offset = free / (n + 1);
-            between += free / (n + 1);
-        } else {
-            offset = free / 2;
-        }
-        break;
+        case Spread::Start: break;
+        case Spread::End: offset = free; break;
+        case Spread::Center: offset = free / 2; break;
+        case Spread::Between:
+            if (free > 0 && n > 1) between += free / (n - 1);
+            break;
+        case Spread::Around:
+            if (free > 0) {
+                offset = free / n / 2;
+                between += free / n;
+            } else {
+                offset = free / 2;
+            }
+            break;
+        case Spread::Evenly:
+            if (free > 0) {
+                offset = free / (n + 1);
+                between += free / (n + 1);
+            } else {
+                offset = free / 2;
+            }
+            break;
     }
 }
 
 Spread spread_of(Justify j) {
     switch (j) {
-    case Justify::Start: return Spread::Start;
-    case Justify::End: return Spread::End;
-    case Justify::Center: return Spread::Center;
-    case Justify::SpaceBetween: return Spread::Between;
-    case Justify::SpaceAround: return Spread::Around;
-    case Justify::SpaceEvenly: return Spread::Evenly;
+        case Justify::Start: return Spread::Start;
+        case Justify::End: return Spread::End;
+        case Justify::Center: return Spread::Center;
+        case Justify::SpaceBetween: return Spread::Between;
+        case Justify::SpaceAround: return Spread::Around;
+        case Justify::SpaceEvenly: return Spread::Evenly;
     }
     return Spread::Start;
 }
 
 Spread spread_of(AlignContent a) {
     switch (a) {
-    case AlignContent::Start:
-    case AlignContent::Stretch: return Spread::Start;
-    case AlignContent::End: return Spread::End;
-    case AlignContent::Center: return Spread::Center;
-    case AlignContent::SpaceBetween: return Spread::Between;
-    case AlignContent::SpaceAround: return Spread::Around;
-    case AlignContent::SpaceEvenly: return Spread::Evenly;
+        case AlignContent::Start:
+        case AlignContent::Stretch: return Spread::Start;
+        case AlignContent::End: return Spread::End;
+        case AlignContent::Center: return Spread::Center;
+        case AlignContent::SpaceBetween: return Spread::Between;
+        case AlignContent::SpaceAround: return Spread::Around;
+        case AlignContent::SpaceEvenly: return Spread::Evenly;
     }
     return Spread::Start;
 }
@@ -127,7 +127,8 @@ private:
 
 class FlexLayout {
 public:
-    FlexLayout(LayoutTree& tree, LayoutId id, const Input& in) : tree_(tree), id_(id), in_(in), style_(tree.style(id)) {}
+    FlexLayout(LayoutTree& tree, LayoutId id, const Input& in)
+        : tree_(tree), id_(id), in_(in), style_(tree.style(id)) {}
 
     Output run() {
         const bool block = style_.display == Display::Block;
@@ -172,8 +173,9 @@ public:
         out.baseline = container_baseline();
         Size extent = place_items(out.size);
         if (in_.mode == Mode::PerformLayout) {
-            const Size abs = place_absolute_children(tree_, id_, out.size, {style_.border.left, style_.border.right,
-                                                                           style_.border.top, style_.border.bottom});
+            const Size abs = place_absolute_children(
+                tree_, id_, out.size,
+                {style_.border.left, style_.border.right, style_.border.top, style_.border.bottom});
             extent.width = std::max(extent.width, abs.width);
             extent.height = std::max(extent.height, abs.height);
         }
@@ -282,7 +284,8 @@ private:
             it.base = *it.size_main;
         } else {
             const bool min_content = avail_main().kind == AvailableSpace::Kind::MinContent;
-            const Output out = measure_content(it, min_content ? AvailableSpace::min_content() : AvailableSpace::max_content());
+            const Output out =
+                measure_content(it, min_content ? AvailableSpace::min_content() : AvailableSpace::max_content());
             it.base = main_of(out.size);
             it.baseline = out.baseline;
             it.base_from_content = true;
@@ -315,7 +318,8 @@ private:
             const float outer = items_[i].hypo_main + items_[i].margins_main();
             const bool first = i == line.begin;
             if (breaks && !first) {
-                const bool full = space.kind == AvailableSpace::Kind::MinContent || length + gap_main_ + outer > space.value;
+                const bool full =
+                    space.kind == AvailableSpace::Kind::MinContent || length + gap_main_ + outer > space.value;
                 if (full) {
                     line.end = i;
                     lines_.push_back(line);
@@ -339,7 +343,7 @@ private:
             v = it.base;
         } else {
             v = main_of(measure_content(it, kind == AvailableSpace::Kind::MinContent ? AvailableSpace::min_content()
-                                                                                    : AvailableSpace::max_content())
+                                                                                     : AvailableSpace::max_content())
                             .size);
         }
         return clamp_to(v, it.min_main, it.max_main) + it.margins_main();
@@ -348,8 +352,9 @@ private:
     float container_main() {
         if (const auto known = inner_main_known()) return *known;
         const AvailableSpace space = avail_main();
-        const AvailableSpace::Kind kind =
-            space.kind == AvailableSpace::Kind::MinContent ? AvailableSpace::Kind::MinContent : AvailableSpace::Kind::MaxContent;
+        const AvailableSpace::Kind kind = space.kind == AvailableSpace::Kind::MinContent
+                                              ? AvailableSpace::Kind::MinContent
+                                              : AvailableSpace::Kind::MaxContent;
         float size = 0;
         for (const Line& l : lines_) {
             float length = 0;
@@ -361,7 +366,8 @@ private:
         // Along the inline axis an auto size fits the content into the room offered.
         if (row_ && space.is_definite()) size = lines_.size() > 1 ? space.value : std::min(size, space.value);
         const float pb = row_ ? pb_.horizontal() : pb_.vertical();
-        return clamp_to(size + pb, row_ ? own_.min_width : own_.min_height, row_ ? own_.max_width : own_.max_height) - pb;
+        return clamp_to(size + pb, row_ ? own_.min_width : own_.min_height, row_ ? own_.max_width : own_.max_height) -
+               pb;
     }
 
     void resolve_flexible(const Line& l, float inner_main) {
@@ -479,7 +485,8 @@ private:
                 if (!wrap_) {
                     const float pb = row_ ? pb_.vertical() : pb_.horizontal();
                     l.cross = clamp_to(l.cross + pb, row_ ? own_.min_height : own_.min_width,
-                                       row_ ? own_.max_height : own_.max_width) - pb;
+                                       row_ ? own_.max_height : own_.max_width) -
+                              pb;
                 }
             }
             for (std::size_t i = l.begin; i < l.end; ++i) {
@@ -493,7 +500,8 @@ private:
         float total = 0;
         for (std::size_t i = 0; i < lines_.size(); ++i) total += lines_[i].cross + (i == 0 ? 0 : gap_cross_);
         const float pb = row_ ? pb_.vertical() : pb_.horizontal();
-        return clamp_to(total + pb, row_ ? own_.min_height : own_.min_width, row_ ? own_.max_height : own_.max_width) - pb;
+        return clamp_to(total + pb, row_ ? own_.min_height : own_.min_width, row_ ? own_.max_height : own_.max_width) -
+               pb;
     }
 
     void align_lines(float inner_cross) {
@@ -561,11 +569,11 @@ private:
                 offset = it.auto_cross_start ? share : 0;
             } else {
                 switch (it.align) {
-                case Align::Start:
-                case Align::Stretch: break;
-                case Align::End: offset = free; break;
-                case Align::Center: offset = free / 2; break;
-                case Align::Baseline: offset = l.max_ascent - item_ascent(it); break;
+                    case Align::Start:
+                    case Align::Stretch: break;
+                    case Align::End: offset = free; break;
+                    case Align::Center: offset = free / 2; break;
+                    case Align::Baseline: offset = l.max_ascent - item_ascent(it); break;
                 }
             }
             it.pos_cross = l.offset + it.margin_cross_start + offset;

@@ -70,11 +70,13 @@ Output compute_grid(LayoutTree& tree, LayoutId id, const Input& in) {
             ci.available = {AvailableSpace::definite(column_w), AvailableSpace::definite(row_h[r])};
             ci.mode = Mode::PerformLayout;
             const LayoutId item = items[r * columns + c];
-            tree.set_layout(item, {pb.left + static_cast<float>(c) * (column_w + col_gap), y}, tree.compute_node(item, ci));
+            tree.set_layout(item, {pb.left + static_cast<float>(c) * (column_w + col_gap), y},
+                            tree.compute_node(item, ci));
         }
         y += row_h[r] + row_gap;
     }
-    place_absolute_children(tree, id, out.size, {style.border.left, style.border.right, style.border.top, style.border.bottom});
+    place_absolute_children(tree, id, out.size,
+                            {style.border.left, style.border.right, style.border.top, style.border.bottom});
     return out;
 }
 

@@ -16,11 +16,11 @@ using Mode = LayoutTree::Mode;
 
 inline std::optional<float> resolve(Length l, std::optional<float> base) {
     switch (l.kind) {
-    case Length::Kind::Px: return l.value;
-    case Length::Kind::Fraction:
-        if (base) return l.value * *base;
-        return std::nullopt;
-    case Length::Kind::Auto: break;
+        case Length::Kind::Px: return l.value;
+        case Length::Kind::Fraction:
+            if (base) return l.value * *base;
+            return std::nullopt;
+        case Length::Kind::Auto: break;
     }
     return std::nullopt;
 }

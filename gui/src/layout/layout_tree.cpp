@@ -104,10 +104,10 @@ LayoutTree::Output LayoutTree::compute_uncached(LayoutId id, const Input& input)
     const Node& n = nodes_[id];
     if (n.measurer || n.child_count == 0) return compute_leaf(id, input);
     switch (n.style.display) {
-    case Display::Grid: return compute_grid(*this, id, input);
-    case Display::None: return {};
-    case Display::Flex:
-    case Display::Block: break;
+        case Display::Grid: return compute_grid(*this, id, input);
+        case Display::None: return {};
+        case Display::Flex:
+        case Display::Block: break;
     }
     return compute_flex(*this, id, input);
 }
@@ -129,8 +129,10 @@ LayoutTree::Output LayoutTree::compute_leaf(LayoutId id, const Input& input) {
         m.height = sub_space(own.known.height ? AvailableSpace::definite(*own.known.height) : input.available.height,
                              pb.vertical());
         const Measured got = n.measurer->measure(m);
-        out.size.width = own.known.width.value_or(clamp_to(got.size.width + pb.horizontal(), own.min_width, own.max_width));
-        out.size.height = own.known.height.value_or(clamp_to(got.size.height + pb.vertical(), own.min_height, own.max_height));
+        out.size.width =
+            own.known.width.value_or(clamp_to(got.size.width + pb.horizontal(), own.min_width, own.max_width));
+        out.size.height =
+            own.known.height.value_or(clamp_to(got.size.height + pb.vertical(), own.min_height, own.max_height));
         if (got.baseline) out.baseline = *got.baseline + pb.top;
         out.content_size = {got.size.width + pb.horizontal(), got.size.height + pb.vertical()};
         return out;
@@ -191,8 +193,9 @@ Size place_absolute_children(LayoutTree& tree, LayoutId id, Size container, cons
         in.known.height = resolve(s.height, cb_h);
         if (!in.known.width && left && right) in.known.width = std::max(cb_w - *left - *right - ml - mr, 0.0f);
         if (!in.known.height && top && bottom) in.known.height = std::max(cb_h - *top - *bottom - mt - mb, 0.0f);
-        in.available = {AvailableSpace::definite(std::max(cb_w - left.value_or(0) - right.value_or(0) - ml - mr, 0.0f)),
-                        AvailableSpace::definite(std::max(cb_h - top.value_or(0) - bottom.value_or(0) - mt - mb, 0.0f))};
+        in.available = {
+            AvailableSpace::definite(std::max(cb_w - left.value_or(0) - right.value_or(0) - ml - mr, 0.0f)),
+            AvailableSpace::definite(std::max(cb_h - top.value_or(0) - bottom.value_or(0) - mt - mb, 0.0f))};
         Output measured = tree.compute_node(c, in);
         in.known = {measured.size.width, measured.size.height};
         in.mode = Mode::PerformLayout;

@@ -60,15 +60,17 @@ Subscription Window::observe_appearance(std::function<void(Window&, App&)> f) {
 }
 
 tl::expected<Task<std::size_t>, GuiError> Window::prompt(PromptLevel level, const std::string& message,
-                                                         const std::string& detail, const std::vector<std::string>& buttons) {
+                                                         const std::string& detail,
+                                                         const std::vector<std::string>& buttons) {
     if (buttons.empty() || buttons.size() > 3) return tl::unexpected(GuiError::bad_buttons());
     auto [task, state] = make_task<std::size_t>();
-    app_.platform().prompt(platform_.get(), level, message, detail, buttons, [post = app_.poster(), state = state](std::size_t i) {
-        post([state, i](App& app) {
-            App::UpdateScope scope(app);
-            state->resolve(std::size_t(i), app);
-        });
-    });
+    app_.platform().prompt(platform_.get(), level, message, detail, buttons,
+                           [post = app_.poster(), state = state](std::size_t i) {
+                               post([state, i](App& app) {
+                                   App::UpdateScope scope(app);
+                                   state->resolve(std::size_t(i), app);
+                               });
+                           });
     return std::move(task);
 }
 
@@ -116,7 +118,8 @@ void Window::build_frame() {
         for (std::size_t round = 0; !deferred_.empty() && round < 8; ++round) {
             std::vector<DeferredDraw> batch = std::move(deferred_);
             deferred_.clear();
-            std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.priority < b.priority; });
+            std::stable_sort(batch.begin(), batch.end(),
+                             [](const auto& a, const auto& b) { return a.priority < b.priority; });
             for (DeferredDraw& d : batch) {
                 ids_ = d.ids;
                 id_hashes_ = d.hashes;
@@ -215,7 +218,9 @@ void Window::pop_clip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
-void Window::push_group(const std::string& name, Bounds bounds) { groups_.emplace_back(name, bounds.intersect(clips_.back())); }
+void Window::push_group(const std::string& name, Bounds bounds) {
+    groups_.emplace_back(name, bounds.intersect(clips_.back()));
+}
 
 void Window::pop_group() { groups_.pop_back(); }
 
@@ -248,7 +253,8 @@ void Window::record_element(ElementRecord record) { next_.records.push_back(std:
 const ElementRecord* Window::find(std::string_view path) const {
     for (const ElementRecord& r : rendered_.records) {
         const std::string_view p = r.path;
-        if (p == path || (p.size() > path.size() && p.ends_with(path) && p[p.size() - path.size() - 1] == '/')) return &r;
+        if (p == path || (p.size() > path.size() && p.ends_with(path) && p[p.size() - path.size() - 1] == '/'))
+            return &r;
     }
     return nullptr;
 }
@@ -280,7 +286,8 @@ void Window::update_cursor() {
     CursorStyle cursor = CursorStyle::Arrow;
     // The topmost hovered hitbox that asks for a cursor decides.
     for (HitboxId h : rendered_.hovered) {
-        auto it = std::find_if(rendered_.cursors.rbegin(), rendered_.cursors.rend(), [&](const auto& c) { return c.hitbox == h; });
+        auto it = std::find_if(rendered_.cursors.rbegin(), rendered_.cursors.rend(),
+                               [&](const auto& c) { return c.hitbox == h; });
         if (it != rendered_.cursors.rend()) {
             cursor = it->cursor;
             break;

@@ -35,8 +35,8 @@ void Window::handle_input(const PlatformInput& input) {
                 const auto now = app_.now();
                 const bool again = last_press_ && last_press_->button == e.button &&
                                    now - last_press_->at <= app_.platform().double_click_interval() &&
-                                   std::hypot(e.position.x - last_press_->position.x, e.position.y - last_press_->position.y) <=
-                                       kDoubleClickDistance;
+                                   std::hypot(e.position.x - last_press_->position.x,
+                                              e.position.y - last_press_->position.y) <= kDoubleClickDistance;
                 down.click_count = again ? last_press_->count + 1 : 1;
                 last_press_ = Press{e.position, e.button, now, down.click_count};
                 keyboard_input_ = false;
@@ -101,21 +101,22 @@ void Window::handle_file_drop(const FileDropEvent& e) {
     mouse_position_ = e.position;
     update_hover();
     switch (e.phase) {
-    case FileDropEvent::Phase::Entered: dropped_paths_ = e.paths; break;
-    case FileDropEvent::Phase::Pending: break;
-    case FileDropEvent::Phase::Exited: dropped_paths_.clear(); break;
-    case FileDropEvent::Phase::Submit: {
-        Dispatching guard(dispatching_);
-        const std::vector<std::string> paths = std::exchange(dropped_paths_, {});
-        for (HitboxId h : rendered_.hovered) {
-            auto it = std::find_if(rendered_.drops.rbegin(), rendered_.drops.rend(), [&](const auto& d) { return d.hitbox == h; });
-            if (it != rendered_.drops.rend()) {
-                it->f(paths, *this, app_);
-                break;
+        case FileDropEvent::Phase::Entered: dropped_paths_ = e.paths; break;
+        case FileDropEvent::Phase::Pending: break;
+        case FileDropEvent::Phase::Exited: dropped_paths_.clear(); break;
+        case FileDropEvent::Phase::Submit: {
+            Dispatching guard(dispatching_);
+            const std::vector<std::string> paths = std::exchange(dropped_paths_, {});
+            for (HitboxId h : rendered_.hovered) {
+                auto it = std::find_if(rendered_.drops.rbegin(), rendered_.drops.rend(),
+                                       [&](const auto& d) { return d.hitbox == h; });
+                if (it != rendered_.drops.rend()) {
+                    it->f(paths, *this, app_);
+                    break;
+                }
             }
+            break;
         }
-        break;
-    }
     }
 }
 
@@ -131,7 +132,8 @@ std::vector<std::string> Window::context_stack() const {
 void Window::dispatch_key_down(const KeyDownEvent& e) {
     Dispatching guard(dispatching_);
     const auto f = focused();
-    const std::vector<std::size_t> path = rendered_.dispatch.path_to(f ? std::optional<FocusId>(f->id()) : std::nullopt);
+    const std::vector<std::size_t> path =
+        rendered_.dispatch.path_to(f ? std::optional<FocusId>(f->id()) : std::nullopt);
     app_.set_propagating(true);
     for (std::size_t n : path) {
         for (const KeyDownListener& l : rendered_.dispatch.node(n).key_down) {
@@ -166,7 +168,8 @@ void Window::dispatch_key_down(const KeyDownEvent& e) {
 void Window::dispatch_key_up(const KeyUpEvent& e) {
     Dispatching guard(dispatching_);
     const auto f = focused();
-    const std::vector<std::size_t> path = rendered_.dispatch.path_to(f ? std::optional<FocusId>(f->id()) : std::nullopt);
+    const std::vector<std::size_t> path =
+        rendered_.dispatch.path_to(f ? std::optional<FocusId>(f->id()) : std::nullopt);
     app_.set_propagating(true);
     for (std::size_t n : path) {
         for (const KeyUpListener& l : rendered_.dispatch.node(n).key_up) {

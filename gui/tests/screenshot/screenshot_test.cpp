@@ -23,7 +23,8 @@ struct Sample {
 int channel_difference(std::uint32_t a, std::uint32_t b) {
     int worst = 0;
     for (int shift = 0; shift < 24; shift += 8) {
-        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
+        worst =
+            std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
     }
     return worst;
 }
@@ -43,7 +44,8 @@ TEST(Screenshot, TheScreenShowsWhatThePainterDraws) {
     std::optional<BgraImage> screen;
     const auto shown = [&] {
         screen = w.grab_screen();
-        return screen && screen->width > 180 && screen->height > 100 && (screen->pixel(180, 100) & 0xffffff) == 0x2060e0u;
+        return screen && screen->width > 180 && screen->height > 100 &&
+               (screen->pixel(180, 100) & 0xffffff) == 0x2060e0u;
     };
     ASSERT_TRUE(app.run_until([&] { return !w.rendered_scene().primitives().empty(); }, std::chrono::seconds(10)));
     app.run_until(shown, std::chrono::seconds(10));
@@ -53,7 +55,8 @@ TEST(Screenshot, TheScreenShowsWhatThePainterDraws) {
     ASSERT_EQ(screen->height, painted.height);
     std::size_t off = 0;
     for (std::uint32_t y = 0; y < painted.height; ++y) {
-        for (std::uint32_t x = 0; x < painted.width; ++x) off += channel_difference(screen->pixel(x, y), painted.pixel(x, y)) > 24;
+        for (std::uint32_t x = 0; x < painted.width; ++x)
+            off += channel_difference(screen->pixel(x, y), painted.pixel(x, y)) > 24;
     }
     const char* dir = std::getenv("KINEMA_SCREENSHOT_DIR");
     const std::string folder = dir ? dir : ".";

@@ -25,9 +25,11 @@ std::vector<std::string> search_words(std::string_view search) {
     std::vector<std::string> words;
     std::int32_t i = 0;
     while (i < u.length()) {
-        while (i < u.length() && platform::is_white_space(static_cast<char32_t>(u.char32At(i)))) i = u.moveIndex32(i, 1);
+        while (i < u.length() && platform::is_white_space(static_cast<char32_t>(u.char32At(i))))
+            i = u.moveIndex32(i, 1);
         const std::int32_t start = i;
-        while (i < u.length() && !platform::is_white_space(static_cast<char32_t>(u.char32At(i)))) i = u.moveIndex32(i, 1);
+        while (i < u.length() && !platform::is_white_space(static_cast<char32_t>(u.char32At(i))))
+            i = u.moveIndex32(i, 1);
         if (i > start) {
             std::string word;
             icu::UnicodeString(u, start, i - start).toLower(icu::Locale::getRoot()).toUTF8String(word);
@@ -50,10 +52,7 @@ std::string effect_search_text(const model::EffectEntry& entry) {
 
 ListedEffects::ListedEffects(model::EffectCategory category, bool show_all, std::string_view search,
                              std::function<bool()> people_model_available)
-    : category_(category),
-      show_all_(show_all),
-      searching_(!search.empty()),
-      words_(search_words(search)),
+    : category_(category), show_all_(show_all), searching_(!search.empty()), words_(search_words(search)),
       people_model_available_(std::move(people_model_available)) {}
 
 bool ListedEffects::passes(const model::EffectEntry& entry) const {

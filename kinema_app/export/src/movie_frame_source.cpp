@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "model/scene/frame_conversion.hpp"
 #include "media-core/rational.hpp"
+#include "model/scene/frame_conversion.hpp"
 
 namespace exports {
 
 double movie_frame_time(std::int64_t n, double start, std::uint32_t rate_num, std::uint32_t rate_den) {
     const media_core::Rational offset = rate_num == 0
-                                       ? media_core::Rational{std::numeric_limits<std::int64_t>::max(), 1}
-                                       : media_core::reduce_wide(media_core::Wide(n) * rate_den, rate_num);
+                                            ? media_core::Rational{std::numeric_limits<std::int64_t>::max(), 1}
+                                            : media_core::reduce_wide(media_core::Wide(n) * rate_den, rate_num);
     return start + double(offset.num) / double(offset.den);
 }
 
@@ -27,7 +27,8 @@ void premultiply_to_bgra(std::span<std::uint8_t> bytes) {
     }
 }
 
-tl::expected<media_core::VideoPlanes, media_core::MediaError> movie_frame_source(MovieFrameState& state, std::int64_t n) {
+tl::expected<media_core::VideoPlanes, media_core::MediaError> movie_frame_source(MovieFrameState& state,
+                                                                                 std::int64_t n) {
     if (state.cancelled && state.cancelled()) return tl::unexpected(media_core::invalid("cancelled"));
     const double t = movie_frame_time(n, state.start, state.rate_num, state.rate_den);
     std::vector<std::uint8_t> bytes;

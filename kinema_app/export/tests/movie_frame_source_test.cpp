@@ -23,12 +23,9 @@ TEST(MovieFrameSource, FrameTimesAreExactFractionsOfTheRate) {
         std::uint32_t num, den;
         double want;
     } cases[] = {
-        {45, 2, 30, 1, 3.5},
-        {30000, 5, 30000, 1001, 1006},
-        {0, 1.25, 24, 1, 1.25},
-        {7, 0, 0, 1, 9.223372036854776e18},
-        {-3, 0, 25, 1, -0.12},
-        {10, 0, 30000, 1001, 1001.0 / 3000.0},
+        {45, 2, 30, 1, 3.5},    {30000, 5, 30000, 1001, 1006},
+        {0, 1.25, 24, 1, 1.25}, {7, 0, 0, 1, 9.223372036854776e18},
+        {-3, 0, 25, 1, -0.12},  {10, 0, 30000, 1001, 1001.0 / 3000.0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(movie_frame_time(c.n, c.start, c.num, c.den), c.want) << c.n << " at " << c.num << "/" << c.den;
@@ -54,7 +51,12 @@ std::shared_ptr<const model::Project> half_red(std::uint32_t w, std::uint32_t h)
 
 MovieFrameState state_for(std::uint64_t comp, std::uint32_t w, std::uint32_t h, std::function<bool()> cancelled = {}) {
     return MovieFrameState{render::open_render_session(half_red(2, 1), comp, std::nullopt, 2, 1, {}),
-                           std::move(cancelled), w, h, 0, 30, 1};
+                           std::move(cancelled),
+                           w,
+                           h,
+                           0,
+                           30,
+                           1};
 }
 
 TEST(MovieFrameSource, FramesReachTheWriterAsOnePlaneOfBgra) {

@@ -42,8 +42,7 @@ void AnswerQueue::abandon() {
 
 AnswerQueue::Wait AnswerQueue::wait_for(std::chrono::steady_clock::duration limit, std::optional<Answer>& answer) {
     std::unique_lock lock(mutex_);
-    const bool woken =
-        ready_.wait_for(lock, limit, [&] { return !answers_.empty() || closed_ || out_of_turn_; });
+    const bool woken = ready_.wait_for(lock, limit, [&] { return !answers_.empty() || closed_ || out_of_turn_; });
     if (!answers_.empty()) {
         answer.emplace(std::move(answers_.front()));
         answers_.pop_front();

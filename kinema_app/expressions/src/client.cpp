@@ -212,9 +212,7 @@ std::vector<double> ExpressionHelperClient::cached_values(std::uint64_t job_id, 
     return fallback;
 }
 
-const std::map<PropertyKey, std::string>& ExpressionHelperClient::error_record() const {
-    return state_->error_record;
-}
+const std::map<PropertyKey, std::string>& ExpressionHelperClient::error_record() const { return state_->error_record; }
 
 std::size_t ExpressionHelperClient::batch_size() const { return state_->batch_size; }
 

@@ -44,8 +44,7 @@ struct HelperIdle {};
 using HelperState = std::variant<HelperUnavailable, HelperIdle, HelperSession>;
 
 // A source once decided: its tree, or null when it is not simple.
-using ParsedSources =
-    std::unordered_map<std::string, std::shared_ptr<const SimpleNode>, StringHash, std::equal_to<>>;
+using ParsedSources = std::unordered_map<std::string, std::shared_ptr<const SimpleNode>, StringHash, std::equal_to<>>;
 
 // One job that could make the helper fail alone, and the digest of its source.
 struct FailureEntry {

@@ -8,10 +8,10 @@ namespace expressions {
 
 struct [[nodiscard]] HelperFailure {
     enum class Kind : std::uint8_t {
-        Ended,        // writing failed, the answers ended, or reading one failed
-        TimedOut,     // no answer within the batch's limit
+        Ended,  // writing failed, the answers ended, or reading one failed
+        TimedOut,  // no answer within the batch's limit
         WrongAnswer,  // an answer broke the protocol; `detail` says how
-        CannotRun,    // the helper could not be started or greeted; `detail` says why
+        CannotRun,  // the helper could not be started or greeted; `detail` says why
     };
     Kind kind = Kind::Ended;
     std::string detail;

@@ -111,7 +111,8 @@ void store(Phase& p, const Batch& batch, const evalbox::Results& answer) {
 tl::expected<void, HelperFailure> converse(Phase& p, const Batch& batch, Clock::duration limit) {
     // A helper that answered unasked after its last answer was taken is replaced rather
     // than blamed on this batch.
-    if (const auto* running = std::get_if<HelperSession>(&p.state.helper_state); running && running->spoke_out_of_turn()) {
+    if (const auto* running = std::get_if<HelperSession>(&p.state.helper_state);
+        running && running->spoke_out_of_turn()) {
         p.state.helper_state = HelperIdle{};
     }
     if (std::holds_alternative<HelperIdle>(p.state.helper_state)) {

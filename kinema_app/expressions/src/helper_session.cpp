@@ -45,8 +45,7 @@ HelperFailure stopped(HelperProcess& process, AnswerQueue& answers) {
 }  // namespace
 
 HelperSession::HelperSession(HelperProcess process, std::shared_ptr<AnswerQueue> answers)
-    : process_(std::move(process)),
-      answers_(std::move(answers)),
+    : process_(std::move(process)), answers_(std::move(answers)),
       input_(std::make_unique<evalbox::OutputStream>(process_.input())) {}
 
 HelperSession::~HelperSession() {
@@ -75,9 +74,9 @@ tl::expected<HelperSession, HelperFailure> HelperSession::start(const std::files
     if (wait == AnswerQueue::Wait::TimedOut) {
         return tl::unexpected(cannot_run("the expression helper did not answer in time"));
     }
-    const bool ended = wait == AnswerQueue::Wait::Closed ||
-                       (wait == AnswerQueue::Wait::Answered && !*answer &&
-                        answer->error().kind() == evalbox::FrameError::Kind::Input);
+    const bool ended =
+        wait == AnswerQueue::Wait::Closed ||
+        (wait == AnswerQueue::Wait::Answered && !*answer && answer->error().kind() == evalbox::FrameError::Kind::Input);
     if (ended) return tl::unexpected(stopped(session.process_, *session.answers_));
     if (wait == AnswerQueue::Wait::OutOfTurn) {
         return tl::unexpected(cannot_run("the expression helper is a different version"));
@@ -110,7 +109,8 @@ tl::expected<evalbox::Results, HelperFailure> HelperSession::evaluate(std::span<
     std::optional<Answer> answer;
     const auto wait = answers_->wait_for(deadline - std::chrono::steady_clock::now(), answer);
     if (wait == AnswerQueue::Wait::TimedOut) return tl::unexpected(HelperFailure::timed_out());
-    if (wait == AnswerQueue::Wait::OutOfTurn) return tl::unexpected(HelperFailure::wrong_answer("an answer out of turn"));
+    if (wait == AnswerQueue::Wait::OutOfTurn)
+        return tl::unexpected(HelperFailure::wrong_answer("an answer out of turn"));
     if (wait == AnswerQueue::Wait::Closed || !*answer) return tl::unexpected(HelperFailure::ended());
     auto* results = std::get_if<evalbox::Results>(&**answer);
     if (!results) return tl::unexpected(HelperFailure::wrong_answer("an answer out of turn"));

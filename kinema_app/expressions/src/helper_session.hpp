@@ -34,7 +34,7 @@ public:
     // TimedOut (also when the helper took no input in time), or WrongAnswer("an answer
     // out of turn") for any answer but results and for an answer nobody asked for.
     tl::expected<evalbox::Results, HelperFailure> evaluate(std::span<const Job* const> jobs,
-                                                          std::chrono::steady_clock::duration limit);
+                                                           std::chrono::steady_clock::duration limit);
 
     // The stop sequence of a helper that served well: a shutdown request (a failure to
     // write it ignored), 5 ms for it to end on its own, then the kill.

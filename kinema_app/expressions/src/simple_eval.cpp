@@ -16,19 +16,19 @@ tl::unexpected<SimpleError> fail(SimpleError e) { return tl::unexpected(e); }
 SimpleResult name_value(const SimpleName& name, const SimpleContext& c) {
     using N = SimpleName::Kind;
     switch (name.kind) {
-    case N::Time: return SimpleValue::number(c.time);
-    case N::Value: return seen_value_at(c.prop, c.time);
-    case N::LayerIndex: return SimpleValue::number(static_cast<double>(c.layer.index));
-    case N::InPoint: return SimpleValue::number(c.layer.in_point);
-    case N::OutPoint: return SimpleValue::number(c.layer.out_point);
-    case N::StartTime: return SimpleValue::number(c.layer.start);
-    case N::CompWidth: return SimpleValue::number(c.comp.width);
-    case N::CompHeight: return SimpleValue::number(c.comp.height);
-    case N::CompDuration: return SimpleValue::number(c.comp.duration);
-    case N::FrameDuration: return SimpleValue::number(c.comp.frame_duration);
-    case N::Pi: return SimpleValue::number(std::numbers::pi);
-    case N::E: return SimpleValue::number(std::numbers::e);
-    case N::Property: break;
+        case N::Time: return SimpleValue::number(c.time);
+        case N::Value: return seen_value_at(c.prop, c.time);
+        case N::LayerIndex: return SimpleValue::number(static_cast<double>(c.layer.index));
+        case N::InPoint: return SimpleValue::number(c.layer.in_point);
+        case N::OutPoint: return SimpleValue::number(c.layer.out_point);
+        case N::StartTime: return SimpleValue::number(c.layer.start);
+        case N::CompWidth: return SimpleValue::number(c.comp.width);
+        case N::CompHeight: return SimpleValue::number(c.comp.height);
+        case N::CompDuration: return SimpleValue::number(c.comp.duration);
+        case N::FrameDuration: return SimpleValue::number(c.comp.frame_duration);
+        case N::Pi: return SimpleValue::number(std::numbers::pi);
+        case N::E: return SimpleValue::number(std::numbers::e);
+        case N::Property: break;
     }
     // The helper answers 0 for a property the layer does not have.
     auto it = c.layer.transform.find(evalbox::kTransformPropertyNames[name.property].name);
@@ -110,17 +110,17 @@ SimpleValue seen_value_at(const PropInput& prop, double t) { return seen_value(e
 
 std::string_view simple_error_text(SimpleError error) {
     switch (error) {
-    case SimpleError::NumberExpected: return "a number was expected";
-    case SimpleError::WholeIndex: return "an index must be a whole number";
-    case SimpleError::PastTheEnd: return "the index is past the end";
-    case SimpleError::ListExpected: return "only a list can be indexed";
-    case SimpleError::CannotCombine: return "these values cannot be combined";
-    case SimpleError::TwoValues: return "two values are needed";
-    case SimpleError::LoopTypeText: return "the loop type must be text";
-    case SimpleError::UnknownLoopType: return "unknown loop type";
-    case SimpleError::ThreeOrFive: return "linear and ease take 3 or 5 values";
-    case SimpleError::ClampValues: return "clamp needs 3 values";
-    case SimpleError::LengthValue: return "length needs a value";
+        case SimpleError::NumberExpected: return "a number was expected";
+        case SimpleError::WholeIndex: return "an index must be a whole number";
+        case SimpleError::PastTheEnd: return "the index is past the end";
+        case SimpleError::ListExpected: return "only a list can be indexed";
+        case SimpleError::CannotCombine: return "these values cannot be combined";
+        case SimpleError::TwoValues: return "two values are needed";
+        case SimpleError::LoopTypeText: return "the loop type must be text";
+        case SimpleError::UnknownLoopType: return "unknown loop type";
+        case SimpleError::ThreeOrFive: return "linear and ease take 3 or 5 values";
+        case SimpleError::ClampValues: return "clamp needs 3 values";
+        case SimpleError::LengthValue: return "length needs a value";
     }
     return {};
 }
@@ -129,11 +129,11 @@ SimpleResult combine_values(SimpleOp op, const SimpleValue& a, const SimpleValue
     if (!a.is_number() || !b.is_number()) return fail(SimpleError::CannotCombine);
     const double x = a.as_number(), y = b.as_number();
     switch (op) {
-    case SimpleOp::Add: return SimpleValue::number(x + y);
-    case SimpleOp::Sub: return SimpleValue::number(x - y);
-    case SimpleOp::Mul: return SimpleValue::number(x * y);
-    case SimpleOp::Div: return SimpleValue::number(x / y);
-    case SimpleOp::Rem: break;
+        case SimpleOp::Add: return SimpleValue::number(x + y);
+        case SimpleOp::Sub: return SimpleValue::number(x - y);
+        case SimpleOp::Mul: return SimpleValue::number(x * y);
+        case SimpleOp::Div: return SimpleValue::number(x / y);
+        case SimpleOp::Rem: break;
     }
     return SimpleValue::number(std::fmod(x, y));
 }
@@ -145,24 +145,24 @@ tl::expected<std::span<const double>, SimpleError> to_number_list(const SimpleVa
 
 SimpleResult evaluate_simple_expression(const SimpleNode& node, const SimpleContext& c) {
     switch (node.kind) {
-    case Kind::Number: return SimpleValue::number(node.number);
-    case Kind::Text: return SimpleValue::text(node.text);
-    case Kind::List: return list_value(node, c);
-    case Kind::Name: return name_value(node.name, c);
-    case Kind::Negate: {
-        auto operand = evaluate_simple_expression(node.children.front(), c);
-        if (!operand) return operand;
-        if (!operand->is_number()) return fail(SimpleError::CannotCombine);
-        return SimpleValue::number(-operand->as_number());
-    }
-    case Kind::Positive: {
-        auto operand = evaluate_simple_expression(node.children.front(), c);
-        if (operand && !operand->is_number()) return fail(SimpleError::NumberExpected);
-        return operand;
-    }
-    case Kind::Binary: return binary_value(node, c);
-    case Kind::Index: return index_value(node, c);
-    case Kind::Call: return call_value(node, c);
+        case Kind::Number: return SimpleValue::number(node.number);
+        case Kind::Text: return SimpleValue::text(node.text);
+        case Kind::List: return list_value(node, c);
+        case Kind::Name: return name_value(node.name, c);
+        case Kind::Negate: {
+            auto operand = evaluate_simple_expression(node.children.front(), c);
+            if (!operand) return operand;
+            if (!operand->is_number()) return fail(SimpleError::CannotCombine);
+            return SimpleValue::number(-operand->as_number());
+        }
+        case Kind::Positive: {
+            auto operand = evaluate_simple_expression(node.children.front(), c);
+            if (operand && !operand->is_number()) return fail(SimpleError::NumberExpected);
+            return operand;
+        }
+        case Kind::Binary: return binary_value(node, c);
+        case Kind::Index: return index_value(node, c);
+        case Kind::Call: return call_value(node, c);
     }
     return fail(SimpleError::NumberExpected);
 }

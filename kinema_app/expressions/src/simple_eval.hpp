@@ -27,18 +27,18 @@ struct SimpleContext {
 };
 
 // Why an evaluation failed; `simple_error_text` gives the fixed text.
-enum class [[nodiscard]] SimpleError : std::uint8_t {
-    NumberExpected,      // "a number was expected"
-    WholeIndex,          // "an index must be a whole number"
-    PastTheEnd,          // "the index is past the end"
-    ListExpected,        // "only a list can be indexed"
-    CannotCombine,       // "these values cannot be combined"
-    TwoValues,           // "two values are needed"
-    LoopTypeText,        // "the loop type must be text"
-    UnknownLoopType,     // "unknown loop type"
-    ThreeOrFive,         // "linear and ease take 3 or 5 values"
-    ClampValues,         // "clamp needs 3 values"
-    LengthValue,         // "length needs a value"
+enum class [[nodiscard]] SimpleError : std::uint8_t{
+    NumberExpected,  // "a number was expected"
+    WholeIndex,  // "an index must be a whole number"
+    PastTheEnd,  // "the index is past the end"
+    ListExpected,  // "only a list can be indexed"
+    CannotCombine,  // "these values cannot be combined"
+    TwoValues,  // "two values are needed"
+    LoopTypeText,  // "the loop type must be text"
+    UnknownLoopType,  // "unknown loop type"
+    ThreeOrFive,  // "linear and ease take 3 or 5 values"
+    ClampValues,  // "clamp needs 3 values"
+    LengthValue,  // "length needs a value"
 };
 
 std::string_view simple_error_text(SimpleError error);

@@ -71,11 +71,11 @@ double js_pow(double x, double y) {
 
 double apply(SimpleOp op, double x, double y) {
     switch (op) {
-    case SimpleOp::Add: return x + y;
-    case SimpleOp::Sub: return x - y;
-    case SimpleOp::Mul: return x * y;
-    case SimpleOp::Div: return x / y;
-    case SimpleOp::Rem: break;
+        case SimpleOp::Add: return x + y;
+        case SimpleOp::Sub: return x - y;
+        case SimpleOp::Mul: return x * y;
+        case SimpleOp::Div: return x / y;
+        case SimpleOp::Rem: break;
     }
     return std::fmod(x, y);
 }
@@ -126,10 +126,10 @@ SimpleResult loop(bool out, Args args, const SimpleContext& c) {
 double ease_fraction(EaseCurve curve, double s) {
     s = js_min_nan(js_max_nan(s, 0), 1);
     switch (curve) {
-    case EaseCurve::Ease: return s * s * (3 - 2 * s);
-    case EaseCurve::EaseIn: return s * s;
-    case EaseCurve::EaseOut: return 1 - (1 - s) * (1 - s);
-    case EaseCurve::Linear: break;
+        case EaseCurve::Ease: return s * s * (3 - 2 * s);
+        case EaseCurve::EaseIn: return s * s;
+        case EaseCurve::EaseOut: return 1 - (1 - s) * (1 - s);
+        case EaseCurve::Linear: break;
     }
     return s;
 }
@@ -187,19 +187,19 @@ SimpleResult length(Args args) {
 
 double math_unary(MathUnary f, double x) {
     switch (f) {
-    case MathUnary::Sin: return std::sin(x);
-    case MathUnary::Cos: return std::cos(x);
-    case MathUnary::Tan: return std::tan(x);
-    case MathUnary::Abs: return std::fabs(x);
-    case MathUnary::Exp: return std::exp(x);
-    case MathUnary::Log: return std::log(x);
-    case MathUnary::Asin: return std::asin(x);
-    case MathUnary::Acos: return std::acos(x);
-    case MathUnary::Atan: return std::atan(x);
-    case MathUnary::Sqrt: return std::sqrt(x);
-    case MathUnary::Ceil: return std::ceil(x);
-    case MathUnary::Floor: return std::floor(x);
-    case MathUnary::Round: break;
+        case MathUnary::Sin: return std::sin(x);
+        case MathUnary::Cos: return std::cos(x);
+        case MathUnary::Tan: return std::tan(x);
+        case MathUnary::Abs: return std::fabs(x);
+        case MathUnary::Exp: return std::exp(x);
+        case MathUnary::Log: return std::log(x);
+        case MathUnary::Asin: return std::asin(x);
+        case MathUnary::Acos: return std::acos(x);
+        case MathUnary::Atan: return std::atan(x);
+        case MathUnary::Sqrt: return std::sqrt(x);
+        case MathUnary::Ceil: return std::ceil(x);
+        case MathUnary::Floor: return std::floor(x);
+        case MathUnary::Round: break;
     }
     return js_round(x);
 }
@@ -233,29 +233,29 @@ SimpleResult of_numbers(Args args, Op op) {
 
 SimpleResult call_simple_function(const SimpleFunction& function, Args args, const SimpleContext& c) {
     switch (function.kind) {
-    case F::Add: return arithmetic(SimpleOp::Add, args);
-    case F::Sub: return arithmetic(SimpleOp::Sub, args);
-    case F::Mul: return arithmetic(SimpleOp::Mul, args);
-    case F::Div: return arithmetic(SimpleOp::Div, args);
-    case F::Wiggle: return wiggle(args, c);
-    case F::LoopOut: return loop(true, args, c);
-    case F::LoopIn: return loop(false, args, c);
-    case F::Linear:
-    case F::Ease: return interpolate(function.curve, args);
-    case F::Clamp: return clamp(args);
-    case F::ValueAtTime: {
-        auto t = numeric(args, 0, kNaN);
-        if (!t) return fail(t.error());
-        return seen_value_at(c.prop, *t);
-    }
-    case F::Length: return length(args);
-    case F::DegreesToRadians: return of_number(args, [](double d) { return d * std::numbers::pi / 180; });
-    case F::RadiansToDegrees: return of_number(args, [](double r) { return r * 180 / std::numbers::pi; });
-    case F::MathUnary: return of_number(args, [&](double x) { return math_unary(function.unary, x); });
-    case F::MathPow: return of_numbers(args, js_pow);
-    case F::MathAtan2: return of_numbers(args, [](double y, double x) { return std::atan2(y, x); });
-    case F::MathMin: return min_max(false, args);
-    case F::MathMax: return min_max(true, args);
+        case F::Add: return arithmetic(SimpleOp::Add, args);
+        case F::Sub: return arithmetic(SimpleOp::Sub, args);
+        case F::Mul: return arithmetic(SimpleOp::Mul, args);
+        case F::Div: return arithmetic(SimpleOp::Div, args);
+        case F::Wiggle: return wiggle(args, c);
+        case F::LoopOut: return loop(true, args, c);
+        case F::LoopIn: return loop(false, args, c);
+        case F::Linear:
+        case F::Ease: return interpolate(function.curve, args);
+        case F::Clamp: return clamp(args);
+        case F::ValueAtTime: {
+            auto t = numeric(args, 0, kNaN);
+            if (!t) return fail(t.error());
+            return seen_value_at(c.prop, *t);
+        }
+        case F::Length: return length(args);
+        case F::DegreesToRadians: return of_number(args, [](double d) { return d * std::numbers::pi / 180; });
+        case F::RadiansToDegrees: return of_number(args, [](double r) { return r * 180 / std::numbers::pi; });
+        case F::MathUnary: return of_number(args, [&](double x) { return math_unary(function.unary, x); });
+        case F::MathPow: return of_numbers(args, js_pow);
+        case F::MathAtan2: return of_numbers(args, [](double y, double x) { return std::atan2(y, x); });
+        case F::MathMin: return min_max(false, args);
+        case F::MathMax: return min_max(true, args);
     }
     return fail(SimpleError::NumberExpected);
 }

@@ -16,8 +16,19 @@ enum class SimpleOp : std::uint8_t { Add, Sub, Mul, Div, Rem };
 
 struct SimpleName {
     enum class Kind : std::uint8_t {
-        Time, Value, LayerIndex, InPoint, OutPoint, StartTime, CompWidth, CompHeight, CompDuration, FrameDuration,
-        Pi, E, Property,
+        Time,
+        Value,
+        LayerIndex,
+        InPoint,
+        OutPoint,
+        StartTime,
+        CompWidth,
+        CompHeight,
+        CompDuration,
+        FrameDuration,
+        Pi,
+        E,
+        Property,
     };
     Kind kind = Kind::Time;
     std::uint8_t property = 0;  // Property: index into evalbox::kTransformPropertyNames
@@ -30,22 +41,39 @@ enum class MathUnary : std::uint8_t { Sin, Cos, Tan, Abs, Exp, Log, Asin, Acos, 
 
 struct SimpleFunction {
     enum class Kind : std::uint8_t {
-        Wiggle, LoopOut, LoopIn, Linear, Ease, Clamp, ValueAtTime, Add, Sub, Mul, Div, Length, DegreesToRadians,
-        RadiansToDegrees, MathUnary, MathPow, MathAtan2, MathMin, MathMax,
+        Wiggle,
+        LoopOut,
+        LoopIn,
+        Linear,
+        Ease,
+        Clamp,
+        ValueAtTime,
+        Add,
+        Sub,
+        Mul,
+        Div,
+        Length,
+        DegreesToRadians,
+        RadiansToDegrees,
+        MathUnary,
+        MathPow,
+        MathAtan2,
+        MathMin,
+        MathMax,
     };
     Kind kind = Kind::Wiggle;
     EaseCurve curve = EaseCurve::Linear;  // Linear and Ease
-    MathUnary unary = MathUnary::Sin;     // MathUnary
+    MathUnary unary = MathUnary::Sin;  // MathUnary
     bool operator==(const SimpleFunction&) const = default;
 };
 
 struct SimpleNode {
     enum class Kind : std::uint8_t { Number, Text, List, Name, Negate, Positive, Binary, Index, Call };
     Kind kind = Kind::Number;
-    double number = 0;         // Number
-    std::string text;          // Text
-    SimpleName name;           // Name
-    SimpleFunction function;   // Call
+    double number = 0;  // Number
+    std::string text;  // Text
+    SimpleName name;  // Name
+    SimpleFunction function;  // Call
     // List: the items; Negate, Positive: the operand; Binary: the first operand and then one
     // operand per op; Index: the base and then the indices in order; Call: the arguments.
     std::vector<SimpleNode> children;

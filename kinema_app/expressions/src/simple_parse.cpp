@@ -101,21 +101,21 @@ std::optional<SimpleNode> parse_primary(ParserState& s, std::size_t depth) {
     const SimpleToken* t = peek(s);
     if (!t || depth >= 63) return std::nullopt;
     switch (t->kind) {
-    case Kind::Number: {
-        SimpleNode node;
-        node.number = t->number;
-        ++s.pos;
-        return leaf(s, std::move(node));
-    }
-    case Kind::Text: {
-        SimpleNode node;
-        node.kind = SimpleNode::Kind::Text;
-        node.text = t->text;
-        ++s.pos;
-        return leaf(s, std::move(node));
-    }
-    case Kind::Name: return parse_name(s, depth);
-    case Kind::Symbol: break;
+        case Kind::Number: {
+            SimpleNode node;
+            node.number = t->number;
+            ++s.pos;
+            return leaf(s, std::move(node));
+        }
+        case Kind::Text: {
+            SimpleNode node;
+            node.kind = SimpleNode::Kind::Text;
+            node.text = t->text;
+            ++s.pos;
+            return leaf(s, std::move(node));
+        }
+        case Kind::Name: return parse_name(s, depth);
+        case Kind::Symbol: break;
     }
     if (t->is_symbol('(')) {
         ++s.pos;

@@ -1,8 +1,8 @@
 #include "simple_tokens.hpp"
 
+#include <locale.h>
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 
 #include "platform/utf8.hpp"
 #include "platform/white_space.hpp"

@@ -13,7 +13,7 @@ struct SimpleToken {
     enum class Kind : std::uint8_t { Number, Text, Name, Symbol };
     Kind kind = Kind::Number;
     double number = 0;  // Number
-    std::string text;   // Text: between the quotes; Name: the identifier; Symbol: the character
+    std::string text;  // Text: between the quotes; Name: the identifier; Symbol: the character
 
     bool is_symbol(char c) const { return kind == Kind::Symbol && text.size() == 1 && text[0] == c; }
 };

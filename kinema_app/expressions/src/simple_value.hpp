@@ -49,9 +49,7 @@ public:
     std::string_view as_text() const { return text_; }
 
     // The numbers: one for a Number, the parts of a Vector, none for a Text.
-    std::span<const double> parts() const {
-        return {size_ > inline_.size() ? spill_.data() : inline_.data(), size_};
-    }
+    std::span<const double> parts() const { return {size_ > inline_.size() ? spill_.data() : inline_.data(), size_}; }
     std::span<double> parts_mut() { return {size_ > inline_.size() ? spill_.data() : inline_.data(), size_}; }
 
 private:

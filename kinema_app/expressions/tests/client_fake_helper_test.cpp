@@ -213,7 +213,8 @@ TEST_F(FakeHelperTest, AnAnswerNobodyAskedForIsOutOfTurn) {
     ASSERT_TRUE(session->spoke_out_of_turn());
     auto again = session->evaluate(jobs, std::chrono::seconds(10));
     ASSERT_FALSE(again);
-    EXPECT_EQ(expression_failure_message(again.error()), "the expression helper answered wrongly (an answer out of turn)");
+    EXPECT_EQ(expression_failure_message(again.error()),
+              "the expression helper answered wrongly (an answer out of turn)");
 }
 
 TEST_F(FakeHelperTest, CachedTimesAreNotAskedAgain) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "expressions/client.hpp"
 #include "editor_jobs.hpp"
+#include "expressions/client.hpp"
 
 namespace expressions::test {
 

@@ -63,8 +63,8 @@ inline Job job(std::uint64_t id, std::string source, PropInput prop, std::vector
     return {id, std::move(source), std::move(prop), std::move(times), layer_info(), comp_info(), 7};
 }
 
-inline PendingJob pending(Job j, std::uint64_t layer = 1, std::string property = "opacity",
-                          std::uint64_t document = 1, std::uint64_t composition = 1) {
+inline PendingJob pending(Job j, std::uint64_t layer = 1, std::string property = "opacity", std::uint64_t document = 1,
+                          std::uint64_t composition = 1) {
     return {std::move(j), PropertyKey{document, composition, layer, std::move(property)}};
 }
 

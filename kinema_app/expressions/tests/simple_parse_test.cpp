@@ -38,7 +38,7 @@ TEST(SimpleParse, RoutesBySource) {
         {";", false},
         {" \t\n", false},
         {"'http://x'", false},  // two slashes anywhere
-        {"1 / /2", false},      // a slash cannot start a primary
+        {"1 / /2", false},  // a slash cannot start a primary
         {"1/ 2/ 3", true},
         {"1 /* c */", false},
         {"1.5.2", false},
@@ -67,7 +67,7 @@ TEST(SimpleParse, RoutesBySource) {
         {"math.sin(1)", false},
         {"caf\xc3\xa9", false},
         {"1\xc2\xa0+ 2", true},  // a no-break space between tokens
-        {"1\xc2\x85+ 2", false}, // U+0085 is no white space to the script language
+        {"1\xc2\x85+ 2", false},  // U+0085 is no white space to the script language
         {"1 == 1", false},
         {"a.", false},
         {"x", false},

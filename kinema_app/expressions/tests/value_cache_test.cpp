@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "expressions/client.hpp"
 #include "editor_jobs.hpp"
+#include "expressions/client.hpp"
 #include "value_cache.hpp"
 
 using namespace expressions;

@@ -18,8 +18,7 @@ using animation::Vec2;
 template <class T, class Equal, class MakeTrack>
 Animated<T> bake(std::span<const double> times, std::span<const T> values, Equal equal, MakeTrack make_track) {
     const T& first = values.front();
-    const bool all_equal =
-        std::all_of(values.begin(), values.end(), [&](const T& v) { return equal(v, first); });
+    const bool all_equal = std::all_of(values.begin(), values.end(), [&](const T& v) { return equal(v, first); });
     if (all_equal || times.size() < 2) return Animated<T>(first);
 
     const std::size_t n = std::min(times.size(), values.size());
@@ -28,9 +27,8 @@ Animated<T> bake(std::span<const double> times, std::span<const T> values, Equal
         keys[i].time = times[i];
         keys[i].value = values[i];
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const Key<T>& a, const Key<T>& b) {
-        return animation::total_order_less(a.time, b.time);
-    });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Key<T>& a, const Key<T>& b) { return animation::total_order_less(a.time, b.time); });
     keys.erase(std::unique(keys.begin(), keys.end(), [](const Key<T>& a, const Key<T>& b) { return a.time == b.time; }),
                keys.end());
     const T earliest = keys.front().value;
@@ -42,19 +40,22 @@ Animated<T> bake(std::span<const double> times, std::span<const T> values, Equal
 }  // namespace
 
 Animated<double> bake_number_samples(std::span<const double> times, std::span<const double> values) {
-    return bake(times, values, [](double a, double b) { return a == b; }, animation::track_from_keys_number);
+    return bake(
+        times, values, [](double a, double b) { return a == b; }, animation::track_from_keys_number);
 }
 
 Animated<Vec2> bake_vec2_samples(std::span<const double> times, std::span<const Vec2> values) {
-    return bake(times, values, [](const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; },
-                animation::track_from_keys_vec2);
+    return bake(
+        times, values, [](const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; },
+        animation::track_from_keys_vec2);
 }
 
 Animated<Angle> bake_angle_samples(std::span<const double> times, std::span<const double> degrees) {
     std::vector<Angle> angles(degrees.size());
     std::transform(degrees.begin(), degrees.end(), angles.begin(), [](double d) { return Angle{d}; });
-    return bake<Angle>(times, angles, [](const Angle& a, const Angle& b) { return a.degrees == b.degrees; },
-                       animation::track_from_keys_angle);
+    return bake<Angle>(
+        times, angles, [](const Angle& a, const Angle& b) { return a.degrees == b.degrees; },
+        animation::track_from_keys_angle);
 }
 
 }  // namespace render

@@ -28,10 +28,9 @@ void set_cutout_service(RenderContext& context, std::shared_ptr<const Cutter> cu
     context.cutout = std::move(cutter);
 }
 
-tl::expected<EvaluatedFrame, model::DocumentError> evaluate_frame(RenderContext& context,
-                                                                   const model::Project& project,
-                                                                   std::uint64_t composition, double t,
-                                                                   std::uint64_t document) {
+tl::expected<EvaluatedFrame, model::DocumentError> evaluate_frame(RenderContext& context, const model::Project& project,
+                                                                  std::uint64_t composition, double t,
+                                                                  std::uint64_t document) {
     const ProjectIndex index(project);
     const model::Composition* comp = index.composition(composition);
     if (!comp) return tl::unexpected(model::DocumentError{model::DocumentError::NoComposition{composition}});

@@ -4,8 +4,8 @@
 
 namespace render {
 
-CutVideo::CutVideo(std::shared_ptr<const FrameSource> inner, std::shared_ptr<const Cutter> cutter,
-                   std::uint64_t asset, double amount, double feather, bool subject)
+CutVideo::CutVideo(std::shared_ptr<const FrameSource> inner, std::shared_ptr<const Cutter> cutter, std::uint64_t asset,
+                   double amount, double feather, bool subject)
     : inner_(std::move(inner)), cutter_(std::move(cutter)), asset_(asset), amount_(amount), feather_(feather),
       subject_(subject) {}
 

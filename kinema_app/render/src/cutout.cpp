@@ -29,15 +29,17 @@ void feather_mask(Mask& mask, std::size_t w, std::size_t h, std::uint32_t r) {
 
 std::int64_t cut_key_time(double t) { return round_i64(t * 1000); }
 
-void box_blur_pass(std::uint32_t r, std::span<const float> source, std::span<float> dest, std::size_t n,
-                   std::size_t a, std::size_t lines, std::size_t b) {
+void box_blur_pass(std::uint32_t r, std::span<const float> source, std::span<float> dest, std::size_t n, std::size_t a,
+                   std::size_t lines, std::size_t b) {
     if (lines == 0 || n == 0) return;
     const auto ri = static_cast<std::int64_t>(r);
     const auto last = static_cast<std::int64_t>(n) - 1;
     const float divisor = static_cast<float>(2 * std::uint64_t(r) + 1);
     for (std::size_t i = 0; i < lines; ++i) {
         const std::size_t base = i * b;
-        const auto s = [&](std::int64_t j) { return source[base + a * std::size_t(std::clamp<std::int64_t>(j, 0, last))]; };
+        const auto s = [&](std::int64_t j) {
+            return source[base + a * std::size_t(std::clamp<std::int64_t>(j, 0, last))];
+        };
         float sum = static_cast<float>(r) * s(0);
         for (std::int64_t j = 0; j <= ri; ++j) sum += s(j);
         for (std::int64_t k = 0; k <= last; ++k) {
@@ -47,8 +49,7 @@ void box_blur_pass(std::uint32_t r, std::span<const float> source, std::span<flo
     }
 }
 
-Pixels apply_cutout_matte(const Pixels& frame, const Cutter& cutter, const CutKey& key, double amount,
-                          double feather) {
+Pixels apply_cutout_matte(const Pixels& frame, const Cutter& cutter, const CutKey& key, double amount, double feather) {
     if (!frame.buffer) return frame;
     const FloatImage& picture = *frame.buffer;
     const std::size_t w = picture.width, h = picture.height;

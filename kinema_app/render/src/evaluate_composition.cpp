@@ -73,9 +73,10 @@ void shift_start(std::vector<EvaluatedLayer>& layers, double by) {
     for (auto& l : layers) l.start += by;
 }
 
-tl::expected<std::vector<EvaluatedLayer>, model::RenderError> echo_copies(
-    EvaluationEnv& env, CompEvalScope& scope, std::size_t position, CameraViews& cameras,
-    std::span<const SceneLight> lights, const SampleTimes& st, double t0, int depth) {
+tl::expected<std::vector<EvaluatedLayer>, model::RenderError> echo_copies(EvaluationEnv& env, CompEvalScope& scope,
+                                                                          std::size_t position, CameraViews& cameras,
+                                                                          std::span<const SceneLight> lights,
+                                                                          const SampleTimes& st, double t0, int depth) {
     const model::Layer& doc = scope.layer(position);
     std::vector<EvaluatedLayer> out;
     for (std::size_t k = st.echoes.size(); k-- > 0;) {
@@ -94,8 +95,8 @@ tl::expected<std::vector<EvaluatedLayer>, model::RenderError> echo_copies(
         }
         for (auto& l : *produced) {
             if (!l.parent) continue;
-            const auto it = std::find_if(renamed.begin(), renamed.end(),
-                                         [&](const auto& r) { return r.first == l.parent->value; });
+            const auto it =
+                std::find_if(renamed.begin(), renamed.end(), [&](const auto& r) { return r.first == l.parent->value; });
             if (it != renamed.end()) l.parent->value = it->second;
         }
         for (auto& l : *produced) {
@@ -142,8 +143,8 @@ tl::expected<EvaluatedFrame, model::RenderError> evaluate_composition(Evaluation
     for (const auto& l : comp.layers) {
         if (l.matte) matte_sources.insert(l.matte->layer);
     }
-    const bool soloed = std::any_of(comp.layers.begin(), comp.layers.end(),
-                                    [](const model::Layer& l) { return l.solo && renders(l); });
+    const bool soloed =
+        std::any_of(comp.layers.begin(), comp.layers.end(), [](const model::Layer& l) { return l.solo && renders(l); });
 
     std::vector<StackEntry> entries;
     entries.reserve(comp.layers.size());
@@ -155,9 +156,8 @@ tl::expected<EvaluatedFrame, model::RenderError> evaluate_composition(Evaluation
 
         const SampleTimes st = layer_sample_times(times, comp, layer);
         if (!matte) {
-            const bool any = takes_part_at(layer, t0) || std::any_of(st.times.begin(), st.times.end(), [&](double t) {
-                                 return takes_part_at(layer, t);
-                             });
+            const bool any = takes_part_at(layer, t0) || std::any_of(st.times.begin(), st.times.end(),
+                                                                     [&](double t) { return takes_part_at(layer, t); });
             if (!any) continue;
         }
         const std::vector<CameraView> views = cameras.at(st.times);

@@ -31,7 +31,7 @@ struct Content {
     double width = 0, height = 0;
     animation::Vec2 origin;
     std::optional<double> duration;  // of a nested composition or a video
-    bool timed = false;              // precomp and video layers get a time map
+    bool timed = false;  // precomp and video layers get a time map
 };
 
 struct CutSettings {
@@ -289,8 +289,8 @@ tl::expected<std::vector<EvaluatedLayer>, model::RenderError> evaluate_layer(
 
     std::vector<Affine> affines;
     if (doc.three_d && !adjustment) {
-        ProjectionInput in{content_matrices, views,    lights, local, c.width, c.height, doc.material, &scope.comp,
-                           t0,               env.render_flat};
+        ProjectionInput in{content_matrices, views,        lights,      local, c.width,
+                           c.height,         doc.material, &scope.comp, t0,    env.render_flat};
         auto projected = project_layer(in, layer);
         if (auto* warped = std::get_if<EvaluatedLayer>(&projected)) {
             std::vector<EvaluatedLayer> out;

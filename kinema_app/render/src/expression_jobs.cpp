@@ -52,9 +52,8 @@ struct ExpressionProperty {
 
 bool has_active_expression(const model::Layer& layer) {
     bool any = layer.time_remap && active(layer.time_remap->expr);
-    each_transform_property([&](const auto& property) {
-        any = any || active((layer.transform.*property.member).expr);
-    });
+    each_transform_property(
+        [&](const auto& property) { any = any || active((layer.transform.*property.member).expr); });
     return any;
 }
 
@@ -64,8 +63,8 @@ std::vector<ExpressionProperty> expression_properties(const model::Layer& layer)
     out.reserve(kTransformPropertyCount + 1);
     each_transform_property([&](const auto& property) {
         const auto& prop = layer.transform.*property.member;
-        out.push_back({property.name, &prop.expr, PropValue(prop.value), property.unit,
-                       dims_of(property.dims, layer.three_d)});
+        out.push_back(
+            {property.name, &prop.expr, PropValue(prop.value), property.unit, dims_of(property.dims, layer.three_d)});
     });
     if (layer.time_remap) {
         out.push_back({kTimeRemapName, &layer.time_remap->expr, PropValue(layer.time_remap->value), 1, 1});

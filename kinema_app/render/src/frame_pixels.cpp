@@ -16,8 +16,8 @@ std::optional<Pixels> pixels_from_buffer(FloatImage buffer) {
     platform::Blake3Hasher hasher;
     const std::array<std::uint64_t, 3> header{buffer.width, buffer.height, buffer.channels};
     hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(header.data()), sizeof header));
-    hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(buffer.samples.data()),
-                            buffer.samples.size() * sizeof(float)));
+    hasher.update(
+        std::span(reinterpret_cast<const std::uint8_t*>(buffer.samples.data()), buffer.samples.size() * sizeof(float)));
     Pixels out;
     out.id = hasher.finalize();
     out.buffer = std::make_shared<const FloatImage>(std::move(buffer));

@@ -32,8 +32,8 @@ EvaluatedLayer placement_layer(LayerId id, double scale, double x, double y) {
 // Adjustment effects run on the frame's pixels, whose size the layers do not carry.
 bool adjusts_pixels(const EvaluatedFrame& frame) {
     return std::any_of(frame.layers.begin(), frame.layers.end(), [](const EvaluatedLayer& l) {
-        return l.adjustment && std::any_of(l.effects.begin(), l.effects.end(),
-                                           [](const model::EffectNode& e) { return e.enabled; });
+        return l.adjustment &&
+               std::any_of(l.effects.begin(), l.effects.end(), [](const model::EffectNode& e) { return e.enabled; });
     });
 }
 

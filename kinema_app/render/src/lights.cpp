@@ -46,8 +46,8 @@ SceneLight light_record(CompEvalScope& scope, std::size_t position, const model:
     const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     if (std::isfinite(length) && length != 0) s.direction = {d.x / length, d.y / length, d.z / length};
 
-    const double cone = std::clamp(finite_or(animation::animated_value_at_number(light.cone_angle, lt), 90.0), 0.0,
-                                   180.0);
+    const double cone =
+        std::clamp(finite_or(animation::animated_value_at_number(light.cone_angle, lt), 90.0), 0.0, 180.0);
     const double h = cone * std::numbers::pi / 180 / 2;
     const double feather =
         std::clamp(finite_or(animation::animated_value_at_number(light.cone_feather, lt), 0.5), 0.0, 1.0);

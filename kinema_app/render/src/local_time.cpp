@@ -7,8 +7,7 @@
 
 namespace render {
 
-double layer_local_time(CompEvalScope& scope, std::size_t position, bool duration_known, double t,
-                        double duration) {
+double layer_local_time(CompEvalScope& scope, std::size_t position, bool duration_known, double t, double duration) {
     const model::Layer& layer = scope.layer(position);
     if (layer.time_remap) {
         const double v = sample_number_property(scope, position, kTimeRemapName, t, layer.time_remap->value);

@@ -63,8 +63,8 @@ std::optional<TrackerState> start_track(const GrayPicture& picture, double x, do
     state.y = y;
     state.r = r;
     state.search = search;
-    set_template(state, extract_patch(picture, platform::saturate_i64(std::floor(x)),
-                                      platform::saturate_i64(std::floor(y)), r));
+    set_template(
+        state, extract_patch(picture, platform::saturate_i64(std::floor(x)), platform::saturate_i64(std::floor(y)), r));
     if (!(state.norm >= kLeastNorm)) return std::nullopt;
     return state;
 }

@@ -47,8 +47,7 @@ void start_setup(const std::shared_ptr<GpuHandOver>& hand_over, const compositor
 }  // namespace
 
 PreviewCompositors::PreviewCompositors(compositor::GpuDeviceSource devices)
-    : devices_(std::move(devices)),
-      hand_over_(std::make_shared<GpuHandOver>()),
+    : devices_(std::move(devices)), hand_over_(std::make_shared<GpuHandOver>()),
       cpu_(compositor::new_cpu_render_context()) {
     if (devices_) start_setup(hand_over_, devices_);
 }

@@ -28,9 +28,10 @@ struct Worker {
 
 // Kept for the same folder (paths compared component by component); rebuilt otherwise.
 RenderContext& context_for(Worker& w, const std::optional<std::filesystem::path>& folder) {
-    const bool same = w.context && ((!folder && !w.context_folder) ||
-                                    (folder && w.context_folder &&
-                                     folder->lexically_normal().compare(w.context_folder->lexically_normal()) == 0));
+    const bool same =
+        w.context &&
+        ((!folder && !w.context_folder) ||
+         (folder && w.context_folder && folder->lexically_normal().compare(w.context_folder->lexically_normal()) == 0));
     if (same) return *w.context;
     w.context.reset();
     RenderContext context = folder_render_context(folder, w.services);

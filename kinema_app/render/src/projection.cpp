@@ -69,15 +69,14 @@ Vec3 light_sum(const ProjectionInput& in, Vec3 q, Vec3& diffuse) {
             case model::LightKind::Ambient:
                 ambient = {ambient.x + light.colour.x, ambient.y + light.colour.y, ambient.z + light.colour.z};
                 continue;
-            case model::LightKind::Parallel:
-                f = std::max(0.0, -dot(n, light.direction));
-                break;
+            case model::LightKind::Parallel: f = std::max(0.0, -dot(n, light.direction)); break;
             case model::LightKind::Point:
             case model::LightKind::Spot: {
                 const Vec3 l_raw{light.position.x - q.x, light.position.y - q.y, light.position.z - q.z};
                 const double d = std::sqrt(dot(l_raw, l_raw));
                 const double inv = 1 / d;
-                const Vec3 l = std::isnormal(inv) && inv > 0 ? Vec3{l_raw.x * inv, l_raw.y * inv, l_raw.z * inv} : Vec3{};
+                const Vec3 l =
+                    std::isnormal(inv) && inv > 0 ? Vec3{l_raw.x * inv, l_raw.y * inv, l_raw.z * inv} : Vec3{};
                 f = std::max(0.0, dot(n, l));
                 if (light.reach) f *= std::clamp(1 - d / *light.reach, 0.0, 1.0);
                 if (light.kind == model::LightKind::Spot) {
@@ -171,16 +170,15 @@ EvaluatedLayer warped_layer(const ProjectionInput& in, EvaluatedLayer layer, con
     warps.reserve(homographies.size());
     for (const Mat3& hm : homographies) {
         const double is = 1 / s;
-        warps.push_back(Mat3{hm[0] * is, hm[1] * is, -p * (hm[0] + hm[1]) + hm[2],
-                             hm[3] * is, hm[4] * is, -p * (hm[3] + hm[4]) + hm[5],
-                             hm[6] * is, hm[7] * is, -p * (hm[6] + hm[7]) + hm[8]});
+        warps.push_back(Mat3{hm[0] * is, hm[1] * is, -p * (hm[0] + hm[1]) + hm[2], hm[3] * is, hm[4] * is,
+                             -p * (hm[3] + hm[4]) + hm[5], hm[6] * is, hm[7] * is, -p * (hm[6] + hm[7]) + hm[8]});
     }
     std::vector<double> indices(homographies.size());
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = double(i);
 
-    layer.source.v = std::shared_ptr<const compositor::FrameSource>(std::make_shared<Warped>(
-        std::move(flat), in.t0, compositor::FrameSize{in.comp->width, in.comp->height}, std::move(warps),
-        in.render_flat));
+    layer.source.v = std::shared_ptr<const compositor::FrameSource>(
+        std::make_shared<Warped>(std::move(flat), in.t0, compositor::FrameSize{in.comp->width, in.comp->height},
+                                 std::move(warps), in.render_flat));
     layer.time = compositor::TimeMap{};
     layer.time.remap = bake_number_samples(in.local_times, indices);
     layer.transform.anchor = animation::Vec2{0, 0};
@@ -198,9 +196,15 @@ EvaluatedLayer warped_layer(const ProjectionInput& in, EvaluatedLayer layer, con
 Mat3 plane_homography(const Mat4& c, const CameraView& view) {
     const Mat4 p = c * view.view;
     const double z = view.zoom, cx = view.centre_x, cy = view.centre_y;
-    return Mat3{z * p.at(0, 0) + cx * p.at(0, 2), z * p.at(1, 0) + cx * p.at(1, 2), z * p.at(3, 0) + cx * p.at(3, 2),
-                z * p.at(0, 1) + cy * p.at(0, 2), z * p.at(1, 1) + cy * p.at(1, 2), z * p.at(3, 1) + cy * p.at(3, 2),
-                p.at(0, 2),                       p.at(1, 2),                       p.at(3, 2)};
+    return Mat3{z * p.at(0, 0) + cx * p.at(0, 2),
+                z * p.at(1, 0) + cx * p.at(1, 2),
+                z * p.at(3, 0) + cx * p.at(3, 2),
+                z * p.at(0, 1) + cy * p.at(0, 2),
+                z * p.at(1, 1) + cy * p.at(1, 2),
+                z * p.at(3, 1) + cy * p.at(3, 2),
+                p.at(0, 2),
+                p.at(1, 2),
+                p.at(3, 2)};
 }
 
 std::variant<std::vector<Affine>, EvaluatedLayer> project_layer(const ProjectionInput& in, EvaluatedLayer& layer) {

@@ -12,9 +12,10 @@ RenderServices with_default_effects(RenderServices services) {
 
 RenderContext folder_render_context(const std::optional<std::filesystem::path>& folder,
                                     const RenderServices& services) {
-    RenderContext context = new_render_context(std::make_shared<text_engine::FontContext>(text_engine::load_system_fonts()));
-    set_asset_resolver(context, std::make_shared<FolderAssets>(folder, services.decode_picture, services.open_video,
-                                                               MediaLimits{}));
+    RenderContext context =
+        new_render_context(std::make_shared<text_engine::FontContext>(text_engine::load_system_fonts()));
+    set_asset_resolver(
+        context, std::make_shared<FolderAssets>(folder, services.decode_picture, services.open_video, MediaLimits{}));
     set_expression_client(context, std::make_unique<expressions::ExpressionHelperClient>());
     context.render_flat = [effects = services.effects](const EvaluatedFrame& flat, double t) {
         return compositor::render_frame_once(flat, effects, t);

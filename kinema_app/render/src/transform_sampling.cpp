@@ -12,8 +12,8 @@ namespace render {
 namespace {
 
 // The expression's values at t, or `animated` when the property has no job.
-std::vector<double> expression_values(CompEvalScope& scope, std::size_t position, std::string_view property,
-                                      double t, std::vector<double> animated) {
+std::vector<double> expression_values(CompEvalScope& scope, std::size_t position, std::string_view property, double t,
+                                      std::vector<double> animated) {
     if (scope.jobs.empty()) return animated;
     const auto it = scope.jobs.find(PropertySlot{position, std::string(property)});
     if (it == scope.jobs.end()) return animated;
@@ -21,8 +21,7 @@ std::vector<double> expression_values(CompEvalScope& scope, std::size_t position
     return scope.expressions.cached_values(it->second, key, std::move(animated), t);
 }
 
-double single_value(CompEvalScope& scope, std::size_t position, std::string_view property, double t,
-                    double animated) {
+double single_value(CompEvalScope& scope, std::size_t position, std::string_view property, double t, double animated) {
     if (scope.jobs.empty()) return animated;
     const auto got = expression_values(scope, position, property, t, {animated});
     return got.empty() ? animated : got.front();
@@ -109,8 +108,8 @@ double projected_scale(const std::array<double, 9>& m, double w, double h) {
 }
 
 Mat4 rotation_matrix_3d(const LayerTransformSample& s) {
-    return rotation_z(s.rotation) * rotation_y(s.y_rotation) * rotation_x(s.x_rotation) *
-           rotation_z(s.orientation.z) * rotation_y(s.orientation.y) * rotation_x(s.orientation.x);
+    return rotation_z(s.rotation) * rotation_y(s.y_rotation) * rotation_x(s.x_rotation) * rotation_z(s.orientation.z) *
+           rotation_y(s.orientation.y) * rotation_x(s.orientation.x);
 }
 
 Mat4 camera_light_matrix(const LayerTransformSample& s, const std::optional<Vec3>& point_of_interest) {

@@ -106,9 +106,11 @@ Warped::Warped(std::shared_ptr<const EvaluatedFrame> flat, double at, compositor
 
 std::string Warped::diagnostic_text() const {
     std::ostringstream out;
-    out << "Warped { flat: EvaluatedFrame(" << flat_->width << " x " << flat_->height << "), at: " << at_
-        << ", size: (" << size_.width << ", " << size_.height << "), warps: " << warps_.size()
-        << " matrices, rendered: " << (!drawn_.load(std::memory_order_acquire) ? "not yet" : rendered_ ? "yes" : "failed")
+    out << "Warped { flat: EvaluatedFrame(" << flat_->width << " x " << flat_->height << "), at: " << at_ << ", size: ("
+        << size_.width << ", " << size_.height << "), warps: " << warps_.size() << " matrices, rendered: "
+        << (!drawn_.load(std::memory_order_acquire) ? "not yet"
+            : rendered_                             ? "yes"
+                                                    : "failed")
         << " }";
     return out.str();
 }

@@ -27,9 +27,7 @@ Mat4 local_matrix(CompEvalScope& scope, std::size_t position, double t) {
     const Mat4 turn = rotation_z(s.rotation);
     const double c = turn.at(0, 0), sn = turn.at(0, 1);
     const double ax = -s.anchor.x * s.scale.x, ay = -s.anchor.y * s.scale.y;
-    return Mat4{{s.scale.x * c, s.scale.x * sn, 0, 0,
-                 -s.scale.y * sn, s.scale.y * c, 0, 0,
-                 0, 0, 1, 0,
+    return Mat4{{s.scale.x * c, s.scale.x * sn, 0, 0, -s.scale.y * sn, s.scale.y * c, 0, 0, 0, 0, 1, 0,
                  ax * c - ay * sn + s.position.x, ax * sn + ay * c + s.position.y, 0, 1}};
 }
 

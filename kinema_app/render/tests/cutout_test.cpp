@@ -60,7 +60,7 @@ TEST(CutoutMatte, AmountAndMask) {
     EXPECT_EQ(full.buffer->samples[0], 0.0f);  // background gone, all four channels
     EXPECT_EQ(full.buffer->samples[3], 0.0f);
     EXPECT_EQ(full.buffer->samples[4], 0.8f);  // subject kept
-    EXPECT_NE(full.id, frame.id);           // a cut picture is a new picture
+    EXPECT_NE(full.id, frame.id);  // a cut picture is a new picture
 
     const Pixels half = apply_cutout_matte(frame, cutter, key, 0.5, 0);
     EXPECT_FLOAT_EQ(half.buffer->samples[0], 0.4f);
@@ -86,7 +86,8 @@ TEST(CutoutMatte, FeatherRadius) {
         double feather;
         bool soft;
     };
-    const Case cases[] = {{"0.7 rounds to 0", 0.7, false}, {"0.75 rounds to 1", 0.75, true}, {"1000 as 200", 1000, true}};
+    const Case cases[] = {
+        {"0.7 rounds to 0", 0.7, false}, {"0.75 rounds to 1", 0.75, true}, {"1000 as 200", 1000, true}};
     for (const Case& c : cases) {
         const Pixels out = apply_cutout_matte(frame, cutter, key, 1, c.feather);
         const float edge = out.buffer->samples[2 * 4];
@@ -118,8 +119,9 @@ TEST(CutVideo, CutsEveryFrameWithItsTimeKey) {
     EXPECT_FALSE(video.frame_at(5));
     EXPECT_EQ(cut_key_time(std::nan("")), 0);
     EXPECT_EQ(cut_key_time(1e300), INT64_MAX);
-    EXPECT_EQ(video.diagnostic_text(),
-              "CutVideo { inner: StillFrames, cutter: Cutter, asset: AssetId(42), amount: 1, feather: 0, subject: true }");
+    EXPECT_EQ(
+        video.diagnostic_text(),
+        "CutVideo { inner: StillFrames, cutter: Cutter, asset: AssetId(42), amount: 1, feather: 0, subject: true }");
 }
 
 }  // namespace

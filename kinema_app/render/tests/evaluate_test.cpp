@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "eval_fixtures.hpp"
-#include "render/evaluate.hpp"
 #include "expected_matchers.hpp"
+#include "render/evaluate.hpp"
 
 using platform::testing::Succeeded;
 
@@ -270,7 +270,8 @@ TEST(EvaluateFrame, WorkCountsSampleTimesAndParentChains) {
     auto context = render::testing::context();
     EXPECT_TRUE(evaluate_frame(context, project(1), 1, 1));
     const auto frame = evaluate_frame(context, project(2), 1, 1);
-    ASSERT_THAT(frame, FailsWith("the composition is invalid: its nested compositions need too much work for one frame"));
+    ASSERT_THAT(frame,
+                FailsWith("the composition is invalid: its nested compositions need too much work for one frame"));
 }
 
 TEST(EvaluateFrame, NestingWorkIsBounded) {
@@ -281,8 +282,9 @@ TEST(EvaluateFrame, NestingWorkIsBounded) {
     for (int k = 0; k < 9; ++k) {
         auto c = render::testing::comp(std::uint64_t(k + 1));
         for (int j = 0; j < 8; ++j) {
-            auto l = k < 8 ? render::testing::layer_of(std::uint64_t(j + 1), model::content::Precomp{std::uint64_t(k + 2)})
-                           : render::testing::solid_layer(std::uint64_t(j + 1));
+            auto l =
+                k < 8 ? render::testing::layer_of(std::uint64_t(j + 1), model::content::Precomp{std::uint64_t(k + 2)})
+                      : render::testing::solid_layer(std::uint64_t(j + 1));
             l.start = -1e-6 * j * std::pow(8.0, k);
             l.in_point = -1e9;
             l.out_point = 1e9;
@@ -292,7 +294,8 @@ TEST(EvaluateFrame, NestingWorkIsBounded) {
     }
     auto context = render::testing::context();
     const auto frame = evaluate_frame(context, project_of(comps), 1, 0);
-    ASSERT_THAT(frame, FailsWith("the composition is invalid: its nested compositions need too much work for one frame"));
+    ASSERT_THAT(frame,
+                FailsWith("the composition is invalid: its nested compositions need too much work for one frame"));
 }
 
 }  // namespace
@@ -303,12 +306,22 @@ TEST(EvaluateLayer, NestedTimesSortedWithTheReferenceFirst) {
     auto inner = render::testing::comp(2);
     inner.layers = {render::testing::solid_layer(10)};
     auto outer = render::testing::comp(1);
-    outer.layers = {render::testing::layer_of(1, model::content::Precomp{2}), render::testing::layer_of(2, model::content::Precomp{2})};
+    outer.layers = {render::testing::layer_of(1, model::content::Precomp{2}),
+                    render::testing::layer_of(2, model::content::Precomp{2})};
     const auto project = project_of({outer, inner});
     auto context = render::testing::context();
     const ProjectIndex index(project);
-    EvaluationEnv env{project, index, 0, nullptr, *context.resolver, context.picture_cache, context.video_cache,
-                      *context.expressions, {}, nullptr, {}};
+    EvaluationEnv env{project,
+                      index,
+                      0,
+                      nullptr,
+                      *context.resolver,
+                      context.picture_cache,
+                      context.video_cache,
+                      *context.expressions,
+                      {},
+                      nullptr,
+                      {}};
     CompEvalScope scope(project.comps[0], env.expressions, 0);
     const double times[] = {0.5, 0.25, 0.5};
     std::vector<CameraView> views;

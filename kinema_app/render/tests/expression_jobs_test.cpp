@@ -54,7 +54,7 @@ TEST(ExpressionJobs, LayerRecordsHoldEveryTransformPropertyInItsUnits) {
         double unit;
         std::uint64_t dims;
     } want[] = {
-        {"anchorPoint", 1, 2}, {"position", 1, 2},  {"scale", 100, 2},      {"rotation", 1, 1},
+        {"anchorPoint", 1, 2}, {"position", 1, 2},  {"scale", 100, 2},     {"rotation", 1, 1},
         {"xRotation", 1, 1},   {"yRotation", 1, 1}, {"orientation", 1, 3}, {"opacity", 100, 1},
     };
     const auto jobs = jobs_of(comp);

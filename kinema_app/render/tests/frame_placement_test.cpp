@@ -202,7 +202,8 @@ TEST(FramePlacement, FramesNestWhereMovingTheLayersWouldChangeThePicture) {
 
     // A composition already holding the most layers a graph takes has no room for the carrier.
     EvaluatedFrame full = frame_sized(100, 50);
-    for (std::uint64_t id = 1; id <= compositor::kMostGraphLayers; ++id) full.layers.push_back(solid_at(id, 4, 4, 0, 0));
+    for (std::uint64_t id = 1; id <= compositor::kMostGraphLayers; ++id)
+        full.layers.push_back(solid_at(id, 4, 4, 0, 0));
     const EvaluatedFrame half = crop_and_scale_comp(full, std::nullopt, 0.5).first;
     EXPECT_TRUE(nested(half));
     EXPECT_TRUE(drawn(half).width > 0);

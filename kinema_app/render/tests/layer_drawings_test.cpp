@@ -4,8 +4,8 @@
 
 #include "animation/kind_functions.hpp"
 #include "eval_fixtures.hpp"
-#include "render/evaluate.hpp"
 #include "expected_matchers.hpp"
+#include "render/evaluate.hpp"
 
 using platform::testing::Succeeded;
 
@@ -48,7 +48,8 @@ ShapeItem filled_rect(double opacity) {
     model::FillItem fill{model::SolidPaint{model::Color{1, 0, 0, 1}}};
     fill.opacity = opacity;
     model::Group g;
-    g.items = {ShapeItem{model::shape::Rect{model::Vec2{60, 45}, model::Vec2{100, 50}, 0.0}}, ShapeItem{std::move(fill)}};
+    g.items = {ShapeItem{model::shape::Rect{model::Vec2{60, 45}, model::Vec2{100, 50}, 0.0}},
+               ShapeItem{std::move(fill)}};
     return ShapeItem{std::move(g)};
 }
 

@@ -6,11 +6,11 @@
 #include <tiffio.h>
 
 #include "eval_fixtures.hpp"
+#include "expected_matchers.hpp"
 #include "movie_maker.hpp"
 #include "platform/private_folder.hpp"
 #include "render/assets.hpp"
 #include "render/evaluate.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::Succeeded;
 

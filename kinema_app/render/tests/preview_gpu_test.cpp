@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "eval_fixtures.hpp"
+#include "expected_matchers.hpp"
 #include "gpu/log.hpp"
 #include "gpu_fixture.hpp"
 #include "render/preview_renderer.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::Succeeded;
 
@@ -135,9 +135,8 @@ struct Worker {
     std::vector<RenderResult> results_of(std::uint64_t frame) {
         std::unique_lock lock(queue.mutex);
         const auto is_final = [&](const RenderResult& r) { return r.frame == frame && !r.preliminary; };
-        const bool done = queue.wake.wait_for(lock, 60s, [&] {
-            return std::any_of(queue.results.begin(), queue.results.end(), is_final);
-        });
+        const bool done = queue.wake.wait_for(
+            lock, 60s, [&] { return std::any_of(queue.results.begin(), queue.results.end(), is_final); });
         EXPECT_TRUE(done) << "no final result for frame " << frame;
         std::vector<RenderResult> out(std::make_move_iterator(queue.results.begin()),
                                       std::make_move_iterator(queue.results.end()));
@@ -370,11 +369,11 @@ TEST_F(PreviewGpu, ARendererClosedDuringItsSetUpLeavesTheDeviceToOthers) {
     auto gate = std::make_shared<std::promise<void>>();
     SetUpEnd end;
     {
-        Worker closed([ends = std::exchange(end.ends, nullptr), open = gate->get_future().share(),
-                       source = devices.source()] {
-            open.wait();
-            return source();
-        });
+        Worker closed(
+            [ends = std::exchange(end.ends, nullptr), open = gate->get_future().share(), source = devices.source()] {
+                open.wait();
+                return source();
+            });
     }
     gate->set_value();
     ASSERT_EQ(end.done.wait_for(60s), std::future_status::ready) << "the set-up drops its compositor and ends";

@@ -24,10 +24,10 @@ TEST(RenderSession, FitsTheCompositionCentredAndNeverEnlarged) {
         std::size_t in_x, in_y, out_x, out_y;
         float out_alpha;
     } cases[] = {
-        {128, 72, 64, 36, 2, 2, 0},    // twice the size: drawn unscaled in the middle
-        {32, 18, 16, 9, 0, 0, 1},      // half the size: drawn at half scale, filling it
-        {64, 64, 32, 32, 32, 4, 0},    // taller: fitted across, bands above and below
-        {64, 36, 1, 1, 63, 35, 1},     // the same size: as it is
+        {128, 72, 64, 36, 2, 2, 0},  // twice the size: drawn unscaled in the middle
+        {32, 18, 16, 9, 0, 0, 1},  // half the size: drawn at half scale, filling it
+        {64, 64, 32, 32, 32, 4, 0},  // taller: fitted across, bands above and below
+        {64, 36, 1, 1, 63, 35, 1},  // the same size: as it is
     };
     for (const auto& c : cases) {
         RenderSession session = open_render_session(one_comp(64, 36), 1, std::nullopt, c.w, c.h, {});

@@ -43,7 +43,7 @@ TEST(SampleTimes, ShutterSamples) {
         std::size_t want;
     };
     const Case cases[] = {
-        {"no samples", 0, 180, 1, 2}, {"one sample", 1, 180, 1, 2}, {"many", 1000, 180, 1, 64},
+        {"no samples", 0, 180, 1, 2},  {"one sample", 1, 180, 1, 2},    {"many", 1000, 180, 1, 64},
         {"rate den 0", 16, 180, 0, 1}, {"closed shutter", 16, 0, 1, 1},
     };
     for (const Case& k : cases) {

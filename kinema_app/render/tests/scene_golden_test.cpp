@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/scene/frame_conversion.hpp"
 #include "eval_fixtures.hpp"
 #include "golden_compare.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "render/render_session.hpp"
 
 namespace {

@@ -107,7 +107,7 @@ TEST(ShapeItems, StarPointsAreRoundedAndLimited) {
     const Path& p = eval.paths[0];
     EXPECT_NEAR(std::get<MoveTo>(p[0]).p.x, 0, 1e-12);
     EXPECT_NEAR(std::get<MoveTo>(p[0]).p.y, -10, 1e-12);  // straight above, outer radius
-    EXPECT_NEAR(std::get<LineTo>(p[1]).p.x, 5, 1e-12);    // then the inner radius
+    EXPECT_NEAR(std::get<LineTo>(p[1]).p.x, 5, 1e-12);  // then the inner radius
 }
 
 TEST(ShapeItems, EllipseStartsAtTheTopWithCircleHandles) {
@@ -136,8 +136,8 @@ TEST(ShapeItems, PathFromVertices) {
 
 TEST(ShapeItems, FillsAndStrokesReferToThePathsBeforeThem) {
     ShapeEval eval;
-    const ShapeGroupResult r = run(eval, {fill(), rect({0, 0}, {10, 10}), fill(), group({ellipse({0, 0}, {4, 4})}),
-                                          stroke(2)});
+    const ShapeGroupResult r =
+        run(eval, {fill(), rect({0, 0}, {10, 10}), fill(), group({ellipse({0, 0}, {4, 4})}), stroke(2)});
     ASSERT_EQ(r.paints.size(), 3u);
     EXPECT_TRUE(r.paints[0].paths.empty());
     EXPECT_EQ(r.paints[1].paths, (std::vector<std::size_t>{0}));
@@ -196,12 +196,8 @@ TEST(ShapeItems, StrokeSettings) {
         double dash_offset;
         double miter;
     } cases[] = {
-        {stroke(1, {0.004, 0.004}), 0, 0, 4},
-        {stroke(1, twenty), 16, 3, 4},
-        {stroke(1, {2.0, NAN, -1.0}), 3, 3, 4},
-        {stroke(1, {}, 0.5), 0, 0, 1},
-        {stroke(1, {}, 500), 0, 0, 100},
-        {stroke(1, {}, NAN), 0, 0, 4},
+        {stroke(1, {0.004, 0.004}), 0, 0, 4}, {stroke(1, twenty), 16, 3, 4},   {stroke(1, {2.0, NAN, -1.0}), 3, 3, 4},
+        {stroke(1, {}, 0.5), 0, 0, 1},        {stroke(1, {}, 500), 0, 0, 100}, {stroke(1, {}, NAN), 0, 0, 4},
     };
     for (const auto& c : cases) {
         ShapeEval eval;

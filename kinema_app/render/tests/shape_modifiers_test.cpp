@@ -102,8 +102,8 @@ TEST(ShapeTrim, SubpathCutting) {
     ASSERT_EQ(subs.size(), 1u);
     EXPECT_TRUE(subs[0].closed);
     EXPECT_EQ(subs[0].segments.size(), 3u);  // already back at the start: no line added
-    const std::vector<Subpath> square = subpaths_from_elements(Path{MoveTo{{0, 0}}, LineTo{{1, 0}}, LineTo{{1, 1}},
-                                                                    LineTo{{0, 1}}, ClosePath{}});
+    const std::vector<Subpath> square =
+        subpaths_from_elements(Path{MoveTo{{0, 0}}, LineTo{{1, 0}}, LineTo{{1, 1}}, LineTo{{0, 1}}, ClosePath{}});
     EXPECT_EQ(square[0].segments.size(), 4u);
 }
 

@@ -35,7 +35,7 @@ TEST(Warped, IdentityReproducesThePicture) {
 TEST(Warped, HalfPixelShiftBlendsNeighbours) {
     const FloatImage p = ramp(3, 1);
     const FloatImage out = warp_picture(p, {1, 0, 0.5, 0, 1, 0, 0, 0, 1}, 3, 1);
-    EXPECT_FLOAT_EQ(out.samples[0], 0.5f);   // the first column half transparent black
+    EXPECT_FLOAT_EQ(out.samples[0], 0.5f);  // the first column half transparent black
     EXPECT_FLOAT_EQ(out.samples[4], 1.5f);
     EXPECT_FLOAT_EQ(out.samples[8], 2.5f);
 }

@@ -51,7 +51,8 @@ TEST_F(FileArgumentsTest, ArgumentsThatLookLikeOptionsOrCommandsAreOnlyPaths) {
     const fs::path previous = fs::current_path();
     fs::current_path(dir_);
     std::ofstream("--selftest") << "x";
-    const std::vector<std::string> out = yielded({"brisa-kinema", "--selftest", "--mcp", "$(touch hacked)", "folder/.."});
+    const std::vector<std::string> out =
+        yielded({"brisa-kinema", "--selftest", "--mcp", "$(touch hacked)", "folder/.."});
     fs::current_path(previous);
     EXPECT_EQ(out, std::vector<std::string>{"--selftest"});
     EXPECT_FALSE(fs::exists(dir_ / "hacked"));

@@ -12,13 +12,13 @@
 namespace media_core {
 
 struct AudioLimits {
-    std::uint64_t max_channels = 32;          // most channels a file may have
-    std::uint64_t max_samples = 1500000000;   // most frames × channels held for one file
-    std::uint64_t max_packets = 200000000;    // most packets read, every track counted
-    std::uint32_t min_rate = 1000;            // lowest sample rate in Hz, inclusive
-    std::uint32_t max_rate = 768000;          // highest sample rate in Hz, inclusive
-    std::uint32_t max_damaged_run = 64;       // most damaged packets in a row that are skipped
-    std::uint32_t max_damaged_total = 4096;   // most damaged packets in all that are skipped
+    std::uint64_t max_channels = 32;  // most channels a file may have
+    std::uint64_t max_samples = 1500000000;  // most frames × channels held for one file
+    std::uint64_t max_packets = 200000000;  // most packets read, every track counted
+    std::uint32_t min_rate = 1000;  // lowest sample rate in Hz, inclusive
+    std::uint32_t max_rate = 768000;  // highest sample rate in Hz, inclusive
+    std::uint32_t max_damaged_run = 64;  // most damaged packets in a row that are skipped
+    std::uint32_t max_damaged_total = 4096;  // most damaged packets in all that are skipped
 };
 
 using AudioPlane = std::vector<float>;

@@ -22,7 +22,7 @@ namespace media_core {
 struct BoxHeader {
     std::uint64_t payload_offset = 0;  // just after the header
     std::uint64_t payload_size = 0;
-    std::uint32_t type = 0;            // four-character code
+    std::uint32_t type = 0;  // four-character code
 };
 
 // A box payload in memory with a read position; numbers are big-endian. A read past the

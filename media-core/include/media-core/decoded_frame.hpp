@@ -10,7 +10,7 @@ namespace media_core {
 
 struct DecodedFrame {
     VideoPlanes planes;
-    Rational start;     // presentation time
+    Rational start;  // presentation time
     Rational duration;
     bool full_range = false;
     std::uint8_t matrix = 0;

@@ -2,8 +2,8 @@
 // A video frame in the compositor's form: four channels of linear, premultiplied floats,
 // shared by reference count, with the digest of its samples.
 
-#include "model/scene/frame_conversion.hpp"
 #include "media-core/video_planes.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "platform/expected.hpp"
 
 namespace media_core {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "model/scene/frame_conversion.hpp"
 #include "media-core/media_limits.hpp"
 #include "media-core/video_source.hpp"
 #include "model/project.hpp"
+#include "model/scene/frame_conversion.hpp"
 
 namespace media_core {
 

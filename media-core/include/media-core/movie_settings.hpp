@@ -17,7 +17,7 @@ enum class EncoderChoice : std::uint8_t { Automatic = 0, HardwareRequired = 1, S
 
 struct MovieSettings {
     VideoMode mode = VideoMode::ConstantQuality;
-    std::uint32_t video_kbps = 0;          // read only for an average bit rate
+    std::uint32_t video_kbps = 0;  // read only for an average bit rate
     std::uint32_t nv12_colour_code = 256;  // video range, BT.709
     std::uint32_t width = 0;
     std::uint32_t height = 0;

@@ -8,8 +8,8 @@
 #include <span>
 
 #include "media-core/media_error.hpp"
-#include "media-core/media_limits.hpp"
 #include "media-core/media_file.hpp"
+#include "media-core/media_limits.hpp"
 #include "media-core/probe_records.hpp"
 #include "platform/expected.hpp"
 

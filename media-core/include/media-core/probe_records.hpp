@@ -42,10 +42,23 @@ using SourceAudioCodec = CodecId<AudioCodecCode>;
 
 enum class ColorMatrix : std::uint8_t { Identity = 0, Bt709 = 1, Bt601 = 2, Bt2020 = 3, Unknown = 4 };
 enum class ColorPrimaries : std::uint8_t {
-    Bt709 = 0, Ebu3213 = 1, SmpteC = 2, Bt2020 = 3, DciP3 = 4, DisplayP3 = 5, Unknown = 6,
+    Bt709 = 0,
+    Ebu3213 = 1,
+    SmpteC = 2,
+    Bt2020 = 3,
+    DciP3 = 4,
+    DisplayP3 = 5,
+    Unknown = 6,
 };
 enum class TransferFunction : std::uint8_t {
-    Bt709 = 0, Srgb = 1, Linear = 2, Pq = 3, Hlg = 4, Gamma22 = 5, Gamma28 = 6, Unknown = 7,
+    Bt709 = 0,
+    Srgb = 1,
+    Linear = 2,
+    Pq = 3,
+    Hlg = 4,
+    Gamma22 = 5,
+    Gamma28 = 6,
+    Unknown = 7,
 };
 
 struct ColorDescription {

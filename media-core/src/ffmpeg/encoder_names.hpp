@@ -9,7 +9,7 @@
 namespace media_core::ffmpeg {
 
 struct VideoEncoder {
-    std::string_view name;     // "libx264", "prores_ks", ...
+    std::string_view name;  // "libx264", "prores_ks", ...
     std::string_view profile;  // the ProRes profile, or empty
 };
 

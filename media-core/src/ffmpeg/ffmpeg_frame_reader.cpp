@@ -39,15 +39,8 @@ class FfmpegFrameReader final : public FrameReader {
 public:
     FfmpegFrameReader(MediaFile file, FormatInput input, const AVStream& stream, AVCodecContext* codec, VideoInfo info,
                       const MediaLimits& limits)
-        : file_(std::move(file)),
-          input_(std::move(input)),
-          stream_index_(stream.index),
-          time_base_(stream.time_base),
-          codec_(codec),
-          packet_(av_packet_alloc()),
-          frame_(av_frame_alloc()),
-          info_(info),
-          limits_(limits),
+        : file_(std::move(file)), input_(std::move(input)), stream_index_(stream.index), time_base_(stream.time_base),
+          codec_(codec), packet_(av_packet_alloc()), frame_(av_frame_alloc()), info_(info), limits_(limits),
           frame_duration_(frame_duration_of(info.frame_rate)) {}
 
     bool allocated() const { return packet_ && frame_; }
@@ -162,10 +155,13 @@ tl::expected<std::unique_ptr<FrameReader>, MediaError> open_frame_reader(MediaFi
     if (video.empty()) return tl::unexpected(unsupported("the file has no picture the system can read"));
     const AVStream& stream = *chosen_track(video);
     const VideoTrackInfo track = read_video_track(stream);
-    if (auto ok = check_frame_size(limits, track.width, track.height); !ok) return tl::unexpected(std::move(ok.error()));
+    if (auto ok = check_frame_size(limits, track.width, track.height); !ok)
+        return tl::unexpected(std::move(ok.error()));
 
     const AVCodec* decoder = avcodec_find_decoder(stream.codecpar->codec_id);
-    if (!decoder) return tl::unexpected(MediaError::of(MediaError::Kind::CodecUnavailable, avcodec_get_name(stream.codecpar->codec_id)));
+    if (!decoder)
+        return tl::unexpected(
+            MediaError::of(MediaError::Kind::CodecUnavailable, avcodec_get_name(stream.codecpar->codec_id)));
     AVCodecContext* codec = avcodec_alloc_context3(decoder);
     if (!codec) return tl::unexpected(decode_failed("out of memory"));
     Codec owned(codec);
@@ -174,7 +170,8 @@ tl::expected<std::unique_ptr<FrameReader>, MediaError> open_frame_reader(MediaFi
     codec->thread_count = 0;
     codec->pkt_timebase = stream.time_base;
     codec->max_pixels = std::int64_t(std::min<std::uint64_t>(limits.max_pixels, INT64_MAX));
-    if (const int r = avcodec_open2(codec, decoder, nullptr); r < 0) return tl::unexpected(decode_failed(error_text(r)));
+    if (const int r = avcodec_open2(codec, decoder, nullptr); r < 0)
+        return tl::unexpected(decode_failed(error_text(r)));
 
     auto reader = std::make_unique<FfmpegFrameReader>(std::move(file), std::move(*input), stream, owned.release(),
                                                       video_info(track), limits);

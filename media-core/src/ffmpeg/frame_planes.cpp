@@ -78,7 +78,7 @@ tl::expected<VideoPlanes, MediaError> FramePlanes::scale_to_bgra(const AVFrame& 
                                                                  std::uint8_t matrix) {
     // A context that no longer fits is freed by FFmpeg and replaced.
     sws_.reset(sws_getCachedContext(sws_.release(), frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
-                                frame.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                    frame.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!sws_) return tl::unexpected(unsupported("pixel format of the decoded picture"));
     const int* coefficients = sws_getCoefficients(sws_matrix(matrix));
     sws_setColorspaceDetails(sws_.get(), coefficients, full_range ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);

@@ -191,8 +191,8 @@ tl::expected<MovieEncoder, MediaError> MovieEncoder::open(const MovieSettings& s
         const auto name = video_encoder(s.codec);
         const AVCodec* codec = name ? avcodec_find_encoder_by_name(std::string(name->name).c_str()) : nullptr;
         if (!codec) {
-            return tl::unexpected(MediaError::of(MediaError::Kind::CodecUnavailable,
-                                                 "this Mac cannot encode the chosen format"));
+            return tl::unexpected(
+                MediaError::of(MediaError::Kind::CodecUnavailable, "this Mac cannot encode the chosen format"));
         }
         st->video.reset(avcodec_alloc_context3(codec));
         AVCodecContext* v = st->video.get();
@@ -236,8 +236,8 @@ tl::expected<MovieEncoder, MediaError> MovieEncoder::open(const MovieSettings& s
         const char* name = s.sound == SoundKind::Aac ? "aac" : s.pcm_bits == 16 ? "pcm_s16le" : "pcm_s24le";
         const AVCodec* codec = avcodec_find_encoder_by_name(name);
         if (!codec) {
-            return tl::unexpected(MediaError::of(MediaError::Kind::CodecUnavailable,
-                                                 "this Mac cannot encode the chosen sound format"));
+            return tl::unexpected(
+                MediaError::of(MediaError::Kind::CodecUnavailable, "this Mac cannot encode the chosen sound format"));
         }
         st->sound.reset(avcodec_alloc_context3(codec));
         AVCodecContext* a = st->sound.get();
@@ -305,7 +305,8 @@ tl::expected<void, MediaError> MovieEncoder::finish() {
     if (st.video) {
         if (auto sent = st.send(st.video.get(), st.video_stream, nullptr); !sent) return sent;
     }
-    if (int rc = av_write_trailer(st.output.get()); rc < 0) return tl::unexpected(encode_error("finishing the file", rc));
+    if (int rc = av_write_trailer(st.output.get()); rc < 0)
+        return tl::unexpected(encode_error("finishing the file", rc));
     if (!st.io) return {};
     avio_flush(st.io.get());
     if (st.io->error < 0) return tl::unexpected(encode_error("writing the file", st.io->error));

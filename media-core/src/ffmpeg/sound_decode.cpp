@@ -37,7 +37,8 @@ AudioError library_error(int code) {
         return error_of(AudioError::Kind::Damaged, ffmpeg::error_text(code));
     }
     if (code == AVERROR_PATCHWELCOME) return error_of(AudioError::Kind::Unsupported, ffmpeg::error_text(code));
-    if (code < 0 && AVUNERROR(code) < 4096) return AudioError::io(std::error_code(AVUNERROR(code), std::generic_category()));
+    if (code < 0 && AVUNERROR(code) < 4096)
+        return AudioError::io(std::error_code(AVUNERROR(code), std::generic_category()));
     return error_of(AudioError::Kind::Damaged, ffmpeg::error_text(code));
 }
 
@@ -124,7 +125,8 @@ tl::expected<void, AudioError> drain(AVCodecContext* codec, AVFrame* frame, Soun
 tl::expected<void, AudioError> decode_with_library(AVFormatContext* input, const AVStream& stream,
                                                    SoundCollector& sound) {
     const AVCodec* decoder = avcodec_find_decoder(stream.codecpar->codec_id);
-    if (!decoder) return tl::unexpected(error_of(AudioError::Kind::Unsupported, "core (codec): unsupported audio codec"));
+    if (!decoder)
+        return tl::unexpected(error_of(AudioError::Kind::Unsupported, "core (codec): unsupported audio codec"));
     ffmpeg::Codec codec(avcodec_alloc_context3(decoder));
     if (!codec) return tl::unexpected(library_error(AVERROR(ENOMEM)));
     avcodec_parameters_to_context(codec.get(), stream.codecpar);
@@ -231,8 +233,7 @@ tl::expected<AudioClip, AudioError> decode_audio_file(const std::filesystem::pat
     if (auto ok = check_head(*file, limits); !ok) return tl::unexpected(std::move(ok.error()));
     auto input = ffmpeg::open_format_input(*file);
     if (!input) {
-        return tl::unexpected(
-            error_of(AudioError::Kind::Unsupported, "core (probe): no suitable format reader found"));
+        return tl::unexpected(error_of(AudioError::Kind::Unsupported, "core (probe): no suitable format reader found"));
     }
     const int index = av_find_best_stream(input->get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index < 0) return tl::unexpected(error_of(AudioError::Kind::Unsupported, "no audio track"));

@@ -20,20 +20,20 @@ struct CodecRow {
 
 // The usual four-character code of each codec, for containers that store none.
 constexpr CodecRow kCodecCodes[] = {
-    {AV_CODEC_ID_H264, four_cc("avc1")},       {AV_CODEC_ID_HEVC, four_cc("hvc1")},
-    {AV_CODEC_ID_PRORES, four_cc("apcn")},     {AV_CODEC_ID_AV1, four_cc("av01")},
-    {AV_CODEC_ID_VP8, four_cc("vp08")},        {AV_CODEC_ID_VP9, four_cc("vp09")},
-    {AV_CODEC_ID_MJPEG, four_cc("jpeg")},      {AV_CODEC_ID_MPEG2VIDEO, four_cc("mp2v")},
-    {AV_CODEC_ID_MPEG4, four_cc("mp4v")},      {AV_CODEC_ID_DNXHD, four_cc("AVdn")},
-    {AV_CODEC_ID_PNG, four_cc("png ")},        {AV_CODEC_ID_AAC, four_cc("mp4a")},
-    {AV_CODEC_ID_ALAC, four_cc("alac")},       {AV_CODEC_ID_MP3, four_cc(".mp3")},
-    {AV_CODEC_ID_OPUS, four_cc("Opus")},       {AV_CODEC_ID_AC3, four_cc("ac-3")},
-    {AV_CODEC_ID_EAC3, four_cc("ec-3")},       {AV_CODEC_ID_FLAC, four_cc("fLaC")},
-    {AV_CODEC_ID_PCM_S16LE, four_cc("sowt")},  {AV_CODEC_ID_PCM_S16BE, four_cc("twos")},
-    {AV_CODEC_ID_PCM_S24LE, four_cc("lpcm")},  {AV_CODEC_ID_PCM_S24BE, four_cc("in24")},
-    {AV_CODEC_ID_PCM_S32LE, four_cc("lpcm")},  {AV_CODEC_ID_PCM_S32BE, four_cc("in32")},
-    {AV_CODEC_ID_PCM_F32LE, four_cc("lpcm")},  {AV_CODEC_ID_PCM_F32BE, four_cc("fl32")},
-    {AV_CODEC_ID_PCM_F64BE, four_cc("fl64")},  {AV_CODEC_ID_PCM_U8, four_cc("raw ")},
+    {AV_CODEC_ID_H264, four_cc("avc1")},      {AV_CODEC_ID_HEVC, four_cc("hvc1")},
+    {AV_CODEC_ID_PRORES, four_cc("apcn")},    {AV_CODEC_ID_AV1, four_cc("av01")},
+    {AV_CODEC_ID_VP8, four_cc("vp08")},       {AV_CODEC_ID_VP9, four_cc("vp09")},
+    {AV_CODEC_ID_MJPEG, four_cc("jpeg")},     {AV_CODEC_ID_MPEG2VIDEO, four_cc("mp2v")},
+    {AV_CODEC_ID_MPEG4, four_cc("mp4v")},     {AV_CODEC_ID_DNXHD, four_cc("AVdn")},
+    {AV_CODEC_ID_PNG, four_cc("png ")},       {AV_CODEC_ID_AAC, four_cc("mp4a")},
+    {AV_CODEC_ID_ALAC, four_cc("alac")},      {AV_CODEC_ID_MP3, four_cc(".mp3")},
+    {AV_CODEC_ID_OPUS, four_cc("Opus")},      {AV_CODEC_ID_AC3, four_cc("ac-3")},
+    {AV_CODEC_ID_EAC3, four_cc("ec-3")},      {AV_CODEC_ID_FLAC, four_cc("fLaC")},
+    {AV_CODEC_ID_PCM_S16LE, four_cc("sowt")}, {AV_CODEC_ID_PCM_S16BE, four_cc("twos")},
+    {AV_CODEC_ID_PCM_S24LE, four_cc("lpcm")}, {AV_CODEC_ID_PCM_S24BE, four_cc("in24")},
+    {AV_CODEC_ID_PCM_S32LE, four_cc("lpcm")}, {AV_CODEC_ID_PCM_S32BE, four_cc("in32")},
+    {AV_CODEC_ID_PCM_F32LE, four_cc("lpcm")}, {AV_CODEC_ID_PCM_F32BE, four_cc("fl32")},
+    {AV_CODEC_ID_PCM_F64BE, four_cc("fl64")}, {AV_CODEC_ID_PCM_U8, four_cc("raw ")},
 };
 
 // The stream's code in file order: the container's tag when it is one of ours (MPEG-4
@@ -99,7 +99,8 @@ VideoTrackInfo read_video_track(const AVStream& stream) {
     // The base rate is the fastest the stream runs; far from the average, the rate varies.
     if (const std::optional<double> fastest = rate_of(stream.r_frame_rate)) {
         info.frame_rate_mode = ConstantRate{};
-        if (nominal && std::fabs(*fastest - *nominal) / *nominal > 0.01) info.frame_rate_mode = VariableRate{0, *fastest};
+        if (nominal && std::fabs(*fastest - *nominal) / *nominal > 0.01)
+            info.frame_rate_mode = VariableRate{0, *fastest};
     }
     if (stream.duration != AV_NOPTS_VALUE && stream.duration >= 0)
         info.duration = stream_time(stream.duration, stream.time_base);

@@ -30,7 +30,9 @@ struct EffectEntry {
 
 // Whether the catalogue offers the kind: every kind but `Lut`.
 template <class Kind>
-concept InCatalogue = requires { Kind::row(); };
+concept InCatalogue = requires {
+    Kind::row();
+};
 
 namespace detail {
 

@@ -93,8 +93,17 @@ using Content = std::variant<content::Solid, content::Image, content::Video, con
                              content::Shape, TextLayer, content::Null, content::Adjustment, Camera, Light>;
 
 enum class ContentKind : std::uint8_t {
-    Solid = 0, Image = 1, Video = 2, Audio = 3, Precomp = 4, Shape = 5,
-    Text = 6, Null = 7, Adjustment = 8, Camera = 9, Light = 10,
+    Solid = 0,
+    Image = 1,
+    Video = 2,
+    Audio = 3,
+    Precomp = 4,
+    Shape = 5,
+    Text = 6,
+    Null = 7,
+    Adjustment = 8,
+    Camera = 9,
+    Light = 10,
 };
 
 inline ContentKind content_kind(const Content& c) { return static_cast<ContentKind>(c.index()); }

@@ -30,18 +30,19 @@
 namespace model {
 
 // Alternatives in the kinds' fixed order; the index is the kind's number.
-using Effect = std::variant<
-    effects::Blur, effects::DirectionalBlur, effects::ColorCorrect, effects::Levels, effects::Curves,
-    effects::DropShadow, effects::Glow, effects::Sharpen, effects::ChromaKey, effects::Lut, effects::Fill,
-    effects::Mosaic, effects::Posterize, effects::FindEdges, effects::Noise, effects::BlackWhite, effects::Sepia,
-    effects::Invert, effects::Colorize, effects::LumaKey, effects::Twirl, effects::Bulge, effects::Mirror,
-    effects::Vignette, effects::Letterbox, effects::BlurArea, effects::Tone, effects::RadialBlur, effects::BoxBlur,
-    effects::Tint, effects::Tritone, effects::PhotoFilter, effects::DizoreTile, effects::Outline, effects::WaveWarp,
-    effects::Turbulence, effects::Offset, effects::Puppet, effects::CornerPin, effects::Transform,
-    effects::GradientRamp, effects::FourColorGradient, effects::FractalNoise, effects::Checkerboard,
-    effects::Particles, effects::Timecode, effects::LensFlare, effects::SimpleChoker, effects::BevelAlpha,
-    effects::Median, effects::RemoveNoise, effects::Echo, effects::PosterizeTime, effects::Cutout,
-    effects::LinearWipe, effects::RadialWipe, effects::BlockDissolve>;
+using Effect =
+    std::variant<effects::Blur, effects::DirectionalBlur, effects::ColorCorrect, effects::Levels, effects::Curves,
+                 effects::DropShadow, effects::Glow, effects::Sharpen, effects::ChromaKey, effects::Lut, effects::Fill,
+                 effects::Mosaic, effects::Posterize, effects::FindEdges, effects::Noise, effects::BlackWhite,
+                 effects::Sepia, effects::Invert, effects::Colorize, effects::LumaKey, effects::Twirl, effects::Bulge,
+                 effects::Mirror, effects::Vignette, effects::Letterbox, effects::BlurArea, effects::Tone,
+                 effects::RadialBlur, effects::BoxBlur, effects::Tint, effects::Tritone, effects::PhotoFilter,
+                 effects::DizoreTile, effects::Outline, effects::WaveWarp, effects::Turbulence, effects::Offset,
+                 effects::Puppet, effects::CornerPin, effects::Transform, effects::GradientRamp,
+                 effects::FourColorGradient, effects::FractalNoise, effects::Checkerboard, effects::Particles,
+                 effects::Timecode, effects::LensFlare, effects::SimpleChoker, effects::BevelAlpha, effects::Median,
+                 effects::RemoveNoise, effects::Echo, effects::PosterizeTime, effects::Cutout, effects::LinearWipe,
+                 effects::RadialWipe, effects::BlockDissolve>;
 
 inline constexpr std::size_t kEffectKinds = std::variant_size_v<Effect>;
 

@@ -10,8 +10,8 @@ namespace model {
 
 inline constexpr std::string_view kAssetKindNames[] = {"image", "video", "audio"};
 
-inline constexpr std::string_view kLabelColorNames[] = {"none",  "lavender", "red",    "yellow", "aqua",
-                                                        "pink",  "green",    "orange", "gray"};
+inline constexpr std::string_view kLabelColorNames[] = {"none", "lavender", "red",    "yellow", "aqua",
+                                                        "pink", "green",    "orange", "gray"};
 
 inline constexpr std::string_view kMatteModeNames[] = {"alpha", "alpha-inverted", "luma", "luma-inverted"};
 
@@ -24,11 +24,10 @@ inline constexpr std::string_view kLightKindNames[] = {"ambient", "parallel", "p
 
 inline constexpr std::string_view kTextAlignNames[] = {"left", "center", "right"};
 
-inline constexpr std::string_view kSelectorBasisNames[] = {"characters", "characters-without-spaces", "words",
-                                                           "lines"};
+inline constexpr std::string_view kSelectorBasisNames[] = {"characters", "characters-without-spaces", "words", "lines"};
 
-inline constexpr std::string_view kSelectorShapeNames[] = {"square", "ramp-up", "ramp-down",
-                                                           "triangle", "round", "smooth"};
+inline constexpr std::string_view kSelectorShapeNames[] = {"square",   "ramp-up", "ramp-down",
+                                                           "triangle", "round",   "smooth"};
 
 inline constexpr std::string_view kPaintKindNames[] = {"solid", "gradient"};
 
@@ -40,8 +39,8 @@ inline constexpr std::string_view kLineCapNames[] = {"butt", "round", "square"};
 
 inline constexpr std::string_view kLineJoinNames[] = {"miter", "round", "bevel"};
 
-inline constexpr std::string_view kShapeItemKindNames[] = {"group",  "rect", "ellipse",  "star",   "path",   "fill",
-                                                           "stroke", "trim", "repeater", "offset", "wiggle",
-                                                           "round-corners"};
+inline constexpr std::string_view kShapeItemKindNames[] = {"group",    "rect",   "ellipse", "star",
+                                                           "path",     "fill",   "stroke",  "trim",
+                                                           "repeater", "offset", "wiggle",  "round-corners"};
 
 }  // namespace model

@@ -19,7 +19,15 @@ using animation::Expression;
 using animation::Prop;
 
 enum class LabelColor : std::uint8_t {
-    None = 0, Lavender = 1, Red = 2, Yellow = 3, Aqua = 4, Pink = 5, Green = 6, Orange = 7, Gray = 8,
+    None = 0,
+    Lavender = 1,
+    Red = 2,
+    Yellow = 3,
+    Aqua = 4,
+    Pink = 5,
+    Green = 6,
+    Orange = 7,
+    Gray = 8,
 };
 
 enum class MatteMode : std::uint8_t { Alpha = 0, AlphaInverted = 1, Luma = 2, LumaInverted = 3 };

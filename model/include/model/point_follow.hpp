@@ -24,8 +24,8 @@ struct GreyPlane {
 // The template holds the (2r + 1)² values of its patch row by row; `mean` and `norm` are
 // its mean and sqrt(Σ (t − mean)²). A template of another length, or a plane holding
 // fewer than width × height samples, scores −1. Allocates nothing.
-float patch_score(std::span<const float> tmpl, const GreyPlane& plane, std::int64_t cx, std::int64_t cy,
-                  std::int64_t r, float mean, float norm);
+float patch_score(std::span<const float> tmpl, const GreyPlane& plane, std::int64_t cx, std::int64_t cy, std::int64_t r,
+                  float mean, float norm);
 
 // The followed points of a video or composition layer, in pixels of the composition.
 struct FollowSettings {

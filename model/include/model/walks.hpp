@@ -11,13 +11,13 @@ namespace model {
 
 // One sound of a composition, in the time of the composition asked about.
 struct AudioClip {
-    AnimNumber level;            // a copy of the sound layer's level
+    AnimNumber level;  // a copy of the sound layer's level
     std::uint64_t asset = 0;
-    double start = 0;            // top-composition seconds during which it sounds
+    double start = 0;  // top-composition seconds during which it sounds
     double end = 0;
-    double source_offset = 0;    // position in the sound file that plays at `start`
-    double rate = 0;             // seconds of the file per second of the top composition
-    double layer_start = 0;      // top-composition time at which the layer's own time is 0
+    double source_offset = 0;  // position in the sound file that plays at `start`
+    double rate = 0;  // seconds of the file per second of the top composition
+    double layer_start = 0;  // top-composition time at which the layer's own time is 0
     bool operator==(const AudioClip&) const = default;
 };
 

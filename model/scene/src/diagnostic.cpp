@@ -1,9 +1,9 @@
 #include "model/scene/diagnostic.hpp"
 
-#include "platform/overloaded.hpp"
 #include "document_values_text.hpp"
 #include "model/enum_names.hpp"
 #include "model/vector/diagnostic.hpp"
+#include "platform/overloaded.hpp"
 
 namespace model::scene {
 
@@ -22,7 +22,9 @@ std::string comp_ref_text(const std::shared_ptr<const Comp>& comp, bool ml) {
 
 }  // namespace
 
-std::string content_id_text(const ContentId& id) { return "ContentId(" + diagnostic_format::list_text(id, false) + ")"; }
+std::string content_id_text(const ContentId& id) {
+    return "ContentId(" + diagnostic_format::list_text(id, false) + ")";
+}
 
 std::string diagnostic_text(const LayerId& v, bool) { return fmt::format("LayerId({})", v.value); }
 
@@ -178,8 +180,12 @@ std::string diagnostic_text(const Transition& v, bool ml) {
     return std::visit(
         platform::Overloaded{
             [](const T::CrossDissolve&) { return std::string("CrossDissolve"); },
-            [&](const T::DipToColor& t) { return Record("DipToColor", ml).raw("color", constant_text(t.color, ml)).finish(); },
-            [&](const T::Wipe& t) { return Record("Wipe", ml).field("angle", t.angle).field("feather", t.feather).finish(); },
+            [&](const T::DipToColor& t) {
+                return Record("DipToColor", ml).raw("color", constant_text(t.color, ml)).finish();
+            },
+            [&](const T::Wipe& t) {
+                return Record("Wipe", ml).field("angle", t.angle).field("feather", t.feather).finish();
+            },
             [&](const T::Push& t) { return Record("Push", ml).field("direction", t.direction).finish(); },
             [&](const T::Slide& t) { return Record("Slide", ml).field("direction", t.direction).finish(); },
             [&](const T::Iris& t) { return Record("Iris", ml).field("feather", t.feather).finish(); },

@@ -23,7 +23,9 @@ std::string constant_text(double v, bool) { return fmt::format("{}", v); }
 
 std::string constant_text(Angle v, bool) { return fmt::format("{}", v.degrees); }
 
-std::string constant_text(const Vec2& v, bool ml) { return Record("Vec2", ml).field("x", v.x).field("y", v.y).finish(); }
+std::string constant_text(const Vec2& v, bool ml) {
+    return Record("Vec2", ml).field("x", v.x).field("y", v.y).finish();
+}
 
 std::string constant_text(const Color& v, bool ml) {
     return Record("Color", ml).field("r", v.r).field("g", v.g).field("b", v.b).field("a", v.a).finish();

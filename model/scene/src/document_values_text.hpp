@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/diagnostic_format.hpp"
 #include "model/animated_types.hpp"
+#include "model/diagnostic_format.hpp"
 #include "model/effect.hpp"
 #include "model/layer.hpp"
 #include "model/project.hpp"

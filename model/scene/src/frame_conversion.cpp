@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "color-core/srgb.hpp"
 #include "platform/blake3.hpp"
 #include "platform/clamp.hpp"
 #include "platform/parallel_rows.hpp"
-#include "color-core/srgb.hpp"
 
 namespace model::scene {
 
@@ -116,8 +116,8 @@ tl::expected<Pixels, RenderError> picture_to_frame(const pictures::DecodedPictur
     if (!grey && picture.model != pictures::ColorSpaceKind::Rgb) return tl::unexpected(invalid(kOnlyRgbOrGrey));
     if (auto ok = check_picture_size(picture.width, picture.height); !ok) return tl::unexpected(ok.error());
     const std::size_t channels = (grey ? 1 : 3) + (picture.alpha ? 1 : 0);
-    FloatImage samples{std::vector<float>(std::size_t(picture.width) * picture.height * channels, 0.0f),
-                       picture.width, picture.height, channels};
+    FloatImage samples{std::vector<float>(std::size_t(picture.width) * picture.height * channels, 0.0f), picture.width,
+                       picture.height, channels};
     pictures::read_samples_f32(picture.samples, 0, samples.samples);
     return samples_to_float_image(samples, grey).and_then(frame_digest);
 }
@@ -182,9 +182,9 @@ tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane)
     std::uint64_t span_bytes = 0;
     const bool short_plane =
         plane.stride < row_bytes ||
-        (plane.height > 0 && (__builtin_mul_overflow(plane.stride, std::uint64_t(plane.height - 1), &span_bytes) ||
-                              __builtin_add_overflow(span_bytes, row_bytes, &span_bytes) ||
-                              span_bytes > plane.bytes.size()));
+        (plane.height > 0 &&
+         (__builtin_mul_overflow(plane.stride, std::uint64_t(plane.height - 1), &span_bytes) ||
+          __builtin_add_overflow(span_bytes, row_bytes, &span_bytes) || span_bytes > plane.bytes.size()));
     if (short_plane) return tl::unexpected(invalid("the video frame is shorter than its size"));
     if (auto ok = check_picture_size(plane.width, plane.height); !ok) return tl::unexpected(ok.error());
     // Each row goes from blue-green-red-alpha straight into the working form.

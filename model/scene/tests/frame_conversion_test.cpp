@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "color-core/srgb.hpp"
 #include "float_pictures.hpp"
 #include "model/scene/frame_conversion.hpp"
 #include "platform/blake3.hpp"
-#include "color-core/srgb.hpp"
 
 namespace model::scene {
 namespace {
@@ -49,8 +49,11 @@ TEST(FrameConversion, SamplesDecodeAndPremultiply) {
         FloatImage samples;
         pictures::testing::Px want;
     } cases[] = {
-        {"grey with alpha", true, {{0.5f, 0.5f}, 1, 1, 2},
-         {color_core::srgb_decode(0.5f) * 0.5f, color_core::srgb_decode(0.5f) * 0.5f, color_core::srgb_decode(0.5f) * 0.5f, 0.5f}},
+        {"grey with alpha",
+         true,
+         {{0.5f, 0.5f}, 1, 1, 2},
+         {color_core::srgb_decode(0.5f) * 0.5f, color_core::srgb_decode(0.5f) * 0.5f,
+          color_core::srgb_decode(0.5f) * 0.5f, 0.5f}},
         {"grey", true, {{1.0f}, 1, 1, 1}, {1, 1, 1, 1}},
         {"rgb above one", false, {{1.2f, 0, 0}, 1, 1, 3}, {color_core::srgb_decode(1.2f), 0, 0, 1}},
         {"rgb below zero", false, {{-0.1f, NAN, INFINITY}, 1, 1, 3}, {-0.1f / 12.92f, 0, 0, 1}},
@@ -122,7 +125,8 @@ TEST(FrameConversion, PremultipliedBytesDecode) {
     pictures::testing::expect_px(*got, 0, 0, {0, 0, 0, 0});
     pictures::testing::expect_px(*got, 1, 0, {1, color_core::srgb_decode(128.0f / 255.0f), 0, 1});
     const float a = 128.0f / 255.0f;
-    pictures::testing::expect_px(*got, 2, 0, {color_core::srgb_decode(std::fmin(64.0f / 255.0f / a, 1.0f)) * a, 0, 0, a});
+    pictures::testing::expect_px(*got, 2, 0,
+                                 {color_core::srgb_decode(std::fmin(64.0f / 255.0f / a, 1.0f)) * a, 0, 0, a});
 
     const auto short_data = picture_from_premultiplied_rgba8(2, 2, Bytes(15));
     ASSERT_FALSE(short_data);
@@ -199,9 +203,7 @@ TEST(FrameConversion, VideoPlanesAreReorderedFromBgra) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame_to_rgba8(image_of(*frame)), (Bytes{255, 0, 0, 255, 0, 0, 255, 255}));
 
-    const struct {
-        BgraPlane plane;
-    } short_cases[] = {{{plane, 3, 1, 2}}, {{plane, 8, 1, 3}}, {{plane, 8, 3, 1}}};
+    const struct { BgraPlane plane; } short_cases[] = {{{plane, 3, 1, 2}}, {{plane, 8, 1, 3}}, {{plane, 8, 3, 1}}};
     for (const auto& c : short_cases) {
         const auto got = frame_from_video_plane(c.plane);
         ASSERT_FALSE(got);

@@ -28,7 +28,7 @@ TEST(ScenePlacement, PlacesTheAnchorAtThePositionTurnedAndScaledAboutIt) {
     const Affine m = local_placement(t, 0);
     expect_maps(m, {5, 5}, {100, 50});
     expect_maps(m, {6, 5}, {100, 52});  // x doubled, then turned to point down
-    expect_maps(m, {5, 6}, {97, 50});   // y tripled, then turned to point left
+    expect_maps(m, {5, 6}, {97, 50});  // y tripled, then turned to point left
 }
 
 TEST(ScenePlacement, FollowsParentsSampledAtTheirOwnLayerTime) {

@@ -34,8 +34,7 @@ struct WorkAreaCodec {
 
 constexpr auto fields_of(const Rate*) {
     using namespace fields;
-    return record<Rate>("struct Rate", Forms::ObjectOrArray,
-                        field("num", &Rate::num, Absence::Required),
+    return record<Rate>("struct Rate", Forms::ObjectOrArray, field("num", &Rate::num, Absence::Required),
                         field("den", &Rate::den, Absence::Required));
 }
 
@@ -50,12 +49,9 @@ constexpr auto fields_of(const DizoreBlur*) {
 constexpr auto fields_of(const Composition*) {
     using C = Composition;
     using namespace fields;
-    return record<C>("struct Composition", Forms::ObjectOnly,
-                     field("id", &C::id, Absence::Required),
-                     field("name", &C::name, Absence::Default),
-                     field("width", &C::width, Absence::Required),
-                     field("height", &C::height, Absence::Required),
-                     field<Nested>("rate", &C::rate, Absence::Required),
+    return record<C>("struct Composition", Forms::ObjectOnly, field("id", &C::id, Absence::Required),
+                     field("name", &C::name, Absence::Default), field("width", &C::width, Absence::Required),
+                     field("height", &C::height, Absence::Required), field<Nested>("rate", &C::rate, Absence::Required),
                      field("duration", &C::duration, Absence::Required),
                      field<BackgroundCodec>("background", &C::background, Absence::Default),
                      field<Nested>("dizore_blur", &C::dizore_blur, Absence::Default),

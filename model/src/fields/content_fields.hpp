@@ -68,14 +68,12 @@ constexpr auto fields_of(const Adjustment*) {
 constexpr auto fields_of(const Camera*) {
     using C = Camera;
     using namespace fields;
-    return record_in<C>(doc_read::kParams, "struct Camera", Forms::ObjectOrArray,
-                        unless_default("two_node", &C::two_node),
-                        field("zoom", &C::zoom, Absence::Default),
-                        field("point_of_interest", &C::point_of_interest, Absence::Default),
-                        unless_default("depth_of_field", &C::depth_of_field),
-                        field("focus_distance", &C::focus_distance, Absence::Default),
-                        field("aperture", &C::aperture, Absence::Default),
-                        field("blur_level", &C::blur_level, Absence::Default));
+    return record_in<C>(
+        doc_read::kParams, "struct Camera", Forms::ObjectOrArray, unless_default("two_node", &C::two_node),
+        field("zoom", &C::zoom, Absence::Default), field("point_of_interest", &C::point_of_interest, Absence::Default),
+        unless_default("depth_of_field", &C::depth_of_field),
+        field("focus_distance", &C::focus_distance, Absence::Default),
+        field("aperture", &C::aperture, Absence::Default), field("blur_level", &C::blur_level, Absence::Default));
 }
 
 // Null means no reach; an array may end before it.

@@ -134,7 +134,7 @@ constexpr auto fields_of(const PuppetPin*) {
 namespace effects {
 
 template <class Kind>
-    requires requires { Kind::id; }
+requires requires { Kind::id; }
 constexpr auto fields_of(const Kind*) {
     return fields::declared_list<Kind>("struct EffectNode", fields::Forms::ObjectOnly);
 }

@@ -240,7 +240,7 @@ constexpr Entry<R, T, Codec, Written::Always> field(std::string_view key, T R::*
 
 template <class Codec = Plain, class R, class T>
 constexpr Entry<R, T, Codec, Written::UnlessDefault> unless_default(std::string_view key, T R::*member,
-                                                                     Absence absence = Absence::Default) {
+                                                                    Absence absence = Absence::Default) {
     return {key, member, absence};
 }
 
@@ -318,8 +318,7 @@ void put_entry(RecordWriter& o, const R& r, const R& fresh, const E& entry) {
 
 // What the record layer reads `R` with.
 template <class R>
-inline constexpr RecordShape<R> kShape{kList<R>.name, kList<R>.forms, detail::kReadTable<R>,
-                                       detail::unknown_keys<R>()};
+inline constexpr RecordShape<R> kShape{kList<R>.name, kList<R>.forms, detail::kReadTable<R>, detail::unknown_keys<R>()};
 
 // The record's own style, or the one given.
 template <class R>
@@ -358,9 +357,7 @@ namespace detail {
 
 template <class U, class A>
 Read<U> read_body(const Value& v, const ReadStyle& style) {
-    return platform::json::read_tagged_whole(v, kShape<A>, style_of<A>(style)).map([](A a) {
-        return U{std::move(a)};
-    });
+    return platform::json::read_tagged_whole(v, kShape<A>, style_of<A>(style)).map([](A a) { return U{std::move(a)}; });
 }
 
 template <class U, std::size_t... I>
@@ -377,8 +374,7 @@ constexpr auto body_readers(std::index_sequence<I...>) {
 // an object, first in an array, read in `style` and `name` for what anything else
 // expected; then that alternative's fields, read where they stand.
 template <class U, std::size_t N>
-Read<U> read_tagged(const Value& v, const std::string_view (&words)[N], std::string_view name,
-                    const ReadStyle& style) {
+Read<U> read_tagged(const Value& v, const std::string_view (&words)[N], std::string_view name, const ReadStyle& style) {
     static_assert(N == std::variant_size_v<typename VariantOf<U>::type>);
     static constexpr auto bodies = detail::body_readers<U>(std::make_index_sequence<N>{});
     auto index = platform::json::read_tag(v, words, name, style);

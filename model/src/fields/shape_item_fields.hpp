@@ -42,8 +42,7 @@ constexpr auto fields_of(const SolidPaint*) {
 
 constexpr auto fields_of(const Stop*) {
     using namespace fields;
-    return record<Stop>("struct Stop", Forms::ObjectOrArray,
-                        field("offset", &Stop::offset, Absence::Required),
+    return record<Stop>("struct Stop", Forms::ObjectOrArray, field("offset", &Stop::offset, Absence::Required),
                         field("color", &Stop::color, Absence::Required));
 }
 
@@ -52,16 +51,14 @@ constexpr auto fields_of(const Gradient*) {
     using namespace fields;
     return record<G>("struct Gradient", Forms::ObjectOrArray,
                      field<Word<kGradientKindNames>>("kind", &G::kind, Absence::Default),
-                     field("start", &G::start, Absence::Required),
-                     field("end", &G::end, Absence::Required),
+                     field("start", &G::start, Absence::Required), field("end", &G::end, Absence::Required),
                      field<Records>("stops", &G::stops, Absence::Required));
 }
 
 constexpr auto fields_of(const FillItem*) {
     using F = FillItem;
     using namespace fields;
-    return record<F>("struct FillItem", Forms::ObjectOrArray,
-                     field<PaintCodec>("paint", &F::paint, Absence::Required),
+    return record<F>("struct FillItem", Forms::ObjectOrArray, field<PaintCodec>("paint", &F::paint, Absence::Required),
                      field("opacity", &F::opacity, Absence::Default),
                      field<Word<kFillRuleNames>>("rule", &F::rule, Absence::Default));
 }
@@ -69,15 +66,13 @@ constexpr auto fields_of(const FillItem*) {
 constexpr auto fields_of(const StrokeItem*) {
     using S = StrokeItem;
     using namespace fields;
-    return record<S>("struct StrokeItem", Forms::ObjectOrArray,
-                     field<PaintCodec>("paint", &S::paint, Absence::Required),
-                     field("opacity", &S::opacity, Absence::Default),
-                     field("width", &S::width, Absence::Required),
-                     field<Word<kLineCapNames>>("cap", &S::cap, Absence::Default),
-                     field<Word<kLineJoinNames>>("join", &S::join, Absence::Default),
-                     field("miter_limit", &S::miter_limit, Absence::Default),
-                     unless_default<NumbersCodec>("dashes", &S::dashes),
-                     field("dash_offset", &S::dash_offset, Absence::Default));
+    return record<S>(
+        "struct StrokeItem", Forms::ObjectOrArray, field<PaintCodec>("paint", &S::paint, Absence::Required),
+        field("opacity", &S::opacity, Absence::Default), field("width", &S::width, Absence::Required),
+        field<Word<kLineCapNames>>("cap", &S::cap, Absence::Default),
+        field<Word<kLineJoinNames>>("join", &S::join, Absence::Default),
+        field("miter_limit", &S::miter_limit, Absence::Default), unless_default<NumbersCodec>("dashes", &S::dashes),
+        field("dash_offset", &S::dash_offset, Absence::Default));
 }
 
 // The keys are the shape transform's, which the "transform" effect kind reads too.
@@ -94,8 +89,7 @@ constexpr auto fields_of(const ShapeTransform*) {
 
 constexpr auto fields_of(const Group*) {
     using namespace fields;
-    return record<Group>("struct Group", Forms::ObjectOrArray,
-                         unless_default("name", &Group::name),
+    return record<Group>("struct Group", Forms::ObjectOrArray, unless_default("name", &Group::name),
                          field<ItemsCodec>("items", &Group::items, Absence::Default),
                          field<Nested>("transform", &Group::transform, Absence::Default),
                          unless_default("visible", &Group::visible));
@@ -104,26 +98,21 @@ constexpr auto fields_of(const Group*) {
 constexpr auto fields_of(const Repeater*) {
     using R = Repeater;
     using namespace fields;
-    return record<R>("struct Repeater", Forms::ObjectOrArray,
-                     field("copies", &R::copies, Absence::Required),
-                     field("offset", &R::offset, Absence::Default),
-                     field("anchor", &R::anchor, Absence::Default),
-                     field("position", &R::position, Absence::Default),
-                     field("scale", &R::scale, Absence::Default),
+    return record<R>("struct Repeater", Forms::ObjectOrArray, field("copies", &R::copies, Absence::Required),
+                     field("offset", &R::offset, Absence::Default), field("anchor", &R::anchor, Absence::Default),
+                     field("position", &R::position, Absence::Default), field("scale", &R::scale, Absence::Default),
                      field("rotation", &R::rotation, Absence::Default),
                      field("start_opacity", &R::start_opacity, Absence::Default),
-                     field("end_opacity", &R::end_opacity, Absence::Default),
-                     unless_default("below", &R::below));
+                     field("end_opacity", &R::end_opacity, Absence::Default), unless_default("below", &R::below));
 }
 
 namespace shape {
 
 constexpr auto fields_of(const Rect*) {
     using namespace fields;
-    return record<Rect>("struct variant ShapeItem::Rect", Forms::ObjectOrArray,
-                        field("position", &Rect::position, Absence::Default),
-                        field("size", &Rect::size, Absence::Required),
-                        field("roundness", &Rect::roundness, Absence::Default));
+    return record<Rect>(
+        "struct variant ShapeItem::Rect", Forms::ObjectOrArray, field("position", &Rect::position, Absence::Default),
+        field("size", &Rect::size, Absence::Required), field("roundness", &Rect::roundness, Absence::Default));
 }
 
 constexpr auto fields_of(const Ellipse*) {
@@ -136,8 +125,7 @@ constexpr auto fields_of(const Ellipse*) {
 constexpr auto fields_of(const Star*) {
     using namespace fields;
     return record<Star>("struct variant ShapeItem::Star", Forms::ObjectOrArray,
-                        unless_default("polygon", &Star::polygon),
-                        field("position", &Star::position, Absence::Default),
+                        unless_default("polygon", &Star::polygon), field("position", &Star::position, Absence::Default),
                         field("points", &Star::points, Absence::Required),
                         field("outer_radius", &Star::outer_radius, Absence::Required),
                         field("inner_radius", &Star::inner_radius, Absence::Default),
@@ -156,10 +144,8 @@ constexpr auto fields_of(const Path*) {
 constexpr auto fields_of(const Trim*) {
     using namespace fields;
     return record<Trim>("struct variant ShapeItem::Trim", Forms::ObjectOrArray,
-                        field("start", &Trim::start, Absence::Default),
-                        field("end", &Trim::end, Absence::Default),
-                        field("offset", &Trim::offset, Absence::Default),
-                        unless_default("together", &Trim::together));
+                        field("start", &Trim::start, Absence::Default), field("end", &Trim::end, Absence::Default),
+                        field("offset", &Trim::offset, Absence::Default), unless_default("together", &Trim::together));
 }
 
 constexpr auto fields_of(const Offset*) {
@@ -172,11 +158,10 @@ constexpr auto fields_of(const Offset*) {
 
 constexpr auto fields_of(const Wiggle*) {
     using namespace fields;
-    return record<Wiggle>("struct variant ShapeItem::Wiggle", Forms::ObjectOrArray,
-                          field("size", &Wiggle::size, Absence::Required),
-                          field("detail", &Wiggle::detail, Absence::Default),
-                          field("speed", &Wiggle::speed, Absence::Default),
-                          field("seed", &Wiggle::seed, Absence::Default));
+    return record<Wiggle>(
+        "struct variant ShapeItem::Wiggle", Forms::ObjectOrArray, field("size", &Wiggle::size, Absence::Required),
+        field("detail", &Wiggle::detail, Absence::Default), field("speed", &Wiggle::speed, Absence::Default),
+        field("seed", &Wiggle::seed, Absence::Default));
 }
 
 constexpr auto fields_of(const RoundCorners*) {

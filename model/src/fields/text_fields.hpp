@@ -22,20 +22,16 @@ using OptionalNumber = ReadBy<animation::read_optional_value<double>>;
 
 constexpr auto fields_of(const TextKey*) {
     using namespace fields;
-    return record<TextKey>("struct TextKey", Forms::ObjectOrArray,
-                           field("time", &TextKey::time, Absence::Required),
+    return record<TextKey>("struct TextKey", Forms::ObjectOrArray, field("time", &TextKey::time, Absence::Required),
                            field("text", &TextKey::text, Absence::Required));
 }
 
 constexpr auto fields_of(const TextStyle*) {
     using S = TextStyle;
     using namespace fields;
-    return record<S>("struct TextStyle", Forms::ObjectOrArray,
-                     field("family", &S::family, Absence::Required),
-                     field("weight", &S::weight, Absence::Default),
-                     unless_default("italic", &S::italic),
-                     field("size", &S::size, Absence::Required),
-                     field("tracking", &S::tracking, Absence::Default),
+    return record<S>("struct TextStyle", Forms::ObjectOrArray, field("family", &S::family, Absence::Required),
+                     field("weight", &S::weight, Absence::Default), unless_default("italic", &S::italic),
+                     field("size", &S::size, Absence::Required), field("tracking", &S::tracking, Absence::Default),
                      field<OptionalNumber>("leading", &S::leading, Absence::Default),
                      field<Word<kTextAlignNames>>("align", &S::align, Absence::Default),
                      unless_default("all_caps", &S::all_caps));
@@ -43,10 +39,9 @@ constexpr auto fields_of(const TextStyle*) {
 
 constexpr auto fields_of(const TextStroke*) {
     using namespace fields;
-    return record<TextStroke>("struct TextStroke", Forms::ObjectOrArray,
-                              field("color", &TextStroke::color, Absence::Required),
-                              field("width", &TextStroke::width, Absence::Required),
-                              unless_default("over_fill", &TextStroke::over_fill));
+    return record<TextStroke>(
+        "struct TextStroke", Forms::ObjectOrArray, field("color", &TextStroke::color, Absence::Required),
+        field("width", &TextStroke::width, Absence::Required), unless_default("over_fill", &TextStroke::over_fill));
 }
 
 constexpr auto fields_of(const TextOnPath*) {
@@ -61,21 +56,17 @@ constexpr auto fields_of(const RangeSelector*) {
     using namespace fields;
     return record<S>("struct RangeSelector", Forms::ObjectOrArray,
                      field<Word<kSelectorBasisNames>>("based_on", &S::based_on, Absence::Default),
-                     field("start", &S::start, Absence::Default),
-                     field("end", &S::end, Absence::Default),
-                     field("offset", &S::offset, Absence::Default),
-                     field("amount", &S::amount, Absence::Default),
+                     field("start", &S::start, Absence::Default), field("end", &S::end, Absence::Default),
+                     field("offset", &S::offset, Absence::Default), field("amount", &S::amount, Absence::Default),
                      field<Word<kSelectorShapeNames>>("shape", &S::shape, Absence::Default),
-                     unless_default("randomize", &S::randomize),
-                     field("seed", &S::seed, Absence::Default));
+                     unless_default("randomize", &S::randomize), field("seed", &S::seed, Absence::Default));
 }
 
 // Each property an animator does not change is left out, or null.
 constexpr auto fields_of(const Animator*) {
     using A = Animator;
     using namespace fields;
-    return record<A>("struct Animator", Forms::ObjectOrArray,
-                     unless_default("name", &A::name),
+    return record<A>("struct Animator", Forms::ObjectOrArray, unless_default("name", &A::name),
                      field<Nested>("selector", &A::selector, Absence::Default),
                      field<OrNull<>>("position", &A::position, Absence::Default),
                      field<OrNull<>>("scale", &A::scale, Absence::Default),
@@ -89,15 +80,12 @@ constexpr auto fields_of(const Animator*) {
 constexpr auto fields_of(const TextLayer*) {
     using T = TextLayer;
     using namespace fields;
-    return record_in<T>(doc_read::kParams, "struct TextLayer", Forms::ObjectOrArray,
-                        field("text", &T::text, Absence::Required),
-                        unless_default<Records>("keys", &T::keys),
-                        field<Nested>("style", &T::style, Absence::Required),
-                        field<OptionalNumber>("box_width", &T::box_width, Absence::Default),
-                        field("fill", &T::fill, Absence::Required),
-                        field<OrNull<Nested>>("stroke", &T::stroke, Absence::Default),
-                        unless_default<Records>("animators", &T::animators),
-                        field<OrNull<Nested>>("path", &T::path, Absence::Default));
+    return record_in<T>(
+        doc_read::kParams, "struct TextLayer", Forms::ObjectOrArray, field("text", &T::text, Absence::Required),
+        unless_default<Records>("keys", &T::keys), field<Nested>("style", &T::style, Absence::Required),
+        field<OptionalNumber>("box_width", &T::box_width, Absence::Default), field("fill", &T::fill, Absence::Required),
+        field<OrNull<Nested>>("stroke", &T::stroke, Absence::Default),
+        unless_default<Records>("animators", &T::animators), field<OrNull<Nested>>("path", &T::path, Absence::Default));
 }
 
 }  // namespace model

@@ -66,7 +66,8 @@ Read<EffectNode> read_node(const Value& v, const ReadStyle& style) {
     });
     if (!flag) return tl::unexpected(std::move(flag.error()));
     std::optional<std::size_t> kind;
-    auto tag = read_once(v, "kind", [&](const Value& item) { return platform::json::store(kind, kind_of(item, style)); });
+    auto tag =
+        read_once(v, "kind", [&](const Value& item) { return platform::json::store(kind, kind_of(item, style)); });
     if (!tag) return tl::unexpected(std::move(tag.error()));
     if (!kind) return tl::unexpected(platform::json::missing_field("kind"));
     EffectNode node{enabled, {}};
@@ -84,8 +85,8 @@ Read<std::size_t> effect_kind_from_str(std::string_view name) {
 
 Read<std::size_t> effect_kind_from_index(std::uint64_t n) {
     if (n < kEffectKinds) return static_cast<std::size_t>(n);
-    return tl::unexpected(platform::json::invalid_value(
-        Value(n), "variant index 0 <= i < " + std::to_string(kEffectKinds), ReadStyle{}));
+    return tl::unexpected(
+        platform::json::invalid_value(Value(n), "variant index 0 <= i < " + std::to_string(kEffectKinds), ReadStyle{}));
 }
 
 Read<std::vector<EffectNode>> read_effect_list(std::span<const Value> elements, const ReadStyle& style) {

@@ -1,8 +1,8 @@
 // The layer object, read through the field lists of the layer and of its parts.
 
+#include "model/read/layer_reader.hpp"
 #include "fields/layer_fields.hpp"
 #include "model/read/effect_reader.hpp"
-#include "model/read/layer_reader.hpp"
 #include "read/readers.hpp"
 
 namespace model {

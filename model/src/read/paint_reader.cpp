@@ -45,7 +45,9 @@ Read<FillRule> read_fill_rule(const Value& v) {
     return platform::json::read_enum<FillRule>(v, kFillRuleNames, kShapeStyle);
 }
 
-Read<LineCap> read_line_cap(const Value& v) { return platform::json::read_enum<LineCap>(v, kLineCapNames, kShapeStyle); }
+Read<LineCap> read_line_cap(const Value& v) {
+    return platform::json::read_enum<LineCap>(v, kLineCapNames, kShapeStyle);
+}
 
 Read<LineJoin> read_line_join(const Value& v) {
     return platform::json::read_enum<LineJoin>(v, kLineJoinNames, kShapeStyle);

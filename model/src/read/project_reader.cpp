@@ -126,7 +126,8 @@ tl::expected<LoadedProject, DocumentError> read_document(const Value& document, 
 
     const Value& project = *found;
     if (!project.is_object()) {
-        return tl::unexpected(json_error(platform::json::invalid_type(project, "struct Project", doc_read::kStructure)));
+        return tl::unexpected(
+            json_error(platform::json::invalid_type(project, "struct Project", doc_read::kStructure)));
     }
     auto slots = resolve_embedded(project, chunks);
     if (!slots) return tl::unexpected(std::move(slots.error()));
@@ -154,8 +155,7 @@ tl::expected<LoadedProject, DocumentError> read_project_container(const Unpacked
     return read_document(source.document, source.manifest, source.chunks);
 }
 
-tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view document,
-                                                             const PackageManifest& manifest,
+tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view document, const PackageManifest& manifest,
                                                              const std::map<ChunkId, Bytes>& chunks,
                                                              const platform::json::ParseLimits& limits) {
     auto outline = platform::json::parse_outline(document, doc_read::kLayerPath, limits);
@@ -166,8 +166,6 @@ tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view do
     return loaded;
 }
 
-platform::json::Read<Layer> layer_from_value(platform::json::Value value) {
-    return read_layer(value);
-}
+platform::json::Read<Layer> layer_from_value(platform::json::Value value) { return read_layer(value); }
 
 }  // namespace model

@@ -66,8 +66,7 @@ ReadStatus LayersCodec::read(const Value& v, std::vector<Layer>& out, const Read
     return store(out, platform::json::read_list(v, style, doc_read::read_layer_element, limits::kMaxLayers));
 }
 
-ReadStatus WorkAreaCodec::read(const Value& v, std::optional<std::pair<double, double>>& out,
-                               const ReadStyle& style) {
+ReadStatus WorkAreaCodec::read(const Value& v, std::optional<std::pair<double, double>>& out, const ReadStyle& style) {
     double ends[2] = {};
     if (auto r = platform::json::read_f64_tuple(v, ends, style); !r) return r;
     out = std::pair{ends[0], ends[1]};

@@ -14,13 +14,8 @@ using animation::param_field;
 using platform::json::Absence;
 using platform::json::Field;
 using platform::json::Forms;
-using platform::json::Read;
-using platform::json::ReadError;
-using platform::json::ReadStatus;
-using platform::json::ReadStyle;
-using platform::json::RecordShape;
-using platform::json::Value;
 using platform::json::into;
+using platform::json::Read;
 using platform::json::read_bool;
 using platform::json::read_enum;
 using platform::json::read_f64;
@@ -30,7 +25,12 @@ using platform::json::read_u32;
 using platform::json::read_u64;
 using platform::json::read_whole;
 using platform::json::read_word;
+using platform::json::ReadError;
+using platform::json::ReadStatus;
+using platform::json::ReadStyle;
+using platform::json::RecordShape;
 using platform::json::store;
+using platform::json::Value;
 using platform::json::word;
 
 // The project, its files and compositions, layers, markers, materials, and the contents
@@ -69,7 +69,8 @@ inline constexpr ReadStyle kMasks{.null_text = "null",
 
 // A value where null means none: the reader's value otherwise.
 template <class T>
-Read<std::optional<T>> read_nullable(const Value& v, const ReadStyle& style, Read<T> (*read)(const Value&, const ReadStyle&)) {
+Read<std::optional<T>> read_nullable(const Value& v, const ReadStyle& style,
+                                     Read<T> (*read)(const Value&, const ReadStyle&)) {
     if (v.is_null()) return std::optional<T>();
     return read(v, style).map([](T t) { return std::optional<T>(std::move(t)); });
 }

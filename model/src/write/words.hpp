@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "write/encode.hpp"
 #include "model/enum_names.hpp"
 #include "model/write/fields.hpp"
+#include "write/encode.hpp"
 
 namespace model::write {
 

@@ -4,8 +4,7 @@
 
 namespace model {
 
-DiagnosticRecord::DiagnosticRecord(std::string_view name, bool multiline)
-    : out_(name), multiline_(multiline) {}
+DiagnosticRecord::DiagnosticRecord(std::string_view name, bool multiline) : out_(name), multiline_(multiline) {}
 
 DiagnosticRecord& DiagnosticRecord::field(std::string_view name, std::string_view value) {
     out_ += fields_++ == 0 ? " {" : ",";

@@ -13,8 +13,8 @@ namespace model::vector {
 namespace enum_tables {
 
 inline constexpr std::array<std::string_view, 16> kMixMode = {
-    "Normal", "Darken", "Multiply", "ColorBurn", "Lighten", "Screen", "ColorDodge", "Overlay",
-    "SoftLight", "HardLight", "Difference", "Exclusion", "Hue", "Saturation", "Color", "Luminosity"};
+    "Normal",    "Darken",    "Multiply",   "ColorBurn", "Lighten", "Screen",     "ColorDodge", "Overlay",
+    "SoftLight", "HardLight", "Difference", "Exclusion", "Hue",     "Saturation", "Color",      "Luminosity"};
 inline constexpr std::array<std::string_view, 2> kFillRule = {"NonZero", "EvenOdd"};
 inline constexpr std::array<std::string_view, 3> kCornerKind = {"Round", "InvertedRound", "Chamfer"};
 inline constexpr std::array<std::string_view, 2> kGradientKind = {"Linear", "Radial"};
@@ -23,7 +23,7 @@ inline constexpr std::array<std::string_view, 3> kLineCap = {"Butt", "Round", "S
 inline constexpr std::array<std::string_view, 3> kLineJoin = {"Miter", "Round", "Bevel"};
 inline constexpr std::array<std::string_view, 3> kStrokeAlign = {"Center", "Inside", "Outside"};
 inline constexpr std::array<std::string_view, 6> kArrowKind = {"Triangle", "Open", "Circle",
-                                                               "Square", "Bar", "Diamond"};
+                                                               "Square",   "Bar",  "Diamond"};
 inline constexpr std::array<std::string_view, 4> kParagraphAlign = {"Left", "Center", "Right", "Justify"};
 inline constexpr std::array<std::string_view, 3> kCaps = {"Normal", "AllCaps", "SmallCaps"};
 inline constexpr std::array<std::string_view, 3> kCharPosition = {"Normal", "Superscript", "Subscript"};

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "expected_matchers.hpp"
 #include "model/vector/canonical_json.hpp"
 #include "platform/json.hpp"
-#include "expected_matchers.hpp"
 
 using platform::testing::Succeeded;
 
@@ -61,7 +61,9 @@ TEST(VectorCanonicalJson, NodeFieldsAtTheirDefaultsAreLeftOut) {
         {[](Node& n) { n.transform.e = 5; }, "{\"id\":2,\"transform\":[1.0,0.0,0.0,1.0,5.0,0.0],\"type\""},
         {[](Node& n) { n.opacity = 0.5f; }, "{\"id\":2,\"opacity\":0.5,\"type\""},
         {[](Node& n) { n.blend = MixMode::ColorBurn; }, "{\"id\":2,\"blend\":\"color-burn\",\"type\""},
-        {[](Node& n) { n.mask = OpacityMask{nullptr, true, false}; },
+        {[](Node& n) {
+             n.mask = OpacityMask{nullptr, true, false};
+         },
          "{\"id\":2,\"mask\":{\"node\":null,\"clip\":true,\"invert\":false},\"type\""},
         {[](Node& n) { n.extra.entries["zeta"] = 1; }, "\"symbol\":5,\"zeta\":1}"},
     };
@@ -91,7 +93,8 @@ TEST(VectorCanonicalJson, WritesKindsPaintsAndEnumerationsByHyphenatedName) {
 
     const std::string text = child_text(n);
     for (const char* piece : {
-             "\"type\":\"path\",\"path\":[{\"type\":\"move-to\",\"p\":{\"x\":1.0,\"y\":2.0}},{\"type\":\"close-path\"}]",
+             "\"type\":\"path\",\"path\":[{\"type\":\"move-to\",\"p\":{\"x\":1.0,\"y\":2.0}},{\"type\":\"close-path\"}"
+             "]",
              "{\"type\":\"stroke\",\"paint\":{\"type\":\"solid\",\"color\":{\"r\":1.0,\"g\":0.0,\"b\":0.0,\"a\":1.0}},"
              "\"width\":null,",
              "\"cap\":\"round\",\"join\":\"miter\"",

@@ -46,10 +46,12 @@ TEST(VectorDiagnostic, ShowsTheWholeDocumentTreeOnOneLineOrOneFieldALine) {
                              0),
               0u)
         << one_line;
-    EXPECT_NE(one_line.find("kind: Layer(Layer { children: [Node { id: 2, name: \"\", note: \"\", visible: true, "
-                            "locked: false, transform: Affine { a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 }, opacity: 1, blend: Normal, mask: "
-                            "None, kind: Instance(Instance { symbol: 9 }), extra: {} }], color: Color"),
-              std::string::npos)
+    EXPECT_NE(
+        one_line.find(
+            "kind: Layer(Layer { children: [Node { id: 2, name: \"\", note: \"\", visible: true, "
+            "locked: false, transform: Affine { a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 }, opacity: 1, blend: Normal, mask: "
+            "None, kind: Instance(Instance { symbol: 9 }), extra: {} }], color: Color"),
+        std::string::npos)
         << one_line;
     EXPECT_NE(one_line.find("template: false"), std::string::npos);
     EXPECT_NE(one_line.find("next_id: 2, extra: {} }"), std::string::npos);

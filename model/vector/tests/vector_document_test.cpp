@@ -80,12 +80,8 @@ TEST(VectorDocument, AddNodeFillsGroupsAndClipsAndDropsWhatOthersCannotHold) {
         bool holds;
     };
     const Case cases[] = {
-        {"group", Group{}, true},
-        {"clip", ClipGroup{}, true},
-        {"path", PathObject{}, false},
-        {"shape", ShapeObject{}, false},
-        {"text", TextObject{}, false},
-        {"image", ImageObject{}, false},
+        {"group", Group{}, true},         {"clip", ClipGroup{}, true},   {"path", PathObject{}, false},
+        {"shape", ShapeObject{}, false},  {"text", TextObject{}, false}, {"image", ImageObject{}, false},
         {"instance", Instance{4}, false},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,7 @@ const Affine kSamples[] = {
     {1, 0, 0, 1, 0, 0},
     {2, 0, 0, 3, 10, -4},
     {0.5, 0.8660254037844386, -0.8660254037844386, 0.5, 7, 9},  // a 60° turn and a move
-    {1, 0.25, -2, 1, 0, 0},                                         // a shear
+    {1, 0.25, -2, 1, 0, 0},  // a shear
 };
 
 TEST(Affine, IdentityOnEitherSideLeavesATransformUnchanged) {
@@ -38,8 +38,8 @@ TEST(Affine, CompositionAppliesTheNodeFirstAndTheParentAfter) {
 }
 
 TEST(Affine, MapsEveryPointOfAPath) {
-    const BezierPath path{{MoveTo{{0, 0}}, LineTo{{1, 0}}, QuadTo{{1, 1}, {0, 1}}, CurveTo{{0, 2}, {1, 2}, {1, 3}},
-                           ClosePath{}}};
+    const BezierPath path{
+        {MoveTo{{0, 0}}, LineTo{{1, 0}}, QuadTo{{1, 1}, {0, 1}}, CurveTo{{0, 2}, {1, 2}, {1, 3}}, ClosePath{}}};
     const Affine t{2, 0, 0, -1, 10, 20};
     const BezierPath want{{MoveTo{{10, 20}}, LineTo{{12, 20}}, QuadTo{{12, 19}, {10, 19}},
                            CurveTo{{10, 18}, {12, 18}, {12, 17}}, ClosePath{}}};

@@ -30,14 +30,18 @@ Node node(NodeId id, NodeKind kind) {
 }
 
 BezierPath every_element() {
-    return {{MoveTo{{1, 2}}, LineTo{{3, 4}}, QuadTo{{5, 6}, {7, 8}}, CurveTo{{9, 10}, {11, 12}, {13, 14}},
-             ClosePath{}}};
+    return {
+        {MoveTo{{1, 2}}, LineTo{{3, 4}}, QuadTo{{5, 6}, {7, 8}}, CurveTo{{9, 10}, {11, 12}, {13, 14}}, ClosePath{}}};
 }
 
 // An appearance with every paint, a stroke with every field set and a hidden fill.
 Appearance every_paint() {
-    Gradient gradient{GradientKind::Radial, {0, 1}, {2, 3}, std::pair{0.25, 0.75},
-                      {{0, Color{1, 0, 0, 1}, 0.5f}, {1, Color{0, 0, 1, 0.5f}, 0.25f}}, Extend::Reflect,
+    Gradient gradient{GradientKind::Radial,
+                      {0, 1},
+                      {2, 3},
+                      std::pair{0.25, 0.75},
+                      {{0, Color{1, 0, 0, 1}, 0.5f}, {1, Color{0, 0, 1, 0.5f}, 0.25f}},
+                      Extend::Reflect,
                       Affine{2, 0, 0, 2, 1, 1}};
     Stroke stroke;
     stroke.paint.v = gradient;
@@ -68,8 +72,21 @@ Appearance every_paint() {
 TextObject every_text() {
     CharStyle plain;
     plain.family = "Inter";
-    CharStyle styled{"Noto \"Serif\"", "Bold", 18, 22.5, 10, -2, 0.5f, 1.5f, Caps::SmallCaps,
-                     CharPosition::Superscript, true, true, false, Paint{Paint::Solid{Color{1, 1, 1, 1}}}, "Heading"};
+    CharStyle styled{"Noto \"Serif\"",
+                     "Bold",
+                     18,
+                     22.5,
+                     10,
+                     -2,
+                     0.5f,
+                     1.5f,
+                     Caps::SmallCaps,
+                     CharPosition::Superscript,
+                     true,
+                     true,
+                     false,
+                     Paint{Paint::Solid{Color{1, 1, 1, 1}}},
+                     "Heading"};
     ParagraphStyle paragraph{ParagraphAlign::Justify, 1, 2, 3, 4, 5, true, "Body"};
     TextObject text;
     text.frame.v = TextFrame::Area{Rect{0, 0, 100, 50}, 2, 8};
@@ -99,8 +116,9 @@ Document every_record() {
 
     doc.add_node(node(6, PathObject{every_element(), every_paint(), FillRule::EvenOdd}));
     const ShapeGeometry shapes[] = {
-        {ShapeGeometry::Rect{Rect{0, 0, 10, 20}, {Corner{1, CornerKind::Round}, Corner{2, CornerKind::InvertedRound},
-                                                  Corner{3, CornerKind::Chamfer}, Corner{}}}},
+        {ShapeGeometry::Rect{Rect{0, 0, 10, 20},
+                             {Corner{1, CornerKind::Round}, Corner{2, CornerKind::InvertedRound},
+                              Corner{3, CornerKind::Chamfer}, Corner{}}}},
         {ShapeGeometry::Ellipse{Rect{0, 0, 4, 4}, std::pair{0.0, 1.5}}},
         {ShapeGeometry::Ellipse{Rect{0, 0, 4, 4}, std::nullopt}},
         {ShapeGeometry::Polygon{{1, 1}, 5, 6, 0.5, 1}},
@@ -133,8 +151,8 @@ Document every_record() {
     doc.symbols = {std::make_shared<const Symbol>(Symbol{4, "Symbol \u00e9", {shared(node(200, Instance{4}))}}),
                    nullptr};
     doc.patterns = {std::make_shared<const PatternDef>(PatternDef{7, "Dots", Rect{0, 0, 8, 8}, {}}), nullptr};
-    doc.assets["pic"] = std::make_shared<const Asset>(
-        Asset{"image/png", std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{0, 0x7f, 0xff})});
+    doc.assets["pic"] = std::make_shared<const Asset>(Asset{
+        "image/png", std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{0, 0x7f, 0xff})});
     doc.assets["empty"] = std::make_shared<const Asset>(Asset{"text/plain", nullptr});
     doc.assets["gone"] = nullptr;
     doc.next_id = id;

@@ -29,8 +29,7 @@ inline constexpr std::uint64_t kMostSamples = std::uint64_t{16384} * 16384 * 4;
 // Whether width × height × channels samples stay within kMostSamples.
 inline bool fits_sample_limit(std::uint64_t width, std::uint64_t height, std::uint64_t channels) {
     std::uint64_t n = 0;
-    return !__builtin_mul_overflow(width, height, &n) && !__builtin_mul_overflow(n, channels, &n) &&
-           n <= kMostSamples;
+    return !__builtin_mul_overflow(width, height, &n) && !__builtin_mul_overflow(n, channels, &n) && n <= kMostSamples;
 }
 
 // Whether `count` samples are exactly width × height pixels of `channels`.

@@ -9,9 +9,9 @@
 namespace pictures {
 
 struct PictureLimits {
-    std::uint64_t max_pixels = 0;         // width × height of a picture, a layer or a mask
-    std::uint64_t max_bytes = 0;          // bytes of decoded samples
-    std::uint64_t max_layers = 0;         // layer records of a layered file
+    std::uint64_t max_pixels = 0;  // width × height of a picture, a layer or a mask
+    std::uint64_t max_bytes = 0;  // bytes of decoded samples
+    std::uint64_t max_layers = 0;  // layer records of a layered file
     std::uint64_t max_profile_bytes = 0;  // one metadata blob (ICC, EXIF, XMP, IPTC)
     std::uint32_t max_width = 0;
     std::uint32_t max_height = 0;

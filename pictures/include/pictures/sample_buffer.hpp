@@ -26,8 +26,7 @@ constexpr std::size_t bytes_per_sample(SampleKind kind) {
 
 // One owned, contiguous vector of samples of one kind; its length counts samples.
 struct SampleBuffer {
-    std::variant<std::vector<std::uint8_t>, std::vector<std::uint16_t>, std::vector<Half>, std::vector<float>>
-        samples;
+    std::variant<std::vector<std::uint8_t>, std::vector<std::uint16_t>, std::vector<Half>, std::vector<float>> samples;
 
     SampleKind kind() const { return static_cast<SampleKind>(samples.index()); }
     std::size_t size() const {

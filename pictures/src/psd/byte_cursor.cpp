@@ -46,7 +46,9 @@ Result<float> ByteCursor::f32() {
     return u32().map([](std::uint32_t v) { return std::bit_cast<float>(v); });
 }
 Result<FourCC> ByteCursor::four() {
-    return take(4).map([&](std::uint64_t at) { return FourCC{data_[at], data_[at + 1], data_[at + 2], data_[at + 3]}; });
+    return take(4).map([&](std::uint64_t at) {
+        return FourCC{data_[at], data_[at + 1], data_[at + 2], data_[at + 3]};
+    });
 }
 Result<Bytes> ByteCursor::slice(std::uint64_t n) {
     return take(n).map([&](std::uint64_t at) { return data_.subspan(at, n); });

@@ -42,8 +42,8 @@ ChannelRows::ChannelRows(ChannelRows&&) noexcept = default;
 ChannelRows& ChannelRows::operator=(ChannelRows&&) noexcept = default;
 ChannelRows::~ChannelRows() = default;
 
-Result<ChannelRows> ChannelRows::make(std::uint16_t compression, Bytes data, std::uint64_t width,
-                                      std::uint64_t rows, std::uint32_t bytes_per_sample, bool is_psb) {
+Result<ChannelRows> ChannelRows::make(std::uint16_t compression, Bytes data, std::uint64_t width, std::uint64_t rows,
+                                      std::uint32_t bytes_per_sample, bool is_psb) {
     if ((width != 0 && rows > kMax / width) || (width * rows != 0 && bytes_per_sample > kMax / (width * rows)) ||
         (bytes_per_sample != 0 && width > kMax / bytes_per_sample)) {
         return damaged("channel too large");

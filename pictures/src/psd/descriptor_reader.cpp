@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "pictures/psd/descriptor.hpp"
-#include "pictures/psd/unicode_string.hpp"
 #include "pictures/psd/try.hpp"
+#include "pictures/psd/unicode_string.hpp"
 
 namespace pictures::psd {
 

@@ -31,8 +31,8 @@ ModelOf merged_model(std::uint16_t mode) {
 
 // Stores one decoded row of channel `k` into every pixel of its row of `out`.
 template <class T>
-void store_row(std::vector<T>& out, const std::uint8_t* row, std::uint64_t width, std::uint64_t y,
-               std::uint32_t k, std::uint32_t stride) {
+void store_row(std::vector<T>& out, const std::uint8_t* row, std::uint64_t width, std::uint64_t y, std::uint32_t k,
+               std::uint32_t stride) {
     T* dst = out.data() + (y * width) * stride + k;
     for (std::uint64_t x = 0; x < width; ++x, dst += stride) {
         if constexpr (std::is_same_v<T, std::uint8_t>) {
@@ -90,9 +90,10 @@ Result<DecodedPicture> decode_merged_image(const PsdFile& psd, std::uint64_t max
             own.emplace(ChannelRows::rle_rows(data, rle_start, table, psd.is_psb, width, height, bps));
             for (std::uint64_t y = 0; y < height; ++y) {
                 const std::uint8_t* p = table.data() + y * entry;
-                rle_start += psd.is_psb ? (std::uint64_t(p[0]) << 24 | std::uint64_t(p[1]) << 16 |
-                                           std::uint64_t(p[2]) << 8 | p[3])
-                                        : (std::uint64_t(p[0]) << 8 | p[1]);
+                rle_start +=
+                    psd.is_psb
+                        ? (std::uint64_t(p[0]) << 24 | std::uint64_t(p[1]) << 16 | std::uint64_t(p[2]) << 8 | p[3])
+                        : (std::uint64_t(p[0]) << 8 | p[1]);
             }
         }
         ChannelRows& rows = own ? *own : *stream;

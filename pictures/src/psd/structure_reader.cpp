@@ -2,9 +2,9 @@
 #include <array>
 
 #include "pictures/psd/psd_file.hpp"
+#include "pictures/psd/try.hpp"
 #include "pictures/psd/unicode_string.hpp"
 #include "psd/tagged_blocks.hpp"
-#include "pictures/psd/try.hpp"
 
 namespace pictures::psd {
 
@@ -172,7 +172,8 @@ Result<void> read_layer_info(Bytes info, PsdFile& file) {
     ByteCursor c(info);
     if (c.remaining() < 2) return {};
     PSD_TRY(signed_count, c.i16());
-    const std::uint64_t count = signed_count < 0 ? std::uint64_t(-std::int64_t(signed_count)) : std::uint64_t(signed_count);
+    const std::uint64_t count =
+        signed_count < 0 ? std::uint64_t(-std::int64_t(signed_count)) : std::uint64_t(signed_count);
     if (count > file.limits.max_layers) return too_large_error(pictures::too_large::kLayers);
     std::vector<LayerRecord> layers;
     layers.reserve(std::min<std::uint64_t>(count, kReserveCap));
@@ -286,7 +287,7 @@ std::optional<SectionDivider> find_section_divider(const std::vector<TaggedBlock
     const auto type = c.u32();
     if (!type || *type == 0 || *type > 3) return std::nullopt;
     SectionDivider d;
-    d.kind = *type == 1 ? SectionDivider::Kind::OpenFolder
+    d.kind = *type == 1   ? SectionDivider::Kind::OpenFolder
              : *type == 2 ? SectionDivider::Kind::ClosedFolder
                           : SectionDivider::Kind::EndOfGroup;
     if (c.remaining() >= 8 && *c.four() == fourcc("8BIM")) d.blend_key = *c.four();

@@ -18,7 +18,7 @@ struct [[nodiscard]] FileError {
 
     Kind kind = Kind::System;
     std::error_code system;  // set for `System` only
-    std::string message;     // the refusal's fixed text, or the system's description
+    std::string message;  // the refusal's fixed text, or the system's description
 };
 
 template <class T>

@@ -61,8 +61,8 @@ public:
     // Signed integer types give a signed number even when not negative; unsigned ones an
     // unsigned number.
     template <class I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
-    Value(I n) noexcept : Value() {
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>) Value(I n)
+    noexcept : Value() {
         if constexpr (std::is_signed_v<I>) {
             num_.i = n;
             set_type(Type::Signed);
@@ -291,7 +291,7 @@ struct ParseLimits {
 };
 
 struct [[nodiscard]] ParseError {
-    std::string message;   // the decoder's description, e.g. "trailing comma"
+    std::string message;  // the decoder's description, e.g. "trailing comma"
     std::size_t line = 0;  // 1-based
     std::size_t column = 0;
     // "{message} at line {line} column {column}"

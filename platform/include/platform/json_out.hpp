@@ -43,8 +43,7 @@ public:
     virtual void value(const Value& v) = 0;
 
     template <std::integral I>
-        requires(!std::is_same_v<I, bool>)
-    void integer(I v) {
+    requires(!std::is_same_v<I, bool>) void integer(I v) {
         if constexpr (std::is_signed_v<I>) {
             signed_integer(v);
         } else {

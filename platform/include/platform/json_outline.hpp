@@ -41,7 +41,7 @@ struct Outline {
     // `deferred`.
     Value tree;
     std::vector<DeferredSpan> deferred;  // in document order
-    std::size_t depth = 0;               // how deeply every value left out is nested
+    std::size_t depth = 0;  // how deeply every value left out is nested
 };
 
 // Parses `text` as `parse` does, leaving out every value that `path` leads to. Strings,

@@ -24,7 +24,7 @@ class DeferredValues;
 // The few things in which families of readers differ.
 struct ReadStyle {
     enum class Surplus {
-        InSequence,    // "invalid length {n}, expected {m} elements in sequence"
+        InSequence,  // "invalid length {n}, expected {m} elements in sequence"
         FewerInArray,  // "invalid length {n}, expected fewer elements in array"
     };
     // How JSON null is described in messages.
@@ -40,7 +40,7 @@ struct ReadStyle {
     Tuple tuple = Tuple::ArrayOfLength;
     enum class ShortLength {
         MissingPosition,  // the position of the first missing field without a default
-        GivenCount,       // the number of elements the array holds
+        GivenCount,  // the number of elements the array holds
     };
     // The number after "invalid length" when a record's array ends too early.
     ShortLength short_length = ShortLength::MissingPosition;
@@ -123,8 +123,7 @@ Read<E> word(const Value& v, const ReadStyle& style) {
 // The variant of a tagged record: a word of the list, or (where the style accepts it) a
 // non-negative integer below its length ("variant index 0 <= i < n"); anything else
 // expected a "variant identifier".
-Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string_view> words,
-                                     const ReadStyle& style);
+Read<std::size_t> read_variant_index(const Value& v, std::span<const std::string_view> words, const ReadStyle& style);
 
 // The variant of a record named under the key "type" (object form) or by the first
 // element (array form). A second "type" is a duplicate field; no "type", or an empty array,
@@ -158,8 +157,8 @@ auto read_list(const Value& v, const ReadStyle& style, Element&& element, std::s
 // What an absent key (or a missing element of the array form) means.
 enum class Absence {
     Required,  // missing field / invalid length
-    Empty,     // may be left out of an object; null also means none; the array form needs it
-    Default,   // may be left out of an object and off the end of an array
+    Empty,  // may be left out of an object; null also means none; the array form needs it
+    Default,  // may be left out of an object and off the end of an array
 };
 
 template <class R>
@@ -233,14 +232,15 @@ namespace detail {
 // The object form over `entries`; a member named `skip` (the tag of a tagged record) is
 // passed over like a key that is no field.
 template <class R>
-ReadStatus read_members(std::span<const Member> entries, const RecordShape<R>& shape, R& out,
-                        const ReadStyle& style, std::string_view skip) {
+ReadStatus read_members(std::span<const Member> entries, const RecordShape<R>& shape, R& out, const ReadStyle& style,
+                        std::string_view skip) {
     const auto& fields = shape.fields;
     std::uint64_t met_small = 0;
     std::vector<bool> met_large(fields.size() > 64 ? fields.size() : 0);
     auto met = [&](std::size_t i) { return fields.size() > 64 ? bool(met_large[i]) : ((met_small >> i) & 1) != 0; };
     auto mark = [&](std::size_t i) {
-        if (fields.size() > 64) met_large[i] = true; else met_small |= std::uint64_t{1} << i;
+        if (fields.size() > 64) met_large[i] = true;
+        else met_small |= std::uint64_t{1} << i;
     };
     for (const auto& [key, item] : entries) {
         if (!skip.empty() && key == skip) continue;
@@ -264,8 +264,7 @@ ReadStatus read_members(std::span<const Member> entries, const RecordShape<R>& s
 
 // The array form over `items`, element i standing for field i.
 template <class R>
-ReadStatus read_elements(std::span<const Value> items, const RecordShape<R>& shape, R& out,
-                         const ReadStyle& style) {
+ReadStatus read_elements(std::span<const Value> items, const RecordShape<R>& shape, R& out, const ReadStyle& style) {
     const auto& fields = shape.fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i >= items.size()) {

@@ -15,14 +15,13 @@ enum class Surrogates : bool { IllFormed, Decoded };
 
 // The length of the well-formed UTF-8 sequence that starts at `at`, or 0 where none does
 // (a stray continuation byte, an overlong form, a surrogate, past U+10FFFF, cut short).
-std::size_t utf8_sequence_length(std::string_view text, std::size_t at,
-                                 Surrogates surrogates = Surrogates::IllFormed);
+std::size_t utf8_sequence_length(std::string_view text, std::size_t at, Surrogates surrogates = Surrogates::IllFormed);
 
 bool is_utf8(std::string_view text);
 
 // A character read from UTF-8 text.
 struct Utf8Char {
-    char32_t value = 0;       // U+FFFD where the bytes are ill-formed
+    char32_t value = 0;  // U+FFFD where the bytes are ill-formed
     std::uint8_t length = 1;  // the bytes it takes; 1 where they are ill-formed
     bool well_formed = true;
 };

@@ -16,15 +16,15 @@ Affine placement_matrix(Point anchor, Point position, double sx, double sy, doub
 }
 
 Affine compose(const Affine& p, const Affine& n) {
-    return {p.a * n.a + p.c * n.b,       p.b * n.a + p.d * n.b,       p.a * n.c + p.c * n.d,
-            p.b * n.c + p.d * n.d,       p.a * n.e + p.c * n.f + p.e, p.b * n.e + p.d * n.f + p.f};
+    return {p.a * n.a + p.c * n.b, p.b * n.a + p.d * n.b,       p.a * n.c + p.c * n.d,
+            p.b * n.c + p.d * n.d, p.a * n.e + p.c * n.f + p.e, p.b * n.e + p.d * n.f + p.f};
 }
 
 Point apply(const Affine& t, Point p) { return {t.a * p.x + t.c * p.y + t.e, t.b * p.x + t.d * p.y + t.f}; }
 
 bool is_finite(const Affine& t) {
-    return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) &&
-           std::isfinite(t.e) && std::isfinite(t.f);
+    return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) && std::isfinite(t.e) &&
+           std::isfinite(t.f);
 }
 
 std::optional<Affine> invert(const Affine& t) {

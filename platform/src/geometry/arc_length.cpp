@@ -9,8 +9,7 @@ namespace platform::geometry {
 namespace {
 
 // Eight-point Gauss-Legendre nodes and weights on [-1, 1].
-constexpr std::array<double, 4> kNodes{0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
-                                       0.9602898564975363};
+constexpr std::array<double, 4> kNodes{0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
 constexpr std::array<double, 4> kWeights{0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
                                          0.1012285362903763};
 
@@ -18,7 +17,8 @@ double gauss(const Segment& s, double t0, double t1) {
     const double half = (t1 - t0) / 2, mid = (t0 + t1) / 2;
     double sum = 0;
     for (std::size_t i = 0; i < kNodes.size(); ++i) {
-        sum += kWeights[i] * (length(s.derivative(mid - half * kNodes[i])) + length(s.derivative(mid + half * kNodes[i])));
+        sum +=
+            kWeights[i] * (length(s.derivative(mid - half * kNodes[i])) + length(s.derivative(mid + half * kNodes[i])));
     }
     return sum * half;
 }
@@ -51,12 +51,9 @@ double quad_length(const Segment& s, double t0, double t1) {
 
 double length_between(const Segment& s, double t0, double t1, double accuracy) {
     switch (s.kind) {
-    case Segment::Kind::Line:
-        return length(s.p[1] - s.p[0]) * (t1 - t0);
-    case Segment::Kind::Quad:
-        return quad_length(s, t0, t1);
-    case Segment::Kind::Cubic:
-        break;
+        case Segment::Kind::Line: return length(s.p[1] - s.p[0]) * (t1 - t0);
+        case Segment::Kind::Quad: return quad_length(s, t0, t1);
+        case Segment::Kind::Cubic: break;
     }
     const double polygon = length(s.p[1] - s.p[0]) + length(s.p[2] - s.p[1]) + length(s.p[3] - s.p[2]);
     return integrate(s, t0, t1, gauss(s, t0, t1), std::max(1e-12 * polygon, accuracy), 0);

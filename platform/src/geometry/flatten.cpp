@@ -50,7 +50,8 @@ double flatten_share(const Path& path, double tolerance) {
 
 void flatten_segment(const Segment& segment, double tolerance, std::vector<Point>& out, double share) {
     if (segment.kind != Segment::Kind::Line) {
-        const int n = std::max(1, static_cast<int>(flatten_steps(segment, tolerance, kMaxSteps) * std::clamp(share, 0.0, 1.0)));
+        const int n =
+            std::max(1, static_cast<int>(flatten_steps(segment, tolerance, kMaxSteps) * std::clamp(share, 0.0, 1.0)));
         for (int i = 1; i < n; ++i) out.push_back(segment.eval(double(i) / n));
     }
     out.push_back(segment.end());

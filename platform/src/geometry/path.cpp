@@ -5,15 +5,18 @@
 namespace platform::geometry {
 
 PathElement apply(const Affine& t, const PathElement& element) {
-    return std::visit(
-        platform::Overloaded{
-            [&](const MoveTo& m) -> PathElement { return MoveTo{apply(t, m.p)}; },
-            [&](const LineTo& l) -> PathElement { return LineTo{apply(t, l.p)}; },
-            [&](const QuadTo& q) -> PathElement { return QuadTo{apply(t, q.p1), apply(t, q.p2)}; },
-            [&](const CurveTo& c) -> PathElement { return CurveTo{apply(t, c.p1), apply(t, c.p2), apply(t, c.p3)}; },
-            [](const ClosePath&) -> PathElement { return ClosePath{}; },
-        },
-        element);
+    return std::visit(platform::Overloaded{
+                          [&](const MoveTo& m) -> PathElement { return MoveTo{apply(t, m.p)}; },
+                          [&](const LineTo& l) -> PathElement { return LineTo{apply(t, l.p)}; },
+                          [&](const QuadTo& q) -> PathElement {
+                              return QuadTo{apply(t, q.p1), apply(t, q.p2)};
+                          },
+                          [&](const CurveTo& c) -> PathElement {
+                              return CurveTo{apply(t, c.p1), apply(t, c.p2), apply(t, c.p3)};
+                          },
+                          [](const ClosePath&) -> PathElement { return ClosePath{}; },
+                      },
+                      element);
 }
 
 Path apply(const Affine& t, const Path& path) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace platform::geometry {
 
 namespace {
@@ -11,12 +10,9 @@ namespace {
 // the point of the curve there.
 Point blossom(const Segment& s, double u, double v, double w) {
     switch (s.kind) {
-    case Segment::Kind::Line:
-        return lerp(s.p[0], s.p[1], u);
-    case Segment::Kind::Quad:
-        return lerp(lerp(s.p[0], s.p[1], u), lerp(s.p[1], s.p[2], u), v);
-    case Segment::Kind::Cubic:
-        break;
+        case Segment::Kind::Line: return lerp(s.p[0], s.p[1], u);
+        case Segment::Kind::Quad: return lerp(lerp(s.p[0], s.p[1], u), lerp(s.p[1], s.p[2], u), v);
+        case Segment::Kind::Cubic: break;
     }
     const Point a = lerp(s.p[0], s.p[1], u), b = lerp(s.p[1], s.p[2], u), c = lerp(s.p[2], s.p[3], u);
     return lerp(lerp(a, b, v), lerp(b, c, v), w);
@@ -48,12 +44,9 @@ void unit_roots(double a, double b, double c, F&& f) {
 Point Segment::eval(double t) const {
     const double u = 1 - t;
     switch (kind) {
-    case Kind::Line:
-        return p[0] * u + p[1] * t;
-    case Kind::Quad:
-        return p[0] * (u * u) + p[1] * (2 * u * t) + p[2] * (t * t);
-    case Kind::Cubic:
-        break;
+        case Kind::Line: return p[0] * u + p[1] * t;
+        case Kind::Quad: return p[0] * (u * u) + p[1] * (2 * u * t) + p[2] * (t * t);
+        case Kind::Cubic: break;
     }
     return p[0] * (u * u * u) + p[1] * (3 * u * u * t) + p[2] * (3 * u * t * t) + p[3] * (t * t * t);
 }
@@ -61,36 +54,27 @@ Point Segment::eval(double t) const {
 Point Segment::derivative(double t) const {
     const double u = 1 - t;
     switch (kind) {
-    case Kind::Line:
-        return p[1] - p[0];
-    case Kind::Quad:
-        return (p[1] - p[0]) * (2 * u) + (p[2] - p[1]) * (2 * t);
-    case Kind::Cubic:
-        break;
+        case Kind::Line: return p[1] - p[0];
+        case Kind::Quad: return (p[1] - p[0]) * (2 * u) + (p[2] - p[1]) * (2 * t);
+        case Kind::Cubic: break;
     }
     return (p[1] - p[0]) * (3 * u * u) + (p[2] - p[1]) * (6 * u * t) + (p[3] - p[2]) * (3 * t * t);
 }
 
 Segment Segment::as_cubic() const {
     switch (kind) {
-    case Kind::Line:
-        return cubic(p[0], lerp(p[0], p[1], 1.0 / 3), lerp(p[0], p[1], 2.0 / 3), p[1]);
-    case Kind::Quad:
-        return cubic(p[0], p[0] + (p[1] - p[0]) * (2.0 / 3), p[2] + (p[1] - p[2]) * (2.0 / 3), p[2]);
-    case Kind::Cubic:
-        break;
+        case Kind::Line: return cubic(p[0], lerp(p[0], p[1], 1.0 / 3), lerp(p[0], p[1], 2.0 / 3), p[1]);
+        case Kind::Quad: return cubic(p[0], p[0] + (p[1] - p[0]) * (2.0 / 3), p[2] + (p[1] - p[2]) * (2.0 / 3), p[2]);
+        case Kind::Cubic: break;
     }
     return *this;
 }
 
 Segment Segment::part(double t0, double t1) const {
     switch (kind) {
-    case Kind::Line:
-        return line(eval(t0), eval(t1));
-    case Kind::Quad:
-        return quad(blossom(*this, t0, t0, 0), blossom(*this, t0, t1, 0), blossom(*this, t1, t1, 0));
-    case Kind::Cubic:
-        break;
+        case Kind::Line: return line(eval(t0), eval(t1));
+        case Kind::Quad: return quad(blossom(*this, t0, t0, 0), blossom(*this, t0, t1, 0), blossom(*this, t1, t1, 0));
+        case Kind::Cubic: break;
     }
     return cubic(blossom(*this, t0, t0, t0), blossom(*this, t0, t0, t1), blossom(*this, t0, t1, t1),
                  blossom(*this, t1, t1, t1));

@@ -35,7 +35,8 @@ std::vector<Polyline> polylines(const Path& lines) {
                            if (out.empty()) return;
                            Polyline& last = out.back();
                            last.closed = true;
-                           if (last.points.size() > 1 && last.points.back() == last.points.front()) last.points.pop_back();
+                           if (last.points.size() > 1 && last.points.back() == last.points.front())
+                               last.points.pop_back();
                            // Further lines start a new subpath at the same start.
                            out.push_back({{last.points.front()}});
                        },
@@ -136,9 +137,7 @@ private:
     double accuracy_;
 };
 
-bool is_corner(Point before, Point at, Point after) {
-    return dot(unit(at - before), unit(after - at)) < kCornerCos;
-}
+bool is_corner(Point before, Point at, Point after) { return dot(unit(at - before), unit(after - at)) < kCornerCos; }
 
 void simplify_polyline(const Polyline& line, double accuracy, Path& out) {
     const std::vector<Point>& p = line.points;

@@ -257,7 +257,8 @@ Path stroke_outline(const Path& path, const StrokeStyle& style, double tolerance
     Path out;
     if (!(style.width > 0) || !std::isfinite(style.width) || !(tolerance > 0) || path.empty()) return out;
     std::vector<Polyline> lines = polylines(path, tolerance);
-    if (usable_dashes(style.dashes) && dashes_within_limit(path, style.dashes)) lines = dash(lines, style.dashes, std::isfinite(style.dash_offset) ? style.dash_offset : 0);
+    if (usable_dashes(style.dashes) && dashes_within_limit(path, style.dashes))
+        lines = dash(lines, style.dashes, std::isfinite(style.dash_offset) ? style.dash_offset : 0);
     RingWriter ring(out, style, tolerance);
     for (Polyline& line : lines) {
         const std::size_t n = line.v.size();

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/hex.hpp"
 #include "platform/blake3.hpp"
+#include "platform/hex.hpp"
 
 namespace {
 
@@ -51,7 +51,8 @@ TEST(Blake3, MatchesOfficialVectors) {
 // Large enough for the widest SIMD kernels to hash many chunks at once; both builds
 // must give this same digest.
 TEST(Blake3, BuildsAgreeOnLargeInput) {
-    EXPECT_EQ(hex(platform::blake3_digest(pattern(1 << 20))), "74cb441fd087764ca9c3694da742ebe30cbeb3060a17009ca81825c7a8d10343");
+    EXPECT_EQ(hex(platform::blake3_digest(pattern(1 << 20))),
+              "74cb441fd087764ca9c3694da742ebe30cbeb3060a17009ca81825c7a8d10343");
 }
 
 TEST(Blake3, PiecesGiveTheDigestOfTheWhole) {

@@ -35,8 +35,8 @@ TEST(Segment, PartsAndRaisedCurvesTraceTheSameCurve) {
 }
 
 TEST(Segment, PathSegmentsCloseBackToTheStartOnlyWhenApart) {
-    const Path path{MoveTo{{1, 1}}, LineTo{{5, 1}}, QuadTo{{5, 5}, {1, 5}}, ClosePath{},
-                    MoveTo{{9, 9}}, LineTo{{10, 9}}, LineTo{{9, 9}}, ClosePath{}};
+    const Path path{MoveTo{{1, 1}}, LineTo{{5, 1}},  QuadTo{{5, 5}, {1, 5}}, ClosePath{},
+                    MoveTo{{9, 9}}, LineTo{{10, 9}}, LineTo{{9, 9}},         ClosePath{}};
     const std::vector<Segment> got = path_segments(path);
     ASSERT_EQ(got.size(), 5u);
     EXPECT_EQ(got[2], Segment::line({1, 5}, {1, 1}));
@@ -76,7 +76,8 @@ TEST(Segment, BoundsReachExtremaInsideTheSegment) {
         {"cubic S, two extrema in y", kCubic, {0, -s3, 40, s3}},
         {"cubic, controls on the chord", Segment::cubic({0, 0}, {1, 1}, {2, 2}, {3, 3}), {0, 0, 3, 3}},
         {"raised quad (no cubic term)", Segment::quad({0, 0}, {5, 10}, {10, 0}).as_cubic(), {0, 0, 10, 5}},
-        {"cubic loop, two extrema in x", Segment::cubic({0, 0}, {30, 10}, {-30, 10}, {0, 0}),
+        {"cubic loop, two extrema in x",
+         Segment::cubic({0, 0}, {30, 10}, {-30, 10}, {0, 0}),
          {-5 * std::sqrt(3.0), 0, 5 * std::sqrt(3.0), 7.5}},
     };
     for (const auto& c : cases) {

@@ -38,7 +38,8 @@ TEST(StrokeOutline, CoversTheBandWithItsCapsAndJoins) {
     const Path dot{MoveTo{{0, 0}}, LineTo{{0, 0}}};
     const Path square{MoveTo{{0, 0}}, LineTo{{10, 0}}, LineTo{{10, 10}}, LineTo{{0, 10}}, ClosePath{}};
     Path circle{MoveTo{{1, 0}}};
-    for (const Segment& s : arc_cubics({0, 0}, {1, 1}, 0, 2 * M_PI, 0.001)) circle.push_back(CurveTo{s.p[1], s.p[2], s.p[3]});
+    for (const Segment& s : arc_cubics({0, 0}, {1, 1}, 0, 2 * M_PI, 0.001))
+        circle.push_back(CurveTo{s.p[1], s.p[2], s.p[3]});
     circle.push_back(ClosePath{});
     const Probe probes[] = {
         {"on the band", kLine, style(2), {5, 0.9}, true},
@@ -97,7 +98,8 @@ TEST(StrokeOutline, EmptyForNothingToDraw) {
 TEST(Simplify, RefitsCurvesAndKeepsCorners) {
     // A circle of 400 lines comes back as a few curves within the accuracy.
     Path ring{MoveTo{{50, 0}}};
-    for (int i = 1; i < 400; ++i) ring.push_back(LineTo{{50 * std::cos(i * M_PI / 200), 50 * std::sin(i * M_PI / 200)}});
+    for (int i = 1; i < 400; ++i)
+        ring.push_back(LineTo{{50 * std::cos(i * M_PI / 200), 50 * std::sin(i * M_PI / 200)}});
     ring.push_back(ClosePath{});
     const Path fitted = simplify(ring, 0.05);
     EXPECT_LT(fitted.size(), 20u);

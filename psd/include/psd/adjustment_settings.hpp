@@ -64,7 +64,7 @@ struct BlackWhite {
 };
 struct PhotoFilter {
     std::array<double, 3> color{};  // gamma-encoded sRGB 0..1
-    std::int32_t density = 0;       // 0..100
+    std::int32_t density = 0;  // 0..100
     bool preserve_luminosity = false;
 };
 // Four source weights and a constant per output channel record.
@@ -85,9 +85,9 @@ struct Unsupported {};
 
 using AdjustmentSettings =
     std::variant<settings::Levels, settings::Curves, settings::BrightnessContrast, settings::HueSaturation,
-                 settings::ColorBalance, settings::Invert, settings::Threshold, settings::Posterize,
-                 settings::Exposure, settings::Vibrance, settings::BlackWhite, settings::PhotoFilter,
-                 settings::ChannelMixer, settings::GradientMap, settings::Unsupported>;
+                 settings::ColorBalance, settings::Invert, settings::Threshold, settings::Posterize, settings::Exposure,
+                 settings::Vibrance, settings::BlackWhite, settings::PhotoFilter, settings::ChannelMixer,
+                 settings::GradientMap, settings::Unsupported>;
 
 struct AdjustmentRecord {
     pictures::psd::FourCC key{};

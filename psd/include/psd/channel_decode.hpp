@@ -26,7 +26,8 @@ struct CanvasRect {
 // picture's channel count. Nothing outside `rect` is touched; when every plane is a
 // fallback nothing is written and the picture keeps its fill. Bands written before a
 // row fails stay in the picture.
-pictures::psd::Result<void> decode_layer_channels(const pictures::psd::PsdFile& psd, std::size_t record, std::span<const ChannelRequest> channels,
-                                   const CanvasRect& rect, raster_core::TiledImage& picture);
+pictures::psd::Result<void> decode_layer_channels(const pictures::psd::PsdFile& psd, std::size_t record,
+                                                  std::span<const ChannelRequest> channels, const CanvasRect& rect,
+                                                  raster_core::TiledImage& picture);
 
 }  // namespace psd

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "pictures/float_image.hpp"
 #include "pictures/psd/descriptor_writer.hpp"
 #include "psd/psd_error.hpp"
-#include "pictures/float_image.hpp"
 #include "raster-core/pixel_rect.hpp"
 #include "raster-core/tiled_image.hpp"
 
@@ -65,8 +65,9 @@ enum class RleLayout { PerChannel, TablesFirst };
 PsdResult<std::vector<std::uint64_t>> write_rle_channels(pictures::psd::Buffer& out, RowBand& band, std::int64_t key,
                                                          const ChannelSource* source,
                                                          std::span<const std::size_t> channels,
-                                                         const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample,
-                                                         bool psb, RleLayout layout = RleLayout::PerChannel);
+                                                         const raster_core::PixelRect& rect,
+                                                         std::uint32_t bytes_per_sample, bool psb,
+                                                         RleLayout layout = RleLayout::PerChannel);
 
 // Rows of one channel as RLE rows appended to `rows`, their encoded lengths (u16 in PSD, u32
 // in PSB) going to the table reserved at `table_at` in `table`; fails for a PSD row over

@@ -16,6 +16,6 @@ PsdResult<raster_core::TiledImage> composite_psd_document(const raster_core::Psd
 // The adjustment of `layer`, at position `index` of the top-level list, applied to the
 // layers below it, with the layer's masks as alpha.
 PsdResult<raster_core::TiledImage> bake_adjustment_layer(const raster_core::PsdDocument& document, std::size_t index,
-                                                    const raster_core::PsdLayer& layer);
+                                                         const raster_core::PsdLayer& layer);
 
 }  // namespace psd

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "pictures/color_space.hpp"
-#include "psd/channel_encode.hpp"
 #include "pictures/psd/psd_file.hpp"
+#include "psd/channel_encode.hpp"
 
 namespace psd {
 
@@ -48,12 +48,13 @@ struct FlatLayers {
               std::optional<ChannelSource> mask_source);
 };
 
-PsdResult<void> write_layer_info(pictures::psd::Buffer& out, RowBand& band, const FlatLayers& layers, pictures::ColorSpaceKind model,
-                                 std::uint32_t bytes_per_sample, bool psb);
+PsdResult<void> write_layer_info(pictures::psd::Buffer& out, RowBand& band, const FlatLayers& layers,
+                                 pictures::ColorSpaceKind model, std::uint32_t bytes_per_sample, bool psb);
 
 // "8BIM", the key, the even-padded length (u64 in PSB for the large keys) and the data,
 // which the caller has checked fits that length.
-void write_tagged_block(pictures::psd::Buffer& out, const pictures::psd::FourCC& key, pictures::psd::Bytes data, bool psb);
+void write_tagged_block(pictures::psd::Buffer& out, const pictures::psd::FourCC& key, pictures::psd::Bytes data,
+                        bool psb);
 
 inline constexpr std::string_view kBlockTooLarge = "a block is too large for its 32-bit length field";
 inline tl::unexpected<PsdError> block_too_large() {

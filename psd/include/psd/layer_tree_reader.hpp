@@ -28,7 +28,8 @@ struct PsdTreeEntry {
 // One node per entry, in entry order; ids come from the document's `next_layer_id`,
 // children before their group. A channel that cannot be decoded fails the whole call,
 // naming the layer; everything else that cannot be read degrades.
-pictures::psd::Result<std::vector<raster_core::PsdLayer>> read_psd(const pictures::psd::PsdFile& psd, const std::vector<PsdTreeEntry>& entries,
-                                               raster_core::PsdDocument& document);
+pictures::psd::Result<std::vector<raster_core::PsdLayer>> read_psd(const pictures::psd::PsdFile& psd,
+                                                                   const std::vector<PsdTreeEntry>& entries,
+                                                                   raster_core::PsdDocument& document);
 
 }  // namespace psd

@@ -21,7 +21,8 @@ void for_each_layer(std::span<const raster_core::PsdLayer> layers, Visit&& visit
         const raster_core::PsdLayer& node = level.front();
         level = level.subspan(1);
         visit(node);
-        if (const auto* group = std::get_if<raster_core::content::Group>(&node.content)) pending.push_back(group->children);
+        if (const auto* group = std::get_if<raster_core::content::Group>(&node.content))
+            pending.push_back(group->children);
     }
 }
 

@@ -33,8 +33,8 @@ struct [[nodiscard]] PsdError {
         bool operator==(const LostPixels&) const = default;
     };
 
-    std::variant<pictures::PictureError::Unsupported, pictures::PictureError::Damaged, pictures::PictureError::TooLarge, pictures::PictureError::Write,
-                 pictures::PictureError::NoCodec, ColorConversion, Message, LostPixels>
+    std::variant<pictures::PictureError::Unsupported, pictures::PictureError::Damaged, pictures::PictureError::TooLarge,
+                 pictures::PictureError::Write, pictures::PictureError::NoCodec, ColorConversion, Message, LostPixels>
         v;
 
     static PsdError from(const pictures::PictureError& error);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/overloaded.hpp"
 #include "pictures/psd/sample_decode.hpp"
+#include "platform/overloaded.hpp"
 
 namespace psd {
 
@@ -53,8 +53,8 @@ adj::HueSaturation hue_saturation(const settings::HueSaturation& s) {
     out.hue = t[0], out.saturation = t[1], out.lightness = t[2];
     if (s.ranges != kDefaultHueRanges) {
         for (const auto& r : s.ranges) {
-            out.bands.push_back({float(r[0]), float(r[1]), float(r[2]), float(r[3]), float(r[4]), float(r[5]),
-                                 float(r[6])});
+            out.bands.push_back(
+                {float(r[0]), float(r[1]), float(r[2]), float(r[3]), float(r[4]), float(r[5]), float(r[6])});
         }
     }
     return out;
@@ -82,8 +82,7 @@ std::optional<raster_core::Adjustment> plaj_adjustment(Bytes data) {
             const auto v = plaj_values(data, 3, 4);
             if (!v) return std::nullopt;
             const auto amount = [&](std::size_t i) { return std::clamp((*v)[i], -100.0f, 100.0f); };
-            return adj::SelectiveColor{std::min<std::uint8_t>(data[2], 8), amount(0), amount(1), amount(2),
-                                       amount(3)};
+            return adj::SelectiveColor{std::min<std::uint8_t>(data[2], 8), amount(0), amount(1), amount(2), amount(3)};
         }
         case 2: {
             const auto v = plaj_values(data, 2, 5);
@@ -119,25 +118,31 @@ std::optional<raster_core::Adjustment> to_raster_adjustment(const AdjustmentSett
             [](const settings::Invert&) -> R { return adj::Invert{}; },
             [](const settings::Threshold& s) -> R { return adj::Threshold{div255(s.level)}; },
             [](const settings::Posterize& s) -> R { return adj::Posterize{s.levels}; },
-            [](const settings::Exposure& s) -> R { return adj::Exposure{s.exposure, s.offset, s.gamma}; },
-            [](const settings::Vibrance& s) -> R { return adj::Vibrance{float(s.vibrance), float(s.saturation)}; },
+            [](const settings::Exposure& s) -> R {
+                return adj::Exposure{s.exposure, s.offset, s.gamma};
+            },
+            [](const settings::Vibrance& s) -> R {
+                return adj::Vibrance{float(s.vibrance), float(s.saturation)};
+            },
             [](const settings::BlackWhite& s) -> R {
-                adj::BlackWhite out{float(s.reds),  float(s.yellows), float(s.greens), float(s.cyans),
+                adj::BlackWhite out{float(s.reds),  float(s.yellows),  float(s.greens), float(s.cyans),
                                     float(s.blues), float(s.magentas), std::nullopt};
-                if (s.tint) out.tint = std::array<float, 3>{div255((*s.tint)[0]), div255((*s.tint)[1]), div255((*s.tint)[2])};
+                if (s.tint)
+                    out.tint = std::array<float, 3>{div255((*s.tint)[0]), div255((*s.tint)[1]), div255((*s.tint)[2])};
                 return out;
             },
             [](const settings::PhotoFilter& s) -> R {
                 return adj::PhotoFilter{{float(s.color[0]), float(s.color[1]), float(s.color[2])},
-                                        float(s.density) / 100.0f, s.preserve_luminosity};
+                                        float(s.density) / 100.0f,
+                                        s.preserve_luminosity};
             },
             [](const settings::ChannelMixer& s) -> R { return channel_mixer(s); },
             [](const settings::GradientMap& s) -> R {
                 adj::GradientMap out;
                 out.reverse = s.reverse;
                 for (const auto& stop : s.stops) {
-                    out.stops.push_back({float(stop.location), float(stop.color[0]), float(stop.color[1]),
-                                         float(stop.color[2])});
+                    out.stops.push_back(
+                        {float(stop.location), float(stop.color[0]), float(stop.color[1]), float(stop.color[2])});
                 }
                 return out;
             },

@@ -21,7 +21,7 @@ constexpr std::uint64_t kBandBytes = std::uint64_t(64) << 20;
 struct Plane {
     float fallback = 0;
     std::optional<ChannelRows> rows;
-    std::uint64_t width = 0;   // the channel's own size
+    std::uint64_t width = 0;  // the channel's own size
     std::uint64_t height = 0;
 };
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "pictures/psd/descriptor.hpp"
+#include "pictures/psd/try.hpp"
+#include "pictures/psd/unicode_string.hpp"
 #include "psd/adjustment_settings.hpp"
 #include "psd/channel_decode.hpp"
-#include "pictures/psd/descriptor.hpp"
 #include "psd/descriptor_color.hpp"
 #include "psd/fill_color.hpp"
-#include "pictures/psd/unicode_string.hpp"
 #include "tree/adjustment_conversion.hpp"
 #include "tree/blend_keys.hpp"
 #include "tree/vector_mask_reader.hpp"
-#include "pictures/psd/try.hpp"
 
 namespace psd {
 
@@ -25,9 +25,9 @@ using raster_core::PsdLayer;
 
 // Blocks the reader interprets, never kept.
 constexpr std::array<FourCC, 15> kReadKeys{
-    fourcc("Lr16"), fourcc("iOpa"), fourcc("SoLd"), fourcc("lyid"), fourcc("lspf"), fourcc("TySh"), fourcc("luni"),
-    fourcc("plaj"), fourcc("lsdk"), fourcc("vmsk"), fourcc("GdFl"), fourcc("SoCo"), fourcc("vsms"), fourcc("lsct"),
-    fourcc("pltx"),
+    fourcc("Lr16"), fourcc("iOpa"), fourcc("SoLd"), fourcc("lyid"), fourcc("lspf"),
+    fourcc("TySh"), fourcc("luni"), fourcc("plaj"), fourcc("lsdk"), fourcc("vmsk"),
+    fourcc("GdFl"), fourcc("SoCo"), fourcc("vsms"), fourcc("lsct"), fourcc("pltx"),
 };
 
 model::BlendMode blend_mode(const FourCC& key) {
@@ -164,9 +164,9 @@ Result<void> add_properties(PsdLayer& layer, const PsdFile& psd, const PsdTreeEn
     }
     if (rec.mask.present) {
         const float fill = rec.mask.default_color >= 128 ? 1.0f : 0.0f;
-        raster_core::UserMask mask{raster_core::TiledImage(doc.store, fill, false, pictures::ColorSpaceKind::Gray,
-                                                 pictures::SampleKind::U8),
-                              1.0f, (rec.mask.flags & 2) == 0};
+        raster_core::UserMask mask{
+            raster_core::TiledImage(doc.store, fill, false, pictures::ColorSpaceKind::Gray, pictures::SampleKind::U8),
+            1.0f, (rec.mask.flags & 2) == 0};
         const ChannelRequest channel{-2, fill};
         const CanvasRect rect{rec.mask.left, rec.mask.top, rec.mask.right, rec.mask.bottom};
         if (auto r = decode_layer_channels(psd, entry.record, {&channel, 1}, rect, mask.picture); !r) {
@@ -193,8 +193,8 @@ Result<std::vector<PsdLayer>> read_psd(const PsdFile& psd, const std::vector<Psd
     for (const PsdTreeEntry& entry : entries) {
         const LayerRecord& rec = psd.layers[entry.record];
         const auto adj = read_adjustment_layer(rec.blocks);
-        PSD_TRY(content, entry.group ? group_content(psd, entry, document)
-                                     : layer_content(psd, entry.record, adj, document));
+        PSD_TRY(content,
+                entry.group ? group_content(psd, entry, document) : layer_content(psd, entry.record, adj, document));
         PsdLayer layer{.content = std::move(content)};
         PSD_CHECK(add_properties(layer, psd, entry, adj, document));
         out.push_back(std::move(layer));

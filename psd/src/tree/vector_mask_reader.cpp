@@ -22,8 +22,8 @@ struct Subpath {
 
 }  // namespace
 
-std::optional<raster_core::LayerVectorMask> read_vector_mask(const std::vector<TaggedBlock>& blocks, std::uint32_t width,
-                                                        std::uint32_t height) {
+std::optional<raster_core::LayerVectorMask> read_vector_mask(const std::vector<TaggedBlock>& blocks,
+                                                             std::uint32_t width, std::uint32_t height) {
     const TaggedBlock* block = find_block(blocks, fourcc("vmsk"));
     if (!block) block = find_block(blocks, fourcc("vsms"));
     if (!block || block->data.size() < 8) return std::nullopt;

@@ -7,11 +7,11 @@
 #include <bit>
 #include <cmath>
 
-#include "psd/adjustment_settings.hpp"
 #include "pictures/psd/big_endian.hpp"
 #include "pictures/psd/unicode_string.hpp"
 #include "platform/overloaded.hpp"
 #include "platform/saturate.hpp"
+#include "psd/adjustment_settings.hpp"
 
 namespace psd {
 

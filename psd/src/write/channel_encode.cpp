@@ -24,8 +24,8 @@ constexpr std::string_view kDeflateFailed = "corrupt deflate stream";
 constexpr std::size_t kZipBuffer = 32 * 1024;
 
 std::int32_t band_start(std::int32_t row) {
-    return std::int32_t(std::int64_t(row) -
-                        ((std::int64_t(row) % raster_core::kTileSize + raster_core::kTileSize) % raster_core::kTileSize));
+    return std::int32_t(std::int64_t(row) - ((std::int64_t(row) % raster_core::kTileSize + raster_core::kTileSize) %
+                                             raster_core::kTileSize));
 }
 
 // trunc(v × scale + 0.5), clamped to 0..scale; NaN gives 0.
@@ -37,7 +37,8 @@ std::uint32_t quantise(float v, float scale) {
 
 void load_band(RowBand& band, std::int64_t key, const ChannelSource& source, std::int32_t first_row) {
     const auto& r = source.rect;
-    const std::int32_t end = std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + raster_core::kTileSize, r.y1));
+    const std::int32_t end =
+        std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + raster_core::kTileSize, r.y1));
     band.rect = raster_core::PixelRect{r.x0, std::max(r.y0, first_row), r.x1, end};
     band.samples = raster_core::read_region(source.picture, band.rect);
     band.key = key;
@@ -113,12 +114,9 @@ std::size_t reserve_table(Buffer& out, std::size_t rows, bool psb) {
 
 std::uint32_t file_bytes_per_sample(pictures::SampleKind kind) {
     switch (kind) {
-        case pictures::SampleKind::U8:
-            return 1;
-        case pictures::SampleKind::U16:
-            return 2;
-        default:
-            return 4;
+        case pictures::SampleKind::U8: return 1;
+        case pictures::SampleKind::U16: return 2;
+        default: return 4;
     }
 }
 
@@ -208,8 +206,8 @@ bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
 PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& band, std::int64_t key,
                                                          const ChannelSource* source,
                                                          std::span<const std::size_t> channels,
-                                                         const raster_core::PixelRect& rect, std::uint32_t bps, bool psb,
-                                                         RleLayout layout) {
+                                                         const raster_core::PixelRect& rect, std::uint32_t bps,
+                                                         bool psb, RleLayout layout) {
     const std::size_t start = out.size();
     // The first channel's rows go straight to `out`; the others are staged and appended in order.
     std::vector<Buffer> staged(channels.empty() ? 0 : channels.size() - 1);

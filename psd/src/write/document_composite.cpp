@@ -20,7 +20,7 @@ raster_core::TiledImage new_picture(const raster_core::PsdDocument& document) {
 
 raster_core::PixelRect canvas_rect(const raster_core::PsdDocument& document) {
     return raster_core::PixelRect{0, 0, std::int32_t(std::min<std::uint32_t>(document.width, INT32_MAX)),
-                             std::int32_t(std::min<std::uint32_t>(document.height, INT32_MAX))};
+                                  std::int32_t(std::min<std::uint32_t>(document.height, INT32_MAX))};
 }
 
 raster_core::PixelRect tile_rect(raster_core::TileCoord at) {
@@ -35,7 +35,8 @@ constexpr std::size_t kTilesPerBatch = 64;
 
 // The unpremultiplied composite of one tile, transparent beyond the canvas.
 std::vector<float> composite_tile(const raster_core::PsdDocument& document, raster_core::TileCoord at,
-                                  const raster_core::PixelRect& canvas, const raster_core::BackdropSource& nothing_below) {
+                                  const raster_core::PixelRect& canvas,
+                                  const raster_core::BackdropSource& nothing_below) {
     const raster_core::PixelRect rect = tile_rect(at);
     pictures::FloatImage pixels = raster_core::transparent_backdrop(document, rect);
     raster_core::composite_layers(document, document.layers, rect, pixels, nothing_below);
@@ -80,16 +81,16 @@ PsdResult<raster_core::TiledImage> composite_psd_document(const raster_core::Psd
 }
 
 PsdResult<raster_core::TiledImage> bake_adjustment_layer(const raster_core::PsdDocument& document, std::size_t index,
-                                                    const raster_core::PsdLayer& layer) {
+                                                         const raster_core::PsdLayer& layer) {
     const auto* adjustment = std::get_if<raster_core::content::Adjustment>(&layer.content);
     raster_core::TiledImage result = new_picture(document);
     if (!adjustment) return result;
     raster_core::PsdDocument below{document.store,        document.width,
-                              document.height,       document.color_model,
-                              document.sample_kind,  {},
-                              document.meta,         {},
-                              document.profile,      document.resolution,
-                              document.next_layer_id};
+                                   document.height,       document.color_model,
+                                   document.sample_kind,  {},
+                                   document.meta,         {},
+                                   document.profile,      document.resolution,
+                                   document.next_layer_id};
     below.layers.assign(document.layers.begin(),
                         document.layers.begin() + std::ptrdiff_t(std::min(index, document.layers.size())));
     auto backdrop = composite_psd_document(below);

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/overloaded.hpp"
 #include "psd/adjustment_blocks.hpp"
 #include "psd/descriptor_color.hpp"
 #include "psd/document_composite.hpp"
 #include "psd/layer_walk.hpp"
 #include "psd/vector_mask_writer.hpp"
-#include "platform/overloaded.hpp"
-#include "tree/blend_keys.hpp"
 #include "raster-core/fill.hpp"
 #include "raster-core/tiled_region.hpp"
+#include "tree/blend_keys.hpp"
 
 namespace psd {
 
@@ -80,14 +80,10 @@ std::vector<MaskSubpath> mask_subpaths(const std::vector<model::vector::PathElem
 DescriptorColor descriptor_color_of(const std::vector<float>& c, pictures::ColorSpaceKind model) {
     const auto at = [&](std::size_t i) { return i < c.size() ? double(c[i]) : 0.0; };
     switch (model) {
-        case pictures::ColorSpaceKind::Cmyk:
-            return color::Cmyk{1 - at(0), 1 - at(1), 1 - at(2), 1 - at(3)};
-        case pictures::ColorSpaceKind::Lab:
-            return color::Lab{at(0) * 100, at(1) * 255 - 128, at(2) * 255 - 128};
-        case pictures::ColorSpaceKind::Gray:
-            return color::Gray{1 - at(0)};
-        default:
-            return color::Rgb{at(0), at(1), at(2)};
+        case pictures::ColorSpaceKind::Cmyk: return color::Cmyk{1 - at(0), 1 - at(1), 1 - at(2), 1 - at(3)};
+        case pictures::ColorSpaceKind::Lab: return color::Lab{at(0) * 100, at(1) * 255 - 128, at(2) * 255 - 128};
+        case pictures::ColorSpaceKind::Gray: return color::Gray{1 - at(0)};
+        default: return color::Rgb{at(0), at(1), at(2)};
     }
 }
 
@@ -103,16 +99,17 @@ Buffer gradient_payload(const raster_core::GradientFill& fill, pictures::ColorSp
     return gradient_fill_payload(s);
 }
 
-PsdResult<raster_core::TiledImage> render_pattern(const raster_core::PsdDocument& document, const raster_core::PsdFill& fill) {
+PsdResult<raster_core::TiledImage> render_pattern(const raster_core::PsdDocument& document,
+                                                  const raster_core::PsdFill& fill) {
     raster_core::TiledImage picture(document.store, 0, true, document.color_model, document.sample_kind);
     const raster_core::PixelRect canvas{0, 0, std::int32_t(std::min<std::uint32_t>(document.width, INT32_MAX)),
-                                   std::int32_t(std::min<std::uint32_t>(document.height, INT32_MAX))};
+                                        std::int32_t(std::min<std::uint32_t>(document.height, INT32_MAX))};
     for (const raster_core::TileCoord at : raster_core::tiles_in_rect(canvas)) {
         const std::int32_t x = at.x * raster_core::kTileSize, y = at.y * raster_core::kTileSize;
         const raster_core::PixelRect rect{x, y, std::min(x + raster_core::kTileSize, canvas.x1),
-                                     std::min(y + raster_core::kTileSize, canvas.y1)};
-        const pictures::FloatImage pixels = raster_core::render_fill(fill, rect, raster_core::color_channels(document.color_model),
-                                                              document.width, document.height);
+                                          std::min(y + raster_core::kTileSize, canvas.y1)};
+        const pictures::FloatImage pixels = raster_core::render_fill(
+            fill, rect, raster_core::color_channels(document.color_model), document.width, document.height);
         if (auto stored = raster_core::write_region(picture, rect.x0, rect.y0, pixels); !stored) {
             return tl::make_unexpected(PsdError::write(stored.error().display()));
         }
@@ -162,10 +159,10 @@ std::optional<ChannelSource> give_mask(PsdWriteRecord& record, const PsdLayer& n
     raster_core::PixelRect tiles;
     for (const auto& [at, tile] : picture.tiles()) {
         const raster_core::PixelRect square{at.x * raster_core::kTileSize, at.y * raster_core::kTileSize,
-                                       (at.x + 1) * raster_core::kTileSize, (at.y + 1) * raster_core::kTileSize};
+                                            (at.x + 1) * raster_core::kTileSize, (at.y + 1) * raster_core::kTileSize};
         tiles = tiles.empty() ? square
                               : raster_core::PixelRect{std::min(tiles.x0, square.x0), std::min(tiles.y0, square.y0),
-                                                  std::max(tiles.x1, square.x1), std::max(tiles.y1, square.y1)};
+                                                       std::max(tiles.x1, square.x1), std::max(tiles.y1, square.y1)};
     }
     if (tiles.empty()) return std::nullopt;
     record.mask_rect = tlbr(tiles);
@@ -230,8 +227,8 @@ PsdResult<void> add_content(const raster_core::PsdDocument& document, const PsdL
 
 }  // namespace
 
-PsdResult<void> flatten_psd_layers(const raster_core::PsdDocument& document, std::span<const raster_core::PsdLayer> layers,
-                                   FlatLayers& out) {
+PsdResult<void> flatten_psd_layers(const raster_core::PsdDocument& document,
+                                   std::span<const raster_core::PsdLayer> layers, FlatLayers& out) {
     const bool from_document = layers.data() == document.layers.data();
     // Each level: the nodes still to flatten and the group whose children they are.
     struct Level {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/overloaded.hpp"
 #include "psd/layer_walk.hpp"
 #include "psd/psd_error.hpp"
-#include "platform/overloaded.hpp"
 #include "raster-core/layer_tree.hpp"
 
 namespace psd {
@@ -21,17 +21,18 @@ bool has_lost_tile(const raster_core::TiledImage& picture) {
 
 // The pictures the layer owns through its content, then its mask.
 bool layer_lost_pixels(const raster_core::PsdLayer& layer) {
-    const bool content = std::visit(platform::Overloaded{
-                                        [](const raster_core::content::Pixels& c) { return has_lost_tile(c.picture); },
-                                        [](const raster_core::content::Text& c) { return has_lost_tile(c.picture); },
-                                        [](const raster_core::content::SmartObject& c) { return has_lost_tile(c.picture); },
-                                        [](const raster_core::content::Fill& fill) {
-                                            const auto* pattern = std::get_if<raster_core::PatternFill>(&fill);
-                                            return pattern && has_lost_tile(pattern->picture);
-                                        },
-                                        [](const auto&) { return false; },
-                                    },
-                                    layer.content);
+    const bool content =
+        std::visit(platform::Overloaded{
+                       [](const raster_core::content::Pixels& c) { return has_lost_tile(c.picture); },
+                       [](const raster_core::content::Text& c) { return has_lost_tile(c.picture); },
+                       [](const raster_core::content::SmartObject& c) { return has_lost_tile(c.picture); },
+                       [](const raster_core::content::Fill& fill) {
+                           const auto* pattern = std::get_if<raster_core::PatternFill>(&fill);
+                           return pattern && has_lost_tile(pattern->picture);
+                       },
+                       [](const auto&) { return false; },
+                   },
+                   layer.content);
     return content || (layer.mask && has_lost_tile(layer.mask->picture));
 }
 

@@ -6,14 +6,14 @@
 #include <array>
 #include <cmath>
 
-#include "psd/adjustment_blocks.hpp"
 #include "pictures/psd/big_endian.hpp"
+#include "platform/atomic_file.hpp"
+#include "psd/adjustment_blocks.hpp"
 #include "psd/channel_encode.hpp"
 #include "psd/document_composite.hpp"
 #include "psd/layer_flatten.hpp"
 #include "psd/layer_info_writer.hpp"
 #include "psd/layer_walk.hpp"
-#include "platform/atomic_file.hpp"
 
 namespace psd {
 
@@ -32,14 +32,10 @@ std::size_t push_length(Buffer& b, bool psb) {
 
 std::uint16_t color_mode_code(pictures::ColorSpaceKind model) {
     switch (model) {
-        case pictures::ColorSpaceKind::Gray:
-            return 1;
-        case pictures::ColorSpaceKind::Cmyk:
-            return 4;
-        case pictures::ColorSpaceKind::Lab:
-            return 9;
-        default:
-            return 3;
+        case pictures::ColorSpaceKind::Gray: return 1;
+        case pictures::ColorSpaceKind::Cmyk: return 4;
+        case pictures::ColorSpaceKind::Lab: return 9;
+        default: return 3;
     }
 }
 
@@ -160,8 +156,7 @@ PsdResult<void> patch_section_length(Buffer& out, std::size_t field, bool psb) {
 PsdResult<Buffer> write_psd(const raster_core::PsdDocument& document) {
     if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
     if (document.width > kMaxPsbSide || document.height > kMaxPsbSide) {
-        return tl::make_unexpected(
-            PsdError::write(fmt::format("a PSB is at most {} pixels on a side", kMaxPsbSide)));
+        return tl::make_unexpected(PsdError::write(fmt::format("a PSB is at most {} pixels on a side", kMaxPsbSide)));
     }
     // Counted before anything is composited, so that an oversized tree fails at once.
     if (record_count(document.layers) > kMaxPsdRecords) {

@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
+#include "pictures/float_image.hpp"
 #include "raster-core/adjustment.hpp"
 #include "raster-core/color_mode.hpp"
-#include "pictures/float_image.hpp"
 
 namespace raster_core {
 

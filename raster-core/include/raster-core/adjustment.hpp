@@ -143,10 +143,10 @@ struct ShadowsHighlights {
 namespace raster_core {
 
 using Adjustment =
-    std::variant<adjust::Levels, adjust::Curves, adjust::BrightnessContrast, adjust::HueSaturation,
-                 adjust::Vibrance, adjust::ColorBalance, adjust::BlackWhite, adjust::Exposure, adjust::Invert,
-                 adjust::Threshold, adjust::Posterize, adjust::GradientMap, adjust::PhotoFilter,
-                 adjust::ChannelMixer, adjust::SelectiveColor, adjust::HueRange, adjust::ShadowsHighlights>;
+    std::variant<adjust::Levels, adjust::Curves, adjust::BrightnessContrast, adjust::HueSaturation, adjust::Vibrance,
+                 adjust::ColorBalance, adjust::BlackWhite, adjust::Exposure, adjust::Invert, adjust::Threshold,
+                 adjust::Posterize, adjust::GradientMap, adjust::PhotoFilter, adjust::ChannelMixer,
+                 adjust::SelectiveColor, adjust::HueRange, adjust::ShadowsHighlights>;
 
 // The pixels of border that shadows/highlights reads around the pixels it changes.
 inline constexpr std::int32_t kShadowsHighlightsMargin = 91;

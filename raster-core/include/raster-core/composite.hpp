@@ -14,8 +14,8 @@
 #include <optional>
 #include <span>
 
-#include "raster-core/layer_tree.hpp"
 #include "pictures/float_image.hpp"
+#include "raster-core/layer_tree.hpp"
 #include "raster-core/pixel_rect.hpp"
 
 namespace raster_core {
@@ -36,8 +36,8 @@ void composite_layers(const raster_core::PsdDocument& document, std::span<const 
 
 // The layer's own pixels over `rect`, mask applied; none for adjustments, layers without
 // pixels there and pictures that are not in the document's channels.
-std::optional<pictures::FloatImage> render_layer_pixels(const raster_core::PsdDocument& document, const raster_core::PsdLayer& layer,
-                                              const PixelRect& rect);
+std::optional<pictures::FloatImage> render_layer_pixels(const raster_core::PsdDocument& document,
+                                                        const raster_core::PsdLayer& layer, const PixelRect& rect);
 
 // `sum` plus the border the layer needs of the pixels below it: 91 for a visible
 // shadows/highlights adjustment, the sum of its children for a visible pass-through

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "raster-core/layer_tree.hpp"
 #include "pictures/float_image.hpp"
+#include "raster-core/layer_tree.hpp"
 #include "raster-core/pixel_rect.hpp"
 
 namespace raster_core {
@@ -14,7 +14,7 @@ namespace raster_core {
 // are laid out over a width × height area from the canvas origin; their stops may come
 // in any order (they are sorted by position, stably). A pattern repeats from the canvas
 // origin. An empty rectangle gives an empty picture.
-pictures::FloatImage render_fill(const raster_core::PsdFill& fill, const PixelRect& rect, std::size_t c, std::uint32_t width,
-                       std::uint32_t height);
+pictures::FloatImage render_fill(const raster_core::PsdFill& fill, const PixelRect& rect, std::size_t c,
+                                 std::uint32_t width, std::uint32_t height);
 
 }  // namespace raster_core

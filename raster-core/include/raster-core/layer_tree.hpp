@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include "color-core/profile.hpp"
 #include "model/blend_mode.hpp"
 #include "model/vector/geometry.hpp"
 #include "model/vector/values.hpp"
-#include "color-core/profile.hpp"
 #include "pictures/color_space.hpp"
 #include "pictures/loaded_picture.hpp"
 #include "pictures/sample_buffer.hpp"
@@ -128,8 +128,8 @@ struct UnsupportedAdjustment {
 }  // namespace content
 
 // The content kind's code is its index.
-using PsdContent = std::variant<content::Pixels, content::Group, content::Adjustment, content::Fill,
-                                content::Text, content::SmartObject, content::UnsupportedAdjustment>;
+using PsdContent = std::variant<content::Pixels, content::Group, content::Adjustment, content::Fill, content::Text,
+                                content::SmartObject, content::UnsupportedAdjustment>;
 
 // Pictures of pixel, text and smart-object layers are in the document's colour model with
 // alpha last, straight. The layer's strength is opacity × fill opacity.

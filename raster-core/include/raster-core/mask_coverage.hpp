@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "raster-core/layer_tree.hpp"
 #include "pictures/float_image.hpp"
+#include "raster-core/layer_tree.hpp"
 #include "raster-core/pixel_rect.hpp"
 
 namespace raster_core {

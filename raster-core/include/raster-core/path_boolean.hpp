@@ -15,10 +15,10 @@ namespace raster_core {
 
 // Only these four values occur.
 enum class PathCombineMode : std::uint8_t {
-    Union = 0,              // all entries
+    Union = 0,  // all entries
     SubtractFromFirst = 1,  // the first entry minus the union of the others
-    SubtractFromLast = 2,   // the last entry minus the union of the others
-    Intersect = 3,          // the area every entry covers
+    SubtractFromLast = 2,  // the last entry minus the union of the others
+    Intersect = 3,  // the area every entry covers
 };
 
 struct CombineEntry {

@@ -24,8 +24,8 @@ struct TileLayout {
 // `rows` rows from `first_row` as floats in the layout's channels: gray copies one
 // channel, three source colours at most three; channels not copied are 0; alpha is the
 // source's or 1.
-pictures::FloatImage picture_rows_to_float(const pictures::DecodedPicture& picture, std::size_t first_row, std::size_t rows,
-                                 const TileLayout& layout);
+pictures::FloatImage picture_rows_to_float(const pictures::DecodedPicture& picture, std::size_t first_row,
+                                           std::size_t rows, const TileLayout& layout);
 
 // A new tiled picture (fill 0) in `store`; consumes the picture's samples.
 tl::expected<TiledImage, RasterError> picture_to_tiled(pictures::DecodedPicture&& picture, const TileLayout& layout,

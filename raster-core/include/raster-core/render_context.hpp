@@ -36,7 +36,7 @@ struct RenderContext {
     const model::vector::Document* document;
     model::vector::Affine transform;  // document space to pixels
     std::shared_ptr<RenderShared> shared;
-    int depth = 0;                    // 0 at top level
+    int depth = 0;  // 0 at top level
     std::uint16_t width = 0, height = 0;
 };
 
@@ -48,8 +48,9 @@ inline constexpr int kMaxContextDepth = 3;
 
 // A transparent top-level context with fresh budgets and caches; a SurfaceSize error,
 // before anything is allocated, when a side is 0 or beyond kMaxCanvasSide.
-tl::expected<RenderContext, RasterError> new_render_context(const model::vector::Document& document, std::uint16_t width, std::uint16_t height,
-                                 const model::vector::Affine& transform);
+tl::expected<RenderContext, RasterError> new_render_context(const model::vector::Document& document,
+                                                            std::uint16_t width, std::uint16_t height,
+                                                            const model::vector::Affine& transform);
 
 // A context sharing the parent's document, budgets and caches, one level deeper; none
 // when the parent's depth is above kMaxContextDepth.

@@ -54,7 +54,7 @@ private:
 
     friend class Tile;
     friend tl::expected<std::shared_ptr<Tile>, RasterError> admit_tile(const std::shared_ptr<TileStore>& store,
-                                                                        pictures::SampleBuffer samples);
+                                                                       pictures::SampleBuffer samples);
     friend std::shared_ptr<const pictures::SampleBuffer> read_tile(Tile& tile);
     friend void spill_tiles(TileStore& store);
 
@@ -98,7 +98,7 @@ private:
     Tile(std::shared_ptr<const pictures::SampleBuffer> samples, const std::shared_ptr<TileStore>& store);
 
     friend tl::expected<std::shared_ptr<Tile>, RasterError> admit_tile(const std::shared_ptr<TileStore>& store,
-                                                                        pictures::SampleBuffer samples);
+                                                                       pictures::SampleBuffer samples);
     friend std::shared_ptr<const pictures::SampleBuffer> read_tile(Tile& tile);
     friend void spill_tiles(TileStore& store);
 

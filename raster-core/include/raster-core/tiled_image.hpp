@@ -32,8 +32,8 @@ using TileTable = std::map<TileCoord, std::shared_ptr<Tile>>;
 class TiledImage {
 public:
     TiledImage(std::shared_ptr<TileStore> store, float fill, bool alpha, ColorMode mode, pictures::SampleKind kind)
-        : table_(std::make_shared<TileTable>()), store_(std::move(store)), fill_(fill), alpha_(alpha),
-          mode_(mode), kind_(kind) {}
+        : table_(std::make_shared<TileTable>()), store_(std::move(store)), fill_(fill), alpha_(alpha), mode_(mode),
+          kind_(kind) {}
 
     const std::shared_ptr<TileStore>& store() const { return store_; }
     float fill() const { return fill_; }

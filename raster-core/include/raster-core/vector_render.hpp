@@ -17,7 +17,7 @@ namespace raster_core {
 inline constexpr int kMaxNodeDepth = 64;
 inline constexpr std::uint64_t kMaxMaskPixels = 268435456;  // 256 Mi per top-level render
 inline constexpr std::uint64_t kMinMaskCharge = 16384;
-inline constexpr double kMaxNodeExtent = 1e8;               // device pixels
+inline constexpr double kMaxNodeExtent = 1e8;  // device pixels
 
 // Draws the node and its subtree; `parent` maps the node's parent space to pixels. Every
 // layer pushed is popped again. Nodes deeper than kMaxNodeDepth, invisible nodes, nodes

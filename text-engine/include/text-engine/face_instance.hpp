@@ -19,14 +19,14 @@ class FaceHandle;
 
 struct FaceInstance {
     std::shared_ptr<const FaceHandle> face;
-    std::string family_name;     // empty when the family is not known
-    std::uint32_t oblique = 0;   // 1: drawn with a synthetic slant of oblique_angle
-    float oblique_angle = 0;     // degrees
-    std::uint64_t font_id = 0;   // identity of the font data (and variation settings)
+    std::string family_name;  // empty when the family is not known
+    std::uint32_t oblique = 0;  // 1: drawn with a synthetic slant of oblique_angle
+    float oblique_angle = 0;  // degrees
+    std::uint64_t font_id = 0;  // identity of the font data (and variation settings)
     std::uint32_t face_index = 0;
-    float units_per_em = 16;     // at least 16
-    float ascent = 0;            // above the baseline, positive
-    float descent = 0;           // below the baseline, positive
+    float units_per_em = 16;  // at least 16
+    float ascent = 0;  // above the baseline, positive
+    float descent = 0;  // below the baseline, positive
     float line_gap = 0;
     float cap_height = 0;
     float x_height = 0;

@@ -28,9 +28,9 @@ struct TextFrame {
     std::vector<Path> exclusions;
     std::optional<BaselineGrid> baseline_grid;
     float column_gap = 12;
-    float inset = 0;                 // taken off every side
+    float inset = 0;  // taken off every side
     std::uint16_t column_count = 1;  // 0 counts as 1
-    bool auto_height = false;        // a rectangle grows downward without limit
+    bool auto_height = false;  // a rectangle grows downward without limit
     VerticalAlign vertical_align = VerticalAlign::Top;
 };
 

@@ -24,7 +24,7 @@ namespace text_engine {
 struct PositionedGlyph {
     std::uint64_t cluster = 0;  // byte offset of the glyph's cluster in the paragraph text
     std::uint32_t glyph_id = 0;  // 0xFFFFFFFF: an invisible placeholder box
-    float x = 0;                 // absolute origin
+    float x = 0;  // absolute origin
     float y = 0;
     float advance = 0;
 };
@@ -34,8 +34,8 @@ struct LineRun {
     std::vector<PositionedGlyph> glyphs;
     std::shared_ptr<const FaceInstance> instance;
     std::uint64_t span_index = 0;
-    float size = 0;      // font size in pixels
-    float scale_x = 1;   // horizontal glyph scale
+    float size = 0;  // font size in pixels
+    float scale_x = 1;  // horizontal glyph scale
     std::uint32_t decoration_tag = 0;
     bool rtl = false;
 };
@@ -74,14 +74,14 @@ struct LaidOutLine {
     std::uint64_t paragraph = 0;
     std::uint64_t start = 0;  // the line's content range in the paragraph text
     std::uint64_t end = 0;
-    std::uint64_t next = 0;   // where the next line's content starts
+    std::uint64_t next = 0;  // where the next line's content starts
     FrameTag frame_tag;
-    float left = 0;           // the slot's left edge and width
+    float left = 0;  // the slot's left edge and width
     float width = 0;
     float baseline = 0;
     float ascent = 0;
     float descent = 0;
-    float ratio = 0;          // adjustment ratio applied; 0 when not justified
+    float ratio = 0;  // adjustment ratio applied; 0 when not justified
     bool hyphenated = false;
     bool rtl = false;
 };
@@ -104,13 +104,13 @@ struct TextPosition {
 struct FrameExtent {
     std::size_t first_line = 0;
     std::size_t end_line = 0;  // one past the frame's last line
-    float bottom = 0;          // lowest line bottom, at least 0
+    float bottom = 0;  // lowest line bottom, at least 0
 };
 
 struct TextLayout {
     std::optional<TextPosition> overflow;  // where text stopped fitting
-    std::vector<LaidOutLine> lines;         // in reading order
-    std::vector<FrameExtent> frames;        // one per frame
+    std::vector<LaidOutLine> lines;  // in reading order
+    std::vector<FrameExtent> frames;  // one per frame
     std::vector<LayoutCursor> paragraph_starts;
     LayoutCursor end;
 };

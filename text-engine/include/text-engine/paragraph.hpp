@@ -71,9 +71,9 @@ struct TextParagraph {
     float letter_spacing_min = 0;
     float letter_spacing_max = 0;
     std::optional<DropCap> drop_cap;
-    std::uint8_t first_fit = 0;     // break greedily, line by line
+    std::uint8_t first_fit = 0;  // break greedily, line by line
     std::uint8_t grid_enabled = 0;  // snap baselines to the frame's baseline grid
-    std::uint8_t direction = 0;     // 0 automatic, 1 left to right, 2 right to left
+    std::uint8_t direction = 0;  // 0 automatic, 1 left to right, 2 right to left
     ParagraphAlign align = ParagraphAlign::Left;
     std::vector<StyleSpan> spans;
 };

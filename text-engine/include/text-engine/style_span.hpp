@@ -43,15 +43,15 @@ struct Placeholder {
 struct StyleSpan {
     std::string family = "Helvetica";
     std::uint16_t weight = 400;  // weight class, 400 normal, 700 bold
-    std::uint16_t width = 100;   // percent of the normal width
-    std::uint8_t style = 0;      // 0 normal, 1 italic
+    std::uint16_t width = 100;  // percent of the normal width
+    std::uint8_t style = 0;  // 0 normal, 1 italic
     std::vector<FontFeature> features;
     std::vector<FontVariation> variations;
     std::optional<std::string> language;  // BCP 47 tag
     std::optional<Placeholder> placeholder;
-    float size = 12;            // pixels
-    float tracking = 0;         // thousandths of the size
-    float baseline_shift = 0;   // pixels, positive raises
+    float size = 12;  // pixels
+    float tracking = 0;  // thousandths of the size
+    float baseline_shift = 0;  // pixels, positive raises
     float scale_x = 1;
     float scale_y = 1;
     std::uint32_t decoration_tag = 0;  // copied into the span's underline and strike-through records
@@ -61,8 +61,8 @@ struct StyleSpan {
     bool no_break = false;
     bool optical_kerning = false;
     std::uint8_t position = 0;  // 0 normal, 1 superscript, 2 subscript
-    std::uint8_t caps = 0;      // 0 normal, 1 all caps, 2 small caps, 3 all small caps
-    std::uint64_t end = 0;      // byte offset where the span ends
+    std::uint8_t caps = 0;  // 0 normal, 1 all caps, 2 small caps, 3 all small caps
+    std::uint64_t end = 0;  // byte offset where the span ends
 };
 
 inline constexpr std::uint8_t kCapsAll = 1;

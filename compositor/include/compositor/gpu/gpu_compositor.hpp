@@ -113,8 +113,7 @@ private:
     WGPUCommandEncoder encoder();
     void count_pass();
     void set_pending(std::string text);
-    gpu::Owned<WGPUBuffer> make_buffer(const char* label, WGPUBufferUsage usage, const void* data,
-                                       std::uint64_t size);
+    gpu::Owned<WGPUBuffer> make_buffer(const char* label, WGPUBufferUsage usage, const void* data, std::uint64_t size);
 
     std::shared_ptr<const gpu::GpuDevice> device_;
     // Held from the destructor while the members below go.

@@ -22,8 +22,8 @@ namespace compositor {
 using model::RenderError;
 
 // Coverages above this are used but not kept.
-constexpr std::uint64_t kLargestCachedMask = 0x5000000;   // 80 MiB
-constexpr std::uint64_t kMaskCacheBudget = 0x10000000;    // 256 MiB
+constexpr std::uint64_t kLargestCachedMask = 0x5000000;  // 80 MiB
+constexpr std::uint64_t kMaskCacheBudget = 0x10000000;  // 256 MiB
 
 struct GpuRenderContext {
     std::unique_ptr<GpuCompositor> gpu;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "compositor/effect_context.hpp"
-#include "compositor/ops/fields.hpp"
 #include "compositor/op_values.hpp"
+#include "compositor/ops/fields.hpp"
 #include "compositor/shared_image.hpp"
 
 namespace compositor::ops {

@@ -11,8 +11,8 @@
 
 #include "color-core/lut.hpp"
 #include "compositor/effect_context.hpp"
-#include "compositor/ops/fields.hpp"
 #include "compositor/op_values.hpp"
+#include "compositor/ops/fields.hpp"
 #include "compositor/shared_image.hpp"
 #include "raster-core/adjustment.hpp"
 
@@ -21,8 +21,7 @@ namespace compositor::ops {
 // `exposure` in stops; `temperature`, `tint`, `brightness`, `contrast` and `saturation`
 // in percent; `hue` in degrees; `gamma` a power.
 struct ColorCorrect {
-    float exposure = 0, temperature = 0, tint = 0, brightness = 0, contrast = 0, saturation = 0, hue = 0,
-          gamma = 1;
+    float exposure = 0, temperature = 0, tint = 0, brightness = 0, contrast = 0, saturation = 0, hue = 0, gamma = 1;
     static constexpr std::string_view name = "color-correct";
     static constexpr auto fields() {
         return std::tuple{

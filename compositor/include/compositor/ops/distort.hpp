@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "compositor/effect_context.hpp"
-#include "compositor/ops/fields.hpp"
 #include "compositor/op_values.hpp"
+#include "compositor/ops/fields.hpp"
 #include "compositor/shared_image.hpp"
 
 namespace compositor::ops {
@@ -102,7 +102,7 @@ struct WaveWarp {
     static constexpr auto fields() {
         return std::tuple{
             number(&WaveWarp::height, "height", -1000, 1000),  // the slider stops at 500
-            number(&WaveWarp::width, "width", 1, 10000),       // the slider stops at 2000
+            number(&WaveWarp::width, "width", 1, 10000),  // the slider stops at 2000
             turn(&WaveWarp::direction, "direction"),
             fractional(&WaveWarp::phase, "phase", -100, 100).from("speed"),  // the slider stops at 20
         };
@@ -120,7 +120,7 @@ struct Turbulence {
     static constexpr auto fields() {
         return std::tuple{
             number(&Turbulence::amount, "amount", 0, 1000),  // the slider stops at 500
-            number(&Turbulence::size, "size", 1, 10000),     // the slider stops at 2000
+            number(&Turbulence::size, "size", 1, 10000),  // the slider stops at 2000
             // The slider spans -100..100; keyed evolution runs on through the noise.
             number(&Turbulence::evolution, "evolution", -100000, 100000),
             copied(&Turbulence::seed, "seed"),

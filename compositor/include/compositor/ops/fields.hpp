@@ -29,18 +29,18 @@ namespace compositor::ops {
 
 // How a field is read from its effect's parameter at the effect's time.
 enum class Reading : std::uint8_t {
-    Copied,   // as the effect holds it: flags, seeds, tables; curves and pins sampled at the time
+    Copied,  // as the effect holds it: flags, seeds, tables; curves and pins sampled at the time
     Clamped,  // a number, or an angle's degrees, clamped to the range; not finite: 0 clamped there
-    Turned,   // an angle's degrees reduced into 0..360, 360 excluded; not finite: 0
-    Point,    // each coordinate clamped to -1000000..1000000 (the sliders: 100000); not finite: 0
-    Extent,   // a point, then each coordinate clamped to 0..100000
-    Linear,   // a colour in linear light, premultiplied by its alpha (red, green, blue for three)
+    Turned,  // an angle's degrees reduced into 0..360, 360 excluded; not finite: 0
+    Point,  // each coordinate clamped to -1000000..1000000 (the sliders: 100000); not finite: 0
+    Extent,  // a point, then each coordinate clamped to 0..100000
+    Linear,  // a colour in linear light, premultiplied by its alpha (red, green, blue for three)
     Encoded,  // a colour's encoded red, green and blue, each clamped to 0..1; alpha plays no part
     Rounded,  // clamped, then to the nearest whole number, halves away from zero
-    Fraction, // the fractional part of the clamped parameter times the time, in 0..1
-    Plain,    // a plain number clamped to the range; not finite: the row's `fallback`
-    Time,     // the time itself; no parameter
-    Choice,   // one of the forms in a variant, the one made from the effect's kind
+    Fraction,  // the fractional part of the clamped parameter times the time, in 0..1
+    Plain,  // a plain number clamped to the range; not finite: the row's `fallback`
+    Time,  // the time itself; no parameter
+    Choice,  // one of the forms in a variant, the one made from the effect's kind
 };
 
 struct Range {
@@ -173,9 +173,8 @@ inline constexpr auto kRow = std::get<I>(model::kFieldEntries<Record>);
 // Calls `f(std::integral_constant<std::size_t, I>{})` for every row index I, in order.
 template <class Record, class F>
 constexpr void each_row(F&& f) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (f(std::integral_constant<std::size_t, I>{}), ...);
-    }(std::make_index_sequence<kRows<Record>>{});
+    [&]<std::size_t... I>(std::index_sequence<I...>) { (f(std::integral_constant<std::size_t, I>{}), ...); }
+    (std::make_index_sequence<kRows<Record>>{});
 }
 
 // The range of `member`'s row.

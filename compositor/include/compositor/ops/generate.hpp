@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "compositor/effect_context.hpp"
-#include "compositor/ops/fields.hpp"
 #include "compositor/op_values.hpp"
+#include "compositor/ops/fields.hpp"
 #include "compositor/shared_image.hpp"
 
 namespace compositor::ops {
@@ -135,10 +135,8 @@ struct Timecode {
     static constexpr std::string_view name = "timecode";
     static constexpr auto fields() {
         return std::tuple{
-            number(&Timecode::size, "size", 4, 1000),
-            point(&Timecode::position, "position"),
-            linear(&Timecode::color, "color"),
-            plain_number(&Timecode::fps, "fps", 1, 240, 30),
+            number(&Timecode::size, "size", 4, 1000), point(&Timecode::position, "position"),
+            linear(&Timecode::color, "color"),        plain_number(&Timecode::fps, "fps", 1, 240, 30),
             effect_time(&Timecode::time, "time"),
         };
     }

@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "compositor/effect_context.hpp"
-#include "compositor/ops/fields.hpp"
 #include "compositor/op_values.hpp"
+#include "compositor/ops/fields.hpp"
 #include "compositor/shared_image.hpp"
 
 namespace compositor::ops {

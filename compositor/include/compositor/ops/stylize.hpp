@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "compositor/effect_context.hpp"
-#include "compositor/ops/fields.hpp"
 #include "compositor/op_values.hpp"
+#include "compositor/ops/fields.hpp"
 #include "compositor/shared_image.hpp"
 
 namespace compositor::ops {
@@ -19,12 +19,9 @@ struct Tone {
     static constexpr std::string_view name = "tone";
     static constexpr auto fields() {
         return std::tuple{
-            number(&Tone::highlights, "highlights", -1, 1),
-            number(&Tone::shadows, "shadows", -1, 1),
-            number(&Tone::whites, "whites", -1, 1),
-            number(&Tone::blacks, "blacks", -1, 1),
-            number(&Tone::vibrance, "vibrance", -1, 1),
-            number(&Tone::faded, "faded", 0, 1),
+            number(&Tone::highlights, "highlights", -1, 1), number(&Tone::shadows, "shadows", -1, 1),
+            number(&Tone::whites, "whites", -1, 1),         number(&Tone::blacks, "blacks", -1, 1),
+            number(&Tone::vibrance, "vibrance", -1, 1),     number(&Tone::faded, "faded", 0, 1),
         };
     }
     void apply(FloatImage& picture, const EffectContext& context) const;
@@ -176,8 +173,7 @@ struct BlurArea {
     static constexpr std::string_view name = "blur-area";
     static constexpr auto fields() {
         return std::tuple{
-            point(&BlurArea::center, "center"),
-            extent(&BlurArea::size, "size"),
+            point(&BlurArea::center, "center"), extent(&BlurArea::size, "size"),
             number(&BlurArea::block, "block", 1, 1000),  // the slider stops at 200
         };
     }

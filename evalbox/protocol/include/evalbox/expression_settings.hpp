@@ -20,7 +20,6 @@ animation::Loop loop_setting(animation::LoopMode mode, double keys);
 // The noise of a wiggle: a setting that is not finite counts as 0; the frequency is
 // bounded to -1000..1000, the amount to -1e9..1e9, the octaves rounded and bounded to
 // 1..10, the falloff to 0..1.
-animation::Wiggle wiggle_setting(double frequency, double amount, double octaves, double falloff,
-                                 std::uint32_t seed);
+animation::Wiggle wiggle_setting(double frequency, double amount, double octaves, double falloff, std::uint32_t seed);
 
 }  // namespace evalbox

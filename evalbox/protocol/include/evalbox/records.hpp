@@ -28,8 +28,8 @@ using PropValue = std::variant<animation::Animated<double>, animation::Animated<
 // One property with what is needed to present its value to an expression.
 struct PropInput {
     PropValue value;
-    double start = 0;        // sampled at the asked time minus start
-    double unit = 1;         // sampled numbers are multiplied by it, results divided by it
+    double start = 0;  // sampled at the asked time minus start
+    double unit = 1;  // sampled numbers are multiplied by it, results divided by it
     std::uint64_t dims = 0;  // how many numbers the expression sees (0 as 1, above 4 as 4)
 };
 
@@ -67,7 +67,10 @@ class ValueList {
 public:
     static constexpr std::uint32_t kAbsent = UINT32_MAX;
 
-    void reserve(std::size_t entries) { counts_.reserve(entries); numbers_.reserve(entries); }
+    void reserve(std::size_t entries) {
+        counts_.reserve(entries);
+        numbers_.reserve(entries);
+    }
     void push_absent() { counts_.push_back(kAbsent); }
     void push(std::span<const double> components) {
         counts_.push_back(static_cast<std::uint32_t>(components.size()));

@@ -39,7 +39,7 @@ void write_value_list(platform::json::Writer& w, const ValueList& values);
 
 // What a null among an entry's numbers means to `read_value_list`.
 enum class NullInEntry {
-    Absent,   // the entry is absent, as a null in its place is
+    Absent,  // the entry is absent, as a null in its place is
     Refused,  // the list fails to read, as at any other value that is not a number
 };
 

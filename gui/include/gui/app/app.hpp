@@ -180,7 +180,8 @@ public:
     void set_appearance(AppAppearance appearance);
 
     Task<std::optional<std::vector<std::string>>> prompt_for_paths(const PathPromptOptions& options);
-    Task<std::optional<std::string>> prompt_for_new_path(const std::string& directory, const std::string& suggested_name);
+    Task<std::optional<std::string>> prompt_for_new_path(const std::string& directory,
+                                                         const std::string& suggested_name);
 
     // Assets (icons) by path; read once each and kept.
     void set_asset_source(std::function<std::optional<std::string>(std::string_view)> source);

@@ -35,8 +35,8 @@ using Listener = std::function<void(const E&, Window&, App&)>;
 
 // A scroll area's offset, kept by id; a handle lets its owner read and move it.
 struct ScrollState {
-    Point offset;       // how far the content is scrolled, never negative
-    Size content;       // the content's extent in the last frame
+    Point offset;  // how far the content is scrolled, never negative
+    Size content;  // the content's extent in the last frame
     Size viewport;
     Point max_offset() const {
         return {std::max(content.width - viewport.width, 0.0f), std::max(content.height - viewport.height, 0.0f)};
@@ -112,15 +112,15 @@ public:
     template <class A>
     Div&& on_action(std::function<void(const A&, Window&, App&)> f) {
         in().actions.push_back({typeid(A), false, [f = std::move(f)](const Action& a, Window& w, App& app) {
-                                              f(static_cast<const A&>(a), w, app);
-                                          }});
+                                    f(static_cast<const A&>(a), w, app);
+                                }});
         return std::move(*this);
     }
     template <class A>
     Div&& capture_action(std::function<void(const A&, Window&, App&)> f) {
         in().actions.push_back({typeid(A), true, [f = std::move(f)](const Action& a, Window& w, App& app) {
-                                              f(static_cast<const A&>(a), w, app);
-                                          }});
+                                    f(static_cast<const A&>(a), w, app);
+                                }});
         return std::move(*this);
     }
     Div&& on_drop_files(std::function<void(const std::vector<std::string>&, Window&, App&)> f);

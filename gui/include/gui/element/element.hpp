@@ -35,14 +35,14 @@ class AnyElement {
 public:
     AnyElement() = default;
     template <class E>
-        requires std::derived_from<std::remove_cvref_t<E>, Element> && (!std::is_lvalue_reference_v<E>)
-    AnyElement(E&& e) : element_(std::make_unique<std::remove_cvref_t<E>>(std::move(e))) {}  // NOLINT
-    AnyElement(std::string text);          // NOLINT
-    AnyElement(std::string_view text);     // NOLINT
-    AnyElement(const char* text);          // NOLINT
-    AnyElement(AnyView view);              // NOLINT
+    requires std::derived_from<std::remove_cvref_t<E>, Element> &&(!std::is_lvalue_reference_v<E>)AnyElement(E&& e)
+        : element_(std::make_unique<std::remove_cvref_t<E>>(std::move(e))) {}  // NOLINT
+    AnyElement(std::string text);  // NOLINT
+    AnyElement(std::string_view text);  // NOLINT
+    AnyElement(const char* text);  // NOLINT
+    AnyElement(AnyView view);  // NOLINT
     template <class T>
-    AnyElement(const Entity<T>& view);     // NOLINT: defined in view.hpp
+    AnyElement(const Entity<T>& view);  // NOLINT: defined in view.hpp
 
     explicit operator bool() const { return element_ != nullptr; }
     // Past the window's depth limit an element takes no room and is neither prepared

@@ -13,10 +13,16 @@ namespace gui {
 template <class D>
 class Styled {
 public:
+    // One setter a line, as a table of what each sets.
+    // clang-format off
     // Layout.
     D&& flex() { return set([](Style& s) { s.layout.display = Display::Flex; }); }
-    D&& flex_row() { return set([](Style& s) { s.layout.display = Display::Flex; s.layout.direction = FlexDirection::Row; }); }
-    D&& flex_col() { return set([](Style& s) { s.layout.display = Display::Flex; s.layout.direction = FlexDirection::Column; }); }
+    D&& flex_row() {
+        return set([](Style& s) { s.layout.display = Display::Flex; s.layout.direction = FlexDirection::Row; });
+    }
+    D&& flex_col() {
+        return set([](Style& s) { s.layout.display = Display::Flex; s.layout.direction = FlexDirection::Column; });
+    }
     D&& flex_wrap() { return set([](Style& s) { s.layout.wrap = FlexWrap::Wrap; }); }
     D&& block() { return set([](Style& s) { s.layout.display = Display::Block; }); }
     D&& grid(std::uint16_t columns) {
@@ -130,6 +136,7 @@ public:
     // One line, cut with "…", content clipped.
     D&& truncate() { return overflow_hidden().whitespace_nowrap().text_ellipsis(); }
 
+    // clang-format on
 private:
     template <class F>
     D&& set(F&& f) {

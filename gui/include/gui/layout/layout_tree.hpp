@@ -36,12 +36,12 @@ struct AvailableSpace {
 
 struct MeasureInput {
     std::optional<float> known_width, known_height;  // content box
-    AvailableSpace width, height;                    // content box
+    AvailableSpace width, height;  // content box
 };
 
 struct Measured {
-    Size size;                              // content box
-    std::optional<float> baseline;          // from the content box's top
+    Size size;  // content box
+    std::optional<float> baseline;  // from the content box's top
 };
 
 class Measurer {
@@ -53,10 +53,10 @@ protected:
 };
 
 struct NodeLayout {
-    Point location;                  // relative to the parent's border box
-    Size size;                       // border box
-    Size content_size;               // extent of the children, padding included (scrolling)
-    std::optional<float> baseline;   // first baseline, from the border box's top
+    Point location;  // relative to the parent's border box
+    Size size;  // border box
+    Size content_size;  // extent of the children, padding included (scrolling)
+    std::optional<float> baseline;  // first baseline, from the border box's top
 };
 
 class LayoutTree {
@@ -83,7 +83,7 @@ public:
     };
     enum class Mode : std::uint8_t { ComputeSize, PerformLayout };
     struct Input {
-        Known known;        // border box
+        Known known;  // border box
         Known parent_size;  // the containing block's content box
         Available available;
         Mode mode = Mode::ComputeSize;

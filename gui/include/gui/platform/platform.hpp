@@ -164,7 +164,8 @@ public:
     virtual void post_delayed(std::chrono::milliseconds delay, std::function<void()> task) = 0;
     virtual std::chrono::milliseconds double_click_interval() const = 0;
 
-    virtual std::unique_ptr<PlatformWindow> open_window(const WindowOptions& options, PlatformWindowHandler& handler) = 0;
+    virtual std::unique_ptr<PlatformWindow> open_window(const WindowOptions& options,
+                                                        PlatformWindowHandler& handler) = 0;
     virtual TextSystem& text_system() = 0;
     // None when the text is not an SVG document the renderer can read.
     virtual std::shared_ptr<const SvgDocument> parse_svg(std::string_view text) = 0;

@@ -45,7 +45,9 @@ private:
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(const KeyView& k) const;
-        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.kind, k.text, &k.font, k.size, k.width}); }
+        std::size_t operator()(const Key& k) const {
+            return (*this)(KeyView{k.kind, k.text, &k.font, k.size, k.width});
+        }
     };
     struct Equal {
         using is_transparent = void;

@@ -14,8 +14,8 @@ enum class TextAlign : std::uint8_t { Left, Center, Right };
 enum class WhiteSpace : std::uint8_t { Normal, NoWrap };
 
 struct FontSpec {
-    std::string family;   // resolved through fontconfig where the machine lacks it ("Menlo")
-    float weight = 400;   // 100 to 900
+    std::string family;  // resolved through fontconfig where the machine lacks it ("Menlo")
+    float weight = 400;  // 100 to 900
     bool italic = false;
     bool operator==(const FontSpec&) const = default;
 };
@@ -27,7 +27,7 @@ struct TextStyle {
     Hsla color = black();
     TextAlign align = TextAlign::Left;
     WhiteSpace white_space = WhiteSpace::Normal;
-    bool ellipsis = false;              // a cut line ends in "…"
+    bool ellipsis = false;  // a cut line ends in "…"
     std::optional<std::uint32_t> line_clamp;
 
     float used_line_height() const { return line_height.value_or(size * 1.25f); }

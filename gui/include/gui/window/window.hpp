@@ -72,7 +72,8 @@ public:
     // An alert over the window with one to three buttons; answers the chosen button's
     // index (Escape answers the last).
     tl::expected<Task<std::size_t>, GuiError> prompt(PromptLevel level, const std::string& message,
-                                                     const std::string& detail, const std::vector<std::string>& buttons);
+                                                     const std::string& detail,
+                                                     const std::vector<std::string>& buttons);
     // Closes the window when its `should_close` agrees.
     void request_close();
     void on_should_close(std::function<bool(Window&, App&)> f) { should_close_ = std::move(f); }
@@ -254,7 +255,9 @@ private:
         bool operator==(const StateKey&) const = default;
     };
     struct StateKeyHash {
-        std::size_t operator()(const StateKey& k) const { return k.path ^ (k.type.hash_code() * 0x9e3779b97f4a7c15ull); }
+        std::size_t operator()(const StateKey& k) const {
+            return k.path ^ (k.type.hash_code() * 0x9e3779b97f4a7c15ull);
+        }
     };
 
     void build_frame();

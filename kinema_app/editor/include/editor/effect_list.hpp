@@ -30,7 +30,7 @@ private:
     std::size_t cursor_ = 0;
     model::EffectCategory category_;
     bool show_all_;
-    bool searching_;                  // the search as typed is not empty
+    bool searching_;  // the search as typed is not empty
     std::vector<std::string> words_;  // of the trimmed, lower-cased search
     std::function<bool()> people_model_available_;
 };

@@ -19,7 +19,7 @@ namespace editor {
 // The identity of one preview frame.
 struct PreviewKey {
     std::optional<std::array<std::int64_t, 4>> region;  // x, y, width, height, rounded
-    std::uint64_t revision = 0;                         // of the document session's history
+    std::uint64_t revision = 0;  // of the document session's history
     std::uint64_t composition = 0;
     std::uint64_t frame = 0;
     std::uint32_t quality = 1;  // the preview's size divisor, 1..4
@@ -34,7 +34,7 @@ using PreviewKeys = std::unordered_set<PreviewKey, PreviewKeyHash>;
 
 // What the prefetch reads of an open document session.
 struct SessionView {
-    std::uint64_t revision = 0;     // advanced by every commit, undo and redo
+    std::uint64_t revision = 0;  // advanced by every commit, undo and redo
     std::uint64_t composition = 0;  // the composition in view
 };
 

@@ -35,7 +35,8 @@ struct MovieFrameState {
 
 // Frame n, or `Invalid` with "cancelled", the render error's text, or "the picture data is
 // shorter than its size".
-tl::expected<media_core::VideoPlanes, media_core::MediaError> movie_frame_source(MovieFrameState& state, std::int64_t n);
+tl::expected<media_core::VideoPlanes, media_core::MediaError> movie_frame_source(MovieFrameState& state,
+                                                                                 std::int64_t n);
 
 // The state as the movie writer's frame source.
 class SessionFrameSource final : public media_core::MovieFrameSource {

@@ -27,11 +27,11 @@
 namespace expressions {
 
 struct ClientSettings {
-    std::chrono::milliseconds reply_time{1500};      // least time any batch answer gets
+    std::chrono::milliseconds reply_time{1500};  // least time any batch answer gets
     std::chrono::microseconds time_per_value{2000};  // extra answer time per asked time
-    std::chrono::milliseconds batch_time_cap{20000}; // most time a batch answer may take
-    std::chrono::milliseconds call_budget{6000};     // no batch starts later in one call
-    std::chrono::milliseconds hello_time{5000};      // the greeting gets the longer of this and reply_time
+    std::chrono::milliseconds batch_time_cap{20000};  // most time a batch answer may take
+    std::chrono::milliseconds call_budget{6000};  // no batch starts later in one call
+    std::chrono::milliseconds hello_time{5000};  // the greeting gets the longer of this and reply_time
     std::uint32_t memory_limit_mb = 256;
     std::uint32_t look_ahead_frames = 15;
 };

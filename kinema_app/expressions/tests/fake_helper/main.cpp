@@ -57,9 +57,7 @@ int extra_descriptors() {
     return count;
 }
 
-void send(evalbox::OutputStream& out, const std::string& text) {
-    (void)evalbox::write_frame(out, text);
-}
+void send(evalbox::OutputStream& out, const std::string& text) { (void)evalbox::write_frame(out, text); }
 
 void chatter() {
     if (env("FAKE_HELPER_CHATTY", "").empty()) return;
@@ -99,7 +97,8 @@ std::string answer(const platform::json::Value& jobs) {
             if (number) w.number(std::strtod(source.c_str() + 2, nullptr));
             if (source == "fds") w.integer(extra_descriptors());
             if (source == "big") w.number(1.0000001e9);
-            if (source == "huge" || source == "short" || source == "otherid" || source == "failed" || source == "spam") {
+            if (source == "huge" || source == "short" || source == "otherid" || source == "failed" ||
+                source == "spam") {
                 w.number(1e9);
             }
             if (source == "five") {

@@ -19,8 +19,8 @@
 namespace render {
 
 using compositor::FrameSource;
-using pictures::FloatImage;
 using compositor::Pixels;
+using pictures::FloatImage;
 
 // Limits of every movie opened through a resolver.
 struct MediaLimits {

@@ -13,9 +13,9 @@ namespace render {
 
 animation::Animated<double> bake_number_samples(std::span<const double> times, std::span<const double> values);
 animation::Animated<animation::Vec2> bake_vec2_samples(std::span<const double> times,
-                                                        std::span<const animation::Vec2> values);
+                                                       std::span<const animation::Vec2> values);
 // Successive angles are made continuous by the caller.
 animation::Animated<animation::Angle> bake_angle_samples(std::span<const double> times,
-                                                          std::span<const double> degrees);
+                                                         std::span<const double> degrees);
 
 }  // namespace render

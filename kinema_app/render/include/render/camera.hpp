@@ -11,8 +11,8 @@ namespace render {
 struct CameraView {
     bool depth_of_field = false;
     double focus_distance = 1;  // at least 1
-    double blur = 0;            // aperture × blur level, at least 0
-    Mat4 view;                  // world to camera space
+    double blur = 0;  // aperture × blur level, at least 0
+    Mat4 view;  // world to camera space
     Vec3 position;
     double zoom = 1;  // 1 to 10 000 000
     double centre_x = 0, centre_y = 0;

@@ -16,13 +16,13 @@
 #include "expressions/client.hpp"
 #include "model/document_error.hpp"
 #include "model/project.hpp"
+#include "platform/expected.hpp"
 #include "render/assets.hpp"
 #include "render/cutout.hpp"
 #include "render/media_cache.hpp"
 #include "render/project_index.hpp"
 #include "render/warped.hpp"
 #include "text-engine/font_context.hpp"
-#include "platform/expected.hpp"
 
 namespace render {
 
@@ -79,9 +79,8 @@ void set_cutout_service(RenderContext& context, std::shared_ptr<const Cutter> cu
 
 // The composition `composition` of `project` at t (0 when t is not finite). `document` is
 // the document session's number, under which expression values and failures are kept.
-tl::expected<EvaluatedFrame, model::DocumentError> evaluate_frame(RenderContext& context,
-                                                                   const model::Project& project,
-                                                                   std::uint64_t composition, double t,
-                                                                   std::uint64_t document = 0);
+tl::expected<EvaluatedFrame, model::DocumentError> evaluate_frame(RenderContext& context, const model::Project& project,
+                                                                  std::uint64_t composition, double t,
+                                                                  std::uint64_t document = 0);
 
 }  // namespace render

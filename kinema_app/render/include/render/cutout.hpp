@@ -12,8 +12,8 @@
 
 namespace render {
 
-using pictures::FloatImage;
 using compositor::Pixels;
+using pictures::FloatImage;
 
 // The identity of one mask.
 struct CutKey {
@@ -43,12 +43,11 @@ std::int64_t cut_key_time(double t);
 
 // A running-sum box filter with replicated edges: sample k of line i sits at i·b + k·a in
 // both `source` and `dest`; each output is the mean of the 2r + 1 samples around it.
-void box_blur_pass(std::uint32_t r, std::span<const float> source, std::span<float> dest, std::size_t n,
-                   std::size_t a, std::size_t lines, std::size_t b);
+void box_blur_pass(std::uint32_t r, std::span<const float> source, std::span<float> dest, std::size_t n, std::size_t a,
+                   std::size_t lines, std::size_t b);
 
 // `frame` multiplied by the feathered mask, weighted by `amount` (0..1); `frame` itself when
 // there is no mask, the mask has another size, or the new picture cannot be made.
-Pixels apply_cutout_matte(const Pixels& frame, const Cutter& cutter, const CutKey& key, double amount,
-                          double feather);
+Pixels apply_cutout_matte(const Pixels& frame, const Cutter& cutter, const CutKey& key, double amount, double feather);
 
 }  // namespace render

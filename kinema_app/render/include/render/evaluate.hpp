@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "model/render_error.hpp"
+#include "platform/expected.hpp"
 #include "render/camera.hpp"
 #include "render/context.hpp"
 #include "render/lights.hpp"
 #include "render/scope.hpp"
-#include "platform/expected.hpp"
 
 namespace render {
 

@@ -8,8 +8,8 @@
 
 namespace render {
 
-using pictures::FloatImage;
 using compositor::Pixels;
+using pictures::FloatImage;
 
 // Largest side of any picture.
 inline constexpr std::size_t kMaxPictureSide = 16384;

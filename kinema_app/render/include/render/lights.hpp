@@ -12,7 +12,7 @@ namespace render {
 
 struct SceneLight {
     std::optional<double> reach;  // at least 1e-6
-    Vec3 colour;                  // linear red, green, blue, times the intensity
+    Vec3 colour;  // linear red, green, blue, times the intensity
     Vec3 position;
     Vec3 direction;  // unit, towards the point of interest; 0 when it cannot be formed
     double cos_outer = 0;

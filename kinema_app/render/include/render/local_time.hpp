@@ -7,7 +7,6 @@
 
 namespace render {
 
-double layer_local_time(CompEvalScope& scope, std::size_t position, bool duration_known, double t,
-                        double duration);
+double layer_local_time(CompEvalScope& scope, std::size_t position, bool duration_known, double t, double duration);
 
 }  // namespace render

@@ -39,6 +39,6 @@ Mat3 plane_homography(const Mat4& c, const CameraView& view);
 // The layer's lighting curves and depth-of-field blur are appended to `layer.effects`; the
 // result is one affine per sample time, or the finished layer on a `Warped` source.
 std::variant<std::vector<platform::geometry::Affine>, EvaluatedLayer> project_layer(const ProjectionInput& in,
-                                                                                     EvaluatedLayer& layer);
+                                                                                    EvaluatedLayer& layer);
 
 }  // namespace render

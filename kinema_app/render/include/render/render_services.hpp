@@ -24,7 +24,6 @@ RenderServices with_default_effects(RenderServices services);
 
 // A context for one base folder (the private media folder without one): the system fonts,
 // the folder's assets, a new expression client, and projected layers drawn on the CPU.
-RenderContext folder_render_context(const std::optional<std::filesystem::path>& folder,
-                                    const RenderServices& services);
+RenderContext folder_render_context(const std::optional<std::filesystem::path>& folder, const RenderServices& services);
 
 }  // namespace render

@@ -12,7 +12,7 @@
 namespace render {
 
 struct SampleTimes {
-    std::vector<double> times;                     // never empty
+    std::vector<double> times;  // never empty
     std::vector<std::pair<double, double>> echoes;  // (composition time, weight in (0, 1])
 };
 

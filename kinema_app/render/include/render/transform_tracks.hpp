@@ -18,7 +18,7 @@ using platform::geometry::Affine;
 
 struct AffineParts {
     double sx = 0, sy = 0;
-    double rotation = 0;         // degrees
+    double rotation = 0;  // degrees
     double second_rotation = 0;  // degrees; 0 unless sheared
     bool sheared = false;
 };

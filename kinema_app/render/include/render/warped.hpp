@@ -16,8 +16,8 @@
 namespace render {
 
 using compositor::EvaluatedFrame;
-using pictures::FloatImage;
 using compositor::Pixels;
+using pictures::FloatImage;
 
 // Rows (m0, m1, m2), (m3, m4, m5), (m6, m7, m8); (x, y) maps to
 // ((m0·x + m1·y + m2) / w, (m3·x + m4·y + m5) / w) with w = m6·x + m7·y + m8.

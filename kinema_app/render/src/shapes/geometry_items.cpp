@@ -16,7 +16,6 @@ using platform::geometry::CurveTo;
 using platform::geometry::LineTo;
 using platform::geometry::MoveTo;
 
-
 // Appends the arc of radius r about c from angle a0 through a quarter turn (y down, so
 // increasing angles run clockwise on screen) as cubics within 0.1 of the circle.
 void quarter_arc(Path& out, Point c, double r, double a0) {
@@ -86,7 +85,8 @@ Path star_item_path(const model::shape::Star& star, double t) {
         const double a = a0 + static_cast<double>(k) * step;
         const double handle = (2 * M_PI * r / static_cast<double>(m)) * q * 0.5;
         const Point d = r == 0 ? Point{} : platform::geometry::unit(Point{r * std::sin(a), -r * std::cos(a)});
-        vertices[k] = {{c.x + r * std::cos(a), c.y + r * std::sin(a)}, {handle * d.x, handle * d.y},
+        vertices[k] = {{c.x + r * std::cos(a), c.y + r * std::sin(a)},
+                       {handle * d.x, handle * d.y},
                        {-handle * d.x, -handle * d.y}};
     }
     return path_from_vertices(vertices, true);

@@ -36,8 +36,8 @@ void apply_offset(ShapeEval& eval, const ShapeGroupResult& level, const model::s
         stroke.cap = model::vector::LineCap::Butt;
         stroke.join = static_cast<model::vector::LineJoin>(offset.join);
         stroke.miter_limit = clamp_to(finite_or(offset.miter_limit, 4), 1, 100);
-        Path outline =
-            platform::geometry::stroke_outline(*checked, raster_core::stroke_settings(stroke), offset_tolerance(*checked, amount));
+        Path outline = platform::geometry::stroke_outline(*checked, raster_core::stroke_settings(stroke),
+                                                          offset_tolerance(*checked, amount));
         const raster_core::PathCombineMode mode =
             amount > 0 ? raster_core::PathCombineMode::Union : raster_core::PathCombineMode::SubtractFromFirst;
         auto combined = raster_core::combine_paths(mode, {{std::move(*checked)}, {std::move(outline)}});

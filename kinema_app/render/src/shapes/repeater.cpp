@@ -31,8 +31,9 @@ void apply_repeater(ShapeEval& eval, ShapeGroupResult& level, const model::Repea
     for (int j = 0; j < copies; ++j) {
         if (eval.paths.size() >= kMaxShapePaths || out.paints.size() > kMaxShapePaths - 1) break;
         const double k = offset + j;
-        const Affine m = platform::geometry::placement_matrix({anchor.x, anchor.y}, {anchor.x + k * step.x, anchor.y + k * step.y},
-                                          finite_power(scale.x, k), finite_power(scale.y, k), k * rotation);
+        const Affine m =
+            platform::geometry::placement_matrix({anchor.x, anchor.y}, {anchor.x + k * step.x, anchor.y + k * step.y},
+                                                 finite_power(scale.x, k), finite_power(scale.y, k), k * rotation);
         const double q = copies == 1 ? s0 : s0 + j * (s1 - s0) / (copies - 1);
         copy_of.clear();
         copy_of.reserve(level.paths.size());

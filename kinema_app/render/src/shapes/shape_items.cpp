@@ -27,8 +27,8 @@ void add_group(ShapeEval& eval, ShapeGroupResult& level, const model::Group& gro
     const model::Vec2 anchor = sample(tr.anchor, eval.time), position = sample(tr.position, eval.time);
     const model::Vec2 scale = sample(tr.scale, eval.time);
     const double opacity = sample_clamped(tr.opacity, eval.time, 1, 0, 1);
-    const Affine m = platform::geometry::placement_matrix({anchor.x, anchor.y}, {position.x, position.y}, scale.x, scale.y,
-                                      sample_radians(tr.rotation, eval.time));
+    const Affine m = platform::geometry::placement_matrix({anchor.x, anchor.y}, {position.x, position.y}, scale.x,
+                                                          scale.y, sample_radians(tr.rotation, eval.time));
     for (const std::size_t i : child.paths) {
         for (PathElement& e : eval.paths[i]) e = platform::geometry::apply(m, e);
     }
@@ -79,9 +79,7 @@ ShapeGroupResult evaluate_shape_items(ShapeEval& eval, std::span<const model::Sh
         std::visit(platform::Overloaded{
                        [&](const model::Group& g) { add_group(eval, level, g, depth); },
                        [&](const model::shape::Rect& r) { admit_path(eval, rect_item_path(r, t), level.paths); },
-                       [&](const model::shape::Ellipse& e) {
-                           admit_path(eval, ellipse_item_path(e, t), level.paths);
-                       },
+                       [&](const model::shape::Ellipse& e) { admit_path(eval, ellipse_item_path(e, t), level.paths); },
                        [&](const model::shape::Star& s) { admit_path(eval, star_item_path(s, t), level.paths); },
                        [&](const model::shape::Path& p) {
                            const animation::Path value = animation::animated_value_at(p.path, t);

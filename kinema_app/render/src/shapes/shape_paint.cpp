@@ -26,7 +26,8 @@ vec::Paint evaluate_paint(const model::Paint& paint, double t) {
             [&](const model::SolidPaint& solid) { return vec::Paint{vec::Paint::Solid{color_at(solid.color, t)}}; },
             [&](const model::Gradient& g) {
                 vec::Gradient out;
-                out.kind = g.kind == model::GradientKind::Radial ? vec::GradientKind::Radial : vec::GradientKind::Linear;
+                out.kind =
+                    g.kind == model::GradientKind::Radial ? vec::GradientKind::Radial : vec::GradientKind::Linear;
                 const model::Vec2 start = sample(g.start, t);
                 const model::Vec2 end = sample(g.end, t);
                 out.start = {start.x, start.y};
@@ -37,7 +38,8 @@ vec::Paint evaluate_paint(const model::Paint& paint, double t) {
                 const std::size_t count = std::min(g.stops.size(), kMaxStops);
                 out.stops.reserve(count);
                 for (std::size_t i = 0; i < count; ++i) {
-                    out.stops.push_back(vec::GradientStop{channel(g.stops[i].offset), color_at(g.stops[i].color, t), 0.5f});
+                    out.stops.push_back(
+                        vec::GradientStop{channel(g.stops[i].offset), color_at(g.stops[i].color, t), 0.5f});
                 }
                 return vec::Paint{std::move(out)};
             },

@@ -18,7 +18,8 @@ using platform::geometry::QuadTo;
 bool all_points_finite(const Path& path) {
     bool finite = true;
     for (const PathElement& e : path) {
-        platform::geometry::for_each_point(e, [&](Point p) { finite = finite && std::isfinite(p.x) && std::isfinite(p.y); });
+        platform::geometry::for_each_point(
+            e, [&](Point p) { finite = finite && std::isfinite(p.x) && std::isfinite(p.y); });
     }
     return finite;
 }
@@ -27,9 +28,9 @@ bool all_points_finite(const Path& path) {
 
 void append_segment(const Segment& s, Path& out) {
     switch (s.kind) {
-    case Segment::Kind::Line: out.emplace_back(LineTo{s.p[1]}); break;
-    case Segment::Kind::Quad: out.emplace_back(QuadTo{s.p[1], s.p[2]}); break;
-    case Segment::Kind::Cubic: out.emplace_back(CurveTo{s.p[1], s.p[2], s.p[3]}); break;
+        case Segment::Kind::Line: out.emplace_back(LineTo{s.p[1]}); break;
+        case Segment::Kind::Quad: out.emplace_back(QuadTo{s.p[1], s.p[2]}); break;
+        case Segment::Kind::Cubic: out.emplace_back(CurveTo{s.p[1], s.p[2], s.p[3]}); break;
     }
 }
 
@@ -42,8 +43,7 @@ std::optional<Rect> shape_path_bounds(const Path& path) {
 bool path_within_limits(const Path& path) {
     const std::optional<Rect> box = shape_path_bounds(path);
     if (!box) return false;
-    return std::max({std::abs(box->x0), std::abs(box->y0), std::abs(box->x1), std::abs(box->y1)}) <
-           kMaxShapeCoordinate;
+    return std::max({std::abs(box->x0), std::abs(box->y0), std::abs(box->x1), std::abs(box->y1)}) < kMaxShapeCoordinate;
 }
 
 bool admit_path(ShapeEval& eval, Path path, PendingPaths& indices) {

@@ -47,11 +47,10 @@ std::optional<GlyphGroupScene> GlyphGroupScenes::glyph_group_scene() {
                 vec::Stroke stroke;
                 stroke.width = style_.width;
                 stroke.miter_limit = kOutlineMiterLimit;
-                stroke.paint.v = vec::Paint::Solid{
-                    vec::Color{channel(style_.r), channel(style_.g), channel(style_.b),
-                               channel(static_cast<double>(outline.fill.a) * style_.a)}};
-                const auto at = style_.position == OutlinePosition::OverFill ? appearance.items.end()
-                                                                             : appearance.items.begin();
+                stroke.paint.v = vec::Paint::Solid{vec::Color{channel(style_.r), channel(style_.g), channel(style_.b),
+                                                              channel(static_cast<double>(outline.fill.a) * style_.a)}};
+                const auto at =
+                    style_.position == OutlinePosition::OverFill ? appearance.items.end() : appearance.items.begin();
                 appearance.items.insert(at, std::move(stroke));
             }
             doc->add_node(vec::Node{.id = doc->next_id++,

@@ -102,11 +102,11 @@ geo::Path to_path(const text_engine::Path& elements) {
     for (const text_engine::PathElement& e : elements) {
         const auto p = [&](std::size_t i) { return geo::Point{e.points[i].x, e.points[i].y}; };
         switch (e.kind) {
-        case text_engine::PathKind::MoveTo: out.emplace_back(geo::MoveTo{p(0)}); break;
-        case text_engine::PathKind::LineTo: out.emplace_back(geo::LineTo{p(0)}); break;
-        case text_engine::PathKind::QuadTo: out.emplace_back(geo::QuadTo{p(0), p(1)}); break;
-        case text_engine::PathKind::CubicTo: out.emplace_back(geo::CurveTo{p(0), p(1), p(2)}); break;
-        case text_engine::PathKind::Close: out.emplace_back(geo::ClosePath{}); break;
+            case text_engine::PathKind::MoveTo: out.emplace_back(geo::MoveTo{p(0)}); break;
+            case text_engine::PathKind::LineTo: out.emplace_back(geo::LineTo{p(0)}); break;
+            case text_engine::PathKind::QuadTo: out.emplace_back(geo::QuadTo{p(0), p(1)}); break;
+            case text_engine::PathKind::CubicTo: out.emplace_back(geo::CurveTo{p(0), p(1), p(2)}); break;
+            case text_engine::PathKind::Close: out.emplace_back(geo::ClosePath{}); break;
         }
     }
     return out;
@@ -129,7 +129,8 @@ std::optional<std::string> prepared_text(std::string_view text, bool all_caps) {
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))));
     if (all_caps) s = first_characters(s.toUpper(icu::Locale::getRoot()));
     bool blank = true;
-    for (int32_t i = 0; i < s.length() && blank; i = s.moveIndex32(i, 1)) blank = platform::is_white_space(static_cast<char32_t>(s.char32At(i)));
+    for (int32_t i = 0; i < s.length() && blank; i = s.moveIndex32(i, 1))
+        blank = platform::is_white_space(static_cast<char32_t>(s.char32At(i)));
     if (blank) return std::nullopt;
     std::string out;
     s.toUTF8String(out);
@@ -171,9 +172,10 @@ std::vector<PlacedGlyph> lay_out_glyphs(const std::string& content, const TextSe
                 if (at_byte.empty()) continue;
                 const std::uint64_t character = at_byte[std::min<std::uint64_t>(g.cluster, at_byte.size() - 1)];
                 const double x = g.x + shift, y = g.y;
-                glyphs.push_back(PlacedGlyph{glyph_outline(run, g, x, y), {x + g.advance / 2.0, y},
-                                             GlyphUnits{character, table.word[character], line_index,
-                                                        table.whitespace[character]}});
+                glyphs.push_back(
+                    PlacedGlyph{glyph_outline(run, g, x, y),
+                                {x + g.advance / 2.0, y},
+                                GlyphUnits{character, table.word[character], line_index, table.whitespace[character]}});
             }
         }
     }

@@ -49,7 +49,8 @@ std::optional<PathPolyline> path_polyline(const TextPath& path) {
     if (pts.size() < 2 || pts.size() > kMaxPoints) return std::nullopt;
     line.lengths.reserve(pts.size());
     line.lengths.push_back(0);
-    for (std::size_t i = 1; i < pts.size(); ++i) line.lengths.push_back(line.lengths.back() + length(pts[i] - pts[i - 1]));
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        line.lengths.push_back(line.lengths.back() + length(pts[i] - pts[i - 1]));
     const double total = line.lengths.back();
     if (!std::isfinite(total) || !(total > 1e-6)) return std::nullopt;
     return line;
@@ -64,7 +65,8 @@ PathPlace place_along(const PathPolyline& line, double distance) {
     // The segment whose start is the last one at or before the distance.
     const auto after = std::upper_bound(line.lengths.begin(), line.lengths.end(), distance);
     const std::ptrdiff_t last_segment = static_cast<std::ptrdiff_t>(line.points.size()) - 2;
-    const std::size_t i = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(after - line.lengths.begin() - 1, 0, last_segment));
+    const std::size_t i =
+        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(after - line.lengths.begin() - 1, 0, last_segment));
     const Point a = line.points[i], b = line.points[i + 1];
     const double span = line.lengths[i + 1] - line.lengths[i];
     const double u = (distance - line.lengths[i]) / std::max(span, 1e-12);

@@ -14,9 +14,9 @@ using model::SelectorShape;
 
 std::uint64_t unit_of(const GlyphUnits& g, SelectorBasis basis) {
     switch (basis) {
-    case SelectorBasis::Words: return g.word;
-    case SelectorBasis::Lines: return g.line;
-    default: return g.character;
+        case SelectorBasis::Words: return g.word;
+        case SelectorBasis::Lines: return g.line;
+        default: return g.character;
     }
 }
 
@@ -51,9 +51,9 @@ double shape_value(SelectorShape shape, double u, double lo, double hi) {
     if (shape == SelectorShape::RampDown) return clamp_to(1 - f, 0, 1);
     if (f < 0 || f > 1) return 0;
     switch (shape) {
-    case SelectorShape::Triangle: return 1 - std::abs(2 * f - 1);
-    case SelectorShape::Round: return std::sqrt(std::max(0.0, 1 - (2 * f - 1) * (2 * f - 1)));
-    default: return 0.5 - 0.5 * std::cos(2 * M_PI * f);
+        case SelectorShape::Triangle: return 1 - std::abs(2 * f - 1);
+        case SelectorShape::Round: return std::sqrt(std::max(0.0, 1 - (2 * f - 1) * (2 * f - 1)));
+        default: return 0.5 - 0.5 * std::cos(2 * M_PI * f);
     }
 }
 

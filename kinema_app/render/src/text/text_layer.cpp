@@ -75,8 +75,8 @@ AnimatorValues animator_values(const model::Animator& a, double t) {
     return v;
 }
 
-void apply_animator(const model::Animator& animator, const std::vector<GlyphUnits>& units, double font_size,
-                    double t, std::vector<GlyphState>& states) {
+void apply_animator(const model::Animator& animator, const std::vector<GlyphUnits>& units, double font_size, double t,
+                    std::vector<GlyphState>& states) {
     const std::vector<double> weights = range_selection(animator.selector, units, t);
     const AnimatorValues v = animator_values(animator, t);
     for (std::size_t i = 0; i < states.size(); ++i) {
@@ -98,9 +98,10 @@ void apply_animator(const model::Animator& animator, const std::vector<GlyphUnit
 
 // translate(to) · rotate(radians) · scale(sx, sy) · translate(−from).
 geo::Affine turned(geo::Point from, geo::Point to, double radians, double sx, double sy) {
-    return geo::compose(geo::Affine::translate(to.x, to.y),
-                        geo::compose(geo::Affine::rotate(radians),
-                                     geo::compose(geo::Affine::scale(sx, sy), geo::Affine::translate(-from.x, -from.y))));
+    return geo::compose(
+        geo::Affine::translate(to.x, to.y),
+        geo::compose(geo::Affine::rotate(radians),
+                     geo::compose(geo::Affine::scale(sx, sy), geo::Affine::translate(-from.x, -from.y))));
 }
 
 // The glyphs placed, transformed and joined into runs of equal colour and blur.
@@ -148,7 +149,11 @@ OutlineStyle outline_style(const std::optional<model::TextStroke>& stroke, doubl
     OutlineStyle style;
     if (!stroke) return style;
     const model::Color c = sample(stroke->color, t);
-    style = {c.r, c.g, c.b, c.a, sample_clamped(stroke->width, t, 0, 0, 16384),
+    style = {c.r,
+             c.g,
+             c.b,
+             c.a,
+             sample_clamped(stroke->width, t, 0, 0, 16384),
              stroke->over_fill ? OutlinePosition::OverFill : OutlinePosition::UnderFill};
     return style;
 }

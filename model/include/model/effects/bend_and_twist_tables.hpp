@@ -26,11 +26,10 @@ inline Twirl Twirl::defaults(double w, double h) {
     return {.angle = Angle{90}, .radius = std::fmin(w, h) / 2, .center = Vec2{w / 2, h / 2}};
 }
 constexpr auto Twirl::row() {
-    return catalogue_row(
-        {19, "Twirl", UiText{363}, UiText{364}, EffectCategory::BendAndTwist, false},
-        param_row(&Twirl::angle, -360, 360, UiText{385}, ParamUnit::Degrees),  // Angle
-        param_row(&Twirl::radius, 0, 3000, UiText{432}, ParamUnit::Px),  // Radius
-        param_row(&Twirl::center, -100000, 100000, UiText{392}, ParamUnit::Px));  // Centre
+    return catalogue_row({19, "Twirl", UiText{363}, UiText{364}, EffectCategory::BendAndTwist, false},
+                         param_row(&Twirl::angle, -360, 360, UiText{385}, ParamUnit::Degrees),  // Angle
+                         param_row(&Twirl::radius, 0, 3000, UiText{432}, ParamUnit::Px),  // Radius
+                         param_row(&Twirl::center, -100000, 100000, UiText{392}, ParamUnit::Px));  // Centre
 }
 
 constexpr auto Puppet::fields() { return std::tuple{required(&Puppet::pins, "pins")}; }
@@ -50,11 +49,10 @@ inline Bulge Bulge::defaults(double w, double h) {
     return {.amount = 0.5, .radius = std::fmin(w, h) / 2, .center = Vec2{w / 2, h / 2}};
 }
 constexpr auto Bulge::row() {
-    return catalogue_row(
-        {21, "Bulge, Pinch", UiText{268}, UiText{269}, EffectCategory::BendAndTwist, false},
-        param_row(&Bulge::amount, -1, 1, UiText{383}, ParamUnit::Percent),  // Amount
-        param_row(&Bulge::radius, 0, 3000, UiText{432}, ParamUnit::Px),  // Radius
-        param_row(&Bulge::center, -100000, 100000, UiText{392}, ParamUnit::Px));  // Centre
+    return catalogue_row({21, "Bulge, Pinch", UiText{268}, UiText{269}, EffectCategory::BendAndTwist, false},
+                         param_row(&Bulge::amount, -1, 1, UiText{383}, ParamUnit::Percent),  // Amount
+                         param_row(&Bulge::radius, 0, 3000, UiText{432}, ParamUnit::Px),  // Radius
+                         param_row(&Bulge::center, -100000, 100000, UiText{392}, ParamUnit::Px));  // Centre
 }
 
 constexpr auto Mirror::fields() {
@@ -62,10 +60,9 @@ constexpr auto Mirror::fields() {
 }
 inline Mirror Mirror::defaults(double w, double h) { return {.center = Vec2{w / 2, h / 2}, .angle = Angle{0}}; }
 constexpr auto Mirror::row() {
-    return catalogue_row(
-        {22, "Mirror, Flip", UiText{323}, UiText{324}, EffectCategory::BendAndTwist, false},
-        param_row(&Mirror::center, -100000, 100000, UiText{392}, ParamUnit::Px),  // Centre
-        param_row(&Mirror::angle, -360, 360, UiText{385}, ParamUnit::Degrees));  // Angle
+    return catalogue_row({22, "Mirror, Flip", UiText{323}, UiText{324}, EffectCategory::BendAndTwist, false},
+                         param_row(&Mirror::center, -100000, 100000, UiText{392}, ParamUnit::Px),  // Centre
+                         param_row(&Mirror::angle, -360, 360, UiText{385}, ParamUnit::Degrees));  // Angle
 }
 
 constexpr auto DizoreTile::fields() {
@@ -77,11 +74,10 @@ constexpr auto DizoreTile::fields() {
 }
 inline DizoreTile DizoreTile::defaults(double, double) { return {.width = 3.0, .height = 3.0}; }
 constexpr auto DizoreTile::row() {
-    return catalogue_row(
-        {36, "Dizore Tile", UiText{339}, UiText{340}, EffectCategory::BendAndTwist, false},
-        param_row(&DizoreTile::width, 1, 5, UiText{463}, ParamUnit::Percent),  // Width
-        param_row(&DizoreTile::height, 1, 5, UiText{414}, ParamUnit::Percent),  // Height
-        switch_row(&DizoreTile::mirror, UiText{467}));  // Mirror every other tile
+    return catalogue_row({36, "Dizore Tile", UiText{339}, UiText{340}, EffectCategory::BendAndTwist, false},
+                         param_row(&DizoreTile::width, 1, 5, UiText{463}, ParamUnit::Percent),  // Width
+                         param_row(&DizoreTile::height, 1, 5, UiText{414}, ParamUnit::Percent),  // Height
+                         switch_row(&DizoreTile::mirror, UiText{467}));  // Mirror every other tile
 }
 
 constexpr auto WaveWarp::fields() {
@@ -96,12 +92,11 @@ inline WaveWarp WaveWarp::defaults(double, double) {
     return {.height = 10.0, .width = 40.0, .direction = Angle{90}, .speed = 1.0};
 }
 constexpr auto WaveWarp::row() {
-    return catalogue_row(
-        {37, "Wave Warp", UiText{367}, UiText{368}, EffectCategory::BendAndTwist, true},
-        param_row(&WaveWarp::height, -500, 500, UiText{460}, ParamUnit::Px),  // Wave height
-        param_row(&WaveWarp::width, 1, 2000, UiText{461}, ParamUnit::Px),  // Wave length
-        param_row(&WaveWarp::direction, -360, 360, UiText{399}, ParamUnit::Degrees),  // Direction
-        param_row(&WaveWarp::speed, -20, 20, UiText{444}, ParamUnit::Plain));  // Waves a second
+    return catalogue_row({37, "Wave Warp", UiText{367}, UiText{368}, EffectCategory::BendAndTwist, true},
+                         param_row(&WaveWarp::height, -500, 500, UiText{460}, ParamUnit::Px),  // Wave height
+                         param_row(&WaveWarp::width, 1, 2000, UiText{461}, ParamUnit::Px),  // Wave length
+                         param_row(&WaveWarp::direction, -360, 360, UiText{399}, ParamUnit::Degrees),  // Direction
+                         param_row(&WaveWarp::speed, -20, 20, UiText{444}, ParamUnit::Plain));  // Waves a second
 }
 
 constexpr auto Turbulence::fields() {
@@ -114,19 +109,17 @@ constexpr auto Turbulence::fields() {
 }
 inline Turbulence Turbulence::defaults(double, double) { return {.amount = 12.0, .size = 60.0, .evolution = 0.0}; }
 constexpr auto Turbulence::row() {
-    return catalogue_row(
-        {38, "Turbulent Displace", UiText{371}, UiText{372}, EffectCategory::BendAndTwist, false},
-        param_row(&Turbulence::amount, 0, 500, UiText{383}, ParamUnit::Px),  // Amount
-        param_row(&Turbulence::size, 1, 2000, UiText{441}, ParamUnit::Px),  // Size
-        param_row(&Turbulence::evolution, -100, 100, UiText{404}, ParamUnit::Plain));  // Change
+    return catalogue_row({38, "Turbulent Displace", UiText{371}, UiText{372}, EffectCategory::BendAndTwist, false},
+                         param_row(&Turbulence::amount, 0, 500, UiText{383}, ParamUnit::Px),  // Amount
+                         param_row(&Turbulence::size, 1, 2000, UiText{441}, ParamUnit::Px),  // Size
+                         param_row(&Turbulence::evolution, -100, 100, UiText{404}, ParamUnit::Plain));  // Change
 }
 
 constexpr auto Offset::fields() { return std::tuple{required(&Offset::shift, "shift")}; }
 inline Offset Offset::defaults(double w, double h) { return {.shift = Vec2{w / 2, h / 2}}; }
 constexpr auto Offset::row() {
-    return catalogue_row(
-        {39, "Offset", UiText{347}, UiText{348}, EffectCategory::BendAndTwist, false},
-        param_row(&Offset::shift, -100000, 100000, UiText{440}, ParamUnit::Px));  // Shift
+    return catalogue_row({39, "Offset", UiText{347}, UiText{348}, EffectCategory::BendAndTwist, false},
+                         param_row(&Offset::shift, -100000, 100000, UiText{440}, ParamUnit::Px));  // Shift
 }
 
 constexpr auto CornerPin::fields() {
@@ -151,10 +144,8 @@ constexpr auto CornerPin::row() {
 
 constexpr auto Transform::fields() {
     return std::tuple{
-        required(&Transform::anchor, "anchor"),
-        required(&Transform::position, "position"),
-        defaulted(&Transform::scale, "scale", 1.0),
-        defaulted(&Transform::rotation, "rotation", Angle{0}),
+        required(&Transform::anchor, "anchor"),         required(&Transform::position, "position"),
+        defaulted(&Transform::scale, "scale", 1.0),     defaulted(&Transform::rotation, "rotation", Angle{0}),
         defaulted(&Transform::opacity, "opacity", 1.0),
     };
 }
@@ -166,13 +157,12 @@ inline Transform Transform::defaults(double w, double h) {
             .opacity = 1.0};
 }
 constexpr auto Transform::row() {
-    return catalogue_row(
-        {41, "Transform", UiText{327}, UiText{328}, EffectCategory::BendAndTwist, false},
-        param_row(&Transform::anchor, -100000, 100000, UiText{384}, ParamUnit::Px),  // Turn around
-        param_row(&Transform::position, -100000, 100000, UiText{431}, ParamUnit::Px),  // Position
-        param_row(&Transform::scale, 0, 10, UiText{436}, ParamUnit::Percent),  // Scale
-        param_row(&Transform::rotation, -3600, 3600, UiText{434}, ParamUnit::Degrees),  // Rotation
-        param_row(&Transform::opacity, 0, 1, UiText{428}, ParamUnit::Percent));  // Opacity
+    return catalogue_row({41, "Transform", UiText{327}, UiText{328}, EffectCategory::BendAndTwist, false},
+                         param_row(&Transform::anchor, -100000, 100000, UiText{384}, ParamUnit::Px),  // Turn around
+                         param_row(&Transform::position, -100000, 100000, UiText{431}, ParamUnit::Px),  // Position
+                         param_row(&Transform::scale, 0, 10, UiText{436}, ParamUnit::Percent),  // Scale
+                         param_row(&Transform::rotation, -3600, 3600, UiText{434}, ParamUnit::Degrees),  // Rotation
+                         param_row(&Transform::opacity, 0, 1, UiText{428}, ParamUnit::Percent));  // Opacity
 }
 
 }  // namespace effects

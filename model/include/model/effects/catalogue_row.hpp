@@ -27,8 +27,16 @@ enum class ParamUnit : std::uint8_t { Px = 0, Percent = 1, Degrees = 2, Decibels
 
 // The effect list's groups, shown in this order.
 enum class EffectCategory : std::uint8_t {
-    BlurAndSharpen = 0, Colour = 1, Style = 2, Frame = 3, BendAndTwist = 4,
-    CutOut = 5, LightAndShadow = 6, PaintAndGenerate = 7, Time = 8, RevealAndHide = 9,
+    BlurAndSharpen = 0,
+    Colour = 1,
+    Style = 2,
+    Frame = 3,
+    BendAndTwist = 4,
+    CutOut = 5,
+    LightAndShadow = 6,
+    PaintAndGenerate = 7,
+    Time = 8,
+    RevealAndHide = 9,
 };
 
 inline constexpr std::size_t kEffectCategories = 10;
@@ -36,7 +44,7 @@ inline constexpr std::size_t kEffectCategories = 10;
 // One inspector row of a number, angle, point or colour parameter.
 struct ParamSpec {
     std::string_view key;  // the kind's field that the row edits
-    double min = 0;        // the slider's range, in the field's stored unit
+    double min = 0;  // the slider's range, in the field's stored unit
     double max = 0;
     UiText label;
     ParamKind kind = ParamKind::Number;
@@ -51,7 +59,7 @@ struct SwitchSpec {
 
 // Where and how the catalogue lists a kind.
 struct Listing {
-    std::size_t position = 0;       // the row's index in display order
+    std::size_t position = 0;  // the row's index in display order
     std::string_view search_names;  // other English names, joined by ", "; never translated
     UiText name;
     UiText description;

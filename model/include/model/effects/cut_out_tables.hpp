@@ -56,19 +56,17 @@ constexpr auto LumaKey::fields() {
 }
 inline LumaKey LumaKey::defaults(double, double) { return {.threshold = 0.2, .softness = 0.1}; }
 constexpr auto LumaKey::row() {
-    return catalogue_row(
-        {25, "Luma Key", UiText{319}, UiText{320}, EffectCategory::CutOut, false},
-        param_row(&LumaKey::threshold, 0, 1, UiText{452}, ParamUnit::Percent),  // Threshold
-        param_row(&LumaKey::softness, 0, 1, UiText{442}, ParamUnit::Percent),  // Softness
-        switch_row(&LumaKey::invert, UiText{465}));  // Keep the dark parts
+    return catalogue_row({25, "Luma Key", UiText{319}, UiText{320}, EffectCategory::CutOut, false},
+                         param_row(&LumaKey::threshold, 0, 1, UiText{452}, ParamUnit::Percent),  // Threshold
+                         param_row(&LumaKey::softness, 0, 1, UiText{442}, ParamUnit::Percent),  // Softness
+                         switch_row(&LumaKey::invert, UiText{465}));  // Keep the dark parts
 }
 
 constexpr auto SimpleChoker::fields() { return std::tuple{required(&SimpleChoker::amount, "amount")}; }
 inline SimpleChoker SimpleChoker::defaults(double, double) { return {.amount = 1.0}; }
 constexpr auto SimpleChoker::row() {
-    return catalogue_row(
-        {49, "Simple Choker, Matte Choker", UiText{272}, UiText{273}, EffectCategory::CutOut, false},
-        param_row(&SimpleChoker::amount, -100, 100, UiText{383}, ParamUnit::Px));  // Amount
+    return catalogue_row({49, "Simple Choker, Matte Choker", UiText{272}, UiText{273}, EffectCategory::CutOut, false},
+                         param_row(&SimpleChoker::amount, -100, 100, UiText{383}, ParamUnit::Px));  // Amount
 }
 
 }  // namespace effects

@@ -1,7 +1,6 @@
 #pragma once
 // The kinds of the "Light and shadow" group. See model/effect.hpp for how a kind is added.
 
-
 #include "model/animated_types.hpp"
 #include "model/effects/fields.hpp"
 

@@ -27,13 +27,12 @@ inline GradientRamp GradientRamp::defaults(double w, double h) {
             .end_color = Color{0.05, 0.05, 0.2, 1}};
 }
 constexpr auto GradientRamp::row() {
-    return catalogue_row(
-        {42, "Gradient Ramp", UiText{302}, UiText{303}, EffectCategory::PaintAndGenerate, true},
-        param_row(&GradientRamp::start, -100000, 100000, UiText{447}, ParamUnit::Px),  // Start
-        param_row(&GradientRamp::end, -100000, 100000, UiText{402}, ParamUnit::Px),  // End
-        param_row(&GradientRamp::start_color, 0, 1, UiText{449}, ParamUnit::Plain),  // Start colour
-        param_row(&GradientRamp::end_color, 0, 1, UiText{403}, ParamUnit::Plain),  // End colour
-        switch_row(&GradientRamp::radial, UiText{468}));  // In rings
+    return catalogue_row({42, "Gradient Ramp", UiText{302}, UiText{303}, EffectCategory::PaintAndGenerate, true},
+                         param_row(&GradientRamp::start, -100000, 100000, UiText{447}, ParamUnit::Px),  // Start
+                         param_row(&GradientRamp::end, -100000, 100000, UiText{402}, ParamUnit::Px),  // End
+                         param_row(&GradientRamp::start_color, 0, 1, UiText{449}, ParamUnit::Plain),  // Start colour
+                         param_row(&GradientRamp::end_color, 0, 1, UiText{403}, ParamUnit::Plain),  // End colour
+                         switch_row(&GradientRamp::radial, UiText{468}));  // In rings
 }
 
 constexpr auto FourColorGradient::fields() {
@@ -73,13 +72,12 @@ inline FractalNoise FractalNoise::defaults(double, double) {
     return {.size = 100.0, .contrast = 1.0, .brightness = 0.0, .complexity = 5.0, .evolution = 0.0};
 }
 constexpr auto FractalNoise::row() {
-    return catalogue_row(
-        {44, "Fractal Noise", UiText{278}, UiText{279}, EffectCategory::PaintAndGenerate, false},
-        param_row(&FractalNoise::size, 1, 5000, UiText{441}, ParamUnit::Px),  // Size
-        param_row(&FractalNoise::contrast, 0, 4, UiText{394}, ParamUnit::Percent),  // Contrast
-        param_row(&FractalNoise::brightness, -1, 1, UiText{391}, ParamUnit::Percent),  // Brightness
-        param_row(&FractalNoise::complexity, 1, 10, UiText{398}, ParamUnit::Plain),  // Detail
-        param_row(&FractalNoise::evolution, -100, 100, UiText{404}, ParamUnit::Plain));  // Change
+    return catalogue_row({44, "Fractal Noise", UiText{278}, UiText{279}, EffectCategory::PaintAndGenerate, false},
+                         param_row(&FractalNoise::size, 1, 5000, UiText{441}, ParamUnit::Px),  // Size
+                         param_row(&FractalNoise::contrast, 0, 4, UiText{394}, ParamUnit::Percent),  // Contrast
+                         param_row(&FractalNoise::brightness, -1, 1, UiText{391}, ParamUnit::Percent),  // Brightness
+                         param_row(&FractalNoise::complexity, 1, 10, UiText{398}, ParamUnit::Plain),  // Detail
+                         param_row(&FractalNoise::evolution, -100, 100, UiText{404}, ParamUnit::Plain));  // Change
 }
 
 constexpr auto Checkerboard::fields() {
@@ -93,11 +91,10 @@ inline Checkerboard Checkerboard::defaults(double, double) {
     return {.size = 40.0, .first = Color{1, 1, 1, 1}, .second = Color{0, 0, 0, 1}};
 }
 constexpr auto Checkerboard::row() {
-    return catalogue_row(
-        {45, "Checkerboard", UiText{270}, UiText{271}, EffectCategory::PaintAndGenerate, false},
-        param_row(&Checkerboard::size, 1, 2000, UiText{441}, ParamUnit::Px),  // Size
-        param_row(&Checkerboard::first, 0, 1, UiText{409}, ParamUnit::Plain),  // First colour
-        param_row(&Checkerboard::second, 0, 1, UiText{437}, ParamUnit::Plain));  // Second colour
+    return catalogue_row({45, "Checkerboard", UiText{270}, UiText{271}, EffectCategory::PaintAndGenerate, false},
+                         param_row(&Checkerboard::size, 1, 2000, UiText{441}, ParamUnit::Px),  // Size
+                         param_row(&Checkerboard::first, 0, 1, UiText{409}, ParamUnit::Plain),  // First colour
+                         param_row(&Checkerboard::second, 0, 1, UiText{437}, ParamUnit::Plain));  // Second colour
 }
 
 constexpr auto Particles::fields() {
@@ -129,8 +126,7 @@ inline Particles Particles::defaults(double w, double h) {
 }
 constexpr auto Particles::row() {
     return catalogue_row(
-        {46, "Particle Playground, Particle World",
-         UiText{329}, UiText{330}, EffectCategory::PaintAndGenerate, true},
+        {46, "Particle Playground, Particle World", UiText{329}, UiText{330}, EffectCategory::PaintAndGenerate, true},
         param_row(&Particles::rate, 0, 1000, UiText{433}, ParamUnit::Plain),  // Per second
         param_row(&Particles::life, 0.01, 30, UiText{423}, ParamUnit::Seconds),  // Life
         param_row(&Particles::producer, -100000, 100000, UiText{443}, ParamUnit::Px),  // Comes from
@@ -158,11 +154,10 @@ inline Timecode Timecode::defaults(double w, double h) {
             .fps = 30};
 }
 constexpr auto Timecode::row() {
-    return catalogue_row(
-        {47, "Timecode", UiText{355}, UiText{356}, EffectCategory::PaintAndGenerate, false},
-        param_row(&Timecode::size, 4, 1000, UiText{441}, ParamUnit::Px),  // Size
-        param_row(&Timecode::position, -100000, 100000, UiText{431}, ParamUnit::Px),  // Position
-        param_row(&Timecode::color, 0, 1, UiText{393}, ParamUnit::Plain));  // Colour
+    return catalogue_row({47, "Timecode", UiText{355}, UiText{356}, EffectCategory::PaintAndGenerate, false},
+                         param_row(&Timecode::size, 4, 1000, UiText{441}, ParamUnit::Px),  // Size
+                         param_row(&Timecode::position, -100000, 100000, UiText{431}, ParamUnit::Px),  // Position
+                         param_row(&Timecode::color, 0, 1, UiText{393}, ParamUnit::Plain));  // Colour
 }
 
 }  // namespace effects

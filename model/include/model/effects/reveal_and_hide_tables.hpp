@@ -17,13 +17,14 @@ constexpr auto LinearWipe::fields() {
         defaulted(&LinearWipe::feather, "feather", 0.0),
     };
 }
-inline LinearWipe LinearWipe::defaults(double, double) { return {.completion = 0.0, .angle = Angle{0}, .feather = 20.0}; }
+inline LinearWipe LinearWipe::defaults(double, double) {
+    return {.completion = 0.0, .angle = Angle{0}, .feather = 20.0};
+}
 constexpr auto LinearWipe::row() {
-    return catalogue_row(
-        {53, "Linear Wipe", UiText{369}, UiText{370}, EffectCategory::RevealAndHide, true},
-        param_row(&LinearWipe::completion, 0, 1, UiText{401}, ParamUnit::Percent),  // Done
-        param_row(&LinearWipe::angle, -360, 360, UiText{399}, ParamUnit::Degrees),  // Direction
-        param_row(&LinearWipe::feather, 0, 1000, UiText{408}, ParamUnit::Px));  // Soft edge
+    return catalogue_row({53, "Linear Wipe", UiText{369}, UiText{370}, EffectCategory::RevealAndHide, true},
+                         param_row(&LinearWipe::completion, 0, 1, UiText{401}, ParamUnit::Percent),  // Done
+                         param_row(&LinearWipe::angle, -360, 360, UiText{399}, ParamUnit::Degrees),  // Direction
+                         param_row(&LinearWipe::feather, 0, 1000, UiText{408}, ParamUnit::Px));  // Soft edge
 }
 
 constexpr auto RadialWipe::fields() {
@@ -37,11 +38,10 @@ inline RadialWipe RadialWipe::defaults(double w, double h) {
     return {.completion = 0.0, .start = Angle{0}, .center = Vec2{w / 2, h / 2}};
 }
 constexpr auto RadialWipe::row() {
-    return catalogue_row(
-        {54, "Radial Wipe", UiText{276}, UiText{277}, EffectCategory::RevealAndHide, false},
-        param_row(&RadialWipe::completion, 0, 1, UiText{401}, ParamUnit::Percent),  // Done
-        param_row(&RadialWipe::start, -360, 360, UiText{448}, ParamUnit::Degrees),  // Starts at
-        param_row(&RadialWipe::center, -100000, 100000, UiText{392}, ParamUnit::Px));  // Centre
+    return catalogue_row({54, "Radial Wipe", UiText{276}, UiText{277}, EffectCategory::RevealAndHide, false},
+                         param_row(&RadialWipe::completion, 0, 1, UiText{401}, ParamUnit::Percent),  // Done
+                         param_row(&RadialWipe::start, -360, 360, UiText{448}, ParamUnit::Degrees),  // Starts at
+                         param_row(&RadialWipe::center, -100000, 100000, UiText{392}, ParamUnit::Px));  // Centre
 }
 
 constexpr auto BlockDissolve::fields() {
@@ -53,10 +53,9 @@ constexpr auto BlockDissolve::fields() {
 }
 inline BlockDissolve BlockDissolve::defaults(double, double) { return {.completion = 0.0, .block = 16.0}; }
 constexpr auto BlockDissolve::row() {
-    return catalogue_row(
-        {55, "Block Dissolve", UiText{288}, UiText{289}, EffectCategory::RevealAndHide, false},
-        param_row(&BlockDissolve::completion, 0, 1, UiText{401}, ParamUnit::Percent),  // Done
-        param_row(&BlockDissolve::block, 1, 1000, UiText{388}, ParamUnit::Px));  // Block size
+    return catalogue_row({55, "Block Dissolve", UiText{288}, UiText{289}, EffectCategory::RevealAndHide, false},
+                         param_row(&BlockDissolve::completion, 0, 1, UiText{401}, ParamUnit::Percent),  // Done
+                         param_row(&BlockDissolve::block, 1, 1000, UiText{388}, ParamUnit::Px));  // Block size
 }
 
 }  // namespace effects

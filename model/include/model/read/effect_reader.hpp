@@ -28,6 +28,6 @@ platform::json::Read<std::size_t> effect_kind_from_index(std::uint64_t n);
 // list with its message. The messages of the effect parameters expect the style that
 // names null "null" and short number pairs "a sequence of 2 f64 values".
 platform::json::Read<std::vector<EffectNode>> read_effect_list(std::span<const platform::json::Value> elements,
-                                                              const platform::json::ReadStyle& style);
+                                                               const platform::json::ReadStyle& style);
 
 }  // namespace model

@@ -20,7 +20,7 @@ namespace model {
 struct LoadedProject {
     Project project;
     PackageManifest manifest;  // the container's, unchanged
-    Extra extra;               // the document's top-level keys other than "project"
+    Extra extra;  // the document's top-level keys other than "project"
 };
 
 // The whole read; the first failure is the result and nothing of the project survives.
@@ -31,8 +31,7 @@ tl::expected<LoadedProject, DocumentError> read_project_container(const Unpacked
 // text whole with `limits` and reading that tree gives; a text that does not parse fails
 // with the parser's message and position. Each layer's tree is parsed, read and dropped in
 // turn, so that the text's whole tree is never in memory.
-tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view document,
-                                                             const PackageManifest& manifest,
+tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view document, const PackageManifest& manifest,
                                                              const std::map<ChunkId, Bytes>& chunks,
                                                              const platform::json::ParseLimits& limits = {});
 

@@ -3,8 +3,8 @@
 // shared values, and records through the `diagnostic_text` of their namespace.
 
 #include <array>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>

@@ -72,7 +72,7 @@ struct VariantOf {
     using type = U;
 };
 template <class U>
-    requires requires { typename std::variant_size<decltype(U::v)>::type; }
+requires requires { typename std::variant_size<decltype(U::v)>::type; }
 struct VariantOf<U> {
     using type = decltype(U::v);
 };

@@ -18,8 +18,8 @@ class ChannelRows {
 public:
     // `data` is the plane after its compression code; `rows` rows of `width` samples of
     // `bytes_per_sample` bytes. For RLE, PSB row counts are 32-bit.
-    static Result<ChannelRows> make(std::uint16_t compression, Bytes data, std::uint64_t width,
-                                    std::uint64_t rows, std::uint32_t bytes_per_sample, bool is_psb);
+    static Result<ChannelRows> make(std::uint16_t compression, Bytes data, std::uint64_t width, std::uint64_t rows,
+                                    std::uint32_t bytes_per_sample, bool is_psb);
     // An RLE plane whose packed rows start at `rows_start` within `data`, with the row
     // counts of `table`: the merged image shares one table among its channels.
     static ChannelRows rle_rows(Bytes data, std::uint64_t rows_start, Bytes table, bool wide_counts,

@@ -16,7 +16,14 @@ namespace pictures::psd {
 
 // File colour modes the reader meets.
 enum class ColorMode : std::uint16_t {
-    Bitmap = 0, Grayscale = 1, Indexed = 2, Rgb = 3, Cmyk = 4, Multichannel = 7, Duotone = 8, Lab = 9,
+    Bitmap = 0,
+    Grayscale = 1,
+    Indexed = 2,
+    Rgb = 3,
+    Cmyk = 4,
+    Multichannel = 7,
+    Duotone = 8,
+    Lab = 9,
 };
 
 struct PsdHeader {

@@ -7,7 +7,8 @@
 namespace pictures::psd {
 
 inline float load_be_f32(const std::uint8_t* p) {
-    return std::bit_cast<float>(std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3]);
+    return std::bit_cast<float>(std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 |
+                                p[3]);
 }
 
 // Infinities and NaNs (every exponent bit set) become 0.

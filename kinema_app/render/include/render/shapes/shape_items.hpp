@@ -121,7 +121,7 @@ inline constexpr std::size_t kMaxLayerElements = std::size_t{1} << 21;
 struct ShapeEval {
     std::vector<Path> paths;
     std::size_t elements = 0;  // held by `paths` together
-    double time = 0;           // layer time at which every animated field is sampled
+    double time = 0;  // layer time at which every animated field is sampled
 };
 
 // Appends `path` to the table and its index to `indices` unless the table is full, the

@@ -29,7 +29,7 @@ struct OutlineStyle {
 struct GlyphGroupScene {
     std::shared_ptr<const model::vector::Document> document;
     platform::geometry::Rect bounds;  // whole pixels, one beyond the drawn outlines
-    double value = 0;                 // the group key × 0.5
+    double value = 0;  // the group key × 0.5
 };
 
 // Steps through the sorted, distinct keys of the outlines; a key whose outlines have no
@@ -43,7 +43,7 @@ public:
 
 private:
     std::vector<GlyphOutline> outlines_;  // by key, each key's outlines in their order
-    std::size_t next_ = 0;                // the first outline of the next group
+    std::size_t next_ = 0;  // the first outline of the next group
     OutlineStyle style_;
 };
 

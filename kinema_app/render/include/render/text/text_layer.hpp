@@ -19,7 +19,7 @@ namespace render {
 struct TextPiece {
     std::shared_ptr<const model::vector::Document> document;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // whole pixels, one beyond the drawn shapes
-    double blur = 0;                        // a multiple of 0.5
+    double blur = 0;  // a multiple of 0.5
 };
 
 // The path a text follows, in layer coordinates.

@@ -50,9 +50,9 @@ struct Layer {
     Source source;
     Transform transform;
     std::optional<LayerId> parent;
-    double in_point = 0;   // the layer takes part while in_point ≤ t < out_point
+    double in_point = 0;  // the layer takes part while in_point ≤ t < out_point
     double out_point = 0;
-    double start = 0;      // composition time of layer time 0
+    double start = 0;  // composition time of layer time 0
     TimeMap time;
     BlendMode blend = BlendMode::Normal;
     std::vector<Mask> masks;

@@ -18,7 +18,8 @@ std::string diagnostic_text(const Layer& v, bool multiline = false);
 std::string diagnostic_text(const Comp& v, bool multiline = false);
 
 std::string diagnostic_text(const Source& v, bool multiline = false);
-std::string diagnostic_text(const pictures::FloatImage& v, bool multiline = false);  // as "Buffer", samples shown by count
+std::string diagnostic_text(const pictures::FloatImage& v,
+                            bool multiline = false);  // as "Buffer", samples shown by count
 std::string diagnostic_text(const Pixels& v, bool multiline = false);
 std::string diagnostic_text(const ShapeSource& v, bool multiline = false);
 std::string diagnostic_text(Align v, bool multiline = false);

@@ -33,8 +33,9 @@ tl::expected<pictures::FloatImage, RenderError> samples_to_float_image(const pic
 tl::expected<Pixels, RenderError> frame_digest(pictures::FloatImage picture);
 
 // The vector rasteriser's 8-bit premultiplied RGBA to the working form.
-tl::expected<pictures::FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width, std::uint64_t height,
-                                                                       std::span<const std::uint8_t> bytes);
+tl::expected<pictures::FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width,
+                                                                                 std::uint64_t height,
+                                                                                 std::span<const std::uint8_t> bytes);
 
 // One decoded video frame as 8-bit BGRA rows `stride` bytes apart.
 struct BgraPlane {

@@ -103,8 +103,8 @@ struct Source {
 
     // Alternatives in order: None, Solid, Image, Video, Shapes, Text, Comp, Transition.
     // Copying copies shared parts by reference and the text and transition anew.
-    std::variant<None, Solid, Pixels, std::shared_ptr<const FrameSource>, ShapeSource,
-                 platform::Box<TextSource>, std::shared_ptr<const Comp>, platform::Box<TransitionSource>>
+    std::variant<None, Solid, Pixels, std::shared_ptr<const FrameSource>, ShapeSource, platform::Box<TextSource>,
+                 std::shared_ptr<const Comp>, platform::Box<TransitionSource>>
         v;
 };
 

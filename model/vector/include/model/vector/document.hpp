@@ -33,7 +33,7 @@ inline constexpr Color kLayerColor{0.31f, 0.5f, 1.0f, 1.0f};
 struct Layer {
     NodeList children;
     Color color = kLayerColor;  // a label only; drawing does not use it
-    bool template_ = false;     // a guide layer
+    bool template_ = false;  // a guide layer
 };
 
 // Either flag draws the children into a compositing layer of their own.
@@ -90,7 +90,7 @@ using NodeKind = std::variant<Layer, Group, PathObject, ShapeObject, TextObject,
 // A luminance mask (0.2126 red + 0.7152 green + 0.0722 blue of the mask node's drawing).
 struct OpacityMask {
     NodeRef node;
-    bool clip = false;    // true: the mask starts closed instead of open
+    bool clip = false;  // true: the mask starts closed instead of open
     bool invert = false;
 };
 
@@ -100,7 +100,7 @@ struct Node {
     std::string note;
     bool visible = true;  // false: nothing of the node or below it is drawn
     bool locked = false;  // editing only; drawing ignores it
-    Affine transform;     // own coordinates into the parent's
+    Affine transform;  // own coordinates into the parent's
     float opacity = 1;
     MixMode blend = MixMode::Normal;
     std::optional<OpacityMask> mask;

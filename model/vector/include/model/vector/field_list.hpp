@@ -20,7 +20,7 @@ namespace model::vector {
 enum class Canonical : std::uint8_t {
     Always,
     UnlessDefault,  // left out while it holds the default record's value (an optional: while empty)
-    Inline,         // its own keys in the record's object: a union's "type" and fields, or kept keys
+    Inline,  // its own keys in the record's object: a union's "type" and fields, or kept keys
 };
 
 template <class R, class T, Canonical C>
@@ -67,9 +67,9 @@ constexpr Fields<F...> alternative(F... fields) {
 
 // How the diagnostic text shows a union's alternative.
 enum class Shown : std::uint8_t {
-    Record,   // `Name { field: value, ... }`
+    Record,  // `Name { field: value, ... }`
     Wrapped,  // `Name(Record { ... })`: the alternative is a record of its own
-    Values,   // `Name(value, ...)`, or `Name` alone without fields
+    Values,  // `Name(value, ...)`, or `Name` alone without fields
 };
 
 struct Alternative {

@@ -44,8 +44,7 @@ constexpr std::array<Alternative, 5> alternatives_of(const PathElement*) {
 constexpr auto fields_of(const BezierPath*) { return record("BezierPath", field("elements", &BezierPath::elements)); }
 
 constexpr auto fields_of(const Color*) {
-    return record("Color", field("r", &Color::r), field("g", &Color::g), field("b", &Color::b),
-                  field("a", &Color::a));
+    return record("Color", field("r", &Color::r), field("g", &Color::g), field("b", &Color::b), field("a", &Color::a));
 }
 
 constexpr auto fields_of(const Corner*) {
@@ -107,8 +106,8 @@ constexpr auto fields_of(const Gradient*) {
 }
 
 constexpr auto fields_of(const FreeformPoint*) {
-    return record("FreeformPoint", field("position", &FreeformPoint::position),
-                  field("color", &FreeformPoint::color), field("spread", &FreeformPoint::spread));
+    return record("FreeformPoint", field("position", &FreeformPoint::position), field("color", &FreeformPoint::color),
+                  field("spread", &FreeformPoint::spread));
 }
 
 constexpr auto fields_of(const FreeformGradient*) {
@@ -136,18 +135,17 @@ constexpr auto fields_of(const Arrowhead*) {
 }
 
 constexpr auto fields_of(const Stroke*) {
-    return record("Stroke", field("paint", &Stroke::paint), field("width", &Stroke::width),
-                  field("opacity", &Stroke::opacity), field("blend", &Stroke::blend),
-                  field("visible", &Stroke::visible), field("cap", &Stroke::cap), field("join", &Stroke::join),
-                  field("miter_limit", &Stroke::miter_limit), field("dashes", &Stroke::dashes),
-                  field("dash_offset", &Stroke::dash_offset), field("align", &Stroke::align),
-                  field("profile", &Stroke::profile), field("start_arrow", &Stroke::start_arrow),
-                  field("end_arrow", &Stroke::end_arrow));
+    return record(
+        "Stroke", field("paint", &Stroke::paint), field("width", &Stroke::width), field("opacity", &Stroke::opacity),
+        field("blend", &Stroke::blend), field("visible", &Stroke::visible), field("cap", &Stroke::cap),
+        field("join", &Stroke::join), field("miter_limit", &Stroke::miter_limit), field("dashes", &Stroke::dashes),
+        field("dash_offset", &Stroke::dash_offset), field("align", &Stroke::align), field("profile", &Stroke::profile),
+        field("start_arrow", &Stroke::start_arrow), field("end_arrow", &Stroke::end_arrow));
 }
 
 constexpr auto fields_of(const Fill*) {
-    return record("Fill", field("paint", &Fill::paint), field("opacity", &Fill::opacity),
-                  field("blend", &Fill::blend), field("visible", &Fill::visible));
+    return record("Fill", field("paint", &Fill::paint), field("opacity", &Fill::opacity), field("blend", &Fill::blend),
+                  field("visible", &Fill::visible));
 }
 
 constexpr std::array<Alternative, 2> alternatives_of(const AppearanceItem*) {
@@ -184,10 +182,9 @@ constexpr auto fields_of(const CharStyle*) {
     return record("CharStyle", field("family", &S::family), field("face", &S::face), field("size", &S::size),
                   field("leading", &S::leading), field("tracking", &S::tracking),
                   field("baseline_shift", &S::baseline_shift), field("horizontal_scale", &S::horizontal_scale),
-                  field("vertical_scale", &S::vertical_scale), field("caps", &S::caps),
-                  field("position", &S::position), field("underline", &S::underline),
-                  field("strikethrough", &S::strikethrough), field("ligatures", &S::ligatures),
-                  field("fill", &S::fill), field("named", &S::named));
+                  field("vertical_scale", &S::vertical_scale), field("caps", &S::caps), field("position", &S::position),
+                  field("underline", &S::underline), field("strikethrough", &S::strikethrough),
+                  field("ligatures", &S::ligatures), field("fill", &S::fill), field("named", &S::named));
 }
 
 constexpr auto fields_of(const TextRun*) {
@@ -225,7 +222,9 @@ constexpr auto fields_of(const ShapeObject*) {
 constexpr auto fields_of(const ImageSource::Linked*) {
     return alternative(field("path", &ImageSource::Linked::path), field("cached", &ImageSource::Linked::cached));
 }
-constexpr auto fields_of(const ImageSource::Embedded*) { return alternative(field("asset", &ImageSource::Embedded::asset)); }
+constexpr auto fields_of(const ImageSource::Embedded*) {
+    return alternative(field("asset", &ImageSource::Embedded::asset));
+}
 
 constexpr std::array<Alternative, 2> alternatives_of(const ImageSource*) {
     return {{{"Linked", Shown::Record}, {"Embedded", Shown::Record}}};
@@ -283,7 +282,9 @@ constexpr auto fields_of(const PatternDef*) {
                   field("tile", &PatternDef::tile), field("children", &PatternDef::children));
 }
 
-constexpr auto fields_of(const Asset*) { return record("Asset", field("mime", &Asset::mime), field("data", &Asset::data)); }
+constexpr auto fields_of(const Asset*) {
+    return record("Asset", field("mime", &Asset::mime), field("data", &Asset::data));
+}
 
 constexpr auto fields_of(const Document*) {
     return record("Document", field("version", &Document::version), field("artboards", &Document::artboards),
@@ -298,7 +299,9 @@ template <class R>
 concept Listed = kIsFields<decltype(fields_of(static_cast<const R*>(nullptr)))>;
 
 template <class U>
-concept Union = requires { alternatives_of(static_cast<const U*>(nullptr)); };
+concept Union = requires {
+    alternatives_of(static_cast<const U*>(nullptr));
+};
 
 template <Listed R>
 constexpr auto kFields = fields_of(static_cast<const R*>(nullptr));

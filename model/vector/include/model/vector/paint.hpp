@@ -28,7 +28,7 @@ struct GradientStop {
 struct Gradient {
     GradientKind kind = GradientKind::Linear;
     Point start;  // offset 0
-    Point end;    // offset 1
+    Point end;  // offset 1
     std::optional<std::pair<double, double>> focus;  // a radial gradient's focal point
     std::vector<GradientStop> stops;
     Extend extend = Extend::Pad;
@@ -50,7 +50,7 @@ struct FreeformGradient {
 
 struct PatternPaint {
     PatternId pattern = 0;  // a `PatternDef` of the document
-    Affine transform;       // the pattern's coordinates into the node's
+    Affine transform;  // the pattern's coordinates into the node's
     bool operator==(const PatternPaint&) const = default;
 };
 

@@ -16,15 +16,29 @@ struct Color {
 // The blend modes of the W3C compositing model, stored in one byte in this order; not
 // the composition layer's blend mode.
 enum class MixMode : std::uint8_t {
-    Normal, Darken, Multiply, ColorBurn, Lighten, Screen, ColorDodge, Overlay,
-    SoftLight, HardLight, Difference, Exclusion, Hue, Saturation, Color, Luminosity,
+    Normal,
+    Darken,
+    Multiply,
+    ColorBurn,
+    Lighten,
+    Screen,
+    ColorDodge,
+    Overlay,
+    SoftLight,
+    HardLight,
+    Difference,
+    Exclusion,
+    Hue,
+    Saturation,
+    Color,
+    Luminosity,
 };
 
 enum class FillRule : std::uint8_t { NonZero, EvenOdd };
 
-using NodeId = std::uint64_t;     // unique within a document, taken from its `next_id`
+using NodeId = std::uint64_t;  // unique within a document, taken from its `next_id`
 using SymbolId = std::uint64_t;
 using PatternId = std::uint64_t;
-using AssetId = std::string;      // a key of the document's `assets`
+using AssetId = std::string;  // a key of the document's `assets`
 
 }  // namespace model::vector
