@@ -21,11 +21,13 @@ Op op_of(const model::Effect& effect, double t = 0) {
 }
 
 TEST(EffectOpAt, NumbersAreClampedAndNaNIsZeroInRange) {
+    // Exposure clamps at the 5 stops the kernel draws, so that one picture has one key.
     const struct {
         double in;
-        float blur, mosaic, posterize;
+        float blur, mosaic, posterize, exposure;
     } cases[] = {
-        {5000, 1000, 1000, 255}, {-3, 0, 1, 2}, {kNaN, 0, 1, 2}, {kInf, 0, 1, 2}, {0, 0, 1, 2}, {7.5, 7.5f, 7.5f, 7.5f},
+        {5000, 1000, 1000, 255, 5}, {-3, 0, 1, 2, -3}, {kNaN, 0, 1, 2, 0},
+        {kInf, 0, 1, 2, 0},         {0, 0, 1, 2, 0},   {7.5, 7.5f, 7.5f, 7.5f, 5},
     };
     for (const auto& c : cases) {
         fx::Blur blur;
@@ -37,6 +39,9 @@ TEST(EffectOpAt, NumbersAreClampedAndNaNIsZeroInRange) {
         fx::Posterize posterize;
         posterize.levels = c.in;
         EXPECT_EQ(op_of<ops::Posterize>(posterize).levels, c.posterize) << c.in;
+        fx::ColorCorrect correct;
+        correct.exposure = c.in;
+        EXPECT_EQ(op_of<ops::ColorCorrect>(correct).exposure, c.exposure) << c.in;
     }
 }
 

@@ -111,6 +111,25 @@ TEST_F(ElementTest, MacFamiliesResolveToInstalledMonospaceFaces) {
               ts.shape_line("MMMM", FontSpec{"sans-serif"}, 12).width);
 }
 
+// Each byte of an ill-formed sequence is a character of its own, so the caret moves on at
+// every byte, the ones after a stray lead byte included.
+TEST_F(ElementTest, CaretsMoveOnAtEveryCharacterOfIllFormedText) {
+    TextSystem& ts = app.text_system();
+    const std::string texts[] = {
+        "\xF0\x61\x62\x63",  // a stray lead byte, then "abc"
+        "\x61\xE2\x82",  // "a", then a sequence cut short
+        "\xC0\x80\x62",  // an overlong form, then "b"
+        "\xED\xA0\x80\x63",  // a surrogate, then "c"
+    };
+    for (const std::string& text : texts) {
+        const ShapedLine line = ts.shape_line(text, FontSpec{"sans-serif"}, 12);
+        for (std::size_t i = 1; i <= text.size(); ++i) {
+            EXPECT_GT(ts.x_for_index(line, i), ts.x_for_index(line, i - 1))
+                << ::testing::PrintToString(text) << " at " << i;
+        }
+    }
+}
+
 TEST_F(ElementTest, StateByIdLivesWhileTheIdIsDrawn) {
     bool ask = true;
     std::shared_ptr<int> seen;

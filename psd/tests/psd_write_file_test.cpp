@@ -75,9 +75,11 @@ protected:
     std::vector<PsdLayer> read_back(const raster_core::PsdDocument& d) {
         auto written = write_psd(d);
         EXPECT_THAT(written, Succeeded());
+        if (!written) return {};
         bytes_ = std::move(*written);
         auto parsed = read_psd_file(bytes_, pictures::default_picture_limits);
         EXPECT_THAT(parsed, Succeeded());
+        if (!parsed) return {};
         psd_ = std::move(*parsed);
         back_ = document(psd_.width, psd_.height, d.sample_kind);
         back_.color_model = d.color_model;
