@@ -37,8 +37,6 @@ using TransitionSource = model::scene::TransitionSource;
 using Transition = model::scene::Transition;
 
 using Pixels = model::scene::Pixels;
-// A four-channel working-form picture sealed with the digest of its content.
-using PictureFrame = model::scene::Pixels;
 using FrameSize = model::scene::FrameSize;
 using FrameSource = model::scene::FrameSource;
 

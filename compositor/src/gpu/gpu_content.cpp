@@ -36,7 +36,7 @@ std::optional<PlacedGpuPicture> pixels_picture(GpuRenderContext& context, const 
     if (!placed) {
         if (!pixels.image) return std::nullopt;
         const FloatImage& b = *pixels.image;
-        if (b.channels != 4 || b.samples.size() != b.width * b.height * 4 || b.width == 0) return std::nullopt;
+        if (!pictures::holds_rgba(b) || b.width == 0) return std::nullopt;
         placed = cached(context, key, upload_fitted(*context.gpu, b, 0, 0, 1));
     }
     // Without a presented width the cached scale is what fitting the device took off.
