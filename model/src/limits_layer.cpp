@@ -36,17 +36,6 @@ Status check_lists(const Layer& layer) {
     return ok();
 }
 
-// `check` of each field of `r`, in list order, up to the first refusal.
-template <std::size_t I = 0, class R, class Check>
-Status check_fields(const R& r, Check&& check) {
-    if constexpr (I == kFieldCount<R>) {
-        return ok();
-    } else {
-        if (auto s = check(r.*std::get<I>(kFieldEntries<R>).member); !s) return s;
-        return check_fields<I + 1>(r, check);
-    }
-}
-
 Status check_masks(const Layer& layer) {
     for (const Mask& mask : layer.masks) {
         if (auto s = check_value(mask.path); !s) return s;
@@ -71,7 +60,10 @@ Status check_prop(const Prop<T>& prop, std::size_t& expressions) {
 // whole project once the layer's own are known.
 Status check_properties(const Layer& layer, std::size_t& expressions) {
     std::size_t own = 0;
-    auto s = check_fields(layer.transform, [&](const auto& prop) { return check_prop(prop, own); });
+    Status s = ok();
+    each_field(layer.transform, [&](const auto&, const auto& prop) {
+        if (s) s = check_prop(prop, own);
+    });
     if (s && layer.time_remap) s = check_prop(*layer.time_remap, own);
     if (!s) return s;
     expressions += own;

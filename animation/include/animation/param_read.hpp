@@ -63,19 +63,6 @@ platform::json::Read<std::vector<Key<T>>> read_key_list(const platform::json::Va
 template <class T>
 platform::json::Read<Animated<T>> read_param(const platform::json::Value& v, const platform::json::ReadStyle& style);
 
-// A record's field holding an animated value, read by `read_param`: the reader of that
-// field in a field table (`platform::json::Field`).
-template <class T>
-platform::json::ReadStatus store_param(Animated<T>& dst, const platform::json::Value& v,
-                                       const platform::json::ReadStyle& style) {
-    return platform::json::store(dst, read_param<T>(v, style));
-}
-template <auto Member>
-platform::json::ReadStatus param_field(const platform::json::Value& v, platform::json::RecordOf<Member>& out,
-                                       const platform::json::ReadStyle& style) {
-    return store_param(out.*Member, v, style);
-}
-
 // A property: an object whose "expr" is the expression and whose other keys are the
 // parameter's. The expression's messages follow `expr_style`, the rest `style`.
 template <class T>

@@ -59,7 +59,7 @@ struct EncodeTable {
 
     // c clamped to 0..1 first, NaN giving 0 as the formula does.
     std::uint8_t byte(float c) const {
-        c = c > 0.0f ? (c < 1.0f ? c : 1.0f) : 0.0f;
+        c = platform::clamp01(c);
         const std::uint8_t b = first[static_cast<std::size_t>(c * 4096.0f)];
         return static_cast<std::uint8_t>(b + (least[b + 1u] <= c ? 1 : 0));
     }

@@ -294,12 +294,6 @@ constexpr auto unknown_keys() {
     }
 }
 
-template <class R>
-const R& new_record() {
-    static const R r{};
-    return r;
-}
-
 // `fresh` is a new record, whose values the writer may leave out.
 template <class R, class E>
 void put_entry(RecordWriter& o, const R& r, const R& fresh, const E& entry) {
@@ -339,7 +333,7 @@ Read<R> read_fields(const Value& v, const ReadStyle& style) {
 // The fields of `r` into the object being written.
 template <class R>
 void put_fields(RecordWriter& o, const R& r) {
-    const R& fresh = detail::new_record<R>();
+    const R& fresh = default_record<R>();
     std::apply([&](const auto&... entry) { (detail::put_entry(o, r, fresh, entry), ...); }, kList<R>.entries);
 }
 

@@ -28,12 +28,4 @@ platform::json::Read<Layer> read_layer(const platform::json::Value& v) {
     return fields::read_fields<Layer>(v, doc_read::kStructure);
 }
 
-platform::json::Read<std::vector<Marker>> read_markers(const platform::json::Value& v) {
-    std::vector<Marker> markers;
-    if (auto r = fields::Records::read(v, markers, doc_read::kStructure); !r) {
-        return tl::unexpected(std::move(r.error()));
-    }
-    return markers;
-}
-
 }  // namespace model

@@ -22,9 +22,7 @@ using fields::Read;
 using fields::Value;
 
 Read<Paint> read_paint(const Value& v) {
-    Paint paint;
-    if (auto r = fields::PaintCodec::read(v, paint, kShapeStyle); !r) return tl::unexpected(std::move(r.error()));
-    return paint;
+    return fields::read_tagged<Paint>(v, kPaintKindNames, "internally tagged enum Paint", kShapeStyle);
 }
 
 Read<Gradient> read_gradient(const Value& v) { return fields::read_fields<Gradient>(v, kShapeStyle); }

@@ -10,21 +10,16 @@
 
 namespace model::doc_read {
 
-using animation::param_field;
 using platform::json::Absence;
 using platform::json::Field;
 using platform::json::Forms;
 using platform::json::into;
 using platform::json::Read;
-using platform::json::read_bool;
-using platform::json::read_enum;
 using platform::json::read_f64;
 using platform::json::read_string;
-using platform::json::read_tagged_whole;
 using platform::json::read_u32;
 using platform::json::read_u64;
 using platform::json::read_whole;
-using platform::json::read_word;
 using platform::json::ReadError;
 using platform::json::ReadStatus;
 using platform::json::ReadStyle;
@@ -66,13 +61,5 @@ inline constexpr ReadStyle kMasks{.null_text = "null",
                                   .word_body_accepts_empty_object = false,
                                   .surplus = ReadStyle::Surplus::FewerInArray,
                                   .tuple = ReadStyle::Tuple::SequenceOfF64};
-
-// A value where null means none: the reader's value otherwise.
-template <class T>
-Read<std::optional<T>> read_nullable(const Value& v, const ReadStyle& style,
-                                     Read<T> (*read)(const Value&, const ReadStyle&)) {
-    if (v.is_null()) return std::optional<T>();
-    return read(v, style).map([](T t) { return std::optional<T>(std::move(t)); });
-}
 
 }  // namespace model::doc_read

@@ -88,13 +88,6 @@ void put_inline(JsonOut& o, const T& v) {
     }
 }
 
-// A new record, whose fields hold what the canonical text may leave out.
-template <class R>
-const R& default_record() {
-    static const R r{};
-    return r;
-}
-
 template <class T>
 bool at_default(const T& value, const T& default_value) {
     if constexpr (Shape<T>::kind == 2) {

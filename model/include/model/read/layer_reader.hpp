@@ -17,7 +17,4 @@ platform::json::Read<Layer> read_layer(const platform::json::Value& v);
 // A layer's content, tagged by "type" (object) or by its first element (array).
 platform::json::Read<Content> read_content(const platform::json::Value& v);
 
-// The markers of a layer or a composition: an array of marker objects or arrays.
-platform::json::Read<std::vector<Marker>> read_markers(const platform::json::Value& v);
-
 }  // namespace model

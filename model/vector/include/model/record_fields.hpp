@@ -58,6 +58,13 @@ constexpr void with_entry(T R::*member, F&& f) {
         kFieldEntries<R>);
 }
 
+// A new record, made once: the values a writer may leave out.
+template <class R>
+const R& default_record() {
+    static const R r{};
+    return r;
+}
+
 // The key of `member` in its record's list; empty when the list lacks it.
 template <class R, class T>
 constexpr std::string_view key_of(T R::*member) {
