@@ -77,10 +77,11 @@ public:
                                   const Wide position = Wide(j) * Wide(ratio_.source);
                                   const auto centre = std::int64_t(position / Wide(ratio_.target));
                                   const auto phase = std::uint64_t(position % Wide(ratio_.target));
-                                  const float* weights = bank_.data() + phase * kSincTaps;
+                                  const float* weights = scratch.data();
                                   if (rows_) {
                                       rows_->weights(double(phase) / double(ratio_.target), scratch.data());
-                                      weights = scratch.data();
+                                  } else {
+                                      weights = bank_.data() + phase * kSincTaps;
                                   }
                                   for (std::size_t c = 0; c < in.size(); ++c) {
                                       out[c][j] = convolve(in[c], centre, weights);

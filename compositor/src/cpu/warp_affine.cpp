@@ -66,7 +66,8 @@ SharedImage warp_affine(const PictureView& source, std::uint64_t width, std::uin
     }
     const Inverse inv = invert(m, det);
 
-    const auto [x0, y0, x1, y1] = warp_bounds(m, double(src.width), double(src.height), width, height);
+    const PixelBounds box = warp_bounds(m, double(src.width), double(src.height), width, height);
+    const std::uint64_t x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
     if (!(x0 < x1 && y0 < y1)) return SharedImage(std::move(target));
 
     const bool exact = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && whole(m.e) && whole(m.f);

@@ -32,7 +32,8 @@ void Median::apply(FloatImage& picture, const EffectContext& context) const {
             for (std::size_t a = 0; a < n; ++a) {
                 const float la = l[a];
                 std::size_t below = 0;
-                for (std::size_t b = 0; b < n; ++b) below += (l[b] < la) | ((l[b] == la) & (b < a));
+                for (std::size_t b = 0; b < n; ++b)
+                    below += std::size_t(l[b] < la) | (std::size_t(l[b] == la) & std::size_t(b < a));
                 if (below == n / 2) {
                     std::copy_n(&snap.samples[window[a] * 4], 4, row + x * 4);
                     break;

@@ -1,6 +1,7 @@
 // Offset and dizore tile: whole-pixel repeats of the layer box, copied without
 // interpolation.
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -37,14 +38,14 @@ void copy_from(FloatImage& picture, const From& from) {
 
 void Offset::apply(FloatImage& picture, const EffectContext& context) const {
     const WholeBox b = whole_box(context, picture.width, picture.height);
-    const auto [dx, dy] = offset_shift(b, px_point(shift, context));
+    const std::array<std::int64_t, 2> d = offset_shift(b, px_point(shift, context));
     copy_from(picture, [&](std::int64_t x, std::int64_t y, std::int64_t& sx, std::int64_t& sy) {
         if (x < b.x || x >= b.x + b.width || y < b.y || y >= b.y + b.height) {
             sx = x, sy = y;
             return true;
         }
-        sx = b.x + wrap(x - b.x + dx, b.width);
-        sy = b.y + wrap(y - b.y + dy, b.height);
+        sx = b.x + wrap(x - b.x + d[0], b.width);
+        sy = b.y + wrap(y - b.y + d[1], b.height);
         return true;
     });
 }

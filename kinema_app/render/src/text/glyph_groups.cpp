@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <ranges>
+#include <span>
 
 #include "render/shapes/shape_paths.hpp"
 #include "sampled.hpp"
@@ -34,7 +34,7 @@ std::optional<GlyphGroupScene> GlyphGroupScenes::glyph_group_scene() {
         auto doc = std::make_shared<vec::Document>(vec::Document::new_());
         std::optional<Rect> bounds;
         bool finite = true;
-        for (GlyphOutline& outline : std::ranges::subrange(first, last)) {
+        for (GlyphOutline& outline : std::span<GlyphOutline>(first, last)) {
             const std::optional<Rect> box = shape_path_bounds(outline.elements);
             if (box) {
                 const Rect grown{box->x0 - grow, box->y0 - grow, box->x1 + grow, box->y1 + grow};
