@@ -55,7 +55,11 @@ LoadedProject big_project() {
     Composition comp{.id = 1, .width = 1920, .height = 1080, .rate = {30, 1}, .duration = 10};
     comp.layers.reserve(kLayers);
     for (std::size_t i = 1; i <= kLayers; ++i) {
-        Layer l{.id = i, .name = "Layer " + std::to_string(i), .content = content_of(i), .out_point = 10};
+        Layer l;
+        l.id = i;
+        l.name = "Layer " + std::to_string(i);
+        l.content = content_of(i);
+        l.out_point = 10;
         l.transform.position.value = keyed_position();
         l.transform.opacity.expr = Expression{"wiggle(2, 0.1)", true};
         l.masks.push_back(Mask{.path = animation::Path{{{{0, 0}}, {{100, 0}}, {{50, 80}}}, true}});

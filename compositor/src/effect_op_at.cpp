@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "animation/animated_ops.hpp"
+#include "compositor/effect_op.hpp"
 #include "graph/graph_values.hpp"
+#include "model/effect.hpp"
 #include "model/effects/tables.hpp"
 #include "model/limits.hpp"
 
@@ -188,7 +190,7 @@ constexpr std::size_t alternative_made_from(std::string_view id) {
 
 // The variant's alternative made from the effect's kind, read from the effect.
 template <class Choice, class Effect>
-Choice read_alternative(const Effect& effect, double t) {
+auto read_alternative(const Effect& effect, double t) {
     constexpr std::size_t k = alternative_made_from<Choice>(Effect::id);
     static_assert(k != kNone, "nothing is made from this effect kind");
     return read_op<std::variant_alternative_t<k, Choice>>(effect, t);
@@ -252,7 +254,7 @@ Op read_op(const Effect& effect, double t) {
 }  // namespace
 
 EffectOp effect_op_at(const model::Effect& effect, double t) {
-    return std::visit([&](const auto& e) -> EffectOp { return read_alternative<EffectOp>(e, t); }, effect);
+    return std::visit([&](const auto& e) -> EffectOp { return read_alternative<EffectOpKinds>(e, t); }, effect);
 }
 
 }  // namespace compositor

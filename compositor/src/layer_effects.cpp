@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compositor/cpu_steps.hpp"
+#include "compositor/effect_op.hpp"
 #include "units.hpp"
 
 namespace compositor {

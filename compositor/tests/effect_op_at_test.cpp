@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "compositor/effect_op.hpp"
 #include "compositor/effect_op_at.hpp"
+#include "model/effect.hpp"
 
 namespace {
 

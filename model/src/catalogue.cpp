@@ -31,7 +31,7 @@ constexpr std::optional<std::size_t> position_of() {
 // Each kind's row in display order, by kind number.
 template <std::size_t... I>
 constexpr std::array<std::optional<std::size_t>, kEffectKinds> positions(std::index_sequence<I...>) {
-    return {position_of<std::variant_alternative_t<I, Effect>>()...};
+    return {position_of<std::variant_alternative_t<I, EffectKinds>>()...};
 }
 
 constexpr auto kPositions = positions(std::make_index_sequence<kEffectKinds>{});
@@ -65,7 +65,7 @@ constexpr void place(std::array<EffectEntry, kCatalogueRows>& rows) {
 template <std::size_t... I>
 constexpr std::array<EffectEntry, kCatalogueRows> catalogue(std::index_sequence<I...>) {
     std::array<EffectEntry, kCatalogueRows> rows{};
-    (place<std::variant_alternative_t<I, Effect>>(rows), ...);
+    (place<std::variant_alternative_t<I, EffectKinds>>(rows), ...);
     return rows;
 }
 

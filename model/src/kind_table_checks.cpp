@@ -92,7 +92,7 @@ constexpr bool kind_sound() {
 
 template <std::size_t... I>
 constexpr bool kinds_sound(std::index_sequence<I...>) {
-    return (kind_sound<std::variant_alternative_t<I, Effect>>() && ...);
+    return (kind_sound<std::variant_alternative_t<I, EffectKinds>>() && ...);
 }
 
 static_assert(kinds_sound(std::make_index_sequence<kEffectKinds>{}));

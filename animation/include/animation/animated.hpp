@@ -28,6 +28,12 @@ struct Animated {
     Animated(T constant) : v(std::move(constant)) {}  // NOLINT: a constant reads naturally
     explicit Animated(Track<T> track) : v(platform::Box<Track<T>>(std::move(track))) {}
     explicit Animated(Parts parts) : v(std::move(parts)) {}
+    // Copies, moves and the comparison are built once, for the value kinds below.
+    Animated(const Animated&);
+    Animated(Animated&&) noexcept;
+    Animated& operator=(const Animated&);
+    Animated& operator=(Animated&&) noexcept;
+    ~Animated();
 
     const T* constant() const { return std::get_if<0>(&v); }
     const Track<T>* track() const {
@@ -37,8 +43,16 @@ struct Animated {
     const Parts* separate() const { return std::get_if<2>(&v); }
 
     // Same variant and equal contents; floats by IEEE comparison.
-    bool operator==(const Animated&) const = default;
+    bool operator==(const Animated&) const;
 };
+
+extern template struct Animated<double>;
+extern template struct Animated<Angle>;
+extern template struct Animated<Vec2>;
+extern template struct Animated<Vec3>;
+extern template struct Animated<Color>;
+extern template struct Animated<Path>;
+extern template struct Animated<PointList>;
 
 // An animated property of one of the six kinds; the variant index is the kind code.
 using Param =

@@ -5,8 +5,8 @@
 // evaluated for the frame), its `name`, its field rows `fields()` (ops/fields.hpp: each
 // field's cache key, range and reading from the effect), the effect kinds it is made from
 // when its name is none of them (`made_from`), its CPU kernel `apply` and, when it needs
-// room around the picture, its `margin` rule. Its place in `EffectOp` below is its kind
-// index. Adding an operation is writing its struct and adding it to `EffectOp`; adding a
+// room around the picture, its `margin` rule. Its place in `EffectOpKinds` below is its kind
+// index. Adding an operation is writing its struct and adding it to `EffectOpKinds`; adding a
 // field is its member and its row.
 //
 // Kernels are stateless and never fail: a kernel clamps its own parameters and leaves the
@@ -46,7 +46,7 @@ struct Timing {
 
 }  // namespace ops
 
-using EffectOp =
+using EffectOpKinds =
     std::variant<ops::Blur, ops::DirectionalBlur, ops::ColorCorrect, ops::Levels, ops::Curves, ops::DropShadow,
                  ops::Glow, ops::Sharpen, ops::ChromaKey, ops::Lut, ops::Fill, ops::Mosaic, ops::Posterize,
                  ops::FindEdges, ops::Noise, ops::BlackWhite, ops::Sepia, ops::Invert, ops::Colorize, ops::LumaKey,
@@ -56,13 +56,28 @@ using EffectOp =
                  ops::Particles, ops::Timecode, ops::LensFlare, ops::Choker, ops::Bevel, ops::Median, ops::Denoise,
                  ops::Timing, ops::Wipe>;
 
-inline constexpr std::size_t kEffectOpKinds = std::variant_size_v<EffectOp>;
+// One operation. Its copies, moves and comparison are defined once, out of line: the
+// variant's are costly to build in every file that copies a list of operations.
+struct EffectOp : EffectOpKinds {
+    using EffectOpKinds::EffectOpKinds;
+    using EffectOpKinds::operator=;
+
+    EffectOp();
+    EffectOp(const EffectOp&);
+    EffectOp(EffectOp&&) noexcept;
+    EffectOp& operator=(const EffectOp&);
+    EffectOp& operator=(EffectOp&&) noexcept;
+    ~EffectOp();
+    bool operator==(const EffectOp&) const;
+};
+
+inline constexpr std::size_t kEffectOpKinds = std::variant_size_v<EffectOpKinds>;
 
 namespace detail {
 
 template <std::size_t... I>
 constexpr std::array<std::string_view, sizeof...(I)> op_names(std::index_sequence<I...>) {
-    return {std::variant_alternative_t<I, EffectOp>::name...};
+    return {std::variant_alternative_t<I, EffectOpKinds>::name...};
 }
 
 }  // namespace detail

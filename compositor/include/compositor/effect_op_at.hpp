@@ -3,8 +3,8 @@
 // sampled at the time and forced into the range the drawing code accepts. Pure; any
 // number of render threads may call it at once.
 
-#include "compositor/effect_op.hpp"
-#include "model/effect.hpp"
+#include "compositor/effect_op_fwd.hpp"
+#include "model/effect_fwd.hpp"
 
 namespace compositor {
 

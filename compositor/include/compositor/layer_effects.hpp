@@ -6,7 +6,7 @@
 #include <span>
 
 #include "compositor/effect_context.hpp"
-#include "compositor/effect_op.hpp"
+#include "compositor/effect_op_fwd.hpp"
 #include "compositor/picture_view.hpp"
 #include "compositor/shared_image.hpp"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "color-core/apply_lut.hpp"
+#include "compositor/effect_op.hpp"
 #include "compositor/effect_params.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
 #include "compositor/layer_effects.hpp"

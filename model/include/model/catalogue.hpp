@@ -38,7 +38,7 @@ namespace detail {
 
 template <std::size_t... I>
 constexpr std::size_t catalogue_kinds(std::index_sequence<I...>) {
-    return (std::size_t{InCatalogue<std::variant_alternative_t<I, Effect>>} + ...);
+    return (std::size_t{InCatalogue<std::variant_alternative_t<I, EffectKinds>>} + ...);
 }
 
 }  // namespace detail

@@ -6,7 +6,7 @@
 // model/effects/, as the kinds there are written: its members, `id`, and the declarations
 // of `fields()` and, when the catalogue offers it, `defaults(w, h)` and `row()`; define
 // those three in the group's tables header. A field of a type that no kind has yet also
-// needs a codec (src/fields/effect_fields.hpp). Then add the struct to `Effect` below: its
+// needs a codec (src/fields/effect_fields.hpp). Then add the struct to `EffectKinds` below: its
 // place there is its kind number, by which stored documents may name it, so a new kind
 // goes last.
 
@@ -30,7 +30,7 @@
 namespace model {
 
 // Alternatives in the kinds' fixed order; the index is the kind's number.
-using Effect =
+using EffectKinds =
     std::variant<effects::Blur, effects::DirectionalBlur, effects::ColorCorrect, effects::Levels, effects::Curves,
                  effects::DropShadow, effects::Glow, effects::Sharpen, effects::ChromaKey, effects::Lut, effects::Fill,
                  effects::Mosaic, effects::Posterize, effects::FindEdges, effects::Noise, effects::BlackWhite,
@@ -44,13 +44,28 @@ using Effect =
                  effects::RemoveNoise, effects::Echo, effects::PosterizeTime, effects::Cutout, effects::LinearWipe,
                  effects::RadialWipe, effects::BlockDissolve>;
 
-inline constexpr std::size_t kEffectKinds = std::variant_size_v<Effect>;
+// One effect. Its copies, moves and comparison are defined once, out of line: the
+// variant's are costly to build in every file that copies a layer.
+struct Effect : EffectKinds {
+    using EffectKinds::EffectKinds;
+    using EffectKinds::operator=;
+
+    Effect();
+    Effect(const Effect&);
+    Effect(Effect&&) noexcept;
+    Effect& operator=(const Effect&);
+    Effect& operator=(Effect&&) noexcept;
+    ~Effect();
+    bool operator==(const Effect&) const;
+};
+
+inline constexpr std::size_t kEffectKinds = std::variant_size_v<EffectKinds>;
 
 namespace detail {
 
 template <std::size_t... I>
 constexpr std::array<std::string_view, sizeof...(I)> kind_ids(std::index_sequence<I...>) {
-    return {std::variant_alternative_t<I, Effect>::id...};
+    return {std::variant_alternative_t<I, EffectKinds>::id...};
 }
 
 }  // namespace detail

@@ -106,7 +106,16 @@ struct Layer {
     Material material;
     std::vector<Marker> markers;
     Extra extra;
-    bool operator==(const Layer&) const = default;
+
+    // Defined once, out of line: the content and effect variants are costly to copy in
+    // every file.
+    Layer();
+    Layer(const Layer&);
+    Layer(Layer&&) noexcept;
+    Layer& operator=(const Layer&);
+    Layer& operator=(Layer&&) noexcept;
+    ~Layer();
+    bool operator==(const Layer&) const;
 };
 
 }  // namespace model

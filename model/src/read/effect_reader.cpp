@@ -12,6 +12,7 @@
 
 #include "color-core/cube_reader.hpp"
 #include "fields/effect_fields.hpp"
+#include "read/effect_kind_readers.hpp"
 
 namespace model {
 namespace {
@@ -21,22 +22,17 @@ using platform::json::ReadStatus;
 using platform::json::ReadStyle;
 using platform::json::Value;
 
-// A kind's parameters read from its node in place into `out`, over the kind's defaults.
-template <class Kind>
-ReadStatus read_kind(const Value& v, Effect& out, const ReadStyle& style) {
-    Kind& kind = out.emplace<Kind>();
-    fields::set_defaults(kind);
-    return platform::json::read_record(v, fields::kShape<Kind>, kind, style);
-}
-
-template <std::size_t... I>
-constexpr auto kind_readers(std::index_sequence<I...>) {
-    return std::array<ReadStatus (*)(const Value&, Effect&, const ReadStyle&), sizeof...(I)>{
-        &read_kind<std::variant_alternative_t<I, Effect>>...};
-}
-
 // By kind number.
-constexpr auto kKindReaders = kind_readers(std::make_index_sequence<kEffectKinds>{});
+const detail::KindReaders& kind_readers() {
+    static const detail::KindReaders table = [] {
+        detail::KindReaders t{};
+        detail::put_kind_readers<0>(t);
+        detail::put_kind_readers<1>(t);
+        detail::put_kind_readers<2>(t);
+        return t;
+    }();
+    return table;
+}
 
 Read<std::size_t> kind_of(const Value& v, const ReadStyle& style) {
     if (v.is_string()) return effect_kind_from_str(v.str());
@@ -71,7 +67,7 @@ Read<EffectNode> read_node(const Value& v, const ReadStyle& style) {
     if (!tag) return tl::unexpected(std::move(tag.error()));
     if (!kind) return tl::unexpected(platform::json::missing_field("kind"));
     EffectNode node{enabled, {}};
-    if (auto r = kKindReaders[*kind](v, node.effect, style); !r) return tl::unexpected(std::move(r.error()));
+    if (auto r = kind_readers()[*kind](v, node.effect, style); !r) return tl::unexpected(std::move(r.error()));
     return node;
 }
 

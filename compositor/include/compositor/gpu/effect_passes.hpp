@@ -4,7 +4,7 @@
 // no pass and keeps the picture.
 
 #include "compositor/effect_context.hpp"
-#include "compositor/effect_op.hpp"
+#include "compositor/effect_op_fwd.hpp"
 #include "compositor/gpu/gpu_compositor.hpp"
 
 namespace compositor {

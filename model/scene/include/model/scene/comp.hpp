@@ -61,6 +61,15 @@ struct Layer {
     bool adjustment = false;
     bool dizore_blur = false;
     bool visible = true;
+
+    // Defined once, out of line: the source and effect variants are costly to copy in
+    // every file.
+    Layer();
+    Layer(const Layer&);
+    Layer(Layer&&) noexcept;
+    Layer& operator=(const Layer&);
+    Layer& operator=(Layer&&) noexcept;
+    ~Layer();
 };
 
 struct Comp {

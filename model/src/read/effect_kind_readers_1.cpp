@@ -1,0 +1,7 @@
+#include "read/effect_kind_readers.hpp"
+
+namespace model::detail {
+
+template void put_kind_readers<1>(KindReaders&);
+
+}  // namespace model::detail
