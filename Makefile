@@ -2,37 +2,53 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-asan
-FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 15
 CMAKE_FLAGS ?=
+NINJA_FLAGS ?= --quiet
 
-.PHONY: deps configure build run test asan fuzz clean
+# ccache finds what another checkout of the same sources compiled.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= true
+
+.PHONY: deps build run test asan fuzz clean normal-build normal-tests san-build san-tests fuzz-runs
 
 deps:
 	@scripts/install-deps.sh
 
-configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DKINEMA_WERROR=ON -DKINEMA_SANITIZE=OFF \
-	  -DKINEMA_FUZZ=OFF $(CMAKE_FLAGS) >/dev/null
+build: deps normal-build
 
-build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+# The normal build: optimized, without debug information.
+normal-build:
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKINEMA_WERROR=ON -DKINEMA_SANITIZE=OFF \
+	  -DKINEMA_FUZZ=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) -- $(NINJA_FLAGS)
+
+normal-tests: normal-build
+	@scripts/run-tests.sh $(BUILD) $(JOBS)
 
 # Builds everything and runs the main program (there is none yet).
 run: build
 	@echo "There is no program to run yet; 'make test' builds and checks the libraries."
 
-# The libraries' and evalbox's tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-asan: deps
-	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMA_WERROR=ON \
-	  -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=OFF >/dev/null
-	@cmake --build $(SAN_BUILD) -j $(JOBS)
+# One clang build under AddressSanitizer and UndefinedBehaviorSanitizer, with debug
+# information, serves both the sanitized tests and the libFuzzer targets.
+san-build:
+	@CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMA_WERROR=ON \
+	  -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=ON >/dev/null
+	@cmake --build $(SAN_BUILD) -j $(JOBS) -- $(NINJA_FLAGS)
+
+# The libraries' and evalbox's tests under the sanitizers (the tests that need evalbox's
+# own allocator and sandbox run in the normal build only).
+san-tests: san-build
 	@scripts/run-tests.sh $(SAN_BUILD) $(JOBS)
 
-# The libFuzzer targets, built with clang under the sanitizers and run side by side, each
-# for FUZZ_SECONDS from its seed corpus; a finding stops that run and fails it. Each run's
-# progress goes to a log, and what it finds to a file, in the fuzz build folder.
+asan: deps san-tests
+
+# The libFuzzer targets of the sanitized build, run side by side, each for FUZZ_SECONDS from
+# its seed corpus; a finding stops that run and fails it. Each run's progress goes to a log,
+# and what it finds to a file, in $(SAN_BUILD)/fuzz-runs.
 FUZZ_TARGETS = evalbox_request project_reader text_font_tables box_reader picture_load psd_read
+FUZZ_RUNS = $(SAN_BUILD)/fuzz-runs
 FUZZ_SEEDS_evalbox_request = fuzz/seeds/evalbox_request
 FUZZ_SEEDS_project_reader = model/tests/fixtures
 FUZZ_SEEDS_text_font_tables = fuzz/seeds/text_font_tables
@@ -45,20 +61,23 @@ FUZZ_ARGS_box_reader = -timeout=10
 FUZZ_ARGS_picture_load = -timeout=10
 FUZZ_ARGS_psd_read = -timeout=10 -malloc_limit_mb=2048 -rss_limit_mb=2048
 
-fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMA_WERROR=ON \
-	  -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+fuzz-runs: san-build
 	@$(MAKE) --no-print-directory -j $(words $(FUZZ_TARGETS)) $(addprefix fuzz-run-,$(FUZZ_TARGETS))
 
-fuzz-run-%:
-	@mkdir -p $(FUZZ_BUILD)/corpus/$*
-	@scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/$*_fuzz $(FUZZ_BUILD)/$*.log -max_total_time=$(FUZZ_SECONDS) \
-	  -artifact_prefix=$(FUZZ_BUILD)/$*- $(FUZZ_ARGS_$*) $(FUZZ_BUILD)/corpus/$* $(FUZZ_SEEDS_$*)
+fuzz: deps fuzz-runs
 
-# Installs, builds and runs every test; ends with ctest's summary.
-test: asan build fuzz
-	@scripts/run-tests.sh $(BUILD) $(JOBS)
+fuzz-run-%:
+	@mkdir -p $(FUZZ_RUNS)/corpus/$*
+	@scripts/run-fuzz.sh $(SAN_BUILD)/fuzz/$*_fuzz $(FUZZ_RUNS)/$*.log -max_total_time=$(FUZZ_SECONDS) \
+	  -artifact_prefix=$(FUZZ_RUNS)/$*- $(FUZZ_ARGS_$*) $(FUZZ_RUNS)/corpus/$* $(FUZZ_SEEDS_$*)
+
+# Installs, builds and runs every stage, each even when one before it failed; ends with
+# each stage's result and fails when any failed.
+test: deps
+	@scripts/run-stages.sh \
+	  "sanitized build and tests" "$(MAKE) --no-print-directory san-tests" \
+	  "fuzz runs" "$(MAKE) --no-print-directory fuzz-runs" \
+	  "normal build and tests" "$(MAKE) --no-print-directory normal-tests"
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)

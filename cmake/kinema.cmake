@@ -3,7 +3,7 @@
 include(GoogleTest)
 
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
+if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
@@ -34,8 +34,8 @@ endfunction()
 
 # What every test runs with: the leak checker of sanitized builds passes over the system
 # libraries' own leaks, and does not track the dynamic thread-local blocks of loaded
-# libraries (the sanitizer runtime of g++ 12 misreads their bounds now and then, and its
-# leak check then crashes at exit once the graphics driver is loaded).
+# libraries (the sanitizer runtime of g++ 12 was seen to misread their bounds now and then,
+# and its leak check then crashed at exit once the graphics driver was loaded).
 set(KINEMA_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:intercept_tls_get_addr=0")
 
@@ -51,13 +51,20 @@ function(kinema_tests lib)
   set(exe ${ARG_NAME}_tests)
   add_executable(${exe} ${ARG_SOURCES})
   target_link_libraries(${exe} PRIVATE ${lib} ${ARG_DEPS} platform_testing kinema_options GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${exe} PRIVATE KINEMA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
   set(filter)
   if(ARG_EXCLUDE)
     set(filter TEST_FILTER "-${ARG_EXCLUDE}")
   endif()
   gtest_discover_tests(${exe} TEST_PREFIX "${ARG_NAME}." ${filter} DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 600 ENVIRONMENT "${KINEMA_TEST_ENVIRONMENT}")
+endfunction()
+
+# kinema_path_defines(<source>... DEFINES <NAME="path">...)
+# Paths of this checkout, given as macros to only the files that use them: ccache finds a
+# file compiled in another checkout only when its command names no absolute path.
+function(kinema_path_defines)
+  cmake_parse_arguments(ARG "" "" "DEFINES" ${ARGN})
+  set_property(SOURCE ${ARG_UNPARSED_ARGUMENTS} APPEND PROPERTY COMPILE_DEFINITIONS ${ARG_DEFINES})
 endfunction()
 
 # kinema_testing(<library> DEPS ...)

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "expected_matchers.hpp"
 #include "model/read/paint_reader.hpp"
 #include "model/read/shape_reader.hpp"
 #include "platform/json.hpp"
+#include "read_support.hpp"
 
 using platform::testing::Succeeded;
 
@@ -17,19 +16,9 @@ using platform::json::Value;
 
 namespace {
 
-Value js(const std::string& text) {
-    auto v = platform::json::parse(text);
-    EXPECT_TRUE(v) << text;
-    return v ? *v : Value();
-}
+using model::test::js;
 
-Value fixture(const std::string& name) {
-    std::ifstream in(std::string(KINEMA_FIXTURES) + "/shapes/" + name);
-    EXPECT_TRUE(in) << name;
-    std::stringstream text;
-    text << in.rdbuf();
-    return js(text.str());
-}
+Value fixture(const std::string& name) { return js(model::test::fixture("shapes/" + name)); }
 
 ShapeItem read_ok(const std::string& json) {
     auto r = read_shape_item_buffered(js(json));

@@ -2,8 +2,6 @@
 // Helpers of the project reader tests: fixture files, JSON from text, and a reading's
 // message.
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,12 +13,7 @@
 namespace model::test {
 
 // The text of a file in the tests' fixtures folder.
-inline std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(KINEMA_FIXTURES) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string fixture(const std::string& name);
 
 inline platform::json::Value js(const std::string& text) {
     auto v = platform::json::parse(text);
