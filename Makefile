@@ -4,23 +4,26 @@ BUILD ?= build
 SAN_BUILD ?= build-asan
 FUZZ_SECONDS ?= 15
 CMAKE_FLAGS ?=
-NINJA_FLAGS ?= --quiet
+NINJA_FLAGS ?= --quiet -k 0
 
 # ccache finds what another checkout of the same sources compiled.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: deps build run test asan fuzz clean normal-build normal-tests san-build san-tests fuzz-runs
+.PHONY: deps build run test asan fuzz clean normal-build normal-tests san-configure san-build san-tests fuzz-runs
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps normal-build
+build: deps
+	@$(MAKE) --no-print-directory normal-build
 
-# The normal build: optimized, without debug information.
+# The normal build: -O2 without debug information (g++ 12 warns falsely at -O3, and
+# warnings are errors here).
 normal-build:
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKINEMA_WERROR=ON -DKINEMA_SANITIZE=OFF \
-	  -DKINEMA_FUZZ=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DKINEMA_WERROR=ON -DKINEMA_SANITIZE=OFF -DKINEMA_FUZZ=OFF \
+	  $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) -- $(NINJA_FLAGS)
 
 normal-tests: normal-build
@@ -32,9 +35,11 @@ run: build
 
 # One clang build under AddressSanitizer and UndefinedBehaviorSanitizer, with debug
 # information, serves both the sanitized tests and the libFuzzer targets.
-san-build:
+san-configure:
 	@CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMA_WERROR=ON \
 	  -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=ON >/dev/null
+
+san-build: san-configure
 	@cmake --build $(SAN_BUILD) -j $(JOBS) -- $(NINJA_FLAGS)
 
 # The libraries' and evalbox's tests under the sanitizers (the tests that need evalbox's
@@ -42,7 +47,8 @@ san-build:
 san-tests: san-build
 	@scripts/run-tests.sh $(SAN_BUILD) $(JOBS)
 
-asan: deps san-tests
+asan: deps
+	@$(MAKE) --no-print-directory san-tests
 
 # The libFuzzer targets of the sanitized build, run side by side, each for FUZZ_SECONDS from
 # its seed corpus; a finding stops that run and fails it. Each run's progress goes to a log,
@@ -61,10 +67,13 @@ FUZZ_ARGS_box_reader = -timeout=10
 FUZZ_ARGS_picture_load = -timeout=10
 FUZZ_ARGS_psd_read = -timeout=10 -malloc_limit_mb=2048 -rss_limit_mb=2048
 
-fuzz-runs: san-build
+# Builds only the fuzz targets, so that a broken test elsewhere does not stop the runs.
+fuzz-runs: san-configure
+	@cmake --build $(SAN_BUILD) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS)) -- $(NINJA_FLAGS)
 	@$(MAKE) --no-print-directory -j $(words $(FUZZ_TARGETS)) $(addprefix fuzz-run-,$(FUZZ_TARGETS))
 
-fuzz: deps fuzz-runs
+fuzz: deps
+	@$(MAKE) --no-print-directory fuzz-runs
 
 fuzz-run-%:
 	@mkdir -p $(FUZZ_RUNS)/corpus/$*
@@ -80,4 +89,4 @@ test: deps
 	  "normal build and tests" "$(MAKE) --no-print-directory normal-tests"
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) build-fuzz

@@ -1,6 +1,12 @@
 #include "animation/animated.hpp"
 
+#include <type_traits>
+
 namespace animation {
+
+template <class T>
+constexpr bool kMovesSafely = std::is_nothrow_move_constructible_v<decltype(Animated<T>::v)>&&
+    std::is_nothrow_move_assignable_v<decltype(Animated<T>::v)>;
 
 template <class T>
 Animated<T>::Animated(const Animated&) = default;
@@ -14,6 +20,9 @@ template <class T>
 Animated<T>::~Animated() = default;
 template <class T>
 bool Animated<T>::operator==(const Animated&) const = default;
+
+static_assert(kMovesSafely<double> && kMovesSafely<Angle> && kMovesSafely<Vec2> && kMovesSafely<Vec3> &&
+              kMovesSafely<Color> && kMovesSafely<Path> && kMovesSafely<PointList>);
 
 template struct Animated<double>;
 template struct Animated<Angle>;

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -103,5 +104,8 @@ private:
 };
 
 inline EffectKernel effect_kernel(const EffectOp& op) { return EffectKernel(op); }
+
+// What a failed test check prints of an operation: its name.
+void PrintTo(const EffectOp& op, std::ostream* out);
 
 }  // namespace compositor

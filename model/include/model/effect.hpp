@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iosfwd>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -75,6 +76,9 @@ inline constexpr std::array<std::string_view, kEffectKinds> kEffectKindIds =
     detail::kind_ids(std::make_index_sequence<kEffectKinds>{});
 
 inline std::string_view effect_kind_id(const Effect& effect) { return kEffectKindIds[effect.index()]; }
+
+// What a failed test check prints of an effect: its kind.
+void PrintTo(const Effect& effect, std::ostream* out);
 
 struct EffectNode {
     bool enabled = true;  // a disabled node keeps its place and its parameters

@@ -1,6 +1,10 @@
 #include "model/scene/comp.hpp"
 
+#include <type_traits>
+
 namespace model::scene {
+
+static_assert(std::is_nothrow_move_constructible_v<Source> && std::is_nothrow_move_assignable_v<Source>);
 
 Layer::Layer() = default;
 Layer::Layer(const Layer&) = default;

@@ -25,6 +25,7 @@ using platform::json::Value;
 // By kind number.
 const detail::KindReaders& kind_readers() {
     static const detail::KindReaders table = [] {
+        static_assert(detail::kKindReaderParts == 3, "one call per part below");
         detail::KindReaders t{};
         detail::put_kind_readers<0>(t);
         detail::put_kind_readers<1>(t);
