@@ -33,11 +33,15 @@ normal-tests: normal-build
 run: build
 	@echo "There is no program to run yet; 'make test' builds and checks the libraries."
 
-# One clang build under AddressSanitizer and UndefinedBehaviorSanitizer, with debug
-# information, serves both the sanitized tests and the libFuzzer targets.
+# One clang build under AddressSanitizer and UndefinedBehaviorSanitizer serves both the
+# sanitized tests and the libFuzzer targets. Its debug information is the line tables that
+# the sanitizers' reports name files and lines from (SAN_DEBUG=-g for a debugger's); lld
+# links its large programs in a fraction of the default linker's time.
+SAN_DEBUG ?= -gline-tables-only
 san-configure:
-	@CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMA_WERROR=ON \
-	  -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=ON >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_FLAGS_DEBUG="$(SAN_DEBUG)" -DCMAKE_CXX_FLAGS_DEBUG="$(SAN_DEBUG)" \
+	  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DKINEMA_WERROR=ON -DKINEMA_SANITIZE=ON -DKINEMA_FUZZ=ON >/dev/null
 
 san-build: san-configure
 	@cmake --build $(SAN_BUILD) -j $(JOBS) -- $(NINJA_FLAGS)
