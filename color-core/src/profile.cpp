@@ -1,6 +1,9 @@
 #include "color-core/profile.hpp"
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 
 #include "cube_text.hpp"
 #include "library_errors.hpp"
@@ -57,8 +60,15 @@ Xyz media_white(cmsHPROFILE profile) {
     return {static_cast<float>(w->X), static_cast<float>(w->Y), static_cast<float>(w->Z)};
 }
 
-std::optional<ColorSpaceKind> device_space(cmsHPROFILE profile) {
-    switch (cmsGetColorSpace(profile)) {
+// A signature of the profile's header, read from its bytes as a number: the library's
+// enumerations cannot hold every value a file may carry there.
+std::uint32_t header_signature(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return std::uint32_t(bytes[offset]) << 24 | std::uint32_t(bytes[offset + 1]) << 16 |
+           std::uint32_t(bytes[offset + 2]) << 8 | std::uint32_t(bytes[offset + 3]);
+}
+
+std::optional<ColorSpaceKind> device_space(std::uint32_t signature) {
+    switch (signature) {
         case cmsSigGrayData: return ColorSpaceKind::Gray;
         case cmsSigRgbData: return ColorSpaceKind::Rgb;
         case cmsSigCmykData: return ColorSpaceKind::Cmyk;
@@ -104,9 +114,11 @@ tl::expected<SharedProfile, ColorError> profile_from_icc(std::span<const std::ui
         own_library_profile(cmsOpenProfileFromMem(bytes.data(), static_cast<cmsUInt32Number>(bytes.size())));
     if (!parsed) return unreadable("the data is not an ICC profile");
     cmsHPROFILE h = parsed.get();
-    const cmsProfileClassSignature cls = cmsGetDeviceClass(h);
-    const cmsColorSpaceSignature pcs = cmsGetPCS(h);
-    const auto space = device_space(h);
+    // Offsets of the header's profile class, data colour space and connection space; a
+    // profile the library read holds its whole header.
+    const std::uint32_t cls = header_signature(bytes, 12);
+    const auto space = device_space(header_signature(bytes, 16));
+    const std::uint32_t pcs = header_signature(bytes, 20);
     const bool refused_class = cls == cmsSigLinkClass || cls == cmsSigAbstractClass || cls == cmsSigNamedColorClass;
     if (refused_class || (pcs != cmsSigXYZData && pcs != cmsSigLabData) || !space) {
         return tl::unexpected(ColorError{ColorError::UnsupportedColorSpace{}});

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,26 @@ TEST(Profile, RefusesOversizedDamagedAndUnsupportedData) {
 
     const auto lab = profile_from_icc(encoded(cmsCreateLab4Profile(nullptr)));
     ASSERT_THAT(lab, FailsWith("profiles of this colour space are not supported"));
+}
+
+TEST(Profile, RefusesSignaturesItDoesNotKnow) {
+    // The header's profile class, data colour space and connection space, each set to a
+    // value that is no signature at all.
+    struct Case {
+        std::size_t offset;
+        std::string message;
+    };
+    const Case cases[] = {
+        {12, "the colour profile could not be read: "},
+        {16, "profiles of this colour space are not supported"},
+        {20, "profiles of this colour space are not supported"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        auto bytes = srgb_with(nullptr, {});
+        std::memset(bytes.data() + c.offset, 0xff, 4);
+        EXPECT_THAT(profile_from_icc(bytes), FailsWith(StartsWith(c.message)));
+    }
 }
 
 TEST(Profile, BuiltInProfilesAreSharedOnce) {
