@@ -5,8 +5,11 @@
 namespace animation {
 
 template <class T>
-constexpr bool kMovesSafely = std::is_nothrow_move_constructible_v<decltype(Animated<T>::v)>&&
-    std::is_nothrow_move_assignable_v<decltype(Animated<T>::v)>;
+using Forms = decltype(Animated<T>::v);
+
+template <class T>
+constexpr bool kMovesSafely =
+    std::conjunction_v<std::is_nothrow_move_constructible<Forms<T>>, std::is_nothrow_move_assignable<Forms<T>>>;
 
 template <class T>
 Animated<T>::Animated(const Animated&) = default;

@@ -107,8 +107,8 @@ struct Layer {
     std::vector<Marker> markers;
     Extra extra;
 
-    // Defined once, out of line: the content and effect variants are costly to copy in
-    // every file.
+    // Defined once, out of line: the content variant and the animated properties are
+    // costly to copy in every file.
     Layer();
     Layer(const Layer&);
     Layer(Layer&&) noexcept;

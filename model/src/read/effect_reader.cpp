@@ -4,11 +4,9 @@
 #include "model/read/effect_reader.hpp"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 
 #include "color-core/cube_reader.hpp"
 #include "fields/effect_fields.hpp"

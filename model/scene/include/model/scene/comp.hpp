@@ -62,8 +62,8 @@ struct Layer {
     bool dizore_blur = false;
     bool visible = true;
 
-    // Defined once, out of line: the source and effect variants are costly to copy in
-    // every file.
+    // Defined once, out of line: the source variant and the animated transform are costly
+    // to copy in every file.
     Layer();
     Layer(const Layer&);
     Layer(Layer&&) noexcept;
