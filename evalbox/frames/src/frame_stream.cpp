@@ -11,6 +11,8 @@ namespace evalbox {
 namespace {
 
 constexpr char kMagic[4] = {'E', 'X', 'P', '1'};
+// The most of a body read before any of it has arrived.
+constexpr std::size_t kFirstBodyPiece = 65536;
 
 std::uint32_t little_endian(const char* p) {
     auto b = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(p[i])); };
@@ -111,14 +113,33 @@ tl::expected<void, std::string> OutputStream::flush() {
     return write_through(pending);
 }
 
-tl::expected<std::vector<char>, FrameError> read_frame(InputStream& in) {
+tl::expected<std::uint32_t, FrameError> read_frame_header(InputStream& in) {
     char header[8];
     if (auto r = in.read_exact(header, sizeof header); !r) return tl::unexpected(FrameError::input(r.error()));
     if (std::memcmp(header, kMagic, sizeof kMagic) != 0) return tl::unexpected(FrameError::unknown_protocol());
     std::uint32_t length = little_endian(header + 4);
     if (length > kMaxFrame) return tl::unexpected(FrameError::too_large());
-    std::vector<char> payload(length);
-    if (auto r = in.read_exact(payload.data(), length); !r) return tl::unexpected(FrameError::input(r.error()));
+    return length;
+}
+
+tl::expected<std::vector<char>, FrameError> read_frame_body(InputStream& in, std::uint32_t length) {
+    std::vector<char> payload;
+    while (payload.size() < length) {
+        // Each step at most doubles what has arrived, starting from one small piece.
+        const std::size_t step =
+            std::min<std::size_t>(length - payload.size(), std::max(kFirstBodyPiece, payload.size()));
+        const std::size_t at = payload.size();
+        payload.resize(at + step);
+        if (auto r = in.read_exact(payload.data() + at, step); !r) return tl::unexpected(FrameError::input(r.error()));
+    }
+    return payload;
+}
+
+tl::expected<std::vector<char>, FrameError> read_frame(InputStream& in) {
+    auto length = read_frame_header(in);
+    if (!length) return tl::unexpected(std::move(length.error()));
+    std::vector<char> payload(*length);
+    if (auto r = in.read_exact(payload.data(), *length); !r) return tl::unexpected(FrameError::input(r.error()));
     return payload;
 }
 

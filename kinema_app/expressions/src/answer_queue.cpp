@@ -4,26 +4,31 @@
 
 namespace expressions {
 
-void AnswerQueue::expect() {
+void AnswerQueue::expect(std::uint32_t longest) {
     std::lock_guard lock(mutex_);
-    ++due_;
+    due_.push_back(longest);
+}
+
+std::optional<std::uint32_t> AnswerQueue::begin_answer() {
+    {
+        std::lock_guard lock(mutex_);
+        if (abandoned_) return std::nullopt;
+        if (!due_.empty()) return due_.front();
+        out_of_turn_ = true;
+    }
+    ready_.notify_one();
+    return std::nullopt;
 }
 
 bool AnswerQueue::push(Answer answer) {
-    bool in_turn = true;
     {
         std::lock_guard lock(mutex_);
         if (abandoned_) return false;
-        if (answer && due_ == 0) {
-            out_of_turn_ = true;
-            in_turn = false;
-        } else {
-            if (answer) --due_;
-            answers_.push_back(std::move(answer));
-        }
+        if (answer && !due_.empty()) due_.pop_front();
+        answers_.push_back(std::move(answer));
     }
     ready_.notify_one();
-    return in_turn;
+    return true;
 }
 
 void AnswerQueue::close() {

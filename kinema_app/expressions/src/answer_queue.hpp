@@ -1,13 +1,15 @@
 #pragma once
 // The queue that carries one helper's answers from its reader thread to the client: one
 // producer, one consumer, in the order read. It holds at most one answer per request
-// the client announced; an answer beyond that is out of turn and ends the reading.
+// the client announced, each no longer than the request allows; an answer beyond that
+// is out of turn and ends the reading.
 // Beside the answers it keeps the start of the helper's error output. Shared by both
 // ends; either end may go away first.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -30,11 +32,15 @@ public:
     // How much of the helper's error output is kept; the rest is dropped.
     static constexpr std::size_t kErrorOutputKept = 4096;
 
-    // The client sent a request: one more answer is due.
-    void expect();
-    // Hands an answer over; false when reading should stop: the consumer is gone (the
-    // answer is dropped) or no answer was due (the queue is marked out of turn). A
-    // failure is always taken.
+    // The client is sending a request: one more answer is due, its body at most
+    // `longest` bytes long.
+    void expect(std::uint32_t longest);
+    // A frame of the next answer has begun: the longest body it may have, or none when
+    // reading should stop: the consumer is gone, or no answer is due (the queue is then
+    // marked out of turn).
+    std::optional<std::uint32_t> begin_answer();
+    // Hands an answer over; false when the consumer is gone (the answer is dropped) and
+    // reading should stop.
     bool push(Answer answer);
     // No more answers will come.
     void close();
@@ -56,7 +62,7 @@ private:
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<Answer> answers_;
-    std::size_t due_ = 0;
+    std::deque<std::uint32_t> due_;  // the longest body of each answer due
     bool out_of_turn_ = false;
     bool closed_ = false;
     bool abandoned_ = false;

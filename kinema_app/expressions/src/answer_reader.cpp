@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <string>
 
 #include "evalbox/response.hpp"
 
@@ -51,10 +53,21 @@ void wait_for_output(HelperPipes& pipes, AnswerQueue& queue) {
     }
 }
 
-// One frame, read whole and parsed; a body that is no response is the error "a bad
-// expression message: {}".
-Answer read_response_frame(evalbox::InputStream& in) {
-    auto body = evalbox::read_frame(in);
+// One frame, read whole and parsed, or nothing when reading should stop before its body
+// (it came out of turn, or the client is gone). A body longer
+// than the request allows is refused before it is read, and one that is no response, as
+// "a bad expression message: {}".
+std::optional<Answer> read_response_frame(evalbox::InputStream& in, AnswerQueue& queue) {
+    auto length = evalbox::read_frame_header(in);
+    if (!length) return tl::unexpected(std::move(length.error()));
+    const std::optional<std::uint32_t> longest = queue.begin_answer();
+    if (!longest) return std::nullopt;
+    if (*length > *longest) {
+        return tl::unexpected(evalbox::FrameError::bad_message("an answer of " + std::to_string(*length) +
+                                                               " bytes where at most " + std::to_string(*longest) +
+                                                               " fit the request"));
+    }
+    auto body = evalbox::read_frame_body(in, *length);
     if (!body) return tl::unexpected(std::move(body.error()));
     auto response = evalbox::parse_response(std::string_view(body->data(), body->size()));
     if (!response) return tl::unexpected(evalbox::FrameError::bad_message(std::move(response.error())));
@@ -67,7 +80,9 @@ void run_answer_reader(HelperPipes pipes, AnswerQueue& queue) {
     {
         auto in = std::make_unique<evalbox::InputStream>(pipes.output, [&] { wait_for_output(pipes, queue); });
         for (;;) {
-            Answer answer = read_response_frame(*in);
+            std::optional<Answer> next = read_response_frame(*in, queue);
+            if (!next) break;
+            Answer answer = std::move(*next);
             const bool failed = !answer;
             // What the helper said before it stopped is kept before the failure is told.
             if (failed) drain_errors(pipes.errors, queue);

@@ -3,10 +3,10 @@
 // halved until the one job that makes the helper fail is found.
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 #include <limits>
 
+#include "answer_checks.hpp"
 #include "client_state.hpp"
 #include "platform/overloaded.hpp"
 
@@ -17,7 +17,6 @@ using Clock = std::chrono::steady_clock;
 using Batch = std::vector<std::size_t>;  // positions in the job list
 
 constexpr std::size_t kFullBatch = 4096;
-constexpr std::size_t kMaxErrorBytes = 4096;
 
 const std::string kWaiting = "waiting for the expression helper";
 
@@ -42,27 +41,6 @@ void record_everywhere(Phase& p, const Batch& batch, const std::string& text) {
     for (const Batch& queued : p.queue) {
         for (std::size_t i : queued) p.state.error_record.insert_or_assign(p.jobs[i].key, text);
     }
-}
-
-// The protocol checks of one answer; the detail of the first one broken. Numbers beyond
-// the magnitude limit are the expression's own failure, not the helper's, and are left
-// to `store`.
-[[nodiscard]] std::optional<std::string> broken(const Phase& p, const Batch& batch, const evalbox::Results& answer) {
-    if (answer.results.size() != batch.size()) return "a different number of results";
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        const evalbox::JobResult& result = answer.results[i];
-        const Job& job = p.jobs[batch[i]].job;
-        if (result.id != job.id || result.values.size() != job.times.size()) return "results for other work";
-        if (result.error && result.error->size() > kMaxErrorBytes) return "an overlong message";
-        bool good = true;
-        result.values.for_each([&](std::optional<std::span<const double>> entry) {
-            if (!entry) return;
-            good = good && !entry->empty() && entry->size() <= 4 &&
-                   std::all_of(entry->begin(), entry->end(), [](double x) { return std::isfinite(x); });
-        });
-        if (!good) return "a value out of range";
-    }
-    return std::nullopt;
 }
 
 bool no_value(const evalbox::JobResult& result) {
@@ -125,7 +103,8 @@ tl::expected<void, HelperFailure> converse(Phase& p, const Batch& batch, Clock::
     for (std::size_t i : batch) jobs.push_back(&p.jobs[i].job);
     auto answer = std::get<HelperSession>(p.state.helper_state).evaluate(jobs, limit);
     if (!answer) return tl::unexpected(std::move(answer.error()));
-    if (auto detail = broken(p, batch, *answer)) return tl::unexpected(HelperFailure::wrong_answer(std::move(*detail)));
+    if (auto detail = answer_fault(jobs, *answer))
+        return tl::unexpected(HelperFailure::wrong_answer(std::move(*detail)));
     store(p, batch, *answer);
     return {};
 }

@@ -4,6 +4,7 @@
 // dropped with it, so that a killed helper can never answer a later request.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -47,9 +48,9 @@ private:
     enum class Sent : std::uint8_t { Written, TimedOut, Failed };
 
     HelperSession(HelperProcess process, std::shared_ptr<AnswerQueue> answers);
-    // Announces one answer and writes the request's text as one frame, waiting for room at
-    // most `limit`.
-    Sent send(std::string_view request, std::chrono::steady_clock::duration limit);
+    // Announces one answer of at most `longest` bytes and writes the request's text as one
+    // frame, waiting for room at most `limit`.
+    Sent send(std::string_view request, std::uint32_t longest, std::chrono::steady_clock::duration limit);
 
     HelperProcess process_;
     std::shared_ptr<AnswerQueue> answers_;

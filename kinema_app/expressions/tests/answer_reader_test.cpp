@@ -15,12 +15,16 @@ using namespace evalbox::testing;
 
 namespace {
 
-// What the reader hands over for `bytes` when two answers are due, one line per answer.
-std::string read_through(const std::string& bytes) {
+const std::string kHello = R"({"type":"hello","version":1})";
+
+// What the reader hands over for `bytes` when two answers are due, each at most as long
+// as given, one line per answer.
+std::string read_through(const std::string& bytes, std::uint32_t first = evalbox::kMaxFrame,
+                         std::uint32_t second = evalbox::kMaxFrame) {
     Pipe pipe;
     auto queue = std::make_shared<AnswerQueue>();
-    queue->expect();
-    queue->expect();
+    queue->expect(first);
+    queue->expect(second);
     std::thread writer([&] {
         pipe.write(bytes);
         pipe.close_write();
@@ -58,6 +62,28 @@ TEST(AnswerRead, FramesUntilTheFirstFailure) {
     for (const auto& row : rows) EXPECT_EQ(read_through(row.bytes), row.answers) << row.bytes.substr(0, 40);
 }
 
+TEST(AnswerRead, AnswersLongerThanTheirRequestAllowsAreRefusedUnread) {
+    const std::uint32_t size = static_cast<std::uint32_t>(kHello.size());
+    struct Row {
+        std::string bytes;
+        std::uint32_t first, second;
+        std::string answers;
+    } rows[] = {
+        {frame(kHello), size, size, "hello 1\nfailed to fill whole buffer\n"},
+        // The body never comes: reading it would end in the end of the stream instead.
+        {header(size + 1) + "{", size, size,
+         "a bad expression message: an answer of 29 bytes where at most 28 fit the request\n"},
+        {header(evalbox::kMaxFrame), size, size,
+         "a bad expression message: an answer of 33554432 bytes where at most 28 fit the request\n"},
+        // Each answer within its own request's length.
+        {frame(kHello) + frame(kHello), size, size - 1,
+         "hello 1\na bad expression message: an answer of 28 bytes where at most 27 fit the request\n"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(read_through(row.bytes, row.first, row.second), row.answers) << row.bytes.substr(0, 40);
+    }
+}
+
 TEST(AnswerRead, StopsWhenTheClientIsGone) {
     Pipe pipe;
     auto queue = std::make_shared<AnswerQueue>();
@@ -72,7 +98,7 @@ TEST(AnswerRead, StopsWhenTheClientIsGone) {
 TEST(AnswerRead, AnAnswerNobodyAskedForEndsTheReading) {
     Pipe pipe;
     auto queue = std::make_shared<AnswerQueue>();
-    queue->expect();
+    queue->expect(evalbox::kMaxFrame);
     const std::string hello = frame(R"({"type":"hello","version":1})");
     // The write end stays open: the reader stops at the second frame, holding only the first.
     pipe.write(hello + hello + hello);
@@ -87,7 +113,7 @@ TEST(AnswerRead, ErrorOutputIsDrainedAndItsStartKept) {
     Pipe out, errors;
     ::fcntl(errors.read_end(), F_SETFL, O_NONBLOCK);
     auto queue = std::make_shared<AnswerQueue>();
-    queue->expect();
+    queue->expect(evalbox::kMaxFrame);
     // Far more than a pipe holds: the writer finishes only if the reader drains it.
     std::thread writer([&] {
         errors.write("first line\n" + std::string(200000, 'e'));
@@ -109,7 +135,7 @@ TEST(AnswerRead, ErrorOutputIsDrainedAndItsStartKept) {
 TEST(AnswerRead, ThreadHandsAnswersOver) {
     Pipe pipe;
     auto queue = std::make_shared<AnswerQueue>();
-    queue->expect();
+    queue->expect(evalbox::kMaxFrame);
     ASSERT_TRUE(start_answer_reader({pipe.take_read(), -1}, queue));
     std::optional<Answer> answer;
     EXPECT_EQ(queue->wait_for(std::chrono::milliseconds(20), answer), AnswerQueue::Wait::TimedOut);

@@ -90,6 +90,8 @@ TEST_F(FakeHelperTest, AnswersThatBreakTheProtocol) {
         {"five", "the expression helper answered wrongly (a value out of range)"},
         {"failed", "the expression helper answered wrongly (an answer out of turn)"},
         {"garbage", kEnded},
+        // An answer far longer than one value needs is refused unread.
+        {"flood", kEnded},
         {"exit", kEnded},
     };
     for (const auto& row : rows) {

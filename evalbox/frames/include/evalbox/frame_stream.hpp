@@ -94,6 +94,14 @@ private:
 // only once the announced length passed the limit. Consumes nothing beyond the frame.
 tl::expected<std::vector<char>, FrameError> read_frame(InputStream& in);
 
+// The announced length of the next frame's body, once its magic and the frame limit
+// passed; nothing of the body is read.
+tl::expected<std::uint32_t, FrameError> read_frame_header(InputStream& in);
+
+// A body of `length` bytes. The buffer grows as the bytes arrive, so a length announced
+// by a sender that then sends less commits no more memory than was sent.
+tl::expected<std::vector<char>, FrameError> read_frame_body(InputStream& in, std::uint32_t length);
+
 // One frame of `text`, flushed once and whole; nothing is written when the text is longer
 // than the frame limit.
 tl::expected<void, FrameError> write_frame(OutputStream& out, std::string_view text);

@@ -15,7 +15,8 @@
 // the failure "the helper ran {source}". The whole request is answered
 // wrongly when a job's source is "exit" (the helper exits), "sleep" (it never answers),
 // "short" (one result too few), "otherid", "failed" or "garbage"; "spam" answers rightly,
-// then sends three more answers nobody asked for.
+// then sends three more answers nobody asked for; "flood" answers rightly in a frame
+// padded with spaces to the frame limit.
 
 #include <dirent.h>
 #include <unistd.h>
@@ -87,7 +88,7 @@ std::string answer(const platform::json::Value& jobs) {
         const bool number = source.rfind("n:", 0) == 0;
         const bool known = number || source == "fds" || source == "big" || source == "huge" || source == "five" ||
                            source == "empty" || source == "short" || source == "otherid" || source == "failed" ||
-                           source == "spam";
+                           source == "spam" || source == "flood";
         for (std::size_t t = 0; t < job["times"].size(); ++t) {
             if (!known) {
                 w.null();
@@ -98,7 +99,7 @@ std::string answer(const platform::json::Value& jobs) {
             if (source == "fds") w.integer(extra_descriptors());
             if (source == "big") w.number(1.0000001e9);
             if (source == "huge" || source == "short" || source == "otherid" || source == "failed" ||
-                source == "spam") {
+                source == "spam" || source == "flood") {
                 w.number(1e9);
             }
             if (source == "five") {
@@ -163,7 +164,10 @@ int main() {
             if (source == "garbage") send(out, "{");
         }
         chatter();
-        const std::string text = answer(jobs);
+        std::string text = answer(jobs);
+        for (const auto& job : jobs) {
+            if (job["source"].str() == "flood") text.resize(evalbox::kMaxFrame, ' ');
+        }
         send(out, text);
         for (const auto& job : jobs) {
             if (job["source"].str() == "spam") {
