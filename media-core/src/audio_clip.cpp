@@ -40,10 +40,10 @@ tl::expected<void, AudioError> check_channels_and_rate(const AudioLimits& limits
 }
 
 tl::expected<void, AudioError> check_sample_budget(const AudioLimits& limits, std::uint64_t samples) {
-    if (samples > limits.max_samples) {
-        return tl::unexpected(AudioError::of(AudioError::Kind::Limit, "too much audio to hold in memory"));
-    }
+    if (samples > limits.max_samples) return tl::unexpected(over_sample_budget());
     return {};
 }
+
+AudioError over_sample_budget() { return AudioError::of(AudioError::Kind::Limit, "too much audio to hold in memory"); }
 
 }  // namespace media_core

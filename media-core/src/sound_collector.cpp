@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <stdexcept>
 
 namespace media_core {
 
@@ -11,8 +13,6 @@ tl::expected<void, AudioError> SoundCollector::begin_block(std::uint32_t rate, s
         if (auto ok = check_channels_and_rate(limits_, rate, channels); !ok) return ok;
         rate_ = rate;
         planes_.resize(std::size_t(channels));
-        const std::uint64_t frames_in_budget = limits_.max_samples / std::max<std::uint64_t>(channels, 1);
-        for (AudioPlane& plane : planes_) plane.reserve(std::size_t(std::min(expected_frames_, frames_in_budget)));
     } else if (channels != planes_.size() || rate != rate_) {
         return tl::unexpected(
             AudioError::of(AudioError::Kind::Damaged, "channel count or sample rate changes inside the file"));
@@ -21,7 +21,27 @@ tl::expected<void, AudioError> SoundCollector::begin_block(std::uint32_t rate, s
     if (__builtin_mul_overflow(channels, frames, &block) || __builtin_add_overflow(samples_, block, &samples_)) {
         samples_ = UINT64_MAX;
     }
-    return check_sample_budget(limits_, samples_);
+    if (auto ok = check_sample_budget(limits_, samples_); !ok) return ok;
+    return make_room(frames);
+}
+
+// Each plane grows to the declared length first, then by doubling, but never past its
+// share of the budget; the budget check before it means the block always fits.
+tl::expected<void, AudioError> SoundCollector::make_room(std::uint64_t frames) {
+    const std::uint64_t frames_in_budget = limits_.max_samples / planes_.size();
+    for (AudioPlane& plane : planes_) {
+        const std::uint64_t needed = plane.size() + frames;
+        if (needed <= plane.capacity()) continue;
+        const std::uint64_t wanted = std::max({needed, 2 * std::uint64_t(plane.capacity()), expected_frames_});
+        try {
+            plane.reserve(std::size_t(std::min(wanted, frames_in_budget)));
+        } catch (const std::bad_alloc&) {
+            return tl::unexpected(over_sample_budget());
+        } catch (const std::length_error&) {
+            return tl::unexpected(over_sample_budget());
+        }
+    }
+    return {};
 }
 
 tl::expected<void, AudioError> SoundCollector::damaged_packet() {

@@ -1,7 +1,8 @@
 #pragma once
 // The planes a sound decode collects block by block: the first block fixes the rate and
-// channel count, every block meets the sample budget before it is kept, and damaged
-// packets are skipped only up to the limits' run and total.
+// channel count, every block meets the sample budget before it is kept, the planes never
+// reserve room past that budget, and damaged packets are skipped only up to the limits'
+// run and total.
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +19,8 @@ public:
     // The length the file declares: the planes are reserved for it, within the sample budget.
     void expect_frames(std::uint64_t frames) { expected_frames_ = frames; }
 
-    // Checks and reserves room for a block; then `plane(c)` takes its samples.
+    // Checks and reserves room for a block; then `plane(c)` takes its samples without
+    // growing. Room that memory cannot give is over the limit, as a block past the budget.
     tl::expected<void, AudioError> begin_block(std::uint32_t rate, std::uint64_t channels, std::uint64_t frames);
     AudioPlane& plane(std::size_t channel) { return planes_[channel]; }
 
@@ -33,6 +35,8 @@ public:
     tl::expected<AudioClip, AudioError> finish() &&;
 
 private:
+    tl::expected<void, AudioError> make_room(std::uint64_t frames);
+
     AudioLimits limits_;
     std::vector<AudioPlane> planes_;
     std::uint32_t rate_ = 0;

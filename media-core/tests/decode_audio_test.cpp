@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 
 #include "expected_matchers.hpp"
 #include "media-core/decode_audio.hpp"
+#include "media-core/probe.hpp"
 #include "movie_maker.hpp"
 #include "tone_share.hpp"
 
@@ -129,6 +131,61 @@ TEST(DecodeAudio, LimitsFromTheTrack) {
     high.min_rate = 48000;
     EXPECT_EQ(decode_audio_file(sound("s.mp3", {"-c:a", "libmp3lame"}), high).error(),
               AudioError::of(Kind::Limit, "sample rate 44100 Hz"));
+}
+
+// A copy of a FLAC file whose stream header declares no length, as a streamed one has:
+// its sample count is the low 36 bits of the header's bytes 18 to 25.
+std::filesystem::path without_length(const std::filesystem::path& flac) {
+    const std::filesystem::path path = flac.parent_path() / ("streamed-" + flac.filename().string());
+    std::filesystem::copy_file(flac, path, std::filesystem::copy_options::overwrite_existing);
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(21);
+    std::array<char, 5> count{};
+    file.read(count.data(), 1);
+    count[0] = char(count[0] & 0xF0);
+    file.seekp(21);
+    file.write(count.data(), std::streamsize(count.size()));
+    return path;
+}
+
+struct StreamedCase {
+    const char* name;
+    std::filesystem::path declared, streamed;
+};
+
+// The same sine with a declared length and streamed without one.
+std::vector<StreamedCase> streamed_cases() {
+    const auto flac = sound("s.flac", {"-c:a", "flac"});
+    return {{"FLAC", flac, flac.empty() ? flac : without_length(flac)},
+            {"Opus", sound("s.opus", {"-c:a", "libopus"}, "48000"),
+             sound("live.webm", {"-c:a", "libopus", "-f", "webm", "-live", "1"}, "48000")}};
+}
+
+TEST(DecodeAudio, StreamedSoundPastTheBudgetIsOverTheLimitAsDeclaredSoundIs) {
+    AudioLimits small;
+    small.max_samples = 1000;
+    for (const StreamedCase& c : streamed_cases()) {
+        SCOPED_TRACE(c.name);
+        const auto probe = probe_file(c.streamed, {});
+        ASSERT_THAT(probe, Succeeded());
+        ASSERT_EQ(probe->audio.at(0).duration.seconds(), 0.0);  // no length to check up front
+        const auto declared = decode_audio_file(c.declared, small);
+        EXPECT_THAT(declared, FailsWith("over a limit: too much audio to hold in memory"));
+        EXPECT_THAT(decode_audio_file(c.streamed, small), FailsWith(declared.error().display()));
+    }
+}
+
+TEST(DecodeAudio, StreamedSoundReservesNoMoreThanTheBudget) {
+    for (const StreamedCase& c : streamed_cases()) {
+        SCOPED_TRACE(c.name);
+        const auto whole = decode_audio_file(c.streamed, {});
+        ASSERT_THAT(whole, Succeeded());
+        AudioLimits exact;
+        exact.max_samples = whole->frame_count() * whole->planes().size();
+        const auto clip = decode_audio_file(c.streamed, exact);
+        ASSERT_THAT(clip, Succeeded());
+        for (const AudioPlane& plane : clip->planes()) EXPECT_EQ(plane.capacity(), whole->frame_count());
+    }
 }
 
 TEST(DecodeAudio, UnreadableFiles) {

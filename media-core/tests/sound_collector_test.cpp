@@ -38,6 +38,38 @@ TEST(SoundCollector, BlocksMustKeepTheirShapeAndBudget) {
     EXPECT_EQ(huge.begin_block(48000, 1, std::numeric_limits<std::uint64_t>::max()).error().kind(), Kind::Limit);
 }
 
+// Takes a block as the decoders do: room first, then the samples written into the planes.
+tl::expected<void, AudioError> add_block(SoundCollector& sound, std::uint64_t channels, std::uint64_t frames) {
+    if (auto ok = sound.begin_block(48000, channels, frames); !ok) return ok;
+    for (std::size_t c = 0; c < channels; ++c) sound.plane(c).resize(sound.plane(c).size() + frames);
+    return {};
+}
+
+TEST(SoundCollector, PlanesNeverReservePastTheBudget) {
+    AudioLimits limits;
+    limits.max_samples = 20;
+    SoundCollector sound(limits);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(add_block(sound, 2, 3).has_value());  // doubling would reserve 12
+    for (std::size_t c = 0; c < 2; ++c) EXPECT_EQ(sound.plane(c).capacity(), 10u);
+    ASSERT_TRUE(add_block(sound, 2, 1).has_value());
+    EXPECT_EQ(sound.plane(0).capacity(), 10u);
+    EXPECT_EQ(add_block(sound, 2, 1).error(), AudioError::of(Kind::Limit, "too much audio to hold in memory"));
+
+    SoundCollector declared(limits);
+    declared.expect_frames(7);
+    ASSERT_TRUE(add_block(declared, 2, 3).has_value());
+    EXPECT_EQ(declared.plane(1).capacity(), 7u);
+}
+
+TEST(SoundCollector, RoomMemoryCannotHoldIsOverTheLimit) {
+    AudioLimits unbounded;
+    unbounded.max_samples = std::numeric_limits<std::uint64_t>::max();
+    SoundCollector sound(unbounded);
+    ASSERT_TRUE(add_block(sound, 1, 4).has_value());
+    EXPECT_EQ(sound.begin_block(48000, 1, std::uint64_t(1) << 62).error(),
+              AudioError::of(Kind::Limit, "too much audio to hold in memory"));
+}
+
 TEST(SoundCollector, FinishZeroesNonFiniteSamples) {
     EXPECT_EQ(SoundCollector({}).finish().error(), AudioError::of(Kind::Damaged, "no audio could be decoded"));
     SoundCollector sound({});
