@@ -48,15 +48,35 @@ duk_ret_t on_throw(duk_context* ctx) {
     return 1;
 }
 
+// What the engine adds to the standard built-ins. Its configuration cannot leave them out
+// (the built-in objects are generated with the engine's sources), so they are deleted
+// before anything runs: the engine's own object (whose throw hook stays set), Node.js
+// buffers, CBOR, the text encoding interface, a clock, and the plain buffers of
+// Uint8Array.
+struct EngineExtra {
+    const char* owner;  // null: a global
+    const char* name;
+};
+constexpr EngineExtra kEngineExtras[] = {
+    {nullptr, "Duktape"},     {nullptr, "performance"}, {nullptr, "Buffer"},          {nullptr, "CBOR"},
+    {nullptr, "TextEncoder"}, {nullptr, "TextDecoder"}, {"Uint8Array", "allocPlain"}, {"Uint8Array", "plainOf"},
+};
+
 duk_ret_t install(duk_context* ctx, void*) {
     duk_get_global_string(ctx, "Duktape");
     duk_push_c_function(ctx, on_throw, 1);
     duk_put_prop_string(ctx, -2, "errThrow");
     duk_pop(ctx);
     // Expressions see the standard built-ins only.
-    duk_push_global_object(ctx);
-    duk_del_prop_string(ctx, -1, "Duktape");
-    duk_pop(ctx);
+    for (const EngineExtra& extra : kEngineExtras) {
+        duk_push_global_object(ctx);
+        if (extra.owner) {
+            duk_get_prop_string(ctx, -1, extra.owner);
+            duk_remove(ctx, -2);
+        }
+        duk_del_prop_string(ctx, -1, extra.name);
+        duk_pop(ctx);
+    }
     register_natives(ctx);
     register_prelude_hooks(ctx);
     return 0;

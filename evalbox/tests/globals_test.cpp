@@ -1,0 +1,83 @@
+// What expressions can see of the global object: the standard built-ins, the natives and
+// the prelude's globals, and nothing of the host.
+
+#include <gtest/gtest.h>
+
+#include "evalbox/evaluator.hpp"
+#include "job_fixture.hpp"
+
+using namespace evalbox;
+using evalbox::testing::make_job;
+using evalbox::testing::values_text;
+
+namespace {
+
+// The standard built-ins as the engine has them.
+constexpr const char* kStandardGlobals =
+    "Array ArrayBuffer Boolean DataView Date Error EvalError Float32Array Float64Array Function Infinity "
+    "Int16Array Int32Array Int8Array JSON Math NaN Number Object Proxy RangeError ReferenceError Reflect RegExp "
+    "String Symbol SyntaxError TypeError URIError Uint16Array Uint32Array Uint8Array Uint8ClampedArray decodeURI "
+    "decodeURIComponent encodeURI encodeURIComponent escape eval globalThis isFinite isNaN parseFloat parseInt "
+    "undefined unescape";
+constexpr const char* kNatives = "__value __prop __loop __wiggle __keyTimes __random";
+constexpr const char* kPreludeGlobals =
+    "time value index inPoint outPoint startTime numKeys thisComp thisLayer transform anchorPoint position scale "
+    "rotation xRotation yRotation orientation opacity __info __src __seedValue __calls __timeless __clean "
+    "add sub mul div clamp dot cross length normalize degreesToRadians radiansToDegrees linear ease easeIn easeOut "
+    "valueAtTime velocityAtTime speedAtTime loopOut loopIn wiggle key nearestKey posterizeTime seedRandom random "
+    "gaussRandom timeToFrames framesToTime __setup __run __vec __isv __zip __curve __interp __keys __layerAt __norm";
+
+// A source that answers 1 when the own property names of `object` are exactly `names`,
+// and otherwise fails with those it has beyond them and those it lacks. It declares
+// nothing global of its own.
+std::string names_check(const std::string& object, const std::string& names) {
+    return "(function (o, want) { var got = Object.getOwnPropertyNames(o);"
+           " var extra = got.filter(function (n) { return want.indexOf(n) < 0; });"
+           " var missing = want.filter(function (n) { return got.indexOf(n) < 0; });"
+           " if (extra.length || missing.length) throw 'extra: ' + extra.sort().join(' ') + '; missing: ' + "
+           "missing.join(' ');"
+           " return 1; })(" +
+           object + ", '" + names + "'.split(' '))";
+}
+
+TEST(Globals, ExpressionsSeeTheStandardBuiltInsTheNativesAndThePreludeOnly) {
+    const struct {
+        std::string object;
+        std::string names;
+    } rows[] = {
+        {"this", std::string(kStandardGlobals) + " " + kNatives + " " + kPreludeGlobals},
+        {"Math",
+         "E LN10 LN2 LOG10E LOG2E PI SQRT1_2 SQRT2 abs acos asin atan atan2 cbrt ceil clz32 cos exp floor hypot imul "
+         "log log10 log2 max min pow random round sign sin sqrt tan trunc"},
+        {"Uint8Array", "BYTES_PER_ELEMENT length name prototype"},
+    };
+    ContextCache cache;
+    for (const auto& row : rows) {
+        JobResult r = evaluate_job(cache, make_job(names_check(row.object, row.names)));
+        EXPECT_EQ(r.error, std::nullopt) << row.object << ": " << r.error.value_or("");
+        EXPECT_EQ(values_text(r), "[1]") << row.object;
+    }
+}
+
+// Neither the engine's clocks nor anything else of the host is within reach.
+TEST(Globals, NoClockIsWithinReach) {
+    const struct {
+        const char* source;
+        const char* error;
+    } rows[] = {
+        {"new Date()", "undefined not callable"},
+        {"Date.now()", "cannot read property 'now' of undefined"},
+        {"performance.now()", "identifier 'performance' undefined"},
+        {"Duktape.info(this)", "identifier 'Duktape' undefined"},
+        {"new TextEncoder()", "identifier 'TextEncoder' undefined"},
+        {"Uint8Array.allocPlain(1)", "undefined not callable (property 'allocPlain' of [object Function])"},
+    };
+    ContextCache cache;
+    for (const auto& row : rows) {
+        JobResult r = evaluate_job(cache, make_job(row.source));
+        EXPECT_EQ(r.error.value_or("(none)"), row.error) << row.source;
+        EXPECT_EQ(values_text(r), "null") << row.source;
+    }
+}
+
+}  // namespace
