@@ -80,4 +80,21 @@ TEST(Globals, NoClockIsWithinReach) {
     }
 }
 
+// The engine draws no random numbers: its sort leaves elements that compare equal in an
+// order that depends on the input alone, the same in every context and run after run.
+TEST(Globals, SortingDependsOnTheInputAlone) {
+    const std::string source =
+        "var a = []; for (var i = 0; i < 64; i++) a.push({k: i % 3, v: i}); "
+        "a.sort(function (x, y) { return x.k - y.k; }); "
+        "var h = 0; for (i = 0; i < a.length; i++) h = (h * 31 + a[i].v) % 1000003; h";
+    ContextCache reused;
+    const JobResult first = evaluate_job(reused, make_job(source));
+    ASSERT_EQ(first.error, std::nullopt) << *first.error;
+    for (int i = 0; i < 4; ++i) {
+        ContextCache fresh;
+        EXPECT_EQ(values_text(evaluate_job(fresh, make_job(source))), values_text(first));
+        EXPECT_EQ(values_text(evaluate_job(reused, make_job(source))), values_text(first));
+    }
+}
+
 }  // namespace
