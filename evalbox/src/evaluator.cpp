@@ -90,33 +90,38 @@ std::string setup_script(const Job& job) {
     return script;
 }
 
+ContextRun run_in_context(ScriptContext& context, const Job& job) {
+    ScriptContext::RunResult run;
+    {
+        CurrentJob current(job);
+        run =
+            context.entry_points_intact() ? context.call_entry_points(facts_json(job)) : context.run(setup_script(job));
+    }
+    if (run.kind == ScriptContext::RunResult::Kind::Stopped) {
+        return {failed(job, "the expression was stopped: " + run.text), false};
+    }
+    if (run.kind == ScriptContext::RunResult::Kind::NotText) return {failed(job, std::move(run.text)), false};
+    ContextRun out{JobResult{}, context.globals_restorable()};
+    auto outcome = run.kind == ScriptContext::RunResult::Kind::Answered ? std::optional<Outcome>(std::move(run.outcome))
+                                                                        : read_outcome(run.text);
+    if (!outcome || outcome->values.size() != job.times.size()) {
+        out.result = failed(job, "the expression engine answered wrongly");
+    } else {
+        out.result.id = job.id;
+        out.result.values = std::move(outcome->values);
+        if (outcome->error) out.result.error = std::string(platform::utf8_prefix(*outcome->error, kMaxErrorChars));
+    }
+    return out;
+}
+
 JobResult evaluate_job(ContextCache& cache, const Job& job) {
     if (auto problem = check(job)) return failed(job, std::move(*problem));
     auto context = cache.take(job.source);
     if (!context) context = ScriptContext::create();
     if (!context) return failed(job, "the expression engine could not start");
-    ScriptContext::RunResult run;
-    {
-        CurrentJob current(job);
-        run = context->entry_points_intact() ? context->call_entry_points(facts_json(job))
-                                             : context->run(setup_script(job));
-    }
-    if (run.kind == ScriptContext::RunResult::Kind::Stopped) {
-        return failed(job, "the expression was stopped: " + run.text);
-    }
-    if (run.kind == ScriptContext::RunResult::Kind::NotText) return failed(job, std::move(run.text));
-    JobResult result;
-    auto outcome = run.kind == ScriptContext::RunResult::Kind::Answered ? std::optional<Outcome>(std::move(run.outcome))
-                                                                        : read_outcome(run.text);
-    if (!outcome || outcome->values.size() != job.times.size()) {
-        result = failed(job, "the expression engine answered wrongly");
-    } else {
-        result.id = job.id;
-        result.values = std::move(outcome->values);
-        if (outcome->error) result.error = std::string(platform::utf8_prefix(*outcome->error, kMaxErrorChars));
-    }
-    cache.put(job.source, std::move(context));
-    return result;
+    ContextRun run = run_in_context(*context, job);
+    if (run.reusable) cache.put(job.source, std::move(context));
+    return std::move(run.result);
 }
 
 }  // namespace evalbox

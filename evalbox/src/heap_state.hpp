@@ -40,6 +40,10 @@ struct HeapState {
     std::vector<void*> refreshed;
     std::vector<void*> known;
     std::vector<void*> keys;
+    // The attribute bits of the `known` globals, in its order, and the global object's
+    // prototype, as the prelude left them.
+    std::vector<unsigned char> known_attributes;
+    void* global_prototype = nullptr;
 
     PreludeFunctions prelude;
     PreparedKeys prepared_keys;
@@ -67,6 +71,10 @@ inline HeapState& heap_state(duk_context* ctx) {
 // properties it samples), `record` and `clean` (the global object kept as the prelude
 // left it).
 void register_prelude_hooks(duk_context* ctx);
+
+// Whether the cleaner can put the global object back as the prelude left it (see
+// `ScriptContext::globals_restorable`).
+bool globals_restorable(duk_context* ctx, const HeapState& state);
 
 // The native `__run` (run_loop.cpp): the job's source evaluated at every time of the job
 // facts in `__info`.

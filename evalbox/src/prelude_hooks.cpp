@@ -2,6 +2,7 @@
 // across them.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "heap_state.hpp"
@@ -19,6 +20,48 @@ void own_keys(duk_context* ctx, duk_idx_t idx, HeapState& state) {
         state.keys.resize(n);
         if (fits) return;
     }
+}
+
+// Where `key` stands among the globals the prelude left; none when it is not one of them.
+std::optional<std::size_t> known_index(const HeapState& state, void* key) {
+    const auto it = std::lower_bound(state.known.begin(), state.known.end(), key);
+    if (it == state.known.end() || *it != key) return std::nullopt;
+    return static_cast<std::size_t>(it - state.known.begin());
+}
+
+// Calls `f(key, attributes)` for each own property held in the entry part of the object
+// laid out as `layout`, the engine's hidden keys left out.
+template <class F>
+void each_entry(const evalbox_layout& layout, F f) {
+    const auto* keys = static_cast<void* const*>(layout.keys);
+    for (std::size_t i = 0; i < layout.entries; ++i) {
+        if (keys[i] && !evalbox_key_is_hidden(keys[i])) f(keys[i], layout.attributes[i]);
+    }
+}
+
+// Whether the object laid out as `layout` holds `key` in its entry part.
+bool has_entry(const evalbox_layout& layout, void* key) {
+    bool found = false;
+    each_entry(layout, [&](void* k, unsigned char) { found = found || k == key; });
+    return found;
+}
+
+// Whether the cleaner's assignment of `key` to the global object, which lacks it, makes
+// an own property of it: every object on the prototype chain from `prototype` is an
+// ordinary one (no proxy) that holds the name, if at all, as a writable data property.
+bool assignment_adds(duk_context* ctx, void* prototype, void* key) {
+    for (void* object = prototype; object;) {
+        evalbox_layout layout;
+        evalbox_layout_of(ctx, object, &layout);
+        if (layout.shape != evalbox_plain_object) return false;
+        bool plain = true;
+        each_entry(layout, [&](void* k, unsigned char attributes) {
+            if (k == key) plain = (attributes & evalbox_accessor) == 0 && (attributes & evalbox_writable) != 0;
+        });
+        if (!plain) return false;
+        object = layout.prototype;
+    }
+    return true;
 }
 
 // Keeps what `__run` needs of the prelude: its functions `__setup`, `__run`, `prepare`,
@@ -111,6 +154,13 @@ duk_ret_t hook_record(duk_context* ctx) {
     own_keys(ctx, 1, state);
     state.known = state.keys;
     std::sort(state.known.begin(), state.known.end());
+    evalbox_layout global;
+    evalbox_layout_of(ctx, duk_get_heapptr(ctx, 1), &global);
+    state.global_prototype = global.prototype;
+    state.known_attributes.assign(state.known.size(), 0);
+    each_entry(global, [&state](void* key, unsigned char attributes) {
+        state.known_attributes[*known_index(state, key)] = attributes;
+    });
     for (void* key : state.keys) {
         duk_push_heapptr(ctx, key);
         const bool refreshed = duk_has_prop(ctx, 4) != 0;
@@ -163,6 +213,27 @@ duk_ret_t hook_clean(duk_context* ctx) {
 }
 
 }  // namespace
+
+bool globals_restorable(duk_context* ctx, const HeapState& state) {
+    evalbox_layout global;
+    evalbox_layout_of(ctx, state.prepared_keys.global, &global);
+    if (!global.extensible || global.prototype != state.global_prototype) return false;
+    std::size_t kept = 0;
+    bool restorable = true;
+    each_entry(global, [&](void* key, unsigned char attributes) {
+        if (auto i = known_index(state, key)) {
+            ++kept;
+            restorable = restorable && attributes == state.known_attributes[*i];
+        } else {
+            restorable = restorable && (attributes & evalbox_configurable) != 0;
+        }
+    });
+    if (!restorable || kept == state.known.size()) return restorable;
+    for (void* key : state.known) {
+        if (!has_entry(global, key) && !assignment_adds(ctx, global.prototype, key)) return false;
+    }
+    return true;
+}
 
 void register_prelude_hooks(duk_context* ctx) {
     const struct {

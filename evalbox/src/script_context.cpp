@@ -201,6 +201,8 @@ ScriptContext::RunResult ScriptContext::call_entry_points(std::string_view facts
     return {RunResult::Kind::Answered, {}, std::move(state_->answer)};
 }
 
+bool ScriptContext::globals_restorable() const { return evalbox::globals_restorable(ctx_, *state_); }
+
 void ScriptContext::prepare_every_time() { state_->reuse_prepared = false; }
 
 std::uint64_t ScriptContext::reused_times() const { return state_->prepared.reused(); }

@@ -97,4 +97,47 @@ TEST(Globals, SortingDependsOnTheInputAlone) {
     }
 }
 
+// A script that leaves the global object so that the cleaner cannot put it back spoils its
+// context: the next job with the same source gets what a fresh context gives. One that
+// leaves only what the cleaner puts back keeps it (Math, which the cleaner leaves alone,
+// shows that it was kept).
+TEST(Globals, AContextTheCleanerCannotRestoreIsNotReused) {
+    constexpr const char* kFresh = "[5];[6]";
+    constexpr const char* kKept = "[105];[106]";
+    const struct {
+        const char* script;
+        const char* values;
+    } rows[] = {
+        {"Object.freeze(this)", kFresh},
+        {"Object.seal(this)", kFresh},
+        {"Object.preventExtensions(this)", kFresh},
+        {"Object.defineProperty(this, 'time', {value: 0, writable: false, configurable: false})", kFresh},
+        {"Object.defineProperty(this, 'time', {writable: false})", kFresh},
+        {"Object.defineProperty(this, 'add', {get: function () { return function () { return -1; }; }, "
+         "set: function () {}, configurable: true})",
+         kFresh},
+        {"Object.defineProperty(this, 'add', {enumerable: false})", kFresh},
+        {"Object.defineProperty(this, 'stuck', {value: 1})", kFresh},
+        {"delete this.add; Object.defineProperty(Object.prototype, 'add', {get: function () { return Math.max; }, "
+         "set: function () {}, configurable: true})",
+         kFresh},
+        {"delete this.add; Object.defineProperty(Object.prototype, 'add', {value: Math.max})", kFresh},
+        {"Object.setPrototypeOf(this, null)", kFresh},
+        {"", kKept},
+        {"time = 9; add = null; extra = 1; var declared = 2; delete this.sub; delete this.value", kKept},
+        {"Object.defineProperty(this, 'extra', {get: function () { return 1; }, configurable: true})", kKept},
+        {"delete this.add; Object.prototype.add = Math.max", kKept},
+    };
+    for (const auto& row : rows) {
+        const std::string source =
+            std::string("if (time === 0) { Math.kept = 100; ") + row.script +
+            "; } leaked = time; this.hasOwnProperty('leaked') ? add(leaked, Math.kept || 0) : -1";
+        ContextCache cache;
+        (void)evaluate_job(cache, make_job(source));
+        JobResult r = evaluate_job(cache, make_job(source, {5, 6}));
+        EXPECT_EQ(r.error, std::nullopt) << row.script << ": " << r.error.value_or("");
+        EXPECT_EQ(values_text(r), row.values) << row.script;
+    }
+}
+
 }  // namespace

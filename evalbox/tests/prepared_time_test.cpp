@@ -32,18 +32,15 @@ struct Answers {
 };
 
 Answers answers(const Job& job, bool reuse) {
-    ContextCache cache;
     auto context = ScriptContext::create();
     if (!context) return {"no context"};
-    const ScriptContext& kept = *context;
     if (!reuse) context->prepare_every_time();
-    cache.put(job.source, std::move(context));
     Answers out;
     for (int run = 0; run < 2; ++run) {
-        JobResult r = evaluate_job(cache, job);
+        JobResult r = run_in_context(*context, job).result;
         out.text += values_text(r) + " | " + r.error.value_or("(none)") + "\n";
     }
-    out.reused = kept.reused_times();
+    out.reused = context->reused_times();
     return out;
 }
 

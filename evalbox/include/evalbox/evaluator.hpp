@@ -39,6 +39,17 @@ private:
 // Never fails as a call: every failure is the result's error with one null per time.
 JobResult evaluate_job(ContextCache& cache, const Job& job);
 
+// What a job gave in one context, and whether that context may serve the next job with
+// the same source: not after a run that was stopped or whose answer was not text, nor
+// once its globals cannot be put back.
+struct ContextRun {
+    JobResult result;
+    bool reusable = false;
+};
+
+// Runs a job that passed the checks of `evaluate_job` in `context`.
+ContextRun run_in_context(ScriptContext& context, const Job& job);
+
 // The job facts as compact JSON, keys ascending. The times reach the prelude through
 // `__run`, which adds them to the facts.
 std::string facts_json(const Job& job);

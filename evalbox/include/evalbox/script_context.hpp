@@ -69,6 +69,13 @@ public:
     // facts given as JSON, then `__run`, whose outcome is handed over (Kind::Answered).
     RunResult call_entry_points(std::string_view facts_json);
 
+    // Whether the prelude's cleaner can still put the global object back as the prelude
+    // left it: the object extensible, with its prototype; each global the prelude left
+    // there either still there with the attributes it had (a data property still) or
+    // missing where assigning it makes it anew; each other global deletable. A context
+    // where it cannot would show the next job what this one left.
+    bool globals_restorable() const;
+
     // From now on the prelude prepares every time itself, even where a time could be
     // prepared from the one before: the reference that reuse is checked against.
     void prepare_every_time();
