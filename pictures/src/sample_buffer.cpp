@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -12,9 +13,35 @@ namespace pictures {
 
 namespace {
 
+enum class Fill : bool { Reserved, Zeros };
+
 template <class T>
-SampleBuffer zeros(std::uint64_t count) {
-    return SampleBuffer{std::vector<T>(static_cast<std::size_t>(count))};
+SampleBuffer made(std::uint64_t count, Fill fill) {
+    std::vector<T> samples;
+    if (fill == Fill::Zeros) samples.resize(static_cast<std::size_t>(count));
+    else samples.reserve(static_cast<std::size_t>(count));
+    return SampleBuffer{std::move(samples)};
+}
+
+tl::expected<SampleBuffer, PictureError> allocate(SampleKind kind, std::uint64_t count, std::uint64_t max_bytes,
+                                                  Fill fill) {
+    const auto refused = [] { return tl::make_unexpected(PictureError{PictureError::TooLarge{too_large::kMemory}}); };
+    const std::uint64_t size = bytes_per_sample(kind);
+    const bool overflows = count > std::numeric_limits<std::uint64_t>::max() / size;
+    if (overflows || count * size > max_bytes || count > std::numeric_limits<std::size_t>::max() / size) {
+        return refused();
+    }
+    try {
+        switch (kind) {
+            case SampleKind::U8: return made<std::uint8_t>(count, fill);
+            case SampleKind::U16: return made<std::uint16_t>(count, fill);
+            case SampleKind::F16: return made<Half>(count, fill);
+            case SampleKind::F32: return made<float>(count, fill);
+        }
+    } catch (const std::bad_alloc&) {
+        return refused();
+    }
+    return tl::make_unexpected(PictureError{PictureError::Unsupported{}});
 }
 
 #if defined(__x86_64__)
@@ -53,18 +80,12 @@ void widen_halves(const Half* in, float* out, std::size_t n) {
 
 tl::expected<SampleBuffer, PictureError> alloc_sample_buffer(SampleKind kind, std::uint64_t count,
                                                              std::uint64_t max_bytes) {
-    const std::uint64_t size = bytes_per_sample(kind);
-    const bool overflows = count > std::numeric_limits<std::uint64_t>::max() / size;
-    if (overflows || count * size > max_bytes || count > std::numeric_limits<std::size_t>::max() / size) {
-        return tl::make_unexpected(PictureError{PictureError::TooLarge{too_large::kMemory}});
-    }
-    switch (kind) {
-        case SampleKind::U8: return zeros<std::uint8_t>(count);
-        case SampleKind::U16: return zeros<std::uint16_t>(count);
-        case SampleKind::F16: return zeros<Half>(count);
-        case SampleKind::F32: return zeros<float>(count);
-    }
-    return tl::make_unexpected(PictureError{PictureError::Unsupported{}});
+    return allocate(kind, count, max_bytes, Fill::Zeros);
+}
+
+tl::expected<SampleBuffer, PictureError> reserve_sample_buffer(SampleKind kind, std::uint64_t count,
+                                                               std::uint64_t max_bytes) {
+    return allocate(kind, count, max_bytes, Fill::Reserved);
 }
 
 void read_samples_f32(const SampleBuffer& buffer, std::uint64_t start, std::span<float> out) {

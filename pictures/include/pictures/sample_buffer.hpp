@@ -36,9 +36,14 @@ struct SampleBuffer {
 };
 
 // `count` zero samples, refused with "decoded pixels exceed the memory limit" when their
-// bytes exceed `max_bytes` or do not fit in 64 bits.
+// bytes exceed `max_bytes` or do not fit in 64 bits, or when the memory cannot be had.
 tl::expected<SampleBuffer, PictureError> alloc_sample_buffer(SampleKind kind, std::uint64_t count,
                                                              std::uint64_t max_bytes);
+
+// An empty buffer with room set aside for `count` samples and nothing written to it, so
+// that no page of it is committed yet; refused as `alloc_sample_buffer` is.
+tl::expected<SampleBuffer, PictureError> reserve_sample_buffer(SampleKind kind, std::uint64_t count,
+                                                               std::uint64_t max_bytes);
 
 // Converts the samples from `start` on into `out`, one float each: U8 times 1/255, U16
 // times 1/65535, F16 widened exactly, F32 copied. A run that passes the end of the buffer
