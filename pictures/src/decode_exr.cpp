@@ -77,6 +77,12 @@ std::uint64_t lines_per_chunk(Imf::Compression compression) {
     }
 }
 
+// Lines of one block, or of one row of tiles.
+std::uint64_t lines_per_band(const Imf::Header& header) {
+    if (header.hasTileDescription()) return std::max(1u, header.tileDescription().ySize);
+    return lines_per_chunk(header.compression());
+}
+
 // Decoded bytes of one block of lines, or of one tile.
 std::uint64_t chunk_bytes(const Imf::Header& header) {
     const Imath::Box2i& dw = header.dataWindow();
@@ -98,8 +104,9 @@ constexpr std::uint64_t kChunkCopiesPerThread = 4;
 
 class ExrDecoder final : public ImageDecoder {
 public:
-    ExrDecoder(std::unique_ptr<MemoryStream> stream, std::unique_ptr<Imf::InputFile> file, std::uint64_t scratch)
-        : stream_(std::move(stream)), file_(std::move(file)), scratch_(scratch) {
+    ExrDecoder(std::unique_ptr<MemoryStream> stream, std::unique_ptr<Imf::InputFile> file, std::uint64_t scratch,
+               std::uint64_t band)
+        : stream_(std::move(stream)), file_(std::move(file)), scratch_(scratch), band_(band) {
         const Imath::Box2i& dw = file_->header().dataWindow();
         width_ = std::uint64_t(std::int64_t(dw.max.x) - dw.min.x + 1);
         height_ = std::uint64_t(std::int64_t(dw.max.y) - dw.min.y + 1);
@@ -113,8 +120,9 @@ public:
     ColorType color_type() const override { return alpha_ ? ColorType::Rgba32F : ColorType::Rgb32F; }
     std::uint64_t scratch_bytes() const override { return scratch_; }
 
-    tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
-        float* out = samples_of<float>(samples);
+    // A band of blocks at a time, so that rows are made only as the file fills them.
+    tl::expected<void, CodecError> decode(SampleRows& rows) override {
+        float* out = rows.rows<float>(0, 0);
         const std::size_t channels = alpha_ ? 4 : 3;
         const Imath::Box2i& dw = file_->header().dataWindow();
         const std::size_t x_stride = channels * sizeof(float), y_stride = x_stride * width_;
@@ -127,12 +135,17 @@ public:
         }
         try {
             file_->setFrameBuffer(frame);
-            file_->readPixels(dw.min.y, dw.max.y);
+            for (std::uint64_t y = 0; y < height_; y += band_) {
+                const std::uint64_t count = std::min(band_, height_ - y);
+                rows.rows<float>(y, count);
+                file_->readPixels(dw.min.y + int(y), dw.min.y + int(y + count - 1));
+            }
         } catch (const std::exception& e) {
             return tl::unexpected(failed(e.what()));
         }
         if (luminance_) {
-            for (std::size_t i = 0; i < samples.size(); i += channels) out[i + 1] = out[i + 2] = out[i];
+            const std::size_t count = rows.row_samples() * rows.height();
+            for (std::size_t i = 0; i < count; i += channels) out[i + 1] = out[i + 2] = out[i];
         }
         return {};
     }
@@ -140,7 +153,7 @@ public:
 private:
     std::unique_ptr<MemoryStream> stream_;
     std::unique_ptr<Imf::InputFile> file_;
-    std::uint64_t scratch_ = 0;
+    std::uint64_t scratch_ = 0, band_ = 1;
     std::uint64_t width_ = 0, height_ = 0;
     bool alpha_ = false, luminance_ = false;
 };
@@ -173,7 +186,9 @@ DecoderResult make_exr_decoder(std::span<const std::uint8_t> bytes, const Decode
         stream->seekg(0);
         auto file = std::make_unique<Imf::InputFile>(*stream, threads);
         const std::uint64_t scratch = std::uint64_t(std::max(threads, 1)) * per_thread;
-        auto decoder = std::make_unique<ExrDecoder>(std::move(stream), std::move(file), scratch);
+        // Enough lines in a band to keep every thread busy.
+        const std::uint64_t band = lines_per_band(header) * std::uint64_t(std::max(threads, 1));
+        auto decoder = std::make_unique<ExrDecoder>(std::move(stream), std::move(file), scratch, band);
         if (auto fits = check_decoder_size(decoder->width(), decoder->height(), 16, limits); !fits) {
             return tl::unexpected(fits.error());
         }

@@ -41,8 +41,7 @@ public:
     std::uint64_t height() const override { return std::uint64_t(gif_->SHeight); }
     ColorType color_type() const override { return ColorType::Rgba8; }
 
-    tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
-        std::uint8_t* canvas = samples_of<std::uint8_t>(samples);
+    tl::expected<void, CodecError> decode(SampleRows& canvas) override {
         int transparent = NO_TRANSPARENT_COLOR;
         for (;;) {
             GifRecordType record{};
@@ -67,7 +66,8 @@ public:
     }
 
 private:
-    tl::expected<void, CodecError> draw_frame(std::uint8_t* canvas, int transparent) {
+    // The canvas rows are made as the frame's lines reach them.
+    tl::expected<void, CodecError> draw_frame(SampleRows& canvas, int transparent) {
         const GifImageDesc& d = gif_->Image;
         const ColorMapObject* map = d.ColorMap != nullptr ? d.ColorMap : gif_->SColorMap;
         if (d.Width <= 0 || d.Height <= 0) return {};
@@ -84,11 +84,12 @@ private:
         const auto put_row = [&](int row) {
             const long y = long(d.Top) + row;
             if (y < 0 || std::size_t(y) >= h) return;
+            std::uint8_t* to = canvas.rows<std::uint8_t>(std::size_t(y), 1);
             for (int i = 0; i < d.Width; ++i) {
                 const long x = long(d.Left) + i;
                 const int index = line[std::size_t(i)];
                 if (x < 0 || std::size_t(x) >= w || index == transparent) continue;
-                std::uint8_t* px = canvas + (std::size_t(y) * w + std::size_t(x)) * 4;
+                std::uint8_t* px = to + std::size_t(x) * 4;
                 if (map != nullptr && index < map->ColorCount) {
                     const GifColorType& c = map->Colors[index];
                     px[0] = c.Red, px[1] = c.Green, px[2] = c.Blue;

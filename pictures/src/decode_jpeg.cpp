@@ -1,10 +1,16 @@
-// JPEG through the TurboJPEG interface of libjpeg-turbo; the metadata comes from the
-// file's own APP segments.
+// JPEG through libjpeg-turbo's scanline interface, a row at a time; the metadata comes
+// from the file's own APP segments. libjpeg reports errors by a long jump; every function
+// that sets the jump point below holds nothing with a destructor.
 
+#include <algorithm>
+#include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
-#include <turbojpeg.h>
+#include <jerror.h>
+#include <jpeglib.h>
 
 #include "device_to_rgb.hpp"
 #include "image_decoder.hpp"
@@ -63,16 +69,71 @@ std::optional<Blob> blob(const std::optional<Bytes>& b) {
     return Blob(b->begin(), b->end());
 }
 
+// The library's state; the error manager comes first, as libjpeg hands back a pointer to it.
+struct JpegState {
+    jpeg_error_mgr errors{};
+    jpeg_decompress_struct info{};
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX] = {};
+    bool ended_early = false;
+};
+
+JpegState& state_of(j_common_ptr info) { return *reinterpret_cast<JpegState*>(info->err); }
+
+void on_error(j_common_ptr info) {
+    JpegState& s = state_of(info);
+    (*info->err->format_message)(info, s.message);
+    std::longjmp(s.jump, 1);
+}
+
+// Data that runs out makes libjpeg warn and fill the rest of the picture with grey: the
+// decode stops there instead. Other warnings leave it going.
+void on_message(j_common_ptr info, int level) {
+    const int code = info->err->msg_code;
+    if (level >= 0 || (code != JWRN_JPEG_EOF && code != JWRN_HIT_MARKER)) return;
+    state_of(info).ended_early = true;
+    std::longjmp(state_of(info).jump, 1);
+}
+
+CodecError jpeg_failed(const JpegState& s) {
+    if (s.ended_early) return ends_early();
+    const int code = s.errors.msg_code;
+    const bool memory = code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE;
+    return {memory ? CodecError::Kind::Limits : CodecError::Kind::Decoding, s.message};
+}
+
+bool read_header(JpegState& s, Bytes bytes, std::uint64_t max_alloc) {
+    if (setjmp(s.jump)) return false;
+    jpeg_create_decompress(&s.info);
+    s.info.mem->max_memory_to_use = static_cast<long>(std::min<std::uint64_t>(max_alloc, LONG_MAX));
+    jpeg_mem_src(&s.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&s.info, TRUE);
+    return true;
+}
+
+// Every scanline in `space`, each into a row made just before it is written.
+bool read_rows(JpegState& s, J_COLOR_SPACE space, SampleRows& rows) {
+    if (setjmp(s.jump)) return false;
+    s.info.out_color_space = space;
+    s.info.dct_method = JDCT_ISLOW;
+    jpeg_start_decompress(&s.info);
+    while (s.info.output_scanline < s.info.output_height) {
+        JSAMPROW row = rows.rows<std::uint8_t>(s.info.output_scanline, 1);
+        jpeg_read_scanlines(&s.info, &row, 1);
+    }
+    return true;
+}
+
 class JpegDecoder final : public ImageDecoder {
 public:
-    JpegDecoder(tjhandle handle, Bytes bytes, int width, int height, int colorspace, const DecoderLimits& limits)
-        : handle_(handle), bytes_(bytes), width_(width), height_(height), colorspace_(colorspace),
-          max_alloc_(limits.max_alloc), max_metadata_(limits.max_metadata), segments_(scan_segments(bytes)) {}
-    ~JpegDecoder() override { tjDestroy(handle_); }
+    JpegDecoder(std::unique_ptr<JpegState> s, Bytes bytes, const DecoderLimits& limits)
+        : s_(std::move(s)), max_alloc_(limits.max_alloc), max_metadata_(limits.max_metadata),
+          segments_(scan_segments(bytes)) {}
+    ~JpegDecoder() override { jpeg_destroy_decompress(&s_->info); }
 
-    std::uint64_t width() const override { return std::uint64_t(width_); }
-    std::uint64_t height() const override { return std::uint64_t(height_); }
-    ColorType color_type() const override { return colorspace_ == TJCS_GRAY ? ColorType::L8 : ColorType::Rgb8; }
+    std::uint64_t width() const override { return s_->info.image_width; }
+    std::uint64_t height() const override { return s_->info.image_height; }
+    ColorType color_type() const override { return gray() ? ColorType::L8 : ColorType::Rgb8; }
     // CMYK comes out as sRGB, which its ink profile no longer describes.
     std::optional<Blob> icc() override { return cmyk() ? std::nullopt : stored_icc(); }
     std::optional<Blob> exif() override { return blob(segments_.exif); }
@@ -82,21 +143,21 @@ public:
     // CMYK inks are decoded whole before they become RGB.
     std::uint64_t scratch_bytes() const override { return cmyk() ? width() * height() * 4 : 0; }
 
-    tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
-        std::uint8_t* out = samples_of<std::uint8_t>(samples);
-        if (!cmyk()) return run(out, colorspace_ == TJCS_GRAY ? TJPF_GRAY : TJPF_RGB);
-        auto inks = alloc_sample_buffer(SampleKind::U8, scratch_bytes(), max_alloc_);
-        if (!inks) return tl::unexpected(CodecError{CodecError::Kind::Limits, inks.error().display()});
-        if (auto done = run(samples_of<std::uint8_t>(*inks), TJPF_CMYK); !done) return done;
+    tl::expected<void, CodecError> decode(SampleRows& rows) override {
+        if (!cmyk()) return run(gray() ? JCS_GRAYSCALE : JCS_RGB, rows);
+        auto ink_rows = SampleRows::make(SampleKind::U8, width() * 4, height(), max_alloc_);
+        if (!ink_rows) return tl::unexpected(CodecError{CodecError::Kind::Limits, ink_rows.error().display()});
+        if (auto done = run(JCS_CMYK, *ink_rows); !done) return done;
+        const SampleBuffer inks = std::move(*ink_rows).finish();
         auto conversion = DeviceToRgb::make(ColorSpaceKind::Cmyk, within_limit(stored_icc(), max_metadata_));
         if (!conversion) return tl::unexpected(colour_failed(conversion.error()));
         // Stored inverted, as Adobe writes them: 255 is no ink.
-        const std::size_t row = std::size_t(width_) * 4;
+        const std::size_t row = std::size_t(width()) * 4;
         std::vector<float> device(row);
-        for (std::size_t y = 0; y < std::size_t(height_); ++y) {
-            read_samples_f32(*inks, y * row, device);
+        for (std::size_t y = 0; y < rows.height(); ++y) {
+            read_samples_f32(inks, y * row, device);
             for (float& v : device) v = 1 - v;
-            auto done = conversion->convert_to(std::span<const float>(device), out + y * std::size_t(width_) * 3, 3);
+            auto done = conversion->convert_to(std::span<const float>(device), rows.rows<std::uint8_t>(y, 1), 3);
             if (!done) return tl::unexpected(colour_failed(done.error()));
         }
         return {};
@@ -110,20 +171,15 @@ private:
         return out;
     }
 
-    bool cmyk() const { return colorspace_ == TJCS_CMYK || colorspace_ == TJCS_YCCK; }
+    bool gray() const { return s_->info.jpeg_color_space == JCS_GRAYSCALE; }
+    bool cmyk() const { return s_->info.jpeg_color_space == JCS_CMYK || s_->info.jpeg_color_space == JCS_YCCK; }
 
-    tl::expected<void, CodecError> run(std::uint8_t* out, int format) {
-        const int status = tjDecompress2(handle_, bytes_.data(), static_cast<unsigned long>(bytes_.size()), out, width_,
-                                         0, height_, format, TJFLAG_ACCURATEDCT);
-        if (status != 0 && tjGetErrorCode(handle_) == TJERR_FATAL) {
-            return tl::unexpected(CodecError{CodecError::Kind::Decoding, tjGetErrorStr2(handle_)});
-        }
+    tl::expected<void, CodecError> run(J_COLOR_SPACE space, SampleRows& rows) {
+        if (!read_rows(*s_, space, rows)) return tl::unexpected(jpeg_failed(*s_));
         return {};
     }
 
-    tjhandle handle_;
-    Bytes bytes_;
-    int width_, height_, colorspace_;
+    std::unique_ptr<JpegState> s_;
     std::uint64_t max_alloc_, max_metadata_;
     JpegSegments segments_;
 };
@@ -131,21 +187,23 @@ private:
 }  // namespace
 
 DecoderResult make_jpeg_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits) {
-    tjhandle handle = tjInitDecompress();
-    if (handle == nullptr) return tl::unexpected(CodecError{CodecError::Kind::Limits, tjGetErrorStr2(nullptr)});
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(handle, bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height,
-                            &subsampling, &colorspace) != 0) {
-        CodecError error{CodecError::Kind::Decoding, tjGetErrorStr2(handle)};
-        tjDestroy(handle);
+    auto s = std::make_unique<JpegState>();
+    s->info.err = jpeg_std_error(&s->errors);
+    s->errors.error_exit = on_error;
+    s->errors.emit_message = on_message;
+    JpegState& state = *s;
+    if (!read_header(state, bytes, limits.max_alloc)) {
+        CodecError error = jpeg_failed(state);
+        jpeg_destroy_decompress(&state.info);
         return tl::unexpected(std::move(error));
     }
-    const std::uint64_t decoded_bpp = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK ? 4 : 3;
-    if (auto fits = check_decoder_size(std::uint64_t(width), std::uint64_t(height), decoded_bpp, limits); !fits) {
-        tjDestroy(handle);
+    auto decoder = std::make_unique<JpegDecoder>(std::move(s), bytes, limits);
+    const J_COLOR_SPACE stored = state.info.jpeg_color_space;
+    const std::uint64_t decoded_bpp = stored == JCS_CMYK || stored == JCS_YCCK ? 4 : 3;
+    if (auto fits = check_decoder_size(decoder->width(), decoder->height(), decoded_bpp, limits); !fits) {
         return tl::unexpected(fits.error());
     }
-    return std::make_unique<JpegDecoder>(handle, bytes, width, height, colorspace, limits);
+    return decoder;
 }
 
 }  // namespace pictures

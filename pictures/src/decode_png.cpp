@@ -115,9 +115,18 @@ bool read_header(PngState& s, const DecoderLimits& limits) {
     return true;
 }
 
-bool read_rows(PngState& s, png_bytepp rows) {
+// Row by row, pass by pass as libpng's own whole-picture read goes, but each row is made
+// only when a pass first writes into it.
+bool read_rows(PngState& s, SampleRows& rows) {
     if (setjmp(s.jump)) return false;
-    png_read_image(s.png, rows);
+    const int passes = png_set_interlace_handling(s.png);
+    const bool interlaced = png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (std::size_t y = 0; y < rows.height(); ++y) {
+            const bool written = !interlaced || PNG_ROW_IN_INTERLACE_PASS(y, pass);
+            png_read_row(s.png, written ? rows.row_bytes(y, 1) : nullptr, nullptr);
+        }
+    }
     return true;
 }
 
@@ -152,13 +161,8 @@ public:
         return Blob(data, data + length);
     }
     std::optional<Blob> xmp() override { return s_->xmp; }
-    tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
-        const std::size_t row_bytes = png_get_rowbytes(s_->png, s_->info);
-        auto* base =
-            static_cast<png_bytep>(std::visit([](auto& v) { return static_cast<void*>(v.data()); }, samples.samples));
-        std::vector<png_bytep> rows(static_cast<std::size_t>(height()));
-        for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = base + y * row_bytes;
-        if (!read_rows(*s_, rows.data())) return tl::unexpected(CodecError{CodecError::Kind::Decoding, s_->message});
+    tl::expected<void, CodecError> decode(SampleRows& rows) override {
+        if (!read_rows(*s_, rows)) return tl::unexpected(CodecError{CodecError::Kind::Decoding, s_->message});
         return {};
     }
 

@@ -32,7 +32,7 @@ public:
         return width() * height() * color_type_info(color_type()).bytes_per_pixel;
     }
 
-    tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
+    tl::expected<void, CodecError> decode(SampleRows& rows) override {
         int w = 0, h = 0, n = 0;
         const int wanted = hdr_ ? 3 : (color_type() == ColorType::Rgba8 ? 4 : 3);
         const auto length = static_cast<int>(bytes_.size());
@@ -41,8 +41,8 @@ public:
         if (pixels == nullptr) return tl::unexpected(stb_error());
         const bool same = w == width_ && h == height_;
         if (same) {
-            void* out = std::visit([](auto& v) { return static_cast<void*>(v.data()); }, samples.samples);
-            std::memcpy(out, pixels, samples.size() * bytes_per_sample(samples.kind()));
+            std::memcpy(rows.row_bytes(0, rows.height()), pixels,
+                        rows.row_samples() * rows.height() * bytes_per_sample(rows.kind()));
         }
         stbi_image_free(pixels);
         if (!same) return tl::unexpected(CodecError{CodecError::Kind::Decoding, "the image changed its size"});

@@ -131,33 +131,18 @@ public:
         return TIFFTileRowSize64(tif_) * std::min(field<std::uint32_t>(tif_, TIFFTAG_TILELENGTH, 0), height_);
     }
 
-    tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
-        auto* out = static_cast<std::uint8_t*>(
-            std::visit([](auto& v) { return static_cast<void*>(v.data()); }, samples.samples));
+    tl::expected<void, CodecError> decode(SampleRows& rows) override {
         if (device_) {
-            if (samples.kind() == SampleKind::U16) return decode_device(samples_of<std::uint16_t>(samples));
-            return decode_device(out);
+            if (rows.kind() == SampleKind::U16) return decode_device<std::uint16_t>(rows);
+            return decode_device<std::uint8_t>(rows);
         }
-        if (scanlines_) {
-            const std::size_t row = std::size_t(width_) * color_type_info(type_).bytes_per_pixel;
-            if (std::size_t(TIFFScanlineSize64(tif_)) != row) return failed();
-            for (std::uint32_t y = 0; y < height_; ++y) {
-                if (TIFFReadScanline(tif_, out + row * y, y, 0) < 0) return failed();
-            }
-            if (associated_) straighten(samples);
-            return {};
+        if (!scanlines_) return decode_rgba(rows);
+        const std::size_t row = std::size_t(width_) * color_type_info(type_).bytes_per_pixel;
+        if (std::size_t(TIFFScanlineSize64(tif_)) != row) return failed();
+        for (std::uint32_t y = 0; y < height_; ++y) {
+            if (TIFFReadScanline(tif_, rows.row_bytes(y, 1), y, 0) < 0) return failed();
         }
-        // Rows as stored: ask for the file's own orientation so that nothing is turned here.
-        const int stored = field<std::uint16_t>(tif_, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-        if (TIFFReadRGBAImageOriented(tif_, width_, height_, reinterpret_cast<std::uint32_t*>(out), stored, 0) != 1) {
-            return failed();
-        }
-        // The reader packs ABGR into native 32-bit words: on little-endian hosts that is R, G, B, A in memory.
-        if constexpr (std::endian::native == std::endian::big) {
-            for (std::size_t i = 0; i < samples.size(); i += 4) std::reverse(out + i, out + i + 4);
-        }
-        // The reader premultiplies colour by alpha.
-        unpremultiply_u8({out, samples.size()}, 4);
+        if (associated_) straighten(rows);
         return {};
     }
 
@@ -176,17 +161,46 @@ private:
         return kinds[0] == EXTRASAMPLE_ASSOCALPHA;
     }
 
-    void straighten(SampleBuffer& samples) const {
+    void straighten(SampleRows& rows) const {
         const ColorTypeInfo info = color_type_info(type_);
         if (!info.alpha) return;
-        std::visit(
-            [&](auto& v) {
-                using T = typename std::decay_t<decltype(v)>::value_type;
-                if constexpr (std::is_same_v<T, std::uint8_t>) unpremultiply_u8(v, info.channels());
-                else if constexpr (std::is_same_v<T, std::uint16_t>) unpremultiply_u16(v, info.channels());
-                else if constexpr (std::is_same_v<T, float>) unpremultiply_f32(v, info.channels());
-            },
-            samples.samples);
+        const std::size_t count = rows.row_samples() * rows.height();
+        switch (rows.kind()) {
+            case SampleKind::U8: return unpremultiply_u8({rows.all<std::uint8_t>(), count}, info.channels());
+            case SampleKind::U16: return unpremultiply_u16({rows.all<std::uint16_t>(), count}, info.channels());
+            case SampleKind::F32: return unpremultiply_f32({rows.all<float>(), count}, info.channels());
+            case SampleKind::F16: return;
+        }
+    }
+
+    // Through libtiff's RGBA reader a strip or a row of tiles at a time, stopping at the
+    // first that does not read, so that rows are made only as the file fills them.
+    tl::expected<void, CodecError> decode_rgba(SampleRows& rows) {
+        char message[1024] = {};
+        TIFFRGBAImage image{};
+        if (TIFFRGBAImageOK(tif_, message) != 1 || TIFFRGBAImageBegin(&image, tif_, 1, message) != 1) return failed();
+        // Rows as stored: ask for the file's own orientation so that nothing is turned here.
+        image.req_orientation = field<std::uint16_t>(tif_, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+        const ttag_t band_tag = TIFFIsTiled(tif_) ? TIFFTAG_TILELENGTH : TIFFTAG_ROWSPERSTRIP;
+        const std::uint32_t band = std::clamp<std::uint32_t>(field<std::uint32_t>(tif_, band_tag, height_), 1, height_);
+        bool read = true;
+        for (std::uint32_t y = 0; read && y < height_; y += band) {
+            const std::uint32_t count = std::min(band, height_ - y);
+            image.row_offset = static_cast<int>(y);
+            auto* raster = reinterpret_cast<std::uint32_t*>(rows.row_bytes(y, count));
+            read = TIFFRGBAImageGet(&image, raster, width_, count) == 1;
+        }
+        TIFFRGBAImageEnd(&image);
+        if (!read) return failed();
+        const std::size_t count = rows.row_samples() * rows.height();
+        std::uint8_t* out = rows.all<std::uint8_t>();
+        // The reader packs ABGR into native 32-bit words: on little-endian hosts that is R, G, B, A in memory.
+        if constexpr (std::endian::native == std::endian::big) {
+            for (std::size_t i = 0; i < count; i += 4) std::reverse(out + i, out + i + 4);
+        }
+        // The reader premultiplies colour by alpha.
+        unpremultiply_u8({out, count}, 4);
+        return {};
     }
 
     std::optional<ColorType> stored_type() const {
@@ -229,7 +243,7 @@ private:
 
     // Stored rows or tiles, a run of pixels at a time, through the profiles into RGB.
     template <class T>
-    tl::expected<void, CodecError> decode_device(T* out) {
+    tl::expected<void, CodecError> decode_device(SampleRows& rows) {
         const auto profile = within_limit(counted_blob(tif_, TIFFTAG_ICCPROFILE, 1), max_metadata_);
         auto conversion = DeviceToRgb::make(device_->model, profile);
         if (!conversion) return tl::unexpected(colour_failed(conversion.error()));
@@ -262,7 +276,7 @@ private:
             if (raw.size() != std::size_t(width_) * spp) return failed();
             for (std::uint32_t y = 0; y < height_; ++y) {
                 if (TIFFReadScanline(tif_, raw.data(), y, 0) < 0) return failed();
-                if (auto done = convert(raw.data(), width_, out + std::size_t(y) * width_ * stride); !done) return done;
+                if (auto done = convert(raw.data(), width_, rows.template rows<T>(y, 1)); !done) return done;
             }
             return {};
         }
@@ -272,14 +286,15 @@ private:
         if (tile_w == 0 || tile_h == 0 || raw.size() != row_samples * std::min(tile_h, height_)) return failed();
         for (std::uint32_t ty = 0; ty < height_; ty += tile_h) {
             for (std::uint32_t tx = 0; tx < width_; tx += tile_w) {
-                const std::size_t cols = std::min(tile_w, width_ - tx), rows = std::min(tile_h, height_ - ty);
+                const std::size_t cols = std::min(tile_w, width_ - tx), count = std::min(tile_h, height_ - ty);
                 // Only the rows inside the picture are decoded.
-                const auto wanted = static_cast<tmsize_t>(rows * row_samples * sizeof(T));
+                const auto wanted = static_cast<tmsize_t>(count * row_samples * sizeof(T));
                 if (TIFFReadEncodedTile(tif_, TIFFComputeTile(tif_, tx, ty, 0, 0), raw.data(), wanted) < 0) {
                     return failed();
                 }
-                for (std::size_t r = 0; r < rows; ++r) {
-                    T* to = out + ((ty + r) * std::size_t(width_) + tx) * stride;
+                T* band = rows.template rows<T>(ty, count);
+                for (std::size_t r = 0; r < count; ++r) {
+                    T* to = band + (r * std::size_t(width_) + tx) * stride;
                     if (auto done = convert(raw.data() + r * tile_w * spp, cols, to); !done) return done;
                 }
             }

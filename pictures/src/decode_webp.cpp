@@ -31,9 +31,9 @@ public:
     // The animation decoder keeps two RGBA canvases of its own.
     std::uint64_t scratch_bytes() const override { return features_.has_animation ? 2 * width() * height() * 4 : 0; }
 
-    tl::expected<void, CodecError> decode(SampleBuffer& samples) override {
-        std::uint8_t* out = samples_of<std::uint8_t>(samples);
-        const std::size_t size = samples.size();
+    tl::expected<void, CodecError> decode(SampleRows& rows) override {
+        std::uint8_t* out = rows.all<std::uint8_t>();
+        const std::size_t size = rows.row_samples() * rows.height();
         if (features_.has_animation) return first_frame(out, size);
         const bool alpha = color_type() == ColorType::Rgba8;
         const int stride = features_.width * (alpha ? 4 : 3);

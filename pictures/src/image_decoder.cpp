@@ -41,4 +41,6 @@ std::optional<Blob> within_limit(std::optional<Blob> blob, std::uint64_t max) {
 
 CodecError colour_failed(const color_core::ColorError& error) { return {CodecError::Kind::Decoding, error.display()}; }
 
+CodecError ends_early() { return {CodecError::Kind::Decoding, "the file ends early"}; }
+
 }  // namespace pictures

@@ -1,7 +1,8 @@
 #pragma once
 // One adapter over every image decoder library: made over the file's bytes with limits,
 // it tells the size and colour type, hands over the metadata blobs and decodes the first
-// frame into a buffer the loader has allocated under the limits.
+// frame into rows the loader has set aside under the limits, asking for each run of rows
+// only as it fills them.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "pictures/codec_error.hpp"
 #include "pictures/loaded_picture.hpp"
 #include "platform/expected.hpp"
+#include "sample_rows.hpp"
 
 namespace pictures {
 
@@ -47,8 +49,9 @@ public:
     // Bytes the decoder holds beside the loader's buffer while it decodes (a library's own
     // copy of the picture, a buffer of inks before they become RGB).
     virtual std::uint64_t scratch_bytes() const { return 0; }
-    // Fills `samples` (width × height × channels of the colour type's kind) with the first frame.
-    virtual tl::expected<void, CodecError> decode(SampleBuffer& samples) = 0;
+    // Fills `rows` (height rows of width × channels samples of the colour type's kind) with
+    // the first frame.
+    virtual tl::expected<void, CodecError> decode(SampleRows& rows) = 0;
 };
 
 using DecoderResult = tl::expected<std::unique_ptr<ImageDecoder>, CodecError>;
@@ -73,9 +76,7 @@ std::optional<Blob> within_limit(std::optional<Blob> blob, std::uint64_t max);
 // A colour conversion that failed while decoding.
 CodecError colour_failed(const color_core::ColorError& error);
 
-template <class T>
-T* samples_of(SampleBuffer& buffer) {
-    return std::get<std::vector<T>>(buffer.samples).data();
-}
+// The data stops before the picture it claims is complete.
+CodecError ends_early();
 
 }  // namespace pictures

@@ -65,12 +65,12 @@ tl::expected<LoadedPicture, PictureError> decode_image(std::span<const std::uint
     if (beside > limits.max_bytes - picture_bytes) {
         return tl::unexpected(PictureError{PictureError::TooLarge{too_large::kMemory}});
     }
-    auto samples = alloc_sample_buffer(type.kind, width * height * type.channels(), limits.max_bytes);
-    if (!samples) return tl::unexpected(samples.error());
-    if (auto decoded = d.decode(*samples); !decoded) return tl::unexpected(picture_error_from_codec(decoded.error()));
+    auto rows = SampleRows::make(type.kind, width * type.channels(), height, limits.max_bytes);
+    if (!rows) return tl::unexpected(rows.error());
+    if (auto decoded = d.decode(*rows); !decoded) return tl::unexpected(picture_error_from_codec(decoded.error()));
     if (auto fits = check_picture_size(width, height, 4, limits); !fits) return tl::unexpected(fits.error());
-    DecodedPicture picture{std::move(*samples), static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
-                           type.alpha, type.model};
+    DecodedPicture picture{std::move(*rows).finish(), static_cast<std::uint32_t>(width),
+                           static_cast<std::uint32_t>(height), type.alpha, type.model};
     return orient_loaded_picture(std::move(meta), std::move(picture), format);
 }
 
