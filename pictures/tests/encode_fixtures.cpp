@@ -17,6 +17,7 @@
 #include <tiffio.h>
 #include <turbojpeg.h>
 #include <webp/encode.h>
+#include <zlib.h>
 
 namespace fixtures {
 
@@ -228,6 +229,28 @@ Bytes hdr(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgb
     Bytes b(head.begin(), head.end());
     b.insert(b.end(), rgbe.begin(), rgbe.end());
     return b;
+}
+
+Bytes png_claiming(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t color_type) {
+    Bytes file = png(1, 1, 1, false, {7});
+    for (int i = 0; i < 4; ++i)
+        file[16 + i] = std::uint8_t(w >> (24 - 8 * i)), file[20 + i] = std::uint8_t(h >> (24 - 8 * i));
+    file[24] = depth, file[25] = color_type;
+    const uLong crc = crc32(0, file.data() + 12, 17);
+    for (int i = 0; i < 4; ++i) file[29 + i] = std::uint8_t(crc >> (24 - 8 * i));
+    return file;
+}
+
+void set_tiff_tag(Bytes& file, std::uint16_t tag, std::uint32_t value) {
+    const auto u16 = [&](std::size_t at) { return std::uint32_t(file[at] | file[at + 1] << 8); };
+    const std::size_t ifd = u16(4) | u16(6) << 16;
+    for (std::size_t e = ifd + 2, end = e + 12 * u16(ifd); e < end; e += 12) {
+        if (u16(e) != tag) continue;
+        const int bytes = u16(e + 2) == 3 ? 2 : 4;
+        for (int i = 0; i < bytes; ++i) file[e + 8 + i] = std::uint8_t(value >> (8 * i));
+        return;
+    }
+    FAIL() << "no tag " << tag;
 }
 
 Bytes exif_orientation(std::uint16_t value) {

@@ -34,6 +34,12 @@ Bytes exr(std::uint32_t w, std::uint32_t h, const std::vector<float>& rgba);
 Bytes bmp24(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgb);
 Bytes hdr(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgbe);
 
+// A 1 × 1 grey PNG whose header is made to name another size, depth and colour type,
+// which its few bytes of data could never hold.
+Bytes png_claiming(std::uint32_t w, std::uint32_t h, std::uint8_t depth = 8, std::uint8_t color_type = 0);
+// Sets a SHORT or LONG tag of the first directory of a little-endian TIFF.
+void set_tiff_tag(Bytes& file, std::uint16_t tag, std::uint32_t value);
+
 // An EXIF block (little-endian TIFF) whose first directory holds one SHORT orientation.
 Bytes exif_orientation(std::uint16_t value);
 

@@ -148,24 +148,14 @@ TEST(LoadPicture, PngTextChunks) {
     EXPECT_FALSE(big->meta.xmp);
 }
 
-// A PNG whose header names a size its few bytes of data could never hold.
-Bytes png_claiming(std::uint32_t w, std::uint32_t h) {
-    Bytes file = fixtures::png(1, 1, 1, false, {7});
-    for (int i = 0; i < 4; ++i)
-        file[16 + i] = std::uint8_t(w >> (24 - 8 * i)), file[20 + i] = std::uint8_t(h >> (24 - 8 * i));
-    const uLong crc = crc32(0, file.data() + 12, 17);
-    for (int i = 0; i < 4; ++i) file[29 + i] = std::uint8_t(crc >> (24 - 8 * i));
-    return file;
-}
-
 TEST(LoadPicture, OversizedHeadersAreRefusedBeforeDecoding) {
-    const auto huge = load(png_claiming(100000, 100000));
+    const auto huge = load(fixtures::png_claiming(100000, 100000));
     ASSERT_THAT(huge, FailsWith("the image is too large: more pixels than allowed"));
-    const auto wide = load(png_claiming(300001, 1));
+    const auto wide = load(fixtures::png_claiming(300001, 1));
     ASSERT_THAT(wide, FailsWith("the image is too large: decoder limits"));
     PictureLimits small = default_picture_limits;
     small.max_bytes = 1000;
-    const auto over_memory = load(png_claiming(100, 100), small);
+    const auto over_memory = load(fixtures::png_claiming(100, 100), small);
     ASSERT_THAT(over_memory, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
@@ -514,19 +504,6 @@ TEST(LoadPicture, CmykJpegInksCountInTheMemoryLimit) {
     EXPECT_TRUE(load(file, limits));
 }
 
-// Sets a SHORT or LONG tag of the first directory of a little-endian TIFF.
-void set_tiff_tag(Bytes& file, std::uint16_t tag, std::uint32_t value) {
-    const auto u16 = [&](std::size_t at) { return std::uint32_t(file[at] | file[at + 1] << 8); };
-    const std::size_t ifd = u16(4) | u16(6) << 16;
-    for (std::size_t e = ifd + 2, end = e + 12 * u16(ifd); e < end; e += 12) {
-        if (u16(e) != tag) continue;
-        const int bytes = u16(e + 2) == 3 ? 2 : 4;
-        for (int i = 0; i < bytes; ++i) file[e + 8 + i] = std::uint8_t(value >> (8 * i));
-        return;
-    }
-    FAIL() << "no tag " << tag;
-}
-
 // A tile side far beyond the picture decodes only the rows the picture covers.
 TEST(LoadPicture, TiffTileLargerThanThePicture) {
     const std::vector<std::uint8_t> inks{0, 0, 0, 0};
@@ -535,20 +512,20 @@ TEST(LoadPicture, TiffTileLargerThanThePicture) {
     limits.max_bytes = 1 << 20;
 
     Bytes tall = small;
-    set_tiff_tag(tall, TIFFTAG_TILELENGTH, 65520);
+    fixtures::set_tiff_tag(tall, TIFFTAG_TILELENGTH, 65520);
     const auto loaded = load(tall, limits);
     ASSERT_THAT(loaded, Succeeded());
     EXPECT_GT(samples<std::uint8_t>(*loaded)[0], 250);
 
     Bytes huge = small;
-    set_tiff_tag(huge, TIFFTAG_TILEWIDTH, 16384);
-    set_tiff_tag(huge, TIFFTAG_TILELENGTH, 16384);
+    fixtures::set_tiff_tag(huge, TIFFTAG_TILEWIDTH, 16384);
+    fixtures::set_tiff_tag(huge, TIFFTAG_TILELENGTH, 16384);
     const auto short_data = load(huge, limits);
     ASSERT_FALSE(short_data);
     EXPECT_FALSE(std::holds_alternative<PictureError::TooLarge>(short_data.error().v));
 
     Bytes outside = small;
-    set_tiff_tag(outside, TIFFTAG_TILEBYTECOUNTS, std::uint32_t(small.size()));
+    fixtures::set_tiff_tag(outside, TIFFTAG_TILEBYTECOUNTS, std::uint32_t(small.size()));
     const auto refused = load(outside, limits);
     EXPECT_THAT(refused, FailsWith(HasSubstr("a TIFF tile lies outside the file")));
 }

@@ -1,0 +1,173 @@
+// Tiny files whose headers claim pictures of gigabytes, within the limits: each is refused
+// without the loader committing what the header claims. Outside the address sanitizer
+// every case runs in a child process held to 2 GiB of address space, where a refused
+// allocation is the memory error; under it (which reserves terabytes of shadow) the cases
+// run in this process and must give exactly their error.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+#include "encode_fixtures.hpp"
+#include "pictures/load_picture.hpp"
+#include "pictures/sniff.hpp"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KINEMA_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KINEMA_ASAN 1
+#endif
+
+namespace {
+
+using namespace pictures;
+using fixtures::Bytes;
+
+constexpr char kEndsEarly[] = "the image is damaged: the file ends early";
+
+void put_u16_le(Bytes& b, std::size_t at, std::uint16_t v) {
+    b[at] = std::uint8_t(v), b[at + 1] = std::uint8_t(v >> 8);
+}
+void put_u32_le(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+}
+
+// An 8 × 8 JPEG whose frame header names w × h.
+Bytes jpeg_claiming(std::uint16_t w, std::uint16_t h) {
+    Bytes file = fixtures::jpeg(8, 8, 3, std::vector<std::uint8_t>(8 * 8 * 3, 90));
+    for (std::size_t at = 2; at + 9 < file.size(); ++at) {
+        if (file[at] == 0xFF && file[at + 1] == 0xC0) {
+            file[at + 5] = std::uint8_t(h >> 8), file[at + 6] = std::uint8_t(h);
+            file[at + 7] = std::uint8_t(w >> 8), file[at + 8] = std::uint8_t(w);
+            break;
+        }
+    }
+    return file;
+}
+
+// A 2 × 2 GIF whose screen and frame are made w × h.
+Bytes gif_claiming(std::uint16_t w, std::uint16_t h) {
+    Bytes file = fixtures::gif(2, 2, {0, 1, 1, 0}, -1);
+    put_u16_le(file, 6, w), put_u16_le(file, 8, h);
+    const std::size_t table = (file[10] & 0x80) != 0 ? 3u << ((file[10] & 7) + 1) : 0;
+    std::size_t at = 13 + table;
+    while (file[at] == 0x21) {  // extensions, up to the image descriptor
+        at += 2;
+        while (file[at] != 0) at += std::size_t(file[at]) + 1;
+        ++at;
+    }
+    put_u16_le(file, at + 5, w), put_u16_le(file, at + 7, h);
+    return file;
+}
+
+// A 1 × 1 TIFF of 16-bit RGB in one strip whose directory names w × h.
+Bytes tiff_claiming(std::uint32_t w, std::uint32_t h) {
+    const std::uint16_t rgb[3] = {1, 2, 3};
+    Bytes file = fixtures::tiff(1, 1, 3, 16, rgb);
+    fixtures::set_tiff_tag(file, TIFFTAG_IMAGEWIDTH, w);
+    fixtures::set_tiff_tag(file, TIFFTAG_IMAGELENGTH, h);
+    return file;
+}
+
+Bytes bmp_claiming(std::uint32_t w, std::uint32_t h) {
+    Bytes file = fixtures::bmp24(1, 1, {1, 2, 3});
+    put_u32_le(file, 18, w), put_u32_le(file, 22, h);
+    return file;
+}
+
+Bytes hdr_claiming(std::uint32_t w, std::uint32_t h) {
+    const std::string head = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(h) + " +X " +
+                             std::to_string(w) + "\n\x02\x02\x80\x00";
+    return Bytes(head.begin(), head.end());
+}
+
+// A 2 × 1 OpenEXR of float RGBA whose data window is made w × h.
+Bytes exr_claiming(std::int32_t w, std::int32_t h) {
+    Bytes file = fixtures::exr(2, 1, std::vector<float>(8, 0.5f));
+    const std::string name("dataWindow\0box2i\0", 17);
+    const auto at = std::search(file.begin(), file.end(), name.begin(), name.end());
+    const std::size_t box = std::size_t(at - file.begin()) + name.size() + 4;
+    put_u32_le(file, box + 8, std::uint32_t(w - 1)), put_u32_le(file, box + 12, std::uint32_t(h - 1));
+    return file;
+}
+
+struct Case {
+    const char* name;
+    Bytes file;
+    const char* error;  // how the text starts without a limit on the address space
+};
+
+std::vector<Case> claiming_cases() {
+    return {
+        {"png 16-bit rgba", fixtures::png_claiming(40000, 40000, 16, 6), "the image is damaged: Not enough image data"},
+        {"jpeg", jpeg_claiming(40000, 40000), kEndsEarly},
+        {"gif", gif_claiming(40000, 40000), "the image is damaged: Image EOF detected before image complete"},
+        {"tiff 16-bit rgb", tiff_claiming(40000, 40000), "the image is damaged: Not enough data at scanline 0"},
+        {"bmp", bmp_claiming(40000, 40000), kEndsEarly},
+        {"hdr", hdr_claiming(30000, 30000), kEndsEarly},
+        {"exr", exr_claiming(30000, 30000), "the image is damaged: unexpected end of file"},
+    };
+}
+
+// The load's error text, or "" when it loaded.
+std::string load_error(const Bytes& file) {
+    const auto loaded = load_picture(file, sniff_picture_format(file), default_picture_limits);
+    return loaded ? std::string() : loaded.error().display();
+}
+
+bool starts_with(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+#if defined(KINEMA_ASAN)
+
+TEST(ClaimedSize, TinyFilesClaimingHugePicturesAreRefused) {
+    for (const Case& c : claiming_cases()) EXPECT_PRED2(starts_with, load_error(c.file), c.error) << c.name;
+}
+
+#else
+
+constexpr char kMemory[] = "the image is too large: decoded pixels exceed the memory limit";
+
+// In a child held to 2 GiB: exits 0 when the load fails with the case's error or with the
+// memory error, 1 when it loads or fails otherwise; an abort ends it by a signal.
+void load_within_two_gib(const Case& c) {
+    const rlim_t limit = rlim_t{2} << 30;
+    const rlimit address_space{limit, limit};
+    if (setrlimit(RLIMIT_AS, &address_space) != 0) _exit(2);
+    const std::string error = load_error(c.file);
+    std::fprintf(stderr, "%s: %s\n", c.name, error.c_str());
+    _exit(starts_with(error, c.error) || error == kMemory ? 0 : 1);
+}
+
+TEST(ClaimedSize, TinyFilesClaimingHugePicturesAreRefused) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const Case& c : claiming_cases()) {
+        EXPECT_EXIT(load_within_two_gib(c), ::testing::ExitedWithCode(0), "") << c.name;
+    }
+}
+
+#endif
+
+// A truncated file that its decoder could finish with made-up rows says it is damaged.
+TEST(ClaimedSize, CutFilesAreDamaged) {
+    const Bytes bmp = fixtures::bmp24(16, 16, std::vector<std::uint8_t>(16 * 16 * 3, 40));
+    std::vector<std::uint8_t> rgb(64 * 64 * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = std::uint8_t(i * 7);
+    const Bytes jpeg = fixtures::jpeg(64, 64, 3, rgb);
+    for (const Bytes* whole : {&bmp, &jpeg}) {
+        ASSERT_EQ(load_error(*whole), "");
+        const Bytes cut(whole->begin(), whole->begin() + std::ptrdiff_t(whole->size() * 2 / 3));
+        EXPECT_EQ(load_error(cut), kEndsEarly) << whole->size();
+    }
+}
+
+}  // namespace
