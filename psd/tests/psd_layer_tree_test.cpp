@@ -27,13 +27,26 @@ using raster_core::PsdLayer;
 class LayerTree : public ::testing::Test {
 protected:
     Result<std::vector<PsdLayer>> read(const File& file, std::vector<PsdTreeEntry> entries = {}) {
-        bytes_ = file.build();
-        auto parsed = read_psd_file(bytes_, pictures::default_picture_limits);
-        if (!parsed) return tl::make_unexpected(parsed.error());
-        psd_ = std::move(*parsed);
+        if (auto parsed = parse(file); !parsed) return tl::make_unexpected(parsed.error());
         if (entries.empty()) {
             for (std::size_t i = 0; i < psd_.layers.size(); ++i) entries.push_back({i});
         }
+        return read_psd(psd_, entries, doc_);
+    }
+
+    // The records grouped by their dividers, then read.
+    Result<std::vector<PsdLayer>> read_grouped(const File& file) {
+        if (auto parsed = parse(file); !parsed) return tl::make_unexpected(parsed.error());
+        auto entries = group_layer_records(psd_);
+        if (!entries) return tl::make_unexpected(entries.error());
+        return read_psd(psd_, *entries, doc_);
+    }
+
+    Result<void> parse(const File& file) {
+        bytes_ = file.build();
+        auto parsed = read_psd_file(bytes_, limits_);
+        if (!parsed) return tl::make_unexpected(parsed.error());
+        psd_ = std::move(*parsed);
         doc_.store = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
         doc_.width = file.width;
         doc_.height = file.height;
@@ -43,7 +56,7 @@ protected:
         doc_.sample_kind = file.depth == 16   ? pictures::SampleKind::U16
                            : file.depth == 32 ? pictures::SampleKind::F32
                                               : pictures::SampleKind::U8;
-        return read_psd(psd_, entries, doc_);
+        return {};
     }
 
     PsdLayer one(const Layer& layer, File file = {}) {
@@ -53,6 +66,7 @@ protected:
         return std::move(r->at(0));
     }
 
+    pictures::PictureLimits limits_ = pictures::default_picture_limits;
     Buffer bytes_;
     PsdFile psd_;
     raster_core::PsdDocument doc_;
@@ -295,6 +309,62 @@ TEST_F(LayerTree, GroupsAndIds) {
     EXPECT_EQ(g.children[0].id, 1u);
     EXPECT_EQ(g.children[1].id, 2u);
     EXPECT_EQ(doc_.next_layer_id, 4u);
+}
+
+Layer divider(std::uint8_t type) {
+    Layer l;
+    l.blocks = {{"lsct", bytes({0, 0, 0, type})}};
+    return l;
+}
+
+// `levels` groups inside one another around one layer: the end markers, the layer, then
+// the folders, bottom first.
+File nested_groups(std::size_t levels) {
+    File f;
+    f.layers.assign(levels, divider(3));
+    f.layers.emplace_back();
+    f.layers.insert(f.layers.end(), levels, divider(1));
+    return f;
+}
+
+TEST_F(LayerTree, GroupsNestUpToTheLevelLimit) {
+    const std::string kDeep = "the image is too large: groups are nested too deeply";
+    limits_.max_layers = 20001;
+    const std::size_t kDeepest = kMaxGroupLevels - 1;
+    auto r = read_grouped(nested_groups(kDeepest));
+    ASSERT_THAT(r, Succeeded());
+    const std::vector<PsdLayer>* level = &*r;
+    for (std::size_t i = 0; i < kDeepest; ++i) {
+        ASSERT_EQ(level->size(), 1u);
+        level = &std::get<raster_core::content::Group>(level->front().content).children;
+    }
+    ASSERT_EQ(level->size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<raster_core::content::Pixels>(level->front().content));
+    for (const std::size_t levels : {kDeepest + 1, std::size_t(10000)}) {
+        EXPECT_THAT(read_grouped(nested_groups(levels)), FailsWith(kDeep)) << levels;
+    }
+    // Entries built by another caller are held to the same limit.
+    PsdTreeEntry entry{0};
+    for (std::size_t i = 0; i <= kDeepest; ++i) entry = PsdTreeEntry{1, true, {std::move(entry)}, true};
+    File two;
+    two.layers = {Layer{}, divider(1)};
+    EXPECT_THAT(read(two, {std::move(entry)}), FailsWith(kDeep));
+}
+
+TEST_F(LayerTree, UnbalancedDividersStillGroup) {
+    // A folder with nothing open is an empty group; levels left open join the one below.
+    File f;
+    f.layers = {Layer{}, divider(2), divider(3), Layer{}, divider(3), Layer{}};
+    auto r = read_grouped(f);
+    ASSERT_THAT(r, Succeeded());
+    ASSERT_EQ(r->size(), 4u);
+    EXPECT_TRUE(std::holds_alternative<raster_core::content::Pixels>(r->at(0).content));
+    const auto* empty = std::get_if<raster_core::content::Group>(&r->at(1).content);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->children.empty());
+    EXPECT_FALSE(empty->open);
+    EXPECT_EQ(r->at(2).id, 3u);
+    EXPECT_EQ(r->at(3).id, 4u);
 }
 
 template <class T>

@@ -22,24 +22,6 @@ using namespace ::psd;
 using raster_core::PsdLayer;
 namespace content = raster_core::content;
 
-// Records grouped by their section dividers, as the importer does.
-std::vector<PsdTreeEntry> tree_entries(const PsdFile& psd) {
-    std::vector<std::vector<PsdTreeEntry>> stack{{}};
-    for (std::size_t i = 0; i < psd.layers.size(); ++i) {
-        const auto divider = find_section_divider(psd.layers[i].blocks);
-        if (divider && divider->kind == SectionDivider::Kind::EndOfGroup) {
-            stack.emplace_back();
-        } else if (divider && stack.size() > 1) {
-            PsdTreeEntry group{i, true, std::move(stack.back()), divider->kind == SectionDivider::Kind::OpenFolder};
-            stack.pop_back();
-            stack.back().push_back(std::move(group));
-        } else {
-            stack.back().push_back({i});
-        }
-    }
-    return stack.front();
-}
-
 class PsdWrite : public ::testing::Test {
 protected:
     raster_core::PsdDocument document(std::uint32_t width, std::uint32_t height,
@@ -83,7 +65,10 @@ protected:
         psd_ = std::move(*parsed);
         back_ = document(psd_.width, psd_.height, d.sample_kind);
         back_.color_model = d.color_model;
-        auto tree = read_psd(psd_, tree_entries(psd_), back_);
+        auto entries = group_layer_records(psd_);
+        EXPECT_THAT(entries, Succeeded());
+        if (!entries) return {};
+        auto tree = read_psd(psd_, *entries, back_);
         EXPECT_THAT(tree, Succeeded());
         return tree ? std::move(*tree) : std::vector<PsdLayer>{};
     }

@@ -21,6 +21,7 @@ inline constexpr std::string_view kResources = "too many image resources";
 inline constexpr std::string_view kLayerBlock = "a layer block is larger than allowed";
 inline constexpr std::string_view kLayerBlocks = "too many layer blocks";
 inline constexpr std::string_view kDescriptorDepth = "descriptors are nested too deeply";
+inline constexpr std::string_view kGroupDepth = "groups are nested too deeply";
 inline constexpr std::string_view kDescriptorValues = "a descriptor holds too many values";
 inline constexpr std::string_view kTextLength = "a text string is longer than allowed";
 }  // namespace too_large

@@ -25,9 +25,19 @@ struct PsdTreeEntry {
     bool open = false;
 };
 
+// Levels of entries a tree may hold: the top level and 64 groups inside one another.
+inline constexpr std::size_t kMaxGroupLevels = 65;
+
+// The records grouped by their section dividers, in file order: an end-of-group divider
+// opens a level, an open or closed folder closes the innermost one into a group (or, with
+// only the top level open, is a group with no children), levels still open at the end
+// join the level below. Opening a level past `kMaxGroupLevels` fails with `TooLarge`.
+pictures::psd::Result<std::vector<PsdTreeEntry>> group_layer_records(const pictures::psd::PsdFile& psd);
+
 // One node per entry, in entry order; ids come from the document's `next_layer_id`,
 // children before their group. A channel that cannot be decoded fails the whole call,
-// naming the layer; everything else that cannot be read degrades.
+// naming the layer, and so do entries nested past `kMaxGroupLevels` (`TooLarge`);
+// everything else that cannot be read degrades.
 pictures::psd::Result<std::vector<raster_core::PsdLayer>> read_psd(const pictures::psd::PsdFile& psd,
                                                                    const std::vector<PsdTreeEntry>& entries,
                                                                    raster_core::PsdDocument& document);

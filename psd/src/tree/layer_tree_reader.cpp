@@ -179,27 +179,38 @@ Result<void> add_properties(PsdLayer& layer, const PsdFile& psd, const PsdTreeEn
     return {};
 }
 
-Result<PsdContent> group_content(const PsdFile& psd, const PsdTreeEntry& entry, raster_core::PsdDocument& doc) {
-    PSD_TRY(children, read_psd(psd, entry.children, doc));
+Result<std::vector<PsdLayer>> read_level(const PsdFile& psd, const std::vector<PsdTreeEntry>& entries,
+                                         raster_core::PsdDocument& document, std::size_t level);
+
+Result<PsdContent> group_content(const PsdFile& psd, const PsdTreeEntry& entry, raster_core::PsdDocument& doc,
+                                 std::size_t level) {
+    PSD_TRY(children, read_level(psd, entry.children, doc, level + 1));
     return raster_core::content::Group{std::move(children), entry.open};
+}
+
+// The entries of one level, the top level being 1.
+Result<std::vector<PsdLayer>> read_level(const PsdFile& psd, const std::vector<PsdTreeEntry>& entries,
+                                         raster_core::PsdDocument& document, std::size_t level) {
+    if (level > kMaxGroupLevels) return too_large_error(pictures::too_large::kGroupDepth);
+    std::vector<PsdLayer> out;
+    out.reserve(entries.size());
+    for (const PsdTreeEntry& entry : entries) {
+        const LayerRecord& rec = psd.layers[entry.record];
+        const auto adj = read_adjustment_layer(rec.blocks);
+        PSD_TRY(content, entry.group ? group_content(psd, entry, document, level)
+                                     : layer_content(psd, entry.record, adj, document));
+        PsdLayer layer{.content = std::move(content)};
+        PSD_CHECK(add_properties(layer, psd, entry, adj, document));
+        out.push_back(std::move(layer));
+    }
+    return out;
 }
 
 }  // namespace
 
 Result<std::vector<PsdLayer>> read_psd(const PsdFile& psd, const std::vector<PsdTreeEntry>& entries,
                                        raster_core::PsdDocument& document) {
-    std::vector<PsdLayer> out;
-    out.reserve(entries.size());
-    for (const PsdTreeEntry& entry : entries) {
-        const LayerRecord& rec = psd.layers[entry.record];
-        const auto adj = read_adjustment_layer(rec.blocks);
-        PSD_TRY(content,
-                entry.group ? group_content(psd, entry, document) : layer_content(psd, entry.record, adj, document));
-        PsdLayer layer{.content = std::move(content)};
-        PSD_CHECK(add_properties(layer, psd, entry, adj, document));
-        out.push_back(std::move(layer));
-    }
-    return out;
+    return read_level(psd, entries, document, 1);
 }
 
 }  // namespace psd
