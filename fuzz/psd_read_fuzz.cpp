@@ -1,7 +1,8 @@
 // Any bytes read as a PSD or PSB file under the limits every caller passes: the structure,
-// the merged picture, every layer's blocks and the layer tree into a tile store. Nothing in
-// the bytes may crash the reader, hang it, read out of bounds or allocate more than the
-// bytes can fill (the fuzz run caps each allocation and the process size).
+// the merged picture, every layer's blocks and the layer tree, grouped as the importer
+// groups it, into a tile store. Nothing in the bytes may crash the reader, hang it, read
+// out of bounds or allocate more than the bytes can fill (the fuzz run caps each
+// allocation and the process size).
 
 #include <cstddef>
 #include <cstdint>
@@ -23,13 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!psd) return 0;
     (void)decode_merged_image(*psd, limits.max_bytes);
     (void)psd_picture_meta(psd->resources, limits.max_profile_bytes);
-    std::vector<PsdTreeEntry> entries;
-    for (std::size_t i = 0; i < psd->layers.size(); ++i) {
-        const LayerRecord& rec = psd->layers[i];
-        (void)find_section_divider(rec.blocks);
+    for (const LayerRecord& rec : psd->layers) {
         for (const TaggedBlock& block : rec.blocks) (void)try_read_versioned_descriptor(block.data);
-        entries.push_back({i});
     }
+    const auto entries = group_layer_records(*psd);
+    if (!entries) return 0;
     raster_core::PsdDocument doc;
     doc.store = raster_core::TileStore::make(std::nullopt, 64u << 20);
     doc.width = psd->width;
@@ -37,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.sample_kind = psd->depth == 16   ? pictures::SampleKind::U16
                       : psd->depth == 32 ? pictures::SampleKind::F32
                                          : pictures::SampleKind::U8;
-    (void)read_psd(*psd, entries, doc);
+    (void)read_psd(*psd, *entries, doc);
     return 0;
 }
