@@ -1,13 +1,22 @@
-// The picture loader over any bytes: sniffed, then decoded under limits small enough for
-// the fuzzer's memory. Nothing in the bytes may crash a decoder, hang it, read out of
-// bounds or allocate past the limits.
+// The picture loader over any bytes: sniffed, decoded under limits small enough for the
+// fuzzer's memory, then placed as RGB. Nothing in the bytes may crash a decoder, hang it,
+// read out of bounds or allocate past the limits.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "color-core/profile.hpp"
 #include "pictures/load_picture.hpp"
+#include "pictures/picture_to_rgb.hpp"
 #include "pictures/sniff.hpp"
+
+// The CMYK model takes seconds to build under the sanitizers: once here, so that no
+// input pays for it within its time-out.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    (void)color_core::generic_cmyk_profile();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
@@ -18,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     limits.max_height = 16384;
     limits.max_profile_bytes = 1u << 20;
     const pictures::PictureFormat format = pictures::sniff_picture_format(bytes);
-    if (format != pictures::PictureFormat::None) (void)pictures::load_picture(bytes, format, limits);
+    if (format == pictures::PictureFormat::None) return 0;
+    auto loaded = pictures::load_picture(bytes, format, limits);
+    if (loaded) (void)pictures::picture_to_rgb(std::move(loaded->picture), loaded->meta, limits);
     return 0;
 }

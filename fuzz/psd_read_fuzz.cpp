@@ -9,11 +9,35 @@
 #include <span>
 #include <vector>
 
+#include "color-core/profile.hpp"
 #include "pictures/psd/descriptor.hpp"
 #include "pictures/psd/merged_image.hpp"
 #include "psd/adjustment_settings.hpp"
 #include "psd/descriptor_color.hpp"
 #include "psd/layer_tree_reader.hpp"
+
+namespace {
+
+// The document's colour model as the importer derives it from the file's mode.
+pictures::ColorSpaceKind document_model(pictures::psd::ColorMode mode) {
+    using pictures::psd::ColorMode;
+    switch (mode) {
+        case ColorMode::Grayscale:
+        case ColorMode::Duotone: return pictures::ColorSpaceKind::Gray;
+        case ColorMode::Cmyk: return pictures::ColorSpaceKind::Cmyk;
+        case ColorMode::Lab: return pictures::ColorSpaceKind::Lab;
+        default: return pictures::ColorSpaceKind::Rgb;
+    }
+}
+
+}  // namespace
+
+// The CMYK model takes seconds to build under the sanitizers: once here, so that no
+// input pays for it within its time-out.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    (void)color_core::generic_cmyk_profile();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pictures::psd;
@@ -33,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.store = raster_core::TileStore::make(std::nullopt, 64u << 20);
     doc.width = psd->width;
     doc.height = psd->height;
+    doc.color_model = document_model(ColorMode(psd->color_mode));
     doc.sample_kind = psd->depth == 16   ? pictures::SampleKind::U16
                       : psd->depth == 32 ? pictures::SampleKind::F32
                                          : pictures::SampleKind::U8;
