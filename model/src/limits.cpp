@@ -8,13 +8,11 @@ namespace limits {
 
 namespace {
 
-constexpr std::size_t kMaxComps = 1000;
 constexpr std::size_t kMaxPathBytes = 4096;
 constexpr std::uint32_t kMaxCompSide = 16384;
 constexpr double kMinRate = 0.01;
 constexpr double kMaxRate = 1000;
 constexpr double kMaxDuration = 100000;
-constexpr std::size_t kMaxMarkers = 20000;
 constexpr std::uint32_t kMaxBlurSamples = 64;
 
 Status check_assets(const Project& project, Index& index) {
@@ -71,8 +69,8 @@ Status check_comp(const Composition& comp, Index& index, std::size_t& expression
     if (!(comp.duration > 0 && comp.duration <= kMaxDuration)) {
         return invalid("a composition has an impossible duration");
     }
-    if (comp.layers.size() > kMaxLayers) return too_large("a composition has too many layers");
-    if (comp.markers.size() > kMaxMarkers) return too_large("a composition has too many markers");
+    if (auto s = within_limit(comp.layers.size(), kLayers); !s) return s;
+    if (auto s = within_limit(comp.markers.size(), kCompMarkers); !s) return s;
     const DizoreBlur& blur = comp.dizore_blur;
     if (!finite(blur.shutter_angle) || !finite(blur.shutter_phase) || blur.samples > kMaxBlurSamples) {
         return invalid("a composition has impossible dizore blur settings");
@@ -111,8 +109,8 @@ bool Index::other_layer_has(std::uint64_t id, std::size_t position) const {
 
 tl::expected<void, DocumentError> check_project_limits(const Project& project) {
     using namespace limits;
-    if (project.comps.size() > kMaxComps) return too_large("the project has too many compositions");
-    if (project.assets.size() > kMaxAssets) return too_large(kTooManyFiles);
+    if (auto s = within_limit(project.comps.size(), kComps); !s) return s;
+    if (auto s = within_limit(project.assets.size(), kAssets); !s) return s;
     Index index;
     index.assets.reserve(project.assets.size());
     index.comps.reserve(project.comps.size());

@@ -8,13 +8,7 @@ namespace model::limits {
 namespace {
 
 constexpr std::uint32_t kMaxSolidSide = 16384;
-constexpr std::size_t kMaxShapeItems = 20000;
-constexpr std::size_t kMaxGroupDepth = 32;
-constexpr std::size_t kMaxGradientStops = 256;
-constexpr std::size_t kMaxDashes = 16;
 constexpr std::size_t kMaxTextLength = 20000;
-constexpr std::size_t kMaxTextKeys = 10000;
-constexpr std::size_t kMaxAnimators = 64;
 
 constexpr std::string_view kShapeNumber = "a shape item is not a usable number";
 
@@ -22,7 +16,7 @@ constexpr std::string_view kShapeNumber = "a shape item is not a usable number";
 Status check_paint(const Paint& paint) {
     const auto* gradient = std::get_if<Gradient>(&paint);
     if (!gradient) return ok();
-    if (gradient->stops.size() > kMaxGradientStops) return too_large("a gradient has too many colours");
+    if (auto s = within_limit(gradient->stops.size(), kGradientStops); !s) return s;
     for (const Stop& stop : gradient->stops) {
         if (!finite(stop.offset)) return invalid(std::string(kShapeNumber));
     }
@@ -33,9 +27,9 @@ struct ShapeWalk {
     std::size_t items = 0;
 
     Status list(const std::vector<ShapeItem>& list, std::size_t depth) {
-        if (depth > kMaxGroupDepth) return too_large("shape groups are nested too deeply");
+        if (depth > kMaxGroupDepth) return too_large(kGroupsTooDeep);
         for (const ShapeItem& item : list) {
-            if (++items > kMaxShapeItems) return too_large("a shape layer has too many items");
+            if (auto s = within_limit(++items, kShapeItems); !s) return s;
             if (auto s = std::visit([&](const auto& kind) { return this->item(kind, depth); }, item.v); !s) return s;
         }
         return ok();
@@ -44,7 +38,7 @@ struct ShapeWalk {
     Status item(const Group& group, std::size_t depth) { return list(group.items, depth + 1); }
     Status item(const FillItem& fill, std::size_t) { return check_paint(fill.paint); }
     Status item(const StrokeItem& stroke, std::size_t) {
-        if (stroke.dashes.size() > kMaxDashes) return too_large("a stroke has too many dashes");
+        if (auto s = within_limit(stroke.dashes.size(), kDashes); !s) return s;
         if (auto s = check_paint(stroke.paint); !s) return s;
         if (!finite(stroke.miter_limit)) return invalid(std::string(kShapeNumber));
         return ok();
@@ -62,8 +56,8 @@ Status check_text(const TextLayer& text, const Layer& layer) {
         too_long = platform::utf8_count(text.keys[i].text) > kMaxTextLength;
     }
     if (too_long) return too_large("a text is too long");
-    if (text.keys.size() > kMaxTextKeys) return too_large("a text has too many keys");
-    if (text.animators.size() > kMaxAnimators) return too_large("a text has too many animators");
+    if (auto s = within_limit(text.keys.size(), kTextKeys); !s) return s;
+    if (auto s = within_limit(text.animators.size(), kAnimators); !s) return s;
     if (platform::utf8_count(text.style.family) > kMaxNameLength) return too_large("a name is too long");
     // Plain numbers, written as null when not finite.
     if (text.box_width && !finite(*text.box_width)) return invalid("a text box width is not a usable number");

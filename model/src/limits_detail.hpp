@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "animation/validation.hpp"
+#include "list_limits.hpp"
 #include "model/document_error.hpp"
 #include "model/project.hpp"
 #include "platform/expected.hpp"
@@ -19,8 +20,6 @@
 namespace model::limits {
 
 using Status = tl::expected<void, DocumentError>;
-
-constexpr std::size_t kMaxLayers = 10000;  // in one composition
 
 inline Status ok() { return {}; }
 inline tl::unexpected<DocumentError> invalid(std::string text) {
@@ -31,6 +30,11 @@ inline tl::unexpected<DocumentError> too_large(std::string_view text) {
 }
 inline tl::unexpected<DocumentError> render_invalid(std::string_view text) {
     return tl::unexpected(DocumentError{RenderError{RenderError::Invalid{text}}});
+}
+// A list of `count` elements within `limit`, else the limit's refusal.
+inline Status within_limit(std::size_t count, const ListLimit& limit) {
+    if (limit.broken_by(count)) return tl::unexpected(limit.error());
+    return ok();
 }
 
 // The value check of an animated value of the document (transform, masks, contents,
@@ -61,10 +65,6 @@ inline bool markers_usable(const std::vector<Marker>& markers) {
 }
 // The absolute value is at most the bound (NaN fails).
 inline bool within(double x, double bound) { return std::fabs(x) <= bound; }
-
-// The most files a project holds, also checked before the reader resolves their data.
-inline constexpr std::size_t kMaxAssets = 10000;
-inline constexpr std::string_view kTooManyFiles = "the project has too many files";
 
 inline constexpr std::size_t kMaxNameLength = 1000;
 

@@ -35,7 +35,7 @@ Status check_params(const Kind& kind) {
 }
 
 Status check_puppet(const effects::Puppet& puppet) {
-    if (puppet.pins.size() > kMaxPuppetPins) return render_invalid("too many puppet pins");
+    if (auto s = within_limit(puppet.pins.size(), kPuppetPins); !s) return s;
     for (const PuppetPin& pin : puppet.pins) {
         if (!within(pin.from.x, kMaxPinRest) || !within(pin.from.y, kMaxPinRest)) return render_invalid("puppet pin");
     }

@@ -10,9 +10,6 @@ namespace {
 constexpr std::uint64_t kLayerIdEnd = std::uint64_t{1} << 60;
 constexpr double kMaxLayerTime = 1e7;
 constexpr double kMaxStretch = 10000;
-constexpr std::size_t kMaxMasks = 64;
-constexpr std::size_t kMaxEffects = 64;
-constexpr std::size_t kMaxLayerMarkers = 20000;
 constexpr std::size_t kMaxExpressionBytes = 65536;
 constexpr std::size_t kMaxExpressions = 10000;
 
@@ -25,10 +22,9 @@ Status check_timing(const Layer& layer) {
 }
 
 Status check_lists(const Layer& layer) {
-    if (layer.masks.size() > kMaxMasks || layer.effects.size() > kMaxEffects) {
-        return too_large("a layer has too many masks or effects");
-    }
-    if (layer.markers.size() > kMaxLayerMarkers) return too_large("a layer has too many markers");
+    if (auto s = within_limit(layer.masks.size(), kMasks); !s) return s;
+    if (auto s = within_limit(layer.effects.size(), kEffects); !s) return s;
+    if (auto s = within_limit(layer.markers.size(), kLayerMarkers); !s) return s;
     // Written as null, a number that is not finite could never be read again.
     const Material& m = layer.material;
     if (!finite(m.ambient) || !finite(m.diffuse)) return invalid("a material is not a usable number");

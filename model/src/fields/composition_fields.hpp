@@ -55,9 +55,9 @@ constexpr auto fields_of(const Composition*) {
                      field("duration", &C::duration, Absence::Required),
                      field<BackgroundCodec>("background", &C::background, Absence::Default),
                      field<Nested>("dizore_blur", &C::dizore_blur, Absence::Default),
-                     field<LayersCodec>("layers", &C::layers, Absence::Default),
+                     field<Bounded<limits::kLayers, LayersCodec>>("layers", &C::layers, Absence::Default),
                      field<WorkAreaCodec>("work_area", &C::work_area, Absence::Empty),
-                     unless_default<Records>("markers", &C::markers),
+                     unless_default<Bounded<limits::kCompMarkers>>("markers", &C::markers),
                      field("active_camera", &C::active_camera, Absence::Empty));
 }
 

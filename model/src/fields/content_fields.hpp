@@ -48,7 +48,7 @@ constexpr auto fields_of(const Precomp*) {
 constexpr auto fields_of(const Shape*) {
     using namespace fields;
     return record_in<Shape>(doc_read::kContentBody, "struct variant Content::Shape", Forms::ObjectOrArray,
-                            field<ItemsCodec>("items", &Shape::items, Absence::Default));
+                            field<LayerItemsCodec>("items", &Shape::items, Absence::Default));
 }
 
 // Null and adjustment layers have no fields: an object's other keys are skipped, an

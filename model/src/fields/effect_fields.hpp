@@ -77,7 +77,7 @@ struct DeclaredCodec<LutData, Output> {
 };
 template <FlagOutput Output>
 struct DeclaredCodec<std::vector<PuppetPin>, Output> {
-    using type = Records;
+    using type = Bounded<limits::kPuppetPins>;
 };
 
 template <class Absent>

@@ -92,9 +92,10 @@ constexpr auto fields_of(const Layer*) {
         unless_default("shy", &L::shy), unless_default("dizore_blur", &L::dizore_blur),
         unless_default("effects_on", &L::effects_on),
         field<Word<kBlendModeNames>>("blend", &L::blend, Absence::Default),
-        field<Nested>("matte", &L::matte, Absence::Empty), unless_default<Records>("masks", &L::masks),
-        unless_default<EffectsCodec>("effects", &L::effects), field<Nested>("material", &L::material, Absence::Default),
-        unless_default<Records>("markers", &L::markers));
+        field<Nested>("matte", &L::matte, Absence::Empty), unless_default<Bounded<limits::kMasks>>("masks", &L::masks),
+        unless_default<Bounded<limits::kEffects, EffectsCodec>>("effects", &L::effects),
+        field<Nested>("material", &L::material, Absence::Default),
+        unless_default<Bounded<limits::kLayerMarkers>>("markers", &L::markers));
 }
 
 }  // namespace model

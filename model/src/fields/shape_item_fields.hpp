@@ -20,6 +20,15 @@ struct ItemsCodec {
     static void write(RecordWriter& o, std::string_view key, const std::vector<ShapeItem>& items);
 };
 
+// The items of a shape layer, read under the limits on the count of its items and the
+// depth of its groups.
+struct LayerItemsCodec {
+    static ReadStatus read(const Value& v, std::vector<ShapeItem>& out, const ReadStyle& style);
+    static void write(RecordWriter& o, std::string_view key, const std::vector<ShapeItem>& items) {
+        ItemsCodec::write(o, key, items);
+    }
+};
+
 // A paint, tagged by "type": "solid" or "gradient".
 struct PaintCodec {
     static ReadStatus read(const Value& v, Paint& out, const ReadStyle& style);
@@ -52,7 +61,7 @@ constexpr auto fields_of(const Gradient*) {
     return record<G>("struct Gradient", Forms::ObjectOrArray,
                      field<Word<kGradientKindNames>>("kind", &G::kind, Absence::Default),
                      field("start", &G::start, Absence::Required), field("end", &G::end, Absence::Required),
-                     field<Records>("stops", &G::stops, Absence::Required));
+                     field<Bounded<limits::kGradientStops>>("stops", &G::stops, Absence::Required));
 }
 
 constexpr auto fields_of(const FillItem*) {
@@ -66,13 +75,14 @@ constexpr auto fields_of(const FillItem*) {
 constexpr auto fields_of(const StrokeItem*) {
     using S = StrokeItem;
     using namespace fields;
-    return record<S>(
-        "struct StrokeItem", Forms::ObjectOrArray, field<PaintCodec>("paint", &S::paint, Absence::Required),
-        field("opacity", &S::opacity, Absence::Default), field("width", &S::width, Absence::Required),
-        field<Word<kLineCapNames>>("cap", &S::cap, Absence::Default),
-        field<Word<kLineJoinNames>>("join", &S::join, Absence::Default),
-        field("miter_limit", &S::miter_limit, Absence::Default), unless_default<NumbersCodec>("dashes", &S::dashes),
-        field("dash_offset", &S::dash_offset, Absence::Default));
+    return record<S>("struct StrokeItem", Forms::ObjectOrArray,
+                     field<PaintCodec>("paint", &S::paint, Absence::Required),
+                     field("opacity", &S::opacity, Absence::Default), field("width", &S::width, Absence::Required),
+                     field<Word<kLineCapNames>>("cap", &S::cap, Absence::Default),
+                     field<Word<kLineJoinNames>>("join", &S::join, Absence::Default),
+                     field("miter_limit", &S::miter_limit, Absence::Default),
+                     unless_default<Bounded<limits::kDashes, NumbersCodec>>("dashes", &S::dashes),
+                     field("dash_offset", &S::dash_offset, Absence::Default));
 }
 
 // The keys are the shape transform's, which the "transform" effect kind reads too.

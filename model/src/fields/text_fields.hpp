@@ -82,10 +82,12 @@ constexpr auto fields_of(const TextLayer*) {
     using namespace fields;
     return record_in<T>(
         doc_read::kParams, "struct TextLayer", Forms::ObjectOrArray, field("text", &T::text, Absence::Required),
-        unless_default<Records>("keys", &T::keys), field<Nested>("style", &T::style, Absence::Required),
+        unless_default<Bounded<limits::kTextKeys>>("keys", &T::keys),
+        field<Nested>("style", &T::style, Absence::Required),
         field<OptionalNumber>("box_width", &T::box_width, Absence::Default), field("fill", &T::fill, Absence::Required),
         field<OrNull<Nested>>("stroke", &T::stroke, Absence::Default),
-        unless_default<Records>("animators", &T::animators), field<OrNull<Nested>>("path", &T::path, Absence::Default));
+        unless_default<Bounded<limits::kAnimators>>("animators", &T::animators),
+        field<OrNull<Nested>>("path", &T::path, Absence::Default));
 }
 
 }  // namespace model

@@ -27,7 +27,9 @@ using doc_read::Value;
 
 constexpr std::size_t kMaxMimeChars = 100;
 
+// A list refused for its length is too large; anything else, a reading fault.
 DocumentError json_error(platform::json::ReadError error) {
+    if (!error.too_large.empty()) return DocumentError{DocumentError::TooLarge{error.too_large}};
     return DocumentError{DocumentError::Json{std::move(error.message)}};
 }
 
@@ -95,7 +97,7 @@ tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project
     for (const auto& [key, assets] : platform::json::members(project)) {
         if (key != "assets") continue;
         if (!assets.is_array()) break;
-        if (assets.size() > limits::kMaxAssets) return limits::too_large(limits::kTooManyFiles);
+        if (auto s = limits::within_limit(assets.size(), limits::kAssets); !s) return tl::unexpected(s.error());
         slots.reserve(assets.size());
         SharedChunks shared;
         for (const auto& entry : assets) {

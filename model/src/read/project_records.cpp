@@ -35,7 +35,9 @@ constexpr RecordShape<Asset> kAsset{"struct Asset", Forms::ObjectOnly, kAssetFie
 
 constexpr Field<Project> kProjectFields[] = {
     {"comps", Absence::Default,
-     [](const Value& v, Project& p, const ReadStyle& s) { return fields::Records::read(v, p.comps, s); }},
+     [](const Value& v, Project& p, const ReadStyle& s) {
+         return fields::Bounded<limits::kComps>::read(v, p.comps, s);
+     }},
     {"assets", Absence::Default,
      [](const Value& v, Project& p, const ReadStyle& s) {
          return store(p.assets, platform::json::read_list(v, s, [](const Value& item, const ReadStyle& st) {
@@ -63,7 +65,7 @@ ReadStatus BackgroundCodec::read(const Value& v, Color& out, const ReadStyle& st
 }
 
 ReadStatus LayersCodec::read(const Value& v, std::vector<Layer>& out, const ReadStyle& style) {
-    return store(out, platform::json::read_list(v, style, doc_read::read_layer_element, limits::kMaxLayers));
+    return store(out, platform::json::read_list(v, style, doc_read::read_layer_element, limits::kLayers.most));
 }
 
 ReadStatus WorkAreaCodec::read(const Value& v, std::optional<std::pair<double, double>>& out, const ReadStyle& style) {

@@ -3,15 +3,19 @@
 #include "model/read/shape_reader.hpp"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "fields/shape_item_fields.hpp"
+#include "list_limits.hpp"
+#include "platform/scope_guard.hpp"
 
 namespace model {
 namespace shape_read {
 namespace {
 
 using platform::json::Read;
+using platform::json::ReadStatus;
 using platform::json::ReadStyle;
 using platform::json::Value;
 
@@ -23,9 +27,52 @@ Read<ShapeItem> item(const Value& v, const ReadStyle& style) {
     return fields::read_tagged<ShapeItem>(v, kShapeItemKindNames, "internally tagged enum ShapeItem", style);
 }
 
+// The walk of one shape layer's items as they are read, in the order of the limits
+// check: the lists open and one item count for the layer. Groups recurse through the field
+// tables of their records, whose readers take only a value and a style, so the walk under
+// way is the thread's while the layer's items are read.
+struct ItemWalk {
+    std::size_t open = 0;
+    std::size_t items = 0;
+};
+thread_local ItemWalk* t_walk = nullptr;
+
+// One list of the walk under way, if any, open for the life of this.
+class WalkedList {
+public:
+    WalkedList() : walk_(t_walk) {
+        if (walk_) ++walk_->open;
+    }
+    ~WalkedList() {
+        if (walk_) --walk_->open;
+    }
+    WalkedList(const WalkedList&) = delete;
+    WalkedList& operator=(const WalkedList&) = delete;
+
+    // The list's depth: 0 for the layer's own list, one more inside each group.
+    ReadStatus check_depth() const {
+        if (walk_ && walk_->open - 1 > limits::kMaxGroupDepth) {
+            return tl::unexpected(fields::too_large(limits::kGroupsTooDeep));
+        }
+        return {};
+    }
+    ReadStatus count_item() {
+        if (walk_ && limits::kShapeItems.broken_by(++walk_->items)) {
+            return tl::unexpected(fields::list_refusal(limits::kShapeItems));
+        }
+        return {};
+    }
+
+private:
+    ItemWalk* walk_;
+};
+
 Read<std::vector<ShapeItem>> item_list(std::span<const Value> elements, const ReadStyle& style) {
+    WalkedList walked;
+    if (auto s = walked.check_depth(); !s) return tl::unexpected(std::move(s.error()));
     std::vector<ShapeItem> out;
     for (const Value& element : elements) {
+        if (auto s = walked.count_item(); !s) return tl::unexpected(std::move(s.error()));
         auto r = item(element, style);
         if (!r) return tl::unexpected(std::move(r.error()));
         out.push_back(std::move(*r));
@@ -55,6 +102,12 @@ Read<std::vector<ShapeItem>> shape_items_from_buffered(const Value& v) { return 
 // The items of a shape content or a group are shape records, whoever reads them.
 fields::ReadStatus fields::ItemsCodec::read(const Value& v, std::vector<ShapeItem>& out, const ReadStyle&) {
     return store(out, shape_items_from_buffered(v));
+}
+
+fields::ReadStatus fields::LayerItemsCodec::read(const Value& v, std::vector<ShapeItem>& out, const ReadStyle& style) {
+    shape_read::ItemWalk walk;
+    platform::ScopeGuard restore([outer = std::exchange(shape_read::t_walk, &walk)] { shape_read::t_walk = outer; });
+    return ItemsCodec::read(v, out, style);
 }
 
 ShapeTransformField shape_transform_field_from_str(std::string_view key) {

@@ -1,0 +1,52 @@
+#pragma once
+// The project limits on how many elements one list holds. The limits check applies them to
+// a project in memory; the reader applies them to each list of the document before it
+// builds the list's elements, so that a list longer than a project may hold is refused at
+// the cost of its parsed form alone.
+
+#include <cstddef>
+#include <string_view>
+
+#include "model/document_error.hpp"
+#include "model/limits.hpp"
+#include "model/render_error.hpp"
+
+namespace model::limits {
+
+struct ListLimit {
+    // How a list that breaks the limit is refused: as too large, or as an invalid
+    // composition.
+    enum class Refusal : bool { TooLarge, InvalidComposition };
+
+    std::size_t most;
+    std::string_view text;
+    Refusal refusal = Refusal::TooLarge;
+
+    bool broken_by(std::size_t count) const { return count > most; }
+    DocumentError error() const {
+        if (refusal == Refusal::InvalidComposition) return DocumentError{RenderError{RenderError::Invalid{text}}};
+        return DocumentError{DocumentError::TooLarge{text}};
+    }
+};
+
+inline constexpr ListLimit kComps{1000, "the project has too many compositions"};
+inline constexpr ListLimit kAssets{10000, "the project has too many files"};
+inline constexpr ListLimit kLayers{10000, "a composition has too many layers"};
+inline constexpr ListLimit kCompMarkers{20000, "a composition has too many markers"};
+// Masks are counted before effects, with the same text.
+inline constexpr ListLimit kMasks{64, "a layer has too many masks or effects"};
+inline constexpr ListLimit kEffects{64, kMasks.text};
+inline constexpr ListLimit kLayerMarkers{20000, "a layer has too many markers"};
+inline constexpr ListLimit kPuppetPins{kMaxPuppetPins, "too many puppet pins", ListLimit::Refusal::InvalidComposition};
+// Every item of one shape layer, groups and their contents included.
+inline constexpr ListLimit kShapeItems{20000, "a shape layer has too many items"};
+inline constexpr ListLimit kGradientStops{256, "a gradient has too many colours"};
+inline constexpr ListLimit kDashes{16, "a stroke has too many dashes"};
+inline constexpr ListLimit kTextKeys{10000, "a text has too many keys"};
+inline constexpr ListLimit kAnimators{64, "a text has too many animators"};
+
+// Levels of groups inside groups in one shape layer.
+inline constexpr std::size_t kMaxGroupDepth = 32;
+inline constexpr std::string_view kGroupsTooDeep = "shape groups are nested too deeply";
+
+}  // namespace model::limits
