@@ -184,6 +184,54 @@ void BM_TextToRecordsSmallLayers(benchmark::State& state) {
 }
 BENCHMARK(BM_TextToRecordsSmallLayers)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// A million layers, each as small as a layer may be, in one composition: refused for its
+// count of layers before any layer is built. Reports the peak heap over the text's size of
+// reading the text, and of parsing it whole and reading the tree.
+const std::string& million_layers_text() {
+    static const std::string text = [] {
+        std::string out = R"({"project": {"comps": [{"id": 1, "width": 64, "height": 64, "rate": [30, 1],
+            "duration": 10, "layers": [)";
+        for (std::size_t i = 1; i <= 1000000; ++i) {
+            out += (i > 1 ? ", " : "") + (R"({"id": )" + std::to_string(i)) +
+                   R"(, "content": {"type": "null"}, "in_point": 0, "out_point": 5})";
+        }
+        return out + "]}]}}";
+    }();
+    return text;
+}
+
+// The heap `read` takes at its peak, over what was live before it.
+template <class F>
+std::size_t peak_of(F&& read) {
+    bench::reset_alloc_peak();
+    const std::size_t before = bench::alloc_stats().live_bytes;
+    read();
+    return bench::alloc_stats().peak_bytes - before;
+}
+
+void BM_RefuseMillionLayers(benchmark::State& state) {
+    const std::string& text = million_layers_text();
+    auto expect_refusal = [&](const tl::expected<LoadedProject, DocumentError>& loaded) {
+        if (loaded || loaded.error().display() != "the project is too large: a composition has too many layers") {
+            state.SkipWithError("the layers were not refused for their count");
+        }
+    };
+    std::size_t text_peak = 0;
+    std::size_t tree_peak = 0;
+    for (auto _ : state) {
+        text_peak = peak_of([&] { expect_refusal(read_project_text(text, {}, {})); });
+        tree_peak = peak_of([&] {
+            auto tree = platform::json::parse(text);
+            if (!tree) return state.SkipWithError(tree.error().display().c_str());
+            expect_refusal(read_project_container(UnpackedProject{{}, std::move(*tree), {}}));
+        });
+    }
+    state.counters["text_peak_over_text"] = static_cast<double>(text_peak) / static_cast<double>(text.size());
+    state.counters["tree_peak_over_text"] = static_cast<double>(tree_peak) / static_cast<double>(text.size());
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_RefuseMillionLayers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_RecordsToText(benchmark::State& state) {
     auto payload = write::project_to_value(project());
     if (!payload) return state.SkipWithError(payload.error().display().c_str());
