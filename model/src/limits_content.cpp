@@ -8,7 +8,7 @@ namespace model::limits {
 namespace {
 
 constexpr std::uint32_t kMaxSolidSide = 16384;
-constexpr std::size_t kMaxTextLength = 20000;
+constexpr std::size_t kMaxGroupDepth = 32;
 
 constexpr std::string_view kShapeNumber = "a shape item is not a usable number";
 
@@ -27,7 +27,7 @@ struct ShapeWalk {
     std::size_t items = 0;
 
     Status list(const std::vector<ShapeItem>& list, std::size_t depth) {
-        if (depth > kMaxGroupDepth) return too_large(kGroupsTooDeep);
+        if (depth > kMaxGroupDepth) return too_large("shape groups are nested too deeply");
         for (const ShapeItem& item : list) {
             if (auto s = within_limit(++items, kShapeItems); !s) return s;
             if (auto s = std::visit([&](const auto& kind) { return this->item(kind, depth); }, item.v); !s) return s;
@@ -51,10 +51,8 @@ struct ShapeWalk {
 };
 
 Status check_text(const TextLayer& text, const Layer& layer) {
-    bool too_long = platform::utf8_count(text.text) > kMaxTextLength;
-    for (std::size_t i = 0; i < text.keys.size() && !too_long; ++i) {
-        too_long = platform::utf8_count(text.keys[i].text) > kMaxTextLength;
-    }
+    bool too_long = text_too_long(text.text);
+    for (std::size_t i = 0; i < text.keys.size() && !too_long; ++i) too_long = text_too_long(text.keys[i].text);
     if (too_long) return too_large("a text is too long");
     if (auto s = within_limit(text.keys.size(), kTextKeys); !s) return s;
     if (auto s = within_limit(text.animators.size(), kAnimators); !s) return s;

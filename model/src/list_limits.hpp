@@ -1,11 +1,13 @@
 #pragma once
 // The project limits on how many elements one list holds. The limits check applies them to
-// a project in memory; the reader applies them to each list of the document before it
-// builds the list's elements, so that a list longer than a project may hold is refused at
-// the cost of its parsed form alone.
+// a project in memory; the reader keeps no more than one element over each of them, so
+// that a list far longer than a project may hold is refused by the check, in its own
+// place, at the cost of that many elements.
 
 #include <cstddef>
 #include <string_view>
+
+#include "platform/utf8.hpp"
 
 #include "model/document_error.hpp"
 #include "model/limits.hpp"
@@ -45,8 +47,10 @@ inline constexpr ListLimit kDashes{16, "a stroke has too many dashes"};
 inline constexpr ListLimit kTextKeys{10000, "a text has too many keys"};
 inline constexpr ListLimit kAnimators{64, "a text has too many animators"};
 
-// Levels of groups inside groups in one shape layer.
-inline constexpr std::size_t kMaxGroupDepth = 32;
-inline constexpr std::string_view kGroupsTooDeep = "shape groups are nested too deeply";
+// Whether a text layer's text, or a key's, holds more code points than a text may.
+inline bool text_too_long(std::string_view text) {
+    constexpr std::size_t kMaxTextLength = 20000;
+    return platform::utf8_count(text) > kMaxTextLength;
+}
 
 }  // namespace model::limits

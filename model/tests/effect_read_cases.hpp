@@ -18,7 +18,7 @@ inline constexpr platform::json::ReadStyle kEffectStyle{.null_text = "null",
                                                         .tuple = platform::json::ReadStyle::Tuple::SequenceOfF64};
 
 inline platform::json::Read<std::vector<EffectNode>> read_effects(const Value& array) {
-    return read_effect_list(array.items(), kEffectStyle);
+    return read_effect_list(array.items(), kEffectStyle, array.size());
 }
 
 inline platform::json::Read<std::vector<EffectNode>> read_effects_text(std::string_view json) {

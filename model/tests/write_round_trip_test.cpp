@@ -113,7 +113,7 @@ TEST_P(RoundTrip, SingleRecordsReadBackEqual) {
                 auto effect = serialize_effect(node);
                 ASSERT_TRUE(effect);
                 const Value list[] = {*effect};
-                auto read = read_effect_list(list, {.null_text = "null"});
+                auto read = read_effect_list(list, {.null_text = "null"}, std::size(list));
                 ASSERT_TRUE(read) << read.error().message << "\n" << platform::json::dump(*effect);
                 EXPECT_TRUE(read->at(0) == node) << platform::json::dump(*effect);
             }

@@ -1,6 +1,8 @@
 #pragma once
 // The field lists of a composition and of its frame rate and dizore-blur settings.
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,7 +22,8 @@ struct BackgroundCodec {
 
 // The layers: in an outline of the text, each one parsed from the text it left out.
 struct LayersCodec {
-    static ReadStatus read(const Value& v, std::vector<Layer>& out, const ReadStyle& style);
+    static ReadStatus read_first(std::span<const Value> elements, std::vector<Layer>& out, const ReadStyle& style,
+                                 std::size_t keep);
     static void write(RecordWriter& o, std::string_view key, const std::vector<Layer>& layers);
 };
 

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -35,6 +36,7 @@
 #include "animation/param_read.hpp"
 #include "list_limits.hpp"
 #include "model/record_fields.hpp"
+#include "read/kept_lists.hpp"
 #include "read/readers.hpp"
 #include "write/record_writer.hpp"
 
@@ -43,7 +45,6 @@ namespace model::fields {
 using doc_read::Absence;
 using doc_read::Forms;
 using doc_read::Read;
-using doc_read::ReadError;
 using doc_read::ReadStatus;
 using doc_read::ReadStyle;
 using doc_read::RecordShape;
@@ -218,39 +219,27 @@ struct Records {
         return store(out, platform::json::read_list(v, style, read_fields<R>));
     }
     template <class R>
+    static ReadStatus read_first(std::span<const Value> elements, std::vector<R>& out, const ReadStyle& style,
+                                 std::size_t keep) {
+        return store(out, doc_read::read_first(elements, style, read_fields<R>, keep));
+    }
+    template <class R>
     static void write(RecordWriter& o, std::string_view key, const std::vector<R>& list) {
         o.list(key, list, [](Out& out, const R& r) { return write_fields(out, r); });
     }
 };
 
-// A value refused as too large, for the limit of fixed text `text`.
-inline ReadError too_large(std::string_view text) {
-    return ReadError{DocumentError{DocumentError::TooLarge{text}}.display(), text};
-}
-
-// The refusal of a list that breaks `limit`, as a reading error: one that names the limit
-// where it is of the too-large kind.
-inline ReadError list_refusal(const limits::ListLimit& limit) {
-    if (limit.refusal == limits::ListLimit::Refusal::TooLarge) return too_large(limit.text);
-    return ReadError{limit.error().display()};
-}
-
-// Refuses an array of more elements than `limit` allows, before any of them is read;
-// anything else is left to the list's reader.
-inline ReadStatus check_length(const Value& v, const limits::ListLimit& limit) {
-    if (v.is_array() && limit.broken_by(v.size())) return tl::unexpected(list_refusal(limit));
-    return {};
-}
-
-// A list that a project limit bounds, read by `Codec` once its length is within `Limit`.
+// A list that a project limit bounds, read by `Codec`, which keeps the first `keep`
+// elements of an array and reads and drops the rest (see read/kept_lists.hpp):
+//     static ReadStatus read_first(std::span<const Value> elements, std::vector<E>& out,
+//                                  const ReadStyle& style, std::size_t keep);
+// It keeps one element over the limit, which the limits check then refuses.
 template <const limits::ListLimit& Limit, class Codec = Records>
 struct Bounded {
-    static constexpr const limits::ListLimit& kLimit = Limit;
-
-    template <class T>
-    static ReadStatus read(const Value& v, T& out, const ReadStyle& style) {
-        if (auto s = check_length(v, Limit); !s) return s;
-        return Codec::read(v, out, style);
+    template <class E>
+    static ReadStatus read(const Value& v, std::vector<E>& out, const ReadStyle& style) {
+        if (!v.is_array()) return tl::unexpected(platform::json::invalid_type(v, "a sequence", style));
+        return Codec::read_first(v.items(), out, style, Limit.most + 1);
     }
     template <class T>
     static void write(RecordWriter& o, std::string_view key, const T& value) {
@@ -321,19 +310,6 @@ constexpr std::array<platform::json::Field<R>, sizeof...(I)> read_table(std::ind
 template <class R>
 inline constexpr auto kReadTable = read_table<R>(std::make_index_sequence<kFieldCount<R>>{});
 
-// The list under field `I`'s key in an object, counted when a project limit bounds it.
-template <class R, std::size_t I>
-ReadStatus count_entry(const Value& v) {
-    constexpr const auto& entry = std::get<I>(kList<R>.entries);
-    using Codec = typename std::decay_t<decltype(entry)>::codec;
-    if constexpr (requires { Codec::kLimit; }) {
-        for (const auto& [key, item] : platform::json::members(v)) {
-            if (key == entry.key) return check_length(item, Codec::kLimit);
-        }
-    }
-    return {};
-}
-
 template <class R>
 constexpr auto unknown_keys() {
     using Keep = void (*)(R&, std::string_view, const Value&);
@@ -374,25 +350,9 @@ constexpr const ReadStyle& style_of(const ReadStyle& style) {
     }
 }
 
-// The lists of an object that project limits bound, counted in field order before any
-// field is read: a record that breaks two of them reports the one the limits check takes
-// first, whatever the order of its keys. (In the array form each is counted where it is
-// read.)
-template <class R>
-ReadStatus count_lists(const Value& v) {
-    if (!v.is_object()) return {};
-    ReadStatus status;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (void)((status = detail::count_entry<R, I>(v)).has_value() && ...);
-    }
-    (std::make_index_sequence<kFieldCount<R>>{});
-    return status;
-}
-
 // A record read from its default-constructed state.
 template <class R>
 Read<R> read_fields(const Value& v, const ReadStyle& style) {
-    if (auto s = count_lists<R>(v); !s) return tl::unexpected(std::move(s.error()));
     return platform::json::read_whole(v, kShape<R>, style_of<R>(style));
 }
 
@@ -417,7 +377,6 @@ namespace detail {
 
 template <class U, class A>
 Read<U> read_body(const Value& v, const ReadStyle& style) {
-    if (auto s = count_lists<A>(v); !s) return tl::unexpected(std::move(s.error()));
     return platform::json::read_tagged_whole(v, kShape<A>, style_of<A>(style)).map([](A a) { return U{std::move(a)}; });
 }
 

@@ -2,6 +2,8 @@
 // The field lists of a layer and of the records that belong to it alone: its transform,
 // masks, track matte, material and markers.
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +32,8 @@ struct TransformCodec {
 
 // The effect stack, which the effect reader and writer word their own way.
 struct EffectsCodec {
-    static ReadStatus read(const Value& v, std::vector<EffectNode>& out, const ReadStyle& style);
+    static ReadStatus read_first(std::span<const Value> elements, std::vector<EffectNode>& out, const ReadStyle& style,
+                                 std::size_t keep);
     static void write(RecordWriter& o, std::string_view key, const std::vector<EffectNode>& effects);
 };
 

@@ -2,6 +2,8 @@
 // The field lists of a shape layer's items, of the group transform and of the paints of
 // fills and strokes. Every shape record is read in `kShapeStyle`.
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +22,8 @@ struct ItemsCodec {
     static void write(RecordWriter& o, std::string_view key, const std::vector<ShapeItem>& items);
 };
 
-// The items of a shape layer, read under the limits on the count of its items and the
-// depth of its groups.
+// The items of a shape layer: past one item over the most a layer holds, counted over
+// the layer and its groups, each item is read and dropped.
 struct LayerItemsCodec {
     static ReadStatus read(const Value& v, std::vector<ShapeItem>& out, const ReadStyle& style);
     static void write(RecordWriter& o, std::string_view key, const std::vector<ShapeItem>& items) {
@@ -37,7 +39,8 @@ struct PaintCodec {
 
 // An array of number parameters.
 struct NumbersCodec {
-    static ReadStatus read(const Value& v, std::vector<AnimNumber>& out, const ReadStyle& style);
+    static ReadStatus read_first(std::span<const Value> elements, std::vector<AnimNumber>& out, const ReadStyle& style,
+                                 std::size_t keep);
     static void write(RecordWriter& o, std::string_view key, const std::vector<AnimNumber>& numbers);
 };
 

@@ -2,6 +2,12 @@
 // The field lists of a text layer's content: its text keys, style, stroke, path and
 // animators with their range selectors.
 
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "fields/field_list.hpp"
 #include "model/enum_names.hpp"
 #include "model/text.hpp"
@@ -17,6 +23,25 @@ inline Read<std::uint64_t> read_usize(const Value& v, const ReadStyle& style) {
 
 // A plain number that may be left out; null gives none.
 using OptionalNumber = ReadBy<animation::read_optional_value<double>>;
+
+// A text layer's keys. The limits check looks at the text of every key before it counts
+// them, so of the keys past those kept the first whose text is too long is kept as well.
+struct TextKeysCodec {
+    static ReadStatus read_first(std::span<const Value> elements, std::vector<TextKey>& out, const ReadStyle& style,
+                                 std::size_t keep) {
+        bool long_kept = false;
+        auto keeps = [&](const std::vector<TextKey>& kept, const TextKey& key) {
+            if (kept.size() < keep) return true;
+            if (long_kept || !limits::text_too_long(key.text)) return false;
+            return long_kept = true;
+        };
+        return store(
+            out, doc_read::read_kept(elements, style, read_fields<TextKey>, std::min(elements.size(), keep), keeps));
+    }
+    static void write(RecordWriter& o, std::string_view key, const std::vector<TextKey>& keys) {
+        Records::write(o, key, keys);
+    }
+};
 
 }  // namespace fields
 
@@ -82,7 +107,7 @@ constexpr auto fields_of(const TextLayer*) {
     using namespace fields;
     return record_in<T>(
         doc_read::kParams, "struct TextLayer", Forms::ObjectOrArray, field("text", &T::text, Absence::Required),
-        unless_default<Bounded<limits::kTextKeys>>("keys", &T::keys),
+        unless_default<Bounded<limits::kTextKeys, TextKeysCodec>>("keys", &T::keys),
         field<Nested>("style", &T::style, Absence::Required),
         field<OptionalNumber>("box_width", &T::box_width, Absence::Default), field("fill", &T::fill, Absence::Required),
         field<OrNull<Nested>>("stroke", &T::stroke, Absence::Default),

@@ -22,7 +22,6 @@ inline constexpr std::size_t kKindReaderParts = 3;
 template <class Kind>
 platform::json::ReadStatus read_kind(const platform::json::Value& v, Effect& out,
                                      const platform::json::ReadStyle& style) {
-    if (auto s = fields::count_lists<Kind>(v); !s) return s;
     Kind& kind = out.emplace<Kind>();
     fields::set_defaults(kind);
     return platform::json::read_record(v, fields::kShape<Kind>, kind, style);

@@ -11,6 +11,7 @@
 #include "color-core/cube_reader.hpp"
 #include "fields/effect_fields.hpp"
 #include "read/effect_kind_readers.hpp"
+#include "read/kept_lists.hpp"
 
 namespace model {
 namespace {
@@ -84,14 +85,9 @@ Read<std::size_t> effect_kind_from_index(std::uint64_t n) {
         platform::json::invalid_value(Value(n), "variant index 0 <= i < " + std::to_string(kEffectKinds), ReadStyle{}));
 }
 
-Read<std::vector<EffectNode>> read_effect_list(std::span<const Value> elements, const ReadStyle& style) {
-    std::vector<EffectNode> out;
-    for (const auto& element : elements) {
-        auto node = read_node(element, style);
-        if (!node) return tl::unexpected(std::move(node.error()));
-        out.push_back(std::move(*node));
-    }
-    return out;
+Read<std::vector<EffectNode>> read_effect_list(std::span<const Value> elements, const ReadStyle& style,
+                                               std::size_t keep) {
+    return doc_read::read_first(elements, style, read_node, keep);
 }
 
 namespace fields {

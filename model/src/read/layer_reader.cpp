@@ -17,9 +17,9 @@ ReadStatus TransformCodec::read(const Value& v, Transform3& out, const ReadStyle
 }
 
 // The effect stack goes to the effect reader, which words its parameters its own way.
-ReadStatus EffectsCodec::read(const Value& v, std::vector<EffectNode>& out, const ReadStyle& style) {
-    if (!v.is_array()) return tl::unexpected(platform::json::invalid_type(v, "a sequence", style));
-    return store(out, read_effect_list(v.items(), doc_read::kParams));
+ReadStatus EffectsCodec::read_first(std::span<const Value> elements, std::vector<EffectNode>& out, const ReadStyle&,
+                                    std::size_t keep) {
+    return store(out, read_effect_list(elements, doc_read::kParams, keep));
 }
 
 }  // namespace fields

@@ -12,8 +12,9 @@ ReadStatus PaintCodec::read(const Value& v, Paint& out, const ReadStyle& style) 
     return store(out, read_tagged<Paint>(v, kPaintKindNames, "internally tagged enum Paint", style));
 }
 
-ReadStatus NumbersCodec::read(const Value& v, std::vector<AnimNumber>& out, const ReadStyle& style) {
-    return store(out, platform::json::read_list(v, style, animation::read_param_number_buffered));
+ReadStatus NumbersCodec::read_first(std::span<const Value> elements, std::vector<AnimNumber>& out,
+                                    const ReadStyle& style, std::size_t keep) {
+    return store(out, doc_read::read_first(elements, style, animation::read_param_number_buffered, keep));
 }
 
 }  // namespace fields

@@ -27,9 +27,7 @@ using doc_read::Value;
 
 constexpr std::size_t kMaxMimeChars = 100;
 
-// A list refused for its length is too large; anything else, a reading fault.
 DocumentError json_error(platform::json::ReadError error) {
-    if (!error.too_large.empty()) return DocumentError{DocumentError::TooLarge{error.too_large}};
     return DocumentError{DocumentError::Json{std::move(error.message)}};
 }
 

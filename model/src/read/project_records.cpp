@@ -3,7 +3,6 @@
 
 #include "animation/param_read.hpp"
 #include "fields/composition_fields.hpp"
-#include "limits_detail.hpp"
 #include "model/enum_names.hpp"
 #include "model/read/layer_reader.hpp"
 #include "read/readers.hpp"
@@ -64,8 +63,9 @@ ReadStatus BackgroundCodec::read(const Value& v, Color& out, const ReadStyle& st
     return store(out, animation::read_value<Color>(v, style));
 }
 
-ReadStatus LayersCodec::read(const Value& v, std::vector<Layer>& out, const ReadStyle& style) {
-    return store(out, platform::json::read_list(v, style, doc_read::read_layer_element, limits::kLayers.most));
+ReadStatus LayersCodec::read_first(std::span<const Value> elements, std::vector<Layer>& out, const ReadStyle& style,
+                                   std::size_t keep) {
+    return store(out, doc_read::read_first(elements, style, doc_read::read_layer_element, keep));
 }
 
 ReadStatus WorkAreaCodec::read(const Value& v, std::optional<std::pair<double, double>>& out, const ReadStyle& style) {

@@ -15,7 +15,6 @@ namespace shape_read {
 namespace {
 
 using platform::json::Read;
-using platform::json::ReadStatus;
 using platform::json::ReadStyle;
 using platform::json::Value;
 
@@ -27,55 +26,25 @@ Read<ShapeItem> item(const Value& v, const ReadStyle& style) {
     return fields::read_tagged<ShapeItem>(v, kShapeItemKindNames, "internally tagged enum ShapeItem", style);
 }
 
-// The walk of one shape layer's items as they are read, in the order of the limits
-// check: the lists open and one item count for the layer. Groups recurse through the field
-// tables of their records, whose readers take only a value and a style, so the walk under
-// way is the thread's while the layer's items are read.
-struct ItemWalk {
-    std::size_t open = 0;
+// The items of one shape layer as they are read: one count for the layer, groups and
+// their contents included, taken in the order of the limits check's walk (an item before
+// what it holds). Past one item over the limit, each item is read and dropped. Groups
+// recurse through the field tables of their records, whose readers take only a value and
+// a style, so the count under way is the thread's while the layer's items are read.
+struct ItemCount {
     std::size_t items = 0;
+
+    bool keeps_next() { return !limits::kShapeItems.broken_by(items++); }
 };
-thread_local ItemWalk* t_walk = nullptr;
-
-// One list of the walk under way, if any, open for the life of this.
-class WalkedList {
-public:
-    WalkedList() : walk_(t_walk) {
-        if (walk_) ++walk_->open;
-    }
-    ~WalkedList() {
-        if (walk_) --walk_->open;
-    }
-    WalkedList(const WalkedList&) = delete;
-    WalkedList& operator=(const WalkedList&) = delete;
-
-    // The list's depth: 0 for the layer's own list, one more inside each group.
-    ReadStatus check_depth() const {
-        if (walk_ && walk_->open - 1 > limits::kMaxGroupDepth) {
-            return tl::unexpected(fields::too_large(limits::kGroupsTooDeep));
-        }
-        return {};
-    }
-    ReadStatus count_item() {
-        if (walk_ && limits::kShapeItems.broken_by(++walk_->items)) {
-            return tl::unexpected(fields::list_refusal(limits::kShapeItems));
-        }
-        return {};
-    }
-
-private:
-    ItemWalk* walk_;
-};
+thread_local ItemCount* t_count = nullptr;
 
 Read<std::vector<ShapeItem>> item_list(std::span<const Value> elements, const ReadStyle& style) {
-    WalkedList walked;
-    if (auto s = walked.check_depth(); !s) return tl::unexpected(std::move(s.error()));
     std::vector<ShapeItem> out;
     for (const Value& element : elements) {
-        if (auto s = walked.count_item(); !s) return tl::unexpected(std::move(s.error()));
+        const bool kept = !t_count || t_count->keeps_next();
         auto r = item(element, style);
         if (!r) return tl::unexpected(std::move(r.error()));
-        out.push_back(std::move(*r));
+        if (kept) out.push_back(std::move(*r));
     }
     return out;
 }
@@ -105,8 +74,8 @@ fields::ReadStatus fields::ItemsCodec::read(const Value& v, std::vector<ShapeIte
 }
 
 fields::ReadStatus fields::LayerItemsCodec::read(const Value& v, std::vector<ShapeItem>& out, const ReadStyle& style) {
-    shape_read::ItemWalk walk;
-    platform::ScopeGuard restore([outer = std::exchange(shape_read::t_walk, &walk)] { shape_read::t_walk = outer; });
+    shape_read::ItemCount count;
+    platform::ScopeGuard restore([outer = std::exchange(shape_read::t_count, &count)] { shape_read::t_count = outer; });
     return ItemsCodec::read(v, out, style);
 }
 

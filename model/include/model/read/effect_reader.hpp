@@ -25,9 +25,11 @@ platform::json::Read<std::size_t> effect_kind_from_index(std::uint64_t n);
 
 // The elements of a layer's "effects" array (the caller has checked that it is an
 // array), one node each and in order. The first element that fails fails the whole
-// list with its message. The messages of the effect parameters expect the style that
-// names null "null" and short number pairs "a sequence of 2 f64 values".
+// list with its message. Only the first `keep` nodes are kept; each further one is read
+// and dropped. The messages of the effect parameters expect the style that names null
+// "null" and short number pairs "a sequence of 2 f64 values".
 platform::json::Read<std::vector<EffectNode>> read_effect_list(std::span<const platform::json::Value> elements,
-                                                               const platform::json::ReadStyle& style);
+                                                               const platform::json::ReadStyle& style,
+                                                               std::size_t keep);
 
 }  // namespace model
