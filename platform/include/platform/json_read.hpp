@@ -53,9 +53,6 @@ struct ReadStyle {
 
 struct [[nodiscard]] ReadError {
     std::string message;
-    // Set where the value holds more than its reader takes: the fixed text of the limit
-    // it broke, which the caller may report as such; empty for a reading fault.
-    std::string_view too_large;
 };
 
 template <class T>
