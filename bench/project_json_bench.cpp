@@ -184,9 +184,10 @@ void BM_TextToRecordsSmallLayers(benchmark::State& state) {
 }
 BENCHMARK(BM_TextToRecordsSmallLayers)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// A million layers, each as small as a layer may be, in one composition: refused for its
-// count of layers before any layer is built. Reports the peak heap over the text's size of
-// reading the text, and of parsing it whole and reading the tree.
+// A million layers, each as small as a layer may be, in one composition: every layer is
+// read, the first 10001 are kept, and the limits check refuses their count. Reports the
+// peak heap over the text's size of reading the text, and of parsing it whole and reading
+// the tree.
 const std::string& million_layers_text() {
     static const std::string text = [] {
         std::string out = R"({"project": {"comps": [{"id": 1, "width": 64, "height": 64, "rate": [30, 1],
