@@ -134,18 +134,16 @@ Read<std::size_t> read_tag(const Value& v, std::span<const std::string_view> wor
                            const ReadStyle& style);
 
 // A JSON array read element by element; the first failing element ends the reading.
-// `most`, where given, is how many elements a valid list may hold: room for that many
-// (or fewer, as the array holds) is made at once.
 template <class Element>
-auto read_list(const Value& v, const ReadStyle& style, Element&& element, std::size_t most = 0)
+auto read_list(const Value& v, const ReadStyle& style, Element&& element)
     -> Read<std::vector<typename decltype(element(v, style))::value_type>> {
     using T = typename decltype(element(v, style))::value_type;
     if (!v.is_array()) return tl::unexpected(invalid_type(v, "a sequence", style));
     std::vector<T> out;
-    // Otherwise never reserve more bytes than the array itself holds: a long array of
-    // small values must not ask for many times its size before its first element is read.
+    // Never reserve more bytes than the array itself holds: a long array of small values
+    // must not ask for many times its size before its first element is read.
     const std::size_t n = v.size();
-    out.reserve(most > 0 ? std::min(n, most) : sizeof(T) <= sizeof(Value) ? n : n * sizeof(Value) / sizeof(T));
+    out.reserve(sizeof(T) <= sizeof(Value) ? n : n * sizeof(Value) / sizeof(T));
     for (const auto& item : v) {
         auto r = element(item, style);
         if (!r) return tl::unexpected(std::move(r.error()));
