@@ -44,6 +44,7 @@ public:
     // room of the value parsed before, which it replaces.
     tl::expected<const Value*, ParseError> run_again(std::string_view text, std::size_t begin, std::size_t depth) {
         tree_.reuse();
+        values_ = 0;
         s_ = text;
         pos_ = begin;
         if (!parse_value(depth, kOffPath) || !ends_text()) return tl::unexpected(std::move(error_));
@@ -56,6 +57,7 @@ private:
     std::span<const PathStep> path_;
     std::vector<DeferredSpan>* deferred_ = nullptr;
     std::size_t pos_ = 0;
+    std::size_t values_ = 0;  // values and keys read into the tree
     ParseError error_;
     // Every value read goes on its stack; arrays and objects gather their entries there.
     TreeBuilder tree_;
@@ -109,6 +111,7 @@ private:
     // Reads one value onto the tree's stack; at the end of the path, its stand-in.
     bool parse_value(std::size_t depth, std::size_t step) {
         if (step == path_.size()) return defer(depth);
+        if (!count_value()) return false;
         if (at_end()) return fail("EOF while parsing a value", pos_);
         switch (peek()) {
             case 'n': return parse_ident("null", Value(nullptr));
@@ -134,6 +137,11 @@ private:
             if (peek() != word[i]) return fail(i == 0 ? "expected value" : "expected ident", pos_);
         }
         tree_.push(std::move(v));
+        return true;
+    }
+
+    bool count_value() {
+        if (++values_ > limits_.max_values) return fail("too many values", pos_);
         return true;
     }
 
@@ -200,6 +208,7 @@ private:
             if (at_end()) return fail("EOF while parsing an object", pos_);
             if (peek() == '}') return fail("trailing comma", pos_);
             if (peek() != '"') return fail("key must be a string", pos_);
+            if (!count_value()) return false;
             std::string_view key;
             if (!parse_string(key)) return false;
             tree_.push_string(key);

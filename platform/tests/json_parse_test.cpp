@@ -124,3 +124,13 @@ TEST(JsonParse, BoundsNestingDepth) {
     ASSERT_FALSE(v);
     EXPECT_EQ(v.error().message, "recursion limit exceeded");
 }
+
+TEST(JsonParse, BoundsTheNumberOfValues) {
+    // Keys count as values: `{"a":[1,2]}` holds five.
+    const ParseLimits limits{.max_values = 5};
+    EXPECT_TRUE(parse(R"({"a":[1,2]})", limits));
+    EXPECT_TRUE(parse("[1,2,3,4]", limits));
+    ASSERT_THAT(parse("[1,2,3,4,5]", limits), FailsWith("too many values at line 1 column 10"));
+    ASSERT_THAT(parse(R"({"a":1,"b":2,"c":3})", limits), FailsWith("too many values at line 1 column 14"));
+    ASSERT_THAT(parse("[[[[[[]]]]]]", limits), FailsWith("too many values at line 1 column 6"));
+}

@@ -288,6 +288,9 @@ std::span<Member> members(Value& v);
 struct ParseLimits {
     // Arrays and objects nested deeper than this are refused ("recursion limit exceeded").
     std::size_t max_depth = 127;
+    // More values than this in one tree, an object's keys counted among them, are refused
+    // as they are read ("too many values").
+    std::size_t max_values = std::numeric_limits<std::size_t>::max();
 };
 
 struct [[nodiscard]] ParseError {
