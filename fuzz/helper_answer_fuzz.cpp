@@ -44,8 +44,8 @@ void read_answers(std::string_view bytes, std::span<const expressions::Job* cons
     const int fd = reading_of(bytes);
     if (fd < 0) return;
     expressions::AnswerQueue queue;
-    queue.expect(expressions::longest_answer(jobs));
-    queue.expect(expressions::longest_answer(jobs));
+    queue.expect(expressions::answer_bound(jobs));
+    queue.expect(expressions::answer_bound(jobs));
     expressions::run_answer_reader({fd, -1}, queue);
     std::optional<expressions::Answer> answer;
     while (queue.wait_for(std::chrono::seconds(0), answer) == expressions::AnswerQueue::Wait::Answered) {

@@ -2,6 +2,7 @@
 // What the readers of both messages share: the reading style, the one reader of a
 // message's tag, and a message's payload parsed and read.
 
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,12 +38,14 @@ platform::json::Read<Message> read_kind(const platform::json::Value& v,
     return Message(std::move(*kind));
 }
 
-// The payload as exactly one JSON value with white space around it, read by `read`; the
-// error is the JSON reader's text, with its line and column where it has one.
+// The payload as exactly one JSON value with white space around it, holding at most
+// `max_values` values, read by `read`; the error is the JSON reader's text, with its line
+// and column where it has one.
 template <class Message>
 tl::expected<Message, std::string> parse_message(std::string_view payload,
-                                                 platform::json::Read<Message> (*read)(const platform::json::Value&)) {
-    auto value = platform::json::parse(payload, platform::json::ParseLimits{kMaxMessageDepth});
+                                                 platform::json::Read<Message> (*read)(const platform::json::Value&),
+                                                 std::size_t max_values = std::numeric_limits<std::size_t>::max()) {
+    auto value = platform::json::parse(payload, {.max_depth = kMaxMessageDepth, .max_values = max_values});
     if (!value) return tl::unexpected(value.error().display());
     auto message = read(*value);
     if (!message) return tl::unexpected(std::move(message.error().message));

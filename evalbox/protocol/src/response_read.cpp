@@ -86,8 +86,8 @@ Read<ValueList> read_value_list(const Value& v, NullInEntry nulls, const ReadSty
     return out;
 }
 
-tl::expected<Response, std::string> parse_response(std::string_view body) {
-    return parse_message(body, read_response_value);
+tl::expected<Response, std::string> parse_response(std::string_view body, std::size_t max_values) {
+    return parse_message(body, read_response_value, max_values);
 }
 
 }  // namespace evalbox

@@ -19,6 +19,14 @@ constexpr std::size_t kLongestEscape = 6;
 constexpr std::size_t kLongestResult =
     std::string_view(R"({"id":,"values":[],"error":""},)").size() + kLongestId + kLongestEscape * kMaxErrorBytes;
 
+// The object, the "type" and "results" members and the list, or the hello's members.
+constexpr std::size_t kAnswerValueSlack = 8;
+// The object and its three keys and values.
+constexpr std::size_t kResultValues = 8;
+// An entry's list and its numbers, twice over: an answer that breaks the checks by a few
+// numbers still reaches them and is told as such.
+constexpr std::size_t kEntryValues = 2 * (1 + kMaxValueParts);
+
 }  // namespace
 
 std::uint32_t longest_answer(std::span<const Job* const> jobs) {
@@ -29,6 +37,18 @@ std::uint32_t longest_answer(std::span<const Job* const> jobs) {
     }
     return static_cast<std::uint32_t>(longest);
 }
+
+std::size_t most_answer_values(std::span<const Job* const> jobs) {
+    std::size_t most = kAnswerValueSlack;
+    for (const Job* job : jobs) {
+        most += kResultValues + std::min<std::size_t>(job->times.size(), evalbox::kMaxFrame) * kEntryValues;
+        // No frame holds more values than bytes.
+        if (most >= evalbox::kMaxFrame) return evalbox::kMaxFrame;
+    }
+    return most;
+}
+
+AnswerBound answer_bound(std::span<const Job* const> jobs) { return {longest_answer(jobs), most_answer_values(jobs)}; }
 
 std::optional<std::string> answer_fault(std::span<const Job* const> jobs, const evalbox::Results& answer) {
     if (answer.results.size() != jobs.size()) return "a different number of results";

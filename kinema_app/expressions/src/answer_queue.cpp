@@ -4,12 +4,12 @@
 
 namespace expressions {
 
-void AnswerQueue::expect(std::uint32_t longest) {
+void AnswerQueue::expect(AnswerBound bound) {
     std::lock_guard lock(mutex_);
-    due_.push_back(longest);
+    due_.push_back(bound);
 }
 
-std::optional<std::uint32_t> AnswerQueue::begin_answer() {
+std::optional<AnswerBound> AnswerQueue::begin_answer() {
     {
         std::lock_guard lock(mutex_);
         if (abandoned_) return std::nullopt;

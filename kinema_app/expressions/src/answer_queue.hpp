@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "answer_checks.hpp"
 #include "evalbox/frame_stream.hpp"
 #include "evalbox/response.hpp"
 #include "platform/expected.hpp"
@@ -32,13 +33,12 @@ public:
     // How much of the helper's error output is kept; the rest is dropped.
     static constexpr std::size_t kErrorOutputKept = 4096;
 
-    // The client is sending a request: one more answer is due, its body at most
-    // `longest` bytes long.
-    void expect(std::uint32_t longest);
-    // A frame of the next answer has begun: the longest body it may have, or none when
-    // reading should stop: the consumer is gone, or no answer is due (the queue is then
-    // marked out of turn).
-    std::optional<std::uint32_t> begin_answer();
+    // The client is sending a request: one more answer is due, within `bound`.
+    void expect(AnswerBound bound);
+    // A frame of the next answer has begun: the bound it must keep, or none when reading
+    // should stop: the consumer is gone, or no answer is due (the queue is then marked out
+    // of turn).
+    std::optional<AnswerBound> begin_answer();
     // Hands an answer over; false when the consumer is gone (the answer is dropped) and
     // reading should stop.
     bool push(Answer answer);
@@ -62,7 +62,7 @@ private:
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<Answer> answers_;
-    std::deque<std::uint32_t> due_;  // the longest body of each answer due
+    std::deque<AnswerBound> due_;  // the bound of each answer due
     bool out_of_turn_ = false;
     bool closed_ = false;
     bool abandoned_ = false;

@@ -54,22 +54,22 @@ void wait_for_output(HelperPipes& pipes, AnswerQueue& queue) {
 }
 
 // One frame, read whole and parsed, or nothing when reading should stop before its body
-// (it came out of turn, or the client is gone). A body longer
-// than the request allows is refused before it is read, and one that is no response, as
-// "a bad expression message: {}".
+// (it came out of turn, or the client is gone). A body longer than the request allows is
+// refused before it is read, one holding more values than it allows while it is parsed,
+// and one that is no response, as "a bad expression message: {}".
 std::optional<Answer> read_response_frame(evalbox::InputStream& in, AnswerQueue& queue) {
     auto length = evalbox::read_frame_header(in);
     if (!length) return tl::unexpected(std::move(length.error()));
-    const std::optional<std::uint32_t> longest = queue.begin_answer();
-    if (!longest) return std::nullopt;
-    if (*length > *longest) {
+    const std::optional<AnswerBound> bound = queue.begin_answer();
+    if (!bound) return std::nullopt;
+    if (*length > bound->bytes) {
         return tl::unexpected(evalbox::FrameError::bad_message("an answer of " + std::to_string(*length) +
-                                                               " bytes where at most " + std::to_string(*longest) +
+                                                               " bytes where at most " + std::to_string(bound->bytes) +
                                                                " fit the request"));
     }
     auto body = evalbox::read_frame_body(in, *length);
     if (!body) return tl::unexpected(std::move(body.error()));
-    auto response = evalbox::parse_response(std::string_view(body->data(), body->size()));
+    auto response = evalbox::parse_response(std::string_view(body->data(), body->size()), bound->values);
     if (!response) return tl::unexpected(evalbox::FrameError::bad_message(std::move(response.error())));
     return std::move(*response);
 }

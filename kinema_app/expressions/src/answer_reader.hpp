@@ -10,8 +10,8 @@
 
 namespace expressions {
 
-// Reads answers from the output, each no longer than its request allows (a longer one
-// is a bad message), until the first failure has been handed over (the end
+// Reads answers from the output, each no longer and of no more values than its request
+// allows (else it is a bad message), until the first failure has been handed over (the end
 // of the stream included), the consumer is gone or an answer came out of turn; keeps the
 // start of the error output in the queue; then closes both pipes and the queue.
 void run_answer_reader(HelperPipes pipes, AnswerQueue& queue);

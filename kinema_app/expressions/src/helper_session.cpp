@@ -67,7 +67,7 @@ tl::expected<HelperSession, HelperFailure> HelperSession::start(const std::files
     HelperSession session(std::move(*process), std::move(answers));
 
     const auto limit = std::max(settings.reply_time, settings.hello_time);
-    const auto sent = session.send(evalbox::request_json(evalbox::Hello{}), kAnswerSlack, limit);
+    const auto sent = session.send(evalbox::request_json(evalbox::Hello{}), answer_bound({}), limit);
     if (sent == Sent::TimedOut) return tl::unexpected(cannot_run("the expression helper did not answer in time"));
     if (sent == Sent::Failed) return tl::unexpected(stopped(session.process_, *session.answers_));
     std::optional<Answer> answer;
@@ -89,9 +89,9 @@ tl::expected<HelperSession, HelperFailure> HelperSession::start(const std::files
     return session;
 }
 
-HelperSession::Sent HelperSession::send(std::string_view request, std::uint32_t longest,
+HelperSession::Sent HelperSession::send(std::string_view request, AnswerBound bound,
                                         std::chrono::steady_clock::duration limit) {
-    answers_->expect(longest);
+    answers_->expect(bound);
     input_->set_deadline(std::chrono::steady_clock::now() + limit);
     SigpipeGuard guard;
     if (evalbox::write_frame(*input_, request)) return Sent::Written;
@@ -105,7 +105,7 @@ tl::expected<evalbox::Results, HelperFailure> HelperSession::evaluate(std::span<
     // A helper that spoke out of turn may since have ended for it: say what it did first.
     if (answers_->out_of_turn()) return tl::unexpected(HelperFailure::wrong_answer("an answer out of turn"));
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    const auto sent = send(evalbox::evaluate_request_json(jobs), longest_answer(jobs), limit);
+    const auto sent = send(evalbox::evaluate_request_json(jobs), answer_bound(jobs), limit);
     if (sent == Sent::TimedOut) return tl::unexpected(HelperFailure::timed_out());
     if (sent == Sent::Failed) return tl::unexpected(HelperFailure::ended());
     std::optional<Answer> answer;
@@ -120,7 +120,7 @@ tl::expected<evalbox::Results, HelperFailure> HelperSession::evaluate(std::span<
 }
 
 void HelperSession::shut_down() {
-    (void)send(evalbox::request_json(evalbox::Shutdown{}), kAnswerSlack, kShutdownWrite);
+    (void)send(evalbox::request_json(evalbox::Shutdown{}), answer_bound({}), kShutdownWrite);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     process_.stop();
 }

@@ -48,9 +48,9 @@ private:
     enum class Sent : std::uint8_t { Written, TimedOut, Failed };
 
     HelperSession(HelperProcess process, std::shared_ptr<AnswerQueue> answers);
-    // Announces one answer of at most `longest` bytes and writes the request's text as one
-    // frame, waiting for room at most `limit`.
-    Sent send(std::string_view request, std::uint32_t longest, std::chrono::steady_clock::duration limit);
+    // Announces one answer within `bound` and writes the request's text as one frame,
+    // waiting for room at most `limit`.
+    Sent send(std::string_view request, AnswerBound bound, std::chrono::steady_clock::duration limit);
 
     HelperProcess process_;
     std::shared_ptr<AnswerQueue> answers_;

@@ -5,22 +5,28 @@
 #include <string>
 #include <thread>
 
+#include "answer_checks.hpp"
 #include "answer_queue.hpp"
 #include "answer_reader.hpp"
+#include "editor_jobs.hpp"
 #include "pipe_fixture.hpp"
 #include "response_fixture.hpp"
 
 using namespace expressions;
+using namespace expressions::test;
 using namespace evalbox::testing;
 
 namespace {
 
 const std::string kHello = R"({"type":"hello","version":1})";
 
-// What the reader hands over for `bytes` when two answers are due, each at most as long
-// as given, one line per answer.
-std::string read_through(const std::string& bytes, std::uint32_t first = evalbox::kMaxFrame,
-                         std::uint32_t second = evalbox::kMaxFrame) {
+// An answer of at most `bytes`, its values bounded by that length alone.
+AnswerBound bytes_only(std::uint32_t bytes) { return {bytes, bytes}; }
+
+// What the reader hands over for `bytes` when two answers are due, each within its bound,
+// one line per answer.
+std::string read_through(const std::string& bytes, AnswerBound first = bytes_only(evalbox::kMaxFrame),
+                         AnswerBound second = bytes_only(evalbox::kMaxFrame)) {
     Pipe pipe;
     auto queue = std::make_shared<AnswerQueue>();
     queue->expect(first);
@@ -80,7 +86,45 @@ TEST(AnswerRead, AnswersLongerThanTheirRequestAllowsAreRefusedUnread) {
          "hello 1\na bad expression message: an answer of 28 bytes where at most 27 fit the request\n"},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(read_through(row.bytes, row.first, row.second), row.answers) << row.bytes.substr(0, 40);
+        EXPECT_EQ(read_through(row.bytes, bytes_only(row.first), bytes_only(row.second)), row.answers)
+            << row.bytes.substr(0, 40);
+    }
+}
+
+TEST(AnswerRead, AnswersOfMoreValuesThanTheirRequestAllowsAreRefusedWhileParsed) {
+    const Job job_one = job(1, "a", constant_prop(2), {0.0, 1.0});
+    const Job job_two = job(2, "b", constant_prop(2), {0.0, 1.0});
+    const Job* jobs[] = {&job_one, &job_two};
+    const AnswerBound bound = answer_bound(jobs);
+    // Every value of four numbers and an error text: the most values the checks let pass.
+    const std::string fullest = R"({"type":"results","results":[{"id":1,"values":[[1,2,3,4],[5,6,7,8]],"error":"x"},)"
+                                R"({"id":2,"values":[[1,2,3,4],[5,6,7,8]],"error":"y"}]})";
+    // Tiny values, far fewer bytes than the request allows: the object, "type", "results",
+    // the key and the list are five values, then the zeros.
+    const auto zeros = [&](std::size_t values) {
+        std::string text = R"({"type":"results","results":[0)";
+        for (std::size_t i = 6; i < values; ++i) text += ",0";
+        return text + "]}";
+    };
+    const std::string crowded = zeros(bound.values + 1);
+    ASSERT_LT(crowded.size(), bound.bytes);
+    struct Row {
+        std::string bytes;
+        std::string answers;
+    } rows[] = {
+        {frame(fullest),
+         "results 1:1.0;2.0;3.0;4.0;5.0;6.0;7.0;8.0; error x 2:1.0;2.0;3.0;4.0;5.0;6.0;7.0;8.0; error y\n"
+         "failed to fill whole buffer\n"},
+        {frame(zeros(bound.values)),
+         "a bad expression message: invalid type: integer `0`, expected struct JobResult\n"},
+        {frame(crowded),
+         "a bad expression message: too many values at line 1 column " + std::to_string(crowded.size() - 2) + "\n"},
+        // Refused as an answer longer than the request allows is.
+        {header(bound.bytes + 1), "a bad expression message: an answer of " + std::to_string(bound.bytes + 1) +
+                                      " bytes where at most " + std::to_string(bound.bytes) + " fit the request\n"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(read_through(row.bytes, bound, bound), row.answers) << row.bytes.substr(0, 60);
     }
 }
 
@@ -98,7 +142,7 @@ TEST(AnswerRead, StopsWhenTheClientIsGone) {
 TEST(AnswerRead, AnAnswerNobodyAskedForEndsTheReading) {
     Pipe pipe;
     auto queue = std::make_shared<AnswerQueue>();
-    queue->expect(evalbox::kMaxFrame);
+    queue->expect(bytes_only(evalbox::kMaxFrame));
     const std::string hello = frame(R"({"type":"hello","version":1})");
     // The write end stays open: the reader stops at the second frame, holding only the first.
     pipe.write(hello + hello + hello);
@@ -113,7 +157,7 @@ TEST(AnswerRead, ErrorOutputIsDrainedAndItsStartKept) {
     Pipe out, errors;
     ::fcntl(errors.read_end(), F_SETFL, O_NONBLOCK);
     auto queue = std::make_shared<AnswerQueue>();
-    queue->expect(evalbox::kMaxFrame);
+    queue->expect(bytes_only(evalbox::kMaxFrame));
     // Far more than a pipe holds: the writer finishes only if the reader drains it.
     std::thread writer([&] {
         errors.write("first line\n" + std::string(200000, 'e'));
@@ -135,7 +179,7 @@ TEST(AnswerRead, ErrorOutputIsDrainedAndItsStartKept) {
 TEST(AnswerRead, ThreadHandsAnswersOver) {
     Pipe pipe;
     auto queue = std::make_shared<AnswerQueue>();
-    queue->expect(evalbox::kMaxFrame);
+    queue->expect(bytes_only(evalbox::kMaxFrame));
     ASSERT_TRUE(start_answer_reader({pipe.take_read(), -1}, queue));
     std::optional<Answer> answer;
     EXPECT_EQ(queue->wait_for(std::chrono::milliseconds(20), answer), AnswerQueue::Wait::TimedOut);

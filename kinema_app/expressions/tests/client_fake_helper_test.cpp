@@ -92,6 +92,8 @@ TEST_F(FakeHelperTest, AnswersThatBreakTheProtocol) {
         {"garbage", kEnded},
         // An answer far longer than one value needs is refused unread.
         {"flood", kEnded},
+        // As is one of far more values, within that length.
+        {"crowd", kEnded},
         {"exit", kEnded},
     };
     for (const auto& row : rows) {

@@ -2,7 +2,9 @@
 // The answers of the helper: their records, their exact JSON text, and the reading of
 // one frame's body and of the value lists they carry.
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -56,8 +58,10 @@ platform::json::Read<ValueList> value_list(const platform::json::Value& v, const
 
 // A frame body: one object told apart by "type" (anywhere among its keys), white space
 // around it. A null among an entry's numbers makes the entry absent, as a null in its
-// place does. The error is the JSON reader's text with its line and column where it has
+// place does. A body of more than `max_values` JSON values (keys counted) is refused while
+// it is parsed. The error is the JSON reader's text with its line and column where it has
 // one.
-tl::expected<Response, std::string> parse_response(std::string_view body);
+tl::expected<Response, std::string> parse_response(std::string_view body,
+                                                   std::size_t max_values = std::numeric_limits<std::size_t>::max());
 
 }  // namespace evalbox

@@ -16,7 +16,8 @@
 // wrongly when a job's source is "exit" (the helper exits), "sleep" (it never answers),
 // "short" (one result too few), "otherid", "failed" or "garbage"; "spam" answers rightly,
 // then sends three more answers nobody asked for; "flood" answers rightly in a frame
-// padded with spaces to the frame limit.
+// padded with spaces to the frame limit, "crowd" with a member of a thousand zeros beside
+// the job's values.
 
 #include <dirent.h>
 #include <unistd.h>
@@ -88,7 +89,7 @@ std::string answer(const platform::json::Value& jobs) {
         const bool number = source.rfind("n:", 0) == 0;
         const bool known = number || source == "fds" || source == "big" || source == "huge" || source == "five" ||
                            source == "empty" || source == "short" || source == "otherid" || source == "failed" ||
-                           source == "spam" || source == "flood";
+                           source == "spam" || source == "flood" || source == "crowd";
         for (std::size_t t = 0; t < job["times"].size(); ++t) {
             if (!known) {
                 w.null();
@@ -99,7 +100,7 @@ std::string answer(const platform::json::Value& jobs) {
             if (source == "fds") w.integer(extra_descriptors());
             if (source == "big") w.number(1.0000001e9);
             if (source == "huge" || source == "short" || source == "otherid" || source == "failed" ||
-                source == "spam" || source == "flood") {
+                source == "spam" || source == "flood" || source == "crowd") {
                 w.number(1e9);
             }
             if (source == "five") {
@@ -108,6 +109,11 @@ std::string answer(const platform::json::Value& jobs) {
             w.end_array();
         }
         w.end_array();
+        if (source == "crowd") {
+            w.key("padding").begin_array();
+            for (int k = 0; k < 1000; ++k) w.integer(0);
+            w.end_array();
+        }
         if (source.rfind("error:", 0) == 0) {
             w.key("error").string(source.substr(6));
         } else if (source == "longerror") {
