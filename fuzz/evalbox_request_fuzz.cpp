@@ -2,7 +2,6 @@
 // frame as the request loop reads them until one fails, and the same bytes read as the
 // payload of one frame; and the editor's reading of the same bytes as the helper's answer.
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -12,21 +11,16 @@
 
 #include "evalbox/frames.hpp"
 #include "evalbox/response.hpp"
+#include "pipe_fixture.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     (void)evalbox::parse_request(bytes);
     (void)evalbox::parse_response(bytes);
 
-    const int fd = ::memfd_create("frames", MFD_CLOEXEC);
+    const int fd = evalbox::testing::reading_of(bytes);
     if (fd < 0) return 0;
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t w = ::write(fd, data + done, size - done);
-        if (w <= 0) break;
-        done += static_cast<std::size_t>(w);
-    }
-    if (::lseek(fd, 0, SEEK_SET) == 0) {
+    {
         evalbox::InputStream in(fd);
         for (;;) {
             auto request = evalbox::read_request(in);

@@ -1,10 +1,8 @@
 // The editor's reading of the helper's answers: the first bytes give the shape of the
 // request answered (how many jobs, how many times each); the rest is read as a stream of
 // frames, and once more as the body of one frame, by the answer reader, within the length
-// that request allows, and every results answer is checked as the client checks it.
-
-#include <sys/mman.h>
-#include <unistd.h>
+// and the values that request allows, and every results answer is checked as the client
+// checks it.
 
 #include <algorithm>
 #include <cstddef>
@@ -18,30 +16,15 @@
 #include "answer_checks.hpp"
 #include "answer_queue.hpp"
 #include "answer_reader.hpp"
+#include "pipe_fixture.hpp"
 
 namespace {
 
 constexpr std::size_t kMostJobs = 7;
 
-// A descriptor that reads `bytes` and then ends, or -1.
-int reading_of(std::string_view bytes) {
-    const int fd = ::memfd_create("answers", MFD_CLOEXEC);
-    if (fd < 0) return -1;
-    while (!bytes.empty()) {
-        const ssize_t w = ::write(fd, bytes.data(), bytes.size());
-        if (w <= 0) break;
-        bytes.remove_prefix(static_cast<std::size_t>(w));
-    }
-    if (::lseek(fd, 0, SEEK_SET) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // Two answers due, as when the client's next request follows; a third frame is out of turn.
 void read_answers(std::string_view bytes, std::span<const expressions::Job* const> jobs) {
-    const int fd = reading_of(bytes);
+    const int fd = evalbox::testing::reading_of(bytes);
     if (fd < 0) return;
     expressions::AnswerQueue queue;
     queue.expect(expressions::answer_bound(jobs));
@@ -58,13 +41,6 @@ void read_answers(std::string_view bytes, std::span<const expressions::Job* cons
     }
 }
 
-std::string framed(std::string_view body) {
-    std::string out = "EXP1";
-    const auto n = static_cast<std::uint32_t>(body.size());
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xFF);
-    return out.append(body);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -79,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1 + count, size - 1 - count);
     read_answers(rest, asked);
-    read_answers(framed(rest), asked);
+    read_answers(evalbox::testing::frame(rest), asked);
     return 0;
 }

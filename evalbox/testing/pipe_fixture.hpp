@@ -1,8 +1,10 @@
 #pragma once
-// Pipes for the tests of both ends of the helper's conversation: frames built by hand,
-// bytes fed to a stream reader, and a pipe whose written bytes can be read back whole.
+// Pipes for the tests and fuzz targets of both ends of the helper's conversation: frames
+// built by hand, bytes fed to a stream reader, and a pipe whose written bytes can be read
+// back whole.
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -30,6 +32,19 @@ inline void write_all(int fd, std::string_view bytes) {
         if (n <= 0) return;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+}
+
+// A descriptor that reads `bytes` and then ends, or -1: a file in memory, so that any size
+// fits without a writer thread.
+inline int reading_of(std::string_view bytes) {
+    const int fd = ::memfd_create("bytes", MFD_CLOEXEC);
+    if (fd < 0) return -1;
+    write_all(fd, bytes);
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Everything until the write end is closed.
