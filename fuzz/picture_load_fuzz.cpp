@@ -6,17 +6,10 @@
 #include <cstdint>
 #include <span>
 
-#include "color-core/profile.hpp"
+#include "cmyk_warm_up.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/picture_to_rgb.hpp"
 #include "pictures/sniff.hpp"
-
-// The CMYK model takes seconds to build under the sanitizers: once here, so that no
-// input pays for it within its time-out.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    (void)color_core::generic_cmyk_profile();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);

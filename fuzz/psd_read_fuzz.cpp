@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "color-core/profile.hpp"
+#include "cmyk_warm_up.hpp"
 #include "pictures/psd/descriptor.hpp"
 #include "pictures/psd/merged_image.hpp"
 #include "psd/adjustment_settings.hpp"
@@ -31,13 +31,6 @@ pictures::ColorSpaceKind document_model(pictures::psd::ColorMode mode) {
 }
 
 }  // namespace
-
-// The CMYK model takes seconds to build under the sanitizers: once here, so that no
-// input pays for it within its time-out.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    (void)color_core::generic_cmyk_profile();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pictures::psd;
