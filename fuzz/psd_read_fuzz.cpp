@@ -16,22 +16,6 @@
 #include "psd/descriptor_color.hpp"
 #include "psd/layer_tree_reader.hpp"
 
-namespace {
-
-// The document's colour model as the importer derives it from the file's mode.
-pictures::ColorSpaceKind document_model(pictures::psd::ColorMode mode) {
-    using pictures::psd::ColorMode;
-    switch (mode) {
-        case ColorMode::Grayscale:
-        case ColorMode::Duotone: return pictures::ColorSpaceKind::Gray;
-        case ColorMode::Cmyk: return pictures::ColorSpaceKind::Cmyk;
-        case ColorMode::Lab: return pictures::ColorSpaceKind::Lab;
-        default: return pictures::ColorSpaceKind::Rgb;
-    }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pictures::psd;
     using namespace ::psd;
@@ -50,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.store = raster_core::TileStore::make(std::nullopt, 64u << 20);
     doc.width = psd->width;
     doc.height = psd->height;
-    doc.color_model = document_model(ColorMode(psd->color_mode));
+    // The layers in the colour model of the merged picture.
+    doc.color_model = mode_model(psd->color_mode).model;
     doc.sample_kind = psd->depth == 16   ? pictures::SampleKind::U16
                       : psd->depth == 32 ? pictures::SampleKind::F32
                                          : pictures::SampleKind::U8;

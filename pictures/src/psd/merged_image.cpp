@@ -14,21 +14,6 @@ namespace {
 
 constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
 
-struct ModelOf {
-    ColorSpaceKind model;
-    std::uint32_t channels;
-};
-
-ModelOf merged_model(std::uint16_t mode) {
-    switch (ColorMode(mode)) {
-        case ColorMode::Grayscale:
-        case ColorMode::Duotone: return {ColorSpaceKind::Gray, 1};
-        case ColorMode::Cmyk: return {ColorSpaceKind::Cmyk, 4};
-        case ColorMode::Lab: return {ColorSpaceKind::Lab, 3};
-        default: return {ColorSpaceKind::Rgb, 3};
-    }
-}
-
 // Stores one decoded row of channel `k` into every pixel of its row of `out`.
 template <class T>
 void store_row(std::vector<T>& out, const std::uint8_t* row, std::uint64_t width, std::uint64_t y, std::uint32_t k,
@@ -47,8 +32,18 @@ void store_row(std::vector<T>& out, const std::uint8_t* row, std::uint64_t width
 
 }  // namespace
 
+ModeModel mode_model(std::uint16_t color_mode) {
+    switch (ColorMode(color_mode)) {
+        case ColorMode::Grayscale:
+        case ColorMode::Duotone: return {ColorSpaceKind::Gray, 1};
+        case ColorMode::Cmyk: return {ColorSpaceKind::Cmyk, 4};
+        case ColorMode::Lab: return {ColorSpaceKind::Lab, 3};
+        default: return {ColorSpaceKind::Rgb, 3};
+    }
+}
+
 Result<DecodedPicture> decode_merged_image(const PsdFile& psd, std::uint64_t max_bytes) {
-    const ModelOf m = merged_model(psd.color_mode);
+    const ModeModel m = mode_model(psd.color_mode);
     if (psd.channels < m.channels) return damaged("the merged image lacks colour channels");
     const bool alpha = psd.channels > m.channels && (psd.merged_alpha || psd.layers.empty());
     const std::uint32_t stride = m.channels + (alpha ? 1 : 0);

@@ -10,6 +10,14 @@
 
 namespace pictures::psd {
 
+// The colour model a file's mode (`PsdHeader::color_mode`) keeps its pictures in, and its
+// colour channels: grey for grayscale and duotone, CMYK, Lab, and RGB for every other mode.
+struct ModeModel {
+    ColorSpaceKind model;
+    std::uint32_t channels;
+};
+ModeModel mode_model(std::uint16_t color_mode);
+
 // Samples as the file stores them, in its own colour model, straight alpha; 32-bit
 // infinities and NaNs become 0. `max_bytes` bounds the decoded samples.
 Result<DecodedPicture> decode_merged_image(const PsdFile& psd, std::uint64_t max_bytes);
