@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "sample_budget.hpp"
+
 namespace media_core {
 
 namespace {

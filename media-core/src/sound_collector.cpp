@@ -5,7 +5,23 @@
 #include <new>
 #include <stdexcept>
 
+#include "sample_budget.hpp"
+
 namespace media_core {
+namespace {
+
+// False when memory cannot give the room.
+bool reserve(AudioPlane& plane, std::uint64_t frames) {
+    try {
+        plane.reserve(std::size_t(frames));
+        return true;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    return false;
+}
+
+}  // namespace
 
 tl::expected<void, AudioError> SoundCollector::begin_block(std::uint32_t rate, std::uint64_t channels,
                                                            std::uint64_t frames) {
@@ -33,13 +49,7 @@ tl::expected<void, AudioError> SoundCollector::make_room(std::uint64_t frames) {
         const std::uint64_t needed = plane.size() + frames;
         if (needed <= plane.capacity()) continue;
         const std::uint64_t wanted = std::max({needed, 2 * std::uint64_t(plane.capacity()), expected_frames_});
-        try {
-            plane.reserve(std::size_t(std::min(wanted, frames_in_budget)));
-        } catch (const std::bad_alloc&) {
-            return tl::unexpected(over_sample_budget());
-        } catch (const std::length_error&) {
-            return tl::unexpected(over_sample_budget());
-        }
+        if (!reserve(plane, std::min(wanted, frames_in_budget))) return tl::unexpected(over_sample_budget());
     }
     return {};
 }

@@ -48,7 +48,5 @@ tl::expected<void, AudioError> check_channels_and_rate(const AudioLimits& limits
                                                        std::uint64_t channels);
 // "too much audio to hold in memory" when `samples` exceeds the budget.
 tl::expected<void, AudioError> check_sample_budget(const AudioLimits& limits, std::uint64_t samples);
-// That same error, also for memory that cannot hold what the budget allows.
-AudioError over_sample_budget();
 
 }  // namespace media_core
