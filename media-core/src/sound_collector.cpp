@@ -10,6 +10,10 @@
 namespace media_core {
 namespace {
 
+// The most samples, over all planes, that a declared length reserves before they arrive: a
+// tiny file may declare nearly the whole budget. Longer sound grows by doubling.
+constexpr std::uint64_t kMostDeclaredSamples = std::uint64_t(1) << 22;
+
 // False when memory cannot give the room.
 bool reserve(AudioPlane& plane, std::uint64_t frames) {
     try {
@@ -41,14 +45,16 @@ tl::expected<void, AudioError> SoundCollector::begin_block(std::uint32_t rate, s
     return make_room(frames);
 }
 
-// Each plane grows to the declared length first, then by doubling, but never past its
-// share of the budget; the budget check before it means the block always fits.
+// Each plane grows to the declared length first (as far as it is taken on trust), then by
+// doubling, but never past its share of the budget; the budget check before it means the
+// block always fits.
 tl::expected<void, AudioError> SoundCollector::make_room(std::uint64_t frames) {
     const std::uint64_t frames_in_budget = limits_.max_samples / planes_.size();
+    const std::uint64_t declared = std::min(expected_frames_, kMostDeclaredSamples / planes_.size());
     for (AudioPlane& plane : planes_) {
         const std::uint64_t needed = plane.size() + frames;
         if (needed <= plane.capacity()) continue;
-        const std::uint64_t wanted = std::max({needed, 2 * std::uint64_t(plane.capacity()), expected_frames_});
+        const std::uint64_t wanted = std::max({needed, 2 * std::uint64_t(plane.capacity()), declared});
         if (!reserve(plane, std::min(wanted, frames_in_budget))) return tl::unexpected(over_sample_budget());
     }
     return {};

@@ -16,7 +16,8 @@ class SoundCollector {
 public:
     explicit SoundCollector(const AudioLimits& limits) : limits_(limits) {}
 
-    // The length the file declares: the planes are reserved for it, within the sample budget.
+    // The length the file declares: the planes are reserved for it, within the sample budget
+    // and at most a few MiB, as the file may hold far less.
     void expect_frames(std::uint64_t frames) { expected_frames_ = frames; }
 
     // Checks and reserves room for a block; then `plane(c)` takes its samples without

@@ -61,6 +61,17 @@ TEST(SoundCollector, PlanesNeverReservePastTheBudget) {
     EXPECT_EQ(declared.plane(1).capacity(), 7u);
 }
 
+TEST(SoundCollector, AFileDeclaringFarMoreThanItHoldsReservesLittle) {
+    // Nearly the whole default budget, declared by a file of a few bytes.
+    SoundCollector sound({});
+    sound.expect_frames(700000000);
+    ASSERT_TRUE(add_block(sound, 2, 1024).has_value());
+    for (std::size_t c = 0; c < 2; ++c) {
+        EXPECT_GE(sound.plane(c).capacity(), 1024u);
+        EXPECT_LE(sound.plane(c).capacity() * sizeof(float), std::size_t(8) << 20);
+    }
+}
+
 TEST(SoundCollector, RoomMemoryCannotHoldIsOverTheLimit) {
     AudioLimits unbounded;
     unbounded.max_samples = std::numeric_limits<std::uint64_t>::max();
