@@ -86,11 +86,12 @@ void on_error(j_common_ptr info) {
     std::longjmp(s.jump, 1);
 }
 
-// Data that runs out makes libjpeg warn and fill the rest of the picture with grey: the
-// decode stops there instead. Other warnings leave it going.
+// Image data that run out make libjpeg warn that it hit a marker and fill the rest of the
+// picture with grey: the decode stops there instead. It also warns of the end of the data
+// when only the end marker is missing, which leaves every pixel in place, and of other
+// things that leave it going.
 void on_message(j_common_ptr info, int level) {
-    const int code = info->err->msg_code;
-    if (level >= 0 || (code != JWRN_JPEG_EOF && code != JWRN_HIT_MARKER)) return;
+    if (level >= 0 || info->err->msg_code != JWRN_HIT_MARKER) return;
     state_of(info).ended_early = true;
     std::longjmp(state_of(info).jump, 1);
 }

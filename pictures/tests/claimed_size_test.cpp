@@ -157,16 +157,30 @@ TEST(ClaimedSize, TinyFilesClaimingHugePicturesAreRefused) {
 
 #endif
 
-// A truncated file that its decoder could finish with made-up rows says it is damaged.
-TEST(ClaimedSize, CutFilesAreDamaged) {
+Bytes first_part(const Bytes& whole, std::size_t size) {
+    return Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(size));
+}
+
+// A truncated file that its decoder could finish with made-up rows says it is damaged; a
+// file that lacks only what follows its pixels loads.
+TEST(ClaimedSize, CutFiles) {
     const Bytes bmp = fixtures::bmp24(16, 16, std::vector<std::uint8_t>(16 * 16 * 3, 40));
     std::vector<std::uint8_t> rgb(64 * 64 * 3);
     for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = std::uint8_t(i * 7);
     const Bytes jpeg = fixtures::jpeg(64, 64, 3, rgb);
-    for (const Bytes* whole : {&bmp, &jpeg}) {
-        ASSERT_EQ(load_error(*whole), "");
-        const Bytes cut(whole->begin(), whole->begin() + std::ptrdiff_t(whole->size() * 2 / 3));
-        EXPECT_EQ(load_error(cut), kEndsEarly) << whole->size();
+    const struct {
+        const char* name;
+        const Bytes& whole;
+        Bytes cut;
+        const char* error;  // "" when it loads
+    } cases[] = {
+        {"bmp cut at two thirds", bmp, first_part(bmp, bmp.size() * 2 / 3), kEndsEarly},
+        {"jpeg cut at two thirds", jpeg, first_part(jpeg, jpeg.size() * 2 / 3), kEndsEarly},
+        {"jpeg without its end marker", jpeg, first_part(jpeg, jpeg.size() - 2), ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(load_error(c.whole), "") << c.name;
+        EXPECT_EQ(load_error(c.cut), c.error) << c.name;
     }
 }
 
