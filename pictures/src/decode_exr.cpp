@@ -20,6 +20,8 @@ namespace pictures {
 
 namespace {
 
+constexpr char kEndOfFile[] = "unexpected end of file";
+
 class MemoryStream final : public Imf::IStream {
 public:
     explicit MemoryStream(std::span<const std::uint8_t> bytes) : Imf::IStream("memory"), bytes_(bytes) {}
@@ -39,7 +41,7 @@ public:
 private:
     std::uint64_t take(int n) {
         if (n < 0 || at_ > bytes_.size() || bytes_.size() - at_ < std::uint64_t(n)) {
-            throw std::runtime_error("unexpected end of file");
+            throw std::runtime_error(kEndOfFile);
         }
         const std::uint64_t start = at_;
         at_ += std::uint64_t(n);
@@ -77,6 +79,77 @@ std::uint64_t lines_per_chunk(Imf::Compression compression) {
     }
 }
 
+struct WindowSize {
+    std::uint64_t width, height;
+};
+
+WindowSize window_size(const Imath::Box2i& window) {
+    return {std::uint64_t(std::int64_t(window.max.x) - window.min.x + 1),
+            std::uint64_t(std::int64_t(window.max.y) - window.min.y + 1)};
+}
+
+std::uint64_t divided_up(std::uint64_t n, std::uint64_t by) { return (n + by - 1) / by; }
+
+// One side of a level of tiles, halved once per level down to one pixel.
+std::uint64_t level_side(std::uint64_t size, unsigned level, const Imf::TileDescription& tile) {
+    const std::uint64_t side = tile.roundingMode == Imf::ROUND_UP ? divided_up(size, 1ull << level) : size >> level;
+    return std::max<std::uint64_t>(side, 1);
+}
+
+// Tiles along one side in all its levels of a rip map.
+std::uint64_t ripmap_tiles(std::uint64_t size, std::uint64_t tile_size, const Imf::TileDescription& tile) {
+    std::uint64_t tiles = 0;
+    for (unsigned level = 0; level == 0 || level_side(size, level - 1, tile) > 1; ++level) {
+        tiles += divided_up(level_side(size, level, tile), tile_size);
+    }
+    return tiles;
+}
+
+// The chunks of the picture's part: blocks of lines, or tiles of every level.
+std::uint64_t chunk_count(const Imf::Header& header) {
+    const WindowSize size = window_size(header.dataWindow());
+    if (!header.hasTileDescription()) return divided_up(size.height, lines_per_chunk(header.compression()));
+    const Imf::TileDescription& tile = header.tileDescription();
+    const std::uint64_t tile_w = std::max(1u, tile.xSize), tile_h = std::max(1u, tile.ySize);
+    if (tile.mode == Imf::RIPMAP_LEVELS)
+        return ripmap_tiles(size.width, tile_w, tile) * ripmap_tiles(size.height, tile_h, tile);
+    // A mip map halves both sides together until the longer is one pixel.
+    const std::uint64_t longer = std::max(size.width, size.height);
+    std::uint64_t tiles = 0;
+    for (unsigned level = 0; level == 0 || (tile.mode == Imf::MIPMAP_LEVELS && level_side(longer, level - 1, tile) > 1);
+         ++level) {
+        tiles += divided_up(level_side(size.width, level, tile), tile_w) *
+                 divided_up(level_side(size.height, level, tile), tile_h);
+    }
+    return tiles;
+}
+
+// Every chunk named in the offset table at `table` starts after the table and ends inside
+// the file, so that no rows are made for data that are not there.
+bool chunks_inside_file(std::span<const std::uint8_t> bytes, std::uint64_t table, const Imf::Header& header,
+                        bool multipart) {
+    const std::uint64_t file = bytes.size(), count = chunk_count(header);
+    if (table > file || count > (file - table) / 8) return false;
+    const std::uint64_t first = table + count * 8;
+    // Before a chunk's length: its part, then its tile's place or its first line.
+    const std::uint64_t before = (multipart ? 4 : 0) + (header.hasTileDescription() ? 16 : 4);
+    for (std::uint64_t c = 0; c < count; ++c) {
+        const std::uint64_t at = little_endian_at(bytes, table + c * 8, 8);
+        if (at < first || at > file || file - at < before + 4) return false;
+        if (little_endian_at(bytes, at + before, 4) > file - at - before - 4) return false;
+    }
+    return true;
+}
+
+// Moves past the headers of the other parts and the empty one that ends them.
+void skip_other_headers(MemoryStream& stream, std::span<const std::uint8_t> bytes, int version) {
+    while (stream.tellg() < bytes.size() && bytes[stream.tellg()] != 0) {
+        Imf::Header other;
+        other.readFrom(stream, version);
+    }
+    stream.seekg(stream.tellg() + 1);
+}
+
 // Lines of one block, or of one row of tiles.
 std::uint64_t lines_per_band(const Imf::Header& header) {
     if (header.hasTileDescription()) return std::max(1u, header.tileDescription().ySize);
@@ -85,9 +158,7 @@ std::uint64_t lines_per_band(const Imf::Header& header) {
 
 // Decoded bytes of one block of lines, or of one tile.
 std::uint64_t chunk_bytes(const Imf::Header& header) {
-    const Imath::Box2i& dw = header.dataWindow();
-    const std::uint64_t width = std::uint64_t(std::int64_t(dw.max.x) - dw.min.x + 1);
-    const std::uint64_t height = std::uint64_t(std::int64_t(dw.max.y) - dw.min.y + 1);
+    const auto [width, height] = window_size(header.dataWindow());
     std::uint64_t pixel = 0;
     for (auto c = header.channels().begin(); c != header.channels().end(); ++c) {
         pixel += c.channel().type == Imf::HALF ? 2 : 4;
@@ -107,9 +178,8 @@ public:
     ExrDecoder(std::unique_ptr<MemoryStream> stream, std::unique_ptr<Imf::InputFile> file, std::uint64_t scratch,
                std::uint64_t band)
         : stream_(std::move(stream)), file_(std::move(file)), scratch_(scratch), band_(band) {
-        const Imath::Box2i& dw = file_->header().dataWindow();
-        width_ = std::uint64_t(std::int64_t(dw.max.x) - dw.min.x + 1);
-        height_ = std::uint64_t(std::int64_t(dw.max.y) - dw.min.y + 1);
+        const WindowSize size = window_size(file_->header().dataWindow());
+        width_ = size.width, height_ = size.height;
         const Imf::ChannelList& channels = file_->header().channels();
         alpha_ = channels.findChannel("A") != nullptr;
         luminance_ = channels.findChannel("R") == nullptr && channels.findChannel("Y") != nullptr;
@@ -176,9 +246,12 @@ DecoderResult make_exr_decoder(std::span<const std::uint8_t> bytes, const Decode
         if (window.max.x < window.min.x || window.max.y < window.min.y) {
             return tl::unexpected(failed("the data window is empty"));
         }
-        const std::uint64_t width = std::uint64_t(std::int64_t(window.max.x) - window.min.x + 1);
-        const std::uint64_t height = std::uint64_t(std::int64_t(window.max.y) - window.min.y + 1);
+        const auto [width, height] = window_size(window);
         if (auto fits = check_decoder_size(width, height, 16, limits); !fits) return tl::unexpected(fits.error());
+        if (Imf::isMultiPart(version)) skip_other_headers(*stream, bytes, version);
+        if (!chunks_inside_file(bytes, stream->tellg(), header, Imf::isMultiPart(version))) {
+            return tl::unexpected(failed(kEndOfFile));
+        }
         // As many threads as the pool has, and as fit under the limit beside the picture.
         const std::uint64_t per_thread = kChunkCopiesPerThread * std::max<std::uint64_t>(chunk_bytes(header), 1);
         const std::uint64_t room = limits.max_alloc - std::min(limits.max_alloc, width * height * 16);
@@ -186,9 +259,8 @@ DecoderResult make_exr_decoder(std::span<const std::uint8_t> bytes, const Decode
         stream->seekg(0);
         auto file = std::make_unique<Imf::InputFile>(*stream, threads);
         const std::uint64_t scratch = std::uint64_t(std::max(threads, 1)) * per_thread;
-        // Enough lines in a band to keep every thread busy.
-        const std::uint64_t band = lines_per_band(header) * std::uint64_t(std::max(threads, 1));
-        auto decoder = std::make_unique<ExrDecoder>(std::move(stream), std::move(file), scratch, band);
+        auto decoder =
+            std::make_unique<ExrDecoder>(std::move(stream), std::move(file), scratch, lines_per_band(header));
         if (auto fits = check_decoder_size(decoder->width(), decoder->height(), 16, limits); !fits) {
             return tl::unexpected(fits.error());
         }

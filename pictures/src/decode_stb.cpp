@@ -55,11 +55,6 @@ private:
     bool hdr_;
 };
 
-std::uint64_t u32_at(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint64_t(b[at]) | std::uint64_t(b[at + 1]) << 8 | std::uint64_t(b[at + 2]) << 16 |
-           std::uint64_t(b[at + 3]) << 24;
-}
-
 // The fewest bytes a file of this size can hold, since stb_image fills rows that are not
 // there: BMP rows are stored whole, four-byte aligned, from the pixel data offset on;
 // Radiance HDR rows are flat pixels of 4 bytes, or run-length coded, where each of the four
@@ -70,9 +65,9 @@ std::uint64_t least_file_bytes(std::span<const std::uint8_t> b, std::uint64_t w,
         return h * (coded ? 4 + 4 * 2 * ((w + 126) / 127) : 4 * w);
     }
     if (b.size() < 30) return std::numeric_limits<std::uint64_t>::max();
-    const std::uint64_t header = u32_at(b, 14);
+    const std::uint64_t header = little_endian_at(b, 14, 4);
     const std::uint64_t bits = header == 12 ? std::uint64_t(b[24] | b[25] << 8) : std::uint64_t(b[28] | b[29] << 8);
-    return u32_at(b, 10) + (w * bits + 31) / 32 * 4 * h;
+    return little_endian_at(b, 10, 4) + (w * bits + 31) / 32 * 4 * h;
 }
 
 DecoderResult make_stb_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits, bool hdr) {

@@ -39,6 +39,12 @@ std::optional<Blob> within_limit(std::optional<Blob> blob, std::uint64_t max) {
     return blob;
 }
 
+std::uint64_t little_endian_at(std::span<const std::uint8_t> b, std::size_t at, std::size_t size) {
+    std::uint64_t v = 0;
+    for (std::size_t i = size; i-- > 0;) v = v << 8 | b[at + i];
+    return v;
+}
+
 CodecError colour_failed(const color_core::ColorError& error) { return {CodecError::Kind::Decoding, error.display()}; }
 
 CodecError ends_early() { return {CodecError::Kind::Decoding, "the file ends early"}; }

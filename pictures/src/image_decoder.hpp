@@ -73,6 +73,9 @@ tl::expected<void, CodecError> check_decoder_size(std::uint64_t width, std::uint
 // The blob when it is no longer than `max`; a longer one is dropped.
 std::optional<Blob> within_limit(std::optional<Blob> blob, std::uint64_t max);
 
+// The `size`-byte little-endian number at `at`, which the caller has checked lies inside `b`.
+std::uint64_t little_endian_at(std::span<const std::uint8_t> b, std::size_t at, std::size_t size);
+
 // A colour conversion that failed while decoding.
 CodecError colour_failed(const color_core::ColorError& error);
 

@@ -11,6 +11,7 @@
 #include <ImfFrameBuffer.h>
 #include <ImfHeader.h>
 #include <ImfOutputFile.h>
+#include <ImfTiledOutputFile.h>
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <png.h>
@@ -201,6 +202,35 @@ Bytes exr(std::uint32_t w, std::uint32_t h, const std::vector<float>& rgba) {
         }
         file.setFrameBuffer(frame);
         file.writePixels(int(h));
+    }
+    Bytes out = read_file(path);
+    std::filesystem::remove(path);
+    return out;
+}
+
+Bytes exr_tiled(std::uint32_t w, std::uint32_t h, const std::vector<float>& rgba, std::uint32_t tile, int levels,
+                bool round_up) {
+    const auto path = temp_path("fixture_tiled.exr");
+    {
+        Imf::Header header{static_cast<int>(w), static_cast<int>(h)};
+        const char* names[4] = {"R", "G", "B", "A"};
+        for (const char* name : names) header.channels().insert(name, Imf::Channel(Imf::FLOAT));
+        header.setTileDescription(
+            Imf::TileDescription(tile, tile, Imf::LevelMode(levels), round_up ? Imf::ROUND_UP : Imf::ROUND_DOWN));
+        Imf::TiledOutputFile file(path.c_str(), header);
+        Imf::FrameBuffer frame;
+        for (int c = 0; c < 4; ++c) {
+            char* base = const_cast<char*>(reinterpret_cast<const char*>(rgba.data() + c));
+            frame.insert(names[c], Imf::Slice(Imf::FLOAT, base, 4 * sizeof(float), 4 * sizeof(float) * w));
+        }
+        file.setFrameBuffer(frame);
+        // Every level takes its pixels from the top left of the whole picture.
+        for (int ly = 0; ly < file.numYLevels(); ++ly) {
+            for (int lx = 0; lx < file.numXLevels(); ++lx) {
+                if (!file.isValidLevel(lx, ly)) continue;
+                file.writeTiles(0, file.numXTiles(lx) - 1, 0, file.numYTiles(ly) - 1, lx, ly);
+            }
+        }
     }
     Bytes out = read_file(path);
     std::filesystem::remove(path);

@@ -31,6 +31,10 @@ Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void*
 // CMYK as Adobe stores it (255 is no ink), 8 bits.
 Bytes cmyk_jpeg(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& inks);
 Bytes exr(std::uint32_t w, std::uint32_t h, const std::vector<float>& rgba);
+// Float RGBA in tiles of `tile` × `tile` with every level of `levels` (0 one level, 1 mip
+// map, 2 rip map), level sides rounded up or down.
+Bytes exr_tiled(std::uint32_t w, std::uint32_t h, const std::vector<float>& rgba, std::uint32_t tile, int levels,
+                bool round_up = false);
 Bytes bmp24(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgb);
 Bytes hdr(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgbe);
 

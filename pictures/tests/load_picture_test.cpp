@@ -552,6 +552,28 @@ TEST(LoadPicture, OpenExr) {
     ASSERT_THAT(refused, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
+// The chunk table of every tiling, with the levels below the first that a tiled file may
+// hold, is read whole: each file loads its first level.
+TEST(LoadPicture, OpenExrTiles) {
+    const struct {
+        const char* name;
+        std::uint32_t tile;
+        int levels;
+        bool round_up;
+    } cases[] = {
+        {"one level", 16, 0, false},        {"mip map rounded down", 8, 1, false},
+        {"mip map rounded up", 8, 1, true}, {"rip map rounded down", 16, 2, false},
+        {"rip map rounded up", 4, 2, true},
+    };
+    std::vector<float> rgba(37 * 21 * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<float>(i % 311) / 3.0f;
+    for (const auto& c : cases) {
+        const auto exr = load(fixtures::exr_tiled(37, 21, rgba, c.tile, c.levels, c.round_up));
+        ASSERT_THAT(exr, Succeeded()) << c.name;
+        EXPECT_EQ(samples<float>(*exr), rgba) << c.name;
+    }
+}
+
 TEST(LoadPicture, BmpAndRadianceHdr) {
     const std::vector<std::uint8_t> rgb{10, 20, 30, 40, 50, 60};
     const auto bmp = load(fixtures::bmp24(1, 2, rgb));
