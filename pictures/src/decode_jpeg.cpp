@@ -87,13 +87,17 @@ void on_error(j_common_ptr info) {
 }
 
 // Image data that run out make libjpeg warn that it hit a marker and fill the rest of the
-// picture with grey: the decode stops there instead. It also warns of the end of the data
+// picture with grey, and scans out of order (a detail scan before its first) leave parts
+// of it grey as well: the decode stops there instead. It also warns of the end of the data
 // when only the end marker is missing, which leaves every pixel in place, and of other
 // things that leave it going.
 void on_message(j_common_ptr info, int level) {
-    if (level >= 0 || info->err->msg_code != JWRN_HIT_MARKER) return;
-    state_of(info).ended_early = true;
-    std::longjmp(state_of(info).jump, 1);
+    const int code = info->err->msg_code;
+    if (level >= 0 || (code != JWRN_HIT_MARKER && code != JWRN_BOGUS_PROGRESSION)) return;
+    JpegState& s = state_of(info);
+    s.ended_early = code == JWRN_HIT_MARKER;
+    (*info->err->format_message)(info, s.message);
+    std::longjmp(s.jump, 1);
 }
 
 CodecError jpeg_failed(const JpegState& s) {
@@ -103,10 +107,14 @@ CodecError jpeg_failed(const JpegState& s) {
     return {memory ? CodecError::Kind::Limits : CodecError::Kind::Decoding, s.message};
 }
 
+void limit_memory(JpegState& s, std::uint64_t bytes) {
+    s.info.mem->max_memory_to_use = static_cast<long>(std::min<std::uint64_t>(bytes, LONG_MAX));
+}
+
 bool read_header(JpegState& s, Bytes bytes, std::uint64_t max_alloc) {
     if (setjmp(s.jump)) return false;
     jpeg_create_decompress(&s.info);
-    s.info.mem->max_memory_to_use = static_cast<long>(std::min<std::uint64_t>(max_alloc, LONG_MAX));
+    limit_memory(s, max_alloc);
     jpeg_mem_src(&s.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&s.info, TRUE);
     return true;
@@ -141,10 +149,14 @@ public:
     std::optional<Blob> xmp() override { return blob(segments_.xmp); }
     std::optional<Blob> iptc() override { return blob(segments_.iptc); }
 
-    // CMYK inks are decoded whole before they become RGB.
-    std::uint64_t scratch_bytes() const override { return cmyk() ? width() * height() * 4 : 0; }
+    // CMYK inks are decoded whole before they become RGB, and a file of several scans
+    // keeps the coefficients of every block until its last.
+    std::uint64_t scratch_bytes() const override { return ink_bytes() + coefficient_bytes(); }
 
     tl::expected<void, CodecError> decode(SampleRows& rows) override {
+        // libjpeg's own allocations get what the picture and the inks leave.
+        const std::uint64_t held = width() * height() * color_type_info(color_type()).bytes_per_pixel + ink_bytes();
+        limit_memory(*s_, max_alloc_ - std::min(max_alloc_, held));
         if (!cmyk()) return run(gray() ? JCS_GRAYSCALE : JCS_RGB, rows);
         auto ink_rows = SampleRows::make(SampleKind::U8, width() * 4, height(), max_alloc_);
         if (!ink_rows) return tl::unexpected(CodecError{CodecError::Kind::Limits, ink_rows.error().display()});
@@ -170,6 +182,20 @@ private:
         Blob out;
         for (const Bytes& chunk : segments_.icc_chunks) out.insert(out.end(), chunk.begin(), chunk.end());
         return out;
+    }
+
+    std::uint64_t ink_bytes() const { return cmyk() ? width() * height() * 4 : 0; }
+
+    std::uint64_t coefficient_bytes() const {
+        if (!jpeg_has_multiple_scans(&s_->info)) return 0;
+        const auto rounded = [](std::uint64_t n, std::uint64_t by) { return (n + by - 1) / by * by; };
+        std::uint64_t blocks = 0;
+        for (int c = 0; c < s_->info.num_components; ++c) {
+            const jpeg_component_info& component = s_->info.comp_info[c];
+            blocks += rounded(component.width_in_blocks, std::uint64_t(component.h_samp_factor)) *
+                      rounded(component.height_in_blocks, std::uint64_t(component.v_samp_factor));
+        }
+        return blocks * sizeof(JBLOCK);
     }
 
     bool gray() const { return s_->info.jpeg_color_space == JCS_GRAYSCALE; }

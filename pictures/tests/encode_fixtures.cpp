@@ -73,19 +73,33 @@ Bytes png(std::uint32_t w, std::uint32_t h, int channels, bool wide, const std::
     return out;
 }
 
-Bytes jpeg(std::uint32_t w, std::uint32_t h, int channels, const std::vector<std::uint8_t>& samples,
-           const std::optional<Bytes>& exif) {
+namespace {
+
+Bytes compressed_jpeg(std::uint32_t w, std::uint32_t h, int channels, const std::vector<std::uint8_t>& samples,
+                      int flags) {
     tjhandle handle = tjInitCompress();
     unsigned char* data = nullptr;
     unsigned long size = 0;
     const int format = channels == 1 ? TJPF_GRAY : TJPF_RGB;
     const int subsampling = channels == 1 ? TJSAMP_GRAY : TJSAMP_444;
-    if (tjCompress2(handle, samples.data(), int(w), 0, int(h), format, &data, &size, subsampling, 100, 0) != 0) {
+    if (tjCompress2(handle, samples.data(), int(w), 0, int(h), format, &data, &size, subsampling, 100, flags) != 0) {
         throw std::runtime_error(tjGetErrorStr2(handle));
     }
     Bytes out(data, data + size);
     tjFree(data);
     tjDestroy(handle);
+    return out;
+}
+
+}  // namespace
+
+Bytes progressive_jpeg(std::uint32_t w, std::uint32_t h, int channels, const std::vector<std::uint8_t>& samples) {
+    return compressed_jpeg(w, h, channels, samples, TJFLAG_PROGRESSIVE);
+}
+
+Bytes jpeg(std::uint32_t w, std::uint32_t h, int channels, const std::vector<std::uint8_t>& samples,
+           const std::optional<Bytes>& exif) {
+    Bytes out = compressed_jpeg(w, h, channels, samples, 0);
     if (exif) {
         Bytes segment{0xFF, 0xE1};
         const std::size_t length = exif->size() + 8;

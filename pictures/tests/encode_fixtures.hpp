@@ -16,6 +16,8 @@ Bytes png(std::uint32_t w, std::uint32_t h, int channels, bool wide, const std::
 // RGB or grey; `exif` goes into an APP1 segment.
 Bytes jpeg(std::uint32_t w, std::uint32_t h, int channels, const std::vector<std::uint8_t>& samples,
            const std::optional<Bytes>& exif = std::nullopt);
+// The same in several scans, coarse to fine.
+Bytes progressive_jpeg(std::uint32_t w, std::uint32_t h, int channels, const std::vector<std::uint8_t>& samples);
 Bytes webp(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& rgba);
 // A palette picture; `transparent` is the palette index drawn as nothing.
 Bytes gif(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& indices, int transparent);

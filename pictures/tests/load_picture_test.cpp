@@ -504,6 +504,18 @@ TEST(LoadPicture, CmykJpegInksCountInTheMemoryLimit) {
     EXPECT_TRUE(load(file, limits));
 }
 
+// A file of several scans keeps the coefficients of every 8 × 8 block, two bytes each, until
+// its last scan.
+TEST(LoadPicture, ProgressiveJpegCoefficientsCountInTheMemoryLimit) {
+    const Bytes file = fixtures::progressive_jpeg(256, 256, 3, std::vector<std::uint8_t>(256 * 256 * 3, 77));
+    PictureLimits limits = default_picture_limits;
+    limits.max_bytes = 256 * 256 * 3 + 3 * 32 * 32 * 128 - 1;
+    const auto refused = load(file, limits);
+    ASSERT_THAT(refused, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
+    limits.max_bytes += 1 + 256 * 1024;  // libjpeg's own tables besides
+    EXPECT_TRUE(load(file, limits));
+}
+
 // A tile side far beyond the picture decodes only the rows the picture covers.
 TEST(LoadPicture, TiffTileLargerThanThePicture) {
     const std::vector<std::uint8_t> inks{0, 0, 0, 0};
