@@ -130,6 +130,41 @@ bool read_rows(PngState& s, SampleRows& rows) {
     return true;
 }
 
+std::uint64_t big_endian_at(std::span<const std::uint8_t> b, std::size_t at) {
+    return std::uint64_t(b[at]) << 24 | std::uint64_t(b[at + 1]) << 16 | std::uint64_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+// The bytes of the picture's data stream as the filters see them: each row its filter byte
+// and its packed samples, pass after pass when interlaced. Read from the header chunk,
+// which libpng has checked.
+std::uint64_t filtered_bytes(std::span<const std::uint8_t> b) {
+    const std::uint64_t width = big_endian_at(b, 16), height = big_endian_at(b, 20);
+    static constexpr std::uint64_t kChannels[7] = {1, 0, 3, 1, 2, 0, 4};
+    const std::uint64_t bits = b[24] * kChannels[std::min<std::size_t>(b[25], 6)];
+    const auto rows = [&](std::uint64_t count, std::uint64_t columns) {
+        return columns == 0 ? 0 : count * (1 + (columns * bits + 7) / 8);
+    };
+    if (b[28] == PNG_INTERLACE_NONE) return rows(height, width);
+    std::uint64_t total = 0;
+    for (int pass = 0; pass < 7; ++pass) total += rows(PNG_PASS_ROWS(height, pass), PNG_PASS_COLS(width, pass));
+    return total;
+}
+
+// The lengths of the image data chunks together.
+std::uint64_t image_data_bytes(std::span<const std::uint8_t> b) {
+    std::uint64_t total = 0;
+    for (std::size_t at = 8; at + 8 <= b.size();) {
+        const std::uint64_t length = big_endian_at(b, at);
+        if (std::memcmp(b.data() + at + 4, "IDAT", 4) == 0) total += length;
+        if (length > b.size() - at - 8) break;
+        at += 12 + length;
+    }
+    return total;
+}
+
+// Deflate makes at most 1032 bytes of one.
+constexpr std::uint64_t kDeflateRatio = 1032;
+
 class PngDecoder final : public ImageDecoder {
 public:
     explicit PngDecoder(std::unique_ptr<PngState> s) : s_(std::move(s)) {}
@@ -162,6 +197,10 @@ public:
     }
     std::optional<Blob> xmp() override { return s_->xmp; }
     tl::expected<void, CodecError> decode(SampleRows& rows) override {
+        // Rows are made before the data that fill them are inflated, so data too short to
+        // hold the picture are refused first.
+        if (image_data_bytes(s_->bytes) * kDeflateRatio < filtered_bytes(s_->bytes))
+            return tl::unexpected(ends_early());
         if (!read_rows(*s_, rows)) return tl::unexpected(CodecError{CodecError::Kind::Decoding, s_->message});
         return {};
     }

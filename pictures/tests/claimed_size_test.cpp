@@ -109,7 +109,7 @@ struct Case {
 
 std::vector<Case> claiming_cases() {
     return {
-        {"png 16-bit rgba", fixtures::png_claiming(40000, 40000, 16, 6), "the image is damaged: Not enough image data"},
+        {"png 16-bit rgba", fixtures::png_claiming(40000, 40000, 16, 6), kEndsEarly},
         {"jpeg", jpeg_claiming(40000, 40000), kEndsEarly},
         {"gif", gif_claiming(40000, 40000), "the image is damaged: Image EOF detected before image complete"},
         {"tiff 16-bit rgb", tiff_claiming(40000, 40000), "the image is damaged: Not enough data at scanline 0"},
