@@ -1,8 +1,8 @@
-// Tiny files whose headers claim pictures of gigabytes, within the limits: each is refused
-// without the loader committing what the header claims. Outside the address sanitizer
-// every case runs in a child process held to 2 GiB of address space, where a refused
-// allocation is the memory error; under it (which reserves terabytes of shadow) the cases
-// run in this process and must give exactly their error.
+// Tiny files whose headers claim pictures of about a gigabyte, within the limits: each is
+// refused without the loader committing what the header claims. Outside the address
+// sanitizer every case runs in a child process that also checks its peak resident memory;
+// under it (which reserves terabytes of shadow) the cases run in this process and must
+// give exactly their error.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,7 +13,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <tiffio.h>
+#include <zlib.h>
 
 #include "encode_fixtures.hpp"
 #include "pictures/load_picture.hpp"
@@ -42,15 +44,69 @@ void put_u32_le(Bytes& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
 }
 
-// An 8 × 8 JPEG whose frame header names w × h.
-Bytes jpeg_claiming(std::uint16_t w, std::uint16_t h) {
-    Bytes file = fixtures::jpeg(8, 8, 3, std::vector<std::uint8_t>(8 * 8 * 3, 90));
+// A JPEG whose frame header is made to name w × h.
+Bytes jpeg_claiming(Bytes file, std::uint16_t w, std::uint16_t h) {
     for (std::size_t at = 2; at + 9 < file.size(); ++at) {
-        if (file[at] == 0xFF && file[at + 1] == 0xC0) {
+        if (file[at] == 0xFF && (file[at + 1] == 0xC0 || file[at + 1] == 0xC2)) {
             file[at + 5] = std::uint8_t(h >> 8), file[at + 6] = std::uint8_t(h);
             file[at + 7] = std::uint8_t(w >> 8), file[at + 8] = std::uint8_t(w);
             break;
         }
+    }
+    return file;
+}
+
+Bytes jpeg_claiming(std::uint16_t w, std::uint16_t h) {
+    return jpeg_claiming(fixtures::jpeg(8, 8, 3, std::vector<std::uint8_t>(8 * 8 * 3, 90)), w, h);
+}
+
+// A progressive JPEG without the scans that carry its blocks' DC values.
+Bytes without_dc_scans(const Bytes& file) {
+    Bytes out(file.begin(), file.begin() + 2);
+    for (std::size_t at = 2; at + 4 <= file.size();) {
+        const std::uint8_t marker = file[at + 1];
+        if (marker == 0xD9) break;
+        const std::size_t end = at + 2 + (std::size_t(file[at + 2]) << 8 | file[at + 3]);
+        std::size_t next = end;
+        if (marker == 0xDA) {  // the scan's data run up to the next marker
+            while (next + 1 < file.size() &&
+                   !(file[next] == 0xFF && file[next + 1] != 0 && (file[next + 1] & 0xF8) != 0xD0)) {
+                ++next;
+            }
+        }
+        const bool dc_scan = marker == 0xDA && file[end - 3] == 0;  // spectral selection starts at 0
+        if (!dc_scan) out.insert(out.end(), file.begin() + std::ptrdiff_t(at), file.begin() + std::ptrdiff_t(next));
+        at = next;
+    }
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
+}
+
+Bytes png_chunk(const char* type, const Bytes& data) {
+    Bytes chunk(4);
+    for (int i = 0; i < 4; ++i) chunk[std::size_t(i)] = std::uint8_t(data.size() >> (24 - 8 * i));
+    chunk.insert(chunk.end(), type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    const uLong crc = crc32(0, chunk.data() + 4, uInt(chunk.size() - 4));
+    for (int i = 0; i < 4; ++i) chunk.push_back(std::uint8_t(crc >> (24 - 8 * i)));
+    return chunk;
+}
+
+// An interlaced 8-bit RGBA PNG of side × side whose data hold its first pass only.
+Bytes interlaced_png_first_pass(std::uint32_t side) {
+    const std::uint32_t pass = (side + 7) / 8;
+    const Bytes raw(std::size_t(pass) * (1 + pass * 4), 0);
+    Bytes data(compressBound(uLong(raw.size())));
+    uLongf length = uLongf(data.size());
+    compress2(data.data(), &length, raw.data(), uLong(raw.size()), 9);
+    data.resize(length);
+    Bytes header(13, 0);
+    for (int i = 0; i < 4; ++i)
+        header[std::size_t(i)] = header[std::size_t(4 + i)] = std::uint8_t(side >> (24 - 8 * i));
+    header[8] = 8, header[9] = PNG_COLOR_TYPE_RGBA, header[12] = PNG_INTERLACE_ADAM7;
+    Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (const Bytes& chunk : {png_chunk("IHDR", header), png_chunk("IDAT", data), png_chunk("IEND", {})}) {
+        file.insert(file.end(), chunk.begin(), chunk.end());
     }
     return file;
 }
@@ -91,9 +147,8 @@ Bytes hdr_claiming(std::uint32_t w, std::uint32_t h) {
     return Bytes(head.begin(), head.end());
 }
 
-// A 2 × 1 OpenEXR of float RGBA whose data window is made w × h.
-Bytes exr_claiming(std::int32_t w, std::int32_t h) {
-    Bytes file = fixtures::exr(2, 1, std::vector<float>(8, 0.5f));
+// An OpenEXR of float RGBA whose data window is made w × h.
+Bytes exr_claiming(Bytes file, std::int32_t w, std::int32_t h) {
     const std::string name("dataWindow\0box2i\0", 17);
     const auto at = std::search(file.begin(), file.end(), name.begin(), name.end());
     const std::size_t box = std::size_t(at - file.begin()) + name.size() + 4;
@@ -101,21 +156,34 @@ Bytes exr_claiming(std::int32_t w, std::int32_t h) {
     return file;
 }
 
+Bytes exr_claiming(std::int32_t w, std::int32_t h) {
+    return exr_claiming(fixtures::exr(2, 1, std::vector<float>(8, 0.5f)), w, h);
+}
+
 struct Case {
     const char* name;
     Bytes file;
-    const char* error;  // how the text starts without a limit on the address space
+    const char* error;  // how the text starts
 };
 
 std::vector<Case> claiming_cases() {
+    const std::vector<std::uint8_t> grey(8 * 8, 90);
+    const std::vector<float> rgba(8, 0.5f);
     return {
-        {"png 16-bit rgba", fixtures::png_claiming(40000, 40000, 16, 6), kEndsEarly},
-        {"jpeg", jpeg_claiming(40000, 40000), kEndsEarly},
-        {"gif", gif_claiming(40000, 40000), "the image is damaged: Image EOF detected before image complete"},
-        {"tiff 16-bit rgb", tiff_claiming(40000, 40000), "the image is damaged: Not enough data at scanline 0"},
-        {"bmp", bmp_claiming(40000, 40000), kEndsEarly},
-        {"hdr", hdr_claiming(30000, 30000), kEndsEarly},
-        {"exr", exr_claiming(30000, 30000), "the image is damaged: unexpected end of file"},
+        {"png 16-bit rgba", fixtures::png_claiming(11000, 11000, 16, 6), kEndsEarly},
+        {"png interlaced", interlaced_png_first_pass(16000), kEndsEarly},
+        {"jpeg", jpeg_claiming(18000, 18000), kEndsEarly},
+        {"jpeg without dc scans",
+         jpeg_claiming(without_dc_scans(fixtures::progressive_jpeg(8, 8, 1, grey)), 18000, 18000),
+         "the image is damaged: Inconsistent progression sequence"},
+        {"gif", gif_claiming(16000, 16000), "the image is damaged: Image EOF detected before image complete"},
+        {"tiff 16-bit rgb", tiff_claiming(13000, 13000), "the image is damaged: Not enough data at scanline 0"},
+        {"bmp", bmp_claiming(16000, 16000), kEndsEarly},
+        {"hdr", hdr_claiming(9000, 9000), kEndsEarly},
+        {"exr", exr_claiming(8000, 8000), "the image is damaged: unexpected end of file"},
+        // One tile of the two in a row of tiles that spans the picture.
+        {"exr tiled", exr_claiming(fixtures::exr_tiled(2, 1, rgba, 4000, 0), 8000, 4000),
+         "the image is damaged: unexpected end of file"},
     };
 }
 
@@ -135,23 +203,22 @@ TEST(ClaimedSize, TinyFilesClaimingHugePicturesAreRefused) {
 
 #else
 
-constexpr char kMemory[] = "the image is too large: decoded pixels exceed the memory limit";
-
-// In a child held to 2 GiB: exits 0 when the load fails with the case's error or with the
-// memory error, 1 when it loads or fails otherwise; an abort ends it by a signal.
-void load_within_two_gib(const Case& c) {
-    const rlim_t limit = rlim_t{2} << 30;
-    const rlimit address_space{limit, limit};
-    if (setrlimit(RLIMIT_AS, &address_space) != 0) _exit(2);
+// In a child: exits 0 when the load fails with the case's error and the peak resident
+// memory grew by less than 64 MiB, 1 otherwise; an abort ends it by a signal.
+void load_in_little_memory(const Case& c) {
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
     const std::string error = load_error(c.file);
-    std::fprintf(stderr, "%s: %s\n", c.name, error.c_str());
-    _exit(starts_with(error, c.error) || error == kMemory ? 0 : 1);
+    getrusage(RUSAGE_SELF, &after);
+    const long grown_kib = after.ru_maxrss - before.ru_maxrss;
+    std::fprintf(stderr, "%s: %s, %ld KiB more\n", c.name, error.c_str(), grown_kib);
+    _exit(starts_with(error, c.error) && grown_kib < 64 * 1024 ? 0 : 1);
 }
 
 TEST(ClaimedSize, TinyFilesClaimingHugePicturesAreRefused) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const Case& c : claiming_cases()) {
-        EXPECT_EXIT(load_within_two_gib(c), ::testing::ExitedWithCode(0), "") << c.name;
+        EXPECT_EXIT(load_in_little_memory(c), ::testing::ExitedWithCode(0), "") << c.name;
     }
 }
 
