@@ -16,6 +16,21 @@ CodecError stb_error() {
     return {CodecError::Kind::Decoding, reason != nullptr ? reason : "the image could not be read"};
 }
 
+// The fewest bytes a file of this size can hold, since stb_image fills rows that are not
+// there: BMP rows are stored whole, four-byte aligned, from the pixel data offset on;
+// Radiance HDR rows are flat pixels of 4 bytes, or run-length coded, where each of the four
+// components takes at least two bytes per 127 pixels after a 4-byte row header.
+std::uint64_t least_file_bytes(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h, bool hdr) {
+    if (hdr) {
+        const bool coded = w >= 8 && w < 32768;
+        return h * (coded ? 4 + 4 * 2 * ((w + 126) / 127) : 4 * w);
+    }
+    if (b.size() < 30) return std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t header = little_endian_at(b, 14, 4);
+    const std::uint64_t bits = header == 12 ? std::uint64_t(b[24] | b[25] << 8) : std::uint64_t(b[28] | b[29] << 8);
+    return little_endian_at(b, 10, 4) + (w * bits + 31) / 32 * 4 * h;
+}
+
 class StbDecoder final : public ImageDecoder {
 public:
     StbDecoder(std::span<const std::uint8_t> bytes, int width, int height, int components, bool hdr)
@@ -33,6 +48,8 @@ public:
     }
 
     tl::expected<void, CodecError> decode(SampleRows& rows) override {
+        // Before stb_image allocates its picture, and after the size checks.
+        if (bytes_.size() < least_file_bytes(bytes_, width(), height(), hdr_)) return tl::unexpected(ends_early());
         int w = 0, h = 0, n = 0;
         const int wanted = hdr_ ? 3 : (color_type() == ColorType::Rgba8 ? 4 : 3);
         const auto length = static_cast<int>(bytes_.size());
@@ -55,21 +72,6 @@ private:
     bool hdr_;
 };
 
-// The fewest bytes a file of this size can hold, since stb_image fills rows that are not
-// there: BMP rows are stored whole, four-byte aligned, from the pixel data offset on;
-// Radiance HDR rows are flat pixels of 4 bytes, or run-length coded, where each of the four
-// components takes at least two bytes per 127 pixels after a 4-byte row header.
-std::uint64_t least_file_bytes(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h, bool hdr) {
-    if (hdr) {
-        const bool coded = w >= 8 && w < 32768;
-        return h * (coded ? 4 + 4 * 2 * ((w + 126) / 127) : 4 * w);
-    }
-    if (b.size() < 30) return std::numeric_limits<std::uint64_t>::max();
-    const std::uint64_t header = little_endian_at(b, 14, 4);
-    const std::uint64_t bits = header == 12 ? std::uint64_t(b[24] | b[25] << 8) : std::uint64_t(b[28] | b[29] << 8);
-    return little_endian_at(b, 10, 4) + (w * bits + 31) / 32 * 4 * h;
-}
-
 DecoderResult make_stb_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits, bool hdr) {
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) {
         return tl::unexpected(CodecError{CodecError::Kind::Limits, "the file is too long"});
@@ -80,9 +82,6 @@ DecoderResult make_stb_decoder(std::span<const std::uint8_t> bytes, const Decode
     }
     if (auto fits = check_decoder_size(std::uint64_t(w), std::uint64_t(h), hdr ? 12 : 4, limits); !fits) {
         return tl::unexpected(fits.error());
-    }
-    if (bytes.size() < least_file_bytes(bytes, std::uint64_t(w), std::uint64_t(h), hdr)) {
-        return tl::unexpected(ends_early());
     }
     return std::make_unique<StbDecoder>(bytes, w, h, n, hdr);
 }

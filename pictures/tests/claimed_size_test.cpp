@@ -224,6 +224,11 @@ TEST(ClaimedSize, TinyFilesClaimingHugePicturesAreRefused) {
 
 #endif
 
+// The size checks come before the check of the file's length.
+TEST(ClaimedSize, TinyFileClaimingTooManyPixelsSaysSo) {
+    EXPECT_EQ(load_error(bmp_claiming(50000, 50000)), "the image is too large: more pixels than allowed");
+}
+
 Bytes first_part(const Bytes& whole, std::size_t size) {
     return Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(size));
 }
