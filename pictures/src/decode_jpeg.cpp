@@ -101,7 +101,7 @@ void on_message(j_common_ptr info, int level) {
 }
 
 CodecError jpeg_failed(const JpegState& s) {
-    if (s.ended_early) return ends_early();
+    if (s.ended_early) return codec_ends_early();
     const int code = s.errors.msg_code;
     const bool memory = code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE;
     return {memory ? CodecError::Kind::Limits : CodecError::Kind::Decoding, s.message};

@@ -200,7 +200,7 @@ public:
         // Rows are made before the data that fill them are inflated, so data too short to
         // hold the picture are refused first.
         if (image_data_bytes(s_->bytes) * kDeflateRatio < filtered_bytes(s_->bytes))
-            return tl::unexpected(ends_early());
+            return tl::unexpected(codec_ends_early());
         if (!read_rows(*s_, rows)) return tl::unexpected(CodecError{CodecError::Kind::Decoding, s_->message});
         return {};
     }

@@ -49,7 +49,8 @@ public:
 
     tl::expected<void, CodecError> decode(SampleRows& rows) override {
         // Before stb_image allocates its picture, and after the size checks.
-        if (bytes_.size() < least_file_bytes(bytes_, width(), height(), hdr_)) return tl::unexpected(ends_early());
+        if (bytes_.size() < least_file_bytes(bytes_, width(), height(), hdr_))
+            return tl::unexpected(codec_ends_early());
         int w = 0, h = 0, n = 0;
         const int wanted = hdr_ ? 3 : (color_type() == ColorType::Rgba8 ? 4 : 3);
         const auto length = static_cast<int>(bytes_.size());

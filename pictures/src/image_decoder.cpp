@@ -47,6 +47,6 @@ std::uint64_t little_endian_at(std::span<const std::uint8_t> b, std::size_t at, 
 
 CodecError colour_failed(const color_core::ColorError& error) { return {CodecError::Kind::Decoding, error.display()}; }
 
-CodecError ends_early() { return {CodecError::Kind::Decoding, "the file ends early"}; }
+CodecError codec_ends_early() { return {CodecError::Kind::Decoding, std::string(kEndsEarly)}; }
 
 }  // namespace pictures

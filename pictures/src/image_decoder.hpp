@@ -80,6 +80,6 @@ std::uint64_t little_endian_at(std::span<const std::uint8_t> b, std::size_t at, 
 CodecError colour_failed(const color_core::ColorError& error);
 
 // The data stops before the picture it claims is complete.
-CodecError ends_early();
+CodecError codec_ends_early();
 
 }  // namespace pictures

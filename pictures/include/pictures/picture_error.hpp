@@ -26,6 +26,9 @@ inline constexpr std::string_view kDescriptorValues = "a descriptor holds too ma
 inline constexpr std::string_view kTextLength = "a text string is longer than allowed";
 }  // namespace too_large
 
+// The reason of `PictureError::Damaged` for data that stop before the picture is complete.
+inline constexpr std::string_view kEndsEarly = "the file ends early";
+
 struct [[nodiscard]] PictureError {
     // "this kind of image is not supported"
     struct Unsupported {

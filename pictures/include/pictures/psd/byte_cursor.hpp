@@ -25,7 +25,7 @@ inline tl::unexpected<PictureError> damaged(std::string message) {
 inline tl::unexpected<PictureError> too_large_error(std::string_view limit) {
     return tl::make_unexpected(PictureError{PictureError::TooLarge{limit}});
 }
-inline tl::unexpected<PictureError> ends_early() { return damaged("the file ends early"); }
+inline tl::unexpected<PictureError> ends_early() { return damaged(std::string(kEndsEarly)); }
 
 constexpr FourCC fourcc(const char (&s)[5]) {
     return {std::uint8_t(s[0]), std::uint8_t(s[1]), std::uint8_t(s[2]), std::uint8_t(s[3])};
