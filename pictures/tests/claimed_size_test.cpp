@@ -229,30 +229,43 @@ TEST(ClaimedSize, TinyFileClaimingTooManyPixelsSaysSo) {
     EXPECT_EQ(load_error(bmp_claiming(50000, 50000)), "the image is too large: more pixels than allowed");
 }
 
+// The TIFF with the middle of its strips' data overwritten: libtiff writes them from the
+// header on, up to the directory.
+Bytes with_spoiled_strip(Bytes file) {
+    const std::size_t directory = file[4] | file[5] << 8 | file[6] << 16 | std::size_t(file[7]) << 24;
+    const std::size_t middle = (8 + directory) / 2;
+    std::fill(file.begin() + std::ptrdiff_t(middle), file.begin() + std::ptrdiff_t(middle + 8), 0xFF);
+    return file;
+}
+
 Bytes first_part(const Bytes& whole, std::size_t size) {
     return Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(size));
 }
 
-// A truncated file that its decoder could finish with made-up rows says it is damaged; a
-// file that lacks only what follows its pixels loads.
-TEST(ClaimedSize, CutFiles) {
+// A truncated or spoiled file that its decoder could finish with made-up rows says it is
+// damaged; a file that lacks only what follows its pixels loads.
+TEST(ClaimedSize, DamagedFiles) {
     const Bytes bmp = fixtures::bmp24(16, 16, std::vector<std::uint8_t>(16 * 16 * 3, 40));
     std::vector<std::uint8_t> rgb(64 * 64 * 3);
     for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = std::uint8_t(i * 7);
     const Bytes jpeg = fixtures::jpeg(64, 64, 3, rgb);
+    const Bytes tiff = fixtures::palette_tiff(16, 16, std::vector<std::uint8_t>(rgb.begin(), rgb.begin() + 256), 4);
     const struct {
         const char* name;
         const Bytes& whole;
-        Bytes cut;
+        Bytes damaged;
         const char* error;  // "" when it loads
     } cases[] = {
         {"bmp cut at two thirds", bmp, first_part(bmp, bmp.size() * 2 / 3), kEndsEarly},
         {"jpeg cut at two thirds", jpeg, first_part(jpeg, jpeg.size() * 2 / 3), kEndsEarly},
         {"jpeg without its end marker", jpeg, first_part(jpeg, jpeg.size() - 2), ""},
+        // Read through libtiff's RGBA reader, which stops at the first strip it cannot read.
+        {"tiff with one spoiled strip", tiff, with_spoiled_strip(tiff),
+         "the image is damaged: Using code not yet in table"},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(load_error(c.whole), "") << c.name;
-        EXPECT_EQ(load_error(c.cut), c.error) << c.name;
+        EXPECT_EQ(load_error(c.damaged), c.error) << c.name;
     }
 }
 

@@ -202,6 +202,27 @@ Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void*
     return out;
 }
 
+Bytes palette_tiff(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& indices,
+                   std::uint32_t strip_rows) {
+    const auto path = temp_path("fixture_palette.tif");
+    TIFF* t = TIFFOpen(path.c_str(), "w");
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, w);
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, h);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE);
+    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, strip_rows);
+    std::vector<std::uint16_t> ramp(256);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = std::uint16_t(i * 257);
+    TIFFSetField(t, TIFFTAG_COLORMAP, ramp.data(), ramp.data(), ramp.data());
+    for (std::uint32_t y = 0; y < h; ++y) TIFFWriteScanline(t, const_cast<std::uint8_t*>(indices.data() + y * w), y, 0);
+    TIFFClose(t);
+    Bytes out = read_file(path);
+    std::filesystem::remove(path);
+    return out;
+}
+
 Bytes exr(std::uint32_t w, std::uint32_t h, const std::vector<float>& rgba) {
     const auto path = temp_path("fixture.exr");
     {

@@ -30,6 +30,9 @@ struct TiffLayout {
     const Bytes* icc = nullptr;
 };
 Bytes tiff(std::uint32_t w, std::uint32_t h, int channels, int bits, const void* samples, TiffLayout layout = {});
+// 8-bit palette indices into a grey ramp, LZW-coded in strips of `strip_rows` rows.
+Bytes palette_tiff(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& indices,
+                   std::uint32_t strip_rows);
 // CMYK as Adobe stores it (255 is no ink), 8 bits.
 Bytes cmyk_jpeg(std::uint32_t w, std::uint32_t h, const std::vector<std::uint8_t>& inks);
 Bytes exr(std::uint32_t w, std::uint32_t h, const std::vector<float>& rgba);
