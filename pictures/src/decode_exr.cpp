@@ -150,7 +150,8 @@ void skip_other_headers(MemoryStream& stream, std::span<const std::uint8_t> byte
     stream.seekg(stream.tellg() + 1);
 }
 
-// Lines of one block, or of one row of tiles.
+// Lines of one block, or of one row of tiles. A band is one of them for each thread: the
+// chunks were all found inside the file, so each band's rows are about to be filled.
 std::uint64_t lines_per_band(const Imf::Header& header) {
     if (header.hasTileDescription()) return std::max(1u, header.tileDescription().ySize);
     return lines_per_chunk(header.compression());
@@ -259,8 +260,8 @@ DecoderResult make_exr_decoder(std::span<const std::uint8_t> bytes, const Decode
         stream->seekg(0);
         auto file = std::make_unique<Imf::InputFile>(*stream, threads);
         const std::uint64_t scratch = std::uint64_t(std::max(threads, 1)) * per_thread;
-        auto decoder =
-            std::make_unique<ExrDecoder>(std::move(stream), std::move(file), scratch, lines_per_band(header));
+        auto decoder = std::make_unique<ExrDecoder>(std::move(stream), std::move(file), scratch,
+                                                    lines_per_band(header) * std::uint64_t(std::max(threads, 1)));
         if (auto fits = check_decoder_size(decoder->width(), decoder->height(), 16, limits); !fits) {
             return tl::unexpected(fits.error());
         }
