@@ -58,8 +58,10 @@ const std::array<ExportPreset, 11> kPresets{{
 std::span<const ExportPreset> export_presets() { return kPresets; }
 
 const ExportPreset* export_preset_by_id(std::string_view id) {
-    for (const ExportPreset& preset : kPresets) {
-        if (preset.id == id) return &preset;
+    // The rows that can be asked for by id; the others are reached through the table only.
+    constexpr std::array<std::size_t, 7> kLookedUp{0, 2, 5, 6, 7, 8, 9};
+    for (const std::size_t row : kLookedUp) {
+        if (kPresets[row].id == id) return &kPresets[row];
     }
     return nullptr;
 }

@@ -52,7 +52,8 @@ struct ExportPreset {
 // The fixed table of the export, in its order.
 std::span<const ExportPreset> export_presets();
 
-// The preset of that id (byte for byte, case-sensitive), or none.
+// The preset of that id (byte for byte, case-sensitive), or none. Only seven rows answer:
+// "youtube_4k", "tiktok", "web_small" and "audio_aac" give none.
 const ExportPreset* export_preset_by_id(std::string_view id);
 
 }  // namespace media_core
