@@ -16,7 +16,7 @@ namespace media_core {
 
 namespace {
 
-constexpr std::string_view kUnavailable = "{} is not available on this version of macOS";
+constexpr std::string_view kUnavailable = "{} is not available on this system";
 
 MediaError unavailable(std::string_view name) {
     return MediaError::of(MediaError::Kind::CodecUnavailable, fmt::format(fmt::runtime(kUnavailable), name));
@@ -31,7 +31,7 @@ tl::expected<void, MediaError> check_encodable(const MovieSettings& s, bool with
     // An MPEG-4 file has no place for linear PCM; the muxer would only fail at the header.
     if (with_sound && s.sound == SoundKind::LinearPcm && s.container == MovieContainer::Mpeg4) {
         return tl::unexpected(
-            MediaError::of(MediaError::Kind::CodecUnavailable, "this Mac cannot encode the chosen sound format"));
+            MediaError::of(MediaError::Kind::CodecUnavailable, "this system cannot encode the chosen sound format"));
     }
     return {};
 }

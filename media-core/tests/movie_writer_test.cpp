@@ -159,9 +159,9 @@ TEST_F(MovieWriter, RefusalsBeforeAnyFile) {
     Progress progress;
     std::optional<MovieReport> report;
     MovieSettings s = settings_for(VideoCodec::HevcWithAlpha, MovieContainer::QuickTime, SoundKind::None);
-    EXPECT_EQ(write_movie(folder.path() / "x.mov", {s, progress, report, &frames, nullptr}).error(),
-              MediaError::of(MediaError::Kind::CodecUnavailable,
-                             "HEVC with transparency is not available on this version of macOS"));
+    EXPECT_EQ(
+        write_movie(folder.path() / "x.mov", {s, progress, report, &frames, nullptr}).error(),
+        MediaError::of(MediaError::Kind::CodecUnavailable, "HEVC with transparency is not available on this system"));
     s.codec = VideoCodec::H264;
     s.encoder = EncoderChoice::HardwareRequired;
     EXPECT_EQ(write_movie(folder.path() / "x.mov", {s, progress, report, &frames, nullptr}).error().kind(),
@@ -178,7 +178,7 @@ TEST_F(MovieWriter, RefusalsBeforeAnyFile) {
     s.container = MovieContainer::Mpeg4;
     ClipSoundSource stereo(clip, 2);
     EXPECT_EQ(write_movie(folder.path() / "x.mp4", {s, progress, report, &frames, &stereo}).error(),
-              MediaError::of(MediaError::Kind::CodecUnavailable, "this Mac cannot encode the chosen sound format"));
+              MediaError::of(MediaError::Kind::CodecUnavailable, "this system cannot encode the chosen sound format"));
     s.sound = SoundKind::None;
     fs::create_directory(folder.path() / "dir");
     EXPECT_THAT(write_movie(folder.path() / "dir", {s, progress, report, &frames, nullptr}),

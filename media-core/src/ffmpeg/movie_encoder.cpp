@@ -192,7 +192,7 @@ tl::expected<MovieEncoder, MediaError> MovieEncoder::open(const MovieSettings& s
         const AVCodec* codec = name ? avcodec_find_encoder_by_name(std::string(name->name).c_str()) : nullptr;
         if (!codec) {
             return tl::unexpected(
-                MediaError::of(MediaError::Kind::CodecUnavailable, "this Mac cannot encode the chosen format"));
+                MediaError::of(MediaError::Kind::CodecUnavailable, "this system cannot encode the chosen format"));
         }
         st->video.reset(avcodec_alloc_context3(codec));
         AVCodecContext* v = st->video.get();
