@@ -105,6 +105,11 @@ TEST_F(MovieWriter, EachCodecReadsBack) {
         EXPECT_EQ(probe->video[0].height, 48u);
         EXPECT_EQ(probe->video[0].frame_count, 10u);
         EXPECT_EQ(probe->video[0].frame_rate, (FrameRate{25, 1}));
+        // What any decoder reads back; JPEG is always read with the BT.601 matrix.
+        const bool jpeg = c.codec == VideoCodec::Jpeg;
+        const ColorDescription bt709{jpeg, jpeg ? ColorMatrix::Bt601 : ColorMatrix::Bt709, ColorPrimaries::Bt709,
+                                     TransferFunction::Bt709};
+        EXPECT_EQ(probe->video[0].color, bt709);
         ASSERT_EQ(probe->audio.size(), 1u);
         EXPECT_EQ(probe->audio[0].sample_rate, 48000u);
         EXPECT_EQ(probe->audio[0].channels, 2u);
@@ -115,6 +120,50 @@ TEST_F(MovieWriter, EachCodecReadsBack) {
     const std::string hevc(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(hevc.find("hvc1"), std::string::npos);
     EXPECT_EQ(hevc.find("hev1"), std::string::npos);
+}
+
+// One colour in every frame, given as blue, green, red.
+struct SolidFrames final : MovieFrameSource {
+    SolidFrames(std::uint8_t blue, std::uint8_t green, std::uint8_t red) : b(blue), g(green), r(red) {}
+    std::uint8_t b, g, r;
+    tl::expected<VideoPlanes, MediaError> frame(std::uint64_t) override {
+        std::vector<std::uint8_t> bytes(64 * 48 * 4, 255);
+        for (std::size_t i = 0; i < bytes.size(); i += 4) {
+            bytes[i] = b;
+            bytes[i + 1] = g;
+            bytes[i + 2] = r;
+        }
+        return packed_bgra_planes(std::move(bytes), 64, 48);
+    }
+};
+
+TEST_F(MovieWriter, AnotherDecoderReadsTheColoursBack) {
+    for (const CodecCase& c :
+         {CodecCase{VideoCodec::H264, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::H264, "a.mp4"},
+          CodecCase{VideoCodec::Hevc, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::Hevc, "b.mp4"},
+          CodecCase{VideoCodec::ProRes422, MovieContainer::QuickTime, SoundKind::LinearPcm, VideoCodecCode::ProRes,
+                    "c.mov"},
+          CodecCase{VideoCodec::ProRes4444, MovieContainer::QuickTime, SoundKind::LinearPcm, VideoCodecCode::ProRes,
+                    "d.mov"},
+          CodecCase{VideoCodec::Jpeg, MovieContainer::QuickTime, SoundKind::Aac, VideoCodecCode::Mjpeg, "e.mov"}}) {
+        SCOPED_TRACE(c.name);
+        Progress progress;
+        std::optional<MovieReport> report;
+        SolidFrames red{40, 40, 200};
+        ASSERT_THAT(write_movie(folder.path() / c.name,
+                                {settings_for(c.codec, c.container, c.sound), progress, report, &red, nullptr}),
+                    Succeeded());
+        const fs::path rgb = folder.path() / (std::string(c.name) + ".rgb");
+        ASSERT_TRUE(media_core::testing::run_ffmpeg(
+            {"-i", (folder.path() / c.name).string(), "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24"}, rgb));
+        std::ifstream in(rgb, std::ios::binary);
+        const std::string pixels(std::istreambuf_iterator<char>(in), {});
+        ASSERT_EQ(pixels.size(), 64u * 48 * 3);
+        const std::size_t middle = (24 * 64 + 32) * 3;
+        EXPECT_NEAR(std::uint8_t(pixels[middle]), 200, 3);
+        EXPECT_NEAR(std::uint8_t(pixels[middle + 1]), 40, 3);
+        EXPECT_NEAR(std::uint8_t(pixels[middle + 2]), 40, 3);
+    }
 }
 
 TEST_F(MovieWriter, SoundOnlyM4a) {

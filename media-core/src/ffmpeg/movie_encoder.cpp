@@ -202,10 +202,12 @@ tl::expected<MovieEncoder, MediaError> MovieEncoder::open(const MovieSettings& s
         v->framerate = AVRational{int(s.rate_num), int(s.rate_den)};
         v->pix_fmt = encoder_pixels(s.codec);
         v->gop_size = std::max(1, int(std::lround(double(s.keyframe_interval) * s.rate_num / s.rate_den)));
+        // BT.709 throughout, but JPEG decoders read every JPEG with the BT.601 matrix.
+        const bool jpeg = s.codec == VideoCodec::Jpeg;
         v->color_primaries = AVCOL_PRI_BT709;
         v->color_trc = AVCOL_TRC_BT709;
-        v->colorspace = AVCOL_SPC_BT709;
-        v->color_range = s.codec == VideoCodec::Jpeg ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
+        v->colorspace = jpeg ? AVCOL_SPC_BT470BG : AVCOL_SPC_BT709;
+        v->color_range = jpeg ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
         if (global_header) v->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if (!name->profile.empty()) av_opt_set(v->priv_data, "profile", std::string(name->profile).c_str(), 0);
         set_quality(v, s);
@@ -221,23 +223,27 @@ tl::expected<MovieEncoder, MediaError> MovieEncoder::open(const MovieSettings& s
         st->picture->format = v->pix_fmt;
         st->picture->width = v->width;
         st->picture->height = v->height;
+        // ProRes writes each frame's own colour description into its header.
+        st->picture->color_primaries = v->color_primaries;
+        st->picture->color_trc = v->color_trc;
+        st->picture->colorspace = v->colorspace;
+        st->picture->color_range = v->color_range;
         if (int rc = av_frame_get_buffer(st->picture.get(), 0); rc < 0) {
             return tl::unexpected(encode_error("picture buffer", rc));
         }
         st->scale.reset(sws_getContext(v->width, v->height, AV_PIX_FMT_BGRA, v->width, v->height, v->pix_fmt,
                                        SWS_BICUBIC, nullptr, nullptr, nullptr));
         if (!st->scale) return tl::unexpected(encode_error("picture conversion", AVERROR(EINVAL)));
-        const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-        sws_setColorspaceDetails(st->scale.get(), bt709, 1, bt709, v->color_range == AVCOL_RANGE_JPEG ? 1 : 0, 0,
-                                 1 << 16, 1 << 16);
+        const int* matrix = sws_getCoefficients(jpeg ? SWS_CS_ITU601 : SWS_CS_ITU709);
+        sws_setColorspaceDetails(st->scale.get(), matrix, 1, matrix, jpeg ? 1 : 0, 0, 1 << 16, 1 << 16);
     }
 
     if (channels > 0) {
         const char* name = s.sound == SoundKind::Aac ? "aac" : s.pcm_bits == 16 ? "pcm_s16le" : "pcm_s24le";
         const AVCodec* codec = avcodec_find_encoder_by_name(name);
         if (!codec) {
-            return tl::unexpected(
-                MediaError::of(MediaError::Kind::CodecUnavailable, "this Mac cannot encode the chosen sound format"));
+            return tl::unexpected(MediaError::of(MediaError::Kind::CodecUnavailable,
+                                                 "this system cannot encode the chosen sound format"));
         }
         st->sound.reset(avcodec_alloc_context3(codec));
         AVCodecContext* a = st->sound.get();
