@@ -1,7 +1,9 @@
 // Resolving a span's font request to a face instance, with synthesis and caching.
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "font_matching.hpp"
 #include "fonts_fixture.hpp"
@@ -12,13 +14,30 @@ namespace {
 
 using testing::span_of;
 
+// The family fontconfig itself picks for a name on this machine.
+std::string fontconfig_pick(const char* family) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) return {};
+    FcChar8* name = nullptr;
+    std::string picked;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) picked = reinterpret_cast<const char*>(name);
+    FcPatternDestroy(match);
+    return picked;
+}
+
 std::string path_of(FontContext& fonts, const SharedInstance& instance) {
     return fonts.state().collection.path(instance->font_id);
 }
 
 TEST(ResolveFont, MacFamiliesResolveToInstalledFaces) {
     FontContext& fonts = testing::system_fonts();
-    EXPECT_EQ(resolve_font(fonts, span_of("Helvetica"))->family_name, "Liberation Sans");
+    // Which face stands in for a Mac family depends on the fonts installed.
+    EXPECT_EQ(resolve_font(fonts, span_of("Helvetica"))->family_name, fontconfig_pick("Helvetica"));
     const SharedInstance mono = resolve_font(fonts, span_of("Menlo"));
     ASSERT_TRUE(mono);
     EXPECT_NE(mono->family_name.find("Mono"), std::string::npos) << mono->family_name;
