@@ -3,17 +3,22 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/packages.txt")
-missing=()
-for p in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  sudo=""
+# install_packages <package...>: apt-get installs those not yet installed.
+install_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+install_packages "${wanted[@]}"
+
+# npm comes with Debian's nodejs and npm packages, unless a Node.js of its own is installed.
+command -v npm >/dev/null || install_packages nodejs npm
 
 # The WebGPU library that the GPU path loads at run time: one npm package at a pinned
 # version, checked against its integrity before its one file is unpacked.
@@ -24,10 +29,6 @@ webgpu_lib="$here/../third_party/webgpu/lib/libwebgpu_wrapper.so"
 if [ ! -f "$webgpu_lib" ]; then
   cache="${XDG_CACHE_HOME:-$HOME/.cache}/kinema/npm"
   tarball="$cache/$webgpu_package-$webgpu_version.tgz"
-  if ! command -v npm >/dev/null; then
-    echo "install-deps: npm is needed to fetch $webgpu_package@$webgpu_version" >&2
-    exit 1
-  fi
   mkdir -p "$cache"
   [ -f "$tarball" ] || (cd "$cache" && npm pack --silent "$webgpu_package@$webgpu_version" >/dev/null)
   actual="sha512-$(openssl dgst -sha512 -binary "$tarball" | base64 -w0)"
