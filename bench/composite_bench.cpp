@@ -80,13 +80,12 @@ void every_tile(const Body& body) {
 
 void BM_CompositeLayerTree(benchmark::State& state) {
     static const raster_core::PsdDocument doc = document();
-    const raster_core::BackdropSource transparent = [&](const raster_core::PixelRect& r) {
-        return raster_core::transparent_backdrop(doc, r);
-    };
+    const raster_core::BackdropSource transparent = raster_core::transparent_source(doc);
     // The bare loop's layers: straight RGBA floats of one tile, laid over each other.
     std::vector<std::vector<float>> bare_layers;
     for (int n = 0; n < kLayers; ++n) {
-        bare_layers.push_back(raster_core::read_region(layer_picture(doc.store, n % 16), {0, 0, 256, 256}).samples);
+        bare_layers.push_back(
+            raster_core::read_region(layer_picture(doc.store, n % 16), {0, 0, 256, 256}).value().samples);
     }
     bench::run_paired(
         state, "bare_over",
@@ -94,8 +93,8 @@ void BM_CompositeLayerTree(benchmark::State& state) {
             every_tile([&](int i) {
                 const raster_core::PixelRect rect{(i % kTiles) * 256, (i / kTiles) * 256, (i % kTiles) * 256 + 256,
                                                   (i / kTiles) * 256 + 256};
-                pictures::FloatImage out = raster_core::transparent_backdrop(doc, rect);
-                raster_core::composite_layers(doc, doc.layers, rect, out, transparent);
+                pictures::FloatImage out = raster_core::transparent_backdrop(doc, rect).value();
+                benchmark::DoNotOptimize(raster_core::composite_layers(doc, doc.layers, rect, out, transparent));
                 benchmark::DoNotOptimize(out.samples.data());
             });
         },

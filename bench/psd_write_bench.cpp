@@ -7,8 +7,10 @@
 // timed on the layer information alone, beside PSD, in BM_LayerInfo.
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "psd/channel_encode.hpp"
@@ -48,7 +50,7 @@ const BenchDocument& bench_document() {
             for (std::size_t c = 0; c < kChannels; ++c) {
                 Buffer channel;
                 for (std::int32_t y = source.rect.y0; y < source.rect.y1; ++y) {
-                    psd::read_channel_row(band, std::int64_t(l), source, c, y, 2, row);
+                    if (!psd::read_channel_row(band, std::int64_t(l), source, c, y, 2, row)) std::abort();
                     channel.insert(channel.end(), row.begin(), row.end());
                 }
                 b.raw_channels.push_back(std::move(channel));

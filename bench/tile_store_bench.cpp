@@ -47,7 +47,7 @@ void BM_TileStoreWriteRead(benchmark::State& state) {
             for (std::int32_t ty = 0; ty < kTiles; ++ty) {
                 for (std::int32_t tx = 0; tx < kTiles; ++tx) {
                     const raster_core::PixelRect rect{tx * 256, ty * 256, tx * 256 + 256, ty * 256 + 256};
-                    benchmark::DoNotOptimize(raster_core::read_region(picture, rect).samples.data());
+                    benchmark::DoNotOptimize(raster_core::read_region(picture, rect).value().samples.data());
                 }
             }
             spilled = store->scratch_length();

@@ -91,7 +91,7 @@ const raster_core::TiledImage& picture_of(const PsdLayer& l) {
 
 TEST_F(LayerTree, PixelsIntoTiles) {
     const PsdLayer with = one(rgb_layer(1, 1, 3, 3, true));
-    const pictures::FloatImage px = raster_core::read_region(picture_of(with), {0, 0, 3, 3});
+    const pictures::FloatImage px = raster_core::read_region(picture_of(with), {0, 0, 3, 3}).value();
     EXPECT_EQ(px.pixel(0, 0)[3], 0.0f);  // outside the layer: the fill
     EXPECT_FLOAT_EQ(px.pixel(1, 1)[0], 0.0f);
     EXPECT_FLOAT_EQ(px.pixel(2, 1)[1], 101.0f / 255);
@@ -99,7 +99,7 @@ TEST_F(LayerTree, PixelsIntoTiles) {
     EXPECT_FLOAT_EQ(px.pixel(2, 2)[3], 0.2f);
 
     const PsdLayer opaque = one(rgb_layer(0, 0, 2, 2, false));
-    EXPECT_EQ(raster_core::read_region(picture_of(opaque), {0, 0, 2, 2}).pixel(1, 1)[3], 1.0f);
+    EXPECT_EQ(raster_core::read_region(picture_of(opaque), {0, 0, 2, 2}).value().pixel(1, 1)[3], 1.0f);
 
     const PsdLayer empty = one(Layer{});
     EXPECT_TRUE(picture_of(empty).tiles().empty());
@@ -119,7 +119,7 @@ TEST_F(LayerTree, RowsInBandsOfTileRows) {
     const PsdLayer layer = one(l, f);
     const auto& picture = picture_of(layer);
     EXPECT_EQ(picture.tiles().size(), 3u);
-    const pictures::FloatImage px = raster_core::read_region(picture, {0, 0, 1, 700});
+    const pictures::FloatImage px = raster_core::read_region(picture, {0, 0, 1, 700}).value();
     EXPECT_EQ(px.pixel(0, 249)[1], 0.0f);
     EXPECT_FLOAT_EQ(px.pixel(0, 255)[0], 25500.0f / 65535);
     EXPECT_FLOAT_EQ(px.pixel(0, 256)[0], 25600.0f / 65535);
@@ -174,7 +174,7 @@ TEST_F(LayerTree, WideLayersDecodeInShorterBands) {
     plane.insert(plane.end(), packed.begin(), packed.end());
     l.channels = {{0, plane}};
     const PsdLayer layer = one(l, f);
-    const pictures::FloatImage px = raster_core::read_region(picture_of(layer), {39998, 0, 40000, 300});
+    const pictures::FloatImage px = raster_core::read_region(picture_of(layer), {39998, 0, 40000, 300}).value();
     EXPECT_EQ(px.pixel(1, 9)[1], 0.0f);
     for (int y = 10; y < 300; ++y) {
         ASSERT_FLOAT_EQ(px.pixel(1, std::size_t(y))[0], float(y % 251) / 255) << y;
@@ -195,7 +195,7 @@ TEST_F(LayerTree, PsbChannelsWithWideRowCounts) {
     for (const Buffer& row : rows) u32(plane, std::uint32_t(row.size()));
     for (const Buffer& row : rows) plane.insert(plane.end(), row.begin(), row.end());
     l.channels = {{0, plane}};
-    const pictures::FloatImage px = raster_core::read_region(picture_of(one(l, f)), {0, 0, 3, 2});
+    const pictures::FloatImage px = raster_core::read_region(picture_of(one(l, f)), {0, 0, 3, 2}).value();
     EXPECT_FLOAT_EQ(px.pixel(2, 0)[0], 0.2f);
     EXPECT_FLOAT_EQ(px.pixel(1, 1)[0], 0.4f);
     EXPECT_EQ(px.pixel(2, 1)[0], 1.0f);
@@ -212,7 +212,7 @@ TEST_F(LayerTree, FloatSamples) {
     u32(rows, 0x7FC00000);
     u32(rows, std::bit_cast<std::uint32_t>(0.5f));
     l.channels = {{0, raw_plane(rows)}};
-    const pictures::FloatImage px = raster_core::read_region(picture_of(one(l, f)), {0, 0, 2, 1});
+    const pictures::FloatImage px = raster_core::read_region(picture_of(one(l, f)), {0, 0, 2, 1}).value();
     EXPECT_EQ(px.pixel(0, 0)[0], 0.0f);
     EXPECT_EQ(px.pixel(1, 0)[0], 0.5f);
 }

@@ -79,13 +79,13 @@ protected:
 TEST_F(ChannelEncoding, SamplesInTheFileFormat) {
     const ChannelSource s = source({0.5f, 1.2f, -0.1f});
     Buffer out(3);
-    read_channel_row(band_, 0, s, 0, 0, 1, out);
+    EXPECT_TRUE(read_channel_row(band_, 0, s, 0, 0, 1, out));
     EXPECT_EQ(out, bytes({128, 255, 0}));
     out.assign(6, 0);
-    read_channel_row(band_, 0, s, 0, 0, 2, out);
+    EXPECT_TRUE(read_channel_row(band_, 0, s, 0, 0, 2, out));
     EXPECT_EQ(out, bytes({0x80, 0x00, 0xFF, 0xFF, 0, 0}));
     out.assign(12, 0);
-    read_channel_row(band_, 0, s, 1, 0, 4, out);
+    EXPECT_TRUE(read_channel_row(band_, 0, s, 1, 0, 4, out));
     EXPECT_EQ(out, bytes({0x3F, 0x80, 0, 0, 0x3F, 0x80, 0, 0, 0x3F, 0x80, 0, 0}));
 }
 

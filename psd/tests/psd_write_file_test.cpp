@@ -111,11 +111,12 @@ TEST_F(PsdWrite, TreeReadsBackAsWritten) {
     ASSERT_TRUE(tree[0].mask);
     EXPECT_FALSE(tree[0].mask->enabled);
     const raster_core::PixelRect all{0, 0, 40, 30};
-    EXPECT_EQ(raster_core::read_region(tree[0].mask->picture, all), raster_core::read_region(mask, all));
+    EXPECT_EQ(raster_core::read_region(tree[0].mask->picture, all).value(),
+              raster_core::read_region(mask, all).value());
     const auto* pixels = std::get_if<content::Pixels>(&tree[0].content);
     ASSERT_TRUE(pixels);
-    EXPECT_EQ(raster_core::read_region(pixels->picture, all),
-              raster_core::read_region(std::get<content::Pixels>(base.content).picture, all));
+    EXPECT_EQ(raster_core::read_region(pixels->picture, all).value(),
+              raster_core::read_region(std::get<content::Pixels>(base.content).picture, all).value());
 
     const auto* group = std::get_if<content::Group>(&tree[1].content);
     ASSERT_TRUE(group);
@@ -168,7 +169,7 @@ TEST_F(PsdWrite, DeepDocumentsUseTheirOwnLayerBlocks) {
         EXPECT_EQ(psd_.depth, kind == pictures::SampleKind::U16 ? 16 : 32);
         ASSERT_EQ(tree.size(), 1u);
         const raster_core::PixelRect all{0, 0, 8, 8};
-        const auto got = raster_core::read_region(std::get<content::Pixels>(tree[0].content).picture, all);
+        const auto got = raster_core::read_region(std::get<content::Pixels>(tree[0].content).picture, all).value();
         EXPECT_NEAR(got.pixel(2, 2)[1], 0.5f, 1e-4f);
         // 32-bit merged pictures are raw.
         EXPECT_EQ(psd_.image_data[1], kind == pictures::SampleKind::U16 ? 1 : 0);

@@ -123,7 +123,7 @@ TEST_F(Flatten, CompositeStopsAtTheCanvasEdge) {
     auto merged = composite_psd_document(document_);
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->tiles().size(), 2u);
-    const pictures::FloatImage got = raster_core::read_region(*merged, {0, 0, 512, 256});
+    const pictures::FloatImage got = raster_core::read_region(*merged, {0, 0, 512, 256}).value();
     EXPECT_NEAR(got.pixel(299, 199)[0], 0.5f, 1.0f / 255);
     EXPECT_EQ(got.pixel(299, 199)[3], 1);
     EXPECT_EQ(got.pixel(300, 0)[3], 0);
@@ -150,7 +150,7 @@ TEST_F(Flatten, CompositeOfManyTilesKeepsEachTileInPlace) {
     for (std::int32_t ty = 0; ty < kSide; ++ty) {
         for (std::int32_t tx = 0; tx < kSide; ++tx) {
             const std::int32_t x = tx * raster_core::kTileSize + 7, y = ty * raster_core::kTileSize + 5;
-            const pictures::FloatImage got = raster_core::read_region(*merged, {x, y, x + 2, y + 1});
+            const pictures::FloatImage got = raster_core::read_region(*merged, {x, y, x + 2, y + 1}).value();
             EXPECT_NEAR(got.pixel(0, 0)[0], level(tx, ty), 0.5f / 255) << tx << "," << ty;
             EXPECT_EQ(got.pixel(1, 0)[3], 0);
         }

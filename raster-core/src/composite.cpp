@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "allocation_guard.hpp"
 #include "composite_pixels.hpp"
 #include "raster-core/adjust.hpp"
 #include "raster-core/fill.hpp"
 #include "raster-core/mask_coverage.hpp"
 #include "raster-core/tiled_region.hpp"
 #include "saturating.hpp"
+#include "unguarded.hpp"
 
 namespace raster_core {
 
@@ -95,6 +97,11 @@ public:
                 const BackdropSource& source, int depth) const;
     std::optional<pictures::FloatImage> layer_pixels(const PsdLayer& layer, const PixelRect& rect, int depth) const;
 
+    // A zero picture of the rectangle.
+    pictures::FloatImage zeros(const PixelRect& rect) const {
+        return pictures::new_float_image(rect.width(), rect.height(), channels_, 0.0f);
+    }
+
 private:
     // The backdrop of run `run` (base at index `base`) cached for a grown rectangle.
     struct Cached {
@@ -107,10 +114,6 @@ private:
                         pictures::FloatImage& base_pixels, int depth) const;
     void adjustment_layer(const PsdLayer& layer, const Adjustment& adjustment, const PixelRect& rect,
                           pictures::FloatImage& accumulated, const BackdropSource& reader) const;
-    pictures::FloatImage zeros(const PixelRect& rect) const {
-        return pictures::new_float_image(rect.width(), rect.height(), channels_, 0.0f);
-    }
-
     const raster_core::PsdDocument& document_;
     ColorMode mode_;
     std::size_t channels_;
@@ -159,7 +162,7 @@ void Compositor::layers(std::span<const PsdLayer> list, const PixelRect& rect, p
             if (depth >= kMaxGroupDepth) continue;
             pictures::FloatImage copy = accumulated;
             layers(std::get<content::Group>(base.content).children, rect, copy, below, depth + 1);
-            const std::optional<std::vector<float>> coverage = layer_mask_coverage(base, rect);
+            const std::optional<std::vector<float>> coverage = unguarded::layer_mask_coverage(base, rect);
             if (m >= 1 && !coverage) {
                 accumulated = std::move(copy);
             } else {
@@ -184,7 +187,8 @@ std::optional<pictures::FloatImage> Compositor::layer_pixels(const PsdLayer& lay
                 layers(c.children, rect, image, transparent, depth + 1);
                 return image;
             } else if constexpr (std::is_same_v<C, content::Fill>) {
-                pictures::FloatImage image = render_fill(c, rect, channels_ - 1, document_.width, document_.height);
+                pictures::FloatImage image =
+                    unguarded::render_fill(c, rect, channels_ - 1, document_.width, document_.height);
                 pictures::premultiply(image);
                 return image;
             } else if constexpr (requires { c.picture; }) {
@@ -194,7 +198,7 @@ std::optional<pictures::FloatImage> Compositor::layer_pixels(const PsdLayer& lay
                 if (std::none_of(tiles.begin(), tiles.end(), [&](TileCoord t) { return picture.tile(t) != nullptr; })) {
                     return std::nullopt;
                 }
-                pictures::FloatImage image = read_region(picture, rect);
+                pictures::FloatImage image = unguarded::read_region(picture, rect);
                 pictures::premultiply(image);
                 return image;
             } else {
@@ -202,7 +206,7 @@ std::optional<pictures::FloatImage> Compositor::layer_pixels(const PsdLayer& lay
             }
         },
         layer.content);
-    if (out) apply_mask(*out, layer_mask_coverage(layer, rect));
+    if (out) apply_mask(*out, unguarded::layer_mask_coverage(layer, rect));
     return out;
 }
 
@@ -236,7 +240,7 @@ void Compositor::adjustment_layer(const PsdLayer& layer, const Adjustment& adjus
         pictures::unpremultiply(adjusted);
         apply_adjustment(adjustment, adjusted, mode_);
     }
-    const std::optional<std::vector<float>> coverage = layer_mask_coverage(layer, rect);
+    const std::optional<std::vector<float>> coverage = unguarded::layer_mask_coverage(layer, rect);
     const std::size_t n = std::min(accumulated.pixels(), adjusted.pixels());
     for (std::size_t p = 0; p < n; ++p) {
         const float k = coverage && p < coverage->size() ? m * (*coverage)[p] : m;
@@ -247,18 +251,24 @@ void Compositor::adjustment_layer(const PsdLayer& layer, const Adjustment& adjus
 
 }  // namespace
 
-pictures::FloatImage transparent_backdrop(const raster_core::PsdDocument& document, const PixelRect& rect) {
-    return pictures::new_float_image(rect.width(), rect.height(), color_channels(document.color_model) + 1, 0.0f);
+tl::expected<pictures::FloatImage, RasterError> transparent_backdrop(const raster_core::PsdDocument& document,
+                                                                     const PixelRect& rect) {
+    return guard_allocation([&] { return Compositor(document).zeros(rect); });
 }
 
-void composite_layers(const raster_core::PsdDocument& document, std::span<const PsdLayer> layers, const PixelRect& rect,
-                      pictures::FloatImage& backdrop, const BackdropSource& source) {
-    Compositor(document).layers(layers, rect, backdrop, source, 0);
+BackdropSource transparent_source(const raster_core::PsdDocument& document) {
+    return [&document](const PixelRect& rect) { return Compositor(document).zeros(rect); };
 }
 
-std::optional<pictures::FloatImage> render_layer_pixels(const raster_core::PsdDocument& document, const PsdLayer& layer,
-                                                        const PixelRect& rect) {
-    return Compositor(document).layer_pixels(layer, rect, 0);
+tl::expected<void, RasterError> composite_layers(const raster_core::PsdDocument& document,
+                                                 std::span<const PsdLayer> layers, const PixelRect& rect,
+                                                 pictures::FloatImage& backdrop, const BackdropSource& source) {
+    return guard_allocation([&] { Compositor(document).layers(layers, rect, backdrop, source, 0); });
+}
+
+tl::expected<std::optional<pictures::FloatImage>, RasterError> render_layer_pixels(
+    const raster_core::PsdDocument& document, const PsdLayer& layer, const PixelRect& rect) {
+    return guard_allocation([&] { return Compositor(document).layer_pixels(layer, rect, 0); });
 }
 
 std::int32_t layer_margin(std::int32_t sum, const PsdLayer& layer) { return margin_at(sum, layer, 0); }

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "allocation_guard.hpp"
 #include "pattern_sampler.hpp"
 #include "platform/overloaded.hpp"
 #include "saturating.hpp"
+#include "unguarded.hpp"
 
 namespace raster_core {
 
@@ -119,8 +121,8 @@ void pattern(const raster_core::PatternFill& fill, const PixelRect& rect, pictur
 
 }  // namespace
 
-pictures::FloatImage render_fill(const raster_core::PsdFill& fill, const PixelRect& rect, std::size_t c,
-                                 std::uint32_t width, std::uint32_t height) {
+pictures::FloatImage unguarded::render_fill(const raster_core::PsdFill& fill, const PixelRect& rect, std::size_t c,
+                                            std::uint32_t width, std::uint32_t height) {
     pictures::FloatImage out = pictures::new_float_image(rect.width(), rect.height(), c + 1, 0.0f);
     std::visit(platform::Overloaded{
                    [&](const raster_core::SolidFill& f) { solid(f, out, c); },
@@ -129,6 +131,11 @@ pictures::FloatImage render_fill(const raster_core::PsdFill& fill, const PixelRe
                },
                fill);
     return out;
+}
+
+tl::expected<pictures::FloatImage, RasterError> render_fill(const raster_core::PsdFill& fill, const PixelRect& rect,
+                                                            std::size_t c, std::uint32_t width, std::uint32_t height) {
+    return guard_allocation([&] { return unguarded::render_fill(fill, rect, c, width, height); });
 }
 
 }  // namespace raster_core

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "raster-core/tiled_region.hpp"
+#include "allocation_guard.hpp"
+#include "unguarded.hpp"
 
 namespace raster_core {
 
@@ -49,9 +50,9 @@ void add_span(float* row, std::size_t width, double xs, double xe) {
 
 }  // namespace
 
-std::vector<float> vector_mask_coverage(const raster_core::LayerVectorMask& mask, const PixelRect& rect) {
+std::vector<float> unguarded::vector_mask_coverage(const raster_core::LayerVectorMask& mask, const PixelRect& rect) {
     const std::size_t width = rect.width(), height = rect.height();
-    std::vector<float> coverage(width * height, 0.0f);
+    std::vector<float> coverage(checked_pixels(width, height), 0.0f);
     const std::shared_ptr<const MaskEdges> outline = mask.outline.edges(mask.path);
     const std::vector<MaskEdge>& edges = outline->edges;
     const bool even_odd = mask.fill_rule == model::vector::FillRule::EvenOdd;
@@ -84,10 +85,11 @@ std::vector<float> vector_mask_coverage(const raster_core::LayerVectorMask& mask
     return coverage;
 }
 
-std::optional<std::vector<float>> layer_mask_coverage(const raster_core::PsdLayer& layer, const PixelRect& rect) {
+std::optional<std::vector<float>> unguarded::layer_mask_coverage(const raster_core::PsdLayer& layer,
+                                                                 const PixelRect& rect) {
     std::optional<std::vector<float>> coverage;
     if (layer.mask && layer.mask->enabled) {
-        const pictures::FloatImage values = read_region(layer.mask->picture, rect);
+        const pictures::FloatImage values = unguarded::read_region(layer.mask->picture, rect);
         const float density = layer.mask->density;
         std::vector<float> raster(values.pixels());
         for (std::size_t p = 0; p < raster.size(); ++p) {
@@ -97,7 +99,7 @@ std::optional<std::vector<float>> layer_mask_coverage(const raster_core::PsdLaye
         coverage = std::move(raster);
     }
     if (layer.vector_mask && layer.vector_mask->enabled) {
-        std::vector<float> vector = vector_mask_coverage(*layer.vector_mask, rect);
+        std::vector<float> vector = unguarded::vector_mask_coverage(*layer.vector_mask, rect);
         if (coverage) {
             for (std::size_t p = 0; p < vector.size(); ++p) (*coverage)[p] *= vector[p];
         } else {
@@ -105,6 +107,16 @@ std::optional<std::vector<float>> layer_mask_coverage(const raster_core::PsdLaye
         }
     }
     return coverage;
+}
+
+tl::expected<std::optional<std::vector<float>>, RasterError> layer_mask_coverage(const raster_core::PsdLayer& layer,
+                                                                                 const PixelRect& rect) {
+    return guard_allocation([&] { return unguarded::layer_mask_coverage(layer, rect); });
+}
+
+tl::expected<std::vector<float>, RasterError> vector_mask_coverage(const raster_core::LayerVectorMask& mask,
+                                                                   const PixelRect& rect) {
+    return guard_allocation([&] { return unguarded::vector_mask_coverage(mask, rect); });
 }
 
 }  // namespace raster_core

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "allocation_guard.hpp"
 #include "sample_convert.hpp"
 #include "saturating.hpp"
+#include "unguarded.hpp"
 
 namespace raster_core {
 
@@ -61,7 +63,7 @@ std::vector<TileCoord> tiles_in_rect(const PixelRect& rect) {
     return out;
 }
 
-pictures::FloatImage read_region(const TiledImage& image, const PixelRect& rect) {
+pictures::FloatImage unguarded::read_region(const TiledImage& image, const PixelRect& rect) {
     const std::size_t c = image.channels();
     pictures::FloatImage out = pictures::new_float_image(rect.width(), rect.height(), c, image.fill());
     const Span64 want{rect.x0, rect.y0, rect.x1, rect.y1};
@@ -80,6 +82,10 @@ pictures::FloatImage read_region(const TiledImage& image, const PixelRect& rect)
         }
     }
     return out;
+}
+
+tl::expected<pictures::FloatImage, RasterError> read_region(const TiledImage& image, const PixelRect& rect) {
+    return guard_allocation([&] { return unguarded::read_region(image, rect); });
 }
 
 tl::expected<void, RasterError> write_tile(TiledImage& image, TileCoord at, std::span<const float> samples) {

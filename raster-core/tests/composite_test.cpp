@@ -18,8 +18,8 @@ const BackdropSource kTransparent = [](const PixelRect& r) {
 
 // The document's layers composited over `rect` onto transparency.
 pictures::FloatImage flatten(const raster_core::PsdDocument& doc, const PixelRect& rect) {
-    pictures::FloatImage out = transparent_backdrop(doc, rect);
-    composite_layers(doc, doc.layers, rect, out, kTransparent);
+    pictures::FloatImage out = transparent_backdrop(doc, rect).value();
+    EXPECT_TRUE(composite_layers(doc, doc.layers, rect, out, kTransparent));
     return out;
 }
 
@@ -41,7 +41,7 @@ TEST(Composite, EmptyListLeavesTheBackdrop) {
     const auto doc = rgb_document(4, 4);
     pictures::FloatImage backdrop = solid(4, 4, {0.1f, 0.2f, 0.3f, 0.5f});
     const pictures::FloatImage before = backdrop;
-    composite_layers(doc, {}, {0, 0, 4, 4}, backdrop, kTransparent);
+    EXPECT_TRUE(composite_layers(doc, {}, {0, 0, 4, 4}, backdrop, kTransparent));
     EXPECT_EQ(backdrop, before);
 }
 

@@ -21,11 +21,11 @@ GradientFill ramp(float angle, GradientStyle style = GradientStyle::Linear, floa
 float at(const pictures::FloatImage& image, std::size_t x, std::size_t y) { return image.pixel(x, y)[0]; }
 
 TEST(Fill, LinearGradients) {
-    const pictures::FloatImage across = render_fill(ramp(0), {0, 0, 100, 1}, 1, 100, 1);
+    const pictures::FloatImage across = render_fill(ramp(0), {0, 0, 100, 1}, 1, 100, 1).value();
     EXPECT_NEAR(at(across, 0, 0), 0.005f, 1e-6f);
     EXPECT_NEAR(at(across, 99, 0), 0.995f, 1e-6f);
     EXPECT_EQ(across.pixel(0, 0)[1], 1.0f);  // no opacity stops: opaque
-    const pictures::FloatImage up = render_fill(ramp(90), {0, 0, 1, 50}, 1, 1, 50);
+    const pictures::FloatImage up = render_fill(ramp(90), {0, 0, 1, 50}, 1, 1, 50).value();
     EXPECT_NEAR(at(up, 0, 0), 1 - 0.5f / 50, 1e-5f);
     EXPECT_NEAR(at(up, 0, 49), 0.5f / 50, 1e-5f);
 }
@@ -44,7 +44,8 @@ TEST(Fill, GradientStyles) {
         {GradientStyle::Angle, 100, 10, 49, 0.5f},
     };
     for (const auto& c : cases) {
-        const pictures::FloatImage image = render_fill(ramp(0, c.style, c.scale), {0, 0, 100, 100}, 1, 100, 100);
+        const pictures::FloatImage image =
+            render_fill(ramp(0, c.style, c.scale), {0, 0, 100, 100}, 1, 100, 100).value();
         EXPECT_NEAR(at(image, c.x, c.y), c.t, 0.011f) << int(c.style) << " at " << c.x << "," << c.y;
     }
 }
@@ -52,18 +53,19 @@ TEST(Fill, GradientStyles) {
 TEST(Fill, StopsInAnyOrderAndReverse) {
     GradientFill shuffled{.color_stops = {{{1}, 1}, {{0}, 0}, {{0.2f}, 0.5f}}, .angle = 0};
     GradientFill sorted{.color_stops = {{{0}, 0}, {{0.2f}, 0.5f}, {{1}, 1}}, .angle = 0};
-    EXPECT_EQ(render_fill(shuffled, {0, 0, 100, 1}, 1, 100, 1), render_fill(sorted, {0, 0, 100, 1}, 1, 100, 1));
+    EXPECT_EQ(render_fill(shuffled, {0, 0, 100, 1}, 1, 100, 1).value(),
+              render_fill(sorted, {0, 0, 100, 1}, 1, 100, 1).value());
     GradientFill single{.color_stops = {{{0.3f, 0.6f, 0.9f}, 0.4f}}, .opacity_stops = {{0.5f, 0.25f}}, .reverse = true};
-    const pictures::FloatImage one = render_fill(single, {0, 0, 4, 4}, 3, 4, 4);
+    const pictures::FloatImage one = render_fill(single, {0, 0, 4, 4}, 3, 4, 4).value();
     EXPECT_EQ(std::vector<float>(one.pixel(3, 3), one.pixel(3, 3) + 4), (std::vector<float>{0.3f, 0.6f, 0.9f, 0.25f}));
     GradientFill fade{.color_stops = {{{1}, 0}}, .opacity_stops = {{1, 0}, {0, 1}}, .angle = 0};
-    EXPECT_NEAR(render_fill(fade, {0, 0, 100, 1}, 1, 100, 1).pixel(99, 0)[1], 0.005f, 1e-5f);
+    EXPECT_NEAR(render_fill(fade, {0, 0, 100, 1}, 1, 100, 1).value().pixel(99, 0)[1], 0.005f, 1e-5f);
 }
 
 TEST(Fill, SolidAndEmpty) {
-    const pictures::FloatImage image = render_fill(raster_core::SolidFill{{0.5f}}, {-5, -5, -3, -4}, 3, 10, 10);
+    const pictures::FloatImage image = render_fill(raster_core::SolidFill{{0.5f}}, {-5, -5, -3, -4}, 3, 10, 10).value();
     EXPECT_EQ(image.samples, (std::vector<float>{0.5f, 0, 0, 1, 0.5f, 0, 0, 1}));
-    EXPECT_EQ(render_fill(raster_core::SolidFill{{1}}, {7, 0, 7, 9}, 1, 10, 10).samples.size(), 0u);
+    EXPECT_EQ(render_fill(raster_core::SolidFill{{1}}, {7, 0, 7, 9}, 1, 10, 10).value().samples.size(), 0u);
 }
 
 TEST(Fill, PatternsRepeatFromTheCanvasOrigin) {
@@ -73,7 +75,7 @@ TEST(Fill, PatternsRepeatFromTheCanvasOrigin) {
     const raster_core::PatternFill fill{rgba_picture(store, 0, 0, stripes), 10, 1, 1};
     for (const PixelRect rect :
          {PixelRect{0, 0, 30, 2}, PixelRect{-25, 3, 5, 4}, PixelRect{1 << 20, 9, (1 << 20) + 30, 10}}) {
-        const pictures::FloatImage image = render_fill(fill, rect, 3, 1, 1);
+        const pictures::FloatImage image = render_fill(fill, rect, 3, 1, 1).value();
         for (std::size_t x = 0; x < image.width; ++x) {
             const std::int64_t canvas = std::int64_t(rect.x0) + std::int64_t(x);
             EXPECT_FLOAT_EQ(image.pixel(x, 0)[0], float(((canvas % 10) + 10) % 10) / 10) << canvas;
@@ -82,7 +84,7 @@ TEST(Fill, PatternsRepeatFromTheCanvasOrigin) {
     }
     // A pattern larger than its picture reads the picture's fill beyond it.
     const raster_core::PatternFill large{rgba_picture(store, 0, 0, stripes), 1u << 30, 1u << 30, 1};
-    EXPECT_EQ(render_fill(large, {300, 0, 301, 1}, 3, 1, 1).samples, (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_EQ(render_fill(large, {300, 0, 301, 1}, 3, 1, 1).value().samples, (std::vector<float>{0, 0, 0, 0}));
 }
 
 TEST(Fill, PatternsLargerThanATile) {
@@ -98,7 +100,7 @@ TEST(Fill, PatternsLargerThanATile) {
     }
     const raster_core::PatternFill fill{rgba_picture(store, 0, 0, picture), 600, 300, 0.3f};
     const PixelRect rect{-50, -40, 50, 40};
-    const pictures::FloatImage image = render_fill(fill, rect, 3, 1, 1);
+    const pictures::FloatImage image = render_fill(fill, rect, 3, 1, 1).value();
     const auto wrapped = [](std::int64_t v, double period) {
         const double r = std::fmod(double(v) / double(0.3f), period);
         return std::floor(r < 0 ? r + period : r);

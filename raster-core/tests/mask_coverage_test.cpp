@@ -31,23 +31,28 @@ raster_core::UserMask grey_mask(float value, float density, bool enabled = true)
 }
 
 TEST(MaskCoverage, RasterMasks) {
-    EXPECT_FALSE(layer_mask_coverage(masked(std::nullopt, std::nullopt), {0, 0, 2, 2}));
-    EXPECT_FALSE(layer_mask_coverage(masked(grey_mask(0, 1, false), std::nullopt), {0, 0, 2, 2}));
-    EXPECT_EQ(*layer_mask_coverage(masked(grey_mask(0, 0), std::nullopt), {0, 0, 2, 1}), (std::vector<float>{1, 1}));
-    EXPECT_EQ(*layer_mask_coverage(masked(grey_mask(0, 0.5f), std::nullopt), {0, 0, 1, 1}), (std::vector<float>{0.5f}));
-    EXPECT_EQ(*layer_mask_coverage(masked(grey_mask(1, 1), std::nullopt), {5, 5, 6, 6}), (std::vector<float>{1}));
+    EXPECT_FALSE(layer_mask_coverage(masked(std::nullopt, std::nullopt), {0, 0, 2, 2}).value());
+    EXPECT_FALSE(layer_mask_coverage(masked(grey_mask(0, 1, false), std::nullopt), {0, 0, 2, 2}).value());
+    EXPECT_EQ(*layer_mask_coverage(masked(grey_mask(0, 0), std::nullopt), {0, 0, 2, 1}).value(),
+              (std::vector<float>{1, 1}));
+    EXPECT_EQ(*layer_mask_coverage(masked(grey_mask(0, 0.5f), std::nullopt), {0, 0, 1, 1}).value(),
+              (std::vector<float>{0.5f}));
+    EXPECT_EQ(*layer_mask_coverage(masked(grey_mask(1, 1), std::nullopt), {5, 5, 6, 6}).value(),
+              (std::vector<float>{1}));
 }
 
 TEST(MaskCoverage, VectorMasksHaveExactHorizontalCoverage) {
-    const auto coverage = layer_mask_coverage(
-        masked(std::nullopt, raster_core::LayerVectorMask{rectangle(10.25, 0, 20.75, 1)}), {0, 0, 24, 1});
+    const auto coverage =
+        layer_mask_coverage(masked(std::nullopt, raster_core::LayerVectorMask{rectangle(10.25, 0, 20.75, 1)}),
+                            {0, 0, 24, 1})
+            .value();
     ASSERT_TRUE(coverage);
     for (std::size_t x = 0; x < 24; ++x) {
         const float expected = x == 10 || x == 20 ? 0.75f : (x > 10 && x < 20 ? 1.0f : 0.0f);
         EXPECT_FLOAT_EQ((*coverage)[x], expected) << x;
     }
     // Half of the sub-scanlines of a row cross an edge at y = 0.5.
-    const auto half = vector_mask_coverage({rectangle(0, 0.5, 4, 3)}, {0, 0, 4, 1});
+    const auto half = vector_mask_coverage({rectangle(0, 0.5, 4, 3)}, {0, 0, 4, 1}).value();
     EXPECT_FLOAT_EQ(half[2], 0.5f);
 }
 
@@ -56,14 +61,14 @@ TEST(MaskCoverage, FillRulesAndInversion) {
     const std::vector<PathElement> second = rectangle(3, 0, 9, 4);
     two.insert(two.end(), second.begin(), second.end());
     const PixelRect row{0, 1, 10, 2};
-    const auto non_zero = vector_mask_coverage({two, model::vector::FillRule::NonZero}, row);
-    const auto even_odd = vector_mask_coverage({two, model::vector::FillRule::EvenOdd}, row);
+    const auto non_zero = vector_mask_coverage({two, model::vector::FillRule::NonZero}, row).value();
+    const auto even_odd = vector_mask_coverage({two, model::vector::FillRule::EvenOdd}, row).value();
     EXPECT_FLOAT_EQ(non_zero[4], 1.0f);  // the overlap is covered once
     EXPECT_FLOAT_EQ(even_odd[4], 0.0f);
     EXPECT_FLOAT_EQ(even_odd[1], 1.0f);
     const std::vector<PathElement> point{MoveTo{{3, 0}}};
-    EXPECT_EQ(vector_mask_coverage({point}, {0, 0, 2, 1}), (std::vector<float>{0, 0}));
-    EXPECT_EQ(vector_mask_coverage({point, model::vector::FillRule::NonZero, true, true}, {0, 0, 2, 1}),
+    EXPECT_EQ(vector_mask_coverage({point}, {0, 0, 2, 1}).value(), (std::vector<float>{0, 0}));
+    EXPECT_EQ(vector_mask_coverage({point, model::vector::FillRule::NonZero, true, true}, {0, 0, 2, 1}).value(),
               (std::vector<float>{1, 1}));
 }
 
@@ -77,12 +82,12 @@ TEST(MaskCoverage, CurvesAndBothMasks) {
         model::vector::CurveTo{{2, 10 - k}, {10 - k, 2}, {10, 2}},
         model::vector::CurveTo{{10 + k, 2}, {18, 10 - k}, {18, 10}},
     };
-    const auto coverage = vector_mask_coverage({circle}, {0, 0, 20, 20});
+    const auto coverage = vector_mask_coverage({circle}, {0, 0, 20, 20}).value();
     float area = 0;
     for (float v : coverage) area += v;
     EXPECT_NEAR(area, 64 * 3.14159265f, 1.0f);  // chords within 0.02 of the arcs
     const auto both =
-        layer_mask_coverage(masked(grey_mask(0, 0.5f), raster_core::LayerVectorMask{circle}), {0, 0, 20, 20});
+        layer_mask_coverage(masked(grey_mask(0, 0.5f), raster_core::LayerVectorMask{circle}), {0, 0, 20, 20}).value();
     EXPECT_FLOAT_EQ((*both)[10 * 20 + 10], 0.5f);
     EXPECT_FLOAT_EQ((*both)[0], 0.0f);
 }
@@ -104,14 +109,14 @@ TEST(MaskCoverage, FlatteningIsBoundedWhateverTheCurvesAndTolerance) {
 TEST(MaskCoverage, AVectorMaskIsFlattenedOnceForAllItsRectangles) {
     raster_core::LayerVectorMask mask{rectangle(1, 0, 3, 8)};
     const auto prepared = mask.outline.edges(mask.path);
-    EXPECT_EQ(vector_mask_coverage(mask, {0, 0, 4, 1}), (std::vector<float>{0, 1, 1, 0}));
-    EXPECT_EQ(vector_mask_coverage(mask, {0, 7, 4, 8}), (std::vector<float>{0, 1, 1, 0}));
+    EXPECT_EQ(vector_mask_coverage(mask, {0, 0, 4, 1}).value(), (std::vector<float>{0, 1, 1, 0}));
+    EXPECT_EQ(vector_mask_coverage(mask, {0, 7, 4, 8}).value(), (std::vector<float>{0, 1, 1, 0}));
     raster_core::LayerVectorMask copy = mask;
     EXPECT_EQ(copy.outline.edges(copy.path), prepared);  // copies share what was prepared
     copy.path = rectangle(0, 0, 1, 1);  // a changed path is prepared again
     EXPECT_NE(copy.outline.edges(copy.path), prepared);
-    EXPECT_EQ(vector_mask_coverage(copy, {0, 0, 4, 1}), (std::vector<float>{1, 0, 0, 0}));
-    EXPECT_EQ(vector_mask_coverage(mask, {0, 0, 4, 1}), (std::vector<float>{0, 1, 1, 0}));
+    EXPECT_EQ(vector_mask_coverage(copy, {0, 0, 4, 1}).value(), (std::vector<float>{1, 0, 0, 0}));
+    EXPECT_EQ(vector_mask_coverage(mask, {0, 0, 4, 1}).value(), (std::vector<float>{0, 1, 1, 0}));
 }
 
 TEST(MaskCoverage, ALargeOutlineIsNotKeptBetweenCalls) {
@@ -123,7 +128,7 @@ TEST(MaskCoverage, ALargeOutlineIsNotKeptBetweenCalls) {
     EXPECT_GT(prepared->edges.size(), kMaxKeptMaskEdges);
     EXPECT_EQ(prepared.use_count(), 1);  // nothing else holds it
     EXPECT_NE(mask.outline.edges(mask.path), prepared);
-    EXPECT_EQ(vector_mask_coverage(mask, {0, 3, 4, 4}), (std::vector<float>{0, 1, 1, 0}));
+    EXPECT_EQ(vector_mask_coverage(mask, {0, 3, 4, 4}).value(), (std::vector<float>{0, 1, 1, 0}));
 }
 
 }  // namespace

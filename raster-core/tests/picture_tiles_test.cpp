@@ -27,11 +27,11 @@ TEST(PictureTiles, MovesEveryBandAndGivesTheSamplesBack) {
     EXPECT_EQ(picture.samples.size(), 0u);
     EXPECT_EQ(tiled->tiles().size(), 2u);
     for (const std::int32_t row : {0, 255, 256, 299}) {
-        const pictures::FloatImage pixel = read_region(*tiled, {2, row, 3, row + 1});
+        const pictures::FloatImage pixel = read_region(*tiled, {2, row, 3, row + 1}).value();
         const float v = float(row % 256) * 0.003921569f;
         EXPECT_EQ(pixel.samples, (std::vector<float>{v, 0, 0, 1})) << row;  // one grey channel copied, alpha 1
     }
-    EXPECT_EQ(read_region(*tiled, {0, 300, 1, 301}).samples, (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_EQ(read_region(*tiled, {0, 300, 1, 301}).value().samples, (std::vector<float>{0, 0, 0, 0}));
 }
 
 TEST(PictureTiles, EmptyPicturesAndChannelArrangements) {

@@ -283,7 +283,7 @@ TEST(TileStore, ThreadsShareOneStore) {
                     if (!write_tile(picture, {i, 0}, samples)) ++mismatches;
                 }
                 for (std::int32_t i = 0; i < 6; ++i) {
-                    const pictures::FloatImage back = read_region(picture, {i * 256, 0, i * 256 + 256, 256});
+                    const pictures::FloatImage back = read_region(picture, {i * 256, 0, i * 256 + 256, 256}).value();
                     if (std::lround(back.samples.front() * 255) != (t * 7 + i + round) % 250 + 1) ++mismatches;
                 }
             }
@@ -310,7 +310,7 @@ TEST(TileStore, ClonesChangeOnThreadsOfTheirOwn) {
             const float value = float(t + 2) / 255;
             for (std::int32_t i = 0; i < 4; ++i) {
                 if (!write_tile(mine, {i, t + 1}, std::vector<float>(mine.tile_samples(), value))) ++mismatches;
-                if (read_region(mine, {i * 256, 0, i * 256 + 1, 1}).samples[0] != 1.0f) ++mismatches;
+                if (read_region(mine, {i * 256, 0, i * 256 + 1, 1}).value().samples[0] != 1.0f) ++mismatches;
             }
             mine.remove_tile({t, 0});
         });

@@ -41,9 +41,9 @@ TEST(TiledRegion, SamplesAreStoredInTheTileKind) {
     for (const auto& c : cases) {
         TiledImage picture(unlimited_store(), 0.25f, false, ColorMode::Gray, c.kind);
         ASSERT_TRUE(write_region(picture, 0, 0, solid(1, 1, {c.in})));
-        EXPECT_EQ(read_region(picture, {0, 0, 1, 1}).samples[0], c.out) << c.in;
-        EXPECT_EQ(read_region(picture, {1, 0, 2, 1}).samples[0], c.fill);
-        EXPECT_EQ(read_region(picture, {256, 0, 257, 1}).samples[0], 0.25f);  // no tile: the fill itself
+        EXPECT_EQ(read_region(picture, {0, 0, 1, 1}).value().samples[0], c.out) << c.in;
+        EXPECT_EQ(read_region(picture, {1, 0, 2, 1}).value().samples[0], c.fill);
+        EXPECT_EQ(read_region(picture, {256, 0, 257, 1}).value().samples[0], 0.25f);  // no tile: the fill itself
     }
 }
 
@@ -71,7 +71,7 @@ TEST(TiledRegion, EmptyTilesAreNotStored) {
         EXPECT_EQ(picture.store()->resident(), c.stored ? 256u * 256 * 4 * pictures::bytes_per_sample(c.kind) : 0u);
     }
     TiledImage u8(unlimited_store(), 0.5f, false, ColorMode::Gray, SampleKind::U8);
-    EXPECT_EQ(read_region(u8, {0, 0, 1, 1}).samples[0], 0.5f);  // missing tiles read as the fill itself
+    EXPECT_EQ(read_region(u8, {0, 0, 1, 1}).value().samples[0], 0.5f);  // missing tiles read as the fill itself
 }
 
 TEST(TiledRegion, AWriteKeepsThePixelsAroundIt) {
@@ -79,7 +79,7 @@ TEST(TiledRegion, AWriteKeepsThePixelsAroundIt) {
     TiledImage picture = rgba_picture(store, -300, -300, solid(600, 600, {0.1f, 0.2f, 0.3f, 1}));
     ASSERT_TRUE(write_region(picture, -10, -10, solid(20, 20, {1, 1, 1, 1})));
     EXPECT_EQ(picture.tiles().size(), 16u);
-    const pictures::FloatImage back = read_region(picture, {-12, -12, 12, 12});
+    const pictures::FloatImage back = read_region(picture, {-12, -12, 12, 12}).value();
     for (std::size_t y = 0; y < 24; ++y) {
         for (std::size_t x = 0; x < 24; ++x) {
             const bool inside = x >= 2 && x < 22 && y >= 2 && y < 22;
@@ -99,7 +99,7 @@ TEST(TiledRegion, RefusesTilesOfTheWrongSizeAndPicturesOfOtherChannels) {
 TEST(TiledRegion, WritesAtTheEdgeOfTheCoordinateRange) {
     TiledImage picture(unlimited_store(), 0, false, ColorMode::Gray, SampleKind::F32);
     ASSERT_TRUE(write_region(picture, INT32_MAX - 1, 0, solid(4, 1, {0.5f})));
-    EXPECT_EQ(read_region(picture, {INT32_MAX - 2, 0, INT32_MAX, 1}).samples, (std::vector<float>{0, 0.5f}));
+    EXPECT_EQ(read_region(picture, {INT32_MAX - 2, 0, INT32_MAX, 1}).value().samples, (std::vector<float>{0, 0.5f}));
 }
 
 TEST(TiledRegion, ContentBounds) {
@@ -121,8 +121,8 @@ TEST(TiledRegion, ClonesShareTilesUntilChanged) {
     TiledImage picture = rgba_picture(store, 0, 0, solid(1, 1, {1, 0, 0, 1}));
     TiledImage clone = picture;
     ASSERT_TRUE(write_region(clone, 0, 0, solid(1, 1, {0, 1, 0, 1})));
-    EXPECT_EQ(read_region(picture, {0, 0, 1, 1}).samples, (std::vector<float>{1, 0, 0, 1}));
-    EXPECT_EQ(read_region(clone, {0, 0, 1, 1}).samples, (std::vector<float>{0, 1, 0, 1}));
+    EXPECT_EQ(read_region(picture, {0, 0, 1, 1}).value().samples, (std::vector<float>{1, 0, 0, 1}));
+    EXPECT_EQ(read_region(clone, {0, 0, 1, 1}).value().samples, (std::vector<float>{0, 1, 0, 1}));
 }
 
 }  // namespace

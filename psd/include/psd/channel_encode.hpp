@@ -35,9 +35,10 @@ inline constexpr std::int64_t kMergedSourceKey = INT64_MAX;
 // 1 for U8, 2 for U16, 4 for every other kind.
 std::uint32_t file_bytes_per_sample(pictures::SampleKind kind);
 
-// Row `row` of `channel` over the source's rectangle, `out` holding width × bytes per sample.
-void read_channel_row(RowBand& band, std::int64_t key, const ChannelSource& source, std::size_t channel,
-                      std::int32_t row, std::uint32_t bytes_per_sample, std::span<std::uint8_t> out);
+// Row `row` of `channel` over the source's rectangle, `out` holding width × bytes per sample;
+// a write error when the band of rows around it cannot be held.
+PsdResult<void> read_channel_row(RowBand& band, std::int64_t key, const ChannelSource& source, std::size_t channel,
+                                 std::int32_t row, std::uint32_t bytes_per_sample, std::span<std::uint8_t> out);
 
 void packbits_encode(std::span<const std::uint8_t> row, pictures::psd::Buffer& out);
 

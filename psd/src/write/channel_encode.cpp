@@ -35,15 +35,19 @@ std::uint32_t quantise(float v, float scale) {
     return x >= scale ? std::uint32_t(scale) : std::uint32_t(x);
 }
 
-void load_band(RowBand& band, std::int64_t key, const ChannelSource& source, std::int32_t first_row) {
+PsdResult<void> load_band(RowBand& band, std::int64_t key, const ChannelSource& source, std::int32_t first_row) {
     const auto& r = source.rect;
     const std::int32_t end =
         std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + raster_core::kTileSize, r.y1));
     band.rect = raster_core::PixelRect{r.x0, std::max(r.y0, first_row), r.x1, end};
-    band.samples = raster_core::read_region(source.picture, band.rect);
+    band.loaded = false;
+    auto samples = raster_core::read_region(source.picture, band.rect);
+    if (!samples) return tl::make_unexpected(PsdError::write(samples.error().display()));
+    band.samples = std::move(*samples);
     band.key = key;
     band.first_row = first_row;
     band.loaded = true;
+    return {};
 }
 
 void delta_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t bps,
@@ -92,7 +96,12 @@ PsdResult<void> deflate_rows(Buffer& out, RowBand& band, std::int64_t key, const
     };
     bool ok = true;
     for (std::int32_t y = rect.y0; ok && y < rect.y1; ++y) {
-        if (source) read_channel_row(band, key, *source, channel, y, bps, row);
+        if (source) {
+            if (auto read = read_channel_row(band, key, *source, channel, y, bps, row); !read) {
+                deflateEnd(&z);
+                return read;
+            }
+        }
         delta_rows(row, rect.width(), bps, scratch);
         z.next_in = row.data();
         z.avail_in = unsigned(row.size());
@@ -120,10 +129,12 @@ std::uint32_t file_bytes_per_sample(pictures::SampleKind kind) {
     }
 }
 
-void read_channel_row(RowBand& band, std::int64_t key, const ChannelSource& source, std::size_t channel,
-                      std::int32_t row, std::uint32_t bps, std::span<std::uint8_t> out) {
+PsdResult<void> read_channel_row(RowBand& band, std::int64_t key, const ChannelSource& source, std::size_t channel,
+                                 std::int32_t row, std::uint32_t bps, std::span<std::uint8_t> out) {
     const std::int32_t first = band_start(row);
-    if (!band.loaded || band.key != key || band.first_row != first) load_band(band, key, source, first);
+    if (!band.loaded || band.key != key || band.first_row != first) {
+        if (auto loaded = load_band(band, key, source, first); !loaded) return loaded;
+    }
     const auto& img = band.samples;
     const std::size_t width = source.rect.width();
     // A picture without the channel asked for (alpha of an opaque picture) reads as 1.
@@ -146,6 +157,7 @@ void read_channel_row(RowBand& band, std::int64_t key, const ChannelSource& sour
             o[3] = std::uint8_t(bits);
         }
     }
+    return {};
 }
 
 void packbits_encode(std::span<const std::uint8_t> b, Buffer& out) {
@@ -234,7 +246,11 @@ PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& b
             std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + raster_core::kTileSize, rect.y1));
         for (std::size_t c = 0; c < channels.size(); ++c) {
             for (std::int32_t y = first; y < end; ++y) {
-                if (source) read_channel_row(band, key, *source, channels[c], y, bps, row);
+                if (source) {
+                    if (auto read = read_channel_row(band, key, *source, channels[c], y, bps, row); !read) {
+                        return tl::make_unexpected(read.error());
+                    }
+                }
                 if (auto added = rows[c].add(row); !added) return tl::make_unexpected(added.error());
             }
         }

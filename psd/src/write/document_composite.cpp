@@ -34,12 +34,16 @@ PsdError raster_failure(const raster_core::RasterError& error) { return PsdError
 constexpr std::size_t kTilesPerBatch = 64;
 
 // The unpremultiplied composite of one tile, transparent beyond the canvas.
-std::vector<float> composite_tile(const raster_core::PsdDocument& document, raster_core::TileCoord at,
-                                  const raster_core::PixelRect& canvas,
-                                  const raster_core::BackdropSource& nothing_below) {
+tl::expected<std::vector<float>, raster_core::RasterError> composite_tile(
+    const raster_core::PsdDocument& document, raster_core::TileCoord at, const raster_core::PixelRect& canvas,
+    const raster_core::BackdropSource& nothing_below) {
     const raster_core::PixelRect rect = tile_rect(at);
-    pictures::FloatImage pixels = raster_core::transparent_backdrop(document, rect);
-    raster_core::composite_layers(document, document.layers, rect, pixels, nothing_below);
+    auto backdrop = raster_core::transparent_backdrop(document, rect);
+    if (!backdrop) return tl::make_unexpected(backdrop.error());
+    pictures::FloatImage& pixels = *backdrop;
+    if (auto done = raster_core::composite_layers(document, document.layers, rect, pixels, nothing_below); !done) {
+        return tl::make_unexpected(done.error());
+    }
     for (std::size_t y = 0; y < pixels.height; ++y) {
         for (std::size_t x = 0; x < pixels.width; ++x) {
             if (rect.x0 + std::int64_t(x) >= canvas.x1 || rect.y0 + std::int64_t(y) >= canvas.y1) {
@@ -57,12 +61,11 @@ PsdResult<raster_core::TiledImage> composite_psd_document(const raster_core::Psd
     raster_core::TiledImage composite = new_picture(document);
     const raster_core::PixelRect canvas = canvas_rect(document);
     const std::vector<raster_core::TileCoord> tiles = raster_core::tiles_in_rect(canvas);
-    const raster_core::BackdropSource nothing_below = [&](const raster_core::PixelRect& r) {
-        return raster_core::transparent_backdrop(document, r);
-    };
+    const raster_core::BackdropSource nothing_below = raster_core::transparent_source(document);
     // Tiles are composited a batch at a time and handed to the store in order, so that only
     // one batch of pixels is held however large the canvas.
-    std::vector<std::vector<float>> results(std::min(tiles.size(), kTilesPerBatch));
+    std::vector<tl::expected<std::vector<float>, raster_core::RasterError>> results(
+        std::min(tiles.size(), kTilesPerBatch));
     for (std::size_t begin = 0; begin < tiles.size(); begin += kTilesPerBatch) {
         const std::size_t count = std::min(tiles.size() - begin, kTilesPerBatch);
         platform::parallel_rows(count, [&](std::size_t first, std::size_t last) {
@@ -71,10 +74,11 @@ PsdResult<raster_core::TiledImage> composite_psd_document(const raster_core::Psd
             }
         });
         for (std::size_t t = 0; t < count; ++t) {
-            if (auto stored = raster_core::write_tile(composite, tiles[begin + t], results[t]); !stored) {
+            if (!results[t]) return tl::make_unexpected(raster_failure(results[t].error()));
+            if (auto stored = raster_core::write_tile(composite, tiles[begin + t], *results[t]); !stored) {
                 return tl::make_unexpected(raster_failure(stored.error()));
             }
-            results[t] = {};
+            results[t] = std::vector<float>{};  // let the pixels go
         }
     }
     return composite;
@@ -100,12 +104,16 @@ PsdResult<raster_core::TiledImage> bake_adjustment_layer(const raster_core::PsdD
     const std::int32_t margin = raster_core::adjustment_margin(*adjustment);
     for (const raster_core::TileCoord at : raster_core::tiles_in_rect(canvas_rect(document))) {
         const raster_core::PixelRect rect = tile_rect(at);
-        pictures::FloatImage source = raster_core::read_region(*backdrop, raster_core::grow_rect(rect, margin));
-        pictures::premultiply(source);
-        pictures::FloatImage adjusted = raster_core::adjust_region(*adjustment, source, document.color_model);
-        if (const auto coverage = raster_core::layer_mask_coverage(layer, rect)) {
-            for (std::size_t p = 0; p < adjusted.pixels() && p < coverage->size(); ++p) {
-                adjusted.samples[p * adjusted.channels + adjusted.channels - 1] *= (*coverage)[p];
+        auto source = raster_core::read_region(*backdrop, raster_core::grow_rect(rect, margin));
+        if (!source) return tl::make_unexpected(raster_failure(source.error()));
+        pictures::premultiply(*source);
+        pictures::FloatImage adjusted = raster_core::adjust_region(*adjustment, *source, document.color_model);
+        const auto coverage = raster_core::layer_mask_coverage(layer, rect);
+        if (!coverage) return tl::make_unexpected(raster_failure(coverage.error()));
+        if (*coverage) {
+            const std::vector<float>& mask = **coverage;
+            for (std::size_t p = 0; p < adjusted.pixels() && p < mask.size(); ++p) {
+                adjusted.samples[p * adjusted.channels + adjusted.channels - 1] *= mask[p];
             }
         }
         if (auto stored = raster_core::write_tile(result, at, adjusted.samples); !stored) {

@@ -108,9 +108,10 @@ PsdResult<raster_core::TiledImage> render_pattern(const raster_core::PsdDocument
         const std::int32_t x = at.x * raster_core::kTileSize, y = at.y * raster_core::kTileSize;
         const raster_core::PixelRect rect{x, y, std::min(x + raster_core::kTileSize, canvas.x1),
                                           std::min(y + raster_core::kTileSize, canvas.y1)};
-        const pictures::FloatImage pixels = raster_core::render_fill(
-            fill, rect, raster_core::color_channels(document.color_model), document.width, document.height);
-        if (auto stored = raster_core::write_region(picture, rect.x0, rect.y0, pixels); !stored) {
+        const auto pixels = raster_core::render_fill(fill, rect, raster_core::color_channels(document.color_model),
+                                                     document.width, document.height);
+        if (!pixels) return tl::make_unexpected(PsdError::write(pixels.error().display()));
+        if (auto stored = raster_core::write_region(picture, rect.x0, rect.y0, *pixels); !stored) {
             return tl::make_unexpected(PsdError::write(stored.error().display()));
         }
     }

@@ -56,7 +56,7 @@ PsdResult<void> write_merged_image(Buffer& out, RowBand& band, const raster_core
         push_u16(out, 0);
         for (std::size_t c = 0; c < channels; ++c) {
             for (std::int32_t y = canvas.y0; y < canvas.y1; ++y) {
-                read_channel_row(band, kMergedSourceKey, source, c, y, bps, row);
+                if (auto read = read_channel_row(band, kMergedSourceKey, source, c, y, bps, row); !read) return read;
                 push_bytes(out, row);
             }
         }

@@ -15,29 +15,38 @@
 #include <span>
 
 #include "pictures/float_image.hpp"
+#include "platform/expected.hpp"
 #include "raster-core/layer_tree.hpp"
 #include "raster-core/pixel_rect.hpp"
+#include "raster-core/raster_error.hpp"
 
 namespace raster_core {
 
 inline constexpr int kMaxGroupDepth = 64;
 
-// The pixels under a whole layer list for any rectangle, as a new picture.
+// The pixels under a whole layer list for any rectangle, as a new picture. It runs inside
+// `composite_layers` and may throw std::bad_alloc, which that call reports.
 using BackdropSource = std::function<pictures::FloatImage(const PixelRect&)>;
 
 // A zero picture of the rectangle.
-pictures::FloatImage transparent_backdrop(const raster_core::PsdDocument& document, const PixelRect& rect);
+tl::expected<pictures::FloatImage, RasterError> transparent_backdrop(const raster_core::PsdDocument& document,
+                                                                     const PixelRect& rect);
+
+// The source of zero pictures: nothing lies below.
+BackdropSource transparent_source(const raster_core::PsdDocument& document);
 
 // Composites `layers` (bottom first) onto `backdrop`, which covers `rect`, in place.
 // `source` gives what lies under the list beyond the rectangle, for the layers that read
-// a border around it (shadows/highlights).
-void composite_layers(const raster_core::PsdDocument& document, std::span<const raster_core::PsdLayer> layers,
-                      const PixelRect& rect, pictures::FloatImage& backdrop, const BackdropSource& source);
+// a border around it (shadows/highlights). Every call here gives the memory error when a
+// picture it needs cannot be allocated.
+tl::expected<void, RasterError> composite_layers(const raster_core::PsdDocument& document,
+                                                 std::span<const raster_core::PsdLayer> layers, const PixelRect& rect,
+                                                 pictures::FloatImage& backdrop, const BackdropSource& source);
 
 // The layer's own pixels over `rect`, mask applied; none for adjustments, layers without
 // pixels there and pictures that are not in the document's channels.
-std::optional<pictures::FloatImage> render_layer_pixels(const raster_core::PsdDocument& document,
-                                                        const raster_core::PsdLayer& layer, const PixelRect& rect);
+tl::expected<std::optional<pictures::FloatImage>, RasterError> render_layer_pixels(
+    const raster_core::PsdDocument& document, const raster_core::PsdLayer& layer, const PixelRect& rect);
 
 // `sum` plus the border the layer needs of the pixels below it: 91 for a visible
 // shadows/highlights adjustment, the sum of its children for a visible pass-through

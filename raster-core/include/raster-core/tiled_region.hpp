@@ -18,7 +18,8 @@ std::vector<TileCoord> tiles_in_rect(const PixelRect& rect);
 
 // The rectangle's pixels as floats, with the picture's channels; pixels without a tile
 // read as the picture's fill. Spilled tiles are read back (a lost tile reads as zeros).
-pictures::FloatImage read_region(const TiledImage& image, const PixelRect& rect);
+// The memory error when the picture cannot be allocated.
+tl::expected<pictures::FloatImage, RasterError> read_region(const TiledImage& image, const PixelRect& rect);
 
 // Stores one full tile of `tile_samples()` floats, converted to the picture's sample
 // kind (integers rounded and clamped, halves rounded to nearest even). Samples that read
