@@ -75,16 +75,17 @@ struct CodecCase {
     const char* name;
 };
 
+const CodecCase kCodecs[] = {
+    {VideoCodec::H264, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::H264, "a.mp4"},
+    {VideoCodec::Hevc, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::Hevc, "b.mp4"},
+    {VideoCodec::ProRes422Hq, MovieContainer::QuickTime, SoundKind::LinearPcm, VideoCodecCode::ProRes, "c.mov"},
+    {VideoCodec::ProRes4444, MovieContainer::QuickTime, SoundKind::LinearPcm, VideoCodecCode::ProRes, "d.mov"},
+    {VideoCodec::Jpeg, MovieContainer::QuickTime, SoundKind::Aac, VideoCodecCode::Mjpeg, "e.mov"},
+};
+
 TEST_F(MovieWriter, EachCodecReadsBack) {
     AudioClip clip = AudioClip::make({AudioPlane(48000, 0.25f), AudioPlane(48000, -0.25f)}, 48000).value();
-    for (const CodecCase& c :
-         {CodecCase{VideoCodec::H264, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::H264, "a.mp4"},
-          CodecCase{VideoCodec::Hevc, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::Hevc, "b.mp4"},
-          CodecCase{VideoCodec::ProRes422Hq, MovieContainer::QuickTime, SoundKind::LinearPcm, VideoCodecCode::ProRes,
-                    "c.mov"},
-          CodecCase{VideoCodec::ProRes4444, MovieContainer::QuickTime, SoundKind::LinearPcm, VideoCodecCode::ProRes,
-                    "d.mov"},
-          CodecCase{VideoCodec::Jpeg, MovieContainer::QuickTime, SoundKind::Aac, VideoCodecCode::Mjpeg, "e.mov"}}) {
+    for (const CodecCase& c : kCodecs) {
         SCOPED_TRACE(c.name);
         const MovieSettings s = settings_for(c.codec, c.container, c.sound);
         Progress progress;
@@ -138,14 +139,7 @@ struct SolidFrames final : MovieFrameSource {
 };
 
 TEST_F(MovieWriter, AnotherDecoderReadsTheColoursBack) {
-    for (const CodecCase& c :
-         {CodecCase{VideoCodec::H264, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::H264, "a.mp4"},
-          CodecCase{VideoCodec::Hevc, MovieContainer::Mpeg4, SoundKind::Aac, VideoCodecCode::Hevc, "b.mp4"},
-          CodecCase{VideoCodec::ProRes422, MovieContainer::QuickTime, SoundKind::LinearPcm, VideoCodecCode::ProRes,
-                    "c.mov"},
-          CodecCase{VideoCodec::ProRes4444, MovieContainer::QuickTime, SoundKind::LinearPcm, VideoCodecCode::ProRes,
-                    "d.mov"},
-          CodecCase{VideoCodec::Jpeg, MovieContainer::QuickTime, SoundKind::Aac, VideoCodecCode::Mjpeg, "e.mov"}}) {
+    for (const CodecCase& c : kCodecs) {
         SCOPED_TRACE(c.name);
         Progress progress;
         std::optional<MovieReport> report;
