@@ -1,9 +1,14 @@
-// Drawing a vector document of 2000 nodes at 1920 × 1080 on the CPU: filled shapes and
-// paths with solid and gradient paints, dashed strokes, two path booleans computed per
-// frame as shape evaluation makes them, a clip group and a masked group. Against the
-// same fill and stroke geometry drawn straight with Cairo in the same run.
+// Drawing vector documents at 1920 × 1080 on the CPU, each against the same geometry
+// drawn straight with Cairo in the same run.
+//
+// - VectorDocument: 2000 nodes: filled shapes and paths with solid and gradient paints,
+//   dashed strokes, two path booleans computed per frame as shape evaluation makes them,
+//   a clip group and a masked group.
+// - OutsideStroke: one outline of 1000 curved bumps stroked outside its edge, its band
+//   built per frame; Cairo strokes the outline twice as wide, clipped to its outside.
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -181,7 +186,63 @@ void BM_VectorDocument(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// A ring of `bumps` cubic bumps round the middle of the picture.
+Path bumpy_outline(int bumps) {
+    constexpr double kRadius = 400, kBump = 14;
+    const Point centre{kWidth / 2.0, kHeight / 2.0};
+    const auto at = [&](double angle, double radius) {
+        return centre + Point{std::cos(angle), std::sin(angle)} * radius;
+    };
+    const double step = 2 * std::numbers::pi / bumps;
+    Path path{MoveTo{at(0, kRadius)}};
+    for (int i = 0; i < bumps; ++i) {
+        const double a = i * step;
+        path.push_back(
+            CurveTo{at(a + step / 3, kRadius + kBump), at(a + 2 * step / 3, kRadius + kBump), at(a + step, kRadius)});
+    }
+    path.push_back(ClosePath{});
+    return path;
+}
+
+void BM_OutsideStroke(benchmark::State& state) {
+    constexpr double kStrokeWidth = 6;
+    static const Path outline = bumpy_outline(1000);
+    mv::Stroke outside;
+    outside.paint.v = mv::Paint::Solid{{0.2f, 0.3f, 0.8f, 1}};
+    outside.width = kStrokeWidth;
+    outside.align = mv::StrokeAlign::Outside;
+    mv::Document doc;
+    doc.layers.push_back(share(path_node(outline, {{outside}})));
+    std::vector<std::uint8_t> bare(std::size_t(kWidth) * kHeight * 4);
+    bench::run_paired(
+        state, "bare_cairo",
+        [&] {
+            raster_core::RenderContext context =
+                std::move(raster_core::new_render_context(doc, kWidth, kHeight, {}).value());
+            raster_core::render_node(context, *doc.layers.front(), context.transform, 0);
+            const raster_core::VectorPicture picture = raster_core::finish_render_context(std::move(context));
+            benchmark::DoNotOptimize(picture.pixels.data());
+        },
+        [&] {
+            std::fill(bare.begin(), bare.end(), 0);
+            const platform::cairo::Surface surface(
+                cairo_image_surface_create_for_data(bare.data(), CAIRO_FORMAT_ARGB32, kWidth, kHeight, kWidth * 4));
+            const platform::cairo::Context context(cairo_create(surface.get()));
+            cairo_t* cr = context.get();
+            cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+            platform::cairo::trace_path(cr, outline, Affine{});
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(cr);
+            platform::cairo::trace_path(cr, outline, Affine{});
+            cairo_set_source_rgba(cr, 0.2, 0.3, 0.8, 1);
+            cairo_set_line_width(cr, 2 * kStrokeWidth);
+            cairo_stroke(cr);
+            benchmark::DoNotOptimize(bare.data());
+        });
+}
+
 }  // namespace
 
+BENCHMARK(BM_OutsideStroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VectorDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_MAIN();
