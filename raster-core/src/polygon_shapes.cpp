@@ -32,7 +32,7 @@ Shapes execute(ClipType op, PolyFillType rule, Fill&& fill) {
 PolygonGrid::PolygonGrid(const platform::geometry::Rect& box)
     : centre_{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}, scale_(kGridSteps / std::max(box.width(), box.height())) {}
 
-Shapes PolygonGrid::shapes(const std::vector<Ring>& rings, model::vector::FillRule rule) const {
+Shapes PolygonGrid::points(const std::vector<Ring>& rings) const {
     Shapes paths;
     paths.reserve(rings.size());
     for (const Ring& ring : rings) {
@@ -43,8 +43,27 @@ Shapes PolygonGrid::shapes(const std::vector<Ring>& rings, model::vector::FillRu
                               static_cast<cInt>(std::llround((p.y - centre_.y) * scale_)));
         }
     }
+    return paths;
+}
+
+Shapes PolygonGrid::shapes(const std::vector<Ring>& rings, model::vector::FillRule rule) const {
+    const Shapes paths = points(rings);
     const PolyFillType fill = rule == model::vector::FillRule::EvenOdd ? pftEvenOdd : pftNonZero;
     return execute(ctUnion, fill, [&](Clipper& c) { c.AddPaths(paths, ptSubject, true); });
+}
+
+Shapes PolygonGrid::offset(const std::vector<OffsetPaths>& parts, double distance, const OffsetJoins& joins) const {
+    try {
+        ClipperOffset offsetter(joins.miter_limit, joins.arc_tolerance * scale_);
+        for (const OffsetPaths& part : parts) offsetter.AddPaths(part.paths, joins.join, part.ends);
+        PolyTree tree;
+        offsetter.Execute(tree, distance * scale_);
+        Shapes out;
+        PolyTreeToPaths(tree, out);
+        return out;
+    } catch (...) {
+        return {};
+    }
 }
 
 std::vector<Ring> PolygonGrid::contours(const Shapes& shapes) const {
@@ -58,6 +77,12 @@ std::vector<Ring> PolygonGrid::contours(const Shapes& shapes) const {
         }
     }
     return out;
+}
+
+void append_ring(const Ring& ring, platform::geometry::Path& out) {
+    out.push_back(platform::geometry::MoveTo{ring.front()});
+    for (std::size_t i = 1; i < ring.size(); ++i) out.push_back(platform::geometry::LineTo{ring[i]});
+    out.push_back(platform::geometry::ClosePath{});
 }
 
 Shapes unite(const std::vector<const Shapes*>& lists) {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "offset_band.hpp"
 #include "platform/geometry/arc.hpp"
 #include "platform/geometry/arc_length.hpp"
 #include "platform/geometry/simplify.hpp"
 #include "platform/geometry/stroke.hpp"
+#include "polygon_shapes.hpp"
 #include "raster-core/path_boolean.hpp"
 #include "width_profile.hpp"
 
@@ -24,12 +26,6 @@ constexpr double kMinSamples = 16;
 constexpr double kMaxSamples = 4096;
 
 bool closed(const Path& subpath) { return !subpath.empty() && std::holds_alternative<ClosePath>(subpath.back()); }
-
-void add_ring(const std::vector<Point>& ring, Path& out) {
-    out.push_back(MoveTo{ring.front()});
-    for (std::size_t i = 1; i < ring.size(); ++i) out.push_back(LineTo{ring[i]});
-    out.push_back(ClosePath{});
-}
 
 // The band of one subpath sampled along its length, its half width following the
 // profile: two rings for a closed subpath, one cut straight across the ends otherwise.
@@ -63,11 +59,11 @@ void sample_band(const Path& subpath, double band_width, const WidthFactors& fac
     }
     std::reverse(right.begin(), right.end());
     if (closed(subpath)) {
-        add_ring(left, rings);
-        add_ring(right, rings);
+        append_ring(left, rings);
+        append_ring(right, rings);
     } else {
         left.insert(left.end(), right.begin(), right.end());
-        add_ring(left, rings);
+        append_ring(left, rings);
     }
 }
 
@@ -77,6 +73,24 @@ Path sampled_band(const Path& q, double band_width, const model::vector::WidthPr
     for (const Path& subpath : split_subpaths(q)) sample_band(subpath, band_width, factors, tol, rings);
     if (rings.empty()) return {};
     return simplify(combine_paths(PathCombineMode::Union, {{rings, FillRule::NonZero}}).value_or(Path{}), tol);
+}
+
+// The stroker's outline at the band's width.
+Path outline_band(const Path& q, StrokeStyle style, double band_width, double tol) {
+    style.width = band_width;
+    return stroke_outline(q, style, tol);
+}
+
+// The band cut to the inside or outside of the filled path; a centred band as it is.
+Path one_side(Path band, const Path& q, StrokeAlign align, FillRule rule) {
+    if (align == StrokeAlign::Inside) {
+        return combine_paths(PathCombineMode::Intersect, {{band, FillRule::NonZero}, {q, rule}}).value_or(Path{});
+    }
+    if (align == StrokeAlign::Outside) {
+        return combine_paths(PathCombineMode::SubtractFromFirst, {{band, FillRule::NonZero}, {q, rule}})
+            .value_or(Path{});
+    }
+    return band;
 }
 
 // The limit of a factor; NaN gives the lower end.
@@ -145,22 +159,15 @@ Path stroke_area(const model::vector::Stroke& stroke, const Path& path, FillRule
     const double t0 = side > 0 && std::isfinite(side) ? std::clamp(side * 1e-4, 1e-4, 0.05) : 0.01;
     const double tol = std::max(std::min(t0, 0.05 * w), 1e-4);
 
-    Path band;
-    if (!stroke.profile || uniform_profile(*stroke.profile)) {
-        StrokeStyle style = limit_dashes(q, stroke);
-        style.width = band_width;
-        band = stroke_outline(q, style, tol);
-    } else {
-        band = sampled_band(q, band_width, *stroke.profile, tol);
-    }
-    if (align == StrokeAlign::Inside) {
-        band = combine_paths(PathCombineMode::Intersect, {{band, FillRule::NonZero}, {q, rule}}).value_or(Path{});
-    } else if (align == StrokeAlign::Outside) {
-        band =
-            combine_paths(PathCombineMode::SubtractFromFirst, {{band, FillRule::NonZero}, {q, rule}}).value_or(Path{});
-    }
+    const bool uniform = !stroke.profile || uniform_profile(*stroke.profile);
+    const StrokeStyle style = limit_dashes(q, stroke);
+    std::optional<Path> band = uniform ? offset_band(q, style, align, rule, tol) : std::nullopt;
+    if (!band)
+        band = one_side(
+            uniform ? outline_band(q, style, band_width, tol) : sampled_band(q, band_width, *stroke.profile, tol), q,
+            align, rule);
 
-    std::vector<CombineEntry> parts{{std::move(band), FillRule::NonZero}};
+    std::vector<CombineEntry> parts{{std::move(*band), FillRule::NonZero}};
     for (const Path& subpath : subpaths) {
         if (closed(subpath)) continue;
         const std::vector<Segment> segments = path_segments(subpath);
