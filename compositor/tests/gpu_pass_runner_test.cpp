@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compositor/gpu/gpu_setup.hpp"
+#include "device_loss.hpp"
 #include "gpu/log.hpp"
 #include "gpu_fixture.hpp"
 #include "raster-core/blur.hpp"
@@ -237,7 +238,7 @@ TEST(GpuLostDevice, PassesOnALostDeviceFailWithoutHarm) {
     std::vector<std::string> lines;
     const gpu::LogSink previous =
         gpu::set_log_sink([&](gpu::LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
-    (*device)->api().device_destroy((*device)->device());
+    gpu::testing::lose_device(**device);
     const GpuPicture after = gpu->run_pass("fs_half", 2, 2, {before});
     const FloatImage back = gpu->download_frame(after);
     gpu::set_log_sink(previous);

@@ -10,6 +10,7 @@
 #include "compositor/cpu_walk.hpp"
 #include "compositor/gpu/gpu_blur.hpp"
 #include "compositor/gpu/gpu_walk.hpp"
+#include "device_loss.hpp"
 #include "expected_matchers.hpp"
 #include "gpu/gpu_content.hpp"
 #include "gpu/log.hpp"
@@ -271,7 +272,7 @@ TEST(GpuWalkLostDevice, ALostDeviceFailsTheFrameAndEmptiesBothCaches) {
     ASSERT_GT(context.masks.size(), 0u);
 
     const gpu::LogSink previous = gpu::set_log_sink([](gpu::LogLevel, std::string_view, std::string_view) {});
-    (*device)->api().device_destroy((*device)->device());
+    gpu::testing::lose_device(**device);
     RenderGraph other = g;
     other.background = Rgba{};
     const auto drawn = render_graph_gpu(context, other);

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "device_loss.hpp"
 #include "expected_matchers.hpp"
 #include "gpu/log.hpp"
 
@@ -149,8 +150,7 @@ TEST_F(SoftwareDevice, LostDeviceIsOpenedAgainByTheCell) {
     ASSERT_TRUE(first);
     EXPECT_EQ(cell.get()->get(), first->get());
     LogCapture log;
-    (*first)->api().device_destroy((*first)->device());
-    (*first)->api().instance_process_events((*first)->instance());
+    gpu::testing::lose_device(**first);
     ASSERT_TRUE((*first)->lost_reason());
     const DeviceResult second = cell.get();
     ASSERT_TRUE(second);

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "device_loss.hpp"
 #include "eval_fixtures.hpp"
 #include "expected_matchers.hpp"
 #include "gpu/log.hpp"
@@ -183,12 +184,11 @@ struct SoftwareDevices {
         return [cell = cell] { return cell->get(); };
     }
 
-    // Destroys the device in use; the library reports the loss at once.
+    // Loses the device in use.
     void lose() const {
         const gpu::DeviceResult device = cell->get();
         ASSERT_TRUE(device);
-        const gpu::DeviceUse use = (*device)->use();
-        (*device)->api().device_destroy((*device)->device());
+        gpu::testing::lose_device(**device);
     }
 };
 
