@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@ protected:
         if (!device) GTEST_SKIP() << "no GPU adapter for the GPU tests: " << device.error().display();
         gpu_ = GpuCompositor::create(*device);
         ASSERT_TRUE(gpu_) << "the GPU compositor could not be set up";
+        // The test body draws within a use, as a frame does; the compositor takes its own to go.
+        use_.emplace(**device);
     }
 
     // Runs a pass and reads its result back with the first input's channels.
@@ -47,6 +50,7 @@ protected:
     }
 
     std::unique_ptr<GpuCompositor> gpu_;
+    std::optional<gpu::DeviceUse> use_;
 };
 
 // The picture as the GPU holds it: every sample rounded to a half float.

@@ -234,6 +234,7 @@ TEST(GpuLostDevice, PassesOnALostDeviceFailWithoutHarm) {
     if (!device) GTEST_SKIP() << "no GPU adapter for the GPU tests: " << device.error().display();
     std::unique_ptr<GpuCompositor> gpu = GpuCompositor::create(*device);
     ASSERT_TRUE(gpu);
+    const gpu::DeviceUse use = (*device)->use();
     const GpuPicture before = gpu->upload_picture(solid(4, 4, {1, 0, 0, 1}));
     std::vector<std::string> lines;
     const gpu::LogSink previous =
