@@ -1,7 +1,9 @@
 // The pass runner's machinery: pipelines on first use, batching, targets, upload and read-back,
 // the box pass and the texture pool.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compositor/gpu/gpu_setup.hpp"
@@ -35,6 +37,26 @@ TEST_F(GpuTest, PassesAreSubmittedEvery256) {
     expect_px(gpu_->download_frame(last), 1, 1, {1, 1, 1, 1});
     EXPECT_EQ(gpu_->pass_count(), 0u);
 }
+
+#ifndef NDEBUG
+// Debug builds only.
+TEST_F(GpuTest, CallsOutsideAUseEndTheProgramNamingTheCall) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const GpuPicture p = gpu_->new_filled_target(2, 2, {1, 1, 1, 1});
+    const FloatImage one = solid(1, 1, {1, 1, 1, 1});
+    const float numbers[] = {1, 2};
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"run_pass", [&] { gpu_->run_pass("fs_half", 1, 1, {p}); }},
+        {"upload_picture", [&] { gpu_->upload_picture(one); }},
+        {"take_target", [&] { gpu_->take_target(1, 1); }},
+        {"make_table", [&] { gpu_->make_table(numbers); }},
+    };
+    use_.reset();
+    for (const auto& [name, call] : calls)
+        EXPECT_DEATH(call(), std::string("gpu: GpuCompositor::") + name + " called without a use of the device");
+    use_.emplace(gpu_->device());
+}
+#endif
 
 TEST_F(GpuTest, TargetsBeyondTheDeviceAreClampedAndReported) {
     const TextureHandle tiny = gpu_->take_target(0, 0);

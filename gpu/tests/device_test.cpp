@@ -204,6 +204,23 @@ TEST_F(SoftwareDevice, AUseGivesTheThreadItsOwnContextBack) {
     destroy(display, own);
 }
 
+#ifndef NDEBUG
+// Debug builds only; a use held on another thread is not the calling thread's.
+TEST_F(SoftwareDevice, AHandleTakenWithoutAUseEndsTheProgramNamingTheCall) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const GpuDevice& d = **probe_;
+    EXPECT_DEATH((void)d.queue(), "gpu: GpuDevice::queue called without a use of the device");
+    {
+        const DeviceUse outer(d);
+        { const DeviceUse inner(d); }
+        EXPECT_NE(d.device(), nullptr) << "still held after an inner use ends";
+        EXPECT_DEATH(std::thread([&] { d.expect_use("a drawing call"); }).join(),
+                     "gpu: a drawing call called without a use of the device");
+    }
+    EXPECT_DEATH((void)d.device(), "gpu: GpuDevice::device called without");
+}
+#endif
+
 TEST(DeviceCell, RacingCallersShareOneOpening) {
     std::atomic<int> opened{0};
     DeviceCell cell([&] {

@@ -17,6 +17,7 @@ constexpr std::uint64_t kMostGroups = 65535;
 }  // namespace
 
 GpuPicture GpuCompositor::run_box_blur_pass(const GpuPicture& source, std::uint32_t radius, bool horizontal) {
+    device_->expect_use("GpuCompositor::run_box_blur_pass");
     if (!source.texture) return source;
     const std::uint64_t tw = source.texture->width, th = source.texture->height;
     TextureHandle target = take_target(tw, th);

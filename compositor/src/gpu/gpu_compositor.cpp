@@ -117,6 +117,7 @@ gpu::Owned<WGPUBuffer> GpuCompositor::make_buffer(const char* label, WGPUBufferU
 }
 
 gpu::Owned<WGPUBuffer> GpuCompositor::make_table(std::span<const float> values) {
+    device_->expect_use("GpuCompositor::make_table");
     // Buffer sizes are multiples of 4; an empty table still holds one number.
     const std::uint64_t size = std::max<std::uint64_t>(values.size_bytes(), 4);
     gpu::Owned<WGPUBuffer> buffer =
@@ -126,6 +127,7 @@ gpu::Owned<WGPUBuffer> GpuCompositor::make_table(std::span<const float> values) 
 }
 
 WGPUBuffer GpuCompositor::kept_table(const TableId& id, const std::function<std::vector<float>()>& build) {
+    device_->expect_use("GpuCompositor::kept_table");
     for (const auto& [kept, table] : kept_tables_)
         if (kept == id) return table.get();
     if (kept_tables_.size() >= kTablesKept) kept_tables_.clear();

@@ -61,6 +61,7 @@ void GpuCompositor::count_pass() {
 }
 
 void GpuCompositor::submit_pending_gpu_commands() {
+    device_->expect_use("GpuCompositor::submit_pending_gpu_commands");
     pass_count_ = 0;
     if (!encoder_) return;
     Owned<WGPUCommandEncoder> open = std::move(encoder_);
@@ -70,6 +71,7 @@ void GpuCompositor::submit_pending_gpu_commands() {
 }
 
 TextureHandle GpuCompositor::take_target(std::uint64_t width, std::uint64_t height) {
+    device_->expect_use("GpuCompositor::take_target");
     const std::uint32_t most = max_texture_side();
     const auto side = [&](std::uint64_t v) { return std::uint32_t(std::clamp<std::uint64_t>(v, 1, most)); };
     if (width > most || height > most) {
@@ -98,6 +100,7 @@ TextureHandle GpuCompositor::take_target(std::uint64_t width, std::uint64_t heig
 GpuPicture GpuCompositor::run_pass(std::string_view entry_point, std::uint64_t width, std::uint64_t height,
                                    std::initializer_list<GpuPicture> inputs, std::span<const Vec4> params,
                                    WGPUBuffer table) {
+    device_->expect_use("GpuCompositor::run_pass");
     const WGPURenderPipeline chosen = pipeline(entry_point);
     TextureHandle target = take_target(width, height);
     const GpuPicture* in = inputs.begin();
@@ -147,6 +150,7 @@ GpuPicture GpuCompositor::run_pass(std::string_view entry_point, std::uint64_t w
 }
 
 GpuPicture GpuCompositor::new_filled_target(std::uint64_t width, std::uint64_t height, const Vec4& colour) {
+    device_->expect_use("GpuCompositor::new_filled_target");
     TextureHandle target = take_target(width, height);
     WGPURenderPassColorAttachment clear = WGPU_RENDER_PASS_COLOR_ATTACHMENT_INIT;
     clear.view = target->view.get();

@@ -72,6 +72,7 @@ void samples_of(const std::uint16_t* texel, std::size_t c, float* out) {
 }  // namespace
 
 GpuPicture GpuCompositor::upload_picture(const pictures::FloatImage& picture) {
+    device_->expect_use("GpuCompositor::upload_picture");
     submit_pending_gpu_commands();
     TextureHandle target = take_target(picture.width, picture.height);
     const std::size_t c = std::max<std::size_t>(picture.channels, 1);

@@ -12,8 +12,11 @@
 // (building objects, a frame, a read-back, a wait, releasing objects) holds a `DeviceUse`.
 // The OpenGL ES backend binds the device's context to the thread that used it last and no
 // other thread can bind it meanwhile, so the outermost use binds the context the last
-// thread let go of, and lets go of it as it ends.
+// thread let go of, and lets go of it as it ends. Entries that take no use of their own
+// (the handles below, the GPU compositor's passes) check in debug builds that the calling
+// thread holds one, and end the program naming the call when it does not.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -21,6 +24,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "gpu/adapter_policy.hpp"
 #include "gpu/gpu_error.hpp"
@@ -81,9 +85,19 @@ public:
     ~GpuDevice();
 
     const WebGpu& api() const { return api_; }
-    WGPUInstance instance() const { return instance_; }
-    WGPUDevice device() const { return device_; }
-    WGPUQueue queue() const { return queue_; }
+    // The handles, for calls within a use.
+    WGPUInstance instance() const {
+        expect_use("GpuDevice::instance");
+        return instance_;
+    }
+    WGPUDevice device() const {
+        expect_use("GpuDevice::device");
+        return device_;
+    }
+    WGPUQueue queue() const {
+        expect_use("GpuDevice::queue");
+        return queue_;
+    }
     const AdapterDescription& adapter() const { return adapter_; }
     const std::optional<std::string>& read_back_only() const { return read_back_only_; }
     const WGPULimits& limits() const { return limits_; }
@@ -95,6 +109,9 @@ public:
 
     // Holds the device for this thread until the result goes.
     DeviceUse use() const { return DeviceUse(*this); }
+    // Ends the program with a message naming `call` unless the calling thread holds a use;
+    // does nothing in release builds.
+    void expect_use(const char* call) const;
 
     // Runs the library's pending callbacks, a loss noticed since the last call among them.
     void process_events() const;
@@ -117,7 +134,15 @@ private:
     std::unique_ptr<EglContextHandOver> context_;
     mutable std::recursive_mutex use_guard_;
     mutable int uses_ = 0;
+#ifndef NDEBUG
+    // The thread that holds the use, for `expect_use`.
+    mutable std::atomic<std::thread::id> holder_;
+#endif
 };
+
+#ifdef NDEBUG
+inline void GpuDevice::expect_use(const char*) const {}
+#endif
 
 using DeviceResult = tl::expected<std::shared_ptr<const GpuDevice>, GpuError>;
 

@@ -6,8 +6,8 @@
 // Made whole by `GpuCompositor::create` on the set-up thread, then moved to the render
 // thread and used by one thread at a time. Creation, a frame (`render_graph_gpu`), the
 // read-back and the release hold the device's use (gpu/device.hpp) themselves; the other
-// calls run inside one of those, or within a use of the caller's own when the device is
-// shared with other threads. Every pass draws into a new target from the pool; passes
+// calls that reach the device run inside one of those or within a use of the caller's own,
+// which debug builds check. Every pass draws into a new target from the pool; passes
 // collect in one command encoder that is submitted every 256 passes, before an upload and
 // at a read-back. Failures the caller must hear of (a picture beyond the
 // device's largest texture, a failed read-back, an error of the GPU library) wait as the
