@@ -194,7 +194,7 @@ std::optional<pictures::FloatImage> Compositor::layer_pixels(const PsdLayer& lay
             } else if constexpr (requires { c.picture; }) {
                 const TiledImage& picture = c.picture;
                 if (picture.channels() != channels_) return std::nullopt;
-                const auto tiles = tiles_in_rect(rect);
+                const auto tiles = unguarded::tiles_in_rect(rect);
                 if (std::none_of(tiles.begin(), tiles.end(), [&](TileCoord t) { return picture.tile(t) != nullptr; })) {
                     return std::nullopt;
                 }

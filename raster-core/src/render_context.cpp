@@ -1,5 +1,6 @@
 #include "raster-core/render_context.hpp"
 
+#include "allocation_guard.hpp"
 #include "canvas.hpp"
 #include "render_shared.hpp"
 
@@ -20,7 +21,8 @@ tl::expected<RenderContext, RasterError> new_render_context(const model::vector:
     if (width == 0 || height == 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) {
         return tl::unexpected(RasterError{RasterError::SurfaceSize{width, height, kMaxCanvasSide}});
     }
-    return RenderContext(document, width, height, transform, std::make_shared<RenderShared>(), 0);
+    return guard_allocation(
+        [&] { return RenderContext(document, width, height, transform, std::make_shared<RenderShared>(), 0); });
 }
 
 std::optional<RenderContext> nested_render_context(const RenderContext& parent, std::uint16_t width,

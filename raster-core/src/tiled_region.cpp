@@ -51,12 +51,12 @@ std::vector<float> tile_floats(const TiledImage& image, TileCoord at) {
 
 }  // namespace
 
-std::vector<TileCoord> tiles_in_rect(const PixelRect& rect) {
+std::vector<TileCoord> unguarded::tiles_in_rect(const PixelRect& rect) {
     std::vector<TileCoord> out;
     if (rect.empty()) return out;
     const std::int32_t tx0 = rect.x0 >> 8, ty0 = rect.y0 >> 8;
     const std::int32_t tx1 = (rect.x1 - 1) >> 8, ty1 = (rect.y1 - 1) >> 8;
-    out.reserve(std::size_t(tx1 - tx0 + 1) * std::size_t(ty1 - ty0 + 1));
+    out.reserve(checked_pixels(std::size_t(std::int64_t(tx1) - tx0 + 1), std::size_t(std::int64_t(ty1) - ty0 + 1)));
     for (std::int32_t ty = ty0; ty <= ty1; ++ty) {
         for (std::int32_t tx = tx0; tx <= tx1; ++tx) out.push_back({tx, ty});
     }
@@ -67,7 +67,7 @@ pictures::FloatImage unguarded::read_region(const TiledImage& image, const Pixel
     const std::size_t c = image.channels();
     pictures::FloatImage out = pictures::new_float_image(rect.width(), rect.height(), c, image.fill());
     const Span64 want{rect.x0, rect.y0, rect.x1, rect.y1};
-    for (const TileCoord at : tiles_in_rect(rect)) {
+    for (const TileCoord at : unguarded::tiles_in_rect(rect)) {
         const std::shared_ptr<Tile> tile = image.tile(at);
         if (!tile) continue;
         const Span64 t = tile_span(at);
@@ -82,6 +82,10 @@ pictures::FloatImage unguarded::read_region(const TiledImage& image, const Pixel
         }
     }
     return out;
+}
+
+tl::expected<std::vector<TileCoord>, RasterError> tiles_in_rect(const PixelRect& rect) {
+    return guard_allocation([&] { return unguarded::tiles_in_rect(rect); });
 }
 
 tl::expected<pictures::FloatImage, RasterError> read_region(const TiledImage& image, const PixelRect& rect) {
@@ -118,7 +122,7 @@ tl::expected<void, RasterError> write_region(TiledImage& image, std::int32_t x, 
                          clamp_i32(std::int64_t(x) + std::int64_t(std::min<std::size_t>(source.width, INT32_MAX))),
                          clamp_i32(std::int64_t(y) + std::int64_t(std::min<std::size_t>(source.height, INT32_MAX)))};
     const Span64 want{rect.x0, rect.y0, rect.x1, rect.y1};
-    for (const TileCoord at : tiles_in_rect(rect)) {
+    for (const TileCoord at : unguarded::tiles_in_rect(rect)) {
         const Span64 t = tile_span(at);
         const Span64 part = intersect(t, want);
         const bool covered = part.x0 == t.x0 && part.y0 == t.y0 && part.x1 == t.x1 && part.y1 == t.y1;

@@ -13,6 +13,7 @@
 
 namespace raster_core::unguarded {
 
+std::vector<TileCoord> tiles_in_rect(const PixelRect& rect);
 pictures::FloatImage read_region(const TiledImage& image, const PixelRect& rect);
 pictures::FloatImage render_fill(const raster_core::PsdFill& fill, const PixelRect& rect, std::size_t c,
                                  std::uint32_t width, std::uint32_t height);

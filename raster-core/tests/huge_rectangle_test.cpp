@@ -28,6 +28,7 @@ TEST(HugeRectangle, EveryCallGivesTheMemoryError) {
         const char* call;
         std::function<tl::expected<void, RasterError>()> run;
     } rows[] = {
+        {"tiles_in_rect", [&] { return tiles_in_rect(huge).map([](auto&&) {}); }},
         {"read_region", [&] { return read_region(picture, huge).map([](auto&&) {}); }},
         {"render_fill",
          [&] {

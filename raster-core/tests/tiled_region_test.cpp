@@ -17,10 +17,10 @@ using pictures::SampleKind;
 using Coords = std::vector<TileCoord>;
 
 TEST(TiledRegion, TilesInRect) {
-    EXPECT_EQ(tiles_in_rect({-1, -1, 1, 1}), (Coords{{-1, -1}, {0, -1}, {-1, 0}, {0, 0}}));
-    EXPECT_EQ(tiles_in_rect({0, 0, 256, 256}), (Coords{{0, 0}}));
-    EXPECT_EQ(tiles_in_rect({0, 0, 257, 1}), (Coords{{0, 0}, {1, 0}}));
-    EXPECT_TRUE(tiles_in_rect({5, 5, 5, 10}).empty());
+    EXPECT_EQ(tiles_in_rect({-1, -1, 1, 1}).value(), (Coords{{-1, -1}, {0, -1}, {-1, 0}, {0, 0}}));
+    EXPECT_EQ(tiles_in_rect({0, 0, 256, 256}).value(), (Coords{{0, 0}}));
+    EXPECT_EQ(tiles_in_rect({0, 0, 257, 1}).value(), (Coords{{0, 0}, {1, 0}}));
+    EXPECT_TRUE(tiles_in_rect({5, 5, 5, 10}).value().empty());
 }
 
 TEST(TiledRegion, SamplesAreStoredInTheTileKind) {

@@ -60,7 +60,9 @@ tl::expected<std::vector<float>, raster_core::RasterError> composite_tile(
 PsdResult<raster_core::TiledImage> composite_psd_document(const raster_core::PsdDocument& document) {
     raster_core::TiledImage composite = new_picture(document);
     const raster_core::PixelRect canvas = canvas_rect(document);
-    const std::vector<raster_core::TileCoord> tiles = raster_core::tiles_in_rect(canvas);
+    const auto listed = raster_core::tiles_in_rect(canvas);
+    if (!listed) return tl::make_unexpected(raster_failure(listed.error()));
+    const std::vector<raster_core::TileCoord>& tiles = *listed;
     const raster_core::BackdropSource nothing_below = raster_core::transparent_source(document);
     // Tiles are composited a batch at a time and handed to the store in order, so that only
     // one batch of pixels is held however large the canvas.
@@ -102,7 +104,9 @@ PsdResult<raster_core::TiledImage> bake_adjustment_layer(const raster_core::PsdD
     below.layers.clear();
 
     const std::int32_t margin = raster_core::adjustment_margin(*adjustment);
-    for (const raster_core::TileCoord at : raster_core::tiles_in_rect(canvas_rect(document))) {
+    const auto tiles = raster_core::tiles_in_rect(canvas_rect(document));
+    if (!tiles) return tl::make_unexpected(raster_failure(tiles.error()));
+    for (const raster_core::TileCoord at : *tiles) {
         const raster_core::PixelRect rect = tile_rect(at);
         auto source = raster_core::read_region(*backdrop, raster_core::grow_rect(rect, margin));
         if (!source) return tl::make_unexpected(raster_failure(source.error()));

@@ -104,7 +104,9 @@ PsdResult<raster_core::TiledImage> render_pattern(const raster_core::PsdDocument
     raster_core::TiledImage picture(document.store, 0, true, document.color_model, document.sample_kind);
     const raster_core::PixelRect canvas{0, 0, std::int32_t(std::min<std::uint32_t>(document.width, INT32_MAX)),
                                         std::int32_t(std::min<std::uint32_t>(document.height, INT32_MAX))};
-    for (const raster_core::TileCoord at : raster_core::tiles_in_rect(canvas)) {
+    const auto tiles = raster_core::tiles_in_rect(canvas);
+    if (!tiles) return tl::make_unexpected(PsdError::write(tiles.error().display()));
+    for (const raster_core::TileCoord at : *tiles) {
         const std::int32_t x = at.x * raster_core::kTileSize, y = at.y * raster_core::kTileSize;
         const raster_core::PixelRect rect{x, y, std::min(x + raster_core::kTileSize, canvas.x1),
                                           std::min(y + raster_core::kTileSize, canvas.y1)};

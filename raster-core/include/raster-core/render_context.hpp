@@ -47,7 +47,8 @@ inline constexpr int kMaxCanvasSide = 32767;
 inline constexpr int kMaxContextDepth = 3;
 
 // A transparent top-level context with fresh budgets and caches; a SurfaceSize error,
-// before anything is allocated, when a side is 0 or beyond kMaxCanvasSide.
+// before anything is allocated, when a side is 0 or beyond kMaxCanvasSide; the memory error
+// when its pixels cannot be held.
 tl::expected<RenderContext, RasterError> new_render_context(const model::vector::Document& document,
                                                             std::uint16_t width, std::uint16_t height,
                                                             const model::vector::Affine& transform);

@@ -13,8 +13,9 @@
 
 namespace raster_core {
 
-// The tiles a rectangle touches, row by row (tile y outer, tile x inner, ascending).
-std::vector<TileCoord> tiles_in_rect(const PixelRect& rect);
+// The tiles a rectangle touches, row by row (tile y outer, tile x inner, ascending); the
+// memory error when their list cannot be held.
+tl::expected<std::vector<TileCoord>, RasterError> tiles_in_rect(const PixelRect& rect);
 
 // The rectangle's pixels as floats, with the picture's channels; pixels without a tile
 // read as the picture's fill. Spilled tiles are read back (a lost tile reads as zeros).
