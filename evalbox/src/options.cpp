@@ -6,8 +6,8 @@
 namespace evalbox {
 namespace {
 
-// An optional "+" and one or more ASCII digits fitting 64 bits, clamped; anything else is
-// none.
+// An optional "+" and one or more ASCII digits, clamped (a number too long for 64 bits is
+// above the largest); anything else is none.
 std::optional<std::uint64_t> memory_mb_from(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
@@ -15,8 +15,7 @@ std::optional<std::uint64_t> memory_mb_from(std::string_view text) {
     for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
         auto digit = static_cast<std::uint64_t>(c - '0');
-        if (n > (UINT64_MAX - digit) / 10) return std::nullopt;
-        n = n * 10 + digit;
+        n = n > (UINT64_MAX - digit) / 10 ? UINT64_MAX : n * 10 + digit;
     }
     return std::clamp(n, kMinMemoryMb, kMaxMemoryMb);
 }

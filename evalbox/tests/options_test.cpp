@@ -20,7 +20,7 @@ TEST(Options, MemoryValuesAndUsage) {
         {{"--memory-mb", "+64"}, 64},
         {{"--memory-mb", "-1"}, -1},
         {{"--memory-mb", "12a"}, -1},
-        {{"--memory-mb", "99999999999999999999"}, -1},
+        {{"--memory-mb", "99999999999999999999"}, 8192},
         {{"--memory-mb", "18446744073709551615"}, 8192},
         {{"--memory-mb", ""}, -1},
         {{"--memory-mb", "+"}, -1},

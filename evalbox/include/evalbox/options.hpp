@@ -24,7 +24,7 @@ struct Options {
 struct [[nodiscard]] UsageError {};
 
 // Names and values in pairs, "--memory-mb" and "--sandbox-self-test" only, the last
-// occurrence winning; a memory value that is not a plain unsigned number of 64 bits is a
+// occurrence winning; a memory value that is not a plain unsigned decimal number is a
 // usage error.
 tl::expected<Options, UsageError> parse_options(std::span<const std::string_view> args);
 
