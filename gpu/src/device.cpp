@@ -188,29 +188,22 @@ void GpuDevice::process_events() const {
 DeviceUse::DeviceUse(const GpuDevice& device) : device_(device) {
     device_.use_guard_.lock();
     if (device_.uses_++ > 0) return;
-#ifndef NDEBUG
     device_.holder_ = std::this_thread::get_id();
-#endif
     if (device_.context_) device_.context_->take();
 }
 
 DeviceUse::~DeviceUse() {
     if (--device_.uses_ == 0) {
         if (device_.context_) device_.context_->let_go();
-#ifndef NDEBUG
         device_.holder_ = std::thread::id();
-#endif
     }
     device_.use_guard_.unlock();
 }
 
-#ifndef NDEBUG
-void GpuDevice::expect_use(const char* call) const {
-    if (holder_ == std::this_thread::get_id()) return;
+void GpuDevice::end_without_use(const char* call) {
     std::fprintf(stderr, "gpu: %s called without a use of the device\n", call);
     std::abort();
 }
-#endif
 
 WaitResult GpuDevice::wait(WGPUFuture future, std::chrono::milliseconds limit) const {
     const DeviceUse use(*this);

@@ -111,7 +111,11 @@ public:
     DeviceUse use() const { return DeviceUse(*this); }
     // Ends the program with a message naming `call` unless the calling thread holds a use;
     // does nothing in release builds.
-    void expect_use(const char* call) const;
+    void expect_use([[maybe_unused]] const char* call) const {
+#ifndef NDEBUG
+        if (holder_ != std::this_thread::get_id()) end_without_use(call);
+#endif
+    }
 
     // Runs the library's pending callbacks, a loss noticed since the last call among them.
     void process_events() const;
@@ -121,6 +125,8 @@ public:
 
 private:
     friend class DeviceUse;
+
+    [[noreturn]] static void end_without_use(const char* call);
 
     const WebGpu& api_;
     WGPUInstance instance_;
@@ -134,15 +140,10 @@ private:
     std::unique_ptr<EglContextHandOver> context_;
     mutable std::recursive_mutex use_guard_;
     mutable int uses_ = 0;
-#ifndef NDEBUG
-    // The thread that holds the use, for `expect_use`.
+    // The thread that holds the use, for `expect_use`; kept in every build so that the
+    // layout does not depend on the includer's NDEBUG.
     mutable std::atomic<std::thread::id> holder_;
-#endif
 };
-
-#ifdef NDEBUG
-inline void GpuDevice::expect_use(const char*) const {}
-#endif
 
 using DeviceResult = tl::expected<std::shared_ptr<const GpuDevice>, GpuError>;
 
