@@ -35,6 +35,7 @@ const EffectContext kWhole{{0, 0, kW, kH}, {0, 0}, 1};
 void run_effect(benchmark::State& state, const EffectOp& op) {
     const std::unique_ptr<GpuCompositor> gpu = bench::gpu_compositor_or_skip(state);
     if (!gpu) return;
+    const gpu::DeviceUse use = gpu->device().use();
     const FloatImage source = picture();
     const GpuPicture uploaded = gpu->upload_picture(source);
     bench::wait_for_gpu(*gpu);

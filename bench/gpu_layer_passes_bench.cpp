@@ -130,6 +130,7 @@ FloatImage gpu_frame(GpuCompositor& gpu, const Inputs& in, double& upload, doubl
 void BM_TenLayerComposite(benchmark::State& state) {
     const std::unique_ptr<GpuCompositor> gpu = bench::gpu_compositor_or_skip(state);
     if (!gpu) return;
+    const gpu::DeviceUse use = gpu->device().use();
     const Inputs in;
     double upload = 0, passes = 0, readback = 0, cpu = 0;
     for (auto _ : state) {

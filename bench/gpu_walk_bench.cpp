@@ -82,6 +82,7 @@ RenderGraph ten_layers() {
 void BM_TenLayerGraph(benchmark::State& state) {
     GpuRenderContext gpu{bench::gpu_compositor_or_skip(state)};
     if (!gpu.gpu) return;
+    const gpu::DeviceUse use = gpu.gpu->device().use();
     const RenderGraph graph = ten_layers();
     CpuRenderContext cpu = new_cpu_render_context();
     double upload = 0, passes = 0, readback = 0, cpu_total = 0;

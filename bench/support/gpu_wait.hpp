@@ -14,8 +14,9 @@ struct WorkDone {
 };
 
 inline void wait_for_gpu(compositor::GpuCompositor& gpu) {
-    gpu.submit_pending_gpu_commands();
     const gpu::GpuDevice& d = gpu.device();
+    const gpu::DeviceUse use = d.use();
+    gpu.submit_pending_gpu_commands();
     auto answer = std::make_shared<WorkDone>();
     WGPUQueueWorkDoneCallbackInfo callback = WGPU_QUEUE_WORK_DONE_CALLBACK_INFO_INIT;
     callback.mode = WGPUCallbackMode_WaitAnyOnly;
