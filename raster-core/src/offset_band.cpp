@@ -6,8 +6,8 @@
 #include <functional>
 #include <unordered_set>
 
-#include "platform/geometry/flatten.hpp"
 #include "platform/geometry/segment.hpp"
+#include "platform/geometry/stroke.hpp"
 #include "polygon_shapes.hpp"
 #include "raster-core/path_boolean.hpp"
 
@@ -27,8 +27,8 @@ struct IntPointHash {
 };
 using PointSet = std::unordered_set<IntPoint, IntPointHash>;
 
-// The subpaths flattened as the stroker flattens them, and the points where path
-// elements meet: the stroker gives those corners the stroke's join and rounds the others.
+// The subpaths the stroker draws, as it flattens them, and the points where path elements
+// meet: the stroker gives those corners the stroke's join and rounds the others.
 struct Flattened {
     std::vector<Ring> closed, open;
     Ring element_ends;
@@ -36,26 +36,17 @@ struct Flattened {
 };
 
 Flattened flattened(const Path& path, double tolerance) {
-    const double share = flatten_share(path, tolerance);
     Flattened out;
-    std::vector<Point> points;
-    for (const Path& subpath : split_subpaths(path)) {
-        const std::vector<Segment> segments = path_segments(subpath);
-        if (segments.empty()) continue;
-        Ring ring{segments.front().start()};
-        out.element_ends.push_back(ring.front());
-        for (const Segment& s : segments) {
-            points.clear();
-            flatten_segment(s, tolerance, points, share);
-            for (const Point p : points) {
-                if (p != ring.back()) ring.push_back(p);
-            }
-            out.element_ends.push_back(s.end());
+    for (const StrokePolyline& line : stroke_polylines(path, tolerance)) {
+        if (!line.drawn) continue;
+        Ring ring;
+        ring.reserve(line.v.size());
+        for (const StrokeVertex& v : line.v) {
+            ring.push_back(v.p);
+            if (!v.smooth) out.element_ends.push_back(v.p);
         }
-        const bool closed = std::holds_alternative<ClosePath>(subpath.back());
-        if (closed && ring.size() > 1 && ring.back() == ring.front()) ring.pop_back();
         out.collapsed = out.collapsed || ring.size() < 2;
-        (closed ? out.closed : out.open).push_back(std::move(ring));
+        (line.closed ? out.closed : out.open).push_back(std::move(ring));
     }
     return out;
 }
@@ -126,7 +117,7 @@ private:
         if (distance_ * (1 / std::sqrt((1 + along) / 2) - 1) <= tolerance_) return true;
         const Join stroked = element_end ? style_.join : Join::Round;
         if (join == ClipperLib::jtRound) return stroked == Join::Round;
-        return stroked == Join::Miter && (1 + along) * style_.miter_limit * style_.miter_limit >= 2;
+        return stroked == Join::Miter && miter_within_limit(along, style_.miter_limit);
     }
 
     PointSet element_ends_;

@@ -14,76 +14,19 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// A point of a flattened subpath; smooth points lie inside a curve, the others between
-// two elements of the path, where the style's join applies.
-struct Vertex {
-    Point p;
-    bool smooth = false;
-};
-
-struct Polyline {
-    std::vector<Vertex> v;
-    bool closed = false;
-    bool drawn = false;  // holds a segment, even one of zero length
-    Point direction{1, 0};  // for the dot of a subpath without extent
-};
-
 Point left_normal(Point d) { return {-d.y, d.x}; }
 
-// The subpaths flattened within `tolerance`, without repeated points.
-std::vector<Polyline> polylines(const Path& path, double tolerance) {
-    const double share = flatten_share(path, tolerance);
-    std::vector<Polyline> out;
-    std::vector<Point> points;
-    Point start, current;
-    const auto open = [&](Point p) {
-        out.push_back({{{p, false}}});
-        start = current = p;
-    };
-    const auto add = [&](const Segment& s) {
-        if (out.empty()) open(current);
-        Polyline& line = out.back();
-        line.drawn = true;
-        points.clear();
-        flatten_segment(s, tolerance, points, share);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const bool smooth = i + 1 < points.size();
-            if (points[i] == line.v.back().p) continue;
-            if (line.v.size() == 1) line.direction = unit(points[i] - line.v.back().p);
-            line.v.push_back({points[i], smooth});
-        }
-        current = s.end();
-    };
-    for (const PathElement& element : path) {
-        std::visit(platform::Overloaded{
-                       [&](const MoveTo& m) { open(m.p); },
-                       [&](const LineTo& l) { add(Segment::line(current, l.p)); },
-                       [&](const QuadTo& q) { add(Segment::quad(current, q.p1, q.p2)); },
-                       [&](const CurveTo& c) { add(Segment::cubic(current, c.p1, c.p2, c.p3)); },
-                       [&](const ClosePath&) {
-                           if (out.empty()) return;
-                           Polyline& line = out.back();
-                           line.closed = true;
-                           if (line.v.size() > 1 && line.v.back().p == line.v.front().p) line.v.pop_back();
-                           line.v.front().smooth = false;
-                           open(start);
-                       },
-                   },
-                   element);
-    }
-    return out;
-}
-
-void extend(Polyline& line, Vertex v) {
+void extend(StrokePolyline& line, StrokeVertex v) {
     if (line.v.back().p != v.p) line.v.push_back(v);
 }
 
 // Splits every polyline into its dashes, all open.
-std::vector<Polyline> dash(const std::vector<Polyline>& lines, const std::vector<double>& pattern, double offset) {
+std::vector<StrokePolyline> dash(const std::vector<StrokePolyline>& lines, const std::vector<double>& pattern,
+                                 double offset) {
     double total = 0;
     for (double d : pattern) total += d;
-    std::vector<Polyline> out;
-    for (const Polyline& line : lines) {
+    std::vector<StrokePolyline> out;
+    for (const StrokePolyline& line : lines) {
         // Where in the pattern the subpath starts.
         std::size_t index = 0;
         double phase = std::fmod(offset, total);
@@ -105,8 +48,8 @@ std::vector<Polyline> dash(const std::vector<Polyline>& lines, const std::vector
         const std::size_t edges = line.closed ? n : n - 1;
         begin(line.v[0].p, unit(line.v[1].p - line.v[0].p));
         for (std::size_t e = 0; e < edges; ++e) {
-            const Vertex& a = line.v[e];
-            const Vertex& b = line.v[(e + 1) % n];
+            const StrokeVertex& a = line.v[e];
+            const StrokeVertex& b = line.v[(e + 1) % n];
             const double len = length(b.p - a.p);
             const Point d = (b.p - a.p) * (1 / len);
             double at = 0;
@@ -137,7 +80,7 @@ public:
     // The left side of a polyline: its offset lines and the joins between them, the
     // inner side of a turn drawn through the vertex itself so that the rings cover every
     // piece of the band under the non-zero rule.
-    void side(const std::vector<Vertex>& v, bool closed) {
+    void side(const std::vector<StrokeVertex>& v, bool closed) {
         const std::size_t n = v.size();
         const auto dir = [&](std::size_t i) { return unit(v[(i + 1) % n].p - v[i].p); };
         // A ring starts on its first line, so a closed one ends with the join at its start.
@@ -182,10 +125,7 @@ private:
         }
         to(b);
         if (kind == Join::Miter) {
-            const double cos_half_sq = (1 + along) / 2;
-            if (cos_half_sq * style_.miter_limit * style_.miter_limit >= 1 && 1 + along > 1e-12) {
-                to(p + (n0 + n1) * (h_ / (1 + along)));
-            }
+            if (miter_within_limit(along, style_.miter_limit)) to(p + (n0 + n1) * (h_ / (1 + along)));
         } else if (kind == Join::Round) {
             arc(p, n0 * h_, turn == 0 ? -kPi : std::atan2(cross(n0, n1), dot(n0, n1)));
         }
@@ -246,6 +186,53 @@ double length_bound(const Path& path) {
 
 }  // namespace
 
+std::vector<StrokePolyline> stroke_polylines(const Path& path, double tolerance) {
+    const double share = flatten_share(path, tolerance);
+    std::vector<StrokePolyline> out;
+    std::vector<Point> points;
+    Point start, current;
+    const auto open = [&](Point p) {
+        out.push_back({{{p, false}}});
+        start = current = p;
+    };
+    const auto add = [&](const Segment& s) {
+        if (out.empty()) open(current);
+        StrokePolyline& line = out.back();
+        line.drawn = true;
+        points.clear();
+        flatten_segment(s, tolerance, points, share);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const bool smooth = i + 1 < points.size();
+            if (points[i] == line.v.back().p) continue;
+            if (line.v.size() == 1) line.direction = unit(points[i] - line.v.back().p);
+            line.v.push_back({points[i], smooth});
+        }
+        current = s.end();
+    };
+    for (const PathElement& element : path) {
+        std::visit(platform::Overloaded{
+                       [&](const MoveTo& m) { open(m.p); },
+                       [&](const LineTo& l) { add(Segment::line(current, l.p)); },
+                       [&](const QuadTo& q) { add(Segment::quad(current, q.p1, q.p2)); },
+                       [&](const CurveTo& c) { add(Segment::cubic(current, c.p1, c.p2, c.p3)); },
+                       [&](const ClosePath&) {
+                           if (out.empty()) return;
+                           StrokePolyline& line = out.back();
+                           line.closed = true;
+                           if (line.v.size() > 1 && line.v.back().p == line.v.front().p) line.v.pop_back();
+                           line.v.front().smooth = false;
+                           open(start);
+                       },
+                   },
+                   element);
+    }
+    return out;
+}
+
+bool miter_within_limit(double along, double limit) {
+    return (1 + along) / 2 * limit * limit >= 1 && 1 + along > 1e-12;
+}
+
 bool dashes_within_limit(const Path& path, const std::vector<double>& dashes) {
     double total = 0;
     for (double d : dashes) total += d;
@@ -256,17 +243,17 @@ bool dashes_within_limit(const Path& path, const std::vector<double>& dashes) {
 Path stroke_outline(const Path& path, const StrokeStyle& style, double tolerance) {
     Path out;
     if (!(style.width > 0) || !std::isfinite(style.width) || !(tolerance > 0) || path.empty()) return out;
-    std::vector<Polyline> lines = polylines(path, tolerance);
+    std::vector<StrokePolyline> lines = stroke_polylines(path, tolerance);
     if (usable_dashes(style.dashes) && dashes_within_limit(path, style.dashes))
         lines = dash(lines, style.dashes, std::isfinite(style.dash_offset) ? style.dash_offset : 0);
     RingWriter ring(out, style, tolerance);
-    for (Polyline& line : lines) {
+    for (StrokePolyline& line : lines) {
         const std::size_t n = line.v.size();
         if (n == 1) {
             if (line.drawn) ring.point_cap(line.v[0].p, line.direction, style.start_cap);
             continue;
         }
-        std::vector<Vertex> back(line.v.rbegin(), line.v.rend());
+        std::vector<StrokeVertex> back(line.v.rbegin(), line.v.rend());
         if (line.closed) {
             ring.begin(line.v[0].p + left_normal(unit(line.v[1].p - line.v[0].p)) * (style.width / 2));
             ring.side(line.v, true);

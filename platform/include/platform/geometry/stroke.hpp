@@ -29,6 +29,29 @@ inline constexpr double kMaxDashCuts = 100000;
 // gaps, judged by the length of its control polygon.
 bool dashes_within_limit(const Path& path, const std::vector<double>& dashes);
 
+// A point of a flattened subpath; smooth points lie inside a curve, the others between
+// two elements of the path, where the style's join applies.
+struct StrokeVertex {
+    Point p;
+    bool smooth = false;
+};
+
+// One subpath flattened as the stroker draws it.
+struct StrokePolyline {
+    std::vector<StrokeVertex> v;
+    bool closed = false;
+    bool drawn = false;  // holds a segment, even one of zero length
+    Point direction{1, 0};  // for the dot of a subpath without extent
+};
+
+// The subpaths flattened within `tolerance`, without repeated points; a closed one does not
+// repeat its start at its end.
+std::vector<StrokePolyline> stroke_polylines(const Path& path, double tolerance);
+
+// Whether the stroker draws the miter of a corner between unit directions whose dot
+// product is `along`: it reaches no further than `limit` widths from the corner.
+bool miter_within_limit(double along, double limit);
+
 // The outline of the stroke as closed rings of lines, within `tolerance` of the exact
 // outline; the area is what the rings cover under the non-zero rule. The dash pattern
 // starts again on each subpath; a pattern beyond the dash limit strokes solid. A subpath of one point gets a dot for a
