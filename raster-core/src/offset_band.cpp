@@ -6,7 +6,6 @@
 #include <functional>
 #include <unordered_set>
 
-#include "platform/geometry/segment.hpp"
 #include "platform/geometry/stroke.hpp"
 #include "polygon_shapes.hpp"
 #include "raster-core/path_boolean.hpp"
@@ -138,16 +137,15 @@ ClipperLib::EndType open_ends(Cap cap) {
 }  // namespace
 
 std::optional<Path> offset_band(const Path& path, const StrokeStyle& style, StrokeAlign align, FillRule rule,
-                                double tolerance) {
+                                const Rect& bounds, double tolerance) {
     if (!style.dashes.empty() || style.start_cap != style.end_cap) return std::nullopt;
     const Flattened flat = flattened(path, tolerance);
-    const std::optional<Rect> bounds = exact_bounds(path);
-    if (flat.collapsed || !bounds) return std::nullopt;
+    if (flat.collapsed) return std::nullopt;
     const bool one_sided = align != StrokeAlign::Center;
     const double distance = one_sided ? style.width : style.width / 2;
     // Room for the longest miter, so that the offset stays on the grid.
     const double margin = distance * std::max(style.miter_limit, 1.0) + tolerance;
-    const PolygonGrid grid({bounds->x0 - margin, bounds->y0 - margin, bounds->x1 + margin, bounds->y1 + margin});
+    const PolygonGrid grid({bounds.x0 - margin, bounds.y0 - margin, bounds.x1 + margin, bounds.y1 + margin});
 
     std::vector<OffsetPaths> parts;
     double side = 0;

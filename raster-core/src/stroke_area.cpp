@@ -160,14 +160,17 @@ Path stroke_area(const model::vector::Stroke& stroke, const Path& path, FillRule
     const double tol = std::max(std::min(t0, 0.05 * w), 1e-4);
 
     const bool uniform = !stroke.profile || uniform_profile(*stroke.profile);
-    const StrokeStyle style = limit_dashes(q, stroke);
-    std::optional<Path> band = uniform ? offset_band(q, style, align, rule, tol) : std::nullopt;
-    if (!band)
-        band = one_side(
-            uniform ? outline_band(q, style, band_width, tol) : sampled_band(q, band_width, *stroke.profile, tol), q,
-            align, rule);
+    std::optional<Path> offset;
+    Path band;
+    if (uniform) {
+        const StrokeStyle style = limit_dashes(q, stroke);
+        if (box) offset = offset_band(q, style, align, rule, *box, tol);
+        if (!offset) band = one_side(outline_band(q, style, band_width, tol), q, align, rule);
+    } else {
+        band = one_side(sampled_band(q, band_width, *stroke.profile, tol), q, align, rule);
+    }
 
-    std::vector<CombineEntry> parts{{std::move(*band), FillRule::NonZero}};
+    std::vector<CombineEntry> parts{{offset ? std::move(*offset) : std::move(band), FillRule::NonZero}};
     for (const Path& subpath : subpaths) {
         if (closed(subpath)) continue;
         const std::vector<Segment> segments = path_segments(subpath);

@@ -102,6 +102,10 @@ struct Band {
     FillRule rule = FillRule::NonZero;
 };
 
+std::optional<Path> offset(const Band& b) {
+    return offset_band(b.path, b.style, b.align, b.rule, *exact_bounds(b.path), kTolerance);
+}
+
 TEST(OffsetBand, CoversWhatTheStrokersOutlineCovers) {
     const Path square = rect_path(16, 16, 48, 48);
     const Path open_bend{MoveTo{{10, 50}}, LineTo{{30, 20}}, CurveTo{{40, 5}, {50, 40}, {56, 30}}};
@@ -125,7 +129,7 @@ TEST(OffsetBand, CoversWhatTheStrokersOutlineCovers) {
         {"a closed and an open subpath centred", joined(star(5, 20, 10), open_bend), style(2), StrokeAlign::Center},
     };
     for (const Band& b : bands) {
-        const std::optional<Path> band = offset_band(b.path, b.style, b.align, b.rule, kTolerance);
+        const std::optional<Path> band = offset(b);
         ASSERT_TRUE(band) << b.label;
         // Within twice the tolerance: the library rounds the steps of a round join to the
         // nearest count where the stroker rounds them up.
@@ -154,7 +158,7 @@ TEST(OffsetBand, RefusesWhatOffsettingCannotDraw) {
          joined(circle_path({26, 32}, 12), circle_path({38, 32}, 12)), style(2, Join::Round), StrokeAlign::Inside},
         {"a ring inside the area, non-zero", joined(square, rect_path(26, 26, 38, 38)), style(2), StrokeAlign::Inside},
     };
-    for (const Band& b : refused) EXPECT_FALSE(offset_band(b.path, b.style, b.align, b.rule, kTolerance)) << b.label;
+    for (const Band& b : refused) EXPECT_FALSE(offset(b)) << b.label;
 }
 
 }  // namespace
