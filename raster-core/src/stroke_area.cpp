@@ -169,6 +169,8 @@ Path stroke_area(const model::vector::Stroke& stroke, const Path& path, FillRule
     } else {
         band = one_side(sampled_band(q, band_width, *stroke.profile, tol), q, align, rule);
     }
+    // A cut band and an offset one are one area already; the stroker's rings overlap.
+    const bool one_area = one_sided || offset.has_value();
 
     std::vector<CombineEntry> parts{{offset ? std::move(*offset) : std::move(band), FillRule::NonZero}};
     for (const Path& subpath : subpaths) {
@@ -184,7 +186,7 @@ Path stroke_area(const model::vector::Stroke& stroke, const Path& path, FillRule
             parts.push_back({arrowhead_path(a->kind, last.end(), segment_unit_tangent(last, 1), a->scale, w)});
         }
     }
-    if (parts.size() == 1 && one_sided) return std::move(parts.front().path);
+    if (parts.size() == 1 && one_area) return std::move(parts.front().path);
     return combine_paths(PathCombineMode::Union, parts).value_or(Path{});
 }
 
