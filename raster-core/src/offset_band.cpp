@@ -168,10 +168,11 @@ std::optional<Path> offset_band(const Path& path, const StrokeStyle& style, Stro
     const auto join = std::find_if(joins.begin(), joins.end(), drawn_by);
     if (join == joins.end()) return std::nullopt;
 
-    Path band;
-    const Shapes offset =
+    const std::optional<Shapes> offset =
         grid.offset(parts, side == 0 ? distance : side * distance, {*join, style.miter_limit, tolerance});
-    for (const Ring& ring : grid.contours(offset)) append_ring(ring, band);
+    if (!offset) return std::nullopt;
+    Path band;
+    for (const Ring& ring : grid.contours(*offset)) append_ring(ring, band);
     if (align == StrokeAlign::Outside) {
         return combine_paths(PathCombineMode::SubtractFromFirst, {{std::move(band)}, {path, rule}}).value_or(Path{});
     }

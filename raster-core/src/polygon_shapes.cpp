@@ -52,7 +52,8 @@ Shapes PolygonGrid::shapes(const std::vector<Ring>& rings, model::vector::FillRu
     return execute(ctUnion, fill, [&](Clipper& c) { c.AddPaths(paths, ptSubject, true); });
 }
 
-Shapes PolygonGrid::offset(const std::vector<OffsetPaths>& parts, double distance, const OffsetJoins& joins) const {
+std::optional<Shapes> PolygonGrid::offset(const std::vector<OffsetPaths>& parts, double distance,
+                                          const OffsetJoins& joins) const {
     try {
         ClipperOffset offsetter(joins.miter_limit, joins.arc_tolerance * scale_);
         for (const OffsetPaths& part : parts) offsetter.AddPaths(part.paths, joins.join, part.ends);
@@ -62,7 +63,7 @@ Shapes PolygonGrid::offset(const std::vector<OffsetPaths>& parts, double distanc
         PolyTreeToPaths(tree, out);
         return out;
     } catch (...) {
-        return {};
+        return std::nullopt;
     }
 }
 

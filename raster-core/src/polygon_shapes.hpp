@@ -1,8 +1,10 @@
 #pragma once
 // The polygon library behind the path booleans, on rings of double points. Points are
 // carried to integers on a grid fitted to a box (about 2^-30 of its larger side), and
-// back. Every operation answers an empty list when the library fails.
+// back. The booleans answer an empty list when the library fails; offsetting answers
+// nothing.
 
+#include <optional>
 #include <vector>
 
 #include <polyclipping/clipper.hpp>
@@ -45,8 +47,10 @@ public:
     Shapes shapes(const std::vector<Ring>& rings, model::vector::FillRule rule) const;
 
     // The area within `distance` of the paths: closed polygons grown (shrunk for a
-    // negative distance), lines widened to both sides by it.
-    Shapes offset(const std::vector<OffsetPaths>& parts, double distance, const OffsetJoins& joins) const;
+    // negative distance), lines widened to both sides by it. Nothing when the library
+    // fails.
+    std::optional<Shapes> offset(const std::vector<OffsetPaths>& parts, double distance,
+                                 const OffsetJoins& joins) const;
 
     // The contours of the result in the library's order: each outer contour followed by
     // its holes, each as double points.
