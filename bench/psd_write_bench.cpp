@@ -7,7 +7,6 @@
 // timed on the layer information alone, beside PSD, in BM_LayerInfo.
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 #include <cstdint>
 #include <cstdlib>
