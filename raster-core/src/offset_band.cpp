@@ -1,7 +1,6 @@
 #include "offset_band.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <unordered_set>
@@ -164,12 +163,12 @@ std::optional<Path> offset_band(const Path& path, const StrokeStyle& style, Stro
         return std::all_of(parts.begin(), parts.end(),
                            [&](const OffsetPaths& part) { return corners.drawn_by(join, part, side); });
     };
-    const std::array<ClipperLib::JoinType, 2> joins{ClipperLib::jtRound, ClipperLib::jtMiter};
-    const auto join = std::find_if(joins.begin(), joins.end(), drawn_by);
-    if (join == joins.end()) return std::nullopt;
+    ClipperLib::JoinType join = ClipperLib::jtRound;
+    if (!drawn_by(join)) join = ClipperLib::jtMiter;
+    if (!drawn_by(join)) return std::nullopt;
 
     const std::optional<Shapes> offset =
-        grid.offset(parts, side == 0 ? distance : side * distance, {*join, style.miter_limit, tolerance});
+        grid.offset(parts, side == 0 ? distance : side * distance, {join, style.miter_limit, tolerance});
     if (!offset) return std::nullopt;
     Path band;
     for (const Ring& ring : grid.contours(*offset)) append_ring(ring, band);
