@@ -243,6 +243,6 @@ void BM_OutsideStroke(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OutsideStroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutsideStroke)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_VectorDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_MAIN();
