@@ -35,12 +35,9 @@ endfunction()
 # What every test runs with: the leak checker of sanitized builds passes over the system
 # libraries' own leaks, and does not track the dynamic thread-local blocks of loaded
 # libraries (the sanitizer runtime of g++ 12 was seen to misread their bounds now and then,
-# and its leak check then crashed at exit once the graphics driver was loaded); a refused
-# allocation throws std::bad_alloc there as it does outside the sanitizers, instead of
-# ending the test.
+# and its leak check then crashed at exit once the graphics driver was loaded).
 set(KINEMA_TEST_ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:intercept_tls_get_addr=0"
-    "ASAN_OPTIONS=allocator_may_return_null=1")
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:intercept_tls_get_addr=0")
 
 # kinema_tests(<library> SOURCES ... [DEPS ...] [NAME <ctest name>] [EXCLUDE <gtest filter>])
 # One GoogleTest binary per library; CTest runs its cases one by one, each named after

@@ -4,6 +4,7 @@
 #include <climits>
 #include <functional>
 
+#include "address_sanitizer.hpp"
 #include "raster-core/composite.hpp"
 #include "raster-core/fill.hpp"
 #include "raster-core/mask_coverage.hpp"
@@ -28,7 +29,6 @@ TEST(HugeRectangle, EveryCallGivesTheMemoryError) {
         const char* call;
         std::function<tl::expected<void, RasterError>()> run;
     } rows[] = {
-        {"tiles_in_rect", [&] { return tiles_in_rect(huge).map([](auto&&) {}); }},
         {"read_region", [&] { return read_region(picture, huge).map([](auto&&) {}); }},
         {"render_fill",
          [&] {
@@ -44,6 +44,14 @@ TEST(HugeRectangle, EveryCallGivesTheMemoryError) {
         ASSERT_FALSE(result) << row.call;
         EXPECT_EQ(result.error(), memory) << row.call;
     }
+}
+
+// The tile list of the whole coordinate range reaches the allocator, which refuses it.
+TEST(HugeRectangle, TheTilesOfTheWholeRangeAreRefused) {
+    if (platform::testing::kAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator ends the program instead";
+    const auto tiles = tiles_in_rect({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
+    ASSERT_FALSE(tiles);
+    EXPECT_EQ(tiles.error().display(), "the image is too large: decoded pixels exceed the memory limit");
 }
 
 TEST(HugeRectangle, CompositingReportsWhatItsLayersCannotHold) {
