@@ -17,18 +17,10 @@
 #include <tiffio.h>
 #include <zlib.h>
 
+#include "address_sanitizer.hpp"
 #include "encode_fixtures.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/sniff.hpp"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KINEMA_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KINEMA_ASAN 1
-#endif
 
 namespace {
 
@@ -195,14 +187,6 @@ std::string load_error(const Bytes& file) {
 
 bool starts_with(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-#if defined(KINEMA_ASAN)
-
-TEST(ClaimedSize, TinyFilesClaimingHugePicturesAreRefused) {
-    for (const Case& c : claiming_cases()) EXPECT_PRED2(starts_with, load_error(c.file), c.error) << c.name;
-}
-
-#else
-
 // In a child: exits 0 when the load fails with the case's error and the peak resident
 // memory grew by less than 64 MiB, 1 otherwise; an abort ends it by a signal.
 void load_in_little_memory(const Case& c) {
@@ -216,13 +200,16 @@ void load_in_little_memory(const Case& c) {
 }
 
 TEST(ClaimedSize, TinyFilesClaimingHugePicturesAreRefused) {
+    if (platform::testing::kAddressSanitizer) {
+        // The sanitizer's own shadow memory hides the decoders' use: the errors only.
+        for (const Case& c : claiming_cases()) EXPECT_PRED2(starts_with, load_error(c.file), c.error) << c.name;
+        return;
+    }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const Case& c : claiming_cases()) {
         EXPECT_EXIT(load_in_little_memory(c), ::testing::ExitedWithCode(0), "") << c.name;
     }
 }
-
-#endif
 
 // The size checks come before the check of the file's length.
 TEST(ClaimedSize, TinyFileClaimingTooManyPixelsSaysSo) {
