@@ -4,6 +4,8 @@
 #include <limits>
 #include <new>
 
+#include "platform/huge_pages.hpp"
+
 namespace pictures {
 
 namespace {
@@ -19,7 +21,7 @@ std::size_t sample_count(std::size_t width, std::size_t height, std::size_t chan
 }  // namespace
 
 FloatImage new_float_image(std::size_t width, std::size_t height, std::size_t channels, float fill) {
-    return FloatImage{std::vector<float>(sample_count(width, height, channels), fill), width, height, channels};
+    return FloatImage{platform::filled_vector(sample_count(width, height, channels), fill), width, height, channels};
 }
 
 FloatImage crop_float_image(const FloatImage& source, std::size_t x, std::size_t y, std::size_t w, std::size_t h) {

@@ -4,6 +4,8 @@
 #include <limits>
 #include <new>
 
+#include "platform/huge_pages.hpp"
+
 #if defined(__x86_64__)
 #include <cpuid.h>
 #include <immintrin.h>
@@ -18,8 +20,9 @@ enum class Fill : bool { Reserved, Zeros };
 template <class T>
 SampleBuffer made(std::uint64_t count, Fill fill) {
     std::vector<T> samples;
+    samples.reserve(static_cast<std::size_t>(count));
+    platform::advise_huge_pages(samples.data(), samples.capacity() * sizeof(T));
     if (fill == Fill::Zeros) samples.resize(static_cast<std::size_t>(count));
-    else samples.reserve(static_cast<std::size_t>(count));
     return SampleBuffer{std::move(samples)};
 }
 
