@@ -83,6 +83,29 @@ void set_pass(AVCodecContext* ctx, const MovieSettings& s, const EncodePass& pas
     av_dict_free(&params);
 }
 
+// BGRA rows to the encoder's pixels, the rows shared out over every processor.
+tl::expected<Scaler, MediaError> picture_converter(const AVCodecContext& v, bool jpeg) {
+    Scaler scale(sws_alloc_context());
+    if (!scale) return tl::unexpected(encode_error("memory", AVERROR(ENOMEM)));
+    SwsContext* c = scale.get();
+    av_opt_set_int(c, "srcw", v.width, 0);
+    av_opt_set_int(c, "srch", v.height, 0);
+    av_opt_set_int(c, "src_format", AV_PIX_FMT_BGRA, 0);
+    av_opt_set_int(c, "dstw", v.width, 0);
+    av_opt_set_int(c, "dsth", v.height, 0);
+    av_opt_set_int(c, "dst_format", v.pix_fmt, 0);
+    av_opt_set_int(c, "sws_flags", SWS_BICUBIC, 0);
+    av_opt_set_int(c, "threads", 0, 0);  // as many as the processors we may run on
+    if (int rc = sws_init_context(c, nullptr, nullptr); rc < 0)
+        return tl::unexpected(encode_error("picture conversion", rc));
+    const int* matrix = sws_getCoefficients(jpeg ? SWS_CS_ITU601 : SWS_CS_ITU709);
+    sws_setColorspaceDetails(c, matrix, 1, matrix, jpeg ? 1 : 0, 0, 1 << 16, 1 << 16);
+    return scale;
+}
+
+// The caller keeps its rows; the converter only borrows them for one frame.
+void leave_rows(void*, std::uint8_t*) {}
+
 }  // namespace
 
 bool encodes_in_two_passes(const MovieSettings& s) {
@@ -98,7 +121,7 @@ struct MovieEncoder::State {
     AVStream* video_stream = nullptr;
     AVStream* sound_stream = nullptr;
     Scaler scale;
-    Frame picture, samples;
+    Frame source, picture, samples;  // source: the caller's BGRA rows, borrowed per frame
     Packet packet{av_packet_alloc()};
     std::vector<float> pending;  // interleaved sound not yet in an encoder frame
     std::int64_t sound_pts = 0;
@@ -231,11 +254,14 @@ tl::expected<MovieEncoder, MediaError> MovieEncoder::open(const MovieSettings& s
         if (int rc = av_frame_get_buffer(st->picture.get(), 0); rc < 0) {
             return tl::unexpected(encode_error("picture buffer", rc));
         }
-        st->scale.reset(sws_getContext(v->width, v->height, AV_PIX_FMT_BGRA, v->width, v->height, v->pix_fmt,
-                                       SWS_BICUBIC, nullptr, nullptr, nullptr));
-        if (!st->scale) return tl::unexpected(encode_error("picture conversion", AVERROR(EINVAL)));
-        const int* matrix = sws_getCoefficients(jpeg ? SWS_CS_ITU601 : SWS_CS_ITU709);
-        sws_setColorspaceDetails(st->scale.get(), matrix, 1, matrix, jpeg ? 1 : 0, 0, 1 << 16, 1 << 16);
+        auto scale = picture_converter(*v, jpeg);
+        if (!scale) return tl::unexpected(std::move(scale.error()));
+        st->scale = std::move(*scale);
+        st->source.reset(av_frame_alloc());
+        if (!st->source) return tl::unexpected(encode_error("memory", AVERROR(ENOMEM)));
+        st->source->format = AV_PIX_FMT_BGRA;
+        st->source->width = v->width;
+        st->source->height = v->height;
     }
 
     if (channels > 0) {
@@ -281,9 +307,16 @@ tl::expected<void, MediaError> MovieEncoder::add_frame(const std::uint8_t* bgra,
     if (int rc = av_frame_make_writable(st.picture.get()); rc < 0) {
         return tl::unexpected(encode_error("picture buffer", rc));
     }
-    const std::uint8_t* const rows[1] = {bgra};
-    const int strides[1] = {int(stride)};
-    sws_scale(st.scale.get(), rows, strides, 0, st.video->height, st.picture->data, st.picture->linesize);
+    // Conversion by frames, not slices, is what runs on the converter's threads.
+    AVFrame* in = st.source.get();
+    in->data[0] = const_cast<std::uint8_t*>(bgra);
+    in->linesize[0] = int(stride);
+    in->buf[0] =
+        av_buffer_create(in->data[0], stride * std::size_t(in->height), leave_rows, nullptr, AV_BUFFER_FLAG_READONLY);
+    if (!in->buf[0]) return tl::unexpected(encode_error("memory", AVERROR(ENOMEM)));
+    const int converted = sws_scale_frame(st.scale.get(), st.picture.get(), in);
+    av_buffer_unref(&in->buf[0]);
+    if (converted < 0) return tl::unexpected(encode_error("picture conversion", converted));
     st.picture->pts = std::int64_t(index);
     return st.send(st.video.get(), st.video_stream, st.picture.get());
 }
