@@ -10,6 +10,8 @@
 #include "platform/clamp.hpp"
 #include "platform/parallel_rows.hpp"
 
+#include "parallel_digest.hpp"
+
 namespace model::scene {
 
 using pictures::FloatImage;
@@ -150,15 +152,11 @@ tl::expected<Pixels, RenderError> frame_digest(FloatImage picture) {
     static_assert(std::endian::native == std::endian::little, "digests hash little-endian sample bits");
     if (picture.channels != 4) return tl::unexpected(invalid("frames have four channels"));
     if (auto ok = check_picture_size(picture.width, picture.height); !ok) return tl::unexpected(ok.error());
-    platform::Blake3Hasher hasher;
     const std::uint64_t header[3] = {picture.width, picture.height, 4};
-    hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
     const std::span<const float> samples = picture.samples;
-    for (std::size_t at = 0; at < samples.size(); at += 4096) {
-        const std::span<const float> piece = samples.subspan(at, std::min<std::size_t>(4096, samples.size() - at));
-        hasher.update(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size_bytes()));
-    }
-    const platform::Blake3Digest id = hasher.finalize();
+    const platform::Blake3Digest id =
+        parallel_blake3(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header),
+                        std::span(reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size_bytes()));
     return Pixels{id, std::make_shared<FloatImage>(std::move(picture))};
 }
 

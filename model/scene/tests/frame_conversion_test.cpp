@@ -109,13 +109,19 @@ TEST(FrameConversion, DigestsFollowTheSampleBits) {
 }
 
 TEST(FrameConversion, DigestsDoNotDependOnTheirPieces) {
-    // More than one piece of 4096 samples, checked against one whole-buffer digest.
-    FloatImage picture = pictures::testing::varied(40, 30);
-    platform::Blake3Hasher whole;
-    const std::uint64_t header[3] = {40, 30, 4};
-    whole.update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
-    whole.update(std::span(reinterpret_cast<const std::uint8_t*>(picture.samples.data()), picture.samples.size() * 4));
-    EXPECT_EQ(frame_digest(std::move(picture))->id, whole.finalize());
+    // Checked against one whole-buffer digest: more than one piece of 4096 samples, then
+    // frames large enough to be hashed in parallel groups, with a short last group, an
+    // uneven one and a full frame.
+    const std::pair<std::uint64_t, std::uint64_t> sizes[] = {{40, 30}, {1024, 64}, {777, 333}, {1920, 1080}};
+    for (const auto& [width, height] : sizes) {
+        FloatImage picture = pictures::testing::varied(width, height);
+        platform::Blake3Hasher whole;
+        const std::uint64_t header[3] = {width, height, 4};
+        whole.update(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header));
+        whole.update(
+            std::span(reinterpret_cast<const std::uint8_t*>(picture.samples.data()), picture.samples.size() * 4));
+        EXPECT_EQ(frame_digest(std::move(picture))->id, whole.finalize()) << width << " x " << height;
+    }
 }
 
 TEST(FrameConversion, PremultipliedBytesDecode) {
