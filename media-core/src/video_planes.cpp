@@ -1,5 +1,6 @@
 #include "media-core/video_planes.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "media-core/rational.hpp"
@@ -62,7 +63,7 @@ std::int32_t luma_term(std::uint8_t y) {
     return Full ? std::int32_t(y) * 65536 : (std::int32_t(y) - 16) * 76309;
 }
 
-// One pixel from its luma byte and the blue, green and red terms of its chroma pair.
+// One pixel's bytes from its luma byte and the blue, green and red terms of its chroma pair.
 template <bool Full>
 void put_pixel(std::uint8_t y, std::int32_t blue, std::int32_t green, std::int32_t red, std::uint8_t* d) {
     const std::int32_t l = luma_term<Full>(y);
@@ -72,24 +73,59 @@ void put_pixel(std::uint8_t y, std::int32_t blue, std::int32_t green, std::int32
     d[3] = 255;
 }
 
-template <bool Full>
-void row_to_bgra(const std::uint8_t* luma, const std::uint8_t* chroma, std::size_t width, const YcbcrCoefficients& k,
-                 std::uint8_t* out) {
+// Blue-green-red-alpha bytes.
+struct BgraBytes {
+    std::uint8_t* out;
+    template <bool Full>
+    void put(std::size_t x, std::uint8_t y, std::int32_t blue, std::int32_t green, std::int32_t red) const {
+        put_pixel<Full>(y, blue, green, red, out + 4 * x);
+    }
+};
+
+// The working form of the same bytes: red, green, blue in linear light, opaque.
+struct LinearFloats {
+    float* out;
+    const std::array<float, 256>& linear;
+    template <bool Full>
+    void put(std::size_t x, std::uint8_t y, std::int32_t blue, std::int32_t green, std::int32_t red) const {
+        std::uint8_t d[4];
+        put_pixel<Full>(y, blue, green, red, d);
+        float* o = out + 4 * x;
+        o[0] = linear[d[2]];
+        o[1] = linear[d[1]];
+        o[2] = linear[d[0]];
+        o[3] = 1.0f;
+    }
+};
+
+template <bool Full, class Out>
+void convert_row(const std::uint8_t* luma, const std::uint8_t* chroma, std::size_t width, const YcbcrCoefficients& k,
+                 const Out& out) {
     for (std::size_t x = 0; x < width; x += 2) {
         const std::int32_t cb = std::int32_t(chroma[x]) - 128;
         const std::int32_t cr = std::int32_t(chroma[x + 1]) - 128;
         const std::int32_t blue = cb * k.cb_to_blue + 32768;
         const std::int32_t red = cr * k.cr_to_red + 32768;
         const std::int32_t green = 32768 - cb * k.cb_to_green - cr * k.cr_to_green;
-        put_pixel<Full>(luma[x], blue, green, red, out + 4 * x);
-        if (x + 1 < width) put_pixel<Full>(luma[x + 1], blue, green, red, out + 4 * x + 4);
+        out.template put<Full>(x, luma[x], blue, green, red);
+        if (x + 1 < width) out.template put<Full>(x + 1, luma[x + 1], blue, green, red);
     }
 }
 
-void ycbcr_row_to_bgra(const std::uint8_t* luma, const std::uint8_t* chroma, std::size_t width,
-                       const YcbcrCoefficients& k, bool full_range, std::uint8_t* out) {
-    if (full_range) row_to_bgra<true>(luma, chroma, width, k, out);
-    else row_to_bgra<false>(luma, chroma, width, k, out);
+// Every row of checked NV12 planes through `row_out(y)`, a writer for row y, on the pool.
+template <class RowOut>
+void convert_nv12(const VideoPlanes& planes, ColorCode color, const RowOut& row_out) {
+    const Plane& luma = planes.planes[0];
+    const Plane& chroma = planes.planes[1];
+    const YcbcrCoefficients k = ycbcr_coefficients(color);
+    platform::parallel_rows(planes.height, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y) {
+            const std::uint8_t* l = luma.bytes->data() + y * luma.stride;
+            const std::uint8_t* c = chroma.bytes->data() + (y / 2) * chroma.stride;
+            if (full_range(color)) convert_row<true>(l, c, planes.width, k, row_out(y));
+            else convert_row<false>(l, c, planes.width, k, row_out(y));
+        }
+    });
 }
 
 // The NV12 planes hold every byte their rows need.
@@ -112,16 +148,18 @@ tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, 
     if (planes.layout == PlaneLayout::PackedBgra) return planes;
     if (auto ok = check_nv12_planes(planes); !ok) return tl::unexpected(std::move(ok.error()));
     const std::size_t w = planes.width;
-    const Plane& luma = planes.planes[0];
-    const Plane& chroma = planes.planes[1];
-    const YcbcrCoefficients k = ycbcr_coefficients(color);
     std::vector<std::uint8_t> out(w * planes.height * 4);
-    platform::parallel_rows(planes.height, [&](std::size_t first, std::size_t last) {
-        for (std::size_t y = first; y < last; ++y)
-            ycbcr_row_to_bgra(luma.bytes->data() + y * luma.stride, chroma.bytes->data() + (y / 2) * chroma.stride, w,
-                              k, full_range(color), out.data() + y * w * 4);
-    });
+    convert_nv12(planes, color, [&](std::size_t y) { return BgraBytes{out.data() + y * w * 4}; });
     return packed_bgra_planes(std::move(out), planes.width, planes.height);
+}
+
+tl::expected<pictures::FloatImage, MediaError> nv12_to_linear(const VideoPlanes& planes, ColorCode color,
+                                                              const std::array<float, 256>& linear) {
+    if (auto ok = check_nv12_planes(planes); !ok) return tl::unexpected(std::move(ok.error()));
+    const std::size_t w = planes.width;
+    pictures::FloatImage out{std::vector<float>(w * planes.height * 4), w, planes.height, 4};
+    convert_nv12(planes, color, [&](std::size_t y) { return LinearFloats{out.samples.data() + y * w * 4, linear}; });
+    return out;
 }
 
 }  // namespace media_core

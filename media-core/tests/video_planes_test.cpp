@@ -97,6 +97,22 @@ TEST(FramePicture, Nv12GoesThroughBgra) {
     EXPECT_EQ(picture->buffer->samples, (std::vector<float>{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1}));
 }
 
+// The one-pass conversion of NV12 gives the picture of its BGRA bytes, strides, odd
+// sides and coloured chroma included.
+TEST(FramePicture, Nv12MatchesItsBgraPicture) {
+    Bytes luma(7 * 3), chroma(8 * 2);
+    for (std::size_t i = 0; i < luma.size(); ++i) luma[i] = std::uint8_t(i * 37 + 5);
+    for (std::size_t i = 0; i < chroma.size(); ++i) chroma[i] = std::uint8_t(i * 71 + 90);
+    const VideoPlanes planes = nv12(luma, 7, chroma, 8, 5, 3);
+    for (const ColorCode color : {kVideo709, kFull709, ColorCode{0x200}, ColorCode{0x301}}) {
+        const auto picture = video_frame_to_picture(planes, color);
+        const auto via_bgra = video_frame_to_picture(*planes_to_bgra(planes, color), color);
+        ASSERT_TRUE(picture && via_bgra) << color;
+        EXPECT_EQ(picture->buffer->samples, via_bgra->buffer->samples) << color;
+        EXPECT_EQ(picture->id, via_bgra->id) << color;
+    }
+}
+
 TEST(FramePicture, Refusals) {
     EXPECT_THAT(video_frame_to_picture({{}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
                 FailsWith("the composition is invalid: the video frame has no pixels"));

@@ -10,8 +10,8 @@ namespace media_core {
 
 using FramePicture = model::scene::Pixels;
 
-// NV12 goes through `planes_to_bgra` first; the BGRA rows then go through the compositor's
-// video-frame conversion. Fails with "the video frame could not be read" (the conversion),
+// NV12 goes in one pass to the floats its `planes_to_bgra` bytes give; BGRA rows go
+// through the compositor's video-frame conversion. Fails with "the video frame could not be read" (the conversion),
 // "the video frame has no pixels" (no plane) or the compositor's "the video frame is
 // shorter than its size".
 tl::expected<FramePicture, model::RenderError> video_frame_to_picture(const VideoPlanes& planes, ColorCode color);

@@ -3,11 +3,13 @@
 // Cb/Cr at half resolution, one chroma row per two luma rows). Buffers are shared by
 // reference count and never changed after creation, so copying a `VideoPlanes` is cheap.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "media-core/media_error.hpp"
+#include "pictures/float_image.hpp"
 #include "platform/expected.hpp"
 
 namespace media_core {
@@ -39,6 +41,12 @@ tl::expected<VideoPlanes, MediaError> packed_bgra_planes(std::vector<std::uint8_
 
 // Packed BGRA as it is (buffers shared), NV12 through the fixed-point YCbCr conversion.
 tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, ColorCode color);
+
+// NV12 in one pass to four-channel opaque floats: each pixel's bytes as `planes_to_bgra`
+// gives them, read through `linear` (red, green, blue, then alpha 1). The size is not
+// checked here; the planes are, as `planes_to_bgra` checks them.
+tl::expected<pictures::FloatImage, MediaError> nv12_to_linear(const VideoPlanes& planes, ColorCode color,
+                                                              const std::array<float, 256>& linear);
 
 // The 16.16 coefficients of one matrix and range.
 struct YcbcrCoefficients {
