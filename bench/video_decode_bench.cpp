@@ -1,7 +1,8 @@
 // Decoding a 1920 × 1080 H.264 movie of 300 frames into the compositor's frame form
 // (linear, premultiplied float RGBA) through a video layer's frame source, frame after
 // frame as playback and export ask, against the ffmpeg program decoding the same file to
-// nothing in the same run. The counter "fps" is our frames per second.
+// planar float RGBA (gbrapf32le, thrown away) in the same run. The counter "fps" is our
+// frames per second.
 
 #include <filesystem>
 #include <string>
@@ -51,8 +52,8 @@ void DecodeHdToFrames(benchmark::State& state) {
             ours_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         },
         [&] {
-            bench::run_program(
-                {"ffmpeg", "-nostdin", "-loglevel", "error", "-i", movie.path.string(), "-f", "null", "-"});
+            bench::run_program({"ffmpeg", "-nostdin", "-loglevel", "error", "-i", movie.path.string(), "-pix_fmt",
+                                "gbrapf32le", "-f", "null", "-"});
         });
     state.counters["fps"] = ours_seconds > 0 ? double(kFrames) * double(state.iterations()) / ours_seconds : 0;
 }
