@@ -138,6 +138,38 @@ TEST_F(PsdWrite, TreeReadsBackAsWritten) {
     EXPECT_NE(psd_.layers[4].right, 0);
 }
 
+// A fingerprint of written bytes: FNV-1a over them.
+std::uint64_t fingerprint(const Buffer& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+// Layers over several bands of rows, with grain, in 8 and 16 bits: the file stays the
+// same bytes however its channels are encoded.
+TEST_F(PsdWrite, LayeredFileKeepsItsBytes) {
+    for (const auto& [kind, expected] : {std::pair{pictures::SampleKind::U8, 14693559745751656225ull},
+                                         std::pair{pictures::SampleKind::U16, 8597571639691096729ull}}) {
+        raster_core::PsdDocument d = document(700, 600, kind);
+        for (std::int32_t l = 0; l < 3; ++l) {
+            const raster_core::PixelRect rect{l * 90, l * 130 + 7, l * 90 + 520, l * 130 + 470};
+            PsdLayer layer = pixel_layer(d, "Grain " + std::to_string(l), rect, {0, 0, 0, 1});
+            pictures::FloatImage img = pictures::new_float_image(rect.width(), rect.height(), 4, 0);
+            std::uint32_t grain = std::uint32_t(l + 1);
+            for (std::size_t i = 0; i < img.samples.size(); ++i) {
+                grain = grain * 1664525u + 1013904223u;
+                img.samples[i] = i % 4 == 3 ? float(i / 4 % 300) / 299 : float((i / 4 % 640) + (grain >> 28)) / 660;
+            }
+            ASSERT_TRUE(
+                raster_core::write_region(std::get<content::Pixels>(layer.content).picture, rect.x0, rect.y0, img));
+            d.layers.push_back(std::move(layer));
+        }
+        auto written = write_psd(d);
+        ASSERT_THAT(written, Succeeded());
+        EXPECT_EQ(fingerprint(*written), expected) << written->size();
+    }
+}
+
 TEST_F(PsdWrite, PascalNameFallsBackToQuestionMarks) {
     raster_core::PsdDocument d = document(4, 4);
     d.layers = {pixel_layer(d, "Été", {0, 0, 1, 1}, {1, 1, 1, 1})};
