@@ -121,8 +121,8 @@ TEST_F(ChannelEncoding, RleRowsBehindTheirTable) {
 }
 
 TEST_F(ChannelEncoding, PsdRleRowTooLong) {
-    Buffer out;
-    RleRows rows(out, 1, false);
+    Buffer table(2), out;
+    RleRows rows(table, 0, out, false);
     Buffer row(65534);
     for (std::size_t i = 0; i < row.size(); ++i) row[i] = std::uint8_t(i % 2 ? i : 0x55);
     auto added = rows.add(row);

@@ -60,11 +60,10 @@ bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample
 enum class RleLayout { PerChannel, TablesFirst };
 
 // Several channels of one source written one after the other, fetching each band of rows
-// once for all of them; the first channel is encoded in place and the others behind it.
-// Per channel, the same bytes as `write_compressed_channel` for each in turn, and returns
-// every channel's length; tables first, returns the length of each channel's rows.
-PsdResult<std::vector<std::uint64_t>> write_rle_channels(pictures::psd::Buffer& out, RowBand& band, std::int64_t key,
-                                                         const ChannelSource* source,
+// once for all of them, bands encoded in parallel. Per channel, the same bytes as
+// `write_compressed_channel` for each in turn, and returns every channel's length; tables
+// first, returns the length of each channel's rows.
+PsdResult<std::vector<std::uint64_t>> write_rle_channels(pictures::psd::Buffer& out, const ChannelSource* source,
                                                          std::span<const std::size_t> channels,
                                                          const raster_core::PixelRect& rect,
                                                          std::uint32_t bytes_per_sample, bool psb,
@@ -72,11 +71,9 @@ PsdResult<std::vector<std::uint64_t>> write_rle_channels(pictures::psd::Buffer& 
 
 // Rows of one channel as RLE rows appended to `rows`, their encoded lengths (u16 in PSD, u32
 // in PSB) going to the table reserved at `table_at` in `table`; fails for a PSD row over
-// 65535 bytes. The short form reserves the table at the end of `out` and appends the rows
-// behind it.
+// 65535 bytes.
 class RleRows {
 public:
-    RleRows(pictures::psd::Buffer& out, std::size_t rows, bool psb);
     RleRows(pictures::psd::Buffer& table, std::size_t table_at, pictures::psd::Buffer& rows, bool psb);
     PsdResult<void> add(std::span<const std::uint8_t> row);
 

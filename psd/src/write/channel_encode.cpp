@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "pictures/psd/big_endian.hpp"
+#include "platform/parallel_rows.hpp"
 #include "raster-core/tiled_region.hpp"
 
 namespace psd {
@@ -119,6 +120,39 @@ std::size_t reserve_table(Buffer& out, std::size_t rows, bool psb) {
     return at;
 }
 
+// One band's rows of several channels: per channel its table entries and packed rows.
+struct EncodedBand {
+    struct Channel {
+        Buffer table;
+        Buffer rows;
+    };
+    std::vector<Channel> channels;
+    PsdResult<void> status;
+};
+
+EncodedBand encode_band(RowBand& band, const ChannelSource* source, std::span<const std::size_t> channels,
+                        std::int32_t first, std::int32_t end, std::uint32_t bps, std::span<std::uint8_t> row,
+                        bool psb) {
+    EncodedBand encoded{std::vector<EncodedBand::Channel>(channels.size()), {}};
+    for (std::size_t c = 0; c < channels.size(); ++c) {
+        auto& [table, rows] = encoded.channels[c];
+        RleRows rle(table, reserve_table(table, std::size_t(end - first), psb), rows, psb);
+        for (std::int32_t y = first; y < end; ++y) {
+            if (source) {
+                if (auto read = read_channel_row(band, 0, *source, channels[c], y, bps, row); !read) {
+                    encoded.status = read;
+                    return encoded;
+                }
+            }
+            if (auto added = rle.add(row); !added) {
+                encoded.status = added;
+                return encoded;
+            }
+        }
+    }
+    return encoded;
+}
+
 }  // namespace
 
 std::uint32_t file_bytes_per_sample(pictures::SampleKind kind) {
@@ -194,8 +228,6 @@ void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::ui
     delta_rows(bytes, width, bps, scratch);
 }
 
-RleRows::RleRows(Buffer& out, std::size_t rows, bool psb) : RleRows(out, reserve_table(out, rows, psb), out, psb) {}
-
 RleRows::RleRows(Buffer& table, std::size_t table_at, Buffer& rows, bool psb)
     : table_(table), table_at_(table_at), rows_(rows), psb_(psb) {}
 
@@ -215,53 +247,45 @@ bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
     return bps == 4 || (!psb && row_bytes + (row_bytes + 127) / 128 > 65535);
 }
 
-PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, RowBand& band, std::int64_t key,
-                                                         const ChannelSource* source,
+PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, const ChannelSource* source,
                                                          std::span<const std::size_t> channels,
                                                          const raster_core::PixelRect& rect, std::uint32_t bps,
                                                          bool psb, RleLayout layout) {
-    const std::size_t start = out.size();
-    // The first channel's rows go straight to `out`; the others are staged and appended in order.
-    std::vector<Buffer> staged(channels.empty() ? 0 : channels.size() - 1);
-    const auto rows_of = [&](std::size_t c) -> Buffer& { return c == 0 ? out : staged[c - 1]; };
-    const std::size_t height = std::size_t(rect.height());
-    std::vector<RleRows> rows;
-    rows.reserve(channels.size());
+    // Bands of rows are encoded apart, each channel's table entries and rows on their own,
+    // and joined in order: the same bytes as one pass from the top.
+    std::vector<std::int32_t> firsts;
+    for (std::int32_t first = rect.y0; first < rect.y1;
+         first =
+             std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + raster_core::kTileSize, rect.y1))) {
+        firsts.push_back(first);
+    }
+    const auto band_end = [&](std::size_t b) { return b + 1 < firsts.size() ? firsts[b + 1] : rect.y1; };
+    std::vector<EncodedBand> bands(firsts.size());
+    platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
+        RowBand band;
+        std::vector<std::uint8_t> row(rect.width() * bps, 0);
+        for (std::size_t b = begin; b < end; ++b) {
+            bands[b] = encode_band(band, source, channels, firsts[b], band_end(b), bps, row, psb);
+        }
+    });
+    for (const auto& b : bands) {
+        if (!b.status) return tl::make_unexpected(b.status.error());
+    }
+    std::vector<std::uint64_t> lengths;
     if (layout == RleLayout::TablesFirst) {
         push_u16(out, 1);
         for (std::size_t c = 0; c < channels.size(); ++c) {
-            rows.emplace_back(out, reserve_table(out, height, psb), rows_of(c), psb);
-        }
-    } else {
-        for (std::size_t c = 0; c < channels.size(); ++c) {
-            Buffer& b = rows_of(c);
-            push_u16(b, 1);
-            rows.emplace_back(b, height, psb);
+            for (const auto& b : bands) push_bytes(out, b.channels[c].table);
         }
     }
-    const std::size_t first_rows = out.size();
-    std::vector<std::uint8_t> row(rect.width() * bps, 0);
-    for (std::int32_t first = rect.y0; first < rect.y1;) {
-        const std::int32_t end =
-            std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + raster_core::kTileSize, rect.y1));
-        for (std::size_t c = 0; c < channels.size(); ++c) {
-            for (std::int32_t y = first; y < end; ++y) {
-                if (source) {
-                    if (auto read = read_channel_row(band, key, *source, channels[c], y, bps, row); !read) {
-                        return tl::make_unexpected(read.error());
-                    }
-                }
-                if (auto added = rows[c].add(row); !added) return tl::make_unexpected(added.error());
-            }
+    for (std::size_t c = 0; c < channels.size(); ++c) {
+        const std::size_t start = out.size();
+        if (layout == RleLayout::PerChannel) {
+            push_u16(out, 1);
+            for (const auto& b : bands) push_bytes(out, b.channels[c].table);
         }
-        first = end;
-    }
-    std::vector<std::uint64_t> lengths;
-    if (channels.empty()) return lengths;
-    lengths.push_back(out.size() - (layout == RleLayout::TablesFirst ? first_rows : start));
-    for (const auto& s : staged) {
-        push_bytes(out, s);
-        lengths.push_back(s.size());
+        for (const auto& b : bands) push_bytes(out, b.channels[c].rows);
+        lengths.push_back(out.size() - start);
     }
     return lengths;
 }
@@ -281,7 +305,7 @@ PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, st
         }
         return out.size() - start;
     }
-    auto lengths = write_rle_channels(out, band, key, source, {&channel, 1}, rect, bps, psb);
+    auto lengths = write_rle_channels(out, source, {&channel, 1}, rect, bps, psb);
     if (!lengths) return tl::make_unexpected(lengths.error());
     return lengths->front();
 }

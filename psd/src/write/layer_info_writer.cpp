@@ -177,7 +177,7 @@ PsdResult<void> write_layer_info(Buffer& out, RowBand& band, const FlatLayers& l
             // Transparency, then the colour channels, from one pass over the bands.
             std::vector<std::size_t> channels{colors};
             for (std::size_t k = 0; k < colors; ++k) channels.push_back(k);
-            auto written = write_rle_channels(out, band, std::int64_t(i), source, channels, rect, bps, psb);
+            auto written = write_rle_channels(out, source, channels, rect, bps, psb);
             if (!written) return tl::make_unexpected(written.error());
             std::copy(written->begin(), written->end(), lengths[i].begin());
             c = channels.size();

@@ -65,8 +65,7 @@ PsdResult<void> write_merged_image(Buffer& out, RowBand& band, const raster_core
     // One table for every row of every channel, then the rows, channel after channel.
     std::vector<std::size_t> order(channels);
     for (std::size_t c = 0; c < channels; ++c) order[c] = c;
-    auto written =
-        write_rle_channels(out, band, kMergedSourceKey, &source, order, canvas, bps, psb, RleLayout::TablesFirst);
+    auto written = write_rle_channels(out, &source, order, canvas, bps, psb, RleLayout::TablesFirst);
     if (!written) return tl::make_unexpected(written.error());
     return {};
 }
