@@ -1,8 +1,10 @@
 // Writing the 4096 × 4096, 20-layer, 16-bit document of the reading benchmark back as a file.
-// Every channel of it is stored with PackBits, so both benchmarks compare against PackBits
-// alone on the same layer channels' rows; the inverse of the ratio is the share of the
-// writer's time spent in compression. BM_WritePsd times the whole writer (compositing the
-// merged picture, flattening, encoding every channel). The writer picks PSB only for canvases
+// BM_WritePsd times the whole writer (compositing the merged picture, flattening, encoding
+// every channel on every core) against a plain write of the same bytes: copying the file the
+// writer made into fresh memory, as the writer fills its own. Every channel is stored with
+// PackBits, so BM_LayerInfo compares against PackBits alone on the same layer channels' rows
+// on one thread; the inverse of the ratio is the share of the time spent in compression. The
+// writer picks PSB only for canvases
 // beyond 30000 pixels and has no way to force it, so PSB (u64 lengths and row tables) is
 // timed on the layer information alone, beside PSD, in BM_LayerInfo.
 
@@ -72,15 +74,20 @@ void packbits_alone(const std::vector<Buffer>& channels, Buffer& out) {
 
 void BM_WritePsd(benchmark::State& state) {
     const BenchDocument& b = bench_document();
-    Buffer scratch;
+    const auto written = psd::write_psd(b.document);
+    if (!written) return state.SkipWithError(written.error().display().c_str());
     bench::run_paired(
-        state, "packbits_alone",
+        state, "plain_write",
         [&] {
             auto bytes = psd::write_psd(b.document);
             if (!bytes) return state.SkipWithError(bytes.error().display().c_str());
             benchmark::DoNotOptimize(bytes->data());
         },
-        [&] { packbits_alone(b.raw_channels, scratch); });
+        [&] {
+            const Buffer copy(written->begin(), written->end());
+            benchmark::DoNotOptimize(copy.data());
+        });
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(written->size()));
 }
 
 void BM_LayerInfo(benchmark::State& state) {
