@@ -136,6 +136,8 @@ EncodedBand encode_band(RowBand& band, const ChannelSource* source, std::span<co
     EncodedBand encoded{std::vector<EncodedBand::Channel>(channels.size()), {}};
     for (std::size_t c = 0; c < channels.size(); ++c) {
         auto& [table, rows] = encoded.channels[c];
+        // PackBits adds at most one byte in 128 and one more: the rows never move while they grow.
+        rows.reserve(std::size_t(end - first) * (row.size() + row.size() / 128 + 2));
         RleRows rle(table, reserve_table(table, std::size_t(end - first), psb), rows, psb);
         for (std::int32_t y = first; y < end; ++y) {
             if (source) {
@@ -271,6 +273,11 @@ PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, const Chan
     for (const auto& b : bands) {
         if (!b.status) return tl::make_unexpected(b.status.error());
     }
+    std::size_t total = out.size() + 2 * channels.size();
+    for (const auto& b : bands) {
+        for (const auto& c : b.channels) total += c.table.size() + c.rows.size();
+    }
+    out.reserve(total);
     std::vector<std::uint64_t> lengths;
     if (layout == RleLayout::TablesFirst) {
         push_u16(out, 1);
