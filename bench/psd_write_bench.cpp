@@ -102,8 +102,7 @@ void BM_LayerInfo(benchmark::State& state) {
         state, "packbits_alone",
         [&] {
             Buffer out;
-            psd::RowBand band;
-            auto written = psd::write_layer_info(out, band, flat, pictures::ColorSpaceKind::Rgb, 2, psb);
+            auto written = psd::write_layer_info(out, flat, pictures::ColorSpaceKind::Rgb, 2, psb);
             if (!written) return state.SkipWithError(written.error().display().c_str());
             benchmark::DoNotOptimize(out.data());
         },

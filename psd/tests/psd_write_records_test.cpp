@@ -26,8 +26,7 @@ Buffer layer_info(const PsdWriteRecord& record, bool psb) {
     FlatLayers flat;
     flat.push(record, std::nullopt, std::nullopt);
     Buffer out;
-    RowBand band;
-    EXPECT_TRUE(write_layer_info(out, band, flat, pictures::ColorSpaceKind::Rgb, 1, psb));
+    EXPECT_TRUE(write_layer_info(out, flat, pictures::ColorSpaceKind::Rgb, 1, psb));
     return out;
 }
 

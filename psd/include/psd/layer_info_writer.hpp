@@ -48,8 +48,9 @@ struct FlatLayers {
               std::optional<ChannelSource> mask_source);
 };
 
-PsdResult<void> write_layer_info(pictures::psd::Buffer& out, RowBand& band, const FlatLayers& layers,
-                                 pictures::ColorSpaceKind model, std::uint32_t bytes_per_sample, bool psb);
+// The layer records and every layer's channels behind them, layers encoded in parallel.
+PsdResult<void> write_layer_info(pictures::psd::Buffer& out, const FlatLayers& layers, pictures::ColorSpaceKind model,
+                                 std::uint32_t bytes_per_sample, bool psb);
 
 // "8BIM", the key, the even-padded length (u64 in PSB for the large keys) and the data,
 // which the caller has checked fits that length.

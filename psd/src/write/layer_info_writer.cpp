@@ -7,6 +7,7 @@
 
 #include "pictures/psd/big_endian.hpp"
 #include "pictures/psd/unicode_string.hpp"
+#include "platform/parallel_rows.hpp"
 #include "platform/utf8.hpp"
 
 namespace psd {
@@ -138,6 +139,41 @@ raster_core::PixelRect pixel_rect(const std::array<std::int32_t, 4>& tlbr) {
     return raster_core::PixelRect{tlbr[1], tlbr[0], tlbr[3], tlbr[2]};
 }
 
+// Every channel of layer `i`, its lengths into `lengths`.
+PsdResult<void> write_layer_channels(Buffer& out, const FlatLayers& layers, std::size_t i, std::size_t colors,
+                                     std::uint32_t bps, bool psb, std::vector<std::uint64_t>& lengths) {
+    const auto& r = layers.records[i];
+    const auto ids = channel_ids(r, colors);
+    const raster_core::PixelRect rect = r.has_rect ? pixel_rect(r.rect) : raster_core::PixelRect{};
+    const auto& pixels = layers.pixels[i];
+    const ChannelSource* source = pixels ? &*pixels : nullptr;
+    std::size_t c = 0;
+    if (!rect.empty() && !uses_zip(rect, bps, psb)) {
+        // Transparency, then the colour channels, from one pass over the bands.
+        std::vector<std::size_t> channels{colors};
+        for (std::size_t k = 0; k < colors; ++k) channels.push_back(k);
+        auto written = write_rle_channels(out, source, channels, rect, bps, psb);
+        if (!written) return tl::make_unexpected(written.error());
+        std::copy(written->begin(), written->end(), lengths.begin());
+        c = channels.size();
+    }
+    RowBand band;
+    for (; c < ids.size(); ++c) {
+        const bool mask = ids[c] == -2;
+        const std::int64_t key = mask ? ~std::int64_t(i) : std::int64_t(i);
+        const auto& channel_source = mask ? layers.masks[i] : pixels;
+        const std::size_t channel = mask ? 0 : ids[c] == -1 ? colors : std::size_t(ids[c]);
+        auto written = write_compressed_channel(out, band, key, channel_source ? &*channel_source : nullptr, channel,
+                                                mask ? pixel_rect(r.mask_rect) : rect, bps, psb);
+        if (!written) return tl::make_unexpected(written.error());
+        lengths[c] = *written;
+    }
+    if (!psb && std::any_of(lengths.begin(), lengths.end(), [](std::uint64_t n) { return n > UINT32_MAX; })) {
+        return tl::make_unexpected(PsdError::write(std::string(kLayerTooLarge)));
+    }
+    return {};
+}
+
 }  // namespace
 
 void FlatLayers::push(PsdWriteRecord record, std::optional<ChannelSource> pixel_source,
@@ -156,7 +192,7 @@ void write_tagged_block(Buffer& out, const FourCC& key, Bytes data, bool psb) {
     if (data.size() % 2 != 0) out.push_back(0);
 }
 
-PsdResult<void> write_layer_info(Buffer& out, RowBand& band, const FlatLayers& layers, pictures::ColorSpaceKind model,
+PsdResult<void> write_layer_info(Buffer& out, const FlatLayers& layers, pictures::ColorSpaceKind model,
                                  std::uint32_t bps, bool psb) {
     const std::size_t colors = color_channels(model);
     const std::size_t start = out.size();
@@ -166,35 +202,21 @@ PsdResult<void> write_layer_info(Buffer& out, RowBand& band, const FlatLayers& l
     if (auto written = write_records(out, layers, colors, lengths, psb); !written) return written;
     const std::size_t records_end = out.size();
 
+    // Layers are encoded apart and joined in order; the first failing layer gives the error.
+    std::vector<Buffer> channels(layers.records.size());
+    std::vector<PsdResult<void>> encoded(layers.records.size());
+    platform::parallel_rows(layers.records.size(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            encoded[i] = write_layer_channels(channels[i], layers, i, colors, bps, psb, lengths[i]);
+        }
+    });
+    std::size_t total = out.size();
+    for (const auto& c : channels) total += c.size();
+    out.reserve(total + 3);
     for (std::size_t i = 0; i < layers.records.size(); ++i) {
-        const auto& r = layers.records[i];
-        const auto ids = channel_ids(r, colors);
-        const raster_core::PixelRect rect = r.has_rect ? pixel_rect(r.rect) : raster_core::PixelRect{};
-        const auto& pixels = layers.pixels[i];
-        const ChannelSource* source = pixels ? &*pixels : nullptr;
-        std::size_t c = 0;
-        if (!rect.empty() && !uses_zip(rect, bps, psb)) {
-            // Transparency, then the colour channels, from one pass over the bands.
-            std::vector<std::size_t> channels{colors};
-            for (std::size_t k = 0; k < colors; ++k) channels.push_back(k);
-            auto written = write_rle_channels(out, source, channels, rect, bps, psb);
-            if (!written) return tl::make_unexpected(written.error());
-            std::copy(written->begin(), written->end(), lengths[i].begin());
-            c = channels.size();
-        }
-        for (; c < ids.size(); ++c) {
-            const bool mask = ids[c] == -2;
-            const std::int64_t key = mask ? ~std::int64_t(i) : std::int64_t(i);
-            const auto& channel_source = mask ? layers.masks[i] : pixels;
-            const std::size_t channel = mask ? 0 : ids[c] == -1 ? colors : std::size_t(ids[c]);
-            auto written = write_compressed_channel(out, band, key, channel_source ? &*channel_source : nullptr,
-                                                    channel, mask ? pixel_rect(r.mask_rect) : rect, bps, psb);
-            if (!written) return tl::make_unexpected(written.error());
-            lengths[i][c] = *written;
-        }
-        if (!psb && std::any_of(lengths[i].begin(), lengths[i].end(), [](std::uint64_t n) { return n > UINT32_MAX; })) {
-            return tl::make_unexpected(PsdError::write(std::string(kLayerTooLarge)));
-        }
+        if (!encoded[i]) return encoded[i];
+        push_bytes(out, channels[i]);
+        Buffer().swap(channels[i]);
     }
 
     Buffer again;

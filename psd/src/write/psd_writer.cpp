@@ -46,13 +46,14 @@ std::uint32_t fixed_resolution(double dpi) {
 
 // Code 1 and the PackBits rows behind their table for 8 and 16 bits, code 0 and raw rows
 // for 32 bits; colour channels, then alpha, over the whole canvas.
-PsdResult<void> write_merged_image(Buffer& out, RowBand& band, const raster_core::TiledImage& merged,
+PsdResult<void> write_merged_image(Buffer& out, const raster_core::TiledImage& merged,
                                    const raster_core::PsdDocument& document, std::uint32_t bps, bool psb) {
     const std::size_t channels = color_channels(document.color_model) + 1;
     const raster_core::PixelRect canvas{0, 0, std::int32_t(document.width), std::int32_t(document.height)};
     const ChannelSource source{merged, canvas};
     Buffer row(canvas.width() * bps);
     if (bps == 4) {
+        RowBand band;
         push_u16(out, 0);
         for (std::size_t c = 0; c < channels; ++c) {
             for (std::int32_t y = canvas.y0; y < canvas.y1; ++y) {
@@ -70,14 +71,13 @@ PsdResult<void> write_merged_image(Buffer& out, RowBand& band, const raster_core
     return {};
 }
 
-PsdResult<void> write_layer_section(Buffer& out, RowBand& band, const FlatLayers& flat,
-                                    const raster_core::PsdDocument& document, std::uint32_t bps, bool psb) {
+PsdResult<void> write_layer_section(Buffer& out, const FlatLayers& flat, const raster_core::PsdDocument& document,
+                                    std::uint32_t bps, bool psb) {
     const std::size_t section = push_length(out, psb);
     if (!flat.records.empty()) {
         if (bps == 1) {
             const std::size_t info = push_length(out, psb);
-            if (auto written = write_layer_info(out, band, flat, document.color_model, bps, psb); !written)
-                return written;
+            if (auto written = write_layer_info(out, flat, document.color_model, bps, psb); !written) return written;
             if (auto patched = patch_section_length(out, info, psb); !patched) return patched;
             push_u32_be(out, 0);
         } else {
@@ -86,8 +86,7 @@ PsdResult<void> write_layer_section(Buffer& out, RowBand& band, const FlatLayers
             push_bytes(out, fourcc("8BIM"));
             push_bytes(out, fourcc(bps == 2 ? "Lr16" : "Lr32"));
             const std::size_t block = push_length(out, psb);
-            if (auto written = write_layer_info(out, band, flat, document.color_model, bps, psb); !written)
-                return written;
+            if (auto written = write_layer_info(out, flat, document.color_model, bps, psb); !written) return written;
             if (auto patched = patch_section_length(out, block, psb); !patched) return patched;
         }
     }
@@ -187,11 +186,10 @@ PsdResult<Buffer> write_psd(const raster_core::PsdDocument& document) {
     if (auto patched = patch_section_length(out, resources, false); !patched)
         return tl::make_unexpected(patched.error());
 
-    RowBand band;
-    if (auto layers = write_layer_section(out, band, flat, document, bps, psb); !layers) {
+    if (auto layers = write_layer_section(out, flat, document, bps, psb); !layers) {
         return tl::make_unexpected(layers.error());
     }
-    if (auto image = write_merged_image(out, band, *merged, document, bps, psb); !image) {
+    if (auto image = write_merged_image(out, *merged, document, bps, psb); !image) {
         return tl::make_unexpected(image.error());
     }
     if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
