@@ -1,7 +1,12 @@
 // Colour correction, levels, curves and fill: per-pixel work on straight colour.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <span>
 
+#include "color-core/srgb_span.hpp"
 #include "color_steps.hpp"
 #include "colour_correction.hpp"
 #include "compositor/ops/colour.hpp"
@@ -55,37 +60,76 @@ namespace ops {
 
 namespace {
 
-void correct(float* p, const Correction& k) {
-    const float a = p[3];
-    if (!(a > 0)) return;
-    Colour3 v{};
+// The curves run over the colour of up to kRun pixels at a time, gathered three floats a
+// pixel, so that they work on four channels at once.
+constexpr std::size_t kRun = 64;
+using Channels = std::array<float, kRun * 3>;
+
+// Calls fn(pixels, count, channels) for each run of every row.
+template <class Fn>
+void for_each_run(FloatImage& picture, const Fn& fn) {
+    const std::size_t width = picture.width;
+    for_each_row(picture, [&](float* row, std::size_t) {
+        Channels channels;
+        for (std::size_t x = 0; x < width; x += kRun) fn(row + x * 4, std::min(kRun, width - x), channels);
+    });
+}
+
+std::span<float> colour_of(Channels& channels, std::size_t count) { return {channels.data(), count * 3}; }
+
+// Straight colour, scaled by `gain`, encoded; pixels without alpha give 0.
+void encode_straight(const float* pixels, std::size_t count, const float* gain, Channels& v) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const float* p = pixels + i * 4;
+        const float a = p[3];
+        for (int c = 0; c < 3; ++c) v[i * 3 + c] = a > 0 ? std::fmax(p[c] / a * gain[c], 0.0f) : 0.0f;
+    }
+    color_core::srgb_encode_span(colour_of(v, count));
+}
+
+void grade(float* v, const Correction& k) {
     for (int c = 0; c < 3; ++c) {
-        float x = color_core::srgb_encode(std::fmax(p[c] / a * k.gain[c], 0.0f));
-        x = clampf((x - 0.5f) * k.contrast + 0.5f + k.brightness, 0.0f, kBrightest);
+        float x = clampf((v[c] - 0.5f) * k.contrast + 0.5f + k.brightness, 0.0f, kBrightest);
         if (k.inverse_gamma != 1) x = std::fmin(std::pow(x, k.inverse_gamma), kBrightest);
         v[c] = x;
     }
-    const float l = luma709(v);
-    for (float& x : v) x = (x - l) * k.saturation + l;
+    const float l = luma709(v[0], v[1], v[2]);
+    for (int c = 0; c < 3; ++c) v[c] = (v[c] - l) * k.saturation + l;
     if (k.turns) {
-        const Colour3 c = v;
+        const Colour3 c{v[0], v[1], v[2]};
         for (int r = 0; r < 3; ++r) v[r] = (k.hue[r][0] * c[0] + k.hue[r][1] * c[1]) + k.hue[r][2] * c[2];
     }
-    for (int c = 0; c < 3; ++c)
-        p[c] = std::fmin(color_core::srgb_decode(clampf(v[c], 0.0f, kBrightest)), kBrightest) * a;
+    for (int c = 0; c < 3; ++c) v[c] = clampf(v[c], 0.0f, kBrightest);
+}
+
+void correct(float* pixels, std::size_t count, const Correction& k, Channels& v) {
+    encode_straight(pixels, count, k.gain, v);
+    for (std::size_t i = 0; i < count; ++i) grade(&v[i * 3], k);
+    color_core::srgb_decode_span(colour_of(v, count));
+    for (std::size_t i = 0; i < count; ++i) {
+        float* p = pixels + i * 4;
+        const float a = p[3];
+        if (!(a > 0)) continue;
+        for (int c = 0; c < 3; ++c) p[c] = std::fmin(v[i * 3 + c], kBrightest) * a;
+    }
 }
 
 // Levels and curves map encoded straight colour through the raster engine's tables; the
 // conversions on either side run over rows in parallel. Colour above 1 is kept on the way
 // in and out.
 void adjust_encoded(FloatImage& picture, const raster_core::Adjustment& adjustment) {
-    for_each_pixel(picture, [](float* p, std::size_t, std::size_t) {
-        const float a = p[3];
-        for (int c = 0; c < 3; ++c) p[c] = a > 0 ? color_core::srgb_encode(std::fmax(p[c] / a, 0.0f)) : 0.0f;
+    const float unit[3] = {1, 1, 1};
+    for_each_run(picture, [&](float* pixels, std::size_t count, Channels& v) {
+        encode_straight(pixels, count, unit, v);
+        for (std::size_t i = 0; i < count; ++i) std::copy_n(&v[i * 3], 3, pixels + i * 4);
     });
     raster_core::apply_adjustment(adjustment, picture, raster_core::ColorMode::Rgb);
-    for_each_pixel(picture, [](float* p, std::size_t, std::size_t) {
-        for (int c = 0; c < 3; ++c) p[c] = color_core::srgb_decode(p[c]) * p[3];
+    for_each_run(picture, [](float* pixels, std::size_t count, Channels& v) {
+        for (std::size_t i = 0; i < count; ++i) std::copy_n(pixels + i * 4, 3, &v[i * 3]);
+        color_core::srgb_decode_span(colour_of(v, count));
+        for (std::size_t i = 0; i < count; ++i) {
+            for (int c = 0; c < 3; ++c) pixels[i * 4 + c] = v[i * 3 + c] * pixels[i * 4 + 3];
+        }
     });
 }
 
@@ -93,7 +137,7 @@ void adjust_encoded(FloatImage& picture, const raster_core::Adjustment& adjustme
 
 void ColorCorrect::apply(FloatImage& picture, const EffectContext&) const {
     const Correction k = correction(*this);
-    for_each_pixel(picture, [&](float* p, std::size_t, std::size_t) { correct(p, k); });
+    for_each_run(picture, [&](float* pixels, std::size_t count, Channels& v) { correct(pixels, count, k, v); });
 }
 
 raster_core::Adjustment Levels::adjustment() const {
