@@ -9,11 +9,14 @@ namespace color_core {
 
 namespace {
 
-__m128 select(__m128 mask, __m128 yes, __m128 no) { return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no)); }
+// The steps are inlined into the loops over a run, which calls would otherwise dominate.
+[[gnu::always_inline]] inline __m128 select(__m128 mask, __m128 yes, __m128 no) {
+    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
 
 // log2 of positive normal numbers: the exponent plus a series in (m - 1) / (m + 1) for
 // the mantissa m, taken within sqrt(1/2)..sqrt(2).
-__m128 log2_positive(__m128 x) {
+[[gnu::always_inline]] inline __m128 log2_positive(__m128 x) {
     const __m128i bits = _mm_castps_si128(x);
     __m128i e = _mm_sub_epi32(_mm_srli_epi32(bits, 23), _mm_set1_epi32(127));
     __m128 m =
@@ -35,7 +38,7 @@ __m128 log2_positive(__m128 x) {
 
 // 2^y: the nearest whole power, built in the exponent bits, times a series for the rest
 // (within -1/2..1/2). Beyond 128 it is infinite.
-__m128 exp2_of(__m128 y) {
+[[gnu::always_inline]] inline __m128 exp2_of(__m128 y) {
     y = _mm_min_ps(_mm_max_ps(y, _mm_set1_ps(-126.0f)), _mm_set1_ps(128.0f));
     const __m128 shifter = _mm_set1_ps(12582912.0f);  // 1.5 * 2^23: adding it rounds to whole
     const __m128 shifted = _mm_add_ps(y, shifter);
@@ -54,21 +57,23 @@ __m128 exp2_of(__m128 y) {
     return _mm_mul_ps(p, scale);
 }
 
-__m128 power(__m128 x, float exponent) { return exp2_of(_mm_mul_ps(log2_positive(x), _mm_set1_ps(exponent))); }
+[[gnu::always_inline]] inline __m128 power(__m128 x, float exponent) {
+    return exp2_of(_mm_mul_ps(log2_positive(x), _mm_set1_ps(exponent)));
+}
 
 // Infinities and NaN pass through, as they do the scalar curves.
-__m128 keep_unbounded(__m128 x, __m128 curve) {
+[[gnu::always_inline]] inline __m128 keep_unbounded(__m128 x, __m128 curve) {
     return select(_mm_cmplt_ps(x, _mm_set1_ps(__builtin_inff())), curve, x);
 }
 
-__m128 decode4(__m128 x) {
+[[gnu::always_inline]] inline __m128 decode4(__m128 x) {
     const __m128 linear = _mm_div_ps(x, _mm_set1_ps(12.92f));
     const __m128 base = _mm_div_ps(_mm_add_ps(x, _mm_set1_ps(0.055f)), _mm_set1_ps(1.055f));
     const __m128 curve = select(_mm_cmple_ps(x, _mm_set1_ps(0.04045f)), linear, power(base, 2.4f));
     return keep_unbounded(x, curve);
 }
 
-__m128 encode4(__m128 x) {
+[[gnu::always_inline]] inline __m128 encode4(__m128 x) {
     const __m128 linear = _mm_mul_ps(x, _mm_set1_ps(12.92f));
     const __m128 bent = _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(1.055f), power(x, 0.41666666f)), _mm_set1_ps(0.055f));
     const __m128 curve = select(_mm_cmpgt_ps(x, _mm_set1_ps(0.0031308f)), bent, linear);
@@ -91,8 +96,12 @@ void over_span(std::span<float> values, const Curve& curve) {
 
 }  // namespace
 
-void srgb_decode_span(std::span<float> values) { over_span(values, decode4); }
+void srgb_decode_span(std::span<float> values) {
+    over_span(values, [](__m128 x) { return decode4(x); });
+}
 
-void srgb_encode_span(std::span<float> values) { over_span(values, encode4); }
+void srgb_encode_span(std::span<float> values) {
+    over_span(values, [](__m128 x) { return encode4(x); });
+}
 
 }  // namespace color_core

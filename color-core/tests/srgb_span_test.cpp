@@ -28,8 +28,7 @@ void expect_close(float got, float want, float x, const char* what) {
     EXPECT_NEAR(got, want, std::fmax(std::fabs(want) * 1e-6f, 5e-8f)) << what << " of " << x;
 }
 
-TEST(SrgbSpan, MatchesTheScalarCurves) {
-    const std::vector<float> in = sweep();
+void expect_curves_match(const std::vector<float>& in) {
     std::vector<float> decoded = in, encoded = in;
     srgb_decode_span(decoded);
     srgb_encode_span(encoded);
@@ -39,16 +38,11 @@ TEST(SrgbSpan, MatchesTheScalarCurves) {
     }
 }
 
+TEST(SrgbSpan, MatchesTheScalarCurves) { expect_curves_match(sweep()); }
+
 TEST(SrgbSpan, KeepsTheScalarCurvesOutsideTheirRange) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
-    std::vector<float> in{0.0f, -0.0f, -0.5f, -kInf, kInf, 0.04045f, 0.0031308f, 3e38f, 1e6f};
-    std::vector<float> decoded = in, encoded = in;
-    srgb_decode_span(decoded);
-    srgb_encode_span(encoded);
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        expect_close(decoded[i], srgb_decode(in[i]), in[i], "decode");
-        expect_close(encoded[i], srgb_encode(in[i]), in[i], "encode");
-    }
+    expect_curves_match({0.0f, -0.0f, -0.5f, -kInf, kInf, 0.04045f, 0.0031308f, 3e38f, 1e6f});
     std::vector<float> nan{std::nanf("")};
     srgb_decode_span(nan);
     EXPECT_TRUE(std::isnan(nan[0]));
