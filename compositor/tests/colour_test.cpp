@@ -93,6 +93,23 @@ TEST(ColorCorrect, HueTurnsAndSaturationSpreads) {
            1e-7f, "one stop");
 }
 
+// Rows wider than the kernels' runs of pixels, the last run short: each pixel comes out as
+// it does alone.
+TEST(ColourKernels, EveryPixelOfAWideRowComesOutAsItDoesAlone) {
+    const FloatImage picture = testing::varied(150, 2);
+    const EffectOp ops[] = {ColorCorrect{0.5f, 20, -10, 10, 30, 40, 25, 1.5f}, Levels{0.1f, 0.9f, 1.4f, 0, 1}};
+    for (const EffectOp& op : ops) {
+        const FloatImage out = applied(op, picture, plain_context(150, 2));
+        for (std::size_t y = 0; y < 2; ++y) {
+            for (std::size_t x = 0; x < 150; ++x) {
+                const Px alone = apply_to(op, testing::at(picture, x, y)), got = testing::at(out, x, y);
+                ASSERT_TRUE(got.r == alone.r && got.g == alone.g && got.b == alone.b && got.a == alone.a)
+                    << effect_kernel(op).name() << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(LevelsAndCurves, MapEncodedColour) {
     const float tolerance = 2e-4f;
     // Identity levels and curves give colour back.

@@ -82,7 +82,10 @@ void encode_straight(const float* pixels, std::size_t count, const float* gain, 
     for (std::size_t i = 0; i < count; ++i) {
         const float* p = pixels + i * 4;
         const float a = p[3];
-        for (int c = 0; c < 3; ++c) v[i * 3 + c] = a > 0 ? std::fmax(p[c] / a * gain[c], 0.0f) : 0.0f;
+        for (int c = 0; c < 3; ++c) {
+            const float x = p[c] / a * gain[c];
+            v[i * 3 + c] = a > 0 && x > 0 ? x : 0.0f;  // NaN too gives 0
+        }
     }
     color_core::srgb_encode_span(colour_of(v, count));
 }
@@ -110,7 +113,7 @@ void correct(float* pixels, std::size_t count, const Correction& k, Channels& v)
         float* p = pixels + i * 4;
         const float a = p[3];
         if (!(a > 0)) continue;
-        for (int c = 0; c < 3; ++c) p[c] = std::fmin(v[i * 3 + c], kBrightest) * a;
+        for (int c = 0; c < 3; ++c) p[c] = std::min(v[i * 3 + c], kBrightest) * a;  // never NaN here
     }
 }
 
