@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
-#include <stdexcept>
 
+#include "platform/refused_allocation.hpp"
 #include "sample_budget.hpp"
 
 namespace media_core {
@@ -13,17 +12,6 @@ namespace {
 // The most samples, over all planes, that a declared length reserves before they arrive: a
 // tiny file may declare nearly the whole budget. Longer sound grows by doubling.
 constexpr std::uint64_t kMostDeclaredSamples = std::uint64_t(1) << 22;
-
-// False when memory cannot give the room.
-bool reserve(AudioPlane& plane, std::uint64_t frames) {
-    try {
-        plane.reserve(std::size_t(frames));
-        return true;
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -55,7 +43,8 @@ tl::expected<void, AudioError> SoundCollector::make_room(std::uint64_t frames) {
         const std::uint64_t needed = plane.size() + frames;
         if (needed <= plane.capacity()) continue;
         const std::uint64_t wanted = std::max({needed, 2 * std::uint64_t(plane.capacity()), declared});
-        if (!reserve(plane, std::min(wanted, frames_in_budget))) return tl::unexpected(over_sample_budget());
+        const std::size_t room = std::size_t(std::min(wanted, frames_in_budget));
+        if (auto ok = platform::unless_refused([&] { plane.reserve(room); }, over_sample_budget()); !ok) return ok;
     }
     return {};
 }

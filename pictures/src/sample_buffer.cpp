@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <new>
+#include <optional>
 
 #include "platform/huge_pages.hpp"
+#include "platform/refused_allocation.hpp"
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -28,23 +29,26 @@ SampleBuffer made(std::uint64_t count, Fill fill) {
 
 tl::expected<SampleBuffer, PictureError> allocate(SampleKind kind, std::uint64_t count, std::uint64_t max_bytes,
                                                   Fill fill) {
-    const auto refused = [] { return tl::make_unexpected(PictureError{PictureError::TooLarge{too_large::kMemory}}); };
+    const PictureError refused{PictureError::TooLarge{too_large::kMemory}};
     const std::uint64_t size = bytes_per_sample(kind);
     const bool overflows = count > std::numeric_limits<std::uint64_t>::max() / size;
     if (overflows || count * size > max_bytes || count > std::numeric_limits<std::size_t>::max() / size) {
-        return refused();
+        return tl::make_unexpected(refused);
     }
-    try {
-        switch (kind) {
-            case SampleKind::U8: return made<std::uint8_t>(count, fill);
-            case SampleKind::U16: return made<std::uint16_t>(count, fill);
-            case SampleKind::F16: return made<Half>(count, fill);
-            case SampleKind::F32: return made<float>(count, fill);
-        }
-    } catch (const std::bad_alloc&) {
-        return refused();
-    }
-    return tl::make_unexpected(PictureError{PictureError::Unsupported{}});
+    auto buffer = platform::unless_refused(
+        [&]() -> std::optional<SampleBuffer> {
+            switch (kind) {
+                case SampleKind::U8: return made<std::uint8_t>(count, fill);
+                case SampleKind::U16: return made<std::uint16_t>(count, fill);
+                case SampleKind::F16: return made<Half>(count, fill);
+                case SampleKind::F32: return made<float>(count, fill);
+            }
+            return std::nullopt;
+        },
+        refused);
+    if (!buffer) return tl::make_unexpected(buffer.error());
+    if (!*buffer) return tl::make_unexpected(PictureError{PictureError::Unsupported{}});
+    return std::move(**buffer);
 }
 
 #if defined(__x86_64__)

@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <stdexcept>
-#include <type_traits>
+#include <utility>
 
 #include "pictures/picture_error.hpp"
 #include "platform/expected.hpp"
+#include "platform/refused_allocation.hpp"
 #include "raster-core/raster_error.hpp"
 
 namespace raster_core {
@@ -27,19 +27,8 @@ inline std::size_t checked_pixels(std::size_t w, std::size_t h) {
 
 // `body()`, or the memory error when one of its allocations was refused.
 template <class F>
-auto guard_allocation(F&& body) -> tl::expected<std::invoke_result_t<F&>, RasterError> {
-    try {
-        if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
-            body();
-            return {};
-        } else {
-            return body();
-        }
-    } catch (const std::bad_alloc&) {
-        return tl::unexpected(refused_allocation());
-    } catch (const std::length_error&) {
-        return tl::unexpected(refused_allocation());
-    }
+auto guard_allocation(F&& body) {
+    return platform::unless_refused(std::forward<F>(body), refused_allocation());
 }
 
 }  // namespace raster_core
