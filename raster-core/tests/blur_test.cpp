@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <numeric>
+#include <string>
 #include <vector>
 
 #include <tbb/task_arena.h>
@@ -98,6 +102,85 @@ TEST(Blur, TheResultDoesNotDependOnTheNumberOfThreads) {
         pictures::FloatImage serial;
         one.execute([&] { serial = runs[i](noise); });
         EXPECT_EQ(runs[i](noise), serial) << i;
+    }
+}
+
+// Each sample the weighted sum of its neighbours along x or y, in double, edges repeated.
+void direct_pass(std::vector<double>& s, std::size_t w, std::size_t h, std::size_t c,
+                 const std::vector<double>& weights, bool along_x) {
+    const std::vector<double> from = s;
+    const auto half = std::int64_t(weights.size() / 2);
+    for (std::size_t y = 0; y < h; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            for (std::size_t k = 0; k < c; ++k) {
+                double sum = 0;
+                for (std::int64_t j = -half; j <= half; ++j) {
+                    const auto at = [&](std::size_t i, std::size_t n) {
+                        return std::size_t(std::clamp<std::int64_t>(std::int64_t(i) + j, 0, std::int64_t(n) - 1));
+                    };
+                    const std::size_t xj = along_x ? at(x, w) : x, yj = along_x ? y : at(y, h);
+                    sum += weights[std::size_t(j + half)] * from[(yj * w + xj) * c + k];
+                }
+                s[(y * w + x) * c + k] = sum;
+            }
+        }
+    }
+}
+
+std::vector<double> box_weights(std::uint32_t r) { return std::vector<double>(2 * r + 1, 1.0 / (2 * r + 1)); }
+
+TEST(Blur, BlursAgreeWithADirectSeparableSum) {
+    // Rows that do not split into whole column strips, pictures narrower or shorter
+    // than the window, and views whose rows are further apart than their pixels.
+    const struct {
+        std::size_t width, height, channels, pad;
+        bool box;
+        float size;  // radius or sigma
+    } cases[] = {
+        {37, 23, 4, 0, true, 3},  {9, 5, 4, 3, true, 9},    {13, 40, 1, 0, false, 12}, {11, 30, 3, 5, false, 10},
+        {11, 7, 5, 0, false, 20}, {3, 50, 7, 2, false, 9},  {70, 33, 4, 0, false, 4},  {19, 17, 3, 1, false, 2.5f},
+        {1, 25, 2, 0, false, 9},  {41, 1, 4, 0, false, 16},
+    };
+    for (const auto& t : cases) {
+        const std::size_t row = t.width * t.channels, stride = row + t.pad;
+        // The padding is NaN: reading it would spoil the result.
+        std::vector<float> samples(stride * t.height, NAN);
+        std::vector<double> want(row * t.height);
+        for (std::size_t y = 0; y < t.height; ++y) {
+            for (std::size_t i = 0; i < row; ++i) {
+                const float v = float(((y * row + i) * 2654435761u) % 1000) / 1000;
+                samples[y * stride + i] = v;
+                want[y * row + i] = v;
+            }
+        }
+        const ImageView image{samples.data(), t.width, t.height, t.channels, stride};
+        const auto both_axes = [&](const std::vector<double>& weights) {
+            direct_pass(want, t.width, t.height, t.channels, weights, true);
+            direct_pass(want, t.width, t.height, t.channels, weights, false);
+        };
+        if (t.box) {
+            box_blur(image, std::uint32_t(t.size));
+            both_axes(box_weights(std::uint32_t(t.size)));
+        } else if (t.size > 8) {
+            gaussian_blur(image, t.size);
+            for (const std::uint32_t r : gaussian_box_radii(t.size)) both_axes(box_weights(r));
+        } else {
+            gaussian_blur(image, t.size);
+            std::vector<double> kernel;
+            const int r = int(std::ceil(3 * t.size));
+            for (int k = -r; k <= r; ++k) kernel.push_back(std::exp(-double(k * k) / (2.0 * t.size * t.size)));
+            const double sum = std::accumulate(kernel.begin(), kernel.end(), 0.0);
+            for (double& weight : kernel) weight /= sum;
+            both_axes(kernel);
+        }
+        const std::string what = std::to_string(t.width) + " x " + std::to_string(t.height) + " x " +
+                                 std::to_string(t.channels) + (t.box ? " box " : " sigma ") + std::to_string(t.size);
+        // The samples lie in 0..1; float sums and weights stay within 2e-5 of the exact ones.
+        for (std::size_t y = 0; y < t.height; ++y) {
+            for (std::size_t i = 0; i < row; ++i)
+                ASSERT_NEAR(samples[y * stride + i], want[y * row + i], 2e-5) << what << " at " << y << ", " << i;
+            for (std::size_t i = row; i < stride; ++i) ASSERT_TRUE(std::isnan(samples[y * stride + i])) << what;
+        }
     }
 }
 
