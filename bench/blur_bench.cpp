@@ -1,6 +1,9 @@
 // Gaussian blurs of sigma 8 (a 49-weight kernel) and 64 (three box passes) on a 4096 ×
-// 4096 RGBA float picture, on every core. Against a bare single-threaded loop of the same
-// passes, which shows what the worker pool and the row-wise passes give.
+// 4096 RGBA float picture. Ours runs on every core, its peer is a bare loop of the same
+// passes on one core, so the ratio shows what the worker pool and the passes' layout give
+// together. A full-HD RGBA float picture blurred at sigma 32 and 8 on every core, against
+// a copy of the same buffer on every core through the same worker pool: the least memory
+// traffic any blur in place has.
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/parallel_rows.hpp"
 #include "raster-core/blur.hpp"
 #include "support/paired.hpp"
 
@@ -17,8 +21,8 @@ namespace {
 constexpr std::size_t kSide = 4096;
 constexpr std::size_t kChannels = 4;
 
-pictures::FloatImage picture() {
-    pictures::FloatImage image = pictures::new_float_image(kSide, kSide, kChannels, 0.0f);
+pictures::FloatImage picture(std::size_t width = kSide, std::size_t height = kSide) {
+    pictures::FloatImage image = pictures::new_float_image(width, height, kChannels, 0.0f);
     for (std::size_t i = 0; i < image.samples.size(); ++i) image.samples[i] = float((i * 2654435761u) % 1024) / 1024;
     return image;
 }
@@ -89,7 +93,28 @@ void BM_GaussianBlur(benchmark::State& state) {
         benchmark::Counter(double(kSide * kSide) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 
+void BM_GaussianBlurFullHd(benchmark::State& state) {
+    const float sigma = float(state.range(0));
+    constexpr std::size_t kWidth = 1920, kHeight = 1080;
+    pictures::FloatImage ours = picture(kWidth, kHeight);
+    std::vector<float> copy(ours.samples.size());
+    constexpr std::size_t kRow = kWidth * kChannels;
+    bench::run_paired(
+        state, "parallel_copy", [&] { raster_core::gaussian_blur(raster_core::view(ours), sigma); },
+        [&] {
+            platform::parallel_rows(kHeight, [&](std::size_t first, std::size_t last) {
+                std::copy(ours.samples.begin() + std::ptrdiff_t(first * kRow),
+                          ours.samples.begin() + std::ptrdiff_t(last * kRow),
+                          copy.begin() + std::ptrdiff_t(first * kRow));
+            });
+            benchmark::DoNotOptimize(copy.data());
+        });
+    state.counters["Mpx/s"] =
+        benchmark::Counter(double(kWidth * kHeight) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
 BENCHMARK(BM_GaussianBlur)->Arg(8)->Arg(64)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_GaussianBlurFullHd)->Arg(32)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
