@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "box_passes.hpp"
+#include "channel_groups.hpp"
 #include "platform/parallel_rows.hpp"
 #include "saturating.hpp"
 
@@ -24,21 +26,6 @@ struct SourceRows {
 };
 
 SourceRows rows_of(const ImageView& v) { return {v.data, v.width, v.height, v.channels, v.stride}; }
-
-// Calls body.template operator()<C>(channel offset, C) for the channels of a pixel, with
-// C known at compile time for the usual channel counts and one channel at a time beyond.
-template <class Body>
-void by_channels(std::size_t c, const Body& body) {
-    switch (c) {
-        case 1: return body.template operator()<1>(0);
-        case 2: return body.template operator()<2>(0);
-        case 3: return body.template operator()<3>(0);
-        case 4: return body.template operator()<4>(0);
-        case 5: return body.template operator()<5>(0);
-        default:
-            for (std::size_t k = 0; k < c; ++k) body.template operator()<1>(k);
-    }
-}
 
 // Copies `source` transposed into `target` (whose width is the source's height).
 void transpose_into(const SourceRows& source, const ImageView& target) {
@@ -93,11 +80,6 @@ void rows_then_columns(ImageView image, TransposeScratch& scratch, const Pass& p
     transpose_into(rows_of(t), image);
 }
 
-void box_blur_with(ImageView image, std::uint32_t radius, TransposeScratch& scratch) {
-    if (radius == 0) return;
-    rows_then_columns(image, scratch, [&](ImageView v) { box_blur_rows(v, radius); });
-}
-
 // A row with `pad` pixels of repeated edge on each side, for kernels that read around x.
 void pad_row(const float* row, std::size_t width, std::size_t c, std::size_t pad, std::vector<float>& out) {
     out.resize((width + 2 * pad) * c);
@@ -110,43 +92,7 @@ void pad_row(const float* row, std::size_t width, std::size_t c, std::size_t pad
 
 }  // namespace
 
-void box_blur_rows(ImageView image, std::uint32_t radius) {
-    if (image.width == 0 || image.channels == 0) return;
-    const std::size_t c = image.channels;
-    const auto w = std::int64_t(image.width);
-    const auto r = std::int64_t(radius);
-    const float f = 1.0f / static_cast<float>(2 * r + 1);
-    parallel_rows(image.height, [&](std::size_t first, std::size_t last) {
-        std::vector<float> out(image.width * c);
-        for (std::size_t y = first; y < last; ++y) {
-            const float* row = image.row(y);
-            // C channels from k0 on, each with its running sum held in a register.
-            by_channels(c, [&]<std::size_t C>(std::size_t k0) {
-                const auto p = [&](std::int64_t i, std::size_t k) {
-                    return row[std::size_t(std::clamp<std::int64_t>(i, 0, w - 1)) * c + k0 + k];
-                };
-                std::array<float, C> sums{};
-                for (std::size_t k = 0; k < C; ++k) {
-                    if (r < w) {
-                        for (std::int64_t i = -r; i <= r; ++i) sums[k] += p(i, k);
-                    } else {
-                        // A window wider than the row: count the repeated edges.
-                        for (std::int64_t i = 0; i < w; ++i) sums[k] += p(i, k);
-                        sums[k] += static_cast<float>(r) * p(0, k) + static_cast<float>(r - w + 1) * p(w - 1, k);
-                    }
-                }
-                for (std::int64_t x = 0; x < w; ++x) {
-                    float* to = &out[std::size_t(x) * c + k0];
-                    for (std::size_t k = 0; k < C; ++k) {
-                        to[k] = sums[k] * f;
-                        sums[k] = sums[k] + p(x + r + 1, k) - p(x - r, k);
-                    }
-                }
-            });
-            std::copy(out.begin(), out.end(), image.row(y));
-        }
-    });
-}
+void box_blur_rows(ImageView image, std::uint32_t radius) { box_rows(image, {&radius, 1}); }
 
 void convolve_rows(ImageView image, std::span<const float> kernel) {
     if (image.width == 0 || image.channels == 0 || kernel.empty()) return;
@@ -182,8 +128,9 @@ pictures::FloatImage transpose_image(const pictures::FloatImage& source) {
 }
 
 void box_blur(ImageView image, std::uint32_t radius) {
-    TransposeScratch scratch;
-    box_blur_with(image, radius, scratch);
+    if (radius == 0) return;
+    box_rows(image, {&radius, 1});
+    box_columns(image, {&radius, 1});
 }
 
 std::array<std::uint32_t, 3> gaussian_box_radii(float sigma) {
@@ -207,9 +154,10 @@ std::array<std::uint32_t, 3> gaussian_box_radii(float sigma) {
 
 void gaussian_blur(ImageView image, float sigma) {
     if (!(sigma >= 0.3f)) return;
-    TransposeScratch scratch;
     if (sigma > 8.0f) {
-        for (const std::uint32_t radius : gaussian_box_radii(sigma)) box_blur_with(image, radius, scratch);
+        const std::array<std::uint32_t, 3> radii = gaussian_box_radii(sigma);
+        box_rows(image, radii);
+        box_columns(image, radii);
         return;
     }
     const auto r = static_cast<std::int32_t>(std::ceil(3.0f * sigma));
@@ -220,6 +168,7 @@ void gaussian_blur(ImageView image, float sigma) {
         sum += kernel.back();
     }
     for (float& weight : kernel) weight /= sum;
+    TransposeScratch scratch;
     rows_then_columns(image, scratch, [&](ImageView v) { convolve_rows(v, kernel); });
 }
 
