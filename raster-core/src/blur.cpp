@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "box_passes.hpp"
 #include "channel_groups.hpp"
+#include "kernel_passes.hpp"
 #include "platform/parallel_rows.hpp"
 #include "saturating.hpp"
 
@@ -24,8 +24,6 @@ struct SourceRows {
 
     const float* row(std::size_t y) const { return data + y * stride; }
 };
-
-SourceRows rows_of(const ImageView& v) { return {v.data, v.width, v.height, v.channels, v.stride}; }
 
 // Copies `source` transposed into `target` (whose width is the source's height).
 void transpose_into(const SourceRows& source, const ImageView& target) {
@@ -52,73 +50,11 @@ void transpose_into(const SourceRows& source, const ImageView& target) {
     });
 }
 
-// Room for a transposed copy, left uninitialised: the transposition writes every sample
-// on the worker threads, which also first touch its pages.
-class TransposeScratch {
-public:
-    ImageView transposed(const ImageView& image) {
-        const std::size_t n = image.width * image.height * image.channels;
-        if (n > size_) {
-            data_.reset(new float[n]);
-            size_ = n;
-        }
-        return {data_.get(), image.height, image.width, image.channels, image.height * image.channels};
-    }
-
-private:
-    std::unique_ptr<float[]> data_;
-    std::size_t size_ = 0;
-};
-
-// Runs `pass` on the rows, then on the columns through a transposed copy.
-template <class Pass>
-void rows_then_columns(ImageView image, TransposeScratch& scratch, const Pass& pass) {
-    pass(image);
-    const ImageView t = scratch.transposed(image);
-    transpose_into(rows_of(image), t);
-    pass(t);
-    transpose_into(rows_of(t), image);
-}
-
-// A row with `pad` pixels of repeated edge on each side, for kernels that read around x.
-void pad_row(const float* row, std::size_t width, std::size_t c, std::size_t pad, std::vector<float>& out) {
-    out.resize((width + 2 * pad) * c);
-    for (std::size_t i = 0; i < pad; ++i) {
-        std::copy(row, row + c, out.begin() + i * c);
-        std::copy(row + (width - 1) * c, row + width * c, out.begin() + (pad + width + i) * c);
-    }
-    std::copy(row, row + width * c, out.begin() + pad * c);
-}
-
 }  // namespace
 
 void box_blur_rows(ImageView image, std::uint32_t radius) { box_rows(image, {&radius, 1}); }
 
-void convolve_rows(ImageView image, std::span<const float> kernel) {
-    if (image.width == 0 || image.channels == 0 || kernel.empty()) return;
-    const std::size_t c = image.channels;
-    const std::size_t h = kernel.size() / 2;
-    const std::size_t n = image.width * c;
-    parallel_rows(image.height, [&](std::size_t first, std::size_t last) {
-        std::vector<float> padded, out(n);
-        for (std::size_t y = first; y < last; ++y) {
-            pad_row(image.row(y), image.width, c, h, padded);
-            std::fill(out.begin(), out.end(), 0.0f);
-            // A stretch of the row at a time, so that its sums stay in the nearest cache
-            // while every weight is added in order.
-            constexpr std::size_t kStretch = 2048;
-            for (std::size_t i0 = 0; i0 < n; i0 += kStretch) {
-                const std::size_t i1 = std::min(n, i0 + kStretch);
-                for (std::size_t k = 0; k < kernel.size(); ++k) {
-                    const float weight = kernel[k];
-                    const float* in = padded.data() + k * c;
-                    for (std::size_t i = i0; i < i1; ++i) out[i] += in[i] * weight;
-                }
-            }
-            std::copy(out.begin(), out.end(), image.row(y));
-        }
-    });
-}
+void convolve_rows(ImageView image, std::span<const float> kernel) { kernel_rows(image, kernel); }
 
 pictures::FloatImage transpose_image(const pictures::FloatImage& source) {
     pictures::FloatImage t = pictures::new_float_image(source.height, source.width, source.channels, 0.0f);
@@ -168,8 +104,8 @@ void gaussian_blur(ImageView image, float sigma) {
         sum += kernel.back();
     }
     for (float& weight : kernel) weight /= sum;
-    TransposeScratch scratch;
-    rows_then_columns(image, scratch, [&](ImageView v) { convolve_rows(v, kernel); });
+    kernel_rows(image, kernel);
+    kernel_columns(image, kernel);
 }
 
 void sample_bilinear(const pictures::FloatImage& image, float x, float y, std::span<float> out) {

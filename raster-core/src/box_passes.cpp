@@ -2,33 +2,21 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
-
-#include <tbb/enumerable_thread_specific.h>
 
 #include "channel_groups.hpp"
 #include "platform/parallel_rows.hpp"
 #include "running_box.hpp"
+#include "worker_scratch.hpp"
 
 namespace raster_core {
 
 namespace {
 
-// Two buffers of `size` floats for each worker, made on the worker's first use.
-class WorkerBuffers {
-public:
-    explicit WorkerBuffers(std::size_t size) : size_(size), buffers_([size] { return std::vector<float>(2 * size); }) {}
-
-    // The worker's two buffers, as lines of samples `step` floats apart from `offset` on.
-    std::array<Line, 2> local(std::size_t offset, std::size_t step) {
-        float* data = buffers_.local().data() + offset;
-        return {Line{data, step}, Line{data + size_, step}};
-    }
-
-private:
-    std::size_t size_;
-    tbb::enumerable_thread_specific<std::vector<float>> buffers_;
-};
+// Two buffers of `size` floats from `data` on, as lines of samples `step` floats apart
+// from `offset` on.
+std::array<Line, 2> two_lines(float* data, std::size_t size, std::size_t offset, std::size_t step) {
+    return {Line{data + offset, step}, Line{data + size + offset, step}};
+}
 
 // Columns are run in strips of this many floats of each row: four SSE vectors of
 // running sums (and what their rounding lost), each its own chain of additions.
@@ -39,15 +27,17 @@ constexpr std::size_t kStrip = 16;
 void box_rows(ImageView image, std::span<const std::uint32_t> radii) {
     if (image.width == 0 || image.channels == 0 || radii.empty()) return;
     const std::size_t c = image.channels;
-    WorkerBuffers buffers(image.width * c);
+    const std::size_t size = image.width * c;
+    WorkerScratch scratch(2 * size);
     platform::parallel_rows(image.height, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) {
             by_channels(c, [&]<std::size_t C>(std::size_t k0) {
                 const Line row{image.row(y) + k0, c};
+                const std::array<Line, 2> buffers = two_lines(scratch.local(), size, k0, c);
                 if constexpr (C == 4) {
-                    boxes_along<Lanes<FourFloats, 1>>(row, image.width, radii, buffers.local(k0, c));
+                    boxes_along<Lanes<FourFloats, 1>>(row, image.width, radii, buffers);
                 } else {
-                    boxes_along<Lanes<OneFloat, C>>(row, image.width, radii, buffers.local(k0, c));
+                    boxes_along<Lanes<OneFloat, C>>(row, image.width, radii, buffers);
                 }
             });
         }
@@ -58,12 +48,13 @@ void box_columns(ImageView image, std::span<const std::uint32_t> radii) {
     if (image.height == 0 || radii.empty()) return;
     const std::size_t floats = image.width * image.channels;
     const std::size_t strips = floats / kStrip, rest = floats % kStrip;
-    WorkerBuffers buffers(image.height * kStrip);
+    const std::size_t size = image.height * kStrip;
+    WorkerScratch scratch(2 * size);
     platform::parallel_rows(strips + (rest > 0 ? 1 : 0), [&](std::size_t first, std::size_t last) {
         for (std::size_t s = first; s < last; ++s) {
             const auto strip = [&]<class Group>(std::size_t x0) {
                 boxes_along<Group>({image.data + x0, image.stride}, image.height, radii,
-                                   buffers.local(0, Group::kWidth));
+                                   two_lines(scratch.local(), size, 0, Group::kWidth));
             };
             if (s < strips) {
                 strip.template operator()<Lanes<FourFloats, kStrip / 4>>(s * kStrip);

@@ -3,33 +3,15 @@
 // averaged independently. Edges repeat. Every lane type does the same float operations in
 // the same order, so a lane's result does not depend on how lanes are grouped.
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "float_units.hpp"
+
 namespace raster_core {
-
-// What the lanes are held in: one float, or four in an SSE vector (whose + - * are the
-// vector instructions).
-struct OneFloat {
-    using T = float;
-    static constexpr std::size_t kFloats = 1;
-    static T load(const float* p) { return *p; }
-    static void store(float* p, T v) { *p = v; }
-    static T splat(float f) { return f; }
-};
-
-struct FourFloats {
-    using T = __m128;
-    static constexpr std::size_t kFloats = 4;
-    [[gnu::always_inline]] static T load(const float* p) { return _mm_loadu_ps(p); }
-    [[gnu::always_inline]] static void store(float* p, T v) { _mm_storeu_ps(p, v); }
-    [[gnu::always_inline]] static T splat(float f) { return _mm_set1_ps(f); }
-};
 
 // N units of lanes side by side, each lane with its running sum. A sum also keeps what
 // rounding took from it, so that it does not drift along a long line of smooth samples

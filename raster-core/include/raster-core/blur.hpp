@@ -1,7 +1,8 @@
 #pragma once
 // Separable blurs over rows of interleaved float samples, for pictures of any channel
-// count. Edges repeat: a position outside the picture takes the nearest edge pixel. Rows
-// are computed in parallel on the worker pool; the result does not depend on the split.
+// count. Edges repeat: a position outside the picture takes the nearest edge pixel. Rows,
+// and strips of columns, are computed in parallel on the worker pool; the result does not
+// depend on the split.
 
 #include <array>
 #include <cstddef>
