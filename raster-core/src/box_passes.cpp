@@ -35,9 +35,9 @@ void box_rows(ImageView image, std::span<const std::uint32_t> radii) {
                 const Line row{image.row(y) + k0, c};
                 const std::array<Line, 2> buffers = two_lines(scratch.local(), size, k0, c);
                 if constexpr (C == 4) {
-                    boxes_along<Lanes<FourFloats, 1>>(row, image.width, radii, buffers);
+                    boxes_along<Lanes<FourFloats, 1>>(row, row, image.width, radii, buffers);
                 } else {
-                    boxes_along<Lanes<OneFloat, C>>(row, image.width, radii, buffers);
+                    boxes_along<Lanes<OneFloat, C>>(row, row, image.width, radii, buffers);
                 }
             });
         }
@@ -52,9 +52,12 @@ void box_columns(ImageView image, std::span<const std::uint32_t> radii) {
     WorkerScratch scratch(2 * size);
     platform::parallel_rows(strips + (rest > 0 ? 1 : 0), [&](std::size_t first, std::size_t last) {
         for (std::size_t s = first; s < last; ++s) {
+            // A strip is first copied, each row read once, and boxed from the copy.
             const auto strip = [&]<class Group>(std::size_t x0) {
-                boxes_along<Group>({image.data + x0, image.stride}, image.height, radii,
-                                   two_lines(scratch.local(), size, 0, Group::kWidth));
+                const Line column{image.data + x0, image.stride};
+                const std::array<Line, 2> buffers = two_lines(scratch.local(), size, 0, Group::kWidth);
+                for (std::size_t y = 0; y < image.height; ++y) Group::copy(buffers[1].at(y), column.at(y));
+                boxes_along<Group>(buffers[1], column, image.height, radii, buffers);
             };
             if (s < strips) {
                 strip.template operator()<Lanes<FourFloats, kStrip / 4>>(s * kStrip);

@@ -99,13 +99,14 @@ void running_box(Line from, Line to, std::size_t n, std::uint32_t radius) {
     }
 }
 
-// The boxes of `radii` one after another along `line` (n > 0 samples), through two
-// buffers of n samples with the layout of `buffers[0]` and `buffers[1]`.
+// The boxes of `radii` one after another from `from` into `line` (n > 0 samples each),
+// through two buffers of n samples with the layout of `buffers[0]` and `buffers[1]`.
+// `from` is `line` itself or `buffers[1]`.
 template <class Lanes>
-void boxes_along(Line line, std::size_t n, std::span<const std::uint32_t> radii, std::array<Line, 2> buffers) {
-    Line from = line;
+void boxes_along(Line from, Line line, std::size_t n, std::span<const std::uint32_t> radii,
+                 std::array<Line, 2> buffers) {
     for (std::size_t i = 0; i < radii.size(); ++i) {
-        const Line to = i + 1 == radii.size() && i > 0 ? line : buffers[i % 2];
+        const Line to = i + 1 == radii.size() && from.data != line.data ? line : buffers[i % 2];
         running_box<Lanes>(from, to, n, radii[i]);
         from = to;
     }
