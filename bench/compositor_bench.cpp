@@ -3,8 +3,9 @@
 // ten-layer composite with mattes and a masked adjustment mix, and a rotating affine warp;
 // on HD pictures the median, denoise, radial blur, lens flare, turbulence, 2000 particles
 // and a puppet of the most pins a document may hold. Each runs on every core and on one
-// core, against a bare memcpy of the picture's bytes, which is what a step bound by memory
-// speed comes close to; the composite runs against a loop that reads two pictures and
+// core, against a bare memcpy of the picture's bytes on one thread (a step on every core
+// bound by memory speed can beat it several times over, so read the all-core ratios as
+// upper bounds of how far from memory speed a step is); the composite runs against a loop that reads two pictures and
 // writes a third on every core, once per layer.
 
 #include <cmath>
@@ -36,7 +37,7 @@ FloatImage picture(std::size_t width, std::size_t height, std::size_t salt) {
     return image;
 }
 
-// A memcpy of `bytes`, the bare reference.
+// A memcpy of `bytes` on one thread, the bare reference.
 struct Copy {
     std::vector<char> from, to;
     explicit Copy(std::size_t bytes) : from(bytes, 1), to(bytes) {}

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "color-core/srgb.hpp"
+
 namespace color_core {
 
 namespace {
@@ -37,7 +39,7 @@ namespace {
 }
 
 // 2^y: the nearest whole power, built in the exponent bits, times a series for the rest
-// (within -1/2..1/2). Beyond 128 it is infinite.
+// (within -1/2..1/2). From 127.5 on it is infinite.
 [[gnu::always_inline]] inline __m128 exp2_of(__m128 y) {
     y = _mm_min_ps(_mm_max_ps(y, _mm_set1_ps(-126.0f)), _mm_set1_ps(128.0f));
     const __m128 shifter = _mm_set1_ps(12582912.0f);  // 1.5 * 2^23: adding it rounds to whole
@@ -67,16 +69,17 @@ namespace {
 }
 
 [[gnu::always_inline]] inline __m128 decode4(__m128 x) {
-    const __m128 linear = _mm_div_ps(x, _mm_set1_ps(12.92f));
-    const __m128 base = _mm_div_ps(_mm_add_ps(x, _mm_set1_ps(0.055f)), _mm_set1_ps(1.055f));
-    const __m128 curve = select(_mm_cmple_ps(x, _mm_set1_ps(0.04045f)), linear, power(base, 2.4f));
+    const __m128 linear = _mm_div_ps(x, _mm_set1_ps(kSrgbSlope));
+    const __m128 base = _mm_div_ps(_mm_add_ps(x, _mm_set1_ps(kSrgbOffset)), _mm_set1_ps(kSrgbScale));
+    const __m128 curve = select(_mm_cmple_ps(x, _mm_set1_ps(kSrgbDecodeKnee)), linear, power(base, kSrgbGamma));
     return keep_unbounded(x, curve);
 }
 
 [[gnu::always_inline]] inline __m128 encode4(__m128 x) {
-    const __m128 linear = _mm_mul_ps(x, _mm_set1_ps(12.92f));
-    const __m128 bent = _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(1.055f), power(x, 0.41666666f)), _mm_set1_ps(0.055f));
-    const __m128 curve = select(_mm_cmpgt_ps(x, _mm_set1_ps(0.0031308f)), bent, linear);
+    const __m128 linear = _mm_mul_ps(x, _mm_set1_ps(kSrgbSlope));
+    const __m128 bent =
+        _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(kSrgbScale), power(x, kSrgbInverseGamma)), _mm_set1_ps(kSrgbOffset));
+    const __m128 curve = select(_mm_cmpgt_ps(x, _mm_set1_ps(kSrgbEncodeKnee)), bent, linear);
     return keep_unbounded(x, curve);
 }
 

@@ -52,13 +52,16 @@ TEST(SrgbSpan, KeepsTheScalarCurvesOutsideTheirRange) {
 
 // The few values after the last whole four come out as they would inside it.
 TEST(SrgbSpan, GivesTheSameValueAnywhereInTheRun) {
-    const float x = 0.37f;
-    std::vector<float> alone{x};
-    srgb_decode_span(alone);
-    for (std::size_t n = 1; n <= 9; ++n) {
-        std::vector<float> run(n, x);
-        srgb_decode_span(run);
-        for (float v : run) EXPECT_EQ(v, alone[0]) << "run of " << n;
+    for (const auto curve : {srgb_decode_span, srgb_encode_span}) {
+        for (const float x : {0.002f, 0.37f, 7.5f}) {
+            std::vector<float> alone{x};
+            curve(alone);
+            for (std::size_t n = 1; n <= 9; ++n) {
+                std::vector<float> run(n, x);
+                curve(run);
+                for (float v : run) EXPECT_EQ(v, alone[0]) << "run of " << n << " of " << x;
+            }
+        }
     }
 }
 

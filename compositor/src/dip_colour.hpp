@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "color-core/srgb.hpp"
 #include "compositor/transitions.hpp"
 #include "model/scene/source.hpp"
 #include "units.hpp"
@@ -15,7 +16,8 @@ namespace compositor {
 inline float dip_linear(double c) {
     c = std::isfinite(c) ? std::clamp(c, 0.0, 1.0) : 0.0;
     const float v = static_cast<float>(c);
-    return c <= 0.04045 ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    return c <= 0.04045 ? v / color_core::kSrgbSlope
+                        : std::pow((v + color_core::kSrgbOffset) / color_core::kSrgbScale, color_core::kSrgbGamma);
 }
 
 // The dip colour, opaque: each decoded component scaled by alpha / max(alpha, 1e-6).
