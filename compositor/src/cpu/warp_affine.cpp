@@ -4,9 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "compositor/filled_image.hpp"
 #include "halve_image.hpp"
 #include "platform/saturate.hpp"
 #include "rows.hpp"
+#include "sample_pool.hpp"
 #include "taps.hpp"
 
 namespace compositor {
@@ -47,14 +49,13 @@ PixelBounds warp_bounds(const Affine& m, double sw, double sh, std::uint64_t wid
 SharedImage warp_affine(const PictureView& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
                         float opacity) {
     if (!pictures::fits_sample_limit(width, height, 4)) return empty_picture(4);
-    FloatImage target = pictures::new_float_image(width, height, 4, 0.0f);
     if (source.width == 0 || source.height == 0 || width == 0 || height == 0 || !(opacity > 0) ||
         source.channels != 4) {
-        return SharedImage(std::move(target));
+        return new_filled_image(width, height, Rgba{});
     }
     Affine m = forward;
     double det = m.a * m.d - m.b * m.c;
-    if (!std::isfinite(det) || std::fabs(det) < 1e-12) return SharedImage(std::move(target));
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12) return new_filled_image(width, height, Rgba{});
 
     FloatImage halved;
     PictureView src = source;
@@ -68,26 +69,33 @@ SharedImage warp_affine(const PictureView& source, std::uint64_t width, std::uin
 
     const PixelBounds box = warp_bounds(m, double(src.width), double(src.height), width, height);
     const std::uint64_t x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
-    if (!(x0 < x1 && y0 < y1)) return SharedImage(std::move(target));
+    if (!(x0 < x1 && y0 < y1)) return new_filled_image(width, height, Rgba{});
 
     const bool exact = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && whole(m.e) && whole(m.f);
     const std::int64_t w = std::int64_t(src.width), h = std::int64_t(src.height);
+    FloatImage target = unfilled_image(width, height, 4);
     const auto at = [&](std::int64_t x, std::int64_t y) { return pixel_or_clear(src, x, y); };
-    parallel_rows(y1 - y0, [&](std::size_t first, std::size_t last) {
-        for (std::size_t row = first; row < last; ++row) {
-            const std::size_t y = y0 + row;
+    parallel_rows(height, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y) {
+            float* row = target.pixel(0, y);
+            if (y < y0 || y >= y1) {
+                std::fill(row, row + width * 4, 0.0f);
+                continue;
+            }
+            std::fill(row, row + x0 * 4, 0.0f);
+            std::fill(row + x1 * 4, row + width * 4, 0.0f);
             const double yc = double(y) + 0.5;
             for (std::size_t x = x0; x < x1; ++x) {
                 const double xc = double(x) + 0.5;
                 const double sx = (inv.c * yc + inv.a * xc) + inv.e;
                 const double sy = (inv.d * yc + inv.b * xc) + inv.f;
-                float* out = target.pixel(x, y);
+                float* out = row + x * 4;
                 if (exact) {
                     const std::int64_t ix = platform::saturate_i64(std::floor(sx));
                     const std::int64_t iy = platform::saturate_i64(std::floor(sy));
-                    if (ix < 0 || iy < 0 || ix >= w || iy >= h) continue;
-                    const float* p = src.pixel(std::size_t(ix), std::size_t(iy));
-                    for (int k = 0; k < 4; ++k) out[k] = opacity * p[k];
+                    const bool inside = ix >= 0 && iy >= 0 && ix < w && iy < h;
+                    const float* p = inside ? src.pixel(std::size_t(ix), std::size_t(iy)) : nullptr;
+                    for (int k = 0; k < 4; ++k) out[k] = inside ? opacity * p[k] : 0.0f;
                     continue;
                 }
                 const double gx = std::floor(sx - 0.5), gy = std::floor(sy - 0.5);
