@@ -1,5 +1,7 @@
 #include "compositor/warp_affine.hpp"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -44,6 +46,21 @@ Cover cover(double offset, std::size_t size, std::size_t extent) {
     return {std::size_t(std::max<std::int64_t>(shift, 0)), std::size_t(std::min(shift + n, e)), shift};
 }
 
+// out[i] = opacity × in[i] for whole pixels, stored past the caches: a frame is far
+// larger than they are, and a later pass reads it back. Callers fence the stores.
+void stream_scaled(const float* in, float* out, std::size_t n, float opacity) {
+    if (reinterpret_cast<std::uintptr_t>(out) % 16 != 0) {
+        for (std::size_t i = 0; i < n; ++i) out[i] = opacity == 1 ? in[i] : opacity * in[i];
+        return;
+    }
+    const __m128 k = _mm_set1_ps(opacity);
+    if (opacity == 1) {
+        for (std::size_t i = 0; i < n; i += 4) _mm_stream_ps(out + i, _mm_loadu_ps(in + i));
+    } else {
+        for (std::size_t i = 0; i < n; i += 4) _mm_stream_ps(out + i, _mm_mul_ps(k, _mm_loadu_ps(in + i)));
+    }
+}
+
 // The source moved by whole pixels (dx, dy) and scaled by opacity: each row a copy, and
 // what no source pixel reaches cleared.
 FloatImage moved_by_whole_pixels(const PictureView& src, std::size_t width, std::size_t height, double dx, double dy,
@@ -63,13 +80,10 @@ FloatImage moved_by_whole_pixels(const PictureView& src, std::size_t width, std:
             float* out = row + xs.lo * 4;
             float* const end = row + xs.hi * 4;
             std::fill(row, out, 0.0f);
-            if (opacity == 1) {
-                std::copy(in, in + (end - out), out);
-            } else {
-                for (float* o = out; o < end; ++o, ++in) *o = opacity * *in;
-            }
+            stream_scaled(in, out, std::size_t(end - out), opacity);
             std::fill(end, row + stride, 0.0f);
         }
+        _mm_sfence();
     });
     return target;
 }
