@@ -1,12 +1,13 @@
 // The heaviest CPU effect kernels and compositing steps: on HD and UHD pictures Gaussian
-// blurs of radius 4, 32 and 200, a drop shadow, a glow, a colour correction, levels, a
-// ten-layer composite with mattes and a masked adjustment mix, and a rotating affine warp;
-// on HD pictures the median, denoise, radial blur, lens flare, turbulence, 2000 particles
-// and a puppet of the most pins a document may hold. Each runs on every core and on one
-// core, against a bare memcpy of the picture's bytes on one thread (a step on every core
-// bound by memory speed can beat it several times over, so read the all-core ratios as
-// upper bounds of how far from memory speed a step is); the composite runs against a loop that reads two pictures and
-// writes a third on every core, once per layer.
+// blurs of radius 4, 32 and 200, a drop shadow, a glow, a colour correction, levels, the
+// chroma and luma keys, a ten-layer composite with mattes and a masked adjustment mix,
+// and a rotating affine warp; on HD pictures the median, denoise, radial blur, lens
+// flare, turbulence, 2000 particles and a puppet of the most pins a document may hold.
+// Each runs on every core and on one core, against a bare memcpy of the picture's bytes
+// on one thread (a step on every core bound by memory speed can beat it several times
+// over, so read the all-core ratios as upper bounds of how far from memory speed a step
+// is); the composite runs against a loop that reads two pictures and writes a third on
+// every core, once per layer.
 
 #include <cmath>
 #include <cstring>
@@ -87,6 +88,10 @@ void BM_ColorCorrect(benchmark::State& state) {
     kernel_bench(state, grade);
 }
 void BM_Levels(benchmark::State& state) { kernel_bench(state, ops::Levels{0.1f, 0.9f, 1.4f, 0, 1}); }
+
+void BM_ChromaKey(benchmark::State& state) { kernel_bench(state, ops::ChromaKey{{0.1f, 0.8f, 0.2f}, 0.3f, 0.2f, 0.5f}); }
+
+void BM_LumaKey(benchmark::State& state) { kernel_bench(state, ops::LumaKey{0.4f, 0.2f, false}); }
 void BM_Median(benchmark::State& state) { kernel_bench(state, ops::Median{2}); }
 void BM_Denoise(benchmark::State& state) { kernel_bench(state, ops::Denoise{0.5f}); }
 void BM_RadialBlur(benchmark::State& state) { kernel_bench(state, ops::RadialBlur{0.5f, {960, 540}, true}); }
@@ -190,6 +195,8 @@ BENCHMARK(BM_Composite)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillise
 BENCHMARK(BM_WarpAffineRotated)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ColorCorrect)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Levels)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChromaKey)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LumaKey)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Median)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Denoise)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RadialBlur)->Args({kHd[0], kHd[1]})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

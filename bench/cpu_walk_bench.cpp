@@ -5,12 +5,19 @@
 // weigh, drawn through a preview context and once on a context of its own (as cut-outs
 // and warped sources draw their flat frames). Each against a plain copy of the frame's
 // float samples in the same run.
+//
+// Then ten full-frame 1080p pictures laid over each other, without effects and with the
+// same three effects, each against ten passes of c = a + b over 1080p float frames on the
+// same 8 threads, split over rows as the walk splits them: the bandwidth a frame's layers
+// would take if placing and blending each cost one pass.
 
 #include <algorithm>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <tbb/task_arena.h>
+
+#include "platform/parallel_rows.hpp"
 
 #include "scene_builders.hpp"
 #include "support/paired.hpp"
@@ -22,19 +29,24 @@ using namespace compositor::testing;
 
 constexpr std::uint32_t kWidth = 1920, kHeight = 1080;
 
+// A blur, a glow and a colour correction.
+std::vector<model::EffectNode> three_effects() {
+    model::effects::Glow glow;
+    glow.threshold = 0.4;
+    glow.radius = 12;
+    glow.intensity = 1.2;
+    model::effects::ColorCorrect grade;
+    grade.exposure = 0.3;
+    grade.saturation = 0.2;
+    return {effect(blur(6)), effect(glow), effect(grade)};
+}
+
 EvaluatedFrame ten_layers() {
     std::vector<Layer> layers;
     for (std::uint64_t i = 0; i < 10; ++i) {
         Layer l = solid_layer(i + 1, 640, 360, {0.1 * double(i), 0.5, 1 - 0.1 * double(i), 1},
                               {double(i % 5) * 300, double(i / 5) * 500});
-        model::effects::Glow glow;
-        glow.threshold = 0.4;
-        glow.radius = 12;
-        glow.intensity = 1.2;
-        model::effects::ColorCorrect grade;
-        grade.exposure = 0.3;
-        grade.saturation = 0.2;
-        l.effects = {effect(blur(6)), effect(glow), effect(grade)};
+        l.effects = three_effects();
         l.blend = i % 2 ? model::BlendMode::Screen : model::BlendMode::Normal;
         layers.push_back(std::move(l));
     }
@@ -51,24 +63,59 @@ EvaluatedFrame blurred_still() {
 
 const EffectBuilder kBoxBlur = [](const model::Effect&, double) -> EffectOp { return ops::BoxBlur{2}; };
 
-template <class Render>
+EvaluatedFrame ten_pictures(bool with_effects) {
+    std::vector<Layer> layers;
+    for (std::uint64_t i = 0; i < 10; ++i) {
+        Layer l = layer_of(i + 1, Source{ramp_picture(kWidth, kHeight)});
+        if (with_effects) l.effects = three_effects();
+        layers.push_back(std::move(l));
+    }
+    return frame_of(kWidth, kHeight, std::move(layers));
+}
+
+constexpr std::size_t kFrameSamples = std::size_t(kWidth) * kHeight * 4;
+
+// One frame's copy of its float samples.
+struct FloatCopy {
+    const char* name = "float_copy";
+    std::vector<float> samples = std::vector<float>(kFrameSamples, 0.5f);
+    std::vector<float> copy = std::vector<float>(kFrameSamples);
+    void operator()() {
+        std::copy(samples.begin(), samples.end(), copy.begin());
+        benchmark::DoNotOptimize(copy.data());
+    }
+};
+
+// Ten passes of c = a + b over frames, split over rows.
+struct TenAdds {
+    const char* name = "ten_adds";
+    std::vector<float> a = std::vector<float>(kFrameSamples, 0.5f), b = std::vector<float>(kFrameSamples, 0.25f);
+    std::vector<float> c = std::vector<float>(kFrameSamples);
+    void operator()() {
+        constexpr std::size_t kStride = std::size_t(kWidth) * 4;
+        for (int pass = 0; pass < 10; ++pass) {
+            platform::parallel_rows(kHeight, [&](std::size_t first, std::size_t last) {
+                for (std::size_t i = first * kStride; i < last * kStride; ++i) c[i] = a[i] + b[i];
+            });
+            benchmark::DoNotOptimize(c.data());
+        }
+    }
+};
+
+template <class Peer, class Render>
 void walk_paired(benchmark::State& state, const Render& render) {
     tbb::task_arena eight(8);
-    const std::vector<float> samples(std::size_t(kWidth) * kHeight * 4, 0.5f);
-    std::vector<float> copy(samples.size());
+    Peer peer;
     bench::run_paired(
-        state, "float_copy", [&] { eight.execute(render); },
-        [&] {
-            std::copy(samples.begin(), samples.end(), copy.begin());
-            benchmark::DoNotOptimize(copy.data());
-        });
+        state, peer.name, [&] { eight.execute(render); }, [&] { eight.execute([&] { peer(); }); });
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // Through one context, its cache emptied before each frame, as previews draw.
+template <class Peer = FloatCopy>
 void walk_in_context(benchmark::State& state, const EvaluatedFrame& frame, const EffectBuilder& effects) {
     CpuRenderContext context = new_cpu_render_context();
-    walk_paired(state, [&] {
+    walk_paired<Peer>(state, [&] {
         context.cache.clear();
         benchmark::DoNotOptimize(render_frame_cpu(context, frame, effects, 0));
     });
@@ -80,7 +127,15 @@ void BM_BoxBlurredStill1080p(benchmark::State& state) { walk_in_context(state, b
 
 void BM_BoxBlurredStillOnce1080p(benchmark::State& state) {
     const EvaluatedFrame frame = blurred_still();
-    walk_paired(state, [&] { benchmark::DoNotOptimize(render_frame_once(frame, kBoxBlur, 0)); });
+    walk_paired<FloatCopy>(state, [&] { benchmark::DoNotOptimize(render_frame_once(frame, kBoxBlur, 0)); });
+}
+
+void BM_TenPictures1080p(benchmark::State& state) {
+    walk_in_context<TenAdds>(state, ten_pictures(false), kSceneEffects);
+}
+
+void BM_TenPicturesWithEffects1080p(benchmark::State& state) {
+    walk_in_context<TenAdds>(state, ten_pictures(true), kSceneEffects);
 }
 
 }  // namespace
@@ -88,4 +143,6 @@ void BM_BoxBlurredStillOnce1080p(benchmark::State& state) {
 BENCHMARK(BM_CpuWalk1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BoxBlurredStill1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BoxBlurredStillOnce1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TenPictures1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TenPicturesWithEffects1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "compositor/picture_view.hpp"
 
-#include "picture_size.hpp"
+#include "rows.hpp"
+#include "sample_pool.hpp"
 
 namespace compositor {
 
@@ -25,8 +26,9 @@ PictureView::PictureView(const pictures::FloatImage& picture)
           checked(picture.samples.data(), picture.samples.size(), picture.width, picture.height, picture.channels)) {}
 
 pictures::FloatImage copy_of_view(const PictureView& view) {
-    const std::size_t count = view.width * view.height * view.channels;
-    return {std::vector<float>(view.samples, view.samples + count), view.width, view.height, view.channels};
+    pictures::FloatImage copy = unfilled_image(view.width, view.height, view.channels);
+    copy_rows(view.samples, copy);
+    return copy;
 }
 
 }  // namespace compositor

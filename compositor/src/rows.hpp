@@ -1,6 +1,7 @@
 #pragma once
-// Rows and pixels of four-channel pictures handed to the worker pool.
+// Rows and pixels of pictures handed to the worker pool.
 
+#include <algorithm>
 #include <cstddef>
 
 #include "picture_size.hpp"
@@ -18,6 +19,16 @@ void for_each_row(FloatImage& picture, const Fn& fn) {
     float* data = picture.samples.data();
     parallel_rows(picture.height, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) fn(data + y * stride, y);
+    });
+}
+
+// The picture's samples copied from `from`, which holds as many, row by row over the pool.
+inline void copy_rows(const float* from, FloatImage& to) {
+    const std::size_t stride = to.width * to.channels;
+    if (stride == 0) return;
+    float* data = to.samples.data();
+    parallel_rows(to.height, [&](std::size_t first, std::size_t last) {
+        std::copy(from + first * stride, from + last * stride, data + first * stride);
     });
 }
 

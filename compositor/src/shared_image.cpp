@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "rows.hpp"
+#include "sample_pool.hpp"
+
 namespace compositor {
 
 namespace {
@@ -17,7 +20,13 @@ void drop_weak(ImageCell* cell) noexcept {
 
 // The samples with a capacity of exactly their count.
 FloatImage copy_of(const FloatImage& image) {
-    return {std::vector<float>(image.samples.begin(), image.samples.end()), image.width, image.height, image.channels};
+    if (!pictures::holds_samples(image)) {
+        return {std::vector<float>(image.samples.begin(), image.samples.end()), image.width, image.height,
+                image.channels};
+    }
+    FloatImage copy = unfilled_image(image.width, image.height, image.channels);
+    copy_rows(image.samples.data(), copy);
+    return copy;
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ void SharedImage::release() noexcept {
     if (cell_ == nullptr) return;
     if (cell_->strong.fetch_sub(1, std::memory_order_release) == 1) {
         std::atomic_thread_fence(std::memory_order_acquire);
-        cell_->image = FloatImage{};  // weak holders may keep the cell, never the samples
+        recycle(std::exchange(cell_->image, FloatImage{}));  // weak holders may keep the cell, never the samples
         drop_weak(cell_);
     }
     cell_ = nullptr;

@@ -94,10 +94,11 @@ TEST(ColorCorrect, HueTurnsAndSaturationSpreads) {
 }
 
 // Rows wider than the kernels' runs of pixels, the last run short: each pixel comes out as
-// it does alone.
+// it does alone (an unblurred glow keeps to its pixel).
 TEST(ColourKernels, EveryPixelOfAWideRowComesOutAsItDoesAlone) {
     const FloatImage picture = testing::varied(150, 2);
-    const EffectOp ops[] = {ColorCorrect{0.5f, 20, -10, 10, 30, 40, 25, 1.5f}, Levels{0.1f, 0.9f, 1.4f, 0, 1}};
+    const EffectOp ops[] = {ColorCorrect{0.5f, 20, -10, 10, 30, 40, 25, 1.5f}, Levels{0.1f, 0.9f, 1.4f, 0, 1},
+                            Glow{std::nullopt, 0.3f, 0, 1.5f}};
     for (const EffectOp& op : ops) {
         const FloatImage out = applied(op, picture, plain_context(150, 2));
         for (std::size_t y = 0; y < 2; ++y) {

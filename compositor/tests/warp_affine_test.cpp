@@ -58,6 +58,35 @@ TEST(WarpAffine, WholePixelMovesCopyExactly) {
     }
 }
 
+// Whole-pixel moves are copied row by row; a shear too small to move any sample position
+// takes the general path to the same pixels.
+TEST(WarpAffine, RowCopiesAgreeWithTheGeneralWarp) {
+    const FloatImage small = testing::varied(7, 5), large = testing::varied(14, 11);
+    const struct {
+        const char* label;
+        const FloatImage& source;
+        double dx, dy;
+        float opacity;
+        bool shows;
+    } cases[] = {
+        {"inside", small, 2, 1, 1, true},
+        {"in place", small, 0, 0, 0.25f, true},
+        {"past the top left", small, -3, -2, 1, true},
+        {"past the bottom right", small, 6, 5, 0.5f, true},
+        {"cut on every side", large, -2, -1, 0.75f, true},
+        {"just off the left", small, -7, 0, 1, false},
+        {"just off the bottom", small, 0, 8, 1, false},
+        {"far away", small, -1e300, 1e18, 1, false},
+    };
+    for (const auto& c : cases) {
+        const FloatImage rows = *warp_affine(c.source, 10, 8, Affine{1, 0, 0, 1, c.dx, c.dy}, c.opacity);
+        const FloatImage general = *warp_affine(c.source, 10, 8, Affine{1, 1e-300, 0, 1, c.dx, c.dy}, c.opacity);
+        ASSERT_EQ(rows.samples.size(), general.samples.size()) << c.label;
+        EXPECT_TRUE(rows.samples == general.samples) << c.label;
+        EXPECT_EQ(!transparent(rows), c.shows) << c.label;
+    }
+}
+
 TEST(WarpAffine, AHalfPixelMoveMixesNeighbours) {
     const FloatImage source = testing::varied(5, 1);
     const FloatImage out = *warp_affine(source, 6, 1, Affine{1, 0, 0, 1, 0.5, 0}, 1);

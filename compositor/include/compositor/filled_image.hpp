@@ -9,8 +9,8 @@
 namespace compositor {
 
 // A four-channel picture whose every pixel is `color` (linear, premultiplied). A colour
-// that is zero in every component (−0 included) keeps the zeroed samples. Callers keep
-// sizes within 16384 × 16384; larger ones fail as an allocation does.
+// that is zero in every component (−0 included) fills with +0. Callers keep sizes within
+// 16384 × 16384; larger ones fail as an allocation does.
 SharedImage new_filled_image(std::uint64_t width, std::uint64_t height, Rgba color);
 
 }  // namespace compositor

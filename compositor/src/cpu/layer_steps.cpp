@@ -7,6 +7,7 @@
 #include "hash.hpp"
 #include "raster-core/blend.hpp"
 #include "rows.hpp"
+#include "sample_pool.hpp"
 
 namespace compositor {
 
@@ -82,13 +83,22 @@ void blend_pixels(FloatImage& picture, const FloatImage& layer, BlendMode mode) 
 
 SharedImage pad_image(const PictureView& picture, std::uint64_t n) {
     n = std::min(n, padding_limit(picture.width, picture.height));
-    FloatImage padded =
-        pictures::new_float_image(picture.width + 2 * n, picture.height + 2 * n, picture.channels, 0.0f);
-    const std::size_t row = picture.width * picture.channels;
-    for (std::size_t y = 0; y < picture.height && row > 0; ++y) {
-        const float* from = picture.pixel(0, y);
-        std::copy(from, from + row, padded.pixel(n, y + n));
-    }
+    FloatImage padded = unfilled_image(picture.width + 2 * n, picture.height + 2 * n, picture.channels);
+    const std::size_t row = picture.width * picture.channels, border = n * picture.channels;
+    const std::size_t stride = row + 2 * border;
+    parallel_rows(padded.height, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y) {
+            float* out = padded.samples.data() + y * stride;
+            if (y < n || y - n >= picture.height) {
+                std::fill(out, out + stride, 0.0f);
+                continue;
+            }
+            const float* from = picture.pixel(0, y - n);
+            std::fill(out, out + border, 0.0f);
+            std::copy(from, from + row, out + border);
+            std::fill(out + border + row, out + stride, 0.0f);
+        }
+    });
     return SharedImage(std::move(padded));
 }
 
@@ -104,7 +114,7 @@ void apply_matte(SharedImage& layer, const FloatImage& matte, MatteMode mode) {
 SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted, const FloatImage* coverage,
                             float opacity) {
     if (!pictures::holds_rgba(below) || adjusted.samples.size() != below.samples.size()) return SharedImage(below);
-    FloatImage out = pictures::new_float_image(below.width, below.height, 4, 0.0f);
+    FloatImage out = unfilled_image(below.width, below.height, 4);
     const float* under = below.samples.data();
     const std::size_t width = below.width;
     for_pixel_pairs(out, adjusted, [&](float* o, const float* a, std::size_t x, std::size_t y) {

@@ -1,12 +1,16 @@
 #include "compositor/warp_affine.hpp"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "compositor/filled_image.hpp"
 #include "halve_image.hpp"
 #include "platform/saturate.hpp"
 #include "rows.hpp"
+#include "sample_pool.hpp"
 #include "taps.hpp"
 
 namespace compositor {
@@ -29,6 +33,61 @@ Inverse invert(const Affine& m, double det) {
     return {r * m.d, -r * m.b, -r * m.c, r * m.a, r * (m.c * m.f - m.d * m.e), r * (m.b * m.e - m.a * m.f)};
 }
 
+// The target positions [lo, hi) of 0..extent that `size` source positions moved by a whole
+// `offset` cover; the source position of target p is p - shift.
+struct Cover {
+    std::size_t lo = 0, hi = 0;
+    std::int64_t shift = 0;
+};
+
+Cover cover(double offset, std::size_t size, std::size_t extent) {
+    const auto n = std::int64_t(size), e = std::int64_t(extent);
+    const std::int64_t shift = std::clamp(platform::saturate_i64(offset), -n, e);
+    return {std::size_t(std::max<std::int64_t>(shift, 0)), std::size_t(std::min(shift + n, e)), shift};
+}
+
+// out[i] = opacity × in[i] for whole pixels, stored past the caches: a frame is far
+// larger than they are, and a later pass reads it back. Callers fence the stores.
+void stream_scaled(const float* in, float* out, std::size_t n, float opacity) {
+    if (reinterpret_cast<std::uintptr_t>(out) % 16 != 0) {
+        for (std::size_t i = 0; i < n; ++i) out[i] = opacity == 1 ? in[i] : opacity * in[i];
+        return;
+    }
+    const __m128 k = _mm_set1_ps(opacity);
+    if (opacity == 1) {
+        for (std::size_t i = 0; i < n; i += 4) _mm_stream_ps(out + i, _mm_loadu_ps(in + i));
+    } else {
+        for (std::size_t i = 0; i < n; i += 4) _mm_stream_ps(out + i, _mm_mul_ps(k, _mm_loadu_ps(in + i)));
+    }
+}
+
+// The source moved by whole pixels (dx, dy) and scaled by opacity: each row a copy, and
+// what no source pixel reaches cleared.
+FloatImage moved_by_whole_pixels(const PictureView& src, std::size_t width, std::size_t height, double dx, double dy,
+                                 float opacity) {
+    FloatImage target = unfilled_image(width, height, 4);
+    const Cover xs = cover(dx, src.width, width), ys = cover(dy, src.height, height);
+    const std::size_t stride = width * 4;
+    parallel_rows(height, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y) {
+            float* row = target.pixel(0, y);
+            if (y < ys.lo || y >= ys.hi || xs.lo == xs.hi) {
+                std::fill(row, row + stride, 0.0f);
+                continue;
+            }
+            const float* in =
+                src.pixel(std::size_t(std::int64_t(xs.lo) - xs.shift), std::size_t(std::int64_t(y) - ys.shift));
+            float* out = row + xs.lo * 4;
+            float* const end = row + xs.hi * 4;
+            std::fill(row, out, 0.0f);
+            stream_scaled(in, out, std::size_t(end - out), opacity);
+            std::fill(end, row + stride, 0.0f);
+        }
+        _mm_sfence();
+    });
+    return target;
+}
+
 }  // namespace
 
 PixelBounds warp_bounds(const Affine& m, double sw, double sh, std::uint64_t width, std::uint64_t height) {
@@ -47,14 +106,16 @@ PixelBounds warp_bounds(const Affine& m, double sw, double sh, std::uint64_t wid
 SharedImage warp_affine(const PictureView& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
                         float opacity) {
     if (!pictures::fits_sample_limit(width, height, 4)) return empty_picture(4);
-    FloatImage target = pictures::new_float_image(width, height, 4, 0.0f);
     if (source.width == 0 || source.height == 0 || width == 0 || height == 0 || !(opacity > 0) ||
         source.channels != 4) {
-        return SharedImage(std::move(target));
+        return new_filled_image(width, height, Rgba{});
     }
     Affine m = forward;
+    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && whole(m.e) && whole(m.f)) {
+        return SharedImage(moved_by_whole_pixels(source, width, height, m.e, m.f, opacity));
+    }
     double det = m.a * m.d - m.b * m.c;
-    if (!std::isfinite(det) || std::fabs(det) < 1e-12) return SharedImage(std::move(target));
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12) return new_filled_image(width, height, Rgba{});
 
     FloatImage halved;
     PictureView src = source;
@@ -68,32 +129,29 @@ SharedImage warp_affine(const PictureView& source, std::uint64_t width, std::uin
 
     const PixelBounds box = warp_bounds(m, double(src.width), double(src.height), width, height);
     const std::uint64_t x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
-    if (!(x0 < x1 && y0 < y1)) return SharedImage(std::move(target));
+    if (!(x0 < x1 && y0 < y1)) return new_filled_image(width, height, Rgba{});
 
-    const bool exact = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && whole(m.e) && whole(m.f);
-    const std::int64_t w = std::int64_t(src.width), h = std::int64_t(src.height);
+    FloatImage target = unfilled_image(width, height, 4);
     const auto at = [&](std::int64_t x, std::int64_t y) { return pixel_or_clear(src, x, y); };
-    parallel_rows(y1 - y0, [&](std::size_t first, std::size_t last) {
-        for (std::size_t row = first; row < last; ++row) {
-            const std::size_t y = y0 + row;
+    parallel_rows(height, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y) {
+            float* row = target.pixel(0, y);
+            if (y < y0 || y >= y1) {
+                std::fill(row, row + width * 4, 0.0f);
+                continue;
+            }
+            std::fill(row, row + x0 * 4, 0.0f);
+            std::fill(row + x1 * 4, row + width * 4, 0.0f);
             const double yc = double(y) + 0.5;
             for (std::size_t x = x0; x < x1; ++x) {
                 const double xc = double(x) + 0.5;
                 const double sx = (inv.c * yc + inv.a * xc) + inv.e;
                 const double sy = (inv.d * yc + inv.b * xc) + inv.f;
-                float* out = target.pixel(x, y);
-                if (exact) {
-                    const std::int64_t ix = platform::saturate_i64(std::floor(sx));
-                    const std::int64_t iy = platform::saturate_i64(std::floor(sy));
-                    if (ix < 0 || iy < 0 || ix >= w || iy >= h) continue;
-                    const float* p = src.pixel(std::size_t(ix), std::size_t(iy));
-                    for (int k = 0; k < 4; ++k) out[k] = opacity * p[k];
-                    continue;
-                }
                 const double gx = std::floor(sx - 0.5), gy = std::floor(sy - 0.5);
                 const std::int64_t ix = tap_index(gx, src.width), iy = tap_index(gy, src.height);
                 const auto fx = static_cast<float>((sx - 0.5) - gx), fy = static_cast<float>((sy - 0.5) - gy);
                 const float *p00 = at(ix, iy), *p10 = at(ix + 1, iy), *p01 = at(ix, iy + 1), *p11 = at(ix + 1, iy + 1);
+                float* out = row + x * 4;
                 for (int k = 0; k < 4; ++k) {
                     const float top = (p10[k] - p00[k]) * fx + p00[k];
                     const float bottom = (p11[k] - p01[k]) * fx + p01[k];

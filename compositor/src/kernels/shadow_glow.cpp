@@ -1,13 +1,17 @@
 // The drop shadow, laid behind the layer, and the glow, added over it; both blur a
 // scratch picture made from the layer.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "color-core/srgb_span.hpp"
 #include "color_steps.hpp"
 #include "compositor/ops/blur.hpp"
 #include "raster-core/blur.hpp"
 #include "rows.hpp"
+#include "sample_pool.hpp"
 #include "taps.hpp"
 #include "units.hpp"
 
@@ -40,6 +44,56 @@ FloatImage shifted_alpha(const FloatImage& picture, float dx, float dy) {
         }
     });
     return plane;
+}
+
+// The glow's share of a pixel whose encoded luminance is e: a smooth step over a tenth
+// around the threshold.
+float glow_weight(float e, float threshold) {
+    const float lo = threshold - 0.05f, hi = threshold + 0.05f;
+    if (lo >= hi) return e >= lo ? 1.0f : 0.0f;
+    const float u = clamp01((e - lo) / (hi - lo));
+    return (3 - (u + u)) * (u * u);
+}
+
+// What glows: the picture's pixels by their weight, in the glow's colour when it has one.
+// The luminance is encoded a run of pixels at a time.
+FloatImage glow_source(const FloatImage& picture, const Glow& glow) {
+    constexpr std::size_t kRun = 64;
+    FloatImage out = unfilled_image(picture.width, picture.height, 4);
+    const std::size_t width = picture.width;
+    const float* from = picture.samples.data();
+    for_each_row(out, [&](float* row, std::size_t y) {
+        std::array<float, kRun> encoded;
+        for (std::size_t x0 = 0; x0 < width; x0 += kRun) {
+            const std::size_t n = std::min(kRun, width - x0);
+            const float* in = from + (y * width + x0) * 4;
+            float* to = row + x0 * 4;
+            for (std::size_t i = 0; i < n; ++i) {
+                const float* p = in + i * 4;
+                encoded[i] = p[3] > 0 ? std::fmax(luma709(p[0], p[1], p[2]) / p[3], 0.0f) : 0.0f;
+            }
+            color_core::srgb_encode_span({encoded.data(), n});
+            for (std::size_t i = 0; i < n; ++i) {
+                const float* p = in + i * 4;
+                float* q = to + i * 4;
+                const float a = p[3];
+                if (!(a > 0)) {
+                    std::copy_n(p, 4, q);
+                    continue;
+                }
+                const float m = glow_weight(encoded[i], glow.threshold);
+                if (glow.color) {
+                    q[0] = m * (a * glow.color->r);
+                    q[1] = m * (a * glow.color->g);
+                    q[2] = m * (a * glow.color->b);
+                    q[3] = m * (a * glow.color->a);
+                } else {
+                    for (int c = 0; c < 4; ++c) q[c] = p[c] * m;
+                }
+            }
+        }
+    });
+    return out;
 }
 
 }  // namespace
@@ -76,29 +130,7 @@ void DropShadow::apply(FloatImage& picture, const EffectContext& context) const 
 
 void Glow::apply(FloatImage& picture, const EffectContext& context) const {
     if (!(intensity > 0) || !finite()) return;
-    FloatImage glow = picture;
-    const float lo = threshold - 0.05f, hi = threshold + 0.05f;
-    for_each_pixel(glow, [&](float* p, std::size_t, std::size_t) {
-        const float a = p[3];
-        if (!(a > 0)) return;
-        const float l = std::fmax(luma709(p[0], p[1], p[2]) / a, 0.0f);
-        const float e = color_core::srgb_encode(l);
-        float m = 0;
-        if (lo >= hi) {
-            m = e >= lo ? 1.0f : 0.0f;
-        } else {
-            const float u = clamp01((e - lo) / (hi - lo));
-            m = (3 - (u + u)) * (u * u);
-        }
-        if (color) {
-            p[0] = m * (a * color->r);
-            p[1] = m * (a * color->g);
-            p[2] = m * (a * color->b);
-            p[3] = m * (a * color->a);
-        } else {
-            for (int c = 0; c < 4; ++c) p[c] *= m;
-        }
-    });
+    FloatImage glow = glow_source(picture, *this);
     raster_core::gaussian_blur(raster_core::view(glow), px_length(radius, context.scale));
     const float* g = glow.samples.data();
     const std::size_t width = picture.width;
@@ -108,6 +140,7 @@ void Glow::apply(FloatImage& picture, const EffectContext& context) const {
         for (int c = 0; c < 3; ++c) p[c] = q[c] * intensity + p[c];
         p[3] = std::fmin((1 - a) * (q[3] * intensity) + a, 1.0f);
     });
+    recycle(std::move(glow));
 }
 
 std::uint64_t Glow::margin(const EffectContext& context) const {
