@@ -92,14 +92,11 @@ tl::expected<pictures::FloatImage, RasterError> read_region(const TiledImage& im
     return guard_allocation([&] { return unguarded::read_region(image, rect); });
 }
 
-tl::expected<void, RasterError> write_tile(TiledImage& image, TileCoord at, std::span<const float> samples) {
+tl::expected<std::shared_ptr<Tile>, RasterError> make_tile(const TiledImage& image, std::span<const float> samples) {
     if (samples.size() != image.tile_samples()) {
         return tl::make_unexpected(RasterError{RasterError::TileSize{image.tile_samples(), samples.size()}});
     }
-    if (empty_samples(image, samples)) {
-        image.remove_tile(at);
-        return {};
-    }
+    if (empty_samples(image, samples)) return nullptr;
     auto buffer = pictures::alloc_sample_buffer(image.kind(), samples.size(), UINT64_MAX);
     if (!buffer) return tl::make_unexpected(RasterError{RasterError::Picture{buffer.error()}});
     std::visit(
@@ -108,9 +105,17 @@ tl::expected<void, RasterError> write_tile(TiledImage& image, TileCoord at, std:
             std::transform(samples.begin(), samples.end(), out.begin(), [](float v) { return from_float<T>(v); });
         },
         buffer->samples);
-    auto tile = admit_tile(image.store(), std::move(*buffer));
+    return admit_tile(image.store(), std::move(*buffer));
+}
+
+tl::expected<void, RasterError> write_tile(TiledImage& image, TileCoord at, std::span<const float> samples) {
+    auto tile = make_tile(image, samples);
     if (!tile) return tl::make_unexpected(tile.error());
-    image.put_tile(at, std::move(*tile));
+    if (*tile) {
+        image.put_tile(at, std::move(*tile));
+    } else {
+        image.remove_tile(at);
+    }
     return {};
 }
 
