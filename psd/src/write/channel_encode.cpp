@@ -249,12 +249,11 @@ bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
     return bps == 4 || (!psb && row_bytes + (row_bytes + 127) / 128 > 65535);
 }
 
-PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, const ChannelSource* source,
-                                                         std::span<const std::size_t> channels,
-                                                         const raster_core::PixelRect& rect, std::uint32_t bps,
-                                                         bool psb, RleLayout layout) {
+PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std::span<const std::size_t> channels,
+                                               const raster_core::PixelRect& rect, std::uint32_t bps, bool psb,
+                                               RleLayout layout) {
     // Bands of rows are encoded apart, each channel's table entries and rows on their own,
-    // and joined in order: the same bytes as one pass from the top.
+    // and chained in order: the same bytes as one pass from the top.
     std::vector<std::int32_t> firsts;
     for (std::int32_t first = rect.y0; first < rect.y1;
          first =
@@ -273,28 +272,28 @@ PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, const Chan
     for (const auto& b : bands) {
         if (!b.status) return tl::make_unexpected(b.status.error());
     }
-    std::size_t total = out.size() + 2 * channels.size();
-    for (const auto& b : bands) {
-        for (const auto& c : b.channels) total += c.table.size() + c.rows.size();
-    }
-    out.reserve(total);
-    std::vector<std::uint64_t> lengths;
+    EncodedChannels encoded;
+    const auto code = [] {
+        Buffer one;
+        push_u16(one, 1);
+        return one;
+    };
     if (layout == RleLayout::TablesFirst) {
-        push_u16(out, 1);
+        encoded.bytes.add(code());
         for (std::size_t c = 0; c < channels.size(); ++c) {
-            for (const auto& b : bands) push_bytes(out, b.channels[c].table);
+            for (auto& b : bands) encoded.bytes.add(std::move(b.channels[c].table));
         }
     }
     for (std::size_t c = 0; c < channels.size(); ++c) {
-        const std::size_t start = out.size();
+        const std::uint64_t start = encoded.bytes.size();
         if (layout == RleLayout::PerChannel) {
-            push_u16(out, 1);
-            for (const auto& b : bands) push_bytes(out, b.channels[c].table);
+            encoded.bytes.add(code());
+            for (auto& b : bands) encoded.bytes.add(std::move(b.channels[c].table));
         }
-        for (const auto& b : bands) push_bytes(out, b.channels[c].rows);
-        lengths.push_back(out.size() - start);
+        for (auto& b : bands) encoded.bytes.add(std::move(b.channels[c].rows));
+        encoded.lengths.push_back(encoded.bytes.size() - start);
     }
-    return lengths;
+    return encoded;
 }
 
 PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, std::int64_t key,
@@ -312,9 +311,11 @@ PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, st
         }
         return out.size() - start;
     }
-    auto lengths = write_rle_channels(out, source, {&channel, 1}, rect, bps, psb);
-    if (!lengths) return tl::make_unexpected(lengths.error());
-    return lengths->front();
+    auto encoded = encode_rle_channels(source, {&channel, 1}, rect, bps, psb, RleLayout::PerChannel);
+    if (!encoded) return tl::make_unexpected(encoded.error());
+    out.reserve(out.size() + encoded->bytes.size());
+    encoded->bytes.append_to(out);
+    return encoded->lengths.front();
 }
 
 }  // namespace psd
