@@ -2,6 +2,7 @@
 
 #include "psd/channel_encode.hpp"
 
+#include <tbb/enumerable_thread_specific.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -130,27 +131,44 @@ struct EncodedBand {
     PsdResult<void> status;
 };
 
-EncodedBand encode_band(RowBand& band, const ChannelSource* source, std::span<const std::size_t> channels,
-                        std::int32_t first, std::int32_t end, std::uint32_t bps, std::span<std::uint8_t> row,
-                        bool psb) {
+// A worker's buffers, kept from band to band and channel to channel: the band of samples,
+// one row in the file's format and the packed rows of the channel it is on.
+struct BandScratch {
+    RowBand band;
+    Buffer row;
+    Buffer rows;
+};
+
+// The most room reserved for a band's packed rows; a wider band grows the worker's buffer,
+// which it keeps.
+constexpr std::size_t kMostRowsReserved = std::size_t(16) << 20;
+
+EncodedBand encode_band(BandScratch& scratch, const ChannelSource* source, std::span<const std::size_t> channels,
+                        std::int32_t first, std::int32_t end, std::size_t row_bytes, std::uint32_t bps, bool psb) {
     EncodedBand encoded{std::vector<EncodedBand::Channel>(channels.size()), {}};
+    // Without a source every row is zeros.
+    if (scratch.row.size() != row_bytes) scratch.row.assign(row_bytes, 0);
+    const auto rows = std::size_t(end - first);
+    // PackBits adds at most one byte in 128.
+    scratch.rows.reserve(std::min(rows * (row_bytes + (row_bytes + 127) / 128), kMostRowsReserved));
     for (std::size_t c = 0; c < channels.size(); ++c) {
-        auto& [table, rows] = encoded.channels[c];
-        // PackBits adds at most one byte in 128 and one more: the rows never move while they grow.
-        rows.reserve(std::size_t(end - first) * (row.size() + row.size() / 128 + 2));
-        RleRows rle(table, reserve_table(table, std::size_t(end - first), psb), rows, psb);
+        scratch.rows.clear();
+        Buffer& table = encoded.channels[c].table;
+        RleRows rle(table, reserve_table(table, rows, psb), scratch.rows, psb);
         for (std::int32_t y = first; y < end; ++y) {
             if (source) {
-                if (auto read = read_channel_row(band, 0, *source, channels[c], y, bps, row); !read) {
+                if (auto read = read_channel_row(scratch.band, 0, *source, channels[c], y, bps, scratch.row); !read) {
                     encoded.status = read;
                     return encoded;
                 }
             }
-            if (auto added = rle.add(row); !added) {
+            if (auto added = rle.add(scratch.row); !added) {
                 encoded.status = added;
                 return encoded;
             }
         }
+        // Kept at its size, so that a band holds no more than it wrote.
+        encoded.channels[c].rows.assign(scratch.rows.begin(), scratch.rows.end());
     }
     return encoded;
 }
@@ -262,11 +280,11 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
     }
     const auto band_end = [&](std::size_t b) { return b + 1 < firsts.size() ? firsts[b + 1] : rect.y1; };
     std::vector<EncodedBand> bands(firsts.size());
+    tbb::enumerable_thread_specific<BandScratch> scratch;
     platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
-        RowBand band;
-        std::vector<std::uint8_t> row(rect.width() * bps, 0);
+        BandScratch& mine = scratch.local();
         for (std::size_t b = begin; b < end; ++b) {
-            bands[b] = encode_band(band, source, channels, firsts[b], band_end(b), bps, row, psb);
+            bands[b] = encode_band(mine, source, channels, firsts[b], band_end(b), rect.width() * bps, bps, psb);
         }
     });
     for (const auto& b : bands) {
