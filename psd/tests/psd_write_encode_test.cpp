@@ -121,8 +121,9 @@ TEST_F(ChannelEncoding, RleRowsBehindTheirTable) {
     }
 }
 
-// Rows that change from row to row over more bands than there are workers, and rows of
-// zeros without a source: joined, the bands are the bytes of one pass from the top.
+// Rows that change from row to row over many bands, so that workers reuse their buffers,
+// and rows of zeros without a source: joined, the bands are the bytes of one pass from the
+// top.
 TEST_F(ChannelEncoding, BandsJoinAsOnePass) {
     const raster_core::PixelRect rect{3, 5, 303, 2005};
     raster_core::TiledImage picture(store_, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U16);

@@ -21,7 +21,7 @@ struct ChannelSource {
     raster_core::PixelRect rect;
 };
 
-// One band of 256 rows of a source, as floats; owned by one thread at a time.
+// One band of 64 rows of a source, as floats; owned by one thread at a time.
 struct RowBand {
     std::int64_t key = 0;
     std::int32_t first_row = 0;

@@ -24,10 +24,12 @@ namespace {
 constexpr std::string_view kRleRowTooLong = "an RLE row is too long for PSD";
 constexpr std::string_view kDeflateFailed = "corrupt deflate stream";
 constexpr std::size_t kZipBuffer = 32 * 1024;
+// Rows fetched and encoded together: enough bands to keep every worker busy on a canvas of
+// a few thousand rows.
+constexpr std::int32_t kBandRows = 64;
 
 std::int32_t band_start(std::int32_t row) {
-    return std::int32_t(std::int64_t(row) - ((std::int64_t(row) % raster_core::kTileSize + raster_core::kTileSize) %
-                                             raster_core::kTileSize));
+    return std::int32_t(std::int64_t(row) - ((std::int64_t(row) % kBandRows + kBandRows) % kBandRows));
 }
 
 // trunc(v × scale + 0.5), clamped to 0..scale; NaN gives 0.
@@ -39,8 +41,7 @@ std::uint32_t quantise(float v, float scale) {
 
 PsdResult<void> load_band(RowBand& band, std::int64_t key, const ChannelSource& source, std::int32_t first_row) {
     const auto& r = source.rect;
-    const std::int32_t end =
-        std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + raster_core::kTileSize, r.y1));
+    const std::int32_t end = std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + kBandRows, r.y1));
     band.rect = raster_core::PixelRect{r.x0, std::max(r.y0, first_row), r.x1, end};
     band.loaded = false;
     auto samples = raster_core::read_region(source.picture, band.rect);
@@ -274,8 +275,7 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
     // and chained in order: the same bytes as one pass from the top.
     std::vector<std::int32_t> firsts;
     for (std::int32_t first = rect.y0; first < rect.y1;
-         first =
-             std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + raster_core::kTileSize, rect.y1))) {
+         first = std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + kBandRows, rect.y1))) {
         firsts.push_back(first);
     }
     const auto band_end = [&](std::size_t b) { return b + 1 < firsts.size() ? firsts[b + 1] : rect.y1; };
