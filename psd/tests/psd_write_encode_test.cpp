@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "expected_matchers.hpp"
 #include "pictures/psd/big_endian.hpp"
 #include "psd/channel_encode.hpp"
@@ -88,6 +91,17 @@ TEST_F(ChannelEncoding, SamplesInTheFileFormat) {
     out.assign(12, 0);
     EXPECT_TRUE(read_channel_row(band_, 0, s, 1, 0, 4, out));
     EXPECT_EQ(out, bytes({0x3F, 0x80, 0, 0, 0x3F, 0x80, 0, 0, 0x3F, 0x80, 0, 0}));
+}
+
+TEST_F(ChannelEncoding, SamplesBeyondTheRangeClamp) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const ChannelSource s = source({std::nanf(""), inf, -inf, 0.99999f});
+    Buffer out(4);
+    EXPECT_TRUE(read_channel_row(band_, 0, s, 0, 0, 1, out));
+    EXPECT_EQ(out, bytes({0, 255, 0, 255}));
+    out.assign(8, 0);
+    EXPECT_TRUE(read_channel_row(band_, 0, s, 0, 0, 2, out));
+    EXPECT_EQ(out, bytes({0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFE}));
 }
 
 TEST_F(ChannelEncoding, CompressionByRowLength) {

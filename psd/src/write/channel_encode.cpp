@@ -32,11 +32,12 @@ std::int32_t band_start(std::int32_t row) {
     return std::int32_t(std::int64_t(row) - ((std::int64_t(row) % kBandRows + kBandRows) % kBandRows));
 }
 
-// trunc(v × scale + 0.5), clamped to 0..scale; NaN gives 0.
+// trunc(v × scale + 0.5), clamped to 0..scale; NaN gives 0. Written as selects, which
+// compile to min and max without branches.
 std::uint32_t quantise(float v, float scale) {
     const float x = v * scale + 0.5f;
-    if (!(x > 0)) return 0;
-    return x >= scale ? std::uint32_t(scale) : std::uint32_t(x);
+    const float low = x > 0 ? x : 0.0f;
+    return std::uint32_t(low < scale ? low : scale);
 }
 
 PsdResult<void> load_band(RowBand& band, std::int64_t key, const ChannelSource& source, std::int32_t first_row) {
@@ -191,26 +192,34 @@ PsdResult<void> read_channel_row(RowBand& band, std::int64_t key, const ChannelS
         if (auto loaded = load_band(band, key, source, first); !loaded) return loaded;
     }
     const auto& img = band.samples;
-    const std::size_t width = source.rect.width();
+    const std::size_t width = source.rect.width(), step = img.channels;
     // A picture without the channel asked for (alpha of an opaque picture) reads as 1.
     const bool present = channel < img.channels;
     const float* p = present ? img.pixel(0, std::size_t(row - band.rect.y0)) + channel : nullptr;
-    for (std::size_t x = 0; x < width; ++x) {
-        const float v = present ? p[x * img.channels] : 1.0f;
-        std::uint8_t* o = out.data() + x * bps;
-        if (bps == 1) {
-            o[0] = std::uint8_t(quantise(v, 255.0f));
-        } else if (bps == 2) {
+    const auto each = [&](auto&& put) {
+        std::uint8_t* o = out.data();
+        if (present) {
+            for (std::size_t x = 0; x < width; ++x, o += bps) put(o, p[x * step]);
+        } else {
+            for (std::size_t x = 0; x < width; ++x, o += bps) put(o, 1.0f);
+        }
+    };
+    if (bps == 1) {
+        each([](std::uint8_t* o, float v) { o[0] = std::uint8_t(quantise(v, 255.0f)); });
+    } else if (bps == 2) {
+        each([](std::uint8_t* o, float v) {
             const auto q = quantise(v, 65535.0f);
             o[0] = std::uint8_t(q >> 8);
             o[1] = std::uint8_t(q);
-        } else {
+        });
+    } else {
+        each([](std::uint8_t* o, float v) {
             const auto bits = std::bit_cast<std::uint32_t>(v);
             o[0] = std::uint8_t(bits >> 24);
             o[1] = std::uint8_t(bits >> 16);
             o[2] = std::uint8_t(bits >> 8);
             o[3] = std::uint8_t(bits);
-        }
+        });
     }
     return {};
 }
