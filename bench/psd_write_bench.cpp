@@ -101,9 +101,11 @@ void BM_LayerInfo(benchmark::State& state) {
     bench::run_paired(
         state, "packbits_alone",
         [&] {
+            auto info = psd::encode_layer_info(flat, pictures::ColorSpaceKind::Rgb, 2, psb);
+            if (!info) return state.SkipWithError(info.error().display().c_str());
             Buffer out;
-            auto written = psd::write_layer_info(out, flat, pictures::ColorSpaceKind::Rgb, 2, psb);
-            if (!written) return state.SkipWithError(written.error().display().c_str());
+            out.reserve(info->size());
+            info->append_to(out);
             benchmark::DoNotOptimize(out.data());
         },
         [&] { packbits_alone(b.raw_channels, scratch); });

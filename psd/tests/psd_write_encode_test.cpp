@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "expected_matchers.hpp"
+#include "pictures/psd/big_endian.hpp"
 #include "psd/channel_encode.hpp"
 #include "psd/psd_error.hpp"
 #include "psd_builders.hpp"
@@ -89,6 +93,17 @@ TEST_F(ChannelEncoding, SamplesInTheFileFormat) {
     EXPECT_EQ(out, bytes({0x3F, 0x80, 0, 0, 0x3F, 0x80, 0, 0, 0x3F, 0x80, 0, 0}));
 }
 
+TEST_F(ChannelEncoding, SamplesBeyondTheRangeClamp) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const ChannelSource s = source({std::nanf(""), inf, -inf, 0.99999f});
+    Buffer out(4);
+    EXPECT_TRUE(read_channel_row(band_, 0, s, 0, 0, 1, out));
+    EXPECT_EQ(out, bytes({0, 255, 0, 255}));
+    out.assign(8, 0);
+    EXPECT_TRUE(read_channel_row(band_, 0, s, 0, 0, 2, out));
+    EXPECT_EQ(out, bytes({0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFE}));
+}
+
 TEST_F(ChannelEncoding, CompressionByRowLength) {
     struct Case {
         std::uint32_t samples;
@@ -117,6 +132,59 @@ TEST_F(ChannelEncoding, RleRowsBehindTheirTable) {
         ASSERT_TRUE(write_compressed_channel(out, band_, 0, &s, 0, s.rect, 1, psb));
         const Buffer expected = psb ? bytes({0, 1, 0, 0, 0, 2, 0xFE, 0}) : bytes({0, 1, 0, 2, 0xFE, 0});
         EXPECT_EQ(out, expected);
+    }
+}
+
+// Rows that change from row to row over many bands, so that workers reuse their buffers,
+// and rows of zeros without a source: joined, the bands are the bytes of one pass from the
+// top.
+TEST_F(ChannelEncoding, BandsJoinAsOnePass) {
+    const raster_core::PixelRect rect{3, 5, 303, 2005};
+    raster_core::TiledImage picture(store_, 0, true, pictures::ColorSpaceKind::Rgb, pictures::SampleKind::U16);
+    pictures::FloatImage img = pictures::new_float_image(rect.width(), rect.height(), 4, 0);
+    for (std::size_t y = 0; y < img.height; ++y) {
+        for (std::size_t x = 0; x < img.width; ++x) {
+            for (std::size_t c = 0; c < 4; ++c) {
+                img.pixel(x, y)[c] = float((x / (1 + y % 7) * 37 + y * 11 + c * 101) % 1000) / 999;
+            }
+        }
+    }
+    ASSERT_TRUE(raster_core::write_region(picture, rect.x0, rect.y0, img));
+    const ChannelSource s{picture, rect};
+    const std::vector<std::size_t> channels{3, 0, 1, 2};
+    for (const ChannelSource* source : {&s, static_cast<const ChannelSource*>(nullptr)}) {
+        for (const bool psb : {false, true}) {
+            std::vector<Buffer> tables, rows;
+            Buffer row(rect.width() * 2);
+            for (const std::size_t c : channels) {
+                tables.emplace_back(std::size_t(rect.height()) * (psb ? 4 : 2));
+                rows.emplace_back();
+                RleRows rle(tables.back(), 0, rows.back(), psb);
+                for (std::int32_t y = rect.y0; y < rect.y1; ++y) {
+                    if (source) {
+                        ASSERT_TRUE(read_channel_row(band_, 0, *source, c, y, 2, row));
+                    }
+                    ASSERT_TRUE(rle.add(row));
+                }
+            }
+            Buffer per_channel, tables_first = bytes({0, 1});
+            for (std::size_t c = 0; c < channels.size(); ++c) {
+                push_u16(per_channel, 1);
+                push_bytes(per_channel, tables[c]);
+                push_bytes(per_channel, rows[c]);
+                push_bytes(tables_first, tables[c]);
+            }
+            for (const Buffer& r : rows) push_bytes(tables_first, r);
+            for (const RleLayout layout : {RleLayout::PerChannel, RleLayout::TablesFirst}) {
+                auto encoded = encode_rle_channels(source, channels, rect, 2, psb, layout);
+                ASSERT_TRUE(encoded);
+                Buffer joined;
+                encoded->bytes.append_to(joined);
+                const bool first = layout == RleLayout::TablesFirst;
+                EXPECT_EQ(joined, first ? tables_first : per_channel) << (source ? "source" : "zeros") << psb << first;
+                EXPECT_EQ(encoded->lengths.front(), first ? rows[0].size() : 2 + tables[0].size() + rows[0].size());
+            }
+        }
     }
 }
 

@@ -26,7 +26,9 @@ Buffer layer_info(const PsdWriteRecord& record, bool psb) {
     FlatLayers flat;
     flat.push(record, std::nullopt, std::nullopt);
     Buffer out;
-    EXPECT_TRUE(write_layer_info(out, flat, pictures::ColorSpaceKind::Rgb, 1, psb));
+    auto info = encode_layer_info(flat, pictures::ColorSpaceKind::Rgb, 1, psb);
+    EXPECT_TRUE(info);
+    if (info) info->append_to(out);
     return out;
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "allocation_guard.hpp"
+#include "platform/parallel_rows.hpp"
 #include "sample_convert.hpp"
 #include "saturating.hpp"
 #include "unguarded.hpp"
@@ -92,14 +95,11 @@ tl::expected<pictures::FloatImage, RasterError> read_region(const TiledImage& im
     return guard_allocation([&] { return unguarded::read_region(image, rect); });
 }
 
-tl::expected<void, RasterError> write_tile(TiledImage& image, TileCoord at, std::span<const float> samples) {
+tl::expected<std::shared_ptr<Tile>, RasterError> make_tile(const TiledImage& image, std::span<const float> samples) {
     if (samples.size() != image.tile_samples()) {
         return tl::make_unexpected(RasterError{RasterError::TileSize{image.tile_samples(), samples.size()}});
     }
-    if (empty_samples(image, samples)) {
-        image.remove_tile(at);
-        return {};
-    }
+    if (empty_samples(image, samples)) return nullptr;
     auto buffer = pictures::alloc_sample_buffer(image.kind(), samples.size(), UINT64_MAX);
     if (!buffer) return tl::make_unexpected(RasterError{RasterError::Picture{buffer.error()}});
     std::visit(
@@ -108,9 +108,17 @@ tl::expected<void, RasterError> write_tile(TiledImage& image, TileCoord at, std:
             std::transform(samples.begin(), samples.end(), out.begin(), [](float v) { return from_float<T>(v); });
         },
         buffer->samples);
-    auto tile = admit_tile(image.store(), std::move(*buffer));
+    return admit_tile(image.store(), std::move(*buffer));
+}
+
+tl::expected<void, RasterError> write_tile(TiledImage& image, TileCoord at, std::span<const float> samples) {
+    auto tile = make_tile(image, samples);
     if (!tile) return tl::make_unexpected(tile.error());
-    image.put_tile(at, std::move(*tile));
+    if (*tile) {
+        image.put_tile(at, std::move(*tile));
+    } else {
+        image.remove_tile(at);
+    }
     return {};
 }
 
@@ -149,24 +157,32 @@ PixelRect content_bounds(const TiledImage& image) {
         }
         return false;
     };
-    std::optional<Span64> bounds;
-    std::vector<float> row(std::size_t(kTileSize) * c);
-    for (const auto& [at, tile] : image.tiles()) {
-        const std::shared_ptr<const pictures::SampleBuffer> samples = read_tile(*tile);
-        Span64 found{kTileSize, kTileSize, -1, -1};
-        for (std::int64_t y = 0; y < kTileSize; ++y) {
-            pictures::read_samples_f32(*samples, std::uint64_t(y) * row.size(), row);
-            for (std::int64_t px = 0; px < kTileSize; ++px) {
-                if (!non_empty(row.data() + px * std::int64_t(c))) continue;
-                found = {std::min(found.x0, px), std::min(found.y0, y), std::max(found.x1, px), std::max(found.y1, y)};
+    // Each tile's bounds in canvas pixels, found on every core.
+    const std::vector<std::pair<TileCoord, std::shared_ptr<Tile>>> tiles(image.tiles().begin(), image.tiles().end());
+    std::vector<std::optional<Span64>> found(tiles.size());
+    platform::parallel_rows(tiles.size(), [&](std::size_t first, std::size_t last) {
+        std::vector<float> row(std::size_t(kTileSize) * c);
+        for (std::size_t i = first; i < last; ++i) {
+            const std::shared_ptr<const pictures::SampleBuffer> samples = read_tile(*tiles[i].second);
+            Span64 in{kTileSize, kTileSize, -1, -1};
+            for (std::int64_t y = 0; y < kTileSize; ++y) {
+                pictures::read_samples_f32(*samples, std::uint64_t(y) * row.size(), row);
+                for (std::int64_t px = 0; px < kTileSize; ++px) {
+                    if (!non_empty(row.data() + px * std::int64_t(c))) continue;
+                    in = {std::min(in.x0, px), std::min(in.y0, y), std::max(in.x1, px), std::max(in.y1, y)};
+                }
             }
+            if (in.x1 < 0) continue;
+            const Span64 t = tile_span(tiles[i].first);
+            found[i] = Span64{t.x0 + in.x0, t.y0 + in.y0, t.x0 + in.x1 + 1, t.y0 + in.y1 + 1};
         }
-        if (found.x1 < 0) continue;
-        const Span64 t = tile_span(at);
-        const Span64 moved{t.x0 + found.x0, t.y0 + found.y0, t.x0 + found.x1 + 1, t.y0 + found.y1 + 1};
-        bounds = bounds ? Span64{std::min(bounds->x0, moved.x0), std::min(bounds->y0, moved.y0),
-                                 std::max(bounds->x1, moved.x1), std::max(bounds->y1, moved.y1)}
-                        : moved;
+    });
+    std::optional<Span64> bounds;
+    for (const std::optional<Span64>& f : found) {
+        if (!f) continue;
+        bounds = bounds ? Span64{std::min(bounds->x0, f->x0), std::min(bounds->y0, f->y0), std::max(bounds->x1, f->x1),
+                                 std::max(bounds->y1, f->y1)}
+                        : *f;
     }
     if (!bounds) return {};
     return {clamp_i32(bounds->x0), clamp_i32(bounds->y0), clamp_i32(bounds->x1), clamp_i32(bounds->y1)};

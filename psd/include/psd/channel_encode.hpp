@@ -8,6 +8,7 @@
 
 #include "pictures/float_image.hpp"
 #include "pictures/psd/descriptor_writer.hpp"
+#include "psd/byte_chain.hpp"
 #include "psd/psd_error.hpp"
 #include "raster-core/pixel_rect.hpp"
 #include "raster-core/tiled_image.hpp"
@@ -20,7 +21,7 @@ struct ChannelSource {
     raster_core::PixelRect rect;
 };
 
-// One band of 256 rows of a source, as floats; owned by one thread at a time.
+// One band of 64 rows of a source, as floats; owned by one thread at a time.
 struct RowBand {
     std::int64_t key = 0;
     std::int32_t first_row = 0;
@@ -59,15 +60,17 @@ bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample
 // or code 1 once, every channel's table, then every channel's rows (the merged image).
 enum class RleLayout { PerChannel, TablesFirst };
 
-// Several channels of one source written one after the other, fetching each band of rows
-// once for all of them, bands encoded in parallel. Per channel, the same bytes as
-// `write_compressed_channel` for each in turn, and returns every channel's length; tables
-// first, returns the length of each channel's rows.
-PsdResult<std::vector<std::uint64_t>> write_rle_channels(pictures::psd::Buffer& out, const ChannelSource* source,
-                                                         std::span<const std::size_t> channels,
-                                                         const raster_core::PixelRect& rect,
-                                                         std::uint32_t bytes_per_sample, bool psb,
-                                                         RleLayout layout = RleLayout::PerChannel);
+// Several channels of one source, one after the other, each band of rows fetched once for
+// all of them and bands encoded in parallel. Per channel, the same bytes as
+// `write_compressed_channel` for each in turn, with every channel's length; tables first,
+// the length of each channel's rows.
+struct EncodedChannels {
+    ByteChain bytes;
+    std::vector<std::uint64_t> lengths;
+};
+PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std::span<const std::size_t> channels,
+                                               const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample,
+                                               bool psb, RleLayout layout);
 
 // Rows of one channel as RLE rows appended to `rows`, their encoded lengths (u16 in PSD, u32
 // in PSB) going to the table reserved at `table_at` in `table`; fails for a PSD row over

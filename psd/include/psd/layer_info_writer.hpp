@@ -1,7 +1,7 @@
 #pragma once
 // The layer information of a PSD/PSB file: the count, the records of a flat bottom-first
-// list, then every record's channel data. Records are written twice, first with zero
-// channel lengths and then, once the channels are encoded, with the real ones.
+// list, then every record's channel data. The channels are encoded first, so that the
+// records are written once with their lengths.
 
 #include <array>
 #include <cstdint>
@@ -48,9 +48,10 @@ struct FlatLayers {
               std::optional<ChannelSource> mask_source);
 };
 
-// The layer records and every layer's channels behind them, layers encoded in parallel.
-PsdResult<void> write_layer_info(pictures::psd::Buffer& out, const FlatLayers& layers, pictures::ColorSpaceKind model,
-                                 std::uint32_t bytes_per_sample, bool psb);
+// The layer records and every layer's channels behind them, padded to four bytes; layers
+// are encoded in parallel.
+PsdResult<ByteChain> encode_layer_info(const FlatLayers& layers, pictures::ColorSpaceKind model,
+                                       std::uint32_t bytes_per_sample, bool psb);
 
 // "8BIM", the key, the even-padded length (u64 in PSB for the large keys) and the data,
 // which the caller has checked fits that length.

@@ -2,6 +2,7 @@
 
 #include "psd/channel_encode.hpp"
 
+#include <tbb/enumerable_thread_specific.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -23,23 +24,25 @@ namespace {
 constexpr std::string_view kRleRowTooLong = "an RLE row is too long for PSD";
 constexpr std::string_view kDeflateFailed = "corrupt deflate stream";
 constexpr std::size_t kZipBuffer = 32 * 1024;
+// Rows fetched and encoded together: enough bands to keep every worker busy on a canvas of
+// a few thousand rows.
+constexpr std::int32_t kBandRows = 64;
 
 std::int32_t band_start(std::int32_t row) {
-    return std::int32_t(std::int64_t(row) - ((std::int64_t(row) % raster_core::kTileSize + raster_core::kTileSize) %
-                                             raster_core::kTileSize));
+    return std::int32_t(std::int64_t(row) - ((std::int64_t(row) % kBandRows + kBandRows) % kBandRows));
 }
 
-// trunc(v × scale + 0.5), clamped to 0..scale; NaN gives 0.
+// trunc(v × scale + 0.5), clamped to 0..scale; NaN gives 0. Written as selects, which
+// compile to min and max without branches.
 std::uint32_t quantise(float v, float scale) {
     const float x = v * scale + 0.5f;
-    if (!(x > 0)) return 0;
-    return x >= scale ? std::uint32_t(scale) : std::uint32_t(x);
+    const float low = x > 0 ? x : 0.0f;
+    return std::uint32_t(low < scale ? low : scale);
 }
 
 PsdResult<void> load_band(RowBand& band, std::int64_t key, const ChannelSource& source, std::int32_t first_row) {
     const auto& r = source.rect;
-    const std::int32_t end =
-        std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + raster_core::kTileSize, r.y1));
+    const std::int32_t end = std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + kBandRows, r.y1));
     band.rect = raster_core::PixelRect{r.x0, std::max(r.y0, first_row), r.x1, end};
     band.loaded = false;
     auto samples = raster_core::read_region(source.picture, band.rect);
@@ -130,27 +133,44 @@ struct EncodedBand {
     PsdResult<void> status;
 };
 
-EncodedBand encode_band(RowBand& band, const ChannelSource* source, std::span<const std::size_t> channels,
-                        std::int32_t first, std::int32_t end, std::uint32_t bps, std::span<std::uint8_t> row,
-                        bool psb) {
+// A worker's buffers, kept from band to band and channel to channel: the band of samples,
+// one row in the file's format and the packed rows of the channel it is on.
+struct BandScratch {
+    RowBand band;
+    Buffer row;
+    Buffer rows;
+};
+
+// The most room reserved for a band's packed rows; a wider band grows the worker's buffer,
+// which it keeps.
+constexpr std::size_t kMostRowsReserved = std::size_t(16) << 20;
+
+EncodedBand encode_band(BandScratch& scratch, const ChannelSource* source, std::span<const std::size_t> channels,
+                        std::int32_t first, std::int32_t end, std::size_t row_bytes, std::uint32_t bps, bool psb) {
     EncodedBand encoded{std::vector<EncodedBand::Channel>(channels.size()), {}};
+    // Without a source every row is zeros.
+    if (scratch.row.size() != row_bytes) scratch.row.assign(row_bytes, 0);
+    const auto rows = std::size_t(end - first);
+    // PackBits adds at most one byte in 128.
+    scratch.rows.reserve(std::min(rows * (row_bytes + (row_bytes + 127) / 128), kMostRowsReserved));
     for (std::size_t c = 0; c < channels.size(); ++c) {
-        auto& [table, rows] = encoded.channels[c];
-        // PackBits adds at most one byte in 128 and one more: the rows never move while they grow.
-        rows.reserve(std::size_t(end - first) * (row.size() + row.size() / 128 + 2));
-        RleRows rle(table, reserve_table(table, std::size_t(end - first), psb), rows, psb);
+        scratch.rows.clear();
+        Buffer& table = encoded.channels[c].table;
+        RleRows rle(table, reserve_table(table, rows, psb), scratch.rows, psb);
         for (std::int32_t y = first; y < end; ++y) {
             if (source) {
-                if (auto read = read_channel_row(band, 0, *source, channels[c], y, bps, row); !read) {
+                if (auto read = read_channel_row(scratch.band, 0, *source, channels[c], y, bps, scratch.row); !read) {
                     encoded.status = read;
                     return encoded;
                 }
             }
-            if (auto added = rle.add(row); !added) {
+            if (auto added = rle.add(scratch.row); !added) {
                 encoded.status = added;
                 return encoded;
             }
         }
+        // Kept at its size, so that a band holds no more than it wrote.
+        encoded.channels[c].rows.assign(scratch.rows.begin(), scratch.rows.end());
     }
     return encoded;
 }
@@ -172,26 +192,34 @@ PsdResult<void> read_channel_row(RowBand& band, std::int64_t key, const ChannelS
         if (auto loaded = load_band(band, key, source, first); !loaded) return loaded;
     }
     const auto& img = band.samples;
-    const std::size_t width = source.rect.width();
+    const std::size_t width = source.rect.width(), step = img.channels;
     // A picture without the channel asked for (alpha of an opaque picture) reads as 1.
     const bool present = channel < img.channels;
     const float* p = present ? img.pixel(0, std::size_t(row - band.rect.y0)) + channel : nullptr;
-    for (std::size_t x = 0; x < width; ++x) {
-        const float v = present ? p[x * img.channels] : 1.0f;
-        std::uint8_t* o = out.data() + x * bps;
-        if (bps == 1) {
-            o[0] = std::uint8_t(quantise(v, 255.0f));
-        } else if (bps == 2) {
+    const auto each = [&](auto&& put) {
+        std::uint8_t* o = out.data();
+        if (present) {
+            for (std::size_t x = 0; x < width; ++x, o += bps) put(o, p[x * step]);
+        } else {
+            for (std::size_t x = 0; x < width; ++x, o += bps) put(o, 1.0f);
+        }
+    };
+    if (bps == 1) {
+        each([](std::uint8_t* o, float v) { o[0] = std::uint8_t(quantise(v, 255.0f)); });
+    } else if (bps == 2) {
+        each([](std::uint8_t* o, float v) {
             const auto q = quantise(v, 65535.0f);
             o[0] = std::uint8_t(q >> 8);
             o[1] = std::uint8_t(q);
-        } else {
+        });
+    } else {
+        each([](std::uint8_t* o, float v) {
             const auto bits = std::bit_cast<std::uint32_t>(v);
             o[0] = std::uint8_t(bits >> 24);
             o[1] = std::uint8_t(bits >> 16);
             o[2] = std::uint8_t(bits >> 8);
             o[3] = std::uint8_t(bits);
-        }
+        });
     }
     return {};
 }
@@ -249,52 +277,50 @@ bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
     return bps == 4 || (!psb && row_bytes + (row_bytes + 127) / 128 > 65535);
 }
 
-PsdResult<std::vector<std::uint64_t>> write_rle_channels(Buffer& out, const ChannelSource* source,
-                                                         std::span<const std::size_t> channels,
-                                                         const raster_core::PixelRect& rect, std::uint32_t bps,
-                                                         bool psb, RleLayout layout) {
+PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std::span<const std::size_t> channels,
+                                               const raster_core::PixelRect& rect, std::uint32_t bps, bool psb,
+                                               RleLayout layout) {
     // Bands of rows are encoded apart, each channel's table entries and rows on their own,
-    // and joined in order: the same bytes as one pass from the top.
+    // and chained in order: the same bytes as one pass from the top.
     std::vector<std::int32_t> firsts;
     for (std::int32_t first = rect.y0; first < rect.y1;
-         first =
-             std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + raster_core::kTileSize, rect.y1))) {
+         first = std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + kBandRows, rect.y1))) {
         firsts.push_back(first);
     }
     const auto band_end = [&](std::size_t b) { return b + 1 < firsts.size() ? firsts[b + 1] : rect.y1; };
     std::vector<EncodedBand> bands(firsts.size());
+    tbb::enumerable_thread_specific<BandScratch> scratch;
     platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
-        RowBand band;
-        std::vector<std::uint8_t> row(rect.width() * bps, 0);
+        BandScratch& mine = scratch.local();
         for (std::size_t b = begin; b < end; ++b) {
-            bands[b] = encode_band(band, source, channels, firsts[b], band_end(b), bps, row, psb);
+            bands[b] = encode_band(mine, source, channels, firsts[b], band_end(b), rect.width() * bps, bps, psb);
         }
     });
     for (const auto& b : bands) {
         if (!b.status) return tl::make_unexpected(b.status.error());
     }
-    std::size_t total = out.size() + 2 * channels.size();
-    for (const auto& b : bands) {
-        for (const auto& c : b.channels) total += c.table.size() + c.rows.size();
-    }
-    out.reserve(total);
-    std::vector<std::uint64_t> lengths;
+    EncodedChannels encoded;
+    const auto code = [] {
+        Buffer one;
+        push_u16(one, 1);
+        return one;
+    };
     if (layout == RleLayout::TablesFirst) {
-        push_u16(out, 1);
+        encoded.bytes.add(code());
         for (std::size_t c = 0; c < channels.size(); ++c) {
-            for (const auto& b : bands) push_bytes(out, b.channels[c].table);
+            for (auto& b : bands) encoded.bytes.add(std::move(b.channels[c].table));
         }
     }
     for (std::size_t c = 0; c < channels.size(); ++c) {
-        const std::size_t start = out.size();
+        const std::uint64_t start = encoded.bytes.size();
         if (layout == RleLayout::PerChannel) {
-            push_u16(out, 1);
-            for (const auto& b : bands) push_bytes(out, b.channels[c].table);
+            encoded.bytes.add(code());
+            for (auto& b : bands) encoded.bytes.add(std::move(b.channels[c].table));
         }
-        for (const auto& b : bands) push_bytes(out, b.channels[c].rows);
-        lengths.push_back(out.size() - start);
+        for (auto& b : bands) encoded.bytes.add(std::move(b.channels[c].rows));
+        encoded.lengths.push_back(encoded.bytes.size() - start);
     }
-    return lengths;
+    return encoded;
 }
 
 PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, std::int64_t key,
@@ -312,9 +338,11 @@ PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, st
         }
         return out.size() - start;
     }
-    auto lengths = write_rle_channels(out, source, {&channel, 1}, rect, bps, psb);
-    if (!lengths) return tl::make_unexpected(lengths.error());
-    return lengths->front();
+    auto encoded = encode_rle_channels(source, {&channel, 1}, rect, bps, psb, RleLayout::PerChannel);
+    if (!encoded) return tl::make_unexpected(encoded.error());
+    out.reserve(out.size() + encoded->bytes.size());
+    encoded->bytes.append_to(out);
+    return encoded->lengths.front();
 }
 
 }  // namespace psd

@@ -33,10 +33,39 @@ PsdError raster_failure(const raster_core::RasterError& error) { return PsdError
 // Enough tiles to keep every worker busy while holding a few dozen MiB.
 constexpr std::size_t kTilesPerBatch = 64;
 
+using TileSamples = tl::expected<std::vector<float>, raster_core::RasterError>;
+
+// A new picture of every canvas tile's samples from `samples_at`, made a batch at a time on
+// every core and taken in tile order, so that only one batch of pixels is held however
+// large the canvas.
+template <class SamplesAt>
+PsdResult<raster_core::TiledImage> tiled_picture(const raster_core::PsdDocument& document,
+                                                 const SamplesAt& samples_at) {
+    raster_core::TiledImage picture = new_picture(document);
+    const auto listed = raster_core::tiles_in_rect(canvas_rect(document));
+    if (!listed) return tl::make_unexpected(raster_failure(listed.error()));
+    const std::vector<raster_core::TileCoord>& tiles = *listed;
+    std::vector<tl::expected<std::shared_ptr<raster_core::Tile>, raster_core::RasterError>> made(
+        std::min(tiles.size(), kTilesPerBatch));
+    for (std::size_t begin = 0; begin < tiles.size(); begin += kTilesPerBatch) {
+        const std::size_t count = std::min(tiles.size() - begin, kTilesPerBatch);
+        platform::parallel_rows(count, [&](std::size_t first, std::size_t last) {
+            for (std::size_t t = first; t < last; ++t) {
+                const TileSamples samples = samples_at(tiles[begin + t]);
+                made[t] = samples ? raster_core::make_tile(picture, *samples) : tl::make_unexpected(samples.error());
+            }
+        });
+        for (std::size_t t = 0; t < count; ++t) {
+            if (!made[t]) return tl::make_unexpected(raster_failure(made[t].error()));
+            if (*made[t]) picture.put_tile(tiles[begin + t], std::move(*made[t]));
+        }
+    }
+    return picture;
+}
+
 // The unpremultiplied composite of one tile, transparent beyond the canvas.
-tl::expected<std::vector<float>, raster_core::RasterError> composite_tile(
-    const raster_core::PsdDocument& document, raster_core::TileCoord at, const raster_core::PixelRect& canvas,
-    const raster_core::BackdropSource& nothing_below) {
+TileSamples composite_tile(const raster_core::PsdDocument& document, raster_core::TileCoord at,
+                           const raster_core::PixelRect& canvas, const raster_core::BackdropSource& nothing_below) {
     const raster_core::PixelRect rect = tile_rect(at);
     auto backdrop = raster_core::transparent_backdrop(document, rect);
     if (!backdrop) return tl::make_unexpected(backdrop.error());
@@ -55,35 +84,34 @@ tl::expected<std::vector<float>, raster_core::RasterError> composite_tile(
     return std::move(pixels.samples);
 }
 
+// The adjustment applied to one tile of `backdrop`, the layer's masks as alpha.
+TileSamples adjusted_tile(const raster_core::PsdDocument& document, const raster_core::PsdLayer& layer,
+                          const raster_core::content::Adjustment& adjustment, const raster_core::TiledImage& backdrop,
+                          raster_core::TileCoord at) {
+    const raster_core::PixelRect rect = tile_rect(at);
+    auto source =
+        raster_core::read_region(backdrop, raster_core::grow_rect(rect, raster_core::adjustment_margin(adjustment)));
+    if (!source) return tl::make_unexpected(source.error());
+    pictures::premultiply(*source);
+    pictures::FloatImage adjusted = raster_core::adjust_region(adjustment, *source, document.color_model);
+    const auto coverage = raster_core::layer_mask_coverage(layer, rect);
+    if (!coverage) return tl::make_unexpected(coverage.error());
+    if (*coverage) {
+        const std::vector<float>& mask = **coverage;
+        for (std::size_t p = 0; p < adjusted.pixels() && p < mask.size(); ++p) {
+            adjusted.samples[p * adjusted.channels + adjusted.channels - 1] *= mask[p];
+        }
+    }
+    return std::move(adjusted.samples);
+}
+
 }  // namespace
 
 PsdResult<raster_core::TiledImage> composite_psd_document(const raster_core::PsdDocument& document) {
-    raster_core::TiledImage composite = new_picture(document);
     const raster_core::PixelRect canvas = canvas_rect(document);
-    const auto listed = raster_core::tiles_in_rect(canvas);
-    if (!listed) return tl::make_unexpected(raster_failure(listed.error()));
-    const std::vector<raster_core::TileCoord>& tiles = *listed;
     const raster_core::BackdropSource nothing_below = raster_core::transparent_source(document);
-    // Tiles are composited a batch at a time and handed to the store in order, so that only
-    // one batch of pixels is held however large the canvas.
-    std::vector<tl::expected<std::vector<float>, raster_core::RasterError>> results(
-        std::min(tiles.size(), kTilesPerBatch));
-    for (std::size_t begin = 0; begin < tiles.size(); begin += kTilesPerBatch) {
-        const std::size_t count = std::min(tiles.size() - begin, kTilesPerBatch);
-        platform::parallel_rows(count, [&](std::size_t first, std::size_t last) {
-            for (std::size_t t = first; t < last; ++t) {
-                results[t] = composite_tile(document, tiles[begin + t], canvas, nothing_below);
-            }
-        });
-        for (std::size_t t = 0; t < count; ++t) {
-            if (!results[t]) return tl::make_unexpected(raster_failure(results[t].error()));
-            if (auto stored = raster_core::write_tile(composite, tiles[begin + t], *results[t]); !stored) {
-                return tl::make_unexpected(raster_failure(stored.error()));
-            }
-            results[t] = std::vector<float>{};  // let the pixels go
-        }
-    }
-    return composite;
+    return tiled_picture(
+        document, [&](raster_core::TileCoord at) { return composite_tile(document, at, canvas, nothing_below); });
 }
 
 PsdResult<raster_core::TiledImage> bake_adjustment_layer(const raster_core::PsdDocument& document, std::size_t index,
@@ -103,28 +131,9 @@ PsdResult<raster_core::TiledImage> bake_adjustment_layer(const raster_core::PsdD
     if (!backdrop) return tl::make_unexpected(backdrop.error());
     below.layers.clear();
 
-    const std::int32_t margin = raster_core::adjustment_margin(*adjustment);
-    const auto tiles = raster_core::tiles_in_rect(canvas_rect(document));
-    if (!tiles) return tl::make_unexpected(raster_failure(tiles.error()));
-    for (const raster_core::TileCoord at : *tiles) {
-        const raster_core::PixelRect rect = tile_rect(at);
-        auto source = raster_core::read_region(*backdrop, raster_core::grow_rect(rect, margin));
-        if (!source) return tl::make_unexpected(raster_failure(source.error()));
-        pictures::premultiply(*source);
-        pictures::FloatImage adjusted = raster_core::adjust_region(*adjustment, *source, document.color_model);
-        const auto coverage = raster_core::layer_mask_coverage(layer, rect);
-        if (!coverage) return tl::make_unexpected(raster_failure(coverage.error()));
-        if (*coverage) {
-            const std::vector<float>& mask = **coverage;
-            for (std::size_t p = 0; p < adjusted.pixels() && p < mask.size(); ++p) {
-                adjusted.samples[p * adjusted.channels + adjusted.channels - 1] *= mask[p];
-            }
-        }
-        if (auto stored = raster_core::write_tile(result, at, adjusted.samples); !stored) {
-            return tl::make_unexpected(raster_failure(stored.error()));
-        }
-    }
-    return result;
+    return tiled_picture(document, [&](raster_core::TileCoord at) {
+        return adjusted_tile(document, layer, *adjustment, *backdrop, at);
+    });
 }
 
 }  // namespace psd

@@ -3,7 +3,6 @@
 #include "psd/layer_info_writer.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "pictures/psd/big_endian.hpp"
 #include "pictures/psd/unicode_string.hpp"
@@ -140,8 +139,8 @@ raster_core::PixelRect pixel_rect(const std::array<std::int32_t, 4>& tlbr) {
 }
 
 // Every channel of layer `i`, its lengths into `lengths`.
-PsdResult<void> write_layer_channels(Buffer& out, const FlatLayers& layers, std::size_t i, std::size_t colors,
-                                     std::uint32_t bps, bool psb, std::vector<std::uint64_t>& lengths) {
+PsdResult<void> encode_layer_channels(ByteChain& out, const FlatLayers& layers, std::size_t i, std::size_t colors,
+                                      std::uint32_t bps, bool psb, std::vector<std::uint64_t>& lengths) {
     const auto& r = layers.records[i];
     const auto ids = channel_ids(r, colors);
     const raster_core::PixelRect rect = r.has_rect ? pixel_rect(r.rect) : raster_core::PixelRect{};
@@ -152,9 +151,10 @@ PsdResult<void> write_layer_channels(Buffer& out, const FlatLayers& layers, std:
         // Transparency, then the colour channels, from one pass over the bands.
         std::vector<std::size_t> channels{colors};
         for (std::size_t k = 0; k < colors; ++k) channels.push_back(k);
-        auto written = write_rle_channels(out, source, channels, rect, bps, psb);
-        if (!written) return tl::make_unexpected(written.error());
-        std::copy(written->begin(), written->end(), lengths.begin());
+        auto encoded = encode_rle_channels(source, channels, rect, bps, psb, RleLayout::PerChannel);
+        if (!encoded) return tl::make_unexpected(encoded.error());
+        std::copy(encoded->lengths.begin(), encoded->lengths.end(), lengths.begin());
+        out.add(std::move(encoded->bytes));
         c = channels.size();
     }
     RowBand band;
@@ -163,10 +163,12 @@ PsdResult<void> write_layer_channels(Buffer& out, const FlatLayers& layers, std:
         const std::int64_t key = mask ? ~std::int64_t(i) : std::int64_t(i);
         const auto& channel_source = mask ? layers.masks[i] : pixels;
         const std::size_t channel = mask ? 0 : ids[c] == -1 ? colors : std::size_t(ids[c]);
-        auto written = write_compressed_channel(out, band, key, channel_source ? &*channel_source : nullptr, channel,
+        Buffer piece;
+        auto written = write_compressed_channel(piece, band, key, channel_source ? &*channel_source : nullptr, channel,
                                                 mask ? pixel_rect(r.mask_rect) : rect, bps, psb);
         if (!written) return tl::make_unexpected(written.error());
         lengths[c] = *written;
+        out.add(std::move(piece));
     }
     if (!psb && std::any_of(lengths.begin(), lengths.end(), [](std::uint64_t n) { return n > UINT32_MAX; })) {
         return tl::make_unexpected(PsdError::write(std::string(kLayerTooLarge)));
@@ -192,39 +194,32 @@ void write_tagged_block(Buffer& out, const FourCC& key, Bytes data, bool psb) {
     if (data.size() % 2 != 0) out.push_back(0);
 }
 
-PsdResult<void> write_layer_info(Buffer& out, const FlatLayers& layers, pictures::ColorSpaceKind model,
-                                 std::uint32_t bps, bool psb) {
+PsdResult<ByteChain> encode_layer_info(const FlatLayers& layers, pictures::ColorSpaceKind model, std::uint32_t bps,
+                                       bool psb) {
     const std::size_t colors = color_channels(model);
-    const std::size_t start = out.size();
     std::vector<std::vector<std::uint64_t>> lengths;
     lengths.reserve(layers.records.size());
     for (const auto& r : layers.records) lengths.emplace_back(channel_ids(r, colors).size(), 0);
-    if (auto written = write_records(out, layers, colors, lengths, psb); !written) return written;
-    const std::size_t records_end = out.size();
-
-    // Layers are encoded apart and joined in order; the first failing layer gives the error.
-    std::vector<Buffer> channels(layers.records.size());
+    std::vector<ByteChain> channels(layers.records.size());
     std::vector<PsdResult<void>> encoded(layers.records.size());
     platform::parallel_rows(layers.records.size(), [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
-            encoded[i] = write_layer_channels(channels[i], layers, i, colors, bps, psb, lengths[i]);
+            encoded[i] = encode_layer_channels(channels[i], layers, i, colors, bps, psb, lengths[i]);
         }
     });
-    std::size_t total = out.size();
-    for (const auto& c : channels) total += c.size();
-    out.reserve(total + 3);
-    for (std::size_t i = 0; i < layers.records.size(); ++i) {
-        if (!encoded[i]) return encoded[i];
-        push_bytes(out, channels[i]);
-        Buffer().swap(channels[i]);
+    // A failing record comes first, then the first failing layer, as in one pass.
+    Buffer records;
+    if (auto written = write_records(records, layers, colors, lengths, psb); !written) {
+        return tl::make_unexpected(written.error());
     }
-
-    Buffer again;
-    again.reserve(records_end - start);
-    if (auto written = write_records(again, layers, colors, lengths, psb); !written) return written;
-    std::memcpy(out.data() + start, again.data(), again.size());
-    while ((out.size() - start) % 4 != 0) out.push_back(0);
-    return {};
+    for (const auto& e : encoded) {
+        if (!e) return tl::make_unexpected(e.error());
+    }
+    ByteChain info;
+    info.add(std::move(records));
+    for (ByteChain& c : channels) info.add(std::move(c));
+    info.add(Buffer(std::size_t((4 - info.size() % 4) % 4), 0));
+    return info;
 }
 
 }  // namespace psd

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "pictures/psd/big_endian.hpp"
 #include "platform/atomic_file.hpp"
 #include "psd/adjustment_blocks.hpp"
+#include "psd/byte_chain.hpp"
 #include "psd/channel_encode.hpp"
 #include "psd/document_composite.hpp"
 #include "psd/layer_flatten.hpp"
@@ -46,39 +48,46 @@ std::uint32_t fixed_resolution(double dpi) {
 
 // Code 1 and the PackBits rows behind their table for 8 and 16 bits, code 0 and raw rows
 // for 32 bits; colour channels, then alpha, over the whole canvas.
-PsdResult<void> write_merged_image(Buffer& out, const raster_core::TiledImage& merged,
-                                   const raster_core::PsdDocument& document, std::uint32_t bps, bool psb) {
+PsdResult<ByteChain> encode_merged_image(raster_core::TiledImage merged, const raster_core::PsdDocument& document,
+                                         std::uint32_t bps, bool psb) {
     const std::size_t channels = color_channels(document.color_model) + 1;
     const raster_core::PixelRect canvas{0, 0, std::int32_t(document.width), std::int32_t(document.height)};
-    const ChannelSource source{merged, canvas};
-    Buffer row(canvas.width() * bps);
+    const ChannelSource source{std::move(merged), canvas};
+    ByteChain image;
     if (bps == 4) {
+        Buffer raw, row(canvas.width() * bps);
         RowBand band;
-        push_u16(out, 0);
+        push_u16(raw, 0);
         for (std::size_t c = 0; c < channels; ++c) {
             for (std::int32_t y = canvas.y0; y < canvas.y1; ++y) {
-                if (auto read = read_channel_row(band, kMergedSourceKey, source, c, y, bps, row); !read) return read;
-                push_bytes(out, row);
+                if (auto read = read_channel_row(band, kMergedSourceKey, source, c, y, bps, row); !read) {
+                    return tl::make_unexpected(read.error());
+                }
+                push_bytes(raw, row);
             }
         }
-        return {};
+        image.add(std::move(raw));
+        return image;
     }
     // One table for every row of every channel, then the rows, channel after channel.
     std::vector<std::size_t> order(channels);
     for (std::size_t c = 0; c < channels; ++c) order[c] = c;
-    auto written = write_rle_channels(out, &source, order, canvas, bps, psb, RleLayout::TablesFirst);
-    if (!written) return tl::make_unexpected(written.error());
-    return {};
+    auto encoded = encode_rle_channels(&source, order, canvas, bps, psb, RleLayout::TablesFirst);
+    if (!encoded) return tl::make_unexpected(encoded.error());
+    return std::move(encoded->bytes);
 }
 
-PsdResult<void> write_layer_section(Buffer& out, const FlatLayers& flat, const raster_core::PsdDocument& document,
-                                    std::uint32_t bps, bool psb) {
+// The section's lengths and keys take at most this many bytes around the layer information.
+constexpr std::size_t kLayerSectionFields = 36;
+
+// The layer section around the layer information `info`, empty without one.
+PsdResult<void> write_layer_section(Buffer& out, std::optional<ByteChain> info, std::uint32_t bps, bool psb) {
     const std::size_t section = push_length(out, psb);
-    if (!flat.records.empty()) {
+    if (info) {
         if (bps == 1) {
-            const std::size_t info = push_length(out, psb);
-            if (auto written = write_layer_info(out, flat, document.color_model, bps, psb); !written) return written;
-            if (auto patched = patch_section_length(out, info, psb); !patched) return patched;
+            const std::size_t at = push_length(out, psb);
+            info->append_to(out);
+            if (auto patched = patch_section_length(out, at, psb); !patched) return patched;
             push_u32_be(out, 0);
         } else {
             push_length(out, psb);
@@ -86,7 +95,7 @@ PsdResult<void> write_layer_section(Buffer& out, const FlatLayers& flat, const r
             push_bytes(out, fourcc("8BIM"));
             push_bytes(out, fourcc(bps == 2 ? "Lr16" : "Lr32"));
             const std::size_t block = push_length(out, psb);
-            if (auto written = write_layer_info(out, flat, document.color_model, bps, psb); !written) return written;
+            info->append_to(out);
             if (auto patched = patch_section_length(out, block, psb); !patched) return patched;
         }
     }
@@ -186,12 +195,21 @@ PsdResult<Buffer> write_psd(const raster_core::PsdDocument& document) {
     if (auto patched = patch_section_length(out, resources, false); !patched)
         return tl::make_unexpected(patched.error());
 
-    if (auto layers = write_layer_section(out, flat, document, bps, psb); !layers) {
+    // The layers' channels and the merged image are encoded before they are laid out, so
+    // that room for the whole file is reserved once.
+    std::optional<ByteChain> info;
+    if (!flat.records.empty()) {
+        auto encoded = encode_layer_info(flat, document.color_model, bps, psb);
+        if (!encoded) return tl::make_unexpected(encoded.error());
+        info = std::move(*encoded);
+    }
+    auto image = encode_merged_image(std::move(*merged), document, bps, psb);
+    if (!image) return tl::make_unexpected(image.error());
+    out.reserve(out.size() + kLayerSectionFields + (info ? info->size() : 0) + image->size());
+    if (auto layers = write_layer_section(out, std::move(info), bps, psb); !layers) {
         return tl::make_unexpected(layers.error());
     }
-    if (auto image = write_merged_image(out, *merged, document, bps, psb); !image) {
-        return tl::make_unexpected(image.error());
-    }
+    image->append_to(out);
     if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
     return out;
 }

@@ -2,6 +2,7 @@
 // Pixel rectangles moved between tiled pictures and float pictures.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,10 @@ tl::expected<pictures::FloatImage, RasterError> read_region(const TiledImage& im
 // as the picture's fill (or, with fill 0 and alpha, are transparent) store nothing and
 // remove the tile there.
 tl::expected<void, RasterError> write_tile(TiledImage& image, TileCoord at, std::span<const float> samples);
+
+// The tile `write_tile` stores for `samples`, or null where it removes the tile. It only
+// reads the picture: tiles of one picture may be made on many threads at once.
+tl::expected<std::shared_ptr<Tile>, RasterError> make_tile(const TiledImage& image, std::span<const float> samples);
 
 // Writes `source` (with the picture's channels) with its origin at (x, y); the other
 // pixels of the tiles it touches keep their values.
