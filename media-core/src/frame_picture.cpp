@@ -10,11 +10,12 @@ model::RenderError invalid_frame(std::string_view text) {
 
 }  // namespace
 
-tl::expected<FramePicture, model::RenderError> video_frame_to_picture(const VideoPlanes& planes, ColorCode color) {
+tl::expected<FramePicture, model::RenderError> video_frame_to_picture(const VideoPlanes& planes, ColorCode color,
+                                                                      const platform::BufferPool<float>& floats) {
     if (planes.layout == PlaneLayout::Nv12) {
-        auto floats = nv12_to_linear(planes, color, model::scene::srgb8_to_linear_table());
-        if (!floats) return tl::unexpected(invalid_frame("the video frame could not be read"));
-        return model::scene::frame_digest(std::move(*floats));
+        auto image = nv12_to_linear(planes, color, model::scene::srgb8_to_linear_table(), floats);
+        if (!image) return tl::unexpected(invalid_frame("the video frame could not be read"));
+        return model::scene::seal_shared_frame(floats.share(std::move(*image), &pictures::FloatImage::samples));
     }
     const auto bgra = planes_to_bgra(planes, color);
     if (!bgra) return tl::unexpected(invalid_frame("the video frame could not be read"));

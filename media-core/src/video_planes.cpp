@@ -154,10 +154,11 @@ tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, 
 }
 
 tl::expected<pictures::FloatImage, MediaError> nv12_to_linear(const VideoPlanes& planes, ColorCode color,
-                                                              const std::array<float, 256>& linear) {
+                                                              const std::array<float, 256>& linear,
+                                                              const platform::BufferPool<float>& floats) {
     if (auto ok = check_nv12_planes(planes); !ok) return tl::unexpected(std::move(ok.error()));
     const std::size_t w = planes.width;
-    pictures::FloatImage out{std::vector<float>(w * planes.height * 4), w, planes.height, 4};
+    pictures::FloatImage out{floats.take(w * planes.height * 4), w, planes.height, 4};
     convert_nv12(planes, color, [&](std::size_t y) { return LinearFloats{out.samples.data() + y * w * 4, linear}; });
     return out;
 }

@@ -23,6 +23,11 @@ VideoPlanes nv12(Bytes luma, std::size_t luma_stride, Bytes chroma, std::size_t 
     return {{plane(std::move(luma), luma_stride), plane(std::move(chroma), chroma_stride)}, w, h, PlaneLayout::Nv12};
 }
 
+// Every frame in new samples.
+tl::expected<FramePicture, model::RenderError> picture_of(const VideoPlanes& planes, ColorCode color) {
+    return video_frame_to_picture(planes, color, platform::BufferPool<float>(0));
+}
+
 Bytes bgra_of(const tl::expected<VideoPlanes, MediaError>& planes) {
     EXPECT_THAT(planes, Succeeded());
     return planes ? *planes->planes[0].bytes : Bytes{};
@@ -74,7 +79,7 @@ TEST(FramePicture, TheCompositorsConversionOfTheReorderedBytes) {
     // its alpha.
     const Bytes bgra = {64, 64, 64, 128, 0, 0, 255, 255, 9, 9, 9, 0, 200, 10, 90, 100};
     const Bytes rgba = {64, 64, 64, 128, 255, 0, 0, 255, 9, 9, 9, 0, 90, 10, 200, 100};
-    const auto picture = video_frame_to_picture(*packed_bgra_planes(bgra, 2, 2), kVideo709);
+    const auto picture = picture_of(*packed_bgra_planes(bgra, 2, 2), kVideo709);
     ASSERT_TRUE(picture);
     auto want = model::scene::picture_from_premultiplied_rgba8(2, 2, rgba).and_then(model::scene::frame_digest);
     ASSERT_TRUE(want);
@@ -84,16 +89,16 @@ TEST(FramePicture, TheCompositorsConversionOfTheReorderedBytes) {
     EXPECT_EQ(picture->buffer->samples[4], 1.0f);
 
     auto other = packed_bgra_planes({64, 64, 64, 128, 0, 0, 254, 255, 9, 9, 9, 0, 200, 10, 90, 100}, 2, 2);
-    EXPECT_NE(video_frame_to_picture(*other, kVideo709)->id, picture->id);
+    EXPECT_NE(picture_of(*other, kVideo709)->id, picture->id);
 }
 
 // NV12 takes the fixed-point conversion to BGRA first.
 TEST(FramePicture, Nv12GoesThroughBgra) {
     const VideoPlanes planes = nv12({16, 235, 235, 16}, 2, {128, 128}, 2, 2, 2);
     const auto bgra = planes_to_bgra(planes, kVideo709);
-    const auto picture = video_frame_to_picture(planes, kVideo709);
+    const auto picture = picture_of(planes, kVideo709);
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->id, video_frame_to_picture(*bgra, kVideo709)->id);
+    EXPECT_EQ(picture->id, picture_of(*bgra, kVideo709)->id);
     EXPECT_EQ(picture->buffer->samples, (std::vector<float>{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1}));
 }
 
@@ -105,22 +110,39 @@ TEST(FramePicture, Nv12MatchesItsBgraPicture) {
     for (std::size_t i = 0; i < chroma.size(); ++i) chroma[i] = std::uint8_t(i * 71 + 90);
     const VideoPlanes planes = nv12(luma, 7, chroma, 8, 5, 3);
     for (const ColorCode color : {kVideo709, kFull709, ColorCode{0x200}, ColorCode{0x301}}) {
-        const auto picture = video_frame_to_picture(planes, color);
-        const auto via_bgra = video_frame_to_picture(*planes_to_bgra(planes, color), color);
+        const auto picture = picture_of(planes, color);
+        const auto via_bgra = picture_of(*planes_to_bgra(planes, color), color);
         ASSERT_TRUE(picture && via_bgra) << color;
         EXPECT_EQ(picture->buffer->samples, via_bgra->buffer->samples) << color;
         EXPECT_EQ(picture->id, via_bgra->id) << color;
     }
 }
 
+// Samples given back hold the frame before; the next frame writes over every one.
+TEST(FramePicture, ReusedSamplesAreWrittenOver) {
+    const platform::BufferPool<float> pool(1);
+    Bytes luma(7 * 3), chroma(8 * 2);
+    for (std::size_t i = 0; i < luma.size(); ++i) luma[i] = std::uint8_t(i * 37 + 5);
+    for (std::size_t i = 0; i < chroma.size(); ++i) chroma[i] = std::uint8_t(i * 71 + 90);
+    const float* memory =
+        video_frame_to_picture(nv12(luma, 7, chroma, 8, 5, 3), kFull709, pool)->buffer->samples.data();
+    const VideoPlanes dark = nv12(Bytes(7 * 3, 16), 7, Bytes(8 * 2, 128), 8, 5, 3);
+    const auto picture = video_frame_to_picture(dark, kVideo709, pool);
+    const auto fresh = picture_of(dark, kVideo709);
+    ASSERT_TRUE(picture && fresh);
+    EXPECT_EQ(picture->buffer->samples.data(), memory);
+    EXPECT_EQ(picture->buffer->samples, fresh->buffer->samples);
+    EXPECT_EQ(picture->id, fresh->id);
+}
+
 TEST(FramePicture, Refusals) {
-    EXPECT_THAT(video_frame_to_picture({{}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
+    EXPECT_THAT(picture_of({{}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
                 FailsWith("the composition is invalid: the video frame has no pixels"));
-    EXPECT_THAT(video_frame_to_picture({{plane(Bytes(16), 7)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
+    EXPECT_THAT(picture_of({{plane(Bytes(16), 7)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
                 FailsWith("the composition is invalid: the video frame is shorter than its size"));
-    EXPECT_THAT(video_frame_to_picture({{plane(Bytes(15), 8)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
+    EXPECT_THAT(picture_of({{plane(Bytes(15), 8)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
                 FailsWith("the composition is invalid: the video frame is shorter than its size"));
-    EXPECT_THAT(video_frame_to_picture({{plane({1}, 1)}, 2, 2, PlaneLayout::Nv12}, kVideo709),
+    EXPECT_THAT(picture_of({{plane({1}, 1)}, 2, 2, PlaneLayout::Nv12}, kVideo709),
                 FailsWith("the composition is invalid: the video frame could not be read"));
 }
 

@@ -10,6 +10,7 @@
 
 #include "media-core/media_error.hpp"
 #include "pictures/float_image.hpp"
+#include "platform/buffer_pool.hpp"
 #include "platform/expected.hpp"
 
 namespace media_core {
@@ -43,10 +44,12 @@ tl::expected<VideoPlanes, MediaError> packed_bgra_planes(std::vector<std::uint8_
 tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, ColorCode color);
 
 // NV12 in one pass to four-channel opaque floats: each pixel's bytes as `planes_to_bgra`
-// gives them, read through `linear` (red, green, blue, then alpha 1). The size is not
-// checked here; the planes are, as `planes_to_bgra` checks them.
+// gives them, read through `linear` (red, green, blue, then alpha 1), written over samples
+// taken from `floats`. The size is not checked here; the planes are, as `planes_to_bgra`
+// checks them.
 tl::expected<pictures::FloatImage, MediaError> nv12_to_linear(const VideoPlanes& planes, ColorCode color,
-                                                              const std::array<float, 256>& linear);
+                                                              const std::array<float, 256>& linear,
+                                                              const platform::BufferPool<float>& floats);
 
 // The 16.16 coefficients of one matrix and range.
 struct YcbcrCoefficients {

@@ -148,16 +148,29 @@ tl::expected<FloatImage, RenderError> samples_to_float_image(const FloatImage& s
     return out;
 }
 
-tl::expected<Pixels, RenderError> frame_digest(FloatImage picture) {
+namespace {
+
+// The digest of a four-channel picture's size and sample bits.
+tl::expected<ContentId, RenderError> frame_id(const FloatImage& picture) {
     static_assert(std::endian::native == std::endian::little, "digests hash little-endian sample bits");
     if (picture.channels != 4) return tl::unexpected(invalid("frames have four channels"));
     if (auto ok = check_picture_size(picture.width, picture.height); !ok) return tl::unexpected(ok.error());
     const std::uint64_t header[3] = {picture.width, picture.height, 4};
     const std::span<const float> samples = picture.samples;
-    const platform::Blake3Digest id =
-        parallel_blake3(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header),
-                        std::span(reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size_bytes()));
-    return Pixels{id, std::make_shared<FloatImage>(std::move(picture))};
+    return parallel_blake3(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header),
+                           std::span(reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size_bytes()));
+}
+
+}  // namespace
+
+tl::expected<Pixels, RenderError> frame_digest(FloatImage picture) {
+    return frame_id(picture).map([&](const ContentId& id) {
+        return Pixels{id, std::make_shared<FloatImage>(std::move(picture))};
+    });
+}
+
+tl::expected<Pixels, RenderError> seal_shared_frame(std::shared_ptr<const FloatImage> picture) {
+    return frame_id(*picture).map([&](const ContentId& id) { return Pixels{id, std::move(picture)}; });
 }
 
 tl::expected<FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width, std::uint64_t height,

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,9 @@ tl::expected<pictures::FloatImage, RenderError> samples_to_float_image(const pic
 // Seals a four-channel picture with the BLAKE3 digest of its size and sample bits; the
 // samples move into the frame.
 tl::expected<Pixels, RenderError> frame_digest(pictures::FloatImage picture);
+
+// The same for a picture already shared (not null), which the frame then holds.
+tl::expected<Pixels, RenderError> seal_shared_frame(std::shared_ptr<const pictures::FloatImage> picture);
 
 // The vector rasteriser's 8-bit premultiplied RGBA to the working form.
 tl::expected<pictures::FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width,
