@@ -13,6 +13,9 @@ model::RenderError invalid_frame(std::string_view text) {
 tl::expected<FramePicture, model::RenderError> video_frame_to_picture(const VideoPlanes& planes, ColorCode color,
                                                                       const platform::BufferPool<float>& floats) {
     if (planes.layout == PlaneLayout::Nv12) {
+        // Planes of stride 0 pass their check at any height: the size comes first.
+        if (auto ok = model::scene::check_picture_size(planes.width, planes.height); !ok)
+            return tl::unexpected(ok.error());
         auto image = nv12_to_linear(planes, color, model::scene::srgb8_to_linear_table(), floats);
         if (!image) return tl::unexpected(invalid_frame("the video frame could not be read"));
         return model::scene::seal_shared_frame(floats.share(std::move(*image), &pictures::FloatImage::samples));

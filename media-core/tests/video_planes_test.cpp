@@ -136,6 +136,9 @@ TEST(FramePicture, ReusedSamplesAreWrittenOver) {
 }
 
 TEST(FramePicture, Refusals) {
+    // Planes of stride 0 hold any number of rows; the size is refused before memory is taken.
+    EXPECT_THAT(picture_of(nv12(Bytes(16384), 0, Bytes(16384), 0, 16384, 4000000000u), kVideo709),
+                FailsWith("the picture is too large (16384 x 4000000000 pixels)"));
     EXPECT_THAT(picture_of({{}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
                 FailsWith("the composition is invalid: the video frame has no pixels"));
     EXPECT_THAT(picture_of({{plane(Bytes(16), 7)}, 2, 2, PlaneLayout::PackedBgra}, kVideo709),
