@@ -21,6 +21,7 @@ constexpr std::size_t kGroupChunks = 512;
 constexpr std::size_t kChunk = BLAKE3_CHUNK_LEN;
 
 using Cv = std::array<std::uint32_t, 8>;
+static_assert(sizeof(Cv) == 32, "chaining values lie back to back");
 
 Cv key_words() {
     Cv cv;
@@ -81,6 +82,26 @@ Cv join(const Cv* cvs, std::size_t n) {
     return parent_cv(join(cvs, left), join(cvs + left, n - left), 0);
 }
 
+// The chaining value of n consecutive subtrees' values, n at most one group, joined a level
+// at a time: each level's pairs compressed side by side, an odd last value carried up as it
+// is. That is the tree `join` builds, whose left subtrees are whole powers of two.
+Cv join_levels(std::array<Cv, kGroupChunks>& cvs, std::size_t n) {
+    std::array<const std::uint8_t*, kGroupChunks / 2> pairs{};
+    std::array<Cv, kGroupChunks / 2> parents;
+    const Cv key = key_words();
+    while (n > 1) {
+        const std::size_t joined = n / 2;
+        // Two neighbouring values are one 64-byte block.
+        for (std::size_t i = 0; i < joined; ++i) pairs[i] = reinterpret_cast<const std::uint8_t*>(&cvs[2 * i]);
+        blake3_hash_many(pairs.data(), joined, 1, key.data(), 0, false, PARENT, 0, 0,
+                         reinterpret_cast<std::uint8_t*>(parents.data()));
+        std::copy_n(parents.begin(), joined, cvs.begin());
+        if (n % 2 == 1) cvs[joined] = cvs[n - 1];
+        n = joined + n % 2;
+    }
+    return cvs[0];
+}
+
 // The chaining value of chunks [first, first + n), n at most one group.
 Cv group_cv(const Chunks& chunks, std::size_t first, std::size_t n) {
     std::array<const std::uint8_t*, kGroupChunks> inputs{};
@@ -95,7 +116,7 @@ Cv group_cv(const Chunks& chunks, std::size_t first, std::size_t n) {
                      CHUNK_END, reinterpret_cast<std::uint8_t*>(cvs.data()));
     if (whole < n)
         cvs[whole] = partial_chunk_cv(chunks.chunk(first + whole), chunks.length(first + whole), first + whole);
-    return join(cvs.data(), n);
+    return join_levels(cvs, n);
 }
 
 }  // namespace
