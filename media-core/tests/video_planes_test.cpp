@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "color-core/srgb.hpp"
@@ -47,6 +49,46 @@ TEST(VideoPlanes, GreyLevels) {
     for (const Case& c : cases) {
         const Bytes out = bgra_of(planes_to_bgra(nv12({c.y, c.y}, 2, {128, 128}, 2, 2, 1), c.color));
         EXPECT_EQ(out, (Bytes{c.out, c.out, c.out, 255, c.out, c.out, c.out, 255})) << int(c.y);
+    }
+}
+
+// Every pixel's bytes lie within one of its matrix's formula in real numbers, held to
+// 0..255: a spread of luma and chroma through each matrix and range, the two pixels of a
+// pair apart.
+TEST(VideoPlanes, BytesFollowTheMatrixFormula) {
+    struct Case {
+        ColorCode color;
+        double kr, kb;
+    };
+    const Case cases[] = {{kVideo709, 0.2126, 0.0722},
+                          {kFull709, 0.2126, 0.0722},
+                          {ColorCode{0x200}, 0.299, 0.114},
+                          {ColorCode{0x301}, 0.2627, 0.0593}};
+    Bytes luma, chroma;
+    for (int y = 0; y < 256; y += 15)
+        for (int cb = 0; cb < 256; cb += 17)
+            for (int cr = 0; cr < 256; cr += 17) {
+                luma.insert(luma.end(), {std::uint8_t(y), std::uint8_t(255 - y)});
+                chroma.insert(chroma.end(), {std::uint8_t(cb), std::uint8_t(cr)});
+            }
+    const auto width = std::uint32_t(luma.size());
+    for (const Case& c : cases) {
+        const bool full = (c.color & 1) != 0;
+        const double s = full ? 1.0 : 255.0 / 224.0, kg = 1 - c.kr - c.kb;
+        const Bytes out = bgra_of(planes_to_bgra(nv12(luma, width, chroma, width, width, 1), c.color));
+        ASSERT_EQ(out.size(), std::size_t(width) * 4);
+        for (std::size_t x = 0; x < width; ++x) {
+            const double y = full ? luma[x] : (luma[x] - 16) * 255.0 / 219.0;
+            const double cb = (chroma[x & ~std::size_t(1)] - 128) * s;
+            const double cr = (chroma[x | 1] - 128) * s;
+            const double want[3] = {y + 2 * (1 - c.kb) * cb,
+                                    y - 2 * c.kb * (1 - c.kb) / kg * cb - 2 * c.kr * (1 - c.kr) / kg * cr,
+                                    y + 2 * (1 - c.kr) * cr};
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(out[4 * x + k], std::clamp(want[k], 0.0, 255.0), 1.0)
+                    << "colour " << c.color << ", pixel " << x << ", byte " << k;
+            EXPECT_EQ(out[4 * x + 3], 255);
+        }
     }
 }
 
