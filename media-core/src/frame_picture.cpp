@@ -25,7 +25,7 @@ tl::expected<FramePicture, model::RenderError> video_frame_to_picture(const Vide
     if (bgra->planes.empty() || !bgra->planes[0].bytes)
         return tl::unexpected(invalid_frame("the video frame has no pixels"));
     const Plane& plane = bgra->planes[0];
-    return model::scene::frame_from_video_plane({*plane.bytes, plane.stride, bgra->width, bgra->height});
+    return model::scene::frame_from_video_plane({*plane.bytes, plane.stride, bgra->width, bgra->height}, floats);
 }
 
 }  // namespace media_core

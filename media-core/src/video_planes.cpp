@@ -30,16 +30,20 @@ std::uint64_t last_chroma_row(std::uint32_t h) {
 
 }  // namespace
 
-tl::expected<VideoPlanes, MediaError> packed_bgra_planes(std::vector<std::uint8_t> bytes, std::uint32_t width,
-                                                         std::uint32_t height) {
-    if (Wide(bytes.size()) < Wide(width) * height * 4)
+tl::expected<VideoPlanes, MediaError> packed_bgra_planes(PlaneBytes bytes, std::uint32_t width, std::uint32_t height) {
+    if (Wide(bytes ? bytes->size() : 0) < Wide(width) * height * 4)
         return tl::unexpected(invalid("the picture data is shorter than its size"));
     VideoPlanes out;
     out.width = width;
     out.height = height;
     out.layout = PlaneLayout::PackedBgra;
-    out.planes.push_back({std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), std::size_t(width) * 4});
+    out.planes.push_back({std::move(bytes), std::size_t(width) * 4});
     return out;
+}
+
+tl::expected<VideoPlanes, MediaError> packed_bgra_planes(std::vector<std::uint8_t> bytes, std::uint32_t width,
+                                                         std::uint32_t height) {
+    return packed_bgra_planes(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), width, height);
 }
 
 YcbcrCoefficients ycbcr_coefficients(ColorCode color) {

@@ -160,21 +160,29 @@ TEST(FramePicture, Nv12MatchesItsBgraPicture) {
     }
 }
 
-// Samples given back hold the frame before; the next frame writes over every one.
+// Samples given back hold the frame before; the next frame writes over every one, NV12 and
+// BGRA alike.
 TEST(FramePicture, ReusedSamplesAreWrittenOver) {
-    const platform::BufferPool<float> pool(1);
-    Bytes luma(7 * 3), chroma(8 * 2);
+    Bytes luma(7 * 3), chroma(8 * 2), bgra(5 * 3 * 4);
     for (std::size_t i = 0; i < luma.size(); ++i) luma[i] = std::uint8_t(i * 37 + 5);
     for (std::size_t i = 0; i < chroma.size(); ++i) chroma[i] = std::uint8_t(i * 71 + 90);
-    const float* memory =
-        video_frame_to_picture(nv12(luma, 7, chroma, 8, 5, 3), kFull709, pool)->buffer->samples.data();
-    const VideoPlanes dark = nv12(Bytes(7 * 3, 16), 7, Bytes(8 * 2, 128), 8, 5, 3);
-    const auto picture = video_frame_to_picture(dark, kVideo709, pool);
-    const auto fresh = picture_of(dark, kVideo709);
-    ASSERT_TRUE(picture && fresh);
-    EXPECT_EQ(picture->buffer->samples.data(), memory);
-    EXPECT_EQ(picture->buffer->samples, fresh->buffer->samples);
-    EXPECT_EQ(picture->id, fresh->id);
+    for (std::size_t i = 0; i < bgra.size(); ++i) bgra[i] = std::uint8_t(i % 4 == 3 ? 255 : i * 53);
+    const struct {
+        VideoPlanes first, second;
+    } cases[] = {
+        {nv12(luma, 7, chroma, 8, 5, 3), nv12(Bytes(7 * 3, 16), 7, Bytes(8 * 2, 128), 8, 5, 3)},
+        {*packed_bgra_planes(bgra, 5, 3), *packed_bgra_planes(Bytes(5 * 3 * 4, 0), 5, 3)},
+    };
+    for (const auto& c : cases) {
+        const platform::BufferPool<float> pool(1);
+        const float* memory = video_frame_to_picture(c.first, kFull709, pool)->buffer->samples.data();
+        const auto picture = video_frame_to_picture(c.second, kVideo709, pool);
+        const auto fresh = picture_of(c.second, kVideo709);
+        ASSERT_TRUE(picture && fresh);
+        EXPECT_EQ(picture->buffer->samples.data(), memory);
+        EXPECT_EQ(picture->buffer->samples, fresh->buffer->samples);
+        EXPECT_EQ(picture->id, fresh->id);
+    }
 }
 
 TEST(FramePicture, Refusals) {

@@ -36,7 +36,8 @@ struct VideoPlanes {
 using ColorCode = std::uint32_t;
 
 // One plane of stride width × 4; `Invalid` "the picture data is shorter than its size"
-// when the buffer holds fewer than width × height × 4 bytes.
+// when the buffer holds fewer than width × height × 4 bytes (a null buffer none).
+tl::expected<VideoPlanes, MediaError> packed_bgra_planes(PlaneBytes bytes, std::uint32_t width, std::uint32_t height);
 tl::expected<VideoPlanes, MediaError> packed_bgra_planes(std::vector<std::uint8_t> bytes, std::uint32_t width,
                                                          std::uint32_t height);
 

@@ -80,7 +80,7 @@ tl::expected<VideoPlanes, MediaError> FramePlanes::scale_to_bgra(const AVFrame& 
     const int* coefficients = sws_getCoefficients(sws_matrix(matrix));
     sws_setColorspaceDetails(sws_.get(), coefficients, full_range ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
     const std::size_t row = std::size_t(frame.width) * 4;
-    std::vector<std::uint8_t> bgra(row * std::size_t(frame.height));
+    std::vector<std::uint8_t> bgra = bytes_.take(row * std::size_t(frame.height));
     std::uint8_t* dst[4] = {bgra.data(), nullptr, nullptr, nullptr};
     const int dst_stride[4] = {int(row), 0, 0, 0};
     if (sws_scale(sws_.get(), frame.data, frame.linesize, 0, frame.height, dst, dst_stride) != frame.height)
@@ -96,7 +96,7 @@ tl::expected<VideoPlanes, MediaError> FramePlanes::scale_to_bgra(const AVFrame& 
             }
         });
     }
-    return packed_bgra_planes(std::move(bgra), std::uint32_t(frame.width), std::uint32_t(frame.height));
+    return packed_bgra_planes(bytes_.share(std::move(bgra)), std::uint32_t(frame.width), std::uint32_t(frame.height));
 }
 
 }  // namespace media_core::ffmpeg

@@ -1,6 +1,6 @@
 #pragma once
 // A decoded FFmpeg frame copied out as video planes: NV12 as it is, 8-bit 4:2:0 repacked
-// into NV12, anything else scaled to packed BGRA by swscale. NV12 plane buffers are reused.
+// into NV12, anything else scaled to packed BGRA by swscale. Plane buffers are reused.
 
 #include "ffmpeg/handles.hpp"
 #include "media-core/media_error.hpp"

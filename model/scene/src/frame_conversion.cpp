@@ -188,7 +188,8 @@ tl::expected<FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint
     return out;
 }
 
-tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane) {
+tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane,
+                                                         const platform::BufferPool<float>& floats) {
     const std::uint64_t row_bytes = std::uint64_t(plane.width) * 4;
     std::uint64_t span_bytes = 0;
     const bool short_plane =
@@ -200,7 +201,7 @@ tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane)
     if (auto ok = check_picture_size(plane.width, plane.height); !ok) return tl::unexpected(ok.error());
     // Each row goes from blue-green-red-alpha straight into the working form.
     const std::size_t width = plane.width;
-    FloatImage out{std::vector<float>(row_bytes * plane.height), width, plane.height, 4};
+    FloatImage out{floats.take(row_bytes * plane.height), width, plane.height, 4};
     const std::array<float, 256>& linear = srgb8_to_linear_table();
     platform::parallel_rows(plane.height, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) {
@@ -210,7 +211,7 @@ tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane)
                 premultiplied_pixel(in[2], in[1], in[0], in[3], linear, o);
         }
     });
-    return frame_digest(std::move(out));
+    return seal_shared_frame(floats.share(std::move(out), &FloatImage::samples));
 }
 
 std::vector<std::uint8_t> frame_to_rgba8(const FloatImage& picture) {

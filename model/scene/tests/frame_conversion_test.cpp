@@ -205,13 +205,14 @@ TEST(FrameConversion, OpaqueBytesComeBackInRgbaOrder) {
 TEST(FrameConversion, VideoPlanesAreReorderedFromBgra) {
     // Two rows of one pixel, 8 bytes apart; the padding is skipped.
     const Bytes plane = {0, 0, 255, 255, 9, 9, 9, 9, 255, 0, 0, 255};
-    const auto frame = frame_from_video_plane({plane, 8, 1, 2});
+    const platform::BufferPool<float> pool(1);
+    const auto frame = frame_from_video_plane({plane, 8, 1, 2}, pool);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame_to_rgba8(image_of(*frame)), (Bytes{255, 0, 0, 255, 0, 0, 255, 255}));
 
     const struct { BgraPlane plane; } short_cases[] = {{{plane, 3, 1, 2}}, {{plane, 8, 1, 3}}, {{plane, 8, 3, 1}}};
     for (const auto& c : short_cases) {
-        const auto got = frame_from_video_plane(c.plane);
+        const auto got = frame_from_video_plane(c.plane, pool);
         ASSERT_FALSE(got);
         EXPECT_EQ(error_text(got.error()), "the composition is invalid: the video frame is shorter than its size");
     }

@@ -15,6 +15,7 @@
 #include "model/scene/picture.hpp"
 #include "pictures/decoded_picture.hpp"
 #include "pictures/float_image.hpp"
+#include "platform/buffer_pool.hpp"
 #include "platform/expected.hpp"
 
 namespace model::scene {
@@ -48,8 +49,10 @@ struct BgraPlane {
     std::uint32_t width = 0, height = 0;
 };
 
-// A video frame's pixels in the working form, sealed.
-tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane);
+// A video frame's pixels in the working form, sealed, in samples taken from `floats` and
+// given back there when the frame's last holder lets go.
+tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane,
+                                                         const platform::BufferPool<float>& floats);
 
 // 8-bit straight sRGB RGBA, four bytes a pixel. Four-channel pictures are un-premultiplied
 // and encoded; pictures of one to three channels give their last channel as opaque grey
