@@ -16,9 +16,12 @@ tl::expected<FramePicture, model::RenderError> video_frame_to_picture(const Vide
         // Planes of stride 0 pass their check at any height: the size comes first.
         if (auto ok = model::scene::check_picture_size(planes.width, planes.height); !ok)
             return tl::unexpected(ok.error());
-        auto image = nv12_to_linear(planes, color, model::scene::srgb8_to_linear_table(), floats);
-        if (!image) return tl::unexpected(invalid_frame("the video frame could not be read"));
-        return model::scene::seal_shared_frame(floats.share(std::move(*image), &pictures::FloatImage::samples));
+        const auto convert = Nv12ToLinear::of(planes, color, model::scene::srgb8_to_linear_table());
+        if (!convert) return tl::unexpected(invalid_frame("the video frame could not be read"));
+        const std::size_t w = planes.width, h = planes.height;
+        return model::scene::seal_written_frame(
+            {floats.take(w * h * 4), w, h, 4},
+            [&](std::size_t first, std::size_t last, float* samples) { convert->write(first, last, samples); }, floats);
     }
     const auto bgra = planes_to_bgra(planes, color);
     if (!bgra) return tl::unexpected(invalid_frame("the video frame could not be read"));

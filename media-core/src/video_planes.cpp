@@ -119,20 +119,18 @@ void convert_row(const std::uint8_t* luma, const std::uint8_t* chroma, std::size
         out.put(x, std::uint32_t(pair_bytes<Full>(luma[x], luma[x], chroma_terms(chroma[x], chroma[x + 1], k))));
 }
 
-// Every row of checked NV12 planes through `row_out(y)`, a writer for row y, on the pool.
+// Rows [first, last) of checked NV12 planes through `row_out(y)`, a writer for row y.
 template <class RowOut>
-void convert_nv12(const VideoPlanes& planes, ColorCode color, const RowOut& row_out) {
+void convert_rows(const VideoPlanes& planes, ColorCode color, const YcbcrCoefficients& k, std::size_t first,
+                  std::size_t last, const RowOut& row_out) {
     const Plane& luma = planes.planes[0];
     const Plane& chroma = planes.planes[1];
-    const YcbcrCoefficients k = ycbcr_coefficients(color);
-    platform::parallel_rows(planes.height, [&](std::size_t first, std::size_t last) {
-        for (std::size_t y = first; y < last; ++y) {
-            const std::uint8_t* l = luma.bytes->data() + y * luma.stride;
-            const std::uint8_t* c = chroma.bytes->data() + (y / 2) * chroma.stride;
-            if (full_range(color)) convert_row<true>(l, c, planes.width, k, row_out(y));
-            else convert_row<false>(l, c, planes.width, k, row_out(y));
-        }
-    });
+    for (std::size_t y = first; y < last; ++y) {
+        const std::uint8_t* l = luma.bytes->data() + y * luma.stride;
+        const std::uint8_t* c = chroma.bytes->data() + (y / 2) * chroma.stride;
+        if (full_range(color)) convert_row<true>(l, c, planes.width, k, row_out(y));
+        else convert_row<false>(l, c, planes.width, k, row_out(y));
+    }
 }
 
 // The NV12 planes hold every byte their rows need.
@@ -156,18 +154,27 @@ tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, 
     if (auto ok = check_nv12_planes(planes); !ok) return tl::unexpected(std::move(ok.error()));
     const std::size_t w = planes.width;
     std::vector<std::uint8_t> out(w * planes.height * 4);
-    convert_nv12(planes, color, [&](std::size_t y) { return BgraBytes{out.data() + y * w * 4}; });
+    const YcbcrCoefficients k = ycbcr_coefficients(color);
+    platform::parallel_rows(planes.height, [&](std::size_t first, std::size_t last) {
+        convert_rows(planes, color, k, first, last, [&](std::size_t y) { return BgraBytes{out.data() + y * w * 4}; });
+    });
     return packed_bgra_planes(std::move(out), planes.width, planes.height);
 }
 
-tl::expected<pictures::FloatImage, MediaError> nv12_to_linear(const VideoPlanes& planes, ColorCode color,
-                                                              const std::array<float, 256>& linear,
-                                                              const platform::BufferPool<float>& floats) {
+tl::expected<Nv12ToLinear, MediaError> Nv12ToLinear::of(const VideoPlanes& planes, ColorCode color,
+                                                        const std::array<float, 256>& linear) {
     if (auto ok = check_nv12_planes(planes); !ok) return tl::unexpected(std::move(ok.error()));
-    const std::size_t w = planes.width;
-    pictures::FloatImage out{floats.take(w * planes.height * 4), w, planes.height, 4};
-    convert_nv12(planes, color, [&](std::size_t y) { return LinearFloats{out.samples.data() + y * w * 4, linear}; });
-    return out;
+    return Nv12ToLinear(planes, color, linear);
+}
+
+Nv12ToLinear::Nv12ToLinear(const VideoPlanes& planes, ColorCode color, const std::array<float, 256>& linear)
+    : planes_(&planes), color_(color), coefficients_(ycbcr_coefficients(color)), linear_(&linear) {}
+
+void Nv12ToLinear::write(std::size_t first, std::size_t last, float* samples) const {
+    const std::size_t w = planes_->width;
+    convert_rows(*planes_, color_, coefficients_, first, last, [&](std::size_t y) {
+        return LinearFloats{samples + y * w * 4, *linear_};
+    });
 }
 
 }  // namespace media_core

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -34,8 +34,15 @@ tl::expected<pictures::FloatImage, RenderError> samples_to_float_image(const pic
 // samples move into the frame.
 tl::expected<Pixels, RenderError> frame_digest(pictures::FloatImage picture);
 
-// The same for a picture already shared (not null), which the frame then holds.
-tl::expected<Pixels, RenderError> seal_shared_frame(std::shared_ptr<const pictures::FloatImage> picture);
+// Writes rows [first, last) of a picture's samples.
+using FrameRows = std::function<void(std::size_t first, std::size_t last, float* samples)>;
+
+// Seals a four-channel picture as `write_rows` writes its rows on the worker pool, every
+// range of rows hashed straight after, while it is still in cache. The samples, sized for
+// the picture, are shared from `floats` and go back there when the frame's last holder
+// lets go; on an error nothing is written.
+tl::expected<Pixels, RenderError> seal_written_frame(pictures::FloatImage picture, const FrameRows& write_rows,
+                                                     const platform::BufferPool<float>& floats);
 
 // The vector rasteriser's 8-bit premultiplied RGBA to the working form.
 tl::expected<pictures::FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width,
