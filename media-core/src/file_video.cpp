@@ -27,7 +27,7 @@ std::optional<FramePicture> FileVideo::frame_at(double t) {
     try {
         const auto frame = frame_at_locked(seconds_to_rational(t));
         if (!frame) return std::nullopt;
-        auto picture = video_frame_to_picture(frame->planes, frame->color_code());
+        auto picture = video_frame_to_picture(frame->planes, frame->color_code(), floats_);
         if (!picture) return std::nullopt;
         return std::move(*picture);
     } catch (...) {

@@ -1,7 +1,10 @@
 #include "media-core/video_planes.hpp"
 
+#include <emmintrin.h>
+
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "media-core/rational.hpp"
 #include "platform/parallel_rows.hpp"
@@ -17,12 +20,6 @@ std::int32_t fixed(double v) {
     return std::int32_t(r);
 }
 
-std::uint8_t to_byte(std::int32_t sum) {
-    if (sum < 0) return 0;
-    const std::int32_t v = sum >> 16;
-    return v > 255 ? 255 : std::uint8_t(v);
-}
-
 bool full_range(ColorCode color) { return (color & 1) != 0; }
 
 // Rows r of chroma needed beyond the first, as the size check counts them.
@@ -33,16 +30,20 @@ std::uint64_t last_chroma_row(std::uint32_t h) {
 
 }  // namespace
 
-tl::expected<VideoPlanes, MediaError> packed_bgra_planes(std::vector<std::uint8_t> bytes, std::uint32_t width,
-                                                         std::uint32_t height) {
-    if (Wide(bytes.size()) < Wide(width) * height * 4)
+tl::expected<VideoPlanes, MediaError> packed_bgra_planes(PlaneBytes bytes, std::uint32_t width, std::uint32_t height) {
+    if (Wide(bytes ? bytes->size() : 0) < Wide(width) * height * 4)
         return tl::unexpected(invalid("the picture data is shorter than its size"));
     VideoPlanes out;
     out.width = width;
     out.height = height;
     out.layout = PlaneLayout::PackedBgra;
-    out.planes.push_back({std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), std::size_t(width) * 4});
+    out.planes.push_back({std::move(bytes), std::size_t(width) * 4});
     return out;
+}
+
+tl::expected<VideoPlanes, MediaError> packed_bgra_planes(std::vector<std::uint8_t> bytes, std::uint32_t width,
+                                                         std::uint32_t height) {
+    return packed_bgra_planes(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), width, height);
 }
 
 YcbcrCoefficients ycbcr_coefficients(ColorCode color) {
@@ -63,22 +64,32 @@ std::int32_t luma_term(std::uint8_t y) {
     return Full ? std::int32_t(y) * 65536 : (std::int32_t(y) - 16) * 76309;
 }
 
-// One pixel's bytes from its luma byte and the blue, green and red terms of its chroma pair.
+// The blue, green and red terms a chroma pair adds to its pixels' luma term, and a zero.
+[[gnu::always_inline]] inline __m128i chroma_terms(std::uint8_t cb_byte, std::uint8_t cr_byte,
+                                                   const YcbcrCoefficients& k) {
+    const std::int32_t cb = std::int32_t(cb_byte) - 128;
+    const std::int32_t cr = std::int32_t(cr_byte) - 128;
+    return _mm_setr_epi32(cb * k.cb_to_blue + 32768, 32768 - cb * k.cb_to_green - cr * k.cr_to_green,
+                          cr * k.cr_to_red + 32768, 0);
+}
+
+// The blue, green and red bytes of two pixels of one chroma pair, each pixel's three and a
+// zero byte in four bytes, the first pixel's low. Each byte is the whole part of its 16.16
+// sum held to 0..255, as the two saturating packs leave it.
 template <bool Full>
-void put_pixel(std::uint8_t y, std::int32_t blue, std::int32_t green, std::int32_t red, std::uint8_t* d) {
-    const std::int32_t l = luma_term<Full>(y);
-    d[0] = to_byte(l + blue);
-    d[1] = to_byte(l + green);
-    d[2] = to_byte(l + red);
-    d[3] = 255;
+[[gnu::always_inline]] inline std::uint64_t pair_bytes(std::uint8_t y0, std::uint8_t y1, __m128i terms) {
+    const __m128i first = _mm_srai_epi32(_mm_add_epi32(_mm_set1_epi32(luma_term<Full>(y0)), terms), 16);
+    const __m128i second = _mm_srai_epi32(_mm_add_epi32(_mm_set1_epi32(luma_term<Full>(y1)), terms), 16);
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(first, second), _mm_setzero_si128());
+    return std::uint64_t(_mm_cvtsi128_si64(bytes));
 }
 
 // Blue-green-red-alpha bytes.
 struct BgraBytes {
     std::uint8_t* out;
-    template <bool Full>
-    void put(std::size_t x, std::uint8_t y, std::int32_t blue, std::int32_t green, std::int32_t red) const {
-        put_pixel<Full>(y, blue, green, red, out + 4 * x);
+    void put(std::size_t x, std::uint32_t bgr) const {
+        const std::uint32_t bgra = bgr | 0xff000000u;
+        std::memcpy(out + 4 * x, &bgra, 4);
     }
 };
 
@@ -86,14 +97,11 @@ struct BgraBytes {
 struct LinearFloats {
     float* out;
     const std::array<float, 256>& linear;
-    template <bool Full>
-    void put(std::size_t x, std::uint8_t y, std::int32_t blue, std::int32_t green, std::int32_t red) const {
-        std::uint8_t d[4];
-        put_pixel<Full>(y, blue, green, red, d);
+    void put(std::size_t x, std::uint32_t bgr) const {
         float* o = out + 4 * x;
-        o[0] = linear[d[2]];
-        o[1] = linear[d[1]];
-        o[2] = linear[d[0]];
+        o[0] = linear[(bgr >> 16) & 255];
+        o[1] = linear[(bgr >> 8) & 255];
+        o[2] = linear[bgr & 255];
         o[3] = 1.0f;
     }
 };
@@ -101,31 +109,28 @@ struct LinearFloats {
 template <bool Full, class Out>
 void convert_row(const std::uint8_t* luma, const std::uint8_t* chroma, std::size_t width, const YcbcrCoefficients& k,
                  const Out& out) {
-    for (std::size_t x = 0; x < width; x += 2) {
-        const std::int32_t cb = std::int32_t(chroma[x]) - 128;
-        const std::int32_t cr = std::int32_t(chroma[x + 1]) - 128;
-        const std::int32_t blue = cb * k.cb_to_blue + 32768;
-        const std::int32_t red = cr * k.cr_to_red + 32768;
-        const std::int32_t green = 32768 - cb * k.cb_to_green - cr * k.cr_to_green;
-        out.template put<Full>(x, luma[x], blue, green, red);
-        if (x + 1 < width) out.template put<Full>(x + 1, luma[x + 1], blue, green, red);
+    std::size_t x = 0;
+    for (; x + 1 < width; x += 2) {
+        const std::uint64_t pair = pair_bytes<Full>(luma[x], luma[x + 1], chroma_terms(chroma[x], chroma[x + 1], k));
+        out.put(x, std::uint32_t(pair));
+        out.put(x + 1, std::uint32_t(pair >> 32));
     }
+    if (x < width)
+        out.put(x, std::uint32_t(pair_bytes<Full>(luma[x], luma[x], chroma_terms(chroma[x], chroma[x + 1], k))));
 }
 
-// Every row of checked NV12 planes through `row_out(y)`, a writer for row y, on the pool.
+// Rows [first, last) of checked NV12 planes through `row_out(y)`, a writer for row y.
 template <class RowOut>
-void convert_nv12(const VideoPlanes& planes, ColorCode color, const RowOut& row_out) {
+void convert_rows(const VideoPlanes& planes, ColorCode color, const YcbcrCoefficients& k, std::size_t first,
+                  std::size_t last, const RowOut& row_out) {
     const Plane& luma = planes.planes[0];
     const Plane& chroma = planes.planes[1];
-    const YcbcrCoefficients k = ycbcr_coefficients(color);
-    platform::parallel_rows(planes.height, [&](std::size_t first, std::size_t last) {
-        for (std::size_t y = first; y < last; ++y) {
-            const std::uint8_t* l = luma.bytes->data() + y * luma.stride;
-            const std::uint8_t* c = chroma.bytes->data() + (y / 2) * chroma.stride;
-            if (full_range(color)) convert_row<true>(l, c, planes.width, k, row_out(y));
-            else convert_row<false>(l, c, planes.width, k, row_out(y));
-        }
-    });
+    for (std::size_t y = first; y < last; ++y) {
+        const std::uint8_t* l = luma.bytes->data() + y * luma.stride;
+        const std::uint8_t* c = chroma.bytes->data() + (y / 2) * chroma.stride;
+        if (full_range(color)) convert_row<true>(l, c, planes.width, k, row_out(y));
+        else convert_row<false>(l, c, planes.width, k, row_out(y));
+    }
 }
 
 // The NV12 planes hold every byte their rows need.
@@ -149,17 +154,27 @@ tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, 
     if (auto ok = check_nv12_planes(planes); !ok) return tl::unexpected(std::move(ok.error()));
     const std::size_t w = planes.width;
     std::vector<std::uint8_t> out(w * planes.height * 4);
-    convert_nv12(planes, color, [&](std::size_t y) { return BgraBytes{out.data() + y * w * 4}; });
+    const YcbcrCoefficients k = ycbcr_coefficients(color);
+    platform::parallel_rows(planes.height, [&](std::size_t first, std::size_t last) {
+        convert_rows(planes, color, k, first, last, [&](std::size_t y) { return BgraBytes{out.data() + y * w * 4}; });
+    });
     return packed_bgra_planes(std::move(out), planes.width, planes.height);
 }
 
-tl::expected<pictures::FloatImage, MediaError> nv12_to_linear(const VideoPlanes& planes, ColorCode color,
-                                                              const std::array<float, 256>& linear) {
+tl::expected<Nv12ToLinear, MediaError> Nv12ToLinear::of(const VideoPlanes& planes, ColorCode color,
+                                                        const std::array<float, 256>& linear) {
     if (auto ok = check_nv12_planes(planes); !ok) return tl::unexpected(std::move(ok.error()));
-    const std::size_t w = planes.width;
-    pictures::FloatImage out{std::vector<float>(w * planes.height * 4), w, planes.height, 4};
-    convert_nv12(planes, color, [&](std::size_t y) { return LinearFloats{out.samples.data() + y * w * 4, linear}; });
-    return out;
+    return Nv12ToLinear(planes, color, linear);
+}
+
+Nv12ToLinear::Nv12ToLinear(const VideoPlanes& planes, ColorCode color, const std::array<float, 256>& linear)
+    : planes_(&planes), color_(color), coefficients_(ycbcr_coefficients(color)), linear_(&linear) {}
+
+void Nv12ToLinear::write(std::size_t first, std::size_t last, float* samples) const {
+    const std::size_t w = planes_->width;
+    convert_rows(*planes_, color_, coefficients_, first, last, [&](std::size_t y) {
+        return LinearFloats{samples + y * w * 4, *linear_};
+    });
 }
 
 }  // namespace media_core

@@ -77,7 +77,7 @@ int frame_id(const std::optional<FramePicture>& picture) {
     const float b = picture->buffer->samples[2];
     for (int id = 1; id < 256; ++id) {
         auto p = packed_bgra_planes(std::vector<std::uint8_t>(16, std::uint8_t(id)), 2, 2);
-        if (video_frame_to_picture(*p, 256)->buffer->samples[2] == b) return id;
+        if (video_frame_to_picture(*p, 256, platform::BufferPool<float>(0))->buffer->samples[2] == b) return id;
     }
     return -1;
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "media-core/media_error.hpp"
-#include "pictures/float_image.hpp"
 #include "platform/expected.hpp"
 
 namespace media_core {
@@ -35,18 +34,13 @@ struct VideoPlanes {
 using ColorCode = std::uint32_t;
 
 // One plane of stride width × 4; `Invalid` "the picture data is shorter than its size"
-// when the buffer holds fewer than width × height × 4 bytes.
+// when the buffer holds fewer than width × height × 4 bytes (a null buffer none).
+tl::expected<VideoPlanes, MediaError> packed_bgra_planes(PlaneBytes bytes, std::uint32_t width, std::uint32_t height);
 tl::expected<VideoPlanes, MediaError> packed_bgra_planes(std::vector<std::uint8_t> bytes, std::uint32_t width,
                                                          std::uint32_t height);
 
 // Packed BGRA as it is (buffers shared), NV12 through the fixed-point YCbCr conversion.
 tl::expected<VideoPlanes, MediaError> planes_to_bgra(const VideoPlanes& planes, ColorCode color);
-
-// NV12 in one pass to four-channel opaque floats: each pixel's bytes as `planes_to_bgra`
-// gives them, read through `linear` (red, green, blue, then alpha 1). The size is not
-// checked here; the planes are, as `planes_to_bgra` checks them.
-tl::expected<pictures::FloatImage, MediaError> nv12_to_linear(const VideoPlanes& planes, ColorCode color,
-                                                              const std::array<float, 256>& linear);
 
 // The 16.16 coefficients of one matrix and range.
 struct YcbcrCoefficients {
@@ -54,5 +48,26 @@ struct YcbcrCoefficients {
     bool operator==(const YcbcrCoefficients&) const = default;
 };
 YcbcrCoefficients ycbcr_coefficients(ColorCode color);
+
+// NV12 to four-channel opaque floats a range of rows at a time, any ranges on any threads:
+// each pixel's bytes as `planes_to_bgra` gives them, read through `linear` (red, green,
+// blue, then alpha 1). The planes and the table must outlive the converter. The picture
+// size is not checked here; the planes are, as `planes_to_bgra` checks them.
+class Nv12ToLinear {
+public:
+    static tl::expected<Nv12ToLinear, MediaError> of(const VideoPlanes& planes, ColorCode color,
+                                                     const std::array<float, 256>& linear);
+
+    // Rows [first, last) into `samples`, the whole picture's, width × 4 floats a row.
+    void write(std::size_t first, std::size_t last, float* samples) const;
+
+private:
+    Nv12ToLinear(const VideoPlanes& planes, ColorCode color, const std::array<float, 256>& linear);
+
+    const VideoPlanes* planes_;
+    ColorCode color_;
+    YcbcrCoefficients coefficients_;
+    const std::array<float, 256>* linear_;
+};
 
 }  // namespace media_core

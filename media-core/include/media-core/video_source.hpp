@@ -6,6 +6,7 @@
 // source serialises `frame_at`; decoding, seeking and conversion run while it is held. It
 // keeps the reader open and the last decoded frame, so increasing times decode forward
 // without seeking and a second request for a time the last frame covers decodes nothing.
+// The samples of frames their holders let go are written over by later frames.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "media-core/decoded_frame.hpp"
 #include "media-core/frame_picture.hpp"
 #include "media-core/frame_reader.hpp"
+#include "platform/buffer_pool.hpp"
 
 namespace media_core {
 
@@ -51,6 +53,9 @@ private:
     std::optional<DecodedFrame> cached_;
     bool positioned_ = false;
     std::unique_ptr<FrameReader> reader_;
+    // Samples of frames let go, for the next ones: a caller may hold one while it asks for
+    // the next.
+    platform::BufferPool<float> floats_{2};
 };
 
 }  // namespace media_core

@@ -12,18 +12,15 @@ namespace media_core::ffmpeg {
 
 namespace {
 
-PlaneBytes share(std::vector<std::uint8_t> bytes) {
-    return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
-}
-
 // `rows` rows of `row_bytes` from a plane, tightly packed.
-std::vector<std::uint8_t> copy_rows(const std::uint8_t* src, int linesize, std::size_t row_bytes, std::size_t rows) {
-    std::vector<std::uint8_t> out(row_bytes * rows);
+PlaneBytes copy_rows(const platform::BufferPool<std::uint8_t>& pool, const std::uint8_t* src, int linesize,
+                     std::size_t row_bytes, std::size_t rows) {
+    std::vector<std::uint8_t> out = pool.take(row_bytes * rows);
     platform::parallel_rows(rows, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y)
             std::memcpy(out.data() + y * row_bytes, src + y * std::size_t(linesize), row_bytes);
     });
-    return out;
+    return pool.share(std::move(out));
 }
 
 int sws_matrix(std::uint8_t matrix) {
@@ -49,14 +46,14 @@ tl::expected<VideoPlanes, MediaError> FramePlanes::copy(const AVFrame& frame, bo
     out.height = std::uint32_t(h);
     out.layout = PlaneLayout::Nv12;
     if (frame.format == AV_PIX_FMT_NV12 && positive) {
-        out.planes.push_back({share(copy_rows(frame.data[0], frame.linesize[0], w, h)), w});
-        out.planes.push_back({share(copy_rows(frame.data[1], frame.linesize[1], cw * 2, ch)), cw * 2});
+        out.planes.push_back({copy_rows(bytes_, frame.data[0], frame.linesize[0], w, h), w});
+        out.planes.push_back({copy_rows(bytes_, frame.data[1], frame.linesize[1], cw * 2, ch), cw * 2});
         return out;
     }
     const bool planar420 = frame.format == AV_PIX_FMT_YUV420P || frame.format == AV_PIX_FMT_YUVJ420P;
     if (planar420 && positive && frame.linesize[2] > 0) {
-        out.planes.push_back({share(copy_rows(frame.data[0], frame.linesize[0], w, h)), w});
-        std::vector<std::uint8_t> chroma(cw * 2 * ch);
+        out.planes.push_back({copy_rows(bytes_, frame.data[0], frame.linesize[0], w, h), w});
+        std::vector<std::uint8_t> chroma = bytes_.take(cw * 2 * ch);
         platform::parallel_rows(ch, [&](std::size_t first, std::size_t last) {
             for (std::size_t y = first; y < last; ++y) {
                 const std::uint8_t* u = frame.data[1] + y * std::size_t(frame.linesize[1]);
@@ -68,7 +65,7 @@ tl::expected<VideoPlanes, MediaError> FramePlanes::copy(const AVFrame& frame, bo
                 }
             }
         });
-        out.planes.push_back({share(std::move(chroma)), cw * 2});
+        out.planes.push_back({bytes_.share(std::move(chroma)), cw * 2});
         return out;
     }
     return scale_to_bgra(frame, full_range, matrix);
@@ -83,7 +80,7 @@ tl::expected<VideoPlanes, MediaError> FramePlanes::scale_to_bgra(const AVFrame& 
     const int* coefficients = sws_getCoefficients(sws_matrix(matrix));
     sws_setColorspaceDetails(sws_.get(), coefficients, full_range ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
     const std::size_t row = std::size_t(frame.width) * 4;
-    std::vector<std::uint8_t> bgra(row * std::size_t(frame.height));
+    std::vector<std::uint8_t> bgra = bytes_.take(row * std::size_t(frame.height));
     std::uint8_t* dst[4] = {bgra.data(), nullptr, nullptr, nullptr};
     const int dst_stride[4] = {int(row), 0, 0, 0};
     if (sws_scale(sws_.get(), frame.data, frame.linesize, 0, frame.height, dst, dst_stride) != frame.height)
@@ -99,7 +96,7 @@ tl::expected<VideoPlanes, MediaError> FramePlanes::scale_to_bgra(const AVFrame& 
             }
         });
     }
-    return packed_bgra_planes(std::move(bgra), std::uint32_t(frame.width), std::uint32_t(frame.height));
+    return packed_bgra_planes(bytes_.share(std::move(bgra)), std::uint32_t(frame.width), std::uint32_t(frame.height));
 }
 
 }  // namespace media_core::ffmpeg

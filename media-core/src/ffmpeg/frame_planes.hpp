@@ -1,10 +1,11 @@
 #pragma once
 // A decoded FFmpeg frame copied out as video planes: NV12 as it is, 8-bit 4:2:0 repacked
-// into NV12, anything else scaled to packed BGRA by swscale.
+// into NV12, anything else scaled to packed BGRA by swscale. Plane buffers are reused.
 
 #include "ffmpeg/handles.hpp"
 #include "media-core/media_error.hpp"
 #include "media-core/video_planes.hpp"
+#include "platform/buffer_pool.hpp"
 #include "platform/expected.hpp"
 
 namespace media_core::ffmpeg {
@@ -17,6 +18,8 @@ public:
 private:
     tl::expected<VideoPlanes, MediaError> scale_to_bgra(const AVFrame& frame, bool full_range, std::uint8_t matrix);
     Scaler sws_;
+    // Plane buffers of frames let go, for the next frames: the planes of two frames.
+    platform::BufferPool<std::uint8_t> bytes_{4};
 };
 
 // Whether a frame's samples use the full code range.

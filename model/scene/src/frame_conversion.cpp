@@ -148,16 +148,36 @@ tl::expected<FloatImage, RenderError> samples_to_float_image(const FloatImage& s
     return out;
 }
 
-tl::expected<Pixels, RenderError> frame_digest(FloatImage picture) {
+namespace {
+
+// The digest of a four-channel picture's size and sample bits, its rows written by `write`
+// first where it is given.
+tl::expected<ContentId, RenderError> frame_id(const FloatImage& picture, const BodyRows& write) {
     static_assert(std::endian::native == std::endian::little, "digests hash little-endian sample bits");
     if (picture.channels != 4) return tl::unexpected(invalid("frames have four channels"));
     if (auto ok = check_picture_size(picture.width, picture.height); !ok) return tl::unexpected(ok.error());
     const std::uint64_t header[3] = {picture.width, picture.height, 4};
     const std::span<const float> samples = picture.samples;
-    const platform::Blake3Digest id =
-        parallel_blake3(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header),
-                        std::span(reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size_bytes()));
-    return Pixels{id, std::make_shared<FloatImage>(std::move(picture))};
+    return parallel_blake3(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header),
+                           std::span(reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size_bytes()),
+                           picture.width * 4 * sizeof(float), write);
+}
+
+}  // namespace
+
+tl::expected<Pixels, RenderError> frame_digest(FloatImage picture) {
+    return frame_id(picture, {}).map([&](const ContentId& id) {
+        return Pixels{id, std::make_shared<FloatImage>(std::move(picture))};
+    });
+}
+
+tl::expected<Pixels, RenderError> seal_written_frame(FloatImage picture, const FrameRows& write_rows,
+                                                     const platform::BufferPool<float>& floats) {
+    float* samples = picture.samples.data();
+    return frame_id(picture, [&](std::size_t first, std::size_t last) { write_rows(first, last, samples); })
+        .map([&](const ContentId& id) {
+            return Pixels{id, floats.share(std::move(picture), &FloatImage::samples)};
+        });
 }
 
 tl::expected<FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width, std::uint64_t height,
@@ -175,7 +195,8 @@ tl::expected<FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint
     return out;
 }
 
-tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane) {
+tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane,
+                                                         const platform::BufferPool<float>& floats) {
     const std::uint64_t row_bytes = std::uint64_t(plane.width) * 4;
     std::uint64_t span_bytes = 0;
     const bool short_plane =
@@ -187,17 +208,16 @@ tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane)
     if (auto ok = check_picture_size(plane.width, plane.height); !ok) return tl::unexpected(ok.error());
     // Each row goes from blue-green-red-alpha straight into the working form.
     const std::size_t width = plane.width;
-    FloatImage out{std::vector<float>(row_bytes * plane.height), width, plane.height, 4};
     const std::array<float, 256>& linear = srgb8_to_linear_table();
-    platform::parallel_rows(plane.height, [&](std::size_t first, std::size_t last) {
+    const auto write_rows = [&](std::size_t first, std::size_t last, float* samples) {
         for (std::size_t y = first; y < last; ++y) {
             const std::uint8_t* in = plane.bytes.data() + y * plane.stride;
-            float* o = out.samples.data() + y * width * 4;
+            float* o = samples + y * width * 4;
             for (std::size_t x = 0; x < width; ++x, in += 4, o += 4)
                 premultiplied_pixel(in[2], in[1], in[0], in[3], linear, o);
         }
-    });
-    return frame_digest(std::move(out));
+    };
+    return seal_written_frame({floats.take(row_bytes * plane.height), width, plane.height, 4}, write_rows, floats);
 }
 
 std::vector<std::uint8_t> frame_to_rgba8(const FloatImage& picture) {

@@ -124,6 +124,41 @@ TEST(FrameConversion, DigestsDoNotDependOnTheirPieces) {
     }
 }
 
+// Rows hashed as they are written give the digest of the finished picture, over samples
+// that held another picture before: small, split into groups unevenly, and a full frame.
+TEST(FrameConversion, WrittenFramesSealAsFinishedOnes) {
+    const platform::BufferPool<float> pool(1);
+    const std::pair<std::size_t, std::size_t> sizes[] = {{40, 30}, {1024, 64}, {777, 333}, {1920, 1080}};
+    for (const auto& [width, height] : sizes) {
+        const FloatImage picture = pictures::testing::varied(width, height);
+        const auto copy_rows = [&](std::size_t first, std::size_t last, float* samples) {
+            std::copy(picture.pixel(0, first), picture.pixel(0, last), samples + first * width * 4);
+        };
+        const std::size_t count = picture.samples.size();
+        const float* memory = nullptr;
+        {
+            const auto stale = seal_written_frame(
+                {pool.take(count), width, height, 4},
+                [&](std::size_t first, std::size_t last, float* samples) {
+                    std::fill(samples + first * width * 4, samples + last * width * 4, 7.0f);
+                },
+                pool);
+            ASSERT_TRUE(stale);
+            memory = stale->buffer->samples.data();
+        }
+        const auto want = frame_digest(picture);
+        const auto got = seal_written_frame({pool.take(count), width, height, 4}, copy_rows, pool);
+        ASSERT_TRUE(want && got);
+        EXPECT_EQ(got->buffer->samples.data(), memory) << width << " x " << height;
+        EXPECT_EQ(got->buffer->samples, picture.samples) << width << " x " << height;
+        EXPECT_EQ(got->id, want->id) << width << " x " << height;
+    }
+    const auto three = seal_written_frame(
+        {{}, 2, 2, 3}, [](std::size_t, std::size_t, float*) { FAIL(); }, pool);
+    ASSERT_FALSE(three);
+    EXPECT_EQ(error_text(three.error()), "the composition is invalid: frames have four channels");
+}
+
 TEST(FrameConversion, PremultipliedBytesDecode) {
     const Bytes bytes = {10, 20, 30, 0, 255, 128, 0, 255, 64, 0, 0, 128};
     const auto got = picture_from_premultiplied_rgba8(3, 1, bytes);
@@ -205,13 +240,14 @@ TEST(FrameConversion, OpaqueBytesComeBackInRgbaOrder) {
 TEST(FrameConversion, VideoPlanesAreReorderedFromBgra) {
     // Two rows of one pixel, 8 bytes apart; the padding is skipped.
     const Bytes plane = {0, 0, 255, 255, 9, 9, 9, 9, 255, 0, 0, 255};
-    const auto frame = frame_from_video_plane({plane, 8, 1, 2});
+    const platform::BufferPool<float> pool(1);
+    const auto frame = frame_from_video_plane({plane, 8, 1, 2}, pool);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame_to_rgba8(image_of(*frame)), (Bytes{255, 0, 0, 255, 0, 0, 255, 255}));
 
     const struct { BgraPlane plane; } short_cases[] = {{{plane, 3, 1, 2}}, {{plane, 8, 1, 3}}, {{plane, 8, 3, 1}}};
     for (const auto& c : short_cases) {
-        const auto got = frame_from_video_plane(c.plane);
+        const auto got = frame_from_video_plane(c.plane, pool);
         ASSERT_FALSE(got);
         EXPECT_EQ(error_text(got.error()), "the composition is invalid: the video frame is shorter than its size");
     }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "model/scene/picture.hpp"
 #include "pictures/decoded_picture.hpp"
 #include "pictures/float_image.hpp"
+#include "platform/buffer_pool.hpp"
 #include "platform/expected.hpp"
 
 namespace model::scene {
@@ -32,6 +34,16 @@ tl::expected<pictures::FloatImage, RenderError> samples_to_float_image(const pic
 // samples move into the frame.
 tl::expected<Pixels, RenderError> frame_digest(pictures::FloatImage picture);
 
+// Writes rows [first, last) of a picture's samples.
+using FrameRows = std::function<void(std::size_t first, std::size_t last, float* samples)>;
+
+// Seals a four-channel picture as `write_rows` writes its rows on the worker pool, every
+// range of rows hashed straight after, while it is still in cache. The samples, sized for
+// the picture, are shared from `floats` and go back there when the frame's last holder
+// lets go; on an error nothing is written.
+tl::expected<Pixels, RenderError> seal_written_frame(pictures::FloatImage picture, const FrameRows& write_rows,
+                                                     const platform::BufferPool<float>& floats);
+
 // The vector rasteriser's 8-bit premultiplied RGBA to the working form.
 tl::expected<pictures::FloatImage, RenderError> picture_from_premultiplied_rgba8(std::uint64_t width,
                                                                                  std::uint64_t height,
@@ -44,8 +56,10 @@ struct BgraPlane {
     std::uint32_t width = 0, height = 0;
 };
 
-// A video frame's pixels in the working form, sealed.
-tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane);
+// A video frame's pixels in the working form, sealed, in samples taken from `floats` and
+// given back there when the frame's last holder lets go.
+tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane,
+                                                         const platform::BufferPool<float>& floats);
 
 // 8-bit straight sRGB RGBA, four bytes a pixel. Four-channel pictures are un-premultiplied
 // and encoded; pictures of one to three channels give their last channel as opaque grey
