@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/buffer_pool.hpp"
+#include "platform/buffer_shelf.hpp"
 
 namespace {
 
@@ -67,6 +68,18 @@ TEST(BufferPool, KeepingNoneHandsOutOnlyNewVectors) {
     first[0] = 7;
     pool.share(std::move(first)).reset();
     EXPECT_EQ(pool.take(1024), std::vector<int>(1024, 0));
+}
+
+// The element bound lets the oldest go until the newest fits, and a vector over it alone is
+// not kept.
+TEST(BufferShelf, KeepsWithinItsElementBound) {
+    platform::BufferShelf<int> shelf(4, 10);
+    for (const std::size_t size : {3, 4, 5}) shelf.put(std::vector<int>(size, int(size)));
+    EXPECT_FALSE(shelf.take(3));  // let go to fit 5 beside 4
+    EXPECT_EQ(shelf.take(4), std::vector<int>(4, 4));
+    EXPECT_EQ(shelf.take(5), std::vector<int>(5, 5));
+    shelf.put(std::vector<int>(11, 1));
+    EXPECT_FALSE(shelf.take(11));
 }
 
 }  // namespace

@@ -4,12 +4,11 @@
 // zero-filling fresh pages for each one. Holders may let go on any thread, and after the
 // pool itself is gone (the vector is then freed).
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <vector>
 
+#include "platform/buffer_shelf.hpp"
 #include "platform/huge_pages.hpp"
 
 namespace platform {
@@ -18,21 +17,12 @@ template <class T>
 class BufferPool {
 public:
     // At most `keep` returned vectors wait for reuse, the oldest making way for the newest.
-    explicit BufferPool(std::size_t keep) : shelf_(std::make_shared<Shelf>(keep)) {}
+    explicit BufferPool(std::size_t keep) : shelf_(std::make_shared<BufferShelf<T>>(keep)) {}
 
     // `count` elements: a returned vector of that size holding whatever it held, else a new
     // one of T{} in memory advised for huge pages. For callers that overwrite every element.
     std::vector<T> take(std::size_t count) const {
-        {
-            std::lock_guard guard(shelf_->lock);
-            auto& spare = shelf_->spare;
-            const auto fit = std::find_if(spare.begin(), spare.end(), [&](const auto& v) { return v.size() == count; });
-            if (fit != spare.end()) {
-                std::vector<T> out = std::move(*fit);
-                spare.erase(fit);
-                return out;
-            }
-        }
+        if (std::optional<std::vector<T>> spare = shelf_->take(count)) return std::move(*spare);
         return filled_vector(count, T{});
     }
 
@@ -48,35 +38,23 @@ public:
     }
 
 private:
-    struct Shelf {
-        explicit Shelf(std::size_t most) : keep(most) { spare.reserve(most); }
-        std::mutex lock;
-        std::vector<std::vector<T>> spare;  // reserved for `keep`, so returning one never allocates
-        std::size_t keep;
-    };
-
     struct Whole {
         std::vector<T> buffer;
     };
 
     template <class Object>
     struct Return {
-        std::weak_ptr<Shelf> to;
+        std::weak_ptr<BufferShelf<T>> to;
         std::vector<T> Object::*field;
 
         void operator()(const Object* object) const noexcept {
             Object* owned = const_cast<Object*>(object);  // made non-const by share()
-            if (const std::shared_ptr<Shelf> shelf = to.lock(); shelf && shelf->keep > 0) {
-                std::lock_guard guard(shelf->lock);
-                auto& spare = shelf->spare;
-                if (spare.size() == shelf->keep) spare.erase(spare.begin());
-                spare.push_back(std::move(owned->*field));
-            }
+            if (const std::shared_ptr<BufferShelf<T>> shelf = to.lock()) shelf->put(std::move(owned->*field));
             delete owned;
         }
     };
 
-    std::shared_ptr<Shelf> shelf_;
+    std::shared_ptr<BufferShelf<T>> shelf_;
 };
 
 }  // namespace platform
