@@ -140,9 +140,13 @@ tl::expected<void, MediaError> check_nv12_planes(const VideoPlanes& planes) {
     const std::uint64_t w = planes.width, h = planes.height;
     const Plane& luma = planes.planes[0];
     const Plane& chroma = planes.planes[1];
-    const std::uint64_t luma_need = h == 0 ? w : (h - 1) * luma.stride + w;
-    const std::uint64_t chroma_need = chroma.stride * last_chroma_row(std::uint32_t(h)) + (w - w / 2) * 2;
-    if (luma.bytes->size() < luma_need || chroma.bytes->size() < chroma_need)
+    std::uint64_t luma_need = w, chroma_need = (w - w / 2) * 2, luma_rows = 0, chroma_rows = 0;
+    const bool fits = (h == 0 || !__builtin_mul_overflow(h - 1, std::uint64_t(luma.stride), &luma_rows)) &&
+                      !__builtin_add_overflow(luma_rows, luma_need, &luma_need) &&
+                      !__builtin_mul_overflow(std::uint64_t(chroma.stride), last_chroma_row(std::uint32_t(h)),
+                                              &chroma_rows) &&
+                      !__builtin_add_overflow(chroma_rows, chroma_need, &chroma_need);
+    if (!fits || luma.bytes->size() < luma_need || chroma.bytes->size() < chroma_need)
         return tl::unexpected(invalid("the NV12 planes are shorter than the picture"));
     return {};
 }

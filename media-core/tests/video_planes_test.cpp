@@ -108,6 +108,9 @@ TEST(VideoPlanes, Refusals) {
                 FailsWith("invalid request: the NV12 planes are shorter than the picture"));
     EXPECT_THAT(planes_to_bgra(nv12(Bytes(10), 5, Bytes(5), 6, 5, 2), kVideo709),
                 FailsWith("invalid request: the NV12 planes are shorter than the picture"));
+    // A stride whose rows wrap 64 bits round to a small size.
+    EXPECT_THAT(planes_to_bgra(nv12(Bytes(5), std::size_t(1) << 63, Bytes(12), 6, 5, 3), kVideo709),
+                FailsWith("invalid request: the NV12 planes are shorter than the picture"));
     EXPECT_TRUE(planes_to_bgra(nv12(Bytes(5), 5, Bytes(6), 6, 5, 1), kVideo709));  // height 1
     EXPECT_THAT(packed_bgra_planes(Bytes(2 * 3 * 4 - 1), 2, 3),
                 FailsWith("invalid request: the picture data is shorter than its size"));

@@ -147,13 +147,17 @@ platform::Blake3Digest parallel_blake3(std::span<const std::uint8_t> head, std::
     chunks.head_size = head.size();
     chunks.total = head.size() + body.size();
     const std::size_t rows = row_bytes == 0 ? 0 : body.size() / row_bytes;
-    if (chunks.count() <= 2 * kGroupChunks) {
+    if (chunks.count() <= 2 * kGroupChunks || head.size() > kChunk) {
         if (write) platform::parallel_rows(rows, [&](std::size_t first, std::size_t last) { write(first, last); });
         platform::Blake3Hasher hasher;
         hasher.update(head);
         hasher.update(body);
         return hasher.finalize();
     }
+    // BLAKE3 learns the processor's features on first use into a plain static: learn them
+    // here, before the workers all ask at once.
+    static const std::size_t simd_degree = blake3_simd_degree();
+    (void)simd_degree;
     const auto cvs = std::make_unique_for_overwrite<Cv[]>(chunks.count());
     std::vector<std::uint8_t> hashed(chunks.count());
     // Each range hashes the chunks that lie whole inside the rows it has written so far.
