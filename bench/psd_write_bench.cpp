@@ -43,15 +43,15 @@ const BenchDocument& bench_document() {
         std::vector<psd::PsdTreeEntry> entries;
         for (std::size_t i = 0; i < kLayers; ++i) entries.push_back({i});
         b.document.layers = std::move(*psd::read_psd(*psd, entries, b.document));
-        psd::RowBand band;
         Buffer row(kSide * 2);
         for (std::size_t l = 0; l < kLayers; ++l) {
+            psd::RowBand band;
             const auto& picture = std::get<raster_core::content::Pixels>(b.document.layers[l].content).picture;
             const psd::ChannelSource source{picture, raster_core::content_bounds(picture)};
             for (std::size_t c = 0; c < kChannels; ++c) {
                 Buffer channel;
                 for (std::int32_t y = source.rect.y0; y < source.rect.y1; ++y) {
-                    if (!psd::read_channel_row(band, std::int64_t(l), source, c, y, 2, row)) std::abort();
+                    if (!psd::read_channel_row(band, source, c, y, 2, row)) std::abort();
                     channel.insert(channel.end(), row.begin(), row.end());
                 }
                 b.raw_channels.push_back(std::move(channel));

@@ -23,23 +23,19 @@ struct ChannelSource {
 
 // One band of 64 rows of a source, as floats; owned by one thread at a time.
 struct RowBand {
-    std::int64_t key = 0;
     std::int32_t first_row = 0;
     bool loaded = false;
     raster_core::PixelRect rect;
     pictures::FloatImage samples;
 };
 
-// The key of the merged picture's band.
-inline constexpr std::int64_t kMergedSourceKey = INT64_MAX;
-
 // 1 for U8, 2 for U16, 4 for every other kind.
 std::uint32_t file_bytes_per_sample(pictures::SampleKind kind);
 
 // Row `row` of `channel` over the source's rectangle, `out` holding width × bytes per sample;
-// a write error when the band of rows around it cannot be held.
-PsdResult<void> read_channel_row(RowBand& band, std::int64_t key, const ChannelSource& source, std::size_t channel,
-                                 std::int32_t row, std::uint32_t bytes_per_sample, std::span<std::uint8_t> out);
+// a write error when the band of rows around it cannot be held. `band` serves one source.
+PsdResult<void> read_channel_row(RowBand& band, const ChannelSource& source, std::size_t channel, std::int32_t row,
+                                 std::uint32_t bytes_per_sample, std::span<std::uint8_t> out);
 
 void packbits_encode(std::span<const std::uint8_t> row, pictures::psd::Buffer& out);
 
@@ -48,10 +44,9 @@ void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::ui
 
 // The compression code and data of one channel over `rect` (rows of zeros without a
 // source); returns the bytes written.
-PsdResult<std::uint64_t> write_compressed_channel(pictures::psd::Buffer& out, RowBand& band, std::int64_t key,
-                                                  const ChannelSource* source, std::size_t channel,
-                                                  const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample,
-                                                  bool psb);
+PsdResult<std::uint64_t> write_compressed_channel(pictures::psd::Buffer& out, const ChannelSource* source,
+                                                  std::size_t channel, const raster_core::PixelRect& rect,
+                                                  std::uint32_t bytes_per_sample, bool psb);
 
 // Whether a channel over `rect` is stored with zip and prediction (code 3) rather than RLE.
 bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample, bool psb);
@@ -73,18 +68,15 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
                                                bool psb, RleLayout layout);
 
 // Rows of one channel as RLE rows appended to `rows`, their encoded lengths (u16 in PSD, u32
-// in PSB) going to the table reserved at `table_at` in `table`; fails for a PSD row over
-// 65535 bytes.
+// in PSB) appended to `table`; fails for a PSD row over 65535 bytes.
 class RleRows {
 public:
-    RleRows(pictures::psd::Buffer& table, std::size_t table_at, pictures::psd::Buffer& rows, bool psb);
+    RleRows(pictures::psd::Buffer& table, pictures::psd::Buffer& rows, bool psb);
     PsdResult<void> add(std::span<const std::uint8_t> row);
 
 private:
     pictures::psd::Buffer& table_;
-    std::size_t table_at_;
     pictures::psd::Buffer& rows_;
-    std::size_t next_ = 0;
     bool psb_;
 };
 

@@ -40,7 +40,7 @@ std::uint32_t quantise(float v, float scale) {
     return std::uint32_t(low < scale ? low : scale);
 }
 
-PsdResult<void> load_band(RowBand& band, std::int64_t key, const ChannelSource& source, std::int32_t first_row) {
+PsdResult<void> load_band(RowBand& band, const ChannelSource& source, std::int32_t first_row) {
     const auto& r = source.rect;
     const std::int32_t end = std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + kBandRows, r.y1));
     band.rect = raster_core::PixelRect{r.x0, std::max(r.y0, first_row), r.x1, end};
@@ -48,7 +48,6 @@ PsdResult<void> load_band(RowBand& band, std::int64_t key, const ChannelSource& 
     auto samples = raster_core::read_region(source.picture, band.rect);
     if (!samples) return tl::make_unexpected(PsdError::write(samples.error().display()));
     band.samples = std::move(*samples);
-    band.key = key;
     band.first_row = first_row;
     band.loaded = true;
     return {};
@@ -81,12 +80,13 @@ void delta_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t 
     }
 }
 
-PsdResult<void> deflate_rows(Buffer& out, RowBand& band, std::int64_t key, const ChannelSource* source,
-                             std::size_t channel, const raster_core::PixelRect& rect, std::uint32_t bps) {
+PsdResult<void> deflate_rows(Buffer& out, const ChannelSource* source, std::size_t channel,
+                             const raster_core::PixelRect& rect, std::uint32_t bps) {
     z_stream z{};
     if (deflateInit(&z, 6) != Z_OK) return tl::make_unexpected(PsdError::write(std::string(kDeflateFailed)));
     std::array<std::uint8_t, kZipBuffer> chunk;
     std::vector<std::uint8_t> row(rect.width() * bps, 0), scratch;
+    RowBand band;
     auto pump = [&](int flush) {
         int status = Z_OK;
         do {
@@ -101,7 +101,7 @@ PsdResult<void> deflate_rows(Buffer& out, RowBand& band, std::int64_t key, const
     bool ok = true;
     for (std::int32_t y = rect.y0; ok && y < rect.y1; ++y) {
         if (source) {
-            if (auto read = read_channel_row(band, key, *source, channel, y, bps, row); !read) {
+            if (auto read = read_channel_row(band, *source, channel, y, bps, row); !read) {
                 deflateEnd(&z);
                 return read;
             }
@@ -115,12 +115,6 @@ PsdResult<void> deflate_rows(Buffer& out, RowBand& band, std::int64_t key, const
     deflateEnd(&z);
     if (!ok) return tl::make_unexpected(PsdError::write(std::string(kDeflateFailed)));
     return {};
-}
-
-std::size_t reserve_table(Buffer& out, std::size_t rows, bool psb) {
-    const std::size_t at = out.size();
-    out.resize(at + rows * (psb ? 4 : 2), 0);
-    return at;
 }
 
 // One band's rows of several channels: per channel its table entries and packed rows.
@@ -156,10 +150,11 @@ EncodedBand encode_band(BandScratch& scratch, const ChannelSource* source, std::
     for (std::size_t c = 0; c < channels.size(); ++c) {
         scratch.rows.clear();
         Buffer& table = encoded.channels[c].table;
-        RleRows rle(table, reserve_table(table, rows, psb), scratch.rows, psb);
+        table.reserve(rows * (psb ? 4 : 2));
+        RleRows rle(table, scratch.rows, psb);
         for (std::int32_t y = first; y < end; ++y) {
             if (source) {
-                if (auto read = read_channel_row(scratch.band, 0, *source, channels[c], y, bps, scratch.row); !read) {
+                if (auto read = read_channel_row(scratch.band, *source, channels[c], y, bps, scratch.row); !read) {
                     encoded.status = read;
                     return encoded;
                 }
@@ -185,11 +180,11 @@ std::uint32_t file_bytes_per_sample(pictures::SampleKind kind) {
     }
 }
 
-PsdResult<void> read_channel_row(RowBand& band, std::int64_t key, const ChannelSource& source, std::size_t channel,
-                                 std::int32_t row, std::uint32_t bps, std::span<std::uint8_t> out) {
+PsdResult<void> read_channel_row(RowBand& band, const ChannelSource& source, std::size_t channel, std::int32_t row,
+                                 std::uint32_t bps, std::span<std::uint8_t> out) {
     const std::int32_t first = band_start(row);
-    if (!band.loaded || band.key != key || band.first_row != first) {
-        if (auto loaded = load_band(band, key, source, first); !loaded) return loaded;
+    if (!band.loaded || band.first_row != first) {
+        if (auto loaded = load_band(band, source, first); !loaded) return loaded;
     }
     const auto& img = band.samples;
     const std::size_t width = source.rect.width(), step = img.channels;
@@ -258,17 +253,14 @@ void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::ui
     delta_rows(bytes, width, bps, scratch);
 }
 
-RleRows::RleRows(Buffer& table, std::size_t table_at, Buffer& rows, bool psb)
-    : table_(table), table_at_(table_at), rows_(rows), psb_(psb) {}
+RleRows::RleRows(Buffer& table, Buffer& rows, bool psb) : table_(table), rows_(rows), psb_(psb) {}
 
 PsdResult<void> RleRows::add(std::span<const std::uint8_t> row) {
     const std::size_t start = rows_.size();
     packbits_encode(row, rows_);
     const std::size_t length = rows_.size() - start;
     if (!psb_ && length > 65535) return tl::make_unexpected(PsdError::write(std::string(kRleRowTooLong)));
-    const int entry = psb_ ? 4 : 2;
-    put_be(table_, table_at_ + next_ * std::size_t(entry), length, entry);
-    ++next_;
+    push_be(table_, length, psb_ ? 4 : 2);
     return {};
 }
 
@@ -323,8 +315,7 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
     return encoded;
 }
 
-PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, std::int64_t key,
-                                                  const ChannelSource* source, std::size_t channel,
+PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, const ChannelSource* source, std::size_t channel,
                                                   const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
     const std::size_t start = out.size();
     if (rect.empty()) {
@@ -333,7 +324,7 @@ PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, st
     }
     if (uses_zip(rect, bps, psb)) {
         push_u16(out, 3);
-        if (auto done = deflate_rows(out, band, key, source, channel, rect, bps); !done) {
+        if (auto done = deflate_rows(out, source, channel, rect, bps); !done) {
             return tl::make_unexpected(done.error());
         }
         return out.size() - start;

@@ -157,14 +157,12 @@ PsdResult<void> encode_layer_channels(ByteChain& out, const FlatLayers& layers, 
         out.add(std::move(encoded->bytes));
         c = channels.size();
     }
-    RowBand band;
     for (; c < ids.size(); ++c) {
         const bool mask = ids[c] == -2;
-        const std::int64_t key = mask ? ~std::int64_t(i) : std::int64_t(i);
         const auto& channel_source = mask ? layers.masks[i] : pixels;
         const std::size_t channel = mask ? 0 : ids[c] == -1 ? colors : std::size_t(ids[c]);
         Buffer piece;
-        auto written = write_compressed_channel(piece, band, key, channel_source ? &*channel_source : nullptr, channel,
+        auto written = write_compressed_channel(piece, channel_source ? &*channel_source : nullptr, channel,
                                                 mask ? pixel_rect(r.mask_rect) : rect, bps, psb);
         if (!written) return tl::make_unexpected(written.error());
         lengths[c] = *written;

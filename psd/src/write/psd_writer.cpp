@@ -60,7 +60,7 @@ PsdResult<ByteChain> encode_merged_image(raster_core::TiledImage merged, const r
         push_u16(raw, 0);
         for (std::size_t c = 0; c < channels; ++c) {
             for (std::int32_t y = canvas.y0; y < canvas.y1; ++y) {
-                if (auto read = read_channel_row(band, kMergedSourceKey, source, c, y, bps, row); !read) {
+                if (auto read = read_channel_row(band, source, c, y, bps, row); !read) {
                     return tl::make_unexpected(read.error());
                 }
                 push_bytes(raw, row);
