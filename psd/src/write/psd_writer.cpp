@@ -9,6 +9,7 @@
 
 #include "pictures/psd/big_endian.hpp"
 #include "platform/atomic_file.hpp"
+#include "platform/refused_allocation.hpp"
 #include "psd/adjustment_blocks.hpp"
 #include "psd/byte_chain.hpp"
 #include "psd/channel_encode.hpp"
@@ -111,56 +112,7 @@ std::size_t record_count(std::span<const raster_core::PsdLayer> layers) {
     return n;
 }
 
-}  // namespace
-
-PsdResult<void> write_image_resource(Buffer& out, std::uint16_t id, Bytes data) {
-    if (data.size() > UINT32_MAX) return block_too_large();
-    push_bytes(out, fourcc("8BIM"));
-    push_u16(out, id);
-    push_u16(out, 0);
-    push_u32_be(out, std::uint32_t(data.size()));
-    push_bytes(out, data);
-    if (data.size() % 2 != 0) out.push_back(0);
-    return {};
-}
-
-PsdResult<void> write_image_resources(Buffer& out, const raster_core::PsdDocument& document) {
-    const auto& meta = document.meta;
-    Buffer resolution;
-    const double h = meta.resolution ? meta.resolution->horizontal : 72.0;
-    const double v = meta.resolution ? meta.resolution->vertical : 72.0;
-    for (const double dpi : {h, v}) {
-        push_u32_be(resolution, fixed_resolution(dpi));
-        push_u16(resolution, 1);
-        push_u16(resolution, 1);
-    }
-    std::vector<std::pair<std::uint16_t, Bytes>> resources{{1005, resolution}};
-    if (meta.icc) resources.emplace_back(1039, *meta.icc);
-    if (meta.xmp) resources.emplace_back(1060, *meta.xmp);
-    if (meta.iptc) resources.emplace_back(1028, *meta.iptc);
-    if (meta.exif) resources.emplace_back(1058, *meta.exif);
-    for (const auto& kept : document.resources) {
-        if (std::find(kMetaResources.begin(), kMetaResources.end(), kept.id) != kMetaResources.end()) continue;
-        resources.emplace_back(kept.id, kept.data ? Bytes(*kept.data) : Bytes{});
-    }
-    for (const auto& [id, data] : resources) {
-        if (auto written = write_image_resource(out, id, data); !written) return written;
-    }
-    return {};
-}
-
-PsdResult<void> patch_section_length(Buffer& out, std::size_t field, bool psb) {
-    const std::uint64_t n = out.size() - field;
-    if (psb) {
-        put_be(out, field, n - 8, 8);
-        return {};
-    }
-    if (n - 4 > UINT32_MAX) return tl::make_unexpected(PsdError::write(std::string(kSectionTooLarge)));
-    put_be(out, field, n - 4, 4);
-    return {};
-}
-
-PsdResult<Buffer> write_psd(const raster_core::PsdDocument& document) {
+PsdResult<Buffer> write_psd_bytes(const raster_core::PsdDocument& document) {
     if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
     if (document.width > kMaxPsbSide || document.height > kMaxPsbSide) {
         return tl::make_unexpected(PsdError::write(fmt::format("a PSB is at most {} pixels on a side", kMaxPsbSide)));
@@ -212,6 +164,63 @@ PsdResult<Buffer> write_psd(const raster_core::PsdDocument& document) {
     image->append_to(out);
     if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
     return out;
+}
+
+}  // namespace
+
+PsdResult<void> write_image_resource(Buffer& out, std::uint16_t id, Bytes data) {
+    if (data.size() > UINT32_MAX) return block_too_large();
+    push_bytes(out, fourcc("8BIM"));
+    push_u16(out, id);
+    push_u16(out, 0);
+    push_u32_be(out, std::uint32_t(data.size()));
+    push_bytes(out, data);
+    if (data.size() % 2 != 0) out.push_back(0);
+    return {};
+}
+
+PsdResult<void> write_image_resources(Buffer& out, const raster_core::PsdDocument& document) {
+    const auto& meta = document.meta;
+    Buffer resolution;
+    const double h = meta.resolution ? meta.resolution->horizontal : 72.0;
+    const double v = meta.resolution ? meta.resolution->vertical : 72.0;
+    for (const double dpi : {h, v}) {
+        push_u32_be(resolution, fixed_resolution(dpi));
+        push_u16(resolution, 1);
+        push_u16(resolution, 1);
+    }
+    std::vector<std::pair<std::uint16_t, Bytes>> resources{{1005, resolution}};
+    if (meta.icc) resources.emplace_back(1039, *meta.icc);
+    if (meta.xmp) resources.emplace_back(1060, *meta.xmp);
+    if (meta.iptc) resources.emplace_back(1028, *meta.iptc);
+    if (meta.exif) resources.emplace_back(1058, *meta.exif);
+    for (const auto& kept : document.resources) {
+        if (std::find(kMetaResources.begin(), kMetaResources.end(), kept.id) != kMetaResources.end()) continue;
+        resources.emplace_back(kept.id, kept.data ? Bytes(*kept.data) : Bytes{});
+    }
+    for (const auto& [id, data] : resources) {
+        if (auto written = write_image_resource(out, id, data); !written) return written;
+    }
+    return {};
+}
+
+PsdResult<void> patch_section_length(Buffer& out, std::size_t field, bool psb) {
+    const std::uint64_t n = out.size() - field;
+    if (psb) {
+        put_be(out, field, n - 8, 8);
+        return {};
+    }
+    if (n - 4 > UINT32_MAX) return tl::make_unexpected(PsdError::write(std::string(kSectionTooLarge)));
+    put_be(out, field, n - 4, 4);
+    return {};
+}
+
+PsdResult<Buffer> write_psd(const raster_core::PsdDocument& document) {
+    // Buffers sized by the document may be refused, on this thread or a worker's.
+    const PsdError memory{pictures::PictureError::TooLarge{pictures::too_large::kMemory}};
+    auto written = platform::unless_refused([&] { return write_psd_bytes(document); }, memory);
+    if (!written) return tl::make_unexpected(written.error());
+    return std::move(*written);
 }
 
 PsdResult<void> write_psd_file(const raster_core::PsdDocument& document, const std::filesystem::path& target) {
