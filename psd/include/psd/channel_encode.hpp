@@ -29,6 +29,16 @@ struct RowBand {
     pictures::FloatImage samples;
 };
 
+// The samples of `source` one worker holds while it encodes a band of rows.
+std::uint64_t band_bytes(const ChannelSource& source);
+
+// Bands held at once by every worker of one call together: more than one band only while
+// another fits. A call with larger bands runs on fewer workers.
+inline constexpr std::uint64_t kBandBudget = std::uint64_t(1) << 30;
+
+// Whether every worker may hold a band of `bytes` at once within the budget.
+bool band_fits_every_worker(std::uint64_t bytes);
+
 // 1 for U8, 2 for U16, 4 for every other kind.
 std::uint32_t file_bytes_per_sample(pictures::SampleKind kind);
 

@@ -3,6 +3,7 @@
 #include "psd/channel_encode.hpp"
 
 #include <tbb/enumerable_thread_specific.h>
+#include <tbb/task_arena.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -38,6 +39,15 @@ std::uint32_t quantise(float v, float scale) {
     const float x = v * scale + 0.5f;
     const float low = x > 0 ? x : 0.0f;
     return std::uint32_t(low < scale ? low : scale);
+}
+
+// `body()` on no more workers than bands of `bytes` fit in the budget.
+template <class F>
+void within_band_budget(std::uint64_t bytes, const F& body) {
+    const auto threads = std::uint64_t(tbb::this_task_arena::max_concurrency());
+    const std::uint64_t workers = std::clamp<std::uint64_t>(kBandBudget / std::max<std::uint64_t>(bytes, 1), 1, threads);
+    if (workers == threads) return body();
+    tbb::task_arena(int(workers)).execute(body);
 }
 
 PsdResult<void> load_band(RowBand& band, const ChannelSource& source, std::int32_t first_row) {
@@ -172,6 +182,15 @@ EncodedBand encode_band(BandScratch& scratch, const ChannelSource* source, std::
 
 }  // namespace
 
+std::uint64_t band_bytes(const ChannelSource& source) {
+    const auto rows = std::min<std::uint64_t>(kBandRows, source.rect.height());
+    return rows * source.rect.width() * source.picture.channels() * sizeof(float);
+}
+
+bool band_fits_every_worker(std::uint64_t bytes) {
+    return bytes * std::uint64_t(tbb::this_task_arena::max_concurrency()) <= kBandBudget;
+}
+
 std::uint32_t file_bytes_per_sample(pictures::SampleKind kind) {
     switch (kind) {
         case pictures::SampleKind::U8: return 1;
@@ -282,11 +301,13 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
     const auto band_end = [&](std::size_t b) { return b + 1 < firsts.size() ? firsts[b + 1] : rect.y1; };
     std::vector<EncodedBand> bands(firsts.size());
     tbb::enumerable_thread_specific<BandScratch> scratch;
-    platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
-        BandScratch& mine = scratch.local();
-        for (std::size_t b = begin; b < end; ++b) {
-            bands[b] = encode_band(mine, source, channels, firsts[b], band_end(b), rect.width() * bps, bps, psb);
-        }
+    within_band_budget(source ? band_bytes(*source) : 0, [&] {
+        platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
+            BandScratch& mine = scratch.local();
+            for (std::size_t b = begin; b < end; ++b) {
+                bands[b] = encode_band(mine, source, channels, firsts[b], band_end(b), rect.width() * bps, bps, psb);
+            }
+        });
     });
     for (const auto& b : bands) {
         if (!b.status) return tl::make_unexpected(b.status.error());

@@ -174,6 +174,15 @@ PsdResult<void> encode_layer_channels(ByteChain& out, const FlatLayers& layers, 
     return {};
 }
 
+// The larger band of layer `i`'s pixels and mask.
+std::uint64_t largest_band(const FlatLayers& layers, std::size_t i) {
+    std::uint64_t bytes = 0;
+    for (const auto* source : {&layers.pixels[i], &layers.masks[i]}) {
+        if (*source) bytes = std::max(bytes, band_bytes(**source));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 void FlatLayers::push(PsdWriteRecord record, std::optional<ChannelSource> pixel_source,
@@ -200,11 +209,19 @@ PsdResult<ByteChain> encode_layer_info(const FlatLayers& layers, pictures::Color
     for (const auto& r : layers.records) lengths.emplace_back(channel_ids(r, colors).size(), 0);
     std::vector<ByteChain> channels(layers.records.size());
     std::vector<PsdResult<void>> encoded(layers.records.size());
-    platform::parallel_rows(layers.records.size(), [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
-            encoded[i] = encode_layer_channels(channels[i], layers, i, colors, bps, psb, lengths[i]);
-        }
+    // Layers side by side while every worker may hold a band of each; wider layers after,
+    // one at a time, each on as many workers as its bands allow.
+    std::vector<std::size_t> narrow, wide;
+    for (std::size_t i = 0; i < layers.records.size(); ++i) {
+        (band_fits_every_worker(largest_band(layers, i)) ? narrow : wide).push_back(i);
+    }
+    const auto encode = [&](std::size_t i) {
+        encoded[i] = encode_layer_channels(channels[i], layers, i, colors, bps, psb, lengths[i]);
+    };
+    platform::parallel_rows(narrow.size(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t k = first; k < last; ++k) encode(narrow[k]);
     });
+    for (const std::size_t i : wide) encode(i);
     // A failing record comes first, then the first failing layer, as in one pass.
     Buffer records;
     if (auto written = write_records(records, layers, colors, lengths, psb); !written) {
