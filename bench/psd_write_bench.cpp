@@ -1,7 +1,9 @@
 // Writing the 4096 × 4096, 20-layer, 16-bit document of the reading benchmark back as a file.
 // BM_WritePsd times the whole writer (compositing the merged picture, flattening, encoding
 // every channel on every core) against a plain write of the same bytes: copying the file the
-// writer made into fresh memory, as the writer fills its own. Every channel is stored with
+// writer made into fresh memory, as the writer fills its own. BM_WritePsd32 writes the same
+// document in 32 bits, its layer channels deflated and its merged picture raw, against the
+// plain write of its own bytes. At 16 bits every channel is stored with
 // PackBits, so BM_LayerInfo compares against PackBits alone on the same layer channels' rows
 // on one thread; the inverse of the ratio is the share of the time spent in compression. The
 // writer picks PSB only for canvases
@@ -72,14 +74,14 @@ void packbits_alone(const std::vector<Buffer>& channels, Buffer& out) {
     }
 }
 
-void BM_WritePsd(benchmark::State& state) {
-    const BenchDocument& b = bench_document();
-    const auto written = psd::write_psd(b.document);
+// `document` written whole, against a plain write of the same bytes.
+void write_paired(benchmark::State& state, const raster_core::PsdDocument& document) {
+    const auto written = psd::write_psd(document);
     if (!written) return state.SkipWithError(written.error().display().c_str());
     bench::run_paired(
         state, "plain_write",
         [&] {
-            auto bytes = psd::write_psd(b.document);
+            auto bytes = psd::write_psd(document);
             if (!bytes) return state.SkipWithError(bytes.error().display().c_str());
             benchmark::DoNotOptimize(bytes->data());
         },
@@ -88,6 +90,17 @@ void BM_WritePsd(benchmark::State& state) {
             benchmark::DoNotOptimize(copy.data());
         });
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(written->size()));
+}
+
+void BM_WritePsd(benchmark::State& state) { write_paired(state, bench_document().document); }
+
+void BM_WritePsd32(benchmark::State& state) {
+    static const raster_core::PsdDocument deep = [] {
+        raster_core::PsdDocument d = bench_document().document;
+        d.sample_kind = pictures::SampleKind::F32;
+        return d;
+    }();
+    write_paired(state, deep);
 }
 
 void BM_LayerInfo(benchmark::State& state) {
@@ -115,5 +128,6 @@ void BM_LayerInfo(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_WritePsd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WritePsd32)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LayerInfo)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();
