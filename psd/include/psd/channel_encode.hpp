@@ -47,6 +47,10 @@ std::uint32_t file_bytes_per_sample(pictures::SampleKind kind);
 PsdResult<void> read_channel_row(RowBand& band, const ChannelSource& source, std::size_t channel, std::int32_t row,
                                  std::uint32_t bytes_per_sample, std::span<std::uint8_t> out);
 
+// Row `row` of `channel` from `band`, which holds it.
+void band_row(const RowBand& band, const ChannelSource& source, std::size_t channel, std::int32_t row,
+              std::uint32_t bytes_per_sample, std::span<std::uint8_t> out);
+
 void packbits_encode(std::span<const std::uint8_t> row, pictures::psd::Buffer& out);
 
 // Every whole row of `bytes` (width samples of `bytes_per_sample`), in place.
@@ -76,6 +80,17 @@ struct EncodedChannels {
 PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std::span<const std::size_t> channels,
                                                const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample,
                                                bool psb, RleLayout layout);
+
+// Several channels of one source with zip and prediction, each band of rows fetched once for
+// all of them and the channels deflated side by side, each in its own stream: per channel,
+// the same bytes as `write_compressed_channel`, with its length.
+PsdResult<EncodedChannels> encode_zip_channels(const ChannelSource* source, std::span<const std::size_t> channels,
+                                               const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample);
+
+// Code 0 and the rows of the source's first `channels` channels over its rectangle, channel
+// after channel, uncompressed; bands fetched once for all channels, in parallel.
+PsdResult<pictures::psd::Buffer> raw_channels(const ChannelSource& source, std::size_t channels,
+                                              std::uint32_t bytes_per_sample);
 
 // Rows of one channel as RLE rows appended to `rows`, their encoded lengths (u16 in PSD, u32
 // in PSB) appended to `table`; fails for a PSD row over 65535 bytes.

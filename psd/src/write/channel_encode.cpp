@@ -90,14 +90,24 @@ void delta_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t 
     }
 }
 
-PsdResult<void> deflate_rows(Buffer& out, const ChannelSource* source, std::size_t channel,
-                             const raster_core::PixelRect& rect, std::uint32_t bps) {
-    z_stream z{};
-    if (deflateInit(&z, 6) != Z_OK) return tl::make_unexpected(PsdError::write(std::string(kDeflateFailed)));
-    std::array<std::uint8_t, kZipBuffer> chunk;
-    std::vector<std::uint8_t> row(rect.width() * bps, 0), scratch;
-    RowBand band;
-    auto pump = [&](int flush) {
+// One channel's zlib stream of rows with the prediction filter, into its own buffer; not
+// movable, as zlib's state points back at its stream.
+struct ZipStream {
+    ZipStream() { ok = deflateInit(&z, 6) == Z_OK; }
+    ZipStream(const ZipStream&) = delete;
+    ZipStream& operator=(const ZipStream&) = delete;
+    ~ZipStream() { deflateEnd(&z); }
+
+    // Filters `row` in place and feeds it to the stream.
+    void add_row(std::size_t width, std::uint32_t bps) {
+        delta_rows(row, width, bps, scratch);
+        z.next_in = row.data();
+        z.avail_in = unsigned(row.size());
+        ok = ok && pump(Z_NO_FLUSH);
+    }
+    void finish() { ok = ok && pump(Z_FINISH); }
+
+    bool pump(int flush) {
         int status = Z_OK;
         do {
             z.next_out = chunk.data();
@@ -107,24 +117,24 @@ PsdResult<void> deflate_rows(Buffer& out, const ChannelSource* source, std::size
             out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
         } while (z.avail_out == 0);
         return flush != Z_FINISH || status == Z_STREAM_END;
-    };
-    bool ok = true;
-    for (std::int32_t y = rect.y0; ok && y < rect.y1; ++y) {
-        if (source) {
-            if (auto read = read_channel_row(band, *source, channel, y, bps, row); !read) {
-                deflateEnd(&z);
-                return read;
-            }
-        }
-        delta_rows(row, rect.width(), bps, scratch);
-        z.next_in = row.data();
-        z.avail_in = unsigned(row.size());
-        ok = pump(Z_NO_FLUSH);
     }
-    ok = ok && pump(Z_FINISH);
-    deflateEnd(&z);
-    if (!ok) return tl::make_unexpected(PsdError::write(std::string(kDeflateFailed)));
-    return {};
+
+    z_stream z{};
+    bool ok = false;
+    Buffer out;
+    Buffer row;
+    std::vector<std::uint8_t> scratch;
+    std::array<std::uint8_t, kZipBuffer> chunk;
+};
+
+// The first row of every band of `rect`, top to bottom.
+std::vector<std::int32_t> band_firsts(const raster_core::PixelRect& rect) {
+    std::vector<std::int32_t> firsts;
+    for (std::int32_t first = rect.y0; first < rect.y1;
+         first = std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + kBandRows, rect.y1))) {
+        firsts.push_back(first);
+    }
+    return firsts;
 }
 
 // One band's rows of several channels: per channel its table entries and packed rows.
@@ -205,6 +215,12 @@ PsdResult<void> read_channel_row(RowBand& band, const ChannelSource& source, std
     if (!band.loaded || band.first_row != first) {
         if (auto loaded = load_band(band, source, first); !loaded) return loaded;
     }
+    band_row(band, source, channel, row, bps, out);
+    return {};
+}
+
+void band_row(const RowBand& band, const ChannelSource& source, std::size_t channel, std::int32_t row,
+              std::uint32_t bps, std::span<std::uint8_t> out) {
     const auto& img = band.samples;
     const std::size_t width = source.rect.width(), step = img.channels;
     // A picture without the channel asked for (alpha of an opaque picture) reads as 1.
@@ -235,7 +251,6 @@ PsdResult<void> read_channel_row(RowBand& band, const ChannelSource& source, std
             o[3] = std::uint8_t(bits);
         });
     }
-    return {};
 }
 
 void packbits_encode(std::span<const std::uint8_t> b, Buffer& out) {
@@ -293,11 +308,7 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
                                                RleLayout layout) {
     // Bands of rows are encoded apart, each channel's table entries and rows on their own,
     // and chained in order: the same bytes as one pass from the top.
-    std::vector<std::int32_t> firsts;
-    for (std::int32_t first = rect.y0; first < rect.y1;
-         first = std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + kBandRows, rect.y1))) {
-        firsts.push_back(first);
-    }
+    const std::vector<std::int32_t> firsts = band_firsts(rect);
     const auto band_end = [&](std::size_t b) { return b + 1 < firsts.size() ? firsts[b + 1] : rect.y1; };
     std::vector<EncodedBand> bands(firsts.size());
     tbb::enumerable_thread_specific<BandScratch> scratch;
@@ -336,21 +347,85 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
     return encoded;
 }
 
+PsdResult<EncodedChannels> encode_zip_channels(const ChannelSource* source, std::span<const std::size_t> channels,
+                                               const raster_core::PixelRect& rect, std::uint32_t bps) {
+    const std::size_t row_bytes = rect.width() * bps;
+    std::vector<ZipStream> streams(channels.size());
+    for (ZipStream& s : streams) s.row.assign(row_bytes, 0);
+    RowBand band;
+    const std::vector<std::int32_t> firsts = band_firsts(rect);
+    for (std::size_t b = 0; b < firsts.size(); ++b) {
+        const std::int32_t end = b + 1 < firsts.size() ? firsts[b + 1] : rect.y1;
+        if (source) {
+            if (auto loaded = load_band(band, *source, band_start(firsts[b])); !loaded) {
+                return tl::make_unexpected(loaded.error());
+            }
+        }
+        // Kept from the pool's other work, so that no worker takes up a second band.
+        tbb::this_task_arena::isolate([&] {
+            platform::parallel_rows(channels.size(), [&](std::size_t first, std::size_t last) {
+                for (std::size_t c = first; c < last; ++c) {
+                    ZipStream& s = streams[c];
+                    for (std::int32_t y = firsts[b]; y < end; ++y) {
+                        if (source) band_row(band, *source, channels[c], y, bps, s.row);
+                        s.add_row(rect.width(), bps);
+                    }
+                }
+            });
+        });
+    }
+    EncodedChannels encoded;
+    for (ZipStream& s : streams) {
+        s.finish();
+        if (!s.ok) return tl::make_unexpected(PsdError::write(std::string(kDeflateFailed)));
+        Buffer code;
+        push_u16(code, 3);
+        encoded.lengths.push_back(code.size() + s.out.size());
+        encoded.bytes.add(std::move(code));
+        encoded.bytes.add(std::move(s.out));
+    }
+    return encoded;
+}
+
+PsdResult<Buffer> raw_channels(const ChannelSource& source, std::size_t channels, std::uint32_t bps) {
+    const auto& rect = source.rect;
+    const std::size_t row_bytes = rect.width() * bps, plane = row_bytes * rect.height();
+    // Code 0 is the first two zeros.
+    Buffer out(2 + channels * plane, 0);
+    const std::vector<std::int32_t> firsts = band_firsts(rect);
+    std::vector<PsdResult<void>> status(firsts.size());
+    tbb::enumerable_thread_specific<RowBand> bands;
+    within_band_budget(band_bytes(source), [&] {
+        platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
+            RowBand& band = bands.local();
+            for (std::size_t b = begin; b < end; ++b) {
+                const std::int32_t last = b + 1 < firsts.size() ? firsts[b + 1] : rect.y1;
+                status[b] = load_band(band, source, band_start(firsts[b]));
+                if (!status[b]) continue;
+                for (std::size_t c = 0; c < channels; ++c) {
+                    for (std::int32_t y = firsts[b]; y < last; ++y) {
+                        const std::size_t at = 2 + c * plane + std::size_t(y - rect.y0) * row_bytes;
+                        band_row(band, source, c, y, bps, {out.data() + at, row_bytes});
+                    }
+                }
+            }
+        });
+    });
+    for (const auto& s : status) {
+        if (!s) return tl::make_unexpected(s.error());
+    }
+    return out;
+}
+
 PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, const ChannelSource* source, std::size_t channel,
                                                   const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
-    const std::size_t start = out.size();
     if (rect.empty()) {
         push_u16(out, 0);
         return 2;
     }
-    if (uses_zip(rect, bps, psb)) {
-        push_u16(out, 3);
-        if (auto done = deflate_rows(out, source, channel, rect, bps); !done) {
-            return tl::make_unexpected(done.error());
-        }
-        return out.size() - start;
-    }
-    auto encoded = encode_rle_channels(source, {&channel, 1}, rect, bps, psb, RleLayout::PerChannel);
+    auto encoded = uses_zip(rect, bps, psb)
+                       ? encode_zip_channels(source, {&channel, 1}, rect, bps)
+                       : encode_rle_channels(source, {&channel, 1}, rect, bps, psb, RleLayout::PerChannel);
     if (!encoded) return tl::make_unexpected(encoded.error());
     out.reserve(out.size() + encoded->bytes.size());
     encoded->bytes.append_to(out);

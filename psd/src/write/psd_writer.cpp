@@ -56,18 +56,9 @@ PsdResult<ByteChain> encode_merged_image(raster_core::TiledImage merged, const r
     const ChannelSource source{std::move(merged), canvas};
     ByteChain image;
     if (bps == 4) {
-        Buffer raw, row(canvas.width() * bps);
-        RowBand band;
-        push_u16(raw, 0);
-        for (std::size_t c = 0; c < channels; ++c) {
-            for (std::int32_t y = canvas.y0; y < canvas.y1; ++y) {
-                if (auto read = read_channel_row(band, source, c, y, bps, row); !read) {
-                    return tl::make_unexpected(read.error());
-                }
-                push_bytes(raw, row);
-            }
-        }
-        image.add(std::move(raw));
+        auto raw = raw_channels(source, channels, bps);
+        if (!raw) return tl::make_unexpected(raw.error());
+        image.add(std::move(*raw));
         return image;
     }
     // One table for every row of every channel, then the rows, channel after channel.
