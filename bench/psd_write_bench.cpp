@@ -4,13 +4,16 @@
 // writer made into fresh memory, as the writer fills its own. BM_WritePsd32 writes the same
 // document in 32 bits, its layer channels deflated and its merged picture raw, against the
 // plain write of its own bytes. At 16 bits every channel is stored with
-// PackBits, so BM_LayerInfo compares against PackBits alone on the same layer channels' rows
-// on one thread; the inverse of the ratio is the share of the time spent in compression. The
+// PackBits, so BM_LayerInfo compares against PackBits alone on the same layer channels' rows,
+// channels spread over the same worker pool; the inverse of the ratio is the share of the
+// time spent in compression. The
 // writer picks PSB only for canvases
 // beyond 30000 pixels and has no way to force it, so PSB (u64 lengths and row tables) is
 // timed on the layer information alone, beside PSD, in BM_LayerInfo.
 
 #include <benchmark/benchmark.h>
+#include <tbb/enumerable_thread_specific.h>
+#include <tbb/parallel_for.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -64,14 +67,17 @@ const BenchDocument& bench_document() {
     return built;
 }
 
-void packbits_alone(const std::vector<Buffer>& channels, Buffer& out) {
-    for (const Buffer& channel : channels) {
+// PackBits over every layer channel's rows, channels spread over the worker pool as the
+// writer spreads its work.
+void packbits_alone(const std::vector<Buffer>& channels, tbb::enumerable_thread_specific<Buffer>& scratch) {
+    tbb::parallel_for(std::size_t(0), channels.size(), [&](std::size_t c) {
+        Buffer& out = scratch.local();
         out.clear();
-        for (std::size_t at = 0; at < channel.size(); at += kSide * 2) {
-            psd::packbits_encode({channel.data() + at, kSide * 2}, out);
+        for (std::size_t at = 0; at < channels[c].size(); at += kSide * 2) {
+            psd::packbits_encode({channels[c].data() + at, kSide * 2}, out);
         }
         benchmark::DoNotOptimize(out.data());
-    }
+    });
 }
 
 // `document` written whole, against a plain write of the same bytes.
@@ -110,7 +116,7 @@ void BM_LayerInfo(benchmark::State& state) {
     if (!psd::flatten_psd_layers(b.document, b.document.layers, flat)) {
         return state.SkipWithError("flattening failed");
     }
-    Buffer scratch;
+    tbb::enumerable_thread_specific<Buffer> scratch;
     bench::run_paired(
         state, "packbits_alone",
         [&] {
