@@ -1,14 +1,19 @@
 // Writing the 4096 × 4096, 20-layer, 16-bit document of the reading benchmark back as a file.
 // BM_WritePsd times the whole writer (compositing the merged picture, flattening, encoding
 // every channel on every core) against a plain write of the same bytes: copying the file the
-// writer made into fresh memory, as the writer fills its own. Every channel is stored with
-// PackBits, so BM_LayerInfo compares against PackBits alone on the same layer channels' rows
-// on one thread; the inverse of the ratio is the share of the time spent in compression. The
+// writer made into fresh memory, as the writer fills its own. BM_WritePsd32 writes the same
+// document in 32 bits, its layer channels deflated and its merged picture raw, against the
+// plain write of its own bytes. At 16 bits every channel is stored with
+// PackBits, so BM_LayerInfo compares against PackBits alone on the same layer channels' rows,
+// channels spread over the same worker pool; the inverse of the ratio is the share of the
+// time spent in compression. The
 // writer picks PSB only for canvases
 // beyond 30000 pixels and has no way to force it, so PSB (u64 lengths and row tables) is
 // timed on the layer information alone, beside PSD, in BM_LayerInfo.
 
 #include <benchmark/benchmark.h>
+#include <tbb/enumerable_thread_specific.h>
+#include <tbb/parallel_for.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -43,15 +48,15 @@ const BenchDocument& bench_document() {
         std::vector<psd::PsdTreeEntry> entries;
         for (std::size_t i = 0; i < kLayers; ++i) entries.push_back({i});
         b.document.layers = std::move(*psd::read_psd(*psd, entries, b.document));
-        psd::RowBand band;
         Buffer row(kSide * 2);
         for (std::size_t l = 0; l < kLayers; ++l) {
+            psd::RowBand band;
             const auto& picture = std::get<raster_core::content::Pixels>(b.document.layers[l].content).picture;
             const psd::ChannelSource source{picture, raster_core::content_bounds(picture)};
             for (std::size_t c = 0; c < kChannels; ++c) {
                 Buffer channel;
                 for (std::int32_t y = source.rect.y0; y < source.rect.y1; ++y) {
-                    if (!psd::read_channel_row(band, std::int64_t(l), source, c, y, 2, row)) std::abort();
+                    if (!psd::read_channel_row(band, source, c, y, 2, row)) std::abort();
                     channel.insert(channel.end(), row.begin(), row.end());
                 }
                 b.raw_channels.push_back(std::move(channel));
@@ -62,24 +67,27 @@ const BenchDocument& bench_document() {
     return built;
 }
 
-void packbits_alone(const std::vector<Buffer>& channels, Buffer& out) {
-    for (const Buffer& channel : channels) {
+// PackBits over every layer channel's rows, channels spread over the worker pool as the
+// writer spreads its work.
+void packbits_alone(const std::vector<Buffer>& channels, tbb::enumerable_thread_specific<Buffer>& scratch) {
+    tbb::parallel_for(std::size_t(0), channels.size(), [&](std::size_t c) {
+        Buffer& out = scratch.local();
         out.clear();
-        for (std::size_t at = 0; at < channel.size(); at += kSide * 2) {
-            psd::packbits_encode({channel.data() + at, kSide * 2}, out);
+        for (std::size_t at = 0; at < channels[c].size(); at += kSide * 2) {
+            psd::packbits_encode({channels[c].data() + at, kSide * 2}, out);
         }
         benchmark::DoNotOptimize(out.data());
-    }
+    });
 }
 
-void BM_WritePsd(benchmark::State& state) {
-    const BenchDocument& b = bench_document();
-    const auto written = psd::write_psd(b.document);
+// `document` written whole, against a plain write of the same bytes.
+void write_paired(benchmark::State& state, const raster_core::PsdDocument& document) {
+    const auto written = psd::write_psd(document);
     if (!written) return state.SkipWithError(written.error().display().c_str());
     bench::run_paired(
         state, "plain_write",
         [&] {
-            auto bytes = psd::write_psd(b.document);
+            auto bytes = psd::write_psd(document);
             if (!bytes) return state.SkipWithError(bytes.error().display().c_str());
             benchmark::DoNotOptimize(bytes->data());
         },
@@ -90,6 +98,17 @@ void BM_WritePsd(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(written->size()));
 }
 
+void BM_WritePsd(benchmark::State& state) { write_paired(state, bench_document().document); }
+
+void BM_WritePsd32(benchmark::State& state) {
+    static const raster_core::PsdDocument deep = [] {
+        raster_core::PsdDocument d = bench_document().document;
+        d.sample_kind = pictures::SampleKind::F32;
+        return d;
+    }();
+    write_paired(state, deep);
+}
+
 void BM_LayerInfo(benchmark::State& state) {
     const BenchDocument& b = bench_document();
     const bool psb = state.range(0) != 0;
@@ -97,7 +116,7 @@ void BM_LayerInfo(benchmark::State& state) {
     if (!psd::flatten_psd_layers(b.document, b.document.layers, flat)) {
         return state.SkipWithError("flattening failed");
     }
-    Buffer scratch;
+    tbb::enumerable_thread_specific<Buffer> scratch;
     bench::run_paired(
         state, "packbits_alone",
         [&] {
@@ -115,5 +134,6 @@ void BM_LayerInfo(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_WritePsd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WritePsd32)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LayerInfo)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

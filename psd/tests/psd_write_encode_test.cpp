@@ -83,13 +83,13 @@ protected:
 TEST_F(ChannelEncoding, SamplesInTheFileFormat) {
     const ChannelSource s = source({0.5f, 1.2f, -0.1f});
     Buffer out(3);
-    EXPECT_TRUE(read_channel_row(band_, 0, s, 0, 0, 1, out));
+    EXPECT_TRUE(read_channel_row(band_, s, 0, 0, 1, out));
     EXPECT_EQ(out, bytes({128, 255, 0}));
     out.assign(6, 0);
-    EXPECT_TRUE(read_channel_row(band_, 0, s, 0, 0, 2, out));
+    EXPECT_TRUE(read_channel_row(band_, s, 0, 0, 2, out));
     EXPECT_EQ(out, bytes({0x80, 0x00, 0xFF, 0xFF, 0, 0}));
     out.assign(12, 0);
-    EXPECT_TRUE(read_channel_row(band_, 0, s, 1, 0, 4, out));
+    EXPECT_TRUE(read_channel_row(band_, s, 1, 0, 4, out));
     EXPECT_EQ(out, bytes({0x3F, 0x80, 0, 0, 0x3F, 0x80, 0, 0, 0x3F, 0x80, 0, 0}));
 }
 
@@ -97,10 +97,10 @@ TEST_F(ChannelEncoding, SamplesBeyondTheRangeClamp) {
     const float inf = std::numeric_limits<float>::infinity();
     const ChannelSource s = source({std::nanf(""), inf, -inf, 0.99999f});
     Buffer out(4);
-    EXPECT_TRUE(read_channel_row(band_, 0, s, 0, 0, 1, out));
+    EXPECT_TRUE(read_channel_row(band_, s, 0, 0, 1, out));
     EXPECT_EQ(out, bytes({0, 255, 0, 255}));
     out.assign(8, 0);
-    EXPECT_TRUE(read_channel_row(band_, 0, s, 0, 0, 2, out));
+    EXPECT_TRUE(read_channel_row(band_, s, 0, 0, 2, out));
     EXPECT_EQ(out, bytes({0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFE}));
 }
 
@@ -113,13 +113,13 @@ TEST_F(ChannelEncoding, CompressionByRowLength) {
     for (const Case c : {Case{32700, false, 3}, Case{32700, true, 1}, Case{32400, false, 1}, Case{32400, true, 1}}) {
         Buffer out;
         const raster_core::PixelRect rect{0, 0, std::int32_t(c.samples), 2};
-        auto written = write_compressed_channel(out, band_, 0, nullptr, 0, rect, 2, c.psb);
+        auto written = write_compressed_channel(out, nullptr, 0, rect, 2, c.psb);
         ASSERT_TRUE(written);
         EXPECT_EQ(*written, out.size());
         EXPECT_EQ(out[1], c.code) << c.samples << (c.psb ? " psb" : " psd");
     }
     Buffer out;
-    auto written = write_compressed_channel(out, band_, 0, nullptr, 0, {5, 5, 5, 9}, 1, false);
+    auto written = write_compressed_channel(out, nullptr, 0, {5, 5, 5, 9}, 1, false);
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, 2u);
     EXPECT_EQ(out, bytes({0, 0}));
@@ -129,7 +129,7 @@ TEST_F(ChannelEncoding, RleRowsBehindTheirTable) {
     const ChannelSource s = source({0.0f, 0.0f, 0.0f});
     for (const bool psb : {false, true}) {
         Buffer out;
-        ASSERT_TRUE(write_compressed_channel(out, band_, 0, &s, 0, s.rect, 1, psb));
+        ASSERT_TRUE(write_compressed_channel(out, &s, 0, s.rect, 1, psb));
         const Buffer expected = psb ? bytes({0, 1, 0, 0, 0, 2, 0xFE, 0}) : bytes({0, 1, 0, 2, 0xFE, 0});
         EXPECT_EQ(out, expected);
     }
@@ -157,12 +157,12 @@ TEST_F(ChannelEncoding, BandsJoinAsOnePass) {
             std::vector<Buffer> tables, rows;
             Buffer row(rect.width() * 2);
             for (const std::size_t c : channels) {
-                tables.emplace_back(std::size_t(rect.height()) * (psb ? 4 : 2));
+                tables.emplace_back();
                 rows.emplace_back();
-                RleRows rle(tables.back(), 0, rows.back(), psb);
+                RleRows rle(tables.back(), rows.back(), psb);
                 for (std::int32_t y = rect.y0; y < rect.y1; ++y) {
                     if (source) {
-                        ASSERT_TRUE(read_channel_row(band_, 0, *source, c, y, 2, row));
+                        ASSERT_TRUE(read_channel_row(band_, *source, c, y, 2, row));
                     }
                     ASSERT_TRUE(rle.add(row));
                 }
@@ -189,8 +189,8 @@ TEST_F(ChannelEncoding, BandsJoinAsOnePass) {
 }
 
 TEST_F(ChannelEncoding, PsdRleRowTooLong) {
-    Buffer table(2), out;
-    RleRows rows(table, 0, out, false);
+    Buffer table, out;
+    RleRows rows(table, out, false);
     Buffer row(65534);
     for (std::size_t i = 0; i < row.size(); ++i) row[i] = std::uint8_t(i % 2 ? i : 0x55);
     auto added = rows.add(row);

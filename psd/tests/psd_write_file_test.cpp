@@ -145,11 +145,12 @@ std::uint64_t fingerprint(const Buffer& bytes) {
     return h;
 }
 
-// Layers over several bands of rows, with grain, in 8 and 16 bits: the file stays the
-// same bytes however its channels are encoded.
+// Layers over several bands of rows, with grain, in 8, 16 and 32 bits (zip layers, raw
+// merged picture): the file stays the same bytes however its channels are encoded.
 TEST_F(PsdWrite, LayeredFileKeepsItsBytes) {
     for (const auto& [kind, expected] : {std::pair{pictures::SampleKind::U8, 14693559745751656225ull},
-                                         std::pair{pictures::SampleKind::U16, 8597571639691096729ull}}) {
+                                         std::pair{pictures::SampleKind::U16, 8597571639691096729ull},
+                                         std::pair{pictures::SampleKind::F32, 836888092327808364ull}}) {
         raster_core::PsdDocument d = document(700, 600, kind);
         for (std::int32_t l = 0; l < 3; ++l) {
             const raster_core::PixelRect rect{l * 90, l * 130 + 7, l * 90 + 520, l * 130 + 470};

@@ -1,8 +1,10 @@
 #include "raster-core/adjust.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "box_passes.hpp"
 #include "color_math.hpp"
 #include "curve_spline.hpp"
 #include "lab_rgb.hpp"
@@ -160,7 +162,10 @@ pictures::FloatImage adjust_region(const Adjustment& adjustment, const pictures:
     const std::size_t c = color_channels(mode);
     if (out.channels < c) return out;
     pictures::FloatImage blurred = source;
-    for (const std::uint32_t radius : {29u, 29u, 30u}) box_blur(view(blurred), radius);
+    // Three boxes along each axis, each line boxed three times while it is in cache.
+    constexpr std::array<std::uint32_t, 3> radii{29, 29, 30};
+    box_rows(view(blurred), radii);
+    box_columns(view(blurred), radii);
     blurred = pictures::crop_float_image(blurred, m, m, w, h);
     pictures::unpremultiply(blurred);
     for (std::size_t i = 0; i < out.pixels(); ++i) {

@@ -18,6 +18,7 @@ inline constexpr std::uint32_t kMaxPsdSide = 30000;
 inline constexpr std::uint32_t kMaxPsbSide = 300000;
 inline constexpr std::size_t kMaxPsdRecords = 32767;
 
+// A refused allocation, on any thread, gives the memory error.
 PsdResult<pictures::psd::Buffer> write_psd(const raster_core::PsdDocument& document);
 
 // The document written to `target`, which is replaced only when the whole file is stored.

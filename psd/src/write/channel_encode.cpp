@@ -3,6 +3,7 @@
 #include "psd/channel_encode.hpp"
 
 #include <tbb/enumerable_thread_specific.h>
+#include <tbb/task_arena.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -40,7 +41,16 @@ std::uint32_t quantise(float v, float scale) {
     return std::uint32_t(low < scale ? low : scale);
 }
 
-PsdResult<void> load_band(RowBand& band, std::int64_t key, const ChannelSource& source, std::int32_t first_row) {
+// `body()` on no more workers than bands of `bytes` fit in the budget.
+template <class F>
+void within_band_budget(std::uint64_t bytes, const F& body) {
+    const auto threads = std::uint64_t(tbb::this_task_arena::max_concurrency());
+    const std::uint64_t workers = std::clamp<std::uint64_t>(kBandBudget / std::max<std::uint64_t>(bytes, 1), 1, threads);
+    if (workers == threads) return body();
+    tbb::task_arena(int(workers)).execute(body);
+}
+
+PsdResult<void> load_band(RowBand& band, const ChannelSource& source, std::int32_t first_row) {
     const auto& r = source.rect;
     const std::int32_t end = std::int32_t(std::min<std::int64_t>(std::int64_t(first_row) + kBandRows, r.y1));
     band.rect = raster_core::PixelRect{r.x0, std::max(r.y0, first_row), r.x1, end};
@@ -48,7 +58,6 @@ PsdResult<void> load_band(RowBand& band, std::int64_t key, const ChannelSource& 
     auto samples = raster_core::read_region(source.picture, band.rect);
     if (!samples) return tl::make_unexpected(PsdError::write(samples.error().display()));
     band.samples = std::move(*samples);
-    band.key = key;
     band.first_row = first_row;
     band.loaded = true;
     return {};
@@ -81,13 +90,24 @@ void delta_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t 
     }
 }
 
-PsdResult<void> deflate_rows(Buffer& out, RowBand& band, std::int64_t key, const ChannelSource* source,
-                             std::size_t channel, const raster_core::PixelRect& rect, std::uint32_t bps) {
-    z_stream z{};
-    if (deflateInit(&z, 6) != Z_OK) return tl::make_unexpected(PsdError::write(std::string(kDeflateFailed)));
-    std::array<std::uint8_t, kZipBuffer> chunk;
-    std::vector<std::uint8_t> row(rect.width() * bps, 0), scratch;
-    auto pump = [&](int flush) {
+// One channel's zlib stream of rows with the prediction filter, into its own buffer; not
+// movable, as zlib's state points back at its stream.
+struct ZipStream {
+    ZipStream() { ok = deflateInit(&z, 6) == Z_OK; }
+    ZipStream(const ZipStream&) = delete;
+    ZipStream& operator=(const ZipStream&) = delete;
+    ~ZipStream() { deflateEnd(&z); }
+
+    // Filters `row` in place and feeds it to the stream.
+    void add_row(std::size_t width, std::uint32_t bps) {
+        delta_rows(row, width, bps, scratch);
+        z.next_in = row.data();
+        z.avail_in = unsigned(row.size());
+        ok = ok && pump(Z_NO_FLUSH);
+    }
+    void finish() { ok = ok && pump(Z_FINISH); }
+
+    bool pump(int flush) {
         int status = Z_OK;
         do {
             z.next_out = chunk.data();
@@ -97,30 +117,24 @@ PsdResult<void> deflate_rows(Buffer& out, RowBand& band, std::int64_t key, const
             out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
         } while (z.avail_out == 0);
         return flush != Z_FINISH || status == Z_STREAM_END;
-    };
-    bool ok = true;
-    for (std::int32_t y = rect.y0; ok && y < rect.y1; ++y) {
-        if (source) {
-            if (auto read = read_channel_row(band, key, *source, channel, y, bps, row); !read) {
-                deflateEnd(&z);
-                return read;
-            }
-        }
-        delta_rows(row, rect.width(), bps, scratch);
-        z.next_in = row.data();
-        z.avail_in = unsigned(row.size());
-        ok = pump(Z_NO_FLUSH);
     }
-    ok = ok && pump(Z_FINISH);
-    deflateEnd(&z);
-    if (!ok) return tl::make_unexpected(PsdError::write(std::string(kDeflateFailed)));
-    return {};
-}
 
-std::size_t reserve_table(Buffer& out, std::size_t rows, bool psb) {
-    const std::size_t at = out.size();
-    out.resize(at + rows * (psb ? 4 : 2), 0);
-    return at;
+    z_stream z{};
+    bool ok = false;
+    Buffer out;
+    Buffer row;
+    std::vector<std::uint8_t> scratch;
+    std::array<std::uint8_t, kZipBuffer> chunk;
+};
+
+// The first row of every band of `rect`, top to bottom.
+std::vector<std::int32_t> band_firsts(const raster_core::PixelRect& rect) {
+    std::vector<std::int32_t> firsts;
+    for (std::int32_t first = rect.y0; first < rect.y1;
+         first = std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + kBandRows, rect.y1))) {
+        firsts.push_back(first);
+    }
+    return firsts;
 }
 
 // One band's rows of several channels: per channel its table entries and packed rows.
@@ -156,10 +170,11 @@ EncodedBand encode_band(BandScratch& scratch, const ChannelSource* source, std::
     for (std::size_t c = 0; c < channels.size(); ++c) {
         scratch.rows.clear();
         Buffer& table = encoded.channels[c].table;
-        RleRows rle(table, reserve_table(table, rows, psb), scratch.rows, psb);
+        table.reserve(rows * (psb ? 4 : 2));
+        RleRows rle(table, scratch.rows, psb);
         for (std::int32_t y = first; y < end; ++y) {
             if (source) {
-                if (auto read = read_channel_row(scratch.band, 0, *source, channels[c], y, bps, scratch.row); !read) {
+                if (auto read = read_channel_row(scratch.band, *source, channels[c], y, bps, scratch.row); !read) {
                     encoded.status = read;
                     return encoded;
                 }
@@ -177,6 +192,15 @@ EncodedBand encode_band(BandScratch& scratch, const ChannelSource* source, std::
 
 }  // namespace
 
+std::uint64_t band_bytes(const ChannelSource& source) {
+    const auto rows = std::min<std::uint64_t>(kBandRows, source.rect.height());
+    return rows * source.rect.width() * source.picture.channels() * sizeof(float);
+}
+
+bool band_fits_every_worker(std::uint64_t bytes) {
+    return bytes * std::uint64_t(tbb::this_task_arena::max_concurrency()) <= kBandBudget;
+}
+
 std::uint32_t file_bytes_per_sample(pictures::SampleKind kind) {
     switch (kind) {
         case pictures::SampleKind::U8: return 1;
@@ -185,12 +209,18 @@ std::uint32_t file_bytes_per_sample(pictures::SampleKind kind) {
     }
 }
 
-PsdResult<void> read_channel_row(RowBand& band, std::int64_t key, const ChannelSource& source, std::size_t channel,
-                                 std::int32_t row, std::uint32_t bps, std::span<std::uint8_t> out) {
+PsdResult<void> read_channel_row(RowBand& band, const ChannelSource& source, std::size_t channel, std::int32_t row,
+                                 std::uint32_t bps, std::span<std::uint8_t> out) {
     const std::int32_t first = band_start(row);
-    if (!band.loaded || band.key != key || band.first_row != first) {
-        if (auto loaded = load_band(band, key, source, first); !loaded) return loaded;
+    if (!band.loaded || band.first_row != first) {
+        if (auto loaded = load_band(band, source, first); !loaded) return loaded;
     }
+    band_row(band, source, channel, row, bps, out);
+    return {};
+}
+
+void band_row(const RowBand& band, const ChannelSource& source, std::size_t channel, std::int32_t row,
+              std::uint32_t bps, std::span<std::uint8_t> out) {
     const auto& img = band.samples;
     const std::size_t width = source.rect.width(), step = img.channels;
     // A picture without the channel asked for (alpha of an opaque picture) reads as 1.
@@ -221,7 +251,6 @@ PsdResult<void> read_channel_row(RowBand& band, std::int64_t key, const ChannelS
             o[3] = std::uint8_t(bits);
         });
     }
-    return {};
 }
 
 void packbits_encode(std::span<const std::uint8_t> b, Buffer& out) {
@@ -258,17 +287,14 @@ void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::ui
     delta_rows(bytes, width, bps, scratch);
 }
 
-RleRows::RleRows(Buffer& table, std::size_t table_at, Buffer& rows, bool psb)
-    : table_(table), table_at_(table_at), rows_(rows), psb_(psb) {}
+RleRows::RleRows(Buffer& table, Buffer& rows, bool psb) : table_(table), rows_(rows), psb_(psb) {}
 
 PsdResult<void> RleRows::add(std::span<const std::uint8_t> row) {
     const std::size_t start = rows_.size();
     packbits_encode(row, rows_);
     const std::size_t length = rows_.size() - start;
     if (!psb_ && length > 65535) return tl::make_unexpected(PsdError::write(std::string(kRleRowTooLong)));
-    const int entry = psb_ ? 4 : 2;
-    put_be(table_, table_at_ + next_ * std::size_t(entry), length, entry);
-    ++next_;
+    push_be(table_, length, psb_ ? 4 : 2);
     return {};
 }
 
@@ -282,19 +308,17 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
                                                RleLayout layout) {
     // Bands of rows are encoded apart, each channel's table entries and rows on their own,
     // and chained in order: the same bytes as one pass from the top.
-    std::vector<std::int32_t> firsts;
-    for (std::int32_t first = rect.y0; first < rect.y1;
-         first = std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + kBandRows, rect.y1))) {
-        firsts.push_back(first);
-    }
+    const std::vector<std::int32_t> firsts = band_firsts(rect);
     const auto band_end = [&](std::size_t b) { return b + 1 < firsts.size() ? firsts[b + 1] : rect.y1; };
     std::vector<EncodedBand> bands(firsts.size());
     tbb::enumerable_thread_specific<BandScratch> scratch;
-    platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
-        BandScratch& mine = scratch.local();
-        for (std::size_t b = begin; b < end; ++b) {
-            bands[b] = encode_band(mine, source, channels, firsts[b], band_end(b), rect.width() * bps, bps, psb);
-        }
+    within_band_budget(source ? band_bytes(*source) : 0, [&] {
+        platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
+            BandScratch& mine = scratch.local();
+            for (std::size_t b = begin; b < end; ++b) {
+                bands[b] = encode_band(mine, source, channels, firsts[b], band_end(b), rect.width() * bps, bps, psb);
+            }
+        });
     });
     for (const auto& b : bands) {
         if (!b.status) return tl::make_unexpected(b.status.error());
@@ -323,22 +347,85 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
     return encoded;
 }
 
-PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, RowBand& band, std::int64_t key,
-                                                  const ChannelSource* source, std::size_t channel,
+PsdResult<EncodedChannels> encode_zip_channels(const ChannelSource* source, std::span<const std::size_t> channels,
+                                               const raster_core::PixelRect& rect, std::uint32_t bps) {
+    const std::size_t row_bytes = rect.width() * bps;
+    std::vector<ZipStream> streams(channels.size());
+    for (ZipStream& s : streams) s.row.assign(row_bytes, 0);
+    RowBand band;
+    const std::vector<std::int32_t> firsts = band_firsts(rect);
+    for (std::size_t b = 0; b < firsts.size(); ++b) {
+        const std::int32_t end = b + 1 < firsts.size() ? firsts[b + 1] : rect.y1;
+        if (source) {
+            if (auto loaded = load_band(band, *source, band_start(firsts[b])); !loaded) {
+                return tl::make_unexpected(loaded.error());
+            }
+        }
+        // Kept from the pool's other work, so that no worker takes up a second band.
+        tbb::this_task_arena::isolate([&] {
+            platform::parallel_rows(channels.size(), [&](std::size_t first, std::size_t last) {
+                for (std::size_t c = first; c < last; ++c) {
+                    ZipStream& s = streams[c];
+                    for (std::int32_t y = firsts[b]; y < end; ++y) {
+                        if (source) band_row(band, *source, channels[c], y, bps, s.row);
+                        s.add_row(rect.width(), bps);
+                    }
+                }
+            });
+        });
+    }
+    EncodedChannels encoded;
+    for (ZipStream& s : streams) {
+        s.finish();
+        if (!s.ok) return tl::make_unexpected(PsdError::write(std::string(kDeflateFailed)));
+        Buffer code;
+        push_u16(code, 3);
+        encoded.lengths.push_back(code.size() + s.out.size());
+        encoded.bytes.add(std::move(code));
+        encoded.bytes.add(std::move(s.out));
+    }
+    return encoded;
+}
+
+PsdResult<Buffer> raw_channels(const ChannelSource& source, std::size_t channels, std::uint32_t bps) {
+    const auto& rect = source.rect;
+    const std::size_t row_bytes = rect.width() * bps, plane = row_bytes * rect.height();
+    // Code 0 is the first two zeros.
+    Buffer out(2 + channels * plane, 0);
+    const std::vector<std::int32_t> firsts = band_firsts(rect);
+    std::vector<PsdResult<void>> status(firsts.size());
+    tbb::enumerable_thread_specific<RowBand> bands;
+    within_band_budget(band_bytes(source), [&] {
+        platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
+            RowBand& band = bands.local();
+            for (std::size_t b = begin; b < end; ++b) {
+                const std::int32_t last = b + 1 < firsts.size() ? firsts[b + 1] : rect.y1;
+                status[b] = load_band(band, source, band_start(firsts[b]));
+                if (!status[b]) continue;
+                for (std::size_t c = 0; c < channels; ++c) {
+                    for (std::int32_t y = firsts[b]; y < last; ++y) {
+                        const std::size_t at = 2 + c * plane + std::size_t(y - rect.y0) * row_bytes;
+                        band_row(band, source, c, y, bps, {out.data() + at, row_bytes});
+                    }
+                }
+            }
+        });
+    });
+    for (const auto& s : status) {
+        if (!s) return tl::make_unexpected(s.error());
+    }
+    return out;
+}
+
+PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, const ChannelSource* source, std::size_t channel,
                                                   const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
-    const std::size_t start = out.size();
     if (rect.empty()) {
         push_u16(out, 0);
         return 2;
     }
-    if (uses_zip(rect, bps, psb)) {
-        push_u16(out, 3);
-        if (auto done = deflate_rows(out, band, key, source, channel, rect, bps); !done) {
-            return tl::make_unexpected(done.error());
-        }
-        return out.size() - start;
-    }
-    auto encoded = encode_rle_channels(source, {&channel, 1}, rect, bps, psb, RleLayout::PerChannel);
+    auto encoded = uses_zip(rect, bps, psb)
+                       ? encode_zip_channels(source, {&channel, 1}, rect, bps)
+                       : encode_rle_channels(source, {&channel, 1}, rect, bps, psb, RleLayout::PerChannel);
     if (!encoded) return tl::make_unexpected(encoded.error());
     out.reserve(out.size() + encoded->bytes.size());
     encoded->bytes.append_to(out);

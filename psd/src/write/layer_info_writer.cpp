@@ -147,24 +147,24 @@ PsdResult<void> encode_layer_channels(ByteChain& out, const FlatLayers& layers, 
     const auto& pixels = layers.pixels[i];
     const ChannelSource* source = pixels ? &*pixels : nullptr;
     std::size_t c = 0;
-    if (!rect.empty() && !uses_zip(rect, bps, psb)) {
+    if (!rect.empty()) {
         // Transparency, then the colour channels, from one pass over the bands.
         std::vector<std::size_t> channels{colors};
         for (std::size_t k = 0; k < colors; ++k) channels.push_back(k);
-        auto encoded = encode_rle_channels(source, channels, rect, bps, psb, RleLayout::PerChannel);
+        auto encoded = uses_zip(rect, bps, psb)
+                           ? encode_zip_channels(source, channels, rect, bps)
+                           : encode_rle_channels(source, channels, rect, bps, psb, RleLayout::PerChannel);
         if (!encoded) return tl::make_unexpected(encoded.error());
         std::copy(encoded->lengths.begin(), encoded->lengths.end(), lengths.begin());
         out.add(std::move(encoded->bytes));
         c = channels.size();
     }
-    RowBand band;
     for (; c < ids.size(); ++c) {
         const bool mask = ids[c] == -2;
-        const std::int64_t key = mask ? ~std::int64_t(i) : std::int64_t(i);
         const auto& channel_source = mask ? layers.masks[i] : pixels;
         const std::size_t channel = mask ? 0 : ids[c] == -1 ? colors : std::size_t(ids[c]);
         Buffer piece;
-        auto written = write_compressed_channel(piece, band, key, channel_source ? &*channel_source : nullptr, channel,
+        auto written = write_compressed_channel(piece, channel_source ? &*channel_source : nullptr, channel,
                                                 mask ? pixel_rect(r.mask_rect) : rect, bps, psb);
         if (!written) return tl::make_unexpected(written.error());
         lengths[c] = *written;
@@ -174,6 +174,15 @@ PsdResult<void> encode_layer_channels(ByteChain& out, const FlatLayers& layers, 
         return tl::make_unexpected(PsdError::write(std::string(kLayerTooLarge)));
     }
     return {};
+}
+
+// The larger band of layer `i`'s pixels and mask.
+std::uint64_t largest_band(const FlatLayers& layers, std::size_t i) {
+    std::uint64_t bytes = 0;
+    for (const auto* source : {&layers.pixels[i], &layers.masks[i]}) {
+        if (*source) bytes = std::max(bytes, band_bytes(**source));
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -202,11 +211,19 @@ PsdResult<ByteChain> encode_layer_info(const FlatLayers& layers, pictures::Color
     for (const auto& r : layers.records) lengths.emplace_back(channel_ids(r, colors).size(), 0);
     std::vector<ByteChain> channels(layers.records.size());
     std::vector<PsdResult<void>> encoded(layers.records.size());
-    platform::parallel_rows(layers.records.size(), [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
-            encoded[i] = encode_layer_channels(channels[i], layers, i, colors, bps, psb, lengths[i]);
-        }
+    // Layers side by side while every worker may hold a band of each; wider layers after,
+    // one at a time, each on as many workers as its bands allow.
+    std::vector<std::size_t> narrow, wide;
+    for (std::size_t i = 0; i < layers.records.size(); ++i) {
+        (band_fits_every_worker(largest_band(layers, i)) ? narrow : wide).push_back(i);
+    }
+    const auto encode = [&](std::size_t i) {
+        encoded[i] = encode_layer_channels(channels[i], layers, i, colors, bps, psb, lengths[i]);
+    };
+    platform::parallel_rows(narrow.size(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t k = first; k < last; ++k) encode(narrow[k]);
     });
+    for (const std::size_t i : wide) encode(i);
     // A failing record comes first, then the first failing layer, as in one pass.
     Buffer records;
     if (auto written = write_records(records, layers, colors, lengths, psb); !written) {

@@ -9,6 +9,7 @@
 
 #include "pictures/psd/big_endian.hpp"
 #include "platform/atomic_file.hpp"
+#include "platform/refused_allocation.hpp"
 #include "psd/adjustment_blocks.hpp"
 #include "psd/byte_chain.hpp"
 #include "psd/channel_encode.hpp"
@@ -55,18 +56,9 @@ PsdResult<ByteChain> encode_merged_image(raster_core::TiledImage merged, const r
     const ChannelSource source{std::move(merged), canvas};
     ByteChain image;
     if (bps == 4) {
-        Buffer raw, row(canvas.width() * bps);
-        RowBand band;
-        push_u16(raw, 0);
-        for (std::size_t c = 0; c < channels; ++c) {
-            for (std::int32_t y = canvas.y0; y < canvas.y1; ++y) {
-                if (auto read = read_channel_row(band, kMergedSourceKey, source, c, y, bps, row); !read) {
-                    return tl::make_unexpected(read.error());
-                }
-                push_bytes(raw, row);
-            }
-        }
-        image.add(std::move(raw));
+        auto raw = raw_channels(source, channels, bps);
+        if (!raw) return tl::make_unexpected(raw.error());
+        image.add(std::move(*raw));
         return image;
     }
     // One table for every row of every channel, then the rows, channel after channel.
@@ -109,6 +101,60 @@ std::size_t record_count(std::span<const raster_core::PsdLayer> layers) {
         n += std::holds_alternative<raster_core::content::Group>(node.content) ? 2 : 1;
     });
     return n;
+}
+
+PsdResult<Buffer> write_psd_bytes(const raster_core::PsdDocument& document) {
+    if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
+    if (document.width > kMaxPsbSide || document.height > kMaxPsbSide) {
+        return tl::make_unexpected(PsdError::write(fmt::format("a PSB is at most {} pixels on a side", kMaxPsbSide)));
+    }
+    // Counted before anything is composited, so that an oversized tree fails at once.
+    if (record_count(document.layers) > kMaxPsdRecords) {
+        return tl::make_unexpected(
+            PsdError::write(fmt::format("a PSD holds at most {} layers and group markers", kMaxPsdRecords)));
+    }
+    auto merged = composite_psd_document(document);
+    if (!merged) return tl::make_unexpected(merged.error());
+    FlatLayers flat;
+    if (auto flattened = flatten_psd_layers(document, document.layers, flat); !flattened) {
+        return tl::make_unexpected(flattened.error());
+    }
+    const bool psb = document.width > kMaxPsdSide || document.height > kMaxPsdSide;
+    const std::uint32_t bps = file_bytes_per_sample(document.sample_kind);
+
+    Buffer out;
+    push_bytes(out, fourcc("8BPS"));
+    push_u16(out, psb ? 2 : 1);
+    out.insert(out.end(), 6, 0);
+    push_u16(out, std::uint16_t(color_channels(document.color_model) + 1));
+    push_u32_be(out, document.height);
+    push_u32_be(out, document.width);
+    push_u16(out, std::uint16_t(bps * 8));
+    push_u16(out, color_mode_code(document.color_model));
+    push_u32_be(out, 0);
+
+    const std::size_t resources = push_length_placeholder(out);
+    if (auto written = write_image_resources(out, document); !written) return tl::make_unexpected(written.error());
+    if (auto patched = patch_section_length(out, resources, false); !patched)
+        return tl::make_unexpected(patched.error());
+
+    // The layers' channels and the merged image are encoded before they are laid out, so
+    // that room for the whole file is reserved once.
+    std::optional<ByteChain> info;
+    if (!flat.records.empty()) {
+        auto encoded = encode_layer_info(flat, document.color_model, bps, psb);
+        if (!encoded) return tl::make_unexpected(encoded.error());
+        info = std::move(*encoded);
+    }
+    auto image = encode_merged_image(std::move(*merged), document, bps, psb);
+    if (!image) return tl::make_unexpected(image.error());
+    out.reserve(out.size() + kLayerSectionFields + (info ? info->size() : 0) + image->size());
+    if (auto layers = write_layer_section(out, std::move(info), bps, psb); !layers) {
+        return tl::make_unexpected(layers.error());
+    }
+    image->append_to(out);
+    if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
+    return out;
 }
 
 }  // namespace
@@ -161,57 +207,11 @@ PsdResult<void> patch_section_length(Buffer& out, std::size_t field, bool psb) {
 }
 
 PsdResult<Buffer> write_psd(const raster_core::PsdDocument& document) {
-    if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
-    if (document.width > kMaxPsbSide || document.height > kMaxPsbSide) {
-        return tl::make_unexpected(PsdError::write(fmt::format("a PSB is at most {} pixels on a side", kMaxPsbSide)));
-    }
-    // Counted before anything is composited, so that an oversized tree fails at once.
-    if (record_count(document.layers) > kMaxPsdRecords) {
-        return tl::make_unexpected(
-            PsdError::write(fmt::format("a PSD holds at most {} layers and group markers", kMaxPsdRecords)));
-    }
-    auto merged = composite_psd_document(document);
-    if (!merged) return tl::make_unexpected(merged.error());
-    FlatLayers flat;
-    if (auto flattened = flatten_psd_layers(document, document.layers, flat); !flattened) {
-        return tl::make_unexpected(flattened.error());
-    }
-    const bool psb = document.width > kMaxPsdSide || document.height > kMaxPsdSide;
-    const std::uint32_t bps = file_bytes_per_sample(document.sample_kind);
-
-    Buffer out;
-    push_bytes(out, fourcc("8BPS"));
-    push_u16(out, psb ? 2 : 1);
-    out.insert(out.end(), 6, 0);
-    push_u16(out, std::uint16_t(color_channels(document.color_model) + 1));
-    push_u32_be(out, document.height);
-    push_u32_be(out, document.width);
-    push_u16(out, std::uint16_t(bps * 8));
-    push_u16(out, color_mode_code(document.color_model));
-    push_u32_be(out, 0);
-
-    const std::size_t resources = push_length_placeholder(out);
-    if (auto written = write_image_resources(out, document); !written) return tl::make_unexpected(written.error());
-    if (auto patched = patch_section_length(out, resources, false); !patched)
-        return tl::make_unexpected(patched.error());
-
-    // The layers' channels and the merged image are encoded before they are laid out, so
-    // that room for the whole file is reserved once.
-    std::optional<ByteChain> info;
-    if (!flat.records.empty()) {
-        auto encoded = encode_layer_info(flat, document.color_model, bps, psb);
-        if (!encoded) return tl::make_unexpected(encoded.error());
-        info = std::move(*encoded);
-    }
-    auto image = encode_merged_image(std::move(*merged), document, bps, psb);
-    if (!image) return tl::make_unexpected(image.error());
-    out.reserve(out.size() + kLayerSectionFields + (info ? info->size() : 0) + image->size());
-    if (auto layers = write_layer_section(out, std::move(info), bps, psb); !layers) {
-        return tl::make_unexpected(layers.error());
-    }
-    image->append_to(out);
-    if (auto intact = check_lost_pixels(document); !intact) return tl::make_unexpected(intact.error());
-    return out;
+    // Buffers sized by the document may be refused, on this thread or a worker's.
+    const PsdError memory{pictures::PictureError::TooLarge{pictures::too_large::kMemory}};
+    auto written = platform::unless_refused([&] { return write_psd_bytes(document); }, memory);
+    if (!written) return tl::make_unexpected(written.error());
+    return std::move(*written);
 }
 
 PsdResult<void> write_psd_file(const raster_core::PsdDocument& document, const std::filesystem::path& target) {
