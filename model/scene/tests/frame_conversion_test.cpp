@@ -129,7 +129,9 @@ TEST(FrameConversion, DigestsDoNotDependOnTheirPieces) {
 TEST(FrameConversion, WrittenFramesSealAsFinishedOnes) {
     const platform::BufferPool<float> pool(1);
     const std::pair<std::size_t, std::size_t> sizes[] = {{40, 30}, {1024, 64}, {777, 333}, {1920, 1080}};
-    for (const auto& [width, height] : sizes) {
+    for (const auto& size : sizes) {
+        // Plain names: clang 14 cannot capture structured bindings in lambdas.
+        const std::size_t width = size.first, height = size.second;
         const FloatImage picture = pictures::testing::varied(width, height);
         const auto copy_rows = [&](std::size_t first, std::size_t last, float* samples) {
             std::copy(picture.pixel(0, first), picture.pixel(0, last), samples + first * width * 4);
