@@ -1,8 +1,9 @@
 #pragma once
 // Why a file or folder could not be stored or made: one of the fixed refusals, or the
-// system's error.
+// system's error; either may name the path it happened at.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -11,10 +12,15 @@
 namespace platform {
 
 struct [[nodiscard]] FileError {
-    enum class Kind : std::uint8_t { TargetIsFolder, ReadOnly, NoParent, TooManyTemporaries, System };
+    enum class Kind : std::uint8_t { TargetIsFolder, ReadOnly, TooManyTemporaries, ShortWrite, System };
 
     static FileError refusal(Kind kind);
     static FileError system_error(int error);
+
+    // The same error, its text followed by " at path " and the path quoted as messages
+    // show texts (quotes, backslashes and control characters escaped).
+    FileError with_path(const std::filesystem::path& path) &&;
+    const std::string& display() const { return message; }
 
     Kind kind = Kind::System;
     std::error_code system;  // set for `System` only
