@@ -1,0 +1,113 @@
+#include "document/snapshot.hpp"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "eval_fixtures.hpp"
+#include "expected_matchers.hpp"
+#include "platform/private_folder.hpp"
+
+namespace document {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using platform::testing::FailsWith;
+using platform::testing::Succeeded;
+
+// Comp 1, 4 x 2: opaque red on the left half, over half-transparent white.
+std::shared_ptr<const model::Project> half_red() {
+    auto project = std::make_shared<model::Project>();
+    model::Composition comp = render::testing::comp(1, 4, 2);
+    comp.background = model::Color{1, 1, 1, 0.5};
+    comp.layers = {render::testing::solid_layer(1, 2, 2)};
+    project->comps = {comp};
+    return project;
+}
+
+Bytes read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Decoded {
+    std::uint32_t width = 0, height = 0;
+    Bytes rgba;
+};
+
+Decoded decode(const Bytes& png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    Decoded out{image.width, image.height, Bytes(PNG_IMAGE_SIZE(image))};
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) return {};
+    return out;
+}
+
+platform::PrivateFolder new_folder() { return platform::PrivateFolder::create("snapshot-test").value(); }
+
+TEST(Snapshot, TheCompositionIsSavedAsAPngOfItsSize) {
+    const platform::PrivateFolder folder = new_folder();
+    ASSERT_THAT(write_snapshot_png(half_red(), 1, 0.5, std::nullopt, folder / "shot.png", {}), Succeeded());
+    const Decoded shot = decode(read_file(folder / "shot.png"));
+    EXPECT_EQ(shot.width, 4u);
+    EXPECT_EQ(shot.height, 2u);
+    const Bytes red{255, 0, 0, 255}, white{255, 255, 255, 128};
+    Bytes want;
+    for (const Bytes* pixel : {&red, &red, &white, &white, &red, &red, &white, &white})
+        want.insert(want.end(), pixel->begin(), pixel->end());
+    EXPECT_EQ(shot.rgba, want);
+}
+
+TEST(Snapshot, AFailureWritesNothing) {
+    const platform::PrivateFolder folder = new_folder();
+    fs::create_directory(folder / "a folder");
+    std::ofstream(folder / "kept.png") << "old";
+    // A precomposition of itself is nested too deeply to draw.
+    auto nested = std::make_shared<model::Project>(*half_red());
+    nested->comps[0].layers.push_back(render::testing::layer_of(2, model::content::Precomp{1}));
+    const struct {
+        std::shared_ptr<const model::Project> project;
+        std::uint64_t composition;
+        fs::path output;
+        const char* want;
+    } cases[] = {
+        {half_red(), 2, folder / "gone.png", "That composition is gone."},
+        {nullptr, 1, folder / "none.png", "That composition is gone."},
+        {nested, 1, folder / "kept.png", "compositions are nested too deeply"},
+        {half_red(), 1, folder / "absent" / "shot.png", "no parent directory"},
+        {half_red(), 1, folder / "a folder", "the target is a folder"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(write_snapshot_png(c.project, c.composition, 0, std::nullopt, c.output, {}), FailsWith(c.want))
+            << c.output;
+    }
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) left.push_back(entry.path());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<fs::path>{folder / "a folder", folder / "kept.png"}));
+    EXPECT_EQ(read_file(folder / "kept.png"), (Bytes{'o', 'l', 'd'}));
+}
+
+TEST(Snapshot, AReplacedFileKeepsItsMode) {
+    const platform::PrivateFolder folder = new_folder();
+    const fs::path shot = folder / "shot.png";
+    std::ofstream(shot) << "old";
+    ASSERT_EQ(::chmod(shot.c_str(), 0640), 0);
+    ASSERT_THAT(write_snapshot_png(half_red(), 1, 0, std::nullopt, shot, {}), Succeeded());
+    struct stat info {};
+    ASSERT_EQ(::stat(shot.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(decode(read_file(shot)).width, 4u);
+}
+
+}  // namespace
+}  // namespace document
