@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/container_entry.hpp"
+#include "document/package_contents.hpp"
 #include "expected_matchers.hpp"
 #include "platform/overloaded.hpp"
 
@@ -113,4 +114,26 @@ TEST(ContainerEntry, NamesEntriesAsTheyClassify) {
     EXPECT_EQ(classified(chunk_entry_name(id, "bin")), "chunk " + chunk_name(id) + " bin");
     EXPECT_EQ(part_entry_name("layout"), "parts/layout.json");
     EXPECT_EQ(classified(part_entry_name("layout")), "part layout");
+}
+
+TEST(ContainerEntry, LimitsEachKindOfEntry) {
+    struct Row {
+        std::string name;
+        std::optional<std::uint64_t> limit;
+    };
+    const Row rows[] = {
+        {"mimetype", 128},
+        {"manifest.json", 16777216},
+        {"document.json", 268435456},
+        {"thumbnail.png", 16777216},
+        {"parts/a.json", 268435456},
+        {"chunks/" + kHex + ".png", 2147483648},
+        {"notes.txt", 67108864},
+        {"notes/", std::nullopt},
+    };
+    for (const auto& r : rows) {
+        auto entry = classify_entry_name(r.name);
+        ASSERT_TRUE(entry) << r.name;
+        EXPECT_EQ(entry_size_limit(*entry, kPackageLimits), r.limit) << r.name;
+    }
 }
