@@ -123,6 +123,17 @@ Read<std::uint64_t> read_u64(const Value& v, const ReadStyle& style) {
     return read_unsigned<std::uint64_t>(v, "u64", style);
 }
 
+Read<std::int64_t> read_i64(const Value& v, const ReadStyle& style) {
+    if (v.type() == Value::Type::Signed) return v.get<std::int64_t>();
+    if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
+            return v.get<std::int64_t>();
+        }
+        return tl::unexpected(invalid_value(v, "i64", style));
+    }
+    return tl::unexpected(invalid_type(v, "i64", style));
+}
+
 Read<bool> read_bool(const Value& v, const ReadStyle& style) {
     if (v.is_boolean()) return v.get<bool>();
     return tl::unexpected(invalid_type(v, "a boolean", style));

@@ -13,7 +13,6 @@
 #include "limits_detail.hpp"
 #include "model/limits.hpp"
 #include "model/read/layer_reader.hpp"
-#include "platform/hex.hpp"
 #include "platform/json_outline.hpp"
 #include "platform/utf8.hpp"
 #include "read/layer_path.hpp"
@@ -43,16 +42,7 @@ const Value* member(const Value& object, std::string_view key) {
 std::optional<ChunkId> chunk_id(const Value& embedded) {
     const Value* chunk = embedded.is_object() ? member(embedded, "chunk") : nullptr;
     if (!chunk || !chunk->is_string()) return std::nullopt;
-    const auto& text = chunk->str();
-    ChunkId id{};
-    if (text.size() != 2 * id.size()) return std::nullopt;
-    for (std::size_t i = 0; i < id.size(); ++i) {
-        const int high = platform::lower_hex_digit(text[2 * i]);
-        const int low = platform::lower_hex_digit(text[2 * i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        id[i] = static_cast<std::uint8_t>(high * 16 + low);
-    }
-    return id;
+    return parse_chunk_id(chunk->str());
 }
 
 std::string media_type(const Value& embedded) {

@@ -98,6 +98,8 @@ Read<U> read_unsigned(const Value& v, std::string_view name, const ReadStyle& st
 
 Read<std::uint32_t> read_u32(const Value& v, const ReadStyle& style);
 Read<std::uint64_t> read_u64(const Value& v, const ReadStyle& style);
+// A signed 64-bit integer, negative or not.
+Read<std::int64_t> read_i64(const Value& v, const ReadStyle& style);
 Read<bool> read_bool(const Value& v, const ReadStyle& style);
 Read<std::string> read_string(const Value& v, const ReadStyle& style);
 // An array of exactly `out.size()` numbers: the elements are read in order ("f64"), then

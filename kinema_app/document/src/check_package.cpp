@@ -1,0 +1,132 @@
+#include "document/check_package.hpp"
+
+#include <memory>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "document/package_format.hpp"
+#include "platform/blake3.hpp"
+#include "platform/overloaded.hpp"
+#include "platform/refused_allocation.hpp"
+#include "platform/utf8.hpp"
+
+namespace document {
+
+namespace {
+
+namespace json = platform::json;
+
+constexpr std::size_t kNestingLimit = 128;
+
+std::string_view as_text(const Bytes& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+
+tl::expected<void, PackageError> check_mimetype(const std::optional<Bytes>& mimetype) {
+    if (!mimetype) return tl::unexpected(PackageError(PackageError::NotAContainer{}));
+    const std::string_view text = as_text(*mimetype);
+    if (!platform::is_utf8(text) || text.size() < kMimetypePrefix.size() + kMimetypeSuffix.size() ||
+        !text.starts_with(kMimetypePrefix) || !text.ends_with(kMimetypeSuffix)) {
+        return tl::unexpected(PackageError(PackageError::NotAContainer{}));
+    }
+    const std::string_view word =
+        text.substr(kMimetypePrefix.size(), text.size() - kMimetypePrefix.size() - kMimetypeSuffix.size());
+    if (word != kFormatWord) {
+        return tl::unexpected(PackageError(PackageError::WrongFormat{std::string(word), std::string(kFormatWord)}));
+    }
+    return {};
+}
+
+// One JSON value of an entry; `what` names it in the refusals ("document: {}").
+tl::expected<json::Value, PackageError> parse_entry(const Bytes& bytes, std::string_view what,
+                                                    std::string_view entry_name) {
+    auto parsed = platform::unless_refused([&] { return json::parse(as_text(bytes), {.max_depth = kNestingLimit}); },
+                                           over_limit(fmt::format("{} does not fit in memory", entry_name)));
+    if (!parsed) return tl::unexpected(std::move(parsed.error()));
+    if (!*parsed) return tl::unexpected(damaged(fmt::format("{}: {}", what, parsed->error().display())));
+    return std::move(**parsed);
+}
+
+tl::expected<void, PackageError> check_parts(UnpackedEntries& entries, CheckedPackage& out) {
+    for (const auto& [name, info] : out.manifest.parts) {
+        auto found = entries.parts.find(name);
+        if (found == entries.parts.end()) return tl::unexpected(damaged(fmt::format("part {} is missing", name)));
+        auto value = parse_entry(found->second, fmt::format("part {}", name), part_entry_name(name));
+        if (!value) return tl::unexpected(std::move(value.error()));
+        out.parts.emplace(name, std::move(*value));
+        if (!info.extra.empty()) out.part_infos.emplace(name, info);
+    }
+    return {};
+}
+
+tl::expected<void, PackageError> check_chunks(UnpackedEntries& entries, CheckedPackage& out) {
+    for (const auto& [text, info] : out.manifest.chunks) {
+        const auto id = parse_chunk_id(text);
+        if (!id) return tl::unexpected(damaged(fmt::format("chunk id {}", text)));
+        auto found = entries.chunks.extract(*id);
+        if (!found) return tl::unexpected(damaged(fmt::format("chunk {} is missing", text)));
+        UnpackedChunk& chunk = found.mapped();
+        if (chunk.kind != info.kind || chunk.bytes.size() != info.size) {
+            return tl::unexpected(damaged(fmt::format("chunk {} is not what the manifest says", text)));
+        }
+        if (platform::blake3_digest(chunk.bytes) != *id) {
+            return tl::unexpected(damaged(fmt::format("chunk {} does not match its content", text)));
+        }
+        if (!info.extra.empty()) out.chunk_infos.emplace(*id, info);
+        out.chunks.emplace(*id,
+                           SharedChunk{std::move(chunk.kind), std::make_shared<const Bytes>(std::move(chunk.bytes))});
+    }
+    return {};
+}
+
+}  // namespace
+
+void store_entry(UnpackedEntries& entries, ContainerEntry entry, Bytes bytes) {
+    std::visit(
+        platform::Overloaded{
+            [&](entry::Mimetype&) { entries.mimetype = std::move(bytes); },
+            [&](entry::Manifest&) { entries.manifest = std::move(bytes); },
+            [&](entry::Document&) { entries.document = std::move(bytes); },
+            [&](entry::Thumbnail&) { entries.thumbnail = std::move(bytes); },
+            [&](entry::Part& part) { entries.parts.insert_or_assign(std::move(part.name), std::move(bytes)); },
+            [&](entry::Chunk& chunk) {
+                entries.chunks.insert_or_assign(chunk.id, UnpackedChunk{std::move(chunk.kind), std::move(bytes)});
+            },
+            [&](entry::Other& other) { entries.others.insert_or_assign(std::move(other.name), std::move(bytes)); },
+            [](entry::Folder&) {},
+        },
+        entry);
+}
+
+tl::expected<CheckedPackage, PackageError> check_package(UnpackedEntries entries, Mimetype mimetype) {
+    if (mimetype == Mimetype::Required) {
+        if (auto checked = check_mimetype(entries.mimetype); !checked)
+            return tl::unexpected(std::move(checked.error()));
+    }
+    if (!entries.manifest) return tl::unexpected(damaged("no manifest"));
+    auto read = platform::unless_refused([&] { return read_manifest(*entries.manifest); },
+                                         over_limit(fmt::format("{} does not fit in memory", kManifestEntry)));
+    if (!read) return tl::unexpected(std::move(read.error()));
+    auto& manifest = *read;
+    if (!manifest) return tl::unexpected(damaged(fmt::format("manifest: {}", manifest.error().message)));
+    if (manifest->format != kFormatWord) {
+        return tl::unexpected(PackageError(PackageError::WrongFormat{manifest->format, std::string(kFormatWord)}));
+    }
+    if (auto versions = check_versions(*manifest); !versions) return tl::unexpected(std::move(versions.error()));
+
+    CheckedPackage out;
+    out.manifest = std::move(*manifest);
+    if (!entries.document) return tl::unexpected(damaged("no document"));
+    auto document = parse_entry(*entries.document, "document", kDocumentEntry);
+    if (!document) return tl::unexpected(std::move(document.error()));
+    out.document = std::move(*document);
+    if (auto parts = check_parts(entries, out); !parts) return tl::unexpected(std::move(parts.error()));
+    if (auto chunks = check_chunks(entries, out); !chunks) return tl::unexpected(std::move(chunks.error()));
+    if (out.manifest.thumbnail) out.thumbnail = std::move(entries.thumbnail);
+    out.others = std::move(entries.others);
+    out.version = out.manifest.version;
+    out.min_reader = out.manifest.min_reader;
+    out.version_not_one = out.version != 1;
+    return out;
+}
+
+}  // namespace document
