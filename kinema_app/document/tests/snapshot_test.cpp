@@ -78,12 +78,12 @@ TEST(Snapshot, AFailureWritesNothing) {
         std::shared_ptr<const model::Project> project;
         std::uint64_t composition;
         fs::path output;
-        const char* want;
+        ::testing::Matcher<const std::string&> want;
     } cases[] = {
         {half_red(), 2, folder / "gone.png", "That composition is gone."},
         {nullptr, 1, folder / "none.png", "That composition is gone."},
         {nested, 1, folder / "kept.png", "compositions are nested too deeply"},
-        {half_red(), 1, folder / "absent" / "shot.png", "no parent directory"},
+        {half_red(), 1, folder / "absent" / "shot.png", ::testing::StartsWith("No such file or directory at path ")},
         {half_red(), 1, folder / "a folder", "the target is a folder"},
     };
     for (const auto& c : cases) {
