@@ -73,7 +73,7 @@ TEST(ZipReader, ReadsArchivesOfTheZipProgramFromFilesAndMemory) {
                                                                   : read_file(dir / info.name);
                 EXPECT_EQ(info.size, expected.size());
                 EXPECT_FALSE(info.encrypted);
-                deflated = deflated || info.method == Method::Deflate;
+                deflated = deflated || info.method == EntryMethod::Deflate;
                 // One byte at a time as well: a piece never holds more than asked.
                 for (const std::size_t piece : {std::size_t{1}, std::size_t{65536}}) {
                     auto content = read_entry(*reader, i, piece);
@@ -102,17 +102,17 @@ TEST(ZipReader, RefusesToOpenEncryptedEntriesAndOtherMethods) {
     const Bytes bzip2 = read_file(folder.path() / "bzip2.zip");
     reader = ZipReader::open_bytes(bzip2);
     ASSERT_THAT(reader, Succeeded());
-    EXPECT_EQ(reader->entry(0).method, Method(12));
+    EXPECT_EQ(reader->entry(0).method, EntryMethod(12));
     EXPECT_THAT(reader->open_entry(0), FailsWith("compression method 12 is not supported"));
 }
 
 TEST(ZipReader, FindsEntriesByTheirRawNames) {
     TestFolder folder;
     const auto path = folder.path() / "names.zip";
-    ASSERT_THAT(write_archive(path, {{"mimetype", Method::Stored, {}},
-                                     {"thumbnail.png", Method::Stored, bytes_of("png")},
-                                     {"thumbnail.png", Method::Stored, bytes_of("again")},
-                                     {"caf\x82", Method::Stored, {}}}),
+    ASSERT_THAT(write_archive(path, {{"mimetype", EntryMethod::Stored, {}},
+                                     {"thumbnail.png", EntryMethod::Stored, bytes_of("png")},
+                                     {"thumbnail.png", EntryMethod::Stored, bytes_of("again")},
+                                     {"caf\x82", EntryMethod::Stored, {}}}),
                 Succeeded());
     const Bytes file = read_file(path);
     auto reader = ZipReader::open_bytes(file);
@@ -161,9 +161,9 @@ struct Damage {
 TEST(ZipReader, RefusesDamagedArchivesWithoutReadingPastThem) {
     TestFolder folder;
     const auto path = folder.path() / "base.zip";
-    ASSERT_THAT(write_archive(path, {{"a.txt", Method::Stored, bytes_of("hello, world")},
-                                     {"b.txt", Method::Deflate, sample_bytes(2000, 4)},
-                                     {"c.bin", Method::Zstd, sample_bytes(2000, 5)}}),
+    ASSERT_THAT(write_archive(path, {{"a.txt", EntryMethod::Stored, bytes_of("hello, world")},
+                                     {"b.txt", EntryMethod::Deflate, sample_bytes(2000, 4)},
+                                     {"c.bin", EntryMethod::Zstd, sample_bytes(2000, 5)}}),
                 Succeeded());
     const Bytes base = read_file(path);
     const Damage cases[] = {
@@ -257,7 +257,8 @@ TEST(ZipReader, ReportsClaimedSizesAsTheyAreAndStreamsTheRealBytes) {
     const auto path = folder.path() / "claims.zip";
     const Bytes a = bytes_of("hello, world");
     const Bytes b = sample_bytes(5000, 6);
-    ASSERT_THAT(write_archive(path, {{"a.txt", Method::Stored, a}, {"b.txt", Method::Deflate, b}}), Succeeded());
+    ASSERT_THAT(write_archive(path, {{"a.txt", EntryMethod::Stored, a}, {"b.txt", EntryMethod::Deflate, b}}),
+                Succeeded());
     Bytes bytes = read_file(path);
     const Layout layout(bytes);
     put(bytes, layout.central[0] + 24, 4, 0xFFFFFFF0);
@@ -283,7 +284,7 @@ TEST(ZipReader, RefusesBrokenZip64Records) {
     for (std::size_t i = 0; i < 0xFFFF; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "%05zu", i);
-        entries.push_back({name, Method::Stored, {}});
+        entries.push_back({name, EntryMethod::Stored, {}});
     }
     ASSERT_THAT(write_archive(path, entries), Succeeded());
     const Bytes base = read_file(path);

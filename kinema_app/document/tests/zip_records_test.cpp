@@ -29,7 +29,7 @@ TEST(ZipRecords, CentralHeadersCarryLargeValuesInZip64Fields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const EntryFacts facts{Method::Zstd, kFlagUtf8Name, 45, 0xDEADBEEF, c.packed_size, c.size, c.local_offset};
+        const EntryFacts facts{EntryMethod::Zstd, kFlagUtf8Name, 45, 0xDEADBEEF, c.packed_size, c.size, c.local_offset};
         std::vector<std::uint8_t> bytes;
         append_central_header(bytes, facts, "chunks/a.bin");
         EXPECT_EQ(bytes.size(), kCentralHeaderSize + 12 + c.extra);
@@ -43,7 +43,7 @@ TEST(ZipRecords, CentralHeadersCarryLargeValuesInZip64Fields) {
 }
 
 TEST(ZipRecords, ReadsZip64FieldsOnlyForSaturatedOnes) {
-    const EntryFacts large{Method::Stored, 0, 45, 0, 5 * kGiB, 5 * kGiB, 0};
+    const EntryFacts large{EntryMethod::Stored, 0, 45, 0, 5 * kGiB, 5 * kGiB, 0};
     std::vector<std::uint8_t> bytes;
     append_central_header(bytes, large, "a");
     // The 32-bit sizes (at 20 and 24) now hold values of their own: the ZIP64 ones go unread.
@@ -64,11 +64,11 @@ TEST(ZipRecords, LocalHeadersInLargeFileModeKeepTheirLength) {
     for (const bool zip64 : {false, true}) {
         SCOPED_TRACE(zip64);
         std::vector<std::uint8_t> bytes;
-        append_local_header(bytes, EntryFacts{Method::Deflate, 0, 45, 1, 2, 3, 0}, "name", zip64);
+        append_local_header(bytes, EntryFacts{EntryMethod::Deflate, 0, 45, 1, 2, 3, 0}, "name", zip64);
         EXPECT_EQ(bytes.size(), kLocalHeaderSize + 4 + (zip64 ? 20 : 0));
         auto header = decode_local_header(bytes);
         ASSERT_THAT(header, Succeeded());
-        EXPECT_EQ(header->method, Method::Deflate);
+        EXPECT_EQ(header->method, EntryMethod::Deflate);
         EXPECT_EQ(header->name_length, 4u);
         EXPECT_EQ(header->extra_length, zip64 ? 20u : 0u);
         // The sizes at 18 and 22 point to the extra field in large-file mode.

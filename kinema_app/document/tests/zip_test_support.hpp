@@ -38,7 +38,7 @@ void write_file(const std::filesystem::path& path, const Bytes& bytes);
 
 struct EntrySpec {
     std::string name;
-    Method method = Method::Stored;
+    EntryMethod method = EntryMethod::Stored;
     Bytes bytes;
 };
 

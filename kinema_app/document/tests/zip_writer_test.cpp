@@ -59,13 +59,13 @@ void expect_read_back(const std::filesystem::path& path, const std::vector<Entry
 
 const std::vector<EntrySpec>& plain_entries() {
     static const std::vector<EntrySpec> entries = {
-        {"mimetype", Method::Stored, bytes_of("application/x-vantra-kinema+zip")},
-        {"manifest.json", Method::Deflate, sample_bytes(300000, 1)},
-        {"empty", Method::Stored, {}},
-        {"empty.json", Method::Deflate, {}},
+        {"mimetype", EntryMethod::Stored, bytes_of("application/x-vantra-kinema+zip")},
+        {"manifest.json", EntryMethod::Deflate, sample_bytes(300000, 1)},
+        {"empty", EntryMethod::Stored, {}},
+        {"empty.json", EntryMethod::Deflate, {}},
         // Longer than the writer's buffer, so written straight from the caller's bytes.
-        {"parts/big.json", Method::Stored, sample_bytes(200000, 2)},
-        {"notes/caf\xC3\xA9.txt", Method::Deflate, bytes_of("un caf\xC3\xA9")},
+        {"parts/big.json", EntryMethod::Stored, sample_bytes(200000, 2)},
+        {"notes/caf\xC3\xA9.txt", EntryMethod::Deflate, bytes_of("un caf\xC3\xA9")},
     };
     return entries;
 }
@@ -86,10 +86,10 @@ TEST(ZipWriter, WritesZstdEntriesThatReadBackWithWellFormedHeaders) {
     TestFolder folder;
     const auto path = folder.path() / "zstd.zip";
     const std::vector<EntrySpec> entries = {
-        {"chunks/empty.bin", Method::Zstd, {}},
-        {"chunks/small.bin", Method::Zstd, bytes_of("ten bytes!")},
-        {"chunks/large.bin", Method::Zstd, sample_bytes(1 << 20, 3)},
-        {"document.json", Method::Deflate, sample_bytes(5000, 4)},
+        {"chunks/empty.bin", EntryMethod::Zstd, {}},
+        {"chunks/small.bin", EntryMethod::Zstd, bytes_of("ten bytes!")},
+        {"chunks/large.bin", EntryMethod::Zstd, sample_bytes(1 << 20, 3)},
+        {"document.json", EntryMethod::Deflate, sample_bytes(5000, 4)},
     };
     ASSERT_THAT(write_archive(path, entries), Succeeded());
     expect_read_back(path, entries);
@@ -122,10 +122,10 @@ TEST(ZipWriter, GivesEveryEntryTheFixedOptionsInOrder) {
     TestFolder folder;
     const auto path = folder.path() / "options.zip";
     const std::vector<EntrySpec> entries = {
-        {"mimetype", Method::Stored, bytes_of("application/x-vantra-kinema+zip")},
-        {"manifest.json", Method::Deflate, bytes_of("{}")},
-        {"chunks/a.bin", Method::Zstd, sample_bytes(1000, 5)},
-        {"notes/caf\xC3\xA9.txt", Method::Deflate, bytes_of("x")},
+        {"mimetype", EntryMethod::Stored, bytes_of("application/x-vantra-kinema+zip")},
+        {"manifest.json", EntryMethod::Deflate, bytes_of("{}")},
+        {"chunks/a.bin", EntryMethod::Zstd, sample_bytes(1000, 5)},
+        {"notes/caf\xC3\xA9.txt", EntryMethod::Deflate, bytes_of("x")},
     };
     ASSERT_THAT(write_archive(path, entries), Succeeded());
     // Only the name with a byte above 127 is flagged as UTF-8, in both of its headers.
@@ -171,7 +171,7 @@ TEST(ZipWriter, GivesManyEntriesZip64EndRecords) {
     for (std::size_t i = 0; i < kCount; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "e/%05zu", i);
-        entries.push_back({name, Method::Stored, {std::uint8_t(i)}});
+        entries.push_back({name, EntryMethod::Stored, {std::uint8_t(i)}});
     }
     ASSERT_THAT(write_archive(path, entries), Succeeded());
 
@@ -202,11 +202,13 @@ TEST(ZipWriter, RefusesCallsOutOfOrderOrOfTheWrongLength) {
     const Bytes three = bytes_of("abc");
     const Case cases[] = {
         {"more bytes than started with",
-         [&](ZipWriter& w) { return w.start_entry("a", Method::Deflate, 2).and_then([&] { return w.write(three); }); },
+         [&](ZipWriter& w) {
+             return w.start_entry("a", EntryMethod::Deflate, 2).and_then([&] { return w.write(three); });
+         },
          "an entry got more bytes than it was started with"},
         {"fewer bytes than started with",
          [&](ZipWriter& w) {
-             return w.start_entry("a", Method::Stored, 4).and_then([&] { return w.write(three); }).and_then([&] {
+             return w.start_entry("a", EntryMethod::Stored, 4).and_then([&] { return w.write(three); }).and_then([&] {
                  return w.finish_entry();
              });
          },
@@ -214,17 +216,18 @@ TEST(ZipWriter, RefusesCallsOutOfOrderOrOfTheWrongLength) {
         {"bytes without an entry", [&](ZipWriter& w) { return w.write(three); }, "no entry is open"},
         {"a second entry while one is open",
          [&](ZipWriter& w) {
-             return w.start_entry("a", Method::Stored, 0).and_then([&] {
-                 return w.start_entry("b", Method::Stored, 0);
+             return w.start_entry("a", EntryMethod::Stored, 0).and_then([&] {
+                 return w.start_entry("b", EntryMethod::Stored, 0);
              });
          },
          "an entry is still open"},
         {"finishing with an entry open",
-         [&](ZipWriter& w) { return w.start_entry("a", Method::Stored, 0).and_then([&] { return w.finish(); }); },
+         [&](ZipWriter& w) { return w.start_entry("a", EntryMethod::Stored, 0).and_then([&] { return w.finish(); }); },
          "an entry is still open"},
-        {"a name too long", [&](ZipWriter& w) { return w.start_entry(std::string(65536, 'a'), Method::Stored, 0); },
+        {"a name too long",
+         [&](ZipWriter& w) { return w.start_entry(std::string(65536, 'a'), EntryMethod::Stored, 0); },
          "an entry name is longer than 65535 bytes"},
-        {"an unknown method", [&](ZipWriter& w) { return w.start_entry("a", Method(12), 0); },
+        {"an unknown method", [&](ZipWriter& w) { return w.start_entry("a", EntryMethod(12), 0); },
          "compression method 12 is not supported"},
     };
     TestFolder folder;
@@ -246,7 +249,7 @@ TEST(ZipWriter, ReportsTheSystemsErrorWhenTheFileRefusesBytes) {
     ASSERT_GE(fd, 0);
     ZipWriter writer(fd);
     // The bytes stay in the writer's buffer until the archive is finished.
-    ASSERT_THAT(writer.start_entry("a", Method::Stored, 1), Succeeded());
+    ASSERT_THAT(writer.start_entry("a", EntryMethod::Stored, 1), Succeeded());
     ASSERT_THAT(writer.write(bytes_of("a")), Succeeded());
     ASSERT_THAT(writer.finish_entry(), Succeeded());
     const auto finished = writer.finish();

@@ -6,7 +6,9 @@
 
 namespace document {
 
-enum class EntryMethod : std::uint8_t { Stored, Deflate, Zstd };
+// The values are the ZIP format's method numbers; an archive's other values are kept as
+// read, so that a reader can name and refuse them.
+enum class EntryMethod : std::uint16_t { Stored = 0, Deflate = 8, Zstd = 93 };
 
 // Stored for kinds that are compressed already (pictures, sound, movies, archives, fonts)
 // and for chunks shorter than 256 bytes; zstd for the rest.

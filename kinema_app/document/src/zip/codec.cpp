@@ -6,26 +6,26 @@ namespace document::zip {
 
 namespace {
 
-tl::unexpected<ZipError> unsupported(Method method) {
+tl::unexpected<ZipError> unsupported(EntryMethod method) {
     return archive_error(fmt::format("compression method {} is not supported", std::uint16_t(method)));
 }
 
 }  // namespace
 
-ZipResult<std::unique_ptr<Encoder>> encoder_for(Method method, std::uint64_t size) {
+ZipResult<std::unique_ptr<Encoder>> encoder_for(EntryMethod method, std::uint64_t size) {
     switch (method) {
-        case Method::Stored: return std::unique_ptr<Encoder>();
-        case Method::Deflate: return deflate_encoder();
-        case Method::Zstd: return zstd_encoder(size);
+        case EntryMethod::Stored: return std::unique_ptr<Encoder>();
+        case EntryMethod::Deflate: return deflate_encoder();
+        case EntryMethod::Zstd: return zstd_encoder(size);
     }
     return unsupported(method);
 }
 
-ZipResult<std::unique_ptr<Decoder>> decoder_for(Method method) {
+ZipResult<std::unique_ptr<Decoder>> decoder_for(EntryMethod method) {
     switch (method) {
-        case Method::Stored: return std::unique_ptr<Decoder>();
-        case Method::Deflate: return inflate_decoder();
-        case Method::Zstd: return zstd_decoder();
+        case EntryMethod::Stored: return std::unique_ptr<Decoder>();
+        case EntryMethod::Deflate: return inflate_decoder();
+        case EntryMethod::Zstd: return zstd_decoder();
     }
     return unsupported(method);
 }

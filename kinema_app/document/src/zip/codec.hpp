@@ -38,8 +38,8 @@ public:
 };
 
 // The codec of `method`, none for a stored entry; a method without one is refused.
-ZipResult<std::unique_ptr<Encoder>> encoder_for(Method method, std::uint64_t size);
-ZipResult<std::unique_ptr<Decoder>> decoder_for(Method method);
+ZipResult<std::unique_ptr<Encoder>> encoder_for(EntryMethod method, std::uint64_t size);
+ZipResult<std::unique_ptr<Decoder>> decoder_for(EntryMethod method);
 
 // A codec made and started: `start(args...)` runs after construction, so that the
 // destructor frees whatever the start got.

@@ -33,7 +33,7 @@ namespace document::zip {
 // (`entry_name_text` gives the text), valid while the reader lives.
 struct EntryInfo {
     std::string_view name;
-    Method method = Method::Stored;
+    EntryMethod method = EntryMethod::Stored;
     std::uint64_t size = 0;  // the claimed unpacked size
     std::uint64_t packed_size = 0;
     bool encrypted = false;

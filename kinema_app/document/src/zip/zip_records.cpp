@@ -99,11 +99,11 @@ private:
 
 }  // namespace
 
-std::uint16_t method_version(Method method) {
+std::uint16_t method_version(EntryMethod method) {
     switch (method) {
-        case Method::Stored: return 10;
-        case Method::Deflate: return 20;
-        case Method::Zstd: return 45;
+        case EntryMethod::Stored: return 10;
+        case EntryMethod::Deflate: return 20;
+        case EntryMethod::Zstd: return 45;
     }
     return kZip64Version;
 }
@@ -193,7 +193,7 @@ ZipResult<LocalHeader> decode_local_header(std::span<const std::uint8_t> bytes) 
     if (bytes.size() < kLocalHeaderSize || get32(bytes, 0) != kLocalHeaderSignature) {
         return archive_error("a local header has no signature");
     }
-    return LocalHeader{get16(bytes, 6), Method(get16(bytes, 8)), get16(bytes, 26), get16(bytes, 28)};
+    return LocalHeader{get16(bytes, 6), EntryMethod(get16(bytes, 8)), get16(bytes, 26), get16(bytes, 28)};
 }
 
 ZipResult<CentralHeader> decode_central_header(std::span<const std::uint8_t> directory, std::size_t at) {
@@ -207,7 +207,7 @@ ZipResult<CentralHeader> decode_central_header(std::span<const std::uint8_t> dir
     EntryFacts& facts = out.facts;
     facts.version_needed = get16(header, 6);
     facts.flags = get16(header, 8);
-    facts.method = Method(get16(header, 10));
+    facts.method = EntryMethod(get16(header, 10));
     facts.crc32 = get32(header, 16);
     facts.packed_size = get32(header, 20);
     facts.size = get32(header, 24);

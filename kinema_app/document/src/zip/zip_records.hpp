@@ -15,16 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "document/entry_method.hpp"
 #include "zip/zip_error.hpp"
 
 namespace document::zip {
 
-// The compression method of an entry; other values are kept as read.
-enum class Method : std::uint16_t { Stored = 0, Deflate = 8, Zstd = 93 };
-
 // The version needed to extract an entry of `method`, in tenths (1.0, 2.0, 4.5), before
 // ZIP64 raises it to 4.5.
-std::uint16_t method_version(Method method);
+std::uint16_t method_version(EntryMethod method);
 inline constexpr std::uint16_t kZip64Version = 45;
 
 // A 32-bit size or offset that holds this value, or a 16-bit count or disk that holds the
@@ -46,7 +44,7 @@ inline constexpr std::uint16_t kFlagUtf8Name = 1 << 11;
 
 // What the central directory says of one entry besides its name.
 struct EntryFacts {
-    Method method = Method::Stored;
+    EntryMethod method = EntryMethod::Stored;
     std::uint16_t flags = 0;
     std::uint16_t version_needed = 10;
     std::uint32_t crc32 = 0;
@@ -73,7 +71,7 @@ void append_end_records(std::vector<std::uint8_t>& out, std::uint64_t entries, s
 
 struct LocalHeader {
     std::uint16_t flags = 0;
-    Method method = Method::Stored;
+    EntryMethod method = EntryMethod::Stored;
     std::uint16_t name_length = 0;
     std::uint16_t extra_length = 0;
 };

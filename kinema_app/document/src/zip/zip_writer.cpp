@@ -18,7 +18,7 @@ bool has_high_byte(std::string_view name) {
 
 }  // namespace
 
-ZipResult<void> ZipWriter::start_entry(std::string_view name, Method method, std::uint64_t size) {
+ZipResult<void> ZipWriter::start_entry(std::string_view name, EntryMethod method, std::uint64_t size) {
     if (open_) return archive_error("an entry is still open");
     if (name.size() > kLongestName) return archive_error("an entry name is longer than 65535 bytes");
     auto encoder = encoder_for(method, size);

@@ -35,7 +35,7 @@ public:
     explicit ZipWriter(int fd) : out_(fd) {}
 
     // Starts the entry `name` (raw bytes, at most 65535) that will get exactly `size` bytes.
-    ZipResult<void> start_entry(std::string_view name, Method method, std::uint64_t size);
+    ZipResult<void> start_entry(std::string_view name, EntryMethod method, std::uint64_t size);
     // The entry's next bytes, compressed or written straight from `bytes` without copying
     // the whole entry.
     ZipResult<void> write(std::span<const std::uint8_t> bytes);
