@@ -14,7 +14,8 @@ std::string_view refusal_text(FileError::Kind kind) {
         case FileError::Kind::ReadOnly: return "the file is read-only";
         case FileError::Kind::TooManyTemporaries: return "too many temporary files exist";
         case FileError::Kind::ShortWrite: return "failed to write whole buffer";
-        case FileError::Kind::System: break;
+        case FileError::Kind::System:
+        case FileError::Kind::Other: break;
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Why a file or folder could not be stored or made: one of the fixed refusals, or the
-// system's error; either may name the path it happened at.
+// Why a file or folder could not be stored or made: one of the fixed refusals, the
+// system's error, or a writer's own failure in its own words; any may name the path it
+// happened at.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,10 +13,12 @@
 namespace platform {
 
 struct [[nodiscard]] FileError {
-    enum class Kind : std::uint8_t { TargetIsFolder, ReadOnly, TooManyTemporaries, ShortWrite, System };
+    enum class Kind : std::uint8_t { TargetIsFolder, ReadOnly, TooManyTemporaries, ShortWrite, System, Other };
 
     static FileError refusal(Kind kind);
     static FileError system_error(int error);
+    // A failure of the code that fills the file, such as content that cannot be encoded.
+    static FileError other(std::string text) { return FileError{Kind::Other, {}, std::move(text)}; }
 
     // The same error, its text followed by " at path " and the path quoted as messages
     // show texts (quotes, backslashes and control characters escaped).
