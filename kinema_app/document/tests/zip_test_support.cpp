@@ -90,6 +90,24 @@ ZipResult<Bytes> read_entry(const ZipReader& reader, std::size_t index, std::siz
     }
 }
 
+std::vector<std::string> zipinfo_entries(const std::filesystem::path& path) {
+    const ProgramResult info = run("zipinfo -v " + quoted(path));
+    EXPECT_EQ(info.status, 0) << info.output;
+    std::string text;
+    for (std::size_t i = 0; i < info.output.size(); ++i) {
+        if (info.output[i] == ' ' && !text.empty() && text.back() == ' ') continue;
+        text += info.output[i];
+    }
+    std::vector<std::string> entries;
+    const std::string mark = "Central directory entry #";
+    for (std::size_t at = text.find(mark); at != std::string::npos;) {
+        const std::size_t next = text.find(mark, at + 1);
+        entries.push_back(text.substr(at, next - at));
+        at = next;
+    }
+    return entries;
+}
+
 bool has_program(const std::string& name) { return run("command -v " + name).status == 0; }
 
 ProgramResult run(const std::string& command) {

@@ -63,4 +63,8 @@ struct ProgramResult {
 ProgramResult run(const std::string& command);
 std::string quoted(const std::filesystem::path& path);
 
+// The entries as `zipinfo -v` shows them, one text per entry with its runs of spaces made
+// single.
+std::vector<std::string> zipinfo_entries(const std::filesystem::path& path);
+
 }  // namespace document::zip::test_support

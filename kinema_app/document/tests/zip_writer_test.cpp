@@ -20,26 +20,6 @@ using platform::testing::Succeeded;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// The entries as `zipinfo -v` shows them, one text per entry with its runs of spaces
-// made single.
-std::vector<std::string> zipinfo_entries(const std::filesystem::path& path) {
-    const ProgramResult info = run("zipinfo -v " + quoted(path));
-    EXPECT_EQ(info.status, 0) << info.output;
-    std::string text;
-    for (std::size_t i = 0; i < info.output.size(); ++i) {
-        if (info.output[i] == ' ' && !text.empty() && text.back() == ' ') continue;
-        text += info.output[i];
-    }
-    std::vector<std::string> entries;
-    const std::string mark = "Central directory entry #";
-    for (std::size_t at = text.find(mark); at != std::string::npos;) {
-        const std::size_t next = text.find(mark, at + 1);
-        entries.push_back(text.substr(at, next - at));
-        at = next;
-    }
-    return entries;
-}
-
 void expect_read_back(const std::filesystem::path& path, const std::vector<EntrySpec>& entries) {
     const Bytes file = read_file(path);
     auto reader = ZipReader::open_bytes(file);
