@@ -23,15 +23,10 @@ std::string_view as_text(const Bytes& bytes) { return {reinterpret_cast<const ch
 
 tl::expected<void, PackageError> check_mimetype(const std::optional<Bytes>& mimetype) {
     if (!mimetype) return tl::unexpected(PackageError(PackageError::NotAContainer{}));
-    const std::string_view text = as_text(*mimetype);
-    if (!platform::is_utf8(text) || text.size() < kMimetypePrefix.size() + kMimetypeSuffix.size() ||
-        !text.starts_with(kMimetypePrefix) || !text.ends_with(kMimetypeSuffix)) {
-        return tl::unexpected(PackageError(PackageError::NotAContainer{}));
-    }
-    const std::string_view word =
-        text.substr(kMimetypePrefix.size(), text.size() - kMimetypePrefix.size() - kMimetypeSuffix.size());
-    if (word != kFormatWord) {
-        return tl::unexpected(PackageError(PackageError::WrongFormat{std::string(word), std::string(kFormatWord)}));
+    const auto word = mimetype_kind_word(as_text(*mimetype));
+    if (!word) return tl::unexpected(PackageError(PackageError::NotAContainer{}));
+    if (*word != kFormatWord) {
+        return tl::unexpected(PackageError(PackageError::WrongFormat{std::string(*word), std::string(kFormatWord)}));
     }
     return {};
 }
@@ -79,6 +74,14 @@ tl::expected<void, PackageError> check_chunks(UnpackedEntries& entries, CheckedP
 }
 
 }  // namespace
+
+std::optional<std::string_view> mimetype_kind_word(std::string_view text) {
+    if (!platform::is_utf8(text) || text.size() < kMimetypePrefix.size() + kMimetypeSuffix.size() ||
+        !text.starts_with(kMimetypePrefix) || !text.ends_with(kMimetypeSuffix)) {
+        return std::nullopt;
+    }
+    return text.substr(kMimetypePrefix.size(), text.size() - kMimetypePrefix.size() - kMimetypeSuffix.size());
+}
 
 void store_entry(UnpackedEntries& entries, ContainerEntry entry, Bytes bytes) {
     std::visit(

@@ -2,6 +2,9 @@
 // From unpacked entries to a checked package: the mimetype, the manifest and its versions,
 // the document, and every part and chunk the manifest lists, each chunk against its name.
 
+#include <optional>
+#include <string_view>
+
 #include "document/container_entry.hpp"
 #include "document/package_contents.hpp"
 #include "document/package_error.hpp"
@@ -12,6 +15,10 @@ namespace document {
 // Puts an entry's bytes in their place: mimetype, manifest, document and thumbnail replace
 // their slot, parts, chunks and other entries go into their maps, folders are dropped.
 void store_entry(UnpackedEntries& entries, ContainerEntry entry, Bytes bytes);
+
+// The kind word of a mimetype text: UTF-8 that is the mimetype prefix, the word and the
+// suffix, the two not overlapping. None for any other text.
+std::optional<std::string_view> mimetype_kind_word(std::string_view text);
 
 // Whether a package, not a journal, is checked: only a package has a mimetype entry.
 enum class Mimetype : bool { NotRequired, Required };
