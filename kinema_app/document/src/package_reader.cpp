@@ -68,7 +68,7 @@ Opened open_checked(CheckedPackage checked, const fs::path& path) {
     model::UnpackedProject source;
     source.manifest.json = manifest_value(checked.manifest);
     source.document = std::move(checked.document);
-    for (const auto& [id, chunk] : checked.chunks) source.chunks.emplace(id, *chunk.bytes);
+    for (const auto& [id, chunk] : checked.chunks) source.chunks.emplace(id, chunk.bytes);
     auto loaded = model::read_project_container(source);
     if (!loaded) return tl::unexpected(not_holding_together(loaded.error()));
     resolve_asset_paths(loaded->project, path.parent_path());

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +31,14 @@ std::string chunk_name(const ChunkId& id);
 // The id that `chunk_name` wrote: exactly 64 lower-case hexadecimal digits, else none.
 std::optional<ChunkId> parse_chunk_id(std::string_view text);
 
+// The chunks by id, each id already checked against its bytes. The bytes are shared, never
+// copied, with the files of the project that embed them.
+using ChunkTable = std::map<ChunkId, std::shared_ptr<const Bytes>>;
+
 struct UnpackedProject {
     PackageManifest manifest;
     platform::json::Value document;  // objects keep their keys in document order
-    std::map<ChunkId, Bytes> chunks;  // every id already checked against its bytes
+    ChunkTable chunks;
 };
 
 }  // namespace model

@@ -54,14 +54,8 @@ std::string media_type(const Value& embedded) {
 using EmbeddedSlots = std::vector<std::optional<Embedded>>;
 
 // Resolves the "embedded" key of one file object; no key, no data. The asset reader
-// passes over the key. The bytes of each chunk already handed out: assets naming one
-// chunk share one copy.
-using SharedChunks = std::map<ChunkId, std::shared_ptr<const Bytes>>;
-
-using Chunks = std::map<ChunkId, Bytes>;
-
-tl::expected<std::optional<Embedded>, DocumentError> resolve_entry(const Value& entry, const Chunks& chunks,
-                                                                   SharedChunks& shared) {
+// passes over the key. Files naming one chunk share its bytes.
+tl::expected<std::optional<Embedded>, DocumentError> resolve_entry(const Value& entry, const ChunkTable& chunks) {
     const Value* embedded = nullptr;
     for (const auto& [key, v] : platform::json::members(entry)) {
         if (key != "embedded") continue;
@@ -74,22 +68,19 @@ tl::expected<std::optional<Embedded>, DocumentError> resolve_entry(const Value& 
     if (!id) return limits::invalid("an embedded picture names no chunk");
     auto chunk = chunks.find(*id);
     if (chunk == chunks.end()) return limits::invalid("an embedded picture is missing");
-    auto& bytes = shared[*id];
-    if (!bytes) bytes = std::make_shared<const Bytes>(chunk->second);
-    return Embedded{std::move(mime), bytes};
+    return Embedded{std::move(mime), chunk->second};
 }
 
 // Resolves the files of the first "assets" array, one slot per entry.
-tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project, const Chunks& chunks) {
+tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project, const ChunkTable& chunks) {
     EmbeddedSlots slots;
     for (const auto& [key, assets] : platform::json::members(project)) {
         if (key != "assets") continue;
         if (!assets.is_array()) break;
         if (auto s = limits::within_limit(assets.size(), limits::kAssets); !s) return tl::unexpected(s.error());
         slots.reserve(assets.size());
-        SharedChunks shared;
         for (const auto& entry : assets) {
-            auto embedded = resolve_entry(entry, chunks, shared);
+            auto embedded = resolve_entry(entry, chunks);
             if (!embedded) return tl::unexpected(std::move(embedded.error()));
             slots.push_back(std::move(*embedded));
         }
@@ -100,7 +91,7 @@ tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project
 
 // `layers`, where `document` is an outline of the text, parses the layers it left out.
 tl::expected<LoadedProject, DocumentError> read_document(const Value& document, const PackageManifest& manifest,
-                                                         const Chunks& chunks,
+                                                         const ChunkTable& chunks,
                                                          platform::json::DeferredValues* layers = nullptr) {
     const Value* found = nullptr;
     LoadedProject loaded;
@@ -146,7 +137,7 @@ tl::expected<LoadedProject, DocumentError> read_project_container(const Unpacked
 }
 
 tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view document, const PackageManifest& manifest,
-                                                             const std::map<ChunkId, Bytes>& chunks,
+                                                             const ChunkTable& chunks,
                                                              const platform::json::ParseLimits& limits) {
     auto outline = platform::json::parse_outline(document, doc_read::kLayerPath, limits);
     if (!outline) return tl::unexpected(parse_error(std::move(outline.error())));
