@@ -1,13 +1,16 @@
 #include "document/check_package.hpp"
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "document/package_format.hpp"
 #include "platform/blake3.hpp"
 #include "platform/overloaded.hpp"
+#include "platform/parallel_rows.hpp"
 #include "platform/refused_allocation.hpp"
 #include "platform/utf8.hpp"
 
@@ -53,22 +56,55 @@ tl::expected<void, PackageError> check_parts(UnpackedEntries& entries, CheckedPa
     return {};
 }
 
+// The digests of the chunks' bytes, side by side on the worker pool.
+std::vector<ChunkId> digests_of(const std::vector<Bytes*>& chunks) {
+    std::vector<ChunkId> digests(chunks.size());
+    platform::parallel_rows(chunks.size(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) digests[i] = platform::blake3_digest(*chunks[i]);
+    });
+    return digests;
+}
+
+// The listed chunks are taken in order up to the first that fails before hashing; those
+// taken are hashed together, and a mismatch among them comes before that failure.
 tl::expected<void, PackageError> check_chunks(UnpackedEntries& entries, CheckedPackage& out) {
+    struct Taken {
+        ChunkId id;
+        const ChunkInfo* info;
+        UnpackedChunk chunk;
+    };
+    std::vector<Taken> taken;
+    std::optional<PackageError> failure;
     for (const auto& [text, info] : out.manifest.chunks) {
         const auto id = parse_chunk_id(text);
-        if (!id) return tl::unexpected(damaged(fmt::format("chunk id {}", text)));
+        if (!id) {
+            failure = damaged(fmt::format("chunk id {}", text));
+            break;
+        }
         auto found = entries.chunks.extract(*id);
-        if (!found) return tl::unexpected(damaged(fmt::format("chunk {} is missing", text)));
-        UnpackedChunk& chunk = found.mapped();
-        if (chunk.kind != info.kind || chunk.bytes.size() != info.size) {
-            return tl::unexpected(damaged(fmt::format("chunk {} is not what the manifest says", text)));
+        if (!found) {
+            failure = damaged(fmt::format("chunk {} is missing", text));
+            break;
         }
-        if (platform::blake3_digest(chunk.bytes) != *id) {
-            return tl::unexpected(damaged(fmt::format("chunk {} does not match its content", text)));
+        if (found.mapped().kind != info.kind || found.mapped().bytes.size() != info.size) {
+            failure = damaged(fmt::format("chunk {} is not what the manifest says", text));
+            break;
         }
-        if (!info.extra.empty()) out.chunk_infos.emplace(*id, info);
-        out.chunks.emplace(*id,
-                           SharedChunk{std::move(chunk.kind), std::make_shared<const Bytes>(std::move(chunk.bytes))});
+        taken.push_back({*id, &info, std::move(found.mapped())});
+    }
+    std::vector<Bytes*> bytes;
+    for (Taken& t : taken) bytes.push_back(&t.chunk.bytes);
+    const std::vector<ChunkId> digests = digests_of(bytes);
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        if (digests[i] != taken[i].id) {
+            return tl::unexpected(damaged(fmt::format("chunk {} does not match its content", chunk_name(taken[i].id))));
+        }
+    }
+    if (failure) return tl::unexpected(std::move(*failure));
+    for (Taken& t : taken) {
+        if (!t.info->extra.empty()) out.chunk_infos.emplace(t.id, *t.info);
+        out.chunks.emplace(
+            t.id, SharedChunk{std::move(t.chunk.kind), std::make_shared<const Bytes>(std::move(t.chunk.bytes))});
     }
     return {};
 }
