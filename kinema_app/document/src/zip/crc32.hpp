@@ -1,5 +1,6 @@
 #pragma once
-// The CRC-32 of the ZIP format (the one of zlib and PNG), computed piece by piece.
+// The CRC-32 of the ZIP format (the one of zlib and PNG), computed piece by piece; a long
+// piece is shared out over the worker pool.
 
 #include <cstdint>
 #include <span>
