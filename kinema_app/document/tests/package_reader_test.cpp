@@ -419,6 +419,25 @@ TEST_F(PackageReader, ASaveOfAnOpenedPackageKeepsWhatThePackageHeld) {
     EXPECT_EQ(after["chunks"][chunk_name(sample_picture_id())], before["chunks"][chunk_name(sample_picture_id())]);
 }
 
+// A package of a newer format that this version may read is saved again with its versions.
+TEST_F(PackageReader, ASaveOfANewerPackageKeepsItsVersions) {
+    PackageContents contents = sample_contents();
+    contents.prior_version_known = true;
+    contents.prior_version = 7;
+    contents.prior_min_reader = 1;
+    const fs::path path = folder_ / "newer.bkinema";
+    ASSERT_THAT(write_project(path, contents, false), Succeeded());
+    auto opened = read_project(path);
+    ASSERT_THAT(opened, Succeeded());
+    auto again = contents_to_save(opened->loaded, opened->kept);
+    ASSERT_THAT(again, Succeeded());
+    ASSERT_THAT(write_project(path, *again, false), Succeeded());
+    const Value manifest = platform::json::parse(text_of(archive_entries(path)[1].bytes)).value();
+    EXPECT_EQ(manifest["version"], Value(7));
+    EXPECT_EQ(manifest["min_reader"], Value(1));
+    EXPECT_EQ(manifest["zeta"], Value(1));
+}
+
 TEST_F(PackageReader, ReadsOnlyTheThumbnailOfAnyPackageOfTheFamily) {
     const std::vector<EntrySpec> sample = sample_entries();
     const Bytes thumbnail = sample_contents().thumbnail.value();

@@ -97,6 +97,9 @@ TEST_F(PackageWriter, WritesPackagesThatUnzipTestsWithTheFixedOptions) {
     const ProgramResult test = run("unzip -t " + quoted(target_));
     EXPECT_EQ(test.status, 0) << test.output;
     EXPECT_THAT(test.output, HasSubstr("No errors detected in compressed data"));
+    std::string names;
+    for (const EntrySpec& e : archive_entries(target_)) names += e.name + "\n";
+    EXPECT_EQ(run("zipinfo -1 " + quoted(target_)).output, names);
     const std::vector<std::string> shown = zipinfo_entries(target_);
     ASSERT_EQ(shown.size(), 9u);
     for (std::size_t i = 0; i < shown.size(); ++i) {
