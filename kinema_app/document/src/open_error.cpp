@@ -1,13 +1,16 @@
 #include "document/open_error.hpp"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "document/log_target.hpp"
+#include "platform/json_read.hpp"
 #include "platform/log.hpp"
 #include "platform/overloaded.hpp"
+#include "platform/utf8.hpp"
 
 namespace document {
 
@@ -27,9 +30,21 @@ static_assert(kTexts.size() == static_cast<std::size_t>(Kind::Unreadable) + 1);
 
 std::string_view text_of(Kind kind) { return kTexts[static_cast<std::size_t>(kind)]; }
 
+// The most bytes of a refused package's text that a log line holds.
+constexpr std::size_t kMostLoggedBytes = 1000;
+
+// A text made from a file's bytes, as a log line holds it: control characters escaped,
+// and cut at a character boundary after kMostLoggedBytes bytes, marked with "…".
+std::string loggable(std::string_view text) {
+    if (text.size() <= kMostLoggedBytes) return platform::json::debug_escaped(text);
+    std::size_t cut = kMostLoggedBytes;
+    while (cut > 0 && platform::is_utf8_continuation(text[cut])) --cut;
+    return platform::json::debug_escaped(text.substr(0, cut)) + "…";
+}
+
 OpenError refused(const PackageError& error) {
     platform::log::write(platform::log::Level::Info, kLogTarget,
-                         fmt::format("a project was refused: {}", error.display()));
+                         fmt::format("a project was refused: {}", loggable(error.display())));
     return {Kind::Damaged, {}};
 }
 
