@@ -1,6 +1,5 @@
 #include "document/open_error.hpp"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,17 +17,7 @@ namespace {
 
 using Kind = OpenError::Kind;
 
-// The texts by kind; the unreadable one is a pattern for the damaged text and the cause.
-constexpr std::array<std::string_view, 5> kTexts = {
-    "The project could not be opened.",
-    "This project was saved by a newer version. Update the app to open it.",
-    "This file belongs to another app.",
-    "The project is too large to open.",
-    "{} ({})",
-};
-static_assert(kTexts.size() == static_cast<std::size_t>(Kind::Unreadable) + 1);
-
-std::string_view text_of(Kind kind) { return kTexts[static_cast<std::size_t>(kind)]; }
+constexpr std::string_view kDamagedText = "The project could not be opened.";
 
 // The most bytes of a refused package's text that a log line holds.
 constexpr std::size_t kMostLoggedBytes = 1000;
@@ -72,10 +61,14 @@ OpenError project_error_kind(const PackageError& error) {
 }
 
 std::string open_error_message(const OpenError& error) {
-    if (error.kind == Kind::Unreadable) {
-        return fmt::format(fmt::runtime(text_of(Kind::Unreadable)), text_of(Kind::Damaged), error.text);
+    switch (error.kind) {
+        case Kind::Damaged: return std::string(kDamagedText);
+        case Kind::Newer: return "This project was saved by a newer version. Update the app to open it.";
+        case Kind::OtherApp: return "This file belongs to another app.";
+        case Kind::TooLarge: return "The project is too large to open.";
+        case Kind::Unreadable: return fmt::format("{} ({})", kDamagedText, error.text);
     }
-    return std::string(text_of(error.kind));
+    return std::string(kDamagedText);
 }
 
 }  // namespace document
