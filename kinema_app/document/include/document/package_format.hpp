@@ -1,6 +1,6 @@
 #pragma once
 // The fixed words of the ".bkinema" package: its mimetype, the format word and versions
-// of its manifest, and the names of its single entries.
+// of its manifest, the names of its single entries, and the most entries it holds.
 
 #include <cstdint>
 #include <string_view>
@@ -24,5 +24,8 @@ inline constexpr std::string_view kMimetypeEntry = "mimetype";
 inline constexpr std::string_view kManifestEntry = "manifest.json";
 inline constexpr std::string_view kDocumentEntry = "document.json";
 inline constexpr std::string_view kThumbnailEntry = "thumbnail.png";
+
+// The most entries a package holds, folders included.
+inline constexpr std::uint64_t kMostPackageEntries = 200000;
 
 }  // namespace document
