@@ -193,7 +193,9 @@ TEST(ZipWriter, GivesManyEntriesZip64EndRecords) {
     EXPECT_THAT(info.output, HasSubstr("central directory contains 70000 entries"));
 }
 
-TEST(ZipWriter, RefusesCallsOutOfOrderOrOfTheWrongLength) {
+// After a refusal every later call fails with it, so that no well-formed archive can be
+// finished around bytes that were never written.
+TEST(ZipWriter, RefusesCallsOutOfOrderOrOfTheWrongLengthAndEveryCallAfter) {
     struct Case {
         std::string name;
         std::function<ZipResult<void>(ZipWriter&)> calls;
@@ -234,6 +236,11 @@ TEST(ZipWriter, RefusesCallsOutOfOrderOrOfTheWrongLength) {
         ASSERT_GE(fd, 0);
         ZipWriter writer(fd);
         EXPECT_THAT(c.calls(writer), FailsWith(c.error));
+        EXPECT_THAT(writer.finish_entry(), FailsWith(c.error));
+        EXPECT_THAT(writer.start_entry("z", Method::Stored, 1), FailsWith(c.error));
+        EXPECT_THAT(writer.write(bytes_of("z")), FailsWith(c.error));
+        EXPECT_THAT(writer.finish_entry(), FailsWith(c.error));
+        EXPECT_THAT(writer.finish(), FailsWith(c.error));
         ::close(fd);
     }
 }
@@ -252,6 +259,7 @@ TEST(ZipWriter, ReportsTheSystemsErrorWhenTheFileRefusesBytes) {
     const auto finished = writer.finish();
     EXPECT_THAT(finished, FailsWith("Bad file descriptor"));
     EXPECT_EQ(finished.error().kind(), ZipError::Kind::System);
+    EXPECT_THAT(writer.finish(), FailsWith("Bad file descriptor"));
     ::close(fd);
 }
 
