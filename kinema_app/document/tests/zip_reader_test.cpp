@@ -230,6 +230,13 @@ TEST(ZipReader, RefusesDamagedArchivesWithoutReadingPastThem) {
          Stage::Read, 1, "the entry's packed data ends early"},
         {"damaged zstd data", [](Bytes& b, const Layout& l) { put(b, l.data[2], 4, 0); }, Stage::Read, 2,
          "the zstd data is damaged: Unknown frame descriptor"},
+        {"a zstd frame asking for a 16 MiB window",
+         [](Bytes& b, const Layout& l) {
+             // Magic, a descriptor with no content size, window log 24, one raw last block.
+             const Bytes frame = {0x28, 0xB5, 0x2F, 0xFD, 0x00, 0x70, 0x19, 0x00, 0x00, 'z', 's', 't'};
+             std::copy(frame.begin(), frame.end(), b.begin() + std::ptrdiff_t(l.data[2]));
+         },
+         Stage::Read, 2, "the zstd data is damaged: Frame requires too much memory for decoding"},
         {"zstd data cut short", [](Bytes& b, const Layout& l) { put(b, l.central[2] + 20, 4, l.packed[2] / 2); },
          Stage::Read, 2, "the entry's packed data ends early"},
     };
