@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "document/package_error.hpp"
-#include "model/unpacked_project.hpp"
+#include "model/chunk_id.hpp"
 #include "platform/expected.hpp"
 
 namespace document {
