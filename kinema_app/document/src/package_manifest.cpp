@@ -75,9 +75,8 @@ void settle_extra(Value& extra) {
 ReadStatus read_chunk_kind(const Value& v, ChunkInfo& out, const ReadStyle& style) {
     auto text = json::read_string(v, style);
     if (!text) return tl::unexpected(std::move(text.error()));
-    auto kind = check_chunk_kind(*text);
-    if (!kind) return tl::unexpected(json::ReadError{std::get<PackageError::Damaged>(kind.error().variant()).text});
-    out.kind = std::move(*kind);
+    if (!is_chunk_kind(*text)) return tl::unexpected(json::ReadError{bad_chunk_kind(*text)});
+    out.kind = std::move(*text);
     return {};
 }
 
