@@ -26,7 +26,6 @@ using json::ReadStyle;
 using json::RecordShape;
 using json::Value;
 
-constexpr std::size_t kNestingLimit = 128;
 constexpr ReadStyle kStyle{};
 
 // The keys, in the order a save writes them.
