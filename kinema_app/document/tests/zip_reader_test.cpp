@@ -1,7 +1,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -283,21 +282,27 @@ TEST(ZipReader, ReportsClaimedSizesAsTheyAreAndStreamsTheRealBytes) {
     EXPECT_EQ(stream->read(two), 2u);
 }
 
+// A small archive given ZIP64 end records: its end record's counts say 0xFFFF, so the
+// ZIP64 end record's count of 3 is the one read.
 TEST(ZipReader, RefusesBrokenZip64Records) {
     TestFolder folder;
     const auto path = folder.path() / "zip64.zip";
-    std::vector<EntrySpec> entries;
-    for (std::size_t i = 0; i < 0xFFFF; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%05zu", i);
-        entries.push_back({name, Method::Stored, {}});
-    }
-    ASSERT_THAT(write_archive(path, entries), Succeeded());
-    const Bytes base = read_file(path);
+    ASSERT_THAT(write_archive(path, {{"a", Method::Stored, bytes_of("a")},
+                                     {"b", Method::Stored, {}},
+                                     {"c", Method::Deflate, bytes_of("ccc")}}),
+                Succeeded());
+    Bytes base = read_file(path);
+    const Layout small(base);
+    base.resize(small.end);
+    append_end_records(base, kSaturated16, small.directory, small.end - small.directory);
     const std::size_t locator = base.size() - kEndRecordSize - kZip64LocatorSize;
     const std::size_t zip64_end = get(base, locator + 8, 4);
+    ASSERT_EQ(zip64_end, small.end);
+    put(base, zip64_end + 24, 8, 3);
+    put(base, zip64_end + 32, 8, 3);
+    ASSERT_EQ(get(base, base.size() - kEndRecordSize + 10, 2), kSaturated16);
     ASSERT_THAT(ZipReader::open_bytes(base).map([](const ZipReader& r) { return r.entry_count(); }),
-                ::testing::Optional(0xFFFFu));
+                ::testing::Optional(3u));
 
     struct Case {
         std::string name;
