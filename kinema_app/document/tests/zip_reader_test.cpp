@@ -39,7 +39,7 @@ struct ZipRun {
 
 TEST(ZipReader, ReadsArchivesOfTheZipProgramFromFilesAndMemory) {
     SKIP_WITHOUT("zip");
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto& dir = folder.path();
     std::filesystem::create_directory(dir / "sub");
     write_file(dir / "a.txt", sample_bytes(20000, 1));
@@ -87,7 +87,7 @@ TEST(ZipReader, ReadsArchivesOfTheZipProgramFromFilesAndMemory) {
 
 TEST(ZipReader, RefusesToOpenEncryptedEntriesAndOtherMethods) {
     SKIP_WITHOUT("zip");
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     write_file(folder.path() / "a.txt", sample_bytes(20000, 3));
     const std::string in = "cd " + quoted(folder.path()) + " && ";
     ASSERT_EQ(run(in + "zip -q -P secret encrypted.zip a.txt && zip -q -Z bzip2 bzip2.zip a.txt").status, 0);
@@ -106,7 +106,7 @@ TEST(ZipReader, RefusesToOpenEncryptedEntriesAndOtherMethods) {
 }
 
 TEST(ZipReader, FindsEntriesByTheirRawNames) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "names.zip";
     ASSERT_THAT(write_archive(path, {{"mimetype", Method::Stored, {}},
                                      {"thumbnail.png", Method::Stored, bytes_of("png")},
@@ -158,7 +158,7 @@ struct Damage {
 };
 
 TEST(ZipReader, RefusesDamagedArchivesWithoutReadingPastThem) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "base.zip";
     ASSERT_THAT(write_archive(path, {{"a.txt", Method::Stored, bytes_of("hello, world")},
                                      {"b.txt", Method::Deflate, sample_bytes(2000, 4)},
@@ -259,7 +259,7 @@ TEST(ZipReader, RefusesDamagedArchivesWithoutReadingPastThem) {
 }
 
 TEST(ZipReader, ReportsClaimedSizesAsTheyAreAndStreamsTheRealBytes) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "claims.zip";
     const Bytes a = bytes_of("hello, world");
     const Bytes b = sample_bytes(5000, 6);
@@ -285,7 +285,7 @@ TEST(ZipReader, ReportsClaimedSizesAsTheyAreAndStreamsTheRealBytes) {
 // A small archive given ZIP64 end records: its end record's counts say 0xFFFF, so the
 // ZIP64 end record's count of 3 is the one read.
 TEST(ZipReader, RefusesBrokenZip64Records) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "zip64.zip";
     ASSERT_THAT(write_archive(path, {{"a", Method::Stored, bytes_of("a")},
                                      {"b", Method::Stored, {}},

@@ -71,7 +71,7 @@ const std::vector<EntrySpec>& plain_entries() {
 }
 
 TEST(ZipWriter, WritesArchivesThatUnzipTestsAndWeReadBack) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "plain.zip";
     ASSERT_THAT(write_archive(path, plain_entries()), Succeeded());
     expect_read_back(path, plain_entries());
@@ -83,7 +83,7 @@ TEST(ZipWriter, WritesArchivesThatUnzipTestsAndWeReadBack) {
 }
 
 TEST(ZipWriter, WritesZstdEntriesThatReadBackWithWellFormedHeaders) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "zstd.zip";
     const std::vector<EntrySpec> entries = {
         {"chunks/empty.bin", Method::Zstd, {}},
@@ -119,7 +119,7 @@ std::vector<std::pair<std::uint16_t, std::uint16_t>> entry_flags(const Bytes& fi
 }
 
 TEST(ZipWriter, GivesEveryEntryTheFixedOptionsInOrder) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "options.zip";
     const std::vector<EntrySpec> entries = {
         {"mimetype", Method::Stored, bytes_of("application/x-vantra-kinema+zip")},
@@ -164,7 +164,7 @@ TEST(ZipWriter, GivesEveryEntryTheFixedOptionsInOrder) {
 }
 
 TEST(ZipWriter, GivesManyEntriesZip64EndRecords) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "many.zip";
     constexpr std::size_t kCount = 70000;
     std::vector<EntrySpec> entries;
@@ -229,7 +229,7 @@ TEST(ZipWriter, RefusesCallsOutOfOrderOrOfTheWrongLengthAndEveryCallAfter) {
         {"an unknown method", [&](ZipWriter& w) { return w.start_entry("a", Method(12), 0); },
          "compression method 12 is not supported"},
     };
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int fd = ::open((folder.path() / "out.zip").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
@@ -246,7 +246,7 @@ TEST(ZipWriter, RefusesCallsOutOfOrderOrOfTheWrongLengthAndEveryCallAfter) {
 }
 
 TEST(ZipWriter, ReportsTheSystemsErrorWhenTheFileRefusesBytes) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "read-only.zip";
     write_file(path, {});
     const int fd = ::open(path.c_str(), O_RDONLY);
