@@ -15,6 +15,7 @@
 
 #include "child_process.hpp"
 #include "expected_matchers.hpp"
+#include "file_contents.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/private_folder.hpp"
 
@@ -29,6 +30,7 @@ using platform::write_file_atomically;
 using platform::testing::exit_code_as_nobody;
 using platform::testing::exit_code_in_user_namespace;
 using platform::testing::FailsWith;
+using platform::testing::text_of;
 using platform::testing::Succeeded;
 using ::testing::AllOf;
 using ::testing::MatchesRegex;
@@ -51,10 +53,6 @@ protected:
     fs::path make(const std::string& name, const std::string& text) const {
         std::ofstream(folder_ / name) << text;
         return folder_ / name;
-    }
-    static std::string text_of(const fs::path& path) {
-        std::ifstream in(path);
-        return {std::istreambuf_iterator<char>(in), {}};
     }
     long entries() const { return std::distance(fs::directory_iterator(folder_.path()), {}); }
     // Names of this writer's temporary files anywhere below the folder.

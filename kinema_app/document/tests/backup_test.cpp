@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "child_process.hpp"
 #include "expected_matchers.hpp"
+#include "file_contents.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/private_folder.hpp"
 
@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 using document::backup_path;
 using document::keep_backup;
 using platform::testing::FailsWith;
+using platform::testing::text_of;
 using platform::testing::Succeeded;
 
 TEST(BackupPath, KeepsTheFolderAndPutsBakBeforeTheExtension) {
@@ -44,10 +45,6 @@ TEST(BackupPath, KeepsTheFolderAndPutsBakBeforeTheExtension) {
 
 class Backup : public ::testing::Test {
 protected:
-    static std::string text_of(const fs::path& path) {
-        std::ifstream in(path);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     // The folder's names, sorted.
     std::vector<std::string> names() const {
         std::vector<std::string> found;

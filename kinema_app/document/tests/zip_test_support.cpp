@@ -33,11 +33,6 @@ Bytes sample_bytes(std::size_t length, std::uint32_t seed) {
 
 platform::PrivateFolder test_folder() { return platform::PrivateFolder::create("zip-test").value(); }
 
-Bytes read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void write_file(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

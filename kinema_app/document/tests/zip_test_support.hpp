@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "file_contents.hpp"
 #include "platform/private_folder.hpp"
 #include "zip/zip_reader.hpp"
 #include "zip/zip_records.hpp"
@@ -24,7 +25,7 @@ Bytes sample_bytes(std::size_t length, std::uint32_t seed);
 // A folder of the test's own, removed with everything in it; failing to make one throws.
 platform::PrivateFolder test_folder();
 
-Bytes read_file(const std::filesystem::path& path);
+using platform::testing::read_file;
 void write_file(const std::filesystem::path& path, const Bytes& bytes);
 
 struct EntrySpec {
