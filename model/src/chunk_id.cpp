@@ -1,4 +1,4 @@
-#include "model/unpacked_project.hpp"
+#include "model/chunk_id.hpp"
 
 #include "platform/hex.hpp"
 

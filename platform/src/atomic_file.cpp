@@ -109,12 +109,13 @@ FileResult<std::filesystem::path> resolve_target(const std::filesystem::path& ta
     return std::filesystem::path(canonical.get());
 }
 
-// Someone other than root may only keep the group, and only one they belong to; a refusal
-// leaves the writer as the owner, as for any new file.
-bool keep_owner(int fd, uid_t user, gid_t group) {
-    if (::fchown(fd, user, group) == 0) return true;
-    if (errno != EPERM) return false;
-    return ::fchown(fd, uid_t(-1), group) == 0 || errno == EPERM;
+// The old owner as far as the writer may give it: user and group, else the group alone,
+// else neither, which leaves the writer as the owner, as for any new file. Someone other
+// than root may only keep a group they belong to, and in a user namespace an id that the
+// namespace does not map cannot be given at all.
+void keep_owner(int fd, uid_t user, gid_t group) {
+    if (::fchown(fd, user, group) == 0) return;
+    (void)::fchown(fd, uid_t(-1), group);
 }
 
 }  // namespace
@@ -196,7 +197,7 @@ FileResult<void> AtomicFile::commit(const BeforeReplace& before_replace) {
     const auto system_failure = [this] { return tl::make_unexpected(fail(FileError::system_error(errno))); };
     // The owner first: a change of owner clears the set-user and set-group bits.
     if (owner_.existed) {
-        if (!keep_owner(fd_, owner_.user, owner_.group)) return system_failure();
+        keep_owner(fd_, owner_.user, owner_.group);
         if (again_while_interrupted([this] { return ::fchmod(fd_, owner_.mode); }) != 0) return system_failure();
     }
     if (again_while_interrupted([this] { return ::fsync(fd_); }) != 0) return system_failure();

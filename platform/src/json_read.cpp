@@ -9,8 +9,11 @@
 namespace platform::json {
 
 // Rust-style debug quoting: quotes, backslashes and control characters escaped.
-std::string debug_quoted(std::string_view s) {
-    std::string out = "\"";
+std::string debug_quoted(std::string_view s) { return "\"" + debug_escaped(s) + "\""; }
+
+std::string debug_escaped(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
     for (char ch : s) {
         unsigned char c = static_cast<unsigned char>(ch);
         switch (c) {
@@ -31,7 +34,6 @@ std::string debug_quoted(std::string_view s) {
                 }
         }
     }
-    out += '"';
     return out;
 }
 

@@ -2,6 +2,8 @@
 // A logger that keeps every record, registered for the whole test program on first use,
 // so tests can check the lines code logs.
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,11 +23,15 @@ struct LogLine {
 
 class CapturedLog final : public log::Logger {
 public:
-    // The program's logger, taking every level; registered by the first call.
+    // The program's logger, taking every level; registered by the first call, which ends
+    // the program when another logger was registered first (nothing would be captured).
     static CapturedLog& instance() {
         static const std::shared_ptr<CapturedLog> log = [] {
             auto made = std::make_shared<CapturedLog>();
-            log::register_logger(made, log::Level::Trace);
+            if (!log::register_logger(made, log::Level::Trace)) {
+                std::fputs("CapturedLog: another logger was registered first\n", stderr);
+                std::abort();
+            }
             return made;
         }();
         return *log;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "child_process.hpp"
 #include "expected_matchers.hpp"
+#include "file_contents.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/private_folder.hpp"
 
@@ -26,7 +27,10 @@ using platform::FileError;
 using platform::FileResult;
 using platform::store_file_atomically;
 using platform::write_file_atomically;
+using platform::testing::exit_code_as_nobody;
+using platform::testing::exit_code_in_user_namespace;
 using platform::testing::FailsWith;
+using platform::testing::text_of;
 using platform::testing::Succeeded;
 using ::testing::AllOf;
 using ::testing::MatchesRegex;
@@ -49,10 +53,6 @@ protected:
     fs::path make(const std::string& name, const std::string& text) const {
         std::ofstream(folder_ / name) << text;
         return folder_ / name;
-    }
-    static std::string text_of(const fs::path& path) {
-        std::ifstream in(path);
-        return {std::istreambuf_iterator<char>(in), {}};
     }
     long entries() const { return std::distance(fs::directory_iterator(folder_.path()), {}); }
     // Names of this writer's temporary files anywhere below the folder.
@@ -240,18 +240,23 @@ TEST_F(AtomicFileTest, ReplacesAnotherUsersFileThatHasAWriteBit) {
     ASSERT_EQ(::chmod(folder_.path().c_str(), 0777), 0);
     const fs::path target = make("theirs", "old");
     ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
-    const uid_t nobody = 65534;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0) ::_exit(2);
-        ::_exit(store_file_atomically(target, kNew) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(exit_code_as_nobody([&] { return store_file_atomically(target, kNew) ? 0 : 1; }), 0);
     EXPECT_EQ(fs::file_size(target), kNew.size());
+    EXPECT_EQ(entries(), 1);
+}
+
+// In a user namespace a file may belong to an id the namespace does not map, which cannot
+// be given to the new file: the writer keeps it, with the old file's permission bits.
+TEST_F(AtomicFileTest, ReplacesAFileWhoseOwnerCannotBeGiven) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+    const fs::path target = make("unmapped", "old");
+    ASSERT_EQ(::chown(target.c_str(), 12345, 12345), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    const int code = exit_code_in_user_namespace([&] { return store_file_atomically(target, kNew) ? 0 : 1; });
+    if (code == platform::testing::kCouldNotSwitch) GTEST_SKIP() << "needs user namespaces";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(fs::file_size(target), kNew.size());
+    EXPECT_EQ(mode_of(target), 0640u);
     EXPECT_EQ(entries(), 1);
 }
 

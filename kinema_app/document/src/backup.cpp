@@ -47,16 +47,34 @@ FileResult<void> copy_rest(int from, int to) {
     }
 }
 
-FileResult<void> copy_through_atomic_writer(const fs::path& from, const fs::path& to) {
-    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (source < 0) return system_failure();
+// Puts the file at `temporary` in the place of `backup`, whatever that name held; the
+// temporary file is removed when that fails.
+FileResult<void> rename_over(const fs::path& temporary, const fs::path& backup) {
+    if (::rename(temporary.c_str(), backup.c_str()) == 0) return {};
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    return tl::make_unexpected(FileError::system_error(error));
+}
+
+// A copy of `target` with its permission bits, made under a temporary name in `folder`;
+// returns that name. Nothing is left behind on failure.
+FileResult<fs::path> copy_to_temporary(const fs::path& target, const fs::path& folder) {
+    const int source = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) return tl::make_unexpected(FileError::system_error(errno));
     const platform::ScopeGuard close_source([source] { ::close(source); });
     struct stat info {};
-    if (::fstat(source, &info) != 0) return system_failure();
-    return platform::write_file_atomically(to, [&](int fd) -> FileResult<void> {
-        if (::fchmod(fd, info.st_mode & 07777) != 0) return system_failure();
-        return copy_rest(source, fd);
-    });
+    if (::fstat(source, &info) != 0) return tl::make_unexpected(FileError::system_error(errno));
+    auto copy = platform::create_temp_sibling(folder);
+    if (!copy) return tl::make_unexpected(std::move(copy.error()));
+    FileResult<void> done = copy_rest(source, copy->fd);
+    if (done && ::fchmod(copy->fd, info.st_mode & 07777) != 0) done = system_failure();
+    if (done && ::fsync(copy->fd) != 0) done = system_failure();
+    if (::close(copy->fd) != 0 && done) done = system_failure();
+    if (!done) {
+        ::unlink(copy->path.c_str());
+        return tl::make_unexpected(std::move(done.error()));
+    }
+    return std::move(copy->path);
 }
 
 // True when `backup` is already another name of the file at `target` (a save that failed
@@ -82,17 +100,10 @@ FileResult<void> keep_backup(const fs::path& target) {
     const fs::path backup = backup_path(target);
     if (same_file(target, backup)) return {};
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    auto link = platform::link_temp_sibling(target, folder);
-    if (!link) {
-        if (links_refused(link.error())) return copy_through_atomic_writer(target, backup);
-        return tl::make_unexpected(std::move(link.error()));
-    }
-    if (::rename(link->c_str(), backup.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(link->c_str());
-        return tl::make_unexpected(FileError::system_error(error));
-    }
-    return {};
+    auto kept = platform::link_temp_sibling(target, folder);
+    if (!kept && links_refused(kept.error())) kept = copy_to_temporary(target, folder);
+    if (!kept) return tl::make_unexpected(std::move(kept.error()));
+    return rename_over(*kept, backup);
 }
 
 }  // namespace document

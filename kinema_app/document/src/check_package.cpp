@@ -20,8 +20,6 @@ namespace {
 
 namespace json = platform::json;
 
-constexpr std::size_t kNestingLimit = 128;
-
 std::string_view as_text(const Bytes& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 tl::expected<void, PackageError> check_mimetype(const std::optional<Bytes>& mimetype) {

@@ -48,9 +48,9 @@ tl::expected<ContainerEntry, PackageError> classify_chunk(std::string_view name)
     const std::size_t dot = rest.find('.');
     const auto id = dot == std::string_view::npos ? std::nullopt : parse_chunk_id(rest.substr(0, dot));
     if (!id) return tl::unexpected(damaged(fmt::format("chunk name {}", name)));
-    return check_chunk_kind(rest.substr(dot + 1)).map([&](std::string kind) -> ContainerEntry {
-        return entry::Chunk{*id, std::move(kind)};
-    });
+    const std::string_view kind = rest.substr(dot + 1);
+    if (!is_chunk_kind(kind)) return tl::unexpected(damaged(bad_chunk_kind(kind)));
+    return entry::Chunk{*id, std::string(kind)};
 }
 
 }  // namespace
@@ -75,12 +75,11 @@ bool is_part_name(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return lower_or_digit(c) || c == '_' || c == '-'; });
 }
 
-tl::expected<std::string, PackageError> check_chunk_kind(std::string_view text) {
-    if (text.empty() || text.size() > kLongestChunkKind || !std::all_of(text.begin(), text.end(), lower_or_digit)) {
-        return tl::unexpected(damaged(fmt::format("bad chunk kind {}", text)));
-    }
-    return std::string(text);
+bool is_chunk_kind(std::string_view text) {
+    return !text.empty() && text.size() <= kLongestChunkKind && std::all_of(text.begin(), text.end(), lower_or_digit);
 }
+
+std::string bad_chunk_kind(std::string_view text) { return fmt::format("bad chunk kind {}", text); }
 
 std::string part_entry_name(std::string_view part) { return fmt::format("{}{}{}", kPartsFolder, part, kPartSuffix); }
 

@@ -37,7 +37,8 @@ std::optional<fs::path> search_folder(const fs::path& root, const fs::path& name
             if (++entries > kMostEntries) return std::nullopt;
             const fs::path& joined = listing->path();
             std::error_code unexamined;
-            if (fs::is_directory(fs::status(joined, unexamined))) {
+            // Follows a link; an ordinary entry's type comes with the listing.
+            if (listing->is_directory(unexamined)) {
                 if (depth < kDeepest) work.emplace_back(joined, depth + 1);
             } else if (joined.filename().native() == name.native()) {
                 return joined;

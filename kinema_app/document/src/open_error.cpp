@@ -1,13 +1,15 @@
 #include "document/open_error.hpp"
 
-#include <array>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "document/log_target.hpp"
+#include "platform/json_read.hpp"
 #include "platform/log.hpp"
 #include "platform/overloaded.hpp"
+#include "platform/utf8.hpp"
 
 namespace document {
 
@@ -15,21 +17,23 @@ namespace {
 
 using Kind = OpenError::Kind;
 
-// The texts by kind; the unreadable one is a pattern for the damaged text and the cause.
-constexpr std::array<std::string_view, 5> kTexts = {
-    "The project could not be opened.",
-    "This project was saved by a newer version. Update the app to open it.",
-    "This file belongs to another app.",
-    "The project is too large to open.",
-    "{} ({})",
-};
-static_assert(kTexts.size() == static_cast<std::size_t>(Kind::Unreadable) + 1);
+constexpr std::string_view kDamagedText = "The project could not be opened.";
 
-std::string_view text_of(Kind kind) { return kTexts[static_cast<std::size_t>(kind)]; }
+// The most bytes of a refused package's text that a log line holds.
+constexpr std::size_t kMostLoggedBytes = 1000;
+
+// A text made from a file's bytes, as a log line holds it: control characters escaped,
+// and cut at a character boundary after kMostLoggedBytes bytes, marked with "…".
+std::string loggable(std::string_view text) {
+    if (text.size() <= kMostLoggedBytes) return platform::json::debug_escaped(text);
+    std::size_t cut = kMostLoggedBytes;
+    while (cut > 0 && platform::is_utf8_continuation(text[cut])) --cut;
+    return platform::json::debug_escaped(text.substr(0, cut)) + "…";
+}
 
 OpenError refused(const PackageError& error) {
     platform::log::write(platform::log::Level::Info, kLogTarget,
-                         fmt::format("a project was refused: {}", error.display()));
+                         fmt::format("a project was refused: {}", loggable(error.display())));
     return {Kind::Damaged, {}};
 }
 
@@ -57,10 +61,14 @@ OpenError project_error_kind(const PackageError& error) {
 }
 
 std::string open_error_message(const OpenError& error) {
-    if (error.kind == Kind::Unreadable) {
-        return fmt::format(fmt::runtime(text_of(Kind::Unreadable)), text_of(Kind::Damaged), error.text);
+    switch (error.kind) {
+        case Kind::Damaged: return std::string(kDamagedText);
+        case Kind::Newer: return "This project was saved by a newer version. Update the app to open it.";
+        case Kind::OtherApp: return "This file belongs to another app.";
+        case Kind::TooLarge: return "The project is too large to open.";
+        case Kind::Unreadable: return fmt::format("{} ({})", kDamagedText, error.text);
     }
-    return std::string(text_of(error.kind));
+    return std::string(kDamagedText);
 }
 
 }  // namespace document

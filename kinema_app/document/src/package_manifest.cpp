@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -24,7 +26,6 @@ using json::ReadStyle;
 using json::RecordShape;
 using json::Value;
 
-constexpr std::size_t kNestingLimit = 128;
 constexpr ReadStyle kStyle{};
 
 // The keys, in the order a save writes them.
@@ -46,22 +47,35 @@ constexpr std::array<std::string_view, 9> kManifestKeys = {kKeyFormat,     kKeyV
 constexpr std::array<std::string_view, 1> kPartKeys = {kKeySize};
 constexpr std::array<std::string_view, 2> kChunkKeys = {kKeyKind, kKeySize};
 
-// An unknown key keeps its first place and takes its last value.
+// Every unknown key is kept as read; `settle_extra` then merges the repeated ones.
 template <class R>
 void keep_extra(R& out, std::string_view key, const Value& v) {
-    if (out.extra.contains(key)) {
-        out.extra[key] = v;
-    } else {
-        (void)out.extra.push_member(key, v);  // cannot fail: `extra` is an object
+    (void)out.extra.push_member(key, v);  // cannot fail: `extra` is an object
+}
+
+// A repeated unknown key keeps its first place and takes its last value, in one pass.
+void settle_extra(Value& extra) {
+    auto all = json::members(extra);
+    std::unordered_map<std::string_view, std::size_t> place;  // key: its index in `order`
+    place.reserve(all.size());
+    std::vector<std::size_t> order;  // per kept key, the member holding its last value
+    order.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        auto [at, added] = place.try_emplace(all[i].first.view(), order.size());
+        if (added) order.push_back(i);
+        else order[at->second] = i;
     }
+    if (order.size() == all.size()) return;
+    Value kept = Value::object(order.size());
+    for (std::size_t i : order) (void)kept.push_member(all[i].first, std::move(all[i].second));
+    extra = std::move(kept);
 }
 
 ReadStatus read_chunk_kind(const Value& v, ChunkInfo& out, const ReadStyle& style) {
     auto text = json::read_string(v, style);
     if (!text) return tl::unexpected(std::move(text.error()));
-    auto kind = check_chunk_kind(*text);
-    if (!kind) return tl::unexpected(json::ReadError{std::get<PackageError::Damaged>(kind.error().variant()).text});
-    out.kind = std::move(*kind);
+    if (!is_chunk_kind(*text)) return tl::unexpected(json::ReadError{bad_chunk_kind(*text)});
+    out.kind = std::move(*text);
     return {};
 }
 
@@ -86,6 +100,7 @@ ReadStatus read_infos(const Value& v, std::map<std::string, Info>& out, const Re
         auto [at, added] = out.try_emplace(std::string(key.view()));
         if (!added) return tl::unexpected(json::duplicate_field(key));
         if (auto read = json::read_record(item, shape, at->second, style); !read) return read;
+        settle_extra(at->second.extra);
     }
     return {};
 }
@@ -155,7 +170,9 @@ json::Read<PackageManifest> read_manifest(std::span<const std::uint8_t> bytes) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     auto tree = json::parse(text, {.max_depth = kNestingLimit});
     if (!tree) return tl::unexpected(json::ReadError{tree.error().display()});
-    return json::read_whole(*tree, kManifestShape, kStyle);
+    auto manifest = json::read_whole(*tree, kManifestShape, kStyle);
+    if (manifest) settle_extra(manifest->extra);
+    return manifest;
 }
 
 tl::expected<void, PackageError> check_versions(const PackageManifest& m) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/saturate.hpp"
+#include "render/preview_renderer.hpp"
 
 namespace document {
 

@@ -3,17 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "child_process.hpp"
 #include "expected_matchers.hpp"
+#include "file_contents.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/private_folder.hpp"
 
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 using document::backup_path;
 using document::keep_backup;
 using platform::testing::FailsWith;
+using platform::testing::text_of;
 using platform::testing::Succeeded;
 
 TEST(BackupPath, KeepsTheFolderAndPutsBakBeforeTheExtension) {
@@ -43,10 +45,6 @@ TEST(BackupPath, KeepsTheFolderAndPutsBakBeforeTheExtension) {
 
 class Backup : public ::testing::Test {
 protected:
-    static std::string text_of(const fs::path& path) {
-        std::ifstream in(path);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     // The folder's names, sorted.
     std::vector<std::string> names() const {
         std::vector<std::string> found;
@@ -117,7 +115,8 @@ TEST_F(Backup, AFailedBackupLeavesTheTargetAndTheOlderBackup) {
 }
 
 // With hard links protected, a user may not link a file of someone else that it cannot
-// write; the backup is then a copy with the target's permission bits.
+// write; the backup is then a copy with the target's permission bits, put in place of
+// whatever had the backup name, as the link would be.
 TEST_F(Backup, WhereLinksAreRefusedTheBackupIsACopy) {
     std::ifstream protection("/proc/sys/fs/protected_hardlinks");
     int protected_links = 0;
@@ -127,26 +126,44 @@ TEST_F(Backup, WhereLinksAreRefusedTheBackupIsACopy) {
     ASSERT_EQ(::chmod(folder_.path().c_str(), 0777), 0);
     std::ofstream(target_) << "old";
     ASSERT_EQ(::chmod(target_.c_str(), 0604), 0);
-    const uid_t nobody = 65534;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0) ::_exit(2);
-        if (::link(target_.c_str(), (folder_ / "probe").c_str()) == 0) ::_exit(3);
-        ::_exit(keep_backup(target_) ? 0 : 1);
+    const fs::path elsewhere = folder_ / "elsewhere";
+    std::ofstream(elsewhere) << "elsewhere";
+    ASSERT_EQ(::chmod(elsewhere.c_str(), 0666), 0);
+    const auto older_file = [this](mode_t mode) {
+        std::ofstream(backup_) << "older";
+        return ::chmod(backup_.c_str(), mode) == 0;
+    };
+    const struct {
+        const char* older;
+        std::function<bool()> make;
+    } cases[] = {
+        {"none", [] { return true; }},
+        {"read-only", [&] { return older_file(0444); }},
+        {"other bits", [&] { return older_file(0666); }},
+        {"a link", [&] { return ::symlink("elsewhere", backup_.c_str()) == 0; }},
+        {"a link to the target", [&] { return ::symlink("Intro.bkinema", backup_.c_str()) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.older);
+        fs::remove(backup_);
+        ASSERT_TRUE(c.make());
+        EXPECT_EQ(platform::testing::exit_code_as_nobody([this] {
+                      if (::link(target_.c_str(), (folder_ / "probe").c_str()) == 0) return 3;
+                      return keep_backup(target_) ? 0 : 1;
+                  }),
+                  0);
+        struct stat target {
+        }, backup{};
+        ASSERT_EQ(::stat(target_.c_str(), &target), 0);
+        ASSERT_EQ(::lstat(backup_.c_str(), &backup), 0);
+        EXPECT_TRUE(S_ISREG(backup.st_mode));
+        EXPECT_NE(backup.st_ino, target.st_ino);
+        EXPECT_EQ(backup.st_mode & 07777, 0604u);
+        EXPECT_EQ(text_of(backup_), "old");
+        EXPECT_EQ(text_of(target_), "old");
+        EXPECT_EQ(text_of(elsewhere), "elsewhere");
+        EXPECT_EQ(names(), (std::vector<std::string>{"Intro.bak.bkinema", "Intro.bkinema", "elsewhere"}));
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(text_of(backup_), "old");
-    struct stat target {
-    }, backup{};
-    ASSERT_EQ(::stat(target_.c_str(), &target), 0);
-    ASSERT_EQ(::stat(backup_.c_str(), &backup), 0);
-    EXPECT_NE(backup.st_ino, target.st_ino);
-    EXPECT_EQ(backup.st_mode & 07777, 0604u);
-    EXPECT_EQ(names(), (std::vector<std::string>{"Intro.bak.bkinema", "Intro.bkinema"}));
 }
 
 }  // namespace

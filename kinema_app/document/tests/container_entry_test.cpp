@@ -5,11 +5,9 @@
 
 #include "document/container_entry.hpp"
 #include "document/package_contents.hpp"
-#include "expected_matchers.hpp"
 #include "platform/overloaded.hpp"
 
 using namespace document;
-using platform::testing::FailsWith;
 
 namespace {
 
@@ -98,10 +96,12 @@ TEST(ContainerEntry, ChecksPartNamesAndChunkKinds) {
     EXPECT_FALSE(is_part_name("a.b"));
     EXPECT_FALSE(is_part_name("a b"));
 
-    EXPECT_EQ(check_chunk_kind("woff2").value_or(""), "woff2");
-    EXPECT_THAT(check_chunk_kind("Jpeg"), FailsWith("damaged: bad chunk kind Jpeg"));
-    EXPECT_THAT(check_chunk_kind("a_b"), FailsWith("damaged: bad chunk kind a_b"));
-    EXPECT_THAT(check_chunk_kind(std::string(17, 'a')), FailsWith("damaged: bad chunk kind " + std::string(17, 'a')));
+    EXPECT_TRUE(is_chunk_kind("woff2"));
+    EXPECT_TRUE(is_chunk_kind(std::string(16, 'a')));
+    EXPECT_FALSE(is_chunk_kind(""));
+    EXPECT_FALSE(is_chunk_kind("Jpeg"));
+    EXPECT_FALSE(is_chunk_kind("a_b"));
+    EXPECT_FALSE(is_chunk_kind(std::string(17, 'a')));
 }
 
 TEST(ContainerEntry, NamesEntriesAsTheyClassify) {

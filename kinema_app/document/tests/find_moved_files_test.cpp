@@ -18,11 +18,17 @@ namespace fs = std::filesystem;
 using Folders = std::vector<fs::path>;
 using Found = std::vector<FoundFile>;
 
-void touch(const fs::path& path) {
-    fs::create_directories(path.parent_path());
+// An empty file in a folder that exists.
+void make_file(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0) << path;
     ::close(fd);
+}
+
+// An empty file, its folders made first.
+void touch(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    make_file(path);
 }
 
 platform::PrivateFolder new_folder() { return platform::PrivateFolder::create("find-moved-files-test").value(); }
@@ -95,7 +101,7 @@ class FindMovedFilesInAFullFolder : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         full = new platform::PrivateFolder(new_folder());
-        for (int i = 0; i < 49998; ++i) touch(*full / ("f" + std::to_string(i)));
+        for (int i = 0; i < 49998; ++i) make_file(*full / ("f" + std::to_string(i)));
         touch(*full / "sub" / "target.png");
     }
     static void TearDownTestSuite() {
@@ -117,7 +123,7 @@ TEST_F(FindMovedFilesInAFullFolder, AtMost50000EntriesAreExaminedPerFileAndFolde
               (Found{{1, *full / "sub" / "target.png"}, {2, *full / "sub" / "target.png"}}));
 
     // One entry more: this folder gives up, the next one is searched afresh.
-    touch(*full / "one-more");
+    make_file(*full / "one-more");
     EXPECT_EQ(find_moved_files({files.data(), 1}, folders), (Found{{1, second / "target.png"}}));
     ::unlink((*full / "one-more").c_str());
 }

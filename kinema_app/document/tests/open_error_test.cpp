@@ -36,3 +36,28 @@ TEST(OpenError, ShowsEachPackageErrorAsItsKindAndLogsTheDamagedOnes) {
         EXPECT_EQ(CapturedLog::instance().take(), expected) << r.error.display();
     }
 }
+
+// The text comes from the file: a log line holds it escaped and cut.
+TEST(OpenError, LogsARefusedTextEscapedAndCut) {
+    const std::string cut_x = std::string(1000 - 9, 'x');  // after "damaged: "
+    std::string cut_e;
+    for (int i = 0; i < 495; ++i) cut_e += "é";  // 990 bytes: byte 1000 continues a character
+    std::string e;
+    for (int i = 0; i < 1000; ++i) e += "é";
+    const struct {
+        std::string text;
+        std::string logged;
+    } rows[] = {
+        {"entry \"a\nb\x7f\x01\"", R"(damaged: entry \"a\nb\u{7f}\u{1}\")"},
+        {std::string(991, 'x'), "damaged: " + cut_x},
+        {std::string(992, 'x'), "damaged: " + cut_x + "…"},
+        {e, "damaged: " + cut_e + "…"},
+    };
+    CapturedLog::instance().take();
+    for (const auto& r : rows) {
+        EXPECT_EQ(open_error_message(project_error_kind(damaged(r.text))), "The project could not be opened.");
+        const std::vector<LogLine> expected{
+            {platform::log::Level::Info, "kinema_app::document", "a project was refused: " + r.logged}};
+        EXPECT_EQ(CapturedLog::instance().take(), expected) << r.text;
+    }
+}

@@ -95,9 +95,24 @@ TEST(PackageManifest, LeavesOutWhatItDoesNotHold) {
 }
 
 TEST(PackageManifest, KeepsARepeatedOtherKeyInItsFirstPlaceWithItsLastValue) {
-    auto m = read(with(R"(,"x":1,"y":2,"x":3)"));
+    auto m = read(with(R"(,"x":1,"y":2,"x":3,"parts":{"a":{"p":1,"size":1,"q":2,"p":3,"q":4}},"y":5,"z":6)"));
     ASSERT_THAT(m, Succeeded());
-    EXPECT_EQ(platform::json::dump(m->extra), R"({"x":3,"y":2})");
+    EXPECT_EQ(platform::json::dump(m->extra), R"({"x":3,"y":5,"z":6})");
+    EXPECT_EQ(platform::json::dump(m->parts.at("a").extra), R"({"p":3,"q":4})");
+}
+
+TEST(PackageManifest, ReadsManyOtherKeys) {
+    constexpr int kKeys = 200000;
+    std::string rest;
+    for (int i = 0; i < kKeys; ++i) rest += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    rest += R"(,"k0":-1)";
+    auto m = read(with(rest));
+    ASSERT_THAT(m, Succeeded());
+    const auto extra = platform::json::members(m->extra);
+    ASSERT_EQ(extra.size(), std::size_t{kKeys});
+    EXPECT_EQ(extra.front().first.view(), "k0");
+    EXPECT_EQ(extra.front().second.get<int>(), -1);
+    EXPECT_EQ(extra.back().first.view(), "k199999");
 }
 
 TEST(PackageManifest, RefusesBrokenManifestsWithTheReadersText) {

@@ -275,9 +275,9 @@ TEST_F(PackageReader, ChecksTheRatioOfEntriesAboveOneMebibyte) {
 Bytes many_entries(std::size_t count) {
     std::vector<EntrySpec> entries{{"mimetype", EntryMethod::Stored, bytes_of(kPackageMimetype)}};
     for (std::size_t i = 1; i < count; ++i) entries.push_back({"e/" + std::to_string(i), EntryMethod::Stored, {}});
-    TestFolder folder;
-    EXPECT_THAT(write_archive(folder.path() / "many.zip", entries), Succeeded());
-    return read_file(folder.path() / "many.zip");
+    const platform::PrivateFolder folder = test_folder();
+    EXPECT_THAT(write_archive(folder / "many.zip", entries), Succeeded());
+    return read_file(folder / "many.zip");
 }
 
 TEST_F(PackageReader, CountsTheEntriesFirst) {

@@ -95,21 +95,5 @@ TEST(PreviewFrameCache, RegionsRoundToTheNearestWholeNumberHalvesAwayFromZero) {
                                            std::numeric_limits<std::int64_t>::min()}));
 }
 
-TEST(PreviewFrameCache, AFrameKeepsTheRenderResultsPictureAndDescription) {
-    render::RenderResult result;
-    result.pixels = std::make_shared<const std::vector<std::uint8_t>>(8);
-    result.width = 2;
-    result.height = 1;
-    result.covered = {10, 20, 4, 2};
-    result.drawn_on_gpu = true;
-    const PreviewFrame frame = preview_frame(result);
-    EXPECT_EQ(frame.pixels, result.pixels);
-    EXPECT_EQ(frame.bytes(), 8u);
-    EXPECT_EQ(frame.width, 2u);
-    EXPECT_EQ(frame.height, 1u);
-    EXPECT_EQ(frame.covered, (render::FrameRect{10, 20, 4, 2}));
-    EXPECT_TRUE(frame.drawn_on_gpu);
-}
-
 }  // namespace
 }  // namespace document

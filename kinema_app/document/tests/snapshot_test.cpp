@@ -3,16 +3,16 @@
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "eval_fixtures.hpp"
 #include "expected_matchers.hpp"
+#include "file_contents.hpp"
 #include "platform/private_folder.hpp"
+#include "png_io.hpp"
 
 namespace document {
 namespace {
@@ -32,39 +32,20 @@ std::shared_ptr<const model::Project> half_red() {
     return project;
 }
 
-Bytes read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-struct Decoded {
-    std::uint32_t width = 0, height = 0;
-    Bytes rgba;
-};
-
-Decoded decode(const Bytes& png) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return {};
-    image.format = PNG_FORMAT_RGBA;
-    Decoded out{image.width, image.height, Bytes(PNG_IMAGE_SIZE(image))};
-    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) return {};
-    return out;
-}
-
 platform::PrivateFolder new_folder() { return platform::PrivateFolder::create("snapshot-test").value(); }
 
 TEST(Snapshot, TheCompositionIsSavedAsAPngOfItsSize) {
     const platform::PrivateFolder folder = new_folder();
     ASSERT_THAT(write_snapshot_png(half_red(), 1, 0.5, std::nullopt, folder / "shot.png", {}), Succeeded());
-    const Decoded shot = decode(read_file(folder / "shot.png"));
-    EXPECT_EQ(shot.width, 4u);
-    EXPECT_EQ(shot.height, 2u);
+    const auto shot = raster_core::testing::read_png_file(folder / "shot.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 4u);
+    EXPECT_EQ(shot->height, 2u);
     const Bytes red{255, 0, 0, 255}, white{255, 255, 255, 128};
     Bytes want;
     for (const Bytes* pixel : {&red, &red, &white, &white, &red, &red, &white, &white})
         want.insert(want.end(), pixel->begin(), pixel->end());
-    EXPECT_EQ(shot.rgba, want);
+    EXPECT_EQ(shot->pixels, want);
 }
 
 TEST(Snapshot, AFailureWritesNothing) {
@@ -94,7 +75,7 @@ TEST(Snapshot, AFailureWritesNothing) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) left.push_back(entry.path());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<fs::path>{folder / "a folder", folder / "kept.png"}));
-    EXPECT_EQ(read_file(folder / "kept.png"), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(platform::testing::text_of(folder / "kept.png"), "old");
 }
 
 TEST(Snapshot, AReplacedFileKeepsItsMode) {
@@ -106,7 +87,9 @@ TEST(Snapshot, AReplacedFileKeepsItsMode) {
     struct stat info {};
     ASSERT_EQ(::stat(shot.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(decode(read_file(shot)).width, 4u);
+    const auto back = raster_core::testing::read_png_file(shot);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 4u);
 }
 
 }  // namespace

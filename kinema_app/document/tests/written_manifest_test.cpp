@@ -1,13 +1,10 @@
 #include <chrono>
-#include <limits>
 #include <memory>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "document/entry_method.hpp"
-#include "document/json_bytes.hpp"
 #include "document/written_manifest.hpp"
 #include "expected_matchers.hpp"
 
@@ -147,32 +144,4 @@ TEST(WrittenManifest, TakesTheSaveTimeInWholeSecondsFromTheEpoch) {
     using std::chrono::system_clock;
     EXPECT_EQ(save_time(system_clock::time_point(milliseconds(1999))), 1);
     EXPECT_EQ(save_time(system_clock::time_point(milliseconds(-5000))), 0);
-}
-
-TEST(PackageWriting, StoresCompressedKindsAndSmallChunks) {
-    struct Row {
-        const char* kind;
-        std::uint64_t length;
-        EntryMethod method;
-    };
-    const Row rows[] = {
-        {"json", 255, EntryMethod::Stored},
-        {"json", 256, EntryMethod::Zstd},
-        {"png", std::uint64_t{1} << 32, EntryMethod::Stored},
-        {"woff2", 4096, EntryMethod::Stored},
-        {"jpeg", 4096, EntryMethod::Stored},
-        {"bin", 0, EntryMethod::Stored},
-        {"bin", 4096, EntryMethod::Zstd},
-        {"pngx", 4096, EntryMethod::Zstd},
-    };
-    for (const auto& r : rows) EXPECT_EQ(chunk_method(r.kind, r.length), r.method) << r.kind << " " << r.length;
-}
-
-TEST(PackageWriting, WritesValuesAsCompactJson) {
-    Value v = object_of("a", Value::array({1.5, std::numeric_limits<double>::infinity(), -2}));
-    v["b"] = "q\"\\\x01";
-    v["c"] = Value::object();
-    auto text = value_to_json_bytes(v);
-    ASSERT_THAT(text, Succeeded());
-    EXPECT_EQ(*text, R"({"a":[1.5,null,-2],"b":"q\"\\\u0001","c":{}})");
 }

@@ -1,7 +1,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -40,7 +39,7 @@ struct ZipRun {
 
 TEST(ZipReader, ReadsArchivesOfTheZipProgramFromFilesAndMemory) {
     SKIP_WITHOUT("zip");
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto& dir = folder.path();
     std::filesystem::create_directory(dir / "sub");
     write_file(dir / "a.txt", sample_bytes(20000, 1));
@@ -88,7 +87,7 @@ TEST(ZipReader, ReadsArchivesOfTheZipProgramFromFilesAndMemory) {
 
 TEST(ZipReader, RefusesToOpenEncryptedEntriesAndOtherMethods) {
     SKIP_WITHOUT("zip");
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     write_file(folder.path() / "a.txt", sample_bytes(20000, 3));
     const std::string in = "cd " + quoted(folder.path()) + " && ";
     ASSERT_EQ(run(in + "zip -q -P secret encrypted.zip a.txt && zip -q -Z bzip2 bzip2.zip a.txt").status, 0);
@@ -107,7 +106,7 @@ TEST(ZipReader, RefusesToOpenEncryptedEntriesAndOtherMethods) {
 }
 
 TEST(ZipReader, FindsEntriesByTheirRawNames) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "names.zip";
     ASSERT_THAT(write_archive(path, {{"mimetype", EntryMethod::Stored, {}},
                                      {"thumbnail.png", EntryMethod::Stored, bytes_of("png")},
@@ -159,7 +158,7 @@ struct Damage {
 };
 
 TEST(ZipReader, RefusesDamagedArchivesWithoutReadingPastThem) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "base.zip";
     ASSERT_THAT(write_archive(path, {{"a.txt", EntryMethod::Stored, bytes_of("hello, world")},
                                      {"b.txt", EntryMethod::Deflate, sample_bytes(2000, 4)},
@@ -230,6 +229,13 @@ TEST(ZipReader, RefusesDamagedArchivesWithoutReadingPastThem) {
          Stage::Read, 1, "the entry's packed data ends early"},
         {"damaged zstd data", [](Bytes& b, const Layout& l) { put(b, l.data[2], 4, 0); }, Stage::Read, 2,
          "the zstd data is damaged: Unknown frame descriptor"},
+        {"a zstd frame asking for a 16 MiB window",
+         [](Bytes& b, const Layout& l) {
+             // Magic, a descriptor with no content size, window log 24, one raw last block.
+             const Bytes frame = {0x28, 0xB5, 0x2F, 0xFD, 0x00, 0x70, 0x19, 0x00, 0x00, 'z', 's', 't'};
+             std::copy(frame.begin(), frame.end(), b.begin() + std::ptrdiff_t(l.data[2]));
+         },
+         Stage::Read, 2, "the zstd data is damaged: Frame requires too much memory for decoding"},
         {"zstd data cut short", [](Bytes& b, const Layout& l) { put(b, l.central[2] + 20, 4, l.packed[2] / 2); },
          Stage::Read, 2, "the entry's packed data ends early"},
     };
@@ -253,7 +259,7 @@ TEST(ZipReader, RefusesDamagedArchivesWithoutReadingPastThem) {
 }
 
 TEST(ZipReader, ReportsClaimedSizesAsTheyAreAndStreamsTheRealBytes) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "claims.zip";
     const Bytes a = bytes_of("hello, world");
     const Bytes b = sample_bytes(5000, 6);
@@ -277,21 +283,27 @@ TEST(ZipReader, ReportsClaimedSizesAsTheyAreAndStreamsTheRealBytes) {
     EXPECT_EQ(stream->read(two), 2u);
 }
 
+// A small archive given ZIP64 end records: its end record's counts say 0xFFFF, so the
+// ZIP64 end record's count of 3 is the one read.
 TEST(ZipReader, RefusesBrokenZip64Records) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "zip64.zip";
-    std::vector<EntrySpec> entries;
-    for (std::size_t i = 0; i < 0xFFFF; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%05zu", i);
-        entries.push_back({name, EntryMethod::Stored, {}});
-    }
-    ASSERT_THAT(write_archive(path, entries), Succeeded());
-    const Bytes base = read_file(path);
+    ASSERT_THAT(write_archive(path, {{"a", EntryMethod::Stored, bytes_of("a")},
+                                     {"b", EntryMethod::Stored, {}},
+                                     {"c", EntryMethod::Deflate, bytes_of("ccc")}}),
+                Succeeded());
+    Bytes base = read_file(path);
+    const Layout small(base);
+    base.resize(small.end);
+    append_end_records(base, kSaturated16, small.directory, small.end - small.directory);
     const std::size_t locator = base.size() - kEndRecordSize - kZip64LocatorSize;
     const std::size_t zip64_end = get(base, locator + 8, 4);
+    ASSERT_EQ(zip64_end, small.end);
+    put(base, zip64_end + 24, 8, 3);
+    put(base, zip64_end + 32, 8, 3);
+    ASSERT_EQ(get(base, base.size() - kEndRecordSize + 10, 2), kSaturated16);
     ASSERT_THAT(ZipReader::open_bytes(base).map([](const ZipReader& r) { return r.entry_count(); }),
-                ::testing::Optional(0xFFFFu));
+                ::testing::Optional(3u));
 
     struct Case {
         std::string name;

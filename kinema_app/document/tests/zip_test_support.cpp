@@ -8,7 +8,6 @@
 #include <fstream>
 #include <random>
 
-#include "platform/temporary_folder.hpp"
 #include "zip/zip_writer.hpp"
 
 namespace document::zip::test_support {
@@ -32,20 +31,7 @@ Bytes sample_bytes(std::size_t length, std::uint32_t seed) {
     return out;
 }
 
-TestFolder::TestFolder() {
-    std::string name = (platform::temporary_folder() / "zip-test-XXXXXX").string();
-    if (::mkdtemp(name.data()) != nullptr) path_ = name;
-}
-
-TestFolder::~TestFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
-
-Bytes read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+platform::PrivateFolder test_folder() { return platform::PrivateFolder::create("zip-test").value(); }
 
 void write_file(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

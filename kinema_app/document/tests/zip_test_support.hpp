@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "file_contents.hpp"
+#include "platform/private_folder.hpp"
 #include "zip/zip_reader.hpp"
 #include "zip/zip_records.hpp"
 
@@ -20,20 +22,10 @@ Bytes bytes_of(std::string_view text);
 // Text of some repetition and some noise, so that it compresses but not to nothing.
 Bytes sample_bytes(std::size_t length, std::uint32_t seed);
 
-// A folder under the system's temporary folder, removed with everything in it.
-class TestFolder {
-public:
-    TestFolder();
-    ~TestFolder();
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+// A folder of the test's own, removed with everything in it; failing to make one throws.
+platform::PrivateFolder test_folder();
 
-private:
-    std::filesystem::path path_;
-};
-
-Bytes read_file(const std::filesystem::path& path);
+using platform::testing::read_file;
 void write_file(const std::filesystem::path& path, const Bytes& bytes);
 
 struct EntrySpec {

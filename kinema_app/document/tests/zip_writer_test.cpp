@@ -51,7 +51,7 @@ const std::vector<EntrySpec>& plain_entries() {
 }
 
 TEST(ZipWriter, WritesArchivesThatUnzipTestsAndWeReadBack) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "plain.zip";
     ASSERT_THAT(write_archive(path, plain_entries()), Succeeded());
     expect_read_back(path, plain_entries());
@@ -63,7 +63,7 @@ TEST(ZipWriter, WritesArchivesThatUnzipTestsAndWeReadBack) {
 }
 
 TEST(ZipWriter, WritesZstdEntriesThatReadBackWithWellFormedHeaders) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "zstd.zip";
     const std::vector<EntrySpec> entries = {
         {"chunks/empty.bin", EntryMethod::Zstd, {}},
@@ -99,7 +99,7 @@ std::vector<std::pair<std::uint16_t, std::uint16_t>> entry_flags(const Bytes& fi
 }
 
 TEST(ZipWriter, GivesEveryEntryTheFixedOptionsInOrder) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "options.zip";
     const std::vector<EntrySpec> entries = {
         {"mimetype", EntryMethod::Stored, bytes_of("application/x-vantra-kinema+zip")},
@@ -144,7 +144,7 @@ TEST(ZipWriter, GivesEveryEntryTheFixedOptionsInOrder) {
 }
 
 TEST(ZipWriter, GivesManyEntriesZip64EndRecords) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "many.zip";
     constexpr std::size_t kCount = 70000;
     std::vector<EntrySpec> entries;
@@ -173,7 +173,9 @@ TEST(ZipWriter, GivesManyEntriesZip64EndRecords) {
     EXPECT_THAT(info.output, HasSubstr("central directory contains 70000 entries"));
 }
 
-TEST(ZipWriter, RefusesCallsOutOfOrderOrOfTheWrongLength) {
+// After a refusal every later call fails with it, so that no well-formed archive can be
+// finished around bytes that were never written.
+TEST(ZipWriter, RefusesCallsOutOfOrderOrOfTheWrongLengthAndEveryCallAfter) {
     struct Case {
         std::string name;
         std::function<ZipResult<void>(ZipWriter&)> calls;
@@ -210,19 +212,24 @@ TEST(ZipWriter, RefusesCallsOutOfOrderOrOfTheWrongLength) {
         {"an unknown method", [&](ZipWriter& w) { return w.start_entry("a", EntryMethod(12), 0); },
          "compression method 12 is not supported"},
     };
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int fd = ::open((folder.path() / "out.zip").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(fd, 0);
         ZipWriter writer(fd);
         EXPECT_THAT(c.calls(writer), FailsWith(c.error));
+        EXPECT_THAT(writer.finish_entry(), FailsWith(c.error));
+        EXPECT_THAT(writer.start_entry("z", EntryMethod::Stored, 1), FailsWith(c.error));
+        EXPECT_THAT(writer.write(bytes_of("z")), FailsWith(c.error));
+        EXPECT_THAT(writer.finish_entry(), FailsWith(c.error));
+        EXPECT_THAT(writer.finish(), FailsWith(c.error));
         ::close(fd);
     }
 }
 
 TEST(ZipWriter, ReportsTheSystemsErrorWhenTheFileRefusesBytes) {
-    TestFolder folder;
+    const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "read-only.zip";
     write_file(path, {});
     const int fd = ::open(path.c_str(), O_RDONLY);
@@ -235,6 +242,7 @@ TEST(ZipWriter, ReportsTheSystemsErrorWhenTheFileRefusesBytes) {
     const auto finished = writer.finish();
     EXPECT_THAT(finished, FailsWith("Bad file descriptor"));
     EXPECT_EQ(finished.error().kind(), ZipError::Kind::System);
+    EXPECT_THAT(writer.finish(), FailsWith("Bad file descriptor"));
     ::close(fd);
 }
 

@@ -3,13 +3,13 @@
 #include "export/png_encode.hpp"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "expected_matchers.hpp"
+#include "png_io.hpp"
 
 using platform::testing::FailsWith;
 using platform::testing::Succeeded;
@@ -19,19 +19,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct Decoded {
-    std::uint32_t width = 0, height = 0;
-    Bytes rgba;
-};
-
-Decoded decode(const Bytes& png) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    EXPECT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size())) << image.message;
-    image.format = PNG_FORMAT_RGBA;
-    Decoded out{image.width, image.height, Bytes(PNG_IMAGE_SIZE(image))};
-    EXPECT_TRUE(png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) << image.message;
-    return out;
+// The picture the PNG bytes hold; none when they do not decode.
+raster_core::testing::Rgba decode(const Bytes& png) {
+    auto picture = raster_core::testing::decode_png(png);
+    EXPECT_TRUE(picture) << "the PNG bytes do not decode";
+    return picture.value_or(raster_core::testing::Rgba{});
 }
 
 // Bit depth, colour type and interlace method, as the IHDR chunk right after the
@@ -58,10 +50,10 @@ TEST(PngEncode, PixelsComeBackExactlyAsRgbaOfEightBits) {
         const auto png = encode_png_rgba8(c.width, c.height, c.pixels);
         ASSERT_THAT(png, Succeeded());
         EXPECT_EQ(header_of(*png), (Header{8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, 0}));
-        const Decoded back = decode(*png);
+        const auto back = decode(*png);
         EXPECT_EQ(back.width, c.width);
         EXPECT_EQ(back.height, c.height);
-        EXPECT_EQ(back.rgba, c.pixels);
+        EXPECT_EQ(back.pixels, c.pixels);
     }
 }
 
@@ -71,10 +63,10 @@ TEST(PngEncode, EveryRowSurvivesTheFilters) {
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = std::uint8_t((i * 7 + i / 244 * 13) ^ (i >> 3));
     const auto png = encode_png_rgba8(kWidth, kHeight, pixels);
     ASSERT_THAT(png, Succeeded());
-    const Decoded back = decode(*png);
+    const auto back = decode(*png);
     EXPECT_EQ(back.width, kWidth);
     EXPECT_EQ(back.height, kHeight);
-    EXPECT_EQ(back.rgba, pixels);
+    EXPECT_EQ(back.pixels, pixels);
 }
 
 TEST(PngEncode, RefusesWhatIsNotOnePicture) {

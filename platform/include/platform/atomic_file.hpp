@@ -2,8 +2,8 @@
 // Files replaced whole. The new content goes to a temporary file beside the target, named
 // "." + 6 letters or digits + ".tmp" and created exclusively (never through a link, mode
 // 0666 before the umask, open for reading and writing), which is given the old file's
-// permission bits and owner, flushed and renamed over the target in one step; the folder is
-// flushed last. A reader sees the old file or the new one, never a part of either, and a
+// permission bits and, as far as the writer may give it, its owner, flushed and renamed
+// over the target in one step; the folder is flushed last. A reader sees the old file or the new one, never a part of either, and a
 // failure leaves the old file in place and no temporary file behind.
 //
 // A target that is a symbolic link is resolved to its canonical path, so the link stays and

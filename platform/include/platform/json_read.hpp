@@ -62,6 +62,8 @@ using ReadStatus = tl::expected<void, ReadError>;
 // A text between double quotes, as messages and diagnostic texts show it: quotes,
 // backslashes and control characters escaped ("a\"b\n").
 std::string debug_quoted(std::string_view text);
+// The same text escaped, without the quotes around it.
+std::string debug_escaped(std::string_view text);
 
 // The description of a value found where something else was expected:
 // boolean `true`, integer `-5`, floating point `1.0`, string "a\"b", sequence, map, or

@@ -15,10 +15,10 @@ namespace document {
 // otherwise the whole name and ".bak" (.hidden gives .hidden.bak).
 std::filesystem::path backup_path(const std::filesystem::path& target);
 
-// Makes `backup_path(target)` hold what `target` holds now, replacing an older backup:
-// a hard link under a temporary name renamed over the backup name, or, on file systems
-// that refuse the link, a copy through the atomic writer with the target's permission
-// bits (an older backup's bits win there, as for any file that is replaced).
+// Makes `backup_path(target)` hold what `target` holds now, replacing whatever had that
+// name (an older backup of any permission bits, or a link, which is not followed): a hard
+// link under a temporary name renamed over the backup name, or, on file systems that
+// refuse the link, a flushed copy with the target's permission bits, renamed the same way.
 [[nodiscard]] platform::FileResult<void> keep_backup(const std::filesystem::path& target);
 
 }  // namespace document

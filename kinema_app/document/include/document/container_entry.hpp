@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "document/package_error.hpp"
-#include "model/unpacked_project.hpp"
+#include "model/chunk_id.hpp"
 #include "platform/expected.hpp"
 
 namespace document {
@@ -45,9 +45,10 @@ using ContainerEntry = std::variant<entry::Mimetype, entry::Manifest, entry::Doc
 // 1 to 64 bytes of "a" to "z", "0" to "9", "_" and "-".
 bool is_part_name(std::string_view text);
 
-// The text as a chunk kind when it has 1 to 16 bytes of "a" to "z" and "0" to "9", else
-// `Damaged` "bad chunk kind {}".
-[[nodiscard]] tl::expected<std::string, PackageError> check_chunk_kind(std::string_view text);
+// 1 to 16 bytes of "a" to "z" and "0" to "9".
+bool is_chunk_kind(std::string_view text);
+// "bad chunk kind {}": why a kind that is no chunk kind is refused.
+std::string bad_chunk_kind(std::string_view text);
 
 // "parts/{name}.json".
 std::string part_entry_name(std::string_view part);

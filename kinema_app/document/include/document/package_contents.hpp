@@ -9,6 +9,7 @@
 #include <string>
 
 #include "document/container_entry.hpp"
+#include "document/package_format.hpp"
 #include "document/package_manifest.hpp"
 #include "model/project.hpp"
 #include "model/write/project_write.hpp"
@@ -22,7 +23,7 @@ using SharedChunk = model::write::Chunk;
 
 // Limits on the sizes that entries claim, in bytes; a size equal to a limit passes.
 struct PackageLimits {
-    std::uint64_t entry_count = 200000;
+    std::uint64_t entry_count = kMostPackageEntries;
     std::uint64_t manifest_size = std::uint64_t{16} << 20;
     std::uint64_t document_size = std::uint64_t{256} << 20;  // also each part
     std::uint64_t chunk_size = std::uint64_t{2} << 30;

@@ -1,7 +1,8 @@
 #pragma once
 // The fixed words of the ".bkinema" package: its mimetype, the format word and versions
-// of its manifest, and the names of its single entries.
+// of its manifest, the names of its single entries, and the limits of its structure.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -24,5 +25,11 @@ inline constexpr std::string_view kMimetypeEntry = "mimetype";
 inline constexpr std::string_view kManifestEntry = "manifest.json";
 inline constexpr std::string_view kDocumentEntry = "document.json";
 inline constexpr std::string_view kThumbnailEntry = "thumbnail.png";
+
+// The most entries a package holds, folders included.
+inline constexpr std::uint64_t kMostPackageEntries = 200000;
+// The deepest nesting of the manifest, the document and the parts, their own braces the
+// first level.
+inline constexpr std::size_t kNestingLimit = 128;
 
 }  // namespace document

@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "render/frame_placement.hpp"
-#include "render/preview_renderer.hpp"
+
+namespace render {
+struct RenderResult;
+}
 
 namespace document {
 

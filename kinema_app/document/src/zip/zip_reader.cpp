@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <array>
 
+#include "document/package_format.hpp"
 #include "platform/refused_allocation.hpp"
 
 namespace document::zip {
 
 namespace {
 
-// The most entries a package may hold; a central directory longer than that many of the
-// longest headers is refused unread.
-constexpr std::uint64_t kMostEntries = 200000;
-constexpr std::uint64_t kLongestDirectory = kMostEntries * kLargestCentralHeader;
+// A central directory longer than the most entries of the longest headers is refused unread.
+constexpr std::uint64_t kLongestDirectory = kMostPackageEntries * kLargestCentralHeader;
+// The entries reserved at most before reading them: one more than a package holds shows
+// that there are too many.
+constexpr std::uint64_t kMostReservedEntries = kMostPackageEntries + 1;
 
 struct Located {
     EndRecord end;
@@ -86,7 +88,7 @@ ZipResult<ZipReader> ZipReader::open(ByteSource source) {
     auto allocated = platform::unless_refused(
         [&] {
             reader.directory_.resize(std::size_t(end.directory_size));
-            reader.entries_.reserve(std::size_t(end.entries));
+            reader.entries_.reserve(std::size_t(std::min(end.entries, kMostReservedEntries)));
         },
         ZipError::archive("the central directory does not fit in memory"));
     if (!allocated) return tl::make_unexpected(allocated.error());

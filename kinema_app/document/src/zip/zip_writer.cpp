@@ -19,6 +19,22 @@ bool has_high_byte(std::string_view name) {
 }  // namespace
 
 ZipResult<void> ZipWriter::start_entry(std::string_view name, EntryMethod method, std::uint64_t size) {
+    return latched([&] { return start_entry_unlatched(name, method, size); });
+}
+
+ZipResult<void> ZipWriter::write(std::span<const std::uint8_t> bytes) {
+    return latched([&] { return write_unlatched(bytes); });
+}
+
+ZipResult<void> ZipWriter::finish_entry() {
+    return latched([&] { return finish_entry_unlatched(); });
+}
+
+ZipResult<void> ZipWriter::finish() {
+    return latched([&] { return finish_unlatched(); });
+}
+
+ZipResult<void> ZipWriter::start_entry_unlatched(std::string_view name, EntryMethod method, std::uint64_t size) {
     if (open_) return archive_error("an entry is still open");
     if (name.size() > kLongestName) return archive_error("an entry name is longer than 65535 bytes");
     auto encoder = encoder_for(method, size);
@@ -40,7 +56,7 @@ ZipResult<void> ZipWriter::start_entry(std::string_view name, EntryMethod method
     return {};
 }
 
-ZipResult<void> ZipWriter::write(std::span<const std::uint8_t> bytes) {
+ZipResult<void> ZipWriter::write_unlatched(std::span<const std::uint8_t> bytes) {
     if (!open_) return archive_error("no entry is open");
     if (bytes.size() > open_->entry.facts.size - open_->received) {
         return archive_error("an entry got more bytes than it was started with");
@@ -59,7 +75,7 @@ ZipResult<void> ZipWriter::write(std::span<const std::uint8_t> bytes) {
     return {};
 }
 
-ZipResult<void> ZipWriter::finish_entry() {
+ZipResult<void> ZipWriter::finish_entry_unlatched() {
     if (!open_) return archive_error("no entry is open");
     Open& open = *open_;
     EntryFacts& facts = open.entry.facts;
@@ -86,7 +102,7 @@ ZipResult<void> ZipWriter::finish_entry() {
     return {};
 }
 
-ZipResult<void> ZipWriter::finish() {
+ZipResult<void> ZipWriter::finish_unlatched() {
     if (open_) return archive_error("an entry is still open");
     const std::uint64_t directory_offset = out_.position();
     for (const Written& entry : entries_) {

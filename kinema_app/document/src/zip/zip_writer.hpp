@@ -11,7 +11,8 @@
 // its local header; that is why an entry is started with its length. The archive gets
 // ZIP64 end records when it has 65535 entries or more or its directory lies past 4 GiB.
 //
-// After an error the archive is unusable: the caller drops the writer and the file.
+// After an error the archive is unusable: every later call fails with the first error, and
+// the caller drops the writer and the file.
 
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,19 @@ public:
     ZipResult<void> finish();
 
 private:
+    ZipResult<void> start_entry_unlatched(std::string_view name, EntryMethod method, std::uint64_t size);
+    ZipResult<void> write_unlatched(std::span<const std::uint8_t> bytes);
+    ZipResult<void> finish_entry_unlatched();
+    ZipResult<void> finish_unlatched();
+    // The call's result, kept as the answer to every later call when it is an error.
+    template <class Call>
+    ZipResult<void> latched(Call call) {
+        if (failed_) return tl::make_unexpected(*failed_);
+        auto result = call();
+        if (!result) failed_ = result.error();
+        return result;
+    }
+
     struct Written {
         std::string name;
         EntryFacts facts;
@@ -61,6 +75,7 @@ private:
     std::vector<Written> entries_;
     std::optional<Open> open_;
     std::vector<std::uint8_t> record_;  // one record at a time
+    std::optional<ZipError> failed_;  // the first error
 };
 
 }  // namespace document::zip
