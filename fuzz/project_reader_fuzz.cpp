@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model::UnpackedProject source;
     model::ChunkId id{};
     for (std::size_t i = 0; i < id.size(); ++i) id[i] = static_cast<std::uint8_t>(i);
-    source.chunks[id] = model::Bytes{0x89, 'P', 'N', 'G'};
+    source.chunks[id] = std::make_shared<const model::Bytes>(model::Bytes{0x89, 'P', 'N', 'G'});
     auto from_text = model::read_project_text(text, source.manifest, source.chunks);
 
     auto document = platform::json::parse(text);

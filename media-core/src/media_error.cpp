@@ -33,7 +33,7 @@ public:
 }  // namespace
 
 MediaError MediaError::file(const platform::FileError& error) {
-    if (error.kind == platform::FileError::Kind::System) return io(error.system);
+    if (error.kind == platform::FileError::Kind::System) return MediaError(Kind::Io, error.message, error.system);
     return of(Kind::Io, error.message);
 }
 
@@ -44,7 +44,7 @@ std::error_code unexpected_end_of_file() {
 
 std::string MediaError::display() const {
     std::string text = detail_;
-    if (kind_ == Kind::Io && io_) text = io_.message();
+    if (kind_ == Kind::Io && io_ && detail_.empty()) text = io_.message();
     if (kind_ == Kind::Audio) text = audio_->display();
     return detail::display_of(kTexts, std::size_t(kind_), text);
 }

@@ -30,11 +30,14 @@ TEST(MediaError, DisplayTexts) {
         {MediaError::file(platform::FileError::refusal(platform::FileError::Kind::ReadOnly)),
          "file error: the file is read-only"},
         {MediaError::file(platform::FileError::system_error(ENOSPC)), "file error: No space left on device"},
+        {MediaError::file(platform::FileError::system_error(ENOSPC).with_path("/films/a.mp4")),
+         "file error: No space left on device at path \"/films/a.mp4\""},
     };
     for (const Case& c : cases) EXPECT_EQ(c.error.display(), c.text);
-    // A system error keeps its code; a refusal is a text.
-    EXPECT_EQ(MediaError::file(platform::FileError::system_error(ENOSPC)),
-              MediaError::io(std::make_error_code(std::errc::no_space_on_device)));
+    // A system error keeps its code; a refusal has none.
+    EXPECT_EQ(MediaError::file(platform::FileError::system_error(ENOSPC).with_path("/films/a.mp4")).io_error(),
+              std::make_error_code(std::errc::no_space_on_device));
+    EXPECT_FALSE(MediaError::file(platform::FileError::refusal(platform::FileError::Kind::ReadOnly)).io_error());
 }
 
 TEST(MediaError, DebugFormsAndSources) {

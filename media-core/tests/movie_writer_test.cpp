@@ -230,6 +230,9 @@ TEST_F(MovieWriter, RefusalsBeforeAnyFile) {
     fs::permissions(folder.path() / "ro.mov", fs::perms::owner_read);
     EXPECT_THAT(write_movie(folder.path() / "ro.mov", {s, progress, report, &frames, nullptr}),
                 FailsWith("file error: the file is read-only"));
+    EXPECT_THAT(write_movie(folder.path() / "missing/x.mov", {s, progress, report, &frames, nullptr}),
+                FailsWith(::testing::StartsWith("file error: No such file or directory at path \"" +
+                                                (folder.path() / "missing/").string())));
     EXPECT_FALSE(report.has_value());
 }
 

@@ -161,8 +161,8 @@ TEST(ReadProject, AttachesEmbeddedBytesToTheirFiles) {
         chunk += "0123456789abcdef"[id[i] >> 4];
         chunk += "0123456789abcdef"[id[i] & 15];
     }
-    source.chunks[id] = Bytes{1, 2, 3};
-    source.chunks[ChunkId{}] = Bytes{9};
+    source.chunks[id] = std::make_shared<const Bytes>(Bytes{1, 2, 3});
+    source.chunks[ChunkId{}] = std::make_shared<const Bytes>(Bytes{9});
     // The media type is cut after 100 characters, not bytes.
     std::string long_mime;
     for (int i = 0; i < 150; ++i) long_mime += "\u00e9";

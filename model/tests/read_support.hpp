@@ -2,6 +2,7 @@
 // Helpers of the project reader tests: fixture files, JSON from text, and a reading's
 // message.
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ inline UnpackedProject with_picture() {
     source.manifest.json = js(R"({"format": 1, "min_reader": 1})");
     ChunkId id{};
     for (std::size_t i = 0; i < id.size(); ++i) id[i] = static_cast<std::uint8_t>(i);
-    source.chunks[id] = Bytes{0x89, 'P', 'N', 'G'};
+    source.chunks[id] = std::make_shared<const Bytes>(Bytes{0x89, 'P', 'N', 'G'});
     return source;
 }
 

@@ -85,11 +85,16 @@ TEST(ProjectDocument, IdenticalPayloadsShareOneChunk) {
                                                    R"(,"width":0,"height":0})");
 }
 
-TEST(ProjectDocument, ChunkNamesAreSixtyFourLowerCaseDigits) {
+TEST(ProjectDocument, ChunkNamesAreSixtyFourLowerCaseDigitsThatReadBack) {
     ChunkId id{};
     id[0] = 0x0a;
     id[31] = 0xf0;
     EXPECT_EQ(chunk_name(id), "0a" + std::string(60, '0') + "f0");
+    EXPECT_EQ(parse_chunk_id(chunk_name(id)), id);
+    EXPECT_EQ(parse_chunk_id("0A" + std::string(60, '0') + "F0"), std::nullopt);
+    EXPECT_EQ(parse_chunk_id(std::string(63, '0')), std::nullopt);
+    EXPECT_EQ(parse_chunk_id(std::string(65, '0')), std::nullopt);
+    EXPECT_EQ(parse_chunk_id(std::string(63, '0') + "g"), std::nullopt);
 }
 
 TEST(ProjectDocument, NumbersThatCouldNotBeReadBackAreRefused) {

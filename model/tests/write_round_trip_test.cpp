@@ -42,14 +42,14 @@ UnpackedProject unpacked_fixture(const std::string& name) {
         ChunkId id{};
         for (std::size_t i = 0; i < id.size(); ++i)
             id[i] = static_cast<std::uint8_t>(std::stoi(chunk.substr(2 * i, 2), nullptr, 16));
-        source.chunks[id] = Bytes{0x89, 'P', 'N', 'G'};
+        source.chunks[id] = std::make_shared<const Bytes>(Bytes{0x89, 'P', 'N', 'G'});
     }
     return source;
 }
 
 UnpackedProject unpacked(const DocumentPayload& payload) {
     UnpackedProject source{payload.manifest, payload.document, {}};
-    for (const auto& [id, chunk] : payload.chunks) source.chunks[id] = *chunk.bytes;
+    for (const auto& [id, chunk] : payload.chunks) source.chunks[id] = chunk.bytes;
     return source;
 }
 

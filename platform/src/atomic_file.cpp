@@ -5,85 +5,154 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <random>
-
-#include "platform/hex.hpp"
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
 namespace {
 
-constexpr int kNameAttempts = 16;
-// The kernel's own bound on links followed in one lookup.
-constexpr int kMaxLinks = 40;
-constexpr mode_t kDefaultUmask = 022;
+constexpr int kNameAttempts = 65536;
+// Attempts made before the generator is reseeded from the system's entropy.
+constexpr int kAttemptsBeforeReseed = 3;
+constexpr std::string_view kNameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kNameLength = 6;
 
-// fsync, again while interrupted.
-int sync_fd(int fd) {
-    int rc;
-    do {
-        rc = ::fsync(fd);
-    } while (rc != 0 && errno == EINTR);
-    return rc;
-}
-
-// A short name, so that targets whose names are near the file system's limit can still be saved.
-std::string temporary_name() {
-    std::random_device device;
-    const std::uint32_t value = device();
-    const std::uint8_t bytes[] = {std::uint8_t(value >> 24), std::uint8_t(value >> 16), std::uint8_t(value >> 8),
-                                  std::uint8_t(value)};
-    std::string name = ".~";
-    append_hex(name, bytes);
-    return name;
-}
-
-// The file a chain of symbolic links ends at (which need not exist yet).
-FileResult<std::filesystem::path> final_target(std::filesystem::path path) {
-    for (int hop = 0; hop <= kMaxLinks; ++hop) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-        std::error_code error;
-        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-        if (error) return tl::make_unexpected(FileError::system_error(error.value()));
-        path = next.is_absolute() ? next : path.parent_path() / next;
+// The call, again while it is interrupted; its result, or -1 with errno set.
+template <class Call>
+auto again_while_interrupted(Call call) {
+    for (;;) {
+        const auto rc = call();
+        if (rc >= 0 || errno != EINTR) return rc;
     }
-    return tl::make_unexpected(FileError::system_error(ELOOP));
 }
 
-// The process's umask, read without changing it (calling umask() would race with other threads).
-mode_t current_umask() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "Umask:") {
-            unsigned value = 0;
-            if (status >> std::oct >> value) return mode_t(value);
-            break;
+// Temporary names, from a fast generator (splitmix64) of the calling thread.
+class NameSource {
+public:
+    NameSource() {
+        if (!reseed()) {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+            state_ = std::uint64_t(now) ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(this));
         }
     }
-    return kDefaultUmask;
+
+    // False when the system gave no entropy; the state then runs on.
+    bool reseed() {
+        std::uint64_t seed = 0;
+        if (::getentropy(&seed, sizeof seed) != 0) return false;
+        state_ = seed;
+        return true;
+    }
+
+    std::string name() {
+        std::string out = ".";
+        while (out.size() < 1 + kNameLength) {
+            std::uint64_t bits = next();
+            for (int byte = 0; byte < 8 && out.size() < 1 + kNameLength; ++byte, bits >>= 8) {
+                // 248 is the largest multiple of 62 a byte holds: keeping only bytes below it
+                // keeps every letter equally likely.
+                const unsigned value = unsigned(bits & 0xFF);
+                if (value < 4 * kNameLetters.size()) out += kNameLetters[value % kNameLetters.size()];
+            }
+        }
+        return out + ".tmp";
+    }
+
+private:
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+    std::uint64_t state_ = 0;
+};
+
+NameSource& thread_names() {
+    thread_local NameSource names;
+    return names;
 }
 
-// Makes the rename durable; the file has replaced the target by then, so a folder that
-// cannot be flushed changes nothing about the outcome.
-void sync_folder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    sync_fd(fd);
-    ::close(fd);
+// Claims a fresh temporary name in `folder` with `make`, which creates the file at a path
+// and returns 0 or an errno value.
+template <class Make>
+FileResult<std::filesystem::path> claim_temporary_name(const std::filesystem::path& folder, Make make) {
+    std::error_code error;
+    const std::filesystem::path absolute =
+        folder.is_absolute() ? folder : std::filesystem::current_path(error) / folder;
+    if (error) return tl::make_unexpected(FileError::system_error(error.value()));
+    NameSource& names = thread_names();
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        if (attempt == kAttemptsBeforeReseed) names.reseed();
+        std::filesystem::path path = absolute / names.name();
+        const int failure = make(path);
+        if (failure == 0) return path;
+        if (failure != EEXIST) return tl::make_unexpected(FileError::system_error(failure).with_path(path));
+    }
+    return tl::make_unexpected(FileError::refusal(FileError::Kind::TooManyTemporaries).with_path(absolute));
 }
 
-// Someone other than root may only keep the group, and only one they belong to; a refusal
-// leaves the writer as the owner, as for any new file.
-bool keep_owner(int fd, uid_t user, gid_t group) {
-    if (::fchown(fd, user, group) == 0) return true;
-    if (errno != EPERM) return false;
-    return ::fchown(fd, uid_t(-1), group) == 0 || errno == EPERM;
+// The target with a final symbolic link replaced by the canonical path of what it names.
+FileResult<std::filesystem::path> resolve_target(const std::filesystem::path& target) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(target, error);
+    if (error) return tl::make_unexpected(FileError::system_error(error.value()));
+    struct stat info {};
+    if (::lstat(absolute.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return absolute;
+    const std::unique_ptr<char, decltype(&std::free)> canonical(::realpath(absolute.c_str(), nullptr), &std::free);
+    if (!canonical) return tl::make_unexpected(FileError::system_error(errno));
+    return std::filesystem::path(canonical.get());
+}
+
+// The old owner as far as the writer may give it: user and group, else the group alone,
+// else neither, which leaves the writer as the owner, as for any new file. Someone other
+// than root may only keep a group they belong to, and in a user namespace an id that the
+// namespace does not map cannot be given at all.
+void keep_owner(int fd, uid_t user, gid_t group) {
+    if (::fchown(fd, user, group) == 0) return;
+    (void)::fchown(fd, uid_t(-1), group);
 }
 
 }  // namespace
+
+FileResult<TemporarySibling> create_temp_sibling(const std::filesystem::path& folder) {
+    int fd = -1;
+    auto path = claim_temporary_name(folder, [&fd](const std::filesystem::path& candidate) {
+        fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        return fd >= 0 ? 0 : errno;
+    });
+    if (!path) return tl::make_unexpected(std::move(path.error()));
+    return TemporarySibling{fd, *std::move(path)};
+}
+
+FileResult<std::filesystem::path> link_temp_sibling(const std::filesystem::path& file,
+                                                    const std::filesystem::path& folder) {
+    return claim_temporary_name(folder, [&file](const std::filesystem::path& candidate) {
+        return ::link(file.c_str(), candidate.c_str()) == 0 ? 0 : errno;
+    });
+}
+
+void sync_folder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    again_while_interrupted([fd] { return ::fsync(fd); });
+    ::close(fd);
+}
+
+FileResult<void> write_all(int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = again_while_interrupted([&] { return ::write(fd, bytes.data(), bytes.size()); });
+        if (n < 0) return tl::make_unexpected(FileError::system_error(errno));
+        if (n == 0) return tl::make_unexpected(FileError::refusal(FileError::Kind::ShortWrite));
+        bytes = bytes.subspan(std::size_t(n));
+    }
+    return {};
+}
 
 AtomicFile::AtomicFile(int fd, std::filesystem::path target, std::filesystem::path temporary, Owner owner)
     : fd_(fd), owner_(owner), target_(std::move(target)), temporary_(std::move(temporary)) {}
@@ -101,52 +170,40 @@ void AtomicFile::abandon() {
     fd_ = -1;
 }
 
-FileResult<void> AtomicFile::fail(int error) {
+FileError AtomicFile::fail(FileError error) {
     abandon();
-    return tl::make_unexpected(FileError::system_error(error));
+    return error;
 }
 
 FileResult<AtomicFile> AtomicFile::create(const std::filesystem::path& target) {
-    const std::filesystem::path absolute = target.is_absolute() ? target : std::filesystem::current_path() / target;
-    auto resolved = final_target(absolute);
-    if (!resolved) return tl::make_unexpected(resolved.error());
-    const std::filesystem::path parent = resolved->parent_path();
+    auto resolved = resolve_target(target);
+    if (!resolved) return tl::make_unexpected(std::move(resolved.error()));
+    Owner owner;
     struct stat info {};
-    if (::stat(parent.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return tl::make_unexpected(FileError::refusal(FileError::Kind::NoParent));
-    Owner owner{.mode = mode_t(0666 & ~current_umask())};
+    // A target that cannot be looked at (normally: there is none yet) is a new file.
     if (::stat(resolved->c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return tl::make_unexpected(FileError::refusal(FileError::Kind::TargetIsFolder));
-        // Read-only is a file without any write bit, whoever asks: the file is replaced, not
-        // written to, so what counts beyond that is whether its folder takes the new one.
-        if ((info.st_mode & 0222) == 0) {
-            return tl::make_unexpected(FileError::refusal(FileError::Kind::ReadOnly));
-        }
+        if ((info.st_mode & 0222) == 0) return tl::make_unexpected(FileError::refusal(FileError::Kind::ReadOnly));
         owner = Owner{.mode = mode_t(info.st_mode & 07777), .user = info.st_uid, .group = info.st_gid, .existed = true};
     }
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::filesystem::path temporary = parent / temporary_name();
-        const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) return AtomicFile(fd, *std::move(resolved), std::move(temporary), owner);
-        if (errno != EEXIST) return tl::make_unexpected(FileError::system_error(errno));
-    }
-    return tl::make_unexpected(FileError::refusal(FileError::Kind::TooManyTemporaries));
+    auto temporary = create_temp_sibling(resolved->parent_path());
+    if (!temporary) return tl::make_unexpected(std::move(temporary.error()));
+    return AtomicFile(temporary->fd, *std::move(resolved), std::move(temporary->path), owner);
 }
 
-FileResult<void> AtomicFile::write(std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return tl::make_unexpected(FileError::system_error(n < 0 ? errno : EIO));
-        bytes = bytes.subspan(std::size_t(n));
-    }
-    return {};
-}
+FileResult<void> AtomicFile::write(std::span<const std::uint8_t> bytes) { return write_all(fd_, bytes); }
 
-FileResult<void> AtomicFile::commit() {
-    if (owner_.existed && !keep_owner(fd_, owner_.user, owner_.group)) return fail(errno);
-    if (::fchmod(fd_, owner_.mode) != 0) return fail(errno);
-    if (sync_fd(fd_) != 0) return fail(errno);
+FileResult<void> AtomicFile::commit(const BeforeReplace& before_replace) {
+    const auto system_failure = [this] { return tl::make_unexpected(fail(FileError::system_error(errno))); };
+    // The owner first: a change of owner clears the set-user and set-group bits.
+    if (owner_.existed) {
+        keep_owner(fd_, owner_.user, owner_.group);
+        if (again_while_interrupted([this] { return ::fchmod(fd_, owner_.mode); }) != 0) return system_failure();
+    }
+    if (again_while_interrupted([this] { return ::fsync(fd_); }) != 0) return system_failure();
+    if (owner_.existed && before_replace) {
+        if (auto done = before_replace(target_); !done) return tl::make_unexpected(fail(std::move(done.error())));
+    }
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
@@ -157,11 +214,16 @@ FileResult<void> AtomicFile::commit() {
     return {};
 }
 
-FileResult<void> store_file_atomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+FileResult<void> write_file_atomically(const std::filesystem::path& target, const ContentWriter& write,
+                                       const BeforeReplace& before_replace) {
     auto file = AtomicFile::create(target);
-    if (!file) return tl::make_unexpected(file.error());
-    if (auto written = file->write(bytes); !written) return written;
-    return file->commit();
+    if (!file) return tl::make_unexpected(std::move(file.error()));
+    if (auto written = write(file->fd()); !written) return written;
+    return file->commit(before_replace);
+}
+
+FileResult<void> store_file_atomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+    return write_file_atomically(target, [bytes](int fd) { return write_all(fd, bytes); });
 }
 
 }  // namespace platform

@@ -9,8 +9,11 @@
 namespace platform::json {
 
 // Rust-style debug quoting: quotes, backslashes and control characters escaped.
-std::string debug_quoted(std::string_view s) {
-    std::string out = "\"";
+std::string debug_quoted(std::string_view s) { return "\"" + debug_escaped(s) + "\""; }
+
+std::string debug_escaped(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
     for (char ch : s) {
         unsigned char c = static_cast<unsigned char>(ch);
         switch (c) {
@@ -31,7 +34,6 @@ std::string debug_quoted(std::string_view s) {
                 }
         }
     }
-    out += '"';
     return out;
 }
 
@@ -121,6 +123,17 @@ Read<std::uint32_t> read_u32(const Value& v, const ReadStyle& style) {
 
 Read<std::uint64_t> read_u64(const Value& v, const ReadStyle& style) {
     return read_unsigned<std::uint64_t>(v, "u64", style);
+}
+
+Read<std::int64_t> read_i64(const Value& v, const ReadStyle& style) {
+    if (v.type() == Value::Type::Signed) return v.get<std::int64_t>();
+    if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
+            return v.get<std::int64_t>();
+        }
+        return tl::unexpected(invalid_value(v, "i64", style));
+    }
+    return tl::unexpected(invalid_type(v, "i64", style));
 }
 
 Read<bool> read_bool(const Value& v, const ReadStyle& style) {

@@ -79,4 +79,20 @@ std::string_view utf8_prefix(std::string_view text, std::size_t count) {
     return text.substr(0, at);
 }
 
+std::string utf8_lossy(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t n = utf8_sequence_length(bytes, at);
+        if (n == 0) {
+            append_utf8(out, 0xFFFD);
+            ++at;
+        } else {
+            out.append(bytes.substr(at, n));
+            at += n;
+        }
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -14,7 +14,8 @@
 
 namespace platform::testing {
 
-// The text an error shows: its `display()`, or its `to_string()`, or itself when it is text.
+// The text an error shows: its `display()`, its `to_string()`, its `message`, or itself when
+// it is text.
 template <class E>
 std::string error_text(const E& error) {
     if constexpr (requires { error.display(); }) {
@@ -23,6 +24,8 @@ std::string error_text(const E& error) {
         return std::string(error.to_string());
     } else if constexpr (requires { to_string(error); }) {
         return std::string(to_string(error));
+    } else if constexpr (requires { error.message; }) {
+        return std::string(error.message);
     } else {
         return std::string(error);
     }

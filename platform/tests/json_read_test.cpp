@@ -85,6 +85,11 @@ TEST(JsonRead, ReadsPlainValues) {
     EXPECT_EQ(read_u32(Value(7), kUnit).value_or(0), 7u);
     EXPECT_EQ(read_u32(Value(-7), kUnit).error().message, "invalid value: integer `-7`, expected u32");
     EXPECT_EQ(read_u64(js("-1"), kUnit).error().message, "invalid value: integer `-1`, expected u64");
+    EXPECT_EQ(read_i64(js("-9223372036854775808"), kUnit).value_or(0), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(read_i64(js("9223372036854775807"), kUnit).value_or(0), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(read_i64(js("9223372036854775808"), kUnit).error().message,
+              "invalid value: integer `9223372036854775808`, expected i64");
+    EXPECT_EQ(read_i64(js("1.0"), kUnit).error().message, "invalid type: floating point `1.0`, expected i64");
 }
 
 TEST(JsonRead, ReadsWords) {

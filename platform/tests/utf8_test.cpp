@@ -108,6 +108,17 @@ TEST(Utf8, PrefixCountsScalarValues) {
     EXPECT_EQ(utf8_prefix("abc", 0), "");
 }
 
+TEST(Utf8, LossyTextReplacesEachByteThatStartsNoSequence) {
+    EXPECT_EQ(utf8_lossy("caf\xc3\xa9.bkinema"), "caf\xc3\xa9.bkinema");
+    // A stray continuation byte, a sequence cut short and an encoded surrogate.
+    EXPECT_EQ(utf8_lossy("a\x80"
+                         "b\xe2\x82"
+                         "c\xed\xa0\x80"),
+              "a\xef\xbf\xbd"
+              "b\xef\xbf\xbd\xef\xbf\xbd"
+              "c\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
+}
+
 TEST(Utf8, AppendsEveryLength) {
     std::string out;
     for (std::uint32_t cp : {0x41u, 0xE9u, 0x20ACu, 0x1F600u}) append_utf8(out, cp);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,8 @@ inline std::vector<std::uint8_t> encode_png(const Rgba& picture) {
     return out;
 }
 
-inline std::optional<Rgba> read_png_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+// The picture of PNG bytes as 8-bit straight RGBA; none when libpng refuses them.
+inline std::optional<Rgba> decode_png(std::span<const std::uint8_t> bytes) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -45,6 +44,13 @@ inline std::optional<Rgba> read_png_file(const std::string& path) {
     Rgba out{image.width, image.height, std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
     if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) return std::nullopt;
     return out;
+}
+
+inline std::optional<Rgba> read_png_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decode_png(bytes);
 }
 
 inline bool write_png_file(const std::string& path, const Rgba& picture) {

@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <numeric>
 
 namespace editor {
 namespace {
 
+using document::PreviewFrameKey;
 using Frames = std::vector<std::uint64_t>;
 
 Frames frames_from(std::uint64_t first, std::size_t count) {
@@ -29,15 +28,8 @@ TEST(Prefetch, CandidatesLoopThroughTheWorkAreaOnce) {
     EXPECT_EQ(prefetch_candidates(0, 0, 0, 0), (Frames{0}));
 }
 
-TEST(Prefetch, RegionsRoundHalfAwayFromZeroAndSaturate) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(rounded_region({2.5, -2.5, nan, 1e30}),
-              (std::array<std::int64_t, 4>{3, -3, 0, std::numeric_limits<std::int64_t>::max()}));
-    EXPECT_EQ(rounded_region({-1e30, 0.49, -0.5, 9.5})[0], std::numeric_limits<std::int64_t>::min());
-}
-
-std::vector<PreviewKey> drained(PrefetchRequests requests) {
-    std::vector<PreviewKey> keys;
+std::vector<PreviewFrameKey> drained(PrefetchRequests requests) {
+    std::vector<PreviewFrameKey> keys;
     while (auto key = requests.next_prefetch_request()) keys.push_back(*key);
     EXPECT_FALSE(requests.next_prefetch_request()) << "finished stays finished";
     return keys;
@@ -45,16 +37,26 @@ std::vector<PreviewKey> drained(PrefetchRequests requests) {
 
 TEST(Prefetch, KeysSkipTheFramesTheEditorHolds) {
     const EditorView view{1, {{5, 100}, {8, 200}}, render::FrameRect{2.5, 0, 10, 10}};
-    const PreviewKey held{std::array<std::int64_t, 4>{3, 0, 10, 10}, 8, 200, 11, 2};
+    const PreviewFrameKey held{.content_revision = 8,
+                               .composition = 200,
+                               .frame = 11,
+                               .quality = 2,
+                               .region = std::array<std::int64_t, 4>{3, 0, 10, 10}};
+    const auto changed = [&](auto change) {
+        PreviewFrameKey key = held;
+        change(key);
+        return key;
+    };
     PreviewKeys known{held};
-    const std::vector<PreviewKey> keys = drained(PrefetchRequests({10, 11, 12}, view, 2, known));
+    const std::vector<PreviewFrameKey> keys = drained(PrefetchRequests({10, 11, 12}, view, 2, known));
     ASSERT_EQ(keys.size(), 2u);
-    EXPECT_EQ(keys[0], (PreviewKey{held.region, 8, 200, 10, 2}));
+    EXPECT_EQ(keys[0], changed([](PreviewFrameKey& k) { k.frame = 10; }));
     EXPECT_EQ(keys[1].frame, 12u);
 
     // A held frame of another quality, revision or region does not count.
-    known = {PreviewKey{held.region, 8, 200, 11, 1}, PreviewKey{held.region, 7, 200, 11, 2},
-             PreviewKey{std::nullopt, 8, 200, 11, 2}};
+    known = {changed([](PreviewFrameKey& k) { k.quality = 1; }),
+             changed([](PreviewFrameKey& k) { k.content_revision = 7; }),
+             changed([](PreviewFrameKey& k) { k.region.reset(); })};
     EXPECT_EQ(drained(PrefetchRequests({11}, view, 2, known)).size(), 1u);
 }
 
@@ -62,9 +64,9 @@ TEST(Prefetch, NothingIsAskedWithoutAnActiveDocument) {
     const PreviewKeys none;
     EXPECT_TRUE(drained(PrefetchRequests({1, 2}, EditorView{std::nullopt, {{1, 1}}, {}}, 1, none)).empty());
     EXPECT_TRUE(drained(PrefetchRequests({1, 2}, EditorView{1, {{1, 1}}, {}}, 1, none)).empty());
-    const std::vector<PreviewKey> keys = drained(PrefetchRequests({4}, EditorView{0, {{3, 9}}, {}}, 4, none));
+    const std::vector<PreviewFrameKey> keys = drained(PrefetchRequests({4}, EditorView{0, {{3, 9}}, {}}, 4, none));
     ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys[0], (PreviewKey{std::nullopt, 3, 9, 4, 4}));
+    EXPECT_EQ(keys[0], (PreviewFrameKey{.content_revision = 3, .composition = 9, .frame = 4, .quality = 4}));
 }
 
 }  // namespace

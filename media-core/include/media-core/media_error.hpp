@@ -36,7 +36,8 @@ public:
     };
 
     static MediaError io(std::error_code error) { return MediaError(Kind::Io, {}, error); }
-    // `Io` with the system's error, or with the refusal's text ("the target is a folder").
+    // `Io` with the file error's text ("the target is a folder", "No space left on device at
+    // path ..."), and the system's error where there is one.
     static MediaError file(const platform::FileError& error);
     static MediaError audio(AudioError error) { return MediaError(std::move(error)); }
     static MediaError cancelled() { return MediaError(Kind::Cancelled, {}, {}); }

@@ -1,10 +1,10 @@
 #pragma once
 // What a project container hands to the project reader once it is unpacked and verified.
 
-#include <array>
-#include <cstdint>
 #include <map>
+#include <memory>
 
+#include "model/chunk_id.hpp"
 #include "model/extra.hpp"
 #include "model/project.hpp"
 #include "platform/json.hpp"
@@ -17,13 +17,14 @@ struct PackageManifest {
     bool operator==(const PackageManifest& o) const { return json_values_equal(json, o.json); }
 };
 
-// A chunk's name: the 32-byte digest of its bytes; ids compare byte by byte.
-using ChunkId = std::array<std::uint8_t, 32>;
+// The chunks by id, each id already checked against its bytes. The bytes are shared, never
+// copied, with the files of the project that embed them.
+using ChunkTable = std::map<ChunkId, std::shared_ptr<const Bytes>>;
 
 struct UnpackedProject {
     PackageManifest manifest;
     platform::json::Value document;  // objects keep their keys in document order
-    std::map<ChunkId, Bytes> chunks;  // every id already checked against its bytes
+    ChunkTable chunks;
 };
 
 }  // namespace model

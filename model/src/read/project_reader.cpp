@@ -13,7 +13,6 @@
 #include "limits_detail.hpp"
 #include "model/limits.hpp"
 #include "model/read/layer_reader.hpp"
-#include "platform/hex.hpp"
 #include "platform/json_outline.hpp"
 #include "platform/utf8.hpp"
 #include "read/layer_path.hpp"
@@ -43,16 +42,7 @@ const Value* member(const Value& object, std::string_view key) {
 std::optional<ChunkId> chunk_id(const Value& embedded) {
     const Value* chunk = embedded.is_object() ? member(embedded, "chunk") : nullptr;
     if (!chunk || !chunk->is_string()) return std::nullopt;
-    const auto& text = chunk->str();
-    ChunkId id{};
-    if (text.size() != 2 * id.size()) return std::nullopt;
-    for (std::size_t i = 0; i < id.size(); ++i) {
-        const int high = platform::lower_hex_digit(text[2 * i]);
-        const int low = platform::lower_hex_digit(text[2 * i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        id[i] = static_cast<std::uint8_t>(high * 16 + low);
-    }
-    return id;
+    return parse_chunk_id(chunk->str());
 }
 
 std::string media_type(const Value& embedded) {
@@ -64,14 +54,8 @@ std::string media_type(const Value& embedded) {
 using EmbeddedSlots = std::vector<std::optional<Embedded>>;
 
 // Resolves the "embedded" key of one file object; no key, no data. The asset reader
-// passes over the key. The bytes of each chunk already handed out: assets naming one
-// chunk share one copy.
-using SharedChunks = std::map<ChunkId, std::shared_ptr<const Bytes>>;
-
-using Chunks = std::map<ChunkId, Bytes>;
-
-tl::expected<std::optional<Embedded>, DocumentError> resolve_entry(const Value& entry, const Chunks& chunks,
-                                                                   SharedChunks& shared) {
+// passes over the key. Files naming one chunk share its bytes.
+tl::expected<std::optional<Embedded>, DocumentError> resolve_entry(const Value& entry, const ChunkTable& chunks) {
     const Value* embedded = nullptr;
     for (const auto& [key, v] : platform::json::members(entry)) {
         if (key != "embedded") continue;
@@ -84,22 +68,19 @@ tl::expected<std::optional<Embedded>, DocumentError> resolve_entry(const Value& 
     if (!id) return limits::invalid("an embedded picture names no chunk");
     auto chunk = chunks.find(*id);
     if (chunk == chunks.end()) return limits::invalid("an embedded picture is missing");
-    auto& bytes = shared[*id];
-    if (!bytes) bytes = std::make_shared<const Bytes>(chunk->second);
-    return Embedded{std::move(mime), bytes};
+    return Embedded{std::move(mime), chunk->second};
 }
 
 // Resolves the files of the first "assets" array, one slot per entry.
-tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project, const Chunks& chunks) {
+tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project, const ChunkTable& chunks) {
     EmbeddedSlots slots;
     for (const auto& [key, assets] : platform::json::members(project)) {
         if (key != "assets") continue;
         if (!assets.is_array()) break;
         if (auto s = limits::within_limit(assets.size(), limits::kAssets); !s) return tl::unexpected(s.error());
         slots.reserve(assets.size());
-        SharedChunks shared;
         for (const auto& entry : assets) {
-            auto embedded = resolve_entry(entry, chunks, shared);
+            auto embedded = resolve_entry(entry, chunks);
             if (!embedded) return tl::unexpected(std::move(embedded.error()));
             slots.push_back(std::move(*embedded));
         }
@@ -110,7 +91,7 @@ tl::expected<EmbeddedSlots, DocumentError> resolve_embedded(const Value& project
 
 // `layers`, where `document` is an outline of the text, parses the layers it left out.
 tl::expected<LoadedProject, DocumentError> read_document(const Value& document, const PackageManifest& manifest,
-                                                         const Chunks& chunks,
+                                                         const ChunkTable& chunks,
                                                          platform::json::DeferredValues* layers = nullptr) {
     const Value* found = nullptr;
     LoadedProject loaded;
@@ -156,7 +137,7 @@ tl::expected<LoadedProject, DocumentError> read_project_container(const Unpacked
 }
 
 tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view document, const PackageManifest& manifest,
-                                                             const std::map<ChunkId, Bytes>& chunks,
+                                                             const ChunkTable& chunks,
                                                              const platform::json::ParseLimits& limits) {
     auto outline = platform::json::parse_outline(document, doc_read::kLayerPath, limits);
     if (!outline) return tl::unexpected(parse_error(std::move(outline.error())));

@@ -6,7 +6,6 @@
 #include "fields/composition_fields.hpp"
 #include "model/write/layer_write.hpp"
 #include "platform/blake3.hpp"
-#include "platform/hex.hpp"
 #include "platform/json_tree_writer.hpp"
 #include "write/record_writer.hpp"
 
@@ -48,8 +47,6 @@ Status write_project(Out& out, const Project& project, Chunks& chunks) {
 }
 
 }  // namespace
-
-std::string chunk_name(const ChunkId& id) { return platform::to_hex(id); }
 
 Value pair_to_value(double a, double b) {
     const auto number = [](double v) { return std::isfinite(v) ? Value(v) : Value(); };

@@ -62,6 +62,8 @@ using ReadStatus = tl::expected<void, ReadError>;
 // A text between double quotes, as messages and diagnostic texts show it: quotes,
 // backslashes and control characters escaped ("a\"b\n").
 std::string debug_quoted(std::string_view text);
+// The same text escaped, without the quotes around it.
+std::string debug_escaped(std::string_view text);
 
 // The description of a value found where something else was expected:
 // boolean `true`, integer `-5`, floating point `1.0`, string "a\"b", sequence, map, or
@@ -98,6 +100,8 @@ Read<U> read_unsigned(const Value& v, std::string_view name, const ReadStyle& st
 
 Read<std::uint32_t> read_u32(const Value& v, const ReadStyle& style);
 Read<std::uint64_t> read_u64(const Value& v, const ReadStyle& style);
+// A signed 64-bit integer, negative or not.
+Read<std::int64_t> read_i64(const Value& v, const ReadStyle& style);
 Read<bool> read_bool(const Value& v, const ReadStyle& style);
 Read<std::string> read_string(const Value& v, const ReadStyle& style);
 // An array of exactly `out.size()` numbers: the elements are read in order ("f64"), then

@@ -60,4 +60,8 @@ void append_utf8(std::string& out, std::uint32_t cp);
 // The first `count` scalar values of UTF-8 text (all of it when it holds fewer).
 std::string_view utf8_prefix(std::string_view text, std::size_t count);
 
+// The bytes as UTF-8 text: well-formed sequences as they are, every byte that starts none
+// replaced by U+FFFD (for names the system gives as bytes, such as file names).
+std::string utf8_lossy(std::string_view bytes);
+
 }  // namespace platform

@@ -3,7 +3,6 @@
 // playhead, looping through the work area, each turned into the key of its preview frame
 // and kept when the editor does not hold that frame yet. Runs on the main thread.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -12,25 +11,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "document/preview_frame_cache.hpp"
 #include "render/frame_placement.hpp"
 
 namespace editor {
 
-// The identity of one preview frame.
-struct PreviewKey {
-    std::optional<std::array<std::int64_t, 4>> region;  // x, y, width, height, rounded
-    std::uint64_t revision = 0;  // of the document session's history
-    std::uint64_t composition = 0;
-    std::uint64_t frame = 0;
-    std::uint32_t quality = 1;  // the preview's size divisor, 1..4
-    bool operator==(const PreviewKey&) const = default;
-};
-
-struct PreviewKeyHash {
-    std::size_t operator()(const PreviewKey& key) const;
-};
-
-using PreviewKeys = std::unordered_set<PreviewKey, PreviewKeyHash>;
+// The preview frames the editor holds.
+using PreviewKeys = std::unordered_set<document::PreviewFrameKey, document::PreviewFrameKeyHash>;
 
 // What the prefetch reads of an open document session.
 struct SessionView {
@@ -52,9 +39,6 @@ struct EditorView {
 std::vector<std::uint64_t> prefetch_candidates(std::uint64_t playhead, std::uint64_t work_first,
                                                std::uint64_t work_last, std::uint64_t comp_last);
 
-// A region rounded half away from zero to whole numbers, saturating; NaN gives 0.
-std::array<std::int64_t, 4> rounded_region(const render::FrameRect& region);
-
 // One key per call until the candidates run out; nothing when no document is active or
 // the active index is out of range. The view and the known keys must outlive it.
 class PrefetchRequests {
@@ -63,7 +47,7 @@ public:
                      const PreviewKeys& known)
         : candidates_(std::move(candidates)), view_(view), quality_(quality), known_(known) {}
 
-    std::optional<PreviewKey> next_prefetch_request();
+    std::optional<document::PreviewFrameKey> next_prefetch_request();
 
 private:
     std::vector<std::uint64_t> candidates_;

@@ -32,7 +32,7 @@ tl::expected<LoadedProject, DocumentError> read_project_container(const Unpacked
 // with the parser's message and position. Each layer's tree is parsed, read and dropped in
 // turn, so that the text's whole tree is never in memory.
 tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view document, const PackageManifest& manifest,
-                                                             const std::map<ChunkId, Bytes>& chunks,
+                                                             const ChunkTable& chunks,
                                                              const platform::json::ParseLimits& limits = {});
 
 // One layer from a value, read as inside a composition, without the limits check; the

@@ -48,7 +48,4 @@ tl::expected<std::map<ChunkId, Chunk>, DocumentError> write_project_document(con
 // [a, b], each element null when not finite.
 platform::json::Value pair_to_value(double a, double b);
 
-// The 64 lower-case hexadecimal digits that name a chunk in the document.
-std::string chunk_name(const ChunkId& id);
-
 }  // namespace model::write

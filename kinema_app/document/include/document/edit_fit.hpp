@@ -1,0 +1,21 @@
+#pragma once
+// Whether an edited project would still open: the project limits that reading a project
+// applies, applied before an edit reaches the history, so that every state the history
+// holds can be saved and read back. The serialised size is not weighed here.
+
+#include <string>
+#include <string_view>
+
+#include "model/project.hpp"
+#include "platform/expected.hpp"
+
+namespace document {
+
+// The refusal of an edit that breaks a project limit, whichever limit it is.
+inline constexpr std::string_view kEditTooLarge = "That change would make the project too large to save.";
+
+// Passes when `project` keeps the project limits; otherwise fails with the refusal text,
+// the broken limit logged at info under "kinema_app::document". Usable on any thread.
+[[nodiscard]] tl::expected<void, std::string> check_edit_fits(const model::Project& project);
+
+}  // namespace document

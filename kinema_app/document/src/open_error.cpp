@@ -1,0 +1,74 @@
+#include "document/open_error.hpp"
+
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "document/log_target.hpp"
+#include "platform/json_read.hpp"
+#include "platform/log.hpp"
+#include "platform/overloaded.hpp"
+#include "platform/utf8.hpp"
+
+namespace document {
+
+namespace {
+
+using Kind = OpenError::Kind;
+
+constexpr std::string_view kDamagedText = "The project could not be opened.";
+
+// The most bytes of a refused package's text that a log line holds.
+constexpr std::size_t kMostLoggedBytes = 1000;
+
+// A text made from a file's bytes, as a log line holds it: control characters escaped,
+// and cut at a character boundary after kMostLoggedBytes bytes, marked with "…".
+std::string loggable(std::string_view text) {
+    if (text.size() <= kMostLoggedBytes) return platform::json::debug_escaped(text);
+    std::size_t cut = kMostLoggedBytes;
+    while (cut > 0 && platform::is_utf8_continuation(text[cut])) --cut;
+    return platform::json::debug_escaped(text.substr(0, cut)) + "…";
+}
+
+OpenError refused(const PackageError& error) {
+    platform::log::write(platform::log::Level::Info, kLogTarget,
+                         fmt::format("a project was refused: {}", loggable(error.display())));
+    return {Kind::Damaged, {}};
+}
+
+}  // namespace
+
+OpenError project_error_kind(const PackageError& error) {
+    return std::visit(platform::Overloaded{
+                          [](const PackageError::Io& e) {
+                              return OpenError{Kind::Unreadable, e.error.message};
+                          },
+                          [](const PackageError::WrongFormat&) {
+                              return OpenError{Kind::OtherApp, {}};
+                          },
+                          [](const PackageError::TooNew&) {
+                              return OpenError{Kind::Newer, {}};
+                          },
+                          [](const PackageError::Limit&) {
+                              return OpenError{Kind::TooLarge, {}};
+                          },
+                          [&](const PackageError::NotAContainer&) { return refused(error); },
+                          [&](const PackageError::Damaged&) { return refused(error); },
+                          [&](const PackageError::Migration&) { return refused(error); },
+                      },
+                      error.variant());
+}
+
+std::string open_error_message(const OpenError& error) {
+    switch (error.kind) {
+        case Kind::Damaged: return std::string(kDamagedText);
+        case Kind::Newer: return "This project was saved by a newer version. Update the app to open it.";
+        case Kind::OtherApp: return "This file belongs to another app.";
+        case Kind::TooLarge: return "The project is too large to open.";
+        case Kind::Unreadable: return fmt::format("{} ({})", kDamagedText, error.text);
+    }
+    return std::string(kDamagedText);
+}
+
+}  // namespace document

@@ -1,0 +1,118 @@
+#include "document/package_reader.hpp"
+
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include <fmt/format.h>
+
+#include "document/log_target.hpp"
+#include "document/package_manifest.hpp"
+#include "model/write/project_write.hpp"
+#include "package_entries.hpp"
+#include "platform/log.hpp"
+#include "platform/refused_allocation.hpp"
+#include "platform/utf8.hpp"
+#include "read_only_file.hpp"
+#include "zip/zip_reader.hpp"
+
+namespace document {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUntitled = "Untitled";
+
+using Opened = tl::expected<OpenedProject, OpenError>;
+
+OpenError not_holding_together(const model::DocumentError& error) {
+    platform::log::write(platform::log::Level::Info, kLogTarget,
+                         fmt::format("a project does not hold together: {}", error.display()));
+    const bool too_large = std::holds_alternative<model::DocumentError::TooLarge>(error.v);
+    return {too_large ? OpenError::Kind::TooLarge : OpenError::Kind::Damaged, {}};
+}
+
+// Every relative asset path (empty, or not starting with "/") taken from `folder`.
+void resolve_asset_paths(model::Project& project, const fs::path& folder) {
+    if (folder.empty()) return;
+    for (model::Asset& asset : project.assets) {
+        if (!asset.path || asset.path->starts_with('/')) continue;
+        asset.path = platform::utf8_lossy((folder / *asset.path).native());
+    }
+}
+
+std::string document_name(const fs::path& path) {
+    const fs::path name = path.filename();
+    if (name.empty() || name == "." || name == "..") return std::string(kUntitled);
+    return platform::utf8_lossy(name.native());
+}
+
+// What a save writes back of the package besides the project.
+PackageContents kept_facts(CheckedPackage&& checked) {
+    PackageContents kept;
+    kept.created = checked.manifest.created;
+    kept.prior_version_known = checked.version_not_one;
+    kept.prior_version = checked.version;
+    kept.prior_min_reader = checked.min_reader;
+    kept.extra_manifest_keys = std::move(checked.manifest.extra);
+    kept.prior_part_infos = std::move(checked.part_infos);
+    kept.prior_chunk_infos = std::move(checked.chunk_infos);
+    kept.parts = std::move(checked.parts);
+    kept.thumbnail = std::move(checked.thumbnail);
+    kept.others = std::move(checked.others);
+    return kept;
+}
+
+Opened open_checked(CheckedPackage checked, const fs::path& path) {
+    model::UnpackedProject source;
+    source.manifest.json = manifest_value(checked.manifest);
+    source.document = std::move(checked.document);
+    for (const auto& [id, chunk] : checked.chunks) source.chunks.emplace(id, chunk.bytes);
+    auto loaded = model::read_project_container(source);
+    if (!loaded) return tl::unexpected(not_holding_together(loaded.error()));
+    resolve_asset_paths(loaded->project, path.parent_path());
+    return OpenedProject{std::move(*loaded), kept_facts(std::move(checked)), path, document_name(path)};
+}
+
+Opened open_archive(const zip::ZipResult<zip::ZipReader>& archive, const fs::path& path) {
+    if (!archive) return tl::unexpected(project_error_kind(PackageError::NotAContainer{}));
+    auto checked = read_package(*archive);
+    if (!checked) return tl::unexpected(project_error_kind(checked.error()));
+    return open_checked(std::move(*checked), path);
+}
+
+// `read()`, or too large when memory was refused on the way (the entries' own buffers
+// report it with their names).
+template <class Read>
+Opened unless_memory_refused(Read read) {
+    auto opened = platform::unless_refused(read, OpenError{OpenError::Kind::TooLarge, {}});
+    if (!opened) return tl::unexpected(std::move(opened.error()));
+    return std::move(*opened);
+}
+
+}  // namespace
+
+Opened read_project(const fs::path& path) {
+    return unless_memory_refused([&]() -> Opened {
+        auto file = ReadOnlyFile::open(path);
+        if (!file) return tl::unexpected(project_error_kind(PackageError::Io{std::move(file.error())}));
+        return open_archive(zip::ZipReader::open_file(file->fd()), path);
+    });
+}
+
+Opened read_project(std::span<const std::uint8_t> package, const fs::path& path) {
+    return unless_memory_refused([&] { return open_archive(zip::ZipReader::open_bytes(package), path); });
+}
+
+tl::expected<PackageContents, model::DocumentError> contents_to_save(const model::LoadedProject& loaded,
+                                                                     const PackageContents& kept) {
+    auto payload = model::write::project_to_value(loaded);
+    if (!payload) return tl::unexpected(std::move(payload.error()));
+    PackageContents contents = kept;
+    contents.document = std::move(payload->document);
+    contents.chunks = std::move(payload->chunks);
+    return contents;
+}
+
+}  // namespace document
