@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "spare_buffers.hpp"
+
 namespace media_core {
 
 namespace {
@@ -15,7 +17,10 @@ constexpr Rational kReadForwardWindow{3, 1};
 
 FileVideo::FileVideo(std::optional<double> duration, std::uint32_t width, std::uint32_t height,
                      std::unique_ptr<FrameReader> reader)
-    : duration_(duration), size_(width == 0 ? 1 : width, height == 0 ? 1 : height), reader_(std::move(reader)) {}
+    : duration_(duration),
+      size_(width == 0 ? 1 : width, height == 0 ? 1 : height),
+      reader_(std::move(reader)),
+      floats_(spare_frame_samples()) {}
 
 std::string FileVideo::debug() const {
     return fmt::format("FileVideo {{ size: ({}, {}) }}", size_.first, size_.second);

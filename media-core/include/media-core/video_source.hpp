@@ -53,9 +53,8 @@ private:
     std::optional<DecodedFrame> cached_;
     bool positioned_ = false;
     std::unique_ptr<FrameReader> reader_;
-    // Samples of frames let go, for the next ones: a caller may hold one while it asks for
-    // the next.
-    platform::BufferPool<float> floats_{2};
+    // Samples of frames let go, for the next ones, on the shelf every open video shares.
+    platform::BufferPool<float> floats_;
 };
 
 }  // namespace media_core

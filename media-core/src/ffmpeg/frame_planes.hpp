@@ -6,6 +6,7 @@
 #include "media-core/media_error.hpp"
 #include "media-core/video_planes.hpp"
 #include "platform/buffer_pool.hpp"
+#include "spare_buffers.hpp"
 #include "platform/expected.hpp"
 
 namespace media_core::ffmpeg {
@@ -18,8 +19,8 @@ public:
 private:
     tl::expected<VideoPlanes, MediaError> scale_to_bgra(const AVFrame& frame, bool full_range, std::uint8_t matrix);
     Scaler sws_;
-    // Plane buffers of frames let go, for the next frames: the planes of two frames.
-    platform::BufferPool<std::uint8_t> bytes_{4};
+    // Plane buffers of frames let go, for the next frames, on the shelf every open video shares.
+    platform::BufferPool<std::uint8_t> bytes_{spare_plane_bytes()};
 };
 
 // Whether a frame's samples use the full code range.

@@ -156,6 +156,7 @@ tl::expected<ContentId, RenderError> frame_id(const FloatImage& picture, const B
     static_assert(std::endian::native == std::endian::little, "digests hash little-endian sample bits");
     if (picture.channels != 4) return tl::unexpected(invalid("frames have four channels"));
     if (auto ok = check_picture_size(picture.width, picture.height); !ok) return tl::unexpected(ok.error());
+    if (!pictures::holds_rgba(picture)) return tl::unexpected(invalid("the picture data is shorter than its size"));
     const std::uint64_t header[3] = {picture.width, picture.height, 4};
     const std::span<const float> samples = picture.samples;
     return parallel_blake3(std::span(reinterpret_cast<const std::uint8_t*>(header), sizeof header),

@@ -147,7 +147,7 @@ platform::Blake3Digest parallel_blake3(std::span<const std::uint8_t> head, std::
     chunks.head_size = head.size();
     chunks.total = head.size() + body.size();
     const std::size_t rows = row_bytes == 0 ? 0 : body.size() / row_bytes;
-    if (chunks.count() <= 2 * kGroupChunks || head.size() > kChunk) {
+    if (chunks.count() <= 2 * kGroupChunks || head.size() > kChunk || row_bytes == 0) {
         if (write) platform::parallel_rows(rows, [&](std::size_t first, std::size_t last) { write(first, last); });
         platform::Blake3Hasher hasher;
         hasher.update(head);

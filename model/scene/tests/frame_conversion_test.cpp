@@ -126,6 +126,17 @@ TEST(FrameConversion, DigestsDoNotDependOnTheirPieces) {
 
 // Rows hashed as they are written give the digest of the finished picture, over samples
 // that held another picture before: small, split into groups unevenly, and a full frame.
+// A picture whose samples do not fill its size is refused before any row is written.
+TEST(FrameConversion, AShortFrameIsNotWritten) {
+    const platform::BufferPool<float> pool(1);
+    bool wrote = false;
+    const auto got = seal_written_frame({std::vector<float>(4 * 4 * 4 - 1), 4, 4, 4},
+                                        [&](std::size_t, std::size_t, float*) { wrote = true; }, pool);
+    ASSERT_FALSE(got);
+    EXPECT_EQ(error_text(got.error()), "the composition is invalid: the picture data is shorter than its size");
+    EXPECT_FALSE(wrote);
+}
+
 TEST(FrameConversion, WrittenFramesSealAsFinishedOnes) {
     const platform::BufferPool<float> pool(1);
     const std::pair<std::size_t, std::size_t> sizes[] = {{40, 30}, {1024, 64}, {777, 333}, {1920, 1080}};

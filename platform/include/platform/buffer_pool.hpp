@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/buffer_shelf.hpp"
@@ -18,6 +19,8 @@ class BufferPool {
 public:
     // At most `keep` returned vectors wait for reuse, the oldest making way for the newest.
     explicit BufferPool(std::size_t keep) : shelf_(std::make_shared<BufferShelf<T>>(keep)) {}
+    // Returned vectors wait on `shelf`, which several pools may share to bound them together.
+    explicit BufferPool(std::shared_ptr<BufferShelf<T>> shelf) : shelf_(std::move(shelf)) {}
 
     // `count` elements: a returned vector of that size holding whatever it held, else a new
     // one of T{} in memory advised for huge pages. For callers that overwrite every element.
