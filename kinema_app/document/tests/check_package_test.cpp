@@ -123,7 +123,11 @@ TEST(CheckPackage, ReportsTheFirstBrokenRule) {
              p.entries.chunks.clear();
          },
          "damaged: part a is missing"},
-        {"chunk id in capitals", [&](Package& p) { p.manifest["chunks"][upper_id] = p.chunk_info(); },
+        {"chunk id in capitals",
+         [&](Package& p) {
+             const Value info = p.chunk_info();  // a new member may move the one it refers to
+             p.manifest["chunks"][upper_id] = info;
+         },
          "damaged: chunk id " + upper_id},
         {"listed chunk missing", [](Package& p) { p.entries.chunks.erase(p.listed); },
          "damaged: chunk " + chunk_name(Package().listed) + " is missing"},
