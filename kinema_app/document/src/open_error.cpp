@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "document/log_target.hpp"
+#include "loggable.hpp"
 #include "platform/json_read.hpp"
 #include "platform/log.hpp"
 #include "platform/overloaded.hpp"
@@ -18,18 +19,6 @@ namespace {
 using Kind = OpenError::Kind;
 
 constexpr std::string_view kDamagedText = "The project could not be opened.";
-
-// The most bytes of a refused package's text that a log line holds.
-constexpr std::size_t kMostLoggedBytes = 1000;
-
-// A text made from a file's bytes, as a log line holds it: control characters escaped,
-// and cut at a character boundary after kMostLoggedBytes bytes, marked with "…".
-std::string loggable(std::string_view text) {
-    if (text.size() <= kMostLoggedBytes) return platform::json::debug_escaped(text);
-    std::size_t cut = kMostLoggedBytes;
-    while (cut > 0 && platform::is_utf8_continuation(text[cut])) --cut;
-    return platform::json::debug_escaped(text.substr(0, cut)) + "…";
-}
 
 OpenError refused(const PackageError& error) {
     platform::log::write(platform::log::Level::Info, kLogTarget,

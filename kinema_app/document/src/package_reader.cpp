@@ -8,6 +8,7 @@
 
 #include "document/log_target.hpp"
 #include "document/package_manifest.hpp"
+#include "loggable.hpp"
 #include "model/write/project_write.hpp"
 #include "package_entries.hpp"
 #include "platform/log.hpp"
@@ -28,7 +29,7 @@ using Opened = tl::expected<OpenedProject, OpenError>;
 
 OpenError not_holding_together(const model::DocumentError& error) {
     platform::log::write(platform::log::Level::Info, kLogTarget,
-                         fmt::format("a project does not hold together: {}", error.display()));
+                         fmt::format("a project does not hold together: {}", loggable(error.display())));
     const bool too_large = std::holds_alternative<model::DocumentError::TooLarge>(error.v);
     return {too_large ? OpenError::Kind::TooLarge : OpenError::Kind::Damaged, {}};
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A file open for reading, closed when the object goes.
+// A file open for reading, closed when the object goes. Opening does not wait for a writer
+// when the path names a FIFO: the reader then refuses it as no regular file.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,7 +16,7 @@ namespace document {
 class ReadOnlyFile {
 public:
     [[nodiscard]] static platform::FileResult<ReadOnlyFile> open(const std::filesystem::path& path) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return tl::make_unexpected(platform::FileError::system_error(errno));
         return ReadOnlyFile(fd);
     }

@@ -1,5 +1,7 @@
 #include "document/package_reader.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -354,6 +356,14 @@ TEST_F(PackageReader, ShowsEachFailureAsOneOfFiveKindsAndLogsTheDamagedOnes) {
         }
         EXPECT_EQ(logged, c.log);
     }
+    // A FIFO where a package was is refused at once instead of waiting for a writer.
+    const fs::path fifo = folder_ / "fifo.bkinema";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto piped = read_project(fifo);
+    ASSERT_FALSE(piped);
+    EXPECT_EQ(piped.error(), (OpenError{Kind::Damaged, {}}));
+    EXPECT_EQ(CapturedLog::instance().take().size(), 1u);
+
     auto missing = read_project(folder_ / "missing.bkinema");
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error(), (OpenError{Kind::Unreadable, "No such file or directory"}));

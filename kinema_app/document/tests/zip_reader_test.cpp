@@ -285,6 +285,23 @@ TEST(ZipReader, ReportsClaimedSizesAsTheyAreAndStreamsTheRealBytes) {
 
 // A small archive given ZIP64 end records: its end record's counts say 0xFFFF, so the
 // ZIP64 end record's count of 3 is the one read.
+// A directory that the end record claims far longer than its headers costs only what is
+// read of it: here 30 GiB of a sparse file, which would not fit in memory whole.
+TEST(ZipReader, ReadsAClaimedDirectoryOnlyAsFarAsItsHeaders) {
+    const platform::PrivateFolder folder = test_folder();
+    const auto path = folder.path() / "sparse.zip";
+    constexpr std::uint64_t kHole = std::uint64_t{30} << 30;
+    Bytes tail;
+    append_end_records(tail, 1, 0, kHole);
+    put(tail, tail.size() - kEndRecordSize - kZip64LocatorSize + 8, 8, kHole);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), off_t(kHole)), ssize_t(tail.size()));
+    auto opened = ZipReader::open_file(fd);
+    ::close(fd);
+    EXPECT_THAT(opened, FailsWith("a central directory header has no signature"));
+}
+
 TEST(ZipReader, RefusesBrokenZip64Records) {
     const platform::PrivateFolder folder = test_folder();
     const auto path = folder.path() / "zip64.zip";

@@ -15,6 +15,8 @@ constexpr std::uint64_t kLongestDirectory = kMostPackageEntries * kLargestCentra
 // The entries reserved at most before reading them: one more than a package holds shows
 // that there are too many.
 constexpr std::uint64_t kMostReservedEntries = kMostPackageEntries + 1;
+// The central directory is read this much at a time beyond the header being decoded.
+constexpr std::uint64_t kDirectoryBlock = std::uint64_t(1) << 20;
 
 struct Located {
     EndRecord end;
@@ -85,24 +87,30 @@ ZipResult<ZipReader> ZipReader::open(ByteSource source) {
     }
 
     ZipReader reader(source, end.directory_offset);
-    auto allocated = platform::unless_refused(
-        [&] {
-            reader.directory_.resize(std::size_t(end.directory_size));
-            reader.entries_.reserve(std::size_t(std::min(end.entries, kMostReservedEntries)));
-        },
+    auto reserved = platform::unless_refused(
+        [&] { reader.entries_.reserve(std::size_t(std::min(end.entries, kMostReservedEntries))); },
         ZipError::archive("the central directory does not fit in memory"));
-    if (!allocated) return tl::make_unexpected(allocated.error());
-    if (auto read = source.read_at(end.directory_offset, reader.directory_); !read) {
-        return tl::make_unexpected(read.error());
-    }
+    if (!reserved) return tl::make_unexpected(reserved.error());
+    // The directory is read as its headers need it, a block at a time, so that memory follows
+    // the headers really there rather than the size the end record claims.
+    const auto read_to = [&](std::uint64_t want) -> ZipResult<void> {
+        const std::size_t filled = reader.directory_.size();
+        want = std::min<std::uint64_t>(std::max<std::uint64_t>(want, filled + kDirectoryBlock), end.directory_size);
+        if (want <= filled) return {};
+        auto grown = platform::unless_refused([&] { reader.directory_.resize(std::size_t(want)); },
+                                              ZipError::archive("the central directory does not fit in memory"));
+        if (!grown) return tl::make_unexpected(grown.error());
+        return source.read_at(end.directory_offset + filled, std::span(reader.directory_).subspan(filled));
+    };
     std::size_t at = 0;
     for (std::uint64_t i = 0; i < end.entries; ++i) {
+        if (auto read = read_to(at + kLargestCentralHeader); !read) return tl::make_unexpected(read.error());
         auto header = decode_central_header(reader.directory_, at);
         if (!header) return tl::make_unexpected(header.error());
         reader.entries_.push_back(Entry{header->facts, header->name_at, header->name_length});
         at = header->next;
     }
-    if (at != reader.directory_.size()) return archive_error("the central directory holds more than its entries");
+    if (at != end.directory_size) return archive_error("the central directory holds more than its entries");
     return reader;
 }
 
