@@ -6,6 +6,7 @@
 #include "document/package_format.hpp"
 #include "document/package_reader.hpp"
 #include "package_entries.hpp"
+#include "platform/refused_allocation.hpp"
 #include "read_only_file.hpp"
 #include "zip/zip_reader.hpp"
 
@@ -47,16 +48,23 @@ Thumbnail thumbnail_of(const zip::ZipResult<zip::ZipReader>& opened, const Packa
     return read_claimed(*stream, kThumbnailEntry, info.size);
 }
 
+// `read` of the thumbnail, with a refused allocation as the thumbnail's memory limit.
+template <class Read>
+Thumbnail unless_refused(const Read& read) {
+    return platform::unless_refused(read, over_limit(fmt::format("{} does not fit in memory", kThumbnailEntry)))
+        .and_then([](Thumbnail thumbnail) { return thumbnail; });
+}
+
 }  // namespace
 
 Thumbnail read_package_thumbnail(const std::filesystem::path& path, const PackageLimits& limits) {
     auto file = ReadOnlyFile::open(path);
     if (!file) return tl::unexpected(PackageError(PackageError::Io{std::move(file.error())}));
-    return thumbnail_of(zip::ZipReader::open_file(file->fd()), limits);
+    return unless_refused([&] { return thumbnail_of(zip::ZipReader::open_file(file->fd()), limits); });
 }
 
 Thumbnail read_package_thumbnail(std::span<const std::uint8_t> package, const PackageLimits& limits) {
-    return thumbnail_of(zip::ZipReader::open_bytes(package), limits);
+    return unless_refused([&] { return thumbnail_of(zip::ZipReader::open_bytes(package), limits); });
 }
 
 }  // namespace document

@@ -14,6 +14,7 @@
 #include "document/written_manifest.hpp"
 #include "package_entry.hpp"
 #include "platform/atomic_file.hpp"
+#include "platform/refused_allocation.hpp"
 #include "zip/zip_writer.hpp"
 
 namespace document {
@@ -75,10 +76,8 @@ FileResult<void> put_entries(zip::ZipWriter& archive, const PackageContents& con
     return {};
 }
 
-}  // namespace
-
-tl::expected<void, PackageError> write_project(const std::filesystem::path& target, const PackageContents& contents,
-                                               bool keep_backup) {
+tl::expected<void, PackageError> write_whole(const std::filesystem::path& target, const PackageContents& contents,
+                                             bool keep_backup) {
     const std::int64_t now = save_time(std::chrono::system_clock::now());
     auto file = platform::AtomicFile::create(target);
     if (!file) return io_failure(std::move(file.error()));
@@ -98,6 +97,16 @@ tl::expected<void, PackageError> write_project(const std::filesystem::path& targ
     const platform::BeforeReplace backup = keep_backup ? platform::BeforeReplace(document::keep_backup) : nullptr;
     if (auto committed = file->commit(backup); !committed) return io_failure(std::move(committed.error()));
     return {};
+}
+
+}  // namespace
+
+tl::expected<void, PackageError> write_project(const std::filesystem::path& target, const PackageContents& contents,
+                                               bool keep_backup) {
+    // A refused allocation drops the temporary file with the writer's other state.
+    return platform::unless_refused([&] { return write_whole(target, contents, keep_backup); },
+                                    PackageError(PackageError::Io{FileError::other("the package does not fit in memory")}))
+        .and_then([](tl::expected<void, PackageError> written) { return written; });
 }
 
 }  // namespace document
