@@ -89,8 +89,7 @@ PsdResult<EncodedChannels> encode_zip_channels(const ChannelSource* source, std:
 
 // Code 0 and the rows of the source's first `channels` channels over its rectangle, channel
 // after channel, uncompressed; bands fetched once for all channels, in parallel.
-PsdResult<pictures::psd::Buffer> raw_channels(const ChannelSource& source, std::size_t channels,
-                                              std::uint32_t bytes_per_sample);
+PsdResult<ByteChain> raw_channels(const ChannelSource& source, std::size_t channels, std::uint32_t bytes_per_sample);
 
 // Rows of one channel as RLE rows appended to `rows`, their encoded lengths (u16 in PSD, u32
 // in PSB) appended to `table`; fails for a PSD row over 65535 bytes.

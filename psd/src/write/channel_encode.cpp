@@ -387,25 +387,29 @@ PsdResult<EncodedChannels> encode_zip_channels(const ChannelSource* source, std:
     return encoded;
 }
 
-PsdResult<Buffer> raw_channels(const ChannelSource& source, std::size_t channels, std::uint32_t bps) {
+PsdResult<ByteChain> raw_channels(const ChannelSource& source, std::size_t channels, std::uint32_t bps) {
     const auto& rect = source.rect;
-    const std::size_t row_bytes = rect.width() * bps, plane = row_bytes * rect.height();
-    // Code 0 is the first two zeros.
-    Buffer out(2 + channels * plane, 0);
+    const std::size_t row_bytes = rect.width() * bps;
     const std::vector<std::int32_t> firsts = band_firsts(rect);
+    // Per band, its rows of each channel.
+    std::vector<std::vector<Buffer>> pieces(firsts.size());
     std::vector<PsdResult<void>> status(firsts.size());
-    tbb::enumerable_thread_specific<RowBand> bands;
+    tbb::enumerable_thread_specific<BandScratch> scratch;
     within_band_budget(band_bytes(source), [&] {
         platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
-            RowBand& band = bands.local();
+            BandScratch& mine = scratch.local();
+            mine.row.resize(row_bytes);
             for (std::size_t b = begin; b < end; ++b) {
                 const std::int32_t last = b + 1 < firsts.size() ? firsts[b + 1] : rect.y1;
-                status[b] = load_band(band, source, band_start(firsts[b]));
+                status[b] = load_band(mine.band, source, band_start(firsts[b]));
                 if (!status[b]) continue;
+                pieces[b].resize(channels);
                 for (std::size_t c = 0; c < channels; ++c) {
+                    Buffer& piece = pieces[b][c];
+                    piece.reserve(std::size_t(last - firsts[b]) * row_bytes);
                     for (std::int32_t y = firsts[b]; y < last; ++y) {
-                        const std::size_t at = 2 + c * plane + std::size_t(y - rect.y0) * row_bytes;
-                        band_row(band, source, c, y, bps, {out.data() + at, row_bytes});
+                        band_row(mine.band, source, c, y, bps, mine.row);
+                        piece.insert(piece.end(), mine.row.begin(), mine.row.end());
                     }
                 }
             }
@@ -413,6 +417,11 @@ PsdResult<Buffer> raw_channels(const ChannelSource& source, std::size_t channels
     });
     for (const auto& s : status) {
         if (!s) return tl::make_unexpected(s.error());
+    }
+    ByteChain out;
+    out.add(Buffer(2, 0));  // code 0
+    for (std::size_t c = 0; c < channels; ++c) {
+        for (auto& band : pieces) out.add(std::move(band[c]));
     }
     return out;
 }
