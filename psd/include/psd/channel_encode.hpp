@@ -62,9 +62,6 @@ PsdResult<std::uint64_t> write_compressed_channel(pictures::psd::Buffer& out, co
                                                   std::size_t channel, const raster_core::PixelRect& rect,
                                                   std::uint32_t bytes_per_sample, bool psb);
 
-// Whether a channel over `rect` is stored with zip and prediction (code 3) rather than RLE.
-bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample, bool psb);
-
 // Where RLE tables go: each channel as code 1, its table and its rows (a layer's channels),
 // or code 1 once, every channel's table, then every channel's rows (the merged image).
 enum class RleLayout { PerChannel, TablesFirst };
@@ -86,6 +83,13 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
 // the same bytes as `write_compressed_channel`, with its length.
 PsdResult<EncodedChannels> encode_zip_channels(const ChannelSource* source, std::span<const std::size_t> channels,
                                                const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample);
+
+// Several channels of one source, each stored as `write_compressed_channel` stores it (zip
+// and prediction for 32 bits or PSD rows too long for RLE, else RLE), with every channel's
+// length.
+PsdResult<EncodedChannels> encode_channels(const ChannelSource* source, std::span<const std::size_t> channels,
+                                           const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample,
+                                           bool psb);
 
 // Code 0 and the rows of the source's first `channels` channels over its rectangle, channel
 // after channel, uncompressed; bands fetched once for all channels, in parallel.

@@ -151,9 +151,7 @@ PsdResult<void> encode_layer_channels(ByteChain& out, const FlatLayers& layers, 
         // Transparency, then the colour channels, from one pass over the bands.
         std::vector<std::size_t> channels{colors};
         for (std::size_t k = 0; k < colors; ++k) channels.push_back(k);
-        auto encoded = uses_zip(rect, bps, psb)
-                           ? encode_zip_channels(source, channels, rect, bps)
-                           : encode_rle_channels(source, channels, rect, bps, psb, RleLayout::PerChannel);
+        auto encoded = encode_channels(source, channels, rect, bps, psb);
         if (!encoded) return tl::make_unexpected(encoded.error());
         std::copy(encoded->lengths.begin(), encoded->lengths.end(), lengths.begin());
         out.add(std::move(encoded->bytes));
