@@ -149,11 +149,11 @@ PsdResult<std::vector<Piece>> encode_bands(const ChannelSource* source, const ra
                                            const Encode& encode) {
     const std::vector<BandRows> bands = band_rows(rect);
     std::vector<PsdResult<Piece>> pieces(bands.size());
-    tbb::enumerable_thread_specific<RowBand> held;
     const auto all = [&] {
         platform::parallel_rows(bands.size(), [&](std::size_t begin, std::size_t end) {
-            RowBand& band = held.local();
             for (std::size_t b = begin; b < end; ++b) {
+                // Let go once encoded, so that a worker holds no samples between bands.
+                RowBand band;
                 if (source) {
                     if (auto loaded = load_band(band, *source, band_start(bands[b].first)); !loaded) {
                         pieces[b] = tl::make_unexpected(loaded.error());
@@ -197,8 +197,8 @@ struct RleScratch {
 constexpr std::size_t kMostRowsReserved = std::size_t(16) << 20;
 
 PsdResult<std::vector<RleBand>> encode_band(RleScratch& scratch, const RowBand& band, const ChannelSource* source,
-                                            std::span<const std::size_t> channels, BandRows rows,
-                                            std::size_t row_bytes, std::uint32_t bps, bool psb) {
+                                            std::span<const std::size_t> channels, BandRows rows, std::size_t row_bytes,
+                                            std::uint32_t bps, bool psb) {
     std::vector<RleBand> encoded(channels.size());
     // Without a source every row is zeros.
     if (scratch.row.size() != row_bytes) scratch.row.assign(row_bytes, 0);
