@@ -53,9 +53,6 @@ void band_row(const RowBand& band, const ChannelSource& source, std::size_t chan
 
 void packbits_encode(std::span<const std::uint8_t> row, pictures::psd::Buffer& out);
 
-// Every whole row of `bytes` (width samples of `bytes_per_sample`), in place.
-void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t bytes_per_sample);
-
 // The compression code and data of one channel over `rect` (rows of zeros without a
 // source); returns the bytes written.
 PsdResult<std::uint64_t> write_compressed_channel(pictures::psd::Buffer& out, const ChannelSource* source,

@@ -318,11 +318,6 @@ void packbits_encode(std::span<const std::uint8_t> b, Buffer& out) {
     }
 }
 
-void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t bps) {
-    std::vector<std::uint8_t> scratch;
-    delta_rows(bytes, width, bps, scratch);
-}
-
 RleRows::RleRows(Buffer& table, Buffer& rows, bool psb) : table_(table), rows_(rows), psb_(psb) {}
 
 PsdResult<void> RleRows::add(std::span<const std::uint8_t> row) {
