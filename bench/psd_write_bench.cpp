@@ -1,15 +1,15 @@
 // Writing the 4096 × 4096, 20-layer, 16-bit document of the reading benchmark back as a file.
 // BM_WritePsd times the whole writer (compositing the merged picture, flattening, encoding
 // every channel on every core) against a plain write of the same bytes: copying the file the
-// writer made into fresh memory, as the writer fills its own. BM_WritePsd32 writes the same
-// document in 32 bits, its layer channels deflated and its merged picture raw, against the
-// plain write of its own bytes. At 16 bits every channel is stored with
-// PackBits, so BM_LayerInfo compares against PackBits alone on the same layer channels' rows,
-// channels spread over the same worker pool; the inverse of the ratio is the share of the
-// time spent in compression. The
-// writer picks PSB only for canvases
-// beyond 30000 pixels and has no way to force it, so PSB (u64 lengths and row tables) is
-// timed on the layer information alone, beside PSD, in BM_LayerInfo.
+// writer made into fresh memory, as the writer fills its own. That copy runs on one thread
+// while the writer runs on every core, so the ratio falls as cores are added and is no
+// measure of the writer's work per byte. BM_WritePsd32 writes the same document in 32 bits,
+// its layer channels deflated and its merged picture raw, against the plain write of its own
+// bytes. At 16 bits every channel is stored with PackBits, so BM_LayerInfo compares against
+// PackBits alone on the same layer channels' rows, channels spread over the same worker pool;
+// the inverse of the ratio is the share of the time spent in compression. The writer picks
+// PSB only for canvases beyond 30000 pixels and has no way to force it, so PSB (u64 lengths
+// and row tables) is timed on the layer information alone, beside PSD, in BM_LayerInfo.
 
 #include <benchmark/benchmark.h>
 #include <tbb/enumerable_thread_specific.h>

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -50,19 +54,6 @@ TEST(PackBits, LongLiteralsSplitAt128) {
     EXPECT_EQ(out[0], 127);
     EXPECT_EQ(out[129], 127);
     EXPECT_EQ(out[258], 43);
-}
-
-TEST(Prediction, FiltersEverySampleSize) {
-    Buffer one = bytes({10, 12, 11, 99});
-    delta_encode_rows(one, 2, 1);
-    EXPECT_EQ(one, bytes({10, 2, 11, 88}));
-    Buffer two = bytes({0, 1, 0, 3, 0, 2});
-    delta_encode_rows(two, 3, 2);
-    EXPECT_EQ(two, bytes({0, 1, 0, 2, 0xFF, 0xFF}));
-    // Planes 01 05 | 02 06 | 03 07 | 04 08, then differences over the whole row.
-    Buffer four = bytes({1, 2, 3, 4, 5, 6, 7, 8, 42});
-    delta_encode_rows(four, 2, 4);
-    EXPECT_EQ(four, bytes({1, 4, 0xFD, 4, 0xFD, 4, 0xFD, 4, 42}));
 }
 
 class ChannelEncoding : public ::testing::Test {
@@ -123,6 +114,39 @@ TEST_F(ChannelEncoding, CompressionByRowLength) {
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, 2u);
     EXPECT_EQ(out, bytes({0, 0}));
+}
+
+// Zip rows, inflated, hold the prediction of their sample size: byte differences, 16-bit
+// differences, and for 32 bits differences over the row split into byte planes.
+TEST_F(ChannelEncoding, ZipRowsCarryThePrediction) {
+    struct Case {
+        std::uint32_t bps;
+        std::size_t width;
+        std::vector<float> head;  // the row's first samples, zeros after them
+        Buffer filtered;  // the first bytes of the inflated row
+    };
+    const std::vector<Case> cases{
+        {1, 65100, {10 / 255.0f, 12 / 255.0f, 11 / 255.0f, 99 / 255.0f}, bytes({10, 2, 0xFF, 88, 157, 0})},
+        {2, 32700, {1 / 65535.0f, 3 / 65535.0f, 2 / 65535.0f}, bytes({0, 1, 0, 2, 0xFF, 0xFF, 0xFF, 0xFE, 0, 0})},
+        // Planes 01 05 | 02 06 | 03 07 | 04 08.
+        {4,
+         2,
+         {std::bit_cast<float>(0x01020304u), std::bit_cast<float>(0x05060708u)},
+         bytes({1, 4, 0xFD, 4, 0xFD, 4, 0xFD, 4})},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> values(c.width, 0.0f);
+        std::copy(c.head.begin(), c.head.end(), values.begin());
+        const ChannelSource s = source(values);
+        Buffer out;
+        ASSERT_TRUE(write_compressed_channel(out, &s, 0, s.rect, c.bps, false));
+        ASSERT_EQ(out[1], 3) << c.bps;
+        Buffer row(c.width * c.bps + 1);
+        uLongf size = uLongf(row.size());
+        ASSERT_EQ(uncompress(row.data(), &size, out.data() + 2, uLong(out.size() - 2)), Z_OK) << c.bps;
+        EXPECT_EQ(size, c.width * c.bps) << c.bps;
+        EXPECT_EQ(Buffer(row.begin(), row.begin() + std::ptrdiff_t(c.filtered.size())), c.filtered) << c.bps;
+    }
 }
 
 TEST_F(ChannelEncoding, RleRowsBehindTheirTable) {

@@ -53,17 +53,11 @@ void band_row(const RowBand& band, const ChannelSource& source, std::size_t chan
 
 void packbits_encode(std::span<const std::uint8_t> row, pictures::psd::Buffer& out);
 
-// Every whole row of `bytes` (width samples of `bytes_per_sample`), in place.
-void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t bytes_per_sample);
-
 // The compression code and data of one channel over `rect` (rows of zeros without a
 // source); returns the bytes written.
 PsdResult<std::uint64_t> write_compressed_channel(pictures::psd::Buffer& out, const ChannelSource* source,
                                                   std::size_t channel, const raster_core::PixelRect& rect,
                                                   std::uint32_t bytes_per_sample, bool psb);
-
-// Whether a channel over `rect` is stored with zip and prediction (code 3) rather than RLE.
-bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample, bool psb);
 
 // Where RLE tables go: each channel as code 1, its table and its rows (a layer's channels),
 // or code 1 once, every channel's table, then every channel's rows (the merged image).
@@ -87,10 +81,16 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
 PsdResult<EncodedChannels> encode_zip_channels(const ChannelSource* source, std::span<const std::size_t> channels,
                                                const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample);
 
+// Several channels of one source, each stored as `write_compressed_channel` stores it (zip
+// and prediction for 32 bits or PSD rows too long for RLE, else RLE), with every channel's
+// length.
+PsdResult<EncodedChannels> encode_channels(const ChannelSource* source, std::span<const std::size_t> channels,
+                                           const raster_core::PixelRect& rect, std::uint32_t bytes_per_sample,
+                                           bool psb);
+
 // Code 0 and the rows of the source's first `channels` channels over its rectangle, channel
 // after channel, uncompressed; bands fetched once for all channels, in parallel.
-PsdResult<pictures::psd::Buffer> raw_channels(const ChannelSource& source, std::size_t channels,
-                                              std::uint32_t bytes_per_sample);
+PsdResult<ByteChain> raw_channels(const ChannelSource& source, std::size_t channels, std::uint32_t bytes_per_sample);
 
 // Rows of one channel as RLE rows appended to `rows`, their encoded lengths (u16 in PSD, u32
 // in PSB) appended to `table`; fails for a PSD row over 65535 bytes.

@@ -41,13 +41,10 @@ std::uint32_t quantise(float v, float scale) {
     return std::uint32_t(low < scale ? low : scale);
 }
 
-// `body()` on no more workers than bands of `bytes` fit in the budget.
-template <class F>
-void within_band_budget(std::uint64_t bytes, const F& body) {
+// Workers that may each hold a band of `bytes` at once within the budget, at least one.
+std::uint64_t band_workers(std::uint64_t bytes) {
     const auto threads = std::uint64_t(tbb::this_task_arena::max_concurrency());
-    const std::uint64_t workers = std::clamp<std::uint64_t>(kBandBudget / std::max<std::uint64_t>(bytes, 1), 1, threads);
-    if (workers == threads) return body();
-    tbb::task_arena(int(workers)).execute(body);
+    return std::clamp<std::uint64_t>(kBandBudget / std::max<std::uint64_t>(bytes, 1), 1, threads);
 }
 
 PsdResult<void> load_band(RowBand& band, const ChannelSource& source, std::int32_t first_row) {
@@ -127,30 +124,70 @@ struct ZipStream {
     std::array<std::uint8_t, kZipBuffer> chunk;
 };
 
-// The first row of every band of `rect`, top to bottom.
-std::vector<std::int32_t> band_firsts(const raster_core::PixelRect& rect) {
-    std::vector<std::int32_t> firsts;
-    for (std::int32_t first = rect.y0; first < rect.y1;
-         first = std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + kBandRows, rect.y1))) {
-        firsts.push_back(first);
-    }
-    return firsts;
-}
-
-// One band's rows of several channels: per channel its table entries and packed rows.
-struct EncodedBand {
-    struct Channel {
-        Buffer table;
-        Buffer rows;
-    };
-    std::vector<Channel> channels;
-    PsdResult<void> status;
+// The rows of one band of a rectangle.
+struct BandRows {
+    std::int32_t first;
+    std::int32_t end;
 };
 
-// A worker's buffers, kept from band to band and channel to channel: the band of samples,
-// one row in the file's format and the packed rows of the channel it is on.
-struct BandScratch {
-    RowBand band;
+// Every band of `rect`, top to bottom.
+std::vector<BandRows> band_rows(const raster_core::PixelRect& rect) {
+    std::vector<BandRows> bands;
+    for (std::int32_t first = rect.y0; first < rect.y1;) {
+        const auto end = std::int32_t(std::min<std::int64_t>(std::int64_t(band_start(first)) + kBandRows, rect.y1));
+        bands.push_back({first, end});
+        first = end;
+    }
+    return bands;
+}
+
+// `encode(band, rows)` for every band of `rect`, `band` holding its samples of `source`
+// (none without one); bands in parallel, on no more workers than their samples fit in the
+// budget. The bands' pieces in order, or the first band's error.
+template <class Piece, class Encode>
+PsdResult<std::vector<Piece>> encode_bands(const ChannelSource* source, const raster_core::PixelRect& rect,
+                                           const Encode& encode) {
+    const std::vector<BandRows> bands = band_rows(rect);
+    std::vector<PsdResult<Piece>> pieces(bands.size());
+    const auto all = [&] {
+        platform::parallel_rows(bands.size(), [&](std::size_t begin, std::size_t end) {
+            for (std::size_t b = begin; b < end; ++b) {
+                // Let go once encoded, so that a worker holds no samples between bands.
+                RowBand band;
+                if (source) {
+                    if (auto loaded = load_band(band, *source, band_start(bands[b].first)); !loaded) {
+                        pieces[b] = tl::make_unexpected(loaded.error());
+                        continue;
+                    }
+                }
+                pieces[b] = encode(band, bands[b]);
+            }
+        });
+    };
+    const std::uint64_t workers = band_workers(source ? band_bytes(*source) : 0);
+    if (workers == std::uint64_t(tbb::this_task_arena::max_concurrency())) {
+        all();
+    } else {
+        tbb::task_arena(int(workers)).execute(all);
+    }
+    std::vector<Piece> out;
+    out.reserve(pieces.size());
+    for (auto& piece : pieces) {
+        if (!piece) return tl::make_unexpected(piece.error());
+        out.push_back(std::move(*piece));
+    }
+    return out;
+}
+
+// One channel's table entries and packed rows over one band.
+struct RleBand {
+    Buffer table;
+    Buffer rows;
+};
+
+// A worker's buffers, kept from band to band and channel to channel: one row in the file's
+// format and the packed rows of the channel it is on.
+struct RleScratch {
     Buffer row;
     Buffer rows;
 };
@@ -159,35 +196,34 @@ struct BandScratch {
 // which it keeps.
 constexpr std::size_t kMostRowsReserved = std::size_t(16) << 20;
 
-EncodedBand encode_band(BandScratch& scratch, const ChannelSource* source, std::span<const std::size_t> channels,
-                        std::int32_t first, std::int32_t end, std::size_t row_bytes, std::uint32_t bps, bool psb) {
-    EncodedBand encoded{std::vector<EncodedBand::Channel>(channels.size()), {}};
+PsdResult<std::vector<RleBand>> encode_band(RleScratch& scratch, const RowBand& band, const ChannelSource* source,
+                                            std::span<const std::size_t> channels, BandRows rows, std::size_t row_bytes,
+                                            std::uint32_t bps, bool psb) {
+    std::vector<RleBand> encoded(channels.size());
     // Without a source every row is zeros.
     if (scratch.row.size() != row_bytes) scratch.row.assign(row_bytes, 0);
-    const auto rows = std::size_t(end - first);
+    const auto count = std::size_t(rows.end - rows.first);
     // PackBits adds at most one byte in 128.
-    scratch.rows.reserve(std::min(rows * (row_bytes + (row_bytes + 127) / 128), kMostRowsReserved));
+    scratch.rows.reserve(std::min(count * (row_bytes + (row_bytes + 127) / 128), kMostRowsReserved));
     for (std::size_t c = 0; c < channels.size(); ++c) {
         scratch.rows.clear();
-        Buffer& table = encoded.channels[c].table;
-        table.reserve(rows * (psb ? 4 : 2));
+        Buffer& table = encoded[c].table;
+        table.reserve(count * (psb ? 4 : 2));
         RleRows rle(table, scratch.rows, psb);
-        for (std::int32_t y = first; y < end; ++y) {
-            if (source) {
-                if (auto read = read_channel_row(scratch.band, *source, channels[c], y, bps, scratch.row); !read) {
-                    encoded.status = read;
-                    return encoded;
-                }
-            }
-            if (auto added = rle.add(scratch.row); !added) {
-                encoded.status = added;
-                return encoded;
-            }
+        for (std::int32_t y = rows.first; y < rows.end; ++y) {
+            if (source) band_row(band, *source, channels[c], y, bps, scratch.row);
+            if (auto added = rle.add(scratch.row); !added) return tl::make_unexpected(added.error());
         }
         // Kept at its size, so that a band holds no more than it wrote.
-        encoded.channels[c].rows.assign(scratch.rows.begin(), scratch.rows.end());
+        encoded[c].rows.assign(scratch.rows.begin(), scratch.rows.end());
     }
     return encoded;
+}
+
+// Whether a channel over `rect` is stored with zip and prediction (code 3) rather than RLE.
+bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
+    const std::size_t row_bytes = rect.width() * bps;
+    return bps == 4 || (!psb && row_bytes + (row_bytes + 127) / 128 > 65535);
 }
 
 }  // namespace
@@ -198,7 +234,7 @@ std::uint64_t band_bytes(const ChannelSource& source) {
 }
 
 bool band_fits_every_worker(std::uint64_t bytes) {
-    return bytes * std::uint64_t(tbb::this_task_arena::max_concurrency()) <= kBandBudget;
+    return band_workers(bytes) == std::uint64_t(tbb::this_task_arena::max_concurrency());
 }
 
 std::uint32_t file_bytes_per_sample(pictures::SampleKind kind) {
@@ -282,11 +318,6 @@ void packbits_encode(std::span<const std::uint8_t> b, Buffer& out) {
     }
 }
 
-void delta_encode_rows(std::span<std::uint8_t> bytes, std::size_t width, std::uint32_t bps) {
-    std::vector<std::uint8_t> scratch;
-    delta_rows(bytes, width, bps, scratch);
-}
-
 RleRows::RleRows(Buffer& table, Buffer& rows, bool psb) : table_(table), rows_(rows), psb_(psb) {}
 
 PsdResult<void> RleRows::add(std::span<const std::uint8_t> row) {
@@ -298,31 +329,16 @@ PsdResult<void> RleRows::add(std::span<const std::uint8_t> row) {
     return {};
 }
 
-bool uses_zip(const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
-    const std::size_t row_bytes = rect.width() * bps;
-    return bps == 4 || (!psb && row_bytes + (row_bytes + 127) / 128 > 65535);
-}
-
 PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std::span<const std::size_t> channels,
                                                const raster_core::PixelRect& rect, std::uint32_t bps, bool psb,
                                                RleLayout layout) {
     // Bands of rows are encoded apart, each channel's table entries and rows on their own,
     // and chained in order: the same bytes as one pass from the top.
-    const std::vector<std::int32_t> firsts = band_firsts(rect);
-    const auto band_end = [&](std::size_t b) { return b + 1 < firsts.size() ? firsts[b + 1] : rect.y1; };
-    std::vector<EncodedBand> bands(firsts.size());
-    tbb::enumerable_thread_specific<BandScratch> scratch;
-    within_band_budget(source ? band_bytes(*source) : 0, [&] {
-        platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
-            BandScratch& mine = scratch.local();
-            for (std::size_t b = begin; b < end; ++b) {
-                bands[b] = encode_band(mine, source, channels, firsts[b], band_end(b), rect.width() * bps, bps, psb);
-            }
-        });
+    tbb::enumerable_thread_specific<RleScratch> scratch;
+    auto bands = encode_bands<std::vector<RleBand>>(source, rect, [&](const RowBand& band, BandRows rows) {
+        return encode_band(scratch.local(), band, source, channels, rows, rect.width() * bps, bps, psb);
     });
-    for (const auto& b : bands) {
-        if (!b.status) return tl::make_unexpected(b.status.error());
-    }
+    if (!bands) return tl::make_unexpected(bands.error());
     EncodedChannels encoded;
     const auto code = [] {
         Buffer one;
@@ -332,16 +348,16 @@ PsdResult<EncodedChannels> encode_rle_channels(const ChannelSource* source, std:
     if (layout == RleLayout::TablesFirst) {
         encoded.bytes.add(code());
         for (std::size_t c = 0; c < channels.size(); ++c) {
-            for (auto& b : bands) encoded.bytes.add(std::move(b.channels[c].table));
+            for (auto& b : *bands) encoded.bytes.add(std::move(b[c].table));
         }
     }
     for (std::size_t c = 0; c < channels.size(); ++c) {
         const std::uint64_t start = encoded.bytes.size();
         if (layout == RleLayout::PerChannel) {
             encoded.bytes.add(code());
-            for (auto& b : bands) encoded.bytes.add(std::move(b.channels[c].table));
+            for (auto& b : *bands) encoded.bytes.add(std::move(b[c].table));
         }
-        for (auto& b : bands) encoded.bytes.add(std::move(b.channels[c].rows));
+        for (auto& b : *bands) encoded.bytes.add(std::move(b[c].rows));
         encoded.lengths.push_back(encoded.bytes.size() - start);
     }
     return encoded;
@@ -353,11 +369,9 @@ PsdResult<EncodedChannels> encode_zip_channels(const ChannelSource* source, std:
     std::vector<ZipStream> streams(channels.size());
     for (ZipStream& s : streams) s.row.assign(row_bytes, 0);
     RowBand band;
-    const std::vector<std::int32_t> firsts = band_firsts(rect);
-    for (std::size_t b = 0; b < firsts.size(); ++b) {
-        const std::int32_t end = b + 1 < firsts.size() ? firsts[b + 1] : rect.y1;
+    for (const BandRows rows : band_rows(rect)) {
         if (source) {
-            if (auto loaded = load_band(band, *source, band_start(firsts[b])); !loaded) {
+            if (auto loaded = load_band(band, *source, band_start(rows.first)); !loaded) {
                 return tl::make_unexpected(loaded.error());
             }
         }
@@ -366,7 +380,7 @@ PsdResult<EncodedChannels> encode_zip_channels(const ChannelSource* source, std:
             platform::parallel_rows(channels.size(), [&](std::size_t first, std::size_t last) {
                 for (std::size_t c = first; c < last; ++c) {
                     ZipStream& s = streams[c];
-                    for (std::int32_t y = firsts[b]; y < end; ++y) {
+                    for (std::int32_t y = rows.first; y < rows.end; ++y) {
                         if (source) band_row(band, *source, channels[c], y, bps, s.row);
                         s.add_row(rect.width(), bps);
                     }
@@ -387,32 +401,34 @@ PsdResult<EncodedChannels> encode_zip_channels(const ChannelSource* source, std:
     return encoded;
 }
 
-PsdResult<Buffer> raw_channels(const ChannelSource& source, std::size_t channels, std::uint32_t bps) {
-    const auto& rect = source.rect;
-    const std::size_t row_bytes = rect.width() * bps, plane = row_bytes * rect.height();
-    // Code 0 is the first two zeros.
-    Buffer out(2 + channels * plane, 0);
-    const std::vector<std::int32_t> firsts = band_firsts(rect);
-    std::vector<PsdResult<void>> status(firsts.size());
-    tbb::enumerable_thread_specific<RowBand> bands;
-    within_band_budget(band_bytes(source), [&] {
-        platform::parallel_rows(firsts.size(), [&](std::size_t begin, std::size_t end) {
-            RowBand& band = bands.local();
-            for (std::size_t b = begin; b < end; ++b) {
-                const std::int32_t last = b + 1 < firsts.size() ? firsts[b + 1] : rect.y1;
-                status[b] = load_band(band, source, band_start(firsts[b]));
-                if (!status[b]) continue;
-                for (std::size_t c = 0; c < channels; ++c) {
-                    for (std::int32_t y = firsts[b]; y < last; ++y) {
-                        const std::size_t at = 2 + c * plane + std::size_t(y - rect.y0) * row_bytes;
-                        band_row(band, source, c, y, bps, {out.data() + at, row_bytes});
-                    }
-                }
+PsdResult<EncodedChannels> encode_channels(const ChannelSource* source, std::span<const std::size_t> channels,
+                                           const raster_core::PixelRect& rect, std::uint32_t bps, bool psb) {
+    return uses_zip(rect, bps, psb) ? encode_zip_channels(source, channels, rect, bps)
+                                    : encode_rle_channels(source, channels, rect, bps, psb, RleLayout::PerChannel);
+}
+
+PsdResult<ByteChain> raw_channels(const ChannelSource& source, std::size_t channels, std::uint32_t bps) {
+    const std::size_t row_bytes = source.rect.width() * bps;
+    // Per band, its rows of each channel.
+    tbb::enumerable_thread_specific<Buffer> scratch;
+    auto bands = encode_bands<std::vector<Buffer>>(&source, source.rect, [&](const RowBand& band, BandRows rows) {
+        Buffer& row = scratch.local();
+        row.resize(row_bytes);
+        std::vector<Buffer> planes(channels);
+        for (std::size_t c = 0; c < channels; ++c) {
+            planes[c].reserve(std::size_t(rows.end - rows.first) * row_bytes);
+            for (std::int32_t y = rows.first; y < rows.end; ++y) {
+                band_row(band, source, c, y, bps, row);
+                planes[c].insert(planes[c].end(), row.begin(), row.end());
             }
-        });
+        }
+        return PsdResult<std::vector<Buffer>>(std::move(planes));
     });
-    for (const auto& s : status) {
-        if (!s) return tl::make_unexpected(s.error());
+    if (!bands) return tl::make_unexpected(bands.error());
+    ByteChain out;
+    out.add(Buffer(2, 0));  // code 0
+    for (std::size_t c = 0; c < channels; ++c) {
+        for (auto& band : *bands) out.add(std::move(band[c]));
     }
     return out;
 }
@@ -423,9 +439,7 @@ PsdResult<std::uint64_t> write_compressed_channel(Buffer& out, const ChannelSour
         push_u16(out, 0);
         return 2;
     }
-    auto encoded = uses_zip(rect, bps, psb)
-                       ? encode_zip_channels(source, {&channel, 1}, rect, bps)
-                       : encode_rle_channels(source, {&channel, 1}, rect, bps, psb, RleLayout::PerChannel);
+    auto encoded = encode_channels(source, {&channel, 1}, rect, bps, psb);
     if (!encoded) return tl::make_unexpected(encoded.error());
     out.reserve(out.size() + encoded->bytes.size());
     encoded->bytes.append_to(out);

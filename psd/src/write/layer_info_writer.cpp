@@ -2,6 +2,8 @@
 
 #include "psd/layer_info_writer.hpp"
 
+#include <tbb/task_arena.h>
+
 #include <algorithm>
 
 #include "pictures/psd/big_endian.hpp"
@@ -151,9 +153,7 @@ PsdResult<void> encode_layer_channels(ByteChain& out, const FlatLayers& layers, 
         // Transparency, then the colour channels, from one pass over the bands.
         std::vector<std::size_t> channels{colors};
         for (std::size_t k = 0; k < colors; ++k) channels.push_back(k);
-        auto encoded = uses_zip(rect, bps, psb)
-                           ? encode_zip_channels(source, channels, rect, bps)
-                           : encode_rle_channels(source, channels, rect, bps, psb, RleLayout::PerChannel);
+        auto encoded = encode_channels(source, channels, rect, bps, psb);
         if (!encoded) return tl::make_unexpected(encoded.error());
         std::copy(encoded->lengths.begin(), encoded->lengths.end(), lengths.begin());
         out.add(std::move(encoded->bytes));
@@ -221,7 +221,9 @@ PsdResult<ByteChain> encode_layer_info(const FlatLayers& layers, pictures::Color
         encoded[i] = encode_layer_channels(channels[i], layers, i, colors, bps, psb, lengths[i]);
     };
     platform::parallel_rows(narrow.size(), [&](std::size_t first, std::size_t last) {
-        for (std::size_t k = first; k < last; ++k) encode(narrow[k]);
+        // Kept from the pool's other work, so that a worker waiting in a layer's band loop
+        // takes up no other layer's bands.
+        for (std::size_t k = first; k < last; ++k) tbb::this_task_arena::isolate([&] { encode(narrow[k]); });
     });
     for (const std::size_t i : wide) encode(i);
     // A failing record comes first, then the first failing layer, as in one pass.

@@ -54,13 +54,7 @@ PsdResult<ByteChain> encode_merged_image(raster_core::TiledImage merged, const r
     const std::size_t channels = color_channels(document.color_model) + 1;
     const raster_core::PixelRect canvas{0, 0, std::int32_t(document.width), std::int32_t(document.height)};
     const ChannelSource source{std::move(merged), canvas};
-    ByteChain image;
-    if (bps == 4) {
-        auto raw = raw_channels(source, channels, bps);
-        if (!raw) return tl::make_unexpected(raw.error());
-        image.add(std::move(*raw));
-        return image;
-    }
+    if (bps == 4) return raw_channels(source, channels, bps);
     // One table for every row of every channel, then the rows, channel after channel.
     std::vector<std::size_t> order(channels);
     for (std::size_t c = 0; c < channels; ++c) order[c] = c;
