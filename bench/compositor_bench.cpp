@@ -5,7 +5,7 @@
 // flare, turbulence, 2000 particles and a puppet of the most pins a document may hold.
 // Each runs on every core and on one core, against a bare memcpy of the picture's bytes
 // on one thread (a step on every core bound by memory speed can beat it several times
-// over, so read the all-core ratios as upper bounds of how far from memory speed a step
+// over, so read the all-core ratios as lower bounds of how far from memory speed a step
 // is); the composite runs against a loop that reads two pictures and writes a third on
 // every core, once per layer.
 

@@ -4,7 +4,8 @@
 // a cheap kernel whose margin pads the still, so that the walk's copies of the picture
 // weigh, drawn through a preview context and once on a context of its own (as cut-outs
 // and warped sources draw their flat frames). Each against a plain copy of the frame's
-// float samples in the same run.
+// float samples in the same run: one serial copy on one thread, while the walk runs on all
+// 8, so these ratios understate how far the walk is from memory speed.
 //
 // Then ten full-frame 1080p pictures laid over each other, without effects and with the
 // same three effects, each against ten passes of c = a + b over 1080p float frames on the
