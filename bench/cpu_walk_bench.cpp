@@ -12,16 +12,14 @@
 // same 8 threads, split over rows as the walk splits them: the bandwidth a frame's layers
 // would take if placing and blending each cost one pass.
 
-#include <algorithm>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <tbb/task_arena.h>
 
-#include "platform/parallel_rows.hpp"
-
 #include "scene_builders.hpp"
 #include "support/paired.hpp"
+#include "support/stream_peers.hpp"
 
 namespace {
 
@@ -76,31 +74,16 @@ EvaluatedFrame ten_pictures(bool with_effects) {
 
 constexpr std::size_t kFrameSamples = std::size_t(kWidth) * kHeight * 4;
 
-// One frame's copy of its float samples.
-struct FloatCopy {
+// One frame's float samples copied serially.
+struct FloatCopy : bench::SerialCopy {
     const char* name = "float_copy";
-    std::vector<float> samples = std::vector<float>(kFrameSamples, 0.5f);
-    std::vector<float> copy = std::vector<float>(kFrameSamples);
-    void operator()() {
-        std::copy(samples.begin(), samples.end(), copy.begin());
-        benchmark::DoNotOptimize(copy.data());
-    }
+    FloatCopy() : SerialCopy(kFrameSamples) {}
 };
 
 // Ten passes of c = a + b over frames, split over rows.
-struct TenAdds {
+struct TenAdds : bench::AddPasses {
     const char* name = "ten_adds";
-    std::vector<float> a = std::vector<float>(kFrameSamples, 0.5f), b = std::vector<float>(kFrameSamples, 0.25f);
-    std::vector<float> c = std::vector<float>(kFrameSamples);
-    void operator()() {
-        constexpr std::size_t kStride = std::size_t(kWidth) * 4;
-        for (int pass = 0; pass < 10; ++pass) {
-            platform::parallel_rows(kHeight, [&](std::size_t first, std::size_t last) {
-                for (std::size_t i = first * kStride; i < last * kStride; ++i) c[i] = a[i] + b[i];
-            });
-            benchmark::DoNotOptimize(c.data());
-        }
-    }
+    TenAdds() : AddPasses(kHeight, std::size_t(kWidth) * 4, 10) {}
 };
 
 template <class Peer, class Render>
