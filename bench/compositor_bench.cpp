@@ -3,25 +3,23 @@
 // chroma and luma keys, a ten-layer composite with mattes and a masked adjustment mix,
 // and a rotating affine warp; on HD pictures the median, denoise, radial blur, lens
 // flare, turbulence, 2000 particles and a puppet of the most pins a document may hold.
-// Each runs on every core and on one core, against a bare memcpy of the picture's bytes
-// on one thread (a step on every core bound by memory speed can beat it several times
-// over, so read the all-core ratios as upper bounds of how far from memory speed a step
-// is); the composite runs against a loop that reads two pictures and writes a third on
-// every core, once per layer.
+// Each runs on every core and on one core, against a bare serial copy of the picture's
+// samples on one thread (a step on every core bound by memory speed can beat it several
+// times over, so read the all-core ratios as lower bounds of how far from memory speed a
+// step is); the composite runs against a loop that reads two pictures and writes a third
+// on every core, once per layer.
 
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
 
 #include "compositor/cpu_steps.hpp"
 #include "compositor/effect_op.hpp"
 #include "compositor/masks.hpp"
 #include "compositor/warp_affine.hpp"
 #include "support/cores.hpp"
+#include "support/stream_peers.hpp"
 
 namespace {
 
@@ -38,39 +36,12 @@ FloatImage picture(std::size_t width, std::size_t height, std::size_t salt) {
     return image;
 }
 
-// A memcpy of `bytes` on one thread, the bare reference.
-struct Copy {
-    std::vector<char> from, to;
-    explicit Copy(std::size_t bytes) : from(bytes, 1), to(bytes) {}
-    void operator()() {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-    }
-};
-
-// c = a + b over pictures of `floats` samples on every core, `passes` times: the three
-// streams of memory a compositing step cannot do without.
-struct Streams {
-    std::vector<float> a, b, c;
-    std::size_t passes;
-    Streams(std::size_t floats, std::size_t times) : a(floats, 1), b(floats, 2), c(floats), passes(times) {}
-    void operator()() {
-        for (std::size_t pass = 0; pass < passes; ++pass) {
-            tbb::parallel_for(tbb::blocked_range<std::size_t>(0, c.size(), 1 << 16),
-                              [&](const tbb::blocked_range<std::size_t>& r) {
-                                  for (std::size_t i = r.begin(); i < r.end(); ++i) c[i] = a[i] + b[i];
-                              });
-            benchmark::DoNotOptimize(c.data());
-        }
-    }
-};
-
 void kernel_bench(benchmark::State& state, const EffectOp& op) {
     const auto width = std::size_t(state.range(0)), height = std::size_t(state.range(1));
     const FloatImage source = picture(width, height, 1);
     const EffectContext context{{0, 0, double(width), double(height)}, {0, 0}, 1};
     FloatImage work;
-    Copy copy(source.samples.size() * sizeof(float));
+    bench::SerialCopy copy(source.samples.size());
     bench::run_on_cores(
         state, double(width * height), "memcpy", [&] { work = source; },
         [&] { effect_kernel(op).apply(work, context); }, copy);
@@ -141,7 +112,7 @@ void BM_Composite(benchmark::State& state) {
     const FloatImage background = picture(width, height, 0);
     SharedImage acc;
     std::vector<SharedImage> matted(3);
-    Streams streams(background.samples.size(), 10);
+    bench::AddPasses streams(height, width * 4, 10);
     bench::run_on_cores(
         state, double(width * height), "streams",
         [&] {
@@ -170,7 +141,7 @@ void BM_WarpAffineRotated(benchmark::State& state) {
     const double t = 10 * 3.141592653589793 / 180, s = 0.9;
     const Affine forward{s * std::cos(t), s * std::sin(t), -s * std::sin(t), s * std::cos(t), double(width) * 0.1, 0};
     SharedImage out;
-    Copy copy(source.samples.size() * sizeof(float));
+    bench::SerialCopy copy(source.samples.size());
     bench::run_on_cores(
         state, double(width * height), "memcpy", [] {}, [&] { out = warp_affine(source, width, height, forward, 1); },
         copy);

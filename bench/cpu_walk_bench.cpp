@@ -4,23 +4,22 @@
 // a cheap kernel whose margin pads the still, so that the walk's copies of the picture
 // weigh, drawn through a preview context and once on a context of its own (as cut-outs
 // and warped sources draw their flat frames). Each against a plain copy of the frame's
-// float samples in the same run.
+// float samples in the same run: one serial copy on one thread, while the walk runs on all
+// 8, so these ratios understate how far the walk is from memory speed.
 //
 // Then ten full-frame 1080p pictures laid over each other, without effects and with the
 // same three effects, each against ten passes of c = a + b over 1080p float frames on the
 // same 8 threads, split over rows as the walk splits them: the bandwidth a frame's layers
 // would take if placing and blending each cost one pass.
 
-#include <algorithm>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <tbb/task_arena.h>
 
-#include "platform/parallel_rows.hpp"
-
 #include "scene_builders.hpp"
 #include "support/paired.hpp"
+#include "support/stream_peers.hpp"
 
 namespace {
 
@@ -75,31 +74,16 @@ EvaluatedFrame ten_pictures(bool with_effects) {
 
 constexpr std::size_t kFrameSamples = std::size_t(kWidth) * kHeight * 4;
 
-// One frame's copy of its float samples.
-struct FloatCopy {
+// One frame's float samples copied serially.
+struct FloatCopy : bench::SerialCopy {
     const char* name = "float_copy";
-    std::vector<float> samples = std::vector<float>(kFrameSamples, 0.5f);
-    std::vector<float> copy = std::vector<float>(kFrameSamples);
-    void operator()() {
-        std::copy(samples.begin(), samples.end(), copy.begin());
-        benchmark::DoNotOptimize(copy.data());
-    }
+    FloatCopy() : SerialCopy(kFrameSamples) {}
 };
 
 // Ten passes of c = a + b over frames, split over rows.
-struct TenAdds {
+struct TenAdds : bench::AddPasses {
     const char* name = "ten_adds";
-    std::vector<float> a = std::vector<float>(kFrameSamples, 0.5f), b = std::vector<float>(kFrameSamples, 0.25f);
-    std::vector<float> c = std::vector<float>(kFrameSamples);
-    void operator()() {
-        constexpr std::size_t kStride = std::size_t(kWidth) * 4;
-        for (int pass = 0; pass < 10; ++pass) {
-            platform::parallel_rows(kHeight, [&](std::size_t first, std::size_t last) {
-                for (std::size_t i = first * kStride; i < last * kStride; ++i) c[i] = a[i] + b[i];
-            });
-            benchmark::DoNotOptimize(c.data());
-        }
-    }
+    TenAdds() : AddPasses(kHeight, std::size_t(kWidth) * 4, 10) {}
 };
 
 template <class Peer, class Render>

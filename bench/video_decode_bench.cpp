@@ -1,8 +1,11 @@
 // Decoding a 1920 × 1080 H.264 movie of 300 frames into the compositor's frame form
 // (linear, premultiplied float RGBA) through a video layer's frame source, frame after
 // frame as playback and export ask, against the ffmpeg program decoding the same file to
-// planar float RGBA (gbrapf32le, thrown away) in the same run. The counter "fps" is our
-// frames per second.
+// planar float RGBA (gbrapf32le, thrown away) in the same run. Each frame of ours is
+// dropped as soon as it is made, so its buffers are always reused. Both decode on as many
+// threads as there are processors: the ffmpeg program by its defaults, ours with the
+// decoder's thread count left to the library and the conversion split over rows on the
+// worker pool. The counter "fps" is our frames per second.
 
 #include <filesystem>
 #include <string>

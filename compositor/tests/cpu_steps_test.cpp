@@ -144,6 +144,9 @@ TEST(PadImage, AddsATransparentBorder) {
             testing::expect_px(padded, x, y, inside ? testing::at(picture, x - 2, y - 2) : Px{}, 0);
         }
     }
+    // One channel, rows of an odd sample count.
+    const FloatImage plane{{1, 2, 3}, 3, 1, 1};
+    EXPECT_EQ(*pad_image(plane, 1), (FloatImage{{0, 0, 0, 0, 0, 0, 1, 2, 3, 0, 0, 0, 0, 0, 0}, 5, 3, 1}));
 }
 
 TEST(PadImage, StaysWithinThePaddingLimit) {

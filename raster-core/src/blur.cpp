@@ -6,62 +6,10 @@
 #include <vector>
 
 #include "box_passes.hpp"
-#include "channel_groups.hpp"
 #include "kernel_passes.hpp"
-#include "platform/parallel_rows.hpp"
 #include "saturating.hpp"
 
 namespace raster_core {
-
-using platform::parallel_rows;
-
-namespace {
-
-// Rows of samples that are only read.
-struct SourceRows {
-    const float* data;
-    std::size_t width, height, channels, stride;
-
-    const float* row(std::size_t y) const { return data + y * stride; }
-};
-
-// Copies `source` transposed into `target` (whose width is the source's height).
-void transpose_into(const SourceRows& source, const ImageView& target) {
-    const std::size_t c = source.channels;
-    constexpr std::size_t kBlock = 32;
-    const std::size_t blocks = (source.width + kBlock - 1) / kBlock;
-    // One block of target rows at a time, so each worker writes rows of its own.
-    parallel_rows(blocks, [&](std::size_t first, std::size_t last) {
-        by_channels(c, [&]<std::size_t C>(std::size_t k0) {
-            for (std::size_t bx = first; bx < last; ++bx) {
-                const std::size_t x0 = bx * kBlock, x1 = std::min(source.width, x0 + kBlock);
-                for (std::size_t y0 = 0; y0 < source.height; y0 += kBlock) {
-                    const std::size_t y1 = std::min(source.height, y0 + kBlock);
-                    for (std::size_t x = x0; x < x1; ++x) {
-                        float* to = target.row(x) + k0;
-                        for (std::size_t y = y0; y < y1; ++y) {
-                            const float* from = source.row(y) + x * c + k0;
-                            for (std::size_t k = 0; k < C; ++k) to[y * c + k] = from[k];
-                        }
-                    }
-                }
-            }
-        });
-    });
-}
-
-}  // namespace
-
-void box_blur_rows(ImageView image, std::uint32_t radius) { box_rows(image, {&radius, 1}); }
-
-void convolve_rows(ImageView image, std::span<const float> kernel) { kernel_rows(image, kernel); }
-
-pictures::FloatImage transpose_image(const pictures::FloatImage& source) {
-    pictures::FloatImage t = pictures::new_float_image(source.height, source.width, source.channels, 0.0f);
-    transpose_into(
-        {source.samples.data(), source.width, source.height, source.channels, source.width * source.channels}, view(t));
-    return t;
-}
 
 void box_blur(ImageView image, std::uint32_t radius) {
     if (radius == 0) return;

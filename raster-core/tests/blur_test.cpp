@@ -32,11 +32,13 @@ std::size_t spread(const pictures::FloatImage& row) {
 }
 
 TEST(Blur, BoxRowsRepeatTheEdges) {
+    // One row: the column pass only meets copies of each pixel.
     pictures::FloatImage row{{3, 0, 0, 6}, 4, 1, 1};
-    box_blur_rows(view(row), 1);
-    EXPECT_EQ(row.samples, (std::vector<float>{2, 1, 2, 4}));
+    box_blur(view(row), 1);
+    const float want[] = {2, 1, 2, 4};
+    for (std::size_t x = 0; x < 4; ++x) EXPECT_FLOAT_EQ(row.samples[x], want[x]) << x;
     pictures::FloatImage wide{{3, 0, 6}, 3, 1, 1};
-    box_blur_rows(view(wide), 5);  // a window wider than the row
+    box_blur(view(wide), 5);  // a window wider than the row
     EXPECT_FLOAT_EQ(wide.samples[0], (6 * 3 + 0 + 4 * 6) / 11.0f);
 }
 
@@ -197,9 +199,8 @@ TEST(Blur, HugeSigmasSpreadToTheRepeatedEdges) {
     }
 }
 
-TEST(Blur, TransposeAndBilinearSampling) {
+TEST(Blur, BilinearSampling) {
     const pictures::FloatImage image{{1, 2, 3, 4, 5, 6}, 3, 2, 1};
-    EXPECT_EQ(transpose_image(image), (pictures::FloatImage{{1, 4, 2, 5, 3, 6}, 2, 3, 1}));
     float out = 0;
     sample_bilinear(image, 0.5f, 0.5f, {&out, 1});
     EXPECT_FLOAT_EQ(out, 3.0f);
@@ -267,7 +268,6 @@ TEST(Filter, EmptyAndSinglePixelPictures) {
         gaussian_blur(view(blurred), 20);
         box_blur(view(blurred), 5);
         expect_same(blurred, image);
-        EXPECT_EQ(transpose_image(transpose_image(image)), image);
     }
 }
 

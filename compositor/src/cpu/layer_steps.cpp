@@ -8,6 +8,7 @@
 #include "raster-core/blend.hpp"
 #include "rows.hpp"
 #include "sample_pool.hpp"
+#include "whole_pixel_move.hpp"
 
 namespace compositor {
 
@@ -83,23 +84,8 @@ void blend_pixels(FloatImage& picture, const FloatImage& layer, BlendMode mode) 
 
 SharedImage pad_image(const PictureView& picture, std::uint64_t n) {
     n = std::min(n, padding_limit(picture.width, picture.height));
-    FloatImage padded = unfilled_image(picture.width + 2 * n, picture.height + 2 * n, picture.channels);
-    const std::size_t row = picture.width * picture.channels, border = n * picture.channels;
-    const std::size_t stride = row + 2 * border;
-    parallel_rows(padded.height, [&](std::size_t first, std::size_t last) {
-        for (std::size_t y = first; y < last; ++y) {
-            float* out = padded.samples.data() + y * stride;
-            if (y < n || y - n >= picture.height) {
-                std::fill(out, out + stride, 0.0f);
-                continue;
-            }
-            const float* from = picture.pixel(0, y - n);
-            std::fill(out, out + border, 0.0f);
-            std::copy(from, from + row, out + border);
-            std::fill(out + border + row, out + stride, 0.0f);
-        }
-    });
-    return SharedImage(std::move(padded));
+    const double shift = double(n);
+    return SharedImage(moved_by_whole_pixels(picture, picture.width + 2 * n, picture.height + 2 * n, shift, shift, 1));
 }
 
 void apply_matte(SharedImage& layer, const FloatImage& matte, MatteMode mode) {

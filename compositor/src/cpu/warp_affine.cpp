@@ -12,6 +12,7 @@
 #include "rows.hpp"
 #include "sample_pool.hpp"
 #include "taps.hpp"
+#include "whole_pixel_move.hpp"
 
 namespace compositor {
 
@@ -46,39 +47,40 @@ Cover cover(double offset, std::size_t size, std::size_t extent) {
     return {std::size_t(std::max<std::int64_t>(shift, 0)), std::size_t(std::min(shift + n, e)), shift};
 }
 
-// out[i] = opacity × in[i] for whole pixels, stored past the caches: a frame is far
-// larger than they are, and a later pass reads it back. Callers fence the stores.
+// out[i] = opacity × in[i], stored past the caches: a frame is far larger than they are,
+// and a later pass reads it back. Callers fence the stores.
 void stream_scaled(const float* in, float* out, std::size_t n, float opacity) {
-    if (reinterpret_cast<std::uintptr_t>(out) % 16 != 0) {
-        for (std::size_t i = 0; i < n; ++i) out[i] = opacity == 1 ? in[i] : opacity * in[i];
-        return;
+    std::size_t i = 0;
+    if (reinterpret_cast<std::uintptr_t>(out) % 16 == 0) {
+        const __m128 k = _mm_set1_ps(opacity);
+        if (opacity == 1) {
+            for (; i + 4 <= n; i += 4) _mm_stream_ps(out + i, _mm_loadu_ps(in + i));
+        } else {
+            for (; i + 4 <= n; i += 4) _mm_stream_ps(out + i, _mm_mul_ps(k, _mm_loadu_ps(in + i)));
+        }
     }
-    const __m128 k = _mm_set1_ps(opacity);
-    if (opacity == 1) {
-        for (std::size_t i = 0; i < n; i += 4) _mm_stream_ps(out + i, _mm_loadu_ps(in + i));
-    } else {
-        for (std::size_t i = 0; i < n; i += 4) _mm_stream_ps(out + i, _mm_mul_ps(k, _mm_loadu_ps(in + i)));
-    }
+    for (; i < n; ++i) out[i] = opacity == 1 ? in[i] : opacity * in[i];
 }
 
-// The source moved by whole pixels (dx, dy) and scaled by opacity: each row a copy, and
-// what no source pixel reaches cleared.
+}  // namespace
+
 FloatImage moved_by_whole_pixels(const PictureView& src, std::size_t width, std::size_t height, double dx, double dy,
                                  float opacity) {
-    FloatImage target = unfilled_image(width, height, 4);
+    const std::size_t c = src.channels;
+    FloatImage target = unfilled_image(width, height, c);
     const Cover xs = cover(dx, src.width, width), ys = cover(dy, src.height, height);
-    const std::size_t stride = width * 4;
+    const std::size_t stride = width * c;
     parallel_rows(height, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) {
-            float* row = target.pixel(0, y);
+            float* row = target.samples.data() + y * stride;
             if (y < ys.lo || y >= ys.hi || xs.lo == xs.hi) {
                 std::fill(row, row + stride, 0.0f);
                 continue;
             }
             const float* in =
                 src.pixel(std::size_t(std::int64_t(xs.lo) - xs.shift), std::size_t(std::int64_t(y) - ys.shift));
-            float* out = row + xs.lo * 4;
-            float* const end = row + xs.hi * 4;
+            float* out = row + xs.lo * c;
+            float* const end = row + xs.hi * c;
             std::fill(row, out, 0.0f);
             stream_scaled(in, out, std::size_t(end - out), opacity);
             std::fill(end, row + stride, 0.0f);
@@ -87,8 +89,6 @@ FloatImage moved_by_whole_pixels(const PictureView& src, std::size_t width, std:
     });
     return target;
 }
-
-}  // namespace
 
 PixelBounds warp_bounds(const Affine& m, double sw, double sh, std::uint64_t width, std::uint64_t height) {
     double lo_x = INFINITY, hi_x = -INFINITY, lo_y = INFINITY, hi_y = -INFINITY;

@@ -24,7 +24,7 @@ float alpha_at(const FloatImage& picture, std::int64_t x, std::int64_t y) { retu
 
 // The picture's alpha moved by (dx, dy) pixels, sampled between pixel centres.
 FloatImage shifted_alpha(const FloatImage& picture, float dx, float dy) {
-    FloatImage plane = pictures::new_float_image(picture.width, picture.height, 1, 0.0f);
+    FloatImage plane = unfilled_image(picture.width, picture.height, 1);
     parallel_rows(picture.height, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) {
             const float py = ((static_cast<float>(y) + 0.5f) - dy) - 0.5f;

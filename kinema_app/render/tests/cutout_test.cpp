@@ -28,25 +28,6 @@ Pixels picture(std::size_t w, std::size_t h, float value) {
     return *pixels_from_buffer(FloatImage{std::vector<float>(w * h * 4, value), w, h, 4});
 }
 
-TEST(BoxBlurPass, Lines) {
-    const std::vector<float> line{0, 0, 3, 0, 0};
-    std::vector<float> out(5);
-    box_blur_pass(0, line, out, 5, 1, 1, 5);
-    EXPECT_EQ(out, line);
-    box_blur_pass(1, line, out, 5, 1, 1, 5);
-    EXPECT_EQ(out, (std::vector<float>{0, 1, 1, 1, 0}));
-
-    const std::vector<float> one{7};
-    std::vector<float> single(1);
-    box_blur_pass(5, one, single, 1, 1, 1, 1);
-    EXPECT_FLOAT_EQ(single[0], 7);
-
-    const std::vector<float> flat(9, 0.3f);
-    std::vector<float> blurred(9);
-    box_blur_pass(4, flat, blurred, 3, 3, 3, 1);  // columns of a 3 × 3 plane
-    for (float v : blurred) EXPECT_NEAR(v, 0.3f, 1e-6f);
-}
-
 TEST(CutoutMatte, AmountAndMask) {
     const auto mask = std::make_shared<const Mask>(Mask{0, 255, 0, 255});
     const FakeCutter cutter(mask);

@@ -37,13 +37,21 @@ public:
     void put(std::vector<T> buffer) noexcept {
         const std::size_t n = buffer.size();
         if (keep_ == 0 || n > most_) return;
-        const std::lock_guard guard(lock_);
-        while (!spare_.empty() && (spare_.size() == keep_ || held_ + n > most_)) {
-            held_ -= spare_.front().size();
-            spare_.erase(spare_.begin());
+        // One oldest vector out per round, freed after the lock is let go.
+        for (;;) {
+            std::vector<T> evicted;
+            {
+                const std::lock_guard guard(lock_);
+                if (spare_.empty() || (spare_.size() < keep_ && held_ + n <= most_)) {
+                    spare_.push_back(std::move(buffer));
+                    held_ += n;
+                    return;
+                }
+                evicted = std::move(spare_.front());
+                held_ -= evicted.size();
+                spare_.erase(spare_.begin());
+            }
         }
-        spare_.push_back(std::move(buffer));
-        held_ += n;
     }
 
 private:

@@ -25,13 +25,6 @@ inline ImageView view(pictures::FloatImage& image) {
     return {image.samples.data(), image.width, image.height, image.channels, image.width * image.channels};
 }
 
-// Each row becomes its running mean over 2r + 1 pixels, per channel.
-void box_blur_rows(ImageView image, std::uint32_t radius);
-// Each row becomes its convolution with `kernel` (odd length, centred), per channel.
-void convolve_rows(ImageView image, std::span<const float> kernel);
-// A new picture of height × width whose pixel (y, x) is the source's (x, y).
-pictures::FloatImage transpose_image(const pictures::FloatImage& source);
-
 // Box blur of radius r along rows and then columns; nothing for r = 0.
 void box_blur(ImageView image, std::uint32_t radius);
 // Nothing below sigma 0.3; a sampled kernel of 2·ceil(3σ) + 1 weights up to sigma 8;

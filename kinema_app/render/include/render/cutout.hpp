@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "compositor/evaluated_frame.hpp"
@@ -41,10 +40,6 @@ using CutoutService = Cutter;
 // A video frame time as a key time: t × 1000 rounded half away from zero, saturating; NaN 0.
 std::int64_t cut_key_time(double t);
 
-// A running-sum box filter with replicated edges: sample k of line i sits at i·b + k·a in
-// both `source` and `dest`; each output is the mean of the 2r + 1 samples around it.
-void box_blur_pass(std::uint32_t r, std::span<const float> source, std::span<float> dest, std::size_t n, std::size_t a,
-                   std::size_t lines, std::size_t b);
 
 // `frame` multiplied by the feathered mask, weighted by `amount` (0..1); `frame` itself when
 // there is no mask, the mask has another size, or the new picture cannot be made.
