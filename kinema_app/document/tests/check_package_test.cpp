@@ -146,13 +146,15 @@ TEST(CheckPackage, ReportsTheFirstBrokenRule) {
         // The chunks are hashed together, yet the first broken rule in id order wins.
         {"chunk changed before one missing",
          [](Package& p) {
-             p.manifest["chunks"][std::string(64, 'f')] = p.chunk_info();
+             const Value info = p.chunk_info();
+             p.manifest["chunks"][std::string(64, 'f')] = info;
              p.entries.chunks[p.listed].bytes[0] = 'j';
          },
          "damaged: chunk " + chunk_name(Package().listed) + " does not match its content"},
         {"chunk missing before one changed",
          [](Package& p) {
-             p.manifest["chunks"][std::string(64, '0')] = p.chunk_info();
+             const Value info = p.chunk_info();
+             p.manifest["chunks"][std::string(64, '0')] = info;
              p.entries.chunks[p.listed].bytes[0] = 'j';
          },
          "damaged: chunk " + std::string(64, '0') + " is missing"},
