@@ -146,22 +146,13 @@ std::vector<Bytes> peer_open(const fs::path& path) {
     return payloads;
 }
 
-// The heap `run` takes at its peak, over what was live before it.
-template <class F>
-std::size_t peak_of(F&& run) {
-    bench::reset_alloc_peak();
-    const std::size_t before = bench::alloc_stats().live_bytes;
-    run();
-    return bench::alloc_stats().peak_bytes - before;
-}
-
 void BM_SavePackage(benchmark::State& state) {
     Fixture& f = fixture();
     std::size_t peak = 0;
     bench::run_paired(
         state, "zstd_write",
         [&] {
-            peak = peak_of([&] {
+            peak = bench::peak_of([&] {
                 if (auto saved = document::write_project(f.package, f.contents, false); !saved) {
                     state.SkipWithError(saved.error().display().c_str());
                 }
@@ -185,7 +176,7 @@ void BM_OpenPackage(benchmark::State& state) {
     bench::run_paired(
         state, "read_zstd",
         [&] {
-            peak = peak_of([&] {
+            peak = bench::peak_of([&] {
                 auto opened = document::read_project(f.package);
                 if (!opened) state.SkipWithError(document::open_error_message(opened.error()).c_str());
                 benchmark::DoNotOptimize(opened);

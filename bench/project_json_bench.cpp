@@ -157,15 +157,6 @@ const std::string& million_layers_text() {
     return text;
 }
 
-// The heap `read` takes at its peak, over what was live before it.
-template <class F>
-std::size_t peak_of(F&& read) {
-    bench::reset_alloc_peak();
-    const std::size_t before = bench::alloc_stats().live_bytes;
-    read();
-    return bench::alloc_stats().peak_bytes - before;
-}
-
 void BM_RefuseMillionLayers(benchmark::State& state) {
     const std::string& text = million_layers_text();
     auto expect_refusal = [&](const tl::expected<LoadedProject, DocumentError>& loaded) {
@@ -176,8 +167,8 @@ void BM_RefuseMillionLayers(benchmark::State& state) {
     std::size_t text_peak = 0;
     std::size_t tree_peak = 0;
     for (auto _ : state) {
-        text_peak = peak_of([&] { expect_refusal(read_project_text(text, {}, {})); });
-        tree_peak = peak_of([&] {
+        text_peak = bench::peak_of([&] { expect_refusal(read_project_text(text, {}, {})); });
+        tree_peak = bench::peak_of([&] {
             auto tree = platform::json::parse(text);
             if (!tree) return state.SkipWithError(tree.error().display().c_str());
             expect_refusal(read_project_container(UnpackedProject{{}, std::move(*tree), {}}));

@@ -16,4 +16,13 @@ AllocStats alloc_stats();
 // Starts a new peak from the bytes live now, and a new allocation count.
 void reset_alloc_peak();
 
+// The heap `run` takes at its peak, over what was live before it.
+template <class F>
+std::size_t peak_of(F&& run) {
+    reset_alloc_peak();
+    const std::size_t before = alloc_stats().live_bytes;
+    run();
+    return alloc_stats().peak_bytes - before;
+}
+
 }  // namespace bench
