@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shell/app_info.hpp"
+
 namespace document {
 
 // The product's short word: the mimetype's kind word and the manifest's "format".
@@ -19,7 +21,7 @@ static_assert(kPackageMimetype.size() == kMimetypePrefix.size() + kFormatWord.si
 // The format version this application reads and writes.
 inline constexpr std::uint32_t kReadableVersion = 1;
 // The application version a save records.
-inline constexpr std::string_view kAppVersion = "1.2.1";
+inline constexpr std::string_view kAppVersion = shell::VERSION;
 
 inline constexpr std::string_view kMimetypeEntry = "mimetype";
 inline constexpr std::string_view kManifestEntry = "manifest.json";

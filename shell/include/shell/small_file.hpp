@@ -1,0 +1,30 @@
+#pragma once
+// The shell's small files in the data folder ("recent.json", recovery notes,
+// "update-check.json", ...): written whole through a sibling named like the target with
+// ".tmp" appended, and read whole under a size limit.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_error.hpp"
+
+namespace shell {
+
+// The most a small file may hold to be read; a larger one reads as unreadable.
+inline constexpr std::size_t kSmallFileLimit = std::size_t{1} << 20;
+
+// Creates the target's folder with its missing parents, writes `text` to "<target>.tmp"
+// (created or emptied, mode 0666 before the creation mask), flushes it to the device,
+// closes it and renames it over the target. A target without a parent folder fails with
+// "no parent directory". On failure the target keeps its content; a temporary file that
+// was created may stay behind.
+[[nodiscard]] platform::FileResult<void> write_small_file(const std::filesystem::path& target, std::string_view text);
+
+// The whole content of a regular file of at most `limit` bytes; none when it is missing,
+// unreadable, not a regular file or larger.
+std::optional<std::string> read_small_file(const std::filesystem::path& path, std::size_t limit = kSmallFileLimit);
+
+}  // namespace shell

@@ -1,0 +1,80 @@
+#include "shell/small_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "platform/scope_guard.hpp"
+
+namespace shell {
+
+namespace {
+
+platform::FileError last_error() { return platform::FileError::system_error(errno); }
+
+platform::FileResult<void> write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return tl::unexpected(n < 0 ? last_error() : platform::FileError::refusal(platform::FileError::Kind::ShortWrite));
+        text.remove_prefix(std::size_t(n));
+    }
+    return {};
+}
+
+}  // namespace
+
+platform::FileResult<void> write_small_file(const std::filesystem::path& target, std::string_view text) {
+    const std::filesystem::path parent = target.parent_path();
+    if (parent.empty()) return tl::unexpected(platform::FileError::other("no parent directory"));
+    std::error_code made;
+    std::filesystem::create_directories(parent, made);
+    if (made) return tl::unexpected(platform::FileError::system_error(made.value()));
+
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return tl::unexpected(last_error());
+    bool open = true;
+    const platform::ScopeGuard close_once([&] {
+        if (open) ::close(fd);
+    });
+    if (auto written = write_all(fd, text); !written) return written;
+    int synced = 0;
+    while ((synced = ::fsync(fd)) != 0 && errno == EINTR) {
+    }
+    if (synced != 0) return tl::unexpected(last_error());
+    open = false;
+    if (::close(fd) != 0 && errno != EINTR) return tl::unexpected(last_error());
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return tl::unexpected(last_error());
+    return {};
+}
+
+std::optional<std::string> read_small_file(const std::filesystem::path& path, std::size_t limit) {
+    // Opened without waiting, so that a FIFO in the file's place cannot block the reader.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    const platform::ScopeGuard close_fd([fd] { ::close(fd); });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 || std::uint64_t(st.st_size) > limit) {
+        return std::nullopt;
+    }
+    // One byte more than measured: a file that grew meanwhile is refused, not cut.
+    std::string text(std::size_t(st.st_size) + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        got += std::size_t(n);
+    }
+    if (got == text.size()) return std::nullopt;
+    text.resize(got);
+    return text;
+}
+
+}  // namespace shell

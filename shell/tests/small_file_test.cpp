@@ -1,0 +1,58 @@
+#include "shell/small_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "expected_matchers.hpp"
+#include "file_contents.hpp"
+#include "platform/private_folder.hpp"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SmallFile : public ::testing::Test {
+protected:
+    platform::PrivateFolder folder_ = platform::PrivateFolder::create("small-file").value();
+    fs::path dir() const { return folder_.path(); }
+};
+
+TEST_F(SmallFile, WritesThroughItsTemporarySiblingAndMakesFolders) {
+    const fs::path target = dir() / "a" / "b" / "recent.json";
+    ASSERT_TRUE(write_small_file(target, "{\n}"));
+    EXPECT_EQ(platform::testing::text_of(target), "{\n}");
+    EXPECT_FALSE(fs::exists(dir() / "a" / "b" / "recent.json.tmp"));
+    ASSERT_TRUE(write_small_file(target, "second"));
+    EXPECT_EQ(read_small_file(target), "second");
+}
+
+TEST_F(SmallFile, RefusesATargetWithoutAParent) {
+    auto written = write_small_file("recent.json", "x");
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().display(), "no parent directory");
+}
+
+TEST_F(SmallFile, FailureKeepsTheOldContent) {
+    const fs::path target = dir() / "note.json";
+    ASSERT_TRUE(write_small_file(target, "old"));
+    fs::create_directory(dir() / "note.json.tmp");  // the temporary cannot be opened
+    EXPECT_FALSE(write_small_file(target, "new"));
+    EXPECT_EQ(read_small_file(target), "old");
+}
+
+TEST_F(SmallFile, ReadsOnlyRegularFilesWithinTheLimit) {
+    const fs::path file = dir() / "f";
+    ASSERT_TRUE(write_small_file(file, "12345"));
+    EXPECT_EQ(read_small_file(file, 5), "12345");
+    EXPECT_EQ(read_small_file(file, 4), std::nullopt);
+    EXPECT_EQ(read_small_file(dir()), std::nullopt);
+    EXPECT_EQ(read_small_file(dir() / "missing"), std::nullopt);
+    ASSERT_EQ(::mkfifo((dir() / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(read_small_file(dir() / "fifo"), std::nullopt);  // returns at once, no writer needed
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,39 @@
+#pragma once
+// One update request: fetch the signed answer over HTTPS, verify it and compare the offered
+// version with our own. Blocks on the network; runs on a background thread only.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/expected.hpp"
+#include "shell/update/update_error.hpp"
+#include "shell/update/update_source.hpp"
+
+namespace shell::update {
+
+struct FoundUpdate {
+    std::array<std::uint32_t, 3> version{};  // major, minor, patch
+    std::optional<std::string> notes;
+    std::string url;
+    std::string sha256;
+    std::uint64_t size = 0;
+    bool operator==(const FoundUpdate&) const = default;
+};
+
+// A newer version, or none when nothing newer is offered.
+using CheckResult = tl::expected<std::optional<FoundUpdate>, UpdateError>;
+
+// Certificates the HTTPS client trusts beyond the system's: tests name their own authority.
+struct HttpsTrust {
+    std::string ca_file;  // empty: the system's certificate store
+};
+
+[[nodiscard]] CheckResult fetch_update(UpdateSource source, const HttpsTrust& trust = {});
+
+// "1.2.3": three parts, each "0" or up to nine digits without a leading zero.
+std::optional<std::array<std::uint32_t, 3>> parse_version(std::string_view text);
+
+}  // namespace shell::update
