@@ -1,0 +1,85 @@
+#include "shell/recent_files.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "path_components.hpp"
+#include "platform/json.hpp"
+#include "platform/json_pretty.hpp"
+#include "platform/json_read.hpp"
+#include "platform/utf8.hpp"
+#include "shell/data_folder.hpp"
+#include "shell/small_file.hpp"
+
+namespace shell::recent {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace json = platform::json;
+
+constexpr std::string_view kFileName = "recent.json";
+constexpr std::string_view kPathsKey = "paths";
+
+struct RecentFiles {
+    std::vector<std::string> paths;
+};
+
+json::ReadStatus read_paths(const json::Value& v, RecentFiles& out, const json::ReadStyle& style) {
+    return json::store(out.paths, json::read_list(v, style, json::read_string));
+}
+
+constexpr json::Field<RecentFiles> kFields[] = {{kPathsKey, json::Absence::Required, &read_paths}};
+constexpr json::RecordShape<RecentFiles> kShape{"struct RecentFiles", json::Forms::ObjectOrArray, kFields};
+
+// The resolved path, or `path` itself when it cannot be resolved. A zero byte would cut
+// the text the system sees, so such a path is never resolved.
+fs::path canonical_or_unchanged(fs::path path) {
+    if (path.native().find('\0') != std::string::npos) return path;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? fs::path(resolved.get()) : path;
+}
+
+}  // namespace
+
+void remember_recent_file(std::vector<fs::path>& list, fs::path path, std::uint64_t limit) {
+    path = canonical_or_unchanged(std::move(path));
+    std::erase_if(list, [&path](const fs::path& entry) { return same_components(entry.native(), path.native()); });
+    list.insert(list.begin(), std::move(path));
+    const std::uint64_t keep = std::min<std::uint64_t>(limit, kMaxRecentFiles);
+    if (list.size() > keep) list.resize(static_cast<std::size_t>(keep));
+}
+
+platform::FileResult<void> save_recent_files(const std::vector<fs::path>& list, const fs::path& data_dir) {
+    json::Value paths = json::Value::array(list.size());
+    for (const fs::path& path : list) {
+        if (!platform::is_utf8(path.native())) {
+            return tl::unexpected(platform::FileError::other("path contains invalid UTF-8 characters"));
+        }
+        (void)paths.push_back(json::Value(path.native()));  // an array takes every element
+    }
+    json::Value record = json::Value::object(1);
+    record[kPathsKey] = std::move(paths);
+    return write_small_file(data_dir / kFileName, json::dump_pretty(record));
+}
+
+std::vector<fs::path> load_recent_files() {
+    const std::optional<fs::path> folder = data_dir();
+    if (!folder) return {};
+    const std::optional<std::string> text = read_small_file(*folder / kFileName);
+    if (!text) return {};
+    const auto tree = json::parse(*text);
+    if (!tree) return {};
+    const auto record = json::read_whole(*tree, kShape, json::ReadStyle{});
+    if (!record) return {};
+    std::vector<fs::path> list;
+    for (auto it = record->paths.rbegin(); it != record->paths.rend(); ++it) {
+        remember_recent_file(list, *it, kMaxRecentFiles);
+    }
+    return list;
+}
+
+}  // namespace shell::recent
