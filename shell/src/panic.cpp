@@ -3,11 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/crash_note.hpp"
+
 namespace shell {
 
 void panic(std::string_view message, std::source_location where) {
-    std::fprintf(stderr, "panicked at %s:%u:%u:\n%.*s\n", where.file_name(), unsigned(where.line()),
-                 unsigned(where.column()), int(message.size()), message.data());
+    // Once the crash note hook is installed it stands in for the default report.
+    if (!crash_note_hook(message, {where.file_name(), where.line(), where.column()})) {
+        std::fprintf(stderr, "panicked at %s:%u:%u:\n%.*s\n", where.file_name(), unsigned(where.line()),
+                     unsigned(where.column()), int(message.size()), message.data());
+    }
     std::abort();
 }
 
