@@ -7,11 +7,11 @@
 
 namespace shell {
 
-void panic(std::string_view message, std::source_location where) {
+void panic(std::string_view message, PanicLocation where) {
     // Once the crash note hook is installed it stands in for the default report.
-    if (!crash_note_hook(message, {where.file_name(), where.line(), where.column()})) {
-        std::fprintf(stderr, "panicked at %s:%u:%u:\n%.*s\n", where.file_name(), unsigned(where.line()),
-                     unsigned(where.column()), int(message.size()), message.data());
+    if (!crash_note_hook(message, where)) {
+        std::fprintf(stderr, "panicked at %.*s:%u:%u:\n%.*s\n", int(where.file.size()), where.file.data(),
+                     unsigned(where.line), unsigned(where.column), int(message.size()), message.data());
     }
     std::abort();
 }

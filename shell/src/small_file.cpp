@@ -8,22 +8,13 @@
 #include <system_error>
 
 #include "platform/scope_guard.hpp"
+#include "write_fully.hpp"
 
 namespace shell {
 
 namespace {
 
 platform::FileError last_error() { return platform::FileError::system_error(errno); }
-
-platform::FileResult<void> write_all(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return tl::unexpected(n < 0 ? last_error() : platform::FileError::refusal(platform::FileError::Kind::ShortWrite));
-        text.remove_prefix(std::size_t(n));
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -42,7 +33,7 @@ platform::FileResult<void> write_small_file(const std::filesystem::path& target,
     const platform::ScopeGuard close_once([&] {
         if (open) ::close(fd);
     });
-    if (auto written = write_all(fd, text); !written) return written;
+    if (!write_fully(fd, text)) return tl::unexpected(last_error());
     int synced = 0;
     while ((synced = ::fsync(fd)) != 0 && errno == EINTR) {
     }

@@ -8,16 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+#include "shell/panic.hpp"
 
-// Where a panic was raised: a source file with line and column; for an uncaught exception
-// its type with line and column 0; for a fatal signal the module holding the faulting code
-// with the offset in its file and column 0.
-struct PanicLocation {
-    std::string_view file;
-    std::uint32_t line = 0;
-    std::uint32_t column = 0;
-};
+namespace shell {
 
 // Installs the hook for all three ways to die: `shell::panic`'s hook (its default report on
 // the standard error stream no longer appears), the terminate handler (the previous one is

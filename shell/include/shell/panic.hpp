@@ -2,11 +2,26 @@
 // The program's fatal path for an internal error the code cannot handle: the panic hook runs
 // on the panicking thread with the place and the message, then the process aborts.
 
-#include <source_location>
+#include <cstdint>
 #include <string_view>
 
 namespace shell {
 
-[[noreturn]] void panic(std::string_view message, std::source_location where = std::source_location::current());
+// Where a panic was raised: a source file with line and column; for an uncaught exception
+// its type with line and column 0; for a fatal signal the module holding the faulting code
+// with the offset in its file and column 0.
+struct PanicLocation {
+    std::string_view file;
+    std::uint32_t line = 0;
+    std::uint32_t column = 0;
+
+    // The place of the call that takes this as a default argument.
+    static constexpr PanicLocation here(const char* file = __builtin_FILE(), std::uint32_t line = __builtin_LINE(),
+                                        std::uint32_t column = __builtin_COLUMN()) {
+        return {file, line, column};
+    }
+};
+
+[[noreturn]] void panic(std::string_view message, PanicLocation where = PanicLocation::here());
 
 }  // namespace shell
