@@ -8,28 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "scoped_env.hpp"
 #include "test_app.hpp"
 
 namespace shell {
 namespace {
 
-// Sets or unsets an environment variable for one test, restoring it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 std::string database_home() {
     const passwd* entry = ::getpwuid(::getuid());
