@@ -1,5 +1,5 @@
 #pragma once
-// Sets or unsets an environment variable for one test, restoring it afterwards.
+// An environment variable set or unset for one test, restored afterwards.
 
 #include <cstdlib>
 #include <optional>
@@ -18,6 +18,8 @@ public:
         if (old_) ::setenv(name_, old_->c_str(), 1);
         else ::unsetenv(name_);
     }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
     const char* name_;

@@ -1,0 +1,84 @@
+#pragma once
+// The application's one update checker: its state, the running check and the daily
+// schedule, with the manual check behind the action `shell::CheckForUpdates`. Everything
+// here runs on the UI thread inside updates of the entity; only the request runs on the
+// background executor.
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <variant>
+
+#include "gui/app/app.hpp"
+#include "shell/update/fetch_update.hpp"
+#include "shell/update/update_source.hpp"
+
+namespace gui {
+class Window;
+}
+
+namespace shell::update {
+
+struct Idle {
+    bool operator==(const Idle&) const = default;
+};
+struct Checking {
+    bool operator==(const Checking&) const = default;
+};
+struct Available {
+    FoundUpdate update;
+    bool operator==(const Available&) const = default;
+};
+using UpdateState = std::variant<Idle, Checking, Available>;
+
+// Where a check gets its source and how it runs the request (on a background thread).
+struct Checker {
+    std::function<std::optional<UpdateSource>()> source = &trusted_update_keys;
+    std::function<CheckResult(UpdateSource)> request = [](UpdateSource s) { return fetch_update(std::move(s)); };
+};
+
+// The schedule's first wait after start and its wait between wake-ups.
+struct ScheduleWaits {
+    std::chrono::milliseconds first{std::chrono::seconds(8)};
+    std::chrono::milliseconds between{std::chrono::seconds(3600)};
+};
+
+struct Updates {
+    UpdateState state = Idle{};
+    // Replacing it drops, and so cancels, the check it held.
+    std::optional<gui::Task<void>> running_check;
+    std::optional<gui::Task<void>> schedule;
+    Checker checker;
+};
+
+// The application-wide slot the manual check finds the entity in.
+struct UpdatesGlobal {
+    gui::Entity<Updates> updates;
+};
+
+// Start-up's update steps: the clean-up of stale update folders (background, detached), the
+// entity in state Idle, the schedule, both only when there is an update source, and the global.
+void start_update_checks(gui::App& app, Checker checker = {}, ScheduleWaits waits = {});
+
+// The handling of `shell::CheckForUpdates`; its listener defers it to the end of the
+// current update (`app.defer(check_now)`) so that it runs with the app free.
+void check_now(gui::App& app);
+
+// Starts a check when there is an update source: the state becomes Checking and the check
+// replaces (cancels) the running one.
+void start_check(Updates& updates, gui::Context<Updates>& cx, bool manual);
+
+// Awaits the request, writes the stamp when it completed (or logs its failure) and applies
+// the result to the entity while it lives.
+gui::Task<void> run_check(gui::App& app, gui::Task<CheckResult> request, bool manual, gui::WeakEntity<Updates> updates);
+
+// The new state from the result, observers notified, and after a manual check its outcome
+// shown once the update ends.
+void apply_check_result(Updates& updates, gui::Context<Updates>& cx, const CheckResult& result, bool manual);
+
+// Wakes after the first wait, then after each wait between: a check starts when the
+// preference allows it and a day passed since the stamp. Ends with the entity, or when the
+// returned task is dropped.
+gui::Task<void> check_schedule(gui::App& app, gui::WeakEntity<Updates> updates, ScheduleWaits waits);
+
+}  // namespace shell::update

@@ -1,0 +1,93 @@
+#include "shell/update/updates.hpp"
+
+#include <fmt/format.h>
+
+#include "gui/window/window.hpp"
+#include "platform/log.hpp"
+#include "shell/app_info.hpp"
+#include "shell/main_window.hpp"
+#include "shell/update/log_target.hpp"
+#include "shell/update/stale_downloads.hpp"
+#include "shell/update/stamp.hpp"
+#include "shell/update/update_prompt.hpp"
+#include "shell/update/update_texts.hpp"
+
+namespace shell::update {
+
+namespace {
+
+void warn(std::string_view message) { platform::log::write(platform::log::Level::Warn, kLogTarget, message); }
+
+}  // namespace
+
+void start_update_checks(gui::App& app, Checker checker, ScheduleWaits waits) {
+    if (checker.source()) app.background_spawn([] { remove_stale_downloads(); }).detach();
+    const bool has_source = checker.source().has_value();
+    auto updates =
+        app.new_entity<Updates>([&](gui::Context<Updates>&) { return Updates{.checker = std::move(checker)}; });
+    if (has_source) {
+        auto schedule = check_schedule(app, updates, waits);
+        app.update(updates, [&](Updates& u, gui::Context<Updates>&) { u.schedule = std::move(schedule); });
+    }
+    app.set_global(UpdatesGlobal{std::move(updates)});
+}
+
+void check_now(gui::App& app) {
+    const auto handle = main_window(app);
+    if (!handle) return;
+    gui::Window* window = app.window(*handle);
+    if (window == nullptr) {
+        warn("checking for updates found no main window: window not found");
+        return;
+    }
+    const UpdatesGlobal* global = app.try_global<UpdatesGlobal>();
+    if (global == nullptr) return;
+    const gui::Entity<Updates> updates = global->updates;
+    if (!app.read(updates).checker.source()) {
+        show_update_prompt(*window, fill_app_placeholders(texts::kNoUpdateSource), std::nullopt);
+        return;
+    }
+    app.update(updates, [](Updates& u, gui::Context<Updates>& cx) {
+        // The running check goes on with the flag it was started with.
+        if (std::holds_alternative<Checking>(u.state)) cx.notify();
+        else start_check(u, cx, true);
+    });
+}
+
+void start_check(Updates& updates, gui::Context<Updates>& cx, bool manual) {
+    auto source = updates.checker.source();
+    if (!source) return;
+    updates.state = Checking{};
+    cx.notify();
+    auto request =
+        cx.app().background_spawn([request = updates.checker.request, source = std::move(*source)]() mutable {
+            return request(std::move(source));
+        });
+    updates.running_check = run_check(cx.app(), std::move(request), manual, cx.weak_entity());
+}
+
+gui::Task<void> run_check(gui::App& app, gui::Task<CheckResult> request, bool manual,
+                          gui::WeakEntity<Updates> updates) {
+    return std::move(request).then(
+        [manual, updates](CheckResult&& result, gui::App& a) {
+            if (result) write_stamp(unix_seconds(std::chrono::system_clock::now()).value_or(0));
+            else warn(fmt::format("update check failed: {}", result.error().display()));
+            const auto entity = updates.upgrade();
+            if (!entity) return;
+            a.update(*entity,
+                     [&](Updates& u, gui::Context<Updates>& cx) { apply_check_result(u, cx, result, manual); });
+        },
+        app);
+}
+
+void apply_check_result(Updates& updates, gui::Context<Updates>& cx, const CheckResult& result, bool manual) {
+    if (result && *result) updates.state = Available{**result};
+    else updates.state = Idle{};
+    cx.notify();
+    if (!manual) return;
+    const bool up_to_date = result && !*result;
+    const bool failed = !result;
+    cx.app().defer([up_to_date, failed](gui::App& a) { show_check_outcome(a, up_to_date, failed); });
+}
+
+}  // namespace shell::update
