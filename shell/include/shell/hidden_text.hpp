@@ -3,12 +3,14 @@
 // program is compiled and unmasked when they are asked for.
 //
 //     constexpr auto kSecret = shell::hide("text");   // only masked bytes reach the program
-//     std::string text = kSecret.reveal();
+//     std::string text = kSecret.reveal_text();
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "platform/utf8.hpp"
 
 namespace shell {
 
@@ -37,6 +39,13 @@ struct HiddenText {
         const volatile std::uint8_t* bytes = masked.data();
         for (std::size_t i = 0; i < N; ++i) out[i] = char(bytes[i] ^ detail::mask_byte(i));
         return out;
+    }
+
+    // The original bytes as text: empty when they are not valid UTF-8.
+    std::string reveal_text() const {
+        std::string text = reveal();
+        if (!platform::is_utf8(text)) text.clear();
+        return text;
     }
 };
 

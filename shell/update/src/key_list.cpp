@@ -56,11 +56,10 @@ std::optional<std::vector<TrustedKey>> parse_key_list(std::string_view text) {
 }
 
 std::optional<UpdateSource> trusted_update_keys() {
-    std::string endpoint = app().update_url();
+    const auto update_url = app().update_url;
+    std::string endpoint = update_url != nullptr ? update_url() : std::string();
     if (endpoint.empty()) return std::nullopt;
-    std::string list = update_key_list_text();
-    if (!platform::is_utf8(list)) list.clear();
-    auto keys = parse_key_list(list);
+    auto keys = parse_key_list(update_key_list_text());
     if (!keys) return std::nullopt;
     return UpdateSource{.endpoint = std::move(endpoint), .keys = std::move(*keys)};
 }

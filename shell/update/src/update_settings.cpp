@@ -17,7 +17,7 @@ static_assert(kContext.size() == 30, "the signing context is 30 bytes");
 
 }  // namespace
 
-std::string update_key_list_text() { return kKeyList.reveal(); }
+std::string update_key_list_text() { return kKeyList.reveal_text(); }
 
 std::span<const std::uint8_t> signing_context() {
     static const std::array<std::uint8_t, 30> bytes = [] {

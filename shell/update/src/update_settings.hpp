@@ -5,7 +5,7 @@
 
 namespace shell::update {
 
-// The trusted key list text as the build set it (bytes; not checked as UTF-8 here).
+// The trusted key list text as the build set it; empty when its bytes are not UTF-8.
 std::string update_key_list_text();
 
 }  // namespace shell::update

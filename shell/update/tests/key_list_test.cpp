@@ -77,6 +77,9 @@ TEST(HiddenText, KeepsOnlyMaskedBytes) {
     static_assert(hidden.size() == 12);
     EXPECT_NE(std::string(hidden.masked.begin(), hidden.masked.end()), "kinema works");
     EXPECT_EQ(hidden.reveal(), "kinema works");
+    EXPECT_EQ(hidden.reveal_text(), "kinema works");
+    EXPECT_EQ(hide("ok \xff").reveal(), "ok \xff");
+    EXPECT_EQ(hide("ok \xff").reveal_text(), "");
 }
 
 }  // namespace
