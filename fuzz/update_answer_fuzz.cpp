@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "platform/json.hpp"
-#include "test_app.hpp"
 #include "shell/update/fetch_update.hpp"
+#include "test_app.hpp"
 
 namespace {
 

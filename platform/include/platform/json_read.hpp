@@ -190,8 +190,8 @@ struct RecordShape {
 
 // Reads a record from an object (fields by exact key, in document order; a repeated
 // field refused before its second value is read, an unknown one where the shape refuses
-// them; absent required fields reported in declaration order after the walk) or from an array of its fields in order. `out`
-// holds the defaults on entry and receives every field that was read.
+// them; absent required fields reported in declaration order after the walk) or from an array of its fields in order.
+// `out` holds the defaults on entry and receives every field that was read.
 template <class R>
 ReadStatus read_record(const Value& v, const RecordShape<R>& shape, R& out, const ReadStyle& style);
 

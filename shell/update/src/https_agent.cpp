@@ -104,8 +104,8 @@ tl::expected<std::uint16_t, HttpsFailure> HttpsAgent::get(const std::string& url
     option(CURLOPT_WRITEFUNCTION, &write_body);
     option(CURLOPT_WRITEDATA, static_cast<void*>(&exchange));
     if (set != CURLE_OK) {
-        return tl::unexpected(HttpsFailure{.detail = std::string("the HTTPS client could not be set up: ") +
-                                                     curl_easy_strerror(set)});
+        return tl::unexpected(
+            HttpsFailure{.detail = std::string("the HTTPS client could not be set up: ") + curl_easy_strerror(set)});
     }
 
     const CURLcode done = curl_easy_perform(curl);
@@ -114,9 +114,8 @@ tl::expected<std::uint16_t, HttpsFailure> HttpsAgent::get(const std::string& url
     curl_easy_reset(curl);  // forgets the header list and the receiver, which go now
     if (done != CURLE_OK) {
         std::string detail = handle_->error[0] != '\0' ? handle_->error : curl_easy_strerror(done);
-        return tl::unexpected(HttpsFailure{.detail = std::move(detail),
-                                           .stopped = exchange.stopped,
-                                           .status = std::uint16_t(status)});
+        return tl::unexpected(
+            HttpsFailure{.detail = std::move(detail), .stopped = exchange.stopped, .status = std::uint16_t(status)});
     }
     return std::uint16_t(status);
 }

@@ -19,19 +19,18 @@ tl::unexpected<UpdateError> fail(Kind kind) {
     return tl::unexpected(UpdateError{std::move(kind)});
 }
 
-tl::unexpected<UpdateError> unreadable(std::string detail) {
-    return fail(UpdateError::Unreadable{std::move(detail)});
-}
+tl::unexpected<UpdateError> unreadable(std::string detail) { return fail(UpdateError::Unreadable{std::move(detail)}); }
 
 bool is_https(std::string_view url) { return url.starts_with("https://") && url.size() > 8; }
 
 bool is_sha256(std::string_view text) {
-    return text.size() == 64 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == 64 && std::all_of(text.begin(), text.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 const TrustedKey* find_key(const UpdateSource& source, std::string_view id) {
-    const auto found = std::find_if(source.keys.begin(), source.keys.end(), [&](const TrustedKey& k) { return k.id == id; });
+    const auto found =
+        std::find_if(source.keys.begin(), source.keys.end(), [&](const TrustedKey& k) { return k.id == id; });
     return found != source.keys.end() ? &*found : nullptr;
 }
 

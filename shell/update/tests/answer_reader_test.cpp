@@ -3,8 +3,8 @@
 
 #include "answer_signing.hpp"
 #include "expected_matchers.hpp"
-#include "test_app.hpp"
 #include "shell/update/fetch_update.hpp"
+#include "test_app.hpp"
 
 namespace shell::update {
 namespace {
@@ -119,7 +119,10 @@ const ManifestRow kManifestRows[] = {
      "`version`, `notes`, `files`"},
     {"repeated key", [](Value& m) { (void)m.push_member("version", "1.3.0"); },
      "the update information is not readable: duplicate field `version`"},
-    {"no files", [](Value& m) { m = Value{{"format", 1u}, {"product", "brisa-kinema"}, {"version", "1.3.0"}}; },
+    {"no files",
+     [](Value& m) {
+         m = Value{{"format", 1u}, {"product", "brisa-kinema"}, {"version", "1.3.0"}};
+     },
      "the update information is not readable: missing field `files`"},
     {"null notes", [](Value& m) { m["notes"] = nullptr; }, "update 1.3.0"},
     // Versions: compared as numbers, part by part, with our own 1.2.1.
@@ -133,12 +136,14 @@ const ManifestRow kManifestRows[] = {
     {"two parts", [](Value& m) { m["version"] = "1.3"; }, "the update information is not readable: version 1.3"},
     {"leading zero", [](Value& m) { m["version"] = "01.2.3"; },
      "the update information is not readable: version 01.2.3"},
-    {"leading v", [](Value& m) { m["version"] = "v1.3.0"; },
-     "the update information is not readable: version v1.3.0"},
+    {"leading v", [](Value& m) { m["version"] = "v1.3.0"; }, "the update information is not readable: version v1.3.0"},
     // Files: every entry is checked; only ours is offered.
     {"no files at all", [](Value& m) { m["files"] = Value::object(); }, "up to date"},
     {"only another platform",
-     [](Value& m) { m["files"] = Value{{"windows", testing::test_asset()}}; }, "up to date"},
+     [](Value& m) {
+         m["files"] = Value{{"windows", testing::test_asset()}};
+     },
+     "up to date"},
     {"another platform over http",
      [](Value& m) { m["files"]["windows"] = testing::test_asset("http://kinema.works/x.zip"); },
      "an update file is not offered over HTTPS"},
@@ -161,7 +166,10 @@ const ManifestRow kManifestRows[] = {
      "the update information is not readable: unknown field `mirror`, expected one of `url`, `sha256`, `size`"},
     {"asset with a repeated key", [](Value& m) { (void)linux_asset(m).push_member("size", 1u); },
      "the update information is not readable: duplicate field `size`"},
-    {"asset without size", [](Value& m) { linux_asset(m) = Value{{"url", "https://x"}, {"sha256", "0"}}; },
+    {"asset without size",
+     [](Value& m) {
+         linux_asset(m) = Value{{"url", "https://x"}, {"sha256", "0"}};
+     },
      "the update information is not readable: missing field `size`"},
     {"files not an object", [](Value& m) { m["files"] = Value::array(); },
      "the update information is not readable: invalid type: sequence, expected a map"},

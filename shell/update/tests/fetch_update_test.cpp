@@ -2,19 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "answer_signing.hpp"
-#include "https_server.hpp"
 #include "expected_matchers.hpp"
-#include "test_app.hpp"
+#include "https_server.hpp"
 #include "shell/update/fetch_update.hpp"
+#include "test_app.hpp"
 
 namespace shell::update {
 namespace {
 
+using platform::testing::FailsWith;
+using platform::testing::Succeeded;
 using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using platform::testing::FailsWith;
-using platform::testing::Succeeded;
 
 class FetchUpdate : public ::testing::Test {
 protected:

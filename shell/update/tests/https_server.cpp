@@ -63,8 +63,8 @@ tl::expected<std::unique_ptr<HttpsServer>, std::string> HttpsServer::start() {
     int pipe_fds[2];
     if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return tl::unexpected(std::string("no pipe"));
     const platform::ScopeGuard close_read([&] { ::close(pipe_fds[0]); });
-    const pid_t pid = spawn({"python3", kScript.string(), where, where + "/server.pem", where + "/server.key"},
-                            pipe_fds[1]);
+    const pid_t pid =
+        spawn({"python3", kScript.string(), where, where + "/server.pem", where + "/server.key"}, pipe_fds[1]);
     ::close(pipe_fds[1]);
     if (pid < 0) return tl::unexpected(std::string("python3 could not start"));
     const auto port = read_port(pipe_fds[0]);

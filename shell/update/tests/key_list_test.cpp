@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/hidden_text.hpp"
-#include "test_app.hpp"
 #include "shell/update/update_source.hpp"
+#include "test_app.hpp"
 #include "update_settings.hpp"
 
 namespace shell::update {

@@ -34,8 +34,8 @@ public:
 
     // A GET of `url` with the given "Name: value" headers; the answer's status.
     [[nodiscard]] tl::expected<std::uint16_t, HttpsFailure> get(const std::string& url,
-                                                               std::span<const std::string_view> headers,
-                                                               const BodyReceiver& receive);
+                                                                std::span<const std::string_view> headers,
+                                                                const BodyReceiver& receive);
 
 private:
     struct Handle;
