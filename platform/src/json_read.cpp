@@ -92,6 +92,10 @@ ReadError unknown_variant(std::string_view name, std::span<const std::string_vie
     return {"unknown variant `" + std::string(name) + "`, expected " + expected_names(names)};
 }
 
+ReadError unknown_field(std::string_view key, std::span<const std::string_view> names) {
+    return {"unknown field `" + std::string(key) + "`, expected " + expected_names(names)};
+}
+
 std::string surplus_expected(std::size_t field_count, const ReadStyle& style) {
     if (style.surplus == ReadStyle::Surplus::FewerInArray) return "fewer elements in array";
     if (field_count == 1) return "1 element in sequence";

@@ -199,6 +199,25 @@ TEST(JsonRead, ReadsRecordsFromObjectsAndArrays) {
     EXPECT_EQ(l.count, 7u);
 }
 
+TEST(JsonRead, RefusesUnknownFieldsWhereTheShapeSaysSo) {
+    const RecordShape<Loopish> strict{"struct Loopish", Forms::ObjectOnly, kLoopishFields, nullptr,
+                                      UnknownKeys::Refuse};
+    const std::pair<const char*, const char*> rows[] = {
+        {R"({"speed": 1, "count": 2})", ""},
+        {R"({"speed": 1, "spede": 2})", "unknown field `spede`, expected one of `speed`, `label`, `count`"},
+        // Refused where it stands, before a later duplicate or a missing field is seen.
+        {R"({"x": 1, "speed": 1, "speed": 2})", "unknown field `x`, expected one of `speed`, `label`, `count`"},
+        {R"({"speed": 1, "speed": 2, "x": 1})", "duplicate field `speed`"},
+    };
+    for (const auto& [json, error] : rows) {
+        Loopish l;
+        auto r = read_record(js(json), strict, l, kUnit);
+        EXPECT_EQ(r ? "" : r.error().message, error) << json;
+    }
+    const std::string_view two[] = {"a", "b"};
+    EXPECT_EQ(unknown_field("c", two).message, "unknown field `c`, expected `a` or `b`");
+}
+
 TEST(JsonRead, CountsAShortArrayByPositionOrByElements) {
     // A defaulted field before a required one: the two ways of counting differ.
     struct Late {

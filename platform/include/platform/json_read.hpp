@@ -3,7 +3,7 @@
 // project document and of the helper's requests shares:
 //   "missing field `{}`", "duplicate field `{}`", "invalid type: {}, expected {}",
 //   "invalid value: {}, expected {}", "invalid length {}, expected {}",
-//   "unknown variant `{}`, expected {}".
+//   "unknown variant `{}`, expected {}", "unknown field `{}`, expected {}".
 
 #include <algorithm>
 #include <cstdint>
@@ -76,6 +76,7 @@ ReadError invalid_type(const Value& found, std::string_view expected, const Read
 ReadError invalid_value(const Value& found, std::string_view expected, const ReadStyle& style);
 ReadError invalid_length(std::size_t length, std::string_view expected);
 ReadError unknown_variant(std::string_view name, std::span<const std::string_view> names);
+ReadError unknown_field(std::string_view key, std::span<const std::string_view> names);
 
 // "`a`", "`a` or `b`", or "one of `a`, `b`, `c`".
 std::string expected_names(std::span<const std::string_view> names);
@@ -173,6 +174,10 @@ struct Field {
 // Whether a record may also be given as an array of its fields in order.
 enum class Forms : bool { ObjectOnly, ObjectOrArray };
 
+// What an object's key that is no field means: passed to `unknown` (or passed over), or
+// refused as an unknown field.
+enum class UnknownKeys : bool { Pass, Refuse };
+
 template <class R>
 struct RecordShape {
     std::string_view name;  // "struct Key": what an invalid type expected
@@ -180,12 +185,13 @@ struct RecordShape {
     std::span<const Field<R>> fields;
     // Receives the keys of an object that are not fields; null skips them unread.
     void (*unknown)(R& out, std::string_view key, const Value& v) = nullptr;
+    UnknownKeys unknown_keys = UnknownKeys::Pass;
 };
 
 // Reads a record from an object (fields by exact key, in document order; a repeated
-// field refused before its second value is read; absent required fields reported in
-// declaration order after the walk) or from an array of its fields in order. `out`
-// holds the defaults on entry and receives every field that was read.
+// field refused before its second value is read, an unknown one where the shape refuses
+// them; absent required fields reported in declaration order after the walk) or from an array of its fields in order.
+// `out` holds the defaults on entry and receives every field that was read.
 template <class R>
 ReadStatus read_record(const Value& v, const RecordShape<R>& shape, R& out, const ReadStyle& style);
 
@@ -229,6 +235,15 @@ std::string surplus_expected(std::size_t field_count, const ReadStyle& style);
 // What an array too short for a record expected: "struct Key with 11 elements".
 std::string fields_expected(std::string_view name, std::size_t field_count);
 
+// The unknown-field refusal of a record with `fields`.
+template <class R>
+ReadError unknown_field_of(std::string_view key, std::span<const Field<R>> fields) {
+    std::vector<std::string_view> names;
+    names.reserve(fields.size());
+    for (const auto& f : fields) names.push_back(f.key);
+    return unknown_field(key, names);
+}
+
 namespace detail {
 
 // The object form over `entries`; a member named `skip` (the tag of a tagged record) is
@@ -249,6 +264,7 @@ ReadStatus read_members(std::span<const Member> entries, const RecordShape<R>& s
         std::size_t i = 0;
         while (i < fields.size() && fields[i].key != key) ++i;
         if (i == fields.size()) {
+            if (shape.unknown_keys == UnknownKeys::Refuse) return tl::unexpected(unknown_field_of(key, fields));
             if (shape.unknown) shape.unknown(out, key, item);
             continue;
         }

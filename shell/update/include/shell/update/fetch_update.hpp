@@ -3,9 +3,11 @@
 // version with our own. Blocks on the network; runs on a background thread only.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/expected.hpp"
@@ -32,6 +34,14 @@ struct HttpsTrust {
 };
 
 [[nodiscard]] CheckResult fetch_update(UpdateSource source, const HttpsTrust& trust = {});
+
+// The most bytes an update answer may hold.
+inline constexpr std::size_t kAnswerLimit = 65536;
+
+// The offline half of `fetch_update`: the answer's body (of at most kAnswerLimit bytes)
+// read as the signed envelope, verified with the source's keys, and its manifest checked
+// and compared with our own version.
+[[nodiscard]] CheckResult read_update_answer(std::string_view body, const UpdateSource& source);
 
 // "1.2.3": three parts, each "0" or up to nine digits without a leading zero.
 std::optional<std::array<std::uint32_t, 3>> parse_version(std::string_view text);

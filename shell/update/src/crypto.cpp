@@ -1,0 +1,43 @@
+#include "crypto.hpp"
+
+#include <sodium.h>
+
+#include "shell/panic.hpp"
+
+namespace shell::update {
+
+namespace {
+
+void start_sodium() {
+    static const bool started = sodium_init() >= 0;
+    if (!started) panic("libsodium could not start");
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> decode_base64(std::string_view text) {
+    start_sodium();
+    std::vector<std::uint8_t> out(text.size() / 4 * 3 + 3);
+    std::size_t length = 0;
+    if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &length, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) != 0) {
+        return std::nullopt;
+    }
+    out.resize(length);
+    return out;
+}
+
+bool is_valid_public_key(const std::array<std::uint8_t, 32>& key) {
+    start_sodium();
+    return crypto_core_ed25519_is_valid_point(key.data()) == 1;
+}
+
+bool verify_signature(std::span<const std::uint8_t, 64> signature, std::span<const std::uint8_t> context,
+                      std::span<const std::uint8_t> message, const std::array<std::uint8_t, 32>& key) {
+    start_sodium();
+    std::vector<std::uint8_t> signed_bytes(context.begin(), context.end());
+    signed_bytes.insert(signed_bytes.end(), message.begin(), message.end());
+    return crypto_sign_verify_detached(signature.data(), signed_bytes.data(), signed_bytes.size(), key.data()) == 0;
+}
+
+}  // namespace shell::update

@@ -1,0 +1,125 @@
+#include "shell/update/https_agent.hpp"
+
+#include <curl/curl.h>
+
+namespace shell::update {
+
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr long kExchangeSeconds = 60;
+constexpr long kConnectSeconds = 15;
+
+void start_curl() {
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    (void)started;  // a failure shows as a handle that cannot be made
+}
+
+struct HeaderList {
+    curl_slist* list = nullptr;
+    HeaderList(const HeaderList&) = delete;
+    HeaderList& operator=(const HeaderList&) = delete;
+    HeaderList() = default;
+    ~HeaderList() { curl_slist_free_all(list); }
+};
+
+struct Exchange {
+    const BodyReceiver* receive = nullptr;
+    bool stopped = false;
+};
+
+size_t write_body(char* data, size_t size, size_t count, void* user) {
+    auto* exchange = static_cast<Exchange*>(user);
+    const std::size_t n = size * count;
+    if (!(*exchange->receive)(std::string_view(data, n))) {
+        exchange->stopped = true;
+        return 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+struct HttpsAgent::Handle {
+    CURL* curl = nullptr;
+    std::string user_agent;
+    std::string ca_file;
+    char error[CURL_ERROR_SIZE] = {};
+
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    Handle() = default;
+    ~Handle() {
+        if (curl != nullptr) curl_easy_cleanup(curl);
+    }
+};
+
+HttpsAgent::HttpsAgent(std::string_view user_agent, const HttpsTrust& trust) : handle_(std::make_unique<Handle>()) {
+    start_curl();
+    handle_->user_agent = std::string(user_agent);
+    handle_->ca_file = trust.ca_file;
+    handle_->curl = curl_easy_init();
+}
+
+HttpsAgent::HttpsAgent(HttpsAgent&&) noexcept = default;
+HttpsAgent& HttpsAgent::operator=(HttpsAgent&&) noexcept = default;
+HttpsAgent::~HttpsAgent() = default;
+
+tl::expected<std::uint16_t, HttpsFailure> HttpsAgent::get(const std::string& url,
+                                                          std::span<const std::string_view> headers,
+                                                          const BodyReceiver& receive) {
+    CURL* curl = handle_ ? handle_->curl : nullptr;
+    if (curl == nullptr) return tl::unexpected(HttpsFailure{.detail = "the HTTPS client could not start"});
+    curl_easy_reset(curl);
+
+    HeaderList header_list;
+    for (std::string_view header : headers) {
+        curl_slist* more = curl_slist_append(header_list.list, std::string(header).c_str());
+        if (more == nullptr) return tl::unexpected(HttpsFailure{.detail = "out of memory"});
+        header_list.list = more;
+    }
+    Exchange exchange{.receive = &receive};
+    handle_->error[0] = '\0';
+
+    // Every option must take: a client that silently kept plain HTTP would be worse than none.
+    CURLcode set = CURLE_OK;
+    const auto option = [&](CURLoption name, auto value) {
+        if (set == CURLE_OK) set = curl_easy_setopt(curl, name, value);
+    };
+    option(CURLOPT_URL, url.c_str());
+    option(CURLOPT_HTTPGET, 1L);
+    option(CURLOPT_PROTOCOLS_STR, "https");
+    option(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    option(CURLOPT_FOLLOWLOCATION, 1L);
+    option(CURLOPT_MAXREDIRS, kMaxRedirects);
+    option(CURLOPT_TIMEOUT, kExchangeSeconds);
+    option(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    option(CURLOPT_SSL_VERIFYPEER, 1L);
+    option(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!handle_->ca_file.empty()) option(CURLOPT_CAINFO, handle_->ca_file.c_str());
+    option(CURLOPT_NOSIGNAL, 1L);
+    option(CURLOPT_USERAGENT, handle_->user_agent.c_str());
+    option(CURLOPT_HTTPHEADER, header_list.list);
+    option(CURLOPT_ERRORBUFFER, static_cast<char*>(handle_->error));
+    option(CURLOPT_WRITEFUNCTION, &write_body);
+    option(CURLOPT_WRITEDATA, static_cast<void*>(&exchange));
+    if (set != CURLE_OK) {
+        return tl::unexpected(
+            HttpsFailure{.detail = std::string("the HTTPS client could not be set up: ") + curl_easy_strerror(set)});
+    }
+
+    const CURLcode done = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_reset(curl);  // forgets the header list and the receiver, which go now
+    if (done != CURLE_OK) {
+        std::string detail = handle_->error[0] != '\0' ? handle_->error : curl_easy_strerror(done);
+        return tl::unexpected(
+            HttpsFailure{.detail = std::move(detail), .stopped = exchange.stopped, .status = std::uint16_t(status)});
+    }
+    return std::uint16_t(status);
+}
+
+HttpsAgent https_agent(std::string_view user_agent, const HttpsTrust& trust) { return HttpsAgent(user_agent, trust); }
+
+}  // namespace shell::update
