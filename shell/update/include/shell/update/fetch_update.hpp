@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "platform/expected.hpp"
+#include "shell/update/https_agent.hpp"
 #include "shell/update/update_error.hpp"
 #include "shell/update/update_source.hpp"
 
@@ -27,11 +28,6 @@ struct FoundUpdate {
 
 // A newer version, or none when nothing newer is offered.
 using CheckResult = tl::expected<std::optional<FoundUpdate>, UpdateError>;
-
-// Certificates the HTTPS client trusts beyond the system's: tests name their own authority.
-struct HttpsTrust {
-    std::string ca_file;  // empty: the system's certificate store
-};
 
 [[nodiscard]] CheckResult fetch_update(UpdateSource source, const HttpsTrust& trust = {});
 

@@ -12,9 +12,13 @@
 #include <string_view>
 
 #include "platform/expected.hpp"
-#include "shell/update/fetch_update.hpp"
 
 namespace shell::update {
+
+// Certificates the HTTPS client trusts beyond the system's: tests name their own authority.
+struct HttpsTrust {
+    std::string ca_file;  // empty: the system's certificate store
+};
 
 struct HttpsFailure {
     std::string detail;  // the client's error text
