@@ -254,7 +254,7 @@ TEST_F(UpdatesCheck, TheScheduleChecksOnlyWhenOnAndADayPassed) {
         SCOPED_TRACE(c.name);
         auto prefs = std::make_shared<FixedPrefs>();
         prefs->prefs.check_updates = c.check_updates;
-        app.set_global(Preferences{prefs});
+        app.set_global(PreferencesGlobal{prefs});
         fs::remove(stamp_file());
         if (c.stamp) write_stamp(*c.stamp);
         Requests& requests = start({}, {1ms, 5ms});

@@ -42,13 +42,13 @@ public:
 };
 
 // The global slot; empty until start-up installs a store.
-struct Preferences {
+struct PreferencesGlobal {
     std::shared_ptr<const PreferenceStore> store;
 };
 
 // The installed store's shell part, or the defaults when none is installed.
 inline ShellPrefs current_shell_prefs(gui::App& app) {
-    const Preferences* slot = app.try_global<Preferences>();
+    const PreferencesGlobal* slot = app.try_global<PreferencesGlobal>();
     return slot != nullptr && slot->store ? slot->store->shell_prefs() : ShellPrefs{};
 }
 
