@@ -8,7 +8,7 @@
 
 namespace shell::update {
 
-CheckResult fetch_update(UpdateSource source, const HttpsTrust& trust) {
+CheckResult fetch_update(UpdateSource source, const HttpsTrust& trust, std::stop_token stop) {
     HttpsAgent agent = https_agent(fmt::format("{}/{} ({})", app().executable, VERSION, kPlatformWord), trust);
     if (!source.endpoint.starts_with("https://") || source.endpoint.size() <= 8) {
         return tl::unexpected(UpdateError{UpdateError::NotHttps{}});
@@ -26,7 +26,8 @@ CheckResult fetch_update(UpdateSource source, const HttpsTrust& trust) {
         return true;
     };
     const std::string_view headers[] = {"Accept: application/json", "Cache-Control: no-cache"};
-    const auto status = agent.get(source.endpoint, headers, receive);
+    const auto status = agent.get(source.endpoint, headers, receive, std::move(stop));
+    if (!status && status.error().cancelled) return tl::unexpected(UpdateError{UpdateError::Cancelled{}});
     if (!status && !(status.error().stopped && too_large)) {
         return tl::unexpected(UpdateError{UpdateError::Network{status.error().detail}});
     }

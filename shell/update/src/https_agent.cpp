@@ -25,17 +25,29 @@ struct HeaderList {
 
 struct Exchange {
     const BodyReceiver* receive = nullptr;
+    std::stop_token stop;
     bool stopped = false;
 };
 
-size_t write_body(char* data, size_t size, size_t count, void* user) {
+// Called from inside libcurl: nothing may be thrown through it.
+size_t write_body(char* data, size_t size, size_t count, void* user) noexcept {
     auto* exchange = static_cast<Exchange*>(user);
     const std::size_t n = size * count;
-    if (!(*exchange->receive)(std::string_view(data, n))) {
+    bool go_on = false;
+    try {
+        go_on = (*exchange->receive)(std::string_view(data, n));
+    } catch (...) {
+    }
+    if (!go_on) {
         exchange->stopped = true;
         return 0;
     }
     return n;
+}
+
+// Ends the exchange soon after a stop is asked for, also while it waits on the network.
+int watch_stop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept {
+    return static_cast<const Exchange*>(user)->stop.stop_requested() ? 1 : 0;
 }
 
 }  // namespace
@@ -67,7 +79,7 @@ HttpsAgent::~HttpsAgent() = default;
 
 tl::expected<std::uint16_t, HttpsFailure> HttpsAgent::get(const std::string& url,
                                                           std::span<const std::string_view> headers,
-                                                          const BodyReceiver& receive) {
+                                                          const BodyReceiver& receive, std::stop_token stop) {
     CURL* curl = handle_ ? handle_->curl : nullptr;
     if (curl == nullptr) return tl::unexpected(HttpsFailure{.detail = "the HTTPS client could not start"});
     curl_easy_reset(curl);
@@ -78,7 +90,7 @@ tl::expected<std::uint16_t, HttpsFailure> HttpsAgent::get(const std::string& url
         if (more == nullptr) return tl::unexpected(HttpsFailure{.detail = "out of memory"});
         header_list.list = more;
     }
-    Exchange exchange{.receive = &receive};
+    Exchange exchange{.receive = &receive, .stop = std::move(stop)};
     handle_->error[0] = '\0';
 
     // Every option must take: a client that silently kept plain HTTP would be worse than none.
@@ -103,6 +115,9 @@ tl::expected<std::uint16_t, HttpsFailure> HttpsAgent::get(const std::string& url
     option(CURLOPT_ERRORBUFFER, static_cast<char*>(handle_->error));
     option(CURLOPT_WRITEFUNCTION, &write_body);
     option(CURLOPT_WRITEDATA, static_cast<void*>(&exchange));
+    option(CURLOPT_NOPROGRESS, 0L);
+    option(CURLOPT_XFERINFOFUNCTION, &watch_stop);
+    option(CURLOPT_XFERINFODATA, static_cast<void*>(&exchange));
     if (set != CURLE_OK) {
         return tl::unexpected(
             HttpsFailure{.detail = std::string("the HTTPS client could not be set up: ") + curl_easy_strerror(set)});
@@ -114,8 +129,10 @@ tl::expected<std::uint16_t, HttpsFailure> HttpsAgent::get(const std::string& url
     curl_easy_reset(curl);  // forgets the header list and the receiver, which go now
     if (done != CURLE_OK) {
         std::string detail = handle_->error[0] != '\0' ? handle_->error : curl_easy_strerror(done);
-        return tl::unexpected(
-            HttpsFailure{.detail = std::move(detail), .stopped = exchange.stopped, .status = std::uint16_t(status)});
+        return tl::unexpected(HttpsFailure{.detail = std::move(detail),
+                                           .stopped = exchange.stopped,
+                                           .cancelled = done == CURLE_ABORTED_BY_CALLBACK,
+                                           .status = std::uint16_t(status)});
     }
     return std::uint16_t(status);
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,7 +30,8 @@ struct FoundUpdate {
 // A newer version, or none when nothing newer is offered.
 using CheckResult = tl::expected<std::optional<FoundUpdate>, UpdateError>;
 
-[[nodiscard]] CheckResult fetch_update(UpdateSource source, const HttpsTrust& trust = {});
+// A stop asked for through `stop` ends the request early with `Cancelled`.
+[[nodiscard]] CheckResult fetch_update(UpdateSource source, const HttpsTrust& trust = {}, std::stop_token stop = {});
 
 // The most bytes an update answer may hold.
 inline constexpr std::size_t kAnswerLimit = 65536;

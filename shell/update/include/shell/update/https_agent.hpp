@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ struct HttpsTrust {
 struct HttpsFailure {
     std::string detail;  // the client's error text
     bool stopped = false;  // the body's receiver asked to stop
+    bool cancelled = false;  // the stop token asked to stop
     std::uint16_t status = 0;  // the answer's status when one had come
 };
 
@@ -36,10 +38,11 @@ public:
     HttpsAgent& operator=(HttpsAgent&&) noexcept;
     ~HttpsAgent();
 
-    // A GET of `url` with the given "Name: value" headers; the answer's status.
+    // A GET of `url` with the given "Name: value" headers; the answer's status. A stop asked
+    // for through `stop` ends the exchange within about a second.
     [[nodiscard]] tl::expected<std::uint16_t, HttpsFailure> get(const std::string& url,
                                                                 std::span<const std::string_view> headers,
-                                                                const BodyReceiver& receive);
+                                                                const BodyReceiver& receive, std::stop_token stop = {});
 
 private:
     struct Handle;
