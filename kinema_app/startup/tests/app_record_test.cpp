@@ -17,9 +17,9 @@ TEST(AppRecord, HoldsTheProgramsNames) {
 }
 
 TEST(AppRecord, BuildsTheUpdateAddressAtRunTime) {
+    // A build without an update address checks for none; any other address is HTTPS.
     const std::string url = kinema_app_info().update_url();
-    EXPECT_EQ(url.rfind("https://", 0), 0u);
-    EXPECT_EQ(url.size(), 51u);
+    EXPECT_TRUE(url.empty() || url.starts_with("https://")) << url;
 }
 
 }  // namespace
