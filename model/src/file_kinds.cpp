@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/ascii.hpp"
+
 namespace model {
 
 namespace {
@@ -14,16 +16,6 @@ constexpr std::array<std::string_view, 27> kOpenable = {
     "psd",     "psb",  // layered images
     "json",    "lottie",  // Lottie
 };
-
-char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (fold(a[i]) != fold(b[i])) return false;
-    }
-    return true;
-}
 
 // The last component that is neither empty nor "."; empty when there is none.
 std::string_view last_component(std::string_view path) {
@@ -49,7 +41,7 @@ bool accepts_path(std::string_view path) {
     // Every entry is ASCII, so an extension that is not valid UTF-8 never matches.
     const std::string_view extension = name.substr(dot + 1);
     for (std::string_view entry : kOpenable) {
-        if (equal_ignoring_ascii_case(extension, entry)) return true;
+        if (platform::equal_ignoring_ascii_case(extension, entry)) return true;
     }
     return false;
 }

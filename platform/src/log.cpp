@@ -13,11 +13,20 @@ struct Registration {
     Level max_level = Level::Error;
 };
 
-Registration registration;
-std::atomic<bool> registered{false};
-std::mutex registering;
+// Never destroyed, so that threads still logging while the process ends find them intact.
+Registration& registration() {
+    static Registration& kept = *new Registration;
+    return kept;
+}
 
-const Registration* current() { return registered.load(std::memory_order_acquire) ? &registration : nullptr; }
+std::mutex& registering() {
+    static std::mutex& kept = *new std::mutex;
+    return kept;
+}
+
+std::atomic<bool> registered{false};
+
+const Registration* current() { return registered.load(std::memory_order_acquire) ? &registration() : nullptr; }
 
 }  // namespace
 
@@ -34,9 +43,9 @@ std::string_view level_name(Level level) {
 
 bool register_logger(std::shared_ptr<Logger> logger, Level max_level) {
     if (!logger) return false;
-    const std::lock_guard lock(registering);
+    const std::lock_guard lock(registering());
     if (registered.load(std::memory_order_relaxed)) return false;
-    registration = Registration{std::move(logger), max_level};
+    registration() = Registration{std::move(logger), max_level};
     registered.store(true, std::memory_order_release);
     return true;
 }

@@ -26,7 +26,7 @@ std::terminate_handler previous_terminate = nullptr;
 
 bool panic_note_written() { return note_written.load(std::memory_order_acquire); }
 
-void write_note(std::string_view message, const PanicLocation& where) {
+void write_crash_note(std::string_view message, const PanicLocation& where) {
     // A panic while the note is made (the data folder asking for the application record)
     // must not start another note.
     thread_local bool writing = false;
@@ -72,9 +72,9 @@ std::string message_of(const std::exception_ptr& exception) {
         const std::type_info* type = abi::__cxa_current_exception_type();
         if (exception && type != nullptr) {
             const std::string type_name = demangled(*type);
-            write_note(message_of(exception), {type_name, 0, 0});
+            write_crash_note(message_of(exception), {type_name, 0, 0});
         } else {
-            write_note("terminate called without an active exception", {"std::terminate", 0, 0});
+            write_crash_note("terminate called without an active exception", {"std::terminate", 0, 0});
         }
     } catch (...) {
         // Out of memory: no note.
@@ -94,7 +94,7 @@ void install_crash_note_hook() {
 
 bool crash_note_hook(std::string_view message, const PanicLocation& where) {
     if (!installed.load(std::memory_order_acquire)) return false;
-    write_note(message, where);
+    write_crash_note(message, where);
     return true;
 }
 

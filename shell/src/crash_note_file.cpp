@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 
 #include "shell/app_info.hpp"
 #include "shell/crash_note.hpp"
@@ -15,6 +16,19 @@ namespace shell {
 namespace {
 
 constexpr std::string_view kNoteName = "/last-panic.txt";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+// The note's temporary, "<note>.<pid>.tmp": the note's name, a dot, the digits and the end.
+constexpr std::size_t kPathCapacity = kNoteFolderCapacity + kNoteName.size() + 1 + kDecimalCapacity +
+                                      kTemporaryEnd.size() + 1;
+
+// Opens a new file at `path`, replacing a leftover of this process once (a second thread of
+// it crashing at the same time); never follows a link nor waits on a FIFO.
+int open_temporary(const char* path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path, kFlags, 0666);
+    if (fd < 0 && errno == EEXIST && ::unlink(path) == 0) fd = ::open(path, kFlags, 0666);
+    return fd;
+}
 
 // Makes every folder of the NUL-terminated absolute `path`, from the top.
 void make_folders(char* path, std::size_t size) {
@@ -25,16 +39,6 @@ void make_folders(char* path, std::size_t size) {
         path[i] = '/';
     }
     (void)::mkdir(path, 0777);
-}
-
-// `value` in decimal, at the end of `buffer`.
-std::string_view decimal(unsigned long value, std::array<char, 24>& buffer) {
-    std::size_t at = buffer.size();
-    do {
-        buffer[--at] = char('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    return {buffer.data() + at, buffer.size() - at};
 }
 
 bool write_scrambled(int fd, std::string_view location) {
@@ -53,19 +57,27 @@ bool write_scrambled(int fd, std::string_view location) {
 
 void write_crash_note_file(std::string_view folder, std::string_view location, std::string_view message) {
     if (folder.empty() || folder.size() > kNoteFolderCapacity) return;
-    std::array<char, kNoteFolderCapacity + kNoteName.size() + 1> path{};
-    folder.copy(path.data(), folder.size());
-    make_folders(path.data(), folder.size());
-    kNoteName.copy(path.data() + folder.size(), kNoteName.size());
+    std::array<char, kPathCapacity> note{};
+    folder.copy(note.data(), folder.size());
+    make_folders(note.data(), folder.size());
+    kNoteName.copy(note.data() + folder.size(), kNoteName.size());
+    const std::size_t note_size = folder.size() + kNoteName.size();
 
-    const int fd = ::open(path.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    std::array<char, kDecimalCapacity> pid;
+    const std::size_t pid_size = put_decimal(static_cast<std::uintptr_t>(::getpid()), pid.data());
+    std::array<char, kPathCapacity> temporary = note;
+    std::size_t at = note_size;
+    temporary[at++] = '.';
+    for (std::size_t i = 0; i < pid_size; ++i) temporary[at++] = pid[i];
+    kTemporaryEnd.copy(temporary.data() + at, kTemporaryEnd.size());
+
+    const int fd = open_temporary(temporary.data());
     if (fd < 0) return;
-    std::array<char, 24> pid_digits;
-    (void)(write_fully(fd, VERSION) && write_fully(fd, " ") &&
-           write_fully(fd, decimal(static_cast<unsigned long>(::getpid()), pid_digits)) && write_fully(fd, "\n") &&
-           write_scrambled(fd, location) && write_fully(fd, "\n") && write_fully(fd, message) &&
-           write_fully(fd, "\n"));
+    const bool written = write_fully(fd, VERSION) && write_fully(fd, " ") && write_fully(fd, {pid.data(), pid_size}) &&
+                         write_fully(fd, "\n") && write_scrambled(fd, location) && write_fully(fd, "\n") &&
+                         write_fully(fd, message) && write_fully(fd, "\n") && ::fsync(fd) == 0;
     ::close(fd);
+    if (!written || ::rename(temporary.data(), note.data()) != 0) (void)::unlink(temporary.data());
 }
 
 }  // namespace shell

@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
 #include "crash_note_file.hpp"
+#include "platform/hex.hpp"
 
 // Everything below runs in a signal handler: no allocation, no locks, no stdio.
 
@@ -46,8 +47,7 @@ struct Reader {
         value = 0;
         std::size_t i = 0;
         for (; i < rest.size() && rest[i] != end; ++i) {
-            const char c = rest[i];
-            const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            const int digit = platform::lower_hex_digit(rest[i]);
             if (digit < 0) return false;
             value = value << 4 | std::uintptr_t(digit);
         }
@@ -76,18 +76,6 @@ bool holds(std::string_view line, std::uintptr_t address, std::string_view& modu
     module = reader.rest;
     offset = file_offset + (address - start);
     return true;
-}
-
-// `value` in decimal at `out`; the digits written.
-std::size_t put_decimal(std::uintptr_t value, char* out) {
-    char digits[24];
-    std::size_t n = 0;
-    do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    for (std::size_t i = 0; i < n; ++i) out[i] = digits[n - 1 - i];
-    return n;
 }
 
 // "<module path>:<offset in its file>:0" for a code address, the same for the same place in

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <system_error>
@@ -25,7 +26,14 @@ int open_log_file_in(const std::filesystem::path& logs) {
     if (::stat(log.c_str(), &st) == 0 && std::uintmax_t(st.st_size) > kRotateAbove) {
         (void)::rename(log.c_str(), (logs / "app.1.log").c_str());  // kept growing when it fails
     }
-    return ::open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Not blocking, so that a FIFO there cannot hold start-up while it waits for a reader.
+    const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 void open_log_file() { log_sink().open_file(logs_dir()); }

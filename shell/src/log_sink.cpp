@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/sigpipe_guard.hpp"
 #include "write_fully.hpp"
 
 namespace shell {
@@ -19,8 +20,9 @@ std::time_t steady_seconds() {
     return now.tv_sec;
 }
 
-std::shared_ptr<LogSink>& process_sink() {
-    static std::shared_ptr<LogSink> sink = std::make_shared<LogSink>();
+// Never destroyed, so that threads still logging while the process ends find it intact.
+const std::shared_ptr<LogSink>& process_sink() {
+    static const std::shared_ptr<LogSink>& sink = *new std::shared_ptr<LogSink>(std::make_shared<LogSink>());
     return sink;
 }
 
@@ -37,6 +39,7 @@ bool LogSink::enabled(Level level, std::string_view target) const {
 void LogSink::write(Level level, std::string_view target, std::string_view message) {
     if (!enabled(level, target)) return;
     const std::string text = log_text(level, target, message);
+    const platform::SigpipeGuard guard;  // a pipe whose reader left only loses the line
     (void)write_fully(error_fd_, text);  // one call for the whole line keeps it whole
     const std::lock_guard lock(mutex_);
     if (file_ < 0) return;
@@ -53,19 +56,10 @@ LogStamp LogSink::stamp_now() {
     return log_stamp_at(::time(nullptr));
 }
 
-void LogSink::set_file(int fd) {
-    const std::lock_guard lock(mutex_);
-    keep_file(fd);
-}
-
 void LogSink::open_file(const std::optional<std::filesystem::path>& logs) {
     const std::lock_guard lock(mutex_);
-    keep_file(logs ? open_log_file_in(*logs) : -1);
-}
-
-void LogSink::keep_file(int fd) {
     if (file_ >= 0) ::close(file_);
-    file_ = fd < 0 ? -1 : fd;
+    file_ = logs ? open_log_file_in(*logs) : -1;
 }
 
 void LogSink::flush() { const std::lock_guard lock(mutex_); }

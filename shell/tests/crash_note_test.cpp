@@ -4,12 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "file_contents.hpp"
 #include "platform/private_folder.hpp"
@@ -55,6 +58,20 @@ protected:
     // Missing folders above the data folder are made by the note.
     fs::path data() const { return folder_ / "xdg" / "share" / "works.kinema.tests"; }
 
+    // Waits for `pid` to end; one still running after a minute, blocked somewhere, is killed
+    // and counts as a failure.
+    static bool wait_for(pid_t pid, int& status) {
+        for (int tries = 0; tries < 6000; ++tries) {
+            const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+            if (ended != 0) return ended == pid;
+            ::usleep(10000);
+        }
+        ADD_FAILURE() << "the crash program hung";
+        ::kill(pid, SIGKILL);
+        (void)::waitpid(pid, &status, 0);
+        return false;
+    }
+
     Death run(const std::string& how) const {
         const std::string home = "HOME=" + (folder_ / "home").string();
         const std::string xdg = "XDG_DATA_HOME=" + (folder_ / "xdg" / "share").string();
@@ -65,12 +82,15 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         Death death;
+        int status = 0;
         const int spawned = ::posix_spawn(&death.pid, CRASH_PROGRAM, &actions, nullptr, argv, envp);
         posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        if (spawned != 0 || ::waitpid(death.pid, &status, 0) != death.pid) return death;
+        if (spawned != 0 || !wait_for(death.pid, status)) return death;
         death.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-        death.note = platform::testing::text_of(data() / "last-panic.txt");
+        // Only a regular file is read: opening a FIFO left there would wait for a writer.
+        if (fs::is_regular_file(fs::symlink_status(data() / "last-panic.txt"))) {
+            death.note = platform::testing::text_of(data() / "last-panic.txt");
+        }
         death.error_output = platform::testing::text_of(errors);
         return death;
     }
@@ -138,6 +158,41 @@ TEST_F(CrashNote, SamePlaceGivesTheSameLine) {
     const std::string segfault = read_note(run("segfault").note).scrambled;
     EXPECT_EQ(read_note(run("segfault").note).scrambled, segfault);
     EXPECT_NE(segfault, read_note(run("overflow").note).scrambled);
+}
+
+TEST_F(CrashNote, ReplacesWhateverIsAtItsName) {
+    const fs::path note = data() / "last-panic.txt";
+    const fs::path elsewhere = folder_ / "elsewhere.txt";
+    fs::create_directories(data());
+    std::ofstream(elsewhere) << "kept";
+    struct Case {
+        const char* what;
+        std::string how;
+        void (*plant)(const fs::path& note, const fs::path& elsewhere);
+    };
+    const Case cases[] = {
+        {"a link", "panic", [](const fs::path& at, const fs::path& to) { fs::create_symlink(to, at); }},
+        {"a FIFO", "panic", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a leftover temporary", "panic-over-leftover", [](const fs::path&, const fs::path&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(note);
+        c.plant(note, elsewhere);
+        const Death death = run(c.how);
+        EXPECT_EQ(death.signal, SIGABRT);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(note)));
+        const Note written = read_note(death.note);
+        EXPECT_EQ(written.first, "1.2.1 " + std::to_string(death.pid));
+        EXPECT_EQ(written.message, "the timeline lost track 42");
+        // Only the note is left in the folder.
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(data())) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_THAT(names, ::testing::ElementsAre("last-panic.txt"));
+    }
+    EXPECT_EQ(platform::testing::text_of(elsewhere), "kept");
 }
 
 }  // namespace

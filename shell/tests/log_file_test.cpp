@@ -63,5 +63,38 @@ TEST_F(LogFile, FailsWithoutAFolder) {
     EXPECT_EQ(open_log_file_in(logs()), -1);
 }
 
+TEST_F(LogFile, KeepsNothingButARegularFile) {
+    fs::create_directories(logs());
+    const fs::path log = logs() / "app.log";
+    const fs::path elsewhere = folder_ / "elsewhere.txt";
+    put(elsewhere, 3, 'e');
+    ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+    // Someone reads the FIFO, so opening it for writing would succeed at once.
+    const int reader = ::open((folder_ / "fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    struct Case {
+        const char* what;
+        void (*plant)(const fs::path& log, const fs::path& folder);
+    };
+    const Case cases[] = {
+        {"a FIFO with a reader", [](const fs::path& at, const fs::path& folder) { fs::rename(folder / "fifo", at); }},
+        {"a link to another file",
+         [](const fs::path& at, const fs::path& folder) { fs::create_symlink(folder / "elsewhere.txt", at); }},
+        {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+        // Last: before opening stopped waiting, this one hung.
+        {"a FIFO with no reader", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant(log, folder_.path());
+        const int fd = open_log_file_in(logs());
+        EXPECT_EQ(fd, -1);
+        if (fd >= 0) ::close(fd);
+        fs::remove(log);
+    }
+    ::close(reader);
+    EXPECT_EQ(platform::testing::text_of(elsewhere), "eee");
+}
+
 }  // namespace
 }  // namespace shell

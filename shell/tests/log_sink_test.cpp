@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "file_contents.hpp"
 #include "platform/private_folder.hpp"
+#include "scoped_env.hpp"
 
 namespace shell {
 namespace {
@@ -155,6 +158,86 @@ TEST_F(Sink, LinesFromSeveralThreadsStayWhole) {
         at = end + 1;
     }
     EXPECT_EQ(lines, 800u);
+}
+
+// A sink whose standard error lines go into a pipe, with its log file in a private folder.
+class PipedSink : public ::testing::Test {
+protected:
+    platform::PrivateFolder folder_ = platform::PrivateFolder::create("log-sink-pipe").value();
+    std::array<int, 2> pipe_ = make_pipe();
+    LogSink sink_{pipe_[1]};
+
+    ~PipedSink() override {
+        for (const int fd : pipe_) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    static std::array<int, 2> make_pipe() {
+        std::array<int, 2> fds{-1, -1};
+        if (::pipe2(fds.data(), O_CLOEXEC | O_NONBLOCK) != 0) ADD_FAILURE() << "no pipe";
+        return fds;
+    }
+    std::string log_file() const { return platform::testing::text_of(folder_ / "logs" / "app.log"); }
+    // Everything waiting in the pipe.
+    std::string drain() {
+        std::string text;
+        std::array<char, 4096> buffer;
+        for (ssize_t n; (n = ::read(pipe_[0], buffer.data(), buffer.size())) > 0;) text.append(buffer.data(), n);
+        return text;
+    }
+};
+
+TEST_F(PipedSink, AnErrorStreamWhoseReaderLeftLosesOnlyItsLines) {
+    sink_.open_file(folder_ / "logs");
+    ::close(pipe_[0]);
+    pipe_[0] = -1;
+    sink_.write(Level::Error, "kinema_app::editor", "first");  // EPIPE, and the process lives on
+    sink_.write(Level::Error, "kinema_app::editor", "second");
+    EXPECT_THAT(log_file(), MatchesRegex("[0-9: -]{19} \\[ERROR kinema_app::editor\\] first\n"
+                                         "[0-9: -]{19} \\[ERROR kinema_app::editor\\] second\n"));
+}
+
+TEST_F(PipedSink, RecordsAfterAFailedWriteAreTriedAgain) {
+    // Fill the pipe so that the next line cannot go in at all.
+    const std::string block(4096, 'x');
+    while (::write(pipe_[1], block.data(), block.size()) > 0) {
+    }
+    for (ssize_t n; (n = ::write(pipe_[1], "x", 1)) > 0;) {
+    }
+    sink_.write(Level::Error, "shell::update", "lost");
+    const std::string filler = drain();
+    EXPECT_EQ(filler.find_first_not_of('x'), std::string::npos);
+    sink_.write(Level::Error, "shell::update", "kept");
+    EXPECT_EQ(drain(), "[ERROR shell::update] kept\n");
+}
+
+// The process's time zone set for one test.
+class ScopedZone {
+public:
+    explicit ScopedZone(const char* zone) : env_("TZ", zone) { ::tzset(); }
+    ~ScopedZone() { ::tzset(); }  // after the environment is restored
+    ScopedZone(const ScopedZone&) = delete;
+    ScopedZone& operator=(const ScopedZone&) = delete;
+
+private:
+    testing::ScopedEnv env_;
+};
+
+TEST_F(Sink, FileLinesCarryTheLocalTime) {
+    const ScopedZone zone("UTC-3");  // three hours ahead of UTC
+    sink_.open_file(folder_ / "logs");
+    const std::time_t before = ::time(nullptr);
+    sink_.write(Level::Error, "kinema_app::editor", "stamped");
+    const std::time_t after = ::time(nullptr);
+    const std::string line = log_file();
+    bool matched = false;
+    for (std::time_t t = before; t <= after && !matched; ++t) {
+        const std::time_t ahead = t + 3 * 3600;
+        std::tm utc{};
+        ASSERT_NE(::gmtime_r(&ahead, &utc), nullptr);
+        matched = line == std::string(log_stamp(utc).text()) + "[ERROR kinema_app::editor] stamped\n";
+    }
+    EXPECT_TRUE(matched) << line;
 }
 
 }  // namespace

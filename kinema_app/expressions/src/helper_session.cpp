@@ -9,8 +9,8 @@
 #include "answer_reader.hpp"
 #include "evalbox/request.hpp"
 #include "evalbox/response.hpp"
+#include "platform/sigpipe_guard.hpp"
 #include "platform/utf8.hpp"
-#include "sigpipe_guard.hpp"
 
 namespace expressions {
 namespace {
@@ -93,7 +93,7 @@ HelperSession::Sent HelperSession::send(std::string_view request, AnswerBound bo
                                         std::chrono::steady_clock::duration limit) {
     answers_->expect(bound);
     input_->set_deadline(std::chrono::steady_clock::now() + limit);
-    SigpipeGuard guard;
+    platform::SigpipeGuard guard;
     if (evalbox::write_frame(*input_, request)) return Sent::Written;
     return input_->timed_out() ? Sent::TimedOut : Sent::Failed;
 }

@@ -15,8 +15,9 @@ namespace shell {
 // Installs the hook for all three ways to die: `shell::panic`'s hook (its default report on
 // the standard error stream no longer appears), the terminate handler (the previous one is
 // kept and never called) and the handlers of SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT,
-// which run on an alternate stack of the calling thread, write the note and let the signal
-// kill the process. Call it once, on the main thread, before other threads start.
+// which write the note and let the signal kill the process. Call it once, on the main thread,
+// before other threads start. Only the calling thread gets the alternate signal stack the
+// handlers run on: a stack overflow on any other thread kills the process with no note.
 void install_crash_note_hook();
 
 // The hook `shell::panic` runs: writes the note and gives true once the hook is installed;

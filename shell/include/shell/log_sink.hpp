@@ -54,7 +54,8 @@ LogStamp log_stamp_at(std::time_t seconds);
 
 // Opens "app.log" in `logs` for appending (folders created 0777, the file 0666, before the
 // creation mask), first renaming it to "app.1.log" when it is larger than 1 MiB. The
-// descriptor, or -1 when there is none.
+// descriptor, or -1 when there is none; a symbolic link, a FIFO or anything else that is not
+// a regular file at that name gives -1 without waiting.
 int open_log_file_in(const std::filesystem::path& logs);
 
 class LogSink final : public platform::log::Logger {
@@ -73,16 +74,14 @@ public:
     // lose the line and are not reported.
     void write(Level level, std::string_view target, std::string_view message) override;
 
-    // Under the lock: keeps `fd` (or none for -1) as the log file, closing the one held.
-    void set_file(int fd);
-    // Under the lock: `set_file(open_log_file_in(*logs))`, or no file without `logs`.
+    // Under the lock: keeps `open_log_file_in(*logs)` as the log file, or none without `logs`,
+    // closing the one held.
     void open_file(const std::optional<std::filesystem::path>& logs);
     // Lines go straight to the descriptor: this only takes and releases the lock.
     void flush();
 
 private:
     LogStamp stamp_now();
-    void keep_file(int fd);  // under mutex_
 
     const int error_fd_;
     std::atomic<Level> max_level_{Level::Warn};

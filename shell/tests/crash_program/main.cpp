@@ -1,6 +1,9 @@
 // Dies in the way its argument names, with the crash note hook installed, so that a test can
-// read the note it leaves: panic, panic-elsewhere, panic-lines, throw, throw-string, throw-int,
-// abort, segfault, overflow.
+// read the note it leaves: panic, panic-elsewhere, panic-lines, panic-over-leftover (a FIFO left
+// where its note's temporary goes), throw, throw-string, throw-int, abort, segfault, overflow.
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -8,6 +11,7 @@
 #include <string_view>
 
 #include "shell/crash_note.hpp"
+#include "shell/data_folder.hpp"
 #include "shell/panic.hpp"
 #include "test_app.hpp"
 
@@ -34,6 +38,11 @@ int main(int argc, char** argv) {
     if (how == "panic") shell::panic("the timeline lost track " + std::to_string(42));
     if (how == "panic-elsewhere") shell::panic("the timeline lost track 42");
     if (how == "panic-lines") shell::panic("first line\nsecond line");
+    if (how == "panic-over-leftover") {
+        const std::string leftover = (*shell::data_dir() / "last-panic.txt.").string() + std::to_string(::getpid()) + ".tmp";
+        if (::mkfifo(leftover.c_str(), 0600) != 0) return 4;
+        shell::panic("the timeline lost track 42");
+    }
     if (how == "throw") throw std::runtime_error("the render graph has a cycle");
     if (how == "throw-string") throw std::string("an owned text");
     if (how == "throw-int") throw 7;

@@ -1,11 +1,11 @@
-#include "sigpipe_guard.hpp"
+#include "platform/sigpipe_guard.hpp"
 
 #include <pthread.h>
 
 #include <cerrno>
 #include <ctime>
 
-namespace expressions {
+namespace platform {
 namespace {
 
 sigset_t only_sigpipe() {
@@ -39,4 +39,4 @@ SigpipeGuard::~SigpipeGuard() {
     ::pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
 }
 
-}  // namespace expressions
+}  // namespace platform

@@ -5,7 +5,7 @@
 
 #include <signal.h>
 
-namespace expressions {
+namespace platform {
 
 class SigpipeGuard {
 public:
@@ -19,4 +19,4 @@ private:
     bool was_pending_ = false;
 };
 
-}  // namespace expressions
+}  // namespace platform
