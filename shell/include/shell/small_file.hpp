@@ -19,8 +19,11 @@ inline constexpr std::size_t kSmallFileLimit = std::size_t{1} << 20;
 // Creates the target's folder with its missing parents, writes `text` to "<target>.tmp"
 // (created or emptied, mode 0666 before the creation mask), flushes it to the device,
 // closes it and renames it over the target. A target without a parent folder fails with
-// "no parent directory". On failure the target keeps its content; a temporary file that
-// was created may stay behind.
+// "no parent directory". A link or anything else that is no regular file (a FIFO, a
+// device) at the temporary's name is neither waited on nor written: the write fails with
+// the system's error, or with "the temporary file is not a regular file" where it could be
+// opened. On failure the target keeps its content; a temporary file that was created may
+// stay behind.
 [[nodiscard]] platform::FileResult<void> write_small_file(const std::filesystem::path& target, std::string_view text);
 
 // The whole content of a regular file of at most `limit` bytes; none when it is missing,
