@@ -12,7 +12,7 @@
 namespace shell {
 namespace {
 
-using testing::ScopedEnv;
+using platform::testing::ScopedEnv;
 
 std::string database_home() {
     const passwd* entry = ::getpwuid(::getuid());
