@@ -77,4 +77,12 @@ std::optional<std::string> read_small_file(const std::filesystem::path& path, st
     return text;
 }
 
+std::optional<platform::json::Value> read_json_file(const std::filesystem::path& path) {
+    const std::optional<std::string> text = read_small_file(path);
+    if (!text) return std::nullopt;
+    auto tree = platform::json::parse(*text);
+    if (!tree) return std::nullopt;
+    return std::move(*tree);
+}
+
 }  // namespace shell

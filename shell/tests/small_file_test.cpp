@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "expected_matchers.hpp"
 #include "file_contents.hpp"
@@ -82,6 +83,20 @@ TEST_F(SmallFile, ReadsOnlyRegularFilesWithinTheLimit) {
     EXPECT_EQ(read_small_file(dir() / "missing"), std::nullopt);
     ASSERT_EQ(::mkfifo((dir() / "fifo").c_str(), 0600), 0);
     EXPECT_EQ(read_small_file(dir() / "fifo"), std::nullopt);  // returns at once, no writer needed
+}
+
+TEST_F(SmallFile, ReadsJsonOnlyWithinTheLimit) {
+    const fs::path file = dir() / "f.json";
+    ASSERT_TRUE(write_small_file(file, "[1]" + std::string(kSmallFileLimit - 3, ' ')));
+    const auto tree = read_json_file(file);
+    ASSERT_TRUE(tree.has_value());
+    EXPECT_EQ(tree->size(), 1u);
+
+    ASSERT_TRUE(write_small_file(file, "[1]" + std::string(kSmallFileLimit - 2, ' ')));
+    EXPECT_FALSE(read_json_file(file).has_value());
+    ASSERT_TRUE(write_small_file(file, "[1"));
+    EXPECT_FALSE(read_json_file(file).has_value());
+    EXPECT_FALSE(read_json_file(dir() / "missing.json").has_value());
 }
 
 }  // namespace
