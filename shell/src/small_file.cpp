@@ -39,7 +39,9 @@ platform::FileResult<void> write_small_file(const std::filesystem::path& target,
     });
     struct stat st {};
     if (::fstat(fd, &st) != 0) return tl::unexpected(last_error());
-    if (!S_ISREG(st.st_mode)) return tl::unexpected(platform::FileError::other("the temporary file is not a regular file"));
+    if (!S_ISREG(st.st_mode)) {
+        return tl::unexpected(platform::FileError::other("the temporary file is not a regular file"));
+    }
     if (::ftruncate(fd, 0) != 0) return tl::unexpected(last_error());
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     if (auto written = platform::write_all(fd, bytes); !written) return tl::unexpected(std::move(written.error()));
