@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,8 +11,10 @@
 #include "media-core/movie_writer.hpp"
 #include "media-core/probe.hpp"
 #include "movie_maker.hpp"
+#include "scoped_env.hpp"
 
 using platform::testing::FailsWith;
+using platform::testing::ScopedEnv;
 using platform::testing::Succeeded;
 
 namespace {
@@ -275,24 +276,11 @@ struct Reports final : MovieProgress {
     bool is_cancelled() const override { return values.size() >= cancel_at; }
 };
 
-// Points the system's temporary folder at a folder of the test for its lifetime, so that
-// whatever an encoder leaves there shows.
-struct TemporaryFolderAt {
-    explicit TemporaryFolderAt(const fs::path& folder) {
-        if (const char* old = std::getenv("TMPDIR")) previous = old;
-        ::setenv("TMPDIR", folder.c_str(), 1);
-    }
-    ~TemporaryFolderAt() {
-        if (previous) ::setenv("TMPDIR", previous->c_str(), 1);
-        else ::unsetenv("TMPDIR");
-    }
-    std::optional<std::string> previous;
-};
-
 struct MultiPass : Folder {
     void SetUp() override { fs::create_directory(scratch); }
     fs::path scratch = folder.path() / "tmp";
-    TemporaryFolderAt temporary{scratch};
+    // The system's temporary folder, so that whatever an encoder leaves there shows.
+    ScopedEnv temporary{"TMPDIR", scratch.c_str()};
     bool scratch_empty() const { return fs::is_empty(scratch); }
     static bool stats_in_working_folder() {
         for (const auto& e : fs::directory_iterator(fs::current_path())) {
@@ -395,7 +383,7 @@ TEST_F(MultiPass, TheFinalRunReadsTheAnalysis) {
 TEST_F(MultiPass, AnyTemporaryFolderSettingServesTwoPasses) {
     for (const char* tmpdir : {"/nonexistent-folder", "."}) {
         SCOPED_TRACE(tmpdir);
-        const TemporaryFolderAt temporary_elsewhere{tmpdir};
+        const ScopedEnv temporary_elsewhere{"TMPDIR", tmpdir};
         const MovieSettings s = two_pass_settings(VideoCodec::H264);
         Reports progress;
         std::optional<MovieReport> report;

@@ -1,28 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-
 #include "platform/temporary_folder.hpp"
+#include "scoped_env.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Sets TMPDIR for the scope, the variable the system's temporary folder is read from.
-struct TmpdirAs {
-    explicit TmpdirAs(const char* value) {
-        if (const char* old = std::getenv("TMPDIR")) previous = old;
-        if (value) ::setenv("TMPDIR", value, 1);
-        else ::unsetenv("TMPDIR");
-    }
-    ~TmpdirAs() {
-        if (previous) ::setenv("TMPDIR", previous->c_str(), 1);
-        else ::unsetenv("TMPDIR");
-    }
-    std::optional<std::string> previous;
-};
+using platform::testing::ScopedEnv;
 
 TEST(TemporaryFolder, IsTheNamedFolderOrElseTmp) {
     const fs::path here = fs::current_path();
@@ -36,7 +21,7 @@ TEST(TemporaryFolder, IsTheNamedFolderOrElseTmp) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tmpdir);
-        const TmpdirAs tmpdir(c.tmpdir);
+        const ScopedEnv tmpdir("TMPDIR", c.tmpdir);  // where the system's temporary folder is read from
         EXPECT_EQ(platform::temporary_folder(), c.expected);
     }
 }

@@ -16,9 +16,7 @@ namespace json = platform::json;
 LearnedGuides read_learned_guides() {
     const std::optional<std::filesystem::path> folder = data_dir();
     if (!folder) return {};
-    const std::optional<std::string> text = read_small_file(*folder / "learned.json");
-    if (!text) return {};
-    const auto tree = json::parse(*text);
+    const std::optional<json::Value> tree = read_json_file(*folder / "learned.json");
     if (!tree) return {};
     auto ids = json::read_list(*tree, json::ReadStyle{}, json::read_string);
     if (!ids) return {};

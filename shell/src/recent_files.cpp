@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "path_components.hpp"
+#include "path_text.hpp"
 #include "platform/json.hpp"
 #include "platform/json_pretty.hpp"
 #include "platform/json_read.hpp"
-#include "platform/utf8.hpp"
 #include "shell/data_folder.hpp"
 #include "shell/small_file.hpp"
 
@@ -56,10 +56,9 @@ void remember_recent_file(std::vector<fs::path>& list, fs::path path, std::uint6
 platform::FileResult<void> save_recent_files(const std::vector<fs::path>& list, const fs::path& data_dir) {
     json::Value paths = json::Value::array(list.size());
     for (const fs::path& path : list) {
-        if (!platform::is_utf8(path.native())) {
-            return tl::unexpected(platform::FileError::other("path contains invalid UTF-8 characters"));
-        }
-        (void)paths.push_back(json::Value(path.native()));  // an array takes every element
+        auto text = utf8_path_text(path);
+        if (!text) return tl::unexpected(std::move(text.error()));
+        (void)paths.push_back(json::Value(*text));  // an array takes every element
     }
     json::Value record = json::Value::object(1);
     record[kPathsKey] = std::move(paths);
@@ -69,11 +68,7 @@ platform::FileResult<void> save_recent_files(const std::vector<fs::path>& list, 
 std::vector<fs::path> load_recent_files() {
     const std::optional<fs::path> folder = data_dir();
     if (!folder) return {};
-    const std::optional<std::string> text = read_small_file(*folder / kFileName);
-    if (!text) return {};
-    const auto tree = json::parse(*text);
-    if (!tree) return {};
-    const auto record = json::read_whole(*tree, kShape, json::ReadStyle{});
+    const std::optional<RecentFiles> record = read_json_file(*folder / kFileName, kShape);
     if (!record) return {};
     std::vector<fs::path> list;
     for (auto it = record->paths.rbegin(); it != record->paths.rend(); ++it) {

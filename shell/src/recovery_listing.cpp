@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "recovery_note.hpp"
-#include "shell/small_file.hpp"
 
 namespace shell::recovery {
 
@@ -51,9 +50,7 @@ std::int64_t modified_seconds(const fs::path& path) {
 }
 
 std::optional<RecoveryEntry> read_entry(const fs::path& folder, const Candidate& candidate) {
-    const std::optional<std::string> text = read_small_file(candidate.note);
-    if (!text) return std::nullopt;
-    std::optional<Info> info = parse_note(*text);
+    std::optional<Info> info = read_note(candidate.note);
     if (!info) return std::nullopt;
     return RecoveryEntry{folder, candidate.companion, candidate.note, std::move(*info)};
 }

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <string>
 
+#include "path_text.hpp"
 #include "platform/json.hpp"
 #include "platform/json_pretty.hpp"
 #include "platform/json_read.hpp"
-#include "platform/utf8.hpp"
 #include "shell/session_folder.hpp"
 #include "shell/small_file.hpp"
 
@@ -47,10 +47,9 @@ bool is_id_stem(std::string_view stem) {
 platform::FileResult<std::string> note_text(const Info& info) {
     json::Value original;
     if (info.original) {
-        if (!platform::is_utf8(info.original->native())) {
-            return tl::unexpected(platform::FileError::other("path contains invalid UTF-8 characters"));
-        }
-        original = json::Value(info.original->native());
+        auto text = utf8_path_text(*info.original);
+        if (!text) return tl::unexpected(std::move(text.error()));
+        original = json::Value(*text);
     }
     json::Value note = json::Value::object(3);
     note[kName] = info.name;
@@ -59,13 +58,7 @@ platform::FileResult<std::string> note_text(const Info& info) {
     return json::dump_pretty(note);
 }
 
-std::optional<Info> parse_note(std::string_view text) {
-    const auto tree = json::parse(text);
-    if (!tree) return std::nullopt;
-    auto info = json::read_whole(*tree, kShape, json::ReadStyle{});
-    if (!info) return std::nullopt;
-    return std::move(*info);
-}
+std::optional<Info> read_note(const std::filesystem::path& note) { return read_json_file(note, kShape); }
 
 void write_recovery_info(std::uint32_t id, const Info& info) {
     const SessionFolder* session = session_folder();

@@ -1,6 +1,7 @@
 #pragma once
 // The stored form of a recovery note and the names of an id's files.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,8 @@ bool is_id_stem(std::string_view stem);
 // Fails with "path contains invalid UTF-8 characters" for an original that is not UTF-8.
 platform::FileResult<std::string> note_text(const Info& info);
 
-// The note read from its text: an object (unknown keys skipped, a repeated key refused) or
-// an array of the three fields; none when it is anything else.
-std::optional<Info> parse_note(std::string_view text);
+// The note read from its file: an object (unknown keys skipped, a repeated key refused) or
+// an array of the three fields; none when it is anything else or cannot be read.
+std::optional<Info> read_note(const std::filesystem::path& note);
 
 }  // namespace shell::recovery

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <span>
 #include <system_error>
 
+#include "platform/atomic_file.hpp"
 #include "platform/scope_guard.hpp"
-#include "write_fully.hpp"
 
 namespace shell {
 
@@ -27,13 +29,22 @@ platform::FileResult<void> write_small_file(const std::filesystem::path& target,
 
     std::filesystem::path temporary = target;
     temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Never through a link and never waiting on a FIFO; emptied only once it is known to be
+    // a regular file.
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return tl::unexpected(last_error());
     bool open = true;
     const platform::ScopeGuard close_once([&] {
         if (open) ::close(fd);
     });
-    if (!write_fully(fd, text)) return tl::unexpected(last_error());
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return tl::unexpected(last_error());
+    if (!S_ISREG(st.st_mode)) {
+        return tl::unexpected(platform::FileError::other("the temporary file is not a regular file"));
+    }
+    if (::ftruncate(fd, 0) != 0) return tl::unexpected(last_error());
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (auto written = platform::write_all(fd, bytes); !written) return tl::unexpected(std::move(written.error()));
     int synced = 0;
     while ((synced = ::fsync(fd)) != 0 && errno == EINTR) {
     }
@@ -66,6 +77,14 @@ std::optional<std::string> read_small_file(const std::filesystem::path& path, st
     if (got == text.size()) return std::nullopt;
     text.resize(got);
     return text;
+}
+
+std::optional<platform::json::Value> read_json_file(const std::filesystem::path& path) {
+    const std::optional<std::string> text = read_small_file(path);
+    if (!text) return std::nullopt;
+    auto tree = platform::json::parse(*text);
+    if (!tree) return std::nullopt;
+    return std::move(*tree);
 }
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "scoped_env.hpp"
@@ -12,11 +13,14 @@
 namespace shell {
 namespace {
 
-using testing::ScopedEnv;
+using platform::testing::ScopedEnv;
 
-std::string database_home() {
+// The data folder under the user database's home, none where the uid has no entry there
+// (as in many containers).
+std::optional<std::string> data_under_database_home() {
     const passwd* entry = ::getpwuid(::getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+    if (entry == nullptr || entry->pw_dir == nullptr || *entry->pw_dir == '\0') return std::nullopt;
+    return std::string(entry->pw_dir) + "/.local/share/works.kinema.tests";
 }
 
 TEST(DataFolder, FollowsTheEnvironment) {
@@ -24,7 +28,7 @@ TEST(DataFolder, FollowsTheEnvironment) {
     struct Case {
         const char* home;
         const char* xdg;
-        std::string data;
+        std::optional<std::string> data;
     };
     const Case cases[] = {
         {"/home/ann", nullptr, "/home/ann/.local/share/works.kinema.tests"},
@@ -32,15 +36,23 @@ TEST(DataFolder, FollowsTheEnvironment) {
         {"/home/ann", "/xdg/data", "/xdg/data/works.kinema.tests"},
         {"/home/ann", "", "/home/ann/.local/share/works.kinema.tests"},
         {"/home/ann", "relative/data", "/home/ann/.local/share/works.kinema.tests"},
-        {"", nullptr, database_home() + "/.local/share/works.kinema.tests"},
+        {"", nullptr, data_under_database_home()},
+        {nullptr, nullptr, data_under_database_home()},
+        {nullptr, "/xdg/data", "/xdg/data/works.kinema.tests"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("HOME=") + c.home);
+        SCOPED_TRACE(std::string("HOME=") + (c.home ? c.home : "(unset)") +
+                     " XDG_DATA_HOME=" + (c.xdg ? c.xdg : "(unset)"));
         const ScopedEnv home("HOME", c.home);
         const ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        ASSERT_TRUE(data_dir().has_value());
-        EXPECT_EQ(data_dir()->lexically_normal(), std::filesystem::path(c.data).lexically_normal());
-        EXPECT_EQ(*logs_dir(), *data_dir() / "logs");
+        const std::optional<std::filesystem::path> data = data_dir();
+        ASSERT_EQ(data.has_value(), c.data.has_value());
+        if (!data) {
+            EXPECT_EQ(logs_dir(), std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(data->lexically_normal(), std::filesystem::path(*c.data).lexically_normal());
+        EXPECT_EQ(logs_dir(), *data / "logs");
     }
 }
 

@@ -21,7 +21,7 @@ protected:
     void store(std::string_view text) { ASSERT_TRUE(write_small_file(*data_dir() / "learned.json", text)); }
 
     platform::PrivateFolder folder_ = platform::PrivateFolder::create("learned").value();
-    shell::testing::ScopedEnv xdg_{"XDG_DATA_HOME", folder_.path().c_str()};
+    platform::testing::ScopedEnv xdg_{"XDG_DATA_HOME", folder_.path().c_str()};
 };
 
 TEST_F(LearnedGuidesFile, ReadsAnArrayOfStringsOrNothing) {

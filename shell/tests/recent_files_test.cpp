@@ -107,7 +107,7 @@ protected:
     fs::path file() const { return data() / "recent.json"; }
 
     platform::PrivateFolder folder_ = platform::PrivateFolder::create("recent").value();
-    shell::testing::ScopedEnv xdg_{"XDG_DATA_HOME", folder_.path().c_str()};
+    platform::testing::ScopedEnv xdg_{"XDG_DATA_HOME", folder_.path().c_str()};
 };
 
 TEST_F(RecentFilesFolder, SavesTheExactLayout) {

@@ -1,15 +1,19 @@
 #include "shell/recovery.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "file_contents.hpp"
 #include "platform/private_folder.hpp"
+#include "scoped_env.hpp"
 #include "shell/session_folder.hpp"
 #include "shell/small_file.hpp"
+#include "test_app.hpp"
 
 namespace shell::recovery {
 namespace {
@@ -21,7 +25,8 @@ using platform::testing::text_of;
 // and empties it first.
 class RecoveryNotes : public ::testing::Test {
 protected:
-    RecoveryNotes() {
+    RecoveryNotes() { clear(); }
+    static void clear() {
         for (const auto& entry : fs::directory_iterator(dir())) fs::remove_all(entry.path());
     }
     static const fs::path& dir() {
@@ -65,40 +70,61 @@ TEST_F(RecoveryNotes, WrittenNotesListBack) {
 TEST_F(RecoveryNotes, RemovesOnlyTheIdsFilesAndFollowsNoLink) {
     const platform::PrivateFolder outside = platform::PrivateFolder::create("outside").value();
     ASSERT_TRUE(write_small_file(outside / "keep.txt", "keep"));
-    for (const char* name : {"4.json", "4.pdf", "4.journal/part", "5.json", "5.journal/part", "44.json"}) {
-        ASSERT_TRUE(write_small_file(dir() / name, "x"));
-    }
-    fs::create_directory_symlink(outside.path(), dir() / "4.journal" / "link");
+    struct Case {
+        const char* what;
+        std::uint32_t id;
+        std::vector<std::string> files;
+        const char* link;  // a link to the outside folder, made after the files
+        std::vector<std::string> gone;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {"the note, the file and the journal with a link inside",
+         4,
+         {"4.json", "4.pdf", "4.journal/part", "5.json", "5.journal/part", "44.json"},
+         "4.journal/link",
+         {"4.json", "4.pdf", "4.journal"},
+         {"5.json", "5.journal/part", "44.json"}},
+        {"a journal that is a link", 3, {"3.json"}, "3.journal", {"3.json", "3.journal"}, {}},
+        {"an id without files", 6, {"5.json"}, nullptr, {}, {"5.json"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear();
+        for (const std::string& name : c.files) ASSERT_TRUE(write_small_file(dir() / name, "x"));
+        if (c.link != nullptr) fs::create_directory_symlink(outside.path(), dir() / c.link);
 
-    remove_recovery_files(4);
-    remove_recovery_files(6);  // has no files
-    EXPECT_FALSE(fs::exists(dir() / "4.json"));
-    EXPECT_FALSE(fs::exists(dir() / "4.pdf"));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(dir() / "4.journal")));
-    for (const char* name : {"5.json", "5.journal/part", "44.json"}) EXPECT_TRUE(fs::exists(dir() / name)) << name;
-    EXPECT_EQ(text_of(outside / "keep.txt"), "keep");
+        remove_recovery_files(c.id);
+        for (const std::string& name : c.gone) EXPECT_FALSE(fs::exists(fs::symlink_status(dir() / name))) << name;
+        for (const std::string& name : c.kept) EXPECT_TRUE(fs::exists(dir() / name)) << name;
+        EXPECT_EQ(text_of(outside / "keep.txt"), "keep");
+    }
 }
 
-TEST_F(RecoveryNotes, RemovesAJournalThatIsALinkAsTheLink) {
-    const platform::PrivateFolder outside = platform::PrivateFolder::create("outside").value();
-    ASSERT_TRUE(write_small_file(outside / "keep.txt", "keep"));
-    fs::create_directory_symlink(outside.path(), dir() / "3.journal");
-    remove_recovery_files(3);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(dir() / "3.journal")));
-    EXPECT_EQ(text_of(outside / "keep.txt"), "keep");
+// Without a session folder, writing and removing touch neither the current folder nor the
+// data folder. The exit code says what went wrong.
+int write_and_remove_without_session_folder() {
+    if (session_folder() != nullptr) return 2;
+    shell::testing::test_app();
+    const auto folder = platform::PrivateFolder::create("no-session");
+    if (!folder || ::chdir(folder->path().c_str()) != 0) return 3;
+    const platform::testing::ScopedEnv home("HOME", folder->path().c_str());
+    const platform::testing::ScopedEnv xdg("XDG_DATA_HOME", folder->path().c_str());
+    if (!write_small_file(*folder / "1.json", "kept")) return 3;
+
+    write_recovery_info(1, Info{"Doc", std::nullopt, 1});
+    write_recovery_info(2, Info{"Doc", std::nullopt, 1});
+    remove_recovery_files(1);
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder->path())) left.push_back(entry.path());
+    const bool untouched = left == std::vector<fs::path>{*folder / "1.json"} && text_of(*folder / "1.json") == "kept";
+    return ::chdir("/") == 0 && untouched ? 0 : 4;
 }
 
 // Runs in a fresh process of its own, where no session folder was set.
 TEST(RecoveryNotesWithoutSessionFolder, DoNothing) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            if (session_folder() != nullptr) std::_Exit(2);
-            write_recovery_info(1, Info{"Doc", std::nullopt, 1});
-            remove_recovery_files(1);
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(write_and_remove_without_session_folder()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "shell/small_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "expected_matchers.hpp"
 #include "file_contents.hpp"
@@ -43,6 +46,34 @@ TEST_F(SmallFile, FailureKeepsTheOldContent) {
     EXPECT_EQ(read_small_file(target), "old");
 }
 
+// A FIFO must not block the writer (with or without a reader at its other end) and a link
+// must not redirect the write; either way the target keeps its content.
+TEST_F(SmallFile, RefusesATemporaryThatIsNoRegularFile) {
+    const fs::path target = dir() / "recent.json";
+    const fs::path temporary = dir() / "recent.json.tmp";
+    const fs::path outside = dir() / "outside.txt";
+    ASSERT_TRUE(write_small_file(target, "old"));
+    ASSERT_TRUE(write_small_file(outside, "outside"));
+
+    ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
+    EXPECT_FALSE(write_small_file(target, "new"));
+    {
+        const int reader = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        const auto written = write_small_file(target, "new");
+        ::close(reader);
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error().display(), "the temporary file is not a regular file");
+    }
+    EXPECT_EQ(read_small_file(target), "old");
+    fs::remove(temporary);
+
+    fs::create_symlink(outside, temporary);
+    EXPECT_FALSE(write_small_file(target, "new"));
+    EXPECT_EQ(read_small_file(target), "old");
+    EXPECT_EQ(read_small_file(outside), "outside");
+}
+
 TEST_F(SmallFile, ReadsOnlyRegularFilesWithinTheLimit) {
     const fs::path file = dir() / "f";
     ASSERT_TRUE(write_small_file(file, "12345"));
@@ -52,6 +83,20 @@ TEST_F(SmallFile, ReadsOnlyRegularFilesWithinTheLimit) {
     EXPECT_EQ(read_small_file(dir() / "missing"), std::nullopt);
     ASSERT_EQ(::mkfifo((dir() / "fifo").c_str(), 0600), 0);
     EXPECT_EQ(read_small_file(dir() / "fifo"), std::nullopt);  // returns at once, no writer needed
+}
+
+TEST_F(SmallFile, ReadsJsonOnlyWithinTheLimit) {
+    const fs::path file = dir() / "f.json";
+    ASSERT_TRUE(write_small_file(file, "[1]" + std::string(kSmallFileLimit - 3, ' ')));
+    const auto tree = read_json_file(file);
+    ASSERT_TRUE(tree.has_value());
+    EXPECT_EQ(tree->size(), 1u);
+
+    ASSERT_TRUE(write_small_file(file, "[1]" + std::string(kSmallFileLimit - 2, ' ')));
+    EXPECT_FALSE(read_json_file(file).has_value());
+    ASSERT_TRUE(write_small_file(file, "[1"));
+    EXPECT_FALSE(read_json_file(file).has_value());
+    EXPECT_FALSE(read_json_file(dir() / "missing.json").has_value());
 }
 
 }  // namespace

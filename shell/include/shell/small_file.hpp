@@ -1,15 +1,18 @@
 #pragma once
 // The shell's small files in the data folder ("recent.json", recovery notes,
 // "update-check.json", ...): written whole through a sibling named like the target with
-// ".tmp" appended, and read whole under a size limit.
+// ".tmp" appended, and read whole under a size limit, the JSON ones parsed as well.
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/file_error.hpp"
+#include "platform/json.hpp"
+#include "platform/json_read.hpp"
 
 namespace shell {
 
@@ -19,12 +22,28 @@ inline constexpr std::size_t kSmallFileLimit = std::size_t{1} << 20;
 // Creates the target's folder with its missing parents, writes `text` to "<target>.tmp"
 // (created or emptied, mode 0666 before the creation mask), flushes it to the device,
 // closes it and renames it over the target. A target without a parent folder fails with
-// "no parent directory". On failure the target keeps its content; a temporary file that
-// was created may stay behind.
+// "no parent directory". A link or anything else that is no regular file (a FIFO, a
+// device) at the temporary's name is neither waited on nor written: the write fails with
+// the system's error, or with "the temporary file is not a regular file" where it could be
+// opened. On failure the target keeps its content; a temporary file that was created may
+// stay behind.
 [[nodiscard]] platform::FileResult<void> write_small_file(const std::filesystem::path& target, std::string_view text);
 
 // The whole content of a regular file of at most `limit` bytes; none when it is missing,
 // unreadable, not a regular file or larger.
 std::optional<std::string> read_small_file(const std::filesystem::path& path, std::size_t limit = kSmallFileLimit);
+
+// The JSON tree of a small file; none when it cannot be read or holds no JSON text.
+std::optional<platform::json::Value> read_json_file(const std::filesystem::path& path);
+
+// The record of `shape` held by a small JSON file; none on any failure.
+template <class R>
+std::optional<R> read_json_file(const std::filesystem::path& path, const platform::json::RecordShape<R>& shape) {
+    const std::optional<platform::json::Value> tree = read_json_file(path);
+    if (!tree) return std::nullopt;
+    auto record = platform::json::read_whole(*tree, shape, platform::json::ReadStyle{});
+    if (!record) return std::nullopt;
+    return std::move(*record);
+}
 
 }  // namespace shell

@@ -43,8 +43,8 @@ std::uint64_t read_stamp_text(std::string_view text) {
 std::uint64_t read_stamp() {
     const auto folder = data_dir();
     if (!folder) return 0;
-    const auto text = read_small_file(*folder / kStampFile);
-    return text ? read_stamp_text(*text) : 0;
+    const std::optional<Stamp> stamp = read_json_file(*folder / kStampFile, kStampShape);
+    return stamp ? stamp->last_check : 0;
 }
 
 void write_stamp(std::uint64_t last_check) {

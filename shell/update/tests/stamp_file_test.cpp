@@ -50,7 +50,7 @@ TEST(StampFile, LivesInTheDataFolderAndMissingReadsAsZero) {
     testing::test_app();
     auto data = platform::PrivateFolder::create("stamp");
     ASSERT_TRUE(data.has_value());
-    const testing::ScopedEnv xdg("XDG_DATA_HOME", data->path().c_str());
+    const platform::testing::ScopedEnv xdg("XDG_DATA_HOME", data->path().c_str());
     const auto file = data->path() / "works.kinema.tests" / "update-check.json";
 
     EXPECT_EQ(read_stamp(), 0u);

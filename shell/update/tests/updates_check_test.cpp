@@ -32,6 +32,7 @@ using namespace std::chrono_literals;
 using platform::log::Level;
 using platform::testing::CapturedLog;
 using platform::testing::LogLine;
+using platform::testing::ScopedEnv;
 
 constexpr auto kPatience = 5s;
 constexpr ScheduleWaits kNoSchedule{1h, 1h};
@@ -152,8 +153,8 @@ protected:
 
     platform::FileResult<platform::PrivateFolder> data = platform::PrivateFolder::create("updates-data");
     platform::FileResult<platform::PrivateFolder> temp = platform::PrivateFolder::create("updates-tmp");
-    testing::ScopedEnv xdg{"XDG_DATA_HOME", data->path().c_str()};
-    testing::ScopedEnv tmpdir{"TMPDIR", temp->path().c_str()};
+    ScopedEnv xdg{"XDG_DATA_HOME", data->path().c_str()};
+    ScopedEnv tmpdir{"TMPDIR", temp->path().c_str()};
     std::vector<std::shared_ptr<Requests>> requests_;
 };
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace shell::testing {
+namespace platform::testing {
 
 class ScopedEnv {
 public:
@@ -26,4 +26,4 @@ private:
     std::optional<std::string> old_;
 };
 
-}  // namespace shell::testing
+}  // namespace platform::testing
