@@ -215,12 +215,15 @@ TEST_F(PipedSink, RecordsAfterAFailedWriteAreTriedAgain) {
 class ScopedZone {
 public:
     explicit ScopedZone(const char* zone) : env_("TZ", zone) { ::tzset(); }
-    ~ScopedZone() { ::tzset(); }  // after the environment is restored
     ScopedZone(const ScopedZone&) = delete;
     ScopedZone& operator=(const ScopedZone&) = delete;
 
 private:
-    testing::ScopedEnv env_;
+    // Destroyed after `env_`, so the zone is read again once the variable is restored.
+    struct ZoneReread {
+        ~ZoneReread() { ::tzset(); }
+    } reread_;
+    platform::testing::ScopedEnv env_;
 };
 
 TEST_F(Sink, FileLinesCarryTheLocalTime) {
