@@ -61,7 +61,8 @@ std::string describe(const Value& v, const ReadStyle& style) {
 
 ReadError missing_field(std::string_view key) { return {"missing field `" + std::string(key) + "`"}; }
 
-ReadError duplicate_field(std::string_view key) { return {"duplicate field `" + std::string(key) + "`"}; }
+// A key or a name that came from the input is escaped: it may reach a log line.
+ReadError duplicate_field(std::string_view key) { return {"duplicate field `" + debug_escaped(key) + "`"}; }
 
 ReadError invalid_type(const Value& found, std::string_view expected, const ReadStyle& style) {
     return {"invalid type: " + describe(found, style) + ", expected " + std::string(expected)};
@@ -89,11 +90,11 @@ std::string expected_names(std::span<const std::string_view> names) {
 }
 
 ReadError unknown_variant(std::string_view name, std::span<const std::string_view> names) {
-    return {"unknown variant `" + std::string(name) + "`, expected " + expected_names(names)};
+    return {"unknown variant `" + debug_escaped(name) + "`, expected " + expected_names(names)};
 }
 
 ReadError unknown_field(std::string_view key, std::span<const std::string_view> names) {
-    return {"unknown field `" + std::string(key) + "`, expected " + expected_names(names)};
+    return {"unknown field `" + debug_escaped(key) + "`, expected " + expected_names(names)};
 }
 
 std::string surplus_expected(std::size_t field_count, const ReadStyle& style) {

@@ -218,6 +218,25 @@ TEST(JsonRead, RefusesUnknownFieldsWhereTheShapeSaysSo) {
     EXPECT_EQ(unknown_field("c", two).message, "unknown field `c`, expected `a` or `b`");
 }
 
+// A name from the input may reach a log line: a line break or a terminal escape in it must
+// not start a line or a sequence of its own.
+TEST(JsonRead, EscapesNamesTakenFromTheInput) {
+    const RecordShape<Loopish> strict{"struct Loopish", Forms::ObjectOnly, kLoopishFields, nullptr,
+                                      UnknownKeys::Refuse};
+    Loopish l;
+    auto field = read_record(js(R"({"x\nERROR forged\u001b[2J": 1})"), strict, l, kUnit);
+    EXPECT_EQ(field ? "" : field.error().message,
+              "unknown field `x\\nERROR forged\\u{1b}[2J`, expected one of `speed`, `label`, `count`");
+
+    static constexpr std::string_view words[] = {"a"};
+    auto variant = read_word(js(R"("b\n\u001b")"), words, kUnit);
+    EXPECT_EQ(variant ? "" : variant.error().message, "unknown variant `b\\n\\u{1b}`, expected `a`");
+    auto index = read_variant_index(js(R"("b\"\r")"), words, kUnit);
+    EXPECT_EQ(index ? "" : index.error().message, "unknown variant `b\\\"\\r`, expected `a`");
+
+    EXPECT_EQ(duplicate_field("k\n\x1b").message, "duplicate field `k\\n\\u{1b}`");
+}
+
 TEST(JsonRead, CountsAShortArrayByPositionOrByElements) {
     // A defaulted field before a required one: the two ways of counting differ.
     struct Late {

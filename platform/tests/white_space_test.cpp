@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "platform/white_space.hpp"
 
 namespace {
@@ -12,6 +15,18 @@ TEST(WhiteSpace, HoldsTheUnicodeWhiteSpaceCharactersOnly) {
                               0x1FFF, 0x200B, 0x200D, 0x2027, 0x202A, 0x2060, 0x3001, 0xFEFF, 0xFFFD, 0x110000};
     for (const char32_t c : white) EXPECT_TRUE(platform::is_white_space(c)) << std::hex << unsigned(c);
     for (const char32_t c : other) EXPECT_FALSE(platform::is_white_space(c)) << std::hex << unsigned(c);
+}
+
+TEST(WhiteSpace, TrimsBothEndsOfAText) {
+    const std::pair<std::string_view, std::string_view> rows[] = {
+        {" \t a b \r\n", "a b"},
+        {"\u3000\u00a0key\u2028", "key"},  // several bytes each
+        {" \xff ", "\xff"},  // an ill-formed byte is no white space
+        {"\xe3\x80 a", "\xe3\x80 a"},  // nor is a cut-off sequence
+        {" \n ", ""},
+        {"", ""},
+    };
+    for (const auto& [text, trimmed] : rows) EXPECT_EQ(platform::trim_white_space(text), trimmed) << text;
 }
 
 }  // namespace

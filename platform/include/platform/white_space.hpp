@@ -1,6 +1,10 @@
 #pragma once
 // The Unicode White_Space property.
 
+#include <string_view>
+
+#include "platform/utf8.hpp"
+
 namespace platform {
 
 // Tab to carriage return, space, next line, no-break space, the Ogham space mark, the
@@ -9,6 +13,21 @@ namespace platform {
 constexpr bool is_white_space(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// The UTF-8 text without the white space at either end; an ill-formed byte ends the trimming.
+inline std::string_view trim_white_space(std::string_view text) {
+    while (!text.empty()) {
+        const Utf8Char c = decode_utf8(text, 0);
+        if (!is_white_space(c.value)) break;
+        text.remove_prefix(c.length);
+    }
+    while (!text.empty()) {
+        const Utf8Char c = decode_utf8_before(text, text.size());
+        if (!is_white_space(c.value)) break;
+        text.remove_suffix(c.length);
+    }
+    return text;
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "crypto.hpp"
-#include "platform/utf8.hpp"
 #include "platform/white_space.hpp"
 #include "shell/app_info.hpp"
 #include "shell/update/update_source.hpp"
@@ -11,25 +10,11 @@ namespace shell::update {
 
 namespace {
 
-std::string_view trim(std::string_view text) {
-    while (!text.empty()) {
-        const platform::Utf8Char c = platform::decode_utf8(text, 0);
-        if (!c.well_formed || !platform::is_white_space(c.value)) break;
-        text.remove_prefix(c.length);
-    }
-    while (!text.empty()) {
-        const platform::Utf8Char c = platform::decode_utf8_before(text, text.size());
-        if (!c.well_formed || !platform::is_white_space(c.value)) break;
-        text.remove_suffix(c.length);
-    }
-    return text;
-}
-
 std::optional<TrustedKey> parse_key_line(std::string_view line) {
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
-    const auto bytes = decode_base64(trim(line.substr(colon + 1)));
-    TrustedKey key{.id = std::string(trim(line.substr(0, colon)))};
+    const auto bytes = decode_base64(platform::trim_white_space(line.substr(colon + 1)));
+    TrustedKey key{.id = std::string(platform::trim_white_space(line.substr(0, colon)))};
     if (!bytes || bytes->size() != key.key.size()) return std::nullopt;
     std::copy(bytes->begin(), bytes->end(), key.key.begin());
     if (!is_valid_public_key(key.key)) return std::nullopt;
@@ -45,7 +30,7 @@ std::optional<std::vector<TrustedKey>> parse_key_list(std::string_view text) {
         std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
         if (line.ends_with('\r')) line.remove_suffix(1);
-        line = trim(line);
+        line = platform::trim_white_space(line);
         if (line.empty() || line.starts_with('#')) continue;
         auto key = parse_key_line(line);
         if (!key) return std::nullopt;

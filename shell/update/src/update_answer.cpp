@@ -4,6 +4,9 @@
 
 #include "answer_records.hpp"
 #include "crypto.hpp"
+#include "fail.hpp"
+#include "https_url.hpp"
+#include "platform/hex.hpp"
 #include "platform_word.hpp"
 #include "shell/app_info.hpp"
 #include "shell/update/fetch_update.hpp"
@@ -14,18 +17,11 @@ namespace {
 
 constexpr std::uint64_t kLargestAsset = std::uint64_t{1} << 31;
 
-template <class Kind>
-tl::unexpected<UpdateError> fail(Kind kind) {
-    return tl::unexpected(UpdateError{std::move(kind)});
-}
-
 tl::unexpected<UpdateError> unreadable(std::string detail) { return fail(UpdateError::Unreadable{std::move(detail)}); }
 
-bool is_https(std::string_view url) { return url.starts_with("https://") && url.size() > 8; }
-
 bool is_sha256(std::string_view text) {
-    return text.size() == 64 && std::all_of(text.begin(), text.end(),
-                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == 64 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return platform::lower_hex_digit(c) >= 0; });
 }
 
 const TrustedKey* find_key(const UpdateSource& source, std::string_view id) {

@@ -54,6 +54,10 @@ TEST_F(AnswerReader, ChecksTheEnvelopeAndItsSignature) {
         {R"({"manifest": "", "key": "test-key", "signature": "", "extra": 1})",
          "the update information is not readable: unknown field `extra`, expected one of `manifest`, `key`, "
          "`signature`"},
+        // A key read before the signature is checked reaches the log only escaped.
+        {R"({"manifest": "", "key": "test-key", "signature": "", "x\n[ERROR] forged\u001b[2J": 1})",
+         "the update information is not readable: unknown field `x\\n[ERROR] forged\\u{1b}[2J`, expected one of "
+         "`manifest`, `key`, `signature`"},
         {R"({"manifest": "", "key": "a", "key": "b", "signature": ""})",
          "the update information is not readable: duplicate field `key`"},
         {R"({"manifest": "", "key": "test-key"})", "the update information is not readable: missing field `signature`"},

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <stop_token>
+#include <thread>
+
 #include "answer_signing.hpp"
 #include "expected_matchers.hpp"
 #include "https_server.hpp"
@@ -38,10 +43,10 @@ protected:
         delete signer;
     }
 
-    static CheckResult fetch(const std::string& endpoint, bool trust_server = true) {
+    static CheckResult fetch(const std::string& endpoint, bool trust_server = true, std::stop_token stop = {}) {
         HttpsTrust trust;
         if (trust_server) trust.ca_file = server->ca_file();
-        return fetch_update(UpdateSource{endpoint, {signer->trusted("test-key")}}, trust);
+        return fetch_update(UpdateSource{endpoint, {signer->trusted("test-key")}}, trust, std::move(stop));
     }
 
     static inline testing::HttpsServer* server = nullptr;
@@ -77,6 +82,8 @@ TEST_F(FetchUpdate, FailsEachWayTheRequestCan) {
         {server->url("status/500"), "the server answered 500"},
         {server->url("status/304"), "the server answered 304"},
         {server->url("status/404"), "the server answered 404"},
+        // The status is judged before the size of the body.
+        {server->url("status/500/70000"), "the server answered 500"},
         {server->url("file/bad-signature.json"), "the update information's signature does not match"},
         {server->url("file/format-2.json"), body_error + "format 2"},
         {server->url("file/version.json"), body_error + "version 01.2.3"},
@@ -96,7 +103,21 @@ TEST_F(FetchUpdate, VerifiesTheServersCertificate) {
                 FailsWith(AllOf(StartsWith("network: "), HasSubstr("certificate"))));
     std::string by_name = server->url("file/answer.json");
     by_name.replace(by_name.find("127.0.0.1"), 9, "localhost");
-    EXPECT_THAT(fetch(by_name), FailsWith(AllOf(StartsWith("network: "), HasSubstr("localhost"))));
+    EXPECT_THAT(fetch(by_name), FailsWith("network: SSL: no alternative certificate subject name matches target host "
+                                          "name 'localhost'"));
+}
+
+TEST_F(FetchUpdate, AStopEndsARequestThatWaitsOnTheServer) {
+    // The server sends its headers, then nothing for longer than the test waits.
+    std::stop_source stop;
+    auto fetched =
+        std::async(std::launch::async, [&] { return fetch(server->url("stall/30"), true, stop.get_token()); });
+    for (int i = 0; i < 100 && server->requests().find("/stall/30") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    stop.request_stop();
+    ASSERT_EQ(fetched.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_THAT(fetched.get(), FailsWith("cancelled"));
 }
 
 }  // namespace

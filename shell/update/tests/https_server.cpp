@@ -21,11 +21,13 @@ namespace {
 
 const std::filesystem::path kScript = KINEMA_ANSWER_SERVER;
 
-// Spawns `args` with its standard output on `out` (or the test's own when -1).
-pid_t spawn(std::vector<std::string> args, int out) {
+// Spawns `args` with its standard input on `in` and its output on `out` (the test's own
+// where -1).
+pid_t spawn(std::vector<std::string> args, int in = -1, int out = -1) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const platform::ScopeGuard done([&] { posix_spawn_file_actions_destroy(&actions); });
+    if (in >= 0) posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
     if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
@@ -57,27 +59,40 @@ tl::expected<std::unique_ptr<HttpsServer>, std::string> HttpsServer::start() {
     auto folder = platform::PrivateFolder::create("answer-server");
     if (!folder) return tl::unexpected(std::string("no private folder"));
     const std::string where = folder->path().string();
-    const pid_t maker = spawn({"sh", (kScript.parent_path() / "make_certificates.sh").string(), where}, -1);
+    const pid_t maker = spawn({"sh", (kScript.parent_path() / "make_certificates.sh").string(), where});
     if (maker < 0 || wait_for(maker) != 0) return tl::unexpected(std::string("the certificates could not be made"));
 
-    int pipe_fds[2];
-    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return tl::unexpected(std::string("no pipe"));
-    const platform::ScopeGuard close_read([&] { ::close(pipe_fds[0]); });
+    // The server reads its input until it ends: when this process goes, however it goes, the
+    // write end closes and the server stops.
+    int input[2];
+    int output[2];
+    if (::pipe2(input, O_CLOEXEC) != 0) return tl::unexpected(std::string("no pipe"));
+    if (::pipe2(output, O_CLOEXEC) != 0) {
+        ::close(input[0]);
+        ::close(input[1]);
+        return tl::unexpected(std::string("no pipe"));
+    }
+    const platform::ScopeGuard close_output([&] { ::close(output[0]); });
     const pid_t pid =
-        spawn({"python3", kScript.string(), where, where + "/server.pem", where + "/server.key"}, pipe_fds[1]);
-    ::close(pipe_fds[1]);
-    if (pid < 0) return tl::unexpected(std::string("python3 could not start"));
-    const auto port = read_port(pipe_fds[0]);
+        spawn({"python3", kScript.string(), where, where + "/server.pem", where + "/server.key"}, input[0], output[1]);
+    ::close(input[0]);
+    ::close(output[1]);
+    if (pid < 0) {
+        ::close(input[1]);
+        return tl::unexpected(std::string("python3 could not start"));
+    }
+    const auto port = read_port(output[0]);
     if (!port) {
+        ::close(input[1]);
         ::kill(pid, SIGTERM);
         wait_for(pid);
         return tl::unexpected(std::string("the server gave no port"));
     }
-    return std::unique_ptr<HttpsServer>(new HttpsServer(std::move(*folder), pid, *port));
+    return std::unique_ptr<HttpsServer>(new HttpsServer(std::move(*folder), pid, *port, input[1]));
 }
 
 HttpsServer::~HttpsServer() {
-    ::kill(pid_, SIGTERM);
+    ::close(input_);
     wait_for(pid_);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The tests' HTTPS server on 127.0.0.1 (server/answer_server.py), with a certificate
 // authority of its own made for the run in a private folder. See the script for its routes.
+// The server ends when this object closes the pipe to its input, or when the test process
+// dies.
 
 #include <sys/types.h>
 
@@ -32,11 +34,12 @@ public:
     std::string requests() const;
 
 private:
-    HttpsServer(platform::PrivateFolder folder, pid_t pid, int port)
-        : folder_(std::move(folder)), pid_(pid), port_(port) {}
+    HttpsServer(platform::PrivateFolder folder, pid_t pid, int port, int input)
+        : folder_(std::move(folder)), pid_(pid), port_(port), input_(input) {}
     platform::PrivateFolder folder_;
     pid_t pid_;
     int port_;
+    int input_;  // the write end of the server's standard input
 };
 
 }  // namespace shell::update::testing

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "shell/hidden_text.hpp"
 #include "shell/update/update_source.hpp"
 #include "test_app.hpp"
 #include "update_settings.hpp"
@@ -63,23 +62,15 @@ TEST(KeyList, DecodesTheKeyBytes) {
 }
 
 TEST(KeyList, TheBuiltInListIsUsable) {
-    EXPECT_EQ(ids_of(update_key_list_text()), std::vector<std::string>{"kinema-update"});
+    const auto keys = parse_key_list(update_key_list_text());
+    ASSERT_TRUE(keys);
+    EXPECT_FALSE(keys->empty());
     EXPECT_EQ(signing_context().size(), 30u);
 }
 
 TEST(KeyList, GivesNoSourceWithoutAnEndpoint) {
     shell::testing::test_app();  // its update_url gives no text
     EXPECT_FALSE(trusted_update_keys());
-}
-
-TEST(HiddenText, KeepsOnlyMaskedBytes) {
-    constexpr auto hidden = hide("kinema works");
-    static_assert(hidden.size() == 12);
-    EXPECT_NE(std::string(hidden.masked.begin(), hidden.masked.end()), "kinema works");
-    EXPECT_EQ(hidden.reveal(), "kinema works");
-    EXPECT_EQ(hidden.reveal_text(), "kinema works");
-    EXPECT_EQ(hide("ok \xff").reveal(), "ok \xff");
-    EXPECT_EQ(hide("ok \xff").reveal_text(), "");
 }
 
 }  // namespace

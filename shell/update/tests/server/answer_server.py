@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """An HTTPS server on 127.0.0.1 for the update tests. Prints its port, then serves:
-  /file/<name>   the file <folder>/<name>
-  /status/<n>    status n, no body
-  /to-http       a redirect to http:// on the same port
-  /chain/<n>     n redirects, then /file/answer.json
-  /bytes/<n>     n bytes of "x"
-Every request's path and headers are appended to <folder>/requests.log.
+  /file/<name>        the file <folder>/<name>
+  /status/<n>[/<m>]   status n, with m bytes of "x" as its body (none when not given)
+  /to-http            a redirect to http:// on the same port
+  /chain/<n>          n redirects, then /file/answer.json
+  /bytes/<n>          n bytes of "x"
+  /stall/<n>          the headers of a 200 answer, then n seconds of silence
+Every request's path and headers are appended to <folder>/requests.log. The server ends
+when its standard input does: a test that dies cannot leave it running.
 Usage: answer_server.py <folder> <certificate> <key>"""
 import http.server
 import os
 import ssl
 import sys
+import threading
+import time
 
 folder, certificate, key = sys.argv[1:4]
 
@@ -42,7 +46,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with open(os.path.join(folder, arg), "rb") as f:
                 self.answer(200, f.read(), [("Content-Type", "application/json")])
         elif route == "status":
-            self.answer(int(arg))
+            status, _, size = arg.partition("/")
+            self.answer(int(status), b"x" * int(size or 0))
         elif route == "to-http":
             self.redirect("http://127.0.0.1:%d/file/answer.json" % port)
         elif route == "chain":
@@ -50,6 +55,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.redirect("/chain/%d" % (n - 1) if n > 1 else "/file/answer.json")
         elif route == "bytes":
             self.answer(200, b"x" * int(arg))
+        elif route == "stall":
+            self.send_response(200)
+            self.send_header("Content-Length", "1")
+            self.end_headers()
+            self.wfile.flush()
+            time.sleep(int(arg))
         else:
             self.answer(404)
 
@@ -60,4 +71,6 @@ context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 context.load_cert_chain(certificate, key)
 server.socket = context.wrap_socket(server.socket, server_side=True)
 print(server.server_address[1], flush=True)
-server.serve_forever()
+threading.Thread(target=server.serve_forever, daemon=True).start()
+sys.stdin.read()
+os._exit(0)

@@ -1,11 +1,13 @@
 #pragma once
-// Signed update answers for the tests: a fresh Ed25519 key pair, the manifest of a newer
+// Signed update answers for tests and fuzzing: an Ed25519 key pair, the manifest of a newer
 // release, and the envelope around a manifest.
 
 #include <sodium.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,9 +34,11 @@ struct TestSigner {
     std::array<std::uint8_t, 32> public_key{};
     std::array<std::uint8_t, 64> secret_key{};
 
-    TestSigner() {
+    // A fresh key pair, or the one made from `seed`.
+    explicit TestSigner(const std::optional<std::array<std::uint8_t, 32>>& seed = std::nullopt) {
         if (sodium_init() < 0) std::abort();
-        crypto_sign_keypair(public_key.data(), secret_key.data());
+        if (seed) crypto_sign_seed_keypair(public_key.data(), secret_key.data(), seed->data());
+        else crypto_sign_keypair(public_key.data(), secret_key.data());
     }
 
     TrustedKey trusted(std::string id) const { return TrustedKey{std::move(id), public_key}; }
@@ -59,11 +63,15 @@ inline std::string envelope(std::string_view manifest_base64, std::string_view k
         platform::json::Value{{"manifest", manifest_base64}, {"key", key}, {"signature", signature}});
 }
 
-// The envelope of `manifest` signed by `signer` under the id `key`.
+// The envelope of the manifest bytes `text` signed by `signer` under the id `key`.
+inline std::string signed_text_answer(std::string_view text, const TestSigner& signer,
+                                      std::string_view key = "test-key") {
+    return envelope(base64(text), key, signer.sign(text));
+}
+
 inline std::string signed_answer(const platform::json::Value& manifest, const TestSigner& signer,
                                  std::string_view key = "test-key") {
-    const std::string text = platform::json::dump(manifest);
-    return envelope(base64(text), key, signer.sign(text));
+    return signed_text_answer(platform::json::dump(manifest), signer, key);
 }
 
 inline platform::json::Value test_asset(std::string_view url = "https://kinema.works/brisa-kinema-1.3.0.tar.gz") {
