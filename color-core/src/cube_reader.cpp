@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cube_text.hpp"
+#include "platform/white_space.hpp"
 #include "platform/blake3.hpp"
 #include "platform/utf8.hpp"
 
@@ -85,7 +86,7 @@ private:
 
     Status keyword(std::string_view word, std::string_view line, cube_text::Tokens& tokens) {
         if (word == "TITLE") {
-            const auto text = cube_text::trim_quotes(cube_text::trim(line.substr(word.size())));
+            const auto text = cube_text::trim_quotes(platform::trim_white_space(line.substr(word.size())));
             title_ = std::string(platform::utf8_prefix(text, kMaxTitleChars));
         } else if (word == "LUT_1D_SIZE") {
             return size(tokens, kMax1dSize, size_1d_);
@@ -175,7 +176,7 @@ tl::expected<LutData, ColorError> read_cube_lut(std::string_view text) {
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
         line = line.substr(0, line.find('#'));
-        line = cube_text::trim(line);  // also takes the "\r" of a "\r\n" ending
+        line = platform::trim_white_space(line);  // also takes the "\r" of a "\r\n" ending
         if (line.empty()) continue;
         if (auto r = lines.line(line); !r) return unreadable(r.error());
     }

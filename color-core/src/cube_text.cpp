@@ -68,20 +68,6 @@ bool at_least_one(const Decimal& d) {
 
 }  // namespace
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty()) {
-        const platform::Utf8Char first = platform::decode_utf8(s, 0);
-        if (!platform::is_white_space(first.value)) break;
-        s.remove_prefix(first.length);
-    }
-    while (!s.empty()) {
-        const platform::Utf8Char last = platform::decode_utf8_before(s, s.size());
-        if (!platform::is_white_space(last.value)) break;
-        s.remove_suffix(last.length);
-    }
-    return s;
-}
-
 std::string_view trim_quotes(std::string_view s) {
     const std::size_t first = s.find_first_not_of('"');
     if (first == std::string_view::npos) return {};

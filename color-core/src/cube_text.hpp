@@ -9,9 +9,6 @@
 
 namespace color_core::cube_text {
 
-// `text` (valid UTF-8) without Unicode white space at either end.
-std::string_view trim(std::string_view text);
-
 // `text` without every double quote at either end.
 std::string_view trim_quotes(std::string_view text);
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "cube_text.hpp"
+#include "platform/white_space.hpp"
 #include "library_errors.hpp"
 #include "platform/utf8.hpp"
 
@@ -49,7 +49,7 @@ std::optional<std::string> description_of(cmsHPROFILE profile) {
     std::string_view text = utf8;
     while (!text.empty() && text.front() == '\0') text.remove_prefix(1);
     while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
-    std::string name(platform::utf8_prefix(cube_text::trim(text), kMaxNameChars));
+    std::string name(platform::utf8_prefix(platform::trim_white_space(text), kMaxNameChars));
     if (name.empty()) return std::nullopt;
     return name;
 }
