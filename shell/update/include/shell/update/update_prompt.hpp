@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "gui/app/app.hpp"
-
 namespace gui {
+class App;
 class Window;
 }
 
