@@ -157,11 +157,10 @@ protected:
             return with_source ? std::optional(test_source()) : std::nullopt;
         };
         checker.request = [r = run.requests](UpdateSource, std::stop_token stop) { return r->answer(stop); };
-        const ScheduleWaits waits{.first = kFirstWait,
-                                  .between = kBetween,
-                                  .wait = [w = run.waits](gui::App&, std::chrono::milliseconds delay) {
-                                      return w->wait(delay);
-                                  }};
+        const ScheduleWaits waits{
+            .first = kFirstWait,
+            .between = kBetween,
+            .wait = [w = run.waits](gui::App&, std::chrono::milliseconds delay) { return w->wait(delay); }};
         const fs::path leftover = make_leftover();
         start_update_checks(app, std::move(checker), waits);
         if (with_source) {

@@ -7,7 +7,7 @@
 namespace gui {
 class App;
 class Window;
-}
+}  // namespace gui
 
 namespace shell::update {
 

@@ -103,9 +103,9 @@ gui::Task<void> run_check(gui::App& app, gui::Task<CheckResult> request, bool ma
 // shown once the update ends.
 void apply_check_result(Updates& updates, gui::Context<Updates>& cx, const CheckResult& result, bool manual);
 
-// Wakes after the first wait, then after each wait between (each waited for with `waits.wait`): a check starts when the
-// preference allows it and a day passed since the stamp. Ends with the entity, or when the
-// returned task is dropped.
+// Wakes after the first wait, then after each wait between, each waited for with
+// `waits.wait`: a check starts when the preference allows it and a day passed since the
+// stamp. Ends with the entity, or when the returned task is dropped.
 gui::Task<void> check_schedule(gui::App& app, gui::WeakEntity<Updates> updates, ScheduleWaits waits);
 
 }  // namespace shell::update
