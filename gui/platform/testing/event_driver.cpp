@@ -27,6 +27,14 @@ namespace {
 
 QWindow& qwindow(Window& w) { return *qt::qwindow_of(*w.platform_window()); }
 
+QMessageBox* visible_alert() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box && box->isVisible()) return box;
+    }
+    return nullptr;
+}
+
 Qt::MouseButton qt_button(MouseButton b) {
     switch (b) {
         case MouseButton::Right: return Qt::RightButton;
@@ -172,15 +180,20 @@ void drop_files(Window& w, Point at, const std::vector<std::string>& paths) {
 }
 
 bool answer_alert(std::size_t index) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->isVisible()) continue;
-        const QList<QAbstractButton*> buttons = box->buttons();
-        if (index >= static_cast<std::size_t>(buttons.size())) return false;
-        buttons[static_cast<qsizetype>(index)]->click();
-        return true;
-    }
-    return false;
+    QMessageBox* box = visible_alert();
+    if (box == nullptr) return false;
+    const QList<QAbstractButton*> buttons = box->buttons();
+    if (index >= static_cast<std::size_t>(buttons.size())) return false;
+    buttons[static_cast<qsizetype>(index)]->click();
+    return true;
+}
+
+std::optional<AlertText> open_alert() {
+    const QMessageBox* box = visible_alert();
+    if (box == nullptr) return std::nullopt;
+    AlertText text{.message = box->text().toStdString(), .detail = box->informativeText().toStdString(), .buttons = {}};
+    for (const QAbstractButton* b : box->buttons()) text.buttons.push_back(b->text().toStdString());
+    return text;
 }
 
 bool cancel_file_dialog() {

@@ -2,6 +2,7 @@
 // Drives a window with synthetic events as the platform would deliver them (for tests):
 // each call builds the platform's own event and sends it to the window at once.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ void ime_commit(Window& w, const std::string& commit);
 void drop_files(Window& w, Point at, const std::vector<std::string>& paths);
 // Answers the open alert with its button `index`; false when no alert is open.
 bool answer_alert(std::size_t index);
+// What the open alert says, and its buttons in order.
+struct AlertText {
+    std::string message;
+    std::string detail;
+    std::vector<std::string> buttons;
+    bool operator==(const AlertText&) const = default;
+};
+// The open alert's texts; none when no alert is open.
+std::optional<AlertText> open_alert();
 // Cancels the open file dialog; false when none is open.
 bool cancel_file_dialog();
 // Writes a picture as a PNG file; false when that fails.

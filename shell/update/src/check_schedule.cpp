@@ -22,10 +22,10 @@ bool wake(gui::App& app, const gui::WeakEntity<Updates>& updates) {
     return true;
 }
 
-// The schedule's loop: each wake-up arms the next timer while the schedule's task is held.
+// The schedule's loop: each wake-up arms the next wait while the schedule's task is held.
 void wake_after(gui::App& app, std::chrono::milliseconds delay, gui::WeakEntity<Updates> updates, ScheduleWaits waits,
                 Life life) {
-    app.timer(delay)
+    waits.wait(app, delay)
         .then(
             [updates, waits, life](gui::App& a) {
                 if (life.expired()) return;

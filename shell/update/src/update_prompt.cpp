@@ -1,5 +1,6 @@
 #include "shell/update/update_prompt.hpp"
 
+#include "gui/app/app.hpp"
 #include "gui/window/window.hpp"
 #include "shell/app_info.hpp"
 #include "shell/main_window.hpp"
@@ -21,9 +22,7 @@ void show_update_prompt(gui::Window& window, const std::string& title, const std
 }
 
 void show_check_outcome(gui::App& app, bool up_to_date, bool failed) {
-    const auto handle = main_window(app);
-    if (!handle) return;
-    gui::Window* window = app.window(*handle);
+    gui::Window* window = find_main_window(app);
     if (window == nullptr) return;
     if (const auto text = check_outcome_prompt(up_to_date, failed))
         show_update_prompt(*window, text->title, text->detail);

@@ -18,24 +18,32 @@ namespace {
 
 void warn(std::string_view message) { platform::log::write(platform::log::Level::Warn, kLogTarget, message); }
 
+gui::Subscription drop_check_on_quit(gui::App& app, gui::WeakEntity<Updates> updates) {
+    return app.on_quit([updates](gui::App& a) {
+        if (const auto entity = updates.upgrade())
+            a.update(*entity, [](Updates& u, gui::Context<Updates>&) { u.running_check.reset(); });
+        return gui::Task<void>::ready(gui::Unit{});
+    });
+}
+
 }  // namespace
 
 void start_update_checks(gui::App& app, Checker checker, ScheduleWaits waits) {
-    if (checker.source()) app.background_spawn([] { remove_stale_downloads(); }).detach();
     const bool has_source = checker.source().has_value();
-    auto updates =
-        app.new_entity<Updates>([&](gui::Context<Updates>&) { return Updates{.checker = std::move(checker)}; });
+    if (has_source) app.background_spawn([] { remove_stale_downloads(); }).detach();
+    auto updates = app.new_entity<Updates>([&](gui::Context<Updates>& cx) {
+        return Updates{.checker = std::move(checker), .on_quit = drop_check_on_quit(app, cx.weak_entity())};
+    });
     if (has_source) {
-        auto schedule = check_schedule(app, updates, waits);
+        auto schedule = check_schedule(app, updates, std::move(waits));
         app.update(updates, [&](Updates& u, gui::Context<Updates>&) { u.schedule = std::move(schedule); });
     }
     app.set_global(UpdatesGlobal{std::move(updates)});
 }
 
 void check_now(gui::App& app) {
-    const auto handle = main_window(app);
-    if (!handle) return;
-    gui::Window* window = app.window(*handle);
+    if (!main_window(app)) return;
+    gui::Window* window = find_main_window(app);
     if (window == nullptr) {
         warn("checking for updates found no main window: window not found");
         return;
@@ -59,11 +67,12 @@ void start_check(Updates& updates, gui::Context<Updates>& cx, bool manual) {
     if (!source) return;
     updates.state = Checking{};
     cx.notify();
-    auto request =
-        cx.app().background_spawn([request = updates.checker.request, source = std::move(*source)]() mutable {
-            return request(std::move(source));
+    std::stop_source stop;
+    auto request = cx.app().background_spawn(
+        [request = updates.checker.request, source = std::move(*source), token = stop.get_token()]() mutable {
+            return request(std::move(source), std::move(token));
         });
-    updates.running_check = run_check(cx.app(), std::move(request), manual, cx.weak_entity());
+    updates.running_check.emplace(run_check(cx.app(), std::move(request), manual, cx.weak_entity()), std::move(stop));
 }
 
 gui::Task<void> run_check(gui::App& app, gui::Task<CheckResult> request, bool manual,

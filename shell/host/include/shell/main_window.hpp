@@ -17,4 +17,10 @@ inline std::optional<gui::WindowHandle> main_window(gui::App& app) {
     return slot != nullptr ? slot->handle : std::nullopt;
 }
 
+// The first window, or null when start-up recorded none or it was closed.
+inline gui::Window* find_main_window(gui::App& app) {
+    const auto handle = main_window(app);
+    return handle ? app.window(*handle) : nullptr;
+}
+
 }  // namespace shell

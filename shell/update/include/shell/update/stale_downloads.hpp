@@ -2,6 +2,8 @@
 // Leftover temporary update folders ("<download name>-update-" and 16 hexadecimal digits)
 // that an earlier run left in the temporary folder.
 
+#include <sys/types.h>
+
 #include <filesystem>
 
 namespace shell::update {
@@ -10,9 +12,10 @@ namespace shell::update {
 // once at start, on a background thread. Failures are ignored entry by entry.
 void remove_stale_downloads();
 
-// The same in `folder`: removes each entry named as an update folder that is a folder of
-// our own user (not a link to one), last modified at least 600 s ago and not in the future,
-// with everything inside it; links inside are removed, never followed.
-void remove_stale_downloads_in(const std::filesystem::path& folder);
+// The same in `folder` for the user `owner`: removes each entry named as an update folder
+// that is a folder of `owner` (not a link to one) that neither group nor others may write
+// in, last modified at least 600 s ago and not in the future, with everything inside it;
+// links inside are removed, never followed.
+void remove_stale_downloads_in(const std::filesystem::path& folder, ::uid_t owner);
 
 }  // namespace shell::update

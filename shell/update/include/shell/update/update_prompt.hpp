@@ -4,11 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "gui/app/app.hpp"
-
 namespace gui {
+class App;
 class Window;
-}
+}  // namespace gui
 
 namespace shell::update {
 

@@ -7,15 +7,12 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <variant>
 
 #include "gui/app/app.hpp"
 #include "shell/update/fetch_update.hpp"
 #include "shell/update/update_source.hpp"
-
-namespace gui {
-class Window;
-}
 
 namespace shell::update {
 
@@ -31,24 +28,53 @@ struct Available {
 };
 using UpdateState = std::variant<Idle, Checking, Available>;
 
-// Where a check gets its source and how it runs the request (on a background thread).
+// Where a check gets its source and how it runs the request (on a background thread); the
+// request ends early once a stop is asked for through its token.
 struct Checker {
     std::function<std::optional<UpdateSource>()> source = &trusted_update_keys;
-    std::function<CheckResult(UpdateSource)> request = [](UpdateSource s) { return fetch_update(std::move(s)); };
+    std::function<CheckResult(UpdateSource, std::stop_token)> request = [](UpdateSource s, std::stop_token stop) {
+        return fetch_update(std::move(s), {}, std::move(stop));
+    };
 };
 
-// The schedule's first wait after start and its wait between wake-ups.
+// The schedule's first wait after start, its wait between wake-ups, and how it waits: a task
+// that ends after the given time.
 struct ScheduleWaits {
     std::chrono::milliseconds first{std::chrono::seconds(8)};
     std::chrono::milliseconds between{std::chrono::seconds(3600)};
+    std::function<gui::Task<void>(gui::App&, std::chrono::milliseconds)> wait =
+        [](gui::App& app, std::chrono::milliseconds delay) { return app.timer(delay); };
+};
+
+// The check in flight: dropping or replacing it drops its result and asks its request to stop.
+class RunningCheck {
+public:
+    RunningCheck(gui::Task<void> task, std::stop_source stop) : task_(std::move(task)), stop_(std::move(stop)) {}
+    RunningCheck(RunningCheck&&) noexcept = default;
+    RunningCheck& operator=(RunningCheck&& other) noexcept {
+        if (this != &other) {
+            stop_.request_stop();
+            task_ = std::move(other.task_);
+            stop_ = std::move(other.stop_);
+        }
+        return *this;
+    }
+    RunningCheck(const RunningCheck&) = delete;
+    RunningCheck& operator=(const RunningCheck&) = delete;
+    ~RunningCheck() { stop_.request_stop(); }
+
+private:
+    gui::Task<void> task_;
+    std::stop_source stop_;
 };
 
 struct Updates {
     UpdateState state = Idle{};
-    // Replacing it drops, and so cancels, the check it held.
-    std::optional<gui::Task<void>> running_check;
+    std::optional<RunningCheck> running_check;
     std::optional<gui::Task<void>> schedule;
     Checker checker;
+    // Drops the running check when the app quits.
+    gui::Subscription on_quit;
 };
 
 // The application-wide slot the manual check finds the entity in.
@@ -58,6 +84,7 @@ struct UpdatesGlobal {
 
 // Start-up's update steps: the clean-up of stale update folders (background, detached), the
 // entity in state Idle, the schedule, both only when there is an update source, and the global.
+// The running check is dropped when the entity is, and when the app quits.
 void start_update_checks(gui::App& app, Checker checker = {}, ScheduleWaits waits = {});
 
 // The handling of `shell::CheckForUpdates`; its listener defers it to the end of the
@@ -76,9 +103,9 @@ gui::Task<void> run_check(gui::App& app, gui::Task<CheckResult> request, bool ma
 // shown once the update ends.
 void apply_check_result(Updates& updates, gui::Context<Updates>& cx, const CheckResult& result, bool manual);
 
-// Wakes after the first wait, then after each wait between: a check starts when the
-// preference allows it and a day passed since the stamp. Ends with the entity, or when the
-// returned task is dropped.
+// Wakes after the first wait, then after each wait between, each waited for with
+// `waits.wait`: a check starts when the preference allows it and a day passed since the
+// stamp. Ends with the entity, or when the returned task is dropped.
 gui::Task<void> check_schedule(gui::App& app, gui::WeakEntity<Updates> updates, ScheduleWaits waits);
 
 }  // namespace shell::update
