@@ -161,7 +161,12 @@ protected:
         const ScheduleWaits waits{
             .first = kFirstWait,
             .between = kBetween,
-            .wait = [w = run.waits](gui::App&, std::chrono::milliseconds delay) { return w->wait(delay); }};
+            // Held weakly: a pending wait's continuation holds this function, and the waits
+            // hold the pending waits.
+            .wait = [w = std::weak_ptr<Waits>(run.waits)](gui::App&, std::chrono::milliseconds delay) {
+                const auto waits = w.lock();
+                return waits ? waits->wait(delay) : gui::make_task<void>().first;
+            }};
         const fs::path leftover = make_leftover();
         start_update_checks(app, std::move(checker), waits);
         if (with_source) {
