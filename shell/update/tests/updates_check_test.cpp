@@ -164,8 +164,8 @@ protected:
             // Held weakly: a pending wait's continuation holds this function, and the waits
             // hold the pending waits.
             .wait = [w = std::weak_ptr<Waits>(run.waits)](gui::App&, std::chrono::milliseconds delay) {
-                const auto waits = w.lock();
-                return waits ? waits->wait(delay) : gui::make_task<void>().first;
+                const auto held = w.lock();
+                return held ? held->wait(delay) : gui::make_task<void>().first;
             }};
         const fs::path leftover = make_leftover();
         start_update_checks(app, std::move(checker), waits);
