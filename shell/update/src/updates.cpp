@@ -18,10 +18,14 @@ namespace {
 
 void warn(std::string_view message) { platform::log::write(platform::log::Level::Warn, kLogTarget, message); }
 
-gui::Subscription drop_check_on_quit(gui::App& app, gui::WeakEntity<Updates> updates) {
+gui::Subscription end_checks_on_quit(gui::App& app, gui::WeakEntity<Updates> updates) {
     return app.on_quit([updates](gui::App& a) {
         if (const auto entity = updates.upgrade())
-            a.update(*entity, [](Updates& u, gui::Context<Updates>&) { u.running_check.reset(); });
+            a.update(*entity, [](Updates& u, gui::Context<Updates>&) {
+                u.quitting = true;
+                u.schedule.reset();
+                u.running_check.reset();
+            });
         return gui::Task<void>::ready(gui::Unit{});
     });
 }
@@ -32,7 +36,7 @@ void start_update_checks(gui::App& app, Checker checker, ScheduleWaits waits) {
     const bool has_source = checker.source().has_value();
     if (has_source) app.background_spawn([] { remove_stale_downloads(); }).detach();
     auto updates = app.new_entity<Updates>([&](gui::Context<Updates>& cx) {
-        return Updates{.checker = std::move(checker), .on_quit = drop_check_on_quit(app, cx.weak_entity())};
+        return Updates{.checker = std::move(checker), .on_quit = end_checks_on_quit(app, cx.weak_entity())};
     });
     if (has_source) {
         auto schedule = check_schedule(app, updates, std::move(waits));
@@ -63,6 +67,7 @@ void check_now(gui::App& app) {
 }
 
 void start_check(Updates& updates, gui::Context<Updates>& cx, bool manual) {
+    if (updates.quitting) return;
     auto source = updates.checker.source();
     if (!source) return;
     updates.state = Checking{};

@@ -312,6 +312,23 @@ TEST_F(UpdatesCheck, ARunningCheckIsAskedToStopWhenItsEntityGoesAndWhenTheAppQui
     EXPECT_FALSE(quitting.requests->stop_requested(0));
     app.quit();
     EXPECT_TRUE(quitting.requests->stop_requested(0));
+    // Once the app quits no check starts: not from the schedule, not on request.
+    EXPECT_FALSE(app.read(updates()).schedule.has_value());
+    app.update(updates(), [](Updates& u, gui::Context<Updates>& cx) { start_check(u, cx, true); });
+    EXPECT_FALSE(app.read(updates()).running_check.has_value());
+}
+
+TEST_F(UpdatesCheck, ADroppedCheckChangesNothingWhenItsResultArrives) {
+    open_main();
+    start({});
+    auto [request, result] = gui::make_task<CheckResult>();
+    (void)run_check(app, std::move(request), true, updates().downgrade());  // dropped at once
+    result->resolve(tl::unexpected(UpdateError{UpdateError::Network{"could not resolve host"}}), app);
+    drive::pump();
+    EXPECT_EQ(state(), UpdateState(Idle{}));
+    EXPECT_TRUE(CapturedLog::instance().take().empty());
+    EXPECT_FALSE(fs::exists(stamp_file()));
+    EXPECT_EQ(drive::open_alert(), std::nullopt);
 }
 
 TEST_F(UpdatesCheck, TheScheduleChecksOnlyWhenOnAndADayPassed) {

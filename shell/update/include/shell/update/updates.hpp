@@ -73,7 +73,9 @@ struct Updates {
     std::optional<RunningCheck> running_check;
     std::optional<gui::Task<void>> schedule;
     Checker checker;
-    // Drops the running check when the app quits.
+    // Set when the app quits: the schedule and the running check are dropped, and no check
+    // starts any more.
+    bool quitting = false;
     gui::Subscription on_quit;
 };
 
@@ -84,15 +86,15 @@ struct UpdatesGlobal {
 
 // Start-up's update steps: the clean-up of stale update folders (background, detached), the
 // entity in state Idle, the schedule, both only when there is an update source, and the global.
-// The running check is dropped when the entity is, and when the app quits.
+// The running check is dropped when the entity is; the app's quit ends the checks for good.
 void start_update_checks(gui::App& app, Checker checker = {}, ScheduleWaits waits = {});
 
 // The handling of `shell::CheckForUpdates`; its listener defers it to the end of the
 // current update (`app.defer(check_now)`) so that it runs with the app free.
 void check_now(gui::App& app);
 
-// Starts a check when there is an update source: the state becomes Checking and the check
-// replaces (cancels) the running one.
+// Starts a check when there is an update source and the app is not quitting: the state
+// becomes Checking and the check replaces (cancels) the running one.
 void start_check(Updates& updates, gui::Context<Updates>& cx, bool manual);
 
 // Awaits the request, writes the stamp when it completed (or logs its failure) and applies
