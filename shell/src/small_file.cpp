@@ -29,20 +29,15 @@ platform::FileResult<void> write_small_file(const std::filesystem::path& target,
 
     std::filesystem::path temporary = target;
     temporary += ".tmp";
-    // Never through a link and never waiting on a FIFO; emptied only once it is known to be
-    // a regular file.
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // A leftover of an earlier write (a file, a FIFO, a link, a hard link to another file) is
+    // removed, not written through: the temporary is always a new file of our own.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return tl::unexpected(last_error());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return tl::unexpected(last_error());
     bool open = true;
     const platform::ScopeGuard close_once([&] {
         if (open) ::close(fd);
     });
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return tl::unexpected(last_error());
-    if (!S_ISREG(st.st_mode)) {
-        return tl::unexpected(platform::FileError::other("the temporary file is not a regular file"));
-    }
-    if (::ftruncate(fd, 0) != 0) return tl::unexpected(last_error());
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     if (auto written = platform::write_all(fd, bytes); !written) return tl::unexpected(std::move(written.error()));
     int synced = 0;

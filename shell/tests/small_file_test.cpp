@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <string>
 
 #include "expected_matchers.hpp"
@@ -48,30 +50,38 @@ TEST_F(SmallFile, FailureKeepsTheOldContent) {
 
 // A FIFO must not block the writer (with or without a reader at its other end) and a link
 // must not redirect the write; either way the target keeps its content.
-TEST_F(SmallFile, RefusesATemporaryThatIsNoRegularFile) {
+TEST_F(SmallFile, ReplacesALeftoverTemporaryWithoutWritingThroughIt) {
     const fs::path target = dir() / "recent.json";
     const fs::path temporary = dir() / "recent.json.tmp";
     const fs::path outside = dir() / "outside.txt";
-    ASSERT_TRUE(write_small_file(target, "old"));
     ASSERT_TRUE(write_small_file(outside, "outside"));
-
-    ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
-    EXPECT_FALSE(write_small_file(target, "new"));
-    {
-        const int reader = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        ASSERT_GE(reader, 0);
-        const auto written = write_small_file(target, "new");
-        ::close(reader);
-        ASSERT_FALSE(written);
-        EXPECT_EQ(written.error().display(), "the temporary file is not a regular file");
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    int reader = -1;
+    const Case cases[] = {
+        {"a FIFO without a reader", [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); }},
+        {"a FIFO with a reader",
+         [&] {
+             ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
+             reader = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+         }},
+        {"a link", [&] { fs::create_symlink(outside, temporary); }},
+        {"a dangling link", [&] { fs::create_symlink(dir() / "nowhere", temporary); }},
+        {"a hard link", [&] { fs::create_hard_link(outside, temporary); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(write_small_file(target, "old"));
+        c.plant();
+        EXPECT_TRUE(write_small_file(target, "new"));
+        if (reader >= 0) ::close(std::exchange(reader, -1));
+        EXPECT_EQ(read_small_file(target), "new");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_EQ(read_small_file(outside), "outside");
+        EXPECT_FALSE(fs::exists(dir() / "nowhere"));
     }
-    EXPECT_EQ(read_small_file(target), "old");
-    fs::remove(temporary);
-
-    fs::create_symlink(outside, temporary);
-    EXPECT_FALSE(write_small_file(target, "new"));
-    EXPECT_EQ(read_small_file(target), "old");
-    EXPECT_EQ(read_small_file(outside), "outside");
 }
 
 TEST_F(SmallFile, ReadsOnlyRegularFilesWithinTheLimit) {
