@@ -23,6 +23,8 @@ TEST(WhiteSpace, TrimsBothEndsOfAText) {
         {"\u3000\u00a0key\u2028", "key"},  // several bytes each
         {" \xff ", "\xff"},  // an ill-formed byte is no white space
         {"\xe3\x80 a", "\xe3\x80 a"},  // nor is a cut-off sequence
+        {"k \x80", "k \x80"},  // nor a space with a stray continuation byte after it
+        {"a\xc2\xa0\x80", "a\xc2\xa0\x80"},
         {" \n ", ""},
         {"", ""},
     };

@@ -25,6 +25,10 @@ inline std::string_view trim_white_space(std::string_view text) {
     while (!text.empty()) {
         const Utf8Char c = decode_utf8_before(text, text.size());
         if (!is_white_space(c.value)) break;
+        // The character must end where the text does: stray continuation bytes after it are
+        // ill-formed, not part of the space.
+        const Utf8Char last = decode_utf8(text, text.size() - c.length);
+        if (last.length != c.length || last.value != c.value) break;
         text.remove_suffix(c.length);
     }
     return text;
