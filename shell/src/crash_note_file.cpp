@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 
 #include "shell/app_info.hpp"
@@ -21,8 +22,12 @@ constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr std::size_t kPathCapacity = kNoteFolderCapacity + kNoteName.size() + 1 + kDecimalCapacity +
                                       kTemporaryEnd.size() + 1;
 
-// Opens a new file at `path`, replacing a leftover of this process once (a second thread of
-// it crashing at the same time); never follows a link nor waits on a FIFO.
+// Taken by the first thread that writes a note: a second thread crashing meanwhile leaves the
+// first one's note whole. Never given back, as the process is ending.
+std::atomic_flag note_taken = ATOMIC_FLAG_INIT;
+
+// Opens a new file at `path`, replacing a leftover (of an earlier process that had this pid);
+// never follows a link nor waits on a FIFO.
 int open_temporary(const char* path) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(path, kFlags, 0666);
@@ -57,6 +62,7 @@ bool write_scrambled(int fd, std::string_view location) {
 
 void write_crash_note_file(std::string_view folder, std::string_view location, std::string_view message) {
     if (folder.empty() || folder.size() > kNoteFolderCapacity) return;
+    if (note_taken.test_and_set(std::memory_order_acq_rel)) return;
     std::array<char, kPathCapacity> note{};
     folder.copy(note.data(), folder.size());
     make_folders(note.data(), folder.size());
@@ -75,7 +81,8 @@ void write_crash_note_file(std::string_view folder, std::string_view location, s
     if (fd < 0) return;
     const bool written = write_fully(fd, VERSION) && write_fully(fd, " ") && write_fully(fd, {pid.data(), pid_size}) &&
                          write_fully(fd, "\n") && write_scrambled(fd, location) && write_fully(fd, "\n") &&
-                         write_fully(fd, message) && write_fully(fd, "\n") && ::fsync(fd) == 0;
+                         write_fully(fd, message) && write_fully(fd, "\n");
+    (void)::fsync(fd);  // a file system that cannot flush still gets the note
     ::close(fd);
     if (!written || ::rename(temporary.data(), note.data()) != 0) (void)::unlink(temporary.data());
 }
