@@ -1,6 +1,7 @@
 #include "shell/log_sink.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "file_contents.hpp"
 #include "platform/private_folder.hpp"
+#include "platform/scope_guard.hpp"
 #include "scoped_env.hpp"
 
 namespace shell {
@@ -188,6 +190,12 @@ protected:
 };
 
 TEST_F(PipedSink, AnErrorStreamWhoseReaderLeftLosesOnlyItsLines) {
+    // SIGPIPE as a fresh process has it, whatever the test runner left: it would kill.
+    struct sigaction fatal {};
+    fatal.sa_handler = SIG_DFL;
+    struct sigaction before {};
+    ASSERT_EQ(::sigaction(SIGPIPE, &fatal, &before), 0);
+    const platform::ScopeGuard restore([&] { ::sigaction(SIGPIPE, &before, nullptr); });
     sink_.open_file(folder_ / "logs");
     ::close(pipe_[0]);
     pipe_[0] = -1;

@@ -115,6 +115,7 @@ TEST_F(FetchUpdate, AStopEndsARequestThatWaitsOnTheServer) {
     for (int i = 0; i < 100 && server->requests().find("/stall/30") == std::string::npos; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    EXPECT_NE(server->requests().find("/stall/30"), std::string::npos);  // the stop comes mid-exchange
     stop.request_stop();
     ASSERT_EQ(fetched.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_THAT(fetched.get(), FailsWith("cancelled"));

@@ -1,6 +1,8 @@
 #pragma once
 // Leftover temporary update folders ("<download name>-update-" and 16 hexadecimal digits)
-// that an earlier run left in the temporary folder.
+// that an earlier run left in the temporary folder. Whatever makes such folders makes them
+// with mkdtemp (mode 0700), folders inside them included: only the top folder's mode is
+// checked here.
 
 #include <sys/types.h>
 
