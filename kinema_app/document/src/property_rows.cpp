@@ -1,0 +1,65 @@
+#include "document/property_rows.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <variant>
+
+#include <fmt/format.h>
+
+namespace document {
+namespace {
+
+// Labels of the paint rows, until the UI catalogue holds them.
+constexpr std::string_view kColourLabel = "Colour";
+constexpr std::string_view kGradientStartLabel = "Gradient start";
+constexpr std::string_view kGradientEndLabel = "Gradient end";
+constexpr std::string_view kFirstColourLabel = "First colour";
+constexpr std::string_view kNextColourLabel = "Next colour";
+
+// Display codes the paint rows use.
+constexpr std::uint8_t kUnitPosition = 0;
+constexpr std::uint8_t kUnitColour = 5;
+
+// Gradients list rows for at most this many stops.
+constexpr std::size_t kListedStops = 8;
+
+unsigned parts_of(animation::Kind kind) {
+    switch (kind) {
+        case animation::Kind::Vec2: return 2;
+        case animation::Kind::Vec3: return 3;
+        case animation::Kind::Color: return 4;
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+void push_property_path(PropertyRowContext& context, std::string_view name, std::string_view label,
+                        animation::Kind kind, std::uint8_t unit) {
+    PropertyRow row;
+    row.path = fmt::format("{}/{}", context.prefix, name);
+    row.label = label;
+    row.owner = context.owner;
+    row.parts = parts_of(kind);
+    row.kind = kind;
+    row.unit = unit;
+    row.source = context.source;
+    context.rows.push_back(std::move(row));
+}
+
+void push_paint_paths(const model::Paint& paint, PropertyRowContext& context) {
+    const auto* gradient = std::get_if<model::Gradient>(&paint);
+    if (!gradient) {
+        push_property_path(context, "paint/color", kColourLabel, animation::Kind::Color, kUnitColour);
+        return;
+    }
+    push_property_path(context, "paint/start", kGradientStartLabel, animation::Kind::Vec2, kUnitPosition);
+    push_property_path(context, "paint/end", kGradientEndLabel, animation::Kind::Vec2, kUnitPosition);
+    const std::size_t listed = std::min(gradient->stops.size(), kListedStops);
+    for (std::size_t i = 0; i < listed; ++i) {
+        push_property_path(context, fmt::format("paint/stops/{}/color", i),
+                           i == 0 ? kFirstColourLabel : kNextColourLabel, animation::Kind::Color, kUnitColour);
+    }
+}
+
+}  // namespace document

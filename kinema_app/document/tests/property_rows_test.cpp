@@ -1,0 +1,74 @@
+#include "document/property_rows.hpp"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace document {
+namespace {
+
+using animation::Kind;
+
+struct RowsFixture : ::testing::Test {
+    std::vector<PropertyRow> rows;
+    PropertyRowContext context{rows, "contents/2/fill", "Fill 1", 3};
+};
+
+TEST_F(RowsFixture, ARowTakesItsPathOwnerAndSourceFromTheContextAndItsPartsFromTheKind) {
+    const struct {
+        Kind kind;
+        unsigned parts;
+    } cases[] = {{Kind::Number, 1}, {Kind::Angle, 1}, {Kind::Vec2, 2},
+                 {Kind::Vec3, 3},   {Kind::Color, 4}, {Kind::Path, 1}};
+    for (const auto& c : cases) push_property_path(context, "opacity", "Opacity", c.kind, 1);
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].parts, cases[i].parts) << i;
+        EXPECT_EQ(rows[i].kind, cases[i].kind);
+    }
+    const PropertyRow& row = rows.front();
+    EXPECT_EQ(row.path, "contents/2/fill/opacity");
+    EXPECT_EQ(row.label, "Opacity");
+    EXPECT_EQ(row.owner, "Fill 1");
+    EXPECT_EQ(row.source, 3);
+    EXPECT_EQ(row.unit, 1);
+    EXPECT_FALSE(row.open);
+}
+
+TEST_F(RowsFixture, ASolidPaintGivesItsColour) {
+    push_paint_paths(model::SolidPaint{}, context);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].path, "contents/2/fill/paint/color");
+    EXPECT_EQ(rows[0].label, "Colour");
+    EXPECT_EQ(rows[0].kind, Kind::Color);
+    EXPECT_EQ(rows[0].unit, 5);
+}
+
+TEST_F(RowsFixture, AGradientGivesItsEndsAndTheFirstEightStops) {
+    model::Gradient gradient;
+    gradient.stops.resize(10);
+    push_paint_paths(gradient, context);
+    ASSERT_EQ(rows.size(), 10u);
+    const struct {
+        std::size_t row;
+        const char* path;
+        const char* label;
+        Kind kind;
+        std::uint8_t unit;
+    } cases[] = {
+        {0, "contents/2/fill/paint/start", "Gradient start", Kind::Vec2, 0},
+        {1, "contents/2/fill/paint/end", "Gradient end", Kind::Vec2, 0},
+        {2, "contents/2/fill/paint/stops/0/color", "First colour", Kind::Color, 5},
+        {3, "contents/2/fill/paint/stops/1/color", "Next colour", Kind::Color, 5},
+        {9, "contents/2/fill/paint/stops/7/color", "Next colour", Kind::Color, 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rows[c.row].path, c.path);
+        EXPECT_EQ(rows[c.row].label, c.label) << c.path;
+        EXPECT_EQ(rows[c.row].kind, c.kind) << c.path;
+        EXPECT_EQ(rows[c.row].unit, c.unit) << c.path;
+    }
+}
+
+}  // namespace
+}  // namespace document
