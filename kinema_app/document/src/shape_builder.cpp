@@ -1,0 +1,52 @@
+#include "document/shape_builder.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "document/builder_names.hpp"
+
+namespace document {
+
+namespace {
+
+std::string_view group_name(ShapeKind kind) {
+    switch (kind) {
+        case ShapeKind::Rectangle: return builder_names::kRectangle;
+        case ShapeKind::Ellipse: return builder_names::kEllipse;
+        case ShapeKind::Polygon: return builder_names::kPolygon;
+        case ShapeKind::Star: return builder_names::kStar;
+    }
+    return builder_names::kRectangle;
+}
+
+model::ShapeItem shape_of(ShapeKind kind, double w, double h) {
+    const model::Vec2 size{std::abs(w), std::abs(h)};
+    switch (kind) {
+        case ShapeKind::Rectangle: return {model::shape::Rect{model::Vec2{0, 0}, size, 0.0}};
+        case ShapeKind::Ellipse: return {model::shape::Ellipse{model::Vec2{0, 0}, size}};
+        case ShapeKind::Polygon:
+        case ShapeKind::Star: break;
+    }
+    const bool polygon = kind == ShapeKind::Polygon;
+    const double r = std::min(size.x, size.y) / 2;
+    model::shape::Star star;
+    star.polygon = polygon;
+    star.points = polygon ? 6.0 : 5.0;
+    star.outer_radius = r;
+    star.inner_radius = 0.45 * r;
+    return {std::move(star)};
+}
+
+}  // namespace
+
+model::ShapeItem new_shape_layer(ShapeKind kind, model::Color fill, double x, double y, double w, double h) {
+    model::Group group;
+    group.name = std::string(group_name(kind));
+    group.transform.position = model::Vec2{x, y};
+    group.items.push_back(shape_of(kind, w, h));
+    group.items.push_back({model::FillItem{model::SolidPaint{fill}, 1.0, model::FillRule::NonZero}});
+    return {std::move(group)};
+}
+
+}  // namespace document

@@ -1,0 +1,55 @@
+#include "document/text_animator.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "document/builder_names.hpp"
+
+namespace document {
+
+namespace {
+
+using animation::Refusal;
+
+// False for a byte that names no kind.
+bool set_property(model::Animator& a, TextAnimatorKind kind) {
+    switch (kind) {
+        case TextAnimatorKind::Position: a.position = model::Vec2{0, 60}; return true;
+        case TextAnimatorKind::Scale: a.scale = model::Vec2{0, 0}; return true;
+        case TextAnimatorKind::Rotation: a.rotation = model::Angle{45}; return true;
+        case TextAnimatorKind::Opacity: a.opacity = 0.0; return true;
+        case TextAnimatorKind::Fill: a.fill = model::Color{1, 0.82, 0.4, 1}; return true;
+        case TextAnimatorKind::Tracking: a.tracking = 200.0; return true;
+        case TextAnimatorKind::Blur: a.blur = 12.0; return true;
+    }
+    return false;
+}
+
+std::string animator_name(std::size_t n) {
+    std::string name(builder_names::kAnimatorN);
+    name.replace(name.find("{n}"), 3, std::to_string(n));
+    return name;
+}
+
+}  // namespace
+
+tl::expected<std::size_t, Refusal> add_text_animator(std::vector<model::Composition>& comps, std::uint64_t comp_id,
+                                                     std::uint64_t layer_id, TextAnimatorKind kind) {
+    const auto comp = std::find_if(comps.begin(), comps.end(), [&](const auto& c) { return c.id == comp_id; });
+    if (comp == comps.end()) return tl::unexpected(Refusal::NoComp);
+    const auto layer = std::find_if(comp->layers.begin(), comp->layers.end(),
+                                    [&](const auto& l) { return l.id == layer_id; });
+    if (layer == comp->layers.end()) return tl::unexpected(Refusal::NoLayer);
+    if (layer->locked) return tl::unexpected(Refusal::Locked);
+    auto* text = std::get_if<model::TextLayer>(&layer->content);
+    if (!text) return tl::unexpected(Refusal::NotText);
+    if (text->animators.size() >= kMaxTextAnimators) return tl::unexpected(Refusal::Invalid);
+
+    model::Animator animator;
+    if (!set_property(animator, kind)) return tl::unexpected(Refusal::Invalid);
+    animator.name = animator_name(text->animators.size() + 1);
+    text->animators.push_back(std::move(animator));
+    return text->animators.size() - 1;
+}
+
+}  // namespace document
