@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/builder_names.hpp"
+#include "model/limits.hpp"
 
 namespace document {
 
@@ -43,7 +44,7 @@ tl::expected<std::size_t, Refusal> add_text_animator(std::vector<model::Composit
     if (layer->locked) return tl::unexpected(Refusal::Locked);
     auto* text = std::get_if<model::TextLayer>(&layer->content);
     if (!text) return tl::unexpected(Refusal::NotText);
-    if (text->animators.size() >= kMaxTextAnimators) return tl::unexpected(Refusal::Invalid);
+    if (text->animators.size() >= model::kMaxTextAnimators) return tl::unexpected(Refusal::Invalid);
 
     model::Animator animator;
     if (!set_property(animator, kind)) return tl::unexpected(Refusal::Invalid);

@@ -5,6 +5,7 @@
 #include "document/comp_builder.hpp"
 #include "document/text_animator.hpp"
 #include "model/copy.hpp"
+#include "model/limits.hpp"
 
 namespace document {
 namespace {
@@ -74,7 +75,7 @@ TEST(AddTextAnimator, RefusesInOrderAndLeavesTheProjectUnchanged) {
         {"no layer", 0, 3, 9, Refusal::NoLayer},
         {"locked", 0, 3, 2, Refusal::Locked},
         {"not text", 0, 3, 5, Refusal::NotText},
-        {"full", kMaxTextAnimators, 3, 1, Refusal::Invalid},
+        {"full", model::kMaxTextAnimators, 3, 1, Refusal::Invalid},
     };
     for (const Case& c : cases) {
         model::Project p = animator_fixture(c.animators);

@@ -22,8 +22,6 @@ enum class TextAnimatorKind : std::uint8_t {
     Blur = 6,  // 12
 };
 
-inline constexpr std::size_t kMaxTextAnimators = 64;
-
 // Appends the animator to the text layer and answers its index. Refuses, changing nothing:
 // NoComp, NoLayer, Locked, NotText, and Invalid for a full list or an unknown kind.
 tl::expected<std::size_t, animation::Refusal> add_text_animator(std::vector<model::Composition>& comps,
