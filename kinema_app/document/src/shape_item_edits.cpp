@@ -1,0 +1,87 @@
+#include "document/shape_item_edits.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "platform/expected.hpp"
+
+namespace document {
+
+namespace {
+
+using animation::Refusal;
+
+// The list that holds the addressed item, and the item's index in it.
+struct ItemSlot {
+    std::vector<model::ShapeItem>* list;
+    std::size_t index;
+};
+
+tl::expected<ItemSlot, Refusal> find_item(std::vector<model::Composition>& comps, std::uint64_t comp_id,
+                                          std::uint64_t layer_id, std::span<const std::size_t> path) {
+    if (path.empty()) return tl::unexpected(Refusal::Nothing);
+    const auto comp = std::find_if(comps.begin(), comps.end(), [&](const auto& c) { return c.id == comp_id; });
+    if (comp == comps.end()) return tl::unexpected(Refusal::NoComp);
+    const auto layer = std::find_if(comp->layers.begin(), comp->layers.end(),
+                                    [&](const auto& l) { return l.id == layer_id; });
+    if (layer == comp->layers.end()) return tl::unexpected(Refusal::NoLayer);
+    if (layer->locked) return tl::unexpected(Refusal::Locked);
+    auto* shape = std::get_if<model::content::Shape>(&layer->content);
+    if (!shape) return tl::unexpected(Refusal::NotShape);
+    std::vector<model::ShapeItem>* list = &shape->items;
+    for (std::size_t step : path.first(path.size() - 1)) {
+        if (step >= list->size()) return tl::unexpected(Refusal::Nothing);
+        auto* group = std::get_if<model::Group>(&(*list)[step].v);
+        if (!group) return tl::unexpected(Refusal::Nothing);
+        list = &group->items;
+    }
+    if (path.back() >= list->size()) return tl::unexpected(Refusal::Nothing);
+    return ItemSlot{list, path.back()};
+}
+
+void set_dashes(model::StrokeItem& stroke, double length) {
+    const double d = std::clamp(length, 0.0, 10000.0);
+    stroke.dashes.clear();
+    if (d >= 0.5) stroke.dashes = {d, d};
+}
+
+}  // namespace
+
+Refusal duplicate_or_delete_shape_item(std::vector<model::Composition>& comps, std::uint64_t comp_id,
+                                       std::uint64_t layer_id, std::span<const std::size_t> path, bool duplicate) {
+    const auto slot = find_item(comps, comp_id, layer_id, path);
+    if (!slot) return slot.error();
+    auto& list = *slot->list;
+    const auto at = list.begin() + static_cast<std::ptrdiff_t>(slot->index);
+    if (duplicate) {
+        model::ShapeItem copy = *at;
+        list.insert(at, std::move(copy));
+    } else {
+        list.erase(at);
+    }
+    return Refusal::Done;
+}
+
+Refusal set_shape_paint_style(std::vector<model::Composition>& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                              std::span<const std::size_t> path, std::optional<PaintKind> kind,
+                              std::optional<model::LineCap> cap, std::optional<double> dash_length) {
+    const auto slot = find_item(comps, comp_id, layer_id, path);
+    if (!slot) return slot.error();
+    auto& item = (*slot->list)[slot->index];
+    if (auto* fill = std::get_if<model::FillItem>(&item.v)) {
+        if (kind) fill->paint = convert_paint(fill->paint, *kind);
+        return Refusal::Done;
+    }
+    auto* stroke = std::get_if<model::StrokeItem>(&item.v);
+    if (!stroke) return Refusal::Nothing;
+    if (kind) stroke->paint = convert_paint(stroke->paint, *kind);
+    if (cap) stroke->cap = *cap;
+    if (dash_length) {
+        if (!std::isfinite(*dash_length)) return Refusal::Invalid;
+        set_dashes(*stroke, *dash_length);
+    }
+    return Refusal::Done;
+}
+
+}  // namespace document
