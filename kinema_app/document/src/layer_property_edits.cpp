@@ -10,6 +10,7 @@
 #include "animation/key_value_services.hpp"
 #include "animation/kind_functions.hpp"
 #include "document/layer_builders.hpp"
+#include "editable_layer.hpp"
 #include "platform/utf8.hpp"
 
 namespace document {
@@ -17,22 +18,6 @@ namespace document {
 using animation::Refusal;
 
 namespace {
-
-// Finds an editable layer, or the refusal for the first check that fails.
-struct Found {
-    model::Layer* layer = nullptr;
-    Refusal refusal = Refusal::Done;
-};
-
-Found find_editable(std::vector<model::Composition>& comps, std::uint64_t comp_id, std::uint64_t layer_id) {
-    const auto comp = std::find_if(comps.begin(), comps.end(), [&](const auto& c) { return c.id == comp_id; });
-    if (comp == comps.end()) return {nullptr, Refusal::NoComp};
-    const auto layer =
-        std::find_if(comp->layers.begin(), comp->layers.end(), [&](const auto& l) { return l.id == layer_id; });
-    if (layer == comp->layers.end()) return {nullptr, Refusal::NoLayer};
-    if (layer->locked) return {nullptr, Refusal::Locked};
-    return {&*layer, Refusal::Done};
-}
 
 bool side_ok(bool set, std::uint32_t side) { return !set || (side >= 1 && side <= kMaxSolidSide); }
 
@@ -48,7 +33,7 @@ animation::Key<double> remap_key(double time, double value) {
 Refusal set_solid_size(std::vector<model::Composition>& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                        bool set_width, std::uint32_t width, bool set_height, std::uint32_t height) {
     if (!side_ok(set_width, width) || !side_ok(set_height, height)) return Refusal::Invalid;
-    const Found found = find_editable(comps, comp_id, layer_id);
+    const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
     auto* solid = std::get_if<model::content::Solid>(&found.layer->content);
     if (!solid) return Refusal::Nothing;
@@ -68,7 +53,7 @@ Refusal set_solid_size(std::vector<model::Composition>& comps, std::uint64_t com
 
 Refusal toggle_time_remap(std::vector<model::Composition>& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                           bool on) {
-    const Found found = find_editable(comps, comp_id, layer_id);
+    const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
     model::Layer& layer = *found.layer;
     if (!on) {
@@ -90,7 +75,7 @@ Refusal toggle_time_remap(std::vector<model::Composition>& comps, std::uint64_t 
 
 Refusal move_pivot_to_box(std::vector<model::Composition>& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                           LayerBox box, double time) {
-    const Found found = find_editable(comps, comp_id, layer_id);
+    const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
     model::Transform3& tr = found.layer->transform;
     const double t = time - found.layer->start;
@@ -119,7 +104,7 @@ Refusal move_pivot_to_box(std::vector<model::Composition>& comps, std::uint64_t 
 Refusal set_text_at_time(std::vector<model::Composition>& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                          std::string_view text, double time) {
     const std::string new_text(platform::utf8_prefix(text, kMaxTextChars));
-    const Found found = find_editable(comps, comp_id, layer_id);
+    const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
     model::Layer& layer = *found.layer;
     auto* content = std::get_if<model::TextLayer>(&layer.content);

@@ -4,6 +4,7 @@
 
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
+#include "document/expression_edit.hpp"
 #include "document/layer_property_edits.hpp"
 #include "document/tracked_transform.hpp"
 
@@ -44,6 +45,9 @@ TEST(LayerPropertyEdits, RefuseMissingCompThenLayerThenLockAndChangeNothing) {
         EXPECT_EQ(toggle_time_remap(comps, c.comp, c.layer, true), c.want);
         EXPECT_EQ(move_pivot_to_box(comps, c.comp, c.layer, {}, 0), c.want);
         EXPECT_EQ(set_text_at_time(comps, c.comp, c.layer, "x", 0), c.want);
+        EXPECT_EQ(set_property_expression(comps, c.comp, c.layer, "/transform/opacity", animation::Kind::Number,
+                                          SetExpression{"1"}),
+                  c.want);
         EXPECT_EQ(comps, before);
     }
 }
@@ -186,6 +190,59 @@ TEST(SetTextAtTime, CutsLongTextAndRefusesOtherLayers) {
     for (std::size_t i = 0; i < kMaxTextChars + 5; ++i) long_text += "\xC3\xA9";  // é, two bytes
     EXPECT_EQ(set_text_at_time(comps, 1, 3, long_text, 0), Refusal::Done);
     EXPECT_EQ(std::get<model::TextLayer>(layer(comps, 2).content).text.size(), 2 * kMaxTextChars);
+}
+
+const std::optional<model::Expression>& opacity_expr(std::vector<model::Composition>& comps) {
+    return layer(comps, 0).transform.opacity.expr;
+}
+
+TEST(SetPropertyExpression, SetKeepsEnabledFlagAndSwitchAndRemoveAct) {
+    auto comps = fixture();
+    const auto before = comps;
+    EXPECT_EQ(set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number, SwitchExpression{}),
+              Refusal::Done);
+    EXPECT_EQ(comps, before);
+    EXPECT_EQ(set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number,
+                                      SetExpression{"wiggle(2, 10)"}),
+              Refusal::Done);
+    EXPECT_EQ(opacity_expr(comps), (model::Expression{"wiggle(2, 10)", true}));
+    EXPECT_EQ(set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number, SwitchExpression{}),
+              Refusal::Done);
+    EXPECT_EQ(set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number,
+                                      SetExpression{"time"}),
+              Refusal::Done);
+    EXPECT_EQ(opacity_expr(comps), (model::Expression{"time", false}));
+    EXPECT_EQ(set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number, RemoveExpression{}),
+              Refusal::Done);
+    EXPECT_EQ(comps, before);
+}
+
+TEST(SetPropertyExpression, RefusesBadPathsKindsAndLongSources) {
+    struct Case {
+        std::string path;
+        animation::Kind kind;
+        std::size_t chars;  // of a two-byte character, so bytes are not counted as characters
+        Refusal want;
+    };
+    const Case cases[] = {
+        {"/transform/opacity", animation::Kind::Number, kMaxExpressionChars, Refusal::Done},
+        {"/transform/opacity", animation::Kind::Number, kMaxExpressionChars + 1, Refusal::Invalid},
+        {"transform/opacity", animation::Kind::Number, 1, Refusal::Nothing},
+        {"/transform/nothing", animation::Kind::Number, 1, Refusal::Nothing},
+        {"/transform/opacity/0", animation::Kind::Number, 1, Refusal::Nothing},
+        {"", animation::Kind::Number, 1, Refusal::Nothing},
+        {"/transform/anchor", animation::Kind::Vec3, 1, Refusal::Done},
+    };
+    for (const Case& c : cases) {
+        auto comps = fixture();
+        const auto before = comps;
+        std::string source;
+        for (std::size_t i = 0; i < c.chars; ++i) source += "\xC3\xA9";
+        EXPECT_EQ(set_property_expression(comps, 1, 1, c.path, c.kind, SetExpression{source}), c.want) << c.path;
+        if (c.want != Refusal::Done) {
+            EXPECT_EQ(comps, before) << c.path;
+        }
+    }
 }
 
 TEST(TrackedTransformSamples, RotationAndScaleFollowTheReference) {
