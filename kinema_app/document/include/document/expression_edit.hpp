@@ -1,0 +1,33 @@
+#pragma once
+// Setting, removing or switching the expression of one stored property of a layer.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "animation/refusal.hpp"
+#include "animation/values.hpp"
+#include "model/project.hpp"
+
+namespace document {
+
+inline constexpr std::size_t kMaxExpressionChars = 65536;
+
+struct SetExpression {
+    std::string source;  // keeps an existing expression's enabled flag; new ones are enabled
+};
+struct RemoveExpression {};
+struct SwitchExpression {};  // flips `enabled`; nothing without an expression
+using ExpressionChange = std::variant<SetExpression, RemoveExpression, SwitchExpression>;
+
+// `path` is a JSON Pointer into the layer's JSON form ("/transform/opacity"), naming a
+// property of `kind`. After the composition, layer and lock checks: Nothing when the path
+// names no property of that kind, Invalid for a source over kMaxExpressionChars characters
+// or when the changed layer no longer reads.
+animation::Refusal set_property_expression(std::vector<model::Composition>& comps, std::uint64_t comp_id,
+                                           std::uint64_t layer_id, std::string_view path, animation::Kind kind,
+                                           const ExpressionChange& change);
+
+}  // namespace document
