@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/expected.hpp"
+#include "editable_layer.hpp"
 
 namespace document {
 
@@ -21,13 +22,9 @@ struct ItemSlot {
 tl::expected<ItemSlot, Refusal> find_item(std::vector<model::Composition>& comps, std::uint64_t comp_id,
                                           std::uint64_t layer_id, std::span<const std::size_t> path) {
     if (path.empty()) return tl::unexpected(Refusal::Nothing);
-    const auto comp = std::find_if(comps.begin(), comps.end(), [&](const auto& c) { return c.id == comp_id; });
-    if (comp == comps.end()) return tl::unexpected(Refusal::NoComp);
-    const auto layer = std::find_if(comp->layers.begin(), comp->layers.end(),
-                                    [&](const auto& l) { return l.id == layer_id; });
-    if (layer == comp->layers.end()) return tl::unexpected(Refusal::NoLayer);
-    if (layer->locked) return tl::unexpected(Refusal::Locked);
-    auto* shape = std::get_if<model::content::Shape>(&layer->content);
+    const EditableLayer layer = find_editable_layer(comps, comp_id, layer_id);
+    if (layer.layer == nullptr) return tl::unexpected(layer.refusal);
+    auto* shape = std::get_if<model::content::Shape>(&layer.layer->content);
     if (!shape) return tl::unexpected(Refusal::NotShape);
     std::vector<model::ShapeItem>* list = &shape->items;
     for (std::size_t step : path.first(path.size() - 1)) {

@@ -5,6 +5,7 @@
 
 #include "document/builder_names.hpp"
 #include "model/limits.hpp"
+#include "editable_layer.hpp"
 
 namespace document {
 
@@ -36,13 +37,9 @@ std::string animator_name(std::size_t n) {
 
 tl::expected<std::size_t, Refusal> add_text_animator(std::vector<model::Composition>& comps, std::uint64_t comp_id,
                                                      std::uint64_t layer_id, TextAnimatorKind kind) {
-    const auto comp = std::find_if(comps.begin(), comps.end(), [&](const auto& c) { return c.id == comp_id; });
-    if (comp == comps.end()) return tl::unexpected(Refusal::NoComp);
-    const auto layer = std::find_if(comp->layers.begin(), comp->layers.end(),
-                                    [&](const auto& l) { return l.id == layer_id; });
-    if (layer == comp->layers.end()) return tl::unexpected(Refusal::NoLayer);
-    if (layer->locked) return tl::unexpected(Refusal::Locked);
-    auto* text = std::get_if<model::TextLayer>(&layer->content);
+    const EditableLayer layer = find_editable_layer(comps, comp_id, layer_id);
+    if (layer.layer == nullptr) return tl::unexpected(layer.refusal);
+    auto* text = std::get_if<model::TextLayer>(&layer.layer->content);
     if (!text) return tl::unexpected(Refusal::NotText);
     if (text->animators.size() >= model::kMaxTextAnimators) return tl::unexpected(Refusal::Invalid);
 
