@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "render/timing.hpp"
+
 namespace document {
 
 std::string format_frame_rate(std::uint32_t numerator, std::uint32_t denominator) {
-    const double rate = denominator == 0 ? 0.0 : double(numerator) / double(denominator);
+    const double rate = render::frames_per_second(model::Rate{numerator, denominator});
     const double whole = std::round(rate);
     if (std::abs(rate - whole) < 1e-6) return fmt::format("{}", std::uint64_t(whole));
     std::string text = fmt::format("{:.3f}", rate);

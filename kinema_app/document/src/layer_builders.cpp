@@ -8,13 +8,14 @@
 #include "model/new_layer.hpp"
 #include "platform/utf8.hpp"
 #include "platform/white_space.hpp"
+#include "render/timing.hpp"
 
 namespace document {
 
 namespace {
 
 double frame_seconds(const model::Composition& comp) {
-    const double rate = comp.rate.den == 0 ? 0.0 : double(comp.rate.num) / double(comp.rate.den);
+    const double rate = render::frames_per_second(comp.rate);
     return rate > 0 ? 1.0 / rate : 0.0;
 }
 

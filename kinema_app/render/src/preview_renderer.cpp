@@ -11,6 +11,7 @@
 #include "platform/saturate.hpp"
 #include "preview_compositors.hpp"
 #include "render/context.hpp"
+#include "render/timing.hpp"
 
 namespace render {
 
@@ -94,7 +95,7 @@ void serve(Worker& w, RenderQueue& queue, const RenderRequest& request) {
         return;
     }
     RenderContext& context = context_for(w, request.folder);
-    const double rate = comp->rate.den == 0 ? 0 : double(comp->rate.num) / double(comp->rate.den);
+    const double rate = frames_per_second(comp->rate);
     const double t = rate > 0 ? double(request.frame) / rate : 0;
 
     auto frame = evaluate_frame(context, *request.project, request.composition, t, request.session);
