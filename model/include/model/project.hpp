@@ -51,6 +51,10 @@ struct Rate {
     bool operator==(const Rate&) const = default;
 };
 
+// The lists an edit changes one element of. Write to an element through `mut` or
+// `set_at` (model/edit_access.hpp), never through `[]` or an iterator.
+using Layers = std::vector<Layer>;
+
 struct Composition {
     std::uint64_t id = 0;
     std::string name;
@@ -60,7 +64,7 @@ struct Composition {
     double duration = 0;
     Color background{0, 0, 0, 1};
     DizoreBlur dizore_blur;
-    std::vector<Layer> layers;
+    Layers layers;
     std::optional<std::pair<double, double>> work_area;  // start, end
     std::vector<Marker> markers;
     std::optional<std::uint64_t> active_camera;
@@ -68,8 +72,10 @@ struct Composition {
     bool operator==(const Composition&) const = default;
 };
 
+using Comps = std::vector<Composition>;
+
 struct Project {
-    std::vector<Composition> comps;
+    Comps comps;
     std::vector<Asset> assets;
     std::optional<std::uint64_t> main;
     Extra extra;

@@ -1,0 +1,58 @@
+#pragma once
+// The ways an edit writes to one element of a project's lists. Reads go through `[]`,
+// iterators and range-for; writes go through these, so that a list whose elements are
+// shared between project states can copy the one element it hands out.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "model/project.hpp"
+
+namespace model {
+
+template <class T>
+T& mut(std::vector<T>& list, std::size_t i) {
+    return list[i];
+}
+
+template <class T>
+void set_at(std::vector<T>& list, std::size_t i, T value) {
+    list[i] = std::move(value);
+}
+
+template <class T>
+void swap_at(std::vector<T>& list, std::size_t i, std::size_t j) {
+    std::swap(list[i], list[j]);
+}
+
+// Hands every element to `f` for writing: a whole-list edit.
+template <class T, class F>
+void mut_each(std::vector<T>& list, F f) {
+    for (T& v : list) f(v);
+}
+
+// The position of the element whose `id` is `id`, or the list's size.
+template <class List>
+std::size_t position_of(const List& list, std::uint64_t id) {
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& v) { return v.id == id; });
+    return static_cast<std::size_t>(it - list.begin());
+}
+
+// The composition of that id, ready for writing, or null.
+inline Composition* find_comp_mut(Comps& comps, std::uint64_t comp_id) {
+    const std::size_t c = position_of(comps, comp_id);
+    return c == comps.size() ? nullptr : &mut(comps, c);
+}
+
+// The layer of that id in the composition of that id, ready for writing, or null.
+inline Layer* find_layer_mut(Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id) {
+    const std::size_t c = position_of(comps, comp_id);
+    if (c == comps.size()) return nullptr;
+    const std::size_t l = position_of(comps[c].layers, layer_id);
+    return l == comps[c].layers.size() ? nullptr : &mut(mut(comps, c).layers, l);
+}
+
+}  // namespace model
