@@ -28,6 +28,13 @@ void swap_at(std::vector<T>& list, std::size_t i, std::size_t j) {
     std::swap(list[i], list[j]);
 }
 
+// Whether element i of `a` and element j of `b` are known to be the same record: an
+// edit that left it alone. False means it may have changed.
+template <class T>
+bool same_element(const std::vector<T>& a, std::size_t i, const std::vector<T>& b, std::size_t j) {
+    return a[i] == b[j];
+}
+
 // Hands every element to `f` for writing: a whole-list edit.
 template <class T, class F>
 void mut_each(std::vector<T>& list, F f) {
