@@ -1,0 +1,37 @@
+#include "document/history/document_session.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace document {
+
+std::uint64_t default_comp_in_view(const model::Project& project) {
+    const auto& comps = project.comps;
+    if (project.main &&
+        std::any_of(comps.begin(), comps.end(), [&](const model::Composition& c) { return c.id == *project.main; })) {
+        return *project.main;
+    }
+    return comps.empty() ? 1 : comps.front().id;
+}
+
+std::uint64_t estimate_step_size(const model::Project& project) {
+    std::uint64_t size = 4096;
+    for (const model::Composition& comp : project.comps) size += 2000 * std::uint64_t{comp.layers.size()};
+    for (const model::Asset& asset : project.assets) {
+        if (asset.embedded && asset.embedded->data) size += asset.embedded->data->size() / 8;
+    }
+    return size;
+}
+
+DocumentSession new_document_session(std::shared_ptr<const model::Project> project) {
+    DocumentSession session;
+    session.comp_in_view = default_comp_in_view(*project);
+    session.history.estimate_size = [](const model::Project& p, const model::Project&) {
+        return estimate_step_size(p);
+    };
+    session.history.steps.push_back(
+        HistoryStep{{}, {}, std::move(project), StepLabel::fixed("Opened"), 0});
+    return session;
+}
+
+}  // namespace document

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/history/commit.hpp"
+#include "document/history/edit_history.hpp"
+#include "document/history/live_selection.hpp"
+#include "expected_matchers.hpp"
+#include "model/copy.hpp"
+#include "model/edit_access.hpp"
+
+namespace document {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::testing::Succeeded;
+
+const EditClock::time_point kT0{50s};
+
+model::Composition comp(std::uint64_t id, const char* name) {
+    model::Composition c;
+    c.id = id;
+    c.name = name;
+    c.width = 64;
+    c.height = 64;
+    c.rate = {25, 1};
+    c.duration = 2;
+    return c;
+}
+
+model::Project named(const char* name) {
+    model::Project p;
+    p.comps = {comp(1, name)};
+    p.main = 1;
+    return p;
+}
+
+Selection layers(std::vector<std::uint64_t> ids) {
+    Selection s;
+    s.layers = std::move(ids);
+    return s;
+}
+
+// "O" opened, then edits "A" and "B". Commits prune selections of layers that do not exist,
+// so the steps' selections are set by hand.
+DocumentSession two_edits() {
+    DocumentSession s = new_document_session(std::make_shared<const model::Project>(named("O")));
+    EXPECT_THAT(commit_edit(s, "A", named("A"), {}, kT0), Succeeded());
+    EXPECT_THAT(commit_edit(s, "B", named("B"), {}, kT0), Succeeded());
+    s.history.steps[1].before = layers({10});
+    s.history.steps[1].after = layers({11});
+    s.history.steps[2].before = layers({20});
+    s.history.steps[2].after = layers({21});
+    s.first_unjournaled_edit_at.reset();
+    return s;
+}
+
+TEST(UndoRedo, MovesOneStepAndTakesTheSelectionOfTheStepMovedOver) {
+    DocumentSession s = two_edits();
+    const std::uint64_t view = s.view_revision, content = s.content_revision;
+    s.history.last_gesture = kT0;
+
+    ASSERT_TRUE(undo_redo(s, true, kT0 + 1s, false));
+    EXPECT_EQ(current_project(s).comps[0].name, "A");
+    EXPECT_EQ(s.selection, layers({20}));
+    EXPECT_FALSE(s.history.last_gesture);
+    EXPECT_EQ(s.first_unjournaled_edit_at, kT0 + 1s);
+    EXPECT_EQ(s.last_edit_at, kT0 + 1s);
+
+    ASSERT_TRUE(undo_redo(s, true, kT0 + 2s, false));
+    EXPECT_EQ(current_project(s).comps[0].name, "O");
+    EXPECT_EQ(s.selection, layers({10}));
+    EXPECT_EQ(s.first_unjournaled_edit_at, kT0 + 1s);
+    EXPECT_EQ(s.last_edit_at, kT0 + 2s);
+
+    ASSERT_TRUE(undo_redo(s, false, kT0 + 3s, false));
+    EXPECT_EQ(current_project(s).comps[0].name, "A");
+    EXPECT_EQ(s.selection, layers({11}));
+    EXPECT_EQ(s.view_revision, view + 3);
+    EXPECT_EQ(s.content_revision, content + 3);
+    EXPECT_EQ(s.history.steps.size(), 3u);
+}
+
+TEST(UndoRedo, DoesNothingAtTheEndsOrDuringADrag) {
+    const struct {
+        const char* name;
+        std::size_t at;
+        bool undo, drag;
+    } cases[] = {
+        {"undo at the first step", 0, true, false},
+        {"redo at the newest step", 2, false, false},
+        {"undo during a drag", 1, true, true},
+        {"redo during a drag", 1, false, true},
+    };
+    for (const auto& c : cases) {
+        DocumentSession s = two_edits();
+        s.history.current = c.at;
+        s.history.last_gesture = kT0;
+        const Selection live = s.selection;
+        EXPECT_FALSE(undo_redo(s, c.undo, kT0 + 1s, c.drag)) << c.name;
+        EXPECT_EQ(s.history.current, c.at) << c.name;
+        EXPECT_EQ(s.history.last_gesture, kT0) << c.name;
+        EXPECT_EQ(s.selection, live) << c.name;
+        EXPECT_EQ(s.content_revision, 3u) << c.name;
+        EXPECT_FALSE(s.first_unjournaled_edit_at) << c.name;
+    }
+}
+
+TEST(UndoRedo, TheSavedStepTellsWhetherTheDocumentChanged) {
+    DocumentSession s = two_edits();
+    const auto unchanged = [&] { return s.saved_step == s.history.current; };
+    s.saved_step = s.history.current;  // saved at "B"
+    ASSERT_THAT(commit_edit(s, "C", named("C"), {}, kT0), Succeeded());
+    EXPECT_FALSE(unchanged());
+    ASSERT_TRUE(undo_redo(s, true, kT0, false));
+    EXPECT_TRUE(unchanged());
+    // Past the save and a new edit: the saved state is gone for good.
+    ASSERT_TRUE(undo_redo(s, true, kT0, false));
+    ASSERT_THAT(commit_edit(s, "D", named("D"), {}, kT0), Succeeded());
+    EXPECT_FALSE(s.saved_step);
+    EXPECT_FALSE(unchanged());
+}
+
+TEST(UndoRedo, ACompositionMissingAfterwardsIsReplacedAndTheSelectionEmptied) {
+    model::Project both = named("O");
+    both.comps.push_back(comp(7, "Second"));
+    DocumentSession s = new_document_session(std::make_shared<const model::Project>(named("O")));
+    ASSERT_THAT(commit_edit(s, "Add", model::clone_project(both), {}, kT0), Succeeded());
+    s.comp_in_view = 7;
+    s.history.steps[1].before = layers({3});
+    ASSERT_TRUE(undo_redo(s, true, kT0, false));
+    EXPECT_EQ(s.comp_in_view, 1u);
+    EXPECT_EQ(s.selection, Selection{});
+}
+
+TEST(NewDocumentSession, ShowsTheMainCompositionElseTheFirstElseOne) {
+    const auto with = [](std::vector<std::uint64_t> ids, std::optional<std::uint64_t> main) {
+        model::Project p;
+        for (std::uint64_t id : ids) p.comps.push_back(comp(id, "C"));
+        p.main = main;
+        return p;
+    };
+    const struct {
+        model::Project project;
+        std::uint64_t shown;
+    } cases[] = {
+        {with({3, 5}, 5), 5},
+        {with({3, 5}, 9), 3},
+        {with({3, 5}, std::nullopt), 3},
+        {with({}, 4), 1},
+    };
+    for (const auto& c : cases) {
+        const DocumentSession s = new_document_session(std::make_shared<const model::Project>(model::clone_project(c.project)));
+        EXPECT_EQ(s.comp_in_view, c.shown);
+        ASSERT_EQ(s.history.steps.size(), 1u);
+        EXPECT_EQ(s.history.steps[0].label.text(), "Opened");
+        EXPECT_EQ(s.saved_step, 0u);
+    }
+}
+
+TEST(EstimateStepSize, CountsLayersAndAnEighthOfEmbeddedBytes) {
+    model::Project p = named("O");
+    model::mut(p.comps, 0).layers.resize(3);
+    model::Composition other = comp(2, "Other");
+    other.layers.resize(2);
+    p.comps.push_back(other);
+    model::Asset embedded;
+    embedded.embedded = model::Embedded{"image/png", std::make_shared<const model::Bytes>(1007)};
+    model::Asset linked;
+    linked.path = "/a.png";
+    p.assets = {embedded, linked, embedded};
+    EXPECT_EQ(estimate_step_size(p), 4096u + 5 * 2000u + 2 * (1007u / 8));
+}
+
+TEST(EditPoints, TogglesTheCardsItemAndClearsTheFocus) {
+    const ShapeItemRef card{4, {0, 2}};
+    Selection live = layers({4});
+    live.focus = MaskFocus{4, 0};
+    live.shape_item = ShapeItemRef{4, {1}};
+
+    Selection chosen = edit_points_selection(&live, card, false);
+    EXPECT_EQ(chosen.shape_item, card);
+    EXPECT_FALSE(chosen.focus);
+    EXPECT_EQ(chosen.layers, live.layers);
+
+    live.shape_item = card;
+    chosen = edit_points_selection(&live, card, true);
+    EXPECT_FALSE(chosen.shape_item);
+    EXPECT_EQ(chosen.layers, live.layers);
+
+    chosen = edit_points_selection(nullptr, card, false);
+    EXPECT_EQ(chosen.shape_item, card);
+    EXPECT_TRUE(chosen.layers.empty());
+}
+
+}  // namespace
+}  // namespace document
