@@ -311,6 +311,18 @@ TEST(GestureCommit, KeepsTheOpeningLabelAndSelectionAndTheOpenedStateUndoable) {
     EXPECT_EQ(current_project(s).comps[0].name, "Main");
 }
 
+TEST(GestureCommit, AtTheFirstStepAlwaysPushes) {
+    // A budget below one state keeps the newest step alone, as the first step.
+    DocumentSession s = opened();
+    s.history.memory_budget = 1;
+    ASSERT_THAT(commit_gesture_edit(s, "Drag", renamed(base_project(), "A"), kT0), Succeeded());
+    ASSERT_EQ(s.history.current, 0u);
+    ASSERT_THAT(commit_gesture_edit(s, "Drag", renamed(base_project(), "B"), kT0 + 100ms), Succeeded());
+    EXPECT_EQ(s.history.dropped_steps, 2u);
+    EXPECT_EQ(s.history.steps.size(), 1u);
+    EXPECT_EQ(current_project(s).comps[0].name, "B");
+}
+
 TEST(GestureCommit, AfterAnUndoPushesAndDropsTheRedoTail) {
     DocumentSession s = opened();
     ASSERT_THAT(commit_edit(s, "A", renamed(base_project(), "A"), {}, kT0), Succeeded());

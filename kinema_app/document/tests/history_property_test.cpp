@@ -1,0 +1,251 @@
+// Random runs of commits, gesture commits, undos, redos and saves against a plain list of
+// every committed state, with budgets so small that states are spilled to scratch files,
+// read back and dropped all the time.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/history/commit.hpp"
+#include "document/history/edit_history.hpp"
+#include "document/history/scratch_spill_store.hpp"
+#include "expected_matchers.hpp"
+#include "model/copy.hpp"
+#include "model/edit_access.hpp"
+#include "platform/private_folder.hpp"
+
+namespace document {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::testing::Succeeded;
+
+model::Layer solid(std::uint64_t id) {
+    model::Layer layer;
+    layer.id = id;
+    layer.name = "Layer " + std::to_string(id);
+    layer.out_point = 4;
+    layer.content = model::content::Solid{.width = 32, .height = 32, .color = model::Color{0, 1, 0, 1}};
+    return layer;
+}
+
+model::Project opened_project() {
+    model::Composition comp;
+    comp.id = 1;
+    comp.name = "Main";
+    comp.width = 64;
+    comp.height = 64;
+    comp.rate = {30, 1};
+    comp.duration = 4;
+    comp.layers = {solid(1)};
+    model::Asset picture;
+    picture.id = 1;
+    picture.name = "logo.png";
+    picture.embedded = model::Embedded{"image/png", std::make_shared<const model::Bytes>(16 * 1024, 3)};
+    model::Project p;
+    p.comps = {comp};
+    p.assets = {picture};
+    p.main = 1;
+    return p;
+}
+
+// A changed copy: a layer added, removed, retimed or renamed, or the composition renamed.
+model::Project edited(const model::Project& from, std::mt19937& random, std::uint64_t serial) {
+    model::Project p = model::clone_project(from);
+    model::Composition& comp = model::mut(p.comps, 0);
+    const std::size_t count = comp.layers.size();
+    switch (random() % 4) {
+        case 0: {
+            std::uint64_t id = 0;
+            for (const auto& l : comp.layers) id = std::max(id, l.id);
+            if (count < 12) {
+                comp.layers.push_back(solid(id + 1));
+                break;
+            }
+            [[fallthrough]];
+        }
+        case 1:
+            if (count > 1) {
+                comp.layers.erase(comp.layers.begin() + static_cast<std::ptrdiff_t>(random() % count));
+                break;
+            }
+            [[fallthrough]];
+        case 2:
+            if (count > 0) {
+                model::mut(comp.layers, random() % count).name = "Renamed " + std::to_string(serial);
+                break;
+            }
+            [[fallthrough]];
+        default:
+            comp.name = "Main " + std::to_string(serial);
+    }
+    if (model::projects_equal(p, from)) comp.name = "Main " + std::to_string(serial);
+    return p;
+}
+
+// Every state committed, with the undo position and the saved state, moved as the editor
+// would move them; the history's steps are this list from `dropped_steps` on.
+struct Oracle {
+    std::vector<model::Project> states;
+    std::size_t current = 0;
+    std::optional<std::size_t> saved = 0;
+    std::optional<EditClock::time_point> last_gesture;
+
+    void push(model::Project p) {
+        states.resize(current + 1);
+        if (saved && *saved > current) saved.reset();
+        states.push_back(std::move(p));
+        ++current;
+    }
+};
+
+struct Seen {
+    std::size_t spilled = 0, restored = 0, dropped = 0, refused = 0, coalesced = 0;
+};
+
+std::size_t files_in(const std::filesystem::path& folder) {
+    std::size_t n = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) n += entry.is_regular_file();
+    return n;
+}
+
+void check(const DocumentSession& s, const Oracle& oracle, const std::filesystem::path& folder, bool after_commit) {
+    const History& h = s.history;
+    const std::size_t dropped = h.dropped_steps;
+    ASSERT_EQ(h.steps.size() + dropped, oracle.states.size());
+    ASSERT_EQ(h.current + dropped, oracle.current);
+    const std::optional<std::size_t> saved =
+        oracle.saved && *oracle.saved >= dropped ? std::optional(*oracle.saved - dropped) : std::nullopt;
+    ASSERT_EQ(s.saved_step, saved);
+    ASSERT_TRUE(model::projects_equal(current_project(s), oracle.states[oracle.current]));
+
+    std::uint64_t in_memory = 0, spilled = 0, spilled_steps = 0;
+    for (std::size_t i = 0; i < h.steps.size(); ++i) {
+        const HistoryStep& step = h.steps[i];
+        if (const auto* handle = std::get_if<SpillHandle>(&step.state)) {
+            ASSERT_LT(i, h.current) << "only steps before the current one are spilled";
+            spilled += handle->size;
+            ++spilled_steps;
+            continue;
+        }
+        in_memory += step.size;
+        ASSERT_TRUE(model::projects_equal(*std::get<0>(step.state), oracle.states[i + dropped])) << i;
+    }
+    // Each spilled state is one file; discarded and restored ones leave none.
+    ASSERT_EQ(files_in(folder), spilled_steps);
+    if (after_commit && h.current > 0) {
+        ASSERT_TRUE(in_memory <= h.memory_budget || spilled_steps == h.current);
+        ASSERT_LE(spilled, h.spill_budget);
+    }
+}
+
+void run(std::uint32_t seed, Seen& seen) {
+    std::mt19937 random(seed);
+    auto parent = platform::PrivateFolder::create("history-property");
+    ASSERT_THAT(parent, Succeeded());
+    auto store = ScratchSpillStore::create(parent->path());
+    ASSERT_THAT(store, Succeeded());
+
+    DocumentSession s = new_document_session(std::make_shared<const model::Project>(opened_project()));
+    s.history.spill_store = std::move(*store);
+    s.history.memory_budget = 40'000;  // two or three states of a few layers
+    s.history.spill_budget = 12'000;  // a handful of texts
+    Oracle oracle;
+    oracle.states.push_back(opened_project());
+    EditClock::time_point now{1000s};
+    const std::chrono::milliseconds steps[] = {100ms, 500ms, 599ms, 600ms, 2000ms, -300ms};
+
+    for (std::uint64_t op = 0; op < 300; ++op) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + " operation " + std::to_string(op));
+        now += steps[random() % std::size(steps)];
+        const std::uint64_t dropped_before = s.history.dropped_steps;
+        bool commit = false;
+        switch (random() % 10) {
+            case 0:
+            case 1: {
+                model::Project next = edited(oracle.states[oracle.current], random, op);
+                const bool refuse = random() % 8 == 0;
+                if (refuse) model::mut(next.comps, 0).width = 16385;
+                const auto result = commit_edit(s, "Edit", model::clone_project(next), {}, now);
+                ASSERT_EQ(result.has_value(), !refuse);
+                if (refuse) {
+                    ++seen.refused;
+                    break;
+                }
+                oracle.push(std::move(next));
+                oracle.last_gesture.reset();
+                commit = true;
+                break;
+            }
+            case 2:
+            case 3:
+            case 4: {
+                model::Project next = edited(oracle.states[oracle.current], random, op);
+                ASSERT_THAT(commit_gesture_edit(s, "Drag", model::clone_project(next), now), Succeeded());
+                const bool newest = oracle.current + 1 == oracle.states.size() && oracle.current != dropped_before;
+                const bool quick = oracle.last_gesture && (now < *oracle.last_gesture || now - *oracle.last_gesture < 600ms);
+                if (newest && quick) {
+                    oracle.states[oracle.current] = std::move(next);
+                    if (oracle.saved == oracle.current) oracle.saved.reset();
+                    ++seen.coalesced;
+                } else {
+                    oracle.push(std::move(next));
+                }
+                oracle.last_gesture = now;
+                commit = true;
+                break;
+            }
+            case 5:
+            case 6:
+            case 7: {
+                const bool drag = random() % 10 == 0;
+                const bool possible = oracle.current > dropped_before && !drag;
+                const bool was_spilled = possible && !s.history.steps[s.history.current - 1].in_memory();
+                EXPECT_EQ(undo_redo(s, true, now, drag), possible);
+                if (!possible) break;
+                seen.restored += was_spilled;
+                --oracle.current;
+                oracle.last_gesture.reset();
+                break;
+            }
+            case 8: {
+                const bool possible = oracle.current + 1 < oracle.states.size();
+                EXPECT_EQ(undo_redo(s, false, now, false), possible);
+                if (!possible) break;
+                ++oracle.current;
+                oracle.last_gesture.reset();
+                break;
+            }
+            default:
+                s.saved_step = s.history.current;
+                oracle.saved = oracle.current;
+        }
+        ASSERT_GE(s.history.dropped_steps, dropped_before);
+        seen.dropped += s.history.dropped_steps - dropped_before;
+        for (const HistoryStep& step : s.history.steps) seen.spilled += !step.in_memory();
+        ASSERT_NO_FATAL_FAILURE(check(s, oracle, parent->path(), commit));
+    }
+}
+
+TEST(HistoryProperty, RandomEditsKeepTheStatesOfAPlainListUnderSpillingAndDropping) {
+    Seen seen;
+    for (const std::uint32_t seed : {1u, 7u, 42u, 2026u}) {
+        ASSERT_NO_FATAL_FAILURE(run(seed, seen));
+    }
+    // The runs went through every path they are meant to.
+    EXPECT_GT(seen.spilled, 0u);
+    EXPECT_GT(seen.restored, 0u);
+    EXPECT_GT(seen.dropped, 0u);
+    EXPECT_GT(seen.refused, 0u);
+    EXPECT_GT(seen.coalesced, 0u);
+}
+
+}  // namespace
+}  // namespace document
