@@ -5,9 +5,9 @@
 #include <chrono>
 #include <functional>
 #include <limits>
-#include <string>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "document/history/edit_history.hpp"
@@ -82,8 +82,8 @@ struct Trace {
 };
 
 Trace trace(const DocumentSession& s) {
-    return {s.history.steps.size(), s.history.current, s.saved_step, s.selection, s.view_revision, s.content_revision,
-            s.first_unjournaled_edit_at, s.last_edit_at, s.history.last_gesture};
+    return {s.history.steps.size(), s.history.current,           s.saved_step,   s.selection,           s.view_revision,
+            s.content_revision,     s.first_unjournaled_edit_at, s.last_edit_at, s.history.last_gesture};
 }
 
 TEST(Commit, ATooLargeStateIsRefusedByEveryCommitAndLeavesNoTrace) {
@@ -92,12 +92,14 @@ TEST(Commit, ATooLargeStateIsRefusedByEveryCommitAndLeavesNoTrace) {
         const char* name;
         Commit commit;
     } cases[] = {
-        {"ordinary", [](DocumentSession& s, model::Project p) { return commit_edit(s, "Resize", std::move(p), layers({2}), kT0); }},
+        {"ordinary",
+         [](DocumentSession& s, model::Project p) { return commit_edit(s, "Resize", std::move(p), layers({2}), kT0); }},
         {"owned label",
          [](DocumentSession& s, model::Project p) {
              return commit_edit_with_label(s, "Resize 2", std::move(p), layers({2}), kT0);
          }},
-        {"gesture", [](DocumentSession& s, model::Project p) { return commit_gesture_edit(s, "Drag", std::move(p), kT0); }},
+        {"gesture",
+         [](DocumentSession& s, model::Project p) { return commit_gesture_edit(s, "Drag", std::move(p), kT0); }},
     };
     for (const auto& c : cases) {
         DocumentSession fresh = opened();

@@ -106,7 +106,14 @@ TEST(HistoryBudget, SpillsThenDropsTheOldestStepsAtTheTwoBudgets) {
         {"exactly at the budget nothing moves", Store::None, 0, {1, 1}, std::nullopt, {0, 1, 2}, {}, 0, 0},
         {"one state above the budget stays alone", Store::None, 0, {1, 3}, 1, {2}, {}, std::nullopt, 0},
         {"a store takes the oldest states instead", Store::Takes, 1, {1, 1, 1}, 3, {2, 3}, {0, 1}, 3, 0},
-        {"8 GiB of spilled states: the oldest drop", Store::Takes, 3, {1, 1, 1, 1, 1}, 1, {4, 5}, {2, 3}, std::nullopt,
+        {"8 GiB of spilled states: the oldest drop",
+         Store::Takes,
+         3,
+         {1, 1, 1, 1, 1},
+         1,
+         {4, 5},
+         {2, 3},
+         std::nullopt,
          2},
         {"a store that refuses: drops as without one", Store::Refuses, 1, {1, 1, 1}, 3, {2, 3}, {}, 1, 0},
     };
@@ -114,7 +121,8 @@ TEST(HistoryBudget, SpillsThenDropsTheOldestStepsAtTheTwoBudgets) {
         DocumentSession s = session_of_gib();
         FakeStore::Log log;
         if (c.store != Store::None) {
-            s.history.spill_store = std::make_unique<FakeStore>(log, c.store == Store::Takes, true, c.handle_gib * kGiB);
+            s.history.spill_store =
+                std::make_unique<FakeStore>(log, c.store == Store::Takes, true, c.handle_gib * kGiB);
         }
         for (std::size_t i = 0; i < c.pushes.size(); ++i) {
             push(s, c.pushes[i], i + 1);

@@ -83,8 +83,7 @@ model::Project edited(const model::Project& from, std::mt19937& random, std::uin
                 break;
             }
             [[fallthrough]];
-        default:
-            comp.name = "Main " + std::to_string(serial);
+        default: comp.name = "Main " + std::to_string(serial);
     }
     if (model::projects_equal(p, from)) comp.name = "Main " + std::to_string(serial);
     return p;
@@ -190,7 +189,8 @@ void run(std::uint32_t seed, Seen& seen) {
                 model::Project next = edited(oracle.states[oracle.current], random, op);
                 ASSERT_THAT(commit_gesture_edit(s, "Drag", model::clone_project(next), now), Succeeded());
                 const bool newest = oracle.current + 1 == oracle.states.size() && oracle.current != dropped_before;
-                const bool quick = oracle.last_gesture && (now < *oracle.last_gesture || now - *oracle.last_gesture < 600ms);
+                const bool quick =
+                    oracle.last_gesture && (now < *oracle.last_gesture || now - *oracle.last_gesture < 600ms);
                 if (newest && quick) {
                     oracle.states[oracle.current] = std::move(next);
                     if (oracle.saved == oracle.current) oracle.saved.reset();
@@ -223,9 +223,7 @@ void run(std::uint32_t seed, Seen& seen) {
                 oracle.last_gesture.reset();
                 break;
             }
-            default:
-                s.saved_step = s.history.current;
-                oracle.saved = oracle.current;
+            default: s.saved_step = s.history.current; oracle.saved = oracle.current;
         }
         ASSERT_GE(s.history.dropped_steps, dropped_before);
         seen.dropped += s.history.dropped_steps - dropped_before;

@@ -137,6 +137,12 @@ TEST(UndoRedo, ACompositionMissingAfterwardsIsReplacedAndTheSelectionEmptied) {
     EXPECT_EQ(s.selection, Selection{});
 }
 
+TEST(UndoRedoDeathTest, ASpilledCurrentStepStopsTheProgram) {
+    DocumentSession s = two_edits();
+    s.history.steps[2].state = SpillHandle{1, 10};
+    EXPECT_DEATH((void)current_project(s), "the current step is never spilled");
+}
+
 TEST(NewDocumentSession, ShowsTheMainCompositionElseTheFirstElseOne) {
     const auto with = [](std::vector<std::uint64_t> ids, std::optional<std::uint64_t> main) {
         model::Project p;
@@ -154,7 +160,8 @@ TEST(NewDocumentSession, ShowsTheMainCompositionElseTheFirstElseOne) {
         {with({}, 4), 1},
     };
     for (const auto& c : cases) {
-        const DocumentSession s = new_document_session(std::make_shared<const model::Project>(model::clone_project(c.project)));
+        const DocumentSession s =
+            new_document_session(std::make_shared<const model::Project>(model::clone_project(c.project)));
         EXPECT_EQ(s.comp_in_view, c.shown);
         ASSERT_EQ(s.history.steps.size(), 1u);
         EXPECT_EQ(s.history.steps[0].label.text(), "Opened");

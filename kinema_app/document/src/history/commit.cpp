@@ -38,8 +38,8 @@ bool within_gesture(EditClock::time_point last, EditClock::time_point now) {
 
 }  // namespace
 
-CommitResult commit_edit(DocumentSession& session, std::string_view label, model::Project project,
-                         Selection selection, EditClock::time_point now) {
+CommitResult commit_edit(DocumentSession& session, std::string_view label, model::Project project, Selection selection,
+                         EditClock::time_point now) {
     return commit_with(session, StepLabel::fixed(label), std::move(project), std::move(selection), now);
 }
 

@@ -29,8 +29,7 @@ DocumentSession new_document_session(std::shared_ptr<const model::Project> proje
     session.history.estimate_size = [](const model::Project& p, const model::Project&) {
         return estimate_step_size(p);
     };
-    session.history.steps.push_back(
-        HistoryStep{{}, {}, std::move(project), StepLabel::fixed("Opened"), 0});
+    session.history.steps.push_back(HistoryStep{{}, {}, std::move(project), StepLabel::fixed("Opened"), 0});
     return session;
 }
 

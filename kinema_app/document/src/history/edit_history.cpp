@@ -67,7 +67,8 @@ void push_history_step(DocumentSession& session, StepLabel label, std::shared_pt
     remove_steps(history, history.current + 1, history.steps.size());
     if (session.saved_step && *session.saved_step > history.current) session.saved_step.reset();
     const std::uint64_t size = history.estimate_size(*project, current_project(session));
-    history.steps.push_back(HistoryStep{std::move(before), std::move(after), std::move(project), std::move(label), size});
+    history.steps.push_back(
+        HistoryStep{std::move(before), std::move(after), std::move(project), std::move(label), size});
     history.current = history.steps.size() - 1;
     enforce_history_budget(session);
 }

@@ -21,15 +21,14 @@ using CommitResult = tl::expected<bool, std::string>;
 [[nodiscard]] CommitResult commit_edit(DocumentSession& session, std::string_view label, model::Project project,
                                        Selection selection, EditClock::time_point now);
 // The same with a composed label.
-[[nodiscard]] CommitResult commit_edit_with_label(DocumentSession& session, std::string label,
-                                                  model::Project project, Selection selection,
-                                                  EditClock::time_point now);
+[[nodiscard]] CommitResult commit_edit_with_label(DocumentSession& session, std::string label, model::Project project,
+                                                  Selection selection, EditClock::time_point now);
 
 // A continuous edit (drags, typing): folded into the current step when the previous
 // commit was a gesture commit less than 0.6 s before (or later, the clock having gone
 // back) and the current step is the newest and not the first; otherwise a new step with
 // `label`. The live selection stays; nothing is pruned.
-[[nodiscard]] CommitResult commit_gesture_edit(DocumentSession& session, std::string_view label,
-                                               model::Project project, EditClock::time_point now);
+[[nodiscard]] CommitResult commit_gesture_edit(DocumentSession& session, std::string_view label, model::Project project,
+                                               EditClock::time_point now);
 
 }  // namespace document
