@@ -43,8 +43,9 @@ model::Project base_project() {
     comp.height = 100;
     comp.rate = {30, 1};
     comp.duration = 5;
-    comp.layers = {solid(1), solid(2)};
-    comp.layers[1].masks.resize(1);
+    model::Layer masked = solid(2);
+    masked.masks.resize(1);
+    comp.layers = {solid(1), masked};
     model::Project project;
     project.comps = {comp};
     project.main = 1;

@@ -58,11 +58,12 @@ private:
 
 // A state that the session's estimate takes for `gib` gibibytes; `n` tells states apart.
 model::Project state(double gib, std::uint64_t n) {
+    model::Composition comp;
+    comp.id = 1;
+    comp.duration = gib;
     model::Project p;
+    p.comps = {comp};
     p.main = n;
-    p.comps.resize(1);
-    p.comps[0].id = 1;
-    p.comps[0].duration = gib;
     return p;
 }
 
