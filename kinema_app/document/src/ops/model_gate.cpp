@@ -1,0 +1,67 @@
+#include "document/ops/model_gate.hpp"
+
+#include <utility>
+
+#include "ops/file_size_text.hpp"
+#include "ops/model_gate_texts.hpp"
+
+namespace document {
+
+namespace {
+
+constexpr std::size_t kDownloadAnswer = 0;
+
+ModelPrompt people_prompt(std::uint64_t download_size) {
+    std::string detail(model_gate_texts::kOnceOffline);
+    detail.replace(detail.find("{size}"), 6, file_size_text(download_size));
+    return {std::string(model_gate_texts::kPeopleQuestion),
+            std::move(detail),
+            {std::string(model_gate_texts::kDownload), std::string(model_gate_texts::kCancel)}};
+}
+
+}  // namespace
+
+void cutout_model_gate(WindowId window, ModelContext& context, ModelAction action) {
+    const std::string_view id = kCutoutModel;
+    if (context.model_installed(id)) {
+        action(true, window, context);
+        return;
+    }
+    const std::optional<CatalogueModel> model = context.find_model(id);
+    if (!model || !model->available_here) {
+        release_model_action(std::move(action), window, context);
+        return;
+    }
+    ModelGateState& state = context.gate_state();
+    const bool busy = state.asking.contains(id) || context.downloading(id);
+    auto queue = state.pending.find(id);
+    if (queue == state.pending.end())
+        queue = state.pending.emplace(std::string(id), std::vector<QueuedModelAction>{}).first;
+    queue->second.push_back({window, std::move(action)});
+    if (busy) return;
+    state.asking.emplace(id);
+    context.show_prompt(
+        window, people_prompt(model->download_size),
+        [](std::optional<std::size_t> answer, ModelContext& cx) { model_prompt_task(kCutoutModel, answer, cx); });
+}
+
+void model_prompt_task(std::string_view model_id, std::optional<std::size_t> answer, ModelContext& context) {
+    ModelGateState& state = context.gate_state();
+    if (const auto asked = state.asking.find(model_id); asked != state.asking.end()) state.asking.erase(asked);
+    if (answer == kDownloadAnswer) {
+        context.download_model(model_id);
+        return;
+    }
+    const auto queue = state.pending.find(model_id);
+    if (queue == state.pending.end()) return;
+    // Taken out first: a released action may queue again.
+    std::vector<QueuedModelAction> released = std::move(queue->second);
+    state.pending.erase(queue);
+    for (QueuedModelAction& queued : released) release_model_action(std::move(queued.action), queued.window, context);
+}
+
+void release_model_action(ModelAction action, WindowId window, ModelContext& context) {
+    action(false, window, context);
+}
+
+}  // namespace document

@@ -1,0 +1,15 @@
+#pragma once
+// The English texts of the model download prompt, until the UI string catalogue holds
+// them. "{size}" is the download's size.
+
+#include <string_view>
+
+namespace document::model_gate_texts {
+
+inline constexpr std::string_view kDownload = "Download";
+inline constexpr std::string_view kCancel = "Cancel";
+inline constexpr std::string_view kPeopleQuestion = "Download the people finder?";
+inline constexpr std::string_view kOnceOffline =
+    "{size}, once. It then works offline on this computer, and nothing you open leaves it.";
+
+}  // namespace document::model_gate_texts
