@@ -61,6 +61,17 @@ bool active_camera_found(const Composition& comp, const Index& index) {
 }
 
 Status check_comp(const Composition& comp, Index& index, std::size_t& expressions) {
+    if (auto s = check_comp_settings(comp); !s) return s;
+    index.index_layers(comp);
+    for (std::size_t i = 0; i < comp.layers.size(); ++i) {
+        if (auto s = check_layer(comp.layers[i], i, index, expressions); !s) return s;
+    }
+    return check_comp_links(comp, index);
+}
+
+}  // namespace
+
+Status check_comp_settings(const Composition& comp) {
     if (platform::utf8_count(comp.name) > kMaxNameLength) return too_large("a name is too long");
     if (comp.width < 1 || comp.width > kMaxCompSide || comp.height < 1 || comp.height > kMaxCompSide) {
         return too_large("a composition is too large");
@@ -75,20 +86,16 @@ Status check_comp(const Composition& comp, Index& index, std::size_t& expression
     if (!finite(blur.shutter_angle) || !finite(blur.shutter_phase) || blur.samples > kMaxBlurSamples) {
         return invalid("a composition has impossible dizore blur settings");
     }
-    if (auto s = check_comp_plain_numbers(comp); !s) return s;
+    return check_comp_plain_numbers(comp);
+}
 
-    index.index_layers(comp);
-    for (std::size_t i = 0; i < comp.layers.size(); ++i) {
-        if (auto s = check_layer(comp.layers[i], i, index, expressions); !s) return s;
-    }
+Status check_comp_links(const Composition& comp, const Index& index) {
     if (auto s = check_matte_cycles(comp, index); !s) return s;
     if (comp.active_camera && !active_camera_found(comp, index)) {
         return invalid("the active camera is not a camera layer");
     }
     return ok();
 }
-
-}  // namespace
 
 void Index::index_layers(const Composition& comp) {
     layers.clear();
@@ -98,6 +105,8 @@ void Index::index_layers(const Composition& comp) {
         ++it->second.count;
     }
 }
+
+bool Index::first_with_id(std::uint64_t id, std::size_t position) const { return layers.at(id).first == position; }
 
 bool Index::other_layer_has(std::uint64_t id, std::size_t position) const {
     auto it = layers.find(id);

@@ -73,14 +73,34 @@ Status check_text(const TextLayer& text, const Layer& layer) {
     return check_value(text.path->offset);
 }
 
-Status check_footage(std::uint64_t asset, const Index& index) {
-    if (!index.assets.contains(asset)) return invalid("a layer uses footage that is not in the project");
-    return ok();
-}
-
 }  // namespace
 
-Status check_content(const Layer& layer, const Index& index) {
+Status check_content_refs(const Layer& layer, const Index& index) {
+    const auto footage = [&](std::uint64_t asset) -> Status {
+        if (!index.assets.contains(asset)) return invalid("a layer uses footage that is not in the project");
+        return ok();
+    };
+    return std::visit(platform::Overloaded{
+                          [&](const content::Image& image) { return footage(image.asset); },
+                          [&](const content::Video& video) { return footage(video.asset); },
+                          [&](const content::Audio& audio) -> Status {
+                              if (!index.assets.contains(audio.asset)) {
+                                  return invalid("a layer uses sound that is not in the project");
+                              }
+                              return ok();
+                          },
+                          [&](const content::Precomp& precomp) -> Status {
+                              if (!index.comps.contains(precomp.comp)) {
+                                  return invalid("a layer uses a composition that is not in the project");
+                              }
+                              return ok();
+                          },
+                          [](const auto&) { return ok(); },
+                      },
+                      layer.content);
+}
+
+Status check_content_values(const Layer& layer) {
     return std::visit(platform::Overloaded{
                           [](const content::Solid& solid) -> Status {
                               if (solid.width < 1 || solid.width > kMaxSolidSide || solid.height < 1 ||
@@ -89,20 +109,7 @@ Status check_content(const Layer& layer, const Index& index) {
                               }
                               return check_value(solid.color);
                           },
-                          [&](const content::Image& image) { return check_footage(image.asset, index); },
-                          [&](const content::Video& video) { return check_footage(video.asset, index); },
-                          [&](const content::Audio& audio) -> Status {
-                              if (!index.assets.contains(audio.asset)) {
-                                  return invalid("a layer uses sound that is not in the project");
-                              }
-                              return check_value(audio.level);
-                          },
-                          [&](const content::Precomp& precomp) -> Status {
-                              if (!index.comps.contains(precomp.comp)) {
-                                  return invalid("a layer uses a composition that is not in the project");
-                              }
-                              return ok();
-                          },
+                          [](const content::Audio& audio) { return check_value(audio.level); },
                           [](const content::Shape& shape) { return ShapeWalk{}.list(shape.items, 0); },
                           [&](const TextLayer& text) { return check_text(text, layer); },
                           [](const Camera& camera) -> Status {

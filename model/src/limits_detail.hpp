@@ -81,12 +81,30 @@ struct Index {
     std::unordered_map<std::uint64_t, Holders> layers;
 
     void index_layers(const Composition& comp);
+    // Whether the layer at `position` is the first of the composition with its id.
+    bool first_with_id(std::uint64_t id, std::size_t position) const;
     // Whether a layer other than the one at `position` has the id.
     bool other_layer_has(std::uint64_t id, std::size_t position) const;
 };
 
+// A composition's own settings, its layers aside.
+Status check_comp_settings(const Composition& comp);
+// What reads the composition's layers as a whole: matte circles, then the active camera.
+// Runs after every layer's references are known to hold.
+Status check_comp_links(const Composition& comp, const Index& index);
+
+// Every check of one layer in its fixed order; `expressions` is the project's running total.
 Status check_layer(const Layer& layer, std::size_t position, const Index& index, std::size_t& expressions);
-Status check_content(const Layer& layer, const Index& index);
+// The checks of a layer that read only the layer, its content aside.
+Status check_layer_fields(const Layer& layer);
+// What a layer names elsewhere: its parent and stencil layers, its content's file or composition.
+Status check_layer_refs(const Layer& layer, std::size_t position, const Index& index);
+Status check_content_refs(const Layer& layer, const Index& index);
+Status check_content_values(const Layer& layer);
+// The expressions of a layer's transform and time remap, counted against the project.
+std::size_t expressions_of(const Layer& layer);
+Status check_expression_total(std::size_t expressions);
+
 Status check_effect(const Effect& effect);
 Status check_matte_cycles(const Composition& comp, const Index& index);
 // No cycles, no chain deeper than 16, and bounded layer totals with precomps expanded.

@@ -8,8 +8,9 @@
 
 namespace document {
 
-tl::expected<void, std::string> check_edit_fits(const model::Project& project) {
-    const auto passed = model::check_project_limits(project);
+namespace {
+
+tl::expected<void, std::string> refusal_of(const tl::expected<void, model::DocumentError>& passed) {
     if (passed) return {};
     constexpr auto kLevel = platform::log::Level::Info;
     if (platform::log::enabled(kLevel, kLogTarget)) {
@@ -17,6 +18,16 @@ tl::expected<void, std::string> check_edit_fits(const model::Project& project) {
                              fmt::format("an edit would not open again: {}", passed.error().display()));
     }
     return tl::unexpected(std::string(kEditTooLarge));
+}
+
+}  // namespace
+
+tl::expected<void, std::string> check_edit_fits(const model::Project& project) {
+    return refusal_of(model::check_project_limits(project));
+}
+
+tl::expected<void, std::string> check_edit_fits(const model::Project& next, const model::Project& current) {
+    return refusal_of(model::check_project_limits_since(next, current));
 }
 
 }  // namespace document

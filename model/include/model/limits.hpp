@@ -16,4 +16,11 @@ inline constexpr std::size_t kMaxTextAnimators = 64;
 // project, in a fixed order; the first broken rule is the result. Changes nothing.
 tl::expected<void, DocumentError> check_project_limits(const Project& project);
 
+// The same verdict and first error as `check_project_limits(next)`, when `known_good`
+// passes that check. Reads only what differs from `known_good`: compositions and layers
+// that are the same element of both are skipped, so an edit of a few layers costs a
+// walk of the lists plus those layers. Compositions or layers added, removed or moved,
+// changed files or main composition, and any failure go through the full check.
+tl::expected<void, DocumentError> check_project_limits_since(const Project& next, const Project& known_good);
+
 }  // namespace model

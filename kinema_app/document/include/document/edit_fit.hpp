@@ -18,4 +18,10 @@ inline constexpr std::string_view kEditTooLarge = "That change would make the pr
 // the broken limit logged at info under "kinema_app::document". Usable on any thread.
 [[nodiscard]] tl::expected<void, std::string> check_edit_fits(const model::Project& project);
 
+// The same verdict and log line for `next`, an edit of `current`, which keeps the limits
+// (every state the history holds does). Reads only what the edit changed, unless it adds,
+// removes or moves compositions or layers, changes the files, or breaks a limit.
+[[nodiscard]] tl::expected<void, std::string> check_edit_fits(const model::Project& next,
+                                                              const model::Project& current);
+
 }  // namespace document
