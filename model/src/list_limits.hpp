@@ -37,7 +37,7 @@ inline constexpr ListLimit kLayers{10000, "a composition has too many layers"};
 inline constexpr ListLimit kCompMarkers{20000, "a composition has too many markers"};
 // Masks are counted before effects, with the same text.
 inline constexpr ListLimit kMasks{64, "a layer has too many masks or effects"};
-inline constexpr ListLimit kEffects{64, kMasks.text};
+inline constexpr ListLimit kEffects{kMaxLayerEffects, kMasks.text};
 inline constexpr ListLimit kLayerMarkers{20000, "a layer has too many markers"};
 inline constexpr ListLimit kPuppetPins{kMaxPuppetPins, "too many puppet pins", ListLimit::Refusal::InvalidComposition};
 // Every item of one shape layer, groups and their contents included.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/ops/effect_stack_op.hpp"
+#include "model/limits.hpp"
 
 namespace document {
 namespace {
@@ -100,11 +101,11 @@ TEST(EffectStackOp, RefusesAndChangesNothing) {
 }
 
 TEST(EffectStackOp, DuplicatesUpToTheEffectLimit) {
-    model::Comps comps = fixture(Nodes(kMaxLayerEffects - 1, blur(5)));
+    model::Comps comps = fixture(Nodes(model::kMaxLayerEffects - 1, blur(5)));
     EXPECT_EQ(apply_effect_stack_op(comps, 2, 1, 0, op(Code::Duplicate)), Refusal::Done);
-    EXPECT_EQ(effects_of(comps).size(), kMaxLayerEffects);
+    EXPECT_EQ(effects_of(comps).size(), model::kMaxLayerEffects);
     EXPECT_EQ(apply_effect_stack_op(comps, 2, 1, 0, op(Code::Duplicate)), Refusal::Nothing);
-    EXPECT_EQ(effects_of(comps).size(), kMaxLayerEffects);
+    EXPECT_EQ(effects_of(comps).size(), model::kMaxLayerEffects);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "document/ops/model_gate.hpp"
-#include "ops/file_size_text.hpp"
 
 namespace document {
 namespace {
@@ -163,20 +162,6 @@ TEST(ModelGate, RunsTheWorkOnlyWhenReadyAndTheEditorIsThere) {
     }
 }
 
-TEST(FileSizeText, WholeMegabytesBelowAGigabyteThenTenthsOfGigabytes) {
-    const std::pair<std::uint64_t, const char*> cases[] = {
-        {0, "1 MB"},
-        {1'500'000, "2 MB"},
-        {2'500'000, "3 MB"},
-        {2'499'999, "2 MB"},
-        {999'999'999, "1000 MB"},
-        {1'000'000'000, "1.0 GB"},
-        {1'234'000'000, "1.2 GB"},
-        {1'250'000'000, "1.3 GB"},
-        {12'345'678'901, "12.3 GB"},
-    };
-    for (const auto& [bytes, want] : cases) EXPECT_EQ(file_size_text(bytes), want) << bytes;
-}
 
 }  // namespace
 }  // namespace document

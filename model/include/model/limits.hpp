@@ -11,6 +11,8 @@ namespace model {
 inline constexpr std::size_t kMaxPuppetPins = 15;
 // The most animators one text holds.
 inline constexpr std::size_t kMaxTextAnimators = 64;
+// The most effects one layer holds.
+inline constexpr std::size_t kMaxLayerEffects = 64;
 
 // Checks counts and sizes, unique ids, references and the animated values of a whole
 // project, in a fixed order; the first broken rule is the result. Changes nothing.

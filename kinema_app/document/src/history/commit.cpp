@@ -21,7 +21,7 @@ CommitResult commit_with(DocumentSession& session, StepLabel label, model::Proje
         set_live_selection(session, std::move(pruned));
         return false;
     }
-    if (auto fits = check_edit_fits(project); !fits) return tl::unexpected(std::move(fits.error()));
+    if (auto fits = check_edit_fits(project, current_project(session)); !fits) return tl::unexpected(std::move(fits.error()));
     Selection before = std::exchange(session.selection, clone_selection(pruned));
     session.history.last_gesture.reset();
     push_history_step(session, std::move(label), std::make_shared<const model::Project>(std::move(project)),
@@ -51,7 +51,7 @@ CommitResult commit_edit_with_label(DocumentSession& session, std::string label,
 CommitResult commit_gesture_edit(DocumentSession& session, std::string_view label, model::Project project,
                                  EditClock::time_point now) {
     if (model::projects_equal(project, current_project(session))) return false;
-    if (auto fits = check_edit_fits(project); !fits) return tl::unexpected(std::move(fits.error()));
+    if (auto fits = check_edit_fits(project, current_project(session)); !fits) return tl::unexpected(std::move(fits.error()));
     History& history = session.history;
     auto state = std::make_shared<const model::Project>(std::move(project));
     const bool newest = history.current + 1 == history.steps.size() && history.current != 0;

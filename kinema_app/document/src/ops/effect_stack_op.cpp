@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editable_layer.hpp"
+#include "model/limits.hpp"
 #include "model/read/effect_reader.hpp"
 #include "model/write/effect_write.hpp"
 
@@ -48,7 +49,7 @@ Refusal apply_effect_stack_op(model::Comps& comps, std::uint64_t comp_id, std::u
             return Refusal::Done;
         case Code::Remove: effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(index)); return Refusal::Done;
         case Code::Duplicate: {
-            if (effects.size() >= kMaxLayerEffects) return Refusal::Nothing;
+            if (effects.size() >= model::kMaxLayerEffects) return Refusal::Nothing;
             model::EffectNode copy = effects[index];
             effects.insert(effects.begin() + static_cast<std::ptrdiff_t>(index) + 1, std::move(copy));
             return Refusal::Done;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ops/file_size_text.hpp"
+#include "shell/file_size.hpp"
 #include "ops/model_gate_texts.hpp"
 
 namespace document {
@@ -13,7 +13,7 @@ constexpr std::size_t kDownloadAnswer = 0;
 
 ModelPrompt people_prompt(std::uint64_t download_size) {
     std::string detail(model_gate_texts::kOnceOffline);
-    detail.replace(detail.find("{size}"), 6, file_size_text(download_size));
+    detail.replace(detail.find("{size}"), 6, shell::format_file_size(download_size));
     return {std::string(model_gate_texts::kPeopleQuestion),
             std::move(detail),
             {std::string(model_gate_texts::kDownload), std::string(model_gate_texts::kCancel)}};

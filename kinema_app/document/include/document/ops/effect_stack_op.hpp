@@ -10,9 +10,6 @@
 
 namespace document {
 
-// The most effects a layer's list holds after a duplicate.
-inline constexpr std::size_t kMaxLayerEffects = 64;
-
 struct EffectStackOp {
     enum class Code : std::uint8_t {
         Toggle = 0,  // `enabled` flips

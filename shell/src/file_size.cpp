@@ -1,10 +1,10 @@
-#include "ops/file_size_text.hpp"
+#include "shell/file_size.hpp"
 
 #include <algorithm>
 
-namespace document {
+namespace shell {
 
-std::string file_size_text(std::uint64_t bytes) {
+std::string format_file_size(std::uint64_t bytes) {
     constexpr std::uint64_t kMega = 1'000'000;
     constexpr std::uint64_t kGiga = 1'000'000'000;
     if (bytes < kGiga) return std::to_string(std::max<std::uint64_t>((bytes + kMega / 2) / kMega, 1)) + " MB";
@@ -12,4 +12,4 @@ std::string file_size_text(std::uint64_t bytes) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " GB";
 }
 
-}  // namespace document
+}  // namespace shell
