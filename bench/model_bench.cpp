@@ -1,6 +1,9 @@
 // Whole-state copies, comparisons and the limits check walk every record once. The
 // per-layer cost at 10000 layers is higher than at 1000 because the larger project no
-// longer fits in the caches; past that size it stays flat.
+// longer fits in the caches; past that size it stays flat. A project copy shares its
+// compositions and layers, so it walks only the lists of handles; the deep copy beside it
+// copies every record, and the comparison compares against one, so that it reads every
+// field.
 
 #include <benchmark/benchmark.h>
 
@@ -80,9 +83,18 @@ void BM_clone_project(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_deep_clone_project(benchmark::State& state) {
+    const Project p = make_project(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        Project copy = deep_clone_project(p);
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_projects_equal(benchmark::State& state) {
     const Project p = make_project(static_cast<std::size_t>(state.range(0)));
-    const Project copy = clone_project(p);
+    const Project copy = deep_clone_project(p);
     for (auto _ : state) benchmark::DoNotOptimize(projects_equal(p, copy));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -95,6 +107,7 @@ void BM_check_project_limits(benchmark::State& state) {
 }
 
 BENCHMARK(BM_clone_project)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_deep_clone_project)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_projects_equal)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_check_project_limits)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "animation/track.hpp"
+#include "model/edit_access.hpp"
 #include "model/project.hpp"
 
 namespace model::test {

@@ -46,22 +46,59 @@ Project rich_project() {
     return p;
 }
 
-TEST(ProjectCopy, EqualsItsSourceAndStartsUnresolved) {
+// Layer `l` of composition `c`, for writing.
+Layer& layer_at(Project& p, std::size_t c, std::size_t l) { return mut(mut(p.comps, c).layers, l); }
+
+const animation::Track<double>& opacity_track(const Project& p) {
+    return *p.comps[0].layers[0].transform.opacity.value.track();
+}
+
+TEST(ProjectCopy, SharesUnchangedLayersWithTheirResolvedTracks) {
     const Project p = rich_project();
-    const auto& source_track = *p.comps[0].layers[0].transform.opacity.value.track();
-    (void)source_track.resolved();
+    (void)opacity_track(p).resolved();
 
     const Project copy = clone_project(p);
     EXPECT_TRUE(projects_equal(p, copy));
-    EXPECT_TRUE(source_track.is_resolved());
-    EXPECT_FALSE(copy.comps[0].layers[0].transform.opacity.value.track()->is_resolved());
+    EXPECT_EQ(&opacity_track(copy), &opacity_track(p));
+    EXPECT_TRUE(opacity_track(copy).is_resolved());
 }
 
-TEST(ProjectCopy, SharesOnlyImmutableData) {
-    Project p = rich_project();
+TEST(ProjectCopy, ALayerChangedInTheCopyIsItsOwnAndStartsUnresolved) {
+    const Project p = rich_project();
+    (void)opacity_track(p).resolved();
+
     Project copy = clone_project(p);
+    layer_at(copy, 0, 0).name = "changed";
+    EXPECT_FALSE(opacity_track(copy).is_resolved());
+    EXPECT_TRUE(opacity_track(p).is_resolved());
+    EXPECT_EQ(p.comps[0].layers[0].name, "");
+    // The rest is still shared.
+    EXPECT_TRUE(same_element(p.comps[0].layers, 1, copy.comps[0].layers, 1));
+    EXPECT_TRUE(same_element(p.comps, 1, copy.comps, 1));
+    EXPECT_FALSE(same_element(p.comps, 0, copy.comps, 0));
+}
+
+TEST(ProjectCopy, ADeepCopySharesNoRecordAndStartsUnresolved) {
+    const Project p = rich_project();
+    (void)opacity_track(p).resolved();
+
+    const Project copy = deep_clone_project(p);
+    EXPECT_TRUE(projects_equal(p, copy));
+    EXPECT_FALSE(opacity_track(copy).is_resolved());
+    for (std::size_t c = 0; c < p.comps.size(); ++c) {
+        EXPECT_FALSE(same_element(p.comps, c, copy.comps, c));
+        for (std::size_t l = 0; l < p.comps[c].layers.size(); ++l) {
+            EXPECT_FALSE(same_element(p.comps[c].layers, l, copy.comps[c].layers, l)) << c << " " << l;
+        }
+    }
+}
+
+TEST(ProjectCopy, ADeepCopySharesOnlyImmutableData) {
+    Project p = rich_project();
+    Project copy = deep_clone_project(p);
     const auto& lut = std::get<effects::Lut>(p.comps[0].layers[0].effects[1].effect).lut;
     const auto& copied_lut = std::get<effects::Lut>(copy.comps[0].layers[0].effects[1].effect).lut;
+    EXPECT_NE(&lut, &copied_lut);
     EXPECT_EQ(lut.lut, copied_lut.lut);
     EXPECT_EQ(lut.cube, copied_lut.cube);
 
@@ -85,39 +122,37 @@ TEST(ProjectCompare, SeesEveryField) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {"nothing", [](Project&) {}, true},
-        {"locked flag", [](Project& p) { p.comps[0].layers[0].locked = true; }, false},
-        {"composition name", [](Project& p) { p.comps[1].name = "B"; }, false},
-        {"layer extra key", [](Project& p) { p.comps[0].layers[0].extra.entries["k"] = 1; }, false},
+        {"locked flag", [](Project& p) { layer_at(p, 0, 0).locked = true; }, false},
+        {"composition name", [](Project& p) { mut(p.comps, 1).name = "B"; }, false},
+        {"layer extra key", [](Project& p) { layer_at(p, 0, 0).extra.entries["k"] = 1; }, false},
         {"rate 60/2 for 30/1",
          [](Project& p) {
-             p.comps[0].rate = {60, 2};
+             mut(p.comps, 0).rate = {60, 2};
          },
          false},
-        {"1e-20 for 0", [](Project& p) { p.comps[0].layers[0].start = 1e-20; }, false},
-        {"-0 for +0", [](Project& p) { p.comps[0].layers[0].start = -0.0; }, true},
-        {"a NaN", [nan](Project& p) { p.comps[0].layers[0].stretch = nan; }, false},
-        {"effect off", [](Project& p) { p.comps[0].layers[0].effects[0].enabled = false; }, false},
+        {"1e-20 for 0", [](Project& p) { layer_at(p, 0, 0).start = 1e-20; }, false},
+        {"-0 for +0", [](Project& p) { layer_at(p, 0, 0).start = -0.0; }, true},
+        {"a NaN", [nan](Project& p) { layer_at(p, 0, 0).stretch = nan; }, false},
+        {"effect off", [](Project& p) { layer_at(p, 0, 0).effects[0].enabled = false; }, false},
         {"effect parameter",
-         [](Project& p) { std::get<effects::Blur>(p.comps[0].layers[0].effects[0].effect).radius = 5.0; }, false},
-        {"masks swapped", [](Project& p) { std::swap(p.comps[0].layers[0].masks[0], p.comps[0].layers[0].masks[1]); },
-         false},
+         [](Project& p) { std::get<effects::Blur>(layer_at(p, 0, 0).effects[0].effect).radius = 5.0; }, false},
+        {"masks swapped", [](Project& p) { std::swap(layer_at(p, 0, 0).masks[0], layer_at(p, 0, 0).masks[1]); }, false},
         {"layers swapped and back",
          [](Project& p) {
-             auto& layers = p.comps[0].layers;
-             std::swap(layers[0], layers[1]);
-             std::swap(layers[0], layers[1]);
+             swap_at(mut(p.comps, 0).layers, 0, 1);
+             swap_at(mut(p.comps, 0).layers, 0, 1);
          },
          true},
-        {"marker label", [](Project& p) { p.comps[0].layers[0].markers[0].label = "Hit"; }, false},
-        {"expression switched off", [](Project& p) { p.comps[0].layers[0].transform.position.expr->enabled = false; },
+        {"marker label", [](Project& p) { layer_at(p, 0, 0).markers[0].label = "Hit"; }, false},
+        {"expression switched off", [](Project& p) { layer_at(p, 0, 0).transform.position.expr->enabled = false; },
          false},
         {"shape group hidden",
          [](Project& p) {
-             auto& shape = std::get<content::Shape>(p.comps[0].layers[2].content);
+             auto& shape = std::get<content::Shape>(layer_at(p, 0, 2).content);
              std::get<Group>(shape.items[0].v).visible = false;
          },
          false},
-        {"text key", [](Project& p) { std::get<TextLayer>(p.comps[0].layers[1].content).keys[0].time = 3; }, false},
+        {"text key", [](Project& p) { std::get<TextLayer>(layer_at(p, 0, 1).content).keys[0].time = 3; }, false},
         {"file kind", [](Project& p) { p.assets[0].kind = AssetKind::Video; }, false},
         {"same bytes, new buffer",
          [](Project& p) {
@@ -135,10 +170,12 @@ TEST(ProjectCompare, SeesEveryField) {
     }
 }
 
-TEST(ProjectCompare, ANanMakesAStateUnequalToItsOwnCopy) {
+TEST(ProjectCompare, ANanMakesAStateUnequalToADeepCopy) {
     Project p = rich_project();
-    std::get<content::Solid>(p.comps[0].layers[0].content).color = Color{std::nan(""), 0, 0, 1};
-    EXPECT_FALSE(projects_equal(p, clone_project(p)));
+    std::get<content::Solid>(layer_at(p, 0, 0).content).color = Color{std::nan(""), 0, 0, 1};
+    EXPECT_FALSE(projects_equal(p, deep_clone_project(p)));
+    // A shared record is the same record, so equal without looking.
+    EXPECT_TRUE(projects_equal(p, clone_project(p)));
 }
 
 TEST(JsonEquality, FollowsTheDocumentRules) {

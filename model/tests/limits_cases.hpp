@@ -54,9 +54,10 @@ inline void run_cases(const std::vector<LimitCase>& cases) {
 }
 
 inline Layer& layer_of(Project& p, std::size_t comp, std::uint64_t id) {
-    for (Layer& l : p.comps[comp].layers)
-        if (l.id == id) return l;
-    throw std::logic_error("no such layer");
+    Layers& layers = mut(p.comps, comp).layers;
+    const std::size_t i = position_of(layers, id);
+    if (i == layers.size()) throw std::logic_error("no such layer");
+    return mut(layers, i);
 }
 
 inline std::string repeat(std::string_view unit, std::size_t n) {

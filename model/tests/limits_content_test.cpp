@@ -206,9 +206,9 @@ TEST(ProjectLimits, PrecompGraph) {
     const std::string kItself = "the project is invalid: a composition contains itself";
     run_cases({
         {"a precomp of its own composition",
-         [](Project& p) { p.comps[1].layers.push_back(layer(2, content::Precomp{2})); }, kItself},
+         [](Project& p) { mut(p.comps, 1).layers.push_back(layer(2, content::Precomp{2})); }, kItself},
         {"two compositions inside each other",
-         [](Project& p) { p.comps[1].layers.push_back(layer(2, content::Precomp{1})); }, kItself},
+         [](Project& p) { mut(p.comps, 1).layers.push_back(layer(2, content::Precomp{1})); }, kItself},
         {"a shared precomp is no cycle",
          [](Project& p) {
              p.comps.push_back(comp(3, {layer(1, content::Precomp{2}), layer(2, content::Precomp{2})}));
@@ -217,8 +217,8 @@ TEST(ProjectLimits, PrecompGraph) {
          ""},
         {"the graph is walked after every composition",
          [](Project& p) {
-             p.comps[1].layers.push_back(layer(2, content::Precomp{2}));
-             p.comps[1].layers.push_back(layer(3, content::Solid{0, 1, Color{}}));
+             mut(p.comps, 1).layers.push_back(layer(2, content::Precomp{2}));
+             mut(p.comps, 1).layers.push_back(layer(3, content::Solid{0, 1, Color{}}));
          },
          "the project is too large: a solid is too large"},
     });
@@ -228,12 +228,14 @@ TEST(ProjectLimits, LayersWithPrecompsExpanded) {
     // Comp 2 holds 9999 layers; comp 1 holds `precomps` precomps of it and `others` more.
     const auto expanded = [](std::size_t precomps, std::size_t others) {
         return [=](Project& p) {
-            p.comps[1].layers.clear();
-            for (std::uint64_t id = 1; id <= 9999; ++id) p.comps[1].layers.push_back(layer(id));
-            p.comps[0].layers.clear();
-            p.comps[0].active_camera.reset();
+            Layers& inner = mut(p.comps, 1).layers;
+            inner.clear();
+            for (std::uint64_t id = 1; id <= 9999; ++id) inner.push_back(layer(id));
+            Composition& outer = mut(p.comps, 0);
+            outer.layers.clear();
+            outer.active_camera.reset();
             for (std::uint64_t id = 1; id <= precomps + others; ++id) {
-                p.comps[0].layers.push_back(id <= precomps ? layer(id, content::Precomp{2}) : layer(id));
+                outer.layers.push_back(id <= precomps ? layer(id, content::Precomp{2}) : layer(id));
             }
         };
     };
@@ -242,9 +244,9 @@ TEST(ProjectLimits, LayersWithPrecompsExpanded) {
         {"100001", expanded(10, 1), "the project is too large: precomps inside precomps add up to too many layers"},
     });
     Project small = project({comp(1, std::vector<Layer>(10, layer(1))), comp(2, std::vector<Layer>(5, layer(1)))});
-    for (std::uint64_t i = 0; i < 10; ++i) small.comps[0].layers[i].id = i + 1;
-    for (std::uint64_t i = 0; i < 5; ++i) small.comps[1].layers[i].id = i + 1;
-    small.comps[0].layers[3].content = content::Precomp{2};
+    for (std::uint64_t i = 0; i < 10; ++i) mut(mut(small.comps, 0).layers, i).id = i + 1;
+    for (std::uint64_t i = 0; i < 5; ++i) mut(mut(small.comps, 1).layers, i).id = i + 1;
+    mut(mut(small.comps, 0).layers, 3).content = content::Precomp{2};
     EXPECT_EQ(verdict(small), "");
 }
 
@@ -253,12 +255,12 @@ TEST(ProjectLimits, FirstBrokenRuleInOrder) {
         {"a layer fault of comp 1 before a size fault of comp 2",
          [](Project& p) {
              layer_of(p, 0, 7).stretch = kNan;
-             p.comps[1].width = 0;
+             mut(p.comps, 1).width = 0;
          },
          "the project is invalid: a stretch is not a usable number"},
         {"layers before the active camera",
          [](Project& p) {
-             p.comps[0].active_camera = 99;
+             mut(p.comps, 0).active_camera = 99;
              layer_of(p, 0, 7).in_point = kInf;
          },
          "the project is invalid: an in point is not a usable number"},
@@ -280,7 +282,8 @@ TEST(ProjectLimits, FirstBrokenRuleInOrder) {
          [](Project& p) {
              Layer again = layer(1);
              again.name = repeat("x", 1001);
-             p.comps[0].layers.insert(p.comps[0].layers.begin() + 2, again);
+             Layers& layers = mut(p.comps, 0).layers;
+             layers.insert(layers.begin() + 2, again);
          },
          "the project is invalid: two layers share an id"},
     });

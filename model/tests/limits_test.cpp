@@ -8,7 +8,7 @@ namespace {
 using namespace model;
 using namespace model::test;
 
-Composition& first(Project& p) { return p.comps[0]; }
+Composition& first(Project& p) { return mut(p.comps, 0); }
 
 TEST(ProjectLimits, BaseAndEmptyProjectsPass) {
     EXPECT_EQ(verdict(limits_base()), "");
@@ -129,7 +129,7 @@ TEST(ProjectLimits, LayerIdsTimesAndLists) {
     run_cases({
         {"two layers share an id", [](Project& p) { first(p).layers.push_back(layer(1)); },
          "the project is invalid: two layers share an id"},
-        {"ids repeat across compositions", [](Project& p) { p.comps[1].layers.push_back(layer(7)); }, ""},
+        {"ids repeat across compositions", [](Project& p) { mut(p.comps, 1).layers.push_back(layer(7)); }, ""},
         {"name of 1001 code points", edit([](Layer& l) { l.name = repeat("x", 1001); }),
          "the project is too large: a name is too long"},
         {"id 2^60 - 1", edit([](Layer& l) { l.id = (std::uint64_t{1} << 60) - 1; }), ""},
@@ -278,7 +278,7 @@ void add_expressions(Project& p, std::size_t n) {
             *expr = Expression{"time"};
             --n;
         }
-        p.comps[0].layers.push_back(l);
+        mut(p.comps, 0).layers.push_back(l);
     }
 }
 
@@ -288,7 +288,7 @@ TEST(ProjectLimits, ExpressionsPerProject) {
         {"the 10001st, alone in its composition",
          [](Project& p) {
              add_expressions(p, 10000);
-             p.comps[1].layers[0].transform.rotation.expr = Expression{"time * 90"};
+             mut(mut(p.comps, 1).layers, 0).transform.rotation.expr = Expression{"time * 90"};
          },
          "the project is too large: the project has too many expressions"},
     });
@@ -307,7 +307,7 @@ TEST(ProjectLimits, ParentsAndMattes) {
         {"parent missing", parent(2, 40), "the project is invalid: layer 2 follows a layer that is not there"},
         {"parent in another composition only",
          [](Project& p) {
-             p.comps[1].layers.push_back(layer(40));
+             mut(p.comps, 1).layers.push_back(layer(40));
              layer_of(p, 0, 2).parent = 40;
          },
          "the project is invalid: layer 2 follows a layer that is not there"},

@@ -57,7 +57,7 @@ TEST(AudioClips, FlattenNestedCompositions) {
     EXPECT_EQ(collect_audio_clips(p, 1), (std::vector{clip(14, 20, 1, 0.5, 12)}));
 
     // Outside the precomp layer's window nothing sounds.
-    p.comps[1].layers[0] = sound(1, 30, 40, 0);
+    set_at(mut(p.comps, 1).layers, 0, sound(1, 30, 40, 0));
     EXPECT_TRUE(collect_audio_clips(p, 1).empty());
 
     // A remap counts by its value at the in point: the nested time there is 3.

@@ -100,12 +100,12 @@ TEST(ProjectDocument, ChunkNamesAreSixtyFourLowerCaseDigitsThatReadBack) {
 TEST(ProjectDocument, NumbersThatCouldNotBeReadBackAreRefused) {
     LoadedProject loaded;
     loaded.project.comps.push_back(comp(1));
-    loaded.project.comps[0].duration = kInf;
+    mut(loaded.project.comps, 0).duration = kInf;
     EXPECT_EQ(document_text(loaded), "error: the project is invalid: the value of `duration` is not a finite number");
-    loaded.project.comps[0].duration = 1;
-    loaded.project.comps[0].work_area = {{0, kInf}};
+    mut(loaded.project.comps, 0).duration = 1;
+    mut(loaded.project.comps, 0).work_area = {{0, kInf}};
     EXPECT_EQ(document_text(loaded), "error: the project is invalid: the value of `work_area` is not a finite number");
-    loaded.project.comps[0].work_area.reset();
+    mut(loaded.project.comps, 0).work_area.reset();
     loaded.project.assets.push_back(Asset{.id = 1, .duration = -kInf});
     EXPECT_EQ(document_text(loaded), "error: the project is invalid: the value of `duration` is not a finite number");
 }

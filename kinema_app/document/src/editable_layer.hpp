@@ -1,11 +1,11 @@
 #pragma once
 // The layer a layer edit addresses, found through the checks every such edit makes first.
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "animation/refusal.hpp"
+#include "model/edit_access.hpp"
 #include "model/project.hpp"
 
 namespace document {
@@ -15,16 +15,16 @@ struct EditableLayer {
     animation::Refusal refusal = animation::Refusal::Done;
 };
 
-// NoComp, NoLayer or Locked, in that order, else the layer.
-inline EditableLayer find_editable_layer(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                         std::uint64_t layer_id) {
-    const auto comp = std::find_if(comps.begin(), comps.end(), [&](const auto& c) { return c.id == comp_id; });
-    if (comp == comps.end()) return {nullptr, animation::Refusal::NoComp};
-    const auto layer =
-        std::find_if(comp->layers.begin(), comp->layers.end(), [&](const auto& l) { return l.id == layer_id; });
-    if (layer == comp->layers.end()) return {nullptr, animation::Refusal::NoLayer};
-    if (layer->locked) return {nullptr, animation::Refusal::Locked};
-    return {&*layer, animation::Refusal::Done};
+// NoComp, NoLayer or Locked, in that order, else the layer, ready for writing. A refusal
+// leaves the compositions untouched.
+inline EditableLayer find_editable_layer(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id) {
+    const std::size_t c = model::position_of(comps, comp_id);
+    if (c == comps.size()) return {nullptr, animation::Refusal::NoComp};
+    const model::Layers& layers = comps[c].layers;
+    const std::size_t l = model::position_of(layers, layer_id);
+    if (l == layers.size()) return {nullptr, animation::Refusal::NoLayer};
+    if (layers[l].locked) return {nullptr, animation::Refusal::Locked};
+    return {&model::mut(model::mut(comps, c).layers, l), animation::Refusal::Done};
 }
 
 }  // namespace document

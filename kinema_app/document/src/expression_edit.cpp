@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "animation/param_json.hpp"
+#include "editable_layer.hpp"
 #include "model/read/project_reader.hpp"
 #include "model/write/layer_write.hpp"
 #include "platform/json.hpp"
 #include "platform/utf8.hpp"
-#include "editable_layer.hpp"
 
 namespace document {
 
@@ -85,9 +85,8 @@ bool apply(std::optional<animation::Expression>& expr, const ExpressionChange& c
 
 }  // namespace
 
-Refusal set_property_expression(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                std::uint64_t layer_id, std::string_view path, animation::Kind kind,
-                                const ExpressionChange& change) {
+Refusal set_property_expression(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                std::string_view path, animation::Kind kind, const ExpressionChange& change) {
     const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
     model::Layer& layer = *found.layer;

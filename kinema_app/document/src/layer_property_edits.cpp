@@ -30,8 +30,8 @@ animation::Key<double> remap_key(double time, double value) {
 
 }  // namespace
 
-Refusal set_solid_size(std::vector<model::Composition>& comps, std::uint64_t comp_id, std::uint64_t layer_id,
-                       bool set_width, std::uint32_t width, bool set_height, std::uint32_t height) {
+Refusal set_solid_size(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, bool set_width,
+                       std::uint32_t width, bool set_height, std::uint32_t height) {
     if (!side_ok(set_width, width) || !side_ok(set_height, height)) return Refusal::Invalid;
     const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
@@ -46,13 +46,12 @@ Refusal set_solid_size(std::vector<model::Composition>& comps, std::uint64_t com
     auto& anchor = found.layer->transform.anchor.value;
     if (animation::animated_has_keys(anchor)) return Refusal::Done;
     const animation::Vec3 old = animation::animated_value_at(anchor, 0.0);
-    anchor = animation::Vec3{old.x * solid->width / std::max(w0, 1.0), old.y * solid->height / std::max(h0, 1.0),
-                             old.z};
+    anchor =
+        animation::Vec3{old.x * solid->width / std::max(w0, 1.0), old.y * solid->height / std::max(h0, 1.0), old.z};
     return Refusal::Done;
 }
 
-Refusal toggle_time_remap(std::vector<model::Composition>& comps, std::uint64_t comp_id, std::uint64_t layer_id,
-                          bool on) {
+Refusal toggle_time_remap(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, bool on) {
     const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
     model::Layer& layer = *found.layer;
@@ -73,8 +72,8 @@ Refusal toggle_time_remap(std::vector<model::Composition>& comps, std::uint64_t 
     return Refusal::Done;
 }
 
-Refusal move_pivot_to_box(std::vector<model::Composition>& comps, std::uint64_t comp_id, std::uint64_t layer_id,
-                          LayerBox box, double time) {
+Refusal move_pivot_to_box(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, LayerBox box,
+                          double time) {
     const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
     model::Transform3& tr = found.layer->transform;
@@ -101,8 +100,8 @@ Refusal move_pivot_to_box(std::vector<model::Composition>& comps, std::uint64_t 
     return Refusal::Done;
 }
 
-Refusal set_text_at_time(std::vector<model::Composition>& comps, std::uint64_t comp_id, std::uint64_t layer_id,
-                         std::string_view text, double time) {
+Refusal set_text_at_time(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, std::string_view text,
+                         double time) {
     const std::string new_text(platform::utf8_prefix(text, kMaxTextChars));
     const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
@@ -113,7 +112,8 @@ Refusal set_text_at_time(std::vector<model::Composition>& comps, std::uint64_t c
 
     if (!content->keys.empty()) {
         auto& keys = content->keys;
-        const auto at = std::find_if(keys.begin(), keys.end(), [&](const auto& k) { return std::abs(k.time - t) <= 1e-6; });
+        const auto at =
+            std::find_if(keys.begin(), keys.end(), [&](const auto& k) { return std::abs(k.time - t) <= 1e-6; });
         if (at != keys.end()) {
             at->text = new_text;
             return Refusal::Done;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <variant>
 
-#include "platform/expected.hpp"
 #include "editable_layer.hpp"
+#include "platform/expected.hpp"
 
 namespace document {
 
@@ -19,8 +19,8 @@ struct ItemSlot {
     std::size_t index;
 };
 
-tl::expected<ItemSlot, Refusal> find_item(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                          std::uint64_t layer_id, std::span<const std::size_t> path) {
+tl::expected<ItemSlot, Refusal> find_item(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                          std::span<const std::size_t> path) {
     if (path.empty()) return tl::unexpected(Refusal::Nothing);
     const EditableLayer layer = find_editable_layer(comps, comp_id, layer_id);
     if (layer.layer == nullptr) return tl::unexpected(layer.refusal);
@@ -45,8 +45,8 @@ void set_dashes(model::StrokeItem& stroke, double length) {
 
 }  // namespace
 
-Refusal duplicate_or_delete_shape_item(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                       std::uint64_t layer_id, std::span<const std::size_t> path, bool duplicate) {
+Refusal duplicate_or_delete_shape_item(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                       std::span<const std::size_t> path, bool duplicate) {
     const auto slot = find_item(comps, comp_id, layer_id, path);
     if (!slot) return slot.error();
     auto& list = *slot->list;
@@ -60,7 +60,7 @@ Refusal duplicate_or_delete_shape_item(std::vector<model::Composition>& comps, s
     return Refusal::Done;
 }
 
-Refusal set_shape_paint_style(std::vector<model::Composition>& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+Refusal set_shape_paint_style(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                               std::span<const std::size_t> path, std::optional<PaintKind> kind,
                               std::optional<model::LineCap> cap, std::optional<double> dash_length) {
     const auto slot = find_item(comps, comp_id, layer_id, path);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "document/builder_names.hpp"
-#include "model/limits.hpp"
 #include "editable_layer.hpp"
+#include "model/limits.hpp"
 
 namespace document {
 
@@ -35,8 +35,8 @@ std::string animator_name(std::size_t n) {
 
 }  // namespace
 
-tl::expected<std::size_t, Refusal> add_text_animator(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                                     std::uint64_t layer_id, TextAnimatorKind kind) {
+tl::expected<std::size_t, Refusal> add_text_animator(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                                     TextAnimatorKind kind) {
     const EditableLayer layer = find_editable_layer(comps, comp_id, layer_id);
     if (layer.layer == nullptr) return tl::unexpected(layer.refusal);
     auto* text = std::get_if<model::TextLayer>(&layer.layer->content);

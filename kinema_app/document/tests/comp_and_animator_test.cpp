@@ -5,6 +5,7 @@
 #include "document/comp_builder.hpp"
 #include "document/text_animator.hpp"
 #include "model/copy.hpp"
+#include "model/edit_access.hpp"
 #include "model/limits.hpp"
 
 namespace document {
@@ -50,16 +51,16 @@ TEST(AddComposition, AppendsAfterTheLargestIdWithSizeAndDurationRaised) {
 // solid layer 5.
 model::Project animator_fixture(std::size_t animators) {
     model::Project p = project_with_comp_ids({3});
-    auto& layers = p.comps[0].layers;
     model::TextLayer text;
     text.animators.resize(animators);
-    layers.resize(3);
+    std::vector<model::Layer> layers(3);
     layers[0].id = 1;
     layers[0].content = text;
     layers[1].id = 2;
     layers[1].content = text;
     layers[1].locked = true;
     layers[2].id = 5;
+    model::mut(p.comps, 0).layers = std::move(layers);
     return p;
 }
 
@@ -121,8 +122,7 @@ TEST(AddTextAnimator, AppendsANumberedAnimatorSettingOnlyItsKindsProperty) {
     for (const Case& c : cases) {
         model::Project one = animator_fixture(0);
         ASSERT_EQ(add_text_animator(one.comps, 3, 1, c.kind), 0u);
-        EXPECT_EQ(std::get<model::TextLayer>(one.comps[0].layers[0].content).animators[0], c.expected)
-            << int(c.kind);
+        EXPECT_EQ(std::get<model::TextLayer>(one.comps[0].layers[0].content).animators[0], c.expected) << int(c.kind);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "document/expression_edit.hpp"
 #include "document/layer_property_edits.hpp"
 #include "document/tracked_transform.hpp"
+#include "model/edit_access.hpp"
 
 namespace document {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using animation::Refusal;
 
 // Composition 1 with a solid (id 1), a locked solid (id 2) and a text layer (id 3).
-std::vector<model::Composition> fixture() {
+model::Comps fixture() {
     model::Composition comp;
     comp.id = 1;
     model::Layer solid;
@@ -31,7 +32,7 @@ std::vector<model::Composition> fixture() {
     return {comp};
 }
 
-model::Layer& layer(std::vector<model::Composition>& comps, std::size_t index) { return comps[0].layers[index]; }
+model::Layer& layer(model::Comps& comps, std::size_t index) { return model::mut(model::mut(comps, 0).layers, index); }
 
 TEST(LayerPropertyEdits, RefuseMissingCompThenLayerThenLockAndChangeNothing) {
     struct Case {
@@ -192,7 +193,7 @@ TEST(SetTextAtTime, CutsLongTextAndRefusesOtherLayers) {
     EXPECT_EQ(std::get<model::TextLayer>(layer(comps, 2).content).text.size(), 2 * kMaxTextChars);
 }
 
-const std::optional<model::Expression>& opacity_expr(std::vector<model::Composition>& comps) {
+const std::optional<model::Expression>& opacity_expr(model::Comps& comps) {
     return layer(comps, 0).transform.opacity.expr;
 }
 
@@ -208,9 +209,9 @@ TEST(SetPropertyExpression, SetKeepsEnabledFlagAndSwitchAndRemoveAct) {
     EXPECT_EQ(opacity_expr(comps), (model::Expression{"wiggle(2, 10)", true}));
     EXPECT_EQ(set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number, SwitchExpression{}),
               Refusal::Done);
-    EXPECT_EQ(set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number,
-                                      SetExpression{"time"}),
-              Refusal::Done);
+    EXPECT_EQ(
+        set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number, SetExpression{"time"}),
+        Refusal::Done);
     EXPECT_EQ(opacity_expr(comps), (model::Expression{"time", false}));
     EXPECT_EQ(set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number, RemoveExpression{}),
               Refusal::Done);
@@ -246,8 +247,8 @@ TEST(SetPropertyExpression, RefusesBadPathsKindsAndLongSources) {
 }
 
 TEST(TrackedTransformSamples, RotationAndScaleFollowTheReference) {
-    const auto out = tracked_transform_samples({{0, {{1, 1}, {11, 1}}}, {0.5, {{2, 3}, {2, 23}}}, {1, {{4, 4}, {4, 4}}},
-                                                {1.5, {{0, 0}, {-10, 0}}}});
+    const auto out = tracked_transform_samples(
+        {{0, {{1, 1}, {11, 1}}}, {0.5, {{2, 3}, {2, 23}}}, {1, {{4, 4}, {4, 4}}}, {1.5, {{0, 0}, {-10, 0}}}});
     ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), 4u);
     EXPECT_EQ((*out)[0], (TransformSample{1, 1, 0, 0, 1}));

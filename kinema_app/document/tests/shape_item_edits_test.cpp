@@ -6,6 +6,7 @@
 #include "document/paint_convert.hpp"
 #include "document/shape_item_edits.hpp"
 #include "document/shape_item_label.hpp"
+#include "model/edit_access.hpp"
 
 namespace document {
 namespace {
@@ -27,16 +28,15 @@ model::StrokeItem dashed_stroke() {
 
 // Composition 3: shape layer 1 holds [group {rect, ellipse, path}, red fill, stroke, star,
 // trim]; layer 2 is a locked copy of it; layer 5 is a solid.
-std::vector<model::Composition> fixture() {
+model::Comps fixture() {
     model::Group group;
     group.items = {item(model::shape::Rect{}), item(model::shape::Ellipse{}), item(model::shape::Path{})};
     model::content::Shape shape;
     shape.items = {item(group), item(model::FillItem{model::SolidPaint{kRed}}), item(dashed_stroke()),
                    item(model::shape::Star{}), item(model::shape::Trim{})};
-    std::vector<model::Composition> comps(1);
-    comps[0].id = 3;
-    auto& layers = comps[0].layers;
-    layers.resize(3);
+    model::Composition comp;
+    comp.id = 3;
+    std::vector<model::Layer> layers(3);
     layers[0].id = 1;
     layers[0].content = shape;
     layers[1].id = 2;
@@ -44,16 +44,15 @@ std::vector<model::Composition> fixture() {
     layers[1].locked = true;
     layers[2].id = 5;
     layers[2].content = model::content::Solid{};
-    return comps;
+    comp.layers = std::move(layers);
+    return {comp};
 }
 
-std::vector<model::ShapeItem>& items(std::vector<model::Composition>& comps) {
-    return std::get<model::content::Shape>(comps[0].layers[0].content).items;
+std::vector<model::ShapeItem>& items(model::Comps& comps) {
+    return std::get<model::content::Shape>(model::mut(model::mut(comps, 0).layers, 0).content).items;
 }
 
-model::StrokeItem& stroke(std::vector<model::Composition>& comps) {
-    return std::get<model::StrokeItem>(items(comps)[2].v);
-}
+model::StrokeItem& stroke(model::Comps& comps) { return std::get<model::StrokeItem>(items(comps)[2].v); }
 
 TEST(ShapeItemEdits, RefuseInOrderAndChangeNothing) {
     struct Case {
@@ -63,15 +62,11 @@ TEST(ShapeItemEdits, RefuseInOrderAndChangeNothing) {
     };
     const Case cases[] = {
         {9, 9, {}, Refusal::Nothing},  // an empty path before any lookup
-        {9, 1, {0}, Refusal::NoComp},
-        {3, 9, {0}, Refusal::NoLayer},
-        {3, 2, {9}, Refusal::Locked},
-        {3, 5, {0}, Refusal::NotShape},
-        {3, 1, {5}, Refusal::Nothing},  // one past the last item
+        {9, 1, {0}, Refusal::NoComp},     {3, 9, {0}, Refusal::NoLayer},       {3, 2, {9}, Refusal::Locked},
+        {3, 5, {0}, Refusal::NotShape},   {3, 1, {5}, Refusal::Nothing},  // one past the last item
         {3, 1, {1, 0}, Refusal::Nothing},  // through a fill
         {3, 1, {0, 3}, Refusal::Nothing},  // past the group's items
-        {3, 1, {7, 0}, Refusal::Nothing},
-        {3, 1, {0, 0, 0}, Refusal::Nothing},  // through a rect inside the group
+        {3, 1, {7, 0}, Refusal::Nothing}, {3, 1, {0, 0, 0}, Refusal::Nothing},  // through a rect inside the group
     };
     const auto before = fixture();
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "eval_fixtures.hpp"
 #include "expected_matchers.hpp"
 #include "file_contents.hpp"
+#include "model/edit_access.hpp"
 #include "platform/private_folder.hpp"
 #include "png_io.hpp"
 
@@ -54,7 +55,7 @@ TEST(Snapshot, AFailureWritesNothing) {
     std::ofstream(folder / "kept.png") << "old";
     // A precomposition of itself is nested too deeply to draw.
     auto nested = std::make_shared<model::Project>(*half_red());
-    nested->comps[0].layers.push_back(render::testing::layer_of(2, model::content::Precomp{1}));
+    model::mut(nested->comps, 0).layers.push_back(render::testing::layer_of(2, model::content::Precomp{1}));
     const struct {
         std::shared_ptr<const model::Project> project;
         std::uint64_t composition;

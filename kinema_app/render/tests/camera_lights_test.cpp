@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "eval_fixtures.hpp"
+#include "model/edit_access.hpp"
 #include "render/camera.hpp"
 #include "render/lights.hpp"
 #include "render/local_time.hpp"
@@ -168,7 +169,7 @@ TEST(LocalTime, StretchReverseAndRemap) {
     comp.layers = {l};
     ScopeFixture f(comp);
     EXPECT_EQ(layer_local_time(f.scope, 0, true, 3, 10), 4.5);
-    f.composition.layers[0].time_remap = animation::Prop<double>{nan, {}};
+    model::mut(f.composition.layers, 0).time_remap = animation::Prop<double>{nan, {}};
     ScopeFixture g(f.composition);
     EXPECT_EQ(layer_local_time(g.scope, 0, true, 3, 10), 0);
 }

@@ -5,6 +5,7 @@
 
 #include "eval_fixtures.hpp"
 #include "expected_matchers.hpp"
+#include "model/edit_access.hpp"
 #include "render/evaluate.hpp"
 
 using platform::testing::Succeeded;
@@ -91,10 +92,10 @@ TEST(EvaluateFrame, WhichLayersTakePart) {
     EXPECT_EQ(frame.layers[1].matte->mode, model::MatteMode::Luma);
 
     // A soloed audio layer hides nothing; a soloed hidden layer hides every unsoloed one.
-    comp.layers[3].solo = true;
+    model::mut(comp.layers, 3).solo = true;
     EXPECT_EQ(ids(evaluate(project_of({comp}), 1, 1)), (std::vector<std::uint64_t>{1, 2, 7}));
-    comp.layers[6].solo = true;
-    comp.layers[6].visible = false;
+    model::mut(comp.layers, 6).solo = true;
+    model::mut(comp.layers, 6).visible = false;
     EXPECT_EQ(ids(evaluate(project_of({comp}), 1, 1)), (std::vector<std::uint64_t>{1}));
 }
 
@@ -135,7 +136,7 @@ TEST(EvaluateFrame, SolidLayer) {
     EXPECT_EQ(e.name, l.name);
     EXPECT_FALSE(e.time.remap);
 
-    comp.layers[0].effects_on = false;
+    model::mut(comp.layers, 0).effects_on = false;
     EXPECT_TRUE(evaluate(project_of({comp}), 1, 0).layers[0].effects.empty());
 }
 

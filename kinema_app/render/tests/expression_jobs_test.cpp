@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "eval_fixtures.hpp"
+#include "model/edit_access.hpp"
 #include "platform/blake3.hpp"
 #include "render/expression_jobs.hpp"
 #include "render/transform_sampling.hpp"
@@ -36,11 +37,11 @@ TEST(ExpressionJobs, OnlyActiveExpressionsMakeJobs) {
     EXPECT_EQ(jobs[0].job.layer.transform.size(), 8u);
     EXPECT_EQ(jobs[0].job.comp.frame_duration, 1.0 / 30);
 
-    comp.layers[0].three_d = true;
+    model::mut(comp.layers, 0).three_d = true;
     EXPECT_EQ(jobs_of(comp)[0].job.prop.dims, 3u);
 
-    comp.layers[0].transform.position.expr.reset();
-    comp.layers[0].time_remap.reset();
+    model::mut(comp.layers, 0).transform.position.expr.reset();
+    model::mut(comp.layers, 0).time_remap.reset();
     EXPECT_TRUE(jobs_of(comp).empty());
 }
 
@@ -88,13 +89,13 @@ TEST(ExpressionJobs, SeedsAndIds) {
     EXPECT_EQ(jobs_of(comp)[0].job.id, base[0].job.id);  // the same input, the same id
 
     auto changed = comp;
-    changed.layers[0].transform.scale.value = model::Vec3{2, 2, 1};  // another property of the layer
+    model::mut(changed.layers, 0).transform.scale.value = model::Vec3{2, 2, 1};  // another property of the layer
     EXPECT_NE(jobs_of(changed)[0].job.id, base[0].job.id);
     changed = comp;
-    changed.layers[0].name = "renamed";
+    model::mut(changed.layers, 0).name = "renamed";
     EXPECT_NE(jobs_of(changed)[0].job.id, base[0].job.id);
     changed = comp;
-    std::swap(changed.layers[0], changed.layers[1]);  // the index changes
+    model::swap_at(changed.layers, 0, 1);  // the index changes
     EXPECT_NE(jobs_of(changed)[1].job.id, base[0].job.id);
     // The asked times are not part of the id.
     EXPECT_EQ(jobs_of(comp, {0.5})[0].job.id, base[0].job.id);

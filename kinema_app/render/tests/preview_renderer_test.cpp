@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "eval_fixtures.hpp"
+#include "model/edit_access.hpp"
 #include "render/preview_renderer.hpp"
 
 namespace {
@@ -140,7 +141,7 @@ struct Gate {
 // A request whose drawing waits at the gate: its layer has an effect, built while drawing.
 RenderRequest held_request(std::uint64_t frame) {
     auto project = std::make_shared<model::Project>(*red_comp());
-    project->comps[0].layers[0].effects.push_back(model::EffectNode{});
+    model::mut(model::mut(project->comps, 0).layers, 0).effects.push_back(model::EffectNode{});
     RenderRequest r = request(1, frame);
     r.project = std::move(project);
     return r;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "eval_fixtures.hpp"
+#include "model/edit_access.hpp"
 #include "render/evaluate.hpp"
 #include "render/warped.hpp"
 
@@ -42,7 +43,7 @@ TEST(Projection, FacingTheDefaultCameraMatchesTwoDimensions) {
     auto comp = render::testing::comp();
     comp.layers = {card(200, 100)};
     auto flat = comp;
-    flat.layers[0].three_d = false;
+    model::mut(flat.layers, 0).three_d = false;
     const auto a = evaluate(comp), b = evaluate(flat);
     ASSERT_EQ(a.layers.size(), 1u);
     const auto pa = *a.layers[0].transform.position.constant(), pb = *b.layers[0].transform.position.constant();
@@ -109,17 +110,17 @@ TEST(Projection, AmbientLightAddsCurves) {
     EXPECT_NEAR(red[1].y, std::pow(0.5, 1 / 2.2), 1e-12);
 
     ambient.intensity = 1.0;  // a sum of exactly 1 adds nothing
-    comp.layers[1] = render::testing::layer_of(2, ambient);
+    model::set_at(comp.layers, 1, render::testing::layer_of(2, ambient));
     EXPECT_EQ(curves_of(evaluate(comp).layers[0]), nullptr);
 
     ambient.intensity = 2.0;
-    comp.layers[1] = render::testing::layer_of(2, ambient);
+    model::set_at(comp.layers, 1, render::testing::layer_of(2, ambient));
     const auto lit = evaluate(comp);
     const auto& bright = curves_of(lit.layers[0])->green->constant()->points;
     ASSERT_EQ(bright.size(), 3u);
     EXPECT_NEAR(bright[1].x, 1 / std::pow(2.0, 1 / 2.2), 1e-12);
 
-    comp.layers[0].material.accepts_lights = false;
+    model::mut(comp.layers, 0).material.accepts_lights = false;
     EXPECT_EQ(curves_of(evaluate(comp).layers[0]), nullptr);
 }
 

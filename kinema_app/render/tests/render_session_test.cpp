@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "eval_fixtures.hpp"
+#include "model/edit_access.hpp"
 #include "render/render_session.hpp"
 
 namespace {
@@ -56,7 +57,7 @@ TEST(RenderSession, FailuresAreTextsAndTheSessionStaysUsable) {
 
 TEST(RenderSession, DrawsTheDocumentsEffects) {
     auto project = std::make_shared<model::Project>(*one_comp(8, 8));
-    model::Layer& layer = project->comps[0].layers[0];
+    model::Layer& layer = model::mut(model::mut(project->comps, 0).layers, 0);
     layer.effects.push_back({true, model::effects::Invert{model::AnimNumber{1.0}}});
     RenderSession session = open_render_session(project, 1, std::nullopt, 8, 8, {});
     const auto frame = render_offscreen_frame(session, 0);

@@ -7,38 +7,39 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "model/project.hpp"
+#include "platform/cow.hpp"
 
 namespace model {
 
 template <class T>
-T& mut(std::vector<T>& list, std::size_t i) {
-    return list[i];
+T& mut(platform::CowList<T>& list, std::size_t i) {
+    return list.mut(i);
 }
 
 template <class T>
-void set_at(std::vector<T>& list, std::size_t i, T value) {
-    list[i] = std::move(value);
+void set_at(platform::CowList<T>& list, std::size_t i, T value) {
+    list.set(i, std::move(value));
 }
 
 template <class T>
-void swap_at(std::vector<T>& list, std::size_t i, std::size_t j) {
-    std::swap(list[i], list[j]);
+void swap_at(platform::CowList<T>& list, std::size_t i, std::size_t j) {
+    list.swap_at(i, j);
 }
 
 // Whether element i of `a` and element j of `b` are known to be the same record: an
 // edit that left it alone. False means it may have changed.
 template <class T>
-bool same_element(const std::vector<T>& a, std::size_t i, const std::vector<T>& b, std::size_t j) {
-    return a[i] == b[j];
+bool same_element(const platform::CowList<T>& a, std::size_t i, const platform::CowList<T>& b, std::size_t j) {
+    return a.handle(i).same(b.handle(j));
 }
 
-// Hands every element to `f` for writing: a whole-list edit.
+// Hands every element to `f` for writing: a whole-list edit, which copies every element
+// another project state shares.
 template <class T, class F>
-void mut_each(std::vector<T>& list, F f) {
-    for (T& v : list) f(v);
+void mut_each(platform::CowList<T>& list, F f) {
+    list.mut_each(std::move(f));
 }
 
 // The position of the element whose `id` is `id`, or the list's size.

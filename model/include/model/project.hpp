@@ -12,6 +12,7 @@
 #include "model/dizore_blur.hpp"
 #include "model/extra.hpp"
 #include "model/layer.hpp"
+#include "platform/cow.hpp"
 
 namespace model {
 
@@ -51,9 +52,10 @@ struct Rate {
     bool operator==(const Rate&) const = default;
 };
 
-// The lists an edit changes one element of. Write to an element through `mut` or
-// `set_at` (model/edit_access.hpp), never through `[]` or an iterator.
-using Layers = std::vector<Layer>;
+// The lists an edit changes one element of. Copies of a project share their elements;
+// an element is written through `mut` or `set_at` (model/edit_access.hpp), which copy
+// only the element written when another copy holds it. Reads give const elements.
+using Layers = platform::CowList<Layer>;
 
 struct Composition {
     std::uint64_t id = 0;
@@ -72,7 +74,7 @@ struct Composition {
     bool operator==(const Composition&) const = default;
 };
 
-using Comps = std::vector<Composition>;
+using Comps = platform::CowList<Composition>;
 
 struct Project {
     Comps comps;

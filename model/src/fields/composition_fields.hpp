@@ -22,9 +22,9 @@ struct BackgroundCodec {
 
 // The layers: in an outline of the text, each one parsed from the text it left out.
 struct LayersCodec {
-    static ReadStatus read_first(std::span<const Value> elements, std::vector<Layer>& out, const ReadStyle& style,
+    static ReadStatus read_first(std::span<const Value> elements, Layers& out, const ReadStyle& style,
                                  std::size_t keep);
-    static void write(RecordWriter& o, std::string_view key, const std::vector<Layer>& layers);
+    static void write(RecordWriter& o, std::string_view key, const Layers& layers);
 };
 
 // The work area: [start, end]; ends that are not finite are refused on writing.

@@ -212,32 +212,34 @@ struct Nested {
     }
 };
 
-// An array of records of their own list.
+// An array of records of their own list. A list is any type with `value_type` that a
+// `std::vector` of its elements assigns to and range-for reads.
 struct Records {
-    template <class R>
-    static ReadStatus read(const Value& v, std::vector<R>& out, const ReadStyle& style) {
-        return store(out, platform::json::read_list(v, style, read_fields<R>));
+    template <class List>
+    static ReadStatus read(const Value& v, List& out, const ReadStyle& style) {
+        return store(out, platform::json::read_list(v, style, read_fields<typename List::value_type>));
     }
-    template <class R>
-    static ReadStatus read_first(std::span<const Value> elements, std::vector<R>& out, const ReadStyle& style,
+    template <class List>
+    static ReadStatus read_first(std::span<const Value> elements, List& out, const ReadStyle& style,
                                  std::size_t keep) {
-        return store(out, doc_read::read_first(elements, style, read_fields<R>, keep));
+        return store(out, doc_read::read_first(elements, style, read_fields<typename List::value_type>, keep));
     }
-    template <class R>
-    static void write(RecordWriter& o, std::string_view key, const std::vector<R>& list) {
+    template <class List>
+    static void write(RecordWriter& o, std::string_view key, const List& list) {
+        using R = typename List::value_type;
         o.list(key, list, [](Out& out, const R& r) { return write_fields(out, r); });
     }
 };
 
 // A list that a project limit bounds, read by `Codec`, which keeps the first `keep`
 // elements of an array and reads and drops the rest (see read/kept_lists.hpp):
-//     static ReadStatus read_first(std::span<const Value> elements, std::vector<E>& out,
+//     static ReadStatus read_first(std::span<const Value> elements, List& out,
 //                                  const ReadStyle& style, std::size_t keep);
 // It keeps one element over the limit, which the limits check then refuses.
 template <const limits::ListLimit& Limit, class Codec = Records>
 struct Bounded {
-    template <class E>
-    static ReadStatus read(const Value& v, std::vector<E>& out, const ReadStyle& style) {
+    template <class List>
+    static ReadStatus read(const Value& v, List& out, const ReadStyle& style) {
         if (!v.is_array()) return tl::unexpected(platform::json::invalid_type(v, "a sequence", style));
         return Codec::read_first(v.items(), out, style, Limit.most + 1);
     }

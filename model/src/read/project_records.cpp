@@ -63,7 +63,7 @@ ReadStatus BackgroundCodec::read(const Value& v, Color& out, const ReadStyle& st
     return store(out, animation::read_value<Color>(v, style));
 }
 
-ReadStatus LayersCodec::read_first(std::span<const Value> elements, std::vector<Layer>& out, const ReadStyle& style,
+ReadStatus LayersCodec::read_first(std::span<const Value> elements, Layers& out, const ReadStyle& style,
                                    std::size_t keep) {
     return store(out, doc_read::read_first(elements, style, doc_read::read_layer_element, keep));
 }

@@ -102,7 +102,7 @@ void BackgroundCodec::write(RecordWriter& o, std::string_view key, const Color& 
     });
 }
 
-void LayersCodec::write(RecordWriter& o, std::string_view key, const std::vector<Layer>& layers) {
+void LayersCodec::write(RecordWriter& o, std::string_view key, const Layers& layers) {
     o.list(key, layers, write::write_layer);
 }
 

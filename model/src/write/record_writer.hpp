@@ -22,8 +22,8 @@
 namespace model::write {
 
 // The array of a list's elements, each written by `write`; the first refusal ends it.
-template <class T, class Write>
-Status write_list(Out& out, const std::vector<T>& list, Write&& write) {
+template <class List, class Write>
+Status write_list(Out& out, const List& list, Write&& write) {
     out.begin_array();
     for (const auto& element : list) {
         if (Status s = write(out, element); !s) return s;
@@ -85,8 +85,8 @@ public:
         if (own(key)) check(write(out_.key(key)));
     }
     // An array of `list`'s elements, each written by Status write(Out&, const T&).
-    template <class T, class Write>
-    void list(std::string_view key, const std::vector<T>& list, Write&& write) {
+    template <class List, class Write>
+    void list(std::string_view key, const List& list, Write&& write) {
         value(key, [&](Out& out) { return write_list(out, list, write); });
     }
 

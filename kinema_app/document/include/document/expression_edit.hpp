@@ -26,8 +26,7 @@ using ExpressionChange = std::variant<SetExpression, RemoveExpression, SwitchExp
 // property of `kind`. After the composition, layer and lock checks: Nothing when the path
 // names no property of that kind, Invalid for a source over kMaxExpressionChars characters
 // or when the changed layer no longer reads.
-animation::Refusal set_property_expression(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                           std::uint64_t layer_id, std::string_view path, animation::Kind kind,
-                                           const ExpressionChange& change);
+animation::Refusal set_property_expression(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                           std::string_view path, animation::Kind kind, const ExpressionChange& change);
 
 }  // namespace document

@@ -21,15 +21,13 @@ inline constexpr std::size_t kMaxTextKeys = 10000;
 // Sets the width and/or height of a solid (a value whose flag is clear is ignored); a set
 // side outside 1..kMaxSolidSide is Invalid before any lookup, a layer that is no solid
 // gives Nothing. An unanimated anchor scales with the size; a keyed one stays.
-animation::Refusal set_solid_size(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                  std::uint64_t layer_id, bool set_width, std::uint32_t width, bool set_height,
-                                  std::uint32_t height);
+animation::Refusal set_solid_size(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, bool set_width,
+                                  std::uint32_t width, bool set_height, std::uint32_t height);
 
 // On: a two-key linear remap from the layer's in to its out point (layer times), values
 // divided by the stretch and swapped for a reversed layer; an existing remap is kept.
 // Off: the remap is removed.
-animation::Refusal toggle_time_remap(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                     std::uint64_t layer_id, bool on);
+animation::Refusal toggle_time_remap(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, bool on);
 
 // Two corners of a box in the layer's own coordinates.
 struct LayerBox {
@@ -40,13 +38,13 @@ struct LayerBox {
 // Moves the anchor to the box's centre (a constant) and the position so that the picture
 // stays where it is at composition time `time`; the position is keyed there when it has
 // keys.
-animation::Refusal move_pivot_to_box(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                     std::uint64_t layer_id, LayerBox box, double time);
+animation::Refusal move_pivot_to_box(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, LayerBox box,
+                                     double time);
 
 // Sets a text layer's text (cut to kMaxTextChars characters) at composition time `time`:
 // the key at that time or a new one when the layer has text keys (Invalid at kMaxTextKeys),
 // else the static text. NotText for other layers. A name that follows the text follows it.
-animation::Refusal set_text_at_time(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                    std::uint64_t layer_id, std::string_view text, double time);
+animation::Refusal set_text_at_time(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                    std::string_view text, double time);
 
 }  // namespace document

@@ -21,17 +21,15 @@ namespace document {
 // is not a group.
 
 // Duplicating puts the copy at the item's index, before the item; deleting closes the gap.
-animation::Refusal duplicate_or_delete_shape_item(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                                  std::uint64_t layer_id, std::span<const std::size_t> path,
-                                                  bool duplicate);
+animation::Refusal duplicate_or_delete_shape_item(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                                  std::span<const std::size_t> path, bool duplicate);
 
 // Sets the paint kind of a fill or a stroke and, on a stroke, the cap and even dashes of
 // `dash_length` clamped to [0, 10000], below 0.5 a solid line; nullopt keeps each as it
 // is. Refuses Nothing for any other item; a stroke's dash length that is not finite
 // refuses Invalid after its paint and cap were set (the caller drops the copy).
-animation::Refusal set_shape_paint_style(std::vector<model::Composition>& comps, std::uint64_t comp_id,
-                                         std::uint64_t layer_id, std::span<const std::size_t> path,
-                                         std::optional<PaintKind> kind, std::optional<model::LineCap> cap,
-                                         std::optional<double> dash_length);
+animation::Refusal set_shape_paint_style(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                         std::span<const std::size_t> path, std::optional<PaintKind> kind,
+                                         std::optional<model::LineCap> cap, std::optional<double> dash_length);
 
 }  // namespace document

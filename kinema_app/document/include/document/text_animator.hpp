@@ -24,8 +24,7 @@ enum class TextAnimatorKind : std::uint8_t {
 
 // Appends the animator to the text layer and answers its index. Refuses, changing nothing:
 // NoComp, NoLayer, Locked, NotText, and Invalid for a full list or an unknown kind.
-tl::expected<std::size_t, animation::Refusal> add_text_animator(std::vector<model::Composition>& comps,
-                                                                std::uint64_t comp_id, std::uint64_t layer_id,
-                                                                TextAnimatorKind kind);
+tl::expected<std::size_t, animation::Refusal> add_text_animator(model::Comps& comps, std::uint64_t comp_id,
+                                                                std::uint64_t layer_id, TextAnimatorKind kind);
 
 }  // namespace document
