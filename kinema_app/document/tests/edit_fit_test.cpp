@@ -7,6 +7,7 @@
 
 #include "captured_log.hpp"
 #include "expected_matchers.hpp"
+#include "model/edit_access.hpp"
 
 namespace document {
 namespace {
@@ -45,7 +46,7 @@ TEST(EditFit, EveryBrokenLimitGivesTheOneRefusalAndLogsWhich) {
     } cases[] = {
         {[](model::Project& p) { p.comps.resize(1001, p.comps[0]); },
          "an edit would not open again: the project is too large: the project has too many compositions"},
-        {[](model::Project& p) { p.comps[0].width = 16385; },
+        {[](model::Project& p) { model::mut(p.comps, 0).width = 16385; },
          "an edit would not open again: the project is too large: a composition is too large"},
         {[](model::Project& p) { p.assets.push_back(p.assets[0]); },
          "an edit would not open again: the project is invalid: two files share an id"},

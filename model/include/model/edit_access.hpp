@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "model/project.hpp"
 #include "platform/cow.hpp"
@@ -33,6 +34,12 @@ void swap_at(platform::CowList<T>& list, std::size_t i, std::size_t j) {
 template <class T>
 bool same_element(const platform::CowList<T>& a, std::size_t i, const platform::CowList<T>& b, std::size_t j) {
     return a.handle(i).same(b.handle(j));
+}
+
+// Lists held by value (the files) compare their elements.
+template <class T>
+bool same_element(const std::vector<T>& a, std::size_t i, const std::vector<T>& b, std::size_t j) {
+    return a[i] == b[j];
 }
 
 // Hands every element to `f` for writing: a whole-list edit, which copies every element
