@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/scratch_file.hpp"
 #include "platform/temporary_folder.hpp"
 #include "sample_bytes.hpp"
-#include "scratch_file.hpp"
 #include "scratch_space.hpp"
 #include "tile_codec.hpp"
 
@@ -13,7 +13,7 @@ namespace raster_core {
 
 struct ScratchState {
     std::mutex mutex;
-    std::optional<ScratchFile> file;
+    std::optional<platform::ScratchFile> file;
     ScratchSpace space;
 
     // Makes the file on first use (in `folder`, else the system's temporary folder);
@@ -37,7 +37,7 @@ std::filesystem::path scratch_folder(const std::optional<std::filesystem::path>&
 bool ScratchState::open(const std::optional<std::filesystem::path>& folder) {
     std::lock_guard lock(mutex);
     if (!file) {
-        file = ScratchFile::create(scratch_folder(folder));
+        if (auto made = platform::ScratchFile::create(scratch_folder(folder))) file = std::move(*made);
         space = ScratchSpace{};
     }
     return file.has_value();

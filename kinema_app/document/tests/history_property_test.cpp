@@ -1,6 +1,7 @@
 // Random runs of commits, gesture commits, undos, redos and saves against a plain list of
-// every committed state, with budgets so small that states are spilled to scratch files,
-// read back and dropped all the time.
+// deep copies of every committed state, with budgets so small that states are spilled to
+// the scratch file, read back and dropped all the time; a second kind of run has a store
+// that refuses states and loses them at random.
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,31 @@ model::Project edited(const model::Project& from, std::mt19937& random, std::uin
     return p;
 }
 
-// Every state committed, with the undo position and the saved state, moved as the editor
+// Refuses to keep a state, or loses one it kept, at random; it counts what it lost.
+class FlakyStore final : public SpillStore {
+public:
+    FlakyStore(std::unique_ptr<SpillStore> inner, std::uint32_t seed) : inner_(std::move(inner)), random_(seed) {}
+
+    std::optional<SpillHandle> spill(const model::Project& project) override {
+        if (random_() % 5 == 0) return std::nullopt;
+        return inner_->spill(project);
+    }
+    std::optional<model::Project> restore(const SpillHandle& handle) override {
+        auto project = inner_->restore(handle);
+        if (random_() % 4 != 0) return project;
+        ++lost;
+        return std::nullopt;
+    }
+    void discard(const SpillHandle& handle) override { inner_->discard(handle); }
+
+    std::size_t lost = 0;
+
+private:
+    std::unique_ptr<SpillStore> inner_;
+    std::mt19937 random_;
+};
+
+// Deep copies of every state committed, with the undo position and the saved state, moved as the editor
 // would move them; the history's steps are this list from `dropped_steps` on.
 struct Oracle {
     std::vector<model::Project> states;
@@ -106,7 +131,7 @@ struct Oracle {
 };
 
 struct Seen {
-    std::size_t spilled = 0, restored = 0, dropped = 0, refused = 0, coalesced = 0;
+    std::size_t spilled = 0, restored = 0, dropped = 0, refused = 0, coalesced = 0, lost = 0;
 };
 
 std::size_t files_in(const std::filesystem::path& folder) {
@@ -137,15 +162,15 @@ void check(const DocumentSession& s, const Oracle& oracle, const std::filesystem
         in_memory += step.size;
         ASSERT_TRUE(model::projects_equal(*std::get<0>(step.state), oracle.states[i + dropped])) << i;
     }
-    // Each spilled state is one file; discarded and restored ones leave none.
-    ASSERT_EQ(files_in(folder), spilled_steps);
+    // The store names no file.
+    ASSERT_EQ(files_in(folder), 0u);
     if (after_commit && h.current > 0) {
         ASSERT_TRUE(in_memory <= h.memory_budget || spilled_steps == h.current);
         ASSERT_LE(spilled, h.spill_budget);
     }
 }
 
-void run(std::uint32_t seed, Seen& seen) {
+void run(std::uint32_t seed, bool flaky, Seen& seen) {
     std::mt19937 random(seed);
     auto parent = platform::PrivateFolder::create("history-property");
     ASSERT_THAT(parent, Succeeded());
@@ -153,9 +178,16 @@ void run(std::uint32_t seed, Seen& seen) {
     ASSERT_THAT(store, Succeeded());
 
     DocumentSession s = new_document_session(std::make_shared<const model::Project>(opened_project()));
-    s.history.spill_store = std::move(*store);
+    FlakyStore* flaky_store = nullptr;
+    if (flaky) {
+        auto wrapped = std::make_unique<FlakyStore>(std::move(*store), seed);
+        flaky_store = wrapped.get();
+        s.history.spill_store = std::move(wrapped);
+    } else {
+        s.history.spill_store = std::move(*store);
+    }
     s.history.memory_budget = 40'000;  // two or three states of a few layers
-    s.history.spill_budget = 12'000;  // a handful of texts
+    s.history.spill_budget = 80'000;  // a handful of texts, each with its picture
     Oracle oracle;
     oracle.states.push_back(opened_project());
     EditClock::time_point now{1000s};
@@ -169,16 +201,17 @@ void run(std::uint32_t seed, Seen& seen) {
         switch (random() % 10) {
             case 0:
             case 1: {
-                model::Project next = edited(oracle.states[oracle.current], random, op);
+                model::Project next = edited(current_project(s), random, op);
                 const bool refuse = random() % 8 == 0;
                 if (refuse) model::mut(next.comps, 0).width = 16385;
-                const auto result = commit_edit(s, "Edit", model::clone_project(next), {}, now);
+                model::Project copy = model::deep_clone_project(next);
+                const auto result = commit_edit(s, "Edit", std::move(next), {}, now);
                 ASSERT_EQ(result.has_value(), !refuse);
                 if (refuse) {
                     ++seen.refused;
                     break;
                 }
-                oracle.push(std::move(next));
+                oracle.push(std::move(copy));
                 oracle.last_gesture.reset();
                 commit = true;
                 break;
@@ -186,17 +219,18 @@ void run(std::uint32_t seed, Seen& seen) {
             case 2:
             case 3:
             case 4: {
-                model::Project next = edited(oracle.states[oracle.current], random, op);
-                ASSERT_THAT(commit_gesture_edit(s, "Drag", model::clone_project(next), now), Succeeded());
+                model::Project next = edited(current_project(s), random, op);
+                model::Project copy = model::deep_clone_project(next);
+                ASSERT_THAT(commit_gesture_edit(s, "Drag", std::move(next), now), Succeeded());
                 const bool newest = oracle.current + 1 == oracle.states.size() && oracle.current != dropped_before;
                 const bool quick =
                     oracle.last_gesture && (now < *oracle.last_gesture || now - *oracle.last_gesture < 600ms);
                 if (newest && quick) {
-                    oracle.states[oracle.current] = std::move(next);
+                    oracle.states[oracle.current] = std::move(copy);
                     if (oracle.saved == oracle.current) oracle.saved.reset();
                     ++seen.coalesced;
                 } else {
-                    oracle.push(std::move(next));
+                    oracle.push(std::move(copy));
                 }
                 oracle.last_gesture = now;
                 commit = true;
@@ -208,11 +242,20 @@ void run(std::uint32_t seed, Seen& seen) {
                 const bool drag = random() % 10 == 0;
                 const bool possible = oracle.current > dropped_before && !drag;
                 const bool was_spilled = possible && !s.history.steps[s.history.current - 1].in_memory();
-                EXPECT_EQ(undo_redo(s, true, now, drag), possible);
+                const std::size_t lost_before = flaky_store ? flaky_store->lost : 0;
+                const bool moved = undo_redo(s, true, now, drag);
+                const bool lost = flaky_store && flaky_store->lost != lost_before;
+                EXPECT_EQ(moved, possible && !lost);
                 if (!possible) break;
+                oracle.last_gesture.reset();
+                if (lost) {
+                    // Every step before the current one is gone.
+                    ++seen.lost;
+                    ASSERT_EQ(s.history.dropped_steps, oracle.current);
+                    break;
+                }
                 seen.restored += was_spilled;
                 --oracle.current;
-                oracle.last_gesture.reset();
                 break;
             }
             case 8: {
@@ -235,7 +278,7 @@ void run(std::uint32_t seed, Seen& seen) {
 TEST(HistoryProperty, RandomEditsKeepTheStatesOfAPlainListUnderSpillingAndDropping) {
     Seen seen;
     for (const std::uint32_t seed : {1u, 7u, 42u, 2026u}) {
-        ASSERT_NO_FATAL_FAILURE(run(seed, seen));
+        ASSERT_NO_FATAL_FAILURE(run(seed, false, seen));
     }
     // The runs went through every path they are meant to.
     EXPECT_GT(seen.spilled, 0u);
@@ -243,6 +286,15 @@ TEST(HistoryProperty, RandomEditsKeepTheStatesOfAPlainListUnderSpillingAndDroppi
     EXPECT_GT(seen.dropped, 0u);
     EXPECT_GT(seen.refused, 0u);
     EXPECT_GT(seen.coalesced, 0u);
+}
+
+TEST(HistoryProperty, AStoreThatRefusesAndLosesStatesOnlyShortensTheHistory) {
+    Seen seen;
+    for (const std::uint32_t seed : {3u, 11u, 99u}) {
+        ASSERT_NO_FATAL_FAILURE(run(seed, true, seen));
+    }
+    EXPECT_GT(seen.restored, 0u);
+    EXPECT_GT(seen.lost, 0u);
 }
 
 }  // namespace

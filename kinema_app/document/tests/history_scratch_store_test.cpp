@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -45,12 +44,12 @@ model::Project project() {
     return p;
 }
 
-std::vector<std::filesystem::path> files_in(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) files.push_back(entry.path());
-    }
-    return files;
+bool empty_folder(const std::filesystem::path& folder) { return std::filesystem::is_empty(folder); }
+
+model::Project renamed(const char* name) {
+    model::Project p = project();
+    model::mut(p.comps, 0).name = name;
+    return p;
 }
 
 class ScratchSpill : public ::testing::Test {
@@ -72,41 +71,62 @@ TEST_F(ScratchSpill, GivesTheStateBackOnceSharingTheEmbeddedBytes) {
     const model::Project original = project();
     const auto handle = store_->spill(original);
     ASSERT_TRUE(handle);
-    // The text alone is written out, not the picture.
-    const auto files = files_in(parent_->path());
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(std::filesystem::file_size(files[0]), handle->size);
-    EXPECT_LT(handle->size, 64u * 1024);
+    // The text alone is written out, to a file without a name; the picture stays shared
+    // and is counted in the handle's size.
+    EXPECT_TRUE(empty_folder(parent_->path()));
+    EXPECT_LT(handle->length, 64u * 1024);
+    EXPECT_EQ(handle->size, handle->length + 64u * 1024);
 
     const auto back = store_->restore(*handle);
     ASSERT_TRUE(back);
     EXPECT_TRUE(model::projects_equal(*back, original));
     EXPECT_EQ(back->assets[0].embedded->data.get(), original.assets[0].embedded->data.get());
-    EXPECT_TRUE(files_in(parent_->path()).empty());
     EXPECT_FALSE(store_->restore(*handle));
+}
+
+TEST_F(ScratchSpill, KeepsManyStatesApartInAnyOrder) {
+    const char* names[] = {"A", "Bb", "Ccc", "Dddd"};
+    std::vector<SpillHandle> handles;
+    for (const char* name : names) {
+        const auto handle = store_->spill(renamed(name));
+        ASSERT_TRUE(handle);
+        handles.push_back(*handle);
+    }
+    store_->discard(handles[1]);
+    // A range given back does not disturb its neighbours, nor a state written after it.
+    const auto later = store_->spill(renamed("E"));
+    ASSERT_TRUE(later);
+    for (const std::size_t i : {2u, 0u, 3u}) {
+        const auto back = store_->restore(handles[i]);
+        ASSERT_TRUE(back) << names[i];
+        EXPECT_TRUE(model::projects_equal(*back, renamed(names[i]))) << names[i];
+    }
+    const auto back = store_->restore(*later);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->comps[0].name, "E");
 }
 
 TEST_F(ScratchSpill, AnswersNothingForWhatItCannotKeepOrReadBack) {
     model::Project unwritable = project();
     model::mut(unwritable.comps, 0).background.r = std::numeric_limits<float>::quiet_NaN();
     EXPECT_FALSE(store_->spill(unwritable));
-    EXPECT_TRUE(files_in(parent_->path()).empty());
 
     const auto discarded = store_->spill(project());
     ASSERT_TRUE(discarded);
     store_->discard(*discarded);
-    EXPECT_TRUE(files_in(parent_->path()).empty());
     EXPECT_FALSE(store_->restore(*discarded));
 
-    // A file cut short, and one of the right length that no longer reads as a project.
-    for (const bool same_length : {false, true}) {
-        const auto handle = store_->spill(project());
-        ASSERT_TRUE(handle);
-        const auto file = files_in(parent_->path()).at(0);
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(same_length ? handle->size : 10, '{');
-        EXPECT_FALSE(store_->restore(*handle)) << same_length;
-        EXPECT_TRUE(files_in(parent_->path()).empty()) << same_length;
-    }
+    // A range that does not hold the text, and one past the end of the file, which must
+    // be refused before anything that long is allocated.
+    const auto kept = store_->spill(project());
+    const auto other = store_->spill(project());
+    ASSERT_TRUE(kept && other);
+    SpillHandle shifted = *kept;
+    ++shifted.offset;
+    EXPECT_FALSE(store_->restore(shifted));
+    SpillHandle too_long = *other;
+    too_long.length = std::uint64_t{1} << 62;
+    EXPECT_FALSE(store_->restore(too_long));
 }
 
 TEST(ScratchSpillStore, LeavesNothingBehind) {
@@ -116,8 +136,9 @@ TEST(ScratchSpillStore, LeavesNothingBehind) {
         auto store = ScratchSpillStore::create(parent->path());
         ASSERT_THAT(store, Succeeded());
         ASSERT_TRUE((*store)->spill(project()));
+        EXPECT_TRUE(empty_folder(parent->path()));
     }
-    EXPECT_TRUE(std::filesystem::is_empty(parent->path()));
+    EXPECT_TRUE(empty_folder(parent->path()));
 }
 
 }  // namespace

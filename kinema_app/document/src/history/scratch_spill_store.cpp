@@ -1,8 +1,7 @@
 #include "document/history/scratch_spill_store.hpp"
 
-#include <fstream>
+#include <span>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "model/copy.hpp"
@@ -13,14 +12,10 @@
 namespace document {
 
 platform::FileResult<std::unique_ptr<ScratchSpillStore>> ScratchSpillStore::create(
-    const std::filesystem::path& parent) {
-    auto folder = platform::PrivateFolder::create("kinema-history", parent);
-    if (!folder) return tl::unexpected(std::move(folder.error()));
-    return std::unique_ptr<ScratchSpillStore>(new ScratchSpillStore(std::move(*folder)));
-}
-
-std::filesystem::path ScratchSpillStore::file_of(std::uint64_t id) const {
-    return folder_ / (std::to_string(id) + ".json");
+    const std::filesystem::path& folder) {
+    auto file = platform::ScratchFile::create(folder);
+    if (!file) return tl::unexpected(std::move(file.error()));
+    return std::unique_ptr<ScratchSpillStore>(new ScratchSpillStore(std::move(*file)));
 }
 
 std::optional<SpillHandle> ScratchSpillStore::spill(const model::Project& project) {
@@ -28,20 +23,20 @@ std::optional<SpillHandle> ScratchSpillStore::spill(const model::Project& projec
     platform::json::Writer text;
     auto chunks = model::write::write_project_document(loaded, text);
     if (!chunks) return std::nullopt;
-
-    const std::uint64_t id = next_id_++;
-    const std::filesystem::path path = file_of(id);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.text().data(), static_cast<std::streamsize>(text.text().size()));
-    out.close();
-    if (!out) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+    const std::string_view bytes = text.text();
+    if (!file_.write_at(end_, std::span<const char>(bytes.data(), bytes.size()))) {
+        file_.release(end_, bytes.size());
         return std::nullopt;
     }
-    model::ChunkTable& table = chunks_[id];
-    for (auto& [chunk_id, chunk] : *chunks) table.emplace(chunk_id, std::move(chunk.bytes));
-    return SpillHandle{id, text.text().size()};
+
+    SpillHandle handle{next_id_++, bytes.size(), end_, bytes.size()};
+    end_ += bytes.size();
+    model::ChunkTable& table = chunks_[handle.id];
+    for (auto& [chunk_id, chunk] : *chunks) {
+        handle.size += chunk.bytes->size();
+        table.emplace(chunk_id, std::move(chunk.bytes));
+    }
+    return handle;
 }
 
 std::optional<model::Project> ScratchSpillStore::restore(const SpillHandle& handle) {
@@ -49,28 +44,23 @@ std::optional<model::Project> ScratchSpillStore::restore(const SpillHandle& hand
     if (chunks == chunks_.end()) return std::nullopt;
     const model::ChunkTable table = std::move(chunks->second);
     chunks_.erase(chunks);
+    if (!holds(handle)) return std::nullopt;
 
-    const std::filesystem::path path = file_of(handle.id);
-    std::error_code error;
-    const auto length = std::filesystem::file_size(path, error);
-    std::optional<model::Project> project;
-    if (!error && length == handle.size) {
-        std::string text(length, '\0');
-        std::ifstream in(path, std::ios::binary);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        if (in) {
-            auto loaded = model::read_project_text(text, model::PackageManifest{}, table);
-            if (loaded) project = std::move(loaded->project);
-        }
-    }
-    std::filesystem::remove(path, error);
-    return project;
+    std::string text(handle.length, '\0');
+    const bool read = file_.read_at(handle.offset, std::span<char>(text.data(), text.size()));
+    file_.release(handle.offset, handle.length);
+    if (!read) return std::nullopt;
+    auto loaded = model::read_project_text(text, model::PackageManifest{}, table);
+    if (!loaded) return std::nullopt;
+    return std::move(loaded->project);
 }
 
 void ScratchSpillStore::discard(const SpillHandle& handle) {
-    chunks_.erase(handle.id);
-    std::error_code ignored;
-    std::filesystem::remove(file_of(handle.id), ignored);
+    if (chunks_.erase(handle.id) != 0 && holds(handle)) file_.release(handle.offset, handle.length);
+}
+
+bool ScratchSpillStore::holds(const SpillHandle& handle) const {
+    return handle.offset <= end_ && handle.length <= end_ - handle.offset;
 }
 
 }  // namespace document

@@ -1,4 +1,4 @@
-#include "scratch_file.hpp"
+#include "platform/scratch_file.hpp"
 
 #include <cerrno>
 #include <string>
@@ -7,14 +7,14 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-namespace raster_core {
+namespace platform {
 
-std::optional<ScratchFile> ScratchFile::create(const std::filesystem::path& folder) {
+FileResult<ScratchFile> ScratchFile::create(const std::filesystem::path& folder) {
     int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0) return ScratchFile(fd);
-    std::string name = (folder / "kinema-tiles-XXXXXX").string();
+    std::string name = (folder / "kinema-scratch-XXXXXX").string();
     fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return tl::unexpected(FileError::system_error(errno).with_path(folder));
     ::unlink(name.c_str());
     return ScratchFile(fd);
 }
@@ -59,4 +59,12 @@ void ScratchFile::truncate(std::uint64_t length) const {
     }
 }
 
-}  // namespace raster_core
+void ScratchFile::release(std::uint64_t offset, std::uint64_t length) const {
+    if (length == 0) return;
+    while (::fallocate(fd_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset),
+                       static_cast<off_t>(length)) != 0 &&
+           errno == EINTR) {
+    }
+}
+
+}  // namespace platform

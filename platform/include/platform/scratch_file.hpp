@@ -4,16 +4,17 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 
-namespace raster_core {
+#include "platform/file_error.hpp"
+
+namespace platform {
 
 class ScratchFile {
 public:
     // A new file in `folder`: O_TMPFILE where the file system has it, else a unique
-    // random name made with mode 0600 and removed at once. None when that fails.
-    [[nodiscard]] static std::optional<ScratchFile> create(const std::filesystem::path& folder);
+    // random name made with mode 0600 and removed at once.
+    [[nodiscard]] static FileResult<ScratchFile> create(const std::filesystem::path& folder);
 
     ScratchFile(ScratchFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     ScratchFile& operator=(ScratchFile&& other) noexcept;
@@ -24,10 +25,13 @@ public:
     [[nodiscard]] bool read_at(std::uint64_t offset, std::span<char> bytes) const;
     // Failures are ignored: the file only keeps some unused bytes.
     void truncate(std::uint64_t length) const;
+    // Gives the disk space of a range back, the file keeping its length and the range
+    // reading as zeros. Failures are ignored, as for `truncate`.
+    void release(std::uint64_t offset, std::uint64_t length) const;
 
 private:
     explicit ScratchFile(int fd) : fd_(fd) {}
     int fd_;
 };
 
-}  // namespace raster_core
+}  // namespace platform
