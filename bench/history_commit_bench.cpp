@@ -3,11 +3,12 @@
 // move one layer's second position key by a frame, commit the copy.
 // - CommitOneKeyEdit: a batch of 100 commits paired with one deep copy of the project
 //   (deep_clone_project: what every step would cost if states shared nothing); the
-//   counter commit_over_copy is one commit over one deep copy. 100 iterations make 10000
-//   commits.
+//   counter commit_over_copy is one commit over one deep copy, steps_held the steps the
+//   budgets keep after the 10000 commits of 100 iterations.
+// - CommitWithEveryLayerSelected: the same with all 10000 layers selected, so that each
+//   commit prunes a selection of 10000 layers; a batch of 10 commits.
 // - MemoryPerStep: the heap one more step keeps (bytes_per_step, over the first 100
-//   commits) against a deep copy's (step_over_copy), and the steps the budgets keep after
-//   10000 commits (steps_held).
+//   commits) against a deep copy's (step_over_copy).
 
 #include <chrono>
 #include <memory>
@@ -55,10 +56,10 @@ struct Editing {
     std::size_t edits = 0;
     document::EditClock::time_point now{};
 
-    void commit() {
+    void commit(document::Selection selection = {}) {
         now += std::chrono::seconds(1);
         model::Project next = one_key_edit(document::current_project(session), edits++);
-        auto done = document::commit_edit(session, "Move key", std::move(next), {}, now);
+        auto done = document::commit_edit(session, "Move key", std::move(next), std::move(selection), now);
         if (!done || !*done) std::abort();
     }
 };
@@ -78,6 +79,24 @@ void BM_CommitOneKeyEdit(benchmark::State& state) {
     state.counters["steps_held"] = static_cast<double>(editing.session.history.steps.size());
 }
 BENCHMARK(BM_CommitOneKeyEdit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kLayers / kBatch);
+
+void BM_CommitWithEveryLayerSelected(benchmark::State& state) {
+    constexpr int kSelectedBatch = 10;
+    Editing editing;
+    document::Selection every;
+    for (const model::Layer& l : editing.opened->comps[0].layers) every.layers.push_back(l.id);
+    bench::run_paired(
+        state, "deep_copy",
+        [&] {
+            for (int i = 0; i < kSelectedBatch; ++i) editing.commit(every);
+        },
+        [&] {
+            model::Project copy = model::deep_clone_project(*editing.opened);
+            benchmark::DoNotOptimize(copy);
+        });
+    state.counters["commit_over_copy"] = state.counters["x_deep_copy"] / kSelectedBatch;
+}
+BENCHMARK(BM_CommitWithEveryLayerSelected)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 void BM_MemoryPerStep(benchmark::State& state) {
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 
 #include "editable_layer.hpp"
 #include "platform/expected.hpp"
+#include "shape_item_path.hpp"
 
 namespace document {
 
@@ -26,14 +27,8 @@ tl::expected<ItemSlot, Refusal> find_item(model::Comps& comps, std::uint64_t com
     if (layer.layer == nullptr) return tl::unexpected(layer.refusal);
     auto* shape = std::get_if<model::content::Shape>(&layer.layer->content);
     if (!shape) return tl::unexpected(Refusal::NotShape);
-    std::vector<model::ShapeItem>* list = &shape->items;
-    for (std::size_t step : path.first(path.size() - 1)) {
-        if (step >= list->size()) return tl::unexpected(Refusal::Nothing);
-        auto* group = std::get_if<model::Group>(&(*list)[step].v);
-        if (!group) return tl::unexpected(Refusal::Nothing);
-        list = &group->items;
-    }
-    if (path.back() >= list->size()) return tl::unexpected(Refusal::Nothing);
+    std::vector<model::ShapeItem>* list = list_holding_item(shape->items, path);
+    if (!list) return tl::unexpected(Refusal::Nothing);
     return ItemSlot{list, path.back()};
 }
 

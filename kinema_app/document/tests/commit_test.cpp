@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -124,6 +125,37 @@ TEST(Commit, ATooLargeStateIsRefusedByEveryCommitAndLeavesNoTrace) {
     }
 }
 
+TEST(Commit, ChecksTheOpenedStateInFullUntilACommitHasChecked) {
+    // Layer 2's opacity is not a number: the state would not open again.
+    model::Project broken = base_project();
+    model::mut(model::mut(broken.comps, 0).layers, 1).transform.opacity.value = std::nan("");
+    // An edit of layer 1 leaves layer 2 alone: only the full check sees the broken limit.
+    const auto rename_layer_1 = [](const model::Project& from) {
+        model::Project p = model::clone_project(from);
+        model::mut(model::mut(p.comps, 0).layers, 0).name = "Renamed";
+        return p;
+    };
+    for (const bool trusted : {false, true}) {
+        DocumentSession s = new_document_session(std::make_shared<const model::Project>(model::clone_project(broken)));
+        ASSERT_FALSE(s.history.steps[0].fit_checked);
+        // A step taken for checked is checked against alone.
+        s.history.steps[0].fit_checked = trusted;
+        EXPECT_EQ(commit_edit(s, "Rename", rename_layer_1(broken), {}, kT0).has_value(), trusted) << trusted;
+        if (trusted) continue;
+        EXPECT_THAT(commit_gesture_edit(s, "Drag", rename_layer_1(broken), kT0),
+                    FailsWith("That change would make the project too large to save."));
+
+        // Mending the layer passes the full check; the step it makes is checked against alone.
+        ASSERT_THAT(commit_edit(s, "Opacity", base_project(), {}, kT0), Succeeded());
+        EXPECT_TRUE(s.history.steps[1].fit_checked);
+        ASSERT_THAT(commit_gesture_edit(s, "Drag", rename_layer_1(base_project()), kT0), Succeeded());
+        ASSERT_THAT(commit_gesture_edit(s, "Drag", renamed(rename_layer_1(base_project()), "B"), kT0 + 100ms),
+                    Succeeded());
+        EXPECT_EQ(s.history.steps.size(), 3u);
+        EXPECT_TRUE(s.history.steps[2].fit_checked);
+    }
+}
+
 TEST(Commit, AnUnchangedStateOnlyMovesTheSelection) {
     DocumentSession s = opened();
     EXPECT_EQ(commit_edit(s, "Select", base_project(), layers({2, 1}), kT0), CommitResult(false));
@@ -241,19 +273,68 @@ TEST(PruneSelection, KeepsOnlyWhatExistsInTheCompositionInView) {
 
 TEST(SetLiveSelection, RaisesTheViewRevisionOnlyOnADifference) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    DocumentSession s = opened();
-    Selection keyed;
-    keyed.keys = {SelectedKey{"opacity", 1, 0.5}};
-    set_live_selection(s, keyed);
-    EXPECT_EQ(s.view_revision, 2u);
-    set_live_selection(s, keyed);
-    EXPECT_EQ(s.view_revision, 2u);
-    // A key at a time that is not a number never equals itself.
-    keyed.keys[0].time = nan;
-    set_live_selection(s, keyed);
-    set_live_selection(s, keyed);
-    EXPECT_EQ(s.view_revision, 4u);
-    EXPECT_EQ(s.content_revision, 1u);
+    const auto with = [](auto change) {
+        Selection s = layers({1, 2});
+        change(s);
+        return s;
+    };
+    const Selection plain = layers({1, 2});
+    const auto key = [](double t) { return SelectedKey{"opacity", 1, t}; };
+    const struct {
+        const char* name;
+        Selection from, to;
+        bool rises;
+    } cases[] = {
+        {"the same", plain, plain, false},
+        {"the layers in another order", plain, layers({2, 1}), true},
+        {"a layer more", plain, layers({1, 2, 3}), true},
+        {"a focus set", plain, with([](Selection& s) {
+             s.focus = MaskFocus{2, 0};
+         }),
+         true},
+        {"the same focus", with([](Selection& s) {
+             s.focus = MaskFocus{2, 0};
+         }),
+         with([](Selection& s) {
+             s.focus = MaskFocus{2, 0};
+         }),
+         false},
+        {"another mask", with([](Selection& s) {
+             s.focus = MaskFocus{2, 0};
+         }),
+         with([](Selection& s) {
+             s.focus = MaskFocus{2, 1};
+         }),
+         true},
+        {"the same shape item", with([](Selection& s) {
+             s.shape_item = ShapeItemRef{3, {0, 1}};
+         }),
+         with([](Selection& s) {
+             s.shape_item = ShapeItemRef{3, {0, 1}};
+         }),
+         false},
+        {"a shape item deeper", with([](Selection& s) {
+             s.shape_item = ShapeItemRef{3, {0}};
+         }),
+         with([](Selection& s) {
+             s.shape_item = ShapeItemRef{3, {0, 1}};
+         }),
+         true},
+        {"the same keys", with([&](Selection& s) { s.keys = {key(0.5)}; }),
+         with([&](Selection& s) { s.keys = {key(0.5)}; }), false},
+        {"a key at another time", with([&](Selection& s) { s.keys = {key(0.5)}; }),
+         with([&](Selection& s) { s.keys = {key(1)}; }), true},
+        {"a key at a time that is not a number never equals itself", with([&](Selection& s) { s.keys = {key(nan)}; }),
+         with([&](Selection& s) { s.keys = {key(nan)}; }), true},
+    };
+    for (const auto& c : cases) {
+        DocumentSession s = opened();
+        s.selection = c.from;
+        set_live_selection(s, c.to);
+        EXPECT_EQ(s.view_revision, c.rises ? 2u : 1u) << c.name;
+        EXPECT_EQ(s.content_revision, 1u) << c.name;
+        EXPECT_EQ(s.selection.layers, c.to.layers) << c.name;
+    }
 }
 
 // Gesture commits at the given times after kT0, with `between` run before the last one.

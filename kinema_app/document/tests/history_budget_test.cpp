@@ -116,6 +116,7 @@ TEST(HistoryBudget, SpillsThenDropsTheOldestStepsAtTheTwoBudgets) {
          {2, 3},
          std::nullopt,
          2},
+        {"exactly 8 GiB of spilled states stay", Store::Takes, 4, {1, 1, 1}, std::nullopt, {2, 3}, {0, 1}, 0, 0},
         {"a store that refuses: drops as without one", Store::Refuses, 1, {1, 1, 1}, 3, {2, 3}, {}, 1, 0},
     };
     for (const auto& c : cases) {
@@ -170,12 +171,18 @@ TEST(HistoryBudget, AStateThatCannotBeReadBackEndsTheHistoryThere) {
     for (std::uint64_t n = 1; n <= 4; ++n) push(s, 1, n);
     ASSERT_EQ(held(s, true), (std::vector<std::uint64_t>{0, 1, 2}));
     s.saved_step = 4;
-    s.selection.layers = {5};
+    // The undo that fails would select layer 3.
+    s.history.steps[3].before.layers = {3};
     const auto now = EditClock::time_point{10s};
 
     ASSERT_TRUE(undo_redo(s, true, now, false));
+    s.selection.layers = {5};
     const std::uint64_t view = s.view_revision;
-    EXPECT_FALSE(undo_redo(s, true, now, false));
+    const std::uint64_t content = s.content_revision;
+    EXPECT_FALSE(undo_redo(s, true, now + 1s, false));
+    EXPECT_EQ(s.selection.layers, std::vector<std::uint64_t>{5});
+    EXPECT_EQ(s.content_revision, content);
+    EXPECT_EQ(s.last_edit_at, now);
     // States 0 to 2 are gone with their stored copies; 3 is current and 4 can be redone.
     EXPECT_EQ(log.restored, (std::vector<std::uint64_t>{3}));
     EXPECT_EQ(log.discarded, (std::vector<std::uint64_t>{1, 2, 3}));

@@ -183,25 +183,31 @@ TEST(EstimateStepSize, CountsLayersAndAnEighthOfEmbeddedBytes) {
     EXPECT_EQ(estimate_step_size(p), 4096u + 5 * 2000u + 2 * (1007u / 8));
 }
 
-TEST(EditPoints, TogglesTheCardsItemAndClearsTheFocus) {
+TEST(EditPoints, TogglesTheCardsItemAsSelectedWhenTheMenuWasBuiltAndClearsTheFocus) {
     const ShapeItemRef card{4, {0, 2}};
+    // The live selection already holds the card's item: only the one the menu saw counts.
     Selection live = layers({4});
     live.focus = MaskFocus{4, 0};
-    live.shape_item = ShapeItemRef{4, {1}};
-
-    Selection chosen = edit_points_selection(&live, card, false);
-    EXPECT_EQ(chosen.shape_item, card);
-    EXPECT_FALSE(chosen.focus);
-    EXPECT_EQ(chosen.layers, live.layers);
-
     live.shape_item = card;
-    chosen = edit_points_selection(&live, card, true);
-    EXPECT_FALSE(chosen.shape_item);
-    EXPECT_EQ(chosen.layers, live.layers);
-
-    chosen = edit_points_selection(nullptr, card, false);
-    EXPECT_EQ(chosen.shape_item, card);
-    EXPECT_TRUE(chosen.layers.empty());
+    const struct {
+        const char* name;
+        const Selection* live;
+        std::optional<ShapeItemRef> at_menu;
+        std::optional<ShapeItemRef> shape_item;
+        std::vector<std::uint64_t> layers;
+    } cases[] = {
+        {"another item was selected", &live, ShapeItemRef{4, {1}}, card, {4}},
+        {"the same path on another layer was selected", &live, ShapeItemRef{5, {0, 2}}, card, {4}},
+        {"no item was selected", &live, std::nullopt, card, {4}},
+        {"the card's item was selected", &live, card, std::nullopt, {4}},
+        {"no document", nullptr, std::nullopt, card, {}},
+    };
+    for (const auto& c : cases) {
+        const Selection chosen = edit_points_selection(c.live, card, c.at_menu);
+        EXPECT_EQ(chosen.shape_item, c.shape_item) << c.name;
+        EXPECT_FALSE(chosen.focus) << c.name;
+        EXPECT_EQ(chosen.layers, c.layers) << c.name;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,14 @@ namespace document {
 
 namespace {
 
+// The check against the current state reads only what changed, so it holds only where
+// that state passed a check itself.
+tl::expected<void, std::string> check_fits(const DocumentSession& session, const model::Project& next) {
+    if (session.history.steps[session.history.current].fit_checked)
+        return check_edit_fits(next, current_project(session));
+    return check_edit_fits(next);
+}
+
 CommitResult commit_with(DocumentSession& session, StepLabel label, model::Project project, Selection selection,
                          EditClock::time_point now) {
     Selection pruned = prune_selection(std::move(selection), project.comps, session.comp_in_view);
@@ -21,7 +29,7 @@ CommitResult commit_with(DocumentSession& session, StepLabel label, model::Proje
         set_live_selection(session, std::move(pruned));
         return false;
     }
-    if (auto fits = check_edit_fits(project, current_project(session)); !fits) return tl::unexpected(std::move(fits.error()));
+    if (auto fits = check_fits(session, project); !fits) return tl::unexpected(std::move(fits.error()));
     Selection before = std::exchange(session.selection, clone_selection(pruned));
     session.history.last_gesture.reset();
     push_history_step(session, std::move(label), std::make_shared<const model::Project>(std::move(project)),
@@ -51,7 +59,7 @@ CommitResult commit_edit_with_label(DocumentSession& session, std::string label,
 CommitResult commit_gesture_edit(DocumentSession& session, std::string_view label, model::Project project,
                                  EditClock::time_point now) {
     if (model::projects_equal(project, current_project(session))) return false;
-    if (auto fits = check_edit_fits(project, current_project(session)); !fits) return tl::unexpected(std::move(fits.error()));
+    if (auto fits = check_fits(session, project); !fits) return tl::unexpected(std::move(fits.error()));
     History& history = session.history;
     auto state = std::make_shared<const model::Project>(std::move(project));
     const bool newest = history.current + 1 == history.steps.size() && history.current != 0;

@@ -1,16 +1,14 @@
 #include "document/history/document_session.hpp"
 
-#include <algorithm>
 #include <utility>
+
+#include "model/edit_access.hpp"
 
 namespace document {
 
 std::uint64_t default_comp_in_view(const model::Project& project) {
     const auto& comps = project.comps;
-    if (project.main &&
-        std::any_of(comps.begin(), comps.end(), [&](const model::Composition& c) { return c.id == *project.main; })) {
-        return *project.main;
-    }
+    if (project.main && model::position_of(comps, *project.main) < comps.size()) return *project.main;
     return comps.empty() ? 1 : comps.front().id;
 }
 

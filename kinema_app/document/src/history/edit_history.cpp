@@ -1,11 +1,11 @@
 #include "document/history/edit_history.hpp"
 
-#include <algorithm>
 #include <iterator>
 #include <numeric>
 #include <vector>
 
 #include "history/record_edit.hpp"
+#include "model/edit_access.hpp"
 #include "shell/panic.hpp"
 
 namespace document {
@@ -51,6 +51,20 @@ bool spill_oldest(History& history) {
     return false;
 }
 
+// Drops the `n` oldest steps (never the current one), shifting the current and saved
+// steps; a saved step among them is cleared.
+void drop_front(DocumentSession& session, std::size_t n) {
+    History& history = session.history;
+    remove_steps(history, 0, n);
+    history.current -= n;
+    history.dropped_steps += n;
+    if (session.saved_step && *session.saved_step >= n) {
+        *session.saved_step -= n;
+    } else {
+        session.saved_step.reset();
+    }
+}
+
 }  // namespace
 
 const std::shared_ptr<const model::Project>& current_state(const DocumentSession& session) {
@@ -68,7 +82,7 @@ void push_history_step(DocumentSession& session, StepLabel label, std::shared_pt
     if (session.saved_step && *session.saved_step > history.current) session.saved_step.reset();
     const std::uint64_t size = history.estimate_size(*project, current_project(session));
     history.steps.push_back(
-        HistoryStep{std::move(before), std::move(after), std::move(project), std::move(label), size});
+        HistoryStep{std::move(before), std::move(after), std::move(project), std::move(label), size, true});
     history.current = history.steps.size() - 1;
     enforce_history_budget(session);
 }
@@ -76,11 +90,13 @@ void push_history_step(DocumentSession& session, StepLabel label, std::shared_pt
 void replace_current_step(DocumentSession& session, std::shared_ptr<const model::Project> project, Selection after) {
     History& history = session.history;
     const std::size_t i = history.current;
+    if (i == 0) shell::panic("the first step is never replaced");
     HistoryStep& step = history.steps[i];
     if (const auto* previous = std::get_if<ProjectPtr>(&history.steps[i - 1].state)) {
         step.size = history.estimate_size(*project, **previous);
     }
     step.state = std::move(project);
+    step.fit_checked = true;
     step.after = std::move(after);
     if (session.saved_step == i) session.saved_step.reset();
     enforce_history_budget(session);
@@ -99,21 +115,13 @@ void enforce_history_budget(DocumentSession& session) {
 bool drop_oldest_step(DocumentSession& session) {
     History& history = session.history;
     if (history.current == 0) return false;
-    remove_steps(history, 0, 1);
-    --history.current;
-    if (session.saved_step) {
-        if (*session.saved_step == 0) {
-            session.saved_step.reset();
-        } else {
-            --*session.saved_step;
-        }
-    }
-    ++history.dropped_steps;
+    drop_front(session, 1);
     return true;
 }
 
 std::pair<bool, std::size_t> restore_step(DocumentSession& session, std::size_t index) {
     History& history = session.history;
+    if (index >= history.current) shell::panic("only a step before the current one is restored");
     HistoryStep& step = history.steps[index];
     if (step.in_memory()) return {true, index};
     if (history.spill_store) {
@@ -122,15 +130,7 @@ std::pair<bool, std::size_t> restore_step(DocumentSession& session, std::size_t 
             return {true, index};
         }
     }
-    const std::size_t lost = index + 1;
-    remove_steps(history, 0, lost);
-    history.dropped_steps += lost;
-    history.current -= lost;
-    if (session.saved_step && *session.saved_step > index) {
-        *session.saved_step -= lost;
-    } else {
-        session.saved_step.reset();
-    }
+    drop_front(session, index + 1);
     return {false, index};
 }
 
@@ -152,7 +152,8 @@ bool undo_redo(DocumentSession& session, bool undo, EditClock::time_point now, b
         if (!restore_step(session, history.current - 1).first) return false;
         --history.current;
     } else {
-        (void)restore_step(session, history.current + 1);
+        // Steps after the current one are always in memory.
+        if (!history.steps[history.current + 1].in_memory()) shell::panic("a step to redo is never spilled");
         ++history.current;
         target = clone_selection(history.steps[history.current].after);
     }
@@ -164,11 +165,7 @@ bool undo_redo(DocumentSession& session, bool undo, EditClock::time_point now, b
 
 void keep_comp_in_view(DocumentSession& session) {
     const model::Project& project = current_project(session);
-    const auto& comps = project.comps;
-    if (std::any_of(comps.begin(), comps.end(),
-                    [&](const model::Composition& c) { return c.id == session.comp_in_view; })) {
-        return;
-    }
+    if (model::position_of(project.comps, session.comp_in_view) < project.comps.size()) return;
     session.comp_in_view = default_comp_in_view(project);
     session.selection = Selection{};
 }

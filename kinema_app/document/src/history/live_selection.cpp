@@ -3,45 +3,47 @@
 #include <algorithm>
 #include <utility>
 #include <variant>
+#include <vector>
+
+#include "model/edit_access.hpp"
+#include "shape_item_path.hpp"
 
 namespace document {
 
 namespace {
 
 const model::Layer* find_layer(const model::Composition& comp, std::uint64_t id) {
-    const auto it = std::find_if(comp.layers.begin(), comp.layers.end(), [&](const auto& l) { return l.id == id; });
-    return it == comp.layers.end() ? nullptr : &*it;
-}
-
-// The path runs through groups of the layer's items to a path item.
-bool names_path_item(const model::Layer& layer, const std::vector<std::size_t>& path) {
-    const auto* shape = std::get_if<model::content::Shape>(&layer.content);
-    if (!shape || path.empty()) return false;
-    const std::vector<model::ShapeItem>* list = &shape->items;
-    for (std::size_t n = 0; n + 1 < path.size(); ++n) {
-        if (path[n] >= list->size()) return false;
-        const auto* group = std::get_if<model::Group>(&(*list)[path[n]].v);
-        if (!group) return false;
-        list = &group->items;
-    }
-    return path.back() < list->size() && std::holds_alternative<model::shape::Path>((*list)[path.back()].v);
+    const std::size_t at = model::position_of(comp.layers, id);
+    return at == comp.layers.size() ? nullptr : &comp.layers[at];
 }
 
 }  // namespace
 
+bool shape_item_resolves(const model::Layer& layer, std::span<const std::size_t> path) {
+    const model::ShapeItem* item = item_at_path(layer, path);
+    return item && std::holds_alternative<model::shape::Path>(item->v);
+}
+
 Selection prune_selection(Selection selection, const model::Comps& comps, std::uint64_t comp_in_view) {
-    const auto comp = std::find_if(comps.begin(), comps.end(), [&](const auto& c) { return c.id == comp_in_view; });
-    if (comp == comps.end()) return {};
-    const auto exists = [&](std::uint64_t layer) { return find_layer(*comp, layer) != nullptr; };
-    std::erase_if(selection.layers, [&](std::uint64_t id) { return !exists(id); });
-    std::erase_if(selection.keys, [&](const SelectedKey& key) { return !exists(key.layer); });
+    const std::size_t at = model::position_of(comps, comp_in_view);
+    if (at == comps.size()) return {};
+    const model::Composition& comp = comps[at];
+    if (!selection.layers.empty() || !selection.keys.empty()) {
+        std::vector<std::uint64_t> ids;
+        ids.reserve(comp.layers.size());
+        for (const model::Layer& layer : comp.layers) ids.push_back(layer.id);
+        std::sort(ids.begin(), ids.end());
+        const auto exists = [&](std::uint64_t layer) { return std::binary_search(ids.begin(), ids.end(), layer); };
+        std::erase_if(selection.layers, [&](std::uint64_t id) { return !exists(id); });
+        std::erase_if(selection.keys, [&](const SelectedKey& key) { return !exists(key.layer); });
+    }
     if (selection.focus) {
-        const model::Layer* layer = find_layer(*comp, selection.focus->layer);
+        const model::Layer* layer = find_layer(comp, selection.focus->layer);
         if (!layer || selection.focus->mask >= layer->masks.size()) selection.focus.reset();
     }
     if (selection.shape_item) {
-        const model::Layer* layer = find_layer(*comp, selection.shape_item->layer);
-        if (!layer || !names_path_item(*layer, selection.shape_item->path)) selection.shape_item.reset();
+        const model::Layer* layer = find_layer(comp, selection.shape_item->layer);
+        if (!layer || !shape_item_resolves(*layer, selection.shape_item->path)) selection.shape_item.reset();
     }
     return selection;
 }
@@ -52,10 +54,11 @@ void set_live_selection(DocumentSession& session, Selection selection) {
     ++session.view_revision;
 }
 
-Selection edit_points_selection(const Selection* live, const ShapeItemRef& card, bool card_was_selected) {
+Selection edit_points_selection(const Selection* live, const ShapeItemRef& card,
+                                const std::optional<ShapeItemRef>& selected_at_menu) {
     Selection selection = live ? clone_selection(*live) : Selection{};
     selection.focus.reset();
-    if (card_was_selected) {
+    if (selected_at_menu == card) {
         selection.shape_item.reset();
     } else {
         selection.shape_item = card;

@@ -1,6 +1,8 @@
 #pragma once
 // The commit through which every edit reaches the history. The caller copies the current
-// project, changes the copy and hands it over with the time of the user's action.
+// project, changes the copy and hands it over by move with the time of the user's action.
+// A reference that `mut` gave into the copy is not held across a further copy of the
+// project: the copy shares that part again, and a write through it would reach both.
 
 #include <string>
 #include <string_view>

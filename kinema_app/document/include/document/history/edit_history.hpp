@@ -17,13 +17,14 @@ const model::Project& current_project(const DocumentSession& session);
 const std::shared_ptr<const model::Project>& current_state(const DocumentSession& session);
 
 // Drops the redo tail (clearing a saved step inside it), appends the step after the
-// current one, makes it current and applies the budgets.
+// current one, makes it current and applies the budgets. `project` has passed a fit check.
 void push_history_step(DocumentSession& session, StepLabel label, std::shared_ptr<const model::Project> project,
                        Selection before, Selection after);
 
-// Puts `project` and `after` into the current step (not the first one), keeping its label
-// and before-selection; clears the saved step when it was this one; applies the budgets.
-// The size is estimated again only while the step before is in memory.
+// Puts `project` (which has passed a fit check) and `after` into the current step, keeping
+// its label and before-selection; clears the saved step when it was this one; applies the
+// budgets. The size is estimated again only while the step before is in memory. The first
+// step is never replaced: the program stops.
 void replace_current_step(DocumentSession& session, std::shared_ptr<const model::Project> project, Selection after);
 
 // While the estimates of the states in memory exceed the memory budget, spills the oldest
@@ -36,9 +37,10 @@ void enforce_history_budget(DocumentSession& session);
 // (a saved step 0 is cleared); false when refused.
 bool drop_oldest_step(DocumentSession& session);
 
-// Brings the state of step `index` (before the current one) back into memory. When it
-// cannot be read back, that step and every older one are dropped and the current and
-// saved steps shift down; the answer is then false. The index is always the one asked.
+// Brings the state of step `index` (before the current one, else the program stops) back
+// into memory. When it cannot be read back, that step and every older one are dropped and
+// the current and saved steps shift down; the answer is then false. The index is always
+// the one asked.
 std::pair<bool, std::size_t> restore_step(DocumentSession& session, std::size_t index);
 
 // Discards the stored copies of removed steps that were spilled.

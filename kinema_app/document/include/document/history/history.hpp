@@ -33,6 +33,9 @@ struct HistoryStep {
     StepState state;
     StepLabel label;
     std::uint64_t size = 0;  // the estimate of `state`'s bytes
+    // The state passed a fit check (every state a commit brought did); an edit of it may
+    // then be checked against it alone.
+    bool fit_checked = false;
 
     bool in_memory() const { return std::holds_alternative<std::shared_ptr<const model::Project>>(state); }
 };

@@ -1,7 +1,10 @@
 #pragma once
 // Keeping the live selection in step with the project it selects in.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "document/history/document_session.hpp"
 #include "document/history/selection.hpp"
@@ -18,9 +21,15 @@ Selection prune_selection(Selection selection, const model::Comps& comps, std::u
 // Replaces the live selection when it differs, raising the view revision only.
 void set_live_selection(DocumentSession& session, Selection selection);
 
+// Whether `path` names a path item of `layer` through its groups: the rule by which
+// pruning keeps a selected shape item.
+bool shape_item_resolves(const model::Layer& layer, std::span<const std::size_t> path);
+
 // The selection "Edit points" on a shape item's card asks for: `live` (or an empty one
 // without a document) without its focus, with `card` as the shape item, or without a
-// shape item when `card` was the live one as the menu was built (`card_was_selected`).
-Selection edit_points_selection(const Selection* live, const ShapeItemRef& card, bool card_was_selected);
+// shape item when `card` is the shape item selected as the menu was built
+// (`selected_at_menu`).
+Selection edit_points_selection(const Selection* live, const ShapeItemRef& card,
+                                const std::optional<ShapeItemRef>& selected_at_menu);
 
 }  // namespace document
