@@ -13,6 +13,7 @@
 
 #include "document/history/edit_history.hpp"
 #include "document/history/live_selection.hpp"
+#include "document_fixtures.hpp"
 #include "expected_matchers.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
@@ -26,31 +27,17 @@ using platform::testing::Succeeded;
 
 const EditClock::time_point kT0{100s};
 
-model::Layer solid(std::uint64_t id) {
-    model::Layer layer;
-    layer.id = id;
-    layer.name = "Solid " + std::to_string(id);
-    layer.content = model::content::Solid{.width = 100, .height = 100, .color = model::Color{1, 0, 0, 1}};
-    layer.out_point = 5;
-    return layer;
-}
+using fixtures::layers;
+using fixtures::solid_layer;
 
-// Composition 1 with solid layers 1 and 2, layer 2 holding one mask.
+// Composition 1 "Main" with solid layers 1 and 2, layer 2 holding one mask.
 model::Project base_project() {
-    model::Composition comp;
-    comp.id = 1;
+    model::Composition comp = fixtures::comp(1, 100, 100);
     comp.name = "Main";
-    comp.width = 100;
-    comp.height = 100;
-    comp.rate = {30, 1};
-    comp.duration = 5;
-    model::Layer masked = solid(2);
+    model::Layer masked = solid_layer(2);
     masked.masks.resize(1);
-    comp.layers = {solid(1), masked};
-    model::Project project;
-    project.comps = {comp};
-    project.main = 1;
-    return project;
+    comp.layers = {solid_layer(1), masked};
+    return fixtures::project_of(std::move(comp));
 }
 
 model::Project renamed(const model::Project& from, const char* name) {
@@ -63,12 +50,6 @@ model::Project too_large(const model::Project& from) {
     model::Project p = model::clone_project(from);
     model::mut(p.comps, 0).width = 16385;
     return p;
-}
-
-Selection layers(std::vector<std::uint64_t> ids) {
-    Selection s;
-    s.layers = std::move(ids);
-    return s;
 }
 
 DocumentSession opened() { return new_document_session(std::make_shared<const model::Project>(base_project())); }
@@ -223,7 +204,7 @@ model::Project shape_project() {
     model::content::Shape shape;
     shape.items = {item(outer), item(model::FillItem{}), item(model::StrokeItem{}), item(model::shape::Path{})};
     model::Project p = base_project();
-    model::Layer layer = solid(3);
+    model::Layer layer = solid_layer(3);
     layer.content = shape;
     model::mut(p.comps, 0).layers.push_back(layer);
     return p;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "captured_log.hpp"
+#include "document_fixtures.hpp"
 #include "expected_matchers.hpp"
 #include "model/edit_access.hpp"
 
@@ -28,17 +29,10 @@ model::Project current_state() {
     model::Layer image = null_layer;
     image.id = 2;
     image.content = model::content::Image{10};
-    model::Composition comp;
-    comp.id = 1;
-    comp.width = 100;
-    comp.height = 100;
-    comp.rate = {30, 1};
-    comp.duration = 10;
+    model::Composition comp = fixtures::comp(1, 100, 100);
     comp.layers = {null_layer, image};
-    model::Project project;
-    project.comps = {comp};
+    model::Project project = fixtures::project_of(std::move(comp));
     project.assets = {model::Asset{.id = 10, .name = "a.png", .path = "/a.png"}};
-    project.main = 1;
     return project;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "captured_log.hpp"
+#include "document_fixtures.hpp"
 #include "expected_matchers.hpp"
 #include "model/edit_access.hpp"
 
@@ -19,17 +20,8 @@ using platform::testing::LogLine;
 using platform::testing::Succeeded;
 
 model::Project small_project() {
-    model::Composition comp;
-    comp.id = 1;
-    comp.name = "comp";
-    comp.width = 100;
-    comp.height = 100;
-    comp.rate = {30, 1};
-    comp.duration = 10;
-    model::Project project;
-    project.comps = {comp};
+    model::Project project = fixtures::project_of(fixtures::comp(1, 100, 100));
     project.assets = {model::Asset{.id = 10, .name = "a.png", .path = "/a.png"}};
-    project.main = 1;
     return project;
 }
 

@@ -17,6 +17,7 @@
 #include "document/history/commit.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/history/scratch_spill_store.hpp"
+#include "document_fixtures.hpp"
 #include "expected_matchers.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
@@ -28,32 +29,14 @@ namespace {
 using namespace std::chrono_literals;
 using platform::testing::Succeeded;
 
-model::Layer solid(std::uint64_t id) {
-    model::Layer layer;
-    layer.id = id;
-    layer.name = "Layer " + std::to_string(id);
-    layer.out_point = 4;
-    layer.content = model::content::Solid{.width = 32, .height = 32, .color = model::Color{0, 1, 0, 1}};
-    return layer;
-}
+using fixtures::solid_layer;
 
+// One composition of one solid layer, and an embedded picture of 16 KiB.
 model::Project opened_project() {
-    model::Composition comp;
-    comp.id = 1;
-    comp.name = "Main";
-    comp.width = 64;
-    comp.height = 64;
-    comp.rate = {30, 1};
-    comp.duration = 4;
-    comp.layers = {solid(1)};
-    model::Asset picture;
-    picture.id = 1;
-    picture.name = "logo.png";
-    picture.embedded = model::Embedded{"image/png", std::make_shared<const model::Bytes>(16 * 1024, 3)};
-    model::Project p;
-    p.comps = {comp};
-    p.assets = {picture};
-    p.main = 1;
+    model::Composition comp = fixtures::comp(1, 64, 64);
+    comp.layers = {solid_layer(1)};
+    model::Project p = fixtures::project_of(std::move(comp));
+    p.assets = {fixtures::embedded_picture(1, 16 * 1024, 3)};
     return p;
 }
 
@@ -67,7 +50,7 @@ model::Project edited(const model::Project& from, std::mt19937& random, std::uin
             std::uint64_t id = 0;
             for (const auto& l : comp.layers) id = std::max(id, l.id);
             if (count < 12) {
-                comp.layers.push_back(solid(id + 1));
+                comp.layers.push_back(solid_layer(id + 1));
                 break;
             }
             [[fallthrough]];

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "document_fixtures.hpp"
 #include "expected_matchers.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
@@ -17,30 +18,14 @@ namespace {
 
 using platform::testing::Succeeded;
 
-// A composition with a solid layer and an embedded picture of 64 KiB.
+// A composition with a masked solid layer and an embedded picture of 64 KiB.
 model::Project project() {
-    model::Composition comp;
-    comp.id = 1;
-    comp.name = "Main";
-    comp.width = 64;
-    comp.height = 64;
-    comp.rate = {30, 1};
-    comp.duration = 3;
-    model::Layer layer;
-    layer.id = 1;
-    layer.name = "Red";
-    layer.out_point = 3;
-    layer.content = model::content::Solid{.width = 64, .height = 64, .color = model::Color{1, 0, 0, 1}};
+    model::Composition comp = fixtures::comp(1, 64, 64);
+    model::Layer layer = fixtures::solid_layer(1);
     layer.masks.resize(1);
     comp.layers = {layer};
-    model::Asset picture;
-    picture.id = 2;
-    picture.name = "logo.png";
-    picture.embedded = model::Embedded{"image/png", std::make_shared<const model::Bytes>(64 * 1024, 7)};
-    model::Project p;
-    p.comps = {comp};
-    p.assets = {picture};
-    p.main = 1;
+    model::Project p = fixtures::project_of(std::move(comp));
+    p.assets = {fixtures::embedded_picture(2, 64 * 1024, 7)};
     return p;
 }
 

@@ -9,6 +9,7 @@
 #include "document/history/commit.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/history/live_selection.hpp"
+#include "document_fixtures.hpp"
 #include "expected_matchers.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
@@ -21,29 +22,15 @@ using platform::testing::Succeeded;
 
 const EditClock::time_point kT0{50s};
 
+using fixtures::layers;
+
 model::Composition comp(std::uint64_t id, const char* name) {
-    model::Composition c;
-    c.id = id;
+    model::Composition c = fixtures::comp(id, 64, 64);
     c.name = name;
-    c.width = 64;
-    c.height = 64;
-    c.rate = {25, 1};
-    c.duration = 2;
     return c;
 }
 
-model::Project named(const char* name) {
-    model::Project p;
-    p.comps = {comp(1, name)};
-    p.main = 1;
-    return p;
-}
-
-Selection layers(std::vector<std::uint64_t> ids) {
-    Selection s;
-    s.layers = std::move(ids);
-    return s;
-}
+model::Project named(const char* name) { return fixtures::project_of(comp(1, name)); }
 
 // "O" opened, then edits "A" and "B". Commits prune selections of layers that do not exist,
 // so the steps' selections are set by hand.
@@ -175,8 +162,7 @@ TEST(EstimateStepSize, CountsLayersAndAnEighthOfEmbeddedBytes) {
     model::Composition other = comp(2, "Other");
     other.layers.resize(2);
     p.comps.push_back(other);
-    model::Asset embedded;
-    embedded.embedded = model::Embedded{"image/png", std::make_shared<const model::Bytes>(1007)};
+    const model::Asset embedded = fixtures::embedded_picture(1, 1007, 0);
     model::Asset linked;
     linked.path = "/a.png";
     p.assets = {embedded, linked, embedded};
