@@ -130,6 +130,17 @@ TEST(UndoRedoDeathTest, ASpilledCurrentStepStopsTheProgram) {
     EXPECT_DEATH((void)current_project(s), "the current step is never spilled");
 }
 
+TEST(UndoRedoDeathTest, BrokenPreconditionsStopTheProgram) {
+    DocumentSession opened = new_document_session(std::make_shared<const model::Project>(named("O")));
+    EXPECT_DEATH(replace_current_step(opened, std::make_shared<const model::Project>(named("A")), {}),
+                 "the first step is never replaced");
+    DocumentSession s = two_edits();
+    EXPECT_DEATH((void)restore_step(s, 2), "only a step before the current one is restored");
+    ASSERT_TRUE(undo_redo(s, true, kT0, false));
+    s.history.steps[2].state = SpillHandle{1, 10};
+    EXPECT_DEATH((void)undo_redo(s, false, kT0, false), "a step to redo is never spilled");
+}
+
 TEST(NewDocumentSession, ShowsTheMainCompositionElseTheFirstElseOne) {
     const auto with = [](std::vector<std::uint64_t> ids, std::optional<std::uint64_t> main) {
         model::Project p;
