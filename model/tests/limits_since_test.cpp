@@ -99,6 +99,16 @@ public:
         return layer_edit(p, l, ids, kind) + " of layer at " + std::to_string(i) + " in comp at " + std::to_string(c);
     }
 
+    // Sets one number of one layer's content; returns what it did.
+    std::string edit_number(Project& p) {
+        if (p.comps.empty()) return "nothing to edit";
+        const std::size_t c = pick(p.comps.size());
+        if (p.comps[c].layers.empty()) return "no layer";
+        const std::size_t i = pick(p.comps[c].layers.size());
+        return number_edit(mut(mut(p.comps, c).layers, i)) + " of layer at " + std::to_string(i) + " in comp at " +
+               std::to_string(c);
+    }
+
 private:
     static constexpr std::size_t kLayerEdits = 16;
     static constexpr std::size_t kCompEdits = kLayerEdits;
@@ -280,7 +290,7 @@ TEST(ProjectLimits, StatesThatPassSaveAndOpenAgain) {
         std::size_t passed = 0;
         for (int step = 0; step < 1500; ++step) {
             Project next = good;
-            const std::string what = editor.edit(next);
+            const std::string what = step % 2 == 0 ? editor.edit(next) : editor.edit_number(next);
             if (!verdict(next).empty()) continue;
             ASSERT_EQ(reopened(next), "") << start.first << ", step " << step << ": " << what;
             good = std::move(next);
