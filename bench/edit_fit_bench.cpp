@@ -2,14 +2,14 @@
 // (bench/support/big_project.hpp): the check against the state the edit started from,
 // which reads the lists and the changed layer, paired with
 // - Full: the full check of the edited state; the counter x_full is ours over it.
-// - Copy: a copy of the starting state (clone_project), which a commit's cost is weighed
-//   against; the counter x_copy is ours over it.
+// - Copy: the copying the edit itself does (the project copied, sharing its lists, then
+//   the composition and the one layer written, which copies those two), which a commit's
+//   cost is weighed against; the counter x_copy is ours over it.
 // A fixed count of iterations: the time taken is ours, and with shared lists ours is a
 // small part of the peer's, so running until ours adds up would take minutes.
 
 #include <benchmark/benchmark.h>
 
-#include "model/copy.hpp"
 #include "model/edit_access.hpp"
 #include "model/limits.hpp"
 #include "support/big_project.hpp"
@@ -55,7 +55,7 @@ void BM_fit_since_vs_copy(benchmark::State& state) {
     bench::run_paired(
         state, "copy", [&] { e.check_since(); },
         [&] {
-            model::Project copy = model::clone_project(e.before);
+            model::Project copy = OneLayerEdit::edited(e.before);
             benchmark::DoNotOptimize(copy);
         });
 }

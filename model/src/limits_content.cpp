@@ -1,5 +1,10 @@
+#include <optional>
+#include <variant>
+#include <vector>
+
 #include <fmt/format.h>
 
+#include "fields/content_fields.hpp"
 #include "limits_detail.hpp"
 #include "platform/overloaded.hpp"
 
@@ -50,6 +55,52 @@ struct ShapeWalk {
     Status item(const auto&, std::size_t) { return ok(); }
 };
 
+template <class R>
+concept Listed = requires(const R* r) { fields_of(r); };
+
+// The value check of every animated value a record holds, in the order of its field list:
+// those of nested records, present optional fields, lists and the alternative a union
+// holds included. Plain numbers are the other checks' business.
+struct ValueWalk {
+    Status status = ok();
+
+    template <class T>
+    void value(const animation::Animated<T>& v) {
+        if (status) status = check_value(v);
+    }
+    template <class T>
+    void value(const std::optional<T>& v) {
+        if (v) value(*v);
+    }
+    template <class T>
+    void value(const std::vector<T>& list) {
+        for (std::size_t i = 0; i < list.size() && status; ++i) value(list[i]);
+    }
+    template <class... A>
+    void value(const std::variant<A...>& v) {
+        std::visit([&](const auto& alternative) { value(alternative); }, v);
+    }
+    void value(const ShapeItem& item) { value(item.v); }
+    template <Listed R>
+    void value(const R& record) {
+        each_field(record, [&](const auto&, const auto& field) { value(field); });
+    }
+    void value(const auto&) {}
+};
+
+template <class T>
+Status check_values(const T& record) {
+    ValueWalk walk;
+    walk.value(record);
+    return walk.status;
+}
+
+// The counts and plain numbers of every item first, then the items' animated values.
+Status check_shape(const content::Shape& shape) {
+    if (auto s = ShapeWalk{}.list(shape.items, 0); !s) return s;
+    return check_values(shape.items);
+}
+
 Status check_text(const TextLayer& text, const Layer& layer) {
     bool too_long = text_too_long(text.text);
     for (std::size_t i = 0; i < text.keys.size() && !too_long; ++i) too_long = text_too_long(text.keys[i].text);
@@ -66,11 +117,14 @@ Status check_text(const TextLayer& text, const Layer& layer) {
     if (auto s = check_value(text.style.size); !s) return s;
     if (auto s = check_value(text.style.tracking); !s) return s;
     if (auto s = check_value(text.fill); !s) return s;
-    if (!text.path) return ok();
-    if (text.path->mask >= layer.masks.size()) {
-        return invalid(fmt::format("layer {} sets its text along a mask that is not there", layer.id));
+    if (text.path) {
+        if (text.path->mask >= layer.masks.size()) {
+            return invalid(fmt::format("layer {} sets its text along a mask that is not there", layer.id));
+        }
+        if (auto s = check_value(text.path->offset); !s) return s;
     }
-    return check_value(text.path->offset);
+    if (auto s = check_values(text.stroke); !s) return s;
+    return check_values(text.animators);
 }
 
 }  // namespace
@@ -110,16 +164,10 @@ Status check_content_values(const Layer& layer) {
                               return check_value(solid.color);
                           },
                           [](const content::Audio& audio) { return check_value(audio.level); },
-                          [](const content::Shape& shape) { return ShapeWalk{}.list(shape.items, 0); },
+                          [](const content::Shape& shape) { return check_shape(shape); },
                           [&](const TextLayer& text) { return check_text(text, layer); },
-                          [](const Camera& camera) -> Status {
-                              if (auto s = check_value(camera.zoom); !s) return s;
-                              return check_value(camera.point_of_interest);
-                          },
-                          [](const Light& light) -> Status {
-                              if (auto s = check_value(light.color); !s) return s;
-                              return check_value(light.intensity);
-                          },
+                          [](const Camera& camera) { return check_values(camera); },
+                          [](const Light& light) { return check_values(light); },
                           [](const auto&) { return ok(); },
                       },
                       layer.content);

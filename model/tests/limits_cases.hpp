@@ -11,6 +11,8 @@
 
 #include "builders.hpp"
 #include "model/limits.hpp"
+#include "model/read/project_reader.hpp"
+#include "model/write/project_write.hpp"
 
 namespace model::test {
 
@@ -51,6 +53,17 @@ inline void run_cases(const std::vector<LimitCase>& cases) {
         c.edit(p);
         EXPECT_EQ(verdict(p), c.text) << c.what;
     }
+}
+
+// Saving the project and opening it again: "" when it opens, else the writer's or the
+// reader's refusal.
+inline std::string reopened(const Project& p) {
+    auto written = write::project_to_value(LoadedProject{.project = p});
+    if (!written) return written.error().display();
+    UnpackedProject source{written->manifest, written->document, {}};
+    for (const auto& [id, chunk] : written->chunks) source.chunks[id] = chunk.bytes;
+    auto read = read_project_container(source);
+    return read ? std::string() : read.error().display();
 }
 
 inline Layer& layer_of(Project& p, std::size_t comp, std::uint64_t id) {

@@ -53,13 +53,75 @@ TEST(ProjectLimits, Contents) {
              content_of<Camera>(p, 2).point_of_interest = Vec3{0, 0, kNan};
          },
          kValue},
-        {"camera aperture is not checked", [](Project& p) { content_of<Camera>(p, 2).aperture = 2e9; }, ""},
         {"light intensity NaN",
          [](Project& p) {
              layer_of(p, 0, 2).content = Light{.color = Color{1, 1, 1, 1}, .intensity = kNan};
          },
          kValue},
     });
+}
+
+// Values the reader would refuse, in records the checks above leave aside: each state is
+// refused by both checks and could not be opened again once saved.
+TEST(ProjectLimits, EveryAnimatedValueOfAContent) {
+    constexpr double kOver = 2e9;
+    const auto item = [](ShapeItem i) {
+        return [i](Project& p) { content_of<content::Shape>(p, 4).items = {i}; };
+    };
+    const auto camera = [](auto change) { return [=](Project& p) { change(content_of<Camera>(p, 2)); }; };
+    const auto light = [](auto change) {
+        return [=](Project& p) {
+            Light l{.color = Color{1, 1, 1, 1}};
+            change(l);
+            layer_of(p, 0, 2).content = l;
+        };
+    };
+    const auto text = [](auto change) { return [=](Project& p) { change(content_of<TextLayer>(p, 3)); }; };
+    Group scaled;
+    scaled.transform.scale = Vec2{1, kOver};
+    Group holding_star;
+    holding_star.items.push_back(ShapeItem{shape::Star{.points = 5.0, .outer_radius = kOver}});
+    const Gradient over_stop{.start = Vec2{}, .end = Vec2{1, 0}, .stops = {Stop{0, Color{0, kOver, 0, 1}}}};
+    const std::vector<LimitCase> cases = {
+        {"rectangle size", item(ShapeItem{shape::Rect{.size = Vec2{kOver, kOver}}}), kValue},
+        {"group transform", item(ShapeItem{scaled}), kValue},
+        {"star inside a group", item(ShapeItem{holding_star}), kValue},
+        {"fill colour", item(ShapeItem{FillItem{.paint = SolidPaint{Color{kNan, 0, 0, 1}}}}), kValue},
+        {"gradient stop colour", item(ShapeItem{FillItem{.paint = over_stop}}), kValue},
+        {"stroke dash",
+         item(ShapeItem{StrokeItem{.paint = SolidPaint{Color{}}, .width = 1.0, .dashes = {1.0, kOver}}}), kValue},
+        {"trim offset", item(ShapeItem{shape::Trim{.offset = Angle{kOver}}}), kValue},
+        {"path point",
+         item(ShapeItem{shape::Path{animation::Path{{animation::Vertex{{kOver, 0}}}}}}),
+         "the animation is invalid: a path point is not a finite number in range"},
+        {"camera focus distance", camera([](Camera& c) { c.focus_distance = kOver; }), kValue},
+        {"camera aperture", camera([](Camera& c) { c.aperture = kOver; }), kValue},
+        {"camera blur level", camera([](Camera& c) { c.blur_level = kNan; }), kValue},
+        {"light point of interest", light([](Light& l) { l.point_of_interest = Vec3{0, kOver, 0}; }), kValue},
+        {"light cone angle", light([](Light& l) { l.cone_angle = kOver; }), kValue},
+        {"light cone feather", light([](Light& l) { l.cone_feather = kOver; }), kValue},
+        {"light reach", light([](Light& l) { l.reach = AnimNumber(kOver); }), kValue},
+        {"text stroke width", text([](TextLayer& t) { t.stroke = TextStroke{Color{}, kOver}; }), kValue},
+        {"animator selector", text([](TextLayer& t) {
+             t.animators.resize(1);
+             t.animators[0].selector.amount = kOver;
+         }),
+         kValue},
+        {"animator opacity", text([](TextLayer& t) {
+             t.animators.resize(1);
+             t.animators[0].opacity = AnimNumber(kOver);
+         }),
+         kValue},
+    };
+    for (const auto& c : cases) {
+        const Project base = limits_base();
+        Project p = base;
+        c.edit(p);
+        EXPECT_EQ(verdict(p), c.text) << c.what;
+        const auto since = check_project_limits_since(p, base);
+        EXPECT_EQ(since ? std::string() : since.error().display(), c.text) << c.what;
+        EXPECT_NE(reopened(p), "") << c.what;
+    }
 }
 
 // A group holding `depth - 1` groups inside one another, the innermost one empty.
@@ -104,7 +166,20 @@ TEST(ProjectLimits, ShapeItems) {
         {"stroke of 257 stops", items({stroke(0, 257)}), kColours},
         {"stroke of 17 dashes, before its stops", items({stroke(17, 257)}),
          "the project is too large: a stroke has too many dashes"},
-        {"animated values of items are not checked", items({ShapeItem{shape::Rect{.size = Vec2{kNan, 1}}}}), ""},
+        {"items counted before their values",
+         [&](Project& p) {
+             auto list = count(20001);
+             list.insert(list.begin(), ShapeItem{shape::Rect{.size = Vec2{kNan, 1}}});
+             content_of<content::Shape>(p, 4).items = list;
+         },
+         "the project is too large: a shape layer has too many items"},
+        {"plain numbers of every item before the values",
+         [](Project& p) {
+             StrokeItem s{.paint = SolidPaint{Color{}}, .width = 1.0};
+             s.miter_limit = kInf;
+             content_of<content::Shape>(p, 4).items = {ShapeItem{shape::Rect{.size = Vec2{kNan, 1}}}, ShapeItem{s}};
+         },
+         kNumber},
         {"stop offset NaN", items({ShapeItem{FillItem{.paint = Gradient{.stops = {Stop{kNan, Color{}}}}}}}), kNumber},
         {"stroke miter limit infinite",
          [](Project& p) {
@@ -148,10 +223,11 @@ TEST(ProjectLimits, Texts) {
              t.fill = Color{kNan, 0, 0, 1};
          }),
          kValue},
-        {"stroke is not checked", text([](TextLayer& t) {
+        {"a missing path mask before the stroke", text([](TextLayer& t) {
+             t.path = TextOnPath{1};
              t.stroke = TextStroke{Color{}, kNan};
          }),
-         ""},
+         "the project is invalid: layer 3 sets its text along a mask that is not there"},
         {"path along mask 0", text([](TextLayer& t) { t.path = TextOnPath{0}; }), ""},
         {"path offset NaN", text([](TextLayer& t) {
              t.path = TextOnPath{0, kNan};

@@ -1,5 +1,6 @@
 // The limits check of an edit against the state it started from must give the full
-// check's verdict and first error, whatever the edit touched.
+// check's verdict and first error, whatever the edit touched; and a state the check
+// passes must save and open again.
 
 #include <array>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/content_fields.hpp"
 #include "limits_cases.hpp"
 #include "model/edit_access.hpp"
 #include "read_support.hpp"
@@ -30,6 +32,53 @@ Project full_fixture() {
     return read ? read->project : Project{};
 }
 
+template <class R>
+concept Listed = requires(const R* r) { fields_of(r); };
+
+// Every number a layer's content holds, animated or plain, reached through the field lists
+// of its records, as a setter: the places a value edit may change.
+struct Numbers {
+    std::vector<std::function<void(double)>> setters;
+
+    template <class T>
+    void add(animation::Animated<T>& a) {
+        setters.push_back([&a](double x) { a = animation::Animated<T>(holding<T>(x)); });
+    }
+    void add(double& d) {
+        setters.push_back([&d](double x) { d = x; });
+    }
+    template <class T>
+    void add(std::optional<T>& o) {
+        if (o) add(*o);
+    }
+    template <class T>
+    void add(std::vector<T>& list) {
+        for (T& element : list) add(element);
+    }
+    template <class... A>
+    void add(std::variant<A...>& v) {
+        std::visit([&](auto& alternative) { add(alternative); }, v);
+    }
+    void add(ShapeItem& item) { add(item.v); }
+    template <Listed R>
+    void add(R& record) {
+        std::apply([&](const auto&... entry) { (add(record.*entry.member), ...); }, kFieldEntries<R>);
+    }
+    void add(auto&) {}
+
+    // A value of the kind with `x` in one of its numbers.
+    template <class T>
+    static T holding(double x) {
+        if constexpr (std::is_same_v<T, double>) return x;
+        else if constexpr (std::is_same_v<T, Angle>) return Angle{x};
+        else if constexpr (std::is_same_v<T, Vec2>) return Vec2{1, x};
+        else if constexpr (std::is_same_v<T, Vec3>) return Vec3{1, 1, x};
+        else if constexpr (std::is_same_v<T, Color>) return Color{0, x, 0, 1};
+        else if constexpr (std::is_same_v<T, animation::Path>) return animation::Path{{animation::Vertex{{x, 0}}}};
+        else return PointList{{Vec2{0, 0}, Vec2{1, x}}};
+    }
+};
+
 // Random edits of a project, from harmless to breaking, each touching one or a few
 // elements through the edit interface.
 class Editor {
@@ -50,11 +99,33 @@ public:
         return layer_edit(p, l, ids, kind) + " of layer at " + std::to_string(i) + " in comp at " + std::to_string(c);
     }
 
+    // Sets one number of one layer's content; returns what it did.
+    std::string edit_number(Project& p) {
+        if (p.comps.empty()) return "nothing to edit";
+        const std::size_t c = pick(p.comps.size());
+        if (p.comps[c].layers.empty()) return "no layer";
+        const std::size_t i = pick(p.comps[c].layers.size());
+        return number_edit(mut(mut(p.comps, c).layers, i)) + " of layer at " + std::to_string(i) + " in comp at " +
+               std::to_string(c);
+    }
+
 private:
-    static constexpr std::size_t kLayerEdits = 15;
+    static constexpr std::size_t kLayerEdits = 16;
     static constexpr std::size_t kCompEdits = kLayerEdits;
     static constexpr std::size_t kStructural = kCompEdits + 5;
     static constexpr std::size_t kEdits = kStructural + 8;
+
+    // A number of the content set to a usable one, one at the edge of the range, or past it.
+    std::string number_edit(Layer& l) {
+        Numbers numbers;
+        numbers.add(l.content);
+        if (numbers.setters.empty()) return "no number";
+        static constexpr double kValues[] = {0.25, 1e9, -1e9, 2e9, kNan, kInf};
+        const std::size_t v = pick(std::size(kValues));
+        const std::size_t n = pick(numbers.setters.size());
+        numbers.setters[n](kValues[v]);
+        return "number " + std::to_string(n) + " set to " + std::to_string(kValues[v]);
+    }
 
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
     bool coin() { return pick(2) == 0; }
@@ -108,6 +179,7 @@ private:
                 return "expressions removed";
             case 12: l.masks.resize(coin() ? 2 : 65); return "masks";
             case 13: l.content = content::Solid{coin() ? 100u : 0u, 100, Color{1, 1, 1, 1}}; return "solid";
+            case 14: return number_edit(l);
             default: l.effects.push_back({true, effects::Blur{.radius = coin() ? 1.0 : kNan}}); return "effect";
         }
     }
@@ -204,6 +276,27 @@ TEST(ProjectLimitsSince, AgreesWithTheFullCheckOverRandomEdits) {
         // The walk must reach both outcomes to say anything.
         EXPECT_GT(passed, 100u) << start.first;
         EXPECT_GT(failed, 100u) << start.first;
+    }
+}
+
+// A walk of random edits from each start: every state the check passes saves and opens again.
+TEST(ProjectLimits, StatesThatPassSaveAndOpenAgain) {
+    const std::array<std::pair<const char*, Project>, 2> starts = {
+        {{"limits base", limits_base()}, {"full fixture", full_fixture()}}};
+    for (const auto& start : starts) {
+        Project good = start.second;
+        ASSERT_EQ(reopened(good), "") << start.first;
+        Editor editor(11);
+        std::size_t passed = 0;
+        for (int step = 0; step < 1500; ++step) {
+            Project next = good;
+            const std::string what = step % 2 == 0 ? editor.edit(next) : editor.edit_number(next);
+            if (!verdict(next).empty()) continue;
+            ASSERT_EQ(reopened(next), "") << start.first << ", step " << step << ": " << what;
+            good = std::move(next);
+            ++passed;
+        }
+        EXPECT_GT(passed, 100u) << start.first;
     }
 }
 
@@ -306,6 +399,17 @@ TEST(ProjectLimitsSince, EditsThatReachWhatTheyDidNotChange) {
         EXPECT_EQ(verdict(next), c.text) << c.what;
         EXPECT_EQ(verdict_since(next, good), c.text) << c.what;
     }
+}
+
+// The fast check trusts that the state it starts from passes: a fault in what the edit did
+// not touch goes unseen.
+TEST(ProjectLimitsSince, LooksOnlyAtWhatChanged) {
+    Project known_good = limits_base();
+    mut(mut(known_good.comps, 1).layers, 0).name = repeat("x", 1001);
+    Project next = known_good;
+    layer_of(next, 0, 1).name = "renamed";
+    EXPECT_EQ(verdict(next), "the project is too large: a name is too long");
+    EXPECT_EQ(verdict_since(next, known_good), "");
 }
 
 }  // namespace

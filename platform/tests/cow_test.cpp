@@ -164,4 +164,33 @@ TEST(CowList, AReaderOnAnotherThreadKeepsSeeingItsCopy) {
     }
 }
 
+// A copy dropped on another thread while the writer walks the list: each `mut` finds its
+// node either still shared (and copies it) or just let go (and writes in place), and
+// either way the written values are the writer's alone. Meant for the sanitized builds,
+// where a write racing the drop shows.
+TEST(CowList, ACopyDroppedWhileTheListIsWritten) {
+    constexpr int kRounds = 50;
+    constexpr std::size_t kLength = 1000;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<Item> values(kLength);
+        for (std::size_t i = 0; i < kLength; ++i) values[i] = {static_cast<int>(i), "item", 0};
+        Items list(values);
+        std::atomic<bool> started{false};
+        std::thread dropper([copy = Items(list), &started]() mutable {
+            started.store(true, std::memory_order_release);
+            copy = Items{};
+        });
+        while (!started.load(std::memory_order_acquire)) std::this_thread::yield();
+        for (std::size_t i = 0; i < kLength; ++i) {
+            Item& item = list.mut(i);
+            item.name += "!";
+            item.weight = 1;
+        }
+        dropper.join();
+        for (std::size_t i = 0; i < kLength; ++i) {
+            ASSERT_EQ(list[i], (Item{static_cast<int>(i), "item!", 1})) << "element " << i << ", round " << round;
+        }
+    }
+}
+
 }  // namespace

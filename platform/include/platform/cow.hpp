@@ -9,6 +9,13 @@
 // that reads as held once is written in place: no other handle to it can appear, as the
 // pointer is never handed out. A reference into a node shows that node: one taken before
 // `mut` on a shared node keeps showing the old value.
+//
+// References: one from `mut` may be written only until the list, or any record or project
+// holding it, is next copied; after that the node is shared and a write through it would
+// show in the copy. A reference into a node lives only as long as some holder of that
+// node: `set`, `erase`, `clear` or a shrinking `resize` on an unshared node frees it at
+// once, where a vector would keep an element's place for `set`. Growing the list moves no
+// node, so references to its other elements stay good.
 
 #include <atomic>
 #include <compare>
