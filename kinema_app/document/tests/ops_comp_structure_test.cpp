@@ -198,5 +198,25 @@ TEST(CompReaches, FollowsCompositionLayersToAnyDepth) {
     for (const Case& c : cases) EXPECT_EQ(comp_reaches(comps, c.target, c.start), c.want) << c.target << " " << c.start;
 }
 
+TEST(CompLoopRefusal, RefusesAShownCompositionThatReachesTheHost) {
+    // 1 shows 2; 3 shows nothing.
+    std::vector<model::Composition> list(3);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].id = i + 1;
+    list[0].layers = {showing(2)};
+    const model::Comps comps(std::move(list));
+    struct Case {
+        std::uint64_t host, shown;
+        Refusal want;
+    };
+    const Case cases[] = {
+        {1, 1, Refusal::Loop},  // itself
+        {2, 1, Refusal::Loop},  // 1 shows 2: 1 cannot go into 2
+        {1, 2, Refusal::Done},  // 2 into 1 again
+        {3, 1, Refusal::Done},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(comp_loop_refusal(comps, c.host, c.shown), c.want) << c.host << " " << c.shown;
+}
+
 }  // namespace
 }  // namespace document
