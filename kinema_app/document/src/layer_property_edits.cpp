@@ -9,6 +9,7 @@
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
 #include "animation/kind_functions.hpp"
+#include "animation/total_order.hpp"
 #include "document/layer_builders.hpp"
 #include "editable_layer.hpp"
 #include "platform/utf8.hpp"
@@ -120,7 +121,8 @@ Refusal set_text_at_time(model::Comps& comps, std::uint64_t comp_id, std::uint64
         }
         if (keys.size() >= model::kMaxTextKeys) return Refusal::Invalid;
         keys.push_back(model::TextKey{t, new_text});
-        std::stable_sort(keys.begin(), keys.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& x, const auto& y) { return animation::total_order_less(x.time, y.time); });
         return Refusal::Done;
     }
     const bool name_follows = layer.name.empty() || layer.name == text_layer_name(content->text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,19 @@ TEST(SetTextAtTime, KeysAreReplacedNearTheTimeOrInsertedInOrder) {
     text.keys.assign(model::kMaxTextKeys, model::TextKey{0, "k"});
     EXPECT_EQ(set_text_at_time(comps, 1, 3, "x", 5), Refusal::Invalid);
     EXPECT_EQ(text.keys.size(), model::kMaxTextKeys);
+}
+
+TEST(SetTextAtTime, KeysAtATimeThatIsNoNumberStayInATotalOrder) {
+    auto comps = fixture();
+    auto& text = std::get<model::TextLayer>(layer(comps, 2).content);
+    text.keys = {{0, "a"}, {2, "b"}};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(set_text_at_time(comps, 1, 3, "last", nan), Refusal::Done);
+    EXPECT_EQ(set_text_at_time(comps, 1, 3, "first", -nan), Refusal::Done);
+    EXPECT_EQ(set_text_at_time(comps, 1, 3, "c", 1), Refusal::Done);
+    std::vector<std::string> order;
+    for (const model::TextKey& key : text.keys) order.push_back(key.text);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "a", "c", "b", "last"}));
 }
 
 TEST(SetTextAtTime, CutsLongTextAndRefusesOtherLayers) {
