@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "shell/file_size.hpp"
+#include "shell/placeholder.hpp"
 #include "ops/model_gate_texts.hpp"
 
 namespace document {
@@ -12,10 +13,8 @@ namespace {
 constexpr std::size_t kDownloadAnswer = 0;
 
 ModelPrompt people_prompt(std::uint64_t download_size) {
-    std::string detail(model_gate_texts::kOnceOffline);
-    detail.replace(detail.find("{size}"), 6, shell::format_file_size(download_size));
     return {std::string(model_gate_texts::kPeopleQuestion),
-            std::move(detail),
+            shell::fill_placeholder(model_gate_texts::kOnceOffline, "size", shell::format_file_size(download_size)),
             {std::string(model_gate_texts::kDownload), std::string(model_gate_texts::kCancel)}};
 }
 
