@@ -21,6 +21,7 @@ ModelPrompt people_prompt(std::uint64_t download_size) {
 }  // namespace
 
 void cutout_model_gate(WindowId window, ModelContext& context, ModelAction action) {
+    if (!action) return;
     const std::string_view id = kCutoutModel;
     if (context.model_installed(id)) {
         action(true, window, context);
@@ -46,7 +47,9 @@ void cutout_model_gate(WindowId window, ModelContext& context, ModelAction actio
 
 void model_prompt_task(std::string_view model_id, std::optional<std::size_t> answer, ModelContext& context) {
     ModelGateState& state = context.gate_state();
-    if (const auto asked = state.asking.find(model_id); asked != state.asking.end()) state.asking.erase(asked);
+    const auto asked = state.asking.find(model_id);
+    if (asked == state.asking.end()) return;
+    state.asking.erase(asked);
     if (answer == kDownloadAnswer) {
         context.download_model(model_id);
         return;
