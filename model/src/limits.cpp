@@ -9,11 +9,6 @@ namespace limits {
 namespace {
 
 constexpr std::size_t kMaxPathBytes = 4096;
-constexpr std::uint32_t kMaxCompSide = 16384;
-constexpr double kMinRate = 0.01;
-constexpr double kMaxRate = 1000;
-constexpr double kMaxDuration = 100000;
-constexpr std::uint32_t kMaxBlurSamples = 64;
 
 Status check_assets(const Project& project, Index& index) {
     for (const Asset& asset : project.assets) {
@@ -39,7 +34,7 @@ Status check_comp_ids(const Project& project, Index& index) {
 bool usable_rate(Rate rate) {
     if (rate.num == 0 || rate.den == 0) return false;
     const double fps = static_cast<double>(rate.num) / static_cast<double>(rate.den);
-    return fps >= kMinRate && fps <= kMaxRate;
+    return fps >= kMinFrameRate && fps <= kMaxFrameRate;
 }
 
 // Settings not checked elsewhere, but that would be written as null.
@@ -77,7 +72,7 @@ Status check_comp_settings(const Composition& comp) {
         return too_large("a composition is too large");
     }
     if (!usable_rate(comp.rate)) return invalid("a composition has an impossible frame rate");
-    if (!(comp.duration > 0 && comp.duration <= kMaxDuration)) {
+    if (!(comp.duration > 0 && comp.duration <= kMaxCompDuration)) {
         return invalid("a composition has an impossible duration");
     }
     if (auto s = within_limit(comp.layers.size(), kLayers); !s) return s;

@@ -44,13 +44,12 @@ inline constexpr ListLimit kPuppetPins{kMaxPuppetPins, "too many puppet pins", L
 inline constexpr ListLimit kShapeItems{20000, "a shape layer has too many items"};
 inline constexpr ListLimit kGradientStops{256, "a gradient has too many colours"};
 inline constexpr ListLimit kDashes{16, "a stroke has too many dashes"};
-inline constexpr ListLimit kTextKeys{10000, "a text has too many keys"};
+inline constexpr ListLimit kTextKeys{kMaxTextKeys, "a text has too many keys"};
 inline constexpr ListLimit kAnimators{kMaxTextAnimators, "a text has too many animators"};
 
 // Whether a text layer's text, or a key's, holds more code points than a text may.
 inline bool text_too_long(std::string_view text) {
-    constexpr std::size_t kMaxTextLength = 20000;
-    return platform::utf8_count(text) > kMaxTextLength;
+    return platform::utf8_count(text) > kMaxTextChars;
 }
 
 }  // namespace model::limits

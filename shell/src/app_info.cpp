@@ -3,18 +3,13 @@
 #include <atomic>
 
 #include "shell/panic.hpp"
+#include "shell/placeholder.hpp"
 
 namespace shell {
 
 namespace {
 
 std::atomic<const AppInfo*> registered{nullptr};
-
-void replace_all(std::string& text, std::string_view word, std::string_view by) {
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + by.size())) {
-        text.replace(at, word.size(), by);
-    }
-}
 
 }  // namespace
 
@@ -30,10 +25,7 @@ const AppInfo& app() {
 }
 
 std::string fill_app_placeholders(std::string_view text) {
-    std::string out(text);
-    replace_all(out, "{app}", app().display_name);
-    replace_all(out, "{version}", VERSION);
-    return out;
+    return fill_placeholder(fill_placeholder(text, "app", app().display_name), "version", VERSION);
 }
 
 }  // namespace shell

@@ -10,7 +10,6 @@
 #include "model/read/project_reader.hpp"
 #include "model/write/layer_write.hpp"
 #include "platform/json.hpp"
-#include "platform/utf8.hpp"
 
 namespace document {
 
@@ -69,10 +68,11 @@ json::Value* pointed(json::Value& root, std::string_view path) {
     }
 }
 
-// Applies the change; false for a source that is too long.
+// Applies the change; false for a source that is too long. The project limits count bytes,
+// and a text has at least as many bytes as characters.
 bool apply(std::optional<animation::Expression>& expr, const ExpressionChange& change) {
     if (const auto* set = std::get_if<SetExpression>(&change)) {
-        if (platform::utf8_count(set->source) > kMaxExpressionChars) return false;
+        if (set->source.size() > model::kMaxExpressionBytes) return false;
         const bool enabled = expr ? expr->enabled : true;
         expr = animation::Expression{set->source, enabled};
     } else if (std::holds_alternative<RemoveExpression>(change)) {

@@ -9,6 +9,7 @@
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
 #include "animation/kind_functions.hpp"
+#include "animation/total_order.hpp"
 #include "document/layer_builders.hpp"
 #include "editable_layer.hpp"
 #include "platform/utf8.hpp"
@@ -19,7 +20,7 @@ using animation::Refusal;
 
 namespace {
 
-bool side_ok(bool set, std::uint32_t side) { return !set || (side >= 1 && side <= kMaxSolidSide); }
+bool side_ok(bool set, std::uint32_t side) { return !set || (side >= 1 && side <= model::kMaxSolidSide); }
 
 animation::Key<double> remap_key(double time, double value) {
     animation::Key<double> key;
@@ -102,7 +103,7 @@ Refusal move_pivot_to_box(model::Comps& comps, std::uint64_t comp_id, std::uint6
 
 Refusal set_text_at_time(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, std::string_view text,
                          double time) {
-    const std::string new_text(platform::utf8_prefix(text, kMaxTextChars));
+    const std::string new_text(platform::utf8_prefix(text, model::kMaxTextChars));
     const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
     model::Layer& layer = *found.layer;
@@ -118,9 +119,10 @@ Refusal set_text_at_time(model::Comps& comps, std::uint64_t comp_id, std::uint64
             at->text = new_text;
             return Refusal::Done;
         }
-        if (keys.size() >= kMaxTextKeys) return Refusal::Invalid;
+        if (keys.size() >= model::kMaxTextKeys) return Refusal::Invalid;
         keys.push_back(model::TextKey{t, new_text});
-        std::stable_sort(keys.begin(), keys.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& x, const auto& y) { return animation::total_order_less(x.time, y.time); });
         return Refusal::Done;
     }
     const bool name_follows = layer.name.empty() || layer.name == text_layer_name(content->text);

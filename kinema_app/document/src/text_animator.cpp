@@ -6,6 +6,7 @@
 #include "document/builder_names.hpp"
 #include "editable_layer.hpp"
 #include "model/limits.hpp"
+#include "shell/placeholder.hpp"
 
 namespace document {
 
@@ -27,12 +28,6 @@ bool set_property(model::Animator& a, TextAnimatorKind kind) {
     return false;
 }
 
-std::string animator_name(std::size_t n) {
-    std::string name(builder_names::kAnimatorN);
-    name.replace(name.find("{n}"), 3, std::to_string(n));
-    return name;
-}
-
 }  // namespace
 
 tl::expected<std::size_t, Refusal> add_text_animator(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
@@ -45,7 +40,7 @@ tl::expected<std::size_t, Refusal> add_text_animator(model::Comps& comps, std::u
 
     model::Animator animator;
     if (!set_property(animator, kind)) return tl::unexpected(Refusal::Invalid);
-    animator.name = animator_name(text->animators.size() + 1);
+    animator.name = shell::fill_placeholder(builder_names::kAnimatorN, "n", std::to_string(text->animators.size() + 1));
     text->animators.push_back(std::move(animator));
     return text->animators.size() - 1;
 }

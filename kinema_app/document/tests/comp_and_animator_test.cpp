@@ -47,19 +47,21 @@ TEST(AddComposition, AppendsAfterTheLargestIdWithSizeAndDurationRaised) {
     }
 }
 
-// Composition 3 holds text layer 1 with `animators` animators, locked layer 2 (text) and
-// solid layer 5.
+// Composition 3 holds text layer 1 with `animators` animators, locked layer 2 (text),
+// solid layer 5 and locked solid layer 6.
 model::Project animator_fixture(std::size_t animators) {
     model::Project p = project_with_comp_ids({3});
     model::TextLayer text;
     text.animators.resize(animators);
-    std::vector<model::Layer> layers(3);
+    std::vector<model::Layer> layers(4);
     layers[0].id = 1;
     layers[0].content = text;
     layers[1].id = 2;
     layers[1].content = text;
     layers[1].locked = true;
     layers[2].id = 5;
+    layers[3].id = 6;
+    layers[3].locked = true;
     model::mut(p.comps, 0).layers = std::move(layers);
     return p;
 }
@@ -76,6 +78,7 @@ TEST(AddTextAnimator, RefusesInOrderAndLeavesTheProjectUnchanged) {
         {"no layer", 0, 3, 9, Refusal::NoLayer},
         {"locked", 0, 3, 2, Refusal::Locked},
         {"not text", 0, 3, 5, Refusal::NotText},
+        {"locked, not text", 0, 3, 6, Refusal::Locked},
         {"full", model::kMaxTextAnimators, 3, 1, Refusal::Invalid},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
@@ -56,9 +58,9 @@ TEST(LayerPropertyEdits, RefuseMissingCompThenLayerThenLockAndChangeNothing) {
 TEST(SetSolidSize, ChecksBoundsBeforeLookupAndKindAfter) {
     auto comps = fixture();
     EXPECT_EQ(set_solid_size(comps, 9, 9, true, 0, false, 0), Refusal::Invalid);
-    EXPECT_EQ(set_solid_size(comps, 9, 9, false, 0, true, kMaxSolidSide + 1), Refusal::Invalid);
+    EXPECT_EQ(set_solid_size(comps, 9, 9, false, 0, true, model::kMaxSolidSide + 1), Refusal::Invalid);
     EXPECT_EQ(set_solid_size(comps, 1, 3, true, 10, false, 0), Refusal::Nothing);
-    EXPECT_EQ(set_solid_size(comps, 1, 1, true, kMaxSolidSide, false, 0), Refusal::Done);
+    EXPECT_EQ(set_solid_size(comps, 1, 1, true, model::kMaxSolidSide, false, 0), Refusal::Done);
 }
 
 TEST(SetSolidSize, ScalesAConstantAnchorAndKeepsAKeyedOne) {
@@ -179,18 +181,31 @@ TEST(SetTextAtTime, KeysAreReplacedNearTheTimeOrInsertedInOrder) {
     EXPECT_EQ(text.text, "Old");
     EXPECT_EQ(l.name, "Old");
 
-    text.keys.assign(kMaxTextKeys, model::TextKey{0, "k"});
+    text.keys.assign(model::kMaxTextKeys, model::TextKey{0, "k"});
     EXPECT_EQ(set_text_at_time(comps, 1, 3, "x", 5), Refusal::Invalid);
-    EXPECT_EQ(text.keys.size(), kMaxTextKeys);
+    EXPECT_EQ(text.keys.size(), model::kMaxTextKeys);
+}
+
+TEST(SetTextAtTime, KeysAtATimeThatIsNoNumberStayInATotalOrder) {
+    auto comps = fixture();
+    auto& text = std::get<model::TextLayer>(layer(comps, 2).content);
+    text.keys = {{0, "a"}, {2, "b"}};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(set_text_at_time(comps, 1, 3, "last", nan), Refusal::Done);
+    EXPECT_EQ(set_text_at_time(comps, 1, 3, "first", -nan), Refusal::Done);
+    EXPECT_EQ(set_text_at_time(comps, 1, 3, "c", 1), Refusal::Done);
+    std::vector<std::string> order;
+    for (const model::TextKey& key : text.keys) order.push_back(key.text);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "a", "c", "b", "last"}));
 }
 
 TEST(SetTextAtTime, CutsLongTextAndRefusesOtherLayers) {
     auto comps = fixture();
     EXPECT_EQ(set_text_at_time(comps, 1, 1, "x", 0), Refusal::NotText);
     std::string long_text;
-    for (std::size_t i = 0; i < kMaxTextChars + 5; ++i) long_text += "\xC3\xA9";  // é, two bytes
+    for (std::size_t i = 0; i < model::kMaxTextChars + 5; ++i) long_text += "\xC3\xA9";  // é, two bytes
     EXPECT_EQ(set_text_at_time(comps, 1, 3, long_text, 0), Refusal::Done);
-    EXPECT_EQ(std::get<model::TextLayer>(layer(comps, 2).content).text.size(), 2 * kMaxTextChars);
+    EXPECT_EQ(std::get<model::TextLayer>(layer(comps, 2).content).text.size(), 2 * model::kMaxTextChars);
 }
 
 const std::optional<model::Expression>& opacity_expr(model::Comps& comps) {
@@ -218,28 +233,36 @@ TEST(SetPropertyExpression, SetKeepsEnabledFlagAndSwitchAndRemoveAct) {
     EXPECT_EQ(comps, before);
 }
 
+std::string repeated(std::string_view unit, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += unit;
+    return out;
+}
+
 TEST(SetPropertyExpression, RefusesBadPathsKindsAndLongSources) {
     struct Case {
         std::string path;
         animation::Kind kind;
-        std::size_t chars;  // of a two-byte character, so bytes are not counted as characters
+        std::string source;
         Refusal want;
     };
+    const std::size_t most = model::kMaxExpressionBytes;
     const Case cases[] = {
-        {"/transform/opacity", animation::Kind::Number, kMaxExpressionChars, Refusal::Done},
-        {"/transform/opacity", animation::Kind::Number, kMaxExpressionChars + 1, Refusal::Invalid},
-        {"transform/opacity", animation::Kind::Number, 1, Refusal::Nothing},
-        {"/transform/nothing", animation::Kind::Number, 1, Refusal::Nothing},
-        {"/transform/opacity/0", animation::Kind::Number, 1, Refusal::Nothing},
-        {"", animation::Kind::Number, 1, Refusal::Nothing},
-        {"/transform/anchor", animation::Kind::Vec3, 1, Refusal::Done},
+        {"/transform/opacity", animation::Kind::Number, repeated("a", most), Refusal::Done},
+        {"/transform/opacity", animation::Kind::Number, repeated("a", most + 1), Refusal::Invalid},
+        // Fewer characters than the limit, but more bytes than a project may hold.
+        {"/transform/opacity", animation::Kind::Number, repeated("\xC3\xA9", most / 2 + 1), Refusal::Invalid},
+        {"transform/opacity", animation::Kind::Number, "a", Refusal::Nothing},
+        {"/transform/nothing", animation::Kind::Number, "a", Refusal::Nothing},
+        {"/transform/opacity/0", animation::Kind::Number, "a", Refusal::Nothing},
+        {"", animation::Kind::Number, "a", Refusal::Nothing},
+        {"/transform/anchor", animation::Kind::Vec3, "a", Refusal::Done},
     };
     for (const Case& c : cases) {
         auto comps = fixture();
         const auto before = comps;
-        std::string source;
-        for (std::size_t i = 0; i < c.chars; ++i) source += "\xC3\xA9";
-        EXPECT_EQ(set_property_expression(comps, 1, 1, c.path, c.kind, SetExpression{source}), c.want) << c.path;
+        EXPECT_EQ(set_property_expression(comps, 1, 1, c.path, c.kind, SetExpression{c.source}), c.want)
+            << c.path << " " << c.source.size();
         if (c.want != Refusal::Done) {
             EXPECT_EQ(comps, before) << c.path;
         }

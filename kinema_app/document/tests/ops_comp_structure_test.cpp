@@ -31,11 +31,13 @@ Ids ids_of(const model::Layers& layers) {
     return ids;
 }
 
-// Compositions 1 and 7; composition 7 holds layers 1 to 5, 640 by 360 at 24 fps, with a
-// duration shorter than one frame, a work area, a marker and a camera.
+// Compositions 1 and 7; composition 1 holds a layer 50, composition 7 the given layers,
+// 640 by 360 at 24 fps, with a duration shorter than one frame, a work area, a marker and a
+// camera.
 model::Project project_of(std::vector<model::Layer> layers) {
     model::Composition other;
     other.id = 1;
+    other.layers = {layer(50)};
     model::Composition source;
     source.id = 7;
     source.name = "Main";
@@ -99,6 +101,27 @@ TEST(Precompose, MovesTheChosenLayersIntoANewCompositionShownInTheirPlace) {
     EXPECT_EQ(shown.transform, model::transform_centered(640, 360, 640, 360));
     EXPECT_EQ(source.work_area, before.comps[1].work_area);
     EXPECT_EQ(project.comps[0], before.comps[0]);
+}
+
+TEST(Precompose, PutsTheNewLayerAfterTheLastMovedWithTheNextIdOfItsComposition) {
+    struct Case {
+        Ids chosen;
+        Ids moved;
+        Ids left;
+    };
+    const Case cases[] = {
+        {{5}, {5}, {1, 2, 3, 4, 6}},
+        {{1}, {1}, {6, 2, 3, 4, 5}},
+        {{3, 1}, {1, 3}, {2, 6, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        model::Project project = five_layers();
+        const auto done = precompose(project, 7, c.chosen, "G");
+        ASSERT_TRUE(done.has_value());
+        EXPECT_EQ(done->layer_id, 6u);  // not after composition 1's layer 50
+        EXPECT_EQ(ids_of(project.comps[1].layers), c.left);
+        EXPECT_EQ(ids_of(project.comps[2].layers), c.moved);
+    }
 }
 
 TEST(Precompose, ClearsParentsAndMattesThatWouldCrossCompositions) {
@@ -173,6 +196,26 @@ TEST(CompReaches, FollowsCompositionLayersToAnyDepth) {
         {3, 6, false}, {3, 42, false},
     };
     for (const Case& c : cases) EXPECT_EQ(comp_reaches(comps, c.target, c.start), c.want) << c.target << " " << c.start;
+}
+
+TEST(CompLoopRefusal, RefusesAShownCompositionThatReachesTheHost) {
+    // 1 shows 2; 3 shows nothing.
+    std::vector<model::Composition> list(3);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].id = i + 1;
+    list[0].layers = {showing(2)};
+    const model::Comps comps(std::move(list));
+    struct Case {
+        std::uint64_t host, shown;
+        Refusal want;
+    };
+    const Case cases[] = {
+        {1, 1, Refusal::Loop},  // itself
+        {2, 1, Refusal::Loop},  // 1 shows 2: 1 cannot go into 2
+        {1, 2, Refusal::Done},  // 2 into 1 again
+        {3, 1, Refusal::Done},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(comp_loop_refusal(comps, c.host, c.shown), c.want) << c.host << " " << c.shown;
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ TEST(EffectStackOp, RefusesAndChangesNothing) {
         {9, 1, 0, op(Code::Toggle), Refusal::NoComp},
         {2, 9, 0, op(Code::Toggle), Refusal::NoLayer},
         {2, 3, 0, op(Code::Toggle), Refusal::Locked},
+        {2, 3, 3, op(Code::Toggle), Refusal::Locked},  // before the index
+        {2, 3, 0, op(Code::MoveUp), Refusal::Locked},
         {2, 1, 3, op(Code::Toggle), Refusal::Nothing},
         {2, 1, 3, op(Code::Remove), Refusal::Nothing},
         {2, 1, 3, op(Code::Duplicate), Refusal::Nothing},

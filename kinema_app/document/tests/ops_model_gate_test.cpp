@@ -127,6 +127,59 @@ TEST(ModelGate, DownloadKeepsTheQueueWaitingAndAnyOtherEndReleasesIt) {
     }
 }
 
+TEST(ModelGate, DropsAnAnswerWhenNoPromptIsOpen) {
+    struct Case {
+        std::size_t first, second;
+        std::vector<std::string> downloads;
+        Calls calls;
+        std::size_t waiting;
+    };
+    const Case cases[] = {
+        {0, 1, {"people"}, {}, 1},  // a late cancel leaves the download's queue alone
+        {0, 0, {"people"}, {}, 1},  // one download
+        {1, 0, {}, {{1, false, 3}}, 0},  // released once, no download
+        {1, 1, {}, {{1, false, 3}}, 0},
+    };
+    for (const Case& c : cases) {
+        FakeModels models;
+        Calls calls;
+        cutout_model_gate({3}, models, recording(1, calls));
+        models.answer(c.first);
+        models.answer(c.second);
+        EXPECT_EQ(models.downloads, c.downloads);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(models.waiting(), c.waiting);
+    }
+}
+
+TEST(ModelGate, DropsAnEmptyActionOnEveryPath) {
+    struct Case {
+        bool installed;
+        std::optional<CatalogueModel> entry;
+    };
+    const Case cases[] = {{true, CatalogueModel{true, 1}}, {false, std::nullopt}, {false, CatalogueModel{true, 1}}};
+    for (const Case& c : cases) {
+        FakeModels models;
+        models.installed = c.installed;
+        models.entry = c.entry;
+        EXPECT_NO_THROW(cutout_model_gate({3}, models, ModelAction{}));
+        EXPECT_TRUE(models.prompts.empty());
+        EXPECT_EQ(models.waiting(), 0u);
+    }
+}
+
+TEST(ModelAction, RunsItsBodyAtMostOnce) {
+    FakeModels models;
+    Calls calls;
+    ModelAction action = recording(1, calls);
+    ASSERT_TRUE(action);
+    action(true, {3}, models);
+    EXPECT_FALSE(action);
+    action(false, {3}, models);
+    release_model_action(std::move(action), {3}, models);
+    EXPECT_EQ(calls, (Calls{{1, true, 3}}));
+}
+
 TEST(ModelGate, QueuesWithoutAPromptWhileTheModelDownloads) {
     FakeModels models;
     Calls calls;
@@ -161,7 +214,6 @@ TEST(ModelGate, RunsTheWorkOnlyWhenReadyAndTheEditorIsThere) {
         EXPECT_EQ(editor.changes, c.changes);
     }
 }
-
 
 }  // namespace
 }  // namespace document

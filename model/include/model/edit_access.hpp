@@ -56,18 +56,19 @@ std::size_t position_of(const List& list, std::uint64_t id) {
     return static_cast<std::size_t>(it - list.begin());
 }
 
+// One more than the largest `id` in the list, or 1 for an empty list: the id a new
+// element takes.
+template <class List>
+std::uint64_t next_id(const List& list) {
+    std::uint64_t largest = 0;
+    for (const auto& v : list) largest = std::max(largest, v.id);
+    return largest + 1;
+}
+
 // The composition of that id, ready for writing, or null.
 inline Composition* find_comp_mut(Comps& comps, std::uint64_t comp_id) {
     const std::size_t c = position_of(comps, comp_id);
     return c == comps.size() ? nullptr : &mut(comps, c);
-}
-
-// The layer of that id in the composition of that id, ready for writing, or null.
-inline Layer* find_layer_mut(Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id) {
-    const std::size_t c = position_of(comps, comp_id);
-    if (c == comps.size()) return nullptr;
-    const std::size_t l = position_of(comps[c].layers, layer_id);
-    return l == comps[c].layers.size() ? nullptr : &mut(mut(comps, c).layers, l);
 }
 
 }  // namespace model

@@ -19,7 +19,7 @@ ReadStatus TransformCodec::read(const Value& v, Transform3& out, const ReadStyle
 // The effect stack goes to the effect reader, which words its parameters its own way.
 ReadStatus EffectsCodec::read_first(std::span<const Value> elements, std::vector<EffectNode>& out, const ReadStyle&,
                                     std::size_t keep) {
-    return store(out, read_effect_list(elements, doc_read::kParams, keep));
+    return store(out, read_effect_list(elements, doc_read::kEffectStack, keep));
 }
 
 }  // namespace fields

@@ -7,11 +7,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "limits_detail.hpp"
 #include "model/limits.hpp"
+#include "model/read/effect_reader.hpp"
 #include "model/read/layer_reader.hpp"
 #include "platform/json_outline.hpp"
 #include "platform/utf8.hpp"
@@ -148,5 +150,11 @@ tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view do
 }
 
 platform::json::Read<Layer> layer_from_value(platform::json::Value value) { return read_layer(value); }
+
+platform::json::Read<EffectNode> effect_from_value(const platform::json::Value& value) {
+    auto read = read_effect_list(std::span(&value, 1), doc_read::kEffectStack, 1);
+    if (!read) return tl::unexpected(std::move(read.error()));
+    return std::move(read->front());
+}
 
 }  // namespace model

@@ -55,6 +55,9 @@ inline constexpr ReadStyle kParams{.null_text = "null",
                                    .surplus = ReadStyle::Surplus::InSequence,
                                    .tuple = ReadStyle::Tuple::SequenceOfF64};
 
+// A layer's effect stack: the effect reader words its parameters as `kParams` does.
+inline constexpr ReadStyle kEffectStack = kParams;
+
 // Masks, mattes, expressions and the transform's array form: as `kParams`, but a
 // one-word object holds null only and a long array gives "fewer elements in array".
 inline constexpr ReadStyle kMasks{.null_text = "null",

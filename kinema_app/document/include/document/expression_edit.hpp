@@ -9,11 +9,10 @@
 
 #include "animation/refusal.hpp"
 #include "animation/values.hpp"
+#include "model/limits.hpp"
 #include "model/project.hpp"
 
 namespace document {
-
-inline constexpr std::size_t kMaxExpressionChars = 65536;
 
 struct SetExpression {
     std::string source;  // keeps an existing expression's enabled flag; new ones are enabled
@@ -24,8 +23,9 @@ using ExpressionChange = std::variant<SetExpression, RemoveExpression, SwitchExp
 
 // `path` is a JSON Pointer into the layer's JSON form ("/transform/opacity"), naming a
 // property of `kind`. After the composition, layer and lock checks: Nothing when the path
-// names no property of that kind, Invalid for a source over kMaxExpressionChars characters
-// or when the changed layer no longer reads.
+// names no property of that kind, Invalid for a source over model::kMaxExpressionBytes
+// bytes (so also for one over that many characters) or when the changed layer no longer
+// reads.
 animation::Refusal set_property_expression(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                                            std::string_view path, animation::Kind kind, const ExpressionChange& change);
 

@@ -10,16 +10,13 @@
 
 #include "animation/refusal.hpp"
 #include "animation/values.hpp"
+#include "model/limits.hpp"
 #include "model/project.hpp"
 
 namespace document {
 
-inline constexpr std::uint32_t kMaxSolidSide = 16384;
-inline constexpr std::size_t kMaxTextChars = 20000;  // longer texts are cut
-inline constexpr std::size_t kMaxTextKeys = 10000;
-
 // Sets the width and/or height of a solid (a value whose flag is clear is ignored); a set
-// side outside 1..kMaxSolidSide is Invalid before any lookup, a layer that is no solid
+// side outside 1..model::kMaxSolidSide is Invalid before any lookup, a layer that is no solid
 // gives Nothing. An unanimated anchor scales with the size; a keyed one stays.
 animation::Refusal set_solid_size(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, bool set_width,
                                   std::uint32_t width, bool set_height, std::uint32_t height);
@@ -41,8 +38,8 @@ struct LayerBox {
 animation::Refusal move_pivot_to_box(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, LayerBox box,
                                      double time);
 
-// Sets a text layer's text (cut to kMaxTextChars characters) at composition time `time`:
-// the key at that time or a new one when the layer has text keys (Invalid at kMaxTextKeys),
+// Sets a text layer's text (cut to model::kMaxTextChars characters) at composition time `time`:
+// the key at that time or a new one when the layer has text keys (Invalid at model::kMaxTextKeys),
 // else the static text. NotText for other layers. A name that follows the text follows it.
 animation::Refusal set_text_at_time(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                                     std::string_view text, double time);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/edit_access.hpp"
+#include "model/limits.hpp"
 #include "platform/utf8.hpp"
 
 namespace document {
@@ -10,18 +11,18 @@ namespace document {
 namespace {
 
 constexpr std::size_t kMaxNameChars = 200;
-constexpr std::int32_t kMaxSide = 16384;
 
 bool rate_ok(model::Rate rate) {
     if (rate.num == 0 || rate.den == 0) return false;
     const double fps = double(rate.num) / double(rate.den);
-    return fps >= 0.01 && fps <= 1000;
+    return fps >= model::kMinFrameRate && fps <= model::kMaxFrameRate;
 }
 
-bool side_ok(std::int32_t side) { return side >= 1 && side <= kMaxSide; }
+bool side_ok(std::int32_t side) { return side >= 1 && static_cast<std::uint32_t>(side) <= model::kMaxCompSide; }
 
 bool settings_ok(const CompSettings& s) {
-    return rate_ok(s.rate) && s.duration >= 0.04 && s.duration <= 100000 && side_ok(s.width) && side_ok(s.height);
+    return rate_ok(s.rate) && s.duration >= 0.04 && s.duration <= model::kMaxCompDuration && side_ok(s.width) &&
+           side_ok(s.height);
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ animation::Refusal apply_comp_settings(model::Comps& comps, std::uint64_t comp_i
     comp->background = settings.background;
     const double angle = settings.shutter_angle > 0 ? settings.shutter_angle : 0.0;
     comp->dizore_blur.shutter_angle = std::min(angle, 720.0);
-    comp->dizore_blur.samples = std::clamp(static_cast<std::uint32_t>(settings.samples), 2u, 64u);
+    comp->dizore_blur.samples = std::clamp(static_cast<std::uint32_t>(settings.samples), 2u, model::kMaxBlurSamples);
     if (auto& area = comp->work_area) {
         area->second = std::min(area->second, settings.duration);
         if (!(area->first < area->second)) area.reset();

@@ -1,11 +1,10 @@
 #include "document/ops/effect_stack_op.hpp"
 
-#include <span>
 #include <utility>
 
 #include "editable_layer.hpp"
 #include "model/limits.hpp"
-#include "model/read/effect_reader.hpp"
+#include "model/read/project_reader.hpp"
 #include "model/write/effect_write.hpp"
 
 namespace document {
@@ -15,17 +14,13 @@ namespace {
 using animation::Refusal;
 using Code = EffectStackOp::Code;
 
-// The style the effect reader words its parameters' messages in.
-constexpr platform::json::ReadStyle kEffectStyle{.null_text = "null",
-                                                 .tuple = platform::json::ReadStyle::Tuple::SequenceOfF64};
-
 Refusal set_flag(model::EffectNode& node, std::string_view member, bool flag) {
     auto tree = model::write::serialize_effect(node);
     if (!tree) return Refusal::Invalid;
     (*tree)[member] = platform::json::Value(flag);
-    auto read = model::read_effect_list(std::span(&*tree, 1), kEffectStyle, 1);
-    if (!read || read->size() != 1) return Refusal::Invalid;
-    node = std::move(read->front());
+    auto read = model::effect_from_value(*tree);
+    if (!read) return Refusal::Invalid;
+    node = std::move(*read);
     return Refusal::Done;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "shell/file_size.hpp"
+#include "shell/placeholder.hpp"
 #include "ops/model_gate_texts.hpp"
 
 namespace document {
@@ -12,16 +13,15 @@ namespace {
 constexpr std::size_t kDownloadAnswer = 0;
 
 ModelPrompt people_prompt(std::uint64_t download_size) {
-    std::string detail(model_gate_texts::kOnceOffline);
-    detail.replace(detail.find("{size}"), 6, shell::format_file_size(download_size));
     return {std::string(model_gate_texts::kPeopleQuestion),
-            std::move(detail),
+            shell::fill_placeholder(model_gate_texts::kOnceOffline, "size", shell::format_file_size(download_size)),
             {std::string(model_gate_texts::kDownload), std::string(model_gate_texts::kCancel)}};
 }
 
 }  // namespace
 
 void cutout_model_gate(WindowId window, ModelContext& context, ModelAction action) {
+    if (!action) return;
     const std::string_view id = kCutoutModel;
     if (context.model_installed(id)) {
         action(true, window, context);
@@ -47,7 +47,9 @@ void cutout_model_gate(WindowId window, ModelContext& context, ModelAction actio
 
 void model_prompt_task(std::string_view model_id, std::optional<std::size_t> answer, ModelContext& context) {
     ModelGateState& state = context.gate_state();
-    if (const auto asked = state.asking.find(model_id); asked != state.asking.end()) state.asking.erase(asked);
+    const auto asked = state.asking.find(model_id);
+    if (asked == state.asking.end()) return;
+    state.asking.erase(asked);
     if (answer == kDownloadAnswer) {
         context.download_model(model_id);
         return;

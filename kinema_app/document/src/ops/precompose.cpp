@@ -29,13 +29,6 @@ bool names_moved(const model::Layer& layer, const IdSet& moved) {
     return moved.holds(layer.parent) || (layer.matte && moved.holds(layer.matte->layer));
 }
 
-template <class List>
-std::uint64_t next_id(const List& list) {
-    std::uint64_t largest = 0;
-    for (const auto& v : list) largest = std::max(largest, v.id);
-    return largest + 1;
-}
-
 // Copies of the chosen layers of `source`, in its order, without a parent or matte left
 // behind; `last` is the place of the last of them.
 model::Layers gather(const model::Composition& source, std::span<const std::uint64_t> layer_ids, IdSet& moved,
@@ -61,7 +54,7 @@ model::Layers gather(const model::Composition& source, std::span<const std::uint
 model::Composition new_comp(const model::Comps& comps, const model::Composition& source, std::string name,
                             model::Layers layers) {
     model::Composition comp;
-    comp.id = next_id(comps);
+    comp.id = model::next_id(comps);
     comp.name = std::move(name);
     comp.width = source.width;
     comp.height = source.height;
@@ -102,7 +95,7 @@ tl::expected<Precomposed, animation::Refusal> precompose(model::Project& project
 
     model::Composition comp = new_comp(project.comps, source, std::move(name), std::move(copies));
     model::Layer shown = new_precomp_layer(source, comp);
-    shown.id = next_id(source.layers);
+    shown.id = model::next_id(source.layers);
     shown.out_point = source.duration;  // exactly: the moved layers keep their times
     const Precomposed done{comp.id, shown.id};
     project.comps.push_back(std::move(comp));

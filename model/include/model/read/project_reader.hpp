@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/document_error.hpp"
+#include "model/effect.hpp"
 #include "model/extra.hpp"
 #include "model/layer.hpp"
 #include "model/project.hpp"
@@ -38,5 +39,9 @@ tl::expected<LoadedProject, DocumentError> read_project_text(std::string_view do
 // One layer from a value, read as inside a composition, without the limits check; the
 // error is the reading error itself.
 platform::json::Read<Layer> layer_from_value(platform::json::Value value);
+
+// One effect node from a value, read as an element of a layer's "effects", without the
+// limits check; the error is the reading error itself.
+platform::json::Read<EffectNode> effect_from_value(const platform::json::Value& value);
 
 }  // namespace model

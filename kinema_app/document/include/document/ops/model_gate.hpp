@@ -4,6 +4,7 @@
 // the model arrives; let go when the user declines. Everything here runs on the main
 // thread, so the held state needs no lock.
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace document {
@@ -25,9 +28,30 @@ struct WindowId {
 class ModelContext;
 
 // A one-shot action that owns everything its work needs (for the cut-out: the layers and
-// the effect to add). It is called exactly once: with `ready` it does its work in
-// `window`; without, it only lets go of what it holds.
-using ModelAction = std::function<void(bool ready, WindowId window, ModelContext& context)>;
+// the effect to add). With `ready` it does its work in `window`; without, it only lets go
+// of what it holds. The first call takes the body out and runs it, so a later call, or a
+// call of an empty action, does nothing. Move-only, so that no copy runs it again.
+class ModelAction {
+public:
+    using Body = std::function<void(bool ready, WindowId window, ModelContext& context)>;
+
+    ModelAction() = default;
+    template <class F>
+    requires(!std::same_as<std::remove_cvref_t<F>, ModelAction> &&
+             std::is_invocable_v<F&, bool, WindowId, ModelContext&>) ModelAction(F body)
+        : body_(std::move(body)) {}
+    ModelAction(ModelAction&&) noexcept = default;
+    ModelAction& operator=(ModelAction&&) noexcept = default;
+
+    void operator()(bool ready, WindowId window, ModelContext& context) {
+        Body body = std::exchange(body_, nullptr);
+        if (body) body(ready, window, context);
+    }
+    explicit operator bool() const { return static_cast<bool>(body_); }
+
+private:
+    Body body_;
+};
 
 struct QueuedModelAction {
     WindowId window;  // where the action came from
@@ -78,11 +102,14 @@ inline constexpr std::string_view kCutoutModel = "people";
 
 // Runs the action at once when the cut-out model is installed; drops it (released)
 // when the catalogue does not offer the model here; else queues it and, unless a prompt
-// for the model is open or its download runs, asks whether to download it.
+// for the model is open or its download runs, asks whether to download it. An empty
+// action is dropped: it has nothing to run or let go of.
 void cutout_model_gate(WindowId window, ModelContext& context, ModelAction action);
 
 // The answer to the download prompt of `model_id`: "Download" (answer 0) starts the
-// download and leaves the queued actions waiting; any other end releases them all.
+// download and leaves the queued actions waiting; any other end releases them all. An
+// answer while no prompt for the model is open (a second answer, a stale prompt) is
+// dropped.
 void model_prompt_task(std::string_view model_id, std::optional<std::size_t> answer, ModelContext& context);
 
 // The body of a gated action: with ready, `work` updates the editor `find_editor` gives
