@@ -12,7 +12,6 @@ namespace model::limits {
 
 namespace {
 
-constexpr std::uint32_t kMaxSolidSide = 16384;
 constexpr std::size_t kMaxGroupDepth = 32;
 
 constexpr std::string_view kShapeNumber = "a shape item is not a usable number";

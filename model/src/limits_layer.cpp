@@ -10,7 +10,6 @@ namespace {
 constexpr std::uint64_t kLayerIdEnd = std::uint64_t{1} << 60;
 constexpr double kMaxLayerTime = 1e7;
 constexpr double kMaxStretch = 10000;
-constexpr std::size_t kMaxExpressionBytes = 65536;
 constexpr std::size_t kMaxExpressions = 10000;
 
 Status check_timing(const Layer& layer) {

@@ -47,10 +47,8 @@ model::Project edited(const model::Project& from, std::mt19937& random, std::uin
     const std::size_t count = comp.layers.size();
     switch (random() % 4) {
         case 0: {
-            std::uint64_t id = 0;
-            for (const auto& l : comp.layers) id = std::max(id, l.id);
             if (count < 12) {
-                comp.layers.push_back(solid_layer(id + 1));
+                comp.layers.push_back(solid_layer(model::next_id(comp.layers)));
                 break;
             }
             [[fallthrough]];
