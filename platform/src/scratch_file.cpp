@@ -59,12 +59,4 @@ void ScratchFile::truncate(std::uint64_t length) const {
     }
 }
 
-void ScratchFile::release(std::uint64_t offset, std::uint64_t length) const {
-    if (length == 0) return;
-    while (::fallocate(fd_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset),
-                       static_cast<off_t>(length)) != 0 &&
-           errno == EINTR) {
-    }
-}
-
 }  // namespace platform

@@ -13,7 +13,7 @@ namespace {
 
 using testing::Succeeded;
 
-TEST(ScratchFile, ReadsBackAtOffsetsAndGivesARangeBackAsZeros) {
+TEST(ScratchFile, ReadsBackAtOffsetsAndIsCut) {
     auto folder = PrivateFolder::create("scratch-test");
     ASSERT_THAT(folder, Succeeded());
     auto file = ScratchFile::create(folder->path());
@@ -21,21 +21,22 @@ TEST(ScratchFile, ReadsBackAtOffsetsAndGivesARangeBackAsZeros) {
     // The file has no name in its folder.
     EXPECT_TRUE(std::filesystem::is_empty(folder->path()));
 
-    // Three blocks of a page each; the middle one is given back.
+    // Three blocks of a page each, written out of order.
     constexpr std::size_t kBlock = 4096;
-    for (char c : {'a', 'b', 'c'}) {
+    for (char c : {'c', 'a', 'b'}) {
         const std::string block(kBlock, c);
         ASSERT_TRUE(file->write_at((c - 'a') * kBlock, block));
     }
-    file->release(kBlock, kBlock);
-    for (const auto& [c, want] : {std::pair{'a', 'a'}, std::pair{'b', '\0'}, std::pair{'c', 'c'}}) {
+    for (char c : {'a', 'b', 'c'}) {
         std::string block(kBlock, '?');
         ASSERT_TRUE(file->read_at((c - 'a') * kBlock, block)) << c;
-        EXPECT_EQ(block, std::string(kBlock, want)) << c;
+        EXPECT_EQ(block, std::string(kBlock, c));
     }
-    // Reading past the end fails.
+    // Reading past the end fails, also once the file is cut.
     std::string past(1, '?');
     EXPECT_FALSE(file->read_at(3 * kBlock, past));
+    file->truncate(kBlock);
+    EXPECT_FALSE(file->read_at(kBlock, past));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "platform/scratch_file.hpp"
+#include "platform/scratch_space.hpp"
 #include "platform/temporary_folder.hpp"
 #include "sample_bytes.hpp"
-#include "scratch_space.hpp"
 #include "tile_codec.hpp"
 
 namespace raster_core {
@@ -14,7 +14,7 @@ namespace raster_core {
 struct ScratchState {
     std::mutex mutex;
     std::optional<platform::ScratchFile> file;
-    ScratchSpace space;
+    platform::ScratchSpace space;
 
     // Makes the file on first use (in `folder`, else the system's temporary folder);
     // false when it cannot be made. Once made it stays open as long as the store.
@@ -38,7 +38,7 @@ bool ScratchState::open(const std::optional<std::filesystem::path>& folder) {
     std::lock_guard lock(mutex);
     if (!file) {
         if (auto made = platform::ScratchFile::create(scratch_folder(folder))) file = std::move(*made);
-        space = ScratchSpace{};
+        space = platform::ScratchSpace{};
     }
     return file.has_value();
 }

@@ -57,10 +57,10 @@ TEST_F(ScratchSpill, GivesTheStateBackOnceSharingTheEmbeddedBytes) {
     const auto handle = store_->spill(original);
     ASSERT_TRUE(handle);
     // The text alone is written out, to a file without a name; the picture stays shared
-    // and is counted in the handle's size.
+    // and an eighth of it counts in the handle's size.
     EXPECT_TRUE(empty_folder(parent_->path()));
-    EXPECT_LT(handle->length, 64u * 1024);
-    EXPECT_EQ(handle->size, handle->length + 64u * 1024);
+    EXPECT_GT(handle->size, 8u * 1024);
+    EXPECT_LT(handle->size, 2u * 8 * 1024);
 
     const auto back = store_->restore(*handle);
     ASSERT_TRUE(back);
@@ -101,17 +101,11 @@ TEST_F(ScratchSpill, AnswersNothingForWhatItCannotKeepOrReadBack) {
     store_->discard(*discarded);
     EXPECT_FALSE(store_->restore(*discarded));
 
-    // A range that does not hold the text, and one past the end of the file, which must
-    // be refused before anything that long is allocated.
+    // A handle the store never gave out.
     const auto kept = store_->spill(project());
-    const auto other = store_->spill(project());
-    ASSERT_TRUE(kept && other);
-    SpillHandle shifted = *kept;
-    ++shifted.offset;
-    EXPECT_FALSE(store_->restore(shifted));
-    SpillHandle too_long = *other;
-    too_long.length = std::uint64_t{1} << 62;
-    EXPECT_FALSE(store_->restore(too_long));
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(store_->restore(SpillHandle{kept->id + 1, kept->size}));
+    EXPECT_TRUE(store_->restore(*kept));
 }
 
 TEST(ScratchSpillStore, LeavesNothingBehind) {

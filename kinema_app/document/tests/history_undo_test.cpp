@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/history/commit.hpp"
@@ -135,10 +136,12 @@ TEST(UndoRedoDeathTest, BrokenPreconditionsStopTheProgram) {
     EXPECT_DEATH(replace_current_step(opened, std::make_shared<const model::Project>(named("A")), {}),
                  "the first step is never replaced");
     DocumentSession s = two_edits();
-    EXPECT_DEATH((void)restore_step(s, 2), "only a step before the current one is restored");
+    // The current step is in memory: nothing to do. One past the steps is no step.
+    EXPECT_EQ(restore_step(s, 2), std::pair(true, std::size_t{2}));
+    EXPECT_DEATH((void)restore_step(s, 3), "a step to restore is in the history");
     ASSERT_TRUE(undo_redo(s, true, kT0, false));
     s.history.steps[2].state = SpillHandle{1, 10};
-    EXPECT_DEATH((void)undo_redo(s, false, kT0, false), "a step to redo is never spilled");
+    EXPECT_DEATH((void)undo_redo(s, false, kT0, false), "the current step and the steps after it are never spilled");
 }
 
 TEST(NewDocumentSession, ShowsTheMainCompositionElseTheFirstElseOne) {

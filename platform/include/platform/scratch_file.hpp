@@ -25,9 +25,6 @@ public:
     [[nodiscard]] bool read_at(std::uint64_t offset, std::span<char> bytes) const;
     // Failures are ignored: the file only keeps some unused bytes.
     void truncate(std::uint64_t length) const;
-    // Gives the disk space of a range back, the file keeping its length and the range
-    // reading as zeros. Failures are ignored, as for `truncate`.
-    void release(std::uint64_t offset, std::uint64_t length) const;
 
 private:
     explicit ScratchFile(int fd) : fd_(fd) {}

@@ -121,9 +121,10 @@ bool drop_oldest_step(DocumentSession& session) {
 
 std::pair<bool, std::size_t> restore_step(DocumentSession& session, std::size_t index) {
     History& history = session.history;
-    if (index >= history.current) shell::panic("only a step before the current one is restored");
+    if (index >= history.steps.size()) shell::panic("a step to restore is in the history");
     HistoryStep& step = history.steps[index];
     if (step.in_memory()) return {true, index};
+    if (index >= history.current) shell::panic("the current step and the steps after it are never spilled");
     if (history.spill_store) {
         if (auto project = history.spill_store->restore(std::get<SpillHandle>(step.state))) {
             step.state = std::make_shared<const model::Project>(std::move(*project));
@@ -152,8 +153,7 @@ bool undo_redo(DocumentSession& session, bool undo, EditClock::time_point now, b
         if (!restore_step(session, history.current - 1).first) return false;
         --history.current;
     } else {
-        // Steps after the current one are always in memory.
-        if (!history.steps[history.current + 1].in_memory()) shell::panic("a step to redo is never spilled");
+        restore_step(session, history.current + 1);
         ++history.current;
         target = clone_selection(history.steps[history.current].after);
     }

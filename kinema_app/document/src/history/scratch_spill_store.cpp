@@ -24,43 +24,45 @@ std::optional<SpillHandle> ScratchSpillStore::spill(const model::Project& projec
     auto chunks = model::write::write_project_document(loaded, text);
     if (!chunks) return std::nullopt;
     const std::string_view bytes = text.text();
-    if (!file_.write_at(end_, std::span<const char>(bytes.data(), bytes.size()))) {
-        file_.release(end_, bytes.size());
+    Kept kept{space_.claim(bytes.size()), bytes.size(), {}};
+    if (!file_.write_at(kept.offset, std::span<const char>(bytes.data(), bytes.size()))) {
+        give_back(kept);
         return std::nullopt;
     }
 
-    SpillHandle handle{next_id_++, bytes.size(), end_, bytes.size()};
-    end_ += bytes.size();
-    model::ChunkTable& table = chunks_[handle.id];
+    SpillHandle handle{next_id_++, bytes.size()};
     for (auto& [chunk_id, chunk] : *chunks) {
-        handle.size += chunk.bytes->size();
-        table.emplace(chunk_id, std::move(chunk.bytes));
+        handle.size += chunk.bytes->size() / 8;
+        kept.chunks.emplace(chunk_id, std::move(chunk.bytes));
     }
+    kept_.emplace(handle.id, std::move(kept));
     return handle;
 }
 
 std::optional<model::Project> ScratchSpillStore::restore(const SpillHandle& handle) {
-    const auto chunks = chunks_.find(handle.id);
-    if (chunks == chunks_.end()) return std::nullopt;
-    const model::ChunkTable table = std::move(chunks->second);
-    chunks_.erase(chunks);
-    if (!holds(handle)) return std::nullopt;
+    const auto found = kept_.find(handle.id);
+    if (found == kept_.end()) return std::nullopt;
+    const Kept kept = std::move(found->second);
+    kept_.erase(found);
 
-    std::string text(handle.length, '\0');
-    const bool read = file_.read_at(handle.offset, std::span<char>(text.data(), text.size()));
-    file_.release(handle.offset, handle.length);
+    std::string text(kept.length, '\0');
+    const bool read = file_.read_at(kept.offset, std::span<char>(text.data(), text.size()));
+    give_back(kept);
     if (!read) return std::nullopt;
-    auto loaded = model::read_project_text(text, model::PackageManifest{}, table);
+    auto loaded = model::read_project_text(text, model::PackageManifest{}, kept.chunks);
     if (!loaded) return std::nullopt;
     return std::move(loaded->project);
 }
 
 void ScratchSpillStore::discard(const SpillHandle& handle) {
-    if (chunks_.erase(handle.id) != 0 && holds(handle)) file_.release(handle.offset, handle.length);
+    const auto found = kept_.find(handle.id);
+    if (found == kept_.end()) return;
+    give_back(found->second);
+    kept_.erase(found);
 }
 
-bool ScratchSpillStore::holds(const SpillHandle& handle) const {
-    return handle.offset <= end_ && handle.length <= end_ - handle.offset;
+void ScratchSpillStore::give_back(const Kept& kept) {
+    if (space_.release(kept.offset, kept.length)) file_.truncate(space_.end());
 }
 
 }  // namespace document

@@ -37,8 +37,8 @@ void enforce_history_budget(DocumentSession& session);
 // (a saved step 0 is cleared); false when refused.
 bool drop_oldest_step(DocumentSession& session);
 
-// Brings the state of step `index` (before the current one, else the program stops) back
-// into memory. When it cannot be read back, that step and every older one are dropped and
+// Brings the state of step `index` back into memory (a step in memory needs nothing; a
+// spilled step at or after the current one, or an index past the steps, stops the program). When it cannot be read back, that step and every older one are dropped and
 // the current and saved steps shift down; the answer is then false. The index is always
 // the one asked.
 std::pair<bool, std::size_t> restore_step(DocumentSession& session, std::size_t index);

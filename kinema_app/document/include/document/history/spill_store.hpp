@@ -11,8 +11,6 @@ namespace document {
 struct SpillHandle {
     std::uint64_t id = 0;  // the store's own key
     std::uint64_t size = 0;  // the bytes the store holds for the state
-    std::uint64_t offset = 0;  // where the store keeps it, its own business
-    std::uint64_t length = 0;
     bool operator==(const SpillHandle&) const = default;
 };
 

@@ -1,6 +1,6 @@
-#include "scratch_space.hpp"
+#include "platform/scratch_space.hpp"
 
-namespace raster_core {
+namespace platform {
 
 void ScratchSpace::add_free(std::uint64_t offset, std::uint64_t length) {
     by_offset_.emplace(offset, length);
@@ -49,4 +49,4 @@ bool ScratchSpace::release(std::uint64_t offset, std::uint64_t length) {
     return false;
 }
 
-}  // namespace raster_core
+}  // namespace platform

@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-namespace raster_core {
+namespace platform {
 
 class ScratchSpace {
 public:
@@ -30,4 +30,4 @@ private:
     std::set<std::pair<std::uint64_t, std::uint64_t>> by_size_;  // (length, offset)
 };
 
-}  // namespace raster_core
+}  // namespace platform

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "scratch_space.hpp"
+#include "platform/scratch_space.hpp"
 
 namespace {
 
-using raster_core::ScratchSpace;
+using platform::ScratchSpace;
 using Ranges = std::map<std::uint64_t, std::uint64_t>;
 
 // Ranges of 10, 20, 30, 40 and 50 bytes at 0, 10, 30, 60 and 100; the file ends at 150.
