@@ -164,10 +164,11 @@ TEST(CowList, AReaderOnAnotherThreadKeepsSeeingItsCopy) {
     }
 }
 
-// A copy dropped on another thread while the writer walks the list: each `mut` finds its
-// node either still shared (and copies it) or just let go (and writes in place), and
-// either way the written values are the writer's alone. Meant for the sanitized builds,
-// where a write racing the drop shows.
+// A copy read and then dropped on another thread while the writer walks the list: each
+// `mut` finds its node either still shared (and copies it) or just let go (and writes in
+// place, after the reader's reads), and either way the reader sees only the old values
+// and the written values are the writer's alone. A thread sanitizer would see a write
+// racing the reads.
 TEST(CowList, ACopyDroppedWhileTheListIsWritten) {
     constexpr int kRounds = 50;
     constexpr std::size_t kLength = 1000;
@@ -176,8 +177,10 @@ TEST(CowList, ACopyDroppedWhileTheListIsWritten) {
         for (std::size_t i = 0; i < kLength; ++i) values[i] = {static_cast<int>(i), "item", 0};
         Items list(values);
         std::atomic<bool> started{false};
-        std::thread dropper([copy = Items(list), &started]() mutable {
+        std::size_t read = 0;
+        std::thread dropper([copy = Items(list), &started, &read]() mutable {
             started.store(true, std::memory_order_release);
+            for (const Item& item : copy) read += item.name.size();
             copy = Items{};
         });
         while (!started.load(std::memory_order_acquire)) std::this_thread::yield();
@@ -187,6 +190,7 @@ TEST(CowList, ACopyDroppedWhileTheListIsWritten) {
             item.weight = 1;
         }
         dropper.join();
+        EXPECT_EQ(read, kLength * 4) << "the reader saw a write";
         for (std::size_t i = 0; i < kLength; ++i) {
             ASSERT_EQ(list[i], (Item{static_cast<int>(i), "item!", 1})) << "element " << i << ", round " << round;
         }
