@@ -47,12 +47,12 @@ TEST(GesturesWorldTransform, MapsLayerPointsThroughTheParentChain) {
         animation::Vec2 point, want;
     };
     const Case cases[] = {
-        {1, {10, 0}, {100, 50}},   // the anchor sits at the position
-        {1, {11, 0}, {100, 52}},   // x scaled by 2, then turned to +y
-        {1, {10, 1}, {99, 50}},    // y turned to −x
-        {2, {0, 0}, {100, 40}},    // (5, 0) in 1's space: 5 short of its anchor, doubled, turned
-        {3, {0, 0}, {10, 0}},      // halfway between the keys at layer time 1
-        {99, {3, 4}, {3, 4}},      // a missing layer: identity
+        {1, {10, 0}, {100, 50}},  // the anchor sits at the position
+        {1, {11, 0}, {100, 52}},  // x scaled by 2, then turned to +y
+        {1, {10, 1}, {99, 50}},  // y turned to −x
+        {2, {0, 0}, {100, 40}},  // (5, 0) in 1's space: 5 short of its anchor, doubled, turned
+        {3, {0, 0}, {10, 0}},  // halfway between the keys at layer time 1
+        {99, {3, 4}, {3, 4}},  // a missing layer: identity
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layer);

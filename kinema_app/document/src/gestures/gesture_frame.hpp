@@ -15,8 +15,7 @@ namespace document {
 
 // `change(comps, comp_id)` answers a Refusal; anything but Done drops the copy.
 template <class Change>
-CommitResult run_gesture(DocumentSession& session, std::string_view label, EditClock::time_point now,
-                         Change&& change) {
+CommitResult run_gesture(DocumentSession& session, std::string_view label, EditClock::time_point now, Change&& change) {
     model::Project copy = model::clone_project(current_project(session));
     const animation::Refusal refusal = change(copy.comps, session.comp_in_view);
     if (refusal != animation::Refusal::Done) return tl::unexpected(std::string(animation::refusal_text(refusal)));

@@ -32,8 +32,8 @@ CommitResult drag_move_layers(DocumentSession& session, std::string_view label, 
             const EditableLayer found = find_editable_layer(comps, comp, moved.layer);
             if (!found.layer) return found.refusal;
             const Vec2 delta = inverse_linear_apply(moved.parent_world, drag.delta);
-            const Refusal set = shift_xy(found.layer->transform.position, delta, drag.ease,
-                                         layer_time(*found.layer, drag.time));
+            const Refusal set =
+                shift_xy(found.layer->transform.position, delta, drag.ease, layer_time(*found.layer, drag.time));
             if (set != Refusal::Done) return set;
         }
         return Refusal::Done;
