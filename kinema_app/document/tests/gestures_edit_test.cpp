@@ -32,7 +32,8 @@ const Affine2 kTurned90{0, 1, -1, 0, 0, 0};  // +x becomes +y
 
 // Composition 1: 1 a solid at (100, 100) with a position key at 0; 2 locked; 3 a child of 4,
 // which is turned 90°; 5 a camera at (0, 0, −100) looking at the origin; 6 a solid starting
-// at 1 s with one triangular mask.
+// at 1 s with one triangular mask and a puppet pin then a blur; 7 a shape layer holding a group
+// with a triangular path, then a fill; 8 a text layer.
 model::Project fixture() {
     model::Composition comp = fixtures::comp(1, 200, 200);
     model::Layer moving = solid_layer(1);
@@ -52,7 +53,16 @@ model::Project fixture() {
     animation::Path triangle;
     for (const Vec2 p : {Vec2{0, 0}, Vec2{10, 0}, Vec2{0, 10}}) triangle.vertices.push_back({p, {1, 1}, {2, 2}});
     masked.masks[0].path = triangle;
-    comp.layers = {moving, locked, child, parent, camera, masked};
+    model::effects::Puppet puppet;
+    puppet.pins.push_back({{0, 0}, Vec2{3, 4}});
+    masked.effects = {{true, puppet}, {true, model::effects::Blur{}}};
+    model::Group group;
+    group.items.push_back({model::shape::Path{triangle}});
+    model::content::Shape shape;
+    shape.items = {{std::move(group)}, {model::FillItem{}}};
+    model::Layer shaped = render::testing::layer_of(7, std::move(shape));
+    model::Layer text = render::testing::layer_of(8, model::TextLayer{});
+    comp.layers = {moving, locked, child, parent, camera, masked, shaped, text};
     return fixtures::project_of(std::move(comp));
 }
 
@@ -138,6 +148,24 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
              EXPECT_EQ(p.vertices[1].in_tangent, (Vec2{1, 1}));
              EXPECT_EQ(p.vertices[0].point, (Vec2{0, 0}));
          }},
+        {"puppet pin target moves at the layer time",
+         [](DocumentSession& s) {
+             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 0, 0, {1, -1}, Interp::Linear}, kT0);
+         },
+         [](const DocumentSession& s) {
+             const auto& puppet = std::get<model::effects::Puppet>(layer(s, 6).effects[0].effect);
+             EXPECT_EQ(animation::animated_value_at(puppet.pins[0].to, 2), (Vec2{4, 3}));
+         }},
+        {"shape point moves a vertex of a path inside a group",
+         [](DocumentSession& s) {
+             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{0, 0}, 7, 0, 2, {5, 0}, Interp::Linear},
+                                     kT0);
+         },
+         [](const DocumentSession& s) {
+             const auto& shape = std::get<model::content::Shape>(layer(s, 7).content);
+             const auto& path = std::get<model::shape::Path>(std::get<model::Group>(shape.items[0].v).items[0].v);
+             EXPECT_EQ(animation::animated_value_at(path.path, 0).vertices[2].point, (Vec2{5, 10}));
+         }},
         {"position key moves the key at its layer time",
          [](DocumentSession& s) {
              return drag_position_key(s, gesture_labels::kMoveKeyframes, {1, 0, {-1, 2}, Interp::Linear}, kT0);
@@ -215,6 +243,32 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
         {"point index past the mask's points",
          [](DocumentSession& s) {
              return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 0, 0, 3, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"puppet drag on an effect that is no puppet",
+         [](DocumentSession& s) {
+             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 1, 0, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"puppet drag by a non-finite vector",
+         [nan](DocumentSession& s) {
+             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 0, 0, {nan, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"shape point on a text layer",
+         [](DocumentSession& s) {
+             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{0, 0}, 8, 0, 0, {1, 1}, Interp::Linear},
+                                     kT0);
+         },
+         Refusal::NotShape},
+        {"shape point on a path naming a fill",
+         [](DocumentSession& s) {
+             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{1}, 7, 0, 0, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"shape point with an empty item path",
+         [](DocumentSession& s) {
+             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{}, 7, 0, 0, {1, 1}, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
         {"non-finite time change, before the layer lookups",

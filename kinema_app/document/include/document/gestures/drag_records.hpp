@@ -1,6 +1,7 @@
 #pragma once
 // What a drag handler hands a gesture for one pointer event (or one keystroke).
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +62,24 @@ struct MaskPointDrag {
     std::size_t mask = 0;
     std::size_t point = 0;
     animation::Vec2 delta;  // layer space
+    animation::Interp ease = animation::Interp::Linear;
+};
+
+struct PuppetPinDrag {
+    std::uint64_t layer = 0;
+    double time = 0;
+    std::size_t effect = 0;
+    std::size_t pin = 0;
+    animation::Vec2 delta;
+    animation::Interp ease = animation::Interp::Linear;
+};
+
+struct ShapePointDrag {
+    std::vector<std::size_t> item;  // the item's index, then the indices inside each group
+    std::uint64_t layer = 0;
+    double time = 0;
+    std::size_t point = 0;
+    animation::Vec2 delta;
     animation::Interp ease = animation::Interp::Linear;
 };
 

@@ -36,6 +36,15 @@ CommitResult drag_orbit_camera(DocumentSession& session, std::string_view label,
 // out of range.
 CommitResult drag_mask_point(DocumentSession& session, std::string_view label, const MaskPointDrag& drag,
                              EditClock::time_point now);
+// Adds the vector to a puppet pin's target at the layer time; Nothing for a non-finite
+// vector, an effect that is no puppet or indices out of range.
+CommitResult drag_puppet_pin(DocumentSession& session, std::string_view label, const PuppetPinDrag& drag,
+                             EditClock::time_point now);
+// Moves one vertex of a shape layer's path item as for masks: Nothing for a non-finite
+// vector, NotShape for another layer, Nothing for a path that does not lead through groups
+// to a path item or a point index out of range.
+CommitResult drag_shape_point(DocumentSession& session, std::string_view label, const ShapePointDrag& drag,
+                              EditClock::time_point now);
 // Moves the position key at the record's layer time.
 CommitResult drag_position_key(DocumentSession& session, std::string_view label, const PositionKeyDrag& drag,
                                EditClock::time_point now);
