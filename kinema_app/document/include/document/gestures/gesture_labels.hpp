@@ -16,5 +16,6 @@ inline constexpr std::string_view kMoveShapePoint = "Move shape point";
 inline constexpr std::string_view kMoveKeyframes = "Move keyframes";
 inline constexpr std::string_view kMoveLayer = "Move layer";
 inline constexpr std::string_view kExpression = "Expression";
+inline constexpr std::string_view kPinToCorners = "Pin to corners";
 
 }  // namespace document::gesture_labels
