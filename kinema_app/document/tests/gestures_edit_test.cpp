@@ -219,6 +219,19 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
              return drag_rotate_layer(s, gesture_labels::kRotate, {1, 0, 5, Interp::Linear}, kT0);
          },
          Refusal::NoComp},
+        {"composition gone, with no layer to look up",
+         [](DocumentSession& s) {
+             s.comp_in_view = 9;
+             return drag_move_layers(s, gesture_labels::kMove, {{}, 0, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::NoComp},
+        {"non-finite time change, before the composition lookup",
+         [](DocumentSession& s) {
+             s.comp_in_view = 9;
+             return drag_move_layers_in_time(s, gesture_labels::kMoveLayer,
+                                             {{1}, std::numeric_limits<double>::infinity()}, kT0);
+         },
+         Refusal::Invalid},
         {"layer gone",
          [](DocumentSession& s) {
              return drag_resize_layer(s, gesture_labels::kResize, {9, 0, {1, 1}, 2, Interp::Linear}, kT0);

@@ -10,8 +10,8 @@ using animation::Refusal;
 
 CommitResult drag_move_layers_in_time(DocumentSession& session, std::string_view label, const MoveLayersInTime& drag,
                                       EditClock::time_point now) {
+    if (!std::isfinite(drag.delta)) return refused(Refusal::Invalid);
     return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
-        if (!std::isfinite(drag.delta)) return Refusal::Invalid;
         for (const std::uint64_t id : drag.layers) {
             const EditableLayer found = find_editable_layer(comps, comp, id);
             if (!found.layer) return found.refusal;
