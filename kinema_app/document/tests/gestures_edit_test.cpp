@@ -30,7 +30,7 @@ using fixtures::solid_layer;
 const EditClock::time_point kT0{100s};
 const Affine2 kTurned90{0, 1, -1, 0, 0, 0};  // +x becomes +y
 
-// Composition 1: 1 a solid at (100, 100) with a position key at 0; 2 locked; 3 a child of 4,
+// Composition 1: 1 a solid at (100, 100) with position keys at 0 and 1; 2 locked; 3 a child of 4,
 // which is turned 90°; 5 a camera at (0, 0, −100) looking at the origin; 6 a solid starting
 // at 1 s with one triangular mask and a puppet pin then a blur; 7 a shape layer holding a group
 // with a triangular path, then a fill; 8 a text layer.
@@ -39,6 +39,7 @@ model::Project fixture() {
     model::Layer moving = solid_layer(1);
     moving.transform.position.value = Vec3{100, 100, 7};
     (void)animation::toggle_animation_vec3(moving.transform.position.value, Interp::Linear, false, 0);
+    (void)animation::set_value_at_vec3(moving.transform.position.value, {100, 100, 7}, Interp::Linear, 1);
     model::Layer locked = solid_layer(2);
     locked.locked = true;
     model::Layer child = solid_layer(3);
@@ -172,7 +173,8 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          },
          [](const DocumentSession& s) {
              expect_near(position(s, 1, 0), {99, 102, 7});
-             EXPECT_EQ(animation::cloned_keys_vec3(layer(s, 1).transform.position.value).size(), 1u);
+             expect_near(position(s, 1, 1), {100, 100, 7});
+             EXPECT_EQ(animation::cloned_keys_vec3(layer(s, 1).transform.position.value).size(), 2u);
          }},
         {"layers in time move their start, in and out points",
          [](DocumentSession& s) {
@@ -183,6 +185,20 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
              EXPECT_DOUBLE_EQ(layer(s, 1).out_point, 10.5);
              EXPECT_DOUBLE_EQ(layer(s, 6).start, 1.5);
              EXPECT_DOUBLE_EQ(layer(s, 6).in_point, 0.5);
+         }},
+        {"keys in time shift a property's selected keys together",
+         [](DocumentSession& s) {
+             // One at a time, the first would land on the second and remove it.
+             const SelectedKey first{"/transform/position", 1, 0};
+             const SelectedKey second{"/transform/position", 1, 1};
+             return drag_move_keys_in_time(s, gesture_labels::kMoveKeyframes,
+                                           {{{first, animation::Kind::Vec3}, {second, animation::Kind::Vec3}}, 1}, kT0);
+         },
+         [](const DocumentSession& s) {
+             const auto keys = animation::cloned_keys_vec3(layer(s, 1).transform.position.value);
+             ASSERT_EQ(keys.size(), 2u);
+             EXPECT_DOUBLE_EQ(keys[0].time, 1);
+             EXPECT_DOUBLE_EQ(keys[1].time, 2);
          }},
         {"expression sets the property's expression",
          [](DocumentSession& s) {
@@ -289,6 +305,21 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
              return drag_move_layers_in_time(s, gesture_labels::kMoveLayer, {{9}, nan}, kT0);
          },
          Refusal::Invalid},
+        {"keys in time on a path read as the wrong kind",
+         [](DocumentSession& s) {
+             const SelectedKey key{"/transform/position", 1, 0};
+             return drag_move_keys_in_time(s, gesture_labels::kMoveKeyframes, {{{key, animation::Kind::Number}}, 1},
+                                           kT0);
+         },
+         Refusal::Nothing},
+        {"keys in time where a later property's layer is locked",
+         [](DocumentSession& s) {
+             const SelectedKey moved{"/transform/position", 1, 0};
+             const SelectedKey locked{"/transform/position", 2, 0};
+             return drag_move_keys_in_time(s, gesture_labels::kMoveKeyframes,
+                                           {{{moved, animation::Kind::Vec3}, {locked, animation::Kind::Vec3}}, 1}, kT0);
+         },
+         Refusal::Locked},
         {"expression on a path that is no property",
          [](DocumentSession& s) {
              return commit_expression_edit(s, gesture_labels::kExpression, SetExpression{"1"}, "/transform/nothing", 1,

@@ -8,6 +8,7 @@
 #include "animation/key.hpp"
 #include "animation/values.hpp"
 #include "document/gestures/affine2.hpp"
+#include "document/history/selection.hpp"
 
 namespace document {
 
@@ -88,6 +89,16 @@ struct PositionKeyDrag {
     double key_time = 0;  // layer time
     animation::Vec2 delta;  // the parent's space
     animation::Interp ease = animation::Interp::Linear;
+};
+
+// A selected key and the kind of the property row it sits on.
+struct MovedKey {
+    SelectedKey key;
+    animation::Kind kind = animation::Kind::Number;
+};
+struct MoveKeysInTime {
+    std::vector<MovedKey> keys;
+    double delta = 0;  // seconds
 };
 
 struct MoveLayersInTime {

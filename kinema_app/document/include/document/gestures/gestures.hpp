@@ -52,6 +52,11 @@ CommitResult drag_position_key(DocumentSession& session, std::string_view label,
 // change, before any lookup.
 CommitResult drag_move_layers_in_time(DocumentSession& session, std::string_view label, const MoveLayersInTime& drag,
                                       EditClock::time_point now);
+// Shifts the selected keys, property by property (keys they land on go), through the
+// layer's stored form: Nothing for a path that names no property of the row's kind, the
+// key edit's refusal, Invalid when the layer no longer reads.
+CommitResult drag_move_keys_in_time(DocumentSession& session, std::string_view label, const MoveKeysInTime& drag,
+                                    EditClock::time_point now);
 // A typed expression change through set_property_expression.
 CommitResult commit_expression_edit(DocumentSession& session, std::string_view label, const ExpressionChange& change,
                                     std::string_view path, std::uint64_t layer, animation::Kind kind,
