@@ -1,0 +1,89 @@
+#include "stored_property.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "model/read/project_reader.hpp"
+#include "model/write/layer_write.hpp"
+
+namespace document {
+
+using animation::Refusal;
+namespace json = platform::json;
+
+namespace {
+
+// One reference token with "~1" read as "/" and "~0" as "~"; nothing for a stray "~".
+std::optional<std::string> unescaped(std::string_view token) {
+    std::string out;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (token[i] != '~') {
+            out += token[i];
+            continue;
+        }
+        if (i + 1 == token.size() || (token[i + 1] != '0' && token[i + 1] != '1')) return std::nullopt;
+        out += token[++i] == '0' ? '~' : '/';
+    }
+    return out;
+}
+
+// An array index: digits without a leading zero.
+std::optional<std::size_t> array_index(std::string_view token) {
+    if (token.empty() || (token.size() > 1 && token[0] == '0')) return std::nullopt;
+    std::size_t index = 0;
+    const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), index);
+    if (ec != std::errc{} || end != token.data() + token.size()) return std::nullopt;
+    return index;
+}
+
+// The value a JSON Pointer names, or null when it names none.
+json::Value* pointed(json::Value& root, std::string_view path) {
+    if (path.empty()) return &root;
+    if (path[0] != '/') return nullptr;
+    json::Value* at = &root;
+    std::size_t from = 1;
+    while (true) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        const auto token = unescaped(path.substr(from, slash - from));
+        if (!token) return nullptr;
+        if (at->is_object()) {
+            auto ms = json::members(*at);
+            const auto m = std::find_if(ms.begin(), ms.end(), [&](const json::Member& x) { return x.first == *token; });
+            if (m == ms.end()) return nullptr;
+            at = &m->second;
+        } else if (at->is_array()) {
+            const auto index = array_index(*token);
+            if (!index || *index >= at->size()) return nullptr;
+            at = &at->items()[*index];
+        } else {
+            return nullptr;
+        }
+        if (slash == path.size()) return at;
+        from = slash + 1;
+    }
+}
+
+}  // namespace
+
+Refusal edit_stored_property(model::Layer& layer, std::string_view path, animation::Kind kind,
+                             const PropertyChange& change) {
+    auto tree = model::write::layer_to_value(layer);
+    if (!tree) return Refusal::Nothing;
+    json::Value* stored = pointed(*tree, path);
+    if (!stored) return Refusal::Nothing;
+    auto prop = animation::param_from_json(*stored, kind, true);
+    if (!prop) return Refusal::Nothing;
+    const Refusal changed = change(prop->first, prop->second);
+    if (changed != Refusal::Done) return changed;
+    *stored = animation::param_to_json(prop->first, std::move(prop->second), true);
+
+    auto read = model::layer_from_value(std::move(*tree));
+    if (!read) return Refusal::Invalid;
+    layer = std::move(*read);
+    return Refusal::Done;
+}
+
+}  // namespace document

@@ -1,0 +1,392 @@
+#include "document/gestures/gestures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "animation/animated_ops.hpp"
+#include "animation/key_value_services.hpp"
+#include "document/gestures/gesture_labels.hpp"
+#include "document/history/edit_history.hpp"
+#include "document_fixtures.hpp"
+#include "model/edit_access.hpp"
+
+namespace document {
+namespace {
+
+using namespace std::chrono_literals;
+using animation::Interp;
+using animation::Refusal;
+using animation::Vec2;
+using animation::Vec3;
+using fixtures::solid_layer;
+
+const EditClock::time_point kT0{100s};
+const Affine2 kTurned90{0, 1, -1, 0, 0, 0};  // +x becomes +y
+
+// Composition 1: 1 a solid at (100, 100) with position keys at 0 and 1; 2 locked; 3 a child of 4,
+// which is turned 90°; 5 a camera at (0, 0, −100) looking at the origin; 6 a solid starting
+// at 1 s with one triangular mask and a puppet pin then a blur; 7 a shape layer holding a group
+// with a triangular path, then a fill; 8 a text layer.
+model::Project fixture() {
+    model::Composition comp = fixtures::comp(1, 200, 200);
+    model::Layer moving = solid_layer(1);
+    moving.transform.position.value = Vec3{100, 100, 7};
+    (void)animation::toggle_animation_vec3(moving.transform.position.value, Interp::Linear, false, 0);
+    (void)animation::set_value_at_vec3(moving.transform.position.value, {100, 100, 7}, Interp::Linear, 1);
+    model::Layer locked = solid_layer(2);
+    locked.locked = true;
+    model::Layer child = solid_layer(3);
+    child.parent = 4;
+    model::Layer parent = solid_layer(4);
+    parent.transform.rotation.value = animation::Angle{90};
+    model::Layer camera = render::testing::layer_of(5, model::Camera{});
+    camera.transform.position.value = Vec3{0, 0, -100};
+    model::Layer masked = solid_layer(6);
+    masked.start = 1;
+    masked.masks.resize(1);
+    animation::Path triangle;
+    for (const Vec2 p : {Vec2{0, 0}, Vec2{10, 0}, Vec2{0, 10}}) triangle.vertices.push_back({p, {1, 1}, {2, 2}});
+    masked.masks[0].path = triangle;
+    model::effects::Puppet puppet;
+    puppet.pins.push_back({{0, 0}, Vec2{3, 4}});
+    masked.effects = {{true, puppet}, {true, model::effects::Blur{}}};
+    model::Group group;
+    group.items.push_back({model::shape::Path{triangle}});
+    model::content::Shape shape;
+    shape.items = {{std::move(group)}, {model::FillItem{}}};
+    model::Layer shaped = render::testing::layer_of(7, std::move(shape));
+    model::Layer text = render::testing::layer_of(8, model::TextLayer{});
+    comp.layers = {moving, locked, child, parent, camera, masked, shaped, text};
+    return fixtures::project_of(std::move(comp));
+}
+
+DocumentSession opened() { return new_document_session(std::make_shared<const model::Project>(fixture())); }
+
+const model::Layer& layer(const DocumentSession& s, std::uint64_t id) {
+    const model::Layers& layers = current_project(s).comps[0].layers;
+    return layers[model::position_of(layers, id)];
+}
+Vec3 position(const DocumentSession& s, std::uint64_t id, double t) {
+    return animation::animated_value_at(layer(s, id).transform.position.value, t);
+}
+void expect_near(Vec3 got, Vec3 want) {
+    EXPECT_NEAR(got.x, want.x, 1e-9);
+    EXPECT_NEAR(got.y, want.y, 1e-9);
+    EXPECT_NEAR(got.z, want.z, 1e-9);
+}
+
+using Gesture = std::function<CommitResult(DocumentSession&)>;
+using Check = std::function<void(const DocumentSession&)>;
+
+TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
+    struct Case {
+        const char* name;
+        Gesture run;
+        Check check;
+    };
+    const Case cases[] = {
+        {"move keys the animated position at the layer time",
+         [](DocumentSession& s) {
+             return drag_move_layers(s, gesture_labels::kMove, {{{1, Affine2{}}}, 2, {10, -5}, Interp::Linear}, kT0);
+         },
+         [](const DocumentSession& s) {
+             expect_near(position(s, 1, 2), {110, 95, 7});
+             expect_near(position(s, 1, 0), {100, 100, 7});
+         }},
+        {"move maps the drag into a turned parent's space",
+         [](DocumentSession& s) {
+             return drag_move_layers(s, gesture_labels::kMove, {{{3, kTurned90}}, 0, {10, 0}, Interp::Linear}, kT0);
+         },
+         [](const DocumentSession& s) {
+             expect_near(position(s, 3, 0), {0, -10, 0});
+         }},
+        {"pivot moves the anchor in layer space and the position in the parent's",
+         [](DocumentSession& s) {
+             const Affine2 doubled{2, 0, 0, 2, 0, 0};
+             return drag_move_pivot(s, gesture_labels::kMovePivot, {3, 0, doubled, {10, 0}, kTurned90, Interp::Linear},
+                                    kT0);
+         },
+         [](const DocumentSession& s) {
+             expect_near(animation::animated_value_at(layer(s, 3).transform.anchor.value, 0), {5, 0, 0});
+             expect_near(position(s, 3, 0), {0, -10, 0});
+         }},
+        {"resize scales the start scale, keeping z",
+         [](DocumentSession& s) {
+             return drag_resize_layer(s, gesture_labels::kResize, {4, 0, {2, 3}, 1.5, Interp::Linear}, kT0);
+         },
+         [](const DocumentSession& s) {
+             expect_near(animation::animated_value_at(layer(s, 4).transform.scale.value, 0), {3, 4.5, 1});
+         }},
+        {"rotate adds to the current angle",
+         [](DocumentSession& s) {
+             return drag_rotate_layer(s, gesture_labels::kRotate, {4, 0, -30, Interp::Linear}, kT0);
+         },
+         [](const DocumentSession& s) {
+             EXPECT_DOUBLE_EQ(animation::animated_value_at(layer(s, 4).transform.rotation.value, 0).degrees, 60);
+         }},
+        {"orbit turns the camera around its point of interest",
+         [](DocumentSession& s) {
+             return drag_orbit_camera(s, gesture_labels::kOrbitCamera, {5, 0, std::numbers::pi / 2, 0, Interp::Linear},
+                                      kT0);
+         },
+         [](const DocumentSession& s) {
+             expect_near(position(s, 5, 0), {100, 0, 0});
+         }},
+        {"mask point moves its vertex at the layer time, tangents kept",
+         [](DocumentSession& s) {
+             return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 3, 0, 1, {5, 5}, Interp::Linear}, kT0);
+         },
+         [](const DocumentSession& s) {
+             const animation::Path p = animation::animated_value_at(layer(s, 6).masks[0].path, 2);
+             EXPECT_EQ(p.vertices[1].point, (Vec2{15, 5}));
+             EXPECT_EQ(p.vertices[1].in_tangent, (Vec2{1, 1}));
+             EXPECT_EQ(p.vertices[0].point, (Vec2{0, 0}));
+         }},
+        {"puppet pin target moves at the layer time",
+         [](DocumentSession& s) {
+             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 0, 0, {1, -1}, Interp::Linear}, kT0);
+         },
+         [](const DocumentSession& s) {
+             const auto& puppet = std::get<model::effects::Puppet>(layer(s, 6).effects[0].effect);
+             EXPECT_EQ(animation::animated_value_at(puppet.pins[0].to, 2), (Vec2{4, 3}));
+         }},
+        {"shape point moves a vertex of a path inside a group",
+         [](DocumentSession& s) {
+             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{0, 0}, 7, 0, 2, {5, 0}, Interp::Linear},
+                                     kT0);
+         },
+         [](const DocumentSession& s) {
+             const auto& shape = std::get<model::content::Shape>(layer(s, 7).content);
+             const auto& path = std::get<model::shape::Path>(std::get<model::Group>(shape.items[0].v).items[0].v);
+             EXPECT_EQ(animation::animated_value_at(path.path, 0).vertices[2].point, (Vec2{5, 10}));
+         }},
+        {"position key moves the key at its layer time",
+         [](DocumentSession& s) {
+             return drag_position_key(s, gesture_labels::kMoveKeyframes, {1, 0, {-1, 2}, Interp::Linear}, kT0);
+         },
+         [](const DocumentSession& s) {
+             expect_near(position(s, 1, 0), {99, 102, 7});
+             expect_near(position(s, 1, 1), {100, 100, 7});
+             EXPECT_EQ(animation::cloned_keys_vec3(layer(s, 1).transform.position.value).size(), 2u);
+         }},
+        {"layers in time move their start, in and out points",
+         [](DocumentSession& s) {
+             return drag_move_layers_in_time(s, gesture_labels::kMoveLayer, {{1, 6}, 0.5}, kT0);
+         },
+         [](const DocumentSession& s) {
+             EXPECT_DOUBLE_EQ(layer(s, 1).start, 0.5);
+             EXPECT_DOUBLE_EQ(layer(s, 1).out_point, 10.5);
+             EXPECT_DOUBLE_EQ(layer(s, 6).start, 1.5);
+             EXPECT_DOUBLE_EQ(layer(s, 6).in_point, 0.5);
+         }},
+        {"keys in time shift a property's selected keys together",
+         [](DocumentSession& s) {
+             // One at a time, the first would land on the second and remove it.
+             const SelectedKey first{"/transform/position", 1, 0};
+             const SelectedKey second{"/transform/position", 1, 1};
+             return drag_move_keys_in_time(s, gesture_labels::kMoveKeyframes,
+                                           {{{first, animation::Kind::Vec3}, {second, animation::Kind::Vec3}}, 1}, kT0);
+         },
+         [](const DocumentSession& s) {
+             const auto keys = animation::cloned_keys_vec3(layer(s, 1).transform.position.value);
+             ASSERT_EQ(keys.size(), 2u);
+             EXPECT_DOUBLE_EQ(keys[0].time, 1);
+             EXPECT_DOUBLE_EQ(keys[1].time, 2);
+         }},
+        {"expression sets the property's expression",
+         [](DocumentSession& s) {
+             return commit_expression_edit(s, gesture_labels::kExpression, SetExpression{"time * 10"},
+                                           "/transform/opacity", 4, animation::Kind::Number, kT0);
+         },
+         [](const DocumentSession& s) {
+             ASSERT_TRUE(layer(s, 4).transform.opacity.expr);
+             EXPECT_EQ(layer(s, 4).transform.opacity.expr->source, "time * 10");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentSession s = opened();
+        const CommitResult r = c.run(s);
+        ASSERT_TRUE(r.has_value()) << r.error();
+        EXPECT_TRUE(*r);
+        ASSERT_EQ(s.history.steps.size(), 2u);
+        c.check(s);
+    }
+}
+
+TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Gesture run;
+        Refusal want;
+    };
+    const Case cases[] = {
+        {"composition gone",
+         [](DocumentSession& s) {
+             s.comp_in_view = 9;
+             return drag_rotate_layer(s, gesture_labels::kRotate, {1, 0, 5, Interp::Linear}, kT0);
+         },
+         Refusal::NoComp},
+        {"composition gone, with no layer to look up",
+         [](DocumentSession& s) {
+             s.comp_in_view = 9;
+             return drag_move_layers(s, gesture_labels::kMove, {{}, 0, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::NoComp},
+        {"non-finite time change, before the composition lookup",
+         [](DocumentSession& s) {
+             s.comp_in_view = 9;
+             return drag_move_layers_in_time(s, gesture_labels::kMoveLayer,
+                                             {{1}, std::numeric_limits<double>::infinity()}, kT0);
+         },
+         Refusal::Invalid},
+        {"layer gone",
+         [](DocumentSession& s) {
+             return drag_resize_layer(s, gesture_labels::kResize, {9, 0, {1, 1}, 2, Interp::Linear}, kT0);
+         },
+         Refusal::NoLayer},
+        {"a locked layer stops the whole move",
+         [](DocumentSession& s) {
+             return drag_move_layers(s, gesture_labels::kMove,
+                                     {{{1, Affine2{}}, {2, Affine2{}}}, 0, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Locked},
+        {"orbit of a layer that is no camera",
+         [](DocumentSession& s) {
+             return drag_orbit_camera(s, gesture_labels::kOrbitCamera, {1, 0, 1, 0, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"mask index past the masks",
+         [](DocumentSession& s) {
+             return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 0, 1, 0, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"point index past the mask's points",
+         [](DocumentSession& s) {
+             return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 0, 0, 3, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"puppet drag on an effect that is no puppet",
+         [](DocumentSession& s) {
+             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 1, 0, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"puppet drag by a non-finite vector",
+         [nan](DocumentSession& s) {
+             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 0, 0, {nan, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"shape point on a text layer",
+         [](DocumentSession& s) {
+             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{0, 0}, 8, 0, 0, {1, 1}, Interp::Linear},
+                                     kT0);
+         },
+         Refusal::NotShape},
+        {"shape point on a path naming a fill",
+         [](DocumentSession& s) {
+             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{1}, 7, 0, 0, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"shape point with an empty item path",
+         [](DocumentSession& s) {
+             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{}, 7, 0, 0, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"non-finite time change, before the layer lookups",
+         [nan](DocumentSession& s) {
+             return drag_move_layers_in_time(s, gesture_labels::kMoveLayer, {{9}, nan}, kT0);
+         },
+         Refusal::Invalid},
+        {"keys in time on a path read as the wrong kind",
+         [](DocumentSession& s) {
+             const SelectedKey key{"/transform/position", 1, 0};
+             return drag_move_keys_in_time(s, gesture_labels::kMoveKeyframes, {{{key, animation::Kind::Number}}, 1},
+                                           kT0);
+         },
+         Refusal::Nothing},
+        {"keys in time where a later property's layer is locked",
+         [](DocumentSession& s) {
+             const SelectedKey moved{"/transform/position", 1, 0};
+             const SelectedKey locked{"/transform/position", 2, 0};
+             return drag_move_keys_in_time(s, gesture_labels::kMoveKeyframes,
+                                           {{{moved, animation::Kind::Vec3}, {locked, animation::Kind::Vec3}}, 1}, kT0);
+         },
+         Refusal::Locked},
+        {"expression on a path that is no property",
+         [](DocumentSession& s) {
+             return commit_expression_edit(s, gesture_labels::kExpression, SetExpression{"1"}, "/transform/nothing", 1,
+                                           animation::Kind::Number, kT0);
+         },
+         Refusal::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentSession s = opened();
+        const auto before = current_state(s);
+        const CommitResult r = c.run(s);
+        ASSERT_FALSE(r.has_value());
+        EXPECT_EQ(r.error(), animation::refusal_text(c.want));
+        EXPECT_EQ(s.history.steps.size(), 1u);
+        EXPECT_EQ(current_state(s), before);
+    }
+}
+
+TEST(GesturesEdit, ADragOfSeveralEventsIsOneUndoStep) {
+    DocumentSession s = opened();
+    const auto move = [&s](Vec2 delta, EditClock::time_point at, std::string_view label) {
+        return drag_move_layers(s, label, {{{4, Affine2{}}}, 0, delta, Interp::Linear}, at);
+    };
+    ASSERT_TRUE(move({1, 0}, kT0, gesture_labels::kMove).has_value());
+    ASSERT_TRUE(move({1, 0}, kT0 + 300ms, "Other").has_value());
+    ASSERT_TRUE(move({0, 2}, kT0 + 600ms, "Other").has_value());
+    ASSERT_EQ(s.history.steps.size(), 2u);
+    EXPECT_EQ(s.history.steps[1].label.text(), gesture_labels::kMove);
+    expect_near(position(s, 4, 0), {2, 2, 0});
+
+    // An event that changes nothing makes no step and needs no refresh.
+    const CommitResult still = move({0, 0}, kT0 + 700ms, gesture_labels::kMove);
+    ASSERT_TRUE(still.has_value());
+    EXPECT_FALSE(*still);
+
+    // A pause of 0.6 s or more starts a new step.
+    ASSERT_TRUE(move({1, 0}, kT0 + 1400ms, gesture_labels::kMove).has_value());
+    EXPECT_EQ(s.history.steps.size(), 3u);
+}
+
+TEST(GesturesEdit, OrbitKeepsRadiusAtLeastOneAndPitchWithinBounds) {
+    struct Case {
+        const char* name;
+        Vec3 from;
+        double pitch;
+        Vec3 want;
+    };
+    const double top = std::sin(kMaxOrbitPitch);
+    const double side = std::cos(kMaxOrbitPitch);
+    const Case cases[] = {
+        // D is (0, 0, 0) and atan2(0, −0) is π: the camera lands one unit past the point.
+        {"at the point of interest: radius 1", {0, 0, 0}, 0, {0, 0, 1}},
+        {"pitched far up stops at the bound", {0, 0, -100}, 10, {0, 100 * top, -100 * side}},
+        {"pitched far down stops at the bound", {0, 0, -100}, -10, {0, -100 * top, -100 * side}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::Project p = fixture();
+        model::mut(model::mut(p.comps, 0).layers, 4).transform.position.value = c.from;
+        DocumentSession s = new_document_session(std::make_shared<const model::Project>(std::move(p)));
+        const CommitResult r =
+            drag_orbit_camera(s, gesture_labels::kOrbitCamera, {5, 0, 0, c.pitch, Interp::Linear}, kT0);
+        ASSERT_TRUE(r.has_value()) << r.error();
+        expect_near(position(s, 5, 0), c.want);
+    }
+}
+
+}  // namespace
+}  // namespace document
