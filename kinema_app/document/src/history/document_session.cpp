@@ -21,9 +21,20 @@ std::uint64_t estimate_step_size(const model::Project& project) {
     return size;
 }
 
-DocumentSession new_document_session(std::shared_ptr<const model::Project> project) {
+bool is_unchanged(const DocumentSession& session) {
+    return session.saved_step == session.history.current ||
+           session.discarded_revision == session.content_revision;
+}
+
+DocumentSession new_document_session(std::shared_ptr<const model::Project> project,
+                                     std::optional<std::filesystem::path> path, std::string name,
+                                     SessionPackageData package_data) {
     DocumentSession session;
+    session.path = std::move(path);
+    session.name = std::move(name);
+    session.package_data = std::move(package_data);
     session.comp_in_view = default_comp_in_view(*project);
+    session.comp_tabs = {session.comp_in_view};
     session.history.estimate_size = [](const model::Project& p, const model::Project&) {
         return estimate_step_size(p);
     };

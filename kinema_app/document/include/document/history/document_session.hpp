@@ -1,34 +1,76 @@
 #pragma once
-// One open document: the project state under undo and what is selected and shown. The
-// fields here are those the history and the commits read and change.
+// One open document: the project state under undo, the file it belongs to, what is
+// selected and shown, and the bookkeeping that tells saving and the autosave journal
+// whether it holds unsaved work.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "document/history/history.hpp"
 #include "document/history/selection.hpp"
+#include "document/journal/journal.hpp"
+#include "document/sessions/session_package_data.hpp"
 #include "model/project.hpp"
 
 namespace document {
+
+// The session's template origin when no built-in template made the document.
+inline constexpr std::uint8_t kNoTemplateOrigin = 255;
 
 struct DocumentSession {
     // The step whose state equals the file on disk; the document is unchanged exactly
     // when this is `history.current`.
     std::optional<std::size_t> saved_step = 0;
     History history;
+    SessionPackageData package_data;
     Selection selection;  // the live selection
-    std::optional<EditClock::time_point> first_unjournaled_edit_at;
+    std::string name;  // display name: the file name with its extension
+    std::vector<std::uint64_t> missing_assets;  // linked files not found, in asset order
+    std::optional<std::filesystem::path> path;  // opened from or last saved to
+    std::optional<EditClock::time_point> first_unjournaled_edit_at;  // since the last journal or save
     std::optional<EditClock::time_point> last_edit_at;
+    std::optional<EditClock::time_point> last_journal_at;  // the latest journal write or save
+    EditClock::duration journal_delay = std::chrono::seconds(30);
+    EditClock::duration journal_quiet = std::chrono::seconds(1);
     std::uint64_t view_revision = 1;  // every change the views show: content or selection
     std::uint64_t content_revision = 1;  // content changes only
     std::uint64_t comp_in_view = 1;
+    // The content revision at which the user chose not to save; handled while unchanged.
+    std::optional<std::uint64_t> discarded_revision;
+    std::vector<std::uint64_t> comp_tabs;  // in opening order
+    std::optional<Journal> journal;  // the open autosave journal
+    double timeline_start = 0.0;  // seconds at the timeline's left edge
+    double timeline_zoom = 120.0;  // pixels per second
+    float timeline_width = 900.0f;
+    float timeline_scroll = 0.0f;
+    bool timeline_fitted = false;
+    std::unordered_set<std::string> unfolded_rows;
+    double playhead = 0.0;  // seconds in the composition in view
+    std::uint64_t pending_imports = 0;
+    std::uint32_t session_number = 0;  // names the journal and the recovery note
+    bool journal_in_flight = false;
+    bool kept_safe = false;  // the current state is held in a journal
+    bool hide_shy = false;
+    std::uint8_t template_origin = kNoTemplateOrigin;
 };
+
+// The document holds no unsaved work: saved at its current step, or its changes discarded.
+bool is_unchanged(const DocumentSession& session);
+
 
 // One step "Opened" holding `project`, with the budgets, no spill store and the size
 // estimate `estimate_step_size`; the composition in view is `default_comp_in_view`.
-DocumentSession new_document_session(std::shared_ptr<const model::Project> project);
+// `path`, `name` and `package_data` are the caller's; every other field is initial.
+DocumentSession new_document_session(std::shared_ptr<const model::Project> project,
+                                     std::optional<std::filesystem::path> path = std::nullopt, std::string name = {},
+                                     SessionPackageData package_data = {});
 
 // 4096 bytes, 2000 for every layer of every composition, and an eighth of the bytes of
 // every embedded file.

@@ -1,0 +1,32 @@
+#pragma once
+// The editor's open documents: an ordered list of sessions and the current one. A session
+// is addressed by its index here and, across asynchronous work, by its session number
+// (indices shift when a document closes). Main thread only.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "document/history/document_session.hpp"
+
+namespace document {
+
+struct Documents {
+    std::vector<DocumentSession> sessions;
+    std::optional<std::size_t> current;
+    std::uint32_t next_session_number = 1;  // only increases
+    std::optional<EditClock::time_point> playback_started;  // none when stopped
+    std::vector<std::filesystem::path> recent_files;  // newest first
+};
+
+// The session with that number, or null when it was closed.
+DocumentSession* find_session(Documents& documents, std::uint32_t session_number);
+const DocumentSession* find_session(const Documents& documents, std::uint32_t session_number);
+// Its index, or none.
+std::optional<std::size_t> session_index(const Documents& documents, std::uint32_t session_number);
+DocumentSession* current_session(Documents& documents);
+const DocumentSession* current_session(const Documents& documents);
+
+}  // namespace document
