@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,14 @@ TEST(ApplyAnimationPreset, Refusals) {
 
     model::Layer huge = text_layer();
     EXPECT_EQ(apply_animation_preset(huge, AP::Wiggle, PresetMovement::Smooth, 2, 1, kWidth, 1e12), Refusal::Invalid);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (const auto& [at, length] : {std::pair{nan, 1.0}, {inf, 1.0}, {-inf, 1.0}, {2.0, nan}}) {
+        model::Layer unwindowed = text_layer();
+        EXPECT_EQ(apply_animation_preset(unwindowed, AP::FadeIn, PresetMovement::Smooth, at, length, kWidth, kHeight),
+                  Refusal::Invalid);
+        EXPECT_EQ(unwindowed, text_layer());
+    }
 
     model::Layer any = text_layer();
     EXPECT_EQ(apply_animation_preset(any, static_cast<AP>(20), PresetMovement::Smooth, 2, 1, kWidth, kHeight),
