@@ -21,6 +21,8 @@
 
 namespace document {
 
+class JournalWriteTicket;
+
 // The session's template origin when no built-in template made the document.
 inline constexpr std::uint8_t kNoTemplateOrigin = 255;
 
@@ -56,6 +58,7 @@ struct DocumentSession {
     std::uint64_t pending_imports = 0;
     std::uint32_t session_number = 0;  // names the journal and the recovery note
     bool journal_in_flight = false;
+    std::shared_ptr<JournalWriteTicket> journal_write;  // while `journal_in_flight`
     bool kept_safe = false;  // the current state is held in a journal
     bool hide_shy = false;
     std::uint8_t template_origin = kNoTemplateOrigin;

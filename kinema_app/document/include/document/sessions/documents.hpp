@@ -19,6 +19,7 @@ struct Documents {
     std::uint32_t next_session_number = 1;  // only increases
     std::optional<EditClock::time_point> playback_started;  // none when stopped
     std::vector<std::filesystem::path> recent_files;  // newest first
+    bool unsaved_work_kept = false;  // the quit has kept it
 };
 
 // The session with that number, or null when it was closed.
