@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -13,12 +15,26 @@
 
 namespace document {
 
+// A one-shot callback that runs when an operation ends the way its caller wanted (the
+// document saved, or the user chose not to save it); dropped without running otherwise.
+using Continuation = std::function<void()>;
+
+// A save asked for while another save of the same document runs.
+struct SaveRequest {
+    std::filesystem::path path;
+    Continuation then;
+};
+
 struct Documents {
     std::vector<DocumentSession> sessions;
     std::optional<std::size_t> current;
     std::uint32_t next_session_number = 1;  // only increases
     std::optional<EditClock::time_point> playback_started;  // none when stopped
     std::vector<std::filesystem::path> recent_files;  // newest first
+    // The saves of one document run one at a time: while one runs, its session number is
+    // here with the latest request that waits for it (an earlier waiting one is dropped),
+    // so an older save never lands after a newer one.
+    std::map<std::uint32_t, std::optional<SaveRequest>> saves;
 };
 
 // The session with that number, or null when it was closed.
