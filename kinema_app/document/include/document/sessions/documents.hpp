@@ -6,12 +6,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "document/history/document_session.hpp"
 
 namespace document {
+
+// A one-shot callback that runs when an operation ends the way its caller wanted (the
+// document saved, or the user chose not to save it); dropped without running otherwise.
+using Continuation = std::function<void()>;
+
+// A save asked for while another save of the same document runs.
+struct SaveRequest {
+    std::filesystem::path path;
+    Continuation then;
+};
 
 struct Documents {
     std::vector<DocumentSession> sessions;
@@ -20,6 +32,10 @@ struct Documents {
     std::optional<EditClock::time_point> playback_started;  // none when stopped
     std::vector<std::filesystem::path> recent_files;  // newest first
     bool unsaved_work_kept = false;  // the quit has kept it
+    // The saves of one document run one at a time: while one runs, its session number is
+    // here with the latest request that waits for it (an earlier waiting one is dropped),
+    // so an older save never lands after a newer one.
+    std::map<std::uint32_t, std::optional<SaveRequest>> saves;
 };
 
 // The session with that number, or null when it was closed.

@@ -1,0 +1,19 @@
+#include "sessions/file_extension.hpp"
+
+#include <algorithm>
+
+#include "platform/ascii.hpp"
+
+namespace document {
+
+std::string lower_extension(const std::filesystem::path& path) {
+    const std::string name = path.filename().native();
+    if (name.empty() || name == "." || name == "..") return {};
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return {};
+    std::string extension = name.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(), platform::ascii_lower);
+    return extension;
+}
+
+}  // namespace document

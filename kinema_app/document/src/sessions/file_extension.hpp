@@ -1,0 +1,17 @@
+#pragma once
+// The kind of a file as its name tells it.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace document {
+
+inline constexpr std::string_view kPackageExtension = "bkinema";
+
+// The text after the last "." of the path's file name, in ASCII lower case; empty when the
+// last component is no ordinary file name ("..", a root) or its only "." is its first
+// character.
+std::string lower_extension(const std::filesystem::path& path);
+
+}  // namespace document

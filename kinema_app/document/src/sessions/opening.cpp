@@ -1,0 +1,120 @@
+#include "document/sessions/opening.hpp"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "document/comp_builder.hpp"
+#include "document/open_error.hpp"
+#include "document/package_reader.hpp"
+#include "document/sessions/comp_presets.hpp"
+#include "document/sessions/session_list.hpp"
+#include "sessions/file_extension.hpp"
+#include "sessions/session_texts.hpp"
+#include "shell/recent_files.hpp"
+
+namespace document {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 26> kImportable{
+    "png", "jpg", "jpeg", "tif", "tiff", "gif", "bmp",  "tga", "webp", "heic", "heif", "psd",  "psb",
+    "mp4", "mov", "m4v",  "wav", "aif", "aiff", "mp3", "m4a", "ogg",  "flac", "opus", "json", "lottie",
+};
+
+// The path with links and "." and ".." resolved where the system can, else as given.
+fs::path canonical_or_given(const fs::path& path) {
+    std::error_code error;
+    fs::path canonical = fs::weakly_canonical(path, error);
+    return error ? path : canonical;
+}
+
+std::optional<std::size_t> open_at(const Documents& documents, const fs::path& path) {
+    const fs::path wanted = canonical_or_given(path);
+    const auto& sessions = documents.sessions;
+    const auto it = std::find_if(sessions.begin(), sessions.end(), [&](const DocumentSession& s) {
+        return s.path && canonical_or_given(*s.path) == wanted;
+    });
+    if (it == sessions.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - sessions.begin());
+}
+
+void open_package(Documents& documents, DocumentHost& host, const fs::path& path) {
+    auto opened = read_project(path);
+    if (!opened) {
+        host.show_toast(open_error_message(opened.error()));
+        return;
+    }
+    add_recent_file(documents, host, path);
+    model::LoadedProject& loaded = opened->loaded;
+    SessionPackageData data{std::move(loaded.manifest), std::move(loaded.extra), std::move(opened->kept)};
+    DocumentSession session = new_document_session(std::make_shared<const model::Project>(std::move(loaded.project)),
+                                                   std::move(opened->path), std::move(opened->name), std::move(data));
+    add_document(documents, host, std::move(session), kNoTemplateOrigin);
+}
+
+}  // namespace
+
+bool is_package_path(const fs::path& path) { return lower_extension(path) == kPackageExtension; }
+
+bool is_importable_path(const fs::path& path) {
+    const std::string extension = lower_extension(path);
+    return std::find(kImportable.begin(), kImportable.end(), extension) != kImportable.end();
+}
+
+void open_path(Documents& documents, DocumentHost& host, const fs::path& path) {
+    if (const auto index = open_at(documents, path)) {
+        activate_document(documents, host, *index);
+    } else if (is_package_path(path)) {
+        open_package(documents, host, path);
+    } else if (is_importable_path(path)) {
+        if (!current_session(documents)) new_blank_document(documents, host);
+        import_files(documents, host, {path}, true);
+    } else {
+        host.show_toast(std::string(texts::kCannotOpenHere));
+    }
+}
+
+void import_files(Documents& documents, DocumentHost& host, std::vector<fs::path> paths, bool place_as_layers) {
+    DocumentSession* session = current_session(documents);
+    if (!session) return;
+    session->pending_imports += paths.size();
+    host.start_imports(session->session_number, std::move(paths), place_as_layers);
+}
+
+DocumentSession* finish_imports(Documents& documents, DocumentHost& host, std::uint32_t session_number,
+                                std::uint64_t count) {
+    const auto index = session_index(documents, session_number);
+    if (!index) return nullptr;
+    DocumentSession& session = documents.sessions[*index];
+    session.pending_imports -= std::min(session.pending_imports, count);
+    activate_document(documents, host, *index);
+    return &documents.sessions[*index];
+}
+
+void new_blank_document(Documents& documents, DocumentHost& host) {
+    const DocumentPreferences preferences = host.preferences();
+    const CompPreset& preset = comp_preset(preferences.comp_preset);
+    model::Project project;
+    project.main = add_composition(project, std::string(texts::kComposition1), preset.width, preset.height, 30, 1,
+                                   preferences.comp_seconds, model::Color{0, 0, 0, 1});
+    std::string name = std::string(texts::kUntitled) + "." + std::string(kPackageExtension);
+    DocumentSession session = new_document_session(std::make_shared<const model::Project>(std::move(project)),
+                                                   std::nullopt, std::move(name));
+    add_document(documents, host, std::move(session), kNoTemplateOrigin);
+}
+
+void add_recent_file(Documents& documents, DocumentHost& host, fs::path path) {
+    shell::recent::remember_recent_file(documents.recent_files, std::move(path), host.preferences().recent_limit);
+    if (const auto data_folder = host.data_folder()) {
+        // The list stays right in memory; the file catches up at the next change.
+        (void)shell::recent::save_recent_files(documents.recent_files, *data_folder);
+    }
+}
+
+}  // namespace document

@@ -1,0 +1,134 @@
+#include "document/sessions/saving.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "document/sessions/opening.hpp"
+#include "document/sessions/save_task.hpp"
+#include "document/sessions/session_document.hpp"
+#include "platform/temporary_folder.hpp"
+#include "platform/utf8.hpp"
+#include "sessions/file_extension.hpp"
+#include "sessions/session_texts.hpp"
+#include "shell/data_folder.hpp"
+#include "shell/recovery.hpp"
+
+namespace document {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path dialog_folder(const DocumentSession& session) {
+    if (session.path && session.path->has_parent_path()) return session.path->parent_path();
+    if (const auto home = shell::home_folder()) return *home / "Documents";
+    return platform::temporary_folder();
+}
+
+// The name up to its last "."; the whole name without one, or when its only "." leads.
+std::string stem_of(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string dialog_name(const DocumentSession& session) {
+    std::string stem = stem_of(session.name);
+    if (stem.empty()) stem = texts::kUntitled;
+    return stem + "." + std::string(kPackageExtension);
+}
+
+fs::path with_package_extension(fs::path path) {
+    if (lower_extension(path) != kPackageExtension) path.replace_extension(kPackageExtension);
+    return path;
+}
+
+struct SaveOutcome {
+    std::uint32_t session_number = 0;
+    fs::path path;
+    std::uint64_t noted_revision = 0;
+    tl::expected<void, std::string> result;
+};
+
+void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcome, Continuation then) {
+    DocumentSession* session = find_session(documents, outcome.session_number);
+    if (!session) return;
+    const std::string name = platform::utf8_lossy(outcome.path.filename().native());
+    session->path = outcome.path;
+    session->name = name;
+    if (session->content_revision == outcome.noted_revision) {
+        session->saved_step = session->history.current;
+        session->first_unjournaled_edit_at.reset();
+        session->last_journal_at = host.now();
+    }
+    ++session->view_revision;
+    if (is_unchanged(*session)) {
+        shell::recovery::remove_recovery_files(outcome.session_number);
+        session->journal.reset();
+        session->kept_safe = false;
+    }
+    add_recent_file(documents, host, std::move(outcome.path));
+    host.show_toast(fmt::format(fmt::runtime(texts::kSavedAs), name));
+    if (then) then();
+    host.notify();
+}
+
+// Back on the main thread: the save's effect on the document, then the save that waited.
+void save_completed(Documents& documents, DocumentHost& host, SaveOutcome outcome, Continuation then) {
+    std::optional<SaveRequest> waiting;
+    if (const auto running = documents.saves.find(outcome.session_number); running != documents.saves.end()) {
+        waiting = std::move(running->second);
+        documents.saves.erase(running);
+    }
+    const std::uint32_t number = outcome.session_number;
+    if (outcome.result) {
+        save_succeeded(documents, host, std::move(outcome), std::move(then));
+    } else {
+        host.show_toast(fmt::format(fmt::runtime(texts::kNotSaved), outcome.result.error()));
+    }
+    if (waiting) save_to_path(documents, host, number, std::move(waiting->path), std::move(waiting->then));
+}
+
+}  // namespace
+
+void save_document(Documents& documents, DocumentHost& host, std::uint32_t session_number, bool save_as,
+                   Continuation then) {
+    const DocumentSession* session = find_session(documents, session_number);
+    if (!session) return;
+    if (session->path && !save_as) {
+        save_to_path(documents, host, session_number, *session->path, std::move(then));
+        return;
+    }
+    host.ask_save_path(dialog_folder(*session), dialog_name(*session),
+                       [&documents, &host, session_number, then = std::move(then)](std::optional<fs::path> chosen) {
+                           if (!chosen) return;
+                           save_to_path(documents, host, session_number, with_package_extension(std::move(*chosen)),
+                                        then);
+                       });
+}
+
+void save_to_path(Documents& documents, DocumentHost& host, std::uint32_t session_number, fs::path path,
+                  Continuation then) {
+    const auto index = session_index(documents, session_number);
+    if (!index) return;
+    const auto [running, idle] = documents.saves.try_emplace(session_number);
+    if (!idle) {
+        running->second = SaveRequest{std::move(path), std::move(then)};
+        return;
+    }
+    const DocumentSession& session = documents.sessions[*index];
+    SaveJob job{session_document(session), path, std::nullopt, host.preferences().backup_on_save};
+    if (documents.current == *index) job.frame = host.viewer_frame();
+    SaveOutcome outcome{session_number, std::move(path), session.content_revision, {}};
+    host.run_in_background([&documents, &host, job = std::move(job), outcome = std::move(outcome),
+                            then = std::move(then)]() mutable -> std::function<void()> {
+        outcome.result = save_project_task(std::move(job));
+        return [&documents, &host, outcome = std::move(outcome), then = std::move(then)]() mutable {
+            save_completed(documents, host, std::move(outcome), std::move(then));
+        };
+    });
+}
+
+}  // namespace document

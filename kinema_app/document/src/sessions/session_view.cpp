@@ -1,0 +1,109 @@
+#include "document/sessions/session_view.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "document/history/live_selection.hpp"
+#include "document/sessions/session_time.hpp"
+#include "sessions/comp_in_view.hpp"
+
+namespace document {
+
+namespace {
+
+bool contains(const std::vector<std::uint64_t>& ids, std::uint64_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool is_template_field(const model::Layer& layer) {
+    if (!std::holds_alternative<model::TextLayer>(layer.content)) return false;
+    const auto& entries = layer.extra.entries;
+    const auto it = entries.find("template_field");
+    return it != entries.end() && it->second.is_string();
+}
+
+// The names of the template origins, by origin byte.
+constexpr std::array<std::string_view, 6> kOriginNames{"logo", "lower-third", "video-title", "social", "intro", "lottie"};
+
+}  // namespace
+
+void set_selection(Documents& documents, DocumentHost& host, Selection selection) {
+    DocumentSession* session = current_session(documents);
+    if (session) {
+        Selection pruned = prune_selection(std::move(selection), current_project(*session).comps, session->comp_in_view);
+        set_live_selection(*session, std::move(pruned));
+    }
+    host.close_popups();
+    if (const auto typed = host.text_editing_layer()) {
+        if (!session || !contains(session->selection.layers, *typed)) host.leave_text_editing();
+    }
+    host.notify();
+}
+
+Selection current_selection(const Documents& documents) {
+    const DocumentSession* session = current_session(documents);
+    return session ? clone_selection(session->selection) : Selection{};
+}
+
+std::vector<std::uint64_t> selected_layer_ids(const Documents& documents) {
+    const DocumentSession* session = current_session(documents);
+    return session ? session->selection.layers : std::vector<std::uint64_t>{};
+}
+
+const model::Project* current_project(const Documents& documents) {
+    const DocumentSession* session = current_session(documents);
+    return session ? &current_project(*session) : nullptr;
+}
+
+const model::Layer* focused_layer(const Documents& documents) {
+    const model::Composition* comp = comp_in_view(documents);
+    if (!comp) return nullptr;
+    const auto& ids = current_session(documents)->selection.layers;
+    if (ids.empty()) return nullptr;
+    const std::size_t l = model::position_of(comp->layers, ids.front());
+    return l == comp->layers.size() ? nullptr : &comp->layers[l];
+}
+
+void view_comp(Documents& documents, DocumentHost& host, std::uint64_t comp_id) {
+    stop_playback(documents, host);
+    DocumentSession* session = current_session(documents);
+    if (!session || session->comp_in_view == comp_id) return;
+    const model::Comps& comps = current_project(*session).comps;
+    if (model::position_of(comps, comp_id) == comps.size()) return;
+    session->comp_in_view = comp_id;
+    session->selection = {};
+    ++session->view_revision;
+    if (!contains(session->comp_tabs, comp_id)) session->comp_tabs.push_back(comp_id);
+    session->playhead = 0.0;
+    session->timeline_fitted = false;
+    host.clear_region_of_interest();
+    host.leave_text_editing();
+    host.clear_viewer_frame();
+    host.clear_view_state();
+    host.fit_viewer();
+    host.notify();
+}
+
+void select_template_field(Documents& documents, DocumentHost& host) {
+    const model::Composition* comp = comp_in_view(documents);
+    if (!comp) return;
+    const auto& layers = comp->layers;
+    std::size_t l = layers.size();
+    while (l > 0 && !is_template_field(layers[l - 1])) --l;
+    if (l == 0) return;
+    Selection alone;
+    alone.layers = {layers[l - 1].id};
+    set_selection(documents, host, std::move(alone));
+    host.drop_reveal_request();
+}
+
+void advance_tour(Documents& documents, DocumentHost& host, std::string_view step) {
+    const DocumentSession* session = current_session(documents);
+    if (!session || session->template_origin >= kOriginNames.size()) return;
+    const std::string tour = "kinema-" + std::string(kOriginNames[session->template_origin]);
+    host.advance_running_tour(tour, step);
+}
+
+}  // namespace document

@@ -1,0 +1,176 @@
+#include "document/sessions/saving.hpp"
+
+#include <filesystem>
+#include <memory>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "document/backup.hpp"
+#include "document/package_reader.hpp"
+#include "platform/private_folder.hpp"
+#include "sessions_fixtures.hpp"
+#include "shell/data_folder.hpp"
+
+namespace document::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+class Saving : public SessionsFixture {
+protected:
+    void SetUp() override { add("Untitled.bkinema"); }
+
+    std::uint32_t number(std::size_t index) { return session(index).session_number; }
+
+    // The name of the first composition of the package at `path`.
+    static std::string saved_comp_name(const fs::path& path) {
+        auto opened = read_project(path);
+        EXPECT_TRUE(opened.has_value());
+        return opened ? opened->loaded.project.comps[0].name : "";
+    }
+
+    const platform::PrivateFolder folder_ = platform::PrivateFolder::create("sessions-save").value();
+};
+
+TEST_F(Saving, ANewDocumentIsSuggestedInDocumentsAndGetsThePackageExtension) {
+    int ran = 0;
+    save_document(documents, host, number(0), false, [&] { ++ran; });
+    ASSERT_EQ(host.save_dialogs.size(), 1u);
+    EXPECT_EQ(host.save_dialogs[0].folder, shell::home_folder().value() / "Documents");
+    EXPECT_EQ(host.save_dialogs[0].name, "Untitled.bkinema");
+
+    host.save_dialogs[0].chosen(folder_ / "Clip.mov");
+    session(0).kept_safe = true;
+    host.drain();
+    const fs::path saved = folder_ / "Clip.bkinema";
+    EXPECT_TRUE(fs::is_regular_file(saved));
+    EXPECT_FALSE(fs::exists(folder_ / "Clip.mov"));
+    EXPECT_EQ(session(0).path, saved);
+    EXPECT_EQ(session(0).name, "Clip.bkinema");
+    EXPECT_TRUE(is_unchanged(session(0)));
+    EXPECT_FALSE(session(0).kept_safe);
+    EXPECT_EQ(ran, 1);
+    EXPECT_THAT(host.toasts, ElementsAre("Saved as Clip.bkinema."));
+    EXPECT_THAT(documents.recent_files, ElementsAre(fs::canonical(saved)));
+}
+
+TEST_F(Saving, TheDialogStartsBesideTheFileWithTheStemOfTheName) {
+    const std::pair<const char*, const char*> names[] = {
+        {"Intro.bkinema", "Intro.bkinema"}, {"clip.tar.mov", "clip.tar.bkinema"},
+        {".hidden", ".hidden.bkinema"},     {"", "Untitled.bkinema"},
+    };
+    for (const auto& [name, suggested] : names) {
+        session(0).name = name;
+        session(0).path = "/projects/x/Intro.bkinema";
+        host.save_dialogs.clear();
+        save_document(documents, host, number(0), true, {});
+        ASSERT_EQ(host.save_dialogs.size(), 1u);
+        EXPECT_EQ(host.save_dialogs[0].folder, fs::path("/projects/x"));
+        EXPECT_EQ(host.save_dialogs[0].name, suggested) << name;
+    }
+}
+
+TEST_F(Saving, ACancelledDialogOrAGoneDocumentSavesNothing) {
+    save_document(documents, host, number(0), false, {});
+    host.save_dialogs[0].chosen(std::nullopt);
+    save_document(documents, host, 99, false, {});
+    save_to_path(documents, host, 99, folder_ / "x.bkinema", {});
+    EXPECT_THAT(host.background, IsEmpty());
+    EXPECT_EQ(host.save_dialogs.size(), 1u);
+}
+
+TEST_F(Saving, AnEditDuringTheSaveKeepsTheDocumentModified) {
+    const fs::path path = folder_ / "a.bkinema";
+    rename_comp(session(0), "Before", host.clock);
+    save_to_path(documents, host, number(0), path, {});
+    rename_comp(session(0), "During", host.clock);
+    session(0).kept_safe = true;  // a journal holds the edit
+    host.drain();
+    EXPECT_EQ(session(0).path, path);
+    EXPECT_FALSE(is_unchanged(session(0)));
+    EXPECT_TRUE(session(0).kept_safe);
+    EXPECT_EQ(saved_comp_name(path), "Before");
+}
+
+TEST_F(Saving, SavesOfOneDocumentLandInOrderAndTheLatestWaitingOneWins) {
+    const fs::path path = folder_ / "a.bkinema";
+    std::vector<int> ran;
+    rename_comp(session(0), "First", host.clock);
+    save_to_path(documents, host, number(0), path, [&] { ran.push_back(1); });
+    rename_comp(session(0), "Second", host.clock);
+    save_to_path(documents, host, number(0), path, [&] { ran.push_back(2); });
+    rename_comp(session(0), "Third", host.clock);
+    save_to_path(documents, host, number(0), path, [&] { ran.push_back(3); });
+    EXPECT_EQ(host.background.size(), 1u);  // the others wait
+
+    ASSERT_TRUE(host.run_next());
+    EXPECT_EQ(saved_comp_name(path), "First");
+    EXPECT_FALSE(is_unchanged(session(0)));
+    EXPECT_EQ(host.background.size(), 1u);  // the latest request started
+    host.drain();
+    EXPECT_EQ(saved_comp_name(path), "Third");
+    EXPECT_TRUE(is_unchanged(session(0)));
+    EXPECT_THAT(ran, ElementsAre(1, 3));
+    EXPECT_THAT(host.toasts, ElementsAre("Saved as a.bkinema.", "Saved as a.bkinema."));
+}
+
+TEST_F(Saving, AFailedSaveIsToldAndLeavesTheDocumentAsItWas) {
+    rename_comp(session(0), "Edited", host.clock);
+    bool ran = false;
+    save_to_path(documents, host, number(0), folder_ / "missing" / "a.bkinema", [&] { ran = true; });
+    host.drain();
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(session(0).path);
+    EXPECT_FALSE(is_unchanged(session(0)));
+    ASSERT_EQ(host.toasts.size(), 1u);
+    EXPECT_THAT(host.toasts[0], StartsWith("The project could not be saved ("));
+    EXPECT_TRUE(documents.saves.empty());
+}
+
+TEST_F(Saving, UndoBackToTheSavedStepIsUnchangedAndANewBranchIsNot) {
+    const fs::path path = folder_ / "a.bkinema";
+    rename_comp(session(0), "Saved", host.clock);
+    save_to_path(documents, host, number(0), path, {});
+    host.drain();
+    rename_comp(session(0), "After", host.clock);
+    ASSERT_TRUE(undo_redo(session(0), true, host.clock, false));
+    EXPECT_TRUE(is_unchanged(session(0)));
+
+    ASSERT_TRUE(undo_redo(session(0), true, host.clock, false));
+    rename_comp(session(0), "Branch", host.clock);
+    EXPECT_EQ(session(0).history.current, 1u);  // the saved step's index, another state
+    EXPECT_FALSE(is_unchanged(session(0)));
+}
+
+TEST_F(Saving, OnlyTheCurrentDocumentGetsTheViewerFrameAsThumbnail) {
+    add("b.bkinema");  // current
+    host.frame = ViewerPicture{4, 4, std::make_shared<const std::vector<std::uint8_t>>(64, 200)};
+    save_to_path(documents, host, number(0), folder_ / "a.bkinema", {});
+    save_to_path(documents, host, number(1), folder_ / "b.bkinema", {});
+    host.drain();
+    auto background_thumbnail = read_package_thumbnail(folder_ / "a.bkinema", kPackageLimits);
+    auto current_thumbnail = read_package_thumbnail(folder_ / "b.bkinema", kPackageLimits);
+    ASSERT_TRUE(background_thumbnail && current_thumbnail);
+    EXPECT_FALSE(*background_thumbnail);
+    EXPECT_TRUE(*current_thumbnail);
+}
+
+TEST_F(Saving, TheBackupPreferenceKeepsThePreviousFile) {
+    const fs::path path = folder_ / "a.bkinema";
+    host.prefs.backup_on_save = true;
+    rename_comp(session(0), "Old", host.clock);
+    save_to_path(documents, host, number(0), path, {});
+    host.drain();
+    rename_comp(session(0), "New", host.clock);
+    save_to_path(documents, host, number(0), path, {});
+    host.drain();
+    EXPECT_EQ(saved_comp_name(backup_path(path)), "Old");
+    EXPECT_EQ(saved_comp_name(path), "New");
+}
+
+}  // namespace
+}  // namespace document::testing
