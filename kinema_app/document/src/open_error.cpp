@@ -49,6 +49,17 @@ OpenError project_error_kind(const PackageError& error) {
                       error.variant());
 }
 
+std::string open_error_name(const OpenError& error) {
+    switch (error.kind) {
+        case Kind::Damaged: return "Damaged";
+        case Kind::Newer: return "Newer";
+        case Kind::OtherApp: return "OtherApp";
+        case Kind::TooLarge: return "TooLarge";
+        case Kind::Unreadable: return fmt::format("Unreadable({})", platform::json::debug_quoted(error.text));
+    }
+    return "Damaged";
+}
+
 std::string open_error_message(const OpenError& error) {
     switch (error.kind) {
         case Kind::Damaged: return std::string(kDamagedText);

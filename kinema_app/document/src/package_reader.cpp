@@ -66,14 +66,10 @@ PackageContents kept_facts(CheckedPackage&& checked) {
 }
 
 Opened open_checked(CheckedPackage checked, const fs::path& path) {
-    model::UnpackedProject source;
-    source.manifest.json = manifest_value(checked.manifest);
-    source.document = std::move(checked.document);
-    for (const auto& [id, chunk] : checked.chunks) source.chunks.emplace(id, chunk.bytes);
-    auto loaded = model::read_project_container(source);
-    if (!loaded) return tl::unexpected(not_holding_together(loaded.error()));
-    resolve_asset_paths(loaded->project, path.parent_path());
-    return OpenedProject{std::move(*loaded), kept_facts(std::move(checked)), path, document_name(path)};
+    auto read = read_checked_project(std::move(checked));
+    if (!read) return tl::unexpected(std::move(read.error()));
+    resolve_asset_paths(read->loaded.project, path.parent_path());
+    return OpenedProject{std::move(read->loaded), std::move(read->kept), path, document_name(path)};
 }
 
 Opened open_archive(const zip::ZipResult<zip::ZipReader>& archive, const fs::path& path) {
@@ -93,6 +89,16 @@ Opened unless_memory_refused(Read read) {
 }
 
 }  // namespace
+
+tl::expected<CheckedProject, OpenError> read_checked_project(CheckedPackage checked) {
+    model::UnpackedProject source;
+    source.manifest.json = manifest_value(checked.manifest);
+    source.document = std::move(checked.document);
+    for (const auto& [id, chunk] : checked.chunks) source.chunks.emplace(id, chunk.bytes);
+    auto loaded = model::read_project_container(source);
+    if (!loaded) return tl::unexpected(not_holding_together(loaded.error()));
+    return CheckedProject{std::move(*loaded), kept_facts(std::move(checked))};
+}
 
 Opened read_project(const fs::path& path) {
     return unless_memory_refused([&]() -> Opened {

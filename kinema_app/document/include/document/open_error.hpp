@@ -22,6 +22,10 @@ struct OpenError {
 // logged at info level as "a project was refused: {}" with the error's text.
 OpenError project_error_kind(const PackageError& error);
 
+// The kind as a log line names it: "Damaged", "Newer", "OtherApp", "TooLarge", or
+// "Unreadable" with its text quoted in parentheses: Unreadable("No such file or directory").
+std::string open_error_name(const OpenError& error);
+
 // The text shown to the user.
 std::string open_error_message(const OpenError& error);
 

@@ -35,6 +35,18 @@ struct OpenedProject {
     std::string name;
 };
 
+// The project of a package (or journal) whose checks passed, and what its next save writes
+// back besides the project (see `OpenedProject::kept`).
+struct CheckedProject {
+    model::LoadedProject loaded;
+    PackageContents kept;
+};
+
+// Reads the project from the checked document and chunks. A project that does not hold
+// together is logged at info level as "a project does not hold together: {}" and is too
+// large when it breaks a project limit, damaged otherwise. Asset paths stay as stored.
+[[nodiscard]] tl::expected<CheckedProject, OpenError> read_checked_project(CheckedPackage checked);
+
 // Reads the package at `path`. Relative asset paths are taken from the package's folder.
 // A package error is logged and shown as `project_error_kind` says; a project that does
 // not hold together is logged at info level as "a project does not hold together: {}" and
