@@ -40,7 +40,7 @@ public:
     void notify() override { ++notified; }
     void playback_ended() override { ++playbacks_ended; }
     void drop_canvas_gesture() override {}
-    bool drag_in_progress() const override { return false; }
+    bool drag_in_progress() const override { return dragging; }
     std::optional<std::uint64_t> text_editing_layer() const override { return typing; }
     void leave_text_editing() override { typing.reset(); }
     void clear_viewer_frame() override { frame.reset(); }
@@ -104,6 +104,7 @@ public:
     std::size_t playbacks_ended = 0;
     std::size_t start_screens = 0;
     std::optional<std::uint64_t> typing;
+    bool dragging = false;
     std::optional<ViewerPicture> frame;
     std::vector<std::pair<std::string, std::string>> tour_steps;
     std::vector<std::string> toasts;

@@ -11,6 +11,7 @@
 #include "animation/key_value_services.hpp"
 #include "document/gestures/world_transform.hpp"
 #include "document/history/edit_history.hpp"
+#include "document/log_target.hpp"
 #include "editable_layer.hpp"
 #include "loggable.hpp"
 #include "model/copy.hpp"
@@ -24,7 +25,6 @@ using animation::Vec2;
 
 namespace {
 
-constexpr std::string_view kEditorLogTarget = "kinema_app::editor";
 
 using CornerTracks = std::array<animation::Animated<Vec2>, 4>;
 

@@ -8,7 +8,8 @@
 #include <system_error>
 #include <utility>
 
-#include "document/journal/journal_files.hpp"
+#include "document/journal/journal_writer.hpp"
+#include "document/log_target.hpp"
 #include "document/sessions/journal_write_ticket.hpp"
 #include "document/sessions/session_document.hpp"
 #include "platform/log.hpp"
@@ -19,22 +20,19 @@ namespace document {
 
 namespace {
 
-constexpr std::string_view kEditorTarget = "kinema_app::editor";
-
 shell::recovery::Info recovery_info(const DocumentSession& session, const DocumentHost& host) {
     return {.name = session.name, .original = session.path, .saved_at = std::max<std::int64_t>(host.wall_seconds(), 0)};
 }
 
 void log_write_failure(const PackageError& error) {
-    platform::log::write(platform::log::Level::Warn, kEditorTarget,
+    platform::log::write(platform::log::Level::Warn, kEditorLogTarget,
                          "the autosave journal could not be written: " + error.display());
 }
 
 std::optional<Journal> open_journal(std::optional<Journal>& held, std::uint32_t session_number) {
     if (held) return std::exchange(held, std::nullopt);
     const shell::SessionFolder* folder = shell::session_folder();
-    if (!folder) return std::nullopt;
-    return find_journal(folder->path, session_number);
+    return find_journal(folder ? &folder->path : nullptr, session_number);
 }
 
 // Time since `then`; a clock that went back counts as no time.
@@ -169,7 +167,7 @@ AutosaveOutcome keep_unsaved_work_on_quit(Documents* documents, DocumentHost* ho
         failed |= outcome == AutosaveOutcome::Failed;
     }
     if (failed) {
-        platform::log::write(platform::log::Level::Error, kEditorTarget, "unsaved work could not be kept for recovery");
+        platform::log::write(platform::log::Level::Error, kEditorLogTarget, "unsaved work could not be kept for recovery");
         return AutosaveOutcome::Failed;
     }
     if (written) return AutosaveOutcome::Written;

@@ -5,14 +5,14 @@
 
 #include "document/journal/journal_reader.hpp"
 #include "document/sessions/autosave.hpp"
-#include "document/sessions/session_ops.hpp"
-#include "document/sessions/session_texts.hpp"
+#include "document/sessions/session_list.hpp"
+#include "sessions/session_texts.hpp"
 #include "shell/placeholder.hpp"
 
 namespace document {
 
 void read_journal(Documents& documents, DocumentHost& host, const shell::recovery::RecoveryEntry& entry) {
-    auto opened = read_journal_state(entry.companion);
+    auto opened = read_journal_project(entry.companion);
     if (!opened) {
         host.show_toast(open_error_message(opened.error()));
         return;
@@ -28,8 +28,9 @@ void read_journal(Documents& documents, DocumentHost& host, const shell::recover
     session.saved_step.reset();
     session.first_unjournaled_edit_at = now;
     session.last_edit_at = now;
-    const std::size_t index = add_document(documents, host, std::move(session), kNoTemplateOrigin);
-    if (autosave_document(documents, host, index) == AutosaveOutcome::Written) shell::recovery::discard_recovery(entry);
+    const auto index = session_index(documents, add_document(documents, host, std::move(session), kNoTemplateOrigin));
+    if (index && autosave_document(documents, host, *index) == AutosaveOutcome::Written)
+        shell::recovery::discard_recovery(entry);
 }
 
 }  // namespace document

@@ -115,7 +115,15 @@ void save_to_path(Documents& documents, DocumentHost& host, std::uint32_t sessio
     if (!index) return;
     const auto [running, idle] = documents.saves.try_emplace(session_number);
     if (!idle) {
-        running->second = SaveRequest{std::move(path), std::move(then)};
+        // The latest request wins; what waited on an earlier one runs after it succeeds.
+        std::optional<SaveRequest>& waiting = running->second;
+        if (waiting && waiting->then) {
+            then = [earlier = std::move(waiting->then), later = std::move(then)] {
+                earlier();
+                if (later) later();
+            };
+        }
+        waiting = SaveRequest{std::move(path), std::move(then)};
         return;
     }
     const DocumentSession& session = documents.sessions[*index];

@@ -6,8 +6,9 @@
 #include <utility>
 
 #include "document/history/edit_history.hpp"
-#include "model/edit_access.hpp"
+#include "document/sessions/autosave.hpp"
 #include "document/sessions/session_time.hpp"
+#include "model/edit_access.hpp"
 #include "sessions/session_texts.hpp"
 #include "shell/recovery.hpp"
 
@@ -72,6 +73,7 @@ std::uint32_t add_document(Documents& documents, DocumentHost& host, DocumentSes
     documents.sessions.push_back(std::move(session));
     documents.current = documents.sessions.size() - 1;
     reset_document_view(documents, host);
+    if (!is_unchanged(documents.sessions.back())) autosave_document(documents, host, *documents.current);
     return number;
 }
 

@@ -16,5 +16,6 @@ inline constexpr std::string_view kDontSave = "Don't save";
 inline constexpr std::string_view kCancel = "Cancel";
 inline constexpr std::string_view kSavedAs = "Saved as {}.";
 inline constexpr std::string_view kNotSaved = "The project could not be saved ({}).";
+inline constexpr std::string_view kRecoveredName = "{name} (recovered)";
 
 }  // namespace document::texts

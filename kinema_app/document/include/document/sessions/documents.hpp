@@ -32,9 +32,9 @@ struct Documents {
     std::optional<EditClock::time_point> playback_started;  // none when stopped
     std::vector<std::filesystem::path> recent_files;  // newest first
     bool unsaved_work_kept = false;  // the quit has kept it
-    // The saves of one document run one at a time: while one runs, its session number is
-    // here with the latest request that waits for it (an earlier waiting one is dropped),
-    // so an older save never lands after a newer one.
+    // The saves of one document run one at a time, so an older save never lands after a
+    // newer one: while one runs, its session number is here with the latest request that
+    // waits for it, which takes over the continuation of an earlier waiting one.
     std::map<std::uint32_t, std::optional<SaveRequest>> saves;
 };
 
