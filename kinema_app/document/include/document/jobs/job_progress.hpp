@@ -1,0 +1,59 @@
+#pragma once
+// What a running export shares with the editor and its views: its progress, its outcome
+// and the request to cancel it. The worker writes the counters and the outcome and reads
+// the cancel flag; any thread may read the rest.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/jobs/export_job.hpp"
+
+namespace document {
+
+class JobProgress {
+public:
+    JobProgress(std::uint64_t id, std::string name) : id_(id), name_(std::move(name)) {}
+
+    std::uint64_t id() const { return id_; }
+    const std::string& name() const { return name_; }
+
+    // The worker's own measure of how far it got.
+    std::atomic<std::uint64_t> done{0};
+    std::atomic<std::uint64_t> total{0};
+
+    void request_cancel() { cancel_.store(true, std::memory_order_relaxed); }
+    bool cancel_requested() const { return cancel_.load(std::memory_order_relaxed); }
+
+    // None until the job ended.
+    std::optional<JobOutcome> outcome() const;
+    void set_outcome(JobOutcome outcome);
+
+private:
+    const std::uint64_t id_;
+    const std::string name_;
+    std::atomic<bool> cancel_{false};
+    mutable std::mutex mutex_;
+    std::optional<JobOutcome> outcome_;
+};
+
+// The progress records of every started job, in start order. The lock is held only for
+// a moment: to add a record or to look one up.
+class ProgressRegistry {
+public:
+    // A new record with the next id (the first is 1).
+    std::shared_ptr<JobProgress> add(std::string name);
+    // The record with that id, or null.
+    std::shared_ptr<JobProgress> find(std::uint64_t id) const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::shared_ptr<JobProgress>> records_;
+    std::uint64_t counter_ = 0;
+};
+
+}  // namespace document

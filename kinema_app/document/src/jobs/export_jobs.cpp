@@ -1,0 +1,137 @@
+#include "document/jobs/export_jobs.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "jobs/job_channel.hpp"
+#include "jobs/job_texts.hpp"
+#include "jobs/job_wake.hpp"
+#include "platform/log.hpp"
+#include "platform/utf8.hpp"
+#include "shell/placeholder.hpp"
+
+namespace document {
+
+namespace {
+
+// The output file's name as text; empty when the path ends in no name.
+std::string output_name(const std::filesystem::path& output) {
+    const std::filesystem::path name = output.filename();
+    if (name == "." || name == "..") return {};
+    return platform::utf8_lossy(name.native());
+}
+
+std::optional<std::filesystem::path> folder_of(const std::optional<std::filesystem::path>& path) {
+    if (!path || !path->has_parent_path()) return std::nullopt;
+    return path->parent_path();
+}
+
+void log_line(platform::log::Level level, const std::string& message) {
+    if (platform::log::enabled(level, job_texts::kLogTarget)) {
+        platform::log::write(level, job_texts::kLogTarget, message);
+    }
+}
+
+template <class State>
+bool is(const ExportJob& job) {
+    return std::holds_alternative<State>(job.state);
+}
+
+}  // namespace
+
+ExportJobs::ExportJobs(DocumentHost& host, ExportRoutine routine, ThreadStarter start_thread)
+    : host_(host),
+      routine_(std::move(routine)),
+      start_thread_(std::move(start_thread)),
+      wake_(std::make_shared<JobWake>(host.poster(),
+                                      [this](const std::vector<std::uint64_t>& changed) { follow(changed); })) {}
+
+// Workers still running keep the wake alive; what they report now reaches nobody.
+ExportJobs::~ExportJobs() { wake_->detach(); }
+
+void ExportJobs::queue_export_job(const std::optional<CurrentDocument>& document, ExportRequest request,
+                                  ReplySlot reply, const std::function<void(std::string_view step)>& advance_tour) {
+    if (!document) return;
+    ExportJob job;
+    job.name = output_name(request.output);
+    job.request = std::move(request);
+    job.document_folder = folder_of(document->path);
+    job.project = document->project;  // a step's state never changes, so sharing it is the copy
+    job.job_id = job_counter_++;
+    if (reply) replies_.emplace_back(job.job_id, std::move(reply));
+    jobs_.push_back(std::move(job));
+    if (advance_tour) advance_tour("export");
+    start_queued_export_job();
+}
+
+void ExportJobs::start_queued_export_job() {
+    if (std::any_of(jobs_.begin(), jobs_.end(), is<JobRunning>)) return;
+    const auto next = std::find_if(jobs_.begin(), jobs_.end(), is<JobQueued>);
+    if (next == jobs_.end()) return;
+    ExportJob& job = *next;
+    job.state = JobRunning{};
+
+    auto channel = std::make_shared<JobChannel>();
+    channel->progress = registry_.add(job.name);
+    followed_.push_back({job.job_id, channel});
+    auto body = [sender = std::make_shared<const JobSender>(job.job_id, channel, wake_), routine = routine_,
+                 folder = job.document_folder, project = job.project, request = job.request] {
+        JobProgress& progress = sender->progress();
+        sender->finish(progress.cancel_requested() ? JobOutcome::cancelled()
+                                                   : routine(folder, project, request, progress));
+    };
+    if (auto started = start_thread_(job_thread_name(job.name), std::move(body)); !started) {
+        log_line(platform::log::Level::Error, fmt::format(fmt::runtime(job_texts::kNoThread), started.error()));
+    }
+    job.progress_id = channel->progress->id();
+    host_.notify();
+}
+
+void ExportJobs::follow(const std::vector<std::uint64_t>& changed) {
+    std::vector<std::pair<std::uint64_t, JobOutcome>> ended;
+    for (const std::uint64_t job_id : changed) {
+        const auto followed = std::find_if(followed_.begin(), followed_.end(),
+                                           [job_id](const Followed& entry) { return entry.job_id == job_id; });
+        if (followed == followed_.end() || !followed->channel->closed.load(std::memory_order_acquire)) continue;
+        ended.emplace_back(job_id, followed->channel->progress->outcome().value_or(
+                                       JobOutcome::failed(std::string(job_texts::kNoResult))));
+        followed_.erase(followed);
+    }
+    for (auto& [job_id, outcome] : ended) complete(job_id, std::move(outcome));
+}
+
+void ExportJobs::complete(std::uint64_t job_id, JobOutcome outcome) {
+    const auto waiting = std::find_if(replies_.begin(), replies_.end(),
+                                      [job_id](const auto& entry) { return entry.first == job_id; });
+    if (waiting != replies_.end()) {
+        const ReplySlot reply = std::move(waiting->second);
+        replies_.erase(waiting);
+        reply(outcome);
+    }
+    const auto job =
+        std::find_if(jobs_.begin(), jobs_.end(), [job_id](const ExportJob& entry) { return entry.job_id == job_id; });
+    if (job != jobs_.end()) {
+        switch (outcome.kind) {
+        case JobOutcome::Kind::Finished:
+            host_.show_toast(shell::fill_placeholder(job_texts::kReady, "name", job->name));
+            break;
+        case JobOutcome::Kind::Failed: {
+            std::string failed = shell::fill_placeholder(job_texts::kFailed, "reason", outcome.text);
+            log_line(platform::log::Level::Warn, failed);
+            host_.show_toast(std::move(failed));
+            break;
+        }
+        case JobOutcome::Kind::Cancelled:
+            host_.show_toast(std::string(job_texts::kCancelled));
+            break;
+        }
+        job->state = std::move(outcome);
+        job->progress = 1.0f;
+    }
+    start_queued_export_job();
+    host_.notify();
+}
+
+}  // namespace document
