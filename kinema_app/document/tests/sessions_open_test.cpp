@@ -25,6 +25,7 @@ TEST(ImportablePaths, AreJudgedByTheLastExtensionInAnyCase) {
         {"/m/clip.MOV", true},   {"/m/archive.tar.psd", true}, {"/m/.png", false},  {"/m/look.cube", false},
         {"/m/profile.icc", false}, {"/m/anim.Lottie", true},   {"/m/noext", false}, {"/m/trail.", false},
         {"/m/png/..", false},     {"/m/a.bkinema", false},     {"/", false},
+        {"/m/plate.EXR", true},   {"/m/sky.hdr", true},
     };
     for (const auto& [path, importable] : cases) EXPECT_EQ(is_importable_path(path), importable) << path;
     EXPECT_TRUE(is_package_path("/m/Intro.BKINEMA"));

@@ -79,8 +79,12 @@ void ExportJobs::start_queued_export_job() {
     auto body = [sender = std::make_shared<const JobSender>(job.job_id, channel, wake_), routine = routine_,
                  folder = job.document_folder, project = job.project, request = job.request] {
         JobProgress& progress = sender->progress();
-        sender->finish(progress.cancel_requested() ? JobOutcome::cancelled()
-                                                   : routine(folder, project, request, progress));
+        // A routine that throws ends without a result, which fails the job; the editor lives on.
+        try {
+            sender->finish(progress.cancel_requested() ? JobOutcome::cancelled()
+                                                       : routine(folder, project, request, progress));
+        } catch (...) {
+        }
     };
     if (auto started = start_thread_(job_thread_name(job.name), std::move(body)); !started) {
         log_line(platform::log::Level::Error, fmt::format(fmt::runtime(job_texts::kNoThread), started.error()));

@@ -59,8 +59,13 @@ struct BackgroundEnd {
 
 void finish_background_write(Documents& documents, DocumentHost& host, BackgroundEnd end) {
     DocumentSession* s = find_session(documents, end.session_number);
-    // Gone, or a write on the main thread took over (its journal is the one that counts).
-    if (!s || s->journal_write != end.ticket) return;
+    if (!s) {
+        // Closed while the write ran: what it stored after the close removed the files goes too.
+        shell::recovery::remove_recovery_files(end.session_number);
+        return;
+    }
+    // A write on the main thread took over; its journal is the one that counts.
+    if (s->journal_write != end.ticket) return;
     s->journal_in_flight = false;
     s->journal_write.reset();
     if (!end.outcome->has_value()) {

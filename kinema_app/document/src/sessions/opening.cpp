@@ -22,9 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 26> kImportable{
-    "png", "jpg", "jpeg", "tif", "tiff", "gif", "bmp",  "tga", "webp", "heic", "heif", "psd",  "psb",
-    "mp4", "mov", "m4v",  "wav", "aif", "aiff", "mp3", "m4a", "ogg",  "flac", "opus", "json", "lottie",
+constexpr std::array<std::string_view, 28> kImportable{
+    "png", "jpg", "jpeg", "tif",  "tiff", "gif", "bmp", "tga", "webp", "heic", "heif", "exr", "hdr",  "psd",
+    "psb", "mp4", "mov",  "m4v",  "wav",  "aif", "aiff", "mp3", "m4a", "ogg",  "flac", "opus", "json", "lottie",
 };
 
 // The path with links and "." and ".." resolved where the system can, else as given.

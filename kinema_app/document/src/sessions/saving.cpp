@@ -52,7 +52,7 @@ struct SaveOutcome {
     tl::expected<void, std::string> result;
 };
 
-void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcome, Continuation then) {
+void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcome) {
     DocumentSession* session = find_session(documents, outcome.session_number);
     if (!session) return;
     const std::string name = platform::utf8_lossy(outcome.path.filename().native());
@@ -71,7 +71,6 @@ void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcom
     }
     add_recent_file(documents, host, std::move(outcome.path));
     host.show_toast(fmt::format(fmt::runtime(texts::kSavedAs), name));
-    if (then) then();
     host.notify();
 }
 
@@ -83,12 +82,16 @@ void save_completed(Documents& documents, DocumentHost& host, SaveOutcome outcom
         documents.saves.erase(running);
     }
     const std::uint32_t number = outcome.session_number;
-    if (outcome.result) {
-        save_succeeded(documents, host, std::move(outcome), std::move(then));
+    const bool saved = outcome.result.has_value();
+    if (saved) {
+        save_succeeded(documents, host, std::move(outcome));
     } else {
         host.show_toast(fmt::format(fmt::runtime(texts::kNotSaved), outcome.result.error()));
     }
+    // The waiting save starts before the continuation runs, so a save the continuation asks
+    // for waits behind it.
     if (waiting) save_to_path(documents, host, number, std::move(waiting->path), std::move(waiting->then));
+    if (saved && then && find_session(documents, number)) then();
 }
 
 }  // namespace
