@@ -32,7 +32,7 @@ DocumentSession new_document_session(std::shared_ptr<const model::Project> proje
     DocumentSession session;
     session.path = std::move(path);
     session.name = std::move(name);
-    session.package_data = std::move(package_data);
+    session.package_data = std::make_shared<const SessionPackageData>(std::move(package_data));
     session.comp_in_view = default_comp_in_view(*project);
     session.comp_tabs = {session.comp_in_view};
     session.history.estimate_size = [](const model::Project& p, const model::Project&) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -54,10 +56,16 @@ std::uint64_t saturating_sum(std::uint64_t a, std::uint64_t b) {
     return b > std::numeric_limits<std::uint64_t>::max() - a ? std::numeric_limits<std::uint64_t>::max() : a + b;
 }
 
-tl::expected<void, PackageError> read_chunk_files(const fs::path& folder,
-                                                  const std::map<std::string_view, const json::Value*>& listed,
-                                                  UnpackedEntries& entries) {
-    std::uint64_t total = 0;
+struct ListedChunk {
+    ChunkId id{};
+    std::string kind;
+};
+
+// The listed chunks' ids and kinds, checked before either names a file.
+tl::expected<std::vector<ListedChunk>, PackageError> chunk_names(
+    const std::map<std::string_view, const json::Value*>& listed) {
+    std::vector<ListedChunk> names;
+    names.reserve(listed.size());
     for (const auto& [text, info] : listed) {
         const auto id = parse_chunk_id(text);
         if (!id) return refused(damaged(fmt::format("chunk id {}", text)));
@@ -66,11 +74,26 @@ tl::expected<void, PackageError> read_chunk_files(const fs::path& folder,
         if (!kind.is_string()) continue;
         // The kind becomes part of a file name: nothing but a chunk kind may get there.
         if (!is_chunk_kind(kind.str())) return refused(damaged(bad_chunk_kind(kind.str())));
-        auto bytes = read_bounded(folder / chunk_file_name(*id, kind.str()), kMostChunkFileBytes);
+        names.push_back({*id, std::string(kind.str())});
+    }
+    return names;
+}
+
+tl::expected<void, PackageError> read_chunk_files(const fs::path& folder, std::vector<ListedChunk> names,
+                                                  UnpackedEntries& entries) {
+    std::uint64_t total = 0;
+    const auto over = [](std::uint64_t bytes) { return refused(over_limit(fmt::format("{} bytes of chunks", bytes))); };
+    for (ListedChunk& chunk : names) {
+        const fs::path path = folder / chunk_file_name(chunk.id, chunk.kind);
+        // The total is checked against the size on disk before the file is read.
+        std::error_code error;
+        const std::uint64_t size = fs::file_size(path, error);
+        if (!error && saturating_sum(total, size) > kMostChunkBytes) return over(saturating_sum(total, size));
+        auto bytes = read_bounded(path, kMostChunkFileBytes);
         if (!bytes) return refused(std::move(bytes.error()));
         total = saturating_sum(total, bytes->size());
-        if (total > kMostChunkBytes) return refused(over_limit(fmt::format("{} bytes of chunks", total)));
-        entries.chunks.insert_or_assign(*id, UnpackedChunk{std::string(kind.str()), std::move(*bytes)});
+        if (total > kMostChunkBytes) return over(total);
+        entries.chunks.insert_or_assign(chunk.id, UnpackedChunk{std::move(chunk.kind), std::move(*bytes)});
     }
     return {};
 }
@@ -80,15 +103,19 @@ Checked read_whole(const fs::path& folder) {
     {
         auto text = read_bounded(folder / kJournalStateFile, kMostStateBytes);
         if (!text) return refused(std::move(text.error()));
-        // The state's members lie one level below its own braces.
-        auto parsed = json::parse(as_text(*text), {.max_depth = kNestingLimit + 1});
+        // A part's value lies two levels below the state's braces: "parts", then its name.
+        auto parsed = json::parse(as_text(*text), {.max_depth = kNestingLimit + 2});
         if (!parsed) return refused(damaged(fmt::format("journal state: {}", parsed.error().display())));
         tree = std::move(*parsed);
     }
     auto state = read_state(tree);
     if (!state) return refused(damaged(fmt::format("journal state: {}", state.error().message)));
-    const auto listed = listed_chunks(*state->manifest);
-    if (listed.size() > kMostJournalChunks) return refused(over_limit(fmt::format("{} chunks", listed.size())));
+    auto names = [&]() -> tl::expected<std::vector<ListedChunk>, PackageError> {
+        const auto listed = listed_chunks(*state->manifest);
+        if (listed.size() > kMostJournalChunks) return refused(over_limit(fmt::format("{} chunks", listed.size())));
+        return chunk_names(listed);
+    }();
+    if (!names) return refused(std::move(names.error()));
 
     UnpackedEntries entries;
     auto manifest = entry_bytes(*state->manifest);
@@ -103,10 +130,11 @@ Checked read_whole(const fs::path& folder) {
         if (!part) return refused(std::move(part.error()));
         entries.parts.insert_or_assign(std::string(name.view()), std::move(*part));
     }
-    if (auto read = read_chunk_files(folder / kJournalChunkFolder, listed, entries); !read) {
+    // The tree is not needed while the chunks are read.
+    tree = json::Value();
+    if (auto read = read_chunk_files(folder / kJournalChunkFolder, std::move(*names), entries); !read) {
         return refused(std::move(read.error()));
     }
-    tree = json::Value();
     return check_package(std::move(entries), Mimetype::NotRequired);
 }
 
@@ -129,7 +157,9 @@ tl::expected<CheckedProject, OpenError> read_journal_project(const fs::path& fol
         not_read(error);
         return tl::unexpected(error);
     }
-    auto project = read_checked_project(std::move(*checked));
+    auto project = platform::unless_refused([&] { return read_checked_project(std::move(*checked)); },
+                                            OpenError{OpenError::Kind::TooLarge, {}})
+                       .and_then([](tl::expected<CheckedProject, OpenError> read) { return read; });
     if (!project) not_read(project.error());
     return project;
 }

@@ -7,12 +7,14 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include "document/journal/journal_writer.hpp"
 #include "document/log_target.hpp"
 #include "document/sessions/journal_write_ticket.hpp"
 #include "document/sessions/session_document.hpp"
 #include "platform/log.hpp"
+#include "platform/utf8.hpp"
 #include "shell/recovery.hpp"
 #include "shell/session_folder.hpp"
 
@@ -20,8 +22,12 @@ namespace document {
 
 namespace {
 
+// The note beside the journal. A path that is not UTF-8 cannot be stored, and would cost
+// the note its name and time too: it is left out.
 shell::recovery::Info recovery_info(const DocumentSession& session, const DocumentHost& host) {
-    return {.name = session.name, .original = session.path, .saved_at = std::max<std::int64_t>(host.wall_seconds(), 0)};
+    std::optional<std::filesystem::path> original = session.path;
+    if (original && !platform::is_utf8(original->native())) original.reset();
+    return {.name = session.name, .original = std::move(original), .saved_at = host.wall_seconds()};
 }
 
 void log_write_failure(const PackageError& error) {
@@ -33,6 +39,15 @@ std::optional<Journal> open_journal(std::optional<Journal>& held, std::uint32_t 
     if (held) return std::exchange(held, std::nullopt);
     const shell::SessionFolder* folder = shell::session_folder();
     return find_journal(folder ? &folder->path : nullptr, session_number);
+}
+
+// Calls off a background write of the session that has not begun, or waits for one under
+// way; its end then changes nothing.
+void settle_journal_write(DocumentSession& s) {
+    if (!s.journal_write) return;
+    s.journal_write->call_off_or_wait();
+    s.journal_write.reset();
+    s.journal_in_flight = false;
 }
 
 // Time since `then`; a clock that went back counts as no time.
@@ -47,62 +62,76 @@ bool journal_due(const DocumentSession& s, EditClock::time_point now) {
     return since(now, from) >= s.journal_delay;
 }
 
-// The end of a background write, back on the main thread.
-struct BackgroundEnd {
+// The document could not be written as JSON: nothing is logged.
+struct NotWritable {};
+using BackgroundOutcome = std::variant<JournalWritten, PackageError, NotWritable>;
+
+// A background write and, once it ends, what it did; back on the main thread.
+struct BackgroundWrite {
     std::uint32_t session_number = 0;
     std::shared_ptr<JournalWriteTicket> ticket;
+    SessionDocument document;
     Journal journal;
-    std::optional<tl::expected<JournalWritten, PackageError>> outcome;
     shell::recovery::Info info;
-    std::optional<EditClock::time_point> cleared_edit_at;  // restored when the write did not land
+    std::optional<EditClock::time_point> cleared_edit_at;  // restored when the write does not land
+    BackgroundOutcome outcome = NotWritable{};
 };
 
-void finish_background_write(Documents& documents, DocumentHost& host, BackgroundEnd end) {
+void finish_background_write(Documents& documents, DocumentHost& host, BackgroundWrite end) {
     DocumentSession* s = find_session(documents, end.session_number);
     if (!s) {
         // Closed while the write ran: what it stored after the close removed the files goes too.
         shell::recovery::remove_recovery_files(end.session_number);
         return;
     }
-    // A write on the main thread took over; its journal is the one that counts.
-    if (s->journal_write != end.ticket) return;
-    s->journal_in_flight = false;
-    s->journal_write.reset();
-    if (!end.outcome->has_value()) {
-        // The edits are still unjournaled: a later tick tries again with a fresh listing.
-        if (end.cleared_edit_at && (!s->first_unjournaled_edit_at || *end.cleared_edit_at < *s->first_unjournaled_edit_at))
-            s->first_unjournaled_edit_at = end.cleared_edit_at;
-        log_write_failure(end.outcome->error());
-    } else if (is_unchanged(*s)) {
-        // Saved or discarded meanwhile: nothing of this write is wanted.
-        shell::recovery::remove_recovery_files(s->session_number);
-        s->journal.reset();
-    } else {
-        shell::recovery::write_recovery_info(s->session_number, end.info);
-        s->journal = std::move(end.journal);
-        s->kept_safe = true;
+    // Unless a write on the main thread took over: its journal is the one that counts.
+    if (s->journal_write == end.ticket) {
+        s->journal_in_flight = false;
+        s->journal_write.reset();
+        if (is_unchanged(*s)) {
+            // Saved or discarded meanwhile: nothing of this write is wanted.
+            shell::recovery::remove_recovery_files(s->session_number);
+            s->journal.reset();
+        } else if (std::holds_alternative<JournalWritten>(end.outcome)) {
+            shell::recovery::write_recovery_info(s->session_number, end.info);
+            s->journal = std::move(end.journal);
+            // Kept safe only when no edit came while it ran.
+            s->kept_safe = !s->first_unjournaled_edit_at;
+        } else {
+            // Still unjournaled: a later due tick tries again, listing the folder anew.
+            if (end.cleared_edit_at &&
+                (!s->first_unjournaled_edit_at || *end.cleared_edit_at < *s->first_unjournaled_edit_at))
+                s->first_unjournaled_edit_at = end.cleared_edit_at;
+            if (const auto* error = std::get_if<PackageError>(&end.outcome)) log_write_failure(*error);
+        }
     }
     host.notify();
 }
 
-void start_background_write(Documents& documents, DocumentHost& host, DocumentSession& s, PackageContents contents,
-                            Journal journal) {
-    const EditClock::time_point now = host.now();
+void start_background_write(Documents& documents, DocumentHost& host, DocumentSession& s, Journal journal) {
     s.journal_write = std::make_shared<JournalWriteTicket>();
-    BackgroundEnd end{.session_number = s.session_number, .ticket = s.journal_write, .journal = std::move(journal),
-                      .info = recovery_info(s, host), .cleared_edit_at = s.first_unjournaled_edit_at};
+    BackgroundWrite write{.session_number = s.session_number,
+                          .ticket = s.journal_write,
+                          .document = session_document(s),
+                          .journal = std::move(journal),
+                          .info = recovery_info(s, host),
+                          .cleared_edit_at = s.first_unjournaled_edit_at};
     s.first_unjournaled_edit_at.reset();
-    s.last_journal_at = now;
+    s.last_journal_at = host.now();
     s.journal_in_flight = true;
-    const std::int64_t wall = std::max<std::int64_t>(host.wall_seconds(), 0);
-    host.run_in_background([&documents, &host, contents = std::move(contents), end = std::move(end),
-                            wall]() mutable -> std::function<void()> {
+    const std::int64_t wall = host.wall_seconds();
+    host.run_in_background([&documents, &host, write = std::move(write), wall]() mutable -> std::function<void()> {
         // Called off: the write that took over is the one that counts.
-        if (!end.ticket->begin()) return [] {};
-        end.outcome = write_journal(end.journal, contents, wall);
-        end.ticket->end();
-        return [&documents, &host, end = std::move(end)]() mutable {
-            finish_background_write(documents, host, std::move(end));
+        if (!write.ticket->begin()) return [] {};
+        // The document becomes JSON here too, off the main thread.
+        if (auto contents = document_contents(write.document)) {
+            auto written = write_journal(write.journal, *contents, wall);
+            if (written) write.outcome = *written;
+            else write.outcome = std::move(written.error());
+        }
+        write.ticket->end();
+        return [&documents, &host, write = std::move(write)]() mutable {
+            finish_background_write(documents, host, std::move(write));
         };
     });
 }
@@ -116,21 +145,22 @@ void remove_session_folder() {
 
 }  // namespace
 
+void forget_journal(DocumentSession& session) {
+    settle_journal_write(session);
+    shell::recovery::remove_recovery_files(session.session_number);
+    session.journal.reset();
+}
+
 AutosaveOutcome autosave_document(Documents& documents, DocumentHost& host, std::size_t index) {
     if (index >= documents.sessions.size()) return AutosaveOutcome::NothingToDo;
     DocumentSession& s = documents.sessions[index];
+    settle_journal_write(s);
     if (is_unchanged(s)) return AutosaveOutcome::NothingToDo;
     auto contents = document_value(s);
     if (!contents) return AutosaveOutcome::Failed;
-    if (s.journal_write) {
-        // This write takes over from the one in the background.
-        s.journal_write->call_off_or_wait();
-        s.journal_write.reset();
-        s.journal_in_flight = false;
-    }
     std::optional<Journal> journal = open_journal(s.journal, s.session_number);
     if (!journal) return AutosaveOutcome::Failed;
-    auto written = write_journal(*journal, *contents, std::max<std::int64_t>(host.wall_seconds(), 0));
+    auto written = write_journal(*journal, *contents, host.wall_seconds());
     s.journal = std::move(journal);
     if (!written) {
         log_write_failure(written.error());
@@ -150,11 +180,13 @@ bool autosave_due_documents(Documents& documents, DocumentHost& host) {
     const EditClock::time_point now = host.now();
     for (DocumentSession& s : documents.sessions) {
         if (!journal_due(s, now)) continue;
-        auto contents = document_value(s);
-        if (!contents) continue;
         std::optional<Journal> journal = open_journal(s.journal, s.session_number);
-        if (!journal) continue;
-        start_background_write(documents, host, s, std::move(*contents), std::move(*journal));
+        if (!journal) {
+            // No journal to be had now: looked for again a whole delay later, not every tick.
+            s.last_journal_at = now;
+            continue;
+        }
+        start_background_write(documents, host, s, std::move(*journal));
     }
     return unsaved;
 }
@@ -165,6 +197,8 @@ AutosaveOutcome keep_unsaved_work_on_quit(Documents* documents, DocumentHost* ho
         return AutosaveOutcome::NothingToDo;
     }
     if (std::exchange(documents->unsaved_work_kept, true)) return AutosaveOutcome::NothingToDo;
+    // No background write may still be adding files to a folder kept or removed below.
+    for (DocumentSession& s : documents->sessions) settle_journal_write(s);
     bool written = false, failed = false;
     for (std::size_t i = 0; i < documents->sessions.size(); ++i) {
         const AutosaveOutcome outcome = autosave_document(*documents, *host, i);

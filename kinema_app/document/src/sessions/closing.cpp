@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "document/sessions/autosave.hpp"
 #include "document/sessions/saving.hpp"
 #include "document/sessions/session_list.hpp"
 #include "sessions/session_texts.hpp"
-#include "shell/recovery.hpp"
 
 namespace document {
 
@@ -21,8 +21,7 @@ void discard_changes(Documents& documents, std::uint32_t session_number, Continu
     DocumentSession* session = find_session(documents, session_number);
     if (!session) return;
     session->discarded_revision = session->content_revision;
-    session->journal.reset();
-    shell::recovery::remove_recovery_files(session_number);
+    forget_journal(*session);
     if (then) then();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "document/package_reader.hpp"
 #include "document/package_writer.hpp"
 #include "export/png_encode.hpp"
 
@@ -79,8 +78,8 @@ std::optional<ThumbnailPixels> thumbnail_pixels(const ViewerPicture& frame) {
 
 tl::expected<void, std::string> save_project_task(SaveJob job) {
     make_paths_relative(job.document.loaded.project, job.target.parent_path());
-    auto contents = contents_to_save(job.document.loaded, job.document.kept);
-    if (!contents) return tl::unexpected(contents.error().display());
+    auto contents = document_contents(job.document);
+    if (!contents) return tl::unexpected(std::move(contents.error()));
     contents->thumbnail = thumbnail_png(job.frame);
     auto written = write_project(job.target, *contents, job.keep_backup);
     if (!written) return tl::unexpected(written.error().display());

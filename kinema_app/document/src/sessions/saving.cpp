@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "document/sessions/autosave.hpp"
 #include "document/sessions/opening.hpp"
 #include "document/sessions/save_task.hpp"
 #include "document/sessions/session_document.hpp"
@@ -14,7 +15,6 @@
 #include "sessions/file_extension.hpp"
 #include "sessions/session_texts.hpp"
 #include "shell/data_folder.hpp"
-#include "shell/recovery.hpp"
 
 namespace document {
 
@@ -65,8 +65,7 @@ void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcom
     }
     ++session->view_revision;
     if (is_unchanged(*session)) {
-        shell::recovery::remove_recovery_files(outcome.session_number);
-        session->journal.reset();
+        forget_journal(*session);
         session->kept_safe = false;
     }
     add_recent_file(documents, host, std::move(outcome.path));

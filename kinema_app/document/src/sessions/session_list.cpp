@@ -10,7 +10,6 @@
 #include "document/sessions/session_time.hpp"
 #include "model/edit_access.hpp"
 #include "sessions/session_texts.hpp"
-#include "shell/recovery.hpp"
 
 namespace document {
 
@@ -88,9 +87,8 @@ void close_document(Documents& documents, DocumentHost& host, std::size_t index)
     auto& sessions = documents.sessions;
     if (index >= sessions.size()) return;
     stop_playback(documents, host);
-    const std::uint32_t number = sessions[index].session_number;
+    forget_journal(sessions[index]);
     sessions.erase(sessions.begin() + static_cast<std::ptrdiff_t>(index));
-    shell::recovery::remove_recovery_files(number);
     if (!sessions.empty() && documents.current) {
         std::size_t current = *documents.current;
         if (index < current) --current;

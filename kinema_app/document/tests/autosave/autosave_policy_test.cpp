@@ -9,9 +9,11 @@
 #include "document/journal/journal_reader.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/saving.hpp"
+#include "captured_log.hpp"
 #include "session_folder_cell.hpp"
 #include "sessions_fixtures.hpp"
 #include "shell/recovery.hpp"
+#include "test_child.hpp"
 
 namespace document::testing {
 namespace {
@@ -108,20 +110,74 @@ TEST_F(Autosave, AFailedWriteIsTriedAgainAtTheNextDueTick) {
     EXPECT_TRUE(session(0).kept_safe);
 }
 
-TEST_F(Autosave, AWriteThatEndsAfterASaveLeavesNoJournalBehind) {
-    edit("One");
+TEST_F(Autosave, AWriteThatEndsAfterASaveOrDiscardLeavesNoJournalBehind) {
+    for (const bool discard : {false, true}) {
+        SCOPED_TRACE(discard ? "discarded" : "saved");
+        edit(discard ? "Thrown away" : "Saved");
+        host.clock += seconds(31);
+        autosave_due_documents(documents, host);
+        ASSERT_EQ(host.background.size(), 1u);
+        EXPECT_TRUE(session(0).journal_in_flight);
+        autosave_due_documents(documents, host);
+        EXPECT_EQ(host.background.size(), 1u) << "one write of a document at a time";
+
+        if (discard) session(0).discarded_revision = session(0).content_revision;
+        else session(0).saved_step = session(0).history.current;
+        host.drain();
+        EXPECT_FALSE(session(0).journal_in_flight);
+        EXPECT_FALSE(fs::exists(journal_folder()));
+        EXPECT_FALSE(session(0).journal);
+    }
+}
+
+TEST_F(Autosave, ABackgroundWriteThatEndsAfterAWriteOnTheMainThreadChangesNothing) {
+    edit("Background");
     host.clock += seconds(31);
     autosave_due_documents(documents, host);
     ASSERT_EQ(host.background.size(), 1u);
-    EXPECT_TRUE(session(0).journal_in_flight);
-    autosave_due_documents(documents, host);
-    EXPECT_EQ(host.background.size(), 1u) << "one write of a document at a time";
+    auto work = std::move(host.background.front());
+    host.background.pop_front();
+    auto end = work();  // written in the background, its end not yet back
+    edit("Main");
+    ASSERT_EQ(autosave_document(documents, host, 0), AutosaveOutcome::Written);
+    const std::optional<Journal> main_journal = session(0).journal;
+    end();
 
-    session(0).saved_step = session(0).history.current;  // a save landed meanwhile
-    host.drain();
+    const auto read = read_journal_project(journal_folder());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->loaded.project.comps[0].name, "Main");
+    ASSERT_TRUE(session(0).journal);
+    EXPECT_EQ(session(0).journal->present, main_journal->present);
+    EXPECT_TRUE(session(0).kept_safe);
     EXPECT_FALSE(session(0).journal_in_flight);
-    EXPECT_FALSE(fs::exists(journal_folder()));
-    EXPECT_FALSE(session(0).journal);
+}
+
+TEST_F(Autosave, AnEditWhileTheWriteRunsLeavesTheDocumentNotKeptSafe) {
+    edit("One");
+    host.clock += seconds(31);
+    autosave_due_documents(documents, host);
+    edit("Two");
+    host.drain();
+    EXPECT_TRUE(journaled());
+    EXPECT_FALSE(session(0).kept_safe);
+    EXPECT_TRUE(session(0).first_unjournaled_edit_at);
+}
+
+TEST_F(Autosave, FailuresAreLoggedAndAFailedQuitKeepsTheFolder) {
+    auto& log = platform::testing::CapturedLog::instance();
+    log.take();
+    edit("One");
+    fs::create_directories(journal_folder() / "state.json");
+    EXPECT_EQ(keep_unsaved_work_on_quit(&documents, &host), AutosaveOutcome::Failed);
+    EXPECT_TRUE(fs::exists(folder));
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, platform::log::Level::Warn);
+    EXPECT_EQ(lines[0].target, "kinema_app::editor");
+    EXPECT_EQ(lines[0].message.rfind("the autosave journal could not be written: ", 0), 0u) << lines[0].message;
+    EXPECT_EQ(lines[1], (platform::testing::LogLine{platform::log::Level::Error, "kinema_app::editor",
+                                                    "unsaved work could not be kept for recovery"}));
+    fs::remove(journal_folder() / "state.json");
 }
 
 TEST_F(Autosave, ADocumentAddedModifiedIsJournaledAtOnce) {
@@ -148,6 +204,22 @@ TEST_F(Autosave, AQuitTakesOverAWriteThatHasNotBegun) {
     EXPECT_EQ(read->loaded.project.comps[0].name, "After");
     EXPECT_TRUE(session(0).journal);
     EXPECT_FALSE(session(0).journal_in_flight);
+}
+
+// Run only as a child with no session folder.
+TEST(QuitWithoutSessionFolder, DISABLED_FailsForAModifiedDocument) {
+    ASSERT_FALSE(session_folder_path());
+    Documents documents;
+    FakeHost host;
+    add_document(documents, host, session_of(project_of({comp_at(1, {30, 1}, 10)})), 255);
+    rename_comp(documents.sessions[0], "Edited", host.clock);
+    EXPECT_EQ(keep_unsaved_work_on_quit(&documents, &host), AutosaveOutcome::Failed);
+}
+
+TEST(QuitWithoutSessionFolder, KeepsNothingAndSaysSo) {
+    EXPECT_EQ(exit_code_of_test_child("QuitWithoutSessionFolder.DISABLED_FailsForAModifiedDocument",
+                                      {"KINEMA_NO_SESSION_FOLDER=1"}),
+              0);
 }
 
 TEST_F(Autosave, AQuitWithNothingUnsavedRemovesTheSessionFolder) {

@@ -2,11 +2,8 @@
 // random moment; whatever it was doing, the package on disk is a whole one and a journal
 // that exists reads back.
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -25,8 +22,7 @@
 #include "platform/private_folder.hpp"
 #include "session_folder_cell.hpp"
 #include "sessions_fixtures.hpp"
-
-extern char** environ;
+#include "test_child.hpp"
 
 namespace document::testing {
 namespace {
@@ -34,6 +30,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRuns = 60;
+
+// Run only as the child of the test below, which names the package to work on.
+// An edit that also replaces the project's one embedded picture, so that every journal
+// write adds a chunk and leaves the previous one stale.
+void edit_with_new_picture(DocumentSession& session, std::uint64_t i, EditClock::time_point now) {
+    model::Project p = model::clone_project(current_project(session));
+    model::mut(p.comps, 0).name = "Edit " + std::to_string(i);
+    model::Asset picture{.id = 1, .name = "picture", .kind = model::AssetKind::Image};
+    picture.embedded = model::Embedded{"image/png", std::make_shared<const model::Bytes>(64 * 1024, std::uint8_t(i))};
+    p.assets = {picture};
+    ASSERT_TRUE(commit_edit_with_label(session, "Edit", std::move(p), session.selection, now).has_value());
+}
 
 // Run only as the child of the test below, which names the package to work on.
 TEST(CrashChild, DISABLED_EditsSavesAndJournalsUntilKilled) {
@@ -46,8 +54,8 @@ TEST(CrashChild, DISABLED_EditsSavesAndJournalsUntilKilled) {
     DocumentSession& session = documents.sessions[0];
     for (std::uint64_t i = 0;; ++i) {
         host.clock += std::chrono::milliseconds(100);
-        rename_comp(session, "Edit " + std::to_string(i), host.clock);
-        if (i % 2 == 0) {
+        edit_with_new_picture(session, i, host.clock);
+        if (i % 5 == 0) {
             save_to_path(documents, host, session.session_number, target, {});
             host.drain();
         } else {
@@ -57,23 +65,9 @@ TEST(CrashChild, DISABLED_EditsSavesAndJournalsUntilKilled) {
 }
 
 pid_t start_child(const fs::path& folder) {
-    const std::string target = "KINEMA_CRASH_TARGET=" + (folder / "work.bkinema").string();
-    const std::string session = "KINEMA_SESSION_FOLDER=" + (folder / "session").string();
-    std::vector<std::string> env{target, session};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string exe = "/proc/self/exe", filter = "--gtest_filter=CrashChild.*", disabled = "--gtest_also_run_disabled_tests";
-    char* argv[] = {exe.data(), filter.data(), disabled.data(), nullptr};
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, exe.c_str(), &quiet, nullptr, argv, envp.data()), 0);
-    posix_spawn_file_actions_destroy(&quiet);
-    return pid;
+    return start_test_child("CrashChild.DISABLED_EditsSavesAndJournalsUntilKilled",
+                            {"KINEMA_CRASH_TARGET=" + (folder / "work.bkinema").string(),
+                             "KINEMA_SESSION_FOLDER=" + (folder / "session").string()});
 }
 
 bool wait_for(const fs::path& file) {

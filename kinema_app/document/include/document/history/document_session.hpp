@@ -31,7 +31,7 @@ struct DocumentSession {
     // when this is `history.current`.
     std::optional<std::size_t> saved_step = 0;
     History history;
-    SessionPackageData package_data;
+    std::shared_ptr<const SessionPackageData> package_data;  // never null; shared with saves and journals
     Selection selection;  // the live selection
     std::string name;  // display name: the file name with its extension
     std::vector<std::uint64_t> missing_assets;  // linked files not found, in asset order

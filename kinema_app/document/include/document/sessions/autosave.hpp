@@ -24,6 +24,11 @@ AutosaveOutcome autosave_document(Documents& documents, DocumentHost& host, std:
 // Answers whether any document holds unsaved work (the quit guard's flag).
 bool autosave_due_documents(Documents& documents, DocumentHost& host);
 
+// Ends the session's journal: a background write of it is called off or waited for, its
+// recovery files are removed and the journal is closed. For a save that left the document
+// unchanged, "Don't save" and a close.
+void forget_journal(DocumentSession& session);
+
 // At quit: the journal of every modified document, then the session folder kept when one
 // was written or a write failed, removed when nothing needed keeping. Without the editor's
 // documents the session folder is removed. A second call returns at once.

@@ -2,6 +2,10 @@
 // What the document operations need of the editor that holds them: its views' transient
 // state, messages and questions, background work and the clocks. The editor implements
 // it; tests give a recording fake. Every call comes on the main thread.
+//
+// The answers of background work, prompts and dialogs capture the editor's documents and
+// this host: the editor runs them on the main thread while it lives and drops them unrun
+// once it is gone.
 
 #include <cstddef>
 #include <cstdint>

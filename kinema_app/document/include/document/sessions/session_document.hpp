@@ -2,6 +2,7 @@
 // The document record a save or a journal writes: the current project state of a session
 // with what its package kept beside it.
 
+#include <memory>
 #include <string>
 
 #include "document/history/document_session.hpp"
@@ -13,13 +14,18 @@ namespace document {
 
 struct SessionDocument {
     model::LoadedProject loaded;  // the current state with the manifest and keys it was opened with
-    PackageContents kept;  // the package's kept facts
+    std::shared_ptr<const SessionPackageData> data;  // the package's kept facts, shared
 };
 
-// Copies of the current step's state and of the session's package data.
+// A copy of the current step's state (sharing what copy-on-write shares) with the
+// session's package data. Cheap enough for the main thread.
 SessionDocument session_document(const DocumentSession& session);
 
-// The contents a package or a journal of `session` stores, or the document error's text.
+// The contents a package or a journal stores; the document error's text, or "does not
+// fit in memory". Any thread: the document is the caller's own.
+[[nodiscard]] tl::expected<PackageContents, std::string> document_contents(const SessionDocument& document);
+
+// The contents of `session`'s current state.
 [[nodiscard]] tl::expected<PackageContents, std::string> document_value(const DocumentSession& session);
 
 }  // namespace document
