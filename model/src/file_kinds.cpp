@@ -8,9 +8,10 @@ namespace model {
 
 namespace {
 
-constexpr std::array<std::string_view, 27> kOpenable = {
+constexpr std::array<std::string_view, 29> kOpenable = {
     "bkinema",  // project
-    "png",     "jpg",    "jpeg", "heic", "heif", "tif",  "tiff", "gif",  "webp", "bmp", "tga",  // pictures
+    "png",     "jpg",    "jpeg", "heic", "heif", "tif",  "tiff", "gif",
+    "webp",    "bmp",    "tga",  "exr",  "hdr",  // pictures
     "mp4",     "mov",    "m4v",  // movies
     "wav",     "aif",    "aiff", "mp3",  "m4a",  "flac", "ogg",  "opus",  // sounds
     "psd",     "psb",  // layered images

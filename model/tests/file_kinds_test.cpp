@@ -10,9 +10,10 @@ namespace {
 using model::accepts_path;
 
 TEST(OpenableExtensions, ListsTheKindsInTheirFixedOrder) {
-    const std::vector<std::string> want = {"bkinema", "png", "jpg",  "jpeg", "heic", "heif", "tif", "tiff", "gif",
-                                           "webp",    "bmp", "tga",  "mp4",  "mov",  "m4v",  "wav", "aif",  "aiff",
-                                           "mp3",     "m4a", "flac", "ogg",  "opus", "psd",  "psb", "json", "lottie"};
+    const std::vector<std::string> want = {"bkinema", "png",  "jpg", "jpeg", "heic",  "heif", "tif",  "tiff",
+                                           "gif",     "webp", "bmp", "tga",  "exr",   "hdr",  "mp4",  "mov",
+                                           "m4v",     "wav",  "aif", "aiff", "mp3",   "m4a",  "flac", "ogg",
+                                           "opus",    "psd",  "psb", "json", "lottie"};
     EXPECT_EQ(model::openable_extensions(), want);
     for (const std::string& ext : want) EXPECT_TRUE(accepts_path("/tmp/file." + ext)) << ext;
 }
@@ -24,6 +25,7 @@ TEST(AcceptsPath, LooksAtTheLastExtensionOfTheLastComponent) {
     };
     const Case cases[] = {
         {"Clip.MOV", true},
+        {"plate.EXR", true},
         {"/photos/photo.PnG", true},
         {"Show.BKINEMA", true},
         {"..png", true},
@@ -44,8 +46,6 @@ TEST(AcceptsPath, LooksAtTheLastExtensionOfTheLastComponent) {
         {"a.jpe", false},
         {"a.avi", false},
         {"a.aac", false},
-        {"a.exr", false},
-        {"a.hdr", false},
         {"a.p\xffng", false},
         {"a.\xc3\xa9", false},
         {"a.pngx", false},

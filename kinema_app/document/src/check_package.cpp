@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "document/package_format.hpp"
+#include "package_io.hpp"
 #include "platform/blake3.hpp"
 #include "platform/overloaded.hpp"
 #include "platform/parallel_rows.hpp"
@@ -19,8 +20,6 @@ namespace document {
 namespace {
 
 namespace json = platform::json;
-
-std::string_view as_text(const Bytes& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 tl::expected<void, PackageError> check_mimetype(const std::optional<Bytes>& mimetype) {
     if (!mimetype) return tl::unexpected(PackageError(PackageError::NotAContainer{}));

@@ -1,11 +1,11 @@
 #include "document/package_reader.hpp"
 
-#include <string_view>
 #include <utility>
 #include <variant>
 
 #include <fmt/format.h>
 
+#include "display_name.hpp"
 #include "document/log_target.hpp"
 #include "document/package_manifest.hpp"
 #include "loggable.hpp"
@@ -15,6 +15,7 @@
 #include "platform/refused_allocation.hpp"
 #include "platform/utf8.hpp"
 #include "read_only_file.hpp"
+#include "sessions/session_texts.hpp"
 #include "zip/zip_reader.hpp"
 
 namespace document {
@@ -22,8 +23,6 @@ namespace document {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kUntitled = "Untitled";
 
 using Opened = tl::expected<OpenedProject, OpenError>;
 
@@ -44,9 +43,8 @@ void resolve_asset_paths(model::Project& project, const fs::path& folder) {
 }
 
 std::string document_name(const fs::path& path) {
-    const fs::path name = path.filename();
-    if (name.empty() || name == "." || name == "..") return std::string(kUntitled);
-    return platform::utf8_lossy(name.native());
+    std::string name = display_name(path);
+    return name.empty() ? std::string(texts::kUntitled) : name;
 }
 
 // What a save writes back of the package besides the project.

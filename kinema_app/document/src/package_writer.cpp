@@ -13,6 +13,7 @@
 #include "document/package_format.hpp"
 #include "document/written_manifest.hpp"
 #include "package_entry.hpp"
+#include "package_io.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/refused_allocation.hpp"
 #include "zip/zip_writer.hpp"
@@ -23,14 +24,6 @@ namespace {
 
 using platform::FileError;
 using platform::FileResult;
-
-std::span<const std::uint8_t> bytes_of(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-tl::unexpected<PackageError> io_failure(FileError error) {
-    return tl::unexpected(PackageError(PackageError::Io{std::move(error)}));
-}
 
 // A failure while the package is assembled, carried as an I/O error with its own text.
 tl::unexpected<PackageError> assembly_failure(const PackageError& error) {

@@ -1,6 +1,7 @@
 // The export queue: jobs run one at a time in queue order, each end is completed on the
 // main thread, and a queue without a document does nothing.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -174,6 +176,32 @@ TEST(ExportQueue, WithoutADocumentQueuesNothingAndReleasesTheReplyUnanswered) {
     EXPECT_FALSE(toured);
     EXPECT_FALSE(routine_ran);
     EXPECT_EQ(host.ran(), 0u);
+}
+
+// The routine renders until it is asked to stop, or gives up after 5 s.
+TEST(ExportQueue, AJobStillRunningWhenTheQueueGoesIsAskedToStop) {
+    JobsFakeHost host;
+    struct Seen {
+        std::atomic<bool> rendering = false;
+        std::atomic<bool> asked_to_stop = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    {
+        ExportJobs queue(host, [seen](const auto&, const auto&, const auto&, JobProgress& progress) {
+            seen->rendering = true;
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!progress.cancel_requested() && std::chrono::steady_clock::now() < give_up) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            seen->asked_to_stop = progress.cancel_requested();
+            return JobOutcome::cancelled();
+        });
+        queue.queue_export_job(document_at(std::nullopt), {"/out/a.mp4", {}}, nullptr, nullptr);
+        while (!seen->rendering) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(host.run_posted_until([&] { return host.ran() == 1; }));
+    EXPECT_TRUE(seen->asked_to_stop);
+    EXPECT_TRUE(host.toasts.empty());
 }
 
 TEST(ExportQueue, AWorkerThatEndsAfterTheQueueIsGoneReachesNobody) {

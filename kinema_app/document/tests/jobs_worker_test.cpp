@@ -1,5 +1,5 @@
 // The export worker's thread: its name, a cancel request that comes before it runs, and
-// a thread that never reports.
+// a job that ends without reporting.
 
 #include <pthread.h>
 
@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,32 +96,47 @@ TEST(ExportWorker, AJobCancelledBeforeItsThreadRunsEndsCancelledAndWritesNothing
     EXPECT_THAT(host.toasts, ElementsAre("Export cancelled."));
 }
 
-// A starter that gives no thread to the first job: it fails, or it takes the body and
-// drops it (a thread that ended without running it). Later jobs get real threads.
-TEST(ExportWorker, AJobWhoseThreadNeverReportsFailsAndTheQueueMovesOn) {
+// The first job ends without a result: its starter fails, or takes the body and drops it
+// (a thread that ended without running it), or its routine throws. Later jobs run.
+TEST(ExportWorker, AJobThatEndsWithoutAResultFailsAndTheQueueMovesOn) {
     struct Case {
         const char* what;
-        tl::expected<void, std::string> first_start;
+        std::optional<tl::expected<void, std::string>> first_start;  // none: a real thread
+        bool first_throws;
         std::vector<LogLine> log;
     };
     const std::string kNoResult = "The export failed (the job ended without a result).";
     const Case cases[] = {
         {"no thread",
          tl::unexpected(std::string("Resource temporarily unavailable")),
+         false,
          {{Level::Error, "doc::jobs", "could not start a job thread: Resource temporarily unavailable"},
           {Level::Warn, "doc::jobs", kNoResult}}},
-        {"a thread that never ran the job", {}, {{Level::Warn, "doc::jobs", kNoResult}}},
+        {"a thread that never ran the job",
+         tl::expected<void, std::string>{},
+         false,
+         {{Level::Warn, "doc::jobs", kNoResult}}},
+        {"a routine that throws", std::nullopt, true, {{Level::Warn, "doc::jobs", kNoResult}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CapturedLog::instance().take();
         JobsFakeHost host;
         std::vector<std::string> started;
-        ExportJobs queue(host, report_thread_name, [&](std::string name, std::function<void()> body) {
-            started.push_back(name);
-            if (started.size() == 1) return c.first_start;
-            return start_detached_thread(std::move(name), std::move(body));
-        });
+        const bool first_throws = c.first_throws;
+        ExportJobs queue(
+            host,
+            [first_throws](const std::optional<std::filesystem::path>& folder,
+                           const std::shared_ptr<const model::Project>& project, const ExportRequest& request,
+                           JobProgress& progress) {
+                if (first_throws && request.output == "/out/a.mp4") throw std::runtime_error("no encoder");
+                return report_thread_name(folder, project, request, progress);
+            },
+            [&](std::string name, std::function<void()> body) {
+                started.push_back(name);
+                if (started.size() == 1 && c.first_start) return *c.first_start;
+                return start_detached_thread(std::move(name), std::move(body));
+            });
 
         queue.queue_export_job(document_at(std::nullopt), {"/out/a.mp4", {}}, nullptr, nullptr);
         queue.queue_export_job(document_at(std::nullopt), {"/out/b.mp4", {}}, nullptr, nullptr);

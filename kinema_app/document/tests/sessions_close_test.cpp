@@ -77,6 +77,16 @@ TEST_F(Closing, SaveGoesOnOnlyAfterTheSaveCompletes) {
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(Closing, ADocumentEditedWhileItSavedIsNotAskedAgain) {
+    confirm();
+    host.answer(kSave);
+    rename_comp(session(0), "During the save", host.clock);
+    host.drain();
+    EXPECT_FALSE(is_unchanged(session(0)));
+    ASSERT_EQ(host.prompts.size(), 1u);
+    EXPECT_EQ(host.prompts[0].message, "Save changes to b.bkinema before closing?");
+}
+
 TEST_F(Closing, AFailedPromptOrAClosedDocumentEndsTheSequence) {
     confirm();
     host.answer(std::nullopt);

@@ -22,10 +22,10 @@ using ::testing::IsEmpty;
 
 TEST(ImportablePaths, AreJudgedByTheLastExtensionInAnyCase) {
     const std::pair<const char*, bool> cases[] = {
-        {"/m/clip.MOV", true},   {"/m/archive.tar.psd", true}, {"/m/.png", false},  {"/m/look.cube", false},
-        {"/m/profile.icc", false}, {"/m/anim.Lottie", true},   {"/m/noext", false}, {"/m/trail.", false},
-        {"/m/png/..", false},     {"/m/a.bkinema", false},     {"/", false},
-        {"/m/plate.EXR", true},   {"/m/sky.hdr", true},
+        {"/m/clip.MOV", true},     {"/m/archive.tar.psd", true}, {"/m/.png", false},    {"/m/look.cube", false},
+        {"/m/profile.icc", false}, {"/m/anim.Lottie", true},     {"/m/noext", false},   {"/m/trail.", false},
+        {"/m/png/..", false},      {"/m/a.bkinema", false},      {"/", false},          {"/m/plate.EXR", true},
+        {"/m/sky.hdr", true},      {"/m/clip.mp4/", false},      {"/m/a.png/.", false},
     };
     for (const auto& [path, importable] : cases) EXPECT_EQ(is_importable_path(path), importable) << path;
     EXPECT_TRUE(is_package_path("/m/Intro.BKINEMA"));
@@ -45,20 +45,29 @@ protected:
     const platform::PrivateFolder folder_ = platform::PrivateFolder::create("sessions-open").value();
 };
 
+// Given by its full path, or by a bare name in the working folder.
 TEST_F(Opening, APackageIsReadAddedUnchangedAndRemembered) {
     const fs::path path = folder_ / "Intro.bkinema";
     write_package(path, "Main");
-    open_path(documents, host, path);
+    const fs::path working = fs::current_path();
+    for (const fs::path& given : {path, fs::path("Intro.bkinema")}) {
+        SCOPED_TRACE(given.native());
+        Documents list;
+        host.toasts.clear();
+        fs::current_path(folder_.path());
+        open_path(list, host, given);
+        fs::current_path(working);
 
-    ASSERT_EQ(documents.sessions.size(), 1u);
-    const DocumentSession& opened = session(0);
-    EXPECT_EQ(opened.name, "Intro.bkinema");
-    EXPECT_EQ(opened.path, path);
-    EXPECT_EQ(opened.template_origin, kNoTemplateOrigin);
-    EXPECT_TRUE(is_unchanged(opened));
-    EXPECT_EQ(current_project(opened).comps[0].name, "Main");
-    EXPECT_THAT(documents.recent_files, ElementsAre(fs::canonical(path)));
-    EXPECT_THAT(host.toasts, IsEmpty());
+        ASSERT_EQ(list.sessions.size(), 1u);
+        const DocumentSession& opened = list.sessions[0];
+        EXPECT_EQ(opened.name, "Intro.bkinema");
+        EXPECT_EQ(opened.path, path);
+        EXPECT_EQ(opened.template_origin, kNoTemplateOrigin);
+        EXPECT_TRUE(is_unchanged(opened));
+        EXPECT_EQ(current_project(opened).comps[0].name, "Main");
+        EXPECT_THAT(list.recent_files, ElementsAre(fs::canonical(path)));
+        EXPECT_THAT(host.toasts, IsEmpty());
+    }
 }
 
 TEST_F(Opening, AnOpenPathOnlyActivatesItsDocumentEvenThroughALink) {

@@ -1,7 +1,9 @@
 #include "document/sessions/saving.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -83,17 +85,38 @@ TEST_F(Saving, ACancelledDialogOrAGoneDocumentSavesNothing) {
     EXPECT_EQ(host.save_dialogs.size(), 1u);
 }
 
-TEST_F(Saving, AnEditDuringTheSaveKeepsTheDocumentModified) {
+// The save holds the edit before it; a second edit may come while it runs.
+TEST_F(Saving, ASaveMarksTheDocumentSavedAndJournaledUnlessAnEditCameDuringIt) {
     const fs::path path = folder_ / "a.bkinema";
-    rename_comp(session(0), "Before", host.clock);
-    save_to_path(documents, host, number(0), path, {});
-    rename_comp(session(0), "During", host.clock);
-    session(0).kept_safe = true;  // a journal holds the edit
-    host.drain();
-    EXPECT_EQ(session(0).path, path);
-    EXPECT_FALSE(is_unchanged(session(0)));
-    EXPECT_TRUE(session(0).kept_safe);
-    EXPECT_EQ(saved_comp_name(path), "Before");
+    for (const bool edit_during : {false, true}) {
+        SCOPED_TRACE(edit_during ? "an edit during the save" : "no edit during the save");
+        const EditClock::time_point edited = host.clock;
+        const std::string saved_name = edit_during ? "Saved with an edit after" : "Saved";
+        rename_comp(session(0), saved_name, edited);
+        ASSERT_EQ(session(0).first_unjournaled_edit_at, edited);
+        const auto journaled_before = session(0).last_journal_at;
+        save_to_path(documents, host, number(0), path, {});
+        if (edit_during) {
+            rename_comp(session(0), "During", host.clock);
+            session(0).kept_safe = true;  // a journal holds the edit
+        }
+        const std::uint64_t revision = session(0).view_revision;
+        host.clock += std::chrono::seconds(5);
+        host.drain();
+
+        EXPECT_EQ(session(0).path, path);
+        EXPECT_EQ(saved_comp_name(path), saved_name);
+        EXPECT_EQ(session(0).view_revision, revision + 1);
+        EXPECT_EQ(is_unchanged(session(0)), !edit_during);
+        EXPECT_EQ(session(0).kept_safe, edit_during);
+        if (edit_during) {
+            EXPECT_EQ(session(0).first_unjournaled_edit_at, edited);
+            EXPECT_EQ(session(0).last_journal_at, journaled_before);
+        } else {
+            EXPECT_FALSE(session(0).first_unjournaled_edit_at);
+            EXPECT_EQ(session(0).last_journal_at, host.clock);
+        }
+    }
 }
 
 TEST_F(Saving, SavesOfOneDocumentLandInOrderAndTheLatestWaitingOneWins) {

@@ -64,12 +64,16 @@ TEST_F(Time, WorkAreaFrames) {
     thin.work_area = std::pair{1.0, 1.02};  // half a frame
     model::Composition area = comp_at(3, {25, 1}, 4);
     area.work_area = std::pair{1.0, 2.0};
-    add("a", project_of({whole, thin, area}));
+    model::Composition empty = comp_at(4, {25, 1}, 4);
+    empty.work_area = std::pair{0.0, 0.0};
+    add("a", project_of({whole, thin, area, empty}));
     EXPECT_EQ(work_area_frames(documents), Frames(0, 99));
     session(0).comp_in_view = 2;
     EXPECT_EQ(work_area_frames(documents), Frames(25, 25));
     session(0).comp_in_view = 3;
     EXPECT_EQ(work_area_frames(documents), Frames(25, 49));
+    session(0).comp_in_view = 4;
+    EXPECT_EQ(work_area_frames(documents), Frames(0, 0));
 }
 
 TEST_F(Time, MovingThePlayheadWhilePlayingRestartsTheClockAndStoppingTellsTheViewer) {

@@ -9,7 +9,7 @@
 
 namespace model {
 
-// The 27 extensions, lower case and without the dot, always in the same order.
+// The 29 extensions, lower case and without the dot, always in the same order.
 std::vector<std::string> openable_extensions();
 
 // True when the last component of `path` (bytes, not necessarily UTF-8) has an

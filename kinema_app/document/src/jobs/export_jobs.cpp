@@ -5,23 +5,16 @@
 
 #include <fmt/format.h>
 
+#include "display_name.hpp"
 #include "jobs/job_channel.hpp"
 #include "jobs/job_texts.hpp"
 #include "jobs/job_wake.hpp"
 #include "platform/log.hpp"
-#include "platform/utf8.hpp"
 #include "shell/placeholder.hpp"
 
 namespace document {
 
 namespace {
-
-// The output file's name as text; empty when the path ends in no name.
-std::string output_name(const std::filesystem::path& output) {
-    const std::filesystem::path name = output.filename();
-    if (name == "." || name == "..") return {};
-    return platform::utf8_lossy(name.native());
-}
 
 std::optional<std::filesystem::path> folder_of(const std::optional<std::filesystem::path>& path) {
     if (!path || !path->has_parent_path()) return std::nullopt;
@@ -48,14 +41,18 @@ ExportJobs::ExportJobs(DocumentHost& host, ExportRoutine routine, ThreadStarter 
       wake_(std::make_shared<JobWake>(host.poster(),
                                       [this](const std::vector<std::uint64_t>& changed) { follow(changed); })) {}
 
-// Workers still running keep the wake alive; what they report now reaches nobody.
-ExportJobs::~ExportJobs() { wake_->detach(); }
+// A running job is asked to stop, and it keeps the wake alive until it does; what it
+// reports now reaches nobody.
+ExportJobs::~ExportJobs() {
+    for (const Followed& followed : followed_) followed.channel->progress->request_cancel();
+    wake_->detach();
+}
 
 void ExportJobs::queue_export_job(const std::optional<CurrentDocument>& document, ExportRequest request,
                                   ReplySlot reply, const std::function<void(std::string_view step)>& advance_tour) {
     if (!document) return;
     ExportJob job;
-    job.name = output_name(request.output);
+    job.name = display_name(request.output);
     job.request = std::move(request);
     job.document_folder = folder_of(document->path);
     job.project = document->project;  // a step's state never changes, so sharing it is the copy

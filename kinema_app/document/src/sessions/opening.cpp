@@ -1,7 +1,6 @@
 #include "document/sessions/opening.hpp"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -12,6 +11,7 @@
 #include "document/package_reader.hpp"
 #include "document/sessions/comp_presets.hpp"
 #include "document/sessions/session_list.hpp"
+#include "model/file_kinds.hpp"
 #include "sessions/file_extension.hpp"
 #include "sessions/session_texts.hpp"
 #include "shell/recent_files.hpp"
@@ -21,11 +21,6 @@ namespace document {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::array<std::string_view, 28> kImportable{
-    "png", "jpg", "jpeg", "tif",  "tiff", "gif", "bmp", "tga", "webp", "heic", "heif", "exr", "hdr",  "psd",
-    "psb", "mp4", "mov",  "m4v",  "wav",  "aif", "aiff", "mp3", "m4a", "ogg",  "flac", "opus", "json", "lottie",
-};
 
 // The path with links and "." and ".." resolved where the system can, else as given.
 fs::path canonical_or_given(const fs::path& path) {
@@ -63,11 +58,15 @@ void open_package(Documents& documents, DocumentHost& host, const fs::path& path
 bool is_package_path(const fs::path& path) { return lower_extension(path) == kPackageExtension; }
 
 bool is_importable_path(const fs::path& path) {
-    const std::string extension = lower_extension(path);
-    return std::find(kImportable.begin(), kImportable.end(), extension) != kImportable.end();
+    // Only the file name: a path that ends in "/" or "." names a folder.
+    return model::accepts_path(path.filename().native()) && !is_package_path(path);
 }
 
-void open_path(Documents& documents, DocumentHost& host, const fs::path& path) {
+void open_path(Documents& documents, DocumentHost& host, const fs::path& given) {
+    // A package's linked files are found beside it, so a bare name is taken in the working folder.
+    std::error_code error;
+    fs::path path = fs::absolute(given, error);
+    if (error) path = given;
     if (const auto index = open_at(documents, path)) {
         activate_document(documents, host, *index);
     } else if (is_package_path(path)) {

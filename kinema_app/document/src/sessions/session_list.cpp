@@ -44,20 +44,22 @@ std::vector<std::uint64_t> missing_assets_of(const model::Project& project, cons
 
 // The initial values of what a session's place in the list decides.
 void reset_list_fields(DocumentSession& session) {
+    const DocumentSession initial;
     session.discarded_revision.reset();
     session.comp_tabs = {session.comp_in_view};
     session.journal.reset();
-    session.timeline_start = 0.0;
-    session.timeline_zoom = 120.0;
-    session.timeline_width = 900.0f;
-    session.timeline_scroll = 0.0f;
-    session.timeline_fitted = false;
+    session.timeline_start = initial.timeline_start;
+    session.timeline_zoom = initial.timeline_zoom;
+    session.timeline_width = initial.timeline_width;
+    session.timeline_scroll = initial.timeline_scroll;
+    session.timeline_fitted = initial.timeline_fitted;
     session.unfolded_rows.clear();
-    session.playhead = 0.0;
-    session.pending_imports = 0;
-    session.journal_in_flight = false;
-    session.kept_safe = false;
-    session.hide_shy = false;
+    session.playhead = initial.playhead;
+    session.pending_imports = initial.pending_imports;
+    session.journal_in_flight = initial.journal_in_flight;
+    session.journal_write.reset();
+    session.kept_safe = initial.kept_safe;
+    session.hide_shy = initial.hide_shy;
 }
 
 }  // namespace

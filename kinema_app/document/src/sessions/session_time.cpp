@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "render/timing.hpp"
 #include "sessions/comp_in_view.hpp"
 
 namespace document {
@@ -16,8 +17,7 @@ constexpr double kFrameTolerance = 0.000001;
 double frame_rate(const Documents& documents) {
     const model::Composition* comp = comp_in_view(documents);
     if (!comp) return 30.0;
-    if (comp->rate.den == 0) return 1.0;
-    return std::max(double(comp->rate.num) / double(comp->rate.den), 1.0);
+    return std::max(render::frames_per_second(comp->rate), 1.0);
 }
 
 // `seconds` when above 0; 0 for anything else, NaN too.

@@ -16,7 +16,8 @@ namespace document {
 // Activates the document already open at `path` (paths compared in their canonical form
 // where the system can resolve them, so a link and its target are one document); else
 // reads a package and adds it, imports an importable file (into a new blank document when
-// none is current), or shows a toast saying the file cannot be opened here.
+// none is current), or shows a toast saying the file cannot be opened here. A relative
+// path is taken in the working folder.
 void open_path(Documents& documents, DocumentHost& host, const std::filesystem::path& path);
 
 // Whether the path's last extension, in any letter case, names a picture, layered
