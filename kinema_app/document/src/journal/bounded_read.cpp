@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "package_io.hpp"
 #include "read_only_file.hpp"
 #include "platform/refused_allocation.hpp"
 #include "platform/utf8.hpp"
@@ -15,10 +16,6 @@
 namespace document {
 
 namespace {
-
-tl::unexpected<PackageError> io_failure(platform::FileError error) {
-    return tl::unexpected(PackageError(PackageError::Io{std::move(error)}));
-}
 
 std::string path_text(const std::filesystem::path& path) { return platform::utf8_lossy(path.native()); }
 

@@ -18,6 +18,7 @@
 #include "journal/bounded_read.hpp"
 #include "journal/journal_layout.hpp"
 #include "journal/journal_state.hpp"
+#include "package_io.hpp"
 #include "platform/json.hpp"
 #include "platform/log.hpp"
 #include "platform/refused_allocation.hpp"
@@ -32,8 +33,6 @@ namespace json = platform::json;
 using Checked = tl::expected<CheckedPackage, PackageError>;
 
 tl::unexpected<PackageError> refused(PackageError error) { return tl::unexpected(std::move(error)); }
-
-std::string_view as_text(const Bytes& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 // The compact JSON of a value as the bytes of an entry.
 tl::expected<Bytes, PackageError> entry_bytes(const json::Value& value) {

@@ -11,6 +11,7 @@
 #include "document/written_manifest.hpp"
 #include "journal/journal_layout.hpp"
 #include "journal/journal_state.hpp"
+#include "package_io.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/log.hpp"
 #include "platform/refused_allocation.hpp"
@@ -27,14 +28,6 @@ using Written = tl::expected<JournalWritten, PackageError>;
 void no_journal(const std::error_code& error) {
     platform::log::write(platform::log::Level::Warn, kEditorLogTarget,
                          fmt::format("no autosave journal: {}", error.message()));
-}
-
-tl::unexpected<PackageError> io_failure(platform::FileError error) {
-    return tl::unexpected(PackageError(PackageError::Io{std::move(error)}));
-}
-
-std::span<const std::uint8_t> bytes_of(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 // The chunk a listed file name stands for, read as the name of an entry of a package's

@@ -6,12 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "display_name.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/opening.hpp"
 #include "document/sessions/save_task.hpp"
 #include "document/sessions/session_document.hpp"
 #include "platform/temporary_folder.hpp"
-#include "platform/utf8.hpp"
 #include "sessions/file_extension.hpp"
 #include "sessions/session_texts.hpp"
 #include "shell/data_folder.hpp"
@@ -55,7 +55,7 @@ struct SaveOutcome {
 void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcome) {
     DocumentSession* session = find_session(documents, outcome.session_number);
     if (!session) return;
-    const std::string name = platform::utf8_lossy(outcome.path.filename().native());
+    const std::string name = display_name(outcome.path);
     session->path = outcome.path;
     session->name = name;
     if (session->content_revision == outcome.noted_revision) {
