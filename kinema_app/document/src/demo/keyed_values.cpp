@@ -10,13 +10,7 @@ namespace {
 
 template <class T>
 animation::Key<T> smooth_key(double time, T value) {
-    animation::Key<T> key;
-    key.time = time;
-    key.value = std::move(value);
-    key.interp_in = animation::Interp::Bezier;
-    key.interp_out = animation::Interp::Bezier;
-    key.ease_in = animation::Ease{0, animation::kOneThird};
-    key.ease_out = animation::Ease{0, animation::kOneThird};
+    animation::Key<T> key = animation::key_at(time, std::move(value), animation::Interp::Bezier);
     key.auto_ = true;
     return key;
 }

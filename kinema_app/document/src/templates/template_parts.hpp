@@ -24,14 +24,7 @@ inline constexpr model::Color kPink = rgb(224, 54, 122);
 template <class T>
 animation::Animated<T> keyed(std::vector<std::pair<double, T>> points, T fallback) {
     std::vector<animation::Key<T>> keys;
-    for (auto& [time, value] : points) {
-        animation::Key<T> key;
-        key.time = time;
-        key.value = std::move(value);
-        key.interp_in = animation::Interp::Bezier;
-        key.interp_out = animation::Interp::Bezier;
-        keys.push_back(std::move(key));
-    }
+    for (auto& [time, value] : points) keys.push_back(animation::key_at(time, std::move(value), animation::Interp::Bezier));
     auto built = animation::param_from_keys(false, std::move(keys), fallback);
     return built ? std::move(*built) : animation::Animated<T>(std::move(fallback));
 }
