@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -45,9 +47,16 @@ tl::expected<fs::path, std::string> write_demo(const fs::path& folder, const fs:
 
 tl::expected<fs::path, std::string> demo_folder(const std::optional<fs::path>& data_folder) {
     if (data_folder) return *data_folder / "Demo" / demo_texts::kFileName;
-    // Made on the first call and removed only when the process ends, with the demo in it.
-    static const platform::FileResult<platform::PrivateFolder> made = platform::PrivateFolder::create("demo");
-    if (!made) return tl::unexpected(made.error().display());
+    // Made on the first call that succeeds and removed only when the process ends, with
+    // the demo in it.
+    static std::mutex guard;
+    static std::optional<platform::PrivateFolder> made;
+    std::lock_guard lock(guard);
+    if (!made) {
+        auto folder = platform::PrivateFolder::create("demo");
+        if (!folder) return tl::unexpected(folder.error().display());
+        made.emplace(std::move(*folder));
+    }
     return made->path();
 }
 
