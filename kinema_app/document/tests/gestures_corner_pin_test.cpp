@@ -69,6 +69,7 @@ TEST(GesturesCornerPin, ReplacesTheLayersPinWithTheCornersInLayerSpace) {
     EXPECT_FALSE(effects[1].enabled);  // the blurs keep their order
     const auto* pin = std::get_if<model::effects::CornerPin>(&effects[2].effect);
     ASSERT_NE(pin, nullptr);
+    EXPECT_TRUE(effects[2].enabled);
     // Sample i at composition time 1 + i is layer time i; corner k was at (10k + i, 20).
     const animation::Animated<Vec2>* corners[] = {&pin->top_left, &pin->top_right, &pin->bottom_left,
                                                   &pin->bottom_right};

@@ -34,7 +34,7 @@ CommitResult drag_mask_point(DocumentSession& session, std::string_view label, c
     return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
         const EditableLayer found = find_editable_layer(comps, comp, drag.layer);
         if (!found.layer) return found.refusal;
-        if (drag.mask >= found.layer->masks.size()) return Refusal::Nothing;
+        if (!finite(drag.delta) || drag.mask >= found.layer->masks.size()) return Refusal::Nothing;
         return move_vertex(found.layer->masks[drag.mask].path, drag.point, drag.delta, drag.ease,
                            drag.time - found.layer->start);
     });

@@ -17,8 +17,10 @@ namespace {
 
 double layer_time(const model::Layer& layer, double comp_time) { return comp_time - layer.start; }
 
-// Adds (dx, dy) to a 3-vector property at layer time t, z kept.
+// Adds (dx, dy) to a 3-vector property at layer time t, z kept; Nothing for a non-finite
+// vector (a drag mapped through a transform at scale 0).
 Refusal shift_xy(model::Prop<Vec3>& prop, Vec2 delta, animation::Interp ease, double t) {
+    if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) return Refusal::Nothing;
     const Vec3 v = animation::animated_value_at(prop.value, t);
     return animation::set_value_at_vec3(prop.value, Vec3{v.x + delta.x, v.y + delta.y, v.z}, ease, t);
 }
