@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "document/templates/template_fields.hpp"
+#include "document/templates/template_origin.hpp"
 #include "expected_matchers.hpp"
 #include "model/limits.hpp"
 #include "model/new_layer.hpp"
 #include "model/read/project_reader.hpp"
 #include "model/write/project_write.hpp"
+#include "platform/json.hpp"
 
 namespace document {
 namespace {
@@ -149,6 +154,191 @@ TEST(BuildTemplate, SavedAndOpenedAgainKeepsTheFieldMarks) {
         ASSERT_EQ(read->project.comps.size(), 1u);
         EXPECT_EQ(fields_of(read->project.comps[0]), fields_of(built.comps[0]));
     }
+}
+
+namespace json = platform::json;
+
+// The value at a JSON Pointer whose tokens hold no escapes; null when it names none.
+const json::Value* at_pointer(const json::Value& root, std::string_view pointer) {
+    const json::Value* at = &root;
+    while (!pointer.empty() && at) {
+        pointer.remove_prefix(1);
+        const std::string_view token = pointer.substr(0, pointer.find('/'));
+        pointer.remove_prefix(token.size());
+        if (at->is_array()) {
+            const std::size_t index = std::stoul(std::string(token));
+            at = index < at->size() ? &at->items()[index] : nullptr;
+        } else if (at->is_object()) {
+            const auto ms = json::members(*at);
+            const auto m = std::find_if(ms.begin(), ms.end(), [&](const json::Member& x) { return x.first == token; });
+            at = m == ms.end() ? nullptr : &m->second;
+        } else {
+            at = nullptr;
+        }
+    }
+    return at;
+}
+
+struct WrittenCase {
+    TemplateKind kind;
+    std::size_t layer;
+    std::string_view pointer;  // inside the layer's written form
+    std::string_view json;  // compact, as written
+};
+
+// Keys as the presets and the key builders write them: bezier unless stated.
+const WrittenCase kWritten[] = {
+    // Title animation.
+    {TemplateKind::VideoTitle, 0, "/name", R"("Solid colour")"},
+    {TemplateKind::VideoTitle, 1, "/name", R"("Line")"},
+    {TemplateKind::VideoTitle, 1, "/content/items/0/name", R"("Line")"},
+    {TemplateKind::VideoTitle, 1, "/content/items/0/items/0",
+     R"({"type":"rect","position":{"value":[960.0,600.0]},"size":{"value":[520.0,6.0]},"roundness":{"value":3.0}})"},
+    {TemplateKind::VideoTitle, 1, "/content/items/0/items/1",
+     R"({"type":"stroke","paint":{"type":"solid","color":{"value":{"r":1.0,"g":0.8196078431372549,"b":0.4,"a":1.0}}},)"
+     R"("opacity":{"value":1.0},"width":{"value":6.0},"cap":"round","join":"round","miter_limit":4.0,)"
+     R"("dash_offset":{"value":0.0}})"},
+    {TemplateKind::VideoTitle, 1, "/content/items/0/items/2/end",
+     R"({"v":1,"keys":[{"t":0.2,"v":0.0,"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":1.2,"v":1.0,"interp_in":"bezier","interp_out":"bezier"}]})"},
+    {TemplateKind::VideoTitle, 2, "/content/text", R"("Night Lights")"},
+    {TemplateKind::VideoTitle, 2, "/name", R"("Night Lights")"},
+    {TemplateKind::VideoTitle, 2, "/content/style",
+     R"({"family":"Helvetica Neue","weight":800,"size":{"value":120.0},"tracking":{"value":0.0},"align":"center"})"},
+    {TemplateKind::VideoTitle, 2, "/content/fill", R"({"value":{"r":1.0,"g":1.0,"b":1.0,"a":1.0}})"},
+    {TemplateKind::VideoTitle, 2, "/transform/position", R"({"value":[960.0,520.0,0.0]})"},
+    {TemplateKind::VideoTitle, 2, "/content/animators/0/selector/offset",
+     R"({"v":1,"keys":[{"t":0.3,"v":-1.0,"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":1.5,"v":1.0,"interp_in":"bezier","interp_out":"bezier"}]})"},
+    {TemplateKind::VideoTitle, 3, "/content/text", R"("Summer festival, 4 to 6 July")"},
+    {TemplateKind::VideoTitle, 3, "/content/style",
+     R"({"family":"Helvetica Neue","weight":600,"size":{"value":40.0},"tracking":{"value":250.0},"align":"center",)"
+     R"("all_caps":true})"},
+    {TemplateKind::VideoTitle, 3, "/content/fill",
+     R"({"value":{"r":1.0,"g":0.8901960784313725,"b":0.6392156862745098,"a":1.0}})"},
+    {TemplateKind::VideoTitle, 3, "/transform/position", R"({"value":[960.0,690.0,0.0]})"},
+    {TemplateKind::VideoTitle, 3, "/transform/opacity",
+     R"({"v":1,"keys":[{"t":1.2,"v":0.0,"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":2.0,"v":1.0,"interp_in":"bezier","interp_out":"bezier"}]})"},
+    // Logo animation.
+    {TemplateKind::Logo, 0, "/name", R"("Logo")"},
+    {TemplateKind::Logo, 0, "/content/items/0/transform/rotation",
+     R"({"v":1,"keys":[{"t":0.4,"v":-90.0,"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":1.4,"v":0.0,"interp_in":"bezier","interp_out":"bezier"}]})"},
+    {TemplateKind::Logo, 0, "/content/items/0/transform/scale",
+     R"({"v":1,"keys":[{"t":0.4,"v":[0.0,0.0],"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":1.2,"v":[1.0,1.0],"interp_in":"bezier","interp_out":"bezier"}]})"},
+    {TemplateKind::Logo, 0, "/content/items/0/items/1/paint",
+     R"({"type":"solid","color":{"value":{"r":1.0,"g":0.8196078431372549,"b":0.4,"a":1.0}}})"},
+    {TemplateKind::Logo, 0, "/content/items/1/items/1/paint",
+     R"({"type":"solid","color":{"value":{"r":0.8784313725490196,"g":0.21176470588235294,"b":0.47843137254901963,)"
+     R"("a":1.0}}})"},
+    {TemplateKind::Logo, 1, "/content/text", R"("Your Brand")"},
+    {TemplateKind::Logo, 1, "/content/animators/0/tracking",
+     R"({"v":1,"keys":[{"t":1.0,"v":400.0,"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":2.2,"v":0.0,"interp_in":"bezier","interp_out":"bezier"}]})"},
+    // Lower third.
+    {TemplateKind::LowerThird, 0, "/content/items/0/items/1/paint",
+     R"({"type":"solid","color":{"value":{"r":0.8784313725490196,"g":0.21176470588235294,"b":0.47843137254901963,)"
+     R"("a":1.0}}})"},
+    {TemplateKind::LowerThird, 1, "/name", R"("Lena Marsh")"},
+    {TemplateKind::LowerThird, 1, "/content/text", R"("Lena Marsh")"},
+    {TemplateKind::LowerThird, 1, "/content/style",
+     R"({"family":"Helvetica Neue","weight":700,"size":{"value":64.0},"tracking":{"value":0.0},"align":"left"})"},
+    {TemplateKind::LowerThird, 1, "/content/fill", R"({"value":{"r":1.0,"g":1.0,"b":1.0,"a":1.0}})"},
+    {TemplateKind::LowerThird, 1, "/transform/position",
+     R"({"v":1,"keys":[{"t":0.4,"v":[-1012.0,850.0,0.0],"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":1.0,"v":[140.0,850.0,0.0],"interp_in":"bezier","interp_out":"bezier"}],"spatial":true})"},
+    {TemplateKind::LowerThird, 1, "/transform/opacity",
+     R"({"v":1,"keys":[{"t":5.6,"v":1.0,"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":6.0,"v":0.0,"interp_in":"bezier","interp_out":"bezier"}]})"},
+    {TemplateKind::LowerThird, 2, "/content/text", R"("Designer")"},
+    {TemplateKind::LowerThird, 2, "/content/style",
+     R"({"family":"Helvetica Neue","weight":500,"size":{"value":36.0},"tracking":{"value":0.0},"align":"left"})"},
+    {TemplateKind::LowerThird, 2, "/content/fill",
+     R"({"value":{"r":1.0,"g":0.8901960784313725,"b":0.9333333333333333,"a":1.0}})"},
+    {TemplateKind::LowerThird, 2, "/transform/position",
+     R"({"v":1,"keys":[{"t":0.6,"v":[-1012.0,905.0,0.0],"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":1.2,"v":[140.0,905.0,0.0],"interp_in":"bezier","interp_out":"bezier"}],"spatial":true})"},
+    {TemplateKind::LowerThird, 2, "/transform/opacity",
+     R"({"v":1,"keys":[{"t":5.6,"v":1.0,"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":6.0,"v":0.0,"interp_in":"bezier","interp_out":"bezier"}]})"},
+    // Social media post.
+    {TemplateKind::Social, 1, "/name", R"("Circles")"},
+    {TemplateKind::Social, 1, "/content/items/0/items/1/paint",
+     R"({"type":"solid","color":{"value":{"r":1.0,"g":0.8196078431372549,"b":0.4,"a":1.0}}})"},
+    {TemplateKind::Social, 1, "/content/items/0/items/2",
+     R"({"type":"repeater","copies":{"value":4.0},"offset":{"value":0.0},"anchor":{"value":[0.0,0.0]},)"
+     R"("position":{"value":[240.0,0.0]},"scale":{"value":[0.85,0.85]},"rotation":{"value":0.0},)"
+     R"("start_opacity":{"value":1.0},"end_opacity":{"value":0.4}})"},
+    {TemplateKind::Social, 1, "/transform/scale",
+     R"({"v":1,"keys":[{"t":0.0,"v":[1.0,1.0,1.0],"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":0.5,"v":[1.08,1.08,1.0],"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":1.0,"v":[1.0,1.0,1.0],"interp_in":"bezier","interp_out":"bezier"}],)"
+     R"("loop_out":{"mode":"cycle","keys":0}})"},
+    {TemplateKind::Social, 2, "/content/text", R"("New in store")"},
+    {TemplateKind::Social, 2, "/content/box_width", "900.0"},
+    {TemplateKind::Social, 2, "/content/style",
+     R"({"family":"Helvetica Neue","weight":800,"size":{"value":120.0},"tracking":{"value":0.0},"align":"center"})"},
+    {TemplateKind::Social, 2, "/transform/position", R"({"value":[90.0,620.0,0.0]})"},
+    {TemplateKind::Social, 2, "/transform/scale",
+     R"({"v":1,"keys":[{"t":0.3,"v":[0.0,0.0,1.0],"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":0.8599999999999999,"v":[1.12,1.12,1.0],"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":1.1,"v":[1.0,1.0,1.0],"interp_in":"bezier","interp_out":"bezier"}]})"},
+    {TemplateKind::Social, 2, "/transform/opacity", R"({"v":1,"keys":[{"t":0.3,"v":0.0},{"t":0.54,"v":1.0}]})"},
+    // Text intro.
+    {TemplateKind::Intro, 1, "/content/text", R"("MAKE IT MOVE")"},
+    {TemplateKind::Intro, 1, "/content/style",
+     R"({"family":"Helvetica Neue","weight":900,"size":{"value":140.0},"tracking":{"value":0.0},"align":"center"})"},
+    {TemplateKind::Intro, 1, "/content/animators/0/selector/start",
+     R"({"v":1,"keys":[{"t":0.2,"v":0.0,"interp_in":"bezier","interp_out":"bezier"},)"
+     R"({"t":1.8,"v":1.0,"interp_in":"bezier","interp_out":"bezier"}]})"},
+    {TemplateKind::Intro, 1, "/transform/scale",
+     R"({"v":1,"keys":[{"t":0.0,"v":[1.0,1.0,1.0]},{"t":5.0,"v":[1.15,1.15,1.0]}]})"},
+    {TemplateKind::Intro, 1, "/transform/position", R"({"value":[960.0,580.0,0.0]})"},
+};
+
+TEST(BuildTemplate, WritesTheStatedLayers) {
+    for (const WrittenCase& c : kWritten) {
+        SCOPED_TRACE(std::to_string(int(c.kind)) + " layer " + std::to_string(c.layer) + " " + std::string(c.pointer));
+        const auto written =
+            model::write::project_to_value(model::LoadedProject{.project = build_template(c.kind, kFamily)});
+        ASSERT_THAT(written, Succeeded());
+        const json::Value* layers = at_pointer(written->document, "/project/comps/0/layers");
+        ASSERT_NE(layers, nullptr);
+        ASSERT_LT(c.layer, layers->size());
+        const json::Value* value = at_pointer(layers->items()[c.layer], c.pointer);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(json::dump(*value), c.json);
+    }
+}
+
+TEST(TemplateKind, ListsEachKindsIdNameSummaryAndTour) {
+    struct Case {
+        TemplateKind kind;
+        std::string_view id, name, summary, tour;
+    };
+    const Case cases[] = {
+        {TemplateKind::VideoTitle, "video-title", "Title animation", "Title, line and subtitle, 6 seconds",
+         "kinema-video-title"},
+        {TemplateKind::Logo, "logo", "Logo animation", "Ring, mark and name, 4 seconds", "kinema-logo"},
+        {TemplateKind::LowerThird, "lower-third", "Lower third", "Name and job title, transparent",
+         "kinema-lower-third"},
+        {TemplateKind::Social, "social", "Social media post", "1080 x 1350, headline and shapes", "kinema-social"},
+        {TemplateKind::Intro, "intro", "Text intro", "Words that build up, 5 seconds", "kinema-intro"},
+        {TemplateKind::Lottie, "lottie", "Web logo", "512 x 512 shapes for Lottie", "kinema-lottie"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const TemplateInfo* info = template_info(c.kind);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->id, c.id);
+        EXPECT_EQ(info->name, c.name);
+        EXPECT_EQ(info->summary, c.summary);
+        EXPECT_EQ(template_tour_id(template_origin_of(c.kind)), c.tour);
+    }
+    EXPECT_EQ(kTaskListOrder, (std::array{TemplateKind::Logo, TemplateKind::LowerThird, TemplateKind::VideoTitle,
+                                          TemplateKind::Social, TemplateKind::Intro, TemplateKind::Lottie}));
 }
 
 TEST(BuildTemplate, UnknownKindGivesAnEmptyProject) {
