@@ -58,7 +58,7 @@ TEST(DemoEnsure, AMissingPackageIsWrittenWithItsFoldersAndReadsBackAsTheDemo) {
 // Whatever is at a taken name stays byte for byte; the answer is the first name that reads
 // or is free.
 TEST(DemoEnsure, TakenNamesAreKeptAndTheFirstReadableOrFreeNameIsUsed) {
-    enum class At { Nothing, Readable, Garbage, Folder };
+    enum class At { Nothing, Readable, Garbage, Folder, DanglingLink, LinkToGarbage };
     const struct {
         const char* what;
         At first, second;
@@ -69,6 +69,8 @@ TEST(DemoEnsure, TakenNamesAreKeptAndTheFirstReadableOrFreeNameIsUsed) {
         {"damaged", At::Garbage, At::Nothing, " 2", true},
         {"damaged then readable", At::Garbage, At::Readable, " 2", false},
         {"a folder then damaged", At::Folder, At::Garbage, " 3", true},
+        {"a link to nothing", At::DanglingLink, At::Nothing, " 2", true},
+        {"a link to a damaged file", At::LinkToGarbage, At::Nothing, " 2", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,18 +79,30 @@ TEST(DemoEnsure, TakenNamesAreKeptAndTheFirstReadableOrFreeNameIsUsed) {
             if (at == At::Readable) write_other_project(path);
             if (at == At::Garbage) std::ofstream(path) << "my own work";
             if (at == At::Folder) fs::create_directory(path);
+            if (at == At::DanglingLink) fs::create_symlink(folder / "gone", path);
+            if (at == At::LinkToGarbage) {
+                std::ofstream(folder / "target") << "my own work";
+                fs::create_symlink(folder / "target", path);
+            }
         };
         place(c.first, folder / demo_name(""));
         place(c.second, folder / demo_name(" 2"));
         std::vector<std::pair<fs::path, std::vector<std::uint8_t>>> before;
-        for (const fs::path& name : entries_of(folder.path()))
+        std::vector<std::pair<fs::path, fs::path>> links;
+        for (const fs::path& name : entries_of(folder.path())) {
+            if (fs::is_symlink(folder / name)) links.emplace_back(name, fs::read_symlink(folder / name));
             if (fs::is_regular_file(folder / name))
                 before.emplace_back(name, platform::testing::read_file(folder / name));
+        }
 
         const auto path = ensure_demo_project(folder.path());
         ASSERT_THAT(path, Succeeded());
         EXPECT_EQ(*path, folder / demo_name(c.want));
         for (const auto& [name, bytes] : before) EXPECT_EQ(platform::testing::read_file(folder / name), bytes) << name;
+        for (const auto& [name, target] : links) {
+            ASSERT_TRUE(fs::is_symlink(folder / name)) << name;
+            EXPECT_EQ(fs::read_symlink(folder / name), target) << name;
+        }
         const auto opened = read_project(*path);
         ASSERT_TRUE(opened);
         EXPECT_EQ(model::projects_equal(opened->loaded.project, demo_project()), c.written);

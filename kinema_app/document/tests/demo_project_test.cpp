@@ -9,6 +9,7 @@
 
 #include "animation/kind_functions.hpp"
 #include "document/demo/keyed_values.hpp"
+#include "document/shape_builder.hpp"
 #include "expected_matchers.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
@@ -126,7 +127,7 @@ TEST(DemoProject, DancingLightsZigzagsStarsAndHills) {
     EXPECT_EQ(stars.transform.opacity.value, model::AnimNumber(0.7));
     const auto& star_items = content_of<model::content::Shape>(stars).items;
     ASSERT_EQ(star_items.size(), 2u);
-    EXPECT_EQ(item_of<model::Group>(star_items[0]).transform.position, model::AnimVec2(model::Vec2{80, 80}));
+    EXPECT_EQ(star_items[0], new_shape_layer(ShapeKind::Star, model::Color{1, 1, 1, 1}, 80, 80, 10, 10));
     model::Repeater star_copies;
     star_copies.copies = 24.0;
     star_copies.position = model::Vec2{77, 13};
@@ -135,14 +136,23 @@ TEST(DemoProject, DancingLightsZigzagsStarsAndHills) {
     EXPECT_EQ(item_of<model::Repeater>(star_items[1]), star_copies);
 
     const auto& hills = item_of<model::Group>(content_of<model::content::Shape>(c.layers[2]).items.at(0));
+    EXPECT_EQ(hills.name, "");
+    EXPECT_EQ(hills.transform, model::ShapeTransform{});
     ASSERT_EQ(hills.items.size(), 2u);
     const animation::Path* outline = item_of<model::shape::Path>(hills.items[0]).path.constant();
     ASSERT_NE(outline, nullptr);
     EXPECT_TRUE(outline->closed);
-    ASSERT_EQ(outline->vertices.size(), 7u);
-    EXPECT_EQ(outline->vertices[3].point, (model::Vec2{900, 790}));
-    EXPECT_EQ(item_of<model::FillItem>(hills.items[1]).paint,
-              model::Paint(model::SolidPaint{model::Color{0.01, 0.01, 0.02, 1}}));
+    std::vector<animation::Vertex> ridge;
+    for (const model::Vec2 at : {model::Vec2{0, 1080}, model::Vec2{0, 760}, model::Vec2{420, 640},
+                                 model::Vec2{900, 790}, model::Vec2{1380, 610}, model::Vec2{1920, 770},
+                                 model::Vec2{1920, 1080}})
+        ridge.push_back({at, {}, {}});
+    EXPECT_EQ(outline->vertices, ridge);
+    model::FillItem night;
+    night.paint = model::SolidPaint{model::Color{0.01, 0.01, 0.02, 1}};
+    night.opacity = 1.0;
+    night.rule = model::FillRule::NonZero;
+    EXPECT_EQ(item_of<model::FillItem>(hills.items[1]), night);
 
     const model::Layer& title = c.layers[3];
     const auto& text = content_of<model::TextLayer>(title);
@@ -151,8 +161,10 @@ TEST(DemoProject, DancingLightsZigzagsStarsAndHills) {
     EXPECT_EQ(text.style.size, model::AnimNumber(110.0));
     EXPECT_EQ(text.style.align, model::TextAlign::Center);
     EXPECT_EQ(title.transform.position.value, model::AnimVec3(model::Vec3{960, 900, 0}));
-    // The letters-rise preset left its animator.
-    EXPECT_FALSE(text.animators.empty());
+    // The letters-rise preset at 1 s for 1.5 s left its animator.
+    ASSERT_EQ(text.animators.size(), 1u);
+    EXPECT_EQ(keys_of(text.animators[0].selector.offset),
+              (std::vector<std::pair<double, double>>{{1, -1}, {2.5, 1}}));
 }
 
 TEST(DemoProject, FireworksBurstsFromTheCentreWithAWigglingPosition) {
@@ -172,7 +184,7 @@ TEST(DemoProject, FireworksBurstsFromTheCentreWithAWigglingPosition) {
 
     const auto& items = content_of<model::content::Shape>(burst).items;
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(item_of<model::Group>(items[0]).transform.position, model::AnimVec2(model::Vec2{0, -60}));
+    EXPECT_EQ(items[0], new_shape_layer(ShapeKind::Ellipse, model::Color{1, 0.75, 0.2, 1}, 0, -60, 14, 14));
     model::Repeater ring;
     ring.copies = 36.0;
     ring.rotation = model::Angle{10};
