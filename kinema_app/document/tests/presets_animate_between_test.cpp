@@ -21,12 +21,7 @@ using preset_fixtures::kHeight;
 using preset_fixtures::kWidth;
 using preset_fixtures::text_layer;
 
-Key<double> key(double time, double value) {
-    Key<double> k;
-    k.time = time;
-    k.value = value;
-    return k;
-}
+Key<double> key(double time, double value) { return animation::key_at(time, value, animation::Interp::Linear); }
 
 Animated<double> keyed(std::vector<Key<double>> keys) { return *animation::param_from_keys_number(false, keys, 0); }
 

@@ -16,6 +16,7 @@
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
 #include "model/new_layer.hpp"
+#include "project_building.hpp"
 
 namespace document {
 
@@ -37,10 +38,7 @@ model::Composition comp_copy(const model::Project& project, std::uint64_t comp_i
 
 // Appends the layer with the next free id and answers that id.
 std::uint64_t append_layer(model::Project& project, std::uint64_t comp_id, model::Layer layer) {
-    model::Composition* comp = model::find_comp_mut(project.comps, comp_id);
-    layer.id = model::next_id(comp->layers);
-    comp->layers.push_back(std::move(layer));
-    return comp->layers.back().id;
+    return building::append_layer(*model::find_comp_mut(project.comps, comp_id), std::move(layer)).id;
 }
 
 model::Layer& layer_mut(model::Project& project, std::uint64_t comp_id, std::uint64_t layer_id) {
@@ -182,8 +180,7 @@ model::Project demo_project() {
     add_fireworks(project);
     add_letters_rising(project);
     add_picture_wall(project);
-    project.main = project.comps[0].id;
-    return project;
+    return building::with_main(std::move(project));
 }
 
 }  // namespace document

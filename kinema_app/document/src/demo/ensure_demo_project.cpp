@@ -65,6 +65,8 @@ tl::expected<fs::path, std::string> ensure_demo_project(const fs::path& folder) 
         const fs::path path = folder / package_name(n);
         std::error_code error;
         const fs::file_status status = fs::symlink_status(path, error);
+        // A file made at this name between this look and the write would be replaced; the
+        // window is the time it takes to build and write the demo.
         if (status.type() == fs::file_type::not_found) return write_demo(folder, path);
         if (error) return tl::unexpected(system_text(error, path));
         // Anything else there may be the user's own work: never written over.

@@ -24,7 +24,7 @@ using animation::Vec2;
 using animation::Vec3;
 using templates::append_layer;
 using templates::apply_preset;
-using templates::keyed;
+using templates::keyed_track;
 using templates::rgb;
 
 model::Composition& comp_of(model::Project& project, const TemplateInfo& info, model::Color background) {
@@ -94,7 +94,7 @@ model::Project lower_third(const TemplateInfo& info, const std::string& family) 
     bar_layer.transform.anchor.value = Vec3{100, 860, 0};
     bar_layer.transform.position.value = Vec3{100, 860, 0};
     bar_layer.transform.scale.value =
-        keyed<Vec3>({{0, {0, 1, 1}}, {0.6, {1, 1, 1}}, {5.2, {1, 1, 1}}, {5.8, {0, 1, 1}}}, Vec3{1, 1, 1});
+        keyed_track<Vec3>({{0, {0, 1, 1}}, {0.6, {1, 1, 1}}, {5.2, {1, 1, 1}}, {5.8, {0, 1, 1}}}, Vec3{1, 1, 1});
     model::Layer& bar = append_layer(comp, std::move(bar_layer));
     mark_template_field(bar, fields::kAccent);
     const std::uint64_t bar_id = bar.id;
@@ -126,7 +126,7 @@ model::Project social_post(const TemplateInfo& info, const std::string& family) 
     repeater.position = Vec2{240, 0};
     repeater.scale = Vec2{0.85, 0.85};
     repeater.end_opacity = 0.4;
-    std::get<model::Group>(circles.v).items.push_back({std::move(repeater)});
+    if (auto* group = std::get_if<model::Group>(&circles.v)) group->items.push_back({std::move(repeater)});
     model::Layer& shapes =
         append_layer(comp, new_layer_record(comp, {std::move(circles)}, std::string(texts::kCircles)));
     mark_template_field(shapes, fields::kAccent);

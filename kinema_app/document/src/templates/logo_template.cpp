@@ -17,15 +17,17 @@ namespace {
 namespace texts = template_texts;
 using animation::Angle;
 using animation::Vec2;
-using templates::keyed;
+using templates::keyed_track;
 
 // A square that turns and grows into place.
 model::ShapeItem logo_mark(double x, double y, double m) {
     model::ShapeItem mark = new_shape_layer(ShapeKind::Polygon, templates::kYellow, x, y, 0.16 * m, 0.16 * m);
-    auto& group = std::get<model::Group>(mark.v);
-    std::get<model::shape::Star>(group.items.front().v).points = 4.0;
-    group.transform.rotation = keyed<Angle>({{0.4, Angle{-90}}, {1.4, Angle{0}}}, Angle{0});
-    group.transform.scale = keyed<Vec2>({{0.4, Vec2{0, 0}}, {1.2, Vec2{1, 1}}}, Vec2{1, 1});
+    auto* group = std::get_if<model::Group>(&mark.v);
+    if (!group) return mark;
+    if (auto* polygon = group->items.empty() ? nullptr : std::get_if<model::shape::Star>(&group->items.front().v))
+        polygon->points = 4.0;
+    group->transform.rotation = keyed_track<Angle>({{0.4, Angle{-90}}, {1.4, Angle{0}}}, Angle{0});
+    group->transform.scale = keyed_track<Vec2>({{0.4, Vec2{0, 0}}, {1.2, Vec2{1, 1}}}, Vec2{1, 1});
     return mark;
 }
 

@@ -21,17 +21,6 @@ model::Composition& template_comp(model::Project& project, const TemplateInfo& i
     return comp;
 }
 
-model::Layer& append_layer(model::Composition& comp, model::Layer layer) {
-    layer.id = model::next_id(comp.layers);
-    comp.layers.push_back(std::move(layer));
-    return model::mut(comp.layers, comp.layers.size() - 1);
-}
-
-model::Project with_main(model::Project project) {
-    project.main = project.comps[0].id;
-    return project;
-}
-
 void apply_preset(model::Layer& layer, AnimationPreset preset, double at, double length,
                   const model::Composition& comp) {
     // Every preset used here fits the layers it is given.
@@ -73,7 +62,7 @@ model::Layer template_text_layer(const model::Composition& comp, std::string tex
 model::ShapeItem trim_draw_on(double a, double b) {
     model::shape::Trim trim;
     trim.start = 0.0;
-    trim.end = templates::keyed<double>({{a, 0.0}, {b, 1.0}}, 1.0);
+    trim.end = templates::keyed_track<double>({{a, 0.0}, {b, 1.0}}, 1.0);
     trim.offset = model::Angle{0};
     trim.together = false;
     return {std::move(trim)};
