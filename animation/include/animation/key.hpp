@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace animation {
 
@@ -34,6 +35,17 @@ struct Key {
     std::optional<T> tangent_out;
     bool operator==(const Key&) const = default;
 };
+
+// A key at `time` holding `value`, with `interp` on both sides and the default ease.
+template <class T>
+Key<T> key_at(double time, T value, Interp interp) {
+    Key<T> key;
+    key.time = time;
+    key.value = std::move(value);
+    key.interp_in = interp;
+    key.interp_out = interp;
+    return key;
+}
 
 struct Loop {
     LoopMode mode = LoopMode::Cycle;

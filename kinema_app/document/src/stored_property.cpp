@@ -86,4 +86,11 @@ Refusal edit_stored_property(model::Layer& layer, std::string_view path, animati
     return Refusal::Done;
 }
 
+bool has_stored_property(const model::Layer& layer, std::string_view path, animation::Kind kind) {
+    auto tree = model::write::layer_to_value(layer);
+    if (!tree) return false;
+    const json::Value* stored = pointed(*tree, path);
+    return stored && animation::param_from_json(*stored, kind, true).has_value();
+}
+
 }  // namespace document

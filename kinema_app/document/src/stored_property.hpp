@@ -22,4 +22,7 @@ using PropertyChange = std::function<animation::Refusal(animation::Param&, std::
 animation::Refusal edit_stored_property(model::Layer& layer, std::string_view path, animation::Kind kind,
                                         const PropertyChange& change);
 
+// Whether `path` names a property that reads as `kind` in the layer's stored form.
+bool has_stored_property(const model::Layer& layer, std::string_view path, animation::Kind kind);
+
 }  // namespace document

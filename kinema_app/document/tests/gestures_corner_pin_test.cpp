@@ -25,7 +25,7 @@ using fixtures::solid_layer;
 const EditClock::time_point kT0{100s};
 
 // Composition 1: 1 a solid at (10, 20) starting at 1 s, holding a corner pin between two
-// blurs; 2 locked; 3 full of effects.
+// blurs; 2 locked; 3 full of effects; 4 squashed flat.
 model::Project fixture() {
     model::Composition comp = fixtures::comp(1, 200, 200);
     model::Layer pinned = solid_layer(1);
@@ -37,7 +37,9 @@ model::Project fixture() {
     locked.locked = true;
     model::Layer full = solid_layer(3);
     full.effects.assign(model::kMaxLayerEffects, {true, blur});
-    comp.layers = {pinned, locked, full};
+    model::Layer flat = solid_layer(4);
+    flat.transform.scale.value = model::Vec3{0, 1, 1};
+    comp.layers = {pinned, locked, full, flat};
     return fixtures::project_of(std::move(comp));
 }
 
@@ -69,6 +71,7 @@ TEST(GesturesCornerPin, ReplacesTheLayersPinWithTheCornersInLayerSpace) {
     EXPECT_FALSE(effects[1].enabled);  // the blurs keep their order
     const auto* pin = std::get_if<model::effects::CornerPin>(&effects[2].effect);
     ASSERT_NE(pin, nullptr);
+    EXPECT_TRUE(effects[2].enabled);
     // Sample i at composition time 1 + i is layer time i; corner k was at (10k + i, 20).
     const animation::Animated<Vec2>* corners[] = {&pin->top_left, &pin->top_right, &pin->bottom_left,
                                                   &pin->bottom_right};
@@ -94,6 +97,7 @@ TEST(GesturesCornerPin, RefusalsLeaveTheHistory) {
         {"layer not in the composition", samples(2, 4), 9, 1, Refusal::Nothing},
         {"locked layer", samples(2, 4), 2, 1, Refusal::Locked},
         {"no room for another effect", samples(2, 4), 3, 1, Refusal::Nothing},
+        {"squashed flat", samples(2, 4), 4, 1, Refusal::Invalid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,10 +30,18 @@ using fixtures::solid_layer;
 const EditClock::time_point kT0{100s};
 const Affine2 kTurned90{0, 1, -1, 0, 0, 0};  // +x becomes +y
 
+// Keys `value` at times a and b, both holding what it shows at a.
+void key_vec3(animation::Animated<Vec3>& value, double a, double b) {
+    (void)animation::toggle_animation_vec3(value, Interp::Linear, false, a);
+    (void)animation::set_value_at_vec3(value, animation::animated_value_at(value, a), Interp::Linear, b);
+}
+
 // Composition 1: 1 a solid at (100, 100) with position keys at 0 and 1; 2 locked; 3 a child of 4,
-// which is turned 90°; 5 a camera at (0, 0, −100) looking at the origin; 6 a solid starting
-// at 1 s with one triangular mask and a puppet pin then a blur; 7 a shape layer holding a group
-// with a triangular path, then a fill; 8 a text layer.
+// which is turned 90°; 5 a camera starting at 0.5 s, keyed at (0, 0, −100) at layer times 0 and
+// 1, looking at the origin; 6 a solid starting at 1 s with one triangular mask and a puppet pin
+// (both keyed at layer times 0 and 2) then a blur; 7 a shape layer holding a group with a
+// triangular path, then a fill; 8 a text layer; 9 a solid starting at 0.5 s whose anchor,
+// position, scale and rotation are keyed at layer times 0 and 1.
 model::Project fixture() {
     model::Composition comp = fixtures::comp(1, 200, 200);
     model::Layer moving = solid_layer(1);
@@ -47,15 +55,22 @@ model::Project fixture() {
     model::Layer parent = solid_layer(4);
     parent.transform.rotation.value = animation::Angle{90};
     model::Layer camera = render::testing::layer_of(5, model::Camera{});
+    camera.start = 0.5;
     camera.transform.position.value = Vec3{0, 0, -100};
+    key_vec3(camera.transform.position.value, 0, 1);
     model::Layer masked = solid_layer(6);
     masked.start = 1;
     masked.masks.resize(1);
     animation::Path triangle;
     for (const Vec2 p : {Vec2{0, 0}, Vec2{10, 0}, Vec2{0, 10}}) triangle.vertices.push_back({p, {1, 1}, {2, 2}});
     masked.masks[0].path = triangle;
+    (void)animation::toggle_animation_path(masked.masks[0].path, Interp::Linear, 0);
+    (void)animation::set_value_at_path(masked.masks[0].path, triangle, Interp::Linear, 2);
+    model::PuppetPin pin{{0, 0}, Vec2{3, 4}};
+    (void)animation::toggle_animation_vec2(pin.to, Interp::Linear, false, 0);
+    (void)animation::set_value_at_vec2(pin.to, {3, 4}, Interp::Linear, 2);
     model::effects::Puppet puppet;
-    puppet.pins.push_back({{0, 0}, Vec2{3, 4}});
+    puppet.pins.push_back(pin);
     masked.effects = {{true, puppet}, {true, model::effects::Blur{}}};
     model::Group group;
     group.items.push_back({model::shape::Path{triangle}});
@@ -63,7 +78,16 @@ model::Project fixture() {
     shape.items = {{std::move(group)}, {model::FillItem{}}};
     model::Layer shaped = render::testing::layer_of(7, std::move(shape));
     model::Layer text = render::testing::layer_of(8, model::TextLayer{});
-    comp.layers = {moving, locked, child, parent, camera, masked, shaped, text};
+    model::Layer keyed = solid_layer(9);
+    keyed.start = 0.5;
+    model::Transform3& tr = keyed.transform;
+    tr.position.value = Vec3{50, 60, 7};
+    tr.scale.value = Vec3{2, 2, 5};
+    tr.rotation.value = animation::Angle{90};
+    for (auto* v : {&tr.anchor.value, &tr.position.value, &tr.scale.value}) key_vec3(*v, 0, 1);
+    (void)animation::toggle_animation_angle(tr.rotation.value, Interp::Linear, 0);
+    (void)animation::set_value_at_angle(tr.rotation.value, animation::Angle{90}, Interp::Linear, 1);
+    comp.layers = {moving, locked, child, parent, camera, masked, shaped, text, keyed};
     return fixtures::project_of(std::move(comp));
 }
 
@@ -75,6 +99,15 @@ const model::Layer& layer(const DocumentSession& s, std::uint64_t id) {
 }
 Vec3 position(const DocumentSession& s, std::uint64_t id, double t) {
     return animation::animated_value_at(layer(s, id).transform.position.value, t);
+}
+Vec3 anchor(const DocumentSession& s, std::uint64_t id, double t) {
+    return animation::animated_value_at(layer(s, id).transform.anchor.value, t);
+}
+Vec3 scale(const DocumentSession& s, std::uint64_t id, double t) {
+    return animation::animated_value_at(layer(s, id).transform.scale.value, t);
+}
+double rotation(const DocumentSession& s, std::uint64_t id, double t) {
+    return animation::animated_value_at(layer(s, id).transform.rotation.value, t).degrees;
 }
 void expect_near(Vec3 got, Vec3 want) {
     EXPECT_NEAR(got.x, want.x, 1e-9);
@@ -94,11 +127,11 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
     const Case cases[] = {
         {"move keys the animated position at the layer time",
          [](DocumentSession& s) {
-             return drag_move_layers(s, gesture_labels::kMove, {{{1, Affine2{}}}, 2, {10, -5}, Interp::Linear}, kT0);
+             return drag_move_layers(s, gesture_labels::kMove, {{{9, Affine2{}}}, 1, {10, -5}, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
-             expect_near(position(s, 1, 2), {110, 95, 7});
-             expect_near(position(s, 1, 0), {100, 100, 7});
+             expect_near(position(s, 9, 0.5), {60, 55, 7});
+             expect_near(position(s, 9, 1), {50, 60, 7});
          }},
         {"move maps the drag into a turned parent's space",
          [](DocumentSession& s) {
@@ -110,52 +143,61 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
         {"pivot moves the anchor in layer space and the position in the parent's",
          [](DocumentSession& s) {
              const Affine2 doubled{2, 0, 0, 2, 0, 0};
-             return drag_move_pivot(s, gesture_labels::kMovePivot, {3, 0, doubled, {10, 0}, kTurned90, Interp::Linear},
+             return drag_move_pivot(s, gesture_labels::kMovePivot, {9, 1, doubled, {10, 0}, kTurned90, Interp::Linear},
                                     kT0);
          },
          [](const DocumentSession& s) {
-             expect_near(animation::animated_value_at(layer(s, 3).transform.anchor.value, 0), {5, 0, 0});
-             expect_near(position(s, 3, 0), {0, -10, 0});
+             expect_near(anchor(s, 9, 0.5), {5, 0, 0});
+             expect_near(position(s, 9, 0.5), {50, 50, 7});
+             expect_near(anchor(s, 9, 1), {0, 0, 0});
+             expect_near(position(s, 9, 1), {50, 60, 7});
          }},
         {"resize scales the start scale, keeping z",
          [](DocumentSession& s) {
-             return drag_resize_layer(s, gesture_labels::kResize, {4, 0, {2, 3}, 1.5, Interp::Linear}, kT0);
+             return drag_resize_layer(s, gesture_labels::kResize, {9, 1, {2, 3}, 1.5, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
-             expect_near(animation::animated_value_at(layer(s, 4).transform.scale.value, 0), {3, 4.5, 1});
+             expect_near(scale(s, 9, 0.5), {3, 4.5, 5});
+             expect_near(scale(s, 9, 1), {2, 2, 5});
          }},
         {"rotate adds to the current angle",
          [](DocumentSession& s) {
-             return drag_rotate_layer(s, gesture_labels::kRotate, {4, 0, -30, Interp::Linear}, kT0);
+             return drag_rotate_layer(s, gesture_labels::kRotate, {9, 1, -30, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
-             EXPECT_DOUBLE_EQ(animation::animated_value_at(layer(s, 4).transform.rotation.value, 0).degrees, 60);
+             EXPECT_DOUBLE_EQ(rotation(s, 9, 0.5), 60);
+             EXPECT_DOUBLE_EQ(rotation(s, 9, 1), 90);
          }},
         {"orbit turns the camera around its point of interest",
          [](DocumentSession& s) {
-             return drag_orbit_camera(s, gesture_labels::kOrbitCamera, {5, 0, std::numbers::pi / 2, 0, Interp::Linear},
+             return drag_orbit_camera(s, gesture_labels::kOrbitCamera, {5, 1, std::numbers::pi / 2, 0, Interp::Linear},
                                       kT0);
          },
          [](const DocumentSession& s) {
-             expect_near(position(s, 5, 0), {100, 0, 0});
+             expect_near(position(s, 5, 0.5), {100, 0, 0});
+             expect_near(position(s, 5, 1), {0, 0, -100});
          }},
         {"mask point moves its vertex at the layer time, tangents kept",
          [](DocumentSession& s) {
-             return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 3, 0, 1, {5, 5}, Interp::Linear}, kT0);
+             return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 2, 0, 1, {5, 5}, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
-             const animation::Path p = animation::animated_value_at(layer(s, 6).masks[0].path, 2);
+             const auto& path = layer(s, 6).masks[0].path;
+             const animation::Path p = animation::animated_value_at(path, 1);
              EXPECT_EQ(p.vertices[1].point, (Vec2{15, 5}));
              EXPECT_EQ(p.vertices[1].in_tangent, (Vec2{1, 1}));
+             EXPECT_EQ(p.vertices[1].out_tangent, (Vec2{2, 2}));
              EXPECT_EQ(p.vertices[0].point, (Vec2{0, 0}));
+             EXPECT_EQ(animation::animated_value_at(path, 2).vertices[1].point, (Vec2{10, 0}));
          }},
         {"puppet pin target moves at the layer time",
          [](DocumentSession& s) {
-             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 0, 0, {1, -1}, Interp::Linear}, kT0);
+             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 2, 0, 0, {1, -1}, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
              const auto& puppet = std::get<model::effects::Puppet>(layer(s, 6).effects[0].effect);
-             EXPECT_EQ(animation::animated_value_at(puppet.pins[0].to, 2), (Vec2{4, 3}));
+             EXPECT_EQ(animation::animated_value_at(puppet.pins[0].to, 1), (Vec2{4, 3}));
+             EXPECT_EQ(animation::animated_value_at(puppet.pins[0].to, 2), (Vec2{3, 4}));
          }},
         {"shape point moves a vertex of a path inside a group",
          [](DocumentSession& s) {
@@ -169,12 +211,12 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          }},
         {"position key moves the key at its layer time",
          [](DocumentSession& s) {
-             return drag_position_key(s, gesture_labels::kMoveKeyframes, {1, 0, {-1, 2}, Interp::Linear}, kT0);
+             return drag_position_key(s, gesture_labels::kMoveKeyframes, {9, 1, {-1, 2}, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
-             expect_near(position(s, 1, 0), {99, 102, 7});
-             expect_near(position(s, 1, 1), {100, 100, 7});
-             EXPECT_EQ(animation::cloned_keys_vec3(layer(s, 1).transform.position.value).size(), 2u);
+             expect_near(position(s, 9, 1), {49, 62, 7});
+             expect_near(position(s, 9, 0), {50, 60, 7});
+             EXPECT_EQ(animation::cloned_keys_vec3(layer(s, 9).transform.position.value).size(), 2u);
          }},
         {"layers in time move their start, in and out points",
          [](DocumentSession& s) {
@@ -186,13 +228,22 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
              EXPECT_DOUBLE_EQ(layer(s, 6).start, 1.5);
              EXPECT_DOUBLE_EQ(layer(s, 6).in_point, 0.5);
          }},
-        {"keys in time shift a property's selected keys together",
+        {"keys in time shift a property's selected keys together, leaving out keys of no property",
          [](DocumentSession& s) {
              // One at a time, the first would land on the second and remove it.
              const SelectedKey first{"/transform/position", 1, 0};
              const SelectedKey second{"/transform/position", 1, 1};
+             const SelectedKey gone_layer{"/transform/position", 42, 0};
+             const SelectedKey no_property{"/transform/nothing", 1, 0};
+             const SelectedKey wrong_kind{"/transform/rotation", 4, 0};
              return drag_move_keys_in_time(s, gesture_labels::kMoveKeyframes,
-                                           {{{first, animation::Kind::Vec3}, {second, animation::Kind::Vec3}}, 1}, kT0);
+                                           {{{gone_layer, animation::Kind::Vec3},
+                                             {first, animation::Kind::Vec3},
+                                             {no_property, animation::Kind::Vec3},
+                                             {wrong_kind, animation::Kind::Path},
+                                             {second, animation::Kind::Vec3}},
+                                            1},
+                                           kT0);
          },
          [](const DocumentSession& s) {
              const auto keys = animation::cloned_keys_vec3(layer(s, 1).transform.position.value);
@@ -250,7 +301,7 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
          Refusal::Invalid},
         {"layer gone",
          [](DocumentSession& s) {
-             return drag_resize_layer(s, gesture_labels::kResize, {9, 0, {1, 1}, 2, Interp::Linear}, kT0);
+             return drag_resize_layer(s, gesture_labels::kResize, {99, 0, {1, 1}, 2, Interp::Linear}, kT0);
          },
          Refusal::NoLayer},
         {"a locked layer stops the whole move",
@@ -259,6 +310,26 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
                                      {{{1, Affine2{}}, {2, Affine2{}}}, 0, {1, 1}, Interp::Linear}, kT0);
          },
          Refusal::Locked},
+        {"move under a parent at scale 0",
+         [](DocumentSession& s) {
+             const Affine2 flat{0, 0, 0, 0, 5, 5};
+             return drag_move_layers(s, gesture_labels::kMove, {{{3, flat}}, 0, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"pivot of a layer at scale 0",
+         [](DocumentSession& s) {
+             const Affine2 flat{0, 0, 0, 0, 0, 0};
+             return drag_move_pivot(s, gesture_labels::kMovePivot, {9, 1, flat, {1, 0}, Affine2{}, Interp::Linear},
+                                    kT0);
+         },
+         Refusal::Nothing},
+        {"pivot under a parent at scale 0",
+         [](DocumentSession& s) {
+             const Affine2 flat{1, 0, 0, 0, 0, 0};
+             return drag_move_pivot(s, gesture_labels::kMovePivot, {9, 1, Affine2{}, {1, 0}, flat, Interp::Linear},
+                                    kT0);
+         },
+         Refusal::Nothing},
         {"orbit of a layer that is no camera",
          [](DocumentSession& s) {
              return drag_orbit_camera(s, gesture_labels::kOrbitCamera, {1, 0, 1, 0, Interp::Linear}, kT0);
@@ -274,9 +345,19 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
              return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 0, 0, 3, {1, 1}, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
+        {"mask point by a non-finite vector",
+         [nan](DocumentSession& s) {
+             return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 2, 0, 1, {1, nan}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
         {"puppet drag on an effect that is no puppet",
          [](DocumentSession& s) {
              return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 1, 0, {1, 1}, Interp::Linear}, kT0);
+         },
+         Refusal::Nothing},
+        {"puppet pin index past the pins",
+         [](DocumentSession& s) {
+             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 0, 1, {1, 1}, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
         {"puppet drag by a non-finite vector",
@@ -290,6 +371,18 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
                                      kT0);
          },
          Refusal::NotShape},
+        {"shape point by a non-finite vector, before the layer kind",
+         [nan](DocumentSession& s) {
+             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{0, 0}, 8, 0, 0, {nan, 1}, Interp::Linear},
+                                     kT0);
+         },
+         Refusal::Nothing},
+        {"shape point index past the path's points",
+         [](DocumentSession& s) {
+             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{0, 0}, 7, 0, 3, {1, 1}, Interp::Linear},
+                                     kT0);
+         },
+         Refusal::Nothing},
         {"shape point on a path naming a fill",
          [](DocumentSession& s) {
              return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{1}, 7, 0, 0, {1, 1}, Interp::Linear}, kT0);
@@ -305,13 +398,6 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
              return drag_move_layers_in_time(s, gesture_labels::kMoveLayer, {{9}, nan}, kT0);
          },
          Refusal::Invalid},
-        {"keys in time on a path read as the wrong kind",
-         [](DocumentSession& s) {
-             const SelectedKey key{"/transform/position", 1, 0};
-             return drag_move_keys_in_time(s, gesture_labels::kMoveKeyframes, {{{key, animation::Kind::Number}}, 1},
-                                           kT0);
-         },
-         Refusal::Nothing},
         {"keys in time where a later property's layer is locked",
          [](DocumentSession& s) {
              const SelectedKey moved{"/transform/position", 1, 0};
@@ -368,13 +454,16 @@ TEST(GesturesEdit, OrbitKeepsRadiusAtLeastOneAndPitchWithinBounds) {
         double pitch;
         Vec3 want;
     };
-    const double top = std::sin(kMaxOrbitPitch);
-    const double side = std::cos(kMaxOrbitPitch);
+    const double top = std::sin(1.4);
+    const double side = std::cos(1.4);
     const Case cases[] = {
         // D is (0, 0, 0) and atan2(0, −0) is π: the camera lands one unit past the point.
         {"at the point of interest: radius 1", {0, 0, 0}, 0, {0, 0, 1}},
         {"pitched far up stops at the bound", {0, 0, -100}, 10, {0, 100 * top, -100 * side}},
         {"pitched far down stops at the bound", {0, 0, -100}, -10, {0, -100 * top, -100 * side}},
+        // Straight above: asin(−1) is clamped to −1.4 before the change, giving −1.3; yaw is π.
+        {"from straight above, the start pitch is clamped first", {0, -100, 0}, 0.1,
+         {0, 100 * std::sin(-1.3), 100 * std::cos(-1.3)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -59,7 +59,7 @@ TEST(GesturesWorldTransform, MapsLayerPointsThroughTheParentChain) {
         expect_near(apply(layer_world_transform(comps, 1, c.layer, 2), c.point), c.want);
     }
     EXPECT_EQ(layer_world_transform(comps, 7, 1, 0), Affine2{});
-    expect_near(apply(parent_world_transform(fixtures::project_of(comp), 1, 2, 0), {11, 0}), {100, 52});
+    expect_near(apply(parent_world_transform(fixtures::project_of(comp), 1, 2, 0), animation::Vec2{11, 0}), {100, 52});
     EXPECT_EQ(parent_world_transform(fixtures::project_of(comp), 1, 1, 0), Affine2{});
 }
 
@@ -86,10 +86,12 @@ TEST(GesturesWorldTransform, StopsAfterTheLayerAndSixtyFourAncestors) {
 
 TEST(GesturesWorldTransform, InverseUndoesTheTransform) {
     const Affine2 m{0, 2, -3, 0, 7, -4};  // scaled and turned, then moved
-    const Affine2 inv = invert_world_transform(m);
-    expect_near(apply(inv, apply(m, {5, 6})), {5, 6});
+    const auto inv = invert_world_transform(m);
+    ASSERT_TRUE(inv);
+    expect_near(apply(*inv, apply(m, animation::Vec2{5, 6})), {5, 6});
     expect_near(inverse_linear_apply(m, {0, 2}), {1, 0});
     EXPECT_EQ(invert_world_transform(std::nullopt), Affine2{});
+    EXPECT_EQ(invert_world_transform(Affine2{0, 0, 0, 1, 5, 5}), std::nullopt) << "squashed flat";
 }
 
 }  // namespace

@@ -21,12 +21,7 @@ using preset_fixtures::kHeight;
 using preset_fixtures::kWidth;
 using preset_fixtures::text_layer;
 
-Key<double> key(double time, double value) {
-    Key<double> k;
-    k.time = time;
-    k.value = value;
-    return k;
-}
+Key<double> key(double time, double value) { return animation::key_at(time, value, animation::Interp::Linear); }
 
 Animated<double> keyed(std::vector<Key<double>> keys) { return *animation::param_from_keys_number(false, keys, 0); }
 
@@ -124,7 +119,7 @@ TEST(PresetWindow, StartsAtTheTimeAskedForUnlessTheLayerEndsFirst) {
 
 TEST(ApplyAnimationPreset, FadesInToTheLayersOpacityOrToFull) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const auto& [opacity, target] : {std::pair{0.0, 1.0}, {0.05, 1.0}, {0.5, 0.5}, {nan, 1.0}}) {
+    for (const auto& [opacity, target] : {std::pair{0.0, 1.0}, {0.05, 1.0}, {0.06, 0.06}, {0.5, 0.5}, {nan, 1.0}}) {
         SCOPED_TRACE(opacity);
         model::Layer l = text_layer();
         l.transform.opacity.value = opacity;
@@ -149,8 +144,11 @@ TEST(ApplyAnimationPreset, SpinTurnsAQuarterPerSecondAndAtLeastAQuarter) {
         l.out_point = out_point;
         ASSERT_EQ(apply_animation_preset(l, AnimationPreset::Spin, PresetMovement::Smooth, 0, 1, kWidth, kHeight),
                   Refusal::Done);
-        const auto keys = flat_keys(l.transform.rotation.value);
-        EXPECT_EQ(keys.back().value[0] - keys.front().value[0], turn);
+        const auto& rotation = l.transform.rotation.value;
+        const double in = l.in_point - l.start, out = l.out_point - l.start;
+        const double turned = animation::animated_value_at_angle(rotation, out).degrees -
+                              animation::animated_value_at_angle(rotation, in).degrees;
+        EXPECT_NEAR(turned, turn, 1e-9);
     }
 }
 

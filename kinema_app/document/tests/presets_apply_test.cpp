@@ -50,55 +50,71 @@ std::vector<FlatKey> keys_of(const model::Layer& l, Target target) {
 struct Change {
     AP preset;
     Target target;
-    std::vector<FlatKey> keys;
+    std::vector<FlatKey> keys;  // with movement smooth
+    bool follows;  // whether the new keys turn linear with movement linear
 };
+constexpr bool kFollows = true;
+constexpr bool kFixed = false;
 
 // The fixture's layer times: in 0.5, out 4.5. Applied at composition time 2 (layer 1.5)
-// for 1 s, smooth: t0 1.5, t1 2.5, latest 3.5. P (10, 20, 0), S (2, 3, 1), R 30, B 0.5,
-// W 200, H 100.
+// for 1 s: t0 1.5, t1 2.5, latest 3.5. References at t0: P (13, 23, 0), S (2.3, 3.3, 1),
+// R 45; at latest: P' (17, 27, 0), S' (2.7, 3.7, 1); at in: R 35. B 0.5, W 200, H 100.
+// The fixture's keys at 0 and 4.5 stay unless the new span covers them.
+const FlatKey kP0{0, {10, 20, 0}, L}, kP45{4.5, {19, 29, 0}, L};
+const FlatKey kS0{0, {2, 3, 1}, L}, kS45{4.5, {2.9, 3.9, 1}, L};
+const FlatKey kR0{0, {30}, L}, kR45{4.5, {75}, L};
 const std::vector<Change> kChanges = {
-    {AP::FadeIn, Target::Opacity, {{1.5, {0}, B}, {2.5, {0.5}, B}}},
-    {AP::SlideUp, Target::Position, {{1.5, {10, 28, 0}, B}, {2.5, {10, 20, 0}, B}}},
-    {AP::SlideUp, Target::Opacity, {{1.5, {0}, B}, {2.1, {0.5}, B}}},
-    {AP::Pop, Target::Scale, {{1.5, {0, 0, 1}, B}, {2.2, {2.24, 3.36, 1}, B}, {2.5, {2, 3, 1}, B}}},
-    {AP::Pop, Target::Opacity, {{1.5, {0}, L}, {1.8, {0.5}, L}}},
-    {AP::SlideLeft, Target::Position, {{1.5, {-110, 20, 0}, B}, {2.5, {10, 20, 0}, B}}},
-    {AP::SpinIn, Target::Rotation, {{1.5, {-330}, B}, {2.5, {30}, B}}},
-    {AP::SpinIn, Target::Scale, {{1.5, {1, 1.5, 0.5}, B}, {2.5, {2, 3, 1}, B}}},
-    {AP::SpinIn, Target::Opacity, {{1.5, {0}, B}, {2.0, {0.5}, B}}},
-    {AP::BlurIn, Target::Opacity, {{1.5, {0}, B}, {2.5, {0.5}, B}}},
-    {AP::BlurIn, Target::BlurRadius, {{1.5, {40}, B}, {2.5, {0}, B}}},
-    {AP::Bounce, Target::Position, {{1.5, {10, -10, 0}, B}, {2.2, {10, 23.6, 0}, B}, {2.5, {10, 20, 0}, B}}},
-    {AP::FadeOut, Target::Opacity, {{3.5, {0.5}, B}, {4.5, {0}, B}}},
-    {AP::Shrink, Target::Scale, {{3.5, {2, 3, 1}, B}, {4.5, {0, 0, 1}, B}}},
-    {AP::SlideDown, Target::Position, {{3.5, {10, 20, 0}, B}, {4.5, {10, 28, 0}, B}}},
-    {AP::SlideDown, Target::Opacity, {{3.9, {0.5}, B}, {4.5, {0}, B}}},
-    {AP::FadeInOut, Target::Opacity, {{0.5, {0}, B}, {1.5, {0.5}, B}, {3.5, {0.5}, B}, {4.5, {0}, B}}},
-    {AP::Typewriter, Target::Start, {{1.5, {0}, L}, {2.5, {1}, L}}},
-    {AP::LettersRise, Target::Offset, {{1.5, {-1}, B}, {2.5, {1}, B}}},
-    {AP::TrackingIn, Target::Tracking, {{1.5, {400}, B}, {2.5, {0}, B}}},
-    {AP::TrackingIn, Target::Amount, {{1.5, {1}, B}, {2.5, {0}, B}}},
-    {AP::Words, Target::Start, {{1.5, {0}, B}, {2.5, {1}, B}}},
-    {AP::SlowZoom, Target::Scale, {{0.5, {2, 3, 1}, L}, {4.5, {2.3, 3.45, 1}, L}}},
-    {AP::Wiggle, Target::Position, {{0.5, {10, 20, 0}, L}}},
-    {AP::Pulse, Target::Scale, {{0.5, {2, 3, 1}, B}, {1.0, {2.16, 3.24, 1}, B}, {1.5, {2, 3, 1}, B}}},
-    {AP::Spin, Target::Rotation, {{0.5, {30}, L}, {4.5, {390}, L}}},
-    {AP::Loop, Target::Anchor, {{0, {0, 0, 0}, L}, {4, {5, 5, 0}, L}}},
+    {AP::FadeIn, Target::Opacity, {{1.5, {0}, B}, {2.5, {0.5}, B}}, kFollows},
+    {AP::SlideUp, Target::Position, {kP0, {1.5, {13, 31, 0}, B}, {2.5, {13, 23, 0}, B}, kP45}, kFollows},
+    {AP::SlideUp, Target::Opacity, {{1.5, {0}, B}, {2.1, {0.5}, B}}, kFixed},
+    {AP::Pop, Target::Scale,
+     {kS0, {1.5, {0, 0, 1}, B}, {2.2, {2.576, 3.696, 1}, B}, {2.5, {2.3, 3.3, 1}, B}, kS45},
+     kFixed},
+    {AP::Pop, Target::Opacity, {{1.5, {0}, L}, {1.8, {0.5}, L}}, kFixed},
+    {AP::SlideLeft, Target::Position, {kP0, {1.5, {-107, 23, 0}, B}, {2.5, {13, 23, 0}, B}, kP45}, kFollows},
+    {AP::SpinIn, Target::Rotation, {kR0, {1.5, {-315}, B}, {2.5, {45}, B}, kR45}, kFollows},
+    {AP::SpinIn, Target::Scale, {kS0, {1.5, {1.15, 1.65, 0.5}, B}, {2.5, {2.3, 3.3, 1}, B}, kS45}, kFollows},
+    {AP::SpinIn, Target::Opacity, {{1.5, {0}, B}, {2.0, {0.5}, B}}, kFixed},
+    {AP::BlurIn, Target::Opacity, {{1.5, {0}, B}, {2.5, {0.5}, B}}, kFollows},
+    {AP::BlurIn, Target::BlurRadius, {{1.5, {40}, B}, {2.5, {0}, B}}, kFollows},
+    {AP::Bounce, Target::Position,
+     {kP0, {1.5, {13, -7, 0}, B}, {2.2, {13, 26.6, 0}, B}, {2.5, {13, 23, 0}, B}, kP45},
+     kFixed},
+    {AP::FadeOut, Target::Opacity, {{3.5, {0.5}, B}, {4.5, {0}, B}}, kFollows},
+    {AP::Shrink, Target::Scale, {kS0, {3.5, {2.7, 3.7, 1}, B}, {4.5, {0, 0, 1}, B}}, kFollows},
+    {AP::SlideDown, Target::Position, {kP0, {3.5, {17, 27, 0}, B}, {4.5, {13, 31, 0}, B}}, kFollows},
+    {AP::SlideDown, Target::Opacity, {{3.9, {0.5}, B}, {4.5, {0}, B}}, kFixed},
+    {AP::FadeInOut, Target::Opacity, {{0.5, {0}, B}, {1.5, {0.5}, B}, {3.5, {0.5}, B}, {4.5, {0}, B}}, kFollows},
+    {AP::Typewriter, Target::Start, {{1.5, {0}, L}, {2.5, {1}, L}}, kFixed},
+    {AP::LettersRise, Target::Offset, {{1.5, {-1}, B}, {2.5, {1}, B}}, kFollows},
+    {AP::TrackingIn, Target::Tracking, {{1.5, {400}, B}, {2.5, {0}, B}}, kFollows},
+    {AP::TrackingIn, Target::Amount, {{1.5, {1}, B}, {2.5, {0}, B}}, kFollows},
+    {AP::Words, Target::Start, {{1.5, {0}, B}, {2.5, {1}, B}}, kFollows},
+    {AP::SlowZoom, Target::Scale, {kS0, {0.5, {2.3, 3.3, 1}, L}, {4.5, {2.645, 3.795, 1}, L}}, kFixed},
+    {AP::Wiggle, Target::Position, {{0.5, {13, 23, 0}, L}}, kFixed},
+    {AP::Pulse, Target::Scale, {{0.5, {2.3, 3.3, 1}, B}, {1.0, {2.484, 3.564, 1}, B}, {1.5, {2.3, 3.3, 1}, B}},
+     kFixed},
+    {AP::Spin, Target::Rotation, {kR0, {0.5, {35}, L}, {4.5, {395}, L}}, kFixed},
+    {AP::Loop, Target::Anchor, {{0, {0, 0, 0}, L}, {4, {5, 5, 0}, L}}, kFixed},
 };
 
 TEST(ApplyAnimationPreset, WritesEachPresetsKeysInLayerTime) {
-    for (const Change& c : kChanges) {
-        SCOPED_TRACE(std::string(preset_id(c.preset)) + " target " + std::to_string(static_cast<int>(c.target)));
-        model::Layer l = text_layer();
-        ASSERT_EQ(apply_animation_preset(l, c.preset, PresetMovement::Smooth, 2, 1, kWidth, kHeight), Refusal::Done);
-        const std::vector<FlatKey> got = keys_of(l, c.target);
-        ASSERT_EQ(got.size(), c.keys.size());
-        for (std::size_t k = 0; k < got.size(); ++k) {
-            EXPECT_NEAR(got[k].time, c.keys[k].time, 1e-9) << "key " << k;
-            EXPECT_EQ(got[k].interp, c.keys[k].interp) << "key " << k;
-            ASSERT_EQ(got[k].value.size(), c.keys[k].value.size());
-            for (std::size_t d = 0; d < got[k].value.size(); ++d)
-                EXPECT_NEAR(got[k].value[d], c.keys[k].value[d], 1e-9) << "key " << k << " part " << d;
+    for (const PresetMovement movement : {PresetMovement::Smooth, PresetMovement::Linear}) {
+        for (const Change& c : kChanges) {
+            SCOPED_TRACE(std::string(preset_id(c.preset)) + " target " + std::to_string(static_cast<int>(c.target)) +
+                         " movement " + std::to_string(static_cast<int>(movement)));
+            model::Layer l = text_layer();
+            ASSERT_EQ(apply_animation_preset(l, c.preset, movement, 2, 1, kWidth, kHeight), Refusal::Done);
+            const std::vector<FlatKey> got = keys_of(l, c.target);
+            ASSERT_EQ(got.size(), c.keys.size());
+            for (std::size_t k = 0; k < got.size(); ++k) {
+                const Interp want = movement == PresetMovement::Linear && c.follows ? L : c.keys[k].interp;
+                EXPECT_NEAR(got[k].time, c.keys[k].time, 1e-9) << "key " << k;
+                EXPECT_EQ(got[k].interp, want) << "key " << k;
+                ASSERT_EQ(got[k].value.size(), c.keys[k].value.size());
+                for (std::size_t d = 0; d < got[k].value.size(); ++d)
+                    EXPECT_NEAR(got[k].value[d], c.keys[k].value[d], 1e-9) << "key " << k << " part " << d;
+            }
         }
     }
 }
@@ -213,6 +229,9 @@ TEST(ApplyAnimationPreset, Refusals) {
 
     model::Layer unkeyed = text_layer();
     unkeyed.transform.anchor.value = animation::Vec3{};
+    unkeyed.transform.position.value = animation::Vec3{};
+    unkeyed.transform.scale.value = animation::Vec3{1, 1, 1};
+    unkeyed.transform.rotation.value = animation::Angle{};
     EXPECT_EQ(apply_animation_preset(unkeyed, AP::Loop, PresetMovement::Smooth, 2, 1, kWidth, kHeight),
               Refusal::NoKeys);
     EXPECT_EQ(refusal_text(Refusal::NoKeys), "Select keyframes first.");

@@ -10,8 +10,20 @@
 
 namespace document::preset_fixtures {
 
-// Composition seconds 1..5 with start 0.5: layer times 0.5..4.5. Constant transform but
-// for an anchor keyed at layer times 0 and 4.
+// Linear keys at layer times a and b.
+template <class T>
+animation::Animated<T> keyed_between(double a, T at_a, double b, T at_b) {
+    animation::Key<T> first, second;
+    first.time = a;
+    first.value = at_a;
+    second.time = b;
+    second.value = at_b;
+    return *animation::param_from_keys(false, std::vector<animation::Key<T>>{first, second}, at_a);
+}
+
+// Composition seconds 1..5 with start 0.5: layer times 0.5..4.5. Keyed linearly at layer
+// times 0 and 4.5: position (10, 20, 0) + 2t in x and y, scale (2, 3, 1) + 0.2t in x and y,
+// rotation 30 + 10t degrees; an anchor keyed at 0 and 4; a constant opacity.
 inline model::Layer text_layer() {
     model::Layer l;
     l.id = 70000;
@@ -22,14 +34,11 @@ inline model::Layer text_layer() {
     text.text = "Hello";
     text.style.size = 40.0;
     l.content = std::move(text);
-    l.transform.position.value = animation::Vec3{10, 20, 0};
-    l.transform.scale.value = animation::Vec3{2, 3, 1};
-    l.transform.rotation.value = animation::Angle{30};
+    l.transform.position.value = keyed_between(0, animation::Vec3{10, 20, 0}, 4.5, animation::Vec3{19, 29, 0});
+    l.transform.scale.value = keyed_between(0, animation::Vec3{2, 3, 1}, 4.5, animation::Vec3{2.9, 3.9, 1});
+    l.transform.rotation.value = keyed_between(0, animation::Angle{30}, 4.5, animation::Angle{75});
     l.transform.opacity.value = 0.5;
-    animation::Key<animation::Vec3> a0, a1;
-    a1.time = 4;
-    a1.value = {5, 5, 0};
-    l.transform.anchor.value = *animation::param_from_keys_vec3(false, {a0, a1}, {});
+    l.transform.anchor.value = keyed_between(0, animation::Vec3{}, 4, animation::Vec3{5, 5, 0});
     return l;
 }
 

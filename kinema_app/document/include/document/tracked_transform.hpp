@@ -8,8 +8,9 @@
 
 namespace document {
 
-// One frame of tracking: the tracked point first, then the reference point that gives
-// direction and size.
+// One frame of tracking at a composition time: its points in composition space (the
+// tracked point first, then the reference point that gives direction and size; or four
+// corners).
 struct TrackedSample {
     double time = 0;
     std::vector<animation::Vec2> points;

@@ -43,14 +43,11 @@ tl::expected<CornerTracks, Refusal> corner_tracks(const model::Project& project,
 
     std::array<std::vector<animation::Key<Vec2>>, 4> keys;
     for (const TrackedSample& s : samples) {
-        const Affine2 to_layer =
-            invert_world_transform(layer_world_transform(project.comps, comp_id, layer_id, s.time));
-        for (std::size_t k = 0; k < 4; ++k) {
-            animation::Key<Vec2> key;
-            key.time = s.time - start;
-            key.value = apply(to_layer, s.points[k]);
-            keys[k].push_back(key);
-        }
+        const auto to_layer = invert_world_transform(layer_world_transform(project.comps, comp_id, layer_id, s.time));
+        // A layer squashed flat at that time has no corners to pin.
+        if (!to_layer) return tl::unexpected(Refusal::Invalid);
+        for (std::size_t k = 0; k < 4; ++k)
+            keys[k].push_back(animation::key_at(s.time - start, apply(*to_layer, s.points[k]), animation::Interp::Linear));
     }
     CornerTracks tracks;
     for (std::size_t k = 0; k < 4; ++k) {

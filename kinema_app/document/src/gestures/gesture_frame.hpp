@@ -9,6 +9,7 @@
 #include "animation/refusal.hpp"
 #include "document/history/commit.hpp"
 #include "document/history/edit_history.hpp"
+#include "editable_layer.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
 
@@ -28,6 +29,18 @@ CommitResult run_gesture(DocumentSession& session, std::string_view label, EditC
     const animation::Refusal refusal = change(copy.comps, session.comp_in_view);
     if (refusal != animation::Refusal::Done) return refused(refusal);
     return commit_gesture_edit(session, label, std::move(copy), now);
+}
+
+// The same for a gesture on one layer of the composition in view: its refusal when it is
+// missing or locked, else `change(layer)`.
+template <class Change>
+CommitResult run_layer_gesture(DocumentSession& session, std::string_view label, EditClock::time_point now,
+                               std::uint64_t layer_id, Change&& change) {
+    return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
+        const EditableLayer found = find_editable_layer(comps, comp, layer_id);
+        if (!found.layer) return found.refusal;
+        return change(*found.layer);
+    });
 }
 
 }  // namespace document

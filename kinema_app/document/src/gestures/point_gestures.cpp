@@ -4,7 +4,6 @@
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
 #include "document/gestures/gestures.hpp"
-#include "editable_layer.hpp"
 #include "gesture_frame.hpp"
 #include "shape_item_path.hpp"
 
@@ -31,25 +30,21 @@ Refusal move_vertex(animation::Animated<animation::Path>& path, std::size_t poin
 
 CommitResult drag_mask_point(DocumentSession& session, std::string_view label, const MaskPointDrag& drag,
                              EditClock::time_point now) {
-    return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
-        const EditableLayer found = find_editable_layer(comps, comp, drag.layer);
-        if (!found.layer) return found.refusal;
-        if (drag.mask >= found.layer->masks.size()) return Refusal::Nothing;
-        return move_vertex(found.layer->masks[drag.mask].path, drag.point, drag.delta, drag.ease,
-                           drag.time - found.layer->start);
+    return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
+        if (!finite(drag.delta) || drag.mask >= layer.masks.size()) return Refusal::Nothing;
+        return move_vertex(layer.masks[drag.mask].path, drag.point, drag.delta, drag.ease,
+                           drag.time - layer.start);
     });
 }
 
 CommitResult drag_puppet_pin(DocumentSession& session, std::string_view label, const PuppetPinDrag& drag,
                              EditClock::time_point now) {
-    return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
-        const EditableLayer found = find_editable_layer(comps, comp, drag.layer);
-        if (!found.layer) return found.refusal;
-        if (!finite(drag.delta) || drag.effect >= found.layer->effects.size()) return Refusal::Nothing;
-        auto* puppet = std::get_if<model::effects::Puppet>(&found.layer->effects[drag.effect].effect);
+    return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
+        if (!finite(drag.delta) || drag.effect >= layer.effects.size()) return Refusal::Nothing;
+        auto* puppet = std::get_if<model::effects::Puppet>(&layer.effects[drag.effect].effect);
         if (!puppet || drag.pin >= puppet->pins.size()) return Refusal::Nothing;
         auto& to = puppet->pins[drag.pin].to;
-        const double t = drag.time - found.layer->start;
+        const double t = drag.time - layer.start;
         const Vec2 v = animation::animated_value_at(to, t);
         return animation::set_value_at_vec2(to, Vec2{v.x + drag.delta.x, v.y + drag.delta.y}, drag.ease, t);
     });
@@ -57,16 +52,14 @@ CommitResult drag_puppet_pin(DocumentSession& session, std::string_view label, c
 
 CommitResult drag_shape_point(DocumentSession& session, std::string_view label, const ShapePointDrag& drag,
                               EditClock::time_point now) {
-    return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
-        const EditableLayer found = find_editable_layer(comps, comp, drag.layer);
-        if (!found.layer) return found.refusal;
+    return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
         if (!finite(drag.delta)) return Refusal::Nothing;
-        auto* shape = std::get_if<model::content::Shape>(&found.layer->content);
+        auto* shape = std::get_if<model::content::Shape>(&layer.content);
         if (!shape) return Refusal::NotShape;
         auto* list = list_holding_item(shape->items, drag.item);
         auto* item = list ? std::get_if<model::shape::Path>(&(*list)[drag.item.back()].v) : nullptr;
         if (!item) return Refusal::Nothing;
-        return move_vertex(item->path, drag.point, drag.delta, drag.ease, drag.time - found.layer->start);
+        return move_vertex(item->path, drag.point, drag.delta, drag.ease, drag.time - layer.start);
     });
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,9 @@ struct KeyGroup {
     std::vector<double> times;
 };
 
-// Groups in the order their first key comes.
-std::vector<KeyGroup> grouped(const std::vector<MovedKey>& keys) {
+// Groups in the order their first key comes; keys whose layer is gone from `layers`, or
+// whose path names no property of their kind on it, are left out.
+std::vector<KeyGroup> grouped(const model::Layers& layers, const std::vector<MovedKey>& keys) {
     std::vector<KeyGroup> groups;
     for (const MovedKey& k : keys) {
         auto at = std::find_if(groups.begin(), groups.end(),
@@ -34,6 +36,10 @@ std::vector<KeyGroup> grouped(const std::vector<MovedKey>& keys) {
         if (at == groups.end()) at = groups.insert(groups.end(), KeyGroup{k.key.layer, k.key.path, k.kind, {}});
         at->times.push_back(k.key.time);
     }
+    std::erase_if(groups, [&](const KeyGroup& g) {
+        const std::size_t l = model::position_of(layers, g.layer);
+        return l == layers.size() || !has_stored_property(layers[l], g.path, g.kind);
+    });
     return groups;
 }
 
@@ -42,7 +48,8 @@ std::vector<KeyGroup> grouped(const std::vector<MovedKey>& keys) {
 CommitResult drag_move_keys_in_time(DocumentSession& session, std::string_view label, const MoveKeysInTime& drag,
                                     EditClock::time_point now) {
     return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
-        for (const KeyGroup& group : grouped(drag.keys)) {
+        const std::vector<KeyGroup> groups = grouped(comps[model::position_of(comps, comp)].layers, drag.keys);
+        for (const KeyGroup& group : groups) {
             const EditableLayer found = find_editable_layer(comps, comp, group.layer);
             if (!found.layer) return found.refusal;
             const Refusal shifted =

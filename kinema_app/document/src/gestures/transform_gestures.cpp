@@ -17,8 +17,10 @@ namespace {
 
 double layer_time(const model::Layer& layer, double comp_time) { return comp_time - layer.start; }
 
-// Adds (dx, dy) to a 3-vector property at layer time t, z kept.
+// Adds (dx, dy) to a 3-vector property at layer time t, z kept; Nothing for a non-finite
+// vector (a drag mapped through a transform at scale 0).
 Refusal shift_xy(model::Prop<Vec3>& prop, Vec2 delta, animation::Interp ease, double t) {
+    if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) return Refusal::Nothing;
     const Vec3 v = animation::animated_value_at(prop.value, t);
     return animation::set_value_at_vec3(prop.value, Vec3{v.x + delta.x, v.y + delta.y, v.z}, ease, t);
 }
@@ -32,8 +34,8 @@ CommitResult drag_move_layers(DocumentSession& session, std::string_view label, 
             const EditableLayer found = find_editable_layer(comps, comp, moved.layer);
             if (!found.layer) return found.refusal;
             const Vec2 delta = inverse_linear_apply(moved.parent_world, drag.delta);
-            const Refusal set =
-                shift_xy(found.layer->transform.position, delta, drag.ease, layer_time(*found.layer, drag.time));
+            const Refusal set = shift_xy(found.layer->transform.position, delta, drag.ease,
+                                         layer_time(*found.layer, drag.time));
             if (set != Refusal::Done) return set;
         }
         return Refusal::Done;
@@ -42,11 +44,9 @@ CommitResult drag_move_layers(DocumentSession& session, std::string_view label, 
 
 CommitResult drag_move_pivot(DocumentSession& session, std::string_view label, const MovePivotDrag& drag,
                              EditClock::time_point now) {
-    return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
-        const EditableLayer found = find_editable_layer(comps, comp, drag.layer);
-        if (!found.layer) return found.refusal;
-        model::Transform3& tr = found.layer->transform;
-        const double t = layer_time(*found.layer, drag.time);
+    return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
+        model::Transform3& tr = layer.transform;
+        const double t = layer_time(layer, drag.time);
         const Refusal anchor = shift_xy(tr.anchor, inverse_linear_apply(drag.world, drag.delta), drag.ease, t);
         if (anchor != Refusal::Done) return anchor;
         return shift_xy(tr.position, inverse_linear_apply(drag.parent_world, drag.delta), drag.ease, t);
@@ -55,11 +55,9 @@ CommitResult drag_move_pivot(DocumentSession& session, std::string_view label, c
 
 CommitResult drag_resize_layer(DocumentSession& session, std::string_view label, const ResizeDrag& drag,
                                EditClock::time_point now) {
-    return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
-        const EditableLayer found = find_editable_layer(comps, comp, drag.layer);
-        if (!found.layer) return found.refusal;
-        auto& scale = found.layer->transform.scale.value;
-        const double t = layer_time(*found.layer, drag.time);
+    return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
+        auto& scale = layer.transform.scale.value;
+        const double t = layer_time(layer, drag.time);
         const double z = animation::animated_value_at(scale, t).z;
         const Vec3 next{drag.start_scale.x * drag.factor, drag.start_scale.y * drag.factor, z};
         return animation::set_value_at_vec3(scale, next, drag.ease, t);
@@ -68,11 +66,9 @@ CommitResult drag_resize_layer(DocumentSession& session, std::string_view label,
 
 CommitResult drag_rotate_layer(DocumentSession& session, std::string_view label, const RotateDrag& drag,
                                EditClock::time_point now) {
-    return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
-        const EditableLayer found = find_editable_layer(comps, comp, drag.layer);
-        if (!found.layer) return found.refusal;
-        auto& rotation = found.layer->transform.rotation.value;
-        const double t = layer_time(*found.layer, drag.time);
+    return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
+        auto& rotation = layer.transform.rotation.value;
+        const double t = layer_time(layer, drag.time);
         const double now_degrees = animation::animated_value_at(rotation, t).degrees;
         return animation::set_value_at_angle(rotation, animation::Angle{now_degrees + drag.degrees}, drag.ease, t);
     });
@@ -80,14 +76,12 @@ CommitResult drag_rotate_layer(DocumentSession& session, std::string_view label,
 
 CommitResult drag_orbit_camera(DocumentSession& session, std::string_view label, const OrbitDrag& drag,
                                EditClock::time_point now) {
-    return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
-        const EditableLayer found = find_editable_layer(comps, comp, drag.layer);
-        if (!found.layer) return found.refusal;
-        const auto* camera = std::get_if<model::Camera>(&found.layer->content);
+    return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
+        const auto* camera = std::get_if<model::Camera>(&layer.content);
         if (!camera) return Refusal::Nothing;
-        const double t = layer_time(*found.layer, drag.time);
+        const double t = layer_time(layer, drag.time);
         const Vec3 p = animation::animated_value_at(camera->point_of_interest, t);
-        auto& position = found.layer->transform.position.value;
+        auto& position = layer.transform.position.value;
         const Vec3 c = animation::animated_value_at(position, t);
         const Vec3 d{c.x - p.x, c.y - p.y, c.z - p.z};
         const double r = std::max(std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), 1.0);
@@ -102,10 +96,8 @@ CommitResult drag_orbit_camera(DocumentSession& session, std::string_view label,
 
 CommitResult drag_position_key(DocumentSession& session, std::string_view label, const PositionKeyDrag& drag,
                                EditClock::time_point now) {
-    return run_gesture(session, label, now, [&](model::Comps& comps, std::uint64_t comp) {
-        const EditableLayer found = find_editable_layer(comps, comp, drag.layer);
-        if (!found.layer) return found.refusal;
-        return shift_xy(found.layer->transform.position, drag.delta, drag.ease, drag.key_time);
+    return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
+        return shift_xy(layer.transform.position, drag.delta, drag.ease, drag.key_time);
     });
 }
 

@@ -1,6 +1,5 @@
 #include "document/gestures/world_transform.hpp"
 
-#include <cmath>
 #include <numbers>
 
 #include "animation/animated_ops.hpp"
@@ -17,12 +16,7 @@ Affine2 local_transform(const model::Layer& layer, double comp_time) {
     const animation::Vec3 pos = animation::animated_value_at(tr.position.value, t);
     const animation::Vec3 scale = animation::animated_value_at(tr.scale.value, t);
     const double theta = animation::animated_value_at(tr.rotation.value, t).degrees * std::numbers::pi / 180.0;
-    const double cos_t = std::cos(theta);
-    const double sin_t = std::sin(theta);
-    Affine2 m{scale.x * cos_t, scale.x * sin_t, -scale.y * sin_t, scale.y * cos_t, 0, 0};
-    m.e = pos.x - anchor.x * m.a - anchor.y * m.c;
-    m.f = pos.y - anchor.x * m.b - anchor.y * m.d;
-    return m;
+    return platform::geometry::placement_matrix({anchor.x, anchor.y}, {pos.x, pos.y}, scale.x, scale.y, theta);
 }
 
 }  // namespace
@@ -53,14 +47,9 @@ Affine2 parent_world_transform(const model::Project& project, std::uint64_t comp
     return layer_world_transform(project.comps, comp_id, *layers[l].parent, time);
 }
 
-Affine2 invert_world_transform(const std::optional<Affine2>& transform) {
-    if (!transform) return {};
-    const Affine2& m = *transform;
-    const double det = m.a * m.d - m.b * m.c;
-    Affine2 inv{m.d / det, -m.b / det, -m.c / det, m.a / det, 0, 0};
-    inv.e = -(inv.a * m.e + inv.c * m.f);
-    inv.f = -(inv.b * m.e + inv.d * m.f);
-    return inv;
+std::optional<Affine2> invert_world_transform(const std::optional<Affine2>& transform) {
+    if (!transform) return Affine2{};
+    return platform::geometry::invert(*transform);
 }
 
 }  // namespace document

@@ -27,16 +27,6 @@ double past(double from, double to) { return to + kOvershoot * (to - from); }
 Angle past(Angle from, Angle to) { return Angle{past(from.degrees, to.degrees)}; }
 Vec3 past(Vec3 from, Vec3 to) { return Vec3{past(from.x, to.x), past(from.y, to.y), past(from.z, to.z)}; }
 
-template <class T>
-Key<T> new_key(double time, T value, Interp interp) {
-    Key<T> key;
-    key.time = time;
-    key.value = value;
-    key.interp_in = interp;
-    key.interp_out = interp;
-    return key;
-}
-
 // The keys of the value, joined when separate, that lie outside lo..hi.
 template <class T>
 std::vector<Key<T>> keys_outside(const Animated<T>& value, double lo, double hi) {
@@ -53,10 +43,10 @@ Refusal animate_between(Animated<T>& value, PresetMovement movement, double t0, 
                         bool spatial) {
     std::vector<Key<T>> keys = keys_outside(value, std::min(t0, t1) - kSameTime, std::max(t0, t1) + kSameTime);
     const Interp ends = movement == PresetMovement::Linear ? Interp::Linear : Interp::Bezier;
-    keys.push_back(new_key(t0, from, ends));
+    keys.push_back(animation::key_at(t0, from, ends));
     if (movement == PresetMovement::Overshoot)
-        keys.push_back(new_key(t0 + kOvershootAt * (t1 - t0), past(from, to), Interp::Bezier));
-    keys.push_back(new_key(t1, to, ends));
+        keys.push_back(animation::key_at(t0 + kOvershootAt * (t1 - t0), past(from, to), Interp::Bezier));
+    keys.push_back(animation::key_at(t1, to, ends));
     auto built = animation::param_from_keys(spatial, std::move(keys), to);
     if (!built) return built.error();
     value = std::move(*built);

@@ -25,16 +25,6 @@ constexpr double kPulseGrowth = 1.08;
 constexpr double kPulseBeat = 1;  // seconds
 
 template <class T>
-Key<T> key_at(double time, T value, Interp interp) {
-    Key<T> key;
-    key.time = time;
-    key.value = std::move(value);
-    key.interp_in = interp;
-    key.interp_out = interp;
-    return key;
-}
-
-template <class T>
 void repeat_after_last(Animated<T>& value, bool& any) {
     auto* track = std::get_if<1>(&value.v);
     if (!track) return;
@@ -51,8 +41,8 @@ Refusal fade_in_out(model::Layer& layer, PresetMovement m, const PresetWindow& w
     if (r != Refusal::Done) return r;
     std::vector<Key<double>> keys = animation::cloned_keys_f64(opacity);
     const Interp interp = m == PresetMovement::Linear ? Interp::Linear : Interp::Bezier;
-    keys.push_back(key_at(std::max(w.latest, w.in + w.length), target, interp));
-    keys.push_back(key_at(w.out, 0.0, interp));
+    keys.push_back(animation::key_at(std::max(w.latest, w.in + w.length), target, interp));
+    keys.push_back(animation::key_at(w.out, 0.0, interp));
     auto built = animation::track_from_keys_number_boxed(std::move(keys));
     if (!built) return Refusal::Invalid;
     opacity = std::move(*built);
@@ -65,7 +55,7 @@ Refusal wiggle(model::Layer& layer, const PresetWindow& w, Vec3 at_start, double
     noise.amount = kWiggleAmount * height;
     noise.seed = static_cast<std::uint32_t>(layer.id % kSeeds);
     if (!(std::abs(noise.amount) <= kLargestWiggle)) return Refusal::Invalid;
-    auto track = animation::track_from_keys_vec3({key_at(w.in, at_start, Interp::Linear)});
+    auto track = animation::track_from_keys_vec3({animation::key_at(w.in, at_start, Interp::Linear)});
     if (!track) return Refusal::Invalid;
     track->wiggle = noise;
     layer.transform.position.value = Animated<Vec3>(std::move(*track));
@@ -74,9 +64,9 @@ Refusal wiggle(model::Layer& layer, const PresetWindow& w, Vec3 at_start, double
 
 Refusal pulse(model::Layer& layer, const PresetWindow& w, Vec3 scale) {
     const Vec3 grown{kPulseGrowth * scale.x, kPulseGrowth * scale.y, scale.z};
-    auto track = animation::track_from_keys_vec3({key_at(w.in, scale, Interp::Bezier),
-                                                  key_at(w.in + 0.5 * kPulseBeat, grown, Interp::Bezier),
-                                                  key_at(w.in + kPulseBeat, scale, Interp::Bezier)});
+    auto track = animation::track_from_keys_vec3({animation::key_at(w.in, scale, Interp::Bezier),
+                                                 animation::key_at(w.in + 0.5 * kPulseBeat, grown, Interp::Bezier),
+                                                 animation::key_at(w.in + kPulseBeat, scale, Interp::Bezier)});
     if (!track) return Refusal::Invalid;
     track->loop_out = animation::Loop{animation::LoopMode::Cycle, 0};
     layer.transform.scale.value = Animated<Vec3>(std::move(*track));

@@ -29,7 +29,9 @@ fs::path canonical_or_given(const fs::path& path) {
     return error ? path : canonical;
 }
 
-std::optional<std::size_t> open_at(const Documents& documents, const fs::path& path) {
+}  // namespace
+
+std::optional<std::size_t> find_open_document(const Documents& documents, const fs::path& path) {
     const fs::path wanted = canonical_or_given(path);
     const auto& sessions = documents.sessions;
     const auto it = std::find_if(sessions.begin(), sessions.end(), [&](const DocumentSession& s) {
@@ -38,6 +40,8 @@ std::optional<std::size_t> open_at(const Documents& documents, const fs::path& p
     if (it == sessions.end()) return std::nullopt;
     return static_cast<std::size_t>(it - sessions.begin());
 }
+
+namespace {
 
 void open_package(Documents& documents, DocumentHost& host, const fs::path& path) {
     auto opened = read_project(path);
@@ -67,7 +71,7 @@ void open_path(Documents& documents, DocumentHost& host, const fs::path& given) 
     std::error_code error;
     fs::path path = fs::absolute(given, error);
     if (error) path = given;
-    if (const auto index = open_at(documents, path)) {
+    if (const auto index = find_open_document(documents, path)) {
         activate_document(documents, host, *index);
     } else if (is_package_path(path)) {
         open_package(documents, host, path);

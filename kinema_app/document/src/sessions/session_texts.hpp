@@ -17,5 +17,6 @@ inline constexpr std::string_view kCancel = "Cancel";
 inline constexpr std::string_view kSavedAs = "Saved as {}.";
 inline constexpr std::string_view kNotSaved = "The project could not be saved ({}).";
 inline constexpr std::string_view kRecoveredName = "{name} (recovered)";
+inline constexpr std::string_view kDemoNotMade = "The demo project could not be made: {error}";
 
 }  // namespace document::texts

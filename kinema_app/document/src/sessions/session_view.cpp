@@ -1,12 +1,12 @@
 #include "document/sessions/session_view.hpp"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
 
 #include "document/history/live_selection.hpp"
 #include "document/sessions/session_time.hpp"
+#include "document/templates/template_origin.hpp"
 #include "sessions/comp_in_view.hpp"
 
 namespace document {
@@ -23,9 +23,6 @@ bool is_template_field(const model::Layer& layer) {
     const auto it = entries.find("template_field");
     return it != entries.end() && it->second.is_string();
 }
-
-// The names of the template origins, by origin byte.
-constexpr std::array<std::string_view, 6> kOriginNames{"logo", "lower-third", "video-title", "social", "intro", "lottie"};
 
 }  // namespace
 
@@ -101,9 +98,8 @@ void select_template_field(Documents& documents, DocumentHost& host) {
 
 void advance_tour(Documents& documents, DocumentHost& host, std::string_view step) {
     const DocumentSession* session = current_session(documents);
-    if (!session || session->template_origin >= kOriginNames.size()) return;
-    const std::string tour = "kinema-" + std::string(kOriginNames[session->template_origin]);
-    host.advance_running_tour(tour, step);
+    if (!session) return;
+    if (const auto tour = template_tour_id(session->template_origin)) host.advance_running_tour(*tour, step);
 }
 
 }  // namespace document

@@ -15,11 +15,12 @@
 
 namespace document {
 
-// Each layer's position moves by the drag mapped into its parent's space (z kept).
+// Each layer's position moves by the drag mapped into its parent's space (z kept);
+// Nothing when the mapped drag is not finite (a parent at scale 0).
 CommitResult drag_move_layers(DocumentSession& session, std::string_view label, const MoveLayersDrag& drag,
                               EditClock::time_point now);
 // The anchor follows the pointer in layer space and the position compensates in the
-// parent's space, so the picture stays put.
+// parent's space, so the picture stays put; Nothing when either mapped drag is not finite.
 CommitResult drag_move_pivot(DocumentSession& session, std::string_view label, const MovePivotDrag& drag,
                              EditClock::time_point now);
 // Scale x and y become the start scale times the factor (z kept).
@@ -32,8 +33,8 @@ CommitResult drag_rotate_layer(DocumentSession& session, std::string_view label,
 inline constexpr double kMaxOrbitPitch = 1.4;
 CommitResult drag_orbit_camera(DocumentSession& session, std::string_view label, const OrbitDrag& drag,
                                EditClock::time_point now);
-// Moves one vertex of a mask's path at the layer time (tangents stay); Nothing for indices
-// out of range.
+// Moves one vertex of a mask's path at the layer time (tangents stay); Nothing for a
+// non-finite vector or indices out of range.
 CommitResult drag_mask_point(DocumentSession& session, std::string_view label, const MaskPointDrag& drag,
                              EditClock::time_point now);
 // Adds the vector to a puppet pin's target at the layer time; Nothing for a non-finite
@@ -53,8 +54,9 @@ CommitResult drag_position_key(DocumentSession& session, std::string_view label,
 CommitResult drag_move_layers_in_time(DocumentSession& session, std::string_view label, const MoveLayersInTime& drag,
                                       EditClock::time_point now);
 // Shifts the selected keys, property by property (keys they land on go), through the
-// layer's stored form: Nothing for a path that names no property of the row's kind, the
-// key edit's refusal, Invalid when the layer no longer reads.
+// layer's stored form. Keys on a layer gone from the composition, or on a path that names
+// no property of the row's kind, are left out; the key edit's refusal, or Invalid when the
+// layer no longer reads, stops the whole drag.
 CommitResult drag_move_keys_in_time(DocumentSession& session, std::string_view label, const MoveKeysInTime& drag,
                                     EditClock::time_point now);
 // A typed expression change through set_property_expression.

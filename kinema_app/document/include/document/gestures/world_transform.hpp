@@ -22,7 +22,8 @@ Affine2 layer_world_transform(const model::Comps& comps, std::uint64_t comp_id, 
 Affine2 parent_world_transform(const model::Project& project, std::uint64_t comp_id, std::uint64_t layer_id,
                                double time);
 
-// The full inverse (linear part and translation); identity for none.
-Affine2 invert_world_transform(const std::optional<Affine2>& transform);
+// The full inverse (linear part and translation); identity for none, and none for a
+// transform that has no inverse (singular or not finite).
+std::optional<Affine2> invert_world_transform(const std::optional<Affine2>& transform);
 
 }  // namespace document

@@ -17,14 +17,12 @@
 #include "document/history/selection.hpp"
 #include "document/journal/journal.hpp"
 #include "document/sessions/session_package_data.hpp"
+#include "document/templates/template_origin.hpp"
 #include "model/project.hpp"
 
 namespace document {
 
 class JournalWriteTicket;
-
-// The session's template origin when no built-in template made the document.
-inline constexpr std::uint8_t kNoTemplateOrigin = 255;
 
 struct DocumentSession {
     // The step whose state equals the file on disk; the document is unchanged exactly

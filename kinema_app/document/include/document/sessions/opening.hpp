@@ -3,8 +3,10 @@
 // is imported, anything else is refused. Also blank documents and the recent files.
 // Main thread only; imports run off it.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "document/history/document_session.hpp"
@@ -19,6 +21,9 @@ namespace document {
 // none is current), or shows a toast saying the file cannot be opened here. A relative
 // path is taken in the working folder.
 void open_path(Documents& documents, DocumentHost& host, const std::filesystem::path& path);
+
+// The index of the document open at `path`, compared as `open_path` compares.
+std::optional<std::size_t> find_open_document(const Documents& documents, const std::filesystem::path& path);
 
 // Whether the path's last extension, in any letter case, names a picture, layered
 // picture, movie, sound or animation the importer takes.
