@@ -23,6 +23,8 @@ public:
     ~PrivateFolder();
 
     const std::filesystem::path& path() const { return path_; }
+    // Gives the folder up: it stays on disk after this object is gone.
+    std::filesystem::path keep() && { return std::exchange(path_, {}); }
     // The path of `name` inside the folder.
     std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 

@@ -47,17 +47,17 @@ tl::expected<fs::path, std::string> write_demo(const fs::path& folder, const fs:
 
 tl::expected<fs::path, std::string> demo_folder(const std::optional<fs::path>& data_folder) {
     if (data_folder) return *data_folder / "Demo" / demo_texts::kFileName;
-    // Made on the first call that succeeds and removed only when the process ends, with
-    // the demo in it.
+    // Made on the first call that succeeds and kept when the process ends: a document saved
+    // there must not vanish with it.
     static std::mutex guard;
-    static std::optional<platform::PrivateFolder> made;
+    static std::optional<fs::path> made;
     std::lock_guard lock(guard);
     if (!made) {
         auto folder = platform::PrivateFolder::create("demo");
         if (!folder) return tl::unexpected(folder.error().display());
-        made.emplace(std::move(*folder));
+        made = std::move(*folder).keep();
     }
-    return made->path();
+    return *made;
 }
 
 tl::expected<fs::path, std::string> ensure_demo_project(const fs::path& folder) {

@@ -1,5 +1,7 @@
 #include "document/jobs/export_jobs.hpp"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <string>
 
@@ -80,6 +82,8 @@ void ExportJobs::start_queued_export_job() {
         try {
             sender->finish(progress.cancel_requested() ? JobOutcome::cancelled()
                                                        : routine(folder, project, request, progress));
+        } catch (abi::__forced_unwind&) {
+            throw;  // the thread is being cancelled: that must go on
         } catch (...) {
         }
     };

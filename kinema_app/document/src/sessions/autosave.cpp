@@ -13,7 +13,9 @@
 #include "document/log_target.hpp"
 #include "document/sessions/journal_write_ticket.hpp"
 #include "document/sessions/session_document.hpp"
+#include "journal/journal_layout.hpp"
 #include "platform/log.hpp"
+#include "platform/scope_guard.hpp"
 #include "platform/utf8.hpp"
 #include "shell/recovery.hpp"
 #include "shell/session_folder.hpp"
@@ -103,6 +105,9 @@ void finish_background_write(Documents& documents, DocumentHost& host, Backgroun
                 (!s->first_unjournaled_edit_at || *end.cleared_edit_at < *s->first_unjournaled_edit_at))
                 s->first_unjournaled_edit_at = end.cleared_edit_at;
             if (const auto* error = std::get_if<PackageError>(&end.outcome)) log_write_failure(*error);
+            // A journal folder made for a first write that never came would list as an entry.
+            if (!std::filesystem::exists(end.journal.folder / kJournalStateFile))
+                shell::recovery::remove_recovery_files(s->session_number);
         }
     }
     host.notify();
@@ -123,13 +128,15 @@ void start_background_write(Documents& documents, DocumentHost& host, DocumentSe
     host.run_in_background([&documents, &host, write = std::move(write), wall]() mutable -> std::function<void()> {
         // Called off: the write that took over is the one that counts.
         if (!write.ticket->begin()) return [] {};
-        // The document becomes JSON here too, off the main thread.
-        if (auto contents = document_contents(write.document)) {
-            auto written = write_journal(write.journal, *contents, wall);
-            if (written) write.outcome = *written;
-            else write.outcome = std::move(written.error());
+        {
+            const platform::ScopeGuard ended([&] { write.ticket->end(); });
+            // The document becomes JSON here too, off the main thread.
+            if (auto contents = document_contents(write.document)) {
+                auto written = write_journal(write.journal, *contents, wall);
+                if (written) write.outcome = *written;
+                else write.outcome = std::move(written.error());
+            }
         }
-        write.ticket->end();
         return [&documents, &host, write = std::move(write)]() mutable {
             finish_background_write(documents, host, std::move(write));
         };
@@ -154,8 +161,12 @@ void forget_journal(DocumentSession& session) {
 AutosaveOutcome autosave_document(Documents& documents, DocumentHost& host, std::size_t index) {
     if (index >= documents.sessions.size()) return AutosaveOutcome::NothingToDo;
     DocumentSession& s = documents.sessions[index];
+    if (is_unchanged(s)) {
+        // Undone back to its saved state: nothing of its journal is wanted any more.
+        forget_journal(s);
+        return AutosaveOutcome::NothingToDo;
+    }
     settle_journal_write(s);
-    if (is_unchanged(s)) return AutosaveOutcome::NothingToDo;
     auto contents = document_value(s);
     if (!contents) return AutosaveOutcome::Failed;
     std::optional<Journal> journal = open_journal(s.journal, s.session_number);
@@ -197,8 +208,8 @@ AutosaveOutcome keep_unsaved_work_on_quit(Documents* documents, DocumentHost* ho
         return AutosaveOutcome::NothingToDo;
     }
     if (std::exchange(documents->unsaved_work_kept, true)) return AutosaveOutcome::NothingToDo;
-    // No background write may still be adding files to a folder kept or removed below.
-    for (DocumentSession& s : documents->sessions) settle_journal_write(s);
+    // Each document's background write is settled by its autosave, before the folder is
+    // kept or removed.
     bool written = false, failed = false;
     for (std::size_t i = 0; i < documents->sessions.size(); ++i) {
         const AutosaveOutcome outcome = autosave_document(*documents, *host, i);

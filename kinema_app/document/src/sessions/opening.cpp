@@ -12,6 +12,7 @@
 #include "document/sessions/comp_presets.hpp"
 #include "document/sessions/session_list.hpp"
 #include "model/file_kinds.hpp"
+#include "platform/utf8.hpp"
 #include "sessions/file_extension.hpp"
 #include "sessions/session_texts.hpp"
 #include "shell/recent_files.hpp"
@@ -68,8 +69,13 @@ bool is_importable_path(const fs::path& path) {
 
 void open_path(Documents& documents, DocumentHost& host, const fs::path& given) {
     // A package's linked files are found beside it, so a bare name is taken in the working folder.
+    // The system would read a name cut at a zero byte: another file.
+    if (given.native().find('\0') != std::string::npos) {
+        host.show_toast(std::string(texts::kCannotOpenHere));
+        return;
+    }
     std::error_code error;
-    fs::path path = fs::absolute(given, error);
+    fs::path path = fs::absolute(given, error).lexically_normal();
     if (error) path = given;
     if (const auto index = find_open_document(documents, path)) {
         activate_document(documents, host, *index);
@@ -115,8 +121,11 @@ void new_blank_document(Documents& documents, DocumentHost& host) {
 void add_recent_file(Documents& documents, DocumentHost& host, fs::path path) {
     shell::recent::remember_recent_file(documents.recent_files, std::move(path), host.preferences().recent_limit);
     if (const auto data_folder = host.data_folder()) {
-        // The list stays right in memory; the file catches up at the next change.
-        (void)shell::recent::save_recent_files(documents.recent_files, *data_folder);
+        // The file cannot hold a path that is not UTF-8; it keeps the others. A failed write
+        // leaves the list right in memory, and the file catches up at the next change.
+        std::vector<fs::path> storable = documents.recent_files;
+        std::erase_if(storable, [](const fs::path& p) { return !platform::is_utf8(p.native()); });
+        (void)shell::recent::save_recent_files(storable, *data_folder);
     }
 }
 

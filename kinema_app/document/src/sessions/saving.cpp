@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include <fmt/format.h>
 
 #include "display_name.hpp"
+#include "document/history/edit_history.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/opening.hpp"
 #include "document/sessions/save_task.hpp"
@@ -49,8 +51,19 @@ struct SaveOutcome {
     std::uint32_t session_number = 0;
     fs::path path;
     std::uint64_t noted_revision = 0;
+    std::shared_ptr<const model::Project> saved_state;  // the state the file now holds
     tl::expected<void, std::string> result;
 };
+
+// The step whose state the file holds, when undo and redo still reach it.
+std::optional<std::size_t> step_holding(const DocumentSession& session, const std::shared_ptr<const model::Project>& state) {
+    const auto& steps = session.history.steps;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const auto* held = std::get_if<std::shared_ptr<const model::Project>>(&steps[i].state);
+        if (held && *held == state) return i;
+    }
+    return std::nullopt;
+}
 
 void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcome) {
     DocumentSession* session = find_session(documents, outcome.session_number);
@@ -62,6 +75,9 @@ void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcom
         session->saved_step = session->history.current;
         session->first_unjournaled_edit_at.reset();
         session->last_journal_at = host.now();
+    } else {
+        // Edited, undone or redone meanwhile: the file holds the state the save started from.
+        session->saved_step = step_holding(*session, outcome.saved_state);
     }
     ++session->view_revision;
     if (is_unchanged(*session)) {
@@ -77,7 +93,7 @@ void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcom
 void save_completed(Documents& documents, DocumentHost& host, SaveOutcome outcome, Continuation then) {
     std::optional<SaveRequest> waiting;
     if (const auto running = documents.saves.find(outcome.session_number); running != documents.saves.end()) {
-        waiting = std::move(running->second);
+        waiting = std::move(running->second.waiting);
         documents.saves.erase(running);
     }
     const std::uint32_t number = outcome.session_number;
@@ -93,14 +109,23 @@ void save_completed(Documents& documents, DocumentHost& host, SaveOutcome outcom
     if (saved && then && find_session(documents, number)) then();
 }
 
+// Where a plain save goes: where the latest save asked for is going, else the document's file.
+std::optional<fs::path> current_target(const Documents& documents, const DocumentSession& session) {
+    if (const auto in_flight = documents.saves.find(session.session_number); in_flight != documents.saves.end()) {
+        const SaveInFlight& save = in_flight->second;
+        return save.waiting ? save.waiting->path : save.target;
+    }
+    return session.path;
+}
+
 }  // namespace
 
 void save_document(Documents& documents, DocumentHost& host, std::uint32_t session_number, bool save_as,
                    Continuation then) {
     const DocumentSession* session = find_session(documents, session_number);
     if (!session) return;
-    if (session->path && !save_as) {
-        save_to_path(documents, host, session_number, *session->path, std::move(then));
+    if (const auto target = current_target(documents, *session); target && !save_as) {
+        save_to_path(documents, host, session_number, *target, std::move(then));
         return;
     }
     host.ask_save_path(dialog_folder(*session), dialog_name(*session),
@@ -115,10 +140,10 @@ void save_to_path(Documents& documents, DocumentHost& host, std::uint32_t sessio
                   Continuation then) {
     const auto index = session_index(documents, session_number);
     if (!index) return;
-    const auto [running, idle] = documents.saves.try_emplace(session_number);
+    const auto [running, idle] = documents.saves.try_emplace(session_number, SaveInFlight{path, std::nullopt});
     if (!idle) {
         // The latest request wins; what waited on an earlier one runs after it succeeds.
-        std::optional<SaveRequest>& waiting = running->second;
+        std::optional<SaveRequest>& waiting = running->second.waiting;
         if (waiting && waiting->then) {
             then = [earlier = std::move(waiting->then), later = std::move(then)] {
                 earlier();
@@ -131,7 +156,7 @@ void save_to_path(Documents& documents, DocumentHost& host, std::uint32_t sessio
     const DocumentSession& session = documents.sessions[*index];
     SaveJob job{session_document(session), path, std::nullopt, host.preferences().backup_on_save};
     if (documents.current == *index) job.frame = host.viewer_frame();
-    SaveOutcome outcome{session_number, std::move(path), session.content_revision, {}};
+    SaveOutcome outcome{session_number, std::move(path), session.content_revision, current_state(session), {}};
     host.run_in_background([&documents, &host, job = std::move(job), outcome = std::move(outcome),
                             then = std::move(then)]() mutable -> std::function<void()> {
         outcome.result = save_project_task(std::move(job));

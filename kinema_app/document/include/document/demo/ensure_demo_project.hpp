@@ -10,7 +10,7 @@
 namespace document {
 
 // The folder the demo package lives in: "Demo/Dizore demos" in the data folder, or without
-// one a private folder made once and kept until the process ends.
+// one a private folder (mode 0700, a random name) made once and left on disk.
 tl::expected<std::filesystem::path, std::string> demo_folder(const std::optional<std::filesystem::path>& data_folder);
 
 // The package to open: "Dizore demos.bkinema" in `folder` when it reads. A file there that

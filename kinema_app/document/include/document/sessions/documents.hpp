@@ -25,6 +25,12 @@ struct SaveRequest {
     Continuation then;
 };
 
+// The save of a document under way, and the latest request waiting for it.
+struct SaveInFlight {
+    std::filesystem::path target;
+    std::optional<SaveRequest> waiting;
+};
+
 struct Documents {
     std::vector<DocumentSession> sessions;
     std::optional<std::size_t> current;
@@ -35,7 +41,7 @@ struct Documents {
     // The saves of one document run one at a time, so an older save never lands after a
     // newer one: while one runs, its session number is here with the latest request that
     // waits for it, which takes over the continuation of an earlier waiting one.
-    std::map<std::uint32_t, std::optional<SaveRequest>> saves;
+    std::map<std::uint32_t, SaveInFlight> saves;
 };
 
 // The session with that number, or null when it was closed.
