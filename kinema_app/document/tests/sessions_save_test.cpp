@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "document/backup.hpp"
+#include "document/history/edit_history.hpp"
 #include "document/package_reader.hpp"
 #include "platform/private_folder.hpp"
 #include "sessions_fixtures.hpp"
@@ -193,6 +194,46 @@ TEST_F(Saving, TheBackupPreferenceKeepsThePreviousFile) {
     host.drain();
     EXPECT_EQ(saved_comp_name(backup_path(path)), "Old");
     EXPECT_EQ(saved_comp_name(path), "New");
+}
+
+TEST_F(Saving, ASaveThatLandsAfterAnUndoMarksTheStepItWrote) {
+    const fs::path path = folder_ / "a.bkinema";
+    rename_comp(session(0), "Written", host.clock);
+    save_to_path(documents, host, number(0), path, {});
+    ASSERT_TRUE(undo_redo(session(0), true, host.clock, false));
+    host.drain();
+    EXPECT_EQ(saved_comp_name(path), "Written");
+    EXPECT_FALSE(is_unchanged(session(0))) << "the file holds the step after the current one";
+    ASSERT_TRUE(undo_redo(session(0), false, host.clock, false));
+    EXPECT_TRUE(is_unchanged(session(0)));
+}
+
+TEST_F(Saving, APlainSaveAskedDuringASaveAsGoesWhereTheSaveAsGoes) {
+    const fs::path a = folder_ / "a.bkinema", b = folder_ / "b.bkinema";
+    session(0).path = a;
+    save_to_path(documents, host, number(0), a, {});
+    rename_comp(session(0), "For b", host.clock);
+    save_to_path(documents, host, number(0), b, {});  // Save As while the first save runs
+    save_document(documents, host, number(0), false, {});
+    EXPECT_TRUE(host.save_dialogs.empty());
+    host.drain();
+    EXPECT_EQ(saved_comp_name(b), "For b");
+    EXPECT_EQ(session(0).path, b);
+    EXPECT_TRUE(is_unchanged(session(0)));
+}
+
+TEST_F(Saving, AFailedSaveStillStartsTheOneWaitingForIt) {
+    const fs::path good = folder_ / "good.bkinema";
+    save_to_path(documents, host, number(0), folder_ / "missing" / "bad.bkinema", [] { FAIL() << "not saved"; });
+    rename_comp(session(0), "Second", host.clock);
+    bool ran = false;
+    save_to_path(documents, host, number(0), good, [&] { ran = true; });
+    host.drain();
+    EXPECT_EQ(saved_comp_name(good), "Second");
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(host.toasts.size(), 2u);
+    EXPECT_THAT(host.toasts[0], StartsWith("The project could not be saved ("));
+    EXPECT_EQ(host.toasts[1], "Saved as good.bkinema.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/history/edit_history.hpp"
 #include "document/journal/journal_reader.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/saving.hpp"
@@ -108,6 +109,28 @@ TEST_F(Autosave, AFailedWriteIsTriedAgainAtTheNextDueTick) {
     tick_after(seconds(31));
     EXPECT_TRUE(journaled());
     EXPECT_TRUE(session(0).kept_safe);
+}
+
+TEST_F(Autosave, AFailedWriteKeepsTheEarliestUnjournaledEdit) {
+    edit("One");
+    const EditClock::time_point first = host.clock;
+    host.clock += seconds(31);
+    autosave_due_documents(documents, host);
+    ASSERT_EQ(host.background.size(), 1u);
+    fs::create_directories(journal_folder() / "state.json");
+    edit("Two");  // while the write runs
+    host.drain();
+    EXPECT_EQ(session(0).first_unjournaled_edit_at, first);
+    fs::remove(journal_folder() / "state.json");
+}
+
+TEST_F(Autosave, ADocumentUndoneToItsSavedStateLosesItsJournal) {
+    edit("One");
+    ASSERT_EQ(autosave_document(documents, host, 0), AutosaveOutcome::Written);
+    ASSERT_TRUE(undo_redo(session(0), true, host.clock, false));
+    EXPECT_EQ(autosave_document(documents, host, 0), AutosaveOutcome::NothingToDo);
+    EXPECT_FALSE(fs::exists(journal_folder()));
+    EXPECT_FALSE(session(0).journal);
 }
 
 TEST_F(Autosave, AWriteThatEndsAfterASaveOrDiscardLeavesNoJournalBehind) {

@@ -1,6 +1,7 @@
 // What becomes of a journaled document's recovery files when it is saved, discarded or
 // closed: they stay only while the document holds work no file has.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -70,6 +71,54 @@ TEST_F(RecoveryFiles, StayOnlyWhileTheDocumentHoldsUnsavedWork) {
         if (!documents.sessions.empty()) {
             EXPECT_EQ(session(0).journal.has_value(), c.kept);
         }
+        shell::recovery::remove_recovery_files(number);
+    }
+}
+
+TEST_F(RecoveryFiles, AWriteWaitingInTheBackgroundIsCalledOffBeforeTheFilesGo) {
+    struct Case {
+        const char* what;
+        std::function<void(RecoveryFiles&)> act;
+    };
+    const Case cases[] = {
+        {"a save",
+         [](RecoveryFiles& t) {
+             save_to_path(t.documents, t.host, t.session(0).session_number, t.folder_ / "a.bkinema", {});
+             auto save = std::move(t.host.background.back());  // the save lands first
+             t.host.background.pop_back();
+             save()();
+         }},
+        {"don't save",
+         [](RecoveryFiles& t) {
+             ask_save_before_closing(t.documents, t.host, t.session(0).session_number, {});
+             t.host.answer(kDontSave);
+         }},
+        {"closed", [](RecoveryFiles& t) { close_document(t.documents, t.host, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        documents = {};
+        add("a.bkinema");
+        rename_comp(session(0), "Edited", host.clock);
+        const std::uint32_t number = session(0).session_number;
+        ASSERT_EQ(autosave_document(documents, host, 0), AutosaveOutcome::Written);
+        rename_comp(session(0), "Edited again", host.clock);
+        host.clock += std::chrono::seconds(31);
+        autosave_due_documents(documents, host);
+        ASSERT_EQ(host.background.size(), 1u);
+
+        c.act(*this);
+        if (!documents.sessions.empty()) {
+            EXPECT_FALSE(session(0).journal_write);
+            EXPECT_FALSE(session(0).journal_in_flight);
+        }
+        const fs::path journal_folder = *session_folder_path() / (std::to_string(number) + ".journal");
+        auto write = std::move(host.background.front());
+        host.background.pop_front();
+        const auto end = write();
+        EXPECT_FALSE(fs::exists(journal_folder)) << "the write was called off";
+        end();
+        EXPECT_FALSE(fs::exists(journal_folder));
         shell::recovery::remove_recovery_files(number);
     }
 }
