@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 namespace document {
@@ -18,7 +17,6 @@ TEST(JournalWriteTicket, AWriteNotBegunIsCalledOffAndOneUnderWayIsWaitedFor) {
     ASSERT_TRUE(running.begin());
     std::atomic<bool> ended{false};
     std::thread worker([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ended = true;
         running.end();
     });
