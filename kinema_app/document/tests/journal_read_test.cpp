@@ -11,6 +11,7 @@
 #include "captured_log.hpp"
 #include "document/journal/journal_reader.hpp"
 #include "document/journal/journal_writer.hpp"
+#include "document/package_format.hpp"
 #include "expected_matchers.hpp"
 #include "journal_fixture.hpp"
 #include "model/read/project_reader.hpp"
@@ -29,11 +30,18 @@ using platform::testing::CapturedLog;
 using platform::testing::FailsWith;
 using platform::testing::LogLine;
 using platform::testing::Succeeded;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::Eq;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 using Kind = OpenError::Kind;
+
+// Arrays nested `levels` deep.
+Value nested(std::size_t levels) {
+    return platform::json::parse(std::string(levels, '[') + std::string(levels, ']'), {.max_depth = levels}).value();
+}
 
 class JournalRead : public JournalTest {
 public:
@@ -90,6 +98,18 @@ TEST_F(JournalRead, ReadsBackTheProjectWrittenWithWhatASaveKeeps) {
     CapturedLog::instance().take();
 }
 
+// A part's value lies deeper in the state than in a package.
+TEST_F(JournalRead, APartNestedAsDeepAsAPackageAllowsReadsBack) {
+    PackageContents contents = sample_contents();
+    contents.parts["a"] = nested(kNestingLimit);
+    Journal journal = open_journal();
+    ASSERT_THAT(write_journal(journal, contents, 1700000000), Succeeded());
+    auto read = read_journal_project(journal_folder());
+    ASSERT_TRUE(read) << open_error_name(read.error());
+    EXPECT_EQ(read->kept.parts, contents.parts);
+    CapturedLog::instance().take();
+}
+
 TEST_F(JournalRead, StateKeysComeInAnyOrderBesideOthers) {
     write_sample();
     rewrite_state([](Value& state) {
@@ -141,6 +161,10 @@ TEST_F(JournalRead, RefusesWhatNoJournalWriteLeaves) {
         {"a bad part name",
          [&] { rewrite_state([](Value& s) { s["parts"]["A"] = 1; }); },
          Eq("damaged: part name A"),
+         {Kind::Damaged, {}}},
+        {"a part nested one level deeper than a package allows",
+         [&] { rewrite_state([](Value& s) { s["parts"]["a"] = nested(kNestingLimit + 1); }); },
+         AllOf(StartsWith("damaged: "), HasSubstr("recursion limit exceeded")),
          {Kind::Damaged, {}}},
         {"a missing chunk file",
          [&] { fs::remove(chunk_folder() / (picture + ".bin")); },
