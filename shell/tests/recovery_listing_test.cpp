@@ -132,6 +132,9 @@ TEST_F(RecoveryFolder, ListsNotesWithTheirCompanions) {
           {"11.journal/", ""}},
          {"8.json 8.journal |-|1600000000", "9.json 9.journal |-|1600000000", "11.json 11.journal |-|1600000000"}},
         {"a journal from before 1970", {{"8.journal/", ""}}, {"8.json 8.journal |-|0"}, false, -100},
+        {"journals half removed by a crash, one with its note left",
+         {{"3.json", kNote}, {".3.journal.removing/", ""}, {".4.journal.removing/", ""}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,6 +197,14 @@ TEST_F(RecoveryFolder, DiscardingTheLastEntryRemovesTheFolder) {
     EXPECT_FALSE(fs::exists(entries[0].note));
     EXPECT_FALSE(fs::exists(entries[0].companion));
     EXPECT_TRUE(fs::exists(dir() / "session.lock"));
+    // Nothing else is left behind, no hidden name either.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir())) names.push_back(entry.path().filename().native());
+    std::vector<std::string> expected{"session.lock", "stray.txt", entries[1].note.filename().native(),
+                                      entries[1].companion.filename().native()};
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 
     discard_recovery(entries[1]);
     EXPECT_FALSE(fs::exists(dir()));

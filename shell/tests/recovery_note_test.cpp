@@ -83,9 +83,15 @@ TEST_F(RecoveryNotes, RemovesOnlyTheIdsFilesAndFollowsNoLink) {
          4,
          {"4.json", "4.pdf", "4.journal/part", "5.json", "5.journal/part", "44.json"},
          "4.journal/link",
-         {"4.json", "4.pdf", "4.journal"},
+         {"4.json", "4.pdf", "4.journal", ".4.journal.removing"},
          {"5.json", "5.journal/part", "44.json"}},
-        {"a journal that is a link", 3, {"3.json"}, "3.journal", {"3.json", "3.journal"}, {}},
+        {"a journal that is a link", 3, {"3.json"}, "3.journal", {"3.json", "3.journal", ".3.journal.removing"}, {}},
+        {"a journal half removed by a crash, beside a newer one",
+         5,
+         {"5.json", "5.journal/part", ".5.journal.removing/part", ".55.journal.removing/part"},
+         ".5.journal.removing/link",
+         {"5.json", "5.journal", ".5.journal.removing"},
+         {".55.journal.removing/part"}},
         {"an id without files", 6, {"5.json"}, nullptr, {}, {"5.json"}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,11 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,9 +14,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "address_sanitizer.hpp"
 #include "captured_log.hpp"
 #include "document/journal/journal_reader.hpp"
 #include "document/journal/journal_writer.hpp"
+#include "document/package_format.hpp"
 #include "expected_matchers.hpp"
 #include "journal_fixture.hpp"
 #include "model/read/project_reader.hpp"
@@ -29,11 +37,44 @@ using platform::testing::CapturedLog;
 using platform::testing::FailsWith;
 using platform::testing::LogLine;
 using platform::testing::Succeeded;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::Eq;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 using Kind = OpenError::Kind;
+
+// Arrays nested `levels` deep.
+Value nested(std::size_t levels) {
+    return platform::json::parse(std::string(levels, '[') + std::string(levels, ']'), {.max_depth = levels}).value();
+}
+
+// Keeps the process's address space within `headroom` bytes of what it maps now, so a read
+// that reserves far more than that fails where it reserves. Not under the sanitizer, whose
+// allocator ends the program instead.
+class AddressSpaceHeadroom {
+public:
+    explicit AddressSpaceHeadroom(std::uint64_t headroom) {
+        std::uint64_t pages = 0;
+        if (platform::testing::kAddressSanitizer || !(std::ifstream("/proc/self/statm") >> pages) ||
+            ::getrlimit(RLIMIT_AS, &old_) != 0) {
+            return;
+        }
+        rlimit lower = old_;
+        lower.rlim_cur = std::min<rlim_t>(old_.rlim_cur, pages * std::uint64_t(::sysconf(_SC_PAGESIZE)) + headroom);
+        set_ = ::setrlimit(RLIMIT_AS, &lower) == 0;
+    }
+    AddressSpaceHeadroom(const AddressSpaceHeadroom&) = delete;
+    AddressSpaceHeadroom& operator=(const AddressSpaceHeadroom&) = delete;
+    ~AddressSpaceHeadroom() {
+        if (set_) ::setrlimit(RLIMIT_AS, &old_);
+    }
+
+private:
+    rlimit old_{};
+    bool set_ = false;
+};
 
 class JournalRead : public JournalTest {
 public:
@@ -90,6 +131,18 @@ TEST_F(JournalRead, ReadsBackTheProjectWrittenWithWhatASaveKeeps) {
     CapturedLog::instance().take();
 }
 
+// A part's value lies deeper in the state than in a package.
+TEST_F(JournalRead, APartNestedAsDeepAsAPackageAllowsReadsBack) {
+    PackageContents contents = sample_contents();
+    contents.parts["a"] = nested(kNestingLimit);
+    Journal journal = open_journal();
+    ASSERT_THAT(write_journal(journal, contents, 1700000000), Succeeded());
+    auto read = read_journal_project(journal_folder());
+    ASSERT_TRUE(read) << open_error_name(read.error());
+    EXPECT_EQ(read->kept.parts, contents.parts);
+    CapturedLog::instance().take();
+}
+
 TEST_F(JournalRead, StateKeysComeInAnyOrderBesideOthers) {
     write_sample();
     rewrite_state([](Value& state) {
@@ -142,6 +195,22 @@ TEST_F(JournalRead, RefusesWhatNoJournalWriteLeaves) {
          [&] { rewrite_state([](Value& s) { s["parts"]["A"] = 1; }); },
          Eq("damaged: part name A"),
          {Kind::Damaged, {}}},
+        {"a part nested one level deeper than a package allows",
+         [&] { rewrite_state([](Value& s) { s["parts"]["a"] = nested(kNestingLimit + 1); }); },
+         AllOf(StartsWith("damaged: "), HasSubstr("recursion limit exceeded")),
+         {Kind::Damaged, {}}},
+        {"chunk files over 4 GiB together, refused by their sizes on disk",
+         [&] {
+             rewrite_state([](Value& s) { s["manifest"]["chunks"] = many_chunks(3); });
+             // Sparse files of 1.5 GiB: the test needs neither the disk space nor the memory.
+             for (std::size_t i = 0; i < 3; ++i) {
+                 const fs::path path = chunk_folder() / fmt::format("{:064x}.bin", i);
+                 write_file(path, {});
+                 fs::resize_file(path, std::uint64_t{3} << 29);
+             }
+         },
+         Eq("over a limit: 4831838208 bytes of chunks"),
+         {Kind::TooLarge, {}}},
         {"a missing chunk file",
          [&] { fs::remove(chunk_folder() / (picture + ".bin")); },
          Eq("No such file or directory"),
@@ -177,10 +246,14 @@ TEST_F(JournalRead, RefusesWhatNoJournalWriteLeaves) {
         SCOPED_TRACE(c.what);
         write_sample();
         c.spoil();
-        EXPECT_THAT(read_journal_state(journal_folder()), FailsWith(c.error));
-        auto read = read_journal_project(journal_folder());
-        ASSERT_FALSE(read);
-        EXPECT_EQ(read.error(), c.open);
+        {
+            // No case may need to hold much more than the state at its bound.
+            const AddressSpaceHeadroom headroom(std::uint64_t{1} << 30);
+            EXPECT_THAT(read_journal_state(journal_folder()), FailsWith(c.error));
+            auto read = read_journal_project(journal_folder());
+            ASSERT_FALSE(read);
+            EXPECT_EQ(read.error(), c.open);
+        }
         CapturedLog::instance().take();
     }
 }

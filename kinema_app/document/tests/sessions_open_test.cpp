@@ -9,6 +9,8 @@
 #include "document/package_writer.hpp"
 #include "document/sessions/session_document.hpp"
 #include "expected_matchers.hpp"
+#include "file_contents.hpp"
+#include "platform/json.hpp"
 #include "platform/private_folder.hpp"
 #include "sessions_fixtures.hpp"
 
@@ -45,12 +47,14 @@ protected:
     const platform::PrivateFolder folder_ = platform::PrivateFolder::create("sessions-open").value();
 };
 
-// Given by its full path, or by a bare name in the working folder.
+// Given by its full path, or by a name relative to the working folder; stored by its
+// absolute path without "." or ".." in it.
 TEST_F(Opening, APackageIsReadAddedUnchangedAndRemembered) {
     const fs::path path = folder_ / "Intro.bkinema";
     write_package(path, "Main");
     const fs::path working = fs::current_path();
-    for (const fs::path& given : {path, fs::path("Intro.bkinema")}) {
+    for (const fs::path& given : {path, fs::path("Intro.bkinema"), fs::path("./Intro.bkinema"),
+                                  ".." / folder_.path().filename() / "Intro.bkinema"}) {
         SCOPED_TRACE(given.native());
         Documents list;
         host.toasts.clear();
@@ -72,33 +76,63 @@ TEST_F(Opening, APackageIsReadAddedUnchangedAndRemembered) {
 
 TEST_F(Opening, AnOpenPathOnlyActivatesItsDocumentEvenThroughALink) {
     const fs::path path = folder_ / "Intro.bkinema";
-    write_package(path, "Main");
+    const fs::path link = folder_ / "links" / "Linked.bkinema";
     fs::create_directory(folder_ / "links");
-    fs::create_symlink(path, folder_ / "links" / "Linked.bkinema");
-    open_path(documents, host, path);
-    rename_comp(session(0), "Edited", host.clock);
-    add("other");
-    write_package(path, "Changed on disk");  // not read again
+    fs::create_symlink(path, link);
+    // Opened by its path first and by the link later, and the other way round.
+    for (const auto& order : {std::pair(path, link), std::pair(link, path)}) {
+        SCOPED_TRACE(order.first.native());
+        documents = Documents();
+        write_package(path, "Main");
+        open_path(documents, host, order.first);
+        rename_comp(session(0), "Edited", host.clock);
+        add("other");
+        write_package(path, "Changed on disk");  // not read again
 
-    open_path(documents, host, folder_ / "links" / "Linked.bkinema");
-    open_path(documents, host, folder_ / "links" / ".." / "Intro.bkinema");
-    EXPECT_EQ(documents.sessions.size(), 2u);
-    EXPECT_EQ(documents.current, 0u);
-    EXPECT_EQ(current_project(session(0)).comps[0].name, "Edited");
-    EXPECT_THAT(host.toasts, IsEmpty());
+        open_path(documents, host, order.second);
+        open_path(documents, host, folder_ / "links" / ".." / "Intro.bkinema");
+        EXPECT_EQ(documents.sessions.size(), 2u);
+        EXPECT_EQ(documents.current, 0u);
+        EXPECT_EQ(current_project(session(0)).comps[0].name, "Edited");
+        EXPECT_THAT(host.toasts, IsEmpty());
+    }
 }
 
 TEST_F(Opening, AFailedPackageOrAnUnknownKindIsToldAndChangesNothing) {
     std::ofstream(folder_ / "junk.bkinema") << "not a package";
+    write_package(folder_ / "Intro.bkinema", "Main");
     open_path(documents, host, folder_ / "junk.bkinema");
     open_path(documents, host, folder_ / "absent.bkinema");
     open_path(documents, host, folder_ / "look.cube");
+    // The system would read the name up to the zero byte: the package beside it.
+    open_path(documents, host, (folder_ / "Intro.bkinema").native() + std::string(1, '\0') + ".bkinema");
     EXPECT_TRUE(documents.sessions.empty());
     EXPECT_TRUE(documents.recent_files.empty());
-    ASSERT_EQ(host.toasts.size(), 3u);
+    ASSERT_EQ(host.toasts.size(), 4u);
     EXPECT_EQ(host.toasts[0], "The project could not be opened.");
     EXPECT_THAT(host.toasts[1], ::testing::StartsWith("The project could not be opened. ("));
     EXPECT_EQ(host.toasts[2], "This kind of file cannot be opened here.");
+    EXPECT_EQ(host.toasts[3], "This kind of file cannot be opened here.");
+}
+
+// "recent.json" holds UTF-8 text only; the list in memory keeps every path.
+TEST_F(Opening, ARecentPathThatIsNotUtf8IsRememberedButNotStored) {
+    const platform::PrivateFolder data = platform::PrivateFolder::create("sessions-open-data").value();
+    host.data = data.path();
+    const fs::path odd = folder_ / "Odd\xFF.bkinema";
+    const fs::path intro = folder_ / "Intro.bkinema";
+    write_package(odd, "Odd");
+    write_package(intro, "Main");
+    open_path(documents, host, odd);
+    open_path(documents, host, intro);
+    ASSERT_EQ(documents.sessions.size(), 2u);
+    EXPECT_THAT(documents.recent_files, ElementsAre(fs::canonical(intro), fs::canonical(odd)));
+
+    const auto stored = platform::json::parse(platform::testing::text_of(data / "recent.json"));
+    ASSERT_TRUE(stored);
+    std::vector<std::string> paths;
+    for (const platform::json::Value& p : (*stored)["paths"]) paths.emplace_back(p.str());
+    EXPECT_THAT(paths, ElementsAre(fs::canonical(intro).native()));
 }
 
 TEST_F(Opening, APictureWithoutADocumentGoesIntoANewBlankOne) {
