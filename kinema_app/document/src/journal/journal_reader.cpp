@@ -80,14 +80,18 @@ tl::expected<std::vector<ListedChunk>, PackageError> chunk_names(
 
 tl::expected<void, PackageError> read_chunk_files(const fs::path& folder, std::vector<ListedChunk> names,
                                                   UnpackedEntries& entries) {
-    std::uint64_t total = 0;
     const auto over = [](std::uint64_t bytes) { return refused(over_limit(fmt::format("{} bytes of chunks", bytes))); };
+    // The total is checked against the sizes on disk before any file is read.
+    std::uint64_t on_disk = 0;
+    for (const ListedChunk& chunk : names) {
+        std::error_code error;
+        const std::uint64_t size = fs::file_size(folder / chunk_file_name(chunk.id, chunk.kind), error);
+        if (!error) on_disk = saturating_sum(on_disk, size);
+    }
+    if (on_disk > kMostChunkBytes) return over(on_disk);
+    std::uint64_t total = 0;
     for (ListedChunk& chunk : names) {
         const fs::path path = folder / chunk_file_name(chunk.id, chunk.kind);
-        // The total is checked against the size on disk before the file is read.
-        std::error_code error;
-        const std::uint64_t size = fs::file_size(path, error);
-        if (!error && saturating_sum(total, size) > kMostChunkBytes) return over(saturating_sum(total, size));
         auto bytes = read_bounded(path, kMostChunkFileBytes);
         if (!bytes) return refused(std::move(bytes.error()));
         total = saturating_sum(total, bytes->size());
