@@ -10,6 +10,7 @@
 
 #include "document/container_entry.hpp"
 #include "document/package_format.hpp"
+#include "package_io.hpp"
 #include "platform/json_pretty.hpp"
 #include "platform/json_tree_writer.hpp"
 
@@ -167,8 +168,7 @@ void write_manifest(json::Out& out, const PackageManifest& m) {
 }  // namespace
 
 json::Read<PackageManifest> read_manifest(std::span<const std::uint8_t> bytes) {
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    auto tree = json::parse(text, {.max_depth = kNestingLimit});
+    auto tree = json::parse(as_text(bytes), {.max_depth = kNestingLimit});
     if (!tree) return tl::unexpected(json::ReadError{tree.error().display()});
     auto manifest = json::read_whole(*tree, kManifestShape, kStyle);
     if (manifest) settle_extra(manifest->extra);

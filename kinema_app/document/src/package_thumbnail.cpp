@@ -6,6 +6,7 @@
 #include "document/package_format.hpp"
 #include "document/package_reader.hpp"
 #include "package_entries.hpp"
+#include "package_io.hpp"
 #include "platform/refused_allocation.hpp"
 #include "read_only_file.hpp"
 #include "zip/zip_reader.hpp"
@@ -24,7 +25,7 @@ bool has_family_mimetype(const zip::ZipReader& archive) {
     if (!stream) return false;
     auto bytes = read_claimed(*stream, kMimetypeEntry, first.size);
     if (!bytes) return false;
-    return mimetype_kind_word({reinterpret_cast<const char*>(bytes->data()), bytes->size()}).has_value();
+    return mimetype_kind_word(as_text(*bytes)).has_value();
 }
 
 Thumbnail thumbnail_of(const zip::ZipResult<zip::ZipReader>& opened, const PackageLimits& limits) {

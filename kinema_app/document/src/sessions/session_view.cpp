@@ -6,6 +6,7 @@
 
 #include "document/history/live_selection.hpp"
 #include "document/sessions/session_time.hpp"
+#include "document/templates/template_fields.hpp"
 #include "document/templates/template_origin.hpp"
 #include "sessions/comp_in_view.hpp"
 
@@ -20,7 +21,7 @@ bool contains(const std::vector<std::uint64_t>& ids, std::uint64_t id) {
 bool is_template_field(const model::Layer& layer) {
     if (!std::holds_alternative<model::TextLayer>(layer.content)) return false;
     const auto& entries = layer.extra.entries;
-    const auto it = entries.find("template_field");
+    const auto it = entries.find(template_fields::kKey);
     return it != entries.end() && it->second.is_string();
 }
 
