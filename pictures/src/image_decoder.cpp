@@ -22,6 +22,25 @@ ColorTypeInfo color_type_info(ColorType type) {
     return {4, K::U8, true, M::Rgb};
 }
 
+DecoderResult make_image_decoder(PictureFormat format, std::span<const std::uint8_t> bytes,
+                                 const DecoderLimits& limits) {
+    switch (format) {
+        case PictureFormat::Png: return make_png_decoder(bytes, limits);
+        case PictureFormat::Jpeg: return make_jpeg_decoder(bytes, limits);
+        case PictureFormat::Tiff: return make_tiff_decoder(bytes, limits);
+        case PictureFormat::WebP: return make_webp_decoder(bytes, limits);
+        case PictureFormat::Gif: return make_gif_decoder(bytes, limits);
+        case PictureFormat::Bmp: return make_bmp_decoder(bytes, limits);
+        case PictureFormat::OpenExr: return make_exr_decoder(bytes, limits);
+        case PictureFormat::RadianceHdr: return make_hdr_decoder(bytes, limits);
+        default: return tl::unexpected(CodecError{CodecError::Kind::Unsupported, {}});
+    }
+}
+
+DecoderLimits decoder_limits(const PictureLimits& limits) {
+    return {limits.max_width, limits.max_height, limits.max_bytes, limits.max_profile_bytes};
+}
+
 tl::expected<void, CodecError> check_decoder_size(std::uint64_t width, std::uint64_t height,
                                                   std::uint64_t bytes_per_pixel, const DecoderLimits& limits) {
     const auto refuse = [] {

@@ -12,6 +12,7 @@
 #include "color-core/color_error.hpp"
 #include "pictures/codec_error.hpp"
 #include "pictures/loaded_picture.hpp"
+#include "pictures/picture_limits.hpp"
 #include "platform/expected.hpp"
 #include "sample_rows.hpp"
 
@@ -65,6 +66,14 @@ DecoderResult make_gif_decoder(std::span<const std::uint8_t> bytes, const Decode
 DecoderResult make_bmp_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits);
 DecoderResult make_exr_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits);
 DecoderResult make_hdr_decoder(std::span<const std::uint8_t> bytes, const DecoderLimits& limits);
+
+// The decoder of a format the decoder libraries read (not HEIF, PSD or none, which are
+// unsupported here).
+DecoderResult make_image_decoder(PictureFormat format, std::span<const std::uint8_t> bytes,
+                                 const DecoderLimits& limits);
+
+// The decoder limits that hold a picture to `limits`.
+DecoderLimits decoder_limits(const PictureLimits& limits);
 
 // The limits' refusal of a size the header names, before anything is allocated.
 tl::expected<void, CodecError> check_decoder_size(std::uint64_t width, std::uint64_t height,

@@ -17,20 +17,6 @@ tl::unexpected<PictureError> damaged(std::string_view why) {
     return tl::unexpected(PictureError{PictureError::Damaged{std::string(why)}});
 }
 
-DecoderResult make_decoder(PictureFormat format, std::span<const std::uint8_t> bytes, const DecoderLimits& limits) {
-    switch (format) {
-        case PictureFormat::Png: return make_png_decoder(bytes, limits);
-        case PictureFormat::Jpeg: return make_jpeg_decoder(bytes, limits);
-        case PictureFormat::Tiff: return make_tiff_decoder(bytes, limits);
-        case PictureFormat::WebP: return make_webp_decoder(bytes, limits);
-        case PictureFormat::Gif: return make_gif_decoder(bytes, limits);
-        case PictureFormat::Bmp: return make_bmp_decoder(bytes, limits);
-        case PictureFormat::OpenExr: return make_exr_decoder(bytes, limits);
-        case PictureFormat::RadianceHdr: return make_hdr_decoder(bytes, limits);
-        default: return tl::unexpected(CodecError{CodecError::Kind::Unsupported, {}});
-    }
-}
-
 std::optional<Blob> within(std::optional<Blob> blob, const PictureLimits& limits) {
     return within_limit(std::move(blob), limits.max_profile_bytes);
 }
@@ -43,8 +29,7 @@ bool turns(const std::optional<Blob>& exif) {
 
 tl::expected<LoadedPicture, PictureError> decode_image(std::span<const std::uint8_t> bytes, PictureFormat format,
                                                        const PictureLimits& limits) {
-    auto decoder =
-        make_decoder(format, bytes, {limits.max_width, limits.max_height, limits.max_bytes, limits.max_profile_bytes});
+    auto decoder = make_image_decoder(format, bytes, decoder_limits(limits));
     if (!decoder) return tl::unexpected(picture_error_from_codec(decoder.error()));
     ImageDecoder& d = **decoder;
     const std::uint64_t width = d.width(), height = d.height();
