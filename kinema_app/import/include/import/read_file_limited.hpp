@@ -1,0 +1,19 @@
+#pragma once
+// Reading a whole file under a size limit that is checked before any byte is read.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/expected.hpp"
+
+namespace importing {
+
+// The whole file when its size is at most `limit` ("the file is too large" otherwise), or
+// the system's error text. A file that grows after its size was checked is read to its
+// end.
+[[nodiscard]] tl::expected<std::vector<std::uint8_t>, std::string> read_file_limited(const std::filesystem::path& path,
+                                                                                     std::uint64_t limit);
+
+}  // namespace importing
