@@ -12,9 +12,6 @@
 
 namespace importing {
 
-// The container named by a file's first bytes, as the probe is told it.
-using MediaContainer = media_core::ContainerKind;
-
 // How a media import probes: how long it waits for the answer, and what it runs on the
 // probe's thread (a test gives a stand-in).
 struct MediaProbeSetup {
