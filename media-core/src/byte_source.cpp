@@ -17,6 +17,7 @@ tl::expected<void, MediaError> MemorySource::read_exact(std::uint64_t offset, st
 tl::expected<void, MediaError> FileSource::read_exact(std::uint64_t offset, std::span<std::uint8_t> out) {
     std::size_t done = 0;
     while (done < out.size()) {
+        if (stop_ && stop_->load(std::memory_order_relaxed)) return tl::unexpected(MediaError::cancelled());
         if (offset + done > std::uint64_t(INT64_MAX))
             return tl::unexpected(MediaError::io(std::make_error_code(std::errc::invalid_argument)));
         const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, off_t(offset + done));

@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kSystemReader = "FFmpeg";
 
 tl::expected<MediaProbe, MediaError> system_phase(const ProbeInput& input, const MediaFile& file) {
-    auto format = ffmpeg::open_format_input(file);
+    auto format = ffmpeg::open_format_input(file, input.stop);
     if (!format) return tl::unexpected(std::move(format.error()));
     const auto video = ffmpeg::streams_of_type(**format, AVMEDIA_TYPE_VIDEO);
     const auto audio = ffmpeg::streams_of_type(**format, AVMEDIA_TYPE_AUDIO);
@@ -34,7 +34,7 @@ tl::expected<MediaProbe, MediaError> system_phase(const ProbeInput& input, const
 tl::expected<BoxSummary, MediaError> box_phase(const ProbeInput& input, const MediaFile& file) {
     if (input.container != ContainerKind::Mpeg4 && input.container != ContainerKind::QuickTime)
         return tl::unexpected(unsupported("not MP4 or QuickTime"));
-    FileSource source(file.fd());
+    FileSource source(file.fd(), input.stop);
     auto summary = read_movie_boxes(source, input.file_size, input.limits);
     if (summary) summary->timecode = read_start_timecode(source, input.file_size, summary->tracks, input.limits);
     return summary;
@@ -74,6 +74,7 @@ tl::expected<void, MediaError> check_probe(const MediaProbe& probe, const MediaL
 tl::expected<MediaProbe, MediaError> probe_media(const ProbeInput& input, const MediaFile& file) {
     auto system = system_phase(input, file);
     auto boxes = box_phase(input, file);
+    if (input.stop && input.stop->load(std::memory_order_relaxed)) return tl::unexpected(MediaError::cancelled());
 
     MediaProbe probe;
     if (system) {

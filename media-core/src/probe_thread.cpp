@@ -47,6 +47,7 @@ struct Answer {
     std::condition_variable ready;
     std::optional<tl::expected<MediaProbe, MediaError>> result;
     bool stopped = false;  // the thread ended without an answer
+    std::atomic<bool> unwanted{false};  // the wait is over: the probe's reads give up
 };
 
 // The first bytes that name the container.
@@ -57,11 +58,12 @@ tl::expected<std::vector<std::uint8_t>, MediaError> first_bytes(const MediaFile&
     return head;
 }
 
-void run_probe(ProbeInput input, MediaFile file, Slot, std::shared_ptr<Answer> answer) {
+// Holds `answer`, and with it the stop flag of `input`, until the probe has returned.
+void run_probe(Prober probe, ProbeInput input, MediaFile file, Slot, std::shared_ptr<Answer> answer) {
     pthread_setname_np(pthread_self(), "media-probe");
     std::optional<tl::expected<MediaProbe, MediaError>> result;
     try {
-        result = probe_media(input, file);
+        result = probe(input, file);
     } catch (...) {
         result.reset();
     }
@@ -75,23 +77,26 @@ void run_probe(ProbeInput input, MediaFile file, Slot, std::shared_ptr<Answer> a
 
 }  // namespace
 
-tl::expected<MediaProbe, MediaError> probe_file(const std::filesystem::path& path, const MediaLimits& limits) {
+tl::expected<MediaProbe, MediaError> probe_file(const std::filesystem::path& path, const MediaLimits& limits,
+                                                Prober probe) {
     auto file = open_media_file(path, limits);
     if (!file) return tl::unexpected(std::move(file.error()));
     auto head = first_bytes(*file);
     if (!head) return tl::unexpected(std::move(head.error()));
-    ProbeInput input{path, limits, file->size(), sniff_container(*head)};
     auto slot = Slot::take();
     if (!slot) return tl::unexpected(MediaError::of(MediaError::Kind::Timeout, "reading the file"));
     auto answer = std::make_shared<Answer>();
+    ProbeInput input{path, limits, file->size(), sniff_container(*head), &answer->unwanted};
     try {
-        std::thread(run_probe, std::move(input), std::move(*file), std::move(*slot), answer).detach();
+        std::thread(run_probe, probe, std::move(input), std::move(*file), std::move(*slot), answer).detach();
     } catch (const std::system_error& e) {
         return tl::unexpected(MediaError::io(e.code()));
     }
     std::unique_lock wait(answer->lock);
-    if (!answer->ready.wait_for(wait, limits.probe_timeout, [&] { return answer->result || answer->stopped; }))
+    if (!answer->ready.wait_for(wait, limits.probe_timeout, [&] { return answer->result || answer->stopped; })) {
+        answer->unwanted = true;
         return tl::unexpected(MediaError::of(MediaError::Kind::Timeout, "reading the file"));
+    }
     if (!answer->result) return tl::unexpected(decode_failed("the probe stopped"));
     return std::move(*answer->result);
 }

@@ -5,8 +5,8 @@
 #include "import/file_names.hpp"
 #include "import/layered_import.hpp"
 #include "import/lottie_import.hpp"
+#include "import/media_import.hpp"
 #include "import/picture_import.hpp"
-#include "pending_importers.hpp"
 
 namespace importing {
 
@@ -34,7 +34,7 @@ Importer importer_of(const std::filesystem::path& path) {
             if (kind.extension == *extension) return kind.import;
         }
     }
-    return import_media_pending;
+    return [](const std::filesystem::path& media) { return import_media(media); };
 }
 
 }  // namespace

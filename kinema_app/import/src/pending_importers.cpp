@@ -1,7 +1,6 @@
 // The kinds of file whose importers are not built yet: each fails from its own function
 // here, which its importer replaces.
 
-#include "pending_importers.hpp"
 #include "import/layered_import.hpp"
 #include "import/lottie_import.hpp"
 
@@ -16,7 +15,5 @@ ImportResult not_yet() { return import_failure("this kind of file cannot be impo
 ImportResult import_layered(const std::filesystem::path&) { return not_yet(); }
 
 ImportResult import_lottie(const std::filesystem::path&) { return not_yet(); }
-
-ImportResult import_media_pending(const std::filesystem::path&) { return not_yet(); }
 
 }  // namespace importing

@@ -168,10 +168,18 @@ TEST_F(ImportFile, ReadsAPictureOfAtMostTheLimitOnly) {
 TEST_F(ImportFile, SendsEveryOtherKindToItsOwnImporter) {
     // A picture's content under another kind's extension is not read as a picture.
     const Bytes picture = png(2, 2);
-    for (const char* name :
-         {"layers.psd", "layers.PSB", "anim.json", "anim.lottie", "clip.mp4", "tune.wav", ".psd", "noextension"}) {
+    for (const char* name : {"layers.psd", "layers.PSB", "anim.json", "anim.lottie"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(outcome(import_file(write(name, picture))), fails(kNotYet));
+    }
+    // Everything else goes to the media probe, which reads no picture.
+    for (const char* name : {"clip.mp4", "tune.wav", ".psd", "noextension"}) {
+        SCOPED_TRACE(name);
+        const ImportResult result = import_file(write(name, picture));
+        const auto* failure = std::get_if<ImportFailure>(&result);
+        ASSERT_NE(failure, nullptr);
+        EXPECT_NE(failure->text, kNotYet);
+        EXPECT_NE(failure->text, kUnsupported);
     }
 }
 

@@ -2,6 +2,7 @@
 // Exact reads at offsets, from an open file or from bytes in memory. The box reader reads
 // through this, never loading a whole file.
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 
@@ -29,13 +30,16 @@ private:
 };
 
 // A file descriptor opened by the caller; reads with pread, so the offset is not shared.
+// Once `stop` (when given, kept alive by the caller) is set, every read fails with
+// `Cancelled` before it touches the file.
 class FileSource final : public ByteSource {
 public:
-    explicit FileSource(int fd) : fd_(fd) {}
+    explicit FileSource(int fd, const std::atomic<bool>* stop = nullptr) : fd_(fd), stop_(stop) {}
     tl::expected<void, MediaError> read_exact(std::uint64_t offset, std::span<std::uint8_t> out) override;
 
 private:
     int fd_;
+    const std::atomic<bool>* stop_;
 };
 
 }  // namespace media_core

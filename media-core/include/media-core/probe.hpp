@@ -3,6 +3,7 @@
 // QuickTime, the box reader too; its facts complete the system's and stand in for them
 // when the system cannot read the file.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -20,10 +21,17 @@ struct ProbeInput {
     MediaLimits limits;
     std::uint64_t file_size = 0;
     ContainerKind container = ContainerKind::Unknown;
+    // Set by whoever waits for the answer once they stop waiting; none when nobody does.
+    // The probe's reads check it, so a probe that is no longer wanted ends soon after.
+    const std::atomic<bool>* stop = nullptr;
 };
 
-// Runs to the end on the calling thread, on `file`, already opened from `input.path`.
+// Runs on the calling thread, on `file`, already opened from `input.path`, to the end or
+// until `input.stop` is set, which is `Cancelled`.
 tl::expected<MediaProbe, MediaError> probe_media(const ProbeInput& input, const MediaFile& file);
+
+// What `probe_file` runs on its thread: `probe_media`, or a test's stand-in.
+using Prober = tl::expected<MediaProbe, MediaError> (*)(const ProbeInput&, const MediaFile&);
 
 // `Damaged` "a frame has no size", or a `Limit` naming the side or the pixel count.
 tl::expected<void, MediaError> check_frame_size(const MediaLimits& limits, std::uint32_t width, std::uint32_t height);
@@ -35,9 +43,12 @@ ContainerKind sniff_container(std::span<const std::uint8_t> head);
 // probes it on a thread named "media-probe", waiting at most `limits.probe_timeout`. No
 // answer in time is `Timeout` "reading the file"; a thread that ended without answering
 // is `Decode` "the probe stopped". The thread probes the file opened and checked here, never
-// the path again. At most a few probes run at once: while that many threads are still
-// blocked, a new one is refused with the same `Timeout` instead of piling up; each thread
-// gives its place back when it ends, answered in time or not.
-tl::expected<MediaProbe, MediaError> probe_file(const std::filesystem::path& path, const MediaLimits& limits);
+// the path again. When the wait runs out the probe is told to stop, and its thread ends
+// and closes the file on its own soon after. A probe stuck inside one read cannot see
+// that: at most a few probes run at once, and while that many threads are still running,
+// a new one is refused with the same `Timeout` instead of piling up; each thread gives
+// its place back when it ends, answered in time or not.
+tl::expected<MediaProbe, MediaError> probe_file(const std::filesystem::path& path, const MediaLimits& limits,
+                                                Prober probe = probe_media);
 
 }  // namespace media_core

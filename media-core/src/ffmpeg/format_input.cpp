@@ -12,6 +12,8 @@ namespace {
 // the sound files the importer takes.
 constexpr const char* kDemuxers = "mov,mpegts,mpeg,matroska,avi,mxf,wav,w64,aiff,caf,mp3,flac,ogg,aac";
 
+int stop_requested(void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load(std::memory_order_relaxed); }
+
 struct Dictionary {
     AVDictionary* d = nullptr;
     ~Dictionary() { av_dict_free(&d); }
@@ -30,7 +32,7 @@ std::string error_text(int code) {
     return text;
 }
 
-tl::expected<FormatInput, MediaError> open_format_input(const MediaFile& file) {
+tl::expected<FormatInput, MediaError> open_format_input(const MediaFile& file, const std::atomic<bool>* stop) {
     quiet_library();
     // The checked descriptor, named through /proc so the path cannot be swapped meanwhile.
     const std::string url = fmt::format("file:/proc/self/fd/{}", file.fd());
@@ -39,6 +41,7 @@ tl::expected<FormatInput, MediaError> open_format_input(const MediaFile& file) {
     av_dict_set(&options.d, "format_whitelist", kDemuxers, 0);
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw) return tl::unexpected(decode_failed("out of memory"));
+    if (stop) raw->interrupt_callback = {stop_requested, const_cast<std::atomic<bool>*>(stop)};
     if (avformat_open_input(&raw, url.c_str(), nullptr, &options.d) < 0)
         return tl::unexpected(unsupported("the system cannot read this file"));
     FormatInput input(raw);

@@ -4,6 +4,7 @@
 // `open_media_file`, and only the movie and sound demuxers below may read it: no
 // network, no `concat:`, no playlist that names other files.
 
+#include <atomic>
 #include <string>
 
 #include "ffmpeg/handles.hpp"
@@ -14,8 +15,9 @@
 namespace media_core::ffmpeg {
 
 // Opened and its streams read; `Unsupported` "the system cannot read this file" when no
-// allowed demuxer takes it.
-tl::expected<FormatInput, MediaError> open_format_input(const MediaFile& file);
+// allowed demuxer takes it. Once `stop` (when given) is set, FFmpeg gives up at its next
+// read or step and the context's later reads fail; the flag must outlive the context.
+tl::expected<FormatInput, MediaError> open_format_input(const MediaFile& file, const std::atomic<bool>* stop = nullptr);
 
 // Silences FFmpeg's own log, once per process.
 void quiet_library();
