@@ -142,6 +142,8 @@ TEST_F(ImportFile, ReadsAPicturesSizeByItsContentNotItsExtension) {
         {write("shade.tga", tga(4, 3)), fails(kUnsupported)},
         {write("notes.png", {'h', 'e', 'l', 'l', 'o'}), fails(kUnsupported)},
         {write("empty.webp", {}), fails(kUnsupported)},
+        {write("none.gif", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, ';'}),
+         fails("the image is damaged: the image has no pixels")},
         {folder_ / "missing.png", fails("No such file or directory")},
     };
     for (const auto& c : cases) {

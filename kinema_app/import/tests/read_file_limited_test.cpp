@@ -1,7 +1,9 @@
 #include "import/read_file_limited.hpp"
 
-#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -55,14 +57,22 @@ TEST_F(ReadFileLimited, ReadsAFileOfAtMostTheLimit) {
     EXPECT_TRUE(empty->empty());
 }
 
-// A file whose content outgrows the size it had when asked is read to its end; the
-// system's status files show it, being of size 0 with text in them.
-TEST_F(ReadFileLimited, ReadsAFileThatGrewToItsEnd) {
-    const auto status = read_file_limited("/proc/self/status", 0);
+// A file whose content outgrows the size it had when asked is read to its end, within the
+// limit; the system's status files show it, being of size 0 with text in them.
+TEST_F(ReadFileLimited, ReadsAFileThatGrewToItsEndWithinTheLimit) {
+    const auto status = read_file_limited("/proc/self/status", 1 << 20);
     ASSERT_THAT(status, Succeeded());
     const std::string text(status->begin(), status->end());
     EXPECT_EQ(text.rfind("Name:", 0), 0u);
     EXPECT_NE(text.find("\nVmPeak:"), std::string::npos);
+    EXPECT_THAT(read_file_limited("/proc/self/status", 100), FailsWith("the file is too large"));
+}
+
+// What has no size to bound its reading is refused before any byte is read.
+TEST_F(ReadFileLimited, RefusesWhatIsNoRegularFile) {
+    ASSERT_EQ(::mkfifo((folder_ / "pipe.png").c_str(), 0600), 0);
+    EXPECT_THAT(read_file_limited(folder_ / "pipe.png", 100), FailsWith("not a regular file"));
+    EXPECT_THAT(read_file_limited("/dev/zero", 100), FailsWith("not a regular file"));
 }
 
 TEST_F(ReadFileLimited, GivesTheSystemsTextWhenTheFileCannotBeRead) {

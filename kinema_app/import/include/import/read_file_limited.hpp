@@ -11,8 +11,8 @@
 namespace importing {
 
 // The whole file when its size is at most `limit` ("the file is too large" otherwise), or
-// the system's error text. A file that grows after its size was checked is read to its
-// end.
+// the system's error text; anything but a regular file (a FIFO, a device) is refused. A
+// file that grows after its size was checked is read to its end, up to `limit`.
 [[nodiscard]] tl::expected<std::vector<std::uint8_t>, std::string> read_file_limited(const std::filesystem::path& path,
                                                                                      std::uint64_t limit);
 
