@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "display_name.hpp"
+#include "document_folder.hpp"
 #include "jobs/job_channel.hpp"
 #include "jobs/job_texts.hpp"
 #include "jobs/job_wake.hpp"
@@ -17,11 +18,6 @@
 namespace document {
 
 namespace {
-
-std::optional<std::filesystem::path> folder_of(const std::optional<std::filesystem::path>& path) {
-    if (!path || !path->has_parent_path()) return std::nullopt;
-    return path->parent_path();
-}
 
 void log_line(platform::log::Level level, const std::string& message) {
     if (platform::log::enabled(level, job_texts::kLogTarget)) {
@@ -56,7 +52,7 @@ void ExportJobs::queue_export_job(const std::optional<CurrentDocument>& document
     ExportJob job;
     job.name = display_name(request.output);
     job.request = std::move(request);
-    job.document_folder = folder_of(document->path);
+    job.document_folder = document_folder(document->path);
     job.project = document->project;  // a step's state never changes, so sharing it is the copy
     job.job_id = job_counter_++;
     if (reply) replies_.emplace_back(job.job_id, std::move(reply));

@@ -13,6 +13,7 @@
 #include "document/sessions/opening.hpp"
 #include "document/sessions/save_task.hpp"
 #include "document/sessions/session_document.hpp"
+#include "document_folder.hpp"
 #include "platform/temporary_folder.hpp"
 #include "sessions/file_extension.hpp"
 #include "sessions/session_texts.hpp"
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path dialog_folder(const DocumentSession& session) {
-    if (session.path && session.path->has_parent_path()) return session.path->parent_path();
+    if (auto folder = document_folder(session.path)) return std::move(*folder);
     if (const auto home = shell::home_folder()) return *home / "Documents";
     return platform::temporary_folder();
 }

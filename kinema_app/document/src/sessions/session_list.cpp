@@ -8,6 +8,7 @@
 #include "document/history/edit_history.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/session_time.hpp"
+#include "document_folder.hpp"
 #include "model/edit_access.hpp"
 #include "sessions/session_texts.hpp"
 
@@ -31,8 +32,7 @@ bool file_examinable(const fs::path& path) {
 }
 
 std::vector<std::uint64_t> missing_assets_of(const model::Project& project, const std::optional<fs::path>& path) {
-    std::optional<fs::path> base;
-    if (path && path->has_parent_path()) base = path->parent_path();
+    const std::optional<fs::path> base = document_folder(path);
     std::vector<std::uint64_t> missing;
     for (const model::Asset& asset : project.assets) {
         if (asset.embedded) continue;
