@@ -49,7 +49,6 @@ void settle_journal_write(DocumentSession& s) {
     if (!s.journal_write) return;
     s.journal_write->call_off_or_wait();
     s.journal_write.reset();
-    s.journal_in_flight = false;
 }
 
 // Time since `then`; a clock that went back counts as no time.
@@ -58,7 +57,7 @@ EditClock::duration since(EditClock::time_point now, EditClock::time_point then)
 }
 
 bool journal_due(const DocumentSession& s, EditClock::time_point now) {
-    if (s.journal_in_flight || is_unchanged(s) || !s.first_unjournaled_edit_at) return false;
+    if (s.journal_in_flight() || is_unchanged(s) || !s.first_unjournaled_edit_at) return false;
     if (s.last_edit_at && since(now, *s.last_edit_at) < s.journal_quiet) return false;
     const EditClock::time_point from = std::max(*s.first_unjournaled_edit_at, s.last_journal_at.value_or(*s.first_unjournaled_edit_at));
     return since(now, from) >= s.journal_delay;
@@ -88,7 +87,6 @@ void finish_background_write(Documents& documents, DocumentHost& host, Backgroun
     }
     // Unless a write on the main thread took over: its journal is the one that counts.
     if (s->journal_write == end.ticket) {
-        s->journal_in_flight = false;
         s->journal_write.reset();
         if (is_unchanged(*s)) {
             // Saved or discarded meanwhile: nothing of this write is wanted.
@@ -123,7 +121,6 @@ void start_background_write(Documents& documents, DocumentHost& host, DocumentSe
                           .cleared_edit_at = s.first_unjournaled_edit_at};
     s.first_unjournaled_edit_at.reset();
     s.last_journal_at = host.now();
-    s.journal_in_flight = true;
     const std::int64_t wall = host.wall_seconds();
     host.run_in_background([&documents, &host, write = std::move(write), wall]() mutable -> std::function<void()> {
         // Called off: the write that took over is the one that counts.

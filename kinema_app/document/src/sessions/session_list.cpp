@@ -56,7 +56,6 @@ void reset_list_fields(DocumentSession& session) {
     session.unfolded_rows.clear();
     session.playhead = initial.playhead;
     session.pending_imports = initial.pending_imports;
-    session.journal_in_flight = initial.journal_in_flight;
     session.journal_write.reset();
     session.kept_safe = initial.kept_safe;
     session.hide_shy = initial.hide_shy;

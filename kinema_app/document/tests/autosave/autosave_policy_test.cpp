@@ -140,14 +140,14 @@ TEST_F(Autosave, AWriteThatEndsAfterASaveOrDiscardLeavesNoJournalBehind) {
         host.clock += seconds(31);
         autosave_due_documents(documents, host);
         ASSERT_EQ(host.background.size(), 1u);
-        EXPECT_TRUE(session(0).journal_in_flight);
+        EXPECT_TRUE(session(0).journal_in_flight());
         autosave_due_documents(documents, host);
         EXPECT_EQ(host.background.size(), 1u) << "one write of a document at a time";
 
         if (discard) session(0).discarded_revision = session(0).content_revision;
         else session(0).saved_step = session(0).history.current;
         host.drain();
-        EXPECT_FALSE(session(0).journal_in_flight);
+        EXPECT_FALSE(session(0).journal_in_flight());
         EXPECT_FALSE(fs::exists(journal_folder()));
         EXPECT_FALSE(session(0).journal);
     }
@@ -172,7 +172,7 @@ TEST_F(Autosave, ABackgroundWriteThatEndsAfterAWriteOnTheMainThreadChangesNothin
     ASSERT_TRUE(session(0).journal);
     EXPECT_EQ(session(0).journal->present, main_journal->present);
     EXPECT_TRUE(session(0).kept_safe);
-    EXPECT_FALSE(session(0).journal_in_flight);
+    EXPECT_FALSE(session(0).journal_in_flight());
 }
 
 TEST_F(Autosave, AnEditWhileTheWriteRunsLeavesTheDocumentNotKeptSafe) {
@@ -226,7 +226,7 @@ TEST_F(Autosave, AQuitTakesOverAWriteThatHasNotBegun) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->loaded.project.comps[0].name, "After");
     EXPECT_TRUE(session(0).journal);
-    EXPECT_FALSE(session(0).journal_in_flight);
+    EXPECT_FALSE(session(0).journal_in_flight());
 }
 
 // Run only as a child with no session folder.

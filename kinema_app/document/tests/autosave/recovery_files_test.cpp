@@ -110,7 +110,7 @@ TEST_F(RecoveryFiles, AWriteWaitingInTheBackgroundIsCalledOffBeforeTheFilesGo) {
         c.act(*this);
         if (!documents.sessions.empty()) {
             EXPECT_FALSE(session(0).journal_write);
-            EXPECT_FALSE(session(0).journal_in_flight);
+            EXPECT_FALSE(session(0).journal_in_flight());
         }
         const fs::path journal_folder = *session_folder_path() / (std::to_string(number) + ".journal");
         auto write = std::move(host.background.front());

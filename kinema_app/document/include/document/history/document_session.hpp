@@ -55,11 +55,13 @@ struct DocumentSession {
     double playhead = 0.0;  // seconds in the composition in view
     std::uint64_t pending_imports = 0;
     std::uint32_t session_number = 0;  // names the journal and the recovery note
-    bool journal_in_flight = false;
-    std::shared_ptr<JournalWriteTicket> journal_write;  // while `journal_in_flight`
+    std::shared_ptr<JournalWriteTicket> journal_write;  // while a background journal write runs
     bool kept_safe = false;  // the current state is held in a journal
     bool hide_shy = false;
     std::uint8_t template_origin = kNoTemplateOrigin;
+
+    // A journal write of this document runs in the background.
+    bool journal_in_flight() const { return journal_write != nullptr; }
 };
 
 // The document holds no unsaved work: saved at its current step, or its changes discarded.
