@@ -20,7 +20,8 @@ struct PictureSize {
 // For the formats the image decoders read (PNG, JPEG, TIFF, WebP, GIF, BMP, OpenEXR and
 // Radiance HDR); a header naming a side longer than `limits` allows, or more decoded bytes,
 // is refused as too large. HEIF, PSD and `None` are unsupported here: HEIF is known only
-// by decoding it, and a PSD's header is read by `psd::read_psd_header`.
+// by decoding it, and a PSD's header is read by `psd::read_psd_header`. The size is the one
+// `load_picture` gives: an EXIF orientation that turns the picture a quarter swaps the sides.
 tl::expected<PictureSize, PictureError> read_picture_size(std::span<const std::uint8_t> bytes, PictureFormat format,
                                                           const PictureLimits& limits);
 
