@@ -23,6 +23,8 @@ namespace {
 constexpr int kMostRunning = 4;
 std::atomic<int> running{0};
 
+MediaError too_many_running() { return over_limit("too many files are still being read; try again in a moment"); }
+
 // One place among the running probes, given back when the probe's thread ends.
 class Slot {
 public:
@@ -84,7 +86,7 @@ tl::expected<MediaProbe, MediaError> probe_file(const std::filesystem::path& pat
     auto head = first_bytes(*file);
     if (!head) return tl::unexpected(std::move(head.error()));
     auto slot = Slot::take();
-    if (!slot) return tl::unexpected(MediaError::of(MediaError::Kind::Timeout, "reading the file"));
+    if (!slot) return tl::unexpected(too_many_running());
     auto answer = std::make_shared<Answer>();
     ProbeInput input{path, limits, file->size(), sniff_container(*head), &answer->unwanted};
     try {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -159,6 +161,52 @@ TEST(MediaImport, TurnsTheProbesAnswerIntoAnAssetOrAFailure) {
         ASSERT_NE(asset, nullptr) << failure_of(result);
         EXPECT_EQ(asset->duration, c.duration);
     }
+}
+
+// The read end of a pipe nobody writes to: a read there blocks, whatever the stop flag
+// says, until the test closes the other end.
+int stuck_read_end = -1;
+
+Answer stuck_in_a_read(const ProbeInput&, const MediaFile&) {
+    char byte = 0;
+    [[maybe_unused]] const auto n = ::read(stuck_read_end, &byte, 1);
+    return tl::unexpected(MediaError::cancelled());
+}
+
+std::size_t running_threads() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
+TEST(MediaImport, ProbesStuckInAReadMakeNewImportsWaitWithTheirOwnText) {
+    const std::string busy = "over a limit: too many files are still being read; try again in a moment";
+    const media_core::Prober answers = [](const ProbeInput&, const MediaFile&) -> Answer {
+        return described({1, 1}, true, false);
+    };
+    const std::filesystem::path path = movie_folder() / "stuck.mov";
+    std::ofstream{path};
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    stuck_read_end = ends[0];
+    const std::size_t threads = running_threads();
+
+    // Each stuck probe times out and keeps its thread, until none may start.
+    int timed_out = 0;
+    std::string refused;
+    for (int i = 0; i < 64 && refused.empty(); ++i) {
+        const std::string text = failure_of(import_media(path, {.wait = 20ms, .probe = stuck_in_a_read}));
+        if (text == "took too long: reading the file") ++timed_out;
+        else refused = text;
+    }
+    EXPECT_GT(timed_out, 0);
+    EXPECT_EQ(refused, busy);
+    EXPECT_EQ(failure_of(import_media(path, {.wait = 1s, .probe = answers})), busy);
+
+    ::close(ends[1]);  // the stuck reads return and their threads end
+    for (int waited = 0; waited < 1000 && running_threads() > threads; ++waited) std::this_thread::sleep_for(10ms);
+    ::close(ends[0]);
+    EXPECT_TRUE(std::holds_alternative<model::Asset>(import_media(path, {.wait = 1s, .probe = answers})));
 }
 
 }  // namespace

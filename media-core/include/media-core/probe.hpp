@@ -46,8 +46,9 @@ ContainerKind sniff_container(std::span<const std::uint8_t> head);
 // the path again. When the wait runs out the probe is told to stop, and its thread ends
 // and closes the file on its own soon after. A probe stuck inside one read cannot see
 // that: at most a few probes run at once, and while that many threads are still running,
-// a new one is refused with the same `Timeout` instead of piling up; each thread gives
-// its place back when it ends, answered in time or not.
+// a new one is refused instead of piling up, with `Limit` "too many files are still being
+// read; try again in a moment"; each thread gives its place back when it ends, answered in
+// time or not.
 tl::expected<MediaProbe, MediaError> probe_file(const std::filesystem::path& path, const MediaLimits& limits,
                                                 Prober probe = probe_media);
 

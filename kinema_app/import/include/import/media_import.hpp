@@ -23,8 +23,10 @@ struct MediaProbeSetup {
 // kind video with the first video track's frame size when there is a video track, else
 // kind audio of size 0 by 0; a duration only when the probe's is above 0 and finite. Fails
 // with "no picture or sound", "took too long: reading the file" (the probe is then told to
-// stop and ends on its own), "decoder: the probe stopped", or the probe's error text
-// ("file error: ...", "not a supported media format: ...", ...).
+// stop and ends on its own), "decoder: the probe stopped", "over a limit: too many files
+// are still being read; try again in a moment" while earlier probes that no longer answer
+// hold every place, or the probe's error text ("file error: ...", "not a supported media
+// format: ...", ...).
 ImportResult import_media(const std::filesystem::path& path, const MediaProbeSetup& setup = {});
 
 }  // namespace importing
