@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,9 +38,19 @@ TEST(ProbeStop, ReadsGiveUpOnceTheStopIsSet) {
 
     stop = true;
     EXPECT_THAT(source.read_exact(0, head), FailsWith("cancelled"));
+    EXPECT_THAT(ffmpeg::open_format_input(*file, &stop), FailsWith("cancelled"));
+    EXPECT_THAT(probe_media({path, {}, file->size(), ContainerKind::Mpeg4, &stop}, *file), FailsWith("cancelled"));
+}
+
+// A flag that is never set leaves an unreadable file unsupported.
+TEST(ProbeStop, AnUnsetStopLeavesOtherFailuresAlone) {
+    const std::filesystem::path junk = movie_folder() / "stop_junk.bin";
+    std::ofstream(junk) << std::string(600, 'x');
+    auto file = open_media_file(junk, {});
+    ASSERT_THAT(file, Succeeded());
+    const std::atomic<bool> stop{false};
     EXPECT_THAT(ffmpeg::open_format_input(*file, &stop),
                 FailsWith("not a supported media format: the system cannot read this file"));
-    EXPECT_THAT(probe_media({path, {}, file->size(), ContainerKind::Mpeg4, &stop}, *file), FailsWith("cancelled"));
 }
 
 // Stands for a probe whose reads stall until it is told to stop.

@@ -14,6 +14,12 @@ constexpr const char* kDemuxers = "mov,mpegts,mpeg,matroska,avi,mxf,wav,w64,aiff
 
 int stop_requested(void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load(std::memory_order_relaxed); }
 
+// A stopped open is an interruption, not a file the demuxers cannot read.
+MediaError open_failed(int code, const std::atomic<bool>* stop) {
+    if (code == AVERROR_EXIT || (stop && stop->load(std::memory_order_relaxed))) return MediaError::cancelled();
+    return unsupported("the system cannot read this file");
+}
+
 struct Dictionary {
     AVDictionary* d = nullptr;
     ~Dictionary() { av_dict_free(&d); }
@@ -42,11 +48,11 @@ tl::expected<FormatInput, MediaError> open_format_input(const MediaFile& file, c
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw) return tl::unexpected(decode_failed("out of memory"));
     if (stop) raw->interrupt_callback = {stop_requested, const_cast<std::atomic<bool>*>(stop)};
-    if (avformat_open_input(&raw, url.c_str(), nullptr, &options.d) < 0)
-        return tl::unexpected(unsupported("the system cannot read this file"));
+    if (const int code = avformat_open_input(&raw, url.c_str(), nullptr, &options.d); code < 0)
+        return tl::unexpected(open_failed(code, stop));
     FormatInput input(raw);
-    if (avformat_find_stream_info(input.get(), nullptr) < 0)
-        return tl::unexpected(unsupported("the system cannot read this file"));
+    if (const int code = avformat_find_stream_info(input.get(), nullptr); code < 0)
+        return tl::unexpected(open_failed(code, stop));
     return input;
 }
 

@@ -16,7 +16,8 @@ namespace media_core::ffmpeg {
 
 // Opened and its streams read; `Unsupported` "the system cannot read this file" when no
 // allowed demuxer takes it. Once `stop` (when given) is set, FFmpeg gives up at its next
-// read or step and the context's later reads fail; the flag must outlive the context.
+// read or step, an open it cuts short is `Cancelled`, and the context's later reads fail;
+// the flag must outlive the context.
 tl::expected<FormatInput, MediaError> open_format_input(const MediaFile& file, const std::atomic<bool>* stop = nullptr);
 
 // Silences FFmpeg's own log, once per process.
