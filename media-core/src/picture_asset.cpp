@@ -1,11 +1,11 @@
 #include "media-core/picture_asset.hpp"
 
 #include <algorithm>
-#include <fstream>
 
 #include "pictures/load_picture.hpp"
 #include "pictures/picture_to_rgb.hpp"
 #include "pictures/sniff.hpp"
+#include "platform/regular_file.hpp"
 
 namespace media_core {
 
@@ -36,18 +36,9 @@ std::optional<model::scene::Pixels> picture_from_bytes(std::span<const std::uint
 }
 
 std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path, std::uint64_t limit) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > limit) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (static_cast<std::uint64_t>(in.gcount()) != size || in.peek() != std::ifstream::traits_type::eof()) {
-        return std::nullopt;
-    }
-    return bytes;
+    auto bytes = platform::read_regular_file(path, limit);
+    if (!bytes) return std::nullopt;
+    return std::move(*bytes);
 }
 
 }  // namespace media_core

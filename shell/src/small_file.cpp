@@ -1,7 +1,6 @@
 #include "shell/small_file.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <system_error>
 
 #include "platform/atomic_file.hpp"
+#include "platform/regular_file.hpp"
 #include "platform/scope_guard.hpp"
 
 namespace shell {
@@ -51,27 +51,9 @@ platform::FileResult<void> write_small_file(const std::filesystem::path& target,
 }
 
 std::optional<std::string> read_small_file(const std::filesystem::path& path, std::size_t limit) {
-    // Opened without waiting, so that a FIFO in the file's place cannot block the reader.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    const platform::ScopeGuard close_fd([fd] { ::close(fd); });
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 || std::uint64_t(st.st_size) > limit) {
-        return std::nullopt;
-    }
-    // One byte more than measured: a file that grew meanwhile is refused, not cut.
-    std::string text(std::size_t(st.st_size) + 1, '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) break;
-        got += std::size_t(n);
-    }
-    if (got == text.size()) return std::nullopt;
-    text.resize(got);
-    return text;
+    const auto bytes = platform::read_regular_file(path, limit);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 std::optional<platform::json::Value> read_json_file(const std::filesystem::path& path) {

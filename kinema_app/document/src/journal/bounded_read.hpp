@@ -1,6 +1,6 @@
 #pragma once
 // A whole file read into memory, but never more than a bound: the size is checked before
-// anything is reserved, and a file that grows while it is read is cut off one byte past
+// anything is reserved, and a file that grows while it is read is refused once it passes
 // the bound.
 
 #include <cstdint>
