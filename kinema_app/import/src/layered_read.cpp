@@ -1,0 +1,117 @@
+#include "import/layered_document.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "color-core/profile.hpp"
+#include "import/layered_import.hpp"
+#include "mapped_file.hpp"
+#include "pictures/load_picture.hpp"
+#include "pictures/psd/merged_image.hpp"
+#include "pictures/psd/psd_file.hpp"
+#include "pictures/sniff.hpp"
+#include "psd/layer_tree_reader.hpp"
+#include "raster-core/picture_tiles.hpp"
+
+namespace importing {
+
+namespace {
+
+using pictures::SampleKind;
+using Failure = tl::unexpected<std::string>;
+
+Failure failure(const pictures::PictureError& error) { return Failure(error.display()); }
+
+// Documents hold 8-bit, 16-bit or 32-bit float samples.
+SampleKind document_sample_kind(SampleKind picture_kind) {
+    return picture_kind == SampleKind::U8 || picture_kind == SampleKind::U16 ? picture_kind : SampleKind::F32;
+}
+
+SampleKind depth_sample_kind(std::uint16_t depth) {
+    return depth == 32 ? SampleKind::F32 : depth == 16 ? SampleKind::U16 : SampleKind::U8;
+}
+
+// Resolution and profile from the metadata; a profile that does not read, or is of
+// another colour model than the document's, is left out.
+void take_meta(LayeredDocument& document, pictures::PictureMeta meta) {
+    if (meta.resolution && std::isfinite(meta.resolution->horizontal) && meta.resolution->horizontal > 0) {
+        document.resolution = meta.resolution->horizontal;
+    }
+    if (meta.icc) {
+        auto profile = color_core::profile_from_icc(*meta.icc);
+        if (profile && (*profile)->space == document.color_model) document.profile = std::move(*profile);
+    }
+    document.meta = std::move(meta);
+}
+
+// The picture as the document's only layer: a pixel layer of full strength, visible,
+// blending normally.
+tl::expected<void, std::string> add_only_layer(LayeredDocument& document, pictures::DecodedPicture&& picture,
+                                               std::string name) {
+    const raster_core::TileLayout layout{true, document.color_model, document.sample_kind};
+    auto tiled = raster_core::picture_to_tiled(std::move(picture), layout, document.store);
+    if (!tiled) return Failure(tiled.error().display());
+    raster_core::PsdLayer layer{raster_core::content::Pixels{std::move(*tiled)}};
+    layer.name = std::move(name);
+    layer.id = document.next_layer_id++;
+    document.layers.push_back(std::move(layer));
+    return {};
+}
+
+tl::expected<void, std::string> read_flat_picture(LayeredDocument& document, pictures::PictureFormat format,
+                                                  std::span<const std::uint8_t> bytes) {
+    auto loaded = pictures::load_picture(bytes, format, pictures::default_picture_limits);
+    if (!loaded) return failure(loaded.error());
+    pictures::DecodedPicture& picture = loaded->picture;
+    document.width = picture.width;
+    document.height = picture.height;
+    document.color_model = picture.model;
+    document.sample_kind = document_sample_kind(picture.samples.kind());
+    take_meta(document, std::move(loaded->meta));
+    const bool alpha = picture.alpha;
+    return add_only_layer(document, std::move(picture), alpha ? "Layer 1" : "Background");
+}
+
+tl::expected<void, std::string> read_layered_file(LayeredDocument& document, std::span<const std::uint8_t> bytes) {
+    const pictures::PictureLimits& limits = pictures::default_picture_limits;
+    const auto psd = pictures::psd::read_psd_file(bytes, limits);
+    if (!psd) return failure(psd.error());
+    document.width = psd->width;
+    document.height = psd->height;
+    document.color_model = pictures::psd::mode_model(psd->color_mode).model;
+    document.sample_kind = depth_sample_kind(psd->depth);
+    take_meta(document, pictures::psd::psd_picture_meta(psd->resources, limits.max_profile_bytes));
+    const auto entries = psd::group_layer_records(*psd);
+    if (!entries) return failure(entries.error());
+    if (entries->empty()) {
+        auto merged = pictures::psd::decode_merged_image(*psd, limits.max_bytes);
+        if (!merged) return failure(merged.error());
+        return add_only_layer(document, std::move(*merged), "Background");
+    }
+    auto layers = psd::read_psd(*psd, *entries, document);
+    if (!layers) return failure(layers.error());
+    document.layers = std::move(*layers);
+    return {};
+}
+
+}  // namespace
+
+tl::expected<LayeredDocument, std::string> read_layered_document(const std::filesystem::path& path,
+                                                                 std::uint64_t tile_budget) {
+    // The parsed file's parts point into the mapping, so it outlives every use of them
+    // and goes before the document is handed back.
+    const auto file = MappedFile::open(path, kLayeredReadLimit);
+    if (!file) return Failure(file.error());
+    const std::span<const std::uint8_t> bytes = file->bytes();
+    LayeredDocument document;
+    document.store = raster_core::TileStore::make(std::nullopt, tile_budget);
+    const pictures::PictureFormat format = pictures::sniff_picture_format(bytes);
+    if (format == pictures::PictureFormat::None)
+        return failure(pictures::PictureError{pictures::PictureError::Unsupported{}});
+    const auto read = format == pictures::PictureFormat::Psd ? read_layered_file(document, bytes)
+                                                             : read_flat_picture(document, format, bytes);
+    if (!read) return Failure(read.error());
+    return document;
+}
+
+}  // namespace importing
