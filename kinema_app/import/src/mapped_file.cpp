@@ -1,41 +1,23 @@
 #include "mapped_file.hpp"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <utility>
 
+#include "import/read_file_limited.hpp"
 #include "platform/file_error.hpp"
-#include "platform/scope_guard.hpp"
+#include "platform/regular_file.hpp"
 
 namespace importing {
 
-namespace {
-
-tl::unexpected<std::string> system_text(int error) {
-    return tl::unexpected(platform::FileError::system_error(error).display());
-}
-
-}  // namespace
-
 tl::expected<MappedFile, std::string> MappedFile::open(const std::filesystem::path& path, std::uint64_t limit) {
-    // Not blocking, so that opening a FIFO does not wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return system_text(errno);
-    const platform::ScopeGuard close_file([fd] { ::close(fd); });
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return system_text(errno);
-    if (S_ISDIR(info.st_mode)) return system_text(EISDIR);
-    if (!S_ISREG(info.st_mode)) return tl::unexpected(platform::FileError::other("not a regular file").display());
-    const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size > limit) return tl::unexpected(std::string("the file is too large"));
-    if (size == 0) return MappedFile(nullptr, 0);
-    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (mapped == MAP_FAILED) return system_text(errno);
-    return MappedFile(static_cast<const std::uint8_t*>(mapped), size);
+    auto file = platform::open_regular_file(path, limit);
+    if (!file) return tl::unexpected(read_failure_text(file.error()));
+    if (file->size() == 0) return MappedFile(nullptr, 0);
+    void* mapped = ::mmap(nullptr, file->size(), PROT_READ, MAP_PRIVATE, file->fd(), 0);
+    if (mapped == MAP_FAILED) return tl::unexpected(platform::FileError::system_error(errno).display());
+    return MappedFile(static_cast<const std::uint8_t*>(mapped), file->size());
 }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept

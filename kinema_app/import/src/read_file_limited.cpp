@@ -3,13 +3,10 @@
 #include <cerrno>
 
 #include "platform/file_error.hpp"
-#include "platform/regular_file.hpp"
 
 namespace importing {
 
-namespace {
-
-std::string failure_text(const platform::RegularFileError& error) {
+std::string read_failure_text(const platform::RegularFileError& error) {
     using Kind = platform::RegularFileError::Kind;
     switch (error.kind) {
         case Kind::TooLarge: return "the file is too large";
@@ -20,11 +17,9 @@ std::string failure_text(const platform::RegularFileError& error) {
     return error.message;
 }
 
-}  // namespace
-
 tl::expected<std::vector<std::uint8_t>, std::string> read_file_limited(const std::filesystem::path& path,
                                                                        std::uint64_t limit) {
-    return platform::read_regular_file(path, limit).map_error(failure_text);
+    return platform::read_regular_file(path, limit).map_error(read_failure_text);
 }
 
 }  // namespace importing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/expected.hpp"
+#include "platform/regular_file.hpp"
 
 namespace importing {
 
@@ -15,5 +16,8 @@ namespace importing {
 // file that grows after its size was checked is read to its end, up to `limit`.
 [[nodiscard]] tl::expected<std::vector<std::uint8_t>, std::string> read_file_limited(const std::filesystem::path& path,
                                                                                      std::uint64_t limit);
+
+// The text a failure to open or read a file shows, the same for every reader of the importer.
+std::string read_failure_text(const platform::RegularFileError& error);
 
 }  // namespace importing
