@@ -27,9 +27,10 @@ using namespace importing::testing;
 constexpr std::uint32_t kWidth = 300, kHeight = 200;
 
 // A picture of every kind of layer the import flattens: an invert over the left of the
-// background, a pass-through group holding a layer with a hard raster mask and one with a
-// vector mask, a hidden group, a clipped layer over a base whose alpha is 0 or 1 and a
-// masked fill layer. The invert comes early: its result covers everything below it.
+// background, a pass-through group with a hard raster mask holding a layer with one of
+// its own and one with a vector mask, a hidden group, clipped layers over a layer whose
+// alpha is 0 or 1 and over a group, and a masked fill layer. The invert comes early: its
+// result covers everything below it.
 PsdDocument scene() {
     PsdDocument d = document(kWidth, kHeight);
     const PsdLayer background =
@@ -52,8 +53,13 @@ PsdDocument scene() {
     PsdLayer invert{raster_core::Adjustment{raster_core::adjust::Invert{}}};
     invert.name = "Invert";
     invert.mask = user_mask(d, {0, 0, 150, kHeight});
-    d.layers = {background, invert, group("Pass", {masked, vector}), group("Hidden", {green}, false), base,
-                clipped,    fill};
+    PsdLayer pass = group("Pass", {masked, vector});
+    pass.mask = user_mask(d, {0, 0, kWidth, 80});
+    const PsdLayer stamp = pixel_layer("Stamp", filled(d, {160, 130, 190, 160}, {1, 1, 1, 1}));
+    PsdLayer over_group = pixel_layer("Over group", filled(d, {150, 120, kWidth, kHeight}, {1, 0.5f, 0, 1}));
+    over_group.clipping = true;
+    d.layers = {background, invert, pass, group("Hidden", {green}, false), base, clipped, group("Stamps", {stamp}),
+                over_group, fill};
     number_layers(d.layers, d.next_layer_id);
     return d;
 }
