@@ -84,6 +84,17 @@ model::Composition new_composition(const raster_core::PsdDocument& document, con
     return comp;
 }
 
+model::Asset picture_asset(const std::string& name, EncodedLayer&& layer, std::uint64_t id) {
+    model::Asset asset;
+    asset.id = id;
+    asset.name = name;
+    asset.kind = model::AssetKind::Image;
+    asset.embedded = model::Embedded{"image/png", std::make_shared<const model::Bytes>(std::move(layer.png))};
+    asset.width = layer.width;
+    asset.height = layer.height;
+    return asset;
+}
+
 model::Layer picture_layer(const PsdLayerEntry& entry, const raster_core::PixelRect& bounds, std::uint64_t id,
                            std::uint64_t asset) {
     const raster_core::PsdLayer& source = *entry.layer;
@@ -123,15 +134,9 @@ ImportResult psd_project(const raster_core::PsdDocument& document, const std::st
             continue;
         }
         auto& layer = std::get<EncodedLayer>(outcome);
-        model::Asset asset;
-        asset.id = project.assets.size() + 1;
-        asset.name = entry.layer->name;
-        asset.kind = model::AssetKind::Image;
-        asset.embedded = model::Embedded{"image/png", std::make_shared<const model::Bytes>(std::move(layer.png))};
-        asset.width = layer.width;
-        asset.height = layer.height;
-        project.assets.push_back(std::move(asset));
-        comp.layers.push_back(picture_layer(entry, layer.bounds, comp.layers.size() + 1, project.assets.back().id));
+        const std::uint64_t asset = project.assets.size() + 1;
+        comp.layers.push_back(picture_layer(entry, layer.bounds, comp.layers.size() + 1, asset));
+        project.assets.push_back(picture_asset(entry.layer->name, std::move(layer), asset));
     }
     project.comps = {std::move(comp)};
     project.main = 1;
