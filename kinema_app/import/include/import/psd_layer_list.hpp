@@ -1,0 +1,36 @@
+#pragma once
+// A layered document's tree as the flat list of layers a composition draws, with what each
+// layer takes from the groups that hold it and from the layer it is clipped to.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "raster-core/layer_tree.hpp"
+
+namespace importing {
+
+struct PsdLayerEntry {
+    const raster_core::PsdLayer* layer = nullptr;
+    // False below any hidden group; the layer's own flag is not in it.
+    bool visible = true;
+    // The groups that hold the layer, outermost first. The entries point into the list
+    // given to `flatten_psd_layers`, which must outlive them.
+    std::vector<const raster_core::PsdLayer*> groups;
+    // The nearest layer below it in the same list that is not clipped, when it is clipped
+    // and has one.
+    const raster_core::PsdLayer* clipping_base = nullptr;
+    // Its position in the list `flatten_psd_layers` was given, for a layer of that list.
+    std::optional<std::size_t> top_level_index;
+};
+
+// Appends every layer of `layers` that is not a group, depth first in list order (bottom
+// first); a group's children are visited with `visible` and the group's own flag.
+void flatten_psd_layers(std::span<const raster_core::PsdLayer> layers, bool visible, std::vector<PsdLayerEntry>& out);
+
+// The product of the opacity and fill opacity of the layer and of every group holding it,
+// clamped to 0..1 (0 for NaN).
+float entry_opacity(const PsdLayerEntry& entry);
+
+}  // namespace importing

@@ -1,0 +1,147 @@
+#include "import/psd_project.hpp"
+
+#include <algorithm>
+#include <variant>
+
+#include "export/png_encode.hpp"
+#include "import/psd_layer_list.hpp"
+#include "layer_pixels.hpp"
+#include "model/limits.hpp"
+#include "model/new_layer.hpp"
+#include "model/scene/frame_conversion.hpp"
+#include "platform/refused_allocation.hpp"
+
+namespace importing {
+
+namespace {
+
+constexpr double kDuration = 10;
+
+// A layer's picture as PNG bytes, and where it lies.
+struct EncodedLayer {
+    std::vector<std::uint8_t> png;
+    std::uint32_t width = 0, height = 0;
+    raster_core::PixelRect bounds;
+};
+
+using Encoded = std::variant<EncodedLayer, LeftOut, ImportFailure>;
+
+std::optional<std::string> left_out_text(LeftOut reason) {
+    switch (reason) {
+        case LeftOut::NoPixels: return std::nullopt;
+        case LeftOut::ColorModel: return "CMYK and Lab layers were left out";
+        case LeftOut::TooLarge: return "layers wider or taller than 16384 pixels were left out";
+        case LeftOut::Unconvertible: return "a layer that could not be converted was left out";
+        case LeftOut::NestedAdjustment: return "adjustment layers inside groups or clipped were left out";
+    }
+    return std::nullopt;
+}
+
+class Warnings {
+public:
+    void add(std::string text) {
+        if (std::find(texts_.begin(), texts_.end(), text) == texts_.end()) texts_.push_back(std::move(text));
+    }
+    std::vector<std::string> take() { return std::move(texts_); }
+
+private:
+    std::vector<std::string> texts_;
+};
+
+bool keeps_group_blend(const raster_core::PsdLayer& group) {
+    return group.blend == model::BlendMode::PassThrough || group.blend == model::BlendMode::Normal;
+}
+
+Encoded encode_layer(const raster_core::PsdDocument& document, const PsdLayerEntry& entry) {
+    auto pixels = layer_pixels(document, entry);
+    if (!pixels) return pixels.error();
+    EncodedLayer out;
+    out.bounds = pixels->bounds;
+    out.width = std::uint32_t(pixels->picture.width);
+    out.height = std::uint32_t(pixels->picture.height);
+    std::vector<std::uint8_t> rgba;
+    {
+        const auto linear = model::scene::samples_to_float_image(pixels->picture, pixels->grey);
+        if (!linear) return LeftOut::Unconvertible;
+        pixels->picture = {};
+        rgba = model::scene::frame_to_rgba8(*linear);
+    }
+    auto png = exports::encode_png_rgba8(out.width, out.height, rgba);
+    if (!png) return ImportFailure{png.error().display()};
+    out.png = std::move(*png);
+    return out;
+}
+
+model::Composition new_composition(const raster_core::PsdDocument& document, const std::string& name) {
+    model::Composition comp;
+    comp.id = 1;
+    comp.name = name;
+    comp.width = std::max<std::uint32_t>(document.width, 1);
+    comp.height = std::max<std::uint32_t>(document.height, 1);
+    comp.rate = {30, 1};
+    comp.duration = kDuration;
+    comp.background = model::Color{0, 0, 0, 0};
+    return comp;
+}
+
+model::Asset picture_asset(const std::string& name, EncodedLayer&& layer, std::uint64_t id) {
+    model::Asset asset;
+    asset.id = id;
+    asset.name = name;
+    asset.kind = model::AssetKind::Image;
+    asset.embedded = model::Embedded{"image/png", std::make_shared<const model::Bytes>(std::move(layer.png))};
+    asset.width = layer.width;
+    asset.height = layer.height;
+    return asset;
+}
+
+model::Layer picture_layer(const PsdLayerEntry& entry, const raster_core::PixelRect& bounds, std::uint64_t id,
+                           std::uint64_t asset) {
+    const raster_core::PsdLayer& source = *entry.layer;
+    model::Layer layer;
+    layer.id = id;
+    layer.name = source.name;
+    layer.label = model::LabelColor::Green;
+    layer.content = model::content::Image{asset};
+    layer.in_point = 0;
+    layer.out_point = kDuration;
+    layer.transform = model::transform_at(bounds.x0, bounds.y0);
+    layer.transform.opacity.value = double(entry_opacity(entry));
+    const raster_core::PsdLayer* base = entry.clipping_base;
+    layer.visible = entry.visible && source.visible && (!base || base->visible);
+    layer.blend = source.blend;
+    return layer;
+}
+
+}  // namespace
+
+ImportResult psd_project(const raster_core::PsdDocument& document, const std::string& name) {
+    std::vector<PsdLayerEntry> entries;
+    flatten_psd_layers(document.layers, true, entries);
+    model::Project project;
+    model::Composition comp = new_composition(document, name);
+    Warnings warnings;
+    for (const PsdLayerEntry& entry : entries) {
+        if (!std::all_of(entry.groups.begin(), entry.groups.end(),
+                         [](const raster_core::PsdLayer* group) { return keeps_group_blend(*group); })) {
+            warnings.add("group blend modes were left out");
+        }
+        auto encoded = platform::unless_refused([&] { return encode_layer(document, entry); }, LeftOut::Unconvertible);
+        Encoded outcome = encoded ? std::move(*encoded) : Encoded{encoded.error()};
+        if (const auto* failure = std::get_if<ImportFailure>(&outcome)) return *failure;
+        if (const auto* reason = std::get_if<LeftOut>(&outcome)) {
+            if (auto text = left_out_text(*reason)) warnings.add(std::move(*text));
+            continue;
+        }
+        auto& layer = std::get<EncodedLayer>(outcome);
+        const std::uint64_t asset = project.assets.size() + 1;
+        comp.layers.push_back(picture_layer(entry, layer.bounds, comp.layers.size() + 1, asset));
+        project.assets.push_back(picture_asset(entry.layer->name, std::move(layer), asset));
+    }
+    project.comps = {std::move(comp)};
+    project.main = 1;
+    if (auto fits = model::check_project_limits(project); !fits) return import_failure(fits.error().display());
+    return ImportedProject{std::move(project), warnings.take()};
+}
+
+}  // namespace importing

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "import/psd_project.hpp"
+#include "layered_documents.hpp"
+#include "pictures/load_picture.hpp"
+#include "pictures/picture_limits.hpp"
+
+namespace {
+
+using namespace importing;
+using namespace importing::testing;
+using raster_core::ColorMode;
+using ::testing::ElementsAre;
+
+ImportedProject imported(ImportResult result) {
+    if (const auto* failure = std::get_if<ImportFailure>(&result)) ADD_FAILURE() << failure->text;
+    auto* project = std::get_if<ImportedProject>(&result);
+    EXPECT_NE(project, nullptr);
+    return project ? std::move(*project) : ImportedProject{};
+}
+
+const model::Composition& the_comp(const ImportedProject& p) {
+    static const model::Composition none;
+    EXPECT_EQ(p.project.comps.size(), 1u);
+    return p.project.comps.empty() ? none : p.project.comps[0];
+}
+
+std::vector<std::string> layer_names(const model::Composition& comp) {
+    std::vector<std::string> names;
+    for (const model::Layer& layer : comp.layers) names.push_back(layer.name);
+    return names;
+}
+
+// The asset's PNG decoded: 8-bit RGBA rows.
+pictures::DecodedPicture decoded(const model::Asset& asset) {
+    EXPECT_TRUE(asset.embedded);
+    if (!asset.embedded) return {};
+    EXPECT_EQ(asset.embedded->mime, "image/png");
+    auto loaded =
+        pictures::load_picture(*asset.embedded->data, pictures::PictureFormat::Png, pictures::default_picture_limits);
+    EXPECT_TRUE(loaded);
+    return loaded ? std::move(loaded->picture) : pictures::DecodedPicture{};
+}
+
+std::vector<std::uint8_t> rgba_at(const pictures::DecodedPicture& picture, std::size_t x, std::size_t y) {
+    const auto& bytes = std::get<std::vector<std::uint8_t>>(picture.samples.samples);
+    const std::size_t at = (y * picture.width + x) * 4;
+    return {bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + 4)};
+}
+
+TEST(PsdProject, PlacesEachLayerAtItsTileSquaresWithItsSettings) {
+    PsdDocument d = document(500, 300);
+    PsdLayer layer = pixel_layer("Square", filled(d, {300, 40, 400, 140}, {1, 0, 0, 1}));
+    layer.opacity = 0.5f;
+    layer.blend = model::BlendMode::Multiply;
+    d.layers = {layer};
+
+    const ImportedProject p = imported(psd_project(d, "poster"));
+    EXPECT_TRUE(p.warnings.empty());
+    EXPECT_EQ(p.project.main, 1u);
+    const model::Composition& comp = the_comp(p);
+    EXPECT_EQ(comp.id, 1u);
+    EXPECT_EQ(comp.name, "poster");
+    EXPECT_EQ(comp.width, 500u);
+    EXPECT_EQ(comp.height, 300u);
+    EXPECT_EQ(comp.rate, (model::Rate{30, 1}));
+    EXPECT_EQ(comp.duration, 10);
+    EXPECT_EQ(comp.background.a, 0);
+    EXPECT_EQ(comp.dizore_blur, model::DizoreBlur{});
+
+    ASSERT_EQ(p.project.assets.size(), 1u);
+    const model::Asset& asset = p.project.assets[0];
+    EXPECT_EQ(asset.id, 1u);
+    EXPECT_EQ(asset.name, "Square");
+    EXPECT_EQ(asset.kind, model::AssetKind::Image);
+    EXPECT_FALSE(asset.path);
+    EXPECT_EQ(asset.width, 256u);
+    EXPECT_EQ(asset.height, 256u);
+    const pictures::DecodedPicture png = decoded(asset);
+    ASSERT_EQ(png.width, 256u);
+    EXPECT_EQ(rgba_at(png, 300 - 256, 40), (std::vector<std::uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(rgba_at(png, 399 - 256, 139), (std::vector<std::uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(rgba_at(png, 299 - 256, 40)[3], 0);
+    EXPECT_EQ(rgba_at(png, 300 - 256, 140)[3], 0);
+
+    ASSERT_EQ(comp.layers.size(), 1u);
+    const model::Layer& shown = comp.layers[0];
+    EXPECT_EQ(shown.id, 1u);
+    EXPECT_EQ(shown.name, "Square");
+    EXPECT_EQ(shown.content, model::Content{model::content::Image{1}});
+    EXPECT_EQ(shown.transform.position.value, (animation::Animated<model::Vec3>{model::Vec3{256, 0, 0}}));
+    EXPECT_EQ(shown.transform.opacity.value, animation::Animated<double>{0.5});
+    EXPECT_EQ(shown.blend, model::BlendMode::Multiply);
+    EXPECT_EQ(shown.label, model::LabelColor::Green);
+    EXPECT_EQ(shown.in_point, 0);
+    EXPECT_EQ(shown.out_point, 10);
+    EXPECT_TRUE(shown.visible);
+    EXPECT_TRUE(shown.effects_on);
+}
+
+TEST(PsdProject, GroupsGiveVisibilityAndOpacityToTheirLayers) {
+    PsdDocument d = document(64, 64);
+    const auto square = [&](std::string name) {
+        return pixel_layer(std::move(name), filled(d, {0, 0, 8, 8}, {1, 1, 1, 1}));
+    };
+    PsdLayer faint = square("Faint");
+    faint.opacity = 0.5f;
+    faint.fill_opacity = 0.8f;
+    PsdLayer hidden_base = square("Hidden base");
+    hidden_base.visible = false;
+    PsdLayer over_hidden = square("Over hidden base");
+    over_hidden.clipping = true;
+    PsdLayer shown_group = group("Shown", {faint});
+    shown_group.opacity = 0.5f;
+    d.layers = {group("Hidden", {square("In hidden"), group("Inner", {square("Deep")})}, false), shown_group,
+                hidden_base, over_hidden};
+
+    const ImportedProject p = imported(psd_project(d, "groups"));
+    const model::Composition& comp = the_comp(p);
+    EXPECT_THAT(layer_names(comp), ElementsAre("In hidden", "Deep", "Faint", "Hidden base", "Over hidden base"));
+    const bool visible[] = {false, false, true, false, false};
+    for (std::size_t i = 0; i < comp.layers.size() && i < 5; ++i) {
+        EXPECT_EQ(comp.layers[i].visible, visible[i]) << comp.layers[i].name;
+    }
+    ASSERT_GE(comp.layers.size(), 3u);
+    EXPECT_NEAR(std::get<double>(comp.layers[2].transform.opacity.value.v), 0.2, 1e-6);
+}
+
+TEST(PsdProject, LeftOutLayersLeaveNoGapsAndNameWhatWasLost) {
+    PsdDocument d = document(64, 64);
+    PsdLayer empty = pixel_layer("Empty", TiledImage(d.store, 0, true, ColorMode::Rgb, d.sample_kind));
+    PsdLayer nested_adjustment{raster_core::Adjustment{raster_core::adjust::Invert{}}};
+    PsdLayer clipped_adjustment{raster_core::Adjustment{raster_core::adjust::Invert{}}};
+    clipped_adjustment.clipping = true;
+    PsdLayer wide = pixel_layer("Wide", filled(d, {0, 0, 4, 4}, {1, 1, 1, 1}));
+    EXPECT_TRUE(raster_core::write_region(std::get<content::Pixels>(wide.content).picture, 16384, 0,
+                                          pictures::new_float_image(1, 1, 4, 1)));
+    const PsdLayer twin = pixel_layer("Twin", filled(d, {0, 0, 4, 4}, {0, 1, 0, 1}));
+    d.layers = {twin, empty, group("Multiplied", {nested_adjustment}, true, model::BlendMode::Multiply),
+                twin, wide,  clipped_adjustment};
+
+    const ImportedProject p = imported(psd_project(d, "gaps"));
+    EXPECT_THAT(p.warnings, ElementsAre("group blend modes were left out",
+                                        "adjustment layers inside groups or clipped were left out",
+                                        "layers wider or taller than 16384 pixels were left out"));
+    ASSERT_EQ(p.project.assets.size(), 2u);
+    const model::Composition& comp = the_comp(p);
+    ASSERT_EQ(comp.layers.size(), 2u);
+    for (std::uint64_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(p.project.assets[i].id, i + 1);
+        EXPECT_EQ(p.project.assets[i].name, "Twin");
+        EXPECT_EQ(comp.layers[i].id, i + 1);
+        EXPECT_EQ(comp.layers[i].name, "Twin");
+        EXPECT_EQ(comp.layers[i].content, model::Content{model::content::Image{i + 1}});
+    }
+}
+
+TEST(PsdProject, CmykAndLabLayersAreNamedOnceAndLeftOut) {
+    for (const ColorMode model : {ColorMode::Cmyk, ColorMode::Lab}) {
+        PsdDocument d = document(32, 32, model);
+        const std::vector<float> pixel(raster_core::color_channels(model) + 1, 1.0f);
+        PsdLayer fill{raster_core::PsdFill{raster_core::SolidFill{{0, 0, 0, 0}}}};
+        d.layers = {pixel_layer("A", filled(d, {0, 0, 8, 8}, pixel)), fill,
+                    pixel_layer("B", filled(d, {0, 0, 8, 8}, pixel))};
+        const ImportedProject p = imported(psd_project(d, "print"));
+        EXPECT_THAT(p.warnings, ElementsAre("CMYK and Lab layers were left out"));
+        EXPECT_TRUE(p.project.assets.empty());
+        EXPECT_TRUE(the_comp(p).layers.empty());
+    }
+}
+
+TEST(PsdProject, GreyLayersImportAsGrey) {
+    PsdDocument d = document(16, 16, ColorMode::Gray);
+    d.layers = {pixel_layer("Grey", filled(d, {0, 0, 16, 16}, {0.5f, 1}))};
+    const ImportedProject p = imported(psd_project(d, "grey"));
+    ASSERT_EQ(p.project.assets.size(), 1u);
+    const std::vector<std::uint8_t> px = rgba_at(decoded(p.project.assets[0]), 3, 3);
+    EXPECT_EQ(px, (std::vector<std::uint8_t>{px[0], px[0], px[0], 255}));
+    EXPECT_NEAR(px[0], 128, 1);
+}
+
+TEST(PsdProject, ABrokenProjectLimitFailsTheImport) {
+    const ImportResult result = psd_project(document(20000, 10), "huge");
+    ASSERT_TRUE(std::holds_alternative<ImportFailure>(result));
+    EXPECT_THAT(std::get<ImportFailure>(result).text, ::testing::StartsWith("the project is too large: "));
+}
+
+}  // namespace
