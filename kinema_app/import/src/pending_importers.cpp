@@ -1,7 +1,6 @@
 // The kinds of file whose importers are not built yet: each fails from its own function
 // here, which its importer replaces.
 
-#include "import/layered_import.hpp"
 #include "import/lottie_import.hpp"
 
 namespace importing {
@@ -11,8 +10,6 @@ namespace {
 ImportResult not_yet() { return import_failure("this kind of file cannot be imported yet"); }
 
 }  // namespace
-
-ImportResult import_layered(const std::filesystem::path&) { return not_yet(); }
 
 ImportResult import_lottie(const std::filesystem::path&) { return not_yet(); }
 

@@ -170,7 +170,11 @@ TEST_F(ImportFile, ReadsAPictureOfAtMostTheLimitOnly) {
 TEST_F(ImportFile, SendsEveryOtherKindToItsOwnImporter) {
     // A picture's content under another kind's extension is not read as a picture.
     const Bytes picture = png(2, 2);
-    for (const char* name : {"layers.psd", "layers.PSB", "anim.json", "anim.lottie"}) {
+    for (const char* name : {"layers.psd", "layers.PSB"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::holds_alternative<ImportedProject>(import_file(write(name, picture))));
+    }
+    for (const char* name : {"anim.json", "anim.lottie"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(outcome(import_file(write(name, picture))), fails(kNotYet));
     }

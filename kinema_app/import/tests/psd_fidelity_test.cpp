@@ -1,5 +1,5 @@
-// A layered document imported as a composition draws, through the compositor, as the
-// document's own flattened picture.
+// A layered file imported as a composition draws, through the compositor, as the file's
+// own merged picture.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -7,14 +7,13 @@
 #include <fstream>
 
 #include "export/png_encode.hpp"
-#include "import/psd_project.hpp"
+#include "import/import_file.hpp"
 #include "layered_documents.hpp"
 #include "model/scene/frame_conversion.hpp"
 #include "pictures/picture_limits.hpp"
 #include "pictures/psd/merged_image.hpp"
 #include "pictures/psd/psd_file.hpp"
 #include "platform/temporary_folder.hpp"
-#include "psd/document_composite.hpp"
 #include "psd/psd_writer.hpp"
 #include "raster-core/picture_tiles.hpp"
 #include "render/render_session.hpp"
@@ -70,22 +69,11 @@ std::vector<std::uint8_t> to_rgba8(const pictures::FloatImage& straight) {
     return linear ? model::scene::frame_to_rgba8(*linear) : std::vector<std::uint8_t>{};
 }
 
-// The document's flattened picture, 8-bit straight sRGB.
-std::vector<std::uint8_t> flattened(const PsdDocument& d) {
-    const auto merged = psd::composite_psd_document(d);
-    EXPECT_TRUE(merged);
-    if (!merged) return {};
-    const auto pixels = raster_core::read_region(*merged, {0, 0, kWidth, kHeight});
-    EXPECT_TRUE(pixels);
-    return pixels ? to_rgba8(*pixels) : std::vector<std::uint8_t>{};
-}
-
-// The merged picture the written file carries, 8-bit straight sRGB.
-std::vector<std::uint8_t> written_merged_picture(const PsdDocument& d) {
-    const auto bytes = psd::write_psd(d);
-    EXPECT_TRUE(bytes);
-    if (!bytes) return {};
-    const auto file = pictures::psd::read_psd_file(*bytes, pictures::default_picture_limits);
+// The merged picture a written file carries, 8-bit straight sRGB.
+std::vector<std::uint8_t> merged_picture(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const auto file = pictures::psd::read_psd_file(bytes, pictures::default_picture_limits);
     EXPECT_TRUE(file);
     if (!file) return {};
     const auto merged = pictures::psd::decode_merged_image(*file, std::uint64_t{1} << 30);
@@ -131,20 +119,21 @@ void save_png(const std::filesystem::path& path, const std::vector<std::uint8_t>
         .write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
 }
 
-TEST(PsdFidelity, TheCompositionDrawsAsTheDocumentsFlattenedPicture) {
-    const PsdDocument d = scene();
-    const std::vector<std::uint8_t> expected = flattened(d);
+TEST(PsdFidelity, TheImportedCompositionDrawsAsTheFilesMergedPicture) {
+    std::string folder = (platform::temporary_folder() / "psd-fidelity-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::filesystem::path path = std::filesystem::path(folder) / "scene.psd";
+    ASSERT_TRUE(psd::write_psd_file(scene(), path));
+    const std::vector<std::uint8_t> expected = merged_picture(path);
     ASSERT_EQ(expected.size(), std::size_t{kWidth} * kHeight * 4);
-    EXPECT_EQ(first_difference(written_merged_picture(d), expected, 1), "")
-        << "the file's own merged picture is not the flattened picture";
 
-    const std::vector<std::uint8_t> actual = rendered(psd_project(d, "scene"));
+    const std::vector<std::uint8_t> actual = rendered(import_file(path));
     const std::string difference = first_difference(actual, expected, 2);
     EXPECT_EQ(difference, "");
-    if (!difference.empty()) {
-        std::string folder = (platform::temporary_folder() / "psd-fidelity-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        save_png(std::filesystem::path(folder) / "flattened.png", expected);
+    if (difference.empty()) {
+        std::filesystem::remove_all(folder);
+    } else {
+        save_png(std::filesystem::path(folder) / "merged.png", expected);
         save_png(std::filesystem::path(folder) / "composition.png", actual);
         ADD_FAILURE() << "pictures saved in " << folder;
     }

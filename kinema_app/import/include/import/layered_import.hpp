@@ -11,8 +11,8 @@ namespace importing {
 // The largest layered file read.
 inline constexpr std::uint64_t kLayeredReadLimit = 4294967296;  // 4 GiB
 
-// A new project with one composition of the file's layers, or the failure. Layered files
-// cannot be imported yet: every one fails with "this kind of file cannot be imported yet".
+// A new project with one composition of the file's layers, named by the file's stem, with
+// the warnings of what it leaves out; or the reader's or the conversion's failure.
 ImportResult import_layered(const std::filesystem::path& path);
 
 }  // namespace importing
