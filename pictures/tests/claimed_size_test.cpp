@@ -18,14 +18,14 @@
 #include <zlib.h>
 
 #include "address_sanitizer.hpp"
-#include "encode_fixtures.hpp"
+#include "picture_files.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/sniff.hpp"
 
 namespace {
 
 using namespace pictures;
-using fixtures::Bytes;
+using pictures::testing::Bytes;
 
 constexpr char kEndsEarly[] = "the image is damaged: the file ends early";
 
@@ -49,7 +49,7 @@ Bytes jpeg_claiming(Bytes file, std::uint16_t w, std::uint16_t h) {
 }
 
 Bytes jpeg_claiming(std::uint16_t w, std::uint16_t h) {
-    return jpeg_claiming(fixtures::jpeg(8, 8, 3, std::vector<std::uint8_t>(8 * 8 * 3, 90)), w, h);
+    return jpeg_claiming(pictures::testing::jpeg(8, 8, 3, std::vector<std::uint8_t>(8 * 8 * 3, 90)), w, h);
 }
 
 // A progressive JPEG without the scans that carry its blocks' DC values.
@@ -105,7 +105,7 @@ Bytes interlaced_png_first_pass(std::uint32_t side) {
 
 // A 2 × 2 GIF whose screen and frame are made w × h.
 Bytes gif_claiming(std::uint16_t w, std::uint16_t h) {
-    Bytes file = fixtures::gif(2, 2, {0, 1, 1, 0}, -1);
+    Bytes file = pictures::testing::gif(2, 2, {0, 1, 1, 0}, -1);
     put_u16_le(file, 6, w), put_u16_le(file, 8, h);
     const std::size_t table = (file[10] & 0x80) != 0 ? 3u << ((file[10] & 7) + 1) : 0;
     std::size_t at = 13 + table;
@@ -121,14 +121,14 @@ Bytes gif_claiming(std::uint16_t w, std::uint16_t h) {
 // A 1 × 1 TIFF of 16-bit RGB in one strip whose directory names w × h.
 Bytes tiff_claiming(std::uint32_t w, std::uint32_t h) {
     const std::uint16_t rgb[3] = {1, 2, 3};
-    Bytes file = fixtures::tiff(1, 1, 3, 16, rgb);
-    fixtures::set_tiff_tag(file, TIFFTAG_IMAGEWIDTH, w);
-    fixtures::set_tiff_tag(file, TIFFTAG_IMAGELENGTH, h);
+    Bytes file = pictures::testing::tiff(1, 1, 3, 16, rgb);
+    pictures::testing::set_tiff_tag(file, TIFFTAG_IMAGEWIDTH, w);
+    pictures::testing::set_tiff_tag(file, TIFFTAG_IMAGELENGTH, h);
     return file;
 }
 
 Bytes bmp_claiming(std::uint32_t w, std::uint32_t h) {
-    Bytes file = fixtures::bmp24(1, 1, {1, 2, 3});
+    Bytes file = pictures::testing::bmp24(1, 1, {1, 2, 3});
     put_u32_le(file, 18, w), put_u32_le(file, 22, h);
     return file;
 }
@@ -149,7 +149,7 @@ Bytes exr_claiming(Bytes file, std::int32_t w, std::int32_t h) {
 }
 
 Bytes exr_claiming(std::int32_t w, std::int32_t h) {
-    return exr_claiming(fixtures::exr(2, 1, std::vector<float>(8, 0.5f)), w, h);
+    return exr_claiming(pictures::testing::exr(2, 1, std::vector<float>(8, 0.5f)), w, h);
 }
 
 struct Case {
@@ -162,11 +162,11 @@ std::vector<Case> claiming_cases() {
     const std::vector<std::uint8_t> grey(8 * 8, 90);
     const std::vector<float> rgba(8, 0.5f);
     return {
-        {"png 16-bit rgba", fixtures::png_claiming(11000, 11000, 16, 6), kEndsEarly},
+        {"png 16-bit rgba", pictures::testing::png_claiming(11000, 11000, 16, 6), kEndsEarly},
         {"png interlaced", interlaced_png_first_pass(16000), kEndsEarly},
         {"jpeg", jpeg_claiming(18000, 18000), kEndsEarly},
         {"jpeg without dc scans",
-         jpeg_claiming(without_dc_scans(fixtures::progressive_jpeg(8, 8, 1, grey)), 18000, 18000),
+         jpeg_claiming(without_dc_scans(pictures::testing::progressive_jpeg(8, 8, 1, grey)), 18000, 18000),
          "the image is damaged: Inconsistent progression sequence"},
         {"gif", gif_claiming(16000, 16000), "the image is damaged: Image EOF detected before image complete"},
         {"tiff 16-bit rgb", tiff_claiming(13000, 13000), "the image is damaged: Not enough data at scanline 0"},
@@ -174,7 +174,7 @@ std::vector<Case> claiming_cases() {
         {"hdr", hdr_claiming(9000, 9000), kEndsEarly},
         {"exr", exr_claiming(8000, 8000), "the image is damaged: unexpected end of file"},
         // One tile of the two in a row of tiles that spans the picture.
-        {"exr tiled", exr_claiming(fixtures::exr_tiled(2, 1, rgba, 4000, 0), 8000, 4000),
+        {"exr tiled", exr_claiming(pictures::testing::exr_tiled(2, 1, rgba, 4000, 0), 8000, 4000),
          "the image is damaged: unexpected end of file"},
     };
 }
@@ -232,11 +232,11 @@ Bytes first_part(const Bytes& whole, std::size_t size) {
 // A truncated or spoiled file that its decoder could finish with made-up rows says it is
 // damaged; a file that lacks only what follows its pixels loads.
 TEST(ClaimedSize, DamagedFiles) {
-    const Bytes bmp = fixtures::bmp24(16, 16, std::vector<std::uint8_t>(16 * 16 * 3, 40));
+    const Bytes bmp = pictures::testing::bmp24(16, 16, std::vector<std::uint8_t>(16 * 16 * 3, 40));
     std::vector<std::uint8_t> rgb(64 * 64 * 3);
     for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = std::uint8_t(i * 7);
-    const Bytes jpeg = fixtures::jpeg(64, 64, 3, rgb);
-    const Bytes tiff = fixtures::palette_tiff(16, 16, std::vector<std::uint8_t>(rgb.begin(), rgb.begin() + 256), 4);
+    const Bytes jpeg = pictures::testing::jpeg(64, 64, 3, rgb);
+    const Bytes tiff = pictures::testing::palette_tiff(16, 16, std::vector<std::uint8_t>(rgb.begin(), rgb.begin() + 256), 4);
     const struct {
         const char* name;
         const Bytes& whole;

@@ -11,7 +11,7 @@
 #include <tiffio.h>
 #include <turbojpeg.h>
 
-#include "encode_fixtures.hpp"
+#include "picture_files.hpp"
 #include "expected_matchers.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/orientation.hpp"
@@ -26,7 +26,7 @@ using ::testing::StartsWith;
 namespace {
 
 using namespace pictures;
-using fixtures::Bytes;
+using pictures::testing::Bytes;
 
 tl::expected<LoadedPicture, PictureError> load(const Bytes& file,
                                                const PictureLimits& limits = default_picture_limits) {
@@ -49,13 +49,13 @@ void expect_shape(const LoadedPicture& p, std::uint32_t w, std::uint32_t h, bool
 
 TEST(LoadPicture, Png) {
     const std::vector<std::uint16_t> rgba{255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40};
-    const auto eight = load(fixtures::png(2, 2, 4, false, rgba));
+    const auto eight = load(pictures::testing::png(2, 2, 4, false, rgba));
     ASSERT_THAT(eight, Succeeded());
     expect_shape(*eight, 2, 2, true, ColorSpaceKind::Rgb, PictureFormat::Png);
     EXPECT_EQ(samples<std::uint8_t>(*eight), std::vector<std::uint8_t>(rgba.begin(), rgba.end()));
 
     const std::vector<std::uint16_t> grey{0, 1000, 65535};
-    const auto wide = load(fixtures::png(3, 1, 1, true, grey));
+    const auto wide = load(pictures::testing::png(3, 1, 1, true, grey));
     ASSERT_THAT(wide, Succeeded());
     expect_shape(*wide, 3, 1, false, ColorSpaceKind::Gray, PictureFormat::Png);
     EXPECT_EQ(samples<std::uint16_t>(*wide), grey);
@@ -68,7 +68,7 @@ TEST(LoadPicture, PngProfileAboveTheLimitIsDropped) {
     Bytes icc(size);
     cmsSaveProfileToMem(h, icc.data(), &size);
     cmsCloseProfile(h);
-    const Bytes file = fixtures::png(1, 1, 3, false, {1, 2, 3}, icc);
+    const Bytes file = pictures::testing::png(1, 1, 3, false, {1, 2, 3}, icc);
     PictureLimits limits = default_picture_limits;
     limits.max_profile_bytes = icc.size();
     const auto kept = load(file, limits);
@@ -91,11 +91,11 @@ TEST(LoadPicture, PngKeepsLargeMetadataUpToTheLimit) {
     icc.resize(9 << 20, 0);  // padded past 8 MB; the header states the new length
     for (int i = 0; i < 4; ++i) icc[std::size_t(i)] = std::uint8_t(icc.size() >> (24 - 8 * i));
     const Bytes exif = [] {
-        Bytes b = fixtures::exif_orientation(1);
+        Bytes b = pictures::testing::exif_orientation(1);
         b.resize(9 << 20, 0);
         return b;
     }();
-    const auto loaded = load(fixtures::png(1, 1, 3, false, {1, 2, 3}, icc, exif));
+    const auto loaded = load(pictures::testing::png(1, 1, 3, false, {1, 2, 3}, icc, exif));
     ASSERT_THAT(loaded, Succeeded());
     EXPECT_EQ(loaded->meta.icc, icc);
     EXPECT_EQ(loaded->meta.exif, exif);
@@ -132,7 +132,7 @@ Bytes itxt(const std::string& keyword, const Bytes& text, bool compressed) {
 TEST(LoadPicture, PngTextChunks) {
     const Bytes xmp{'<', 'x', '/', '>'};
     const Bytes bomb(1 << 20, ' ');
-    const Bytes base = fixtures::png(1, 1, 3, false, {1, 2, 3});
+    const Bytes base = pictures::testing::png(1, 1, 3, false, {1, 2, 3});
     PictureLimits limits = default_picture_limits;
     limits.max_profile_bytes = 1000;
     for (const bool compressed : {false, true}) {
@@ -149,18 +149,18 @@ TEST(LoadPicture, PngTextChunks) {
 }
 
 TEST(LoadPicture, OversizedHeadersAreRefusedBeforeDecoding) {
-    const auto huge = load(fixtures::png_claiming(100000, 100000));
+    const auto huge = load(pictures::testing::png_claiming(100000, 100000));
     ASSERT_THAT(huge, FailsWith("the image is too large: more pixels than allowed"));
-    const auto wide = load(fixtures::png_claiming(300001, 1));
+    const auto wide = load(pictures::testing::png_claiming(300001, 1));
     ASSERT_THAT(wide, FailsWith("the image is too large: decoder limits"));
     PictureLimits small = default_picture_limits;
     small.max_bytes = 1000;
-    const auto over_memory = load(fixtures::png_claiming(100, 100), small);
+    const auto over_memory = load(pictures::testing::png_claiming(100, 100), small);
     ASSERT_THAT(over_memory, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
 TEST(LoadPicture, DamagedAndUnwiredKinds) {
-    const Bytes whole = fixtures::png(4, 4, 3, false, std::vector<std::uint16_t>(48, 9));
+    const Bytes whole = pictures::testing::png(4, 4, 3, false, std::vector<std::uint16_t>(48, 9));
     const Bytes cut(whole.begin(), whole.end() - 20);
     const auto damaged = load(cut);
     EXPECT_THAT(damaged, FailsWith(StartsWith("the image is damaged: ")));
@@ -174,7 +174,7 @@ TEST(LoadPicture, DamagedAndUnwiredKinds) {
 TEST(LoadPicture, JpegTurnedByItsExif) {
     std::vector<std::uint8_t> rgb(4 * 3 * 3, 0);
     rgb[0] = 255;  // the top-left stored pixel is red
-    const auto turned = load(fixtures::jpeg(4, 3, 3, rgb, fixtures::exif_orientation(6)));
+    const auto turned = load(pictures::testing::jpeg(4, 3, 3, rgb, pictures::testing::exif_orientation(6)));
     ASSERT_THAT(turned, Succeeded());
     expect_shape(*turned, 3, 4, false, ColorSpaceKind::Rgb, PictureFormat::Jpeg);
     const auto& s = samples<std::uint8_t>(*turned);
@@ -182,7 +182,7 @@ TEST(LoadPicture, JpegTurnedByItsExif) {
     EXPECT_LT(s[0], 60);
     EXPECT_EQ(exif_orientation(*turned->meta.exif), 1u);
 
-    const auto grey = load(fixtures::jpeg(2, 2, 1, {0, 80, 160, 240}));
+    const auto grey = load(pictures::testing::jpeg(2, 2, 1, {0, 80, 160, 240}));
     ASSERT_TRUE(grey);
     expect_shape(*grey, 2, 2, false, ColorSpaceKind::Gray, PictureFormat::Jpeg);
 }
@@ -191,8 +191,8 @@ TEST(LoadPicture, TurningCountsItsSecondBuffer) {
     const std::vector<std::uint8_t> rgb(8 * 8 * 3, 100);
     PictureLimits limits = default_picture_limits;
     limits.max_bytes = 8 * 8 * 4;  // room for the picture, not for a turned copy beside it
-    EXPECT_TRUE(load(fixtures::jpeg(8, 8, 3, rgb, fixtures::exif_orientation(1)), limits));
-    const auto turned = load(fixtures::jpeg(8, 8, 3, rgb, fixtures::exif_orientation(8)), limits);
+    EXPECT_TRUE(load(pictures::testing::jpeg(8, 8, 3, rgb, pictures::testing::exif_orientation(1)), limits));
+    const auto turned = load(pictures::testing::jpeg(8, 8, 3, rgb, pictures::testing::exif_orientation(8)), limits);
     ASSERT_THAT(turned, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
@@ -204,8 +204,8 @@ TEST(LoadPicture, LibraryCopiesCountInTheMemoryLimit) {
         std::uint64_t picture_bytes;
     };
     const Case cases[] = {
-        {"bmp", fixtures::bmp24(4, 4, std::vector<std::uint8_t>(4 * 4 * 3, 9)), 4 * 4 * 3},
-        {"hdr", fixtures::hdr(4, 1, std::vector<std::uint8_t>(4 * 4, 128)), 4 * 12},
+        {"bmp", pictures::testing::bmp24(4, 4, std::vector<std::uint8_t>(4 * 4 * 3, 9)), 4 * 4 * 3},
+        {"hdr", pictures::testing::hdr(4, 1, std::vector<std::uint8_t>(4 * 4, 128)), 4 * 12},
     };
     for (const Case& c : cases) {
         PictureLimits limits = default_picture_limits;
@@ -219,7 +219,7 @@ TEST(LoadPicture, LibraryCopiesCountInTheMemoryLimit) {
 
 TEST(LoadPicture, WebpAndGif) {
     const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 255};
-    const auto webp = load(fixtures::webp(2, 1, rgba));
+    const auto webp = load(pictures::testing::webp(2, 1, rgba));
     ASSERT_THAT(webp, Succeeded());
     EXPECT_EQ(webp->format, PictureFormat::WebP);
     EXPECT_EQ(webp->picture.width, 2u);
@@ -227,7 +227,7 @@ TEST(LoadPicture, WebpAndGif) {
     EXPECT_EQ(samples<std::uint8_t>(*webp)[0], 255);
     EXPECT_EQ(samples<std::uint8_t>(*webp)[channels + 2], 255);
 
-    const auto gif = load(fixtures::gif(3, 1, {0, 1, 2}, 1));
+    const auto gif = load(pictures::testing::gif(3, 1, {0, 1, 2}, 1));
     ASSERT_THAT(gif, Succeeded());
     expect_shape(*gif, 3, 1, true, ColorSpaceKind::Rgb, PictureFormat::Gif);
     EXPECT_EQ(samples<std::uint8_t>(*gif), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255}));
@@ -257,7 +257,7 @@ Bytes animated_webp(const Bytes& still, std::uint32_t w, std::uint32_t h) {
 
 TEST(LoadPicture, WebpAnimationCanvasesCountInTheMemoryLimit) {
     const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 255};
-    const Bytes file = animated_webp(fixtures::webp(2, 1, rgba), 2, 1);
+    const Bytes file = animated_webp(pictures::testing::webp(2, 1, rgba), 2, 1);
     const auto loaded = load(file);
     ASSERT_THAT(loaded, Succeeded());
     EXPECT_EQ(samples<std::uint8_t>(*loaded), rgba);
@@ -283,7 +283,7 @@ TEST(LoadPicture, GifFrameLargerThanItsScreen) {
     PictureLimits limits = default_picture_limits;
     limits.max_width = limits.max_height = 100;
     for (const Case& c : cases) {
-        Bytes file = fixtures::gif(3, 1, {0, 1, 2}, 1);
+        Bytes file = pictures::testing::gif(3, 1, {0, 1, 2}, 1);
         const std::size_t descriptor = 6 + 7 + 4 * 3 + 8;  // header, screen, colours, control block
         ASSERT_EQ(file.at(descriptor), 0x2C) << c.name;
         file[descriptor + 5] = std::uint8_t(c.width), file[descriptor + 6] = std::uint8_t(c.width >> 8);
@@ -295,19 +295,19 @@ TEST(LoadPicture, GifFrameLargerThanItsScreen) {
 
 TEST(LoadPicture, TiffLayouts) {
     const std::vector<std::uint16_t> wide{1, 2, 3, 65535, 4, 5, 6, 0};
-    const auto sixteen = load(fixtures::tiff(2, 1, 4, 16, wide.data()));
+    const auto sixteen = load(pictures::testing::tiff(2, 1, 4, 16, wide.data()));
     ASSERT_THAT(sixteen, Succeeded());
     expect_shape(*sixteen, 2, 1, true, ColorSpaceKind::Rgb, PictureFormat::Tiff);
     EXPECT_EQ(samples<std::uint16_t>(*sixteen), wide);
 
     const std::vector<float> floats{0.5f, -1.0f, 8.0f};
-    const auto f32 = load(fixtures::tiff(1, 1, 3, 32, floats.data()));
+    const auto f32 = load(pictures::testing::tiff(1, 1, 3, 32, floats.data()));
     ASSERT_THAT(f32, Succeeded());
     EXPECT_EQ(samples<float>(*f32), floats);
 
     // Tiles go through the RGBA reader, which gives straight colour back.
     const std::vector<std::uint8_t> tiled{200, 100, 50, 128};
-    const auto rgba = load(fixtures::tiff(1, 1, 4, 8, tiled.data(), {.tiled = true}));
+    const auto rgba = load(pictures::testing::tiff(1, 1, 4, 8, tiled.data(), {.tiled = true}));
     ASSERT_THAT(rgba, Succeeded());
     expect_shape(*rgba, 1, 1, true, ColorSpaceKind::Rgb, PictureFormat::Tiff);
     const auto& s = samples<std::uint8_t>(*rgba);
@@ -320,8 +320,8 @@ TEST(LoadPicture, TiffLayouts) {
 TEST(LoadPicture, TiffAssociatedAlphaComesBackStraight) {
     const std::vector<std::uint8_t> premultiplied{100, 50, 25, 128};
     for (const bool tiled : {false, true}) {
-        const fixtures::TiffLayout layout{.tiled = tiled, .associated_alpha = true};
-        const auto loaded = load(fixtures::tiff(1, 1, 4, 8, premultiplied.data(), layout));
+        const pictures::testing::TiffLayout layout{.tiled = tiled, .associated_alpha = true};
+        const auto loaded = load(pictures::testing::tiff(1, 1, 4, 8, premultiplied.data(), layout));
         ASSERT_THAT(loaded, Succeeded());
         const auto& s = samples<std::uint8_t>(*loaded);
         EXPECT_NEAR(s[0], 199, 1) << "tiled " << tiled;
@@ -330,27 +330,27 @@ TEST(LoadPicture, TiffAssociatedAlphaComesBackStraight) {
         EXPECT_EQ(s[3], 128) << "tiled " << tiled;
     }
     const std::vector<std::uint16_t> wide{16384, 0, 65535, 32768};
-    const auto sixteen = load(fixtures::tiff(1, 1, 4, 16, wide.data(), {.associated_alpha = true}));
+    const auto sixteen = load(pictures::testing::tiff(1, 1, 4, 16, wide.data(), {.associated_alpha = true}));
     ASSERT_THAT(sixteen, Succeeded());
     EXPECT_EQ(samples<std::uint16_t>(*sixteen), (std::vector<std::uint16_t>{32768, 0, 65535, 32768}));
 
     const std::vector<float> floats{0.25f, 0.5f, 0.0f, 0.5f};
-    const auto f32 = load(fixtures::tiff(1, 1, 4, 32, floats.data(), {.associated_alpha = true}));
+    const auto f32 = load(pictures::testing::tiff(1, 1, 4, 32, floats.data(), {.associated_alpha = true}));
     ASSERT_THAT(f32, Succeeded());
     EXPECT_EQ(samples<float>(*f32), (std::vector<float>{0.5f, 1.0f, 0.0f, 0.5f}));
 
     const std::vector<std::uint8_t> grey{64, 128};
-    const auto grey_alpha = load(fixtures::tiff(1, 1, 2, 8, grey.data(), {.associated_alpha = true}));
+    const auto grey_alpha = load(pictures::testing::tiff(1, 1, 2, 8, grey.data(), {.associated_alpha = true}));
     ASSERT_THAT(grey_alpha, Succeeded());
     EXPECT_NEAR(samples<std::uint8_t>(*grey_alpha)[0], 127, 1);
     EXPECT_EQ(samples<std::uint8_t>(*grey_alpha)[1], 128);
 
     // Premultiplied inks become the same colour as their straight amounts.
     const std::vector<std::uint8_t> premultiplied_inks{0, 0, 0, 64, 128}, straight_inks{0, 0, 0, 128, 128};
-    const auto premultiplied_cmyk = load(fixtures::tiff(
+    const auto premultiplied_cmyk = load(pictures::testing::tiff(
         1, 1, 5, 8, premultiplied_inks.data(), {.photometric = PHOTOMETRIC_SEPARATED, .associated_alpha = true}));
     const auto straight_cmyk =
-        load(fixtures::tiff(1, 1, 5, 8, straight_inks.data(), {.photometric = PHOTOMETRIC_SEPARATED}));
+        load(pictures::testing::tiff(1, 1, 5, 8, straight_inks.data(), {.photometric = PHOTOMETRIC_SEPARATED}));
     ASSERT_TRUE(premultiplied_cmyk && straight_cmyk);
     const auto& p = samples<std::uint8_t>(*premultiplied_cmyk);
     const auto& q = samples<std::uint8_t>(*straight_cmyk);
@@ -391,8 +391,8 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
     EXPECT_LT(want[3], 80);
     EXPECT_LT(want[6], 200);  // the model's cyan is not the formula's pure 0
     for (const bool tiled : {false, true}) {
-        const fixtures::TiffLayout layout{.photometric = PHOTOMETRIC_SEPARATED, .tiled = tiled};
-        const auto cmyk = load(fixtures::tiff(3, 1, 4, 8, inks.data(), layout));
+        const pictures::testing::TiffLayout layout{.photometric = PHOTOMETRIC_SEPARATED, .tiled = tiled};
+        const auto cmyk = load(pictures::testing::tiff(3, 1, 4, 8, inks.data(), layout));
         ASSERT_THAT(cmyk, Succeeded());
         expect_shape(*cmyk, 3, 1, false, ColorSpaceKind::Rgb, PictureFormat::Tiff);
         expect_near_all(samples<std::uint8_t>(*cmyk), want, 1, tiled ? "tiled cmyk" : "striped cmyk");
@@ -400,7 +400,7 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
 
     // 16-bit inks with alpha keep their depth and their alpha.
     const std::vector<std::uint16_t> wide{0, 0, 0, 0, 40000, 0, 0, 0, 65535, 1234};
-    const auto deep = load(fixtures::tiff(2, 1, 5, 16, wide.data(), {.photometric = PHOTOMETRIC_SEPARATED}));
+    const auto deep = load(pictures::testing::tiff(2, 1, 5, 16, wide.data(), {.photometric = PHOTOMETRIC_SEPARATED}));
     ASSERT_THAT(deep, Succeeded());
     expect_shape(*deep, 2, 1, true, ColorSpaceKind::Rgb, PictureFormat::Tiff);
     const auto& d = samples<std::uint16_t>(*deep);
@@ -413,7 +413,7 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
     const std::vector<std::uint8_t> lab{255, 0, 0, 128, 80, 0};
     const float a0 = 128 / 255.0f;
     const auto lab_want = placed_rgb8(ColorSpaceKind::Lab, {1, a0, a0, 128 / 255.0f, (80 + 128) / 255.0f, a0}, 2);
-    const auto loaded_lab = load(fixtures::tiff(2, 1, 3, 8, lab.data(), {.photometric = PHOTOMETRIC_CIELAB}));
+    const auto loaded_lab = load(pictures::testing::tiff(2, 1, 3, 8, lab.data(), {.photometric = PHOTOMETRIC_CIELAB}));
     ASSERT_THAT(loaded_lab, Succeeded());
     expect_near_all(samples<std::uint8_t>(*loaded_lab), lab_want, 1, "lab");
 
@@ -426,7 +426,7 @@ TEST(LoadPicture, CmykAndLabFilesGoThroughTheProfiles) {
             jpeg_inks.insert(jpeg_inks.end(), ink.begin(), ink.end());
         }
     }
-    const Bytes jpeg_file = fixtures::cmyk_jpeg(16, 8, jpeg_inks);
+    const Bytes jpeg_file = pictures::testing::cmyk_jpeg(16, 8, jpeg_inks);
     tjhandle header = tjInitDecompress();
     int jw = 0, jh = 0, subsampling = 0, colorspace = -1;
     tjDecompressHeader3(header, jpeg_file.data(), jpeg_file.size(), &jw, &jh, &subsampling, &colorspace);
@@ -472,8 +472,8 @@ Bytes grey_cmyk_profile(bool table = true) {
 TEST(LoadPicture, CmykProfileAfterConversion) {
     const Bytes icc = grey_cmyk_profile();
     const std::vector<std::uint8_t> paper{0, 0, 0, 0};
-    const fixtures::TiffLayout layout{.photometric = PHOTOMETRIC_SEPARATED, .icc = &icc};
-    const Bytes file = fixtures::tiff(1, 1, 4, 8, paper.data(), layout);
+    const pictures::testing::TiffLayout layout{.photometric = PHOTOMETRIC_SEPARATED, .icc = &icc};
+    const Bytes file = pictures::testing::tiff(1, 1, 4, 8, paper.data(), layout);
     PictureLimits limits = default_picture_limits;
     limits.max_profile_bytes = icc.size();
     const auto grey = load(file, limits);
@@ -488,14 +488,14 @@ TEST(LoadPicture, CmykProfileAfterConversion) {
 
     // A profile that cannot convert makes the load fail rather than give made-up colour.
     const Bytes broken = grey_cmyk_profile(false);
-    const fixtures::TiffLayout broken_layout{.photometric = PHOTOMETRIC_SEPARATED, .icc = &broken};
-    const auto failed = load(fixtures::tiff(1, 1, 4, 8, paper.data(), broken_layout));
+    const pictures::testing::TiffLayout broken_layout{.photometric = PHOTOMETRIC_SEPARATED, .icc = &broken};
+    const auto failed = load(pictures::testing::tiff(1, 1, 4, 8, paper.data(), broken_layout));
     ASSERT_FALSE(failed);
     EXPECT_TRUE(std::holds_alternative<PictureError::Damaged>(failed.error().v)) << failed.error().display();
 }
 
 TEST(LoadPicture, CmykJpegInksCountInTheMemoryLimit) {
-    const Bytes file = fixtures::cmyk_jpeg(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 200));
+    const Bytes file = pictures::testing::cmyk_jpeg(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 200));
     PictureLimits limits = default_picture_limits;
     limits.max_bytes = 8 * 8 * (3 + 4) - 1;  // the RGB picture and the inks beside it
     const auto refused = load(file, limits);
@@ -507,7 +507,7 @@ TEST(LoadPicture, CmykJpegInksCountInTheMemoryLimit) {
 // A file of several scans keeps the coefficients of every 8 × 8 block, two bytes each, until
 // its last scan.
 TEST(LoadPicture, ProgressiveJpegCoefficientsCountInTheMemoryLimit) {
-    const Bytes file = fixtures::progressive_jpeg(256, 256, 3, std::vector<std::uint8_t>(256 * 256 * 3, 77));
+    const Bytes file = pictures::testing::progressive_jpeg(256, 256, 3, std::vector<std::uint8_t>(256 * 256 * 3, 77));
     PictureLimits limits = default_picture_limits;
     limits.max_bytes = 256 * 256 * 3 + 3 * 32 * 32 * 128 - 1;
     const auto refused = load(file, limits);
@@ -519,32 +519,32 @@ TEST(LoadPicture, ProgressiveJpegCoefficientsCountInTheMemoryLimit) {
 // A tile side far beyond the picture decodes only the rows the picture covers.
 TEST(LoadPicture, TiffTileLargerThanThePicture) {
     const std::vector<std::uint8_t> inks{0, 0, 0, 0};
-    const Bytes small = fixtures::tiff(1, 1, 4, 8, inks.data(), {.photometric = PHOTOMETRIC_SEPARATED, .tiled = true});
+    const Bytes small = pictures::testing::tiff(1, 1, 4, 8, inks.data(), {.photometric = PHOTOMETRIC_SEPARATED, .tiled = true});
     PictureLimits limits = default_picture_limits;
     limits.max_bytes = 1 << 20;
 
     Bytes tall = small;
-    fixtures::set_tiff_tag(tall, TIFFTAG_TILELENGTH, 65520);
+    pictures::testing::set_tiff_tag(tall, TIFFTAG_TILELENGTH, 65520);
     const auto loaded = load(tall, limits);
     ASSERT_THAT(loaded, Succeeded());
     EXPECT_GT(samples<std::uint8_t>(*loaded)[0], 250);
 
     Bytes huge = small;
-    fixtures::set_tiff_tag(huge, TIFFTAG_TILEWIDTH, 16384);
-    fixtures::set_tiff_tag(huge, TIFFTAG_TILELENGTH, 16384);
+    pictures::testing::set_tiff_tag(huge, TIFFTAG_TILEWIDTH, 16384);
+    pictures::testing::set_tiff_tag(huge, TIFFTAG_TILELENGTH, 16384);
     const auto short_data = load(huge, limits);
     ASSERT_FALSE(short_data);
     EXPECT_FALSE(std::holds_alternative<PictureError::TooLarge>(short_data.error().v));
 
     Bytes outside = small;
-    fixtures::set_tiff_tag(outside, TIFFTAG_TILEBYTECOUNTS, std::uint32_t(small.size()));
+    pictures::testing::set_tiff_tag(outside, TIFFTAG_TILEBYTECOUNTS, std::uint32_t(small.size()));
     const auto refused = load(outside, limits);
     EXPECT_THAT(refused, FailsWith(HasSubstr("a TIFF tile lies outside the file")));
 }
 
 TEST(LoadPicture, OpenExr) {
     const std::vector<float> rgba{0.25f, 2.5f, -1.0f, 1.0f, 0.0f, 0.0f, 100.0f, 0.5f};
-    const auto exr = load(fixtures::exr(2, 1, rgba));
+    const auto exr = load(pictures::testing::exr(2, 1, rgba));
     ASSERT_THAT(exr, Succeeded());
     expect_shape(*exr, 2, 1, true, ColorSpaceKind::Rgb, PictureFormat::OpenExr);
     EXPECT_EQ(samples<float>(*exr), rgba);
@@ -553,14 +553,14 @@ TEST(LoadPicture, OpenExr) {
     if (Imf::globalThreadCount() < 2) Imf::setGlobalThreadCount(4);
     std::vector<float> many(37 * 70 * 4);
     for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<float>(i % 977) / 7.0f;
-    const auto tall = load(fixtures::exr(37, 70, many));
+    const auto tall = load(pictures::testing::exr(37, 70, many));
     ASSERT_THAT(tall, Succeeded());
     EXPECT_EQ(samples<float>(*tall), many);
 
     // The threads' block buffers count beside the picture.
     PictureLimits limits = default_picture_limits;
     limits.max_bytes = many.size() * sizeof(float);
-    const auto refused = load(fixtures::exr(37, 70, many), limits);
+    const auto refused = load(pictures::testing::exr(37, 70, many), limits);
     ASSERT_THAT(refused, FailsWith("the image is too large: decoded pixels exceed the memory limit"));
 }
 
@@ -580,7 +580,7 @@ TEST(LoadPicture, OpenExrTiles) {
     std::vector<float> rgba(37 * 21 * 4);
     for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<float>(i % 311) / 3.0f;
     for (const auto& c : cases) {
-        const auto exr = load(fixtures::exr_tiled(37, 21, rgba, c.tile, c.levels, c.round_up));
+        const auto exr = load(pictures::testing::exr_tiled(37, 21, rgba, c.tile, c.levels, c.round_up));
         ASSERT_THAT(exr, Succeeded()) << c.name;
         EXPECT_EQ(samples<float>(*exr), rgba) << c.name;
     }
@@ -588,13 +588,13 @@ TEST(LoadPicture, OpenExrTiles) {
 
 TEST(LoadPicture, BmpAndRadianceHdr) {
     const std::vector<std::uint8_t> rgb{10, 20, 30, 40, 50, 60};
-    const auto bmp = load(fixtures::bmp24(1, 2, rgb));
+    const auto bmp = load(pictures::testing::bmp24(1, 2, rgb));
     ASSERT_THAT(bmp, Succeeded());
     expect_shape(*bmp, 1, 2, false, ColorSpaceKind::Rgb, PictureFormat::Bmp);
     EXPECT_EQ(samples<std::uint8_t>(*bmp), rgb);
 
     // RGBE (128, 64, 32, 129): mantissas over 256 times two.
-    const auto hdr = load(fixtures::hdr(1, 1, {128, 64, 32, 129}));
+    const auto hdr = load(pictures::testing::hdr(1, 1, {128, 64, 32, 129}));
     ASSERT_THAT(hdr, Succeeded());
     expect_shape(*hdr, 1, 1, false, ColorSpaceKind::Rgb, PictureFormat::RadianceHdr);
     EXPECT_NEAR(samples<float>(*hdr)[0], 1.0f, 0.01f);

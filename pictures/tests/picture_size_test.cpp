@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "encode_fixtures.hpp"
+#include "picture_files.hpp"
 #include "expected_matchers.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/picture_size.hpp"
@@ -19,7 +19,7 @@ void PrintTo(const PictureSize& size, std::ostream* os) { *os << size.width << "
 namespace {
 
 using namespace pictures;
-using fixtures::Bytes;
+using pictures::testing::Bytes;
 
 // The header read gives the size the loader shows, turned by the EXIF orientation.
 TEST(PictureSize, FollowsTheExifOrientation) {
@@ -31,14 +31,14 @@ TEST(PictureSize, FollowsTheExifOrientation) {
         PictureSize want;
     };
     const std::vector<Case> cases{
-        {"jpeg without EXIF", fixtures::jpeg(4, 3, 3, rgb), {4, 3}},
-        {"jpeg upright", fixtures::jpeg(4, 3, 3, rgb, fixtures::exif_orientation(1)), {4, 3}},
-        {"jpeg half turn", fixtures::jpeg(4, 3, 3, rgb, fixtures::exif_orientation(3)), {4, 3}},
-        {"jpeg mirrored and turned", fixtures::jpeg(4, 3, 3, rgb, fixtures::exif_orientation(5)), {3, 4}},
-        {"jpeg quarter turn", fixtures::jpeg(4, 3, 3, rgb, fixtures::exif_orientation(6)), {3, 4}},
-        {"jpeg other quarter turn", fixtures::jpeg(4, 3, 3, rgb, fixtures::exif_orientation(8)), {3, 4}},
-        {"jpeg orientation out of range", fixtures::jpeg(4, 3, 3, rgb, fixtures::exif_orientation(9)), {4, 3}},
-        {"png quarter turn", fixtures::png(4, 3, 3, false, rgb16, std::nullopt, fixtures::exif_orientation(6)), {3, 4}},
+        {"jpeg without EXIF", pictures::testing::jpeg(4, 3, 3, rgb), {4, 3}},
+        {"jpeg upright", pictures::testing::jpeg(4, 3, 3, rgb, pictures::testing::exif_orientation(1)), {4, 3}},
+        {"jpeg half turn", pictures::testing::jpeg(4, 3, 3, rgb, pictures::testing::exif_orientation(3)), {4, 3}},
+        {"jpeg mirrored and turned", pictures::testing::jpeg(4, 3, 3, rgb, pictures::testing::exif_orientation(5)), {3, 4}},
+        {"jpeg quarter turn", pictures::testing::jpeg(4, 3, 3, rgb, pictures::testing::exif_orientation(6)), {3, 4}},
+        {"jpeg other quarter turn", pictures::testing::jpeg(4, 3, 3, rgb, pictures::testing::exif_orientation(8)), {3, 4}},
+        {"jpeg orientation out of range", pictures::testing::jpeg(4, 3, 3, rgb, pictures::testing::exif_orientation(9)), {4, 3}},
+        {"png quarter turn", pictures::testing::png(4, 3, 3, false, rgb16, std::nullopt, pictures::testing::exif_orientation(6)), {3, 4}},
     };
     for (const Case& c : cases) {
         const PictureFormat format = sniff_picture_format(c.file);

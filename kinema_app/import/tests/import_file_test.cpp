@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/temporary_folder.hpp"
+#include "picture_files.hpp"
 #include "png_io.hpp"
 #include "psd_builders.hpp"
 
@@ -29,6 +30,8 @@ constexpr char kUnsupported[] = "this kind of image is not supported";
 Bytes png(std::uint32_t w, std::uint32_t h) {
     return raster_core::testing::encode_png({w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4, 128)});
 }
+
+Bytes grey_samples(std::size_t count) { return Bytes(count, 128); }
 
 Bytes psd(std::uint32_t w, std::uint32_t h) {
     pictures::testing::File file;
@@ -135,6 +138,10 @@ TEST_F(ImportFile, ReadsAPicturesSizeByItsContentNotItsExtension) {
         Outcome expected;
     } cases[] = {
         {write("photo.PNG", png(3, 2)), sized(3, 2)},
+        {write("photo.jpeg", pictures::testing::jpeg(4, 3, 3, grey_samples(4 * 3 * 3))), sized(4, 3)},
+        {write("scan.tif", pictures::testing::tiff(5, 2, 3, 8, grey_samples(5 * 2 * 3).data())), sized(5, 2)},
+        {write("still.webp", pictures::testing::webp(6, 5, grey_samples(6 * 5 * 4))), sized(6, 5)},
+        {write("loop.gif", pictures::testing::gif(7, 3, std::vector<std::uint8_t>(7 * 3, 1), -1)), sized(7, 3)},
         {write("layers.jpg", psd(5, 7)), sized(5, 7)},
         {write_exr("sky.exr", 6, 4), sized(6, 4)},
         {write("sun.HDR", hdr(9, 2)), sized(9, 2)},

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fixtures {
+namespace pictures::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -52,4 +52,4 @@ void set_tiff_tag(Bytes& file, std::uint16_t tag, std::uint32_t value);
 // An EXIF block (little-endian TIFF) whose first directory holds one SHORT orientation.
 Bytes exif_orientation(std::uint16_t value);
 
-}  // namespace fixtures
+}  // namespace pictures::testing

@@ -1,4 +1,4 @@
-#include "encode_fixtures.hpp"
+#include "picture_files.hpp"
 
 #include <unistd.h>
 #include <cstdio>
@@ -20,7 +20,7 @@
 #include <webp/encode.h>
 #include <zlib.h>
 
-namespace fixtures {
+namespace pictures::testing {
 
 namespace {
 
@@ -326,4 +326,4 @@ Bytes exif_orientation(std::uint16_t value) {
     return b;
 }
 
-}  // namespace fixtures
+}  // namespace pictures::testing
