@@ -35,8 +35,8 @@ tl::expected<void, RegularFileError> read_grown(int fd, Bytes& bytes, std::uint6
     std::uint64_t filled = bytes.size();
     for (;;) {
         if (chunks.empty() || chunks.back().size() == kChunk) {
-            auto made = unless_refused([&] { chunks.emplace_back().reserve(kChunk); },
-                                       RegularFileError::system_error(ENOMEM));
+            auto made =
+                unless_refused([&] { chunks.emplace_back().reserve(kChunk); }, RegularFileError::system_error(ENOMEM));
             if (!made) return failure(made.error());
         }
         Bytes& chunk = chunks.back();

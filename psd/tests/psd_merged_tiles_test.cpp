@@ -17,8 +17,8 @@ namespace {
 
 using namespace pictures::psd;
 using namespace pictures::testing;
-using platform::testing::Succeeded;
 using pictures::SampleKind;
+using platform::testing::Succeeded;
 
 SampleKind kind_of(std::uint16_t depth) {
     return depth == 32 ? SampleKind::F32 : depth == 16 ? SampleKind::U16 : SampleKind::U8;
@@ -79,13 +79,11 @@ pictures::FloatImage all_of(const raster_core::TiledImage& picture, const PsdFil
 // The banded decoder gives the tiles that decoding the whole picture and tiling it gives,
 // for every compression, depth and model, with and without alpha, over several bands.
 TEST(MergedTiles, MatchesTheWholePictureDecodedAndTiled) {
-    const struct {
-        std::uint16_t mode, channels, depth;
-    } formats[] = {{3, 3, 8}, {3, 4, 16}, {1, 2, 32}, {4, 5, 8}};
+    const struct { std::uint16_t mode, channels, depth; } formats[] = {{3, 3, 8}, {3, 4, 16}, {1, 2, 32}, {4, 5, 8}};
     for (const auto& f : formats) {
         for (const std::uint16_t code : {std::uint16_t(0), std::uint16_t(1), std::uint16_t(2)}) {
-            SCOPED_TRACE(testing::Message() << "mode " << f.mode << ", " << f.channels << " channels, depth "
-                                            << f.depth << ", compression " << code);
+            SCOPED_TRACE(testing::Message() << "mode " << f.mode << ", " << f.channels << " channels, depth " << f.depth
+                                            << ", compression " << code);
             File file;
             file.mode = f.mode;
             file.channels = f.channels;

@@ -116,8 +116,6 @@ MappedFile::MappedFile(const std::string& path) {
     if (mapped) mapped_.emplace(std::move(*mapped));
 }
 
-FontBytes MappedFile::view() const {
-    return FontBytes(mapped_ ? mapped_->bytes() : std::span<const std::uint8_t>());
-}
+FontBytes MappedFile::view() const { return FontBytes(mapped_ ? mapped_->bytes() : std::span<const std::uint8_t>()); }
 
 }  // namespace text_engine

@@ -31,8 +31,8 @@ tl::unexpected<RegularFileError> system_failure(int error) {
 Copied copy_through_memory(int from, int to, std::uint64_t& in, std::uint64_t end) {
     std::vector<std::uint8_t> buffer(std::size_t(std::min<std::uint64_t>(end - in, std::uint64_t{1} << 20)));
     while (in < end) {
-        const ssize_t got = ::pread(from, buffer.data(), std::size_t(std::min<std::uint64_t>(buffer.size(), end - in)),
-                                    off_t(in));
+        const ssize_t got =
+            ::pread(from, buffer.data(), std::size_t(std::min<std::uint64_t>(buffer.size(), end - in)), off_t(in));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return system_failure(errno);
         if (got == 0) return {};

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "color-core/profile.hpp"
-#include "import/layered_import.hpp"
 #include "import/file_snapshot.hpp"
+#include "import/layered_import.hpp"
 #include "import/read_file_limited.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/psd/merged_image.hpp"

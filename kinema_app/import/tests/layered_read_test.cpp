@@ -107,9 +107,10 @@ pictures::FloatImage all_pixels(const raster_core::TiledImage& picture, const La
 LayeredDocument gradient_document(std::uint32_t width, std::uint32_t height) {
     LayeredDocument d = testing::document(width, height);
     const raster_core::PixelRect canvas{0, 0, std::int32_t(width), std::int32_t(height)};
-    d.layers.push_back(testing::pixel_layer("Gradient", testing::painted(d, canvas, [](std::int32_t x, std::int32_t y) {
-        return std::vector<float>{float(x % 256) / 255, float(y % 256) / 255, float((x + y) % 256) / 255, 1};
-    })));
+    d.layers.push_back(testing::pixel_layer(
+        "Gradient", testing::painted(d, canvas, [](std::int32_t x, std::int32_t y) {
+            return std::vector<float>{float(x % 256) / 255, float(y % 256) / 255, float((x + y) % 256) / 255, 1};
+        })));
     d.layers.back().id = d.next_layer_id++;
     return d;
 }
@@ -272,7 +273,9 @@ TEST_F(LayeredRead, AMergedPictureLargerThanTheBudgetSpillsItsTiles) {
     for (std::size_t y = 0; y < file.height; ++y) {
         for (std::size_t x = 0; x < file.width; ++x) {
             const float* px = pixels.pixel(x, y);
-            for (std::size_t c = 0; c < 3; ++c) ASSERT_NEAR(px[c], float(sample(c, x, y)) / 255, 1e-6) << x << ", " << y;
+            for (std::size_t c = 0; c < 3; ++c) {
+                ASSERT_NEAR(px[c], float(sample(c, x, y)) / 255, 1e-6) << x << ", " << y;
+            }
             ASSERT_EQ(px[3], 1);
         }
     }

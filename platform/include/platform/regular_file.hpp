@@ -65,11 +65,12 @@ enum class SizeChange : std::uint8_t {
 // chunks and joined to the first bytes once, so memory held peaks below twice the bytes
 // read. With `Refuse`, any other count of bytes than the size at open is `Changed`, and
 // nothing past that size plus one byte is read.
-tl::expected<std::vector<std::uint8_t>, RegularFileError> read_regular_file(
-    RegularFile& file, std::uint64_t limit, SizeChange change = SizeChange::Follow);
+tl::expected<std::vector<std::uint8_t>, RegularFileError> read_regular_file(RegularFile& file, std::uint64_t limit,
+                                                                            SizeChange change = SizeChange::Follow);
 
 // Opens and reads in one step.
-tl::expected<std::vector<std::uint8_t>, RegularFileError> read_regular_file(
-    const std::filesystem::path& path, std::uint64_t limit, SizeChange change = SizeChange::Follow);
+tl::expected<std::vector<std::uint8_t>, RegularFileError> read_regular_file(const std::filesystem::path& path,
+                                                                            std::uint64_t limit,
+                                                                            SizeChange change = SizeChange::Follow);
 
 }  // namespace platform

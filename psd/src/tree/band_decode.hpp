@@ -24,8 +24,7 @@ inline tl::unexpected<pictures::PictureError> from_raster(const raster_core::Ras
 
 // One file row of `n` samples (big-endian, 1, 2 or 4 bytes) into every `stride`-th float
 // of `out`.
-inline void convert_row(const std::uint8_t* row, std::uint64_t n, std::uint32_t bytes, float* out,
-                        std::size_t stride) {
+inline void convert_row(const std::uint8_t* row, std::uint64_t n, std::uint32_t bytes, float* out, std::size_t stride) {
     if (bytes == 1) {
         for (std::uint64_t x = 0; x < n; ++x) out[x * stride] = float(row[x]) / 255.0f;
     } else if (bytes == 2) {
