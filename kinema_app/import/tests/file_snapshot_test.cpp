@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "expected_matchers.hpp"
 #include "platform/private_folder.hpp"
@@ -28,19 +29,29 @@ protected:
 };
 
 // The copy is the program's own: cutting or rewriting the file afterwards changes nothing
-// in it (a mapping of the file itself would fault on the lost pages).
+// in it (a mapping of the file itself would fault on the lost pages). Copied within one
+// file system and, into memory's file system where there is one, across two.
 TEST_F(FileSnapshot, KeepsTheBytesTheFileHadWhenOpened) {
-    const std::string text(100000, 'a');
-    write(text);
-    const auto file = platform::open_regular_file(path_, 1 << 20);
-    ASSERT_THAT(file, Succeeded());
-    const auto copy = snapshot_file(*file, folder_.path());
-    ASSERT_THAT(copy, Succeeded());
-    fs::resize_file(path_, 0);
-    write("b");
-    EXPECT_EQ(text_of(copy->bytes()), text);
-    // Unnamed: nothing is left in the folder but the file.
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
+    std::vector<platform::PrivateFolder> folders;
+    folders.push_back(platform::PrivateFolder::create("file-snapshot-copies").value());
+    if (fs::is_directory("/dev/shm")) {
+        folders.push_back(platform::PrivateFolder::create("file-snapshot-copies", "/dev/shm").value());
+    }
+    std::string text(3 << 20, '\0');  // several steps of a copy through memory
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = char(i * 131 >> 5);
+    for (const platform::PrivateFolder& folder : folders) {
+        SCOPED_TRACE(folder.path().string());
+        write(text);
+        const auto file = platform::open_regular_file(path_, 4 << 20);
+        ASSERT_THAT(file, Succeeded());
+        const auto copy = snapshot_file(*file, folder.path());
+        ASSERT_THAT(copy, Succeeded());
+        fs::resize_file(path_, 0);
+        write("b");
+        EXPECT_TRUE(text_of(copy->bytes()) == text);
+        // Unnamed: nothing is left in the folder.
+        EXPECT_TRUE(fs::is_empty(folder.path()));
+    }
 }
 
 TEST_F(FileSnapshot, RefusesAFileThatChangedSinceItWasOpened) {
