@@ -28,6 +28,8 @@ using Failure = tl::unexpected<std::string>;
 
 Failure failure(const pictures::PictureError& error) { return Failure(error.display()); }
 
+Failure unsupported() { return failure(pictures::PictureError{pictures::PictureError::Unsupported{}}); }
+
 // Documents hold 8-bit, 16-bit or 32-bit float samples.
 SampleKind document_sample_kind(SampleKind picture_kind) {
     return picture_kind == SampleKind::U8 || picture_kind == SampleKind::U16 ? picture_kind : SampleKind::F32;
@@ -122,8 +124,7 @@ tl::expected<LayeredDocument, std::string> read_layered_bytes(std::span<const st
     LayeredDocument document;
     document.store = raster_core::TileStore::make(folder, tile_budget);
     const pictures::PictureFormat format = pictures::sniff_picture_format(bytes);
-    if (format == pictures::PictureFormat::None)
-        return failure(pictures::PictureError{pictures::PictureError::Unsupported{}});
+    if (format == pictures::PictureFormat::None) return unsupported();
     const auto read = format == pictures::PictureFormat::Psd ? read_layered_file(document, bytes)
                                                              : read_flat_picture(document, format, bytes);
     if (!read) return Failure(read.error());
@@ -138,8 +139,7 @@ tl::expected<LayeredDocument, std::string> read_layered_document(const std::file
     // What is no picture is refused before the file is copied.
     const auto format = sniff_file(*file);
     if (!format) return Failure(format.error());
-    if (*format == pictures::PictureFormat::None)
-        return failure(pictures::PictureError{pictures::PictureError::Unsupported{}});
+    if (*format == pictures::PictureFormat::None) return unsupported();
     // The parsed file's parts point into the copy, so it outlives every use of them and
     // goes before the document is handed back.
     const auto copy = snapshot_file(*file, folder ? *folder : platform::temporary_folder());
