@@ -36,7 +36,8 @@ std::optional<model::scene::Pixels> picture_from_bytes(std::span<const std::uint
 }
 
 std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path, std::uint64_t limit) {
-    auto bytes = platform::read_regular_file(path, limit);
+    // A file whose size changed while it was read is refused, not cut or read on.
+    auto bytes = platform::read_regular_file(path, limit, platform::SizeChange::Refuse);
     if (!bytes) return std::nullopt;
     return std::move(*bytes);
 }

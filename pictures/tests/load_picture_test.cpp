@@ -13,6 +13,7 @@
 
 #include "picture_files.hpp"
 #include "expected_matchers.hpp"
+#include "icc_profiles.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/orientation.hpp"
 #include "pictures/picture_to_rgb.hpp"
@@ -62,12 +63,7 @@ TEST(LoadPicture, Png) {
 }
 
 TEST(LoadPicture, PngProfileAboveTheLimitIsDropped) {
-    cmsHPROFILE h = cmsCreate_sRGBProfile();
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(h, nullptr, &size);
-    Bytes icc(size);
-    cmsSaveProfileToMem(h, icc.data(), &size);
-    cmsCloseProfile(h);
+    Bytes icc = pictures::testing::icc_bytes(cmsCreate_sRGBProfile());
     const Bytes file = pictures::testing::png(1, 1, 3, false, {1, 2, 3}, icc);
     PictureLimits limits = default_picture_limits;
     limits.max_profile_bytes = icc.size();
@@ -82,12 +78,7 @@ TEST(LoadPicture, PngProfileAboveTheLimitIsDropped) {
 
 // Metadata larger than libpng reads by default, still inside the blob limit, is kept.
 TEST(LoadPicture, PngKeepsLargeMetadataUpToTheLimit) {
-    cmsHPROFILE h = cmsCreate_sRGBProfile();
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(h, nullptr, &size);
-    Bytes icc(size);
-    cmsSaveProfileToMem(h, icc.data(), &size);
-    cmsCloseProfile(h);
+    Bytes icc = pictures::testing::icc_bytes(cmsCreate_sRGBProfile());
     icc.resize(9 << 20, 0);  // padded past 8 MB; the header states the new length
     for (int i = 0; i < 4; ++i) icc[std::size_t(i)] = std::uint8_t(icc.size() >> (24 - 8 * i));
     const Bytes exif = [] {
@@ -459,12 +450,7 @@ Bytes grey_cmyk_profile(bool table = true) {
         cmsWriteTag(p, cmsSigAToB0Tag, lut);
         cmsPipelineFree(lut);
     }
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(p, nullptr, &size);
-    Bytes icc(size);
-    cmsSaveProfileToMem(p, icc.data(), &size);
-    cmsCloseProfile(p);
-    return icc;
+    return pictures::testing::icc_bytes(p);
 }
 
 // The embedded profile drives the conversion only inside the blob limit, and never stays

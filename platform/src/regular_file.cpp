@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "platform/refused_allocation.hpp"
@@ -28,25 +27,43 @@ tl::expected<std::size_t, RegularFileError> read_some(int fd, std::uint64_t offs
     }
 }
 
-// Reads on past `bytes`, which is full, through a chunk of its own, growing `bytes` by at
-// most doubling and never past `limit`.
+// Reads on past `bytes`, which holds the file's first bytes, in chunks of their own, and
+// joins them to `bytes` once at the end: no buffer is grown while another is held.
 tl::expected<void, RegularFileError> read_grown(int fd, Bytes& bytes, std::uint64_t size, std::uint64_t limit) {
-    std::uint8_t chunk[16384];
+    constexpr std::size_t kChunk = 65536;
+    std::vector<Bytes> chunks;
+    std::uint64_t filled = bytes.size();
     for (;;) {
-        const auto got = read_some(fd, bytes.size(), chunk, sizeof chunk);
-        if (!got) return failure(got.error());
-        if (*got == 0) return {};
-        const std::uint64_t filled = bytes.size() + *got;
-        if (filled > limit) return failure(RegularFileError::too_large(size, true));
-        if (filled > bytes.capacity()) {
-            const std::uint64_t room =
-                std::min<std::uint64_t>(limit, std::max<std::uint64_t>(filled, 2 * bytes.size()));
-            auto grown =
-                unless_refused([&] { bytes.reserve(std::size_t(room)); }, RegularFileError::system_error(ENOMEM));
-            if (!grown) return failure(grown.error());
+        if (chunks.empty() || chunks.back().size() == kChunk) {
+            auto made =
+                unless_refused([&] { chunks.emplace_back().reserve(kChunk); }, RegularFileError::system_error(ENOMEM));
+            if (!made) return failure(made.error());
         }
-        bytes.insert(bytes.end(), chunk, chunk + *got);
+        Bytes& chunk = chunks.back();
+        const std::size_t used = chunk.size();
+        chunk.resize(kChunk);
+        const auto got = read_some(fd, filled, chunk.data() + used, kChunk - used);
+        if (!got) return failure(got.error());
+        chunk.resize(used + *got);
+        if (*got == 0) break;
+        filled += *got;
+        if (filled > limit) return failure(RegularFileError::too_large(size, true));
     }
+    auto joined = unless_refused([&] { bytes.reserve(std::size_t(filled)); }, RegularFileError::system_error(ENOMEM));
+    if (!joined) return failure(joined.error());
+    for (Bytes& chunk : chunks) {
+        bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+        Bytes().swap(chunk);
+    }
+    return {};
+}
+
+// Whether anything lies past `size`.
+tl::expected<bool, RegularFileError> reaches_past(int fd, std::uint64_t size) {
+    std::uint8_t byte = 0;
+    const auto got = read_some(fd, size, &byte, 1);
+    if (!got) return failure(got.error());
+    return *got != 0;
 }
 
 }  // namespace
@@ -73,7 +90,8 @@ tl::expected<RegularFile, RegularFileError> open_regular_file(const std::filesys
     return file;
 }
 
-tl::expected<std::vector<std::uint8_t>, RegularFileError> read_regular_file(RegularFile& file, std::uint64_t limit) {
+tl::expected<std::vector<std::uint8_t>, RegularFileError> read_regular_file(RegularFile& file, std::uint64_t limit,
+                                                                            SizeChange change) {
     const std::uint64_t size = file.size();
     if (size > limit) return failure(RegularFileError::too_large(size, false));
     Bytes bytes;
@@ -87,7 +105,15 @@ tl::expected<std::vector<std::uint8_t>, RegularFileError> read_regular_file(Regu
         filled += *got;
     }
     if (filled < bytes.size()) {
+        if (change == SizeChange::Refuse) return failure(RegularFileError::changed(size));
         bytes.resize(filled);
+        bytes.shrink_to_fit();
+        return bytes;
+    }
+    if (change == SizeChange::Refuse) {
+        const auto past = reaches_past(file.fd(), size);
+        if (!past) return failure(past.error());
+        if (*past) return failure(RegularFileError::changed(size));
         return bytes;
     }
     if (auto rest = read_grown(file.fd(), bytes, size, limit); !rest) return failure(rest.error());
@@ -95,10 +121,10 @@ tl::expected<std::vector<std::uint8_t>, RegularFileError> read_regular_file(Regu
 }
 
 tl::expected<std::vector<std::uint8_t>, RegularFileError> read_regular_file(const std::filesystem::path& path,
-                                                                            std::uint64_t limit) {
+                                                                            std::uint64_t limit, SizeChange change) {
     auto file = open_regular_file(path, limit);
     if (!file) return failure(file.error());
-    return read_regular_file(*file, limit);
+    return read_regular_file(*file, limit, change);
 }
 
 }  // namespace platform

@@ -82,43 +82,48 @@ TEST(RegularFile, OpensWithItsSizeAndClosedOnExec) {
     EXPECT_EQ(open_regular_file(*folder / "f", 6).error().kind, Kind::TooLarge);
 }
 
-// A file that changes between opening and reading: grown, it is read on up to the bound
-// (held in no more memory than the bound), shrunk, it gives what it holds.
-TEST(RegularFile, FollowsAFileThatChangesAfterItWasOpened) {
+// A file that changes between opening and reading. Followed: grown, it is read on up to
+// the bound into a buffer of exactly its size, shrunk, it gives what it holds. Refused:
+// any change fails, and an unchanged file reads whole.
+TEST(RegularFile, FollowsOrRefusesAFileThatChangesAfterItWasOpened) {
     auto folder = PrivateFolder::create("regular-file-test");
     ASSERT_THAT(folder, Succeeded());
     const std::filesystem::path path = *folder / "f";
-    constexpr std::size_t kGrown = 40000;  // several reads past the first size
+    constexpr std::size_t kGrown = 200000;  // several chunks past the first size
     const struct {
         const char* label;
+        std::size_t opened, now;  // bytes when opened, when read
         std::uint64_t limit;
-        bool fits;
-    } grown[] = {{"to the bound", kGrown, true}, {"past the bound", kGrown - 1, false}};
-    for (const auto& c : grown) {
+        SizeChange change;
+        std::optional<Kind> failure;
+    } cases[] = {
+        {"grown to the bound", 4, kGrown, kGrown, SizeChange::Follow, std::nullopt},
+        {"grown within the bound", 4, kGrown, 2 * kGrown, SizeChange::Follow, std::nullopt},
+        {"grown past the bound", 4, kGrown, kGrown - 1, SizeChange::Follow, Kind::TooLarge},
+        {"shrunk", 10, 3, 10, SizeChange::Follow, std::nullopt},
+        {"grown, refused", 4, 5, kGrown, SizeChange::Refuse, Kind::Changed},
+        {"shrunk, refused", 10, 3, 10, SizeChange::Refuse, Kind::Changed},
+        {"unchanged, refusing", 10, 10, 10, SizeChange::Refuse, std::nullopt},
+    };
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        write_file(path, 4);
+        write_file(path, c.opened);
         auto file = open_regular_file(path, c.limit);
         ASSERT_THAT(file, Succeeded());
-        write_file(path, kGrown - 4, std::ios::app);
-        const auto got = read_regular_file(*file, c.limit);
-        if (c.fits) {
+        if (c.now > c.opened) write_file(path, c.now - c.opened, std::ios::app);
+        if (c.now < c.opened) std::filesystem::resize_file(path, c.now);
+        const auto got = read_regular_file(*file, c.limit, c.change);
+        if (!c.failure) {
             ASSERT_THAT(got, Succeeded());
-            EXPECT_EQ(*got, Bytes(kGrown, 'k'));
-            EXPECT_LE(got->capacity(), c.limit);
-        } else {
-            ASSERT_FALSE(got);
-            EXPECT_EQ(got.error().kind, Kind::TooLarge);
-            EXPECT_TRUE(got.error().grew);
-            EXPECT_EQ(got.error().size, 4u);
+            EXPECT_EQ(*got, Bytes(c.now, 'k'));
+            EXPECT_EQ(got->capacity(), c.now);
+            continue;
         }
+        ASSERT_FALSE(got);
+        EXPECT_EQ(got.error().kind, *c.failure);
+        EXPECT_EQ(got.error().grew, *c.failure == Kind::TooLarge);
+        EXPECT_EQ(got.error().size, c.opened);
     }
-    write_file(path, 10);
-    auto file = open_regular_file(path, 10);
-    ASSERT_THAT(file, Succeeded());
-    std::filesystem::resize_file(path, 3);
-    const auto shrunk = read_regular_file(*file, 10);
-    ASSERT_THAT(shrunk, Succeeded());
-    EXPECT_EQ(*shrunk, Bytes(3, 'k'));
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ platform::FileResult<void> write_small_file(const std::filesystem::path& target,
 }
 
 std::optional<std::string> read_small_file(const std::filesystem::path& path, std::size_t limit) {
-    const auto bytes = platform::read_regular_file(path, limit);
+    // A file that grew meanwhile is refused, not cut; so is one that shrank.
+    const auto bytes = platform::read_regular_file(path, limit, platform::SizeChange::Refuse);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }

@@ -2,10 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/regular_file.hpp"
 #include "platform/scope_guard.hpp"
 
 namespace text_engine {
@@ -109,28 +109,13 @@ std::shared_ptr<const FontData> read_font_data(const std::string& path) {
 }
 
 MappedFile::MappedFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    const platform::ScopeGuard close_fd([fd] { ::close(fd); });
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
-        static_cast<std::uint64_t>(info.st_size) > kMaxFontFileBytes) {
-        return;
-    }
-    void* mapped = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (mapped == MAP_FAILED) return;
+    const auto file = platform::open_regular_file(path, kMaxFontFileBytes);
+    if (!file || file->size() == 0) return;
     // A scan reads a few headers scattered over the file: no read-ahead around them.
-    ::madvise(mapped, static_cast<std::size_t>(info.st_size), MADV_RANDOM);
-    data_ = mapped;
-    size_ = static_cast<std::size_t>(info.st_size);
+    auto mapped = platform::MappedFile::map(*file, platform::MappedFile::Access::Random);
+    if (mapped) mapped_.emplace(std::move(*mapped));
 }
 
-MappedFile::~MappedFile() {
-    if (data_) ::munmap(data_, size_);
-}
-
-FontBytes MappedFile::view() const {
-    return FontBytes(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data_), size_));
-}
+FontBytes MappedFile::view() const { return FontBytes(mapped_ ? mapped_->bytes() : std::span<const std::uint8_t>()); }
 
 }  // namespace text_engine

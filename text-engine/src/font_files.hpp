@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "font_bytes.hpp"
+#include "platform/mapped_file.hpp"
 
 namespace text_engine {
 
@@ -59,12 +60,10 @@ public:
     explicit MappedFile(const std::string& path);
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
-    ~MappedFile();
     FontBytes view() const;
 
 private:
-    void* data_ = nullptr;
-    std::size_t size_ = 0;
+    std::optional<platform::MappedFile> mapped_;
 };
 
 bool is_directory(const std::string& path);

@@ -1,16 +1,22 @@
 #include "import/layered_document.hpp"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <utility>
 
 #include "color-core/profile.hpp"
+#include "import/file_snapshot.hpp"
 #include "import/layered_import.hpp"
-#include "mapped_file.hpp"
+#include "import/read_file_limited.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/psd/merged_image.hpp"
 #include "pictures/psd/psd_file.hpp"
 #include "pictures/sniff.hpp"
+#include "platform/temporary_folder.hpp"
 #include "psd/layer_tree_reader.hpp"
+#include "psd/merged_tiles.hpp"
 #include "raster-core/picture_tiles.hpp"
 
 namespace importing {
@@ -21,6 +27,8 @@ using pictures::SampleKind;
 using Failure = tl::unexpected<std::string>;
 
 Failure failure(const pictures::PictureError& error) { return Failure(error.display()); }
+
+Failure unsupported() { return failure(pictures::PictureError{pictures::PictureError::Unsupported{}}); }
 
 // Documents hold 8-bit, 16-bit or 32-bit float samples.
 SampleKind document_sample_kind(SampleKind picture_kind) {
@@ -46,16 +54,11 @@ void take_meta(LayeredDocument& document, pictures::PictureMeta meta) {
 
 // The picture as the document's only layer: a pixel layer of full strength, visible,
 // blending normally.
-tl::expected<void, std::string> add_only_layer(LayeredDocument& document, pictures::DecodedPicture&& picture,
-                                               std::string name) {
-    const raster_core::TileLayout layout{true, document.color_model, document.sample_kind};
-    auto tiled = raster_core::picture_to_tiled(std::move(picture), layout, document.store);
-    if (!tiled) return Failure(tiled.error().display());
-    raster_core::PsdLayer layer{raster_core::content::Pixels{std::move(*tiled)}};
+void add_only_layer(LayeredDocument& document, raster_core::TiledImage picture, std::string name) {
+    raster_core::PsdLayer layer{raster_core::content::Pixels{std::move(picture)}};
     layer.name = std::move(name);
     layer.id = document.next_layer_id++;
     document.layers.push_back(std::move(layer));
-    return {};
 }
 
 tl::expected<void, std::string> read_flat_picture(LayeredDocument& document, pictures::PictureFormat format,
@@ -69,7 +72,11 @@ tl::expected<void, std::string> read_flat_picture(LayeredDocument& document, pic
     document.sample_kind = document_sample_kind(picture.samples.kind());
     take_meta(document, std::move(loaded->meta));
     const bool alpha = picture.alpha;
-    return add_only_layer(document, std::move(picture), alpha ? "Layer 1" : "Background");
+    const raster_core::TileLayout layout{true, document.color_model, document.sample_kind};
+    auto tiled = raster_core::picture_to_tiled(std::move(picture), layout, document.store);
+    if (!tiled) return Failure(tiled.error().display());
+    add_only_layer(document, std::move(*tiled), alpha ? "Layer 1" : "Background");
+    return {};
 }
 
 tl::expected<void, std::string> read_layered_file(LayeredDocument& document, std::span<const std::uint8_t> bytes) {
@@ -84,9 +91,10 @@ tl::expected<void, std::string> read_layered_file(LayeredDocument& document, std
     const auto entries = psd::group_layer_records(*psd);
     if (!entries) return failure(entries.error());
     if (entries->empty()) {
-        auto merged = pictures::psd::decode_merged_image(*psd, limits.max_bytes);
-        if (!merged) return failure(merged.error());
-        return add_only_layer(document, std::move(*merged), "Background");
+        raster_core::TiledImage merged(document.store, 0, true, document.color_model, document.sample_kind);
+        if (auto decoded = psd::decode_merged_tiles(*psd, merged); !decoded) return failure(decoded.error());
+        add_only_layer(document, std::move(merged), "Background");
+        return {};
     }
     auto layers = psd::read_psd(*psd, *entries, document);
     if (!layers) return failure(layers.error());
@@ -94,24 +102,49 @@ tl::expected<void, std::string> read_layered_file(LayeredDocument& document, std
     return {};
 }
 
+// The file's kind from its first bytes, read before anything is copied.
+tl::expected<pictures::PictureFormat, std::string> sniff_file(const platform::RegularFile& file) {
+    std::uint8_t head[4096];
+    std::size_t got = 0;
+    while (got < sizeof head) {
+        const ssize_t n = ::pread(file.fd(), head + got, sizeof head - got, off_t(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Failure(read_failure_text(platform::RegularFileError::system_error(errno)));
+        if (n == 0) break;
+        got += std::size_t(n);
+    }
+    return pictures::sniff_picture_format({head, got});
+}
+
 }  // namespace
 
-tl::expected<LayeredDocument, std::string> read_layered_document(const std::filesystem::path& path,
-                                                                 std::uint64_t tile_budget) {
-    // The parsed file's parts point into the mapping, so it outlives every use of them
-    // and goes before the document is handed back.
-    const auto file = MappedFile::open(path, kLayeredReadLimit);
-    if (!file) return Failure(file.error());
-    const std::span<const std::uint8_t> bytes = file->bytes();
+tl::expected<LayeredDocument, std::string> read_layered_bytes(std::span<const std::uint8_t> bytes,
+                                                              std::uint64_t tile_budget,
+                                                              const std::optional<std::filesystem::path>& folder) {
     LayeredDocument document;
-    document.store = raster_core::TileStore::make(std::nullopt, tile_budget);
+    document.store = raster_core::TileStore::make(folder, tile_budget);
     const pictures::PictureFormat format = pictures::sniff_picture_format(bytes);
-    if (format == pictures::PictureFormat::None)
-        return failure(pictures::PictureError{pictures::PictureError::Unsupported{}});
+    if (format == pictures::PictureFormat::None) return unsupported();
     const auto read = format == pictures::PictureFormat::Psd ? read_layered_file(document, bytes)
                                                              : read_flat_picture(document, format, bytes);
     if (!read) return Failure(read.error());
     return document;
+}
+
+tl::expected<LayeredDocument, std::string> read_layered_document(const std::filesystem::path& path,
+                                                                 std::uint64_t tile_budget,
+                                                                 const std::optional<std::filesystem::path>& folder) {
+    const auto file = platform::open_regular_file(path, kLayeredReadLimit);
+    if (!file) return Failure(read_failure_text(file.error()));
+    // What is no picture is refused before the file is copied.
+    const auto format = sniff_file(*file);
+    if (!format) return Failure(format.error());
+    if (*format == pictures::PictureFormat::None) return unsupported();
+    // The parsed file's parts point into the copy, so it outlives every use of them and
+    // goes before the document is handed back.
+    const auto copy = snapshot_file(*file, folder ? *folder : platform::temporary_folder());
+    if (!copy) return Failure(copy.error());
+    return read_layered_bytes(copy->bytes(), tile_budget, folder);
 }
 
 }  // namespace importing

@@ -12,6 +12,7 @@ std::string read_failure_text(const platform::RegularFileError& error) {
         case Kind::TooLarge: return "the file is too large";
         case Kind::NotRegular: return platform::FileError::other("not a regular file").display();
         case Kind::IsDirectory: return platform::FileError::system_error(EISDIR).display();
+        case Kind::Changed: return "the file changed while it was read";
         case Kind::System: break;
     }
     return error.message;

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include <lcms2.h>
-
 #include "address_sanitizer.hpp"
 #include "child_process.hpp"
+#include "icc_profiles.hpp"
+#include "layered_documents.hpp"
 #include "movie_maker.hpp"
 #include "platform/private_folder.hpp"
 #include "png_io.hpp"
@@ -105,25 +105,13 @@ pictures::FloatImage all_pixels(const raster_core::TiledImage& picture, const La
 
 // A document whose one layer holds a diagonal gradient over the whole canvas.
 LayeredDocument gradient_document(std::uint32_t width, std::uint32_t height) {
-    LayeredDocument d;
-    d.store = raster_core::TileStore::make(std::nullopt, raster_core::kUnlimitedBudget);
-    d.width = width;
-    d.height = height;
-    raster_core::TiledImage picture(d.store, 0, true, d.color_model, d.sample_kind);
-    pictures::FloatImage img = pictures::new_float_image(width, height, 4, 1.0f);
-    for (std::size_t y = 0; y < height; ++y) {
-        for (std::size_t x = 0; x < width; ++x) {
-            float* px = img.pixel(x, y);
-            px[0] = float(x % 256) / 255;
-            px[1] = float(y % 256) / 255;
-            px[2] = float((x + y) % 256) / 255;
-        }
-    }
-    EXPECT_TRUE(raster_core::write_region(picture, 0, 0, img));
-    PsdLayer layer{content::Pixels{picture}};
-    layer.name = "Gradient";
-    layer.id = d.next_layer_id++;
-    d.layers.push_back(std::move(layer));
+    LayeredDocument d = testing::document(width, height);
+    const raster_core::PixelRect canvas{0, 0, std::int32_t(width), std::int32_t(height)};
+    d.layers.push_back(testing::pixel_layer(
+        "Gradient", testing::painted(d, canvas, [](std::int32_t x, std::int32_t y) {
+            return std::vector<float>{float(x % 256) / 255, float(y % 256) / 255, float((x + y) % 256) / 255, 1};
+        })));
+    d.layers.back().id = d.next_layer_id++;
     return d;
 }
 
@@ -194,7 +182,7 @@ TEST_F(LayeredRead, TakesTheColourModelAndSampleFormatFromTheHeader) {
         {9, 32, 3, ColorSpaceKind::Lab, SampleKind::F32},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", depth " << c.depth);
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << ", depth " << c.depth);
         builders::File file;
         file.mode = c.mode;
         file.depth = c.depth;
@@ -207,18 +195,8 @@ TEST_F(LayeredRead, TakesTheColourModelAndSampleFormatFromTheHeader) {
     }
 }
 
-// ICC bytes of a profile the colour library builds.
-Bytes icc_bytes(cmsHPROFILE profile) {
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    Bytes bytes(size);
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
-
 TEST_F(LayeredRead, KeepsAProfileOfTheDocumentsColourModelOnly) {
-    const Bytes srgb = icc_bytes(cmsCreate_sRGBProfile());
+    const Bytes srgb = builders::icc_bytes(cmsCreate_sRGBProfile());
     builders::Buffer resolution;
     builders::u32(resolution, 300u << 16);
     builders::u16(resolution, 1);
@@ -271,6 +249,36 @@ TEST_F(LayeredRead, AFileWithoutRecordsIsOneBackgroundOfTheMergedPicture) {
     const std::vector<float> expected{1, 0, 0, 1, 0.2f, 1, 0, 1, 0, 0.4f, 0.6f, 1};
     ASSERT_EQ(pixels.samples.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(pixels.samples[i], expected[i], 1e-6f) << i;
+}
+
+// Decoded band by band into the store: with a budget of one tile, the picture's six tiles
+// spill and read back whole.
+TEST_F(LayeredRead, AMergedPictureLargerThanTheBudgetSpillsItsTiles) {
+    builders::File file;
+    file.width = 600;
+    file.height = 300;
+    const auto sample = [](std::size_t c, std::size_t x, std::size_t y) { return std::uint8_t((x + 3 * y) * (c + 1)); };
+    file.image_data = builders::bytes({0, 0});
+    for (std::size_t c = 0; c < 3; ++c) {
+        for (std::size_t y = 0; y < file.height; ++y) {
+            for (std::size_t x = 0; x < file.width; ++x) file.image_data.push_back(sample(c, x, y));
+        }
+    }
+    constexpr std::uint64_t budget = 256 * 256 * 4;
+    const LayeredDocument document = read(write("merged.psd", file.build()), budget);
+    ASSERT_EQ(document.layers.size(), 1u);
+    EXPECT_TRUE(document.store->has_scratch_file());
+    EXPECT_LE(document.store->resident(), budget);
+    const pictures::FloatImage pixels = all_pixels(pixels_of(document.layers[0]), document);
+    for (std::size_t y = 0; y < file.height; ++y) {
+        for (std::size_t x = 0; x < file.width; ++x) {
+            const float* px = pixels.pixel(x, y);
+            for (std::size_t c = 0; c < 3; ++c) {
+                ASSERT_NEAR(px[c], float(sample(c, x, y)) / 255, 1e-6) << x << ", " << y;
+            }
+            ASSERT_EQ(px[3], 1);
+        }
+    }
 }
 
 TEST_F(LayeredRead, AFlatPictureUnderALayeredNameIsOneLayer) {
@@ -388,12 +396,21 @@ TEST_F(LayeredRead, HostileFilesFailWithoutAllocatingWhatTheyClaim) {
     Bytes long_channel = layered({one_channel(2)});
     // The one channel's length: after the count, the bounds and the channel count and id.
     builders::patch_u32(long_channel, layer_section_start(long_channel) + 10 + 16 + 2 + 2, 0x7fffffff);
+    // A merged picture of more samples than the address space has room for, in a deflate
+    // stream that could hold them but is no stream.
+    builders::File huge_merged;
+    huge_merged.width = 30000;
+    huge_merged.height = 30000;
+    huge_merged.image_data = Bytes(2700000, 0xff);
+    huge_merged.image_data[0] = 0;
+    huge_merged.image_data[1] = 2;
     const struct {
         const char* name;
         Bytes bytes;
         const char* text;
     } cases[] = {
         {"cut in the header", cut(20), kEndsEarly},
+        {"a merged picture larger than memory", huge_merged.build(), "the image is damaged: broken zip channel data"},
         {"cut in the resources", cut(layers - 2), kEndsEarly},
         {"cut in the layer records", cut(layers + 40), kEndsEarly},
         {"cut in the channel data", cut(layers + (good.size() - layers) / 2), kEndsEarly},

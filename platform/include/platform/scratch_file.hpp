@@ -26,6 +26,9 @@ public:
     // Failures are ignored: the file only keeps some unused bytes.
     void truncate(std::uint64_t length) const;
 
+    // Open for reading and writing while this object lives.
+    int fd() const { return fd_; }
+
 private:
     explicit ScratchFile(int fd) : fd_(fd) {}
     int fd_;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "band_decode.hpp"
 #include "pictures/psd/channel_rows.hpp"
-#include "pictures/psd/sample_decode.hpp"
 #include "pictures/psd/try.hpp"
 #include "raster-core/tiled_region.hpp"
 
@@ -15,23 +15,12 @@ using namespace pictures::psd;
 
 namespace {
 
-// The most bytes of floats one band of rows holds.
-constexpr std::uint64_t kBandBytes = std::uint64_t(64) << 20;
-
 struct Plane {
     float fallback = 0;
     std::optional<ChannelRows> rows;
     std::uint64_t width = 0;  // the channel's own size
     std::uint64_t height = 0;
 };
-
-tl::unexpected<pictures::PictureError> from_raster(const raster_core::RasterError& e) {
-    if (const auto* p = std::get_if<raster_core::RasterError::Picture>(&e.v)) return tl::make_unexpected(p->error);
-    if (std::holds_alternative<raster_core::RasterError::ScratchFull>(e.v)) {
-        return too_large_error(pictures::too_large::kMemory);
-    }
-    return damaged(e.display());
-}
 
 // The channel's rectangle: the mask's for −2 and −3 (when present), else the layer's.
 std::optional<CanvasRect> channel_rect(const LayerRecord& rec, std::int16_t id) {
@@ -44,19 +33,6 @@ std::optional<CanvasRect> channel_rect(const LayerRecord& rec, std::int16_t id) 
         return CanvasRect{rec.mask.real_left, rec.mask.real_top, rec.mask.real_right, rec.mask.real_bottom};
     }
     return CanvasRect{rec.left, rec.top, rec.right, rec.bottom};
-}
-
-// One file row of `n` samples into every `stride`-th float of `out`.
-void convert_row(const std::uint8_t* row, std::uint64_t n, std::uint32_t bytes, float* out, std::size_t stride) {
-    if (bytes == 1) {
-        for (std::uint64_t x = 0; x < n; ++x) out[x * stride] = float(row[x]) / 255.0f;
-    } else if (bytes == 2) {
-        for (std::uint64_t x = 0; x < n; ++x) {
-            out[x * stride] = float(std::uint32_t(row[2 * x]) << 8 | row[2 * x + 1]) / 65535.0f;
-        }
-    } else {
-        for (std::uint64_t x = 0; x < n; ++x) out[x * stride] = finite_or_zero(load_be_f32(row + 4 * x));
-    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ PackageError read_failure(const std::filesystem::path& path, const platform::Reg
             return over_limit(fmt::format("{} is {} bytes", path_text(path), error.size));
         case Kind::NotRegular:
         case Kind::IsDirectory: return io_error(platform::FileError::other("not a regular file"));
+        case Kind::Changed: return io_error(platform::FileError::other("the file changed while it was read"));
         case Kind::System: break;
     }
     if (error.system == std::errc::not_enough_memory) return over_limit("does not fit in memory");

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/expected.hpp"
@@ -17,13 +19,22 @@ using LayeredDocument = raster_core::PsdDocument;
 // What the document's tile store keeps in memory before it spills tiles to its scratch file.
 inline constexpr std::uint64_t kLayeredTileBudget = 536870912;  // 512 MiB
 
-// The file is mapped, not copied, and read under the standard picture limits; at most
-// `kLayeredReadLimit` bytes. Fails with the read's text ("the file is too large", the
-// system's error), "this kind of image is not supported" for content that is no picture,
-// or the picture error's text ("the image is damaged: ...", "the image is too large:
-// groups are nested too deeply", ...). Unbalanced group records do not fail: a folder
-// without its divider is an empty group, and a divider without its folder groups nothing.
+// The file is read under the standard picture limits, at most `kLayeredReadLimit` bytes,
+// from a private copy that is mapped, not read into memory; the copy and the tile store's
+// scratch file go in `folder`, else the system's temporary folder. Fails with the read's
+// text ("the file is too large", "the file changed while it was read", the system's
+// error), "this kind of image is not supported" for content that is no picture, or the
+// picture error's text ("the image is damaged: ...", "the image is too large: groups are
+// nested too deeply", ...). Unbalanced group records do not fail: a folder without its
+// divider is an empty group, and a divider without its folder groups nothing.
 [[nodiscard]] tl::expected<LayeredDocument, std::string> read_layered_document(
-    const std::filesystem::path& path, std::uint64_t tile_budget = kLayeredTileBudget);
+    const std::filesystem::path& path, std::uint64_t tile_budget = kLayeredTileBudget,
+    const std::optional<std::filesystem::path>& folder = std::nullopt);
+
+// The same for a file's bytes already in memory (or mapped), which need to last only for
+// the call.
+[[nodiscard]] tl::expected<LayeredDocument, std::string> read_layered_bytes(
+    std::span<const std::uint8_t> bytes, std::uint64_t tile_budget = kLayeredTileBudget,
+    const std::optional<std::filesystem::path>& folder = std::nullopt);
 
 }  // namespace importing
