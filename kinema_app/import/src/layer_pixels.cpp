@@ -8,7 +8,6 @@
 #include "model/scene/frame_conversion.hpp"
 #include "pictures/unpremultiply.hpp"
 #include "platform/parallel_rows.hpp"
-#include "psd/document_composite.hpp"
 #include "raster-core/composite.hpp"
 #include "raster-core/mask_coverage.hpp"
 #include "raster-core/tiled_region.hpp"
@@ -127,24 +126,26 @@ Planned fill_plan(const PsdDocument& document, const PsdLayer& layer) {
                 }};
 }
 
-Planned adjustment_plan(const PsdDocument& document, const PsdLayerEntry& entry, std::optional<TiledImage>& baked) {
+Planned adjustment_plan(const PsdDocument& document, const PsdLayerEntry& entry, AdjustmentBakes& bakes,
+                        std::optional<TiledImage>& baked) {
     if (!entry.top_level_index || !entry.clipping_bases.empty()) return tl::unexpected(LeftOut::NestedAdjustment);
     if (!drawable(document.color_model)) return tl::unexpected(LeftOut::ColorModel);
     if (Done fits = check_size(canvas_tiles(document)); !fits) return tl::unexpected(fits.error());
-    auto result = psd::bake_adjustment_layer(document, *entry.top_level_index, *entry.layer);
+    auto result = bakes.bake(*entry.top_level_index);
     if (!result) return tl::unexpected(LeftOut::Unconvertible);
     baked = std::move(*result);
     return stored_plan(*baked, nullptr);
 }
 
 // How the layer's own pixels are found; `baked` keeps an adjustment's result.
-Planned plan_for(const PsdDocument& document, const PsdLayerEntry& entry, std::optional<TiledImage>& baked) {
+Planned plan_for(const PsdDocument& document, const PsdLayerEntry& entry, AdjustmentBakes& bakes,
+                 std::optional<TiledImage>& baked) {
     const PsdLayer& layer = *entry.layer;
     return std::visit(
         [&](const auto& c) -> Planned {
             using C = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<C, content::Adjustment>) {
-                return adjustment_plan(document, entry, baked);
+                return adjustment_plan(document, entry, bakes, baked);
             } else if constexpr (std::is_same_v<C, content::Fill>) {
                 return fill_plan(document, layer);
             } else if constexpr (requires { c.picture; }) {
@@ -225,9 +226,9 @@ tl::expected<std::shared_ptr<const std::vector<float>>, LeftOut> ClipShapes::til
 }
 
 tl::expected<LayerPixels, LeftOut> layer_pixels(const PsdDocument& document, const PsdLayerEntry& entry,
-                                                ClipShapes& shapes) {
+                                                ClipShapes& shapes, AdjustmentBakes& bakes) {
     std::optional<TiledImage> baked;
-    const Planned plan = plan_for(document, entry, baked);
+    const Planned plan = plan_for(document, entry, bakes, baked);
     if (!plan) return tl::unexpected(plan.error());
     const auto tiles = raster_core::tiles_in_rect(plan->bounds);
     if (!tiles) return tl::unexpected(LeftOut::Unconvertible);

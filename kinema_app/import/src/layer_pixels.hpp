@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "adjustment_bakes.hpp"
 #include "import/psd_layer_list.hpp"
 #include "platform/expected.hpp"
 #include "raster-core/layer_tree.hpp"
@@ -56,8 +57,9 @@ private:
 
 // Pixel, text and placed layers give their pictures; a fill layer its pixels over the
 // canvas; an unclipped adjustment of the document's own list its result over the layers
-// below. Nothing is scaled by opacity. Only the result and a few tiles of floats are held.
+// below, from `bakes`. Nothing is scaled by opacity. Only the result and a few tiles of
+// floats are held.
 tl::expected<LayerPixels, LeftOut> layer_pixels(const raster_core::PsdDocument& document, const PsdLayerEntry& entry,
-                                                ClipShapes& shapes);
+                                                ClipShapes& shapes, AdjustmentBakes& bakes);
 
 }  // namespace importing

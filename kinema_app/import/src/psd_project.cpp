@@ -47,8 +47,6 @@ private:
     std::vector<std::string> texts_;
 };
 
-constexpr std::size_t kMaxBakedAdjustments = 64;
-
 bool normal_or_pass_through(const raster_core::PsdLayer& layer) {
     return layer.blend == model::BlendMode::PassThrough || layer.blend == model::BlendMode::Normal;
 }
@@ -56,12 +54,6 @@ bool normal_or_pass_through(const raster_core::PsdLayer& layer) {
 bool all_normal(const std::vector<const raster_core::PsdLayer*>& layers) {
     return std::all_of(layers.begin(), layers.end(),
                        [](const raster_core::PsdLayer* layer) { return normal_or_pass_through(*layer); });
-}
-
-// A top-level adjustment drawn from the layers below it.
-bool is_baked(const PsdLayerEntry& entry) {
-    return std::holds_alternative<raster_core::content::Adjustment>(entry.layer->content) && entry.top_level_index &&
-           entry.clipping_bases.empty();
 }
 
 // What the composition cannot show of the way the layer draws in the file.
@@ -72,8 +64,9 @@ void note_blends(const PsdLayerEntry& entry, Warnings& warnings) {
     if (!all_normal(entry.clipping_bases)) warnings.add("clipping over a blended layer was drawn unblended");
 }
 
-Encoded encode_layer(const raster_core::PsdDocument& document, const PsdLayerEntry& entry, ClipShapes& shapes) {
-    auto pixels = layer_pixels(document, entry, shapes);
+Encoded encode_layer(const raster_core::PsdDocument& document, const PsdLayerEntry& entry, ClipShapes& shapes,
+                     AdjustmentBakes& bakes) {
+    auto pixels = layer_pixels(document, entry, shapes, bakes);
     if (!pixels) return pixels.error();
     EncodedLayer out;
     out.bounds = pixels->bounds;
@@ -134,16 +127,12 @@ ImportResult psd_project(const raster_core::PsdDocument& document, const std::st
     model::Composition comp = new_composition(document, name);
     Warnings warnings;
     ClipShapes shapes;
-    std::size_t baked = 0;
+    AdjustmentBakes bakes(document);
     for (const PsdLayerEntry& entry : entries) {
         note_blends(entry, warnings);
-        if (is_baked(entry) && ++baked > kMaxBakedAdjustments) {
-            warnings.add("adjustment layers beyond the first 64 were left out");
-            continue;
-        }
         shapes.keep_only(entry.clipping_bases);
-        auto encoded =
-            platform::unless_refused([&] { return encode_layer(document, entry, shapes); }, LeftOut::Unconvertible);
+        auto encoded = platform::unless_refused([&] { return encode_layer(document, entry, shapes, bakes); },
+                                                LeftOut::Unconvertible);
         Encoded outcome = encoded ? std::move(*encoded) : Encoded{encoded.error()};
         if (const auto* failure = std::get_if<ImportFailure>(&outcome)) return *failure;
         if (const auto* reason = std::get_if<LeftOut>(&outcome)) {

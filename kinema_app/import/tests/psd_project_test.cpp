@@ -3,8 +3,10 @@
 
 #include "import/psd_project.hpp"
 #include "layered_documents.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/picture_limits.hpp"
+#include "psd/document_composite.hpp"
 
 namespace {
 
@@ -243,14 +245,39 @@ TEST(PsdProject, FillAndAdjustmentLayersBecomePictures) {
     EXPECT_EQ(rgba_at(decoded(p.project.assets[2]), 40, 10), (std::vector<std::uint8_t>{255, 255, 255, 255}));
 }
 
-TEST(PsdProject, AdjustmentsBeyondTheFirst64AreLeftOut) {
-    PsdDocument d = document(16, 16);
-    d.layers = {pixel_layer("Black", filled(d, {0, 0, 16, 16}, {0, 0, 0, 1}))};
-    PsdLayer invert{raster_core::Adjustment{raster_core::adjust::Invert{}}};
-    d.layers.insert(d.layers.end(), 65, invert);
-    const ImportedProject p = imported(psd_project(d, "inverts"));
-    EXPECT_THAT(p.warnings, ElementsAre("adjustment layers beyond the first 64 were left out"));
-    EXPECT_EQ(the_comp(p).layers.size(), 65u);
+TEST(PsdProject, AdjustmentsAreBakedOverTheLayersBelowThem) {
+    PsdDocument d = document(300, 40);
+    const auto adjustment = [](raster_core::Adjustment a) { return PsdLayer{content::Adjustment{a}}; };
+    PsdLayer half = pixel_layer("Half", filled(d, {100, 0, 200, 40}, {0.9f, 0.2f, 0.1f, 0.5f}));
+    half.blend = model::BlendMode::Multiply;
+    PsdLayer invert = adjustment(raster_core::adjust::Invert{});
+    invert.mask = user_mask(d, {0, 0, 150, 40});
+    d.layers = {pixel_layer("Background", painted(d, {0, 0, 300, 40},
+                                                  [](int x, int y) {
+                                                      return std::vector<float>{float(x) / 299, float(y) / 39, 0.3f, 1};
+                                                  })),
+                adjustment(raster_core::adjust::ShadowsHighlights{0.5f, 0.3f}),
+                half,
+                invert,
+                pixel_layer("Dot", filled(d, {250, 10, 260, 20}, {1, 1, 1, 1})),
+                adjustment(raster_core::adjust::ShadowsHighlights{0.2f, 0.6f})};
+
+    const ImportedProject p = imported(psd_project(d, "adjusted"));
+    EXPECT_TRUE(p.warnings.empty());
+    ASSERT_EQ(p.project.assets.size(), d.layers.size());
+    for (const std::size_t index : {1u, 3u, 5u}) {
+        SCOPED_TRACE(index);
+        const auto baked = psd::bake_adjustment_layer(d, index, d.layers[index]);
+        ASSERT_TRUE(baked);
+        const PixelRect bounds = raster_core::tile_bounds(*baked);
+        const auto straight = raster_core::read_region(*baked, bounds);
+        ASSERT_TRUE(straight);
+        const auto linear = model::scene::samples_to_float_image(*straight, false);
+        ASSERT_TRUE(linear);
+        const pictures::DecodedPicture png = decoded(p.project.assets[index]);
+        EXPECT_EQ(png.width, bounds.width());
+        EXPECT_TRUE(std::get<std::vector<std::uint8_t>>(png.samples.samples) == model::scene::frame_to_rgba8(*linear));
+    }
 }
 
 TEST(PsdProject, LeftOutLayersLeaveNoGapsAndNameWhatWasLost) {
