@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <optional>
 
 #include "model/scene/frame_conversion.hpp"
@@ -28,25 +27,23 @@ using Done = tl::expected<void, LeftOut>;
 // Straight colour and alpha of a layer over a tile square, its own masks applied.
 using TileSource = std::function<Picture(const PixelRect&)>;
 
-std::int32_t clamp_edge(std::int64_t edge) {
-    return std::int32_t(std::clamp<std::int64_t>(edge, std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::int32_t>::max()));
-}
-
-// The tile's square, cut to the 32-bit coordinate range.
-PixelRect tile_square(TileCoord at) {
+// The part of tile `at` inside `bounds`, which it touches.
+PixelRect tile_part(TileCoord at, const PixelRect& bounds) {
     const std::int64_t x = std::int64_t(at.x) * raster_core::kTileSize, y = std::int64_t(at.y) * raster_core::kTileSize;
-    return {clamp_edge(x), clamp_edge(y), clamp_edge(x + raster_core::kTileSize),
-            clamp_edge(y + raster_core::kTileSize)};
+    return {std::int32_t(std::max<std::int64_t>(x, bounds.x0)), std::int32_t(std::max<std::int64_t>(y, bounds.y0)),
+            std::int32_t(std::min<std::int64_t>(x + raster_core::kTileSize, bounds.x1)),
+            std::int32_t(std::min<std::int64_t>(y + raster_core::kTileSize, bounds.y1))};
 }
 
-// The canvas grown to whole tiles.
-PixelRect canvas_tiles(const PsdDocument& document) {
+// The canvas grown to whole tiles, when that fits a layer.
+tl::expected<PixelRect, LeftOut> canvas_tiles(const PsdDocument& document) {
     const auto whole = [](std::uint32_t side) {
-        return clamp_edge((std::int64_t(side) + raster_core::kTileSize - 1) / raster_core::kTileSize *
-                          raster_core::kTileSize);
+        return (std::int64_t(side) + raster_core::kTileSize - 1) / raster_core::kTileSize * raster_core::kTileSize;
     };
-    return PixelRect{0, 0, whole(document.width), whole(document.height)};
+    const std::int64_t width = whole(document.width), height = whole(document.height);
+    if (width > kMaxLayerSide || height > kMaxLayerSide) return tl::unexpected(LeftOut::TooLarge);
+    if (width == 0 || height == 0) return tl::unexpected(LeftOut::NoPixels);
+    return PixelRect{0, 0, std::int32_t(width), std::int32_t(height)};
 }
 
 bool drawable(raster_core::ColorMode mode) {
@@ -115,9 +112,9 @@ Planned stored_plan(const TiledImage& picture, const PsdLayer* layer) {
 
 Planned fill_plan(const PsdDocument& document, const PsdLayer& layer) {
     if (!drawable(document.color_model)) return tl::unexpected(LeftOut::ColorModel);
-    const PixelRect bounds = canvas_tiles(document);
-    if (Done fits = check_size(bounds); !fits) return tl::unexpected(fits.error());
-    return Plan{bounds, document.color_model == raster_core::ColorMode::Gray,
+    const auto bounds = canvas_tiles(document);
+    if (!bounds) return tl::unexpected(bounds.error());
+    return Plan{*bounds, document.color_model == raster_core::ColorMode::Gray,
                 [&document, &layer](const PixelRect& rect) -> Picture {
                     auto drawn = raster_core::render_layer_pixels(document, layer, rect);
                     if (!drawn || !*drawn) return tl::unexpected(LeftOut::Unconvertible);
@@ -130,7 +127,7 @@ Planned adjustment_plan(const PsdDocument& document, const PsdLayerEntry& entry,
                         std::optional<TiledImage>& baked) {
     if (!entry.top_level_index || !entry.clipping_bases.empty()) return tl::unexpected(LeftOut::NestedAdjustment);
     if (!drawable(document.color_model)) return tl::unexpected(LeftOut::ColorModel);
-    if (Done fits = check_size(canvas_tiles(document)); !fits) return tl::unexpected(fits.error());
+    if (const auto bounds = canvas_tiles(document); !bounds) return tl::unexpected(bounds.error());
     auto result = bakes.bake(*entry.top_level_index);
     if (!result) return tl::unexpected(LeftOut::Unconvertible);
     baked = std::move(*result);
@@ -161,14 +158,14 @@ Planned plan_for(const PsdDocument& document, const PsdLayerEntry& entry, Adjust
 // its clipping bases.
 Picture tile_pixels(const PsdDocument& document, const PsdLayerEntry& entry, const Plan& plan, ClipShapes& shapes,
                     TileCoord at) {
-    const PixelRect rect = tile_square(at);
+    const PixelRect rect = tile_part(at, plan.bounds);
     Picture pixels = plan.own(rect);
     if (!pixels) return pixels;
     for (const PsdLayer* group : entry.groups) {
         if (Done masked = apply_masks(*pixels, *group, rect); !masked) return tl::unexpected(masked.error());
     }
     for (const PsdLayer* base : entry.clipping_bases) {
-        const auto shape = shapes.tile(document, *base, at);
+        const auto shape = shapes.tile(document, *base, at, rect);
         if (!shape) return tl::unexpected(shape.error());
         if (*shape) {
             scale_alpha(*pixels, **shape);
@@ -205,12 +202,13 @@ void ClipShapes::keep_only(std::span<const PsdLayer* const> bases) {
 }
 
 tl::expected<std::shared_ptr<const std::vector<float>>, LeftOut> ClipShapes::tile(const PsdDocument& document,
-                                                                                  const PsdLayer& base, TileCoord at) {
+                                                                                  const PsdLayer& base, TileCoord at,
+                                                                                  const PixelRect& rect) {
     {
         const std::lock_guard lock(mutex_);
         if (const auto found = tiles_.find({&base, at}); found != tiles_.end()) return found->second;
     }
-    const auto drawn = raster_core::render_layer_pixels(document, base, tile_square(at));
+    const auto drawn = raster_core::render_layer_pixels(document, base, rect);
     if (!drawn) return tl::unexpected(LeftOut::Unconvertible);
     std::shared_ptr<const std::vector<float>> alpha;
     if (*drawn) {
@@ -239,7 +237,8 @@ tl::expected<LayerPixels, LeftOut> layer_pixels(const PsdDocument& document, con
         for (std::size_t t = first; t < last; ++t) {
             const TileCoord at = (*tiles)[t];
             const Picture pixels = tile_pixels(document, entry, *plan, shapes, at);
-            done[t] = pixels ? store_tile(*plan, tile_square(at), *pixels, out.rgba) : tl::unexpected(pixels.error());
+            done[t] = pixels ? store_tile(*plan, tile_part(at, plan->bounds), *pixels, out.rgba)
+                             : tl::unexpected(pixels.error());
         }
     });
     for (const Done& d : done) {
