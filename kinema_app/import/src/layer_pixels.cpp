@@ -170,7 +170,8 @@ Picture tile_pixels(const PsdDocument& document, const PsdLayerEntry& entry, con
         if (*shape) {
             scale_alpha(*pixels, **shape);
         } else {
-            scale_alpha(*pixels, std::vector<float>(pixels->pixels(), 0.0f));
+            const std::size_t c = pixels->channels;
+            for (std::size_t p = 0; p < pixels->pixels(); ++p) pixels->samples[p * c + c - 1] = 0;
         }
     }
     return pixels;
