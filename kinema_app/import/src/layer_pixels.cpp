@@ -217,6 +217,7 @@ tl::expected<std::shared_ptr<const std::vector<float>>, LeftOut> ClipShapes::til
         std::vector<float> values(picture.pixels());
         for (std::size_t p = 0; p < values.size(); ++p)
             values[p] = picture.samples[p * picture.channels + picture.channels - 1];
+        if (std::all_of(values.begin(), values.end(), [](float a) { return a == 1.0f; })) values = {};
         alpha = std::make_shared<const std::vector<float>>(std::move(values));
     }
     const std::lock_guard lock(mutex_);

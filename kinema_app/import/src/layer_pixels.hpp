@@ -44,8 +44,9 @@ public:
     // Forgets every base not in `bases`.
     void keep_only(std::span<const raster_core::PsdLayer* const> bases);
     // The base's alpha over `rect`, the part of tile `at` a layer covers (the same for
-    // every layer of one tile), row by row; null where it is transparent. Safe to call
-    // from many threads at once.
+    // every layer of one tile), row by row; null where it is transparent and empty where
+    // it is opaque, so that only partly covered tiles are kept. Safe to call from many
+    // threads at once.
     tl::expected<std::shared_ptr<const std::vector<float>>, LeftOut> tile(const raster_core::PsdDocument& document,
                                                                           const raster_core::PsdLayer& base,
                                                                           raster_core::TileCoord at,
