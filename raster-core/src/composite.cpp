@@ -27,7 +27,7 @@ struct Run {
 std::vector<Run> clipping_runs(std::span<const PsdLayer> layers) {
     std::vector<Run> runs;
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (runs.empty() || !layers[i].clipping) {
+        if (starts_clipping_run(layers, i)) {
             runs.push_back({i, i + 1});
         } else {
             runs.back().end = i + 1;

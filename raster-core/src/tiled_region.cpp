@@ -188,4 +188,16 @@ PixelRect content_bounds(const TiledImage& image) {
     return {clamp_i32(bounds->x0), clamp_i32(bounds->y0), clamp_i32(bounds->x1), clamp_i32(bounds->y1)};
 }
 
+PixelRect tile_bounds(const TiledImage& image) {
+    std::optional<Span64> bounds;
+    for (const auto& entry : image.tiles()) {
+        const Span64 t = tile_span(entry.first);
+        bounds = bounds ? Span64{std::min(bounds->x0, t.x0), std::min(bounds->y0, t.y0), std::max(bounds->x1, t.x1),
+                                 std::max(bounds->y1, t.y1)}
+                        : t;
+    }
+    if (!bounds) return {};
+    return {clamp_i32(bounds->x0), clamp_i32(bounds->y0), clamp_i32(bounds->x1), clamp_i32(bounds->y1)};
+}
+
 }  // namespace raster_core

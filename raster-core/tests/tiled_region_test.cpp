@@ -116,6 +116,18 @@ TEST(TiledRegion, ContentBounds) {
     EXPECT_EQ(content_bounds(gray), (PixelRect{20, 12, 21, 13}));
 }
 
+TEST(TiledRegion, TileBoundsJoinTheSquaresOfStoredTiles) {
+    auto store = unlimited_store();
+    TiledImage picture(store, 0, true, ColorMode::Rgb, SampleKind::U8);
+    EXPECT_EQ(tile_bounds(picture), (PixelRect{0, 0, 0, 0}));
+    ASSERT_TRUE(write_region(picture, 300, 5, solid(1, 1, {0, 0, 0, 1})));
+    EXPECT_EQ(tile_bounds(picture), (PixelRect{256, 0, 512, 256}));
+    ASSERT_TRUE(write_region(picture, -3, 700, solid(1, 1, {0, 0, 0, 0.5f})));
+    EXPECT_EQ(tile_bounds(picture), (PixelRect{-256, 0, 512, 768}));
+    ASSERT_TRUE(write_region(picture, INT32_MAX - 1, 0, solid(1, 1, {0, 0, 0, 1})));
+    EXPECT_EQ(tile_bounds(picture), (PixelRect{-256, 0, INT32_MAX, 768}));
+}
+
 TEST(TiledRegion, ClonesShareTilesUntilChanged) {
     auto store = unlimited_store();
     TiledImage picture = rgba_picture(store, 0, 0, solid(1, 1, {1, 0, 0, 1}));

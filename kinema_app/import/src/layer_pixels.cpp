@@ -1,10 +1,12 @@
 #include "layer_pixels.hpp"
 
 #include <algorithm>
-#include <limits>
+#include <functional>
+#include <optional>
 
+#include "model/scene/frame_conversion.hpp"
 #include "pictures/unpremultiply.hpp"
-#include "psd/document_composite.hpp"
+#include "platform/parallel_rows.hpp"
 #include "raster-core/composite.hpp"
 #include "raster-core/mask_coverage.hpp"
 #include "raster-core/tiled_region.hpp"
@@ -16,39 +18,32 @@ namespace {
 using raster_core::PixelRect;
 using raster_core::PsdDocument;
 using raster_core::PsdLayer;
+using raster_core::TileCoord;
 using raster_core::TiledImage;
 namespace content = raster_core::content;
 
 using Picture = tl::expected<pictures::FloatImage, LeftOut>;
 using Done = tl::expected<void, LeftOut>;
+// Straight colour and alpha of a layer over a tile square, its own masks applied.
+using TileSource = std::function<Picture(const PixelRect&)>;
 
-std::int32_t clamp_edge(std::int64_t edge) {
-    return std::int32_t(std::clamp<std::int64_t>(edge, std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::int32_t>::max()));
+// The part of tile `at` inside `bounds`, which it touches.
+PixelRect tile_part(TileCoord at, const PixelRect& bounds) {
+    const std::int64_t x = std::int64_t(at.x) * raster_core::kTileSize, y = std::int64_t(at.y) * raster_core::kTileSize;
+    return {std::int32_t(std::max<std::int64_t>(x, bounds.x0)), std::int32_t(std::max<std::int64_t>(y, bounds.y0)),
+            std::int32_t(std::min<std::int64_t>(x + raster_core::kTileSize, bounds.x1)),
+            std::int32_t(std::min<std::int64_t>(y + raster_core::kTileSize, bounds.y1))};
 }
 
-// The union of the squares of the picture's tiles; none without a tile.
-std::optional<PixelRect> tile_bounds(const TiledImage& picture) {
-    if (picture.tiles().empty()) return std::nullopt;
-    std::int64_t x0 = std::numeric_limits<std::int64_t>::max(), y0 = x0;
-    std::int64_t x1 = std::numeric_limits<std::int64_t>::min(), y1 = x1;
-    for (const auto& entry : picture.tiles()) {
-        const raster_core::TileCoord at = entry.first;
-        x0 = std::min(x0, std::int64_t(at.x) * raster_core::kTileSize);
-        y0 = std::min(y0, std::int64_t(at.y) * raster_core::kTileSize);
-        x1 = std::max(x1, (std::int64_t(at.x) + 1) * raster_core::kTileSize);
-        y1 = std::max(y1, (std::int64_t(at.y) + 1) * raster_core::kTileSize);
-    }
-    return PixelRect{clamp_edge(x0), clamp_edge(y0), clamp_edge(x1), clamp_edge(y1)};
-}
-
-// The canvas grown to whole tiles.
-PixelRect canvas_tiles(const PsdDocument& document) {
+// The canvas grown to whole tiles, when that fits a layer.
+tl::expected<PixelRect, LeftOut> canvas_tiles(const PsdDocument& document) {
     const auto whole = [](std::uint32_t side) {
-        return clamp_edge((std::int64_t(side) + raster_core::kTileSize - 1) / raster_core::kTileSize *
-                          raster_core::kTileSize);
+        return (std::int64_t(side) + raster_core::kTileSize - 1) / raster_core::kTileSize * raster_core::kTileSize;
     };
-    return PixelRect{0, 0, whole(document.width), whole(document.height)};
+    const std::int64_t width = whole(document.width), height = whole(document.height);
+    if (width > kMaxLayerSide || height > kMaxLayerSide) return tl::unexpected(LeftOut::TooLarge);
+    if (width == 0 || height == 0) return tl::unexpected(LeftOut::NoPixels);
+    return PixelRect{0, 0, std::int32_t(width), std::int32_t(height)};
 }
 
 bool drawable(raster_core::ColorMode mode) {
@@ -63,52 +58,21 @@ Done check_size(const PixelRect& bounds) {
     return {};
 }
 
-void scale_alpha(pictures::FloatImage& picture, const std::vector<float>& coverage) {
+void scale_alpha(pictures::FloatImage& picture, std::span<const float> coverage) {
     const std::size_t c = picture.channels, n = std::min(picture.pixels(), coverage.size());
     for (std::size_t p = 0; p < n; ++p) picture.samples[p * c + c - 1] *= coverage[p];
 }
 
-Done apply_masks(pictures::FloatImage& picture, const PsdLayer& layer, const PixelRect& bounds) {
-    const auto coverage = raster_core::layer_mask_coverage(layer, bounds);
+Done apply_masks(pictures::FloatImage& picture, const PsdLayer& layer, const PixelRect& rect) {
+    const auto coverage = raster_core::layer_mask_coverage(layer, rect);
     if (!coverage) return tl::unexpected(LeftOut::Unconvertible);
     if (*coverage) scale_alpha(picture, **coverage);
     return {};
 }
 
-// `layer` alone over nothing, premultiplied, with the document's channels and alpha.
-Picture composite_alone(const PsdDocument& document, const PsdLayer& layer, const PixelRect& bounds) {
-    auto backdrop = raster_core::transparent_backdrop(document, bounds);
-    if (!backdrop) return tl::unexpected(LeftOut::Unconvertible);
-    if (!raster_core::composite_layers(document, std::span(&layer, 1), bounds, *backdrop,
-                                       raster_core::transparent_source(document))) {
-        return tl::unexpected(LeftOut::Unconvertible);
-    }
-    return std::move(*backdrop);
-}
-
-// The layer as it draws at full strength, on its own: its shape with its masks.
-PsdLayer at_full_strength(PsdLayer layer) {
-    layer.opacity = 1;
-    layer.fill_opacity = 1;
-    layer.blend = model::BlendMode::Normal;
-    layer.visible = true;
-    layer.clipping = false;
-    return layer;
-}
-
-// Scales alpha by the shape of the layer a clipped layer is clipped to.
-Done clip_to(pictures::FloatImage& picture, const PsdDocument& document, const PsdLayer& base,
-             const PixelRect& bounds) {
-    const Picture shape = composite_alone(document, at_full_strength(base), bounds);
-    if (!shape) return tl::unexpected(shape.error());
-    const std::size_t c = picture.channels, s = shape->channels, n = std::min(picture.pixels(), shape->pixels());
-    for (std::size_t p = 0; p < n; ++p) picture.samples[p * c + c - 1] *= shape->samples[p * s + s - 1];
-    return {};
-}
-
-// The picture over `bounds`, opaque where it has no alpha.
-Picture picture_over(const TiledImage& picture, const PixelRect& bounds) {
-    auto read = raster_core::read_region(picture, bounds);
+// The picture over `rect`, opaque where it has no alpha.
+Picture picture_over(const TiledImage& picture, const PixelRect& rect) {
+    auto read = raster_core::read_region(picture, rect);
     if (!read) return tl::unexpected(LeftOut::Unconvertible);
     if (picture.alpha()) return std::move(*read);
     const std::size_t c = read->channels;
@@ -119,52 +83,70 @@ Picture picture_over(const TiledImage& picture, const PixelRect& bounds) {
     return out;
 }
 
-// The stored picture of a pixel, text or placed layer (or a baked result) over its tiles.
-tl::expected<LayerPixels, LeftOut> stored_picture(const TiledImage& picture) {
+// What a layer is converted from: its bounds and its pixels a tile square at a time.
+struct Plan {
+    PixelRect bounds;
+    bool grey = false;
+    TileSource own;
+};
+
+using Planned = tl::expected<Plan, LeftOut>;
+
+// A stored picture (a pixel, text or placed layer's, or a baked result) over its tiles;
+// `layer` gives the masks, when it has them.
+Planned stored_plan(const TiledImage& picture, const PsdLayer* layer) {
+    const PixelRect bounds = raster_core::tile_bounds(picture);
+    if (bounds.empty()) return tl::unexpected(LeftOut::NoPixels);
     if (!drawable(picture.mode())) return tl::unexpected(LeftOut::ColorModel);
-    const std::optional<PixelRect> bounds = tile_bounds(picture);
-    if (!bounds) return tl::unexpected(LeftOut::NoPixels);
-    if (Done fits = check_size(*bounds); !fits) return tl::unexpected(fits.error());
-    Picture read = picture_over(picture, *bounds);
-    if (!read) return tl::unexpected(read.error());
-    return LayerPixels{std::move(*read), picture.mode() == raster_core::ColorMode::Gray, *bounds};
-}
-
-tl::expected<LayerPixels, LeftOut> fill_pixels(const PsdDocument& document, const PsdLayer& layer) {
-    if (!drawable(document.color_model)) return tl::unexpected(LeftOut::ColorModel);
-    const PixelRect bounds = canvas_tiles(document);
     if (Done fits = check_size(bounds); !fits) return tl::unexpected(fits.error());
-    Picture drawn = composite_alone(document, at_full_strength(layer), bounds);
-    if (!drawn) return tl::unexpected(drawn.error());
-    pictures::unpremultiply_f32(drawn->samples, drawn->channels);
-    return LayerPixels{std::move(*drawn), document.color_model == raster_core::ColorMode::Gray, bounds};
+    return Plan{bounds, picture.mode() == raster_core::ColorMode::Gray, [&picture, layer](const PixelRect& rect) {
+                    Picture read = picture_over(picture, rect);
+                    if (read && layer) {
+                        if (Done masked = apply_masks(*read, *layer, rect); !masked) {
+                            return Picture(tl::unexpected(masked.error()));
+                        }
+                    }
+                    return read;
+                }};
 }
 
-tl::expected<LayerPixels, LeftOut> adjusted_pixels(const PsdDocument& document, const PsdLayerEntry& entry) {
-    if (!entry.top_level_index || entry.clipping_base) return tl::unexpected(LeftOut::NestedAdjustment);
+Planned fill_plan(const PsdDocument& document, const PsdLayer& layer) {
     if (!drawable(document.color_model)) return tl::unexpected(LeftOut::ColorModel);
-    const auto baked = psd::bake_adjustment_layer(document, *entry.top_level_index, *entry.layer);
-    if (!baked) return tl::unexpected(LeftOut::Unconvertible);
-    return stored_picture(*baked);
+    const auto bounds = canvas_tiles(document);
+    if (!bounds) return tl::unexpected(bounds.error());
+    return Plan{*bounds, document.color_model == raster_core::ColorMode::Gray,
+                [&document, &layer](const PixelRect& rect) -> Picture {
+                    auto drawn = raster_core::render_layer_pixels(document, layer, rect);
+                    if (!drawn || !*drawn) return tl::unexpected(LeftOut::Unconvertible);
+                    pictures::unpremultiply_f32((*drawn)->samples, (*drawn)->channels);
+                    return std::move(**drawn);
+                }};
 }
 
-// The layer's own pixels, with its masks but before groups and clipping.
-tl::expected<LayerPixels, LeftOut> own_pixels(const PsdDocument& document, const PsdLayerEntry& entry) {
+Planned adjustment_plan(const PsdDocument& document, const PsdLayerEntry& entry, AdjustmentBakes& bakes,
+                        std::optional<TiledImage>& baked) {
+    if (!entry.top_level_index || !entry.clipping_bases.empty()) return tl::unexpected(LeftOut::NestedAdjustment);
+    if (!drawable(document.color_model)) return tl::unexpected(LeftOut::ColorModel);
+    if (const auto bounds = canvas_tiles(document); !bounds) return tl::unexpected(bounds.error());
+    auto result = bakes.bake(*entry.top_level_index);
+    if (!result) return tl::unexpected(LeftOut::Unconvertible);
+    baked = std::move(*result);
+    return stored_plan(*baked, nullptr);
+}
+
+// How the layer's own pixels are found; `baked` keeps an adjustment's result.
+Planned plan_for(const PsdDocument& document, const PsdLayerEntry& entry, AdjustmentBakes& bakes,
+                 std::optional<TiledImage>& baked) {
     const PsdLayer& layer = *entry.layer;
     return std::visit(
-        [&](const auto& c) -> tl::expected<LayerPixels, LeftOut> {
+        [&](const auto& c) -> Planned {
             using C = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<C, content::Adjustment>) {
-                return adjusted_pixels(document, entry);
+                return adjustment_plan(document, entry, bakes, baked);
             } else if constexpr (std::is_same_v<C, content::Fill>) {
-                return fill_pixels(document, layer);
+                return fill_plan(document, layer);
             } else if constexpr (requires { c.picture; }) {
-                auto pixels = stored_picture(c.picture);
-                if (!pixels) return pixels;
-                if (Done masked = apply_masks(pixels->picture, layer, pixels->bounds); !masked) {
-                    return tl::unexpected(masked.error());
-                }
-                return pixels;
+                return stored_plan(c.picture, &layer);
             } else {
                 return tl::unexpected(LeftOut::Unconvertible);
             }
@@ -172,22 +154,99 @@ tl::expected<LayerPixels, LeftOut> own_pixels(const PsdDocument& document, const
         layer.content);
 }
 
-}  // namespace
-
-tl::expected<LayerPixels, LeftOut> layer_pixels(const PsdDocument& document, const PsdLayerEntry& entry) {
-    auto pixels = own_pixels(document, entry);
+// The layer's pixels over one tile square, with the masks of its groups and the shapes of
+// its clipping bases.
+Picture tile_pixels(const PsdDocument& document, const PsdLayerEntry& entry, const Plan& plan, ClipShapes& shapes,
+                    TileCoord at) {
+    const PixelRect rect = tile_part(at, plan.bounds);
+    Picture pixels = plan.own(rect);
     if (!pixels) return pixels;
     for (const PsdLayer* group : entry.groups) {
-        if (Done masked = apply_masks(pixels->picture, *group, pixels->bounds); !masked) {
-            return tl::unexpected(masked.error());
-        }
+        if (Done masked = apply_masks(*pixels, *group, rect); !masked) return tl::unexpected(masked.error());
     }
-    if (entry.clipping_base) {
-        if (Done clipped = clip_to(pixels->picture, document, *entry.clipping_base, pixels->bounds); !clipped) {
-            return tl::unexpected(clipped.error());
+    for (const PsdLayer* base : entry.clipping_bases) {
+        const auto shape = shapes.tile(document, *base, at, rect);
+        if (!shape) return tl::unexpected(shape.error());
+        if (*shape) {
+            scale_alpha(*pixels, **shape);
+        } else {
+            const std::size_t c = pixels->channels;
+            for (std::size_t p = 0; p < pixels->pixels(); ++p) pixels->samples[p * c + c - 1] = 0;
         }
     }
     return pixels;
+}
+
+// Writes the tile's pixels, 8-bit, into the layer's rows.
+Done store_tile(const Plan& plan, const PixelRect& rect, const pictures::FloatImage& straight,
+                std::vector<std::uint8_t>& rgba) {
+    const auto linear = model::scene::samples_to_float_image(straight, plan.grey);
+    if (!linear) return tl::unexpected(LeftOut::Unconvertible);
+    const std::vector<std::uint8_t> bytes = model::scene::frame_to_rgba8(*linear);
+    const std::size_t row = std::size_t(rect.width()) * 4, stride = std::size_t(plan.bounds.width()) * 4;
+    const std::size_t left = std::size_t(std::int64_t(rect.x0) - plan.bounds.x0) * 4;
+    const std::size_t top = std::size_t(std::int64_t(rect.y0) - plan.bounds.y0);
+    for (std::size_t y = 0; y < rect.height(); ++y) {
+        std::copy_n(bytes.begin() + std::ptrdiff_t(y * row), row,
+                    rgba.begin() + std::ptrdiff_t((top + y) * stride + left));
+    }
+    return {};
+}
+
+}  // namespace
+
+void ClipShapes::keep_only(std::span<const PsdLayer* const> bases) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(tiles_, [&](const auto& entry) {
+        return std::find(bases.begin(), bases.end(), entry.first.first) == bases.end();
+    });
+}
+
+tl::expected<std::shared_ptr<const std::vector<float>>, LeftOut> ClipShapes::tile(const PsdDocument& document,
+                                                                                  const PsdLayer& base, TileCoord at,
+                                                                                  const PixelRect& rect) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto found = tiles_.find({&base, at}); found != tiles_.end()) return found->second;
+    }
+    const auto drawn = raster_core::render_layer_pixels(document, base, rect);
+    if (!drawn) return tl::unexpected(LeftOut::Unconvertible);
+    std::shared_ptr<const std::vector<float>> alpha;
+    if (*drawn) {
+        const pictures::FloatImage& picture = **drawn;
+        std::vector<float> values(picture.pixels());
+        for (std::size_t p = 0; p < values.size(); ++p)
+            values[p] = picture.samples[p * picture.channels + picture.channels - 1];
+        if (std::all_of(values.begin(), values.end(), [](float a) { return a == 1.0f; })) values = {};
+        alpha = std::make_shared<const std::vector<float>>(std::move(values));
+    }
+    const std::lock_guard lock(mutex_);
+    tiles_.emplace(std::pair{&base, at}, alpha);
+    return alpha;
+}
+
+tl::expected<LayerPixels, LeftOut> layer_pixels(const PsdDocument& document, const PsdLayerEntry& entry,
+                                                ClipShapes& shapes, AdjustmentBakes& bakes) {
+    std::optional<TiledImage> baked;
+    const Planned plan = plan_for(document, entry, bakes, baked);
+    if (!plan) return tl::unexpected(plan.error());
+    const auto tiles = raster_core::tiles_in_rect(plan->bounds);
+    if (!tiles) return tl::unexpected(LeftOut::Unconvertible);
+    LayerPixels out{std::vector<std::uint8_t>(std::size_t(plan->bounds.width()) * plan->bounds.height() * 4),
+                    plan->bounds};
+    std::vector<Done> done(tiles->size());
+    platform::parallel_rows(tiles->size(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t t = first; t < last; ++t) {
+            const TileCoord at = (*tiles)[t];
+            const Picture pixels = tile_pixels(document, entry, *plan, shapes, at);
+            done[t] = pixels ? store_tile(*plan, tile_part(at, plan->bounds), *pixels, out.rgba)
+                             : tl::unexpected(pixels.error());
+        }
+    });
+    for (const Done& d : done) {
+        if (!d) return tl::unexpected(d.error());
+    }
+    return out;
 }
 
 }  // namespace importing

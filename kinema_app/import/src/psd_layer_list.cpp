@@ -2,17 +2,22 @@
 
 #include <algorithm>
 
+#include "raster-core/composite.hpp"
+
 namespace importing {
 
 namespace {
 
 using raster_core::PsdLayer;
 
-// One list being walked: what is left of it, the visibility its layers inherit and the
-// last unclipped layer met in it.
+// One list being walked: the next layer to visit, what its layers inherit and the base
+// of the clipping run being walked.
 struct Level {
-    std::span<const PsdLayer> rest;
+    std::span<const PsdLayer> list;
+    std::size_t next = 0;
     bool visible = true;
+    bool isolated = false;
+    std::vector<const PsdLayer*> bases;
     const PsdLayer* base = nullptr;
 };
 
@@ -20,30 +25,44 @@ float strength(const PsdLayer& layer) { return layer.opacity * layer.fill_opacit
 
 }  // namespace
 
+// The stack walk of psd::for_each_layer does not say when a group's children end, which
+// the group state below needs.
 void flatten_psd_layers(std::span<const PsdLayer> layers, bool visible, std::vector<PsdLayerEntry>& out) {
-    const PsdLayer* const first = layers.data();
     // The groups open at each level: groups[i] holds the list of level i + 1.
     std::vector<const PsdLayer*> groups;
-    std::vector<Level> pending{{layers, visible, nullptr}};
+    std::vector<Level> pending(1);
+    pending[0].list = layers;
+    pending[0].visible = visible;
     while (!pending.empty()) {
         Level& level = pending.back();
-        if (level.rest.empty()) {
+        if (level.next == level.list.size()) {
             pending.pop_back();
             if (!groups.empty()) groups.pop_back();
             continue;
         }
-        const PsdLayer& node = level.rest.front();
-        level.rest = level.rest.subspan(1);
-        const PsdLayer* base = node.clipping ? level.base : nullptr;
-        if (!node.clipping) level.base = &node;
+        const std::size_t index = level.next++;
+        const PsdLayer& node = level.list[index];
+        const bool starts_run = raster_core::starts_clipping_run(level.list, index);
+        if (starts_run) level.base = &node;
+        const PsdLayer* base = starts_run ? nullptr : level.base;
+        std::vector<const PsdLayer*> bases = level.bases;
+        if (base) bases.push_back(base);
+        const bool shown = level.visible && (!base || base->visible);
         if (const auto* group = std::get_if<raster_core::content::Group>(&node.content)) {
-            const bool shown = level.visible && node.visible;
+            const bool is_base = starts_run && index + 1 < level.list.size() && level.list[index + 1].clipping;
+            const bool on_its_own = node.blend != model::BlendMode::PassThrough || base || is_base;
+            Level inner;
+            inner.list = group->children;
+            inner.visible = shown && node.visible;
+            inner.isolated = level.isolated || on_its_own;
+            inner.bases = std::move(bases);
             groups.push_back(&node);
-            pending.push_back({group->children, shown, nullptr});
+            pending.push_back(std::move(inner));  // `level` is not used after this
             continue;
         }
-        PsdLayerEntry entry{&node, level.visible, {groups.begin(), groups.end()}, base, std::nullopt};
-        if (pending.size() == 1) entry.top_level_index = std::size_t(&node - first);
+        PsdLayerEntry entry{&node,          shown,       {groups.begin(), groups.end()}, std::move(bases),
+                            level.isolated, std::nullopt};
+        if (pending.size() == 1) entry.top_level_index = index;
         out.push_back(std::move(entry));
     }
 }
@@ -51,6 +70,7 @@ void flatten_psd_layers(std::span<const PsdLayer> layers, bool visible, std::vec
 float entry_opacity(const PsdLayerEntry& entry) {
     float opacity = strength(*entry.layer);
     for (const PsdLayer* group : entry.groups) opacity *= strength(*group);
+    for (const PsdLayer* base : entry.clipping_bases) opacity *= strength(*base);
     return opacity > 0 ? std::min(opacity, 1.0f) : 0.0f;
 }
 

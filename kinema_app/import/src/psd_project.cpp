@@ -8,7 +8,6 @@
 #include "layer_pixels.hpp"
 #include "model/limits.hpp"
 #include "model/new_layer.hpp"
-#include "model/scene/frame_conversion.hpp"
 #include "platform/refused_allocation.hpp"
 
 namespace importing {
@@ -48,25 +47,32 @@ private:
     std::vector<std::string> texts_;
 };
 
-bool keeps_group_blend(const raster_core::PsdLayer& group) {
-    return group.blend == model::BlendMode::PassThrough || group.blend == model::BlendMode::Normal;
+bool normal_or_pass_through(const raster_core::PsdLayer& layer) {
+    return layer.blend == model::BlendMode::PassThrough || layer.blend == model::BlendMode::Normal;
 }
 
-Encoded encode_layer(const raster_core::PsdDocument& document, const PsdLayerEntry& entry) {
-    auto pixels = layer_pixels(document, entry);
+bool all_normal(const std::vector<const raster_core::PsdLayer*>& layers) {
+    return std::all_of(layers.begin(), layers.end(),
+                       [](const raster_core::PsdLayer* layer) { return normal_or_pass_through(*layer); });
+}
+
+// What the composition cannot show of the way the layer draws in the file.
+void note_blends(const PsdLayerEntry& entry, Warnings& warnings) {
+    if (!all_normal(entry.groups) || (entry.isolated && entry.layer->blend != model::BlendMode::Normal)) {
+        warnings.add("group blend modes were left out");
+    }
+    if (!all_normal(entry.clipping_bases)) warnings.add("clipping over a blended layer was drawn unblended");
+}
+
+Encoded encode_layer(const raster_core::PsdDocument& document, const PsdLayerEntry& entry, ClipShapes& shapes,
+                     AdjustmentBakes& bakes) {
+    auto pixels = layer_pixels(document, entry, shapes, bakes);
     if (!pixels) return pixels.error();
     EncodedLayer out;
     out.bounds = pixels->bounds;
-    out.width = std::uint32_t(pixels->picture.width);
-    out.height = std::uint32_t(pixels->picture.height);
-    std::vector<std::uint8_t> rgba;
-    {
-        const auto linear = model::scene::samples_to_float_image(pixels->picture, pixels->grey);
-        if (!linear) return LeftOut::Unconvertible;
-        pixels->picture = {};
-        rgba = model::scene::frame_to_rgba8(*linear);
-    }
-    auto png = exports::encode_png_rgba8(out.width, out.height, rgba);
+    out.width = std::uint32_t(pixels->bounds.width());
+    out.height = std::uint32_t(pixels->bounds.height());
+    auto png = exports::encode_png_rgba8(out.width, out.height, pixels->rgba);
     if (!png) return ImportFailure{png.error().display()};
     out.png = std::move(*png);
     return out;
@@ -107,8 +113,7 @@ model::Layer picture_layer(const PsdLayerEntry& entry, const raster_core::PixelR
     layer.out_point = kDuration;
     layer.transform = model::transform_at(bounds.x0, bounds.y0);
     layer.transform.opacity.value = double(entry_opacity(entry));
-    const raster_core::PsdLayer* base = entry.clipping_base;
-    layer.visible = entry.visible && source.visible && (!base || base->visible);
+    layer.visible = entry.visible && source.visible;
     layer.blend = source.blend;
     return layer;
 }
@@ -121,12 +126,13 @@ ImportResult psd_project(const raster_core::PsdDocument& document, const std::st
     model::Project project;
     model::Composition comp = new_composition(document, name);
     Warnings warnings;
+    ClipShapes shapes;
+    AdjustmentBakes bakes(document);
     for (const PsdLayerEntry& entry : entries) {
-        if (!std::all_of(entry.groups.begin(), entry.groups.end(),
-                         [](const raster_core::PsdLayer* group) { return keeps_group_blend(*group); })) {
-            warnings.add("group blend modes were left out");
-        }
-        auto encoded = platform::unless_refused([&] { return encode_layer(document, entry); }, LeftOut::Unconvertible);
+        note_blends(entry, warnings);
+        shapes.keep_only(entry.clipping_bases);
+        auto encoded = platform::unless_refused([&] { return encode_layer(document, entry, shapes, bakes); },
+                                                LeftOut::Unconvertible);
         Encoded outcome = encoded ? std::move(*encoded) : Encoded{encoded.error()};
         if (const auto* failure = std::get_if<ImportFailure>(&outcome)) return *failure;
         if (const auto* reason = std::get_if<LeftOut>(&outcome)) {

@@ -2,18 +2,16 @@
 // own merged picture.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <fstream>
-
-#include "export/png_encode.hpp"
 #include "import/import_file.hpp"
 #include "layered_documents.hpp"
 #include "model/scene/frame_conversion.hpp"
 #include "pictures/picture_limits.hpp"
 #include "pictures/psd/merged_image.hpp"
 #include "pictures/psd/psd_file.hpp"
-#include "platform/temporary_folder.hpp"
+#include "platform/private_folder.hpp"
+#include "platform/regular_file.hpp"
+#include "png_io.hpp"
 #include "psd/psd_writer.hpp"
 #include "raster-core/picture_tiles.hpp"
 #include "render/render_session.hpp"
@@ -25,7 +23,7 @@ using namespace importing::testing;
 
 constexpr std::uint32_t kWidth = 300, kHeight = 200;
 
-// A picture of every kind of layer the import flattens: an invert over the left of the
+// A picture of every kind of layer the import flattens, in each of the scenes below: an invert over the left of the
 // background, a pass-through group with a hard raster mask holding a layer with one of
 // its own and one with a vector mask, a hidden group, clipped layers over a layer whose
 // alpha is 0 or 1 and over a group, and a masked fill layer. The invert comes early: its
@@ -63,6 +61,39 @@ PsdDocument scene() {
     return d;
 }
 
+// A layer of the colour over `rect` whose alpha is 0 or 1 in a checkerboard of 10-pixel
+// squares.
+PsdLayer checkered(const PsdDocument& d, std::string name, const PixelRect& rect, std::vector<float> colour) {
+    return pixel_layer(std::move(name), painted(d, rect, [colour](int x, int y) {
+                           std::vector<float> pixel = colour;
+                           pixel.push_back(float((x / 10 + y / 10) % 2));
+                           return pixel;
+                       }));
+}
+
+// Clipping beyond a single layer: a group clipped to a layer, layers clipped to a base of
+// no strength and a clipped layer at the bottom of a group, which clips the one above it.
+PsdDocument clipping_scene() {
+    PsdDocument d = document(kWidth, kHeight);
+    const PsdLayer background = pixel_layer("Background", filled(d, {0, 0, kWidth, kHeight}, {0.2f, 0.3f, 0.4f, 1}));
+    const PsdLayer base = checkered(d, "Base", {10, 10, 90, 90}, {1, 1, 0});
+    PsdLayer clipped_group =
+        group("Clipped group", {pixel_layer("In clipped group", filled(d, {0, 0, 100, 100}, {1, 0, 0, 1}))});
+    clipped_group.clipping = true;
+    PsdLayer faint_base = pixel_layer("No strength", filled(d, {110, 10, 190, 90}, {0, 1, 0, 1}));
+    faint_base.fill_opacity = 0;
+    PsdLayer over_faint = pixel_layer("Over no strength", filled(d, {100, 0, 200, 100}, {1, 0, 1, 1}));
+    over_faint.clipping = true;
+    PsdLayer lowest = checkered(d, "Lowest", {210, 10, 290, 90}, {0, 0, 1});
+    lowest.clipping = true;
+    PsdLayer above_lowest = pixel_layer("Above lowest", filled(d, {200, 0, 300, 100}, {1, 1, 1, 1}));
+    above_lowest.clipping = true;
+    d.layers = {background, base,       clipped_group,
+                faint_base, over_faint, group("Bottom clipped", {lowest, above_lowest})};
+    number_layers(d.layers, d.next_layer_id);
+    return d;
+}
+
 std::vector<std::uint8_t> to_rgba8(const pictures::FloatImage& straight) {
     const auto linear = model::scene::samples_to_float_image(straight, false);
     EXPECT_TRUE(linear);
@@ -71,9 +102,10 @@ std::vector<std::uint8_t> to_rgba8(const pictures::FloatImage& straight) {
 
 // The merged picture a written file carries, 8-bit straight sRGB.
 std::vector<std::uint8_t> merged_picture(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    const auto file = pictures::psd::read_psd_file(bytes, pictures::default_picture_limits);
+    const auto bytes = platform::read_regular_file(path, std::uint64_t{1} << 30);
+    EXPECT_TRUE(bytes);
+    if (!bytes) return {};
+    const auto file = pictures::psd::read_psd_file(*bytes, pictures::default_picture_limits);
     EXPECT_TRUE(file);
     if (!file) return {};
     const auto merged = pictures::psd::decode_merged_image(*file, std::uint64_t{1} << 30);
@@ -113,29 +145,31 @@ std::string first_difference(const std::vector<std::uint8_t>& a, const std::vect
 }
 
 void save_png(const std::filesystem::path& path, const std::vector<std::uint8_t>& rgba) {
-    const auto png = exports::encode_png_rgba8(kWidth, kHeight, rgba);
-    if (!png) return;
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
+    raster_core::testing::write_png_file(path.string(), {kWidth, kHeight, rgba});
 }
 
 TEST(PsdFidelity, TheImportedCompositionDrawsAsTheFilesMergedPicture) {
-    std::string folder = (platform::temporary_folder() / "psd-fidelity-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    const std::filesystem::path path = std::filesystem::path(folder) / "scene.psd";
-    ASSERT_TRUE(psd::write_psd_file(scene(), path));
-    const std::vector<std::uint8_t> expected = merged_picture(path);
-    ASSERT_EQ(expected.size(), std::size_t{kWidth} * kHeight * 4);
+    const struct {
+        const char* name;
+        PsdDocument (*build)();
+    } scenes[] = {{"every kind", scene}, {"clipping", clipping_scene}};
+    for (const auto& s : scenes) {
+        SCOPED_TRACE(s.name);
+        auto folder = platform::PrivateFolder::create("psd-fidelity");
+        ASSERT_TRUE(folder);
+        const std::filesystem::path path = *folder / "scene.psd";
+        ASSERT_TRUE(psd::write_psd_file(s.build(), path));
+        const std::vector<std::uint8_t> expected = merged_picture(path);
+        ASSERT_EQ(expected.size(), std::size_t{kWidth} * kHeight * 4);
 
-    const std::vector<std::uint8_t> actual = rendered(import_file(path));
-    const std::string difference = first_difference(actual, expected, 2);
-    EXPECT_EQ(difference, "");
-    if (difference.empty()) {
-        std::filesystem::remove_all(folder);
-    } else {
-        save_png(std::filesystem::path(folder) / "merged.png", expected);
-        save_png(std::filesystem::path(folder) / "composition.png", actual);
-        ADD_FAILURE() << "pictures saved in " << folder;
+        const std::vector<std::uint8_t> actual = rendered(import_file(path));
+        const std::string difference = first_difference(actual, expected, 2);
+        EXPECT_EQ(difference, "");
+        if (!difference.empty()) {
+            save_png(*folder / "merged.png", expected);
+            save_png(*folder / "composition.png", actual);
+            ADD_FAILURE() << "pictures saved in " << std::move(*folder).keep();
+        }
     }
 }
 

@@ -3,8 +3,10 @@
 
 #include "import/psd_project.hpp"
 #include "layered_documents.hpp"
+#include "model/scene/frame_conversion.hpp"
 #include "pictures/load_picture.hpp"
 #include "pictures/picture_limits.hpp"
+#include "psd/document_composite.hpp"
 
 namespace {
 
@@ -113,18 +115,169 @@ TEST(PsdProject, GroupsGiveVisibilityAndOpacityToTheirLayers) {
     over_hidden.clipping = true;
     PsdLayer shown_group = group("Shown", {faint});
     shown_group.opacity = 0.5f;
+    PsdLayer clipped_group = group("Clipped group", {square("In clipped group")});
+    clipped_group.clipping = true;
     d.layers = {group("Hidden", {square("In hidden"), group("Inner", {square("Deep")})}, false), shown_group,
-                hidden_base, over_hidden};
+                hidden_base, over_hidden, clipped_group};
 
     const ImportedProject p = imported(psd_project(d, "groups"));
     const model::Composition& comp = the_comp(p);
-    EXPECT_THAT(layer_names(comp), ElementsAre("In hidden", "Deep", "Faint", "Hidden base", "Over hidden base"));
-    const bool visible[] = {false, false, true, false, false};
-    for (std::size_t i = 0; i < comp.layers.size() && i < 5; ++i) {
+    EXPECT_THAT(layer_names(comp),
+                ElementsAre("In hidden", "Deep", "Faint", "Hidden base", "Over hidden base", "In clipped group"));
+    const bool visible[] = {false, false, true, false, false, false};
+    for (std::size_t i = 0; i < comp.layers.size() && i < 6; ++i) {
         EXPECT_EQ(comp.layers[i].visible, visible[i]) << comp.layers[i].name;
     }
     ASSERT_GE(comp.layers.size(), 3u);
     EXPECT_NEAR(std::get<double>(comp.layers[2].transform.opacity.value.v), 0.2, 1e-6);
+}
+
+double opacity_of(const model::Layer& layer) { return std::get<double>(layer.transform.opacity.value.v); }
+
+TEST(PsdProject, ClippedLayersTakeTheStrengthAndShapeOfEveryBase) {
+    PsdDocument d = document(64, 64);
+    const auto square = [&](std::string name, const PixelRect& rect) {
+        return pixel_layer(std::move(name), filled(d, rect, {1, 1, 1, 1}));
+    };
+    PsdLayer base = square("Base", {0, 0, 16, 16});
+    base.opacity = 0.5f;
+    base.fill_opacity = 0.8f;
+    PsdLayer over = square("Over", {0, 0, 32, 32});
+    over.clipping = true;
+    over.opacity = 0.5f;
+    PsdLayer clipped_group = group("Clipped group", {square("In clipped group", {0, 0, 32, 32})});
+    clipped_group.clipping = true;
+    // The lowest layer of a list draws unclipped and clips the layers above it.
+    PsdLayer lowest = square("Lowest", {32, 32, 40, 40});
+    lowest.clipping = true;
+    PsdLayer above_lowest = square("Above lowest", {32, 32, 64, 64});
+    above_lowest.clipping = true;
+    d.layers = {base, over, clipped_group, group("Bottom clipped", {lowest, above_lowest})};
+
+    const ImportedProject p = imported(psd_project(d, "clipping"));
+    EXPECT_TRUE(p.warnings.empty());
+    const model::Composition& comp = the_comp(p);
+    ASSERT_THAT(layer_names(comp), ElementsAre("Base", "Over", "In clipped group", "Lowest", "Above lowest"));
+    const struct {
+        double opacity;
+        int inside_x, outside_x;  // where the layer's alpha is 255 and 0, on the diagonal
+    } expected[] = {{0.4, 15, 16}, {0.2, 15, 16}, {0.4, 15, 16}, {1, 39, 40}, {1, 39, 40}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(comp.layers[i].name);
+        EXPECT_NEAR(opacity_of(comp.layers[i]), expected[i].opacity, 1e-6);
+        const pictures::DecodedPicture png = decoded(p.project.assets[i]);
+        ASSERT_EQ(png.width, 256u);
+        const auto inside = std::size_t(expected[i].inside_x), outside = std::size_t(expected[i].outside_x);
+        EXPECT_EQ(rgba_at(png, inside, inside)[3], 255);
+        EXPECT_EQ(rgba_at(png, outside, outside)[3], 0);
+    }
+}
+
+TEST(PsdProject, BlendsDrawnOnlyInsideAGroupOrUnderClippingAreNamed) {
+    PsdDocument d = document(32, 32);
+    const auto blended = [&](model::BlendMode blend) {
+        PsdLayer layer = pixel_layer("Layer", filled(d, {0, 0, 8, 8}, {1, 1, 1, 1}));
+        layer.blend = blend;
+        return layer;
+    };
+    PsdLayer clipped = blended(model::BlendMode::Normal);
+    clipped.clipping = true;
+    const std::string group_blends = "group blend modes were left out";
+    const std::string blended_base = "clipping over a blended layer was drawn unblended";
+    const struct {
+        const char* name;
+        std::vector<PsdLayer> layers;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"multiply in a pass-through group", {group("G", {blended(model::BlendMode::Multiply)})}, {}},
+        {"multiply in a normal group",
+         {group("G", {blended(model::BlendMode::Multiply)}, true, model::BlendMode::Normal)},
+         {group_blends}},
+        {"screen in a pass-through clipping base",
+         {group("G", {blended(model::BlendMode::Screen)}), clipped},
+         {group_blends}},
+        {"clipped over a multiply layer", {blended(model::BlendMode::Multiply), clipped}, {blended_base}},
+        {"clipped over a normal layer", {blended(model::BlendMode::Normal), clipped}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.layers = c.layers;
+        const ImportedProject p = imported(psd_project(d, "blends"));
+        EXPECT_EQ(p.warnings, c.warnings);
+        EXPECT_EQ(the_comp(p).layers.size(), c.layers.size());
+    }
+}
+
+TEST(PsdProject, FillAndAdjustmentLayersBecomePictures) {
+    PsdDocument d = document(64, 64);
+    PsdLayer fill{raster_core::PsdFill{raster_core::SolidFill{{1, 0, 0}}}};
+    fill.name = "Fill";
+    fill.fill_opacity = 0.5f;
+    fill.vector_mask = rectangle_mask({0, 0, 32, 64});
+    PsdLayer invert{raster_core::Adjustment{raster_core::adjust::Invert{}}};
+    invert.name = "Invert";
+    invert.opacity = 0.5f;
+    invert.blend = model::BlendMode::Screen;
+    d.layers = {pixel_layer("Black", filled(d, {0, 0, 64, 64}, {0, 0, 0, 1})), fill, invert};
+
+    const ImportedProject p = imported(psd_project(d, "fills"));
+    EXPECT_TRUE(p.warnings.empty());
+    const model::Composition& comp = the_comp(p);
+    ASSERT_THAT(layer_names(comp), ElementsAre("Black", "Fill", "Invert"));
+    ASSERT_EQ(p.project.assets.size(), 3u);
+    const double opacity[] = {1, 0.5, 0.5};
+    const model::BlendMode blend[] = {model::BlendMode::Normal, model::BlendMode::Normal, model::BlendMode::Screen};
+    for (std::uint64_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(comp.layers[i].name);
+        EXPECT_EQ(comp.layers[i].id, i + 1);
+        EXPECT_EQ(comp.layers[i].content, model::Content{model::content::Image{i + 1}});
+        EXPECT_EQ(p.project.assets[i].id, i + 1);
+        EXPECT_EQ(p.project.assets[i].name, comp.layers[i].name);
+        EXPECT_EQ(p.project.assets[i].width, 256u);
+        EXPECT_EQ(comp.layers[i].transform.position.value, (animation::Animated<model::Vec3>{model::Vec3{0, 0, 0}}));
+        EXPECT_NEAR(opacity_of(comp.layers[i]), opacity[i], 1e-6);
+        EXPECT_EQ(comp.layers[i].blend, blend[i]);
+    }
+    const pictures::DecodedPicture fill_png = decoded(p.project.assets[1]);
+    EXPECT_EQ(rgba_at(fill_png, 10, 10), (std::vector<std::uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(rgba_at(fill_png, 40, 10)[3], 0);
+    // Beside the fill the layers below are black.
+    EXPECT_EQ(rgba_at(decoded(p.project.assets[2]), 40, 10), (std::vector<std::uint8_t>{255, 255, 255, 255}));
+}
+
+TEST(PsdProject, AdjustmentsAreBakedOverTheLayersBelowThem) {
+    PsdDocument d = document(300, 40);
+    const auto adjustment = [](raster_core::Adjustment a) { return PsdLayer{content::Adjustment{a}}; };
+    PsdLayer half = pixel_layer("Half", filled(d, {100, 0, 200, 40}, {0.9f, 0.2f, 0.1f, 0.5f}));
+    half.blend = model::BlendMode::Multiply;
+    PsdLayer invert = adjustment(raster_core::adjust::Invert{});
+    invert.mask = user_mask(d, {0, 0, 150, 40});
+    d.layers = {pixel_layer("Background", painted(d, {0, 0, 300, 40},
+                                                  [](int x, int y) {
+                                                      return std::vector<float>{float(x) / 299, float(y) / 39, 0.3f, 1};
+                                                  })),
+                adjustment(raster_core::adjust::ShadowsHighlights{0.5f, 0.3f}),
+                half,
+                invert,
+                pixel_layer("Dot", filled(d, {250, 10, 260, 20}, {1, 1, 1, 1})),
+                adjustment(raster_core::adjust::ShadowsHighlights{0.2f, 0.6f})};
+
+    const ImportedProject p = imported(psd_project(d, "adjusted"));
+    EXPECT_TRUE(p.warnings.empty());
+    ASSERT_EQ(p.project.assets.size(), d.layers.size());
+    for (const std::size_t index : {1u, 3u, 5u}) {
+        SCOPED_TRACE(index);
+        const auto baked = psd::bake_adjustment_layer(d, index, d.layers[index]);
+        ASSERT_TRUE(baked);
+        const PixelRect bounds = raster_core::tile_bounds(*baked);
+        const auto straight = raster_core::read_region(*baked, bounds);
+        ASSERT_TRUE(straight);
+        const auto linear = model::scene::samples_to_float_image(*straight, false);
+        ASSERT_TRUE(linear);
+        const pictures::DecodedPicture png = decoded(p.project.assets[index]);
+        EXPECT_EQ(png.width, bounds.width());
+        EXPECT_TRUE(std::get<std::vector<std::uint8_t>>(png.samples.samples) == model::scene::frame_to_rgba8(*linear));
+    }
 }
 
 TEST(PsdProject, LeftOutLayersLeaveNoGapsAndNameWhatWasLost) {
@@ -168,6 +321,9 @@ TEST(PsdProject, CmykAndLabLayersAreNamedOnceAndLeftOut) {
         EXPECT_TRUE(p.project.assets.empty());
         EXPECT_TRUE(the_comp(p).layers.empty());
     }
+    PsdDocument empty = document(32, 32, ColorMode::Cmyk);
+    empty.layers = {pixel_layer("Empty", TiledImage(empty.store, 0, true, ColorMode::Cmyk, empty.sample_kind))};
+    EXPECT_TRUE(imported(psd_project(empty, "empty")).warnings.empty());
 }
 
 TEST(PsdProject, GreyLayersImportAsGrey) {

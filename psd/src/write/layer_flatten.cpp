@@ -159,14 +159,7 @@ std::optional<ChannelSource> give_mask(PsdWriteRecord& record, const PsdLayer& n
     const auto& picture = node.mask->picture;
     record.mask_default_color = picture.fill() >= 0.5f ? 255 : 0;
     record.mask_state = node.mask->enabled ? 0 : 1;
-    raster_core::PixelRect tiles;
-    for (const auto& [at, tile] : picture.tiles()) {
-        const raster_core::PixelRect square{at.x * raster_core::kTileSize, at.y * raster_core::kTileSize,
-                                            (at.x + 1) * raster_core::kTileSize, (at.y + 1) * raster_core::kTileSize};
-        tiles = tiles.empty() ? square
-                              : raster_core::PixelRect{std::min(tiles.x0, square.x0), std::min(tiles.y0, square.y0),
-                                                       std::max(tiles.x1, square.x1), std::max(tiles.y1, square.y1)};
-    }
+    const raster_core::PixelRect tiles = raster_core::tile_bounds(picture);
     if (tiles.empty()) return std::nullopt;
     record.mask_rect = tlbr(tiles);
     return ChannelSource{picture, tiles};

@@ -9,6 +9,7 @@
 // rectangles may be composited on different threads at once. Groups nested deeper than
 // `kMaxGroupDepth` are not drawn.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +24,13 @@
 namespace raster_core {
 
 inline constexpr int kMaxGroupDepth = 64;
+
+// Whether layer `index` of a list (bottom first) starts a clipping run, the base that the
+// clipped layers directly above it are drawn inside: every unclipped layer, and the
+// bottom one even when it is clipped.
+inline bool starts_clipping_run(std::span<const raster_core::PsdLayer> list, std::size_t index) {
+    return index == 0 || !list[index].clipping;
+}
 
 // The pixels under a whole layer list for any rectangle, as a new picture. It runs inside
 // `composite_layers` and may throw std::bad_alloc, which that call reports.

@@ -42,4 +42,8 @@ tl::expected<void, RasterError> write_region(TiledImage& image, std::int32_t x, 
 // alpha) or whose colour differs from the fill by more than 1e-6; (0, 0, 0, 0) for none.
 PixelRect content_bounds(const TiledImage& image);
 
+// The union of the squares of the picture's stored tiles, clamped to the 32-bit range;
+// (0, 0, 0, 0) for none.
+PixelRect tile_bounds(const TiledImage& image);
+
 }  // namespace raster_core
