@@ -63,7 +63,22 @@ TEST(LottieKindReaders, DivideFramesByTheRateThenStretch) {
     const auto keys = keys_of(number(R"({"k": [{"t": 0, "s": [1]}, {"t": 10, "s": [2]}]})", {25, 2}));
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0].time, 0);
-    EXPECT_EQ(keys[1].time, 10.0 / 25 * 2);
+    EXPECT_EQ(keys[1].time, 0.8);
+    // Dividing first: 1 / 49 x 49 is one ulp short of 1, where 49 / 49 would be 1.
+    const auto rounded = keys_of(number(R"({"k": [{"t": 0, "s": [1]}, {"t": 1, "s": [2]}]})", {49, 49}));
+    ASSERT_EQ(rounded.size(), 2u);
+    EXPECT_EQ(rounded[1].time, 0.9999999999999999);
+}
+
+TEST(LottieKindReaders, ReadAtMostTheFirstHundredThousandElements) {
+    // One key more than a track may hold: read whole, the list would be refused.
+    std::string json = R"({"k": [)";
+    for (int n = 0; n <= 100000; ++n)
+        json += (n ? "," : "") + std::string(R"({"t":)") + std::to_string(n) + R"(,"s":1})";
+    json += "]}";
+    const auto keys = keys_of(number(json));
+    ASSERT_EQ(keys.size(), 100000u);
+    EXPECT_EQ(keys.back().time, 99999.0 / 30);
 }
 
 TEST(LottieKindReaders, TurnEasingHandlesIntoSpeedAndInfluence) {
