@@ -1,7 +1,6 @@
 #include "lottie/data_url.hpp"
 
-#include <sodium.h>
-
+#include "platform/base64.hpp"
 #include "platform/utf8.hpp"
 #include "platform/white_space.hpp"
 
@@ -10,19 +9,6 @@ namespace {
 
 constexpr std::string_view kScheme = "data:";
 constexpr std::string_view kBase64Marker = ";base64";
-
-// Standard base64 with "=" padding and zero unused bits, nothing else in the text.
-std::optional<std::vector<std::uint8_t>> decode_base64(std::string_view text) {
-    if (sodium_init() < 0) return std::nullopt;
-    std::vector<std::uint8_t> out(text.size() / 4 * 3 + 3);
-    std::size_t length = 0;
-    if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &length, nullptr,
-                          sodium_base64_VARIANT_ORIGINAL) != 0) {
-        return std::nullopt;
-    }
-    out.resize(length);
-    return out;
-}
 
 }  // namespace
 
@@ -34,7 +20,7 @@ std::optional<DataUrlPayload> decode_data_url(std::string_view text) {
     if (!head.ends_with(kBase64Marker)) return std::nullopt;
     const std::string_view payload = text.substr(comma + 1);
     if (payload.size() > kMaxDataUrlPayload) return std::nullopt;
-    std::optional<std::vector<std::uint8_t>> bytes = decode_base64(platform::trim_white_space(payload));
+    std::optional<std::vector<std::uint8_t>> bytes = platform::decode_base64(platform::trim_white_space(payload));
     if (!bytes) return std::nullopt;
     const std::string_view mime = head.substr(0, head.size() - kBase64Marker.size());
     return DataUrlPayload{std::string(platform::utf8_prefix(mime, kMaxMimeChars)), std::move(*bytes)};
