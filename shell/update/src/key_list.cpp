@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "crypto.hpp"
+#include "platform/base64.hpp"
 #include "platform/white_space.hpp"
 #include "shell/app_info.hpp"
 #include "shell/update/update_source.hpp"
@@ -13,7 +14,7 @@ namespace {
 std::optional<TrustedKey> parse_key_line(std::string_view line) {
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
-    const auto bytes = decode_base64(platform::trim_white_space(line.substr(colon + 1)));
+    const auto bytes = platform::decode_base64(platform::trim_white_space(line.substr(colon + 1)));
     TrustedKey key{.id = std::string(platform::trim_white_space(line.substr(0, colon)))};
     if (!bytes || bytes->size() != key.key.size()) return std::nullopt;
     std::copy(bytes->begin(), bytes->end(), key.key.begin());

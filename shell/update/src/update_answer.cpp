@@ -6,6 +6,7 @@
 #include "crypto.hpp"
 #include "fail.hpp"
 #include "https_url.hpp"
+#include "platform/base64.hpp"
 #include "platform/hex.hpp"
 #include "platform_word.hpp"
 #include "shell/app_info.hpp"
@@ -46,9 +47,9 @@ CheckResult read_update_answer(std::string_view body, const UpdateSource& source
 
     const TrustedKey* key = find_key(source, envelope->key);
     if (key == nullptr) return fail(UpdateError::UnknownKey{});
-    const auto signature = decode_base64(envelope->signature);
+    const auto signature = platform::decode_base64(envelope->signature);
     if (!signature || signature->size() != 64) return fail(UpdateError::BadSignature{});
-    const auto manifest_bytes = decode_base64(envelope->manifest);
+    const auto manifest_bytes = platform::decode_base64(envelope->manifest);
     if (!manifest_bytes) return unreadable("manifest is not base64");
     if (!verify_signature(std::span<const std::uint8_t, 64>(signature->data(), 64), signing_context(), *manifest_bytes,
                           key->key)) {

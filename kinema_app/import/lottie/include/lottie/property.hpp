@@ -1,0 +1,72 @@
+#pragma once
+// The envelope every animatable Lottie value comes in: an object whose "k" holds a plain
+// value or a list of keyframes. `read_lottie_property` reads it into frame-unit keys
+// before any conversion of the value's kind (see property_readers.hpp). Nothing here
+// fails: what cannot be used is dropped.
+
+#include <cstddef>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "platform/json.hpp"
+
+namespace lottie {
+
+// The most elements of one "k" list examined; later ones are ignored.
+inline constexpr std::size_t kMaxKeyElements = 100000;
+
+// One control point of Lottie's easing curve: x a fraction of the segment's duration, y a
+// fraction of its value change. Both finite.
+struct EaseHandle {
+    double x = 0;
+    double y = 0;
+    bool operator==(const EaseHandle&) const = default;
+};
+
+// One keyframe as written, times in frames.
+struct LottieKey {
+    double time = 0;  // "t", finite
+    std::vector<double> values;  // of "s", or of the previous element's "e"; may be empty
+    std::optional<EaseHandle> out_handle;  // "o"
+    std::optional<EaseHandle> in_handle;  // "i": it eases the segment into the next key
+    std::optional<std::vector<double>> out_tangent;  // "to", when present
+    std::optional<std::vector<double>> in_tangent;  // "ti", when present: it belongs to the next key
+    bool hold = false;  // "h" is the integer 1
+    bool operator==(const LottieKey&) const = default;
+};
+
+// A property that does not move: the finite numbers of its "k", possibly none.
+struct LottieStatic {
+    std::vector<double> numbers;
+    bool operator==(const LottieStatic&) const = default;
+};
+// A keyframed property: at least one key, in file order.
+struct LottieKeys {
+    std::vector<LottieKey> keys;
+    bool operator==(const LottieKeys&) const = default;
+};
+// No envelope, no "k", or a keyframed "k" that is no array or yields no key.
+struct LottieMissing {
+    bool operator==(const LottieMissing&) const = default;
+};
+
+using LottieProperty = std::variant<LottieMissing, LottieStatic, LottieKeys>;
+
+// A finite number as a one-element list; an array as its finite numbers in order, other
+// elements skipped; anything else as the empty list.
+std::vector<double> lottie_numbers(const platform::json::Value& node);
+
+// An object whose "x" and "y" are finite numbers or arrays starting with one (only the
+// first component of a per-dimension handle is used); nothing otherwise or when absent.
+std::optional<EaseHandle> read_ease_handle(const platform::json::Value* node);
+
+// Whether an envelope holds keyframes: its "a" is the integer 1 (1.0 does not count), or
+// its "k" is an array whose first element is an object with a "t".
+bool is_keyframed(const platform::json::Value& envelope);
+
+// The envelope read into keys, a static value or nothing; `envelope` may be absent (null
+// pointer).
+LottieProperty read_lottie_property(const platform::json::Value* envelope);
+
+}  // namespace lottie

@@ -1,0 +1,59 @@
+#pragma once
+// How the numbers of one Lottie value become a value of each kind. `value` gives nothing
+// when the numbers cannot make one (the key is then dropped, a static value falls back).
+
+#include <algorithm>
+#include <optional>
+#include <span>
+
+#include "animation/values.hpp"
+
+namespace lottie {
+
+template <class T>
+struct KindRule;
+
+template <>
+struct KindRule<double> {
+    static std::optional<double> value(std::span<const double> v, double factor, double) {
+        if (v.empty()) return std::nullopt;
+        return v[0] * factor;
+    }
+};
+
+template <>
+struct KindRule<animation::Angle> {
+    static std::optional<animation::Angle> value(std::span<const double> v, double, animation::Angle) {
+        if (v.empty()) return std::nullopt;
+        return animation::Angle{v[0]};
+    }
+};
+
+template <>
+struct KindRule<animation::Vec2> {
+    static std::optional<animation::Vec2> value(std::span<const double> v, double factor, animation::Vec2) {
+        if (v.empty()) return std::nullopt;
+        const double x = v[0] * factor;
+        return animation::Vec2{x, v.size() > 1 ? v[1] * factor : x};
+    }
+};
+
+template <>
+struct KindRule<animation::Vec3> {
+    static std::optional<animation::Vec3> value(std::span<const double> v, double factor, animation::Vec3 fallback) {
+        if (v.empty()) return std::nullopt;
+        const double x = v[0] * factor;
+        return animation::Vec3{x, v.size() > 1 ? v[1] * factor : x, v.size() > 2 ? v[2] * factor : fallback.z};
+    }
+};
+
+template <>
+struct KindRule<animation::Color> {
+    static std::optional<animation::Color> value(std::span<const double> v, double, animation::Color) {
+        if (v.size() < 3) return std::nullopt;
+        auto unit = [](double c) { return std::clamp(c, 0.0, 1.0); };
+        return animation::Color{unit(v[0]), unit(v[1]), unit(v[2]), v.size() > 3 ? unit(v[3]) : 1.0};
+    }
+};
+
+}  // namespace lottie

@@ -1,0 +1,79 @@
+#include "lottie/transform_reader.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "json_access.hpp"
+#include "lottie/property_readers.hpp"
+#include "model/limits.hpp"
+#include "platform/white_space.hpp"
+
+namespace lottie {
+namespace {
+
+using animation::Expression;
+using model::Vec3;
+
+constexpr std::string_view kSkewWarning = "skew is not imported";
+
+// The envelope's "x" text as an enabled expression, kept untrimmed; nothing when it is
+// too long or only white space.
+std::optional<Expression> expression_of(const Value* envelope) {
+    const Value* x = find(envelope, "x");
+    if (!x || !x->is_string()) return std::nullopt;
+    const std::string_view source = x->str();
+    if (source.size() > model::kMaxExpressionBytes || platform::trim_white_space(source).empty()) return std::nullopt;
+    return Expression{std::string(source), true};
+}
+
+template <class T>
+animation::Prop<T> prop(animation::Animated<T> value, const Value* envelope) {
+    return {std::move(value), expression_of(envelope)};
+}
+
+bool is_true(const Value* v) { return v && v->is_boolean() && v->get<bool>(); }
+
+animation::Prop<Vec3> position_of(const Value* p, KeyTiming timing) {
+    if (p && p->is_object() && is_true(find(*p, "s"))) {
+        // Split: "x", "y" and "z" are the parts, not an expression.
+        animation::Parts parts;
+        for (std::string_view axis : {"x", "y", "z"}) parts.push_back(lottie_number_prop(find(*p, axis), timing, 1, 0));
+        return {model::AnimVec3(std::move(parts)), std::nullopt};
+    }
+    return prop(lottie_vec3_prop(p, timing, 1, Vec3{0, 0, 0}, true), p);
+}
+
+// The skew amount when it is a plain number (or the first of an array; an empty one is 0).
+std::optional<double> skew_amount(const Value* sk) {
+    const Value* k = find(sk, "k");
+    if (!k) return std::nullopt;
+    if (k->is_array()) return k->empty() ? std::optional<double>(0) : finite_number(k->items().front());
+    return finite_number(*k);
+}
+
+}  // namespace
+
+model::Transform3 read_lottie_transform(LottieReadContext& context, const Value* ks, bool three_d) {
+    const KeyTiming timing = context.timing();
+    auto key = [ks](std::string_view name) { return find(ks, name); };
+
+    model::Transform3 t;
+    t.position = position_of(key("p"), timing);
+    t.anchor = prop(lottie_vec3_prop(key("a"), timing, 1, Vec3{0, 0, 0}, false), key("a"));
+    t.scale = prop(lottie_vec3_prop(key("s"), timing, 0.01, Vec3{1, 1, 1}, false), key("s"));
+    const Value* rotation = key("rz") ? key("rz") : key("r");
+    t.rotation = prop(lottie_angle_prop(rotation, timing), rotation);
+    if (three_d) {
+        t.rotation_x = prop(lottie_angle_prop(key("rx"), timing), key("rx"));
+        t.rotation_y = prop(lottie_angle_prop(key("ry"), timing), key("ry"));
+        t.orientation = prop(lottie_vec3_prop(key("or"), timing, 1, Vec3{0, 0, 0}, false), key("or"));
+    }
+    t.opacity = prop(lottie_number_prop(key("o"), timing, 0.01, 1), key("o"));
+
+    const std::optional<double> skew = skew_amount(key("sk"));
+    if (skew && *skew != 0) add_import_warning(context, kSkewWarning);
+    return t;
+}
+
+}  // namespace lottie
