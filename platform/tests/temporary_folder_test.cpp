@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 
 #include "platform/temporary_folder.hpp"
 #include "scoped_env.hpp"
@@ -24,6 +27,22 @@ TEST(TemporaryFolder, IsTheNamedFolderOrElseTmp) {
         const ScopedEnv tmpdir("TMPDIR", c.tmpdir);  // where the system's temporary folder is read from
         EXPECT_EQ(platform::temporary_folder(), c.expected);
     }
+}
+
+TEST(TemporaryFolder, ForLargeFilesLeavesAFolderInMemoryForVarTmp) {
+    struct statfs shm {};
+    if (::statfs("/dev/shm", &shm) != 0 || shm.f_type != TMPFS_MAGIC || ::access("/var/tmp", W_OK | X_OK) != 0)
+        GTEST_SKIP() << "no /dev/shm in memory or no writable /var/tmp here";
+    const fs::path here = fs::current_path();
+    {
+        const ScopedEnv tmpdir("TMPDIR", "/dev/shm");
+        EXPECT_EQ(platform::disk_temporary_folder(), "/var/tmp");
+    }
+    struct statfs disk {};
+    ASSERT_EQ(::statfs(here.c_str(), &disk), 0);
+    if (disk.f_type == TMPFS_MAGIC) return;
+    const ScopedEnv tmpdir("TMPDIR", here.c_str());
+    EXPECT_EQ(platform::disk_temporary_folder(), here);
 }
 
 }  // namespace

@@ -57,10 +57,13 @@ Copied copy_bytes(int from, int to, std::uint64_t& in, std::uint64_t end) {
             in += std::uint64_t(n);
             continue;
         }
-        if (n == 0) return {};
+        // An end before the last byte asked for is confirmed by reading: some file systems
+        // end a kernel copy early.
+        if (n == 0) return in + 1 < end ? copy_through_memory(from, to, in, end) : Copied{};
         if (errno == EINTR) continue;
         // Not between these file systems, or not at all: through memory instead.
-        if (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP) return copy_through_memory(from, to, in, end);
+        if (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)
+            return copy_through_memory(from, to, in, end);
         return system_failure(errno);
     }
     return {};

@@ -142,9 +142,10 @@ tl::expected<LayeredDocument, std::string> read_layered_document(const std::file
     if (*format == pictures::PictureFormat::None) return unsupported();
     // The parsed file's parts point into the copy, so it outlives every use of them and
     // goes before the document is handed back.
-    const auto copy = snapshot_file(*file, folder ? *folder : platform::temporary_folder());
+    const std::filesystem::path scratch = folder ? *folder : platform::disk_temporary_folder();
+    const auto copy = snapshot_file(*file, scratch);
     if (!copy) return Failure(copy.error());
-    return read_layered_bytes(copy->bytes(), tile_budget, folder);
+    return read_layered_bytes(copy->bytes(), tile_budget, scratch);
 }
 
 }  // namespace importing

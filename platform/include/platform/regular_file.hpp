@@ -62,7 +62,7 @@ enum class SizeChange : std::uint8_t {
 // The whole file from its start, in a buffer of exactly its size. With `Follow`, a file
 // that shrank since it was opened gives what it holds, and one that grew is read to its
 // end, failing with `TooLarge` and `grew` once it passes `limit`; the growth is read in
-// chunks and joined to the first bytes once, so memory held peaks below twice the bytes
+// chunks and joined to the first bytes once, so memory held peaks near twice the bytes
 // read. With `Refuse`, any other count of bytes than the size at open is `Changed`, and
 // nothing past that size plus one byte is read.
 tl::expected<std::vector<std::uint8_t>, RegularFileError> read_regular_file(RegularFile& file, std::uint64_t limit,

@@ -10,4 +10,8 @@ namespace platform {
 // move with the working directory, so it is passed over too.
 std::filesystem::path temporary_folder();
 
+// A temporary folder for files larger than memory: the system's, unless it lies in memory
+// (tmpfs) and /var/tmp, which lies on disk, can be written.
+std::filesystem::path disk_temporary_folder();
+
 }  // namespace platform

@@ -21,7 +21,7 @@ inline constexpr std::uint64_t kLayeredTileBudget = 536870912;  // 512 MiB
 
 // The file is read under the standard picture limits, at most `kLayeredReadLimit` bytes,
 // from a private copy that is mapped, not read into memory; the copy and the tile store's
-// scratch file go in `folder`, else the system's temporary folder. Fails with the read's
+// scratch file go in `folder`, else a temporary folder on disk. Fails with the read's
 // text ("the file is too large", "the file changed while it was read", the system's
 // error), "this kind of image is not supported" for content that is no picture, or the
 // picture error's text ("the image is damaged: ...", "the image is too large: groups are
