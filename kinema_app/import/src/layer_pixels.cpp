@@ -129,7 +129,9 @@ Planned adjustment_plan(const PsdDocument& document, const PsdLayerEntry& entry,
     if (!drawable(document.color_model)) return tl::unexpected(LeftOut::ColorModel);
     if (const auto bounds = canvas_tiles(document); !bounds) return tl::unexpected(bounds.error());
     auto result = bakes.bake(*entry.top_level_index);
-    if (!result) return tl::unexpected(LeftOut::Unconvertible);
+    if (!result) {
+        return tl::unexpected(result.error() == BakeRefusal::TooMany ? LeftOut::AdjustmentCap : LeftOut::Unconvertible);
+    }
     baked = std::move(*result);
     return stored_plan(*baked, nullptr);
 }
@@ -217,8 +219,11 @@ tl::expected<std::shared_ptr<const std::vector<float>>, LeftOut> ClipShapes::til
         std::vector<float> values(picture.pixels());
         for (std::size_t p = 0; p < values.size(); ++p)
             values[p] = picture.samples[p * picture.channels + picture.channels - 1];
-        if (std::all_of(values.begin(), values.end(), [](float a) { return a == 1.0f; })) values = {};
-        alpha = std::make_shared<const std::vector<float>>(std::move(values));
+        const auto all = [&](float value) {
+            return std::all_of(values.begin(), values.end(), [value](float a) { return a == value; });
+        };
+        if (all(1.0f)) values = {};
+        if (!all(0.0f)) alpha = std::make_shared<const std::vector<float>>(std::move(values));
     }
     const std::lock_guard lock(mutex_);
     tiles_.emplace(std::pair{&base, at}, alpha);

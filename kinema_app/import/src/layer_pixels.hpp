@@ -33,6 +33,7 @@ enum class LeftOut : std::uint8_t {
     TooLarge,  // wider or taller than kMaxLayerSide
     Unconvertible,
     NestedAdjustment,  // an adjustment inside a group or clipped
+    AdjustmentCap,  // an adjustment after kMaxBakedAdjustments baked ones
 };
 
 inline constexpr std::int64_t kMaxLayerSide = 16384;
@@ -45,7 +46,7 @@ public:
     void keep_only(std::span<const raster_core::PsdLayer* const> bases);
     // The base's alpha over `rect`, the part of tile `at` a layer covers (the same for
     // every layer of one tile), row by row; null where it is transparent and empty where
-    // it is opaque, so that only partly covered tiles are kept. Safe to call from many
+    // it is opaque, so that only partly covered tiles hold their alpha. Safe to call from many
     // threads at once.
     tl::expected<std::shared_ptr<const std::vector<float>>, LeftOut> tile(const raster_core::PsdDocument& document,
                                                                           const raster_core::PsdLayer& base,

@@ -17,6 +17,7 @@ struct Level {
     std::size_t next = 0;
     bool visible = true;
     bool isolated = false;
+    std::vector<const PsdLayer*> isolated_groups;
     std::vector<const PsdLayer*> bases;
     const PsdLayer* base = nullptr;
 };
@@ -55,13 +56,16 @@ void flatten_psd_layers(std::span<const PsdLayer> layers, bool visible, std::vec
             inner.list = group->children;
             inner.visible = shown && node.visible;
             inner.isolated = level.isolated || on_its_own;
+            inner.isolated_groups = level.isolated_groups;
+            if (on_its_own) inner.isolated_groups.push_back(&node);
             inner.bases = std::move(bases);
             groups.push_back(&node);
             pending.push_back(std::move(inner));  // `level` is not used after this
             continue;
         }
-        PsdLayerEntry entry{&node,          shown,       {groups.begin(), groups.end()}, std::move(bases),
-                            level.isolated, std::nullopt};
+        PsdLayerEntry entry{
+            &node,       shown, {groups.begin(), groups.end()}, std::move(bases), level.isolated, level.isolated_groups,
+            std::nullopt};
         if (pending.size() == 1) entry.top_level_index = index;
         out.push_back(std::move(entry));
     }

@@ -1,6 +1,7 @@
 #include "import/psd_project.hpp"
 
 #include <algorithm>
+#include <map>
 #include <variant>
 
 #include "export/png_encode.hpp"
@@ -32,6 +33,7 @@ std::optional<std::string> left_out_text(LeftOut reason) {
         case LeftOut::TooLarge: return "layers wider or taller than 16384 pixels were left out";
         case LeftOut::Unconvertible: return "a layer that could not be converted was left out";
         case LeftOut::NestedAdjustment: return "adjustment layers inside groups or clipped were left out";
+        case LeftOut::AdjustmentCap: return "adjustment layers beyond the first 64 were left out";
     }
     return std::nullopt;
 }
@@ -56,13 +58,33 @@ bool all_normal(const std::vector<const raster_core::PsdLayer*>& layers) {
                        [](const raster_core::PsdLayer* layer) { return normal_or_pass_through(*layer); });
 }
 
-// What the composition cannot show of the way the layer draws in the file.
-void note_blends(const PsdLayerEntry& entry, Warnings& warnings) {
-    if (!all_normal(entry.groups) || (entry.isolated && entry.layer->blend != model::BlendMode::Normal)) {
-        warnings.add("group blend modes were left out");
-    }
-    if (!all_normal(entry.clipping_bases)) warnings.add("clipping over a blended layer was drawn unblended");
+bool partial(const raster_core::PsdLayer& layer) {
+    const float strength = layer.opacity * layer.fill_opacity;
+    return strength > 0 && strength < 1;
 }
+
+// What the composition cannot show of the way the file draws its converted layers.
+class DrawingNotes {
+public:
+    void note(const PsdLayerEntry& entry, Warnings& warnings) {
+        if (!all_normal(entry.groups) || (entry.isolated && entry.layer->blend != model::BlendMode::Normal)) {
+            warnings.add("group blend modes were left out");
+        }
+        if (!all_normal(entry.clipping_bases)) warnings.add("clipping over a blended layer was drawn unblended");
+        // A group drawn on its own, or a clipping base, fades what it holds as one picture;
+        // the composition fades each layer, which differs once two of them overlap.
+        bool spread = std::any_of(entry.clipping_bases.begin(), entry.clipping_bases.end(),
+                                  [](const raster_core::PsdLayer* base) { return partial(*base); });
+        for (const raster_core::PsdLayer* group : entry.isolated_groups) {
+            if (partial(*group) && ++drawn_in_[group] > 1) spread = true;
+        }
+        if (spread) warnings.add("group and clipping opacity was applied to each layer");
+    }
+
+private:
+    // How many converted layers each partly opaque group drawn on its own holds.
+    std::map<const raster_core::PsdLayer*, std::size_t> drawn_in_;
+};
 
 Encoded encode_layer(const raster_core::PsdDocument& document, const PsdLayerEntry& entry, ClipShapes& shapes,
                      AdjustmentBakes& bakes) {
@@ -128,8 +150,8 @@ ImportResult psd_project(const raster_core::PsdDocument& document, const std::st
     Warnings warnings;
     ClipShapes shapes;
     AdjustmentBakes bakes(document);
+    DrawingNotes notes;
     for (const PsdLayerEntry& entry : entries) {
-        note_blends(entry, warnings);
         shapes.keep_only(entry.clipping_bases);
         auto encoded = platform::unless_refused([&] { return encode_layer(document, entry, shapes, bakes); },
                                                 LeftOut::Unconvertible);
@@ -139,6 +161,7 @@ ImportResult psd_project(const raster_core::PsdDocument& document, const std::st
             if (auto text = left_out_text(*reason)) warnings.add(std::move(*text));
             continue;
         }
+        notes.note(entry, warnings);
         auto& layer = std::get<EncodedLayer>(outcome);
         const std::uint64_t asset = project.assets.size() + 1;
         comp.layers.push_back(picture_layer(entry, layer.bounds, comp.layers.size() + 1, asset));

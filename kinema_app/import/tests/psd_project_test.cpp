@@ -101,6 +101,34 @@ TEST(PsdProject, PlacesEachLayerAtItsTileSquaresWithItsSettings) {
     EXPECT_TRUE(shown.effects_on);
 }
 
+TEST(PsdProject, ALayerOverSeveralTileRowsKeepsItsCorners) {
+    PsdDocument d = document(700, 700);
+    // Each quarter of the layer on its own tile has its own colour.
+    d.layers = {pixel_layer("Quarters", painted(d, {300, 300, 600, 600}, [](int x, int y) {
+                                return std::vector<float>{x < 512 ? 1.0f : 0.0f, y < 512 ? 1.0f : 0.0f, 1, 1};
+                            }))};
+
+    const ImportedProject p = imported(psd_project(d, "quarters"));
+    ASSERT_EQ(p.project.assets.size(), 1u);
+    EXPECT_EQ(the_comp(p).layers[0].transform.position.value,
+              (animation::Animated<model::Vec3>{model::Vec3{256, 256, 0}}));
+    const pictures::DecodedPicture png = decoded(p.project.assets[0]);
+    ASSERT_EQ(png.width, 512u);
+    ASSERT_EQ(png.height, 512u);
+    const struct {
+        int x, y;
+        std::vector<std::uint8_t> rgba;
+    } pixels[] = {
+        {300, 300, {255, 255, 255, 255}}, {599, 300, {0, 255, 255, 255}}, {300, 599, {255, 0, 255, 255}},
+        {599, 599, {0, 0, 255, 255}},     {299, 300, {0, 0, 0, 0}},       {300, 299, {0, 0, 0, 0}},
+        {600, 599, {0, 0, 0, 0}},         {599, 600, {0, 0, 0, 0}},
+    };
+    for (const auto& pixel : pixels) {
+        SCOPED_TRACE(::testing::Message() << pixel.x << ", " << pixel.y);
+        EXPECT_EQ(rgba_at(png, std::size_t(pixel.x - 256), std::size_t(pixel.y - 256)), pixel.rgba);
+    }
+}
+
 TEST(PsdProject, GroupsGiveVisibilityAndOpacityToTheirLayers) {
     PsdDocument d = document(64, 64);
     const auto square = [&](std::string name) {
@@ -155,7 +183,7 @@ TEST(PsdProject, ClippedLayersTakeTheStrengthAndShapeOfEveryBase) {
     d.layers = {base, over, clipped_group, group("Bottom clipped", {lowest, above_lowest})};
 
     const ImportedProject p = imported(psd_project(d, "clipping"));
-    EXPECT_TRUE(p.warnings.empty());
+    EXPECT_THAT(p.warnings, ElementsAre("group and clipping opacity was applied to each layer"));
     const model::Composition& comp = the_comp(p);
     ASSERT_THAT(layer_names(comp), ElementsAre("Base", "Over", "In clipped group", "Lowest", "Above lowest"));
     const struct {
@@ -182,30 +210,97 @@ TEST(PsdProject, BlendsDrawnOnlyInsideAGroupOrUnderClippingAreNamed) {
     };
     PsdLayer clipped = blended(model::BlendMode::Normal);
     clipped.clipping = true;
+    PsdLayer clipped_group = group("Clipped", {blended(model::BlendMode::Multiply)});
+    clipped_group.clipping = true;
+    const PsdLayer empty_multiply = pixel_layer("Empty", TiledImage(d.store, 0, true, ColorMode::Rgb, d.sample_kind));
     const std::string group_blends = "group blend modes were left out";
     const std::string blended_base = "clipping over a blended layer was drawn unblended";
     const struct {
         const char* name;
         std::vector<PsdLayer> layers;
         std::vector<std::string> warnings;
+        std::size_t converted;
     } cases[] = {
-        {"multiply in a pass-through group", {group("G", {blended(model::BlendMode::Multiply)})}, {}},
+        {"multiply in a pass-through group", {group("G", {blended(model::BlendMode::Multiply)})}, {}, 1},
         {"multiply in a normal group",
          {group("G", {blended(model::BlendMode::Multiply)}, true, model::BlendMode::Normal)},
-         {group_blends}},
+         {group_blends},
+         1},
+        {"multiply in a clipped group", {blended(model::BlendMode::Normal), clipped_group}, {group_blends}, 2},
+        {"multiply in a pass-through group inside a normal group",
+         {group("N", {group("P", {blended(model::BlendMode::Multiply)})}, true, model::BlendMode::Normal)},
+         {group_blends},
+         1},
         {"screen in a pass-through clipping base",
          {group("G", {blended(model::BlendMode::Screen)}), clipped},
-         {group_blends}},
-        {"clipped over a multiply layer", {blended(model::BlendMode::Multiply), clipped}, {blended_base}},
-        {"clipped over a normal layer", {blended(model::BlendMode::Normal), clipped}, {}},
+         {group_blends},
+         2},
+        {"an empty multiply layer in a normal group",
+         {group("G", {empty_multiply}, true, model::BlendMode::Normal)},
+         {},
+         0},
+        {"clipped over a multiply layer", {blended(model::BlendMode::Multiply), clipped}, {blended_base}, 2},
+        {"clipped over a normal layer", {blended(model::BlendMode::Normal), clipped}, {}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         d.layers = c.layers;
         const ImportedProject p = imported(psd_project(d, "blends"));
         EXPECT_EQ(p.warnings, c.warnings);
-        EXPECT_EQ(the_comp(p).layers.size(), c.layers.size());
+        EXPECT_EQ(the_comp(p).layers.size(), c.converted);
     }
+}
+
+TEST(PsdProject, FadingAGroupOrClippingRunAsOnePictureIsNamed) {
+    PsdDocument d = document(32, 32);
+    const auto square = [&](std::string name) {
+        return pixel_layer(std::move(name), filled(d, {0, 0, 8, 8}, {1, 1, 1, 1}));
+    };
+    const auto faded = [](PsdLayer layer, float opacity) {
+        layer.opacity = opacity;
+        return layer;
+    };
+    PsdLayer clipped = square("Clipped");
+    clipped.clipping = true;
+    const PsdLayer empty = pixel_layer("Empty", TiledImage(d.store, 0, true, ColorMode::Rgb, d.sample_kind));
+    const auto normal = [&](std::vector<PsdLayer> children) {
+        return group("G", std::move(children), true, model::BlendMode::Normal);
+    };
+    const std::vector<std::string> named = {"group and clipping opacity was applied to each layer"};
+    const struct {
+        const char* name;
+        std::vector<PsdLayer> layers;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"clipped over a half-opaque base", {faded(square("Base"), 0.5f), clipped}, named},
+        {"clipped over an opaque base", {square("Base"), clipped}, {}},
+        {"half-opaque base alone", {faded(square("Base"), 0.5f)}, {}},
+        {"two layers in a half-opaque normal group", {faded(normal({square("A"), square("B")}), 0.5f)}, named},
+        {"one drawn layer in a half-opaque normal group", {faded(normal({square("A"), empty}), 0.5f)}, {}},
+        {"two layers in a hidden-by-opacity normal group", {faded(normal({square("A"), square("B")}), 0)}, {}},
+        {"two layers in a half-opaque pass-through group", {faded(group("P", {square("A"), square("B")}), 0.5f)}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.layers = c.layers;
+        EXPECT_EQ(imported(psd_project(d, "faded")).warnings, c.warnings);
+    }
+}
+
+TEST(PsdProject, OnlyTheFirstAdjustmentsAreBaked) {
+    PsdDocument d = document(8, 8);
+    d.layers = {pixel_layer("Background", filled(d, {0, 0, 8, 8}, {0.2f, 0.4f, 0.6f, 1}))};
+    constexpr std::size_t kKept = 64;
+    for (std::size_t i = 0; i < kKept + 2; ++i) {
+        d.layers.push_back(PsdLayer{content::Adjustment{raster_core::adjust::Invert{}}});
+    }
+    const ImportedProject p = imported(psd_project(d, "many"));
+    EXPECT_THAT(p.warnings, ElementsAre("adjustment layers beyond the first 64 were left out"));
+    EXPECT_EQ(the_comp(p).layers.size(), 1 + kKept);
+    // The last one kept inverts 64 times over the background.
+    const auto last = rgba_at(decoded(p.project.assets.back()), 0, 0);
+    const auto background = rgba_at(decoded(p.project.assets.front()), 0, 0);
+    EXPECT_EQ(last, background);
 }
 
 TEST(PsdProject, FillAndAdjustmentLayersBecomePictures) {
@@ -247,34 +342,47 @@ TEST(PsdProject, FillAndAdjustmentLayersBecomePictures) {
 
 TEST(PsdProject, AdjustmentsAreBakedOverTheLayersBelowThem) {
     PsdDocument d = document(300, 40);
-    const auto adjustment = [](raster_core::Adjustment a) { return PsdLayer{content::Adjustment{a}}; };
+    const auto adjustment = [](std::string name, raster_core::Adjustment a) {
+        PsdLayer layer{content::Adjustment{a}};
+        layer.name = std::move(name);
+        return layer;
+    };
     PsdLayer half = pixel_layer("Half", filled(d, {100, 0, 200, 40}, {0.9f, 0.2f, 0.1f, 0.5f}));
     half.blend = model::BlendMode::Multiply;
-    PsdLayer invert = adjustment(raster_core::adjust::Invert{});
+    PsdLayer over_patch = pixel_layer("Over patch", filled(d, {30, 0, 180, 40}, {0.1f, 0.3f, 1, 1}));
+    over_patch.clipping = true;
+    PsdLayer invert = adjustment("Invert", raster_core::adjust::Invert{});
     invert.mask = user_mask(d, {0, 0, 150, 40});
-    d.layers = {pixel_layer("Background", painted(d, {0, 0, 300, 40},
+    // The background reaches beyond the canvas, where the borders the adjustments read lie.
+    d.layers = {pixel_layer("Background", painted(d, {-200, 0, 500, 40},
                                                   [](int x, int y) {
-                                                      return std::vector<float>{float(x) / 299, float(y) / 39, 0.3f, 1};
+                                                      const float v = x < 0 ? 0.0f : float(x) / 299;
+                                                      return std::vector<float>{v, float(y) / 39, 0.3f, 1};
                                                   })),
-                adjustment(raster_core::adjust::ShadowsHighlights{0.5f, 0.3f}),
+                adjustment("Lift", raster_core::adjust::ShadowsHighlights{50, 30}),
                 half,
+                pixel_layer("Patch", filled(d, {20, 5, 60, 35}, {1, 0.5f, 0, 0.7f})),
+                over_patch,
                 invert,
-                pixel_layer("Dot", filled(d, {250, 10, 260, 20}, {1, 1, 1, 1})),
-                adjustment(raster_core::adjust::ShadowsHighlights{0.2f, 0.6f})};
+                group("Dots", {pixel_layer("Dot", filled(d, {250, 10, 260, 20}, {1, 1, 1, 1})),
+                               pixel_layer("Ring", filled(d, {2, 2, 30, 30}, {0, 1, 0, 0.5f}))}),
+                adjustment("Deepen", raster_core::adjust::ShadowsHighlights{20, 60})};
 
     const ImportedProject p = imported(psd_project(d, "adjusted"));
     EXPECT_TRUE(p.warnings.empty());
-    ASSERT_EQ(p.project.assets.size(), d.layers.size());
-    for (const std::size_t index : {1u, 3u, 5u}) {
-        SCOPED_TRACE(index);
-        const auto baked = psd::bake_adjustment_layer(d, index, d.layers[index]);
+    ASSERT_THAT(layer_names(the_comp(p)),
+                ElementsAre("Background", "Lift", "Half", "Patch", "Over patch", "Invert", "Dot", "Ring", "Deepen"));
+    const struct { std::size_t index, asset; } bakes[] = {{1, 1}, {5, 5}, {7, 8}};
+    for (const auto& bake : bakes) {
+        SCOPED_TRACE(d.layers[bake.index].name);
+        const auto baked = psd::bake_adjustment_layer(d, bake.index, d.layers[bake.index]);
         ASSERT_TRUE(baked);
         const PixelRect bounds = raster_core::tile_bounds(*baked);
         const auto straight = raster_core::read_region(*baked, bounds);
         ASSERT_TRUE(straight);
         const auto linear = model::scene::samples_to_float_image(*straight, false);
         ASSERT_TRUE(linear);
-        const pictures::DecodedPicture png = decoded(p.project.assets[index]);
+        const pictures::DecodedPicture png = decoded(p.project.assets[bake.asset]);
         EXPECT_EQ(png.width, bounds.width());
         EXPECT_TRUE(std::get<std::vector<std::uint8_t>>(png.samples.samples) == model::scene::frame_to_rgba8(*linear));
     }
@@ -294,8 +402,8 @@ TEST(PsdProject, LeftOutLayersLeaveNoGapsAndNameWhatWasLost) {
                 twin, wide,  clipped_adjustment};
 
     const ImportedProject p = imported(psd_project(d, "gaps"));
-    EXPECT_THAT(p.warnings, ElementsAre("group blend modes were left out",
-                                        "adjustment layers inside groups or clipped were left out",
+    // The multiply group draws nothing that is kept, so its blend is not named.
+    EXPECT_THAT(p.warnings, ElementsAre("adjustment layers inside groups or clipped were left out",
                                         "layers wider or taller than 16384 pixels were left out"));
     ASSERT_EQ(p.project.assets.size(), 2u);
     const model::Composition& comp = the_comp(p);

@@ -25,6 +25,8 @@ struct PsdLayerEntry {
     // Whether a group holding it is drawn on its own before it is blended (a normal group,
     // a clipped one or a clipping base), so the layer's blend sees only that group's layers.
     bool isolated = false;
+    // The groups holding it that are drawn on their own, outermost first.
+    std::vector<const raster_core::PsdLayer*> isolated_groups;
     // Its position in the list `flatten_psd_layers` was given, for a layer of that list.
     std::optional<std::size_t> top_level_index;
 };
