@@ -64,12 +64,16 @@ std::vector<double> numbers_at(const Value& style, std::string_view key) {
     return v ? lottie_numbers(*v) : std::vector<double>{};
 }
 
+double unit(double c) { return std::clamp(c, 0.0, 1.0); }
+
+// Limited to 0..1 like the fill, so a stroke colour never reaches the drawing out of range.
 std::optional<model::TextStroke> stroke_of(const Value& style) {
     const std::vector<double> color = numbers_at(style, "sc");
     const std::optional<double> width = number_at(style, "sw");
     if (color.size() < 3 || !width) return std::nullopt;
     const Value* of = find(style, "of");
-    return model::TextStroke{Color{color[0], color[1], color[2], 1}, *width, of && of->is_boolean() && of->get<bool>()};
+    return model::TextStroke{Color{unit(color[0]), unit(color[1]), unit(color[2]), 1}, *width,
+                             of && of->is_boolean() && of->get<bool>()};
 }
 
 // Text, style, fill, stroke and box of the first document keyframe's style object; the
@@ -83,7 +87,6 @@ void read_style(const LottieReadContext& context, const Value& style, model::Tex
     s.align = align_of(find(style, "j"));
 
     const std::vector<double> fill = numbers_at(style, "fc");
-    auto unit = [](double c) { return std::clamp(c, 0.0, 1.0); };
     out.fill = fill.size() >= 3 ? Color{unit(fill[0]), unit(fill[1]), unit(fill[2]), 1} : Color{1, 1, 1, 1};
     out.text = lottie_text_value(style);
 

@@ -124,7 +124,7 @@ TEST(LottieText, LimitsTheSizeAndReadsAlignmentFromIntegersOnly) {
     for (const AlignCase& c : aligns) EXPECT_EQ(styled(c.style).style.align, c.align) << c.style;
 }
 
-TEST(LottieText, HoldsTheFillToUnitsButTakesTheStrokeColourAsRead) {
+TEST(LottieText, HoldsTheFillAndTheStrokeColourToUnits) {
     struct FillCase {
         const char* style;
         Color fill;
@@ -143,8 +143,8 @@ TEST(LottieText, HoldsTheFillToUnitsButTakesTheStrokeColourAsRead) {
         std::optional<model::TextStroke> stroke;
     };
     const StrokeCase strokes[] = {
-        {R"({"sc": [2, 0, 0], "sw": 3})", model::TextStroke{Color{2, 0, 0, 1}, 3.0, false}},
-        {R"({"sc": [0, -1, 0, 0.5], "sw": 0, "of": true})", model::TextStroke{Color{0, -1, 0, 1}, 0.0, true}},
+        {R"({"sc": [2, 0, 0], "sw": 3})", model::TextStroke{Color{1, 0, 0, 1}, 3.0, false}},
+        {R"({"sc": [0, -1, 0, 0.5], "sw": 0, "of": true})", model::TextStroke{Color{0, 0, 0, 1}, 0.0, true}},
         {R"({"sc": [0, 0, 0], "sw": 1, "of": 1})", model::TextStroke{Color{0, 0, 0, 1}, 1.0, false}},
         {R"({"sc": [2, 0, 0]})", std::nullopt},
         {R"({"sc": [2, 0, 0], "sw": "3"})", std::nullopt},
