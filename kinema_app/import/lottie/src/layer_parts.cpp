@@ -8,13 +8,13 @@
 #include <variant>
 
 #include "animation/hex_color.hpp"
+#include "expression_text.hpp"
 #include "json_access.hpp"
 #include "lottie/layer_reader.hpp"
 #include "lottie/property_readers.hpp"
 #include "lottie/shape_reader.hpp"
 #include "lottie/text_reader.hpp"
 #include "model/limits.hpp"
-#include "platform/white_space.hpp"
 
 namespace lottie {
 namespace {
@@ -134,16 +134,6 @@ model::Mask mask_of(LottieReadContext& context, const Value& element) {
     return mask;
 }
 
-// The envelope's "x" text as an enabled expression, kept untrimmed; nothing when it is
-// too long or only white space.
-std::optional<animation::Expression> expression_of(const Value& envelope) {
-    const Value* x = find(envelope, "x");
-    if (!x || !x->is_string()) return std::nullopt;
-    const std::string_view source = x->str();
-    if (source.size() > model::kMaxExpressionBytes || platform::trim_white_space(source).empty()) return std::nullopt;
-    return animation::Expression{std::string(source), true};
-}
-
 // Lottie's blend numbers 1..17, in order.
 constexpr std::array<BlendMode, 17> kBlendModes = {
     BlendMode::Multiply,    BlendMode::Screen,    BlendMode::Overlay,    BlendMode::Darken,    BlendMode::Lighten,
@@ -184,7 +174,7 @@ std::vector<model::Mask> read_layer_masks(LottieReadContext& context, const Valu
 std::optional<model::Prop<double>> read_time_remap(LottieReadContext& context, const Value& entry) {
     const Value* tm = find(entry, "tm");
     if (!tm) return std::nullopt;
-    return model::Prop<double>{lottie_number_prop(tm, context.timing(), 1, 0), expression_of(*tm)};
+    return model::Prop<double>{lottie_number_prop(tm, context.timing(), 1, 0), expression_of(tm)};
 }
 
 BlendMode read_blend_mode(const Value& entry) {

@@ -4,10 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "expression_text.hpp"
 #include "json_access.hpp"
 #include "lottie/property_readers.hpp"
-#include "model/limits.hpp"
-#include "platform/white_space.hpp"
 
 namespace lottie {
 namespace {
@@ -16,16 +15,6 @@ using animation::Expression;
 using model::Vec3;
 
 constexpr std::string_view kSkewWarning = "skew is not imported";
-
-// The envelope's "x" text as an enabled expression, kept untrimmed; nothing when it is
-// too long or only white space.
-std::optional<Expression> expression_of(const Value* envelope) {
-    const Value* x = find(envelope, "x");
-    if (!x || !x->is_string()) return std::nullopt;
-    const std::string_view source = x->str();
-    if (source.size() > model::kMaxExpressionBytes || platform::trim_white_space(source).empty()) return std::nullopt;
-    return Expression{std::string(source), true};
-}
 
 template <class T>
 animation::Prop<T> prop(animation::Animated<T> value, const Value* envelope) {
