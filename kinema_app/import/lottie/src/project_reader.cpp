@@ -66,8 +66,10 @@ tl::expected<LottieProject, model::DocumentError> read_lottie_project(std::strin
     main.layers = read_lottie_layers(context, layer_entries(file->root), index, file->width, file->duration);
     main.markers = read_lottie_markers(file->root, file->fps);
     comps.push_back(std::move(main));
+    const PrecompSizes sizes = lottie_precomp_sizes(file->root);
     for (const auto& [id, precomp] : precomp_list(index)) {
-        const CompSize size = lottie_precomp_size(file->root, id, main_size);
+        const auto sized = sizes.find(id);
+        const CompSize size = sized == sizes.end() ? main_size : sized->second;
         model::Composition comp = new_composition(*file, precomp.composition,
                                                   std::string(platform::utf8_prefix(id, kMaxLottieNameChars)), size);
         const std::span<const Value> entries = precomp.layers ? precomp.layers->items() : std::span<const Value>();

@@ -16,28 +16,27 @@ std::optional<std::uint32_t> usable_side(const Value* v) {
     return static_cast<std::uint32_t>(std::min(*d, double(model::kMaxCompSide)));
 }
 
-std::optional<CompSize> size_in(const Value& layers, std::string_view asset) {
+// Adds the sizes `layers` gives to precomps not sized yet.
+void add_sizes(const Value& layers, PrecompSizes& sizes) {
     for (const Value& layer : layers.items()) {
         const Value* ref = find(layer, "refId");
-        if (!ref || !ref->is_string() || ref->str() != asset) continue;
+        if (!ref || !ref->is_string() || sizes.contains(ref->str())) continue;
         const auto w = usable_side(find(layer, "w"));
         const auto h = usable_side(find(layer, "h"));
-        if (w && h) return CompSize{*w, *h};
+        if (w && h) sizes.emplace(ref->str(), CompSize{*w, *h});
     }
-    return std::nullopt;
 }
 
 }  // namespace
 
-CompSize lottie_precomp_size(const Value& root, std::string_view asset, CompSize fallback) {
-    if (const Value* top = find(root, "layers"))
-        if (auto size = size_in(*top, asset)) return *size;
+PrecompSizes lottie_precomp_sizes(const Value& root) {
+    PrecompSizes sizes;
+    if (const Value* top = find(root, "layers")) add_sizes(*top, sizes);
     if (const Value* assets = find(root, "assets")) {
         for (const Value& entry : assets->items())
-            if (const Value* layers = find(entry, "layers"))
-                if (auto size = size_in(*layers, asset)) return *size;
+            if (const Value* layers = find(entry, "layers")) add_sizes(*layers, sizes);
     }
-    return fallback;
+    return sizes;
 }
 
 }  // namespace lottie

@@ -18,7 +18,7 @@ struct SizeCase {
     CompSize expected;
 };
 
-TEST(PrecompSize, FirstUsableLayerInWalkOrder) {
+TEST(PrecompSizes, FirstUsableLayerInWalkOrder) {
     const SizeCase cases[] = {
         SizeCase{"top-level layer", R"({"layers": [{"refId": "comp_0", "w": 800, "h": 600}]})", {800, 600}},
         SizeCase{"no layer uses it", R"({"layers": [{"refId": "other", "w": 800, "h": 600}]})", kMain},
@@ -42,7 +42,12 @@ TEST(PrecompSize, FirstUsableLayerInWalkOrder) {
         SizeCase{"refId must be text", R"({"layers": [{"refId": 0, "w": 5, "h": 5}]})", kMain},
         SizeCase{"layers not an array", R"({"layers": {"refId": "comp_0", "w": 5, "h": 5}})", kMain},
     };
-    for (const SizeCase& c : cases) EXPECT_EQ(lottie_precomp_size(js(c.file), "comp_0", kMain), c.expected) << c.label;
+    for (const SizeCase& c : cases) {
+        const platform::json::Value root = js(c.file);
+        const PrecompSizes sizes = lottie_precomp_sizes(root);
+        const auto found = sizes.find("comp_0");
+        EXPECT_EQ(found == sizes.end() ? kMain : found->second, c.expected) << c.label;
+    }
 }
 
 }  // namespace

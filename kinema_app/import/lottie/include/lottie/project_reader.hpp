@@ -4,6 +4,8 @@
 // was left out. Picture paths are resolved against the file's folder; no file is read.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +31,14 @@ struct CompSize {
     bool operator==(const CompSize&) const = default;
 };
 
-// The size of the precomp `asset`: the "w" and "h" of the first layer whose "refId" names
-// it and whose "w" and "h" are both finite and at least 1 (each capped at 16384 and
-// truncated), looking through the file's "layers" and then each asset's "layers" in
-// order; `fallback` when no layer gives one.
-CompSize lottie_precomp_size(const platform::json::Value& root, std::string_view asset, CompSize fallback);
+// Precomp sizes by asset id, pointing into the file's tree.
+using PrecompSizes = std::map<std::string_view, CompSize, std::less<>>;
+
+// The size of each precomp a layer gives one: the "w" and "h" of the first layer whose
+// "refId" names it and whose "w" and "h" are both finite and at least 1 (each capped at
+// 16384 and truncated), looking through the file's "layers" and then each asset's
+// "layers" in order. Precomps missing here take the main composition's size.
+PrecompSizes lottie_precomp_sizes(const platform::json::Value& root);
 
 // Leaves out every precomp layer that would make a composition contain itself, directly
 // or through others, with one warning. Compositions are walked from the first, depth
