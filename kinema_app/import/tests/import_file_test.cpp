@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/temporary_folder.hpp"
 #include "picture_files.hpp"
+#include "platform/temporary_folder.hpp"
 #include "png_io.hpp"
 #include "psd_builders.hpp"
 
@@ -24,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr char kNotYet[] = "this kind of file cannot be imported yet";
 constexpr char kUnsupported[] = "this kind of image is not supported";
 
 Bytes png(std::uint32_t w, std::uint32_t h) {
@@ -183,7 +182,10 @@ TEST_F(ImportFile, SendsEveryOtherKindToItsOwnImporter) {
     }
     for (const char* name : {"anim.json", "anim.lottie"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(outcome(import_file(write(name, picture))), fails(kNotYet));
+        const ImportResult result = import_file(write(name, picture));
+        const auto* failure = std::get_if<ImportFailure>(&result);
+        ASSERT_NE(failure, nullptr);
+        EXPECT_THAT(failure->text, ::testing::HasSubstr("not JSON"));
     }
     // Everything else goes to the media probe, which reads no picture.
     for (const char* name : {"clip.mp4", "tune.wav", ".psd", "noextension"}) {
@@ -191,9 +193,31 @@ TEST_F(ImportFile, SendsEveryOtherKindToItsOwnImporter) {
         const ImportResult result = import_file(write(name, picture));
         const auto* failure = std::get_if<ImportFailure>(&result);
         ASSERT_NE(failure, nullptr);
-        EXPECT_NE(failure->text, kNotYet);
         EXPECT_NE(failure->text, kUnsupported);
     }
+}
+
+TEST_F(ImportFile, ReadsALottieFileAsAProjectWithItsWarnings) {
+    // A picture beside the file, a precomp shown at 40 by 30 that also shows itself.
+    const std::string json = R"({"fr": 25, "w": 100, "h": 80, "ip": 0, "op": 50, "nm": "Intro",
+        "assets": [{"id": "img", "u": "images/", "p": "logo.png", "w": 8, "h": 8},
+                   {"id": "inner", "layers": [{"ty": 0, "refId": "inner", "ip": 0, "op": 50}]}],
+        "layers": [{"ty": 0, "refId": "inner", "w": 40, "h": 30, "ip": 0, "op": 50}]})";
+    const ImportResult result = import_file(write("intro.json", Bytes(json.begin(), json.end())));
+    const auto* imported = std::get_if<ImportedProject>(&result);
+    ASSERT_NE(imported, nullptr) << outcome(result).failure.value_or("");
+    const model::Project& project = imported->project;
+    EXPECT_EQ(project.main, std::optional<std::uint64_t>(1));
+    ASSERT_EQ(project.comps.size(), 2u);
+    EXPECT_EQ(project.comps[0].name, "Intro");
+    EXPECT_EQ(project.comps[0].layers.size(), 1u);
+    EXPECT_EQ(project.comps[1].name, "inner");
+    EXPECT_EQ(project.comps[1].width, 40u);
+    EXPECT_EQ(project.comps[1].height, 30u);
+    EXPECT_TRUE(project.comps[1].layers.empty());
+    ASSERT_EQ(project.assets.size(), 1u);
+    EXPECT_EQ(project.assets[0].path, std::optional<std::string>((folder_ / "images/logo.png").string()));
+    EXPECT_THAT(imported->warnings, ::testing::Contains("a composition that contains itself was left out"));
 }
 
 TEST_F(ImportFile, NamesTheAssetByTheStemAndKeepsThePath) {

@@ -12,8 +12,7 @@ namespace importing {
 inline constexpr std::uint64_t kLottieReadLimit = 67108864;  // 64 MiB
 
 // A new project of the animation's compositions with the warnings of what it leaves out,
-// or the failure. Lottie files cannot be imported yet: every one fails with "this kind of
-// file cannot be imported yet".
+// or the failure. Pictures the animation names are looked up beside the file.
 ImportResult import_lottie(const std::filesystem::path& path);
 
 }  // namespace importing
