@@ -189,10 +189,10 @@ tl::expected<std::optional<Content>, model::RenderError> layer_content(Evaluatio
         case ContentKind::Shape: {
             auto drawing = evaluate_shape_layer(std::get<model::content::Shape>(layer.content).items, lt0);
             if (!drawing) return std::optional<Content>();
-            c.width = drawing->viewport.width();
-            c.height = drawing->viewport.height();
-            c.origin = {drawing->viewport.x0, drawing->viewport.y0};
-            c.source.v = std::move(*drawing);
+            c.width = drawing->source.viewport.width();
+            c.height = drawing->source.viewport.height();
+            c.origin = drawing->origin;
+            c.source.v = std::move(drawing->source);
             return std::optional<Content>(std::move(c));
         }
         case ContentKind::Text: {

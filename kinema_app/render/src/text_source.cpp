@@ -6,7 +6,7 @@
 #include <memory>
 #include <span>
 
-#include "model/scene/shape_source.hpp"
+#include "render/shapes/content_shapes.hpp"
 
 namespace render {
 namespace {
@@ -14,8 +14,8 @@ namespace {
 using compositor::EvaluatedFrame;
 using compositor::EvaluatedLayer;
 
-compositor::ShapeSource piece_source(const TextPiece& piece) {
-    return model::scene::shape_source(piece.document, {piece.x0, piece.y0, piece.x1, piece.y1});
+ContentShapes piece_shapes(const TextPiece& piece) {
+    return content_shapes(piece.document, {piece.x0, piece.y0, piece.x1, piece.y1});
 }
 
 // The pieces as layers of one frame whose top-left corner sits at the returned origin.
@@ -44,7 +44,7 @@ TextContent blurred_frame(std::span<const TextPiece> pieces) {
         const TextPiece& p = pieces[i];
         EvaluatedLayer layer;
         layer.id = compositor::LayerId{i + 1};
-        layer.source.v = piece_source(p);
+        layer.source.v = piece_shapes(p).source;
         layer.transform.position = animation::Vec2{p.x0 - origin.x, p.y0 - origin.y};
         layer.in_point = -inf;
         layer.out_point = inf;
@@ -67,11 +67,12 @@ std::optional<TextContent> text_content(const std::vector<TextPiece>& pieces) {
     if (drawn.empty()) return std::nullopt;
     if (drawn.size() == 1 && drawn.front().blur == 0) {
         const TextPiece& p = drawn.front();
+        ContentShapes shapes = piece_shapes(p);
         TextContent content;
-        content.source.v = piece_source(p);
+        content.source.v = std::move(shapes.source);
         content.width = p.x1 - p.x0;
         content.height = p.y1 - p.y0;
-        content.origin = {p.x0, p.y0};
+        content.origin = shapes.origin;
         return content;
     }
     return blurred_frame(drawn);

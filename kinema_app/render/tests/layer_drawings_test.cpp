@@ -61,7 +61,8 @@ TEST(LayerDrawings, ShapeLayerShowsItsPaintedBoxAtItsContentOrigin) {
     const auto& l = frame.layers[0];
     const auto* source = std::get_if<compositor::ShapeSource>(&l.source.v);
     ASSERT_TRUE(source);
-    EXPECT_EQ(source->viewport, (platform::geometry::Rect{9, 19, 111, 71}));
+    // The painted box (9, 19)–(111, 71), drawn from its corner.
+    EXPECT_EQ(source->viewport, (platform::geometry::Rect{0, 0, 102, 52}));
     EXPECT_EQ(position_at_0(l), (model::Vec2{9, 19}));
     // Masks are frozen in content coordinates.
     ASSERT_EQ(l.masks.size(), 1u);
@@ -86,8 +87,9 @@ TEST(LayerDrawings, UnblurredTextIsOneShapesSource) {
     ASSERT_EQ(frame.layers.size(), 1u);
     const auto* source = std::get_if<compositor::ShapeSource>(&frame.layers[0].source.v);
     ASSERT_TRUE(source);
-    EXPECT_EQ(position_at_0(frame.layers[0]), (model::Vec2{source->viewport.x0, source->viewport.y0}));
-    EXPECT_LT(source->viewport.y0, 0);  // glyphs stand above the baseline
+    EXPECT_EQ(source->viewport.x0, 0);
+    EXPECT_EQ(source->viewport.y0, 0);
+    EXPECT_LT(position_at_0(frame.layers[0]).y, 0);  // glyphs stand above the baseline
 
     EXPECT_TRUE(evaluate({render::testing::layer_of(1, text("  "))}).layers.empty());
 }
@@ -116,13 +118,14 @@ TEST(LayerDrawings, BlurredTextBecomesAPaddedFrameOfBlurredPieces) {
     double lo_x = INFINITY, hi_x = -INFINITY;
     for (const auto& piece : inner.layers) {
         const auto& box = std::get<compositor::ShapeSource>(piece.source.v).viewport;
-        lo_x = std::min(lo_x, box.x0);
-        hi_x = std::max(hi_x, box.x1);
-        EXPECT_GE(position_at_0(piece).x, 6.0);
+        EXPECT_EQ(box.x0, 0);
+        const double x = position_at_0(piece).x;
+        lo_x = std::min(lo_x, x);
+        hi_x = std::max(hi_x, x + box.x1);
         EXPECT_EQ(piece.in_point, -INFINITY);
     }
+    EXPECT_EQ(lo_x, 6.0);
     EXPECT_EQ(inner.width, std::uint32_t(std::ceil(hi_x - lo_x + 12)));
-    EXPECT_EQ(position_at_0(frame.layers[0]).x, lo_x - 6);
 }
 
 TEST(LayerDrawings, TextOnAPathLeavesThePathMaskOut) {
@@ -139,10 +142,11 @@ TEST(LayerDrawings, TextOnAPathLeavesThePathMaskOut) {
     const auto& l = frame.layers[0];
     ASSERT_EQ(l.masks.size(), 1u);
     const auto& box = std::get<compositor::ShapeSource>(l.source.v).viewport;
-    EXPECT_LT(box.y1, 102);  // set on the path's baseline at y = 100
-    EXPECT_GT(box.y1, 90);
+    const model::Vec2 origin = position_at_0(l);
+    EXPECT_LT(origin.y + box.y1, 102);  // set on the path's baseline at y = 100
+    EXPECT_GT(origin.y + box.y1, 90);
     // The kept mask is the square, moved by the content origin.
-    EXPECT_EQ(animation::animated_value_at(l.masks[0].path, 0).vertices[0].point, (model::Vec2{-box.x0, -box.y0}));
+    EXPECT_EQ(animation::animated_value_at(l.masks[0].path, 0).vertices[0].point, (model::Vec2{-origin.x, -origin.y}));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 #include "eval_fixtures.hpp"
 #include "model/edit_access.hpp"
 #include "render/render_session.hpp"
@@ -66,6 +70,92 @@ TEST(RenderSession, DrawsTheDocumentsEffects) {
     EXPECT_NEAR(red_solid_inverted[0], 0, 1e-4);
     EXPECT_NEAR(red_solid_inverted[1], 1, 1e-4);
     EXPECT_NEAR(red_solid_inverted[3], 1, 1e-4);
+}
+
+using Box = std::array<std::size_t, 4>;
+
+// The smallest box (x0, y0, x1, y1) holding every pixel at least half white, over black.
+Box covered_box(const compositor::FloatImage& p) {
+    Box box{std::numeric_limits<std::size_t>::max(), std::numeric_limits<std::size_t>::max(), 0,
+                                   0};
+    for (std::size_t y = 0; y < p.height; ++y) {
+        for (std::size_t x = 0; x < p.width; ++x) {
+            if (p.pixel(x, y)[0] < 0.5f) continue;
+            box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1), std::max(box[3], y + 1)};
+        }
+    }
+    return box;
+}
+
+model::ShapeItem filled_square(double side) {
+    model::Group g;
+    g.items = {model::ShapeItem{model::shape::Rect{model::Vec2{side / 2, side / 2}, model::Vec2{side, side}, 0.0}},
+               model::ShapeItem{model::FillItem{model::SolidPaint{model::Color{1, 1, 1, 1}}}}};
+    return model::ShapeItem{std::move(g)};
+}
+
+model::Mask rect_mask(double x0, double y0, double x1, double y1) {
+    animation::Path path;
+    for (const model::Vec2 p : {model::Vec2{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) path.vertices.push_back({p, {}, {}});
+    path.closed = true;
+    model::Mask m;
+    m.path = path;
+    return m;
+}
+
+model::TextLayer text(std::string content, double blur) {
+    model::TextLayer t;
+    t.text = std::move(content);
+    t.style.family = "DejaVu Sans";
+    t.style.size = 40.0;
+    t.fill = model::Color{1, 1, 1, 1};
+    if (blur > 0) {
+        model::Animator a;
+        a.selector.start = 0.5;  // the second half only: the pieces draw through a nested frame
+        a.blur = blur;
+        t.animators = {a};
+    }
+    return t;
+}
+
+// Content drawn away from its layer's origin (shapes, glyphs above the baseline) lands where
+// the layer puts it: the covered box holds `inner` and lies inside `outer`.
+TEST(RenderSession, DrawsContentWhereItsLayerPutsIt) {
+    auto shape = [](model::Vec2 at, std::vector<model::Mask> masks = {}) {
+        auto layer = render::testing::layer_of(1, model::content::Shape{{filled_square(40)}});
+        layer.transform.position = {model::Vec3{at.x, at.y, 0}, {}};
+        layer.masks = std::move(masks);
+        return layer;
+    };
+    auto text_at = [](model::Vec2 at, double blur) {
+        auto layer = render::testing::layer_of(1, text("Hi", blur));
+        layer.transform.position = {model::Vec3{at.x, at.y, 0}, {}};
+        return layer;
+    };
+    const struct {
+        const char* name;
+        model::Layer layer;
+        Box inner, outer;
+    } cases[] = {
+        {"shape", shape({60, 60}), {60, 60, 100, 100}, {60, 60, 100, 100}},
+        {"shape past the left edge", shape({-10, 30}), {0, 30, 30, 70}, {0, 30, 30, 70}},
+        {"masked shape", shape({60, 60}, {rect_mask(0, 0, 20, 40)}), {60, 60, 80, 100}, {60, 60, 80, 100}},
+        {"text", text_at({20, 80}, 0), {26, 53, 55, 80}, {20, 45, 70, 82}},
+        {"blurred text", text_at({20, 80}, 2), {26, 53, 55, 80}, {18, 43, 72, 84}},
+    };
+    for (const auto& c : cases) {
+        auto project = std::make_shared<model::Project>();
+        auto comp = render::testing::comp(1, 160, 120);
+        comp.layers = {c.layer};
+        project->comps = {comp};
+        RenderSession session = open_render_session(project, 1, std::nullopt, 160, 120, {});
+        const auto frame = render_offscreen_frame(session, 0);
+        ASSERT_TRUE(frame) << frame.error();
+        const Box box = covered_box(*frame);
+        EXPECT_TRUE(box[0] <= c.inner[0] && box[1] <= c.inner[1] && box[2] >= c.inner[2] && box[3] >= c.inner[3] &&
+                    box[0] >= c.outer[0] && box[1] >= c.outer[1] && box[2] <= c.outer[2] && box[3] <= c.outer[3])
+            << c.name << ": " << box[0] << ", " << box[1] << " – " << box[2] << ", " << box[3];
+    }
 }
 
 }  // namespace

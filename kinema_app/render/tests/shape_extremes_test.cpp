@@ -74,8 +74,9 @@ TEST(ShapeExtremes, AbsurdNumbersNeverBreakTheEvaluation) {
         for (const double t : {0.0, 1e300, double(NAN)}) {
             const auto source = evaluate_shape_layer(items, t);
             if (!source) continue;
-            EXPECT_TRUE(std::isfinite(source->viewport.x0) && std::isfinite(source->viewport.y1)) << v << " at " << t;
-            EXPECT_LE(source->viewport.x1 - source->viewport.x0, 1e6) << v << " at " << t;
+            const Rect& viewport = source->source.viewport;
+            EXPECT_TRUE(std::isfinite(source->origin.x) && std::isfinite(viewport.y1)) << v << " at " << t;
+            EXPECT_LE(viewport.x1, 1e6) << v << " at " << t;
         }
     }
 }
@@ -90,9 +91,10 @@ TEST(ShapeExtremes, PaintsStopAtTheLayersElementLimit) {
     items.insert(items.end(), 30, fill);
     const auto source = evaluate_shape_layer(items, 0);
     ASSERT_TRUE(source);
-    const std::uint64_t nodes = source->doc->next_id - model::vector::Document::new_().next_id;
+    const std::uint64_t nodes = source->source.doc->next_id - model::vector::Document::new_().next_id;
     EXPECT_EQ(nodes, kMaxLayerElements / 100000);
-    EXPECT_EQ(source->viewport, (Rect{-1, -1, 100, 1000}));
+    EXPECT_EQ(source->origin, (animation::Vec2{-1, -1}));
+    EXPECT_EQ(source->source.viewport, (Rect{0, 0, 101, 1001}));
 }
 
 }  // namespace

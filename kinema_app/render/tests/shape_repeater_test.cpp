@@ -138,13 +138,18 @@ TEST(ShapeLayer, ViewportAndNodes) {
     const std::vector<ShapeItem> items{rect({60, 45}, {100, 50}), fill()};
     const auto source = evaluate_shape_layer(items, 0);
     ASSERT_TRUE(source);
-    EXPECT_EQ(source->viewport, (Rect{9, 19, 111, 71}));
-    ASSERT_EQ(source->doc->layers.size(), 1u);
-    const auto& layer = std::get<vec::Layer>(source->doc->layers[0]->kind);
+    // The box (9, 19)–(111, 71), drawn in content coordinates from its corner.
+    EXPECT_EQ(source->origin, (Vec2{9, 19}));
+    EXPECT_EQ(source->source.viewport, (Rect{0, 0, 102, 52}));
+    ASSERT_EQ(source->source.doc->layers.size(), 1u);
+    EXPECT_EQ(source->source.doc->layers[0]->transform, Affine::translate(-9, -19));
+    const auto& layer = std::get<vec::Layer>(source->source.doc->layers[0]->kind);
     ASSERT_EQ(layer.children.size(), 1u);
     EXPECT_EQ(layer.children[0]->id, 2u);
-    // Equal drawings share their digest.
-    EXPECT_EQ(evaluate_shape_layer(items, 0)->id, source->id);
+    // Equal drawings share their digest; the same drawing elsewhere does not.
+    EXPECT_EQ(evaluate_shape_layer(items, 0)->source.id, source->source.id);
+    EXPECT_NE(evaluate_shape_layer(std::vector<ShapeItem>{rect({61, 45}, {100, 50}), fill()}, 0)->source.id,
+              source->source.id);
 
     EXPECT_FALSE(evaluate_shape_layer(std::vector<ShapeItem>{rect({0, 0}, {10, 10}), fill(0)}, 0));
     EXPECT_FALSE(evaluate_shape_layer(std::vector<ShapeItem>{fill()}, 0));
@@ -162,15 +167,15 @@ TEST(ShapeLayer, StrokesScaleWithTheirGroupAndGrowTheBox) {
     g.transform.scale = Vec2{2, 3};
     const auto source = evaluate_shape_layer(std::vector<ShapeItem>{ShapeItem{g}}, 0);
     ASSERT_TRUE(source);
-    const auto& layer = std::get<vec::Layer>(source->doc->layers[0]->kind);
+    const auto& layer = std::get<vec::Layer>(source->source.doc->layers[0]->kind);
     const auto& object = std::get<vec::PathObject>(layer.children[0]->kind);
     const auto& stroke = std::get<vec::Stroke>(object.appearance.items[0]);
     EXPECT_NEAR(stroke.width, 2 * std::sqrt(6.0), 1e-12);
     EXPECT_NEAR(stroke.dashes[1], 2 * std::sqrt(6.0), 1e-12);
     // Box of the 20 × 30 rectangle grown by width/2 · 1.5, then rounded out and widened by 1.
     const double outset = std::sqrt(6.0) * 1.5;
-    EXPECT_EQ(source->viewport.x0, std::floor(-10 - outset) - 1);
-    EXPECT_EQ(source->viewport.y1, std::ceil(15 + outset) + 1);
+    EXPECT_EQ(source->origin.x, std::floor(-10 - outset) - 1);
+    EXPECT_EQ(source->origin.y + source->source.viewport.y1, std::ceil(15 + outset) + 1);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ bool finite_box(const Rect& r) {
 
 }  // namespace
 
-std::optional<model::scene::ShapeSource> evaluate_shape_layer(std::span<const model::ShapeItem> items, double t) {
+std::optional<ContentShapes> evaluate_shape_layer(std::span<const model::ShapeItem> items, double t) {
     ShapeEval eval;
     eval.time = t;
     const ShapeGroupResult result = evaluate_shape_items(eval, items, 0);
@@ -89,7 +89,7 @@ std::optional<model::scene::ShapeSource> evaluate_shape_layer(std::span<const mo
     if (!bounds) return std::nullopt;
     const std::optional<Rect> viewport = model::scene::shapes_viewport(*bounds);
     if (!viewport) return std::nullopt;
-    return model::scene::shape_source(std::move(doc), *viewport);
+    return content_shapes(std::move(doc), *viewport);
 }
 
 }  // namespace render
