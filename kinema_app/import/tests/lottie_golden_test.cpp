@@ -24,6 +24,10 @@ struct GoldenCase {
 };
 
 const GoldenCase kCases[] = {
+    {"shapes", 0, {}},
+    {"trim", 0.5, {}},
+    {"gradients", 0, {}},
+    {"text", 0, {}},
     {"masks", 0, {}},
     {"matte", 0, {}},
     {"parenting", 0, {}},
