@@ -8,8 +8,6 @@ namespace limits {
 
 namespace {
 
-constexpr std::size_t kMaxPathBytes = 4096;
-
 Status check_assets(const Project& project, Index& index) {
     for (const Asset& asset : project.assets) {
         if (!index.assets.insert(asset.id).second) return invalid("two files share an id");

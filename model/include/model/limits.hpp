@@ -33,6 +33,8 @@ inline constexpr std::size_t kMaxTextChars = 20000;
 inline constexpr std::size_t kMaxTextKeys = 10000;
 // The most bytes of one expression's source.
 inline constexpr std::size_t kMaxExpressionBytes = 65536;
+// The most bytes of a file path a project keeps.
+inline constexpr std::size_t kMaxPathBytes = 4096;
 
 // Checks counts and sizes, unique ids, references and the animated values of a whole
 // project, in a fixed order; the first broken rule is the result. Changes nothing.

@@ -39,7 +39,13 @@ model::Asset read_picture(const Value& entry, std::string_view folder, LottieRea
     } else {
         const std::string written = std::string(text_of(find(entry, "u"))) + std::string(p);
         asset.path = resolve_asset_path(folder, platform::utf8_prefix(written, kMaxAssetPathChars));
-        if (!asset.path) add_import_warning(context, kWarnPictureOutsideFolder);
+        if (!asset.path) {
+            add_import_warning(context, kWarnPictureOutsideFolder);
+        } else if (asset.path->size() > model::kMaxPathBytes) {
+            // A project could not be saved with it, and no file has such a path.
+            asset.path.reset();
+            add_import_warning(context, kWarnPicturePathTooLong);
+        }
     }
     asset.width = picture_side(entry, "w");
     asset.height = picture_side(entry, "h");

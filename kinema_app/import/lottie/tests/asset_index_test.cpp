@@ -32,6 +32,12 @@ Value precomp_file(int count, std::string_view extra = "") {
     return js(json);
 }
 
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 }  // namespace
 
 TEST(LottieAssetPath, StaysInsideTheFolder) {
@@ -109,7 +115,7 @@ TEST(LottieAssets, IndexesPrecompsAndMakesPictures) {
 
 TEST(LottieAssets, LeavesOutWhatCannotBeUsedWithAWarning) {
     struct Case {
-        const char* asset;
+        std::string asset;
         std::string_view warning;
     };
     const Case cases[] = {
@@ -119,15 +125,17 @@ TEST(LottieAssets, LeavesOutWhatCannotBeUsedWithAWarning) {
         {R"({"id": "a", "e": 1, "p": 5})", kWarnBadEmbeddedPicture},
         {R"({"id": "a", "u": "../", "p": "img_0.png"})", kWarnPictureOutsideFolder},
         {R"({"id": "a", "u": "/tmp/", "p": "img_0.png"})", kWarnPictureOutsideFolder},
+        // 4096 characters of two bytes each: kept by the reader, too long for a project.
+        {(R"({"id": "a", "p": ")" + repeated("é", 4096) + R"("})"), kWarnPicturePathTooLong},
     };
     for (const Case& c : cases) {
         LottieReadContext context(30);
         const LottieAssets assets = read_assets(js(std::string(R"({"assets": [)") + c.asset + "]}"), context);
-        ASSERT_EQ(assets.pictures.size(), 1u) << c.asset;
-        EXPECT_EQ(assets.pictures[0].path, std::nullopt) << c.asset;
-        EXPECT_EQ(assets.pictures[0].embedded, std::nullopt) << c.asset;
-        EXPECT_EQ(assets.index.pictures.at("a"), 1u) << c.asset;
-        EXPECT_EQ(context.warnings, std::vector<std::string>{std::string(c.warning)}) << c.asset;
+        ASSERT_EQ(assets.pictures.size(), 1u) << c.asset.substr(0, 60);
+        EXPECT_EQ(assets.pictures[0].path, std::nullopt) << c.asset.substr(0, 60);
+        EXPECT_EQ(assets.pictures[0].embedded, std::nullopt) << c.asset.substr(0, 60);
+        EXPECT_EQ(assets.index.pictures.at("a"), 1u) << c.asset.substr(0, 60);
+        EXPECT_EQ(context.warnings, std::vector<std::string>{std::string(c.warning)}) << c.asset.substr(0, 60);
     }
 }
 

@@ -27,6 +27,7 @@ inline constexpr std::size_t kMaxAssetNameChars = 1000;
 
 inline constexpr std::string_view kWarnBadEmbeddedPicture = "an embedded picture could not be read";
 inline constexpr std::string_view kWarnPictureOutsideFolder = "a picture outside the animation's folder was left out";
+inline constexpr std::string_view kWarnPicturePathTooLong = "a picture whose path is too long was left out";
 
 struct LottieAssets {
     LottieAssetIndex index;
