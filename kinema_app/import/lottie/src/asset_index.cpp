@@ -15,8 +15,6 @@ namespace lottie {
 
 namespace {
 
-std::string_view text_of(const Value* v) { return v && v->is_string() ? v->str() : std::string_view(); }
-
 // "w" or "h" held to 0..16384 and truncated; 0 when not a finite number.
 std::uint32_t picture_side(const Value& entry, std::string_view key) {
     const double v = json_finite_number(entry, key).value_or(0);

@@ -9,14 +9,6 @@
 
 namespace lottie {
 
-namespace {
-
-std::string_view text_of(const Value* v, std::string_view otherwise) {
-    return v && v->is_string() ? v->str() : otherwise;
-}
-
-}  // namespace
-
 LottieFont lottie_font_style(std::string family, std::string_view style) {
     std::string lower(style);
     for (char& c : lower)

@@ -21,8 +21,6 @@ animation::Prop<T> prop(animation::Animated<T> value, const Value* envelope) {
     return {std::move(value), expression_of(envelope)};
 }
 
-bool is_true(const Value* v) { return v && v->is_boolean() && v->get<bool>(); }
-
 animation::Prop<Vec3> position_of(const Value* p, KeyTiming timing) {
     if (p && p->is_object() && is_true(find(*p, "s"))) {
         // Split: "x", "y" and "z" are the parts, not an expression.
