@@ -12,8 +12,8 @@
 
 namespace raster_core::testing {
 
-// Every 8-bit sample within one level of the golden's.
-inline void expect_matches_golden(const std::string& path, const Rgba& got) {
+// Every 8-bit sample within `tolerance` levels of the golden's.
+inline void expect_matches_golden(const std::string& path, const Rgba& got, int tolerance = 1) {
     if (std::getenv("KINEMA_UPDATE_GOLDENS") != nullptr) {
         EXPECT_TRUE(write_png_file(path, got)) << path;
         return;
@@ -29,7 +29,7 @@ inline void expect_matches_golden(const std::string& path, const Rgba& got) {
         const int d = std::abs(int(got.pixels[i]) - int(want->pixels[i]));
         if (d > worst) worst = d, at = i / 4;
     }
-    EXPECT_LE(worst, 1) << path << " differs by " << worst << " at (" << at % got.width << ", " << at / got.width
+    EXPECT_LE(worst, tolerance) << path << " differs by " << worst << " at (" << at % got.width << ", " << at / got.width
                         << ")";
 }
 

@@ -2,15 +2,14 @@
 // the compositor, compared with stored pictures within two 8-bit levels per channel.
 // KINEMA_UPDATE_GOLDENS=1 writes them anew instead.
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "golden_compare.hpp"
 #include "import/import_file.hpp"
 #include "model/scene/frame_conversion.hpp"
-#include "png_io.hpp"
 #include "render/render_session.hpp"
 
 namespace {
@@ -36,21 +35,6 @@ const GoldenCase kCases[] = {
     {"expression", 0, {}},
 };
 
-// The largest difference of any sample, and where, as text; empty when within `tolerance`.
-std::string difference(const rt::Rgba& want, const rt::Rgba& got, int tolerance) {
-    if (want.width != got.width || want.height != got.height || want.pixels.size() != got.pixels.size())
-        return "the sizes differ";
-    int worst = 0;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < got.pixels.size(); ++i) {
-        const int d = std::abs(int(got.pixels[i]) - int(want.pixels[i]));
-        if (d > worst) worst = d, at = i / 4;
-    }
-    if (worst <= tolerance) return {};
-    return "differs by " + std::to_string(worst) + " at (" + std::to_string(at % got.width) + ", " +
-           std::to_string(at / got.width) + ")";
-}
-
 class LottieGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(LottieGolden, DrawsAsItsGolden) {
@@ -72,14 +56,7 @@ TEST_P(LottieGolden, DrawsAsItsGolden) {
     ASSERT_TRUE(frame) << frame.error();
     const rt::Rgba got{main->width, main->height, model::scene::frame_to_rgba8(*frame)};
 
-    const std::string path = std::string(KINEMA_GOLDEN) + "/lottie_" + c.name + ".png";
-    if (std::getenv("KINEMA_UPDATE_GOLDENS") != nullptr) {
-        EXPECT_TRUE(rt::write_png_file(path, got)) << path;
-        return;
-    }
-    const auto want = rt::read_png_file(path);
-    ASSERT_TRUE(want) << path << " is missing; KINEMA_UPDATE_GOLDENS=1 writes it";
-    EXPECT_EQ(difference(*want, got, 2), "") << path;
+    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/lottie_" + c.name + ".png", got, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LottieGolden, ::testing::ValuesIn(kCases),
