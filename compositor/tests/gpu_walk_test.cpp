@@ -131,6 +131,11 @@ std::vector<WalkCase> walk_cases() {
     GraphSample blurred = sample_of(pixels_of(10, 10, 10, 5), {1, 0, 0, 1, 3, 3});
     blurred.effects = {ops::Blur{1.5f}};
     cases.push_back({"sample blurred beyond its edges", graph_of({layer_of({blurred})})});
+    // Effects read their points in layer units: here the picture's (0, 0) is the layer point (4, 2).
+    GraphSample pinned = sample_of(pixels_of(12, 12, 12, 10), {1, 0, 0, 1, 2, 2});
+    pinned.content_origin = {4, 2};
+    pinned.effects = {ops::CornerPin{{Point{5, 3}, Point{14, 4}, Point{4, 12}, Point{15, 13}}}};
+    cases.push_back({"corner pin by layer points away from the content origin", graph_of({layer_of({pinned})})});
     GraphLayer adjust = layer_of({sample_of(node::None{})});
     adjust.adjustment = true;
     adjust.samples[0].effects = {ops::Blur{2}};

@@ -112,6 +112,7 @@ struct GraphSample {
     float opacity = 1;
     std::vector<MaskOp> masks;
     std::vector<EffectOp> effects;  // at most 64
+    LayerPoint content_origin;  // the layer point of the source's (0, 0), for the effects' points
 };
 
 struct GraphMatte;

@@ -92,13 +92,14 @@ GpuPicture encode_sample_with(GpuRenderContext& context, const GraphSample& samp
         }
     }
 
-    EffectContext where{{content->origin_x, content->origin_y, double(picture.width) / s, double(picture.height) / s},
-                        {content->origin_x, content->origin_y},
-                        s};
+    // Effects read their points in layer units; the source's (0, 0) is the layer point content_origin.
+    const double lx = content->origin_x + sample.content_origin.x, ly = content->origin_y + sample.content_origin.y;
+    EffectContext where{{lx, ly, double(picture.width) / s, double(picture.height) / s}, {lx, ly}, s};
     picture = run_effects_gpu(gpu, picture, effects, where, true);
 
     const Affine& m = sample.matrix;
-    const double ps = where.scale, ox = where.origin.x, oy = where.origin.y;
+    const double ps = where.scale, ox = where.origin.x - sample.content_origin.x;
+    const double oy = where.origin.y - sample.content_origin.y;
     const Affine to_frame{m.a / ps, m.b / ps, m.c / ps, m.d / ps, m.a * ox + m.c * oy + m.e, m.b * ox + m.d * oy + m.f};
     return place(gpu, std::move(picture), to_frame, opacity, width, height);
 }

@@ -57,6 +57,7 @@ tl::expected<GraphSample, RenderError> build_graph_sample(const FrameBuild& fb, 
     GraphSample sample;
     sample.matrix = layer_matrix(fb.frame, layer, t);
     sample.masks = graph::mask_ops(layer.masks, u);
+    sample.content_origin = {layer.content_origin.x, layer.content_origin.y};
     for (const model::EffectNode& effect : layer.effects) {
         if (effect.enabled) sample.effects.push_back(fb.build.effects(effect.effect, u));
     }

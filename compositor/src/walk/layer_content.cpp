@@ -60,10 +60,11 @@ SharedImage place_on_frame(const PictureView& picture, double ox, double oy, dou
     return warp_affine(picture, width, height, to_comp, opacity);
 }
 
-// Where the picture, whose top-left pixel is the layer point (x, y) at s pixels a unit,
-// lies for its effects.
-EffectContext effect_context(double x, double y, const PictureView& picture, double s) {
-    return {{x, y, double(picture.width) / s, double(picture.height) / s}, {x, y}, s};
+// Where the picture, whose top-left pixel is the source point (x, y) at s pixels a unit,
+// lies for its effects, which read their points in layer units.
+EffectContext effect_context(const GraphSample& sample, double x, double y, const PictureView& picture, double s) {
+    const double lx = x + sample.content_origin.x, ly = y + sample.content_origin.y;
+    return {{lx, ly, double(picture.width) / s, double(picture.height) / s}, {lx, ly}, s};
 }
 
 text_engine::FontContext& fonts_of(CpuRenderContext& context) {
@@ -123,9 +124,10 @@ SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, st
         if (!view) return transparent_image(width, height);
         const double s = pixels_scale(*pixels, *view);
         if (effects.empty()) return place_on_frame(*view, 0, 0, s, sample, opacity, width, height);
-        EffectContext where = effect_context(0, 0, *view, s);
+        EffectContext where = effect_context(sample, 0, 0, *view, s);
         const SharedImage picture = apply_layer_effects(*view, effects, where);
-        return place_on_frame(*picture, where.origin.x, where.origin.y, s, sample, opacity, width, height);
+        return place_on_frame(*picture, where.origin.x - sample.content_origin.x,
+                              where.origin.y - sample.content_origin.y, s, sample, opacity, width, height);
     }
     std::optional<PlacedPicture> content = content_of(context, sample, width, height, effects.empty(), depth);
     if (!content) return transparent_image(width, height);
@@ -138,10 +140,11 @@ SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, st
         multiply_by_coverage(picture, *mask);
     }
 
-    EffectContext where = effect_context(content->x, content->y, *picture, s);
+    EffectContext where = effect_context(sample, content->x, content->y, *picture, s);
     if (!effects.empty()) apply_layer_effects(picture, effects, where);
 
-    return place_on_frame(*picture, where.origin.x, where.origin.y, s, sample, opacity, width, height);
+    return place_on_frame(*picture, where.origin.x - sample.content_origin.x, where.origin.y - sample.content_origin.y,
+                          s, sample, opacity, width, height);
 }
 
 SharedImage render_layer_content(CpuRenderContext& context, const GraphSample& sample, std::uint32_t width,

@@ -273,6 +273,7 @@ tl::expected<std::vector<EvaluatedLayer>, model::RenderError> evaluate_layer(
     layer.visible = visible;
     if (doc.matte) layer.matte = compositor::TrackMatte{compositor::LayerId{doc.matte->layer}, doc.matte->mode};
     if (doc.effects_on) layer.effects = doc.effects;
+    layer.content_origin = {c.origin.x, c.origin.y};
     const bool moved = c.origin.x != 0 || c.origin.y != 0;
     const model::Mask* followed = text_path_mask(doc);
     for (const auto& mask : doc.masks) {

@@ -164,6 +164,7 @@ EvaluatedLayer warped_layer(const ProjectionInput& in, EvaluatedLayer layer, con
     if (layer.time.remap) upright.time.remap = animation::animated_value_at_number(*layer.time.remap, l0);
     upright.masks = std::move(layer.masks);
     upright.effects = std::move(layer.effects);
+    upright.content_origin = layer.content_origin;
     flat->layers.push_back(std::move(upright));
 
     std::vector<Mat3> warps;
@@ -187,6 +188,7 @@ EvaluatedLayer warped_layer(const ProjectionInput& in, EvaluatedLayer layer, con
     layer.transform.rotation = animation::Angle{0};
     layer.masks.clear();
     layer.effects.clear();
+    layer.content_origin = {0, 0};
     layer.parent.reset();
     return layer;
 }

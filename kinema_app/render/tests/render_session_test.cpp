@@ -87,9 +87,10 @@ Box covered_box(const compositor::FloatImage& p) {
     return box;
 }
 
-model::ShapeItem filled_square(double side) {
+// A white square of `side` with its top-left corner at (at, at) of its layer.
+model::ShapeItem filled_square(double side, double at = 0) {
     model::Group g;
-    g.items = {model::ShapeItem{model::shape::Rect{model::Vec2{side / 2, side / 2}, model::Vec2{side, side}, 0.0}},
+    g.items = {model::ShapeItem{model::shape::Rect{model::Vec2{at + side / 2, at + side / 2}, model::Vec2{side, side}, 0.0}},
                model::ShapeItem{model::FillItem{model::SolidPaint{model::Color{1, 1, 1, 1}}}}};
     return model::ShapeItem{std::move(g)};
 }
@@ -127,6 +128,15 @@ TEST(RenderSession, DrawsContentWhereItsLayerPutsIt) {
         layer.masks = std::move(masks);
         return layer;
     };
+    // A square drawn far from its layer's origin, pinned to half its box by layer points.
+    auto pinned = [] {
+        auto layer = render::testing::layer_of(1, model::content::Shape{{filled_square(40, 100)}});
+        layer.transform.position = {model::Vec3{-60, -60, 0}, {}};
+        model::effects::CornerPin pin{model::Vec2{99, 99}, model::Vec2{120, 99}, model::Vec2{99, 120},
+                                      model::Vec2{120, 120}};
+        layer.effects.push_back({true, pin});
+        return layer;
+    };
     auto text_at = [](model::Vec2 at, double blur) {
         auto layer = render::testing::layer_of(1, text("Hi", blur));
         layer.transform.position = {model::Vec3{at.x, at.y, 0}, {}};
@@ -140,6 +150,7 @@ TEST(RenderSession, DrawsContentWhereItsLayerPutsIt) {
         {"shape", shape({60, 60}), {60, 60, 100, 100}, {60, 60, 100, 100}},
         {"shape past the left edge", shape({-10, 30}), {0, 30, 30, 70}, {0, 30, 30, 70}},
         {"masked shape", shape({60, 60}, {rect_mask(0, 0, 20, 40)}), {60, 60, 80, 100}, {60, 60, 80, 100}},
+        {"corner-pinned shape", pinned(), {41, 41, 58, 58}, {38, 38, 61, 61}},
         {"text", text_at({20, 80}, 0), {26, 53, 55, 80}, {20, 45, 70, 82}},
         {"blurred text", text_at({20, 80}, 2), {26, 53, 55, 80}, {18, 43, 72, 84}},
     };

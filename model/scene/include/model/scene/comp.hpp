@@ -57,6 +57,9 @@ struct Layer {
     BlendMode blend = BlendMode::Normal;
     std::vector<Mask> masks;
     std::vector<EffectNode> effects;
+    // The layer point that the source's (0, 0) stands for, where the evaluator drew the
+    // source from the corner of what it shows; effects read their points in layer units.
+    Vec2 content_origin{0, 0};
     std::optional<TrackMatte> matte;
     bool adjustment = false;
     bool dizore_blur = false;
