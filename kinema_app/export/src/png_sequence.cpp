@@ -1,6 +1,7 @@
 // A folder of PNG pictures, one per frame, each written atomically. Pictures already
 // written stay when a later frame fails or the export is cancelled.
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -24,7 +25,8 @@ ExportError error(std::string text) { return ExportError{std::move(text)}; }
 
 std::uint64_t picture_count(double start, double end, double fps) {
     const double frames = std::ceil((end - start) * fps - 1e-6);
-    return frames >= 1 ? static_cast<std::uint64_t>(frames) : 1;
+    if (!(frames >= 1)) return 1;
+    return frames < 18446744073709551616.0 ? static_cast<std::uint64_t>(frames) : UINT64_MAX;
 }
 
 std::string picture_file_name(std::string_view stem, std::uint64_t number) {

@@ -114,7 +114,8 @@ TEST(ExportPrepare, DizoreBlurIsSwitchedOffInAPrivateCopyOnly) {
     const auto off = prepare_export(shared, std::nullopt, {.composition = 1, .dizore_blur = false}, progress);
     ASSERT_THAT(off, Succeeded());
     for (const model::Composition& c : off->project->comps) {
-        for (const model::Layer& l : c.layers) EXPECT_FALSE(l.dizore_blur) << "composition " << c.id << ", layer " << l.id;
+        for (const model::Layer& l : c.layers)
+            EXPECT_FALSE(l.dizore_blur) << "composition " << c.id << ", layer " << l.id;
     }
     EXPECT_EQ(off->composition, &off->project->comps[0]);
     EXPECT_EQ(*shared, before);

@@ -18,8 +18,7 @@ TEST(ExportSize, ScaleAndGifRateAreHeldToTheirRanges) {
     const struct {
         double given, scale, rate;
     } cases[] = {
-        {0.01, 0.05, 1}, {3.0, 1, 3}, {0, 0.05, 1}, {120, 1, 50}, {0.5, 0.5, 1}, {-2, 0.05, 1},
-        {kNaN, 1, 15},
+        {0.01, 0.05, 1}, {3.0, 1, 3}, {0, 0.05, 1}, {120, 1, 50}, {0.5, 0.5, 1}, {-2, 0.05, 1}, {kNaN, 1, 15},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(export_scale(c.given), c.scale) << c.given;

@@ -45,8 +45,8 @@ private:
 // An empty folder named after the running test.
 inline std::filesystem::path fresh_folder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "export" / (std::string(test->test_suite_name()) + "." + test->name());
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "export" /
+                                         (std::string(test->test_suite_name()) + "." + test->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

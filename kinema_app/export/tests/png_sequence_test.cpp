@@ -55,9 +55,9 @@ TEST(PngSequence, PicturesAreCountedAndNamedFromOne) {
         double start, end, fps;
         std::uint64_t want;
     } counts[] = {
-        {0, 0.5, 30, 15}, {0, 0.001, 30, 1}, {1, 2, 24, 24}, {0, 1, 30000.0 / 1001, 30},
+        {0, 0.5, 30, 15},       {0, 0.001, 30, 1},          {1, 2, 24, 24}, {0, 1, 30000.0 / 1001, 30},
         {0, 10.0 / 30, 30, 10},  // a range that is a whole number of frames gets no extra one
-        {0, 2, 0, 1},
+        {0, 2, 0, 1},           {0, 1e300, 30, UINT64_MAX},
     };
     for (const auto& c : counts) EXPECT_EQ(picture_count(c.start, c.end, c.fps), c.want) << c.end << " at " << c.fps;
 
@@ -101,7 +101,8 @@ TEST(PngSequence, ThePicturesAreOurFramesAtTheOutputSize) {
     // Red on the left, the background on the right, both in their own alpha.
     const auto first = raster_core::testing::read_png_file(folder / "Intro_00001.png");
     ASSERT_TRUE(first);
-    EXPECT_EQ(std::vector(first->pixels.begin(), first->pixels.begin() + 4), (std::vector<std::uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(std::vector(first->pixels.begin(), first->pixels.begin() + 4),
+              (std::vector<std::uint8_t>{255, 0, 0, 255}));
     EXPECT_EQ(first->pixels[4 * 3 + 3], 128);
     EXPECT_EQ(progress.reports, (std::vector<double>{1.0 / 3, 2.0 / 3, 1.0}));
 }

@@ -56,8 +56,8 @@ TEST(ExportJobRoutine, TheExportsEndBecomesTheJobsOutcome) {
         JobProgress job(1, "clip.gif");
         if (c.cancel_first) job.request_cancel();
         const auto routine = export_job_routine(ending_with(run, c.result));
-        EXPECT_EQ(routine(std::nullopt, std::make_shared<const model::Project>(), ExportRequest{"/out/clip.gif", c.carried},
-                          job),
+        EXPECT_EQ(routine(std::nullopt, std::make_shared<const model::Project>(),
+                          ExportRequest{"/out/clip.gif", c.carried}, job),
                   c.want);
         EXPECT_EQ(run.calls, c.calls);
         if (c.calls > 0) {

@@ -11,9 +11,8 @@
 namespace exports {
 namespace {
 
-ExportResult export_sequence(std::shared_ptr<const model::Project> project,
-                             std::optional<std::filesystem::path> folder, const ExportSettings& settings,
-                             ExportProgress& progress) {
+ExportResult export_sequence(std::shared_ptr<const model::Project> project, std::optional<std::filesystem::path> folder,
+                             const ExportSettings& settings, ExportProgress& progress) {
     auto job = prepare_export(std::move(project), std::move(folder), settings, progress);
     if (!job) return tl::unexpected(std::move(job.error()));
     return export_png_sequence(*job);

@@ -15,10 +15,9 @@
 namespace exports {
 
 // An export from start to finish; the editor passes `export_document`.
-using ExportFunction =
-    std::function<ExportResult(std::shared_ptr<const model::Project> project,
-                               std::optional<std::filesystem::path> document_folder, const ExportSettings& settings,
-                               ExportProgress& progress)>;
+using ExportFunction = std::function<ExportResult(std::shared_ptr<const model::Project> project,
+                                                  std::optional<std::filesystem::path> document_folder,
+                                                  const ExportSettings& settings, ExportProgress& progress)>;
 
 // A job cancelled before it starts ends cancelled without exporting. Otherwise it is
 // finished with the output path (progress at 1) or failed with the export's error text,
