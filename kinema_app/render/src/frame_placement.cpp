@@ -142,7 +142,7 @@ std::pair<EvaluatedFrame, FrameRect> crop_and_scale_comp(EvaluatedFrame frame, c
     }
     const bool scaling = std::isfinite(factor) && factor < 1;
     const double f = scaling ? std::max(factor, 0.01) : 1;
-    if (!region && !scaling) return {std::move(frame), covered};
+    if (!scaling && covered == FrameRect{0, 0, w, h}) return {std::move(frame), covered};
     const std::uint32_t out_w = scaled_side(covered.width, f), out_h = scaled_side(covered.height, f);
     return {placed_frame(std::move(frame), out_w, out_h, f, -covered.x * f, -covered.y * f), covered};
 }

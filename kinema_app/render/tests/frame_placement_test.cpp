@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "compositor/cpu_walk.hpp"
 #include "compositor/effect_op_at.hpp"
@@ -67,6 +68,27 @@ TEST(FramePlacement, RegionsCoverAtLeastOnePixelOfTheComposition) {
         EXPECT_EQ(covered, c.covered) << c.region.x << "," << c.region.y;
         EXPECT_EQ(frame.width, std::uint32_t(c.covered.width));
         EXPECT_EQ(frame.height, std::uint32_t(c.covered.height));
+    }
+}
+
+TEST(FramePlacement, AFrameShownWholeAndUnscaledIsReturnedAsItIs) {
+    struct Case {
+        std::optional<FrameRect> region;
+        double factor;
+    };
+    const Case cases[] = {
+        {std::nullopt, 1},
+        {std::nullopt, 2},
+        {std::nullopt, std::numeric_limits<double>::quiet_NaN()},
+        {FrameRect{0, 0, 100, 50}, 1},
+        {FrameRect{-3, -3, 500, 500}, 1},
+    };
+    for (const Case& c : cases) {
+        const auto [frame, covered] = crop_and_scale_comp(one_solid(), c.region, c.factor);
+        EXPECT_EQ(covered, (FrameRect{0, 0, 100, 50}));
+        ASSERT_EQ(frame.layers.size(), 1u) << "no carrier: " << c.factor;
+        EXPECT_EQ(constant(frame.layers[0].transform.position), (model::Vec2{20, 10}));
+        EXPECT_EQ(std::pair(frame.width, frame.height), std::pair(100u, 50u));
     }
 }
 

@@ -31,8 +31,9 @@ EvaluatedFrame placed_frame(EvaluatedFrame frame, std::uint32_t width, std::uint
 
 // The region clamped into the composition (origin floored, size at least one pixel,
 // clipped and ceiled) and the frame scaled by `factor` (clamped to 0.01..1; not finite, or
-// 1 and more: unscaled), with the rectangle of the composition the result shows. Without a
-// region and a scale the frame is returned as it is.
+// 1 and more: unscaled), with the rectangle of the composition the result shows. Unscaled
+// and covering the whole composition (no region, or one that holds all of it), the frame
+// is returned as it is.
 std::pair<EvaluatedFrame, FrameRect> crop_and_scale_comp(EvaluatedFrame frame, const std::optional<FrameRect>& region,
                                                          double factor);
 

@@ -1,0 +1,32 @@
+#include "export/export_job_routine.hpp"
+
+#include <any>
+#include <string_view>
+
+#include "export/job_export_progress.hpp"
+
+namespace exports {
+
+namespace {
+
+constexpr std::string_view kNoSettings = "the export request holds no export settings";
+
+}  // namespace
+
+document::ExportRoutine export_job_routine(ExportFunction run) {
+    return [run = std::move(run)](const std::optional<std::filesystem::path>& document_folder,
+                                  const std::shared_ptr<const model::Project>& project,
+                                  const document::ExportRequest& request,
+                                  document::JobProgress& job) -> document::JobOutcome {
+        if (job.cancel_requested()) return document::JobOutcome::cancelled();
+        const auto* settings = std::any_cast<ExportSettings>(&request.settings);
+        if (settings == nullptr) return document::JobOutcome::failed(std::string(kNoSettings));
+        JobExportProgress progress(job);
+        ExportResult result = run(project, document_folder, *settings, progress);
+        if (!result) return document::JobOutcome::failed(std::move(result.error().text));
+        progress.report(1.0);
+        return document::JobOutcome::finished(std::move(*result));
+    };
+}
+
+}  // namespace exports

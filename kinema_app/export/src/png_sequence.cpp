@@ -1,0 +1,63 @@
+// A folder of PNG pictures, one per frame, each written atomically. Pictures already
+// written stay when a later frame fails or the export is cancelled.
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "export/export_texts.hpp"
+#include "export/file_stem.hpp"
+#include "export/format_export.hpp"
+#include "export/picture_sequence.hpp"
+#include "export/png_encode.hpp"
+#include "model/scene/frame_conversion.hpp"
+#include "platform/atomic_file.hpp"
+#include "render/render_session.hpp"
+
+namespace exports {
+
+namespace {
+
+ExportError error(std::string text) { return ExportError{std::move(text)}; }
+
+}  // namespace
+
+std::uint64_t picture_count(double start, double end, double fps) {
+    const double frames = std::ceil((end - start) * fps - 1e-6);
+    if (!(frames >= 1)) return 1;
+    return frames < 18446744073709551616.0 ? static_cast<std::uint64_t>(frames) : UINT64_MAX;
+}
+
+std::string picture_file_name(std::string_view stem, std::uint64_t number) {
+    return fmt::format("{}_{:05}.png", stem, number);
+}
+
+ExportResult export_png_sequence(const FormatExport& job) {
+    const model::Composition& comp = *job.composition;
+    const double fps = comp.rate.den == 0 ? 0.0 : double(comp.rate.num) / double(comp.rate.den);
+    const std::string stem = file_stem_from_name(comp.name);
+    const std::filesystem::path folder = job.settings.path;
+
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) return tl::unexpected(error(platform::FileError::system_error(made.value()).display()));
+
+    render::RenderSession session =
+        render::open_render_session(job.project, comp.id, job.document_folder, job.width, job.height, {});
+    const std::uint64_t n = picture_count(job.start, job.end, fps);
+    for (std::uint64_t i = 0; i < n; ++i) {
+        if (job.progress->cancelled()) return tl::unexpected(error(std::string(kTextExportCancelled)));
+        auto frame = render::render_offscreen_frame(session, job.start + (fps > 0 ? double(i) / fps : 0.0));
+        if (!frame) return tl::unexpected(error(std::move(frame.error())));
+        auto png = encode_png_rgba8(job.width, job.height, model::scene::frame_to_rgba8(*frame));
+        if (!png) return tl::unexpected(error(png.error().display()));
+        if (auto stored = platform::store_file_atomically(folder / picture_file_name(stem, i + 1), *png); !stored) {
+            return tl::unexpected(error(stored.error().display()));
+        }
+        job.progress->report(double(i + 1) / double(n));
+    }
+    return job.settings.path;
+}
+
+}  // namespace exports
