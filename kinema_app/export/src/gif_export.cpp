@@ -1,0 +1,81 @@
+// The animated GIF writer: the range rendered at the GIF's own rate, each frame reduced
+// to a palette and appended to the file in memory, which is stored only once complete.
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "export/export_texts.hpp"
+#include "export/format_export.hpp"
+#include "export/gif_timing.hpp"
+#include "gif_encoder.hpp"
+#include "gif_palette.hpp"
+#include "model/scene/frame_conversion.hpp"
+#include "pictures/picture_error.hpp"
+#include "platform/atomic_file.hpp"
+#include "render/render_session.hpp"
+
+namespace exports {
+
+namespace {
+
+ExportError failure(std::string text) { return ExportError{std::move(text)}; }
+ExportError failure(std::string_view text) { return ExportError{std::string(text)}; }
+
+ExportError encoder_failure(std::string text) {
+    return failure(pictures::PictureError{pictures::PictureError::Write{std::move(text)}}.display());
+}
+
+// The frame's RGBA bytes, or "A frame could not be drawn." when the picture holds fewer
+// than its size needs.
+tl::expected<std::vector<std::uint8_t>, ExportError> frame_bytes(const compositor::FloatImage& picture,
+                                                                 std::uint32_t width, std::uint32_t height) {
+    const std::uint64_t pixels = std::uint64_t(width) * height;
+    if (pixels > std::numeric_limits<std::uint64_t>::max() / 4) return tl::unexpected(failure(kTextFrameNotDrawn));
+    std::vector<std::uint8_t> bytes = model::scene::frame_to_rgba8(picture);
+    if (bytes.size() < pixels * 4) return tl::unexpected(failure(kTextFrameNotDrawn));
+    bytes.resize(pixels * 4);
+    return bytes;
+}
+
+}  // namespace
+
+ExportResult export_gif(const FormatExport& job) {
+    const double rate = gif_frame_rate(job.settings.gif_frame_rate);
+    const std::uint64_t frames = gif_frame_count(rate, job.start, job.end);
+    const std::uint16_t delay = gif_frame_delay(rate);
+    render::RenderSession session =
+        render::open_render_session(job.project, job.composition->id, job.document_folder, job.width, job.height, {});
+    std::optional<GifEncoder> encoder;
+    for (std::uint64_t i = 0; i < frames; ++i) {
+        if (job.progress->cancelled()) return tl::unexpected(failure(kTextExportCancelled));
+        auto picture = render::render_offscreen_frame(session, job.start + double(i) / rate);
+        if (!picture) return tl::unexpected(failure(std::move(picture.error())));
+        auto bytes = frame_bytes(*picture, job.width, job.height);
+        if (!bytes) return tl::unexpected(std::move(bytes.error()));
+        if (job.width > UINT16_MAX || job.height > UINT16_MAX) {
+            return tl::unexpected(failure(
+                pictures::PictureError{pictures::PictureError::TooLarge{pictures::too_large::kSide}}.display()));
+        }
+        if (!encoder) {
+            auto created = GifEncoder::create(std::uint16_t(job.width), std::uint16_t(job.height));
+            if (!created) return tl::unexpected(encoder_failure(std::move(created.error())));
+            encoder.emplace(std::move(*created));
+        }
+        auto frame = palette_frame(*bytes, job.width, job.height);
+        if (!frame) return tl::unexpected(encoder_failure(std::move(frame.error())));
+        if (auto added = encoder->add_frame(*frame, delay); !added) {
+            return tl::unexpected(encoder_failure(std::move(added.error())));
+        }
+        job.progress->report(double(i + 1) / double(frames));
+    }
+    auto file = std::move(*encoder).finish();
+    if (!file) return tl::unexpected(encoder_failure(std::move(file.error())));
+    if (auto stored = platform::store_file_atomically(job.settings.path, *file); !stored) {
+        return tl::unexpected(failure(stored.error().display()));
+    }
+    return job.settings.path;
+}
+
+}  // namespace exports
