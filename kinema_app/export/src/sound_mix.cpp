@@ -133,8 +133,8 @@ tl::expected<std::optional<SoundMix>, ExportError> mix_sound_clips(
         if (!(hi > lo)) continue;
         const auto first = frame_at(lo - start, rate, frames, [](double x) { return std::floor(x); });
         const auto last = frame_at(hi - start, rate, frames, [](double x) { return std::ceil(x); });
-        mixed.push_back({std::move(sound), clip.level, clip.start, clip.source_offset, clip.rate, clip.layer_start,
-                         first, last});
+        mixed.push_back(
+            {std::move(sound), clip.level, clip.start, clip.source_offset, clip.rate, clip.layer_start, first, last});
     }
     return SoundMix(rate, start, frames, std::move(mixed));
 }

@@ -25,9 +25,11 @@ TEST(MovieExportSettings, TheFrameRateIsTheCompositionsReducedOrThirty) {
     const struct {
         model::Rate rate, want;
     } cases[] = {
-        {{60, 1}, {60, 1}},       {{30000, 1001}, {30000, 1001}}, {{48, 2}, {24, 1}}, {{1, 1000}, {30, 1}},
-        {{1, 100}, {1, 100}},     {{1000, 1}, {1000, 1}},         {{2002, 2}, {30, 1}}, {{0, 1}, {30, 1}},
-        {{25, 0}, {30, 1}},       {{0, 0}, {30, 1}},
+        {{60, 1}, {60, 1}},   {{30000, 1001}, {30000, 1001}},
+        {{48, 2}, {24, 1}},   {{1, 1000}, {30, 1}},
+        {{1, 100}, {1, 100}}, {{1000, 1}, {1000, 1}},
+        {{2002, 2}, {30, 1}}, {{0, 1}, {30, 1}},
+        {{25, 0}, {30, 1}},   {{0, 0}, {30, 1}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(export_frame_rate(c.rate), c.want) << c.rate.num << "/" << c.rate.den;
@@ -47,8 +49,11 @@ TEST(MovieExportSettings, BitRatesGrowWithFrameRatesAboveThirty) {
         model::Rate rate;
         std::uint32_t kbps;
     } cases[] = {
-        {"youtube_1080p", {60, 1}, 24000},  {"youtube_1080p", {24, 1}, 12000}, {"youtube_1080p", {30, 1}, 12000},
-        {"youtube_1080p", {45, 1}, 18000},  {"youtube_1080p", {1, 100}, 12000},
+        {"youtube_1080p", {60, 1}, 24000},
+        {"youtube_1080p", {24, 1}, 12000},
+        {"youtube_1080p", {30, 1}, 12000},
+        {"youtube_1080p", {45, 1}, 18000},
+        {"youtube_1080p", {1, 100}, 12000},
         {"instagram_reel", {60, 1}, 16000},  // the preset's ceiling of 30 does not apply
     };
     for (const auto& c : cases) {
@@ -123,8 +128,14 @@ TEST(MovieExportSettings, ChecksRefuseWhatTheWriterCannotMake) {
         {"", [](MovieSettings& s) { s.sound = SoundKind::None; }, true, false},
         {"", [](MovieSettings& s) { s.mode = VideoMode::NoVideo; }, false, true},
         {"", [](MovieSettings& s) { s.container = MovieContainer::QuickTime, s.sound = SoundKind::LinearPcm; }},
-        {"the export has no length", [](MovieSettings& s) { s.duration = {0, 1}; }},
-        {"the export has no length", [](MovieSettings& s) { s.duration = {-1, 2}; }},
+        {"the export has no length",
+         [](MovieSettings& s) {
+             s.duration = {0, 1};
+         }},
+        {"the export has no length",
+         [](MovieSettings& s) {
+             s.duration = {-1, 2};
+         }},
         {"10000 x 1000 cannot be encoded (even sizes from 16 to 8192)",
          [](MovieSettings& s) { s.width = 10000, s.height = 1000; }},
         {"14 x 2160 cannot be encoded (even sizes from 16 to 8192)", [](MovieSettings& s) { s.width = 14; }},
@@ -150,8 +161,8 @@ TEST(MovieExportSettings, ChecksRefuseWhatTheWriterCannotMake) {
         {"the export has no length", [](MovieSettings& s) { s.duration = {}, s.width = 1, s.channels = 0; }},
         {"7 x 2160 cannot be encoded (even sizes from 16 to 8192)",
          [](MovieSettings& s) { s.width = 7, s.container = MovieContainer::M4a; }},
-        {"the sound format cannot be encoded",
-         [](MovieSettings& s) { s.channels = 9, s.sound = SoundKind::LinearPcm; }, true, false},
+        {"the sound format cannot be encoded", [](MovieSettings& s) { s.channels = 9, s.sound = SoundKind::LinearPcm; },
+         true, false},
     };
     for (const auto& c : cases) {
         MovieSettings s = writable();

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <numeric>
 
@@ -87,15 +89,14 @@ struct SoundMixTest : ::testing::Test {
         return (folder / name).string();
     }
 
-    tl::expected<std::optional<SoundMix>, ExportError> mix(const model::Project& project, double start,
-                                                           double end, bool saved = true) {
+    tl::expected<std::optional<SoundMix>, ExportError> mix(const model::Project& project, double start, double end,
+                                                           bool saved = true) {
         const auto folder_of = saved ? std::optional(folder.path()) : std::nullopt;
         return mix_composition_sound(project, project.comps[0], folder_of, start, end, kRate, progress);
     }
 
-    // The mix of clips on one file at `rate`.
-    Channels mix_clips(const std::string& path, const std::vector<model::AudioClip>& clips, double start,
-                       double end) {
+    // The mix of clips whose asset 1 is the file at `path`.
+    Channels mix_clips(const std::string& path, const std::vector<model::AudioClip>& clips, double start, double end) {
         model::Project project;
         project.assets = {sound_asset(1, path)};
         auto mixed = mix_sound_clips(clips, project, std::nullopt, start, end, kRate, progress);
@@ -225,7 +226,8 @@ TEST_F(SoundMixTest, LevelsAreHeldToTheirRangeAndFollowTheLayersTime) {
 
     // 0 dB at layer time 0 down to -20 dB at 1; the layer's time is 0 at -0.25 s.
     using Key = animation::Key<double>;
-    const auto fade = animation::track_from_keys_number_boxed({Key{.time = 0, .value = 0}, Key{.time = 1, .value = -20}});
+    const auto fade =
+        animation::track_from_keys_number_boxed({Key{.time = 0, .value = 0}, Key{.time = 1, .value = -20}});
     ASSERT_THAT(fade, Succeeded());
     model::AudioClip faded = clip_on(1, 0, 1, 0, 1, *fade);
     faded.layer_start = -0.25;
@@ -282,8 +284,8 @@ TEST_F(SoundMixTest, SoundsThatCannotBeHadLeaveTheirClipsSilent) {
 }
 
 TEST_F(SoundMixTest, SourcesAtOtherRatesAreBroughtToTheMixRate) {
-    const Channels got = mix_clips(wav("fast.wav", {Samples(4 * kRate, 8192)}, 4 * kRate), {clip_on(1, 0, 2, 0, 1)},
-                                   0, 2);
+    const Channels got =
+        mix_clips(wav("fast.wav", {Samples(4 * kRate, 8192)}, 4 * kRate), {clip_on(1, 0, 2, 0, 1)}, 0, 2);
     ASSERT_EQ(got.left.size(), 2 * kRate);
     const auto loud = std::count_if(got.left.begin(), got.left.end(), [](float x) { return x > 0.125f; });
     EXPECT_NEAR(double(loud), kRate, 4) << "the 1 s of the source lasts 1 s";
