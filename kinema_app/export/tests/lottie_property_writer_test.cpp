@@ -75,12 +75,12 @@ TEST(LottieProperty, ValueKindsAreWrittenWithTheirFactorsAndHandles) {
                                        n, 1, 1);
          },
          R"({"a":1,"k":[{"t":0.0,"s":[0.0],"o":{"x":[0.01],"y":[10.0]},"i":{"x":[0.0],"y":[10.0]}},{"t":1.0,"s":[1.0]}]})"},
-        {"a hold key has no handles; the next is written normally",
+        {"a hold key has no handles and is reached eased; the next is written normally",
          [](LottieNotes& n) {
              return lottie_number_prop(
                  keyed<double>({key(0.0, 1.0), key(1.0, 2.0, Interp::Hold), key(2.0, 3.0), key(3.0, 4.0)}), n, 1, 1);
          },
-         R"({"a":1,"k":[{"t":0.0,"s":[1.0],"o":{"x":[0.0],"y":[0.0]},"i":{"x":[1.0],"y":[1.0]}},)"
+         R"({"a":1,"k":[{"t":0.0,"s":[1.0],"o":{"x":[0.0],"y":[0.0]},"i":{"x":[0.6666666666666667],"y":[1.0]}},)"
          R"({"t":1.0,"s":[2.0],"h":1},)"
          R"({"t":2.0,"s":[3.0],"o":{"x":[0.0],"y":[0.0]},"i":{"x":[1.0],"y":[1.0]}},{"t":3.0,"s":[4.0]}]})"},
         {"frame rate 0", [](LottieNotes& n) { return lottie_number_prop(keyed<double>({key(1.5, 1.0)}), n, 0, 1); },

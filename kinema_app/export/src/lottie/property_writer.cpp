@@ -112,7 +112,8 @@ Value keyframes(const animation::Track<T>& track, double frame_rate, double fact
                 xo = influence(key.ease_out);
                 yo = held_slope(slope(key.ease_out) * xo);
             }
-            if (next.interp_in == Interp::Bezier) {
+            // The sampler eases a side that holds as it eases a Bezier side.
+            if (next.interp_in != Interp::Linear) {
                 const double z = influence(next.ease_in);
                 xi = 1 - z;
                 yi = held_slope(1 - z * slope(next.ease_in));

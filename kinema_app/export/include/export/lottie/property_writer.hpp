@@ -3,7 +3,8 @@
 // does not move, {"a": 1, "k": [keyframes]} for a track. Key times become frames at the
 // caller's frame rate (not rounded); values are multiplied by the value factor (100 turns
 // fractions into percentages); eases become Lottie's tangent handles, one handle shared
-// by all components. Nothing fails: numbers that are not finite are written as null.
+// by all components (a side that holds is eased like a Bezier side, as the sampler eases
+// it). Nothing fails: numbers that are not finite are written as null.
 //
 // What Lottie cannot carry is sampled or dropped with a sentence appended to `notes`
 // (repeats are kept; the export sorts and thins them):
