@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "export/export_size.hpp"
 #include "export/export_texts.hpp"
 #include "export/format_export.hpp"
 #include "export/gif_timing.hpp"

@@ -7,11 +7,6 @@
 
 namespace exports {
 
-double gif_frame_rate(double requested) {
-    if (std::isnan(requested)) return 1;
-    return std::clamp(requested, 1.0, 50.0);
-}
-
 std::uint64_t gif_frame_count(double rate, double start, double end) {
     const double frames = std::ceil(rate * (end - start) - 1e-6);
     if (!(frames > 1)) return 1;

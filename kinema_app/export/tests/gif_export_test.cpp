@@ -29,13 +29,6 @@ namespace fs = std::filesystem;
 namespace exports {
 namespace {
 
-TEST(GifTiming, RateIsHeldToOneToFifty) {
-    const struct {
-        double requested, want;
-    } cases[] = {{15, 15}, {0, 1}, {-3, 1}, {120, 50}, {12.5, 12.5}, {std::nan(""), 1}};
-    for (const auto& c : cases) EXPECT_EQ(gif_frame_rate(c.requested), c.want) << c.requested;
-}
-
 TEST(GifTiming, DelaysAreWholeMillisecondsCutToHundredths) {
     const struct {
         double rate;

@@ -1,13 +1,10 @@
 #pragma once
-// The timing of an animated GIF export: its frame rate, how many frames cover a range,
-// and the delay each frame is shown for.
+// The timing of an animated GIF export: how many frames cover a range, and the delay each
+// frame is shown for (the rate itself is held by `gif_frame_rate`, export_size.hpp).
 
 #include <cstdint>
 
 namespace exports {
-
-// The requested rate held to 1..50 frames a second; NaN is taken as 1.
-double gif_frame_rate(double requested);
 
 // Frames that cover [start, end] at `rate`: at least one, the last starting before the
 // end; a range a hair (1e-6 frames) past a whole frame adds none.
