@@ -14,6 +14,7 @@
 #include "model/scene/frame_conversion.hpp"
 #include "platform/atomic_file.hpp"
 #include "render/render_session.hpp"
+#include "render/timing.hpp"
 
 namespace exports {
 
@@ -23,11 +24,7 @@ ExportError error(std::string text) { return ExportError{std::move(text)}; }
 
 }  // namespace
 
-std::uint64_t picture_count(double start, double end, double fps) {
-    const double frames = std::ceil((end - start) * fps - 1e-6);
-    if (!(frames >= 1)) return 1;
-    return frames < 18446744073709551616.0 ? static_cast<std::uint64_t>(frames) : UINT64_MAX;
-}
+std::uint64_t picture_count(double start, double end, double fps) { return render::frames_covering(end - start, fps); }
 
 std::string picture_file_name(std::string_view stem, std::uint64_t number) {
     return fmt::format("{}_{:05}.png", stem, number);
@@ -35,7 +32,7 @@ std::string picture_file_name(std::string_view stem, std::uint64_t number) {
 
 ExportResult export_png_sequence(const FormatExport& job) {
     const model::Composition& comp = *job.composition;
-    const double fps = comp.rate.den == 0 ? 0.0 : double(comp.rate.num) / double(comp.rate.den);
+    const double fps = render::frames_per_second(comp.rate);
     const std::string stem = file_stem_from_name(comp.name);
     const std::filesystem::path folder = job.settings.path;
 
