@@ -109,16 +109,10 @@ template <class T>
 Animated<T> kind_prop(const Value* envelope, KeyTiming timing, double factor, const T& fallback, bool spatial) {
     const LottieProperty property = read_lottie_property(envelope);
     if (const auto* still = std::get_if<LottieStatic>(&property))
-        return KindRule<T>::value(still->numbers, factor, fallback).value_or(fallback);
+        return checked_or(KindRule<T>::value(still->numbers, factor, fallback).value_or(fallback), fallback);
     const auto* keyed = std::get_if<LottieKeys>(&property);
     if (!keyed) return fallback;
-    std::vector<Key<T>> keys = convert_keys(keyed->keys, timing, factor, fallback, spatial);
-    if (keys.empty()) return fallback;
-    T first = keys.front().value;
-    auto track = animation::track_from_keys(std::move(keys));
-    if (!track) return first;
-    track->set_spatial(spatial);
-    return Animated<T>(std::move(*track));
+    return track_or_constant(convert_keys(keyed->keys, timing, factor, fallback, spatial), fallback, spatial);
 }
 
 }  // namespace
