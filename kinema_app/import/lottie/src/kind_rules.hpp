@@ -1,7 +1,7 @@
 #pragma once
 // How the numbers of one Lottie value become a value of each kind. `value` gives nothing
 // when the numbers cannot make one (the key is then dropped, a static value falls back).
-// `checked_or` and `track_or_constant` keep every value within the model's limits.
+// `checked_or` and `track_or_constant` keep what is read within the model's limits.
 
 #include <algorithm>
 #include <optional>
@@ -73,15 +73,15 @@ T checked_or(T value, const T& fallback) {
     return passes_check(value) ? std::move(value) : fallback;
 }
 
-// A track of the keys whose values the model takes; when the track cannot be built from
-// them, a constant of the first one's value; `fallback` when none is left.
-template <class T>
-animation::Animated<T> track_or_constant(std::vector<animation::Key<T>> keys, const T& fallback, bool spatial) {
-    std::erase_if(keys, [](const animation::Key<T>& key) { return !passes_check(key.value); });
+// A track of `keys`, whose values the model takes; when the track cannot be built from
+// them, a constant of `first_kept()` (their first value, found again only then);
+// `fallback` when there is no key.
+template <class T, class First>
+animation::Animated<T> track_or_constant(std::vector<animation::Key<T>> keys, const T& fallback, bool spatial,
+                                         First first_kept) {
     if (keys.empty()) return fallback;
-    T first = keys.front().value;
     auto track = animation::track_from_keys(std::move(keys));
-    if (!track) return first;
+    if (!track) return first_kept();
     track->set_spatial(spatial);
     return animation::Animated<T>(std::move(*track));
 }

@@ -73,7 +73,14 @@ model::AnimPath lottie_path_prop(const Value* envelope, KeyTiming timing) {
         if (head.hold) key.interp_out = Interp::Hold;
         keys.push_back(std::move(key));
     });
-    return track_or_constant(std::move(keys), Path{}, false);
+    auto first_kept = [k] {
+        std::optional<Path> first;
+        walk_keys(*k, read_lottie_path, [&first](const Value&, KeyHead, Path path) {
+            if (!first) first = std::move(path);
+        });
+        return first.value_or(Path{});
+    };
+    return track_or_constant(std::move(keys), Path{}, false, first_kept);
 }
 
 }  // namespace lottie

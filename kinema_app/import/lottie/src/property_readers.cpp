@@ -74,7 +74,7 @@ std::optional<T> tangent(const std::optional<std::vector<double>>& numbers, doub
 }
 
 // Every raw key counts for the eases of its neighbours, also one whose value the kind
-// cannot use and drops.
+// cannot use or the model does not take, and which is dropped.
 template <class T>
 std::vector<Key<T>> convert_keys(const std::vector<LottieKey>& raw, KeyTiming timing, double factor, const T& fallback,
                                  bool spatial) {
@@ -82,7 +82,7 @@ std::vector<Key<T>> convert_keys(const std::vector<LottieKey>& raw, KeyTiming ti
     keys.reserve(raw.size());
     for (std::size_t n = 0; n < raw.size(); ++n) {
         std::optional<T> value = KindRule<T>::value(raw[n].values, factor, fallback);
-        if (!value) continue;
+        if (!value || !passes_check(*value)) continue;
         Key<T> key;
         key.time = timing.seconds(raw[n].time);
         key.value = std::move(*value);
@@ -112,7 +112,9 @@ Animated<T> kind_prop(const Value* envelope, KeyTiming timing, double factor, co
         return checked_or(KindRule<T>::value(still->numbers, factor, fallback).value_or(fallback), fallback);
     const auto* keyed = std::get_if<LottieKeys>(&property);
     if (!keyed) return fallback;
-    return track_or_constant(convert_keys(keyed->keys, timing, factor, fallback, spatial), fallback, spatial);
+    std::vector<Key<T>> keys = convert_keys(keyed->keys, timing, factor, fallback, spatial);
+    const T first = keys.empty() ? fallback : keys.front().value;
+    return track_or_constant(std::move(keys), fallback, spatial, [&first] { return first; });
 }
 
 }  // namespace
