@@ -67,6 +67,7 @@ TEST(LottieFile, RefusesFilesWithoutUsableTopLevelFields) {
         {R"({"fr": -30, "w": 10, "h": 10, "op": 1})", "no frame rate"},
         {R"({"fr": 1000.5, "w": 10, "h": 10, "op": 1})", "no frame rate"},
         {R"({"fr": 0.000009, "w": 10, "h": 10, "op": 1})", "no frame rate"},  // one frame would outlast the limit
+        {R"({"fr": 0.0099, "w": 10, "h": 10, "op": 1})", "no frame rate"},  // slower than a project may run
         {R"({"fr": "30", "w": 10, "h": 10, "op": 1})", "no frame rate"},
         {R"({"w": 10, "h": 10, "op": 1})", "no frame rate"},
         {R"([{"fr": 30, "w": 10, "h": 10, "op": 1}])", "no frame rate"},
@@ -117,7 +118,7 @@ TEST(LottieFile, ReadsRateSizeAndDuration) {
         {R"({"fr": 30, "w": 10, "h": 10, "ip": 0, "op": 0})", {30, 1}, 10, 10, 1.0 / 30},
         {R"({"fr": 30, "w": 10, "h": 10, "op": -90})", {30, 1}, 10, 10, 1.0 / 30},
         {R"({"fr": 30, "w": 10, "h": 10, "op": 1e300})", {30, 1}, 10, 10, 100000},
-        {R"({"fr": 0.00001, "w": 10, "h": 10, "op": 0})", {0, 1000}, 10, 10, 100000},
+        {R"({"fr": 0.01, "w": 10, "h": 10, "op": 0})", {10, 1000}, 10, 10, 100},
     };
     for (const Case& c : cases) {
         const auto file = read_lottie_file(c.json);

@@ -23,7 +23,7 @@ inline constexpr std::size_t kMaxLottieNameChars = 1000;
 
 struct LottieFile {
     platform::json::Value root;  // the parsed file, an object
-    double fps = 0;  // "fr": finite, at least 0.00001 and at most 1000
+    double fps = 0;  // "fr": finite, from model::kMinFrameRate to model::kMaxFrameRate
     model::Rate rate;  // `frame_rate_to_rate` of `fps`
     std::uint32_t width = 0;  // "w" and "h", truncated: 1 to 16384
     std::uint32_t height = 0;
