@@ -35,7 +35,7 @@ std::string main_name(const Value& root) { return name_at(root, "nm", kMaxLottie
 
 tl::expected<LottieFile, model::DocumentError> read_lottie_file(std::string_view bytes) {
     if (bytes.size() > kMaxLottieFileBytes) return tl::unexpected(too_large("the Lottie file is too large"));
-    if (lottie_nesting_depth(bytes) > kMaxLottieNesting)
+    if (platform::json::deepest_nesting(bytes) > kMaxLottieNesting)
         return tl::unexpected(too_large("the Lottie file is nested too deeply"));
 
     auto parsed = platform::json::parse(bytes);

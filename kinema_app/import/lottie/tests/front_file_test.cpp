@@ -27,24 +27,6 @@ TEST(LottieFile, SizeLimitCountsEveryByte) {
     EXPECT_THAT(read_lottie_file(bytes), FailsWith("the project is too large: the Lottie file is too large"));
 }
 
-TEST(LottieNesting, CountsBracketsOutsideStringsOnly) {
-    struct Case {
-        std::string bytes;
-        std::size_t depth;
-    };
-    const Case cases[] = {
-        {"", 0},
-        {R"({"a": [1, {"b": []}]})", 4},
-        {R"(["[[[", "{{"])", 1},
-        {R"(["a\"[[", 1])", 1},  // an escaped quote does not end the string
-        {R"(["a\\", [[1]]])", 3},  // an escaped backslash does not hide the closing quote
-        {"]]]}[[", 2},  // closers never go below zero
-        {"[[]][[[", 3},  // brackets are not matched
-        {nested(100), 100},
-    };
-    for (const Case& c : cases) EXPECT_EQ(lottie_nesting_depth(c.bytes), c.depth) << c.bytes;
-}
-
 TEST(LottieFile, NestingLimitHoldsEvenInsideAValidFile) {
     const auto file = [](std::size_t depth) {
         return R"({"fr": 30, "w": 10, "h": 10, "op": 30, "x": )" + nested(depth - 1) + "}";

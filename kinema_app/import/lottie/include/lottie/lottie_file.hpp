@@ -31,10 +31,6 @@ struct LottieFile {
     std::string name;  // "nm", or "Lottie"
 };
 
-// The greatest depth of "[" and "{" outside strings; unmatched closers never take it below
-// 0 and the brackets are not checked to match.
-std::size_t lottie_nesting_depth(std::string_view bytes);
-
 // The file's bytes, checked and parsed, with its top-level fields read. Fails with the
 // first of: too large, nested too deeply, not JSON, no frame rate, no width, no height, no
 // end frame.
