@@ -67,8 +67,8 @@ std::optional<double> camera_zoom(const Value* pe) {
 
 model::Camera camera_of(LottieReadContext& context, const Value& entry, double default_zoom) {
     model::Camera camera;
-    const double zoom =
-        std::clamp(camera_zoom(find(entry, "pe")).value_or(default_zoom), -animation::kValueLimit, animation::kValueLimit);
+    const double zoom = std::clamp(camera_zoom(find(entry, "pe")).value_or(default_zoom), -animation::kValueLimit,
+                                   animation::kValueLimit);
     camera.zoom = zoom;
     camera.focus_distance = zoom;
     camera.aperture = 0.0;

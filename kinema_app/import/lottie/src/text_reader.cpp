@@ -77,12 +77,14 @@ void read_style(const LottieReadContext& context, const Value& style, model::Tex
     model::TextStyle& s = out.style;
     read_font(context, style, s);
     s.size = std::clamp(json_finite_number(style, "s").value_or(36), 0.0, kMaxTextSize);
-    s.tracking = std::clamp(json_finite_number(style, "tr").value_or(0), -animation::kValueLimit, animation::kValueLimit);
+    s.tracking =
+        std::clamp(json_finite_number(style, "tr").value_or(0), -animation::kValueLimit, animation::kValueLimit);
     s.leading = json_finite_number(style, "lh");
     s.align = align_of(find(style, "j"));
 
     const std::vector<double> fill = numbers_at(style, "fc");
-    out.fill = fill.size() >= 3 ? Color{unit_component(fill[0]), unit_component(fill[1]), unit_component(fill[2]), 1} : Color{1, 1, 1, 1};
+    out.fill = fill.size() >= 3 ? Color{unit_component(fill[0]), unit_component(fill[1]), unit_component(fill[2]), 1}
+                                : Color{1, 1, 1, 1};
     out.text = lottie_text_value(style);
 
     const std::vector<double> box = numbers_at(style, "sz");

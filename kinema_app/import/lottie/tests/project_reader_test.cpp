@@ -164,7 +164,8 @@ TEST(LottieProject, HoldsEveryValueToWhatAProjectKeeps) {
          }},
         {"text keys whose time is out of reach are skipped",
          R"({"fr": 0.01, "w": 10, "h": 10, "op": 1, "layers": [)" +
-             text_layer("", R"(, {"t": 1e307, "s": {"t": "b"}}, {"t": -1e6, "s": {"t": "c"}}, {"t": 2, "s": {"t": "d"}})") +
+             text_layer("",
+                        R"(, {"t": 1e307, "s": {"t": "b"}}, {"t": -1e6, "s": {"t": "c"}}, {"t": 2, "s": {"t": "d"}})") +
              "]}",
          [](const LottieProject& r) {
              ASSERT_EQ(only_text(r).keys.size(), 1u);
@@ -197,7 +198,8 @@ TEST(LottieProject, HoldsEveryValueToWhatAProjectKeeps) {
              EXPECT_EQ(std::get<model::Camera>(only_layer(r).content).zoom, model::AnimNumber(1e9));
          }},
         {"a picture path that names the folder itself",
-         file(R"("assets": [{"id": "a", "u": "x/", "p": ".."}], "layers": [{"ty": 2, "refId": "a", "ip": 0, "op": 50}])"),
+         file(
+             R"("assets": [{"id": "a", "u": "x/", "p": ".."}], "layers": [{"ty": 2, "refId": "a", "ip": 0, "op": 50}])"),
          [](const LottieProject& r) {
              ASSERT_EQ(r.project.assets.size(), 1u);
              EXPECT_EQ(r.project.assets[0].path, std::nullopt);
