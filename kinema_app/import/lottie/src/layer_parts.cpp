@@ -1,5 +1,7 @@
 #include "layer_parts.hpp"
 
+#include "lottie/property.hpp"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -12,6 +14,7 @@
 #include "expression_text.hpp"
 #include "json_access.hpp"
 #include "lottie/layer_reader.hpp"
+#include "lottie/property.hpp"
 #include "lottie/property_readers.hpp"
 #include "lottie/shape_reader.hpp"
 #include "lottie/text_reader.hpp"
@@ -58,9 +61,7 @@ std::optional<double> camera_zoom(const Value* pe) {
     if (!pe) return std::nullopt;
     if (pe->is_object()) {
         const Value* k = find(*pe, "k");
-        if (!k) return std::nullopt;
-        if (k->is_array()) return k->items().empty() ? std::nullopt : finite_number(k->items()[0]);
-        return finite_number(*k);
+        return k ? first_number(k) : std::nullopt;
     }
     return finite_number(*pe);
 }

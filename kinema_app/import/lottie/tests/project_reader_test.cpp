@@ -213,20 +213,25 @@ TEST(LottieProject, HoldsEveryValueToWhatAProjectKeeps) {
 }
 
 TEST(LottieProject, KeepsExpressionsUpToTheProjectTotal) {
-    const auto layers = [](int count) {
-        std::string list;
-        for (int i = 0; i < count; ++i) list += R"({"ty": 3, "ip": 0, "op": 50, "tm": {"a": 0, "k": 0, "x": "time"}},)";
-        list.pop_back();
-        return list;
-    };
-    // 10001 expressions over the main composition and a precomp.
-    const LottieProject read_back =
-        read(file(R"("assets": [{"id": "c", "layers": [)" + layers(5000) + R"(]}], "layers": [)" + layers(5001) + "]"));
-    std::size_t kept = 0;
-    for (const model::Composition& comp : read_back.project.comps)
-        for (const model::Layer& layer : comp.layers) kept += layer.time_remap && layer.time_remap->expr;
-    EXPECT_EQ(kept, kMaxLottieExpressions);
-    EXPECT_EQ(read_back.warnings, std::vector<std::string>{"expressions beyond the limit were left out"});
+    // Time remaps and transform properties draw on one total.
+    for (const std::string_view property : {R"("tm": {"a": 0, "k": 0, "x": "time"})",
+                                            R"("ks": {"o": {"a": 0, "k": 100, "x": "time"}})"}) {
+        const auto layers = [&](int count) {
+            std::string list;
+            for (int i = 0; i < count; ++i) list += R"({"ty": 3, "ip": 0, "op": 50, )" + std::string(property) + "},";
+            list.pop_back();
+            return list;
+        };
+        // 10001 expressions over the main composition and a precomp.
+        const LottieProject read_back =
+            read(file(R"("assets": [{"id": "c", "layers": [)" + layers(5000) + R"(]}], "layers": [)" + layers(5001) + "]"));
+        std::size_t kept = 0;
+        for (const model::Composition& comp : read_back.project.comps)
+            for (const model::Layer& layer : comp.layers)
+                kept += (layer.time_remap && layer.time_remap->expr) || layer.transform.opacity.expr;
+        EXPECT_EQ(kept, kMaxLottieExpressions) << property;
+        EXPECT_EQ(read_back.warnings, std::vector<std::string>{"expressions beyond the limit were left out"});
+    }
 }
 
 TEST(LottieProject, FailsOnTheTopLevelTheAssetsAndTheLimits) {
