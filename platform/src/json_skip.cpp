@@ -1,5 +1,7 @@
 #include "json_skip.hpp"
+#include "platform/json.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -33,7 +35,7 @@ bool take(ScanState& state, char c, std::size_t at) {
     } else if (c == '[' || c == '{') {
         ++state.open;
     } else if (c == ']' || c == '}') {
-        return --state.open == 0;
+        return state.open > 0 && --state.open == 0;  // closers never take it below 0
     }
     return false;  // anything else, a backslash outside a string too, is left to the parser
 }
@@ -121,6 +123,46 @@ std::size_t end_of_nested(std::string_view text, std::size_t begin) {
         if (take(state, text[i], i)) return i + 1;
     }
     return text.size();
+}
+
+std::size_t deepest_nesting(std::string_view text) {
+    ScanState state;
+    std::size_t deepest = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // As above; a block is walked bracket by bracket only when it may go deeper than
+    // seen so far or close more brackets than are open.
+    bool carried = false;
+    std::uint64_t string_carry = 0;
+    for (; i + 64 <= text.size(); i += 64) {
+        const Block block(text.data() + i);
+        const std::uint64_t quotes = block.quote & ~escaped_bytes(block.backslash, carried);
+        const std::uint64_t in_string = prefix_xor(quotes) ^ string_carry;
+        string_carry = static_cast<std::uint64_t>(static_cast<std::int64_t>(in_string) >> 63);
+        const std::uint64_t open = block.open & ~in_string, close = block.close & ~in_string;
+        const auto opens = static_cast<std::size_t>(std::popcount(open));
+        const auto closes = static_cast<std::size_t>(std::popcount(close));
+        if (closes <= state.open && state.open + opens <= deepest) {
+            state.open = state.open + opens - closes;
+            continue;
+        }
+        for (std::uint64_t mask = open | close; mask != 0; mask &= mask - 1) {
+            const auto at = static_cast<std::size_t>(std::countr_zero(mask));
+            if (open >> at & 1) {
+                deepest = std::max(deepest, ++state.open);
+            } else if (state.open > 0) {
+                --state.open;
+            }
+        }
+    }
+    state.in_string = string_carry != 0;
+    state.escaped = carried ? i : kNone;
+#endif
+    for (; i < text.size(); ++i) {
+        take(state, text[i], i);
+        deepest = std::max(deepest, state.open);
+    }
+    return deepest;
 }
 
 }  // namespace platform::json

@@ -305,6 +305,11 @@ struct [[nodiscard]] ParseError {
 // may surround it. Strings must be valid UTF-8.
 tl::expected<Value, ParseError> parse(std::string_view text, const ParseLimits& limits = {});
 
+// The greatest depth of "[" and "{" outside strings, read from the bytes alone, so a
+// caller can refuse a deep text before parsing it: backslashes escape within strings,
+// closers never take the depth below 0 and brackets need not match.
+std::size_t deepest_nesting(std::string_view text);
+
 // Compact text: no white space, members in order, numbers as `format_number` writes
 // them, non-finite floats as null, strings with the usual escapes (non-ASCII unchanged).
 std::string dump(const Value& value);

@@ -21,6 +21,30 @@ std::uint32_t picture_side(const Value& entry, std::string_view key) {
     return platform::saturate_u32(std::clamp(v, 0.0, static_cast<double>(model::kMaxCompSide)));
 }
 
+// The file "u" + "p" names inside `folder`; nothing, with a warning, when it cannot be used.
+std::optional<std::string> picture_path(std::string_view u, std::string_view p, std::string_view folder,
+                                        LottieReadContext& context) {
+    // Cutting a longer path could make its ".." segments name another file.
+    if (platform::utf8_count(u) + platform::utf8_count(p) > kMaxAssetPathChars) {
+        add_import_warning(context, kWarnPicturePathTooLong);
+        return std::nullopt;
+    }
+    std::string written;
+    written.reserve(u.size() + p.size());
+    written.append(u).append(p);
+    auto path = resolve_asset_path(folder, written);
+    if (!path) {
+        add_import_warning(context, path.error());
+        return std::nullopt;
+    }
+    if (path->size() > model::kMaxPathBytes) {
+        // A project could not be saved with it, and no file has such a path.
+        add_import_warning(context, kWarnPicturePathTooLong);
+        return std::nullopt;
+    }
+    return std::move(*path);
+}
+
 // The picture of an entry holding "p": its data when embedded, else its file inside
 // `folder`. What cannot be used is left out with a warning.
 model::Asset read_picture(const Value& entry, std::string_view folder, LottieReadContext& context) {
@@ -35,15 +59,7 @@ model::Asset read_picture(const Value& entry, std::string_view folder, LottieRea
             add_import_warning(context, kWarnBadEmbeddedPicture);
         }
     } else {
-        const std::string written = std::string(text_of(find(entry, "u"))) + std::string(p);
-        asset.path = resolve_asset_path(folder, platform::utf8_prefix(written, kMaxAssetPathChars));
-        if (!asset.path) {
-            add_import_warning(context, kWarnPictureOutsideFolder);
-        } else if (asset.path->size() > model::kMaxPathBytes) {
-            // A project could not be saved with it, and no file has such a path.
-            asset.path.reset();
-            add_import_warning(context, kWarnPicturePathTooLong);
-        }
+        asset.path = picture_path(text_of(find(entry, "u")), p, folder, context);
     }
     asset.width = picture_side(entry, "w");
     asset.height = picture_side(entry, "h");

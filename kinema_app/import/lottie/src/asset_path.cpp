@@ -4,8 +4,9 @@
 
 namespace lottie {
 
-std::optional<std::string> resolve_asset_path(std::string_view folder, std::string_view name) {
-    if (name.starts_with('/')) return std::nullopt;
+tl::expected<std::string, std::string_view> resolve_asset_path(std::string_view folder, std::string_view name) {
+    if (name.starts_with('/') || name.find('\0') != std::string_view::npos)
+        return tl::unexpected(kWarnPictureOutsideFolder);
     std::vector<std::string_view> segments;
     while (!name.empty()) {
         const std::size_t slash = name.find('/');
@@ -13,12 +14,13 @@ std::optional<std::string> resolve_asset_path(std::string_view folder, std::stri
         name = slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
         if (segment.empty() || segment == ".") continue;
         if (segment == "..") {
-            if (segments.empty()) return std::nullopt;
+            if (segments.empty()) return tl::unexpected(kWarnPictureOutsideFolder);
             segments.pop_back();
             continue;
         }
         segments.push_back(segment);
     }
+    if (segments.empty()) return tl::unexpected(kWarnPictureWithoutName);
     std::string path(folder);
     for (const std::string_view segment : segments) {
         if (!path.empty() && !path.ends_with('/')) path += '/';

@@ -7,14 +7,10 @@
 #include "lottie/lottie_file.hpp"
 #include "model/limits.hpp"
 #include "platform/saturate.hpp"
-#include "platform/utf8.hpp"
 
 namespace lottie {
 
 namespace {
-
-// Below this rate one frame outlasts the longest composition, so no duration fits.
-constexpr double kMinFrameRate = 0.00001;
 
 model::DocumentError too_large(std::string_view text) {
     return model::DocumentError{model::DocumentError::TooLarge{text}};
@@ -22,7 +18,7 @@ model::DocumentError too_large(std::string_view text) {
 
 std::optional<double> frame_rate(const Value& root) {
     const std::optional<double> fr = json_finite_number(root, "fr");
-    if (!fr || *fr < kMinFrameRate || *fr > model::kMaxFrameRate) return std::nullopt;
+    if (!fr || *fr < model::kMinFrameRate || *fr > model::kMaxFrameRate) return std::nullopt;
     return fr;
 }
 
@@ -33,17 +29,13 @@ std::optional<std::uint32_t> side(const Value& root, std::string_view key) {
     return platform::saturate_u32(*v);
 }
 
-std::string main_name(const Value& root) {
-    const Value* nm = find(root, "nm");
-    if (!nm || !nm->is_string()) return "Lottie";
-    return std::string(platform::utf8_prefix(nm->str(), kMaxLottieNameChars));
-}
+std::string main_name(const Value& root) { return name_at(root, "nm", kMaxLottieNameChars, "Lottie"); }
 
 }  // namespace
 
 tl::expected<LottieFile, model::DocumentError> read_lottie_file(std::string_view bytes) {
     if (bytes.size() > kMaxLottieFileBytes) return tl::unexpected(too_large("the Lottie file is too large"));
-    if (lottie_nesting_depth(bytes) > kMaxLottieNesting)
+    if (platform::json::deepest_nesting(bytes) > kMaxLottieNesting)
         return tl::unexpected(too_large("the Lottie file is nested too deeply"));
 
     auto parsed = platform::json::parse(bytes);

@@ -1,11 +1,17 @@
 #pragma once
 // How the numbers of one Lottie value become a value of each kind. `value` gives nothing
 // when the numbers cannot make one (the key is then dropped, a static value falls back).
+// `checked_or` and `track_or_constant` keep what is read within the model's limits.
 
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
+#include "animation/animated.hpp"
+#include "animation/track.hpp"
+#include "animation/value_kinds.hpp"
 #include "animation/values.hpp"
 
 namespace lottie {
@@ -55,5 +61,29 @@ struct KindRule<animation::Color> {
         return animation::Color{unit(v[0]), unit(v[1]), unit(v[2]), v.size() > 3 ? unit(v[3]) : 1.0};
     }
 };
+
+template <class T>
+bool passes_check(const T& value) {
+    return !animation::ValueKind<T>::check(value);
+}
+
+// `value` when the model takes it, else `fallback`.
+template <class T>
+T checked_or(T value, const T& fallback) {
+    return passes_check(value) ? std::move(value) : fallback;
+}
+
+// A track of `keys`, whose values the model takes; when the track cannot be built from
+// them, a constant of `first_kept()` (their first value, found again only then);
+// `fallback` when there is no key.
+template <class T, class First>
+animation::Animated<T> track_or_constant(std::vector<animation::Key<T>> keys, const T& fallback, bool spatial,
+                                         First first_kept) {
+    if (keys.empty()) return fallback;
+    auto track = animation::track_from_keys(std::move(keys));
+    if (!track) return first_kept();
+    track->set_spatial(spatial);
+    return animation::Animated<T>(std::move(*track));
+}
 
 }  // namespace lottie

@@ -1,5 +1,7 @@
 #include "layer_parts.hpp"
 
+#include "lottie/property.hpp"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -8,9 +10,11 @@
 #include <variant>
 
 #include "animation/hex_color.hpp"
+#include "animation/value_kinds.hpp"
 #include "expression_text.hpp"
 #include "json_access.hpp"
 #include "lottie/layer_reader.hpp"
+#include "lottie/property.hpp"
 #include "lottie/property_readers.hpp"
 #include "lottie/shape_reader.hpp"
 #include "lottie/text_reader.hpp"
@@ -57,16 +61,15 @@ std::optional<double> camera_zoom(const Value* pe) {
     if (!pe) return std::nullopt;
     if (pe->is_object()) {
         const Value* k = find(*pe, "k");
-        if (!k) return std::nullopt;
-        if (k->is_array()) return k->items().empty() ? std::nullopt : finite_number(k->items()[0]);
-        return finite_number(*k);
+        return k ? first_number(k) : std::nullopt;
     }
     return finite_number(*pe);
 }
 
 model::Camera camera_of(LottieReadContext& context, const Value& entry, double default_zoom) {
     model::Camera camera;
-    const double zoom = camera_zoom(find(entry, "pe")).value_or(default_zoom);
+    const double zoom = std::clamp(camera_zoom(find(entry, "pe")).value_or(default_zoom), -animation::kValueLimit,
+                                   animation::kValueLimit);
     camera.zoom = zoom;
     camera.focus_distance = zoom;
     camera.aperture = 0.0;
@@ -126,8 +129,7 @@ model::Mask mask_of(LottieReadContext& context, const Value& element) {
     model::Mask mask;
     mask.path = lottie_path_prop(find(element, "pt"), timing);
     mask.mode = mask_mode(find(element, "mode"));
-    const Value* inv = find(element, "inv");
-    mask.inverted = inv && inv->is_boolean() && inv->get<bool>();
+    mask.inverted = is_true(find(element, "inv"));
     mask.feather = lottie_number_prop(find(element, "f"), timing, 1, 0);
     mask.opacity = lottie_number_prop(find(element, "o"), timing, 0.01, 1);
     mask.expansion = lottie_number_prop(find(element, "x"), timing, 1, 0);
@@ -174,7 +176,8 @@ std::vector<model::Mask> read_layer_masks(LottieReadContext& context, const Valu
 std::optional<model::Prop<double>> read_time_remap(LottieReadContext& context, const Value& entry) {
     const Value* tm = find(entry, "tm");
     if (!tm) return std::nullopt;
-    return model::Prop<double>{lottie_number_prop(tm, context.timing(), 1, 0), expression_of(tm)};
+    return model::Prop<double>{lottie_number_prop(tm, context.timing(), 1, 0),
+                               keep_expression(context, expression_of(tm))};
 }
 
 BlendMode read_blend_mode(const Value& entry) {

@@ -8,8 +8,8 @@
 
 #include "json_access.hpp"
 #include "layer_parts.hpp"
+#include "lottie/conversions.hpp"
 #include "lottie/transform_reader.hpp"
-#include "platform/utf8.hpp"
 
 namespace lottie {
 namespace {
@@ -32,9 +32,11 @@ double stretch_of(const Value& entry) {
     return s && *s > 0 && *s <= kMaxStretch ? *s : 1.0;
 }
 
-double frames(const Value& entry, std::string_view key, double fallback) {
-    const Value* v = find(entry, key);
-    return (v ? finite_number(*v) : std::nullopt).value_or(fallback);
+// A layer time in seconds from frames `key`, held to the longest time a layer may name;
+// `fallback` seconds when the key holds no finite number.
+double seconds_at(const Value& entry, std::string_view key, double fps, double fallback) {
+    const std::optional<double> frames = json_finite_number(entry, key);
+    return frames ? std::clamp(*frames / fps, -kMaxLottieSeconds, kMaxLottieSeconds) : fallback;
 }
 
 MatteMode matte_mode(std::int64_t tt) {
@@ -66,21 +68,17 @@ model::Layer layer_of(LottieReadContext& context, const Value& entry, model::Con
     const bool camera = std::holds_alternative<model::Camera>(content);
     model::Layer layer;
     layer.content = std::move(content);
-    layer.in_point = frames(entry, "ip", 0) / fps;
-    const Value* op = find(entry, "op");
-    const std::optional<double> out = op ? finite_number(*op) : std::nullopt;
-    layer.out_point = out ? *out / fps : duration;
-    layer.start = frames(entry, "st", 0) / fps;
+    layer.in_point = seconds_at(entry, "ip", fps, 0);
+    layer.out_point = seconds_at(entry, "op", fps, duration);
+    layer.start = seconds_at(entry, "st", fps, 0);
     layer.stretch = context.stretch;
     layer.three_d = three_d || camera;
-    if (const Value* nm = find(entry, "nm"); nm && nm->is_string())
-        layer.name = std::string(platform::utf8_prefix(nm->str(), kMaxLayerNameChars));
+    layer.name = name_at(entry, "nm", kMaxLayerNameChars);
     layer.transform = read_lottie_transform(context, find(entry, "ks"), layer.three_d);
     // A camera's anchor is its point of interest, read with the content.
     if (camera) layer.transform.anchor = model::Transform3{}.anchor;
     layer.blend = read_blend_mode(entry);
-    const Value* hd = find(entry, "hd");
-    layer.visible = !(hd && hd->is_boolean() && hd->get<bool>());
+    layer.visible = !is_true(find(entry, "hd"));
     layer.masks = read_layer_masks(context, entry);
     layer.time_remap = read_time_remap(context, entry);
     const Value* ef = find(entry, "ef");
@@ -94,6 +92,7 @@ std::vector<model::Layer> read_lottie_layers(LottieReadContext& context, std::sp
                                              const LottieAssetIndex& assets, std::uint32_t width, double duration) {
     const double default_zoom = width * kZoomPerWidth;
     std::vector<model::Layer> layers;
+    layers.reserve(std::min(entries.size(), kMaxLayersPerList));
     ListState state;
     std::uint64_t position = 0;
     for (const Value& entry : entries.first(std::min(entries.size(), kMaxLayersPerList))) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <variant>
 
@@ -10,6 +11,7 @@
 #include "json_access.hpp"
 #include "lottie/property.hpp"
 #include "lottie/property_readers.hpp"
+#include "platform/json_read.hpp"
 
 namespace lottie {
 namespace {
@@ -21,41 +23,64 @@ using animation::Key;
 // An opacity pair this close to a stop's offset gives that stop its alpha.
 constexpr double kSameOffset = 0.000001;
 
-double unit(double v) { return std::clamp(v, 0.0, 1.0); }
-
 Color color_of(const GradientStop& stop) { return Color{stop.r, stop.g, stop.b, stop.a}; }
 
-// "p" when it was written as a non-negative integer, capped; 0 for anything else.
-std::size_t stop_count(const Value* p) {
-    if (!p) return 0;
-    if (p->is_number_unsigned())
-        return static_cast<std::size_t>(std::min<std::uint64_t>(p->get<std::uint64_t>(), kMaxGradientStops));
-    if (p->type() == Value::Type::Signed && p->get<std::int64_t>() >= 0)
-        return static_cast<std::size_t>(std::min<std::int64_t>(p->get<std::int64_t>(), kMaxGradientStops));
-    return 0;
+// "p" when it was written as a non-negative integer; 0 for anything else.
+std::uint64_t written_count(const Value* p) {
+    return p ? platform::json::non_negative_integer(*p).value_or(0) : 0;
+}
+
+// A stop still waiting for its opacity pair.
+struct Pending {
+    double offset;  // as written
+    std::size_t stop;
+};
+
+// Gives each stop the alpha of the first pair within `kSameOffset` of its written offset,
+// in one pass over the pairs that ends once every stop has one. `pending` is sorted by
+// offset, so the stops a pair matches lie next to each other.
+void match_opacity_pairs(std::span<const double> pairs, std::vector<Pending> pending,
+                         std::vector<GradientStop>& stops) {
+    for (std::size_t at = 0; at + 1 < pairs.size() && !pending.empty(); at += 2) {
+        const double offset = pairs[at];
+        const auto near = [offset](const Pending& p) { return std::fabs(p.offset - offset) < kSameOffset; };
+        const auto from = std::partition_point(pending.begin(), pending.end(), [&](const Pending& p) {
+            return p.offset < offset && !near(p);
+        });
+        const auto to = std::partition_point(from, pending.end(), [&](const Pending& p) {
+            return p.offset <= offset || near(p);
+        });
+        for (auto p = from; p != to; ++p) stops[p->stop].a = unit_component(pairs[at + 1]);
+        pending.erase(from, to);
+    }
 }
 
 // One colour track per stop of the first key, over the keys that have that stop; linear
 // keys with the default eases, holds kept. A stop whose keys the track checks refuse
-// keeps the first key's colour.
-std::vector<model::Stop> keyed_stops(const std::vector<LottieKey>& raw, std::size_t count, KeyTiming timing) {
-    std::vector<std::vector<GradientStop>> splits;
-    splits.reserve(raw.size());
-    for (const LottieKey& key : raw) splits.push_back(split_gradient_stops(key.values, count));
-    const std::vector<GradientStop>& first = splits.front();
+// keeps the first key's colour, and so do all stops when there would be more colour keys
+// than `kMaxGradientColorKeys`.
+std::vector<model::Stop> keyed_stops(const std::vector<LottieKey>& raw, std::uint64_t count, KeyTiming timing) {
+    const std::vector<GradientStop> first = split_gradient_stops(raw.front().values, count);
     std::vector<model::Stop> stops;
     stops.reserve(first.size());
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        std::vector<Key<Color>> keys;
-        for (std::size_t n = 0; n < raw.size(); ++n) {
-            if (splits[n].size() <= i) continue;
-            Key<Color> key;
-            key.time = timing.seconds(raw[n].time);
-            key.value = color_of(splits[n][i]);
-            key.interp_out = raw[n].hold ? Interp::Hold : Interp::Linear;
-            keys.push_back(std::move(key));
+    if (first.size() * raw.size() > kMaxGradientColorKeys) {
+        for (const GradientStop& stop : first) stops.push_back(model::Stop{stop.offset, color_of(stop)});
+        return stops;
+    }
+    std::vector<std::vector<Key<Color>>> keys(first.size());
+    for (const LottieKey& key : raw) {
+        const std::vector<GradientStop> split =
+            &key == &raw.front() ? first : split_gradient_stops(key.values, count);
+        for (std::size_t i = 0; i < split.size() && i < first.size(); ++i) {
+            Key<Color> colour;
+            colour.time = timing.seconds(key.time);
+            colour.value = color_of(split[i]);
+            colour.interp_out = key.hold ? Interp::Hold : Interp::Linear;
+            keys[i].push_back(std::move(colour));
         }
-        auto track = animation::track_from_keys(std::move(keys));
+    }
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        auto track = animation::track_from_keys(std::move(keys[i]));
         model::AnimColor color = track ? model::AnimColor(std::move(*track)) : model::AnimColor(color_of(first[i]));
         stops.push_back(model::Stop{first[i].offset, std::move(color)});
     }
@@ -64,20 +89,24 @@ std::vector<model::Stop> keyed_stops(const std::vector<LottieKey>& raw, std::siz
 
 }  // namespace
 
-std::vector<GradientStop> split_gradient_stops(std::span<const double> numbers, std::size_t count) {
+std::vector<GradientStop> split_gradient_stops(std::span<const double> numbers, std::uint64_t count) {
     const std::size_t n = numbers.size();
+    const std::size_t groups = std::min<std::uint64_t>({count, kMaxGradientStops, n / 4});
     std::vector<GradientStop> stops;
-    for (std::size_t i = 0; i < count && 4 * i + 3 < n; ++i) {
+    stops.reserve(groups);
+    std::vector<Pending> pending;
+    pending.reserve(groups);
+    for (std::size_t i = 0; i < groups; ++i) {
         const double raw_offset = numbers[4 * i];
-        double alpha = 1;
-        for (std::size_t at = 4 * count; at + 1 < n; at += 2) {
-            if (std::fabs(numbers[at] - raw_offset) < kSameOffset) {
-                alpha = numbers[at + 1];
-                break;
-            }
-        }
-        stops.push_back(GradientStop{unit(raw_offset), unit(numbers[4 * i + 1]), unit(numbers[4 * i + 2]),
-                                     unit(numbers[4 * i + 3]), unit(alpha)});
+        stops.push_back(GradientStop{unit_component(raw_offset), unit_component(numbers[4 * i + 1]),
+                                     unit_component(numbers[4 * i + 2]), unit_component(numbers[4 * i + 3]), 1});
+        pending.push_back(Pending{raw_offset, i});
+    }
+    // The pairs follow every group written, also those past the ones read.
+    if (count <= n / 4) {
+        std::sort(pending.begin(), pending.end(),
+                         [](const Pending& a, const Pending& b) { return a.offset < b.offset; });
+        match_opacity_pairs(numbers.subspan(4 * count), std::move(pending), stops);
     }
     return stops;
 }
@@ -85,7 +114,7 @@ std::vector<GradientStop> split_gradient_stops(std::span<const double> numbers, 
 model::Gradient read_lottie_gradient(const Value& item, KeyTiming timing) {
     model::Gradient gradient;
     const Value* g = find(item, "g");
-    const std::size_t count = g && g->is_object() ? stop_count(find(*g, "p")) : 0;
+    const std::uint64_t count = g && g->is_object() ? written_count(find(*g, "p")) : 0;
     const LottieProperty property = read_lottie_property(find(g, "k"));
     if (const auto* still = std::get_if<LottieStatic>(&property)) {
         for (const GradientStop& stop : split_gradient_stops(still->numbers, count))

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <utility>
@@ -7,6 +6,7 @@
 #include "animation/track.hpp"
 #include "animation/value_kinds.hpp"
 #include "json_access.hpp"
+#include "kind_rules.hpp"
 #include "lottie/property.hpp"
 #include "lottie/property_readers.hpp"
 
@@ -35,19 +35,11 @@ Vec2 point_of(const Value& node) {
     return {parts[0], parts[1]};
 }
 
-// A decoded path from "s" or the "e" before it, for element `n` of a key list.
-std::optional<Path> key_path(std::span<const Value> elements, std::size_t n) {
-    if (const Value* s = find(elements[n], "s"))
-        if (std::optional<Path> path = read_lottie_path(*s)) return path;
-    if (n == 0) return std::nullopt;
-    const Value* e = find(elements[n - 1], "e");
-    return e ? read_lottie_path(*e) : std::nullopt;
-}
-
 }  // namespace
 
-std::optional<Path> read_lottie_path(const Value& node) {
-    if (node.is_array()) return node.empty() ? std::nullopt : read_lottie_path(node.items().front());
+std::optional<Path> read_lottie_path(const Value& value) {
+    const Value& node = value.is_array() && !value.empty() ? value.items().front() : value;
+    if (!node.is_object()) return std::nullopt;
     const Value* v = find(node, "v");
     if (!v || !v->is_array() || v->size() > animation::kMaxPathVertices) return std::nullopt;
     const Value* in = find(node, "i");
@@ -63,35 +55,31 @@ std::optional<Path> read_lottie_path(const Value& node) {
         if (k < ins.size()) vertex.in_tangent = point_of(ins[k]);
         if (k < outs.size()) vertex.out_tangent = point_of(outs[k]);
     }
-    const Value* c = find(node, "c");
-    path.closed = c && c->is_boolean() && c->get<bool>();
+    path.closed = is_true(find(node, "c"));
+    if (!passes_check(path)) return std::nullopt;
     return path;
 }
 
 model::AnimPath lottie_path_prop(const Value* envelope, KeyTiming timing) {
     const Value* k = envelope ? find(*envelope, "k") : nullptr;
     if (!k) return Path{};
-    if (!is_keyframed(*envelope)) return read_lottie_path(*k).value_or(Path{});
-    if (!k->is_array()) return Path{};
+    if (!is_keyframed(*envelope, k)) return read_lottie_path(*k).value_or(Path{});
 
-    const std::span<const Value> elements = k->items().first(std::min(k->size(), kMaxKeyElements));
     std::vector<Key<Path>> keys;
-    keys.reserve(elements.size());
-    for (std::size_t n = 0; n < elements.size(); ++n) {
-        const Value* t = find(elements[n], "t");
-        const std::optional<double> time = t ? finite_number(*t) : std::nullopt;
-        if (!time) continue;
-        std::optional<Path> path = key_path(elements, n);
-        if (!path) continue;
-        Key<Path> key = animation::key_at(timing.seconds(*time), std::move(*path), Interp::Linear);
-        if (is_integer(find(elements[n], "h"), 1)) key.interp_out = Interp::Hold;
+    keys.reserve(key_elements(*k).size());
+    walk_keys(*k, read_lottie_path, [&keys, timing](const Value&, KeyHead head, Path path) {
+        Key<Path> key = animation::key_at(timing.seconds(head.time), std::move(path), Interp::Linear);
+        if (head.hold) key.interp_out = Interp::Hold;
         keys.push_back(std::move(key));
-    }
-    if (keys.empty()) return Path{};
-    Path first = keys.front().value;
-    auto track = animation::track_from_keys(std::move(keys));
-    if (!track) return first;
-    return model::AnimPath(std::move(*track));
+    });
+    auto first_kept = [k] {
+        std::optional<Path> first;
+        walk_keys(*k, read_lottie_path, [&first](const Value&, KeyHead, Path path) {
+            if (!first) first = std::move(path);
+        });
+        return first.value_or(Path{});
+    };
+    return track_or_constant(std::move(keys), Path{}, false, first_kept);
 }
 
 }  // namespace lottie

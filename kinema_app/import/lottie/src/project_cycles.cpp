@@ -54,12 +54,21 @@ std::vector<std::vector<std::size_t>> closing_layers(const std::vector<model::Co
     return drops;
 }
 
+// `drops` holds positions in rising order; the kept layers close up in one pass.
 void drop_layers(model::Layers& layers, const std::vector<std::size_t>& drops) {
     std::set<std::uint64_t> gone;
-    for (auto it = drops.rbegin(); it != drops.rend(); ++it) {
-        gone.insert(layers[*it].id);
-        layers.erase(layers.begin() + static_cast<std::ptrdiff_t>(*it));
+    std::size_t kept = 0;
+    auto next_drop = drops.begin();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (next_drop != drops.end() && *next_drop == i) {
+            gone.insert(layers[i].id);
+            ++next_drop;
+            continue;
+        }
+        if (kept != i) layers.swap_at(kept, i);
+        ++kept;
     }
+    layers.resize(kept);
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const model::Layer& layer = layers[i];
         if (layer.parent && gone.contains(*layer.parent)) layers.mut(i).parent.reset();

@@ -74,7 +74,7 @@ std::optional<T> tangent(const std::optional<std::vector<double>>& numbers, doub
 }
 
 // Every raw key counts for the eases of its neighbours, also one whose value the kind
-// cannot use and drops.
+// cannot use or the model does not take, and which is dropped.
 template <class T>
 std::vector<Key<T>> convert_keys(const std::vector<LottieKey>& raw, KeyTiming timing, double factor, const T& fallback,
                                  bool spatial) {
@@ -82,7 +82,7 @@ std::vector<Key<T>> convert_keys(const std::vector<LottieKey>& raw, KeyTiming ti
     keys.reserve(raw.size());
     for (std::size_t n = 0; n < raw.size(); ++n) {
         std::optional<T> value = KindRule<T>::value(raw[n].values, factor, fallback);
-        if (!value) continue;
+        if (!value || !passes_check(*value)) continue;
         Key<T> key;
         key.time = timing.seconds(raw[n].time);
         key.value = std::move(*value);
@@ -109,16 +109,12 @@ template <class T>
 Animated<T> kind_prop(const Value* envelope, KeyTiming timing, double factor, const T& fallback, bool spatial) {
     const LottieProperty property = read_lottie_property(envelope);
     if (const auto* still = std::get_if<LottieStatic>(&property))
-        return KindRule<T>::value(still->numbers, factor, fallback).value_or(fallback);
+        return checked_or(KindRule<T>::value(still->numbers, factor, fallback).value_or(fallback), fallback);
     const auto* keyed = std::get_if<LottieKeys>(&property);
     if (!keyed) return fallback;
     std::vector<Key<T>> keys = convert_keys(keyed->keys, timing, factor, fallback, spatial);
-    if (keys.empty()) return fallback;
-    T first = keys.front().value;
-    auto track = animation::track_from_keys(std::move(keys));
-    if (!track) return first;
-    track->set_spatial(spatial);
-    return Animated<T>(std::move(*track));
+    const T first = keys.empty() ? fallback : keys.front().value;
+    return track_or_constant(std::move(keys), fallback, spatial, [&first] { return first; });
 }
 
 }  // namespace

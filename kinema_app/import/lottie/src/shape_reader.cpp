@@ -1,7 +1,9 @@
 #include "lottie/shape_reader.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,10 +30,7 @@ std::string_view type_of(const Value& item) {
     return ty && ty->is_string() ? ty->str() : std::string_view();
 }
 
-bool is_hidden(const Value& item) {
-    const Value* hd = find(item, "hd");
-    return hd && hd->is_boolean() && hd->get<bool>();
-}
+bool is_hidden(const Value& item) { return is_true(find(item, "hd")); }
 
 bool is_transform_item(const Value& item) { return item.is_object() && type_of(item) == "tr"; }
 
@@ -76,84 +75,97 @@ model::Repeater repeater(const Value& item, KeyTiming timing) {
     return out;
 }
 
-model::Group group(LottieReadContext& context, const Value& item, std::size_t depth) {
-    model::Group out;
-    if (const Value* nm = find(item, "nm"); nm && nm->is_string())
-        out.name = std::string(platform::utf8_prefix(nm->str(), kMaxShapeNameChars));
-    const Value* it = find(item, "it");
-    if (!it || !it->is_array()) return out;
-    const auto elements = it->items();
-    const auto tr = std::find_if(elements.begin(), elements.end(), is_transform_item);
-    if (tr != elements.end()) out.transform = shape_transform(ItemReader(&*tr, context.timing()));
-    std::vector<const Value*> nested;
-    nested.reserve(elements.size());
-    for (const Value& element : elements)
-        if (!is_transform_item(element)) nested.push_back(&element);
-    out.items = read_lottie_shapes(context, nested, depth + 1);
-    return out;
-}
+// Reads the item lists of one layer within the layer's item budget, counted in the order
+// the project counts its items: a group before the items it holds.
+class LayerReader {
+public:
+    explicit LayerReader(LottieReadContext& context) : context_(context) {}
 
-// The item as a shape item, or nothing for a type that is skipped or left out (with its
-// warning).
-std::optional<ShapeItem> read_item(LottieReadContext& context, const Value& item, std::size_t depth) {
-    const KeyTiming timing = context.timing();
-    const ItemReader r(&item, timing);
-    const std::string_view type = type_of(item);
-    if (type == "gr") return ShapeItem{group(context, item, depth)};
-    if (type == "rc")
-        return ShapeItem{model::shape::Rect{r.vec2("p", 1, {0, 0}), r.vec2("s", 1, {100, 100}), r.number("r", 1, 0)}};
-    if (type == "el") return ShapeItem{model::shape::Ellipse{r.vec2("p", 1, {0, 0}), r.vec2("s", 1, {100, 100})}};
-    if (type == "sr")
-        return ShapeItem{model::shape::Star{r.is_two("sy"), r.vec2("p", 1, {0, 0}), r.number("pt", 1, 5),
-                                            r.number("or", 1, 50), r.number("ir", 1, 25), r.number("os", 0.01, 0),
-                                            r.number("is", 0.01, 0), r.angle("r")}};
-    if (type == "sh") return ShapeItem{model::shape::Path{lottie_path_prop(find(item, "ks"), timing)}};
-    if (type == "fl" || type == "gf")
-        return ShapeItem{model::FillItem{read_lottie_paint(item, type == "gf", timing), r.number("o", 0.01, 1),
-                                         r.is_two("r") ? model::FillRule::EvenOdd : model::FillRule::NonZero}};
-    if (type == "st" || type == "gs")
-        return read_lottie_stroke(item, read_lottie_paint(item, type == "gs", timing), timing);
-    if (type == "tm")
-        return ShapeItem{
-            model::shape::Trim{r.number("s", 0.01, 0), r.number("e", 0.01, 1), r.angle("o"), r.is_two("m")}};
-    if (type == "rp") return ShapeItem{repeater(item, timing)};
-    if (type == "rd") return ShapeItem{model::shape::RoundCorners{r.number("r", 1, 0)}};
-    if (type == "op")
-        return ShapeItem{model::shape::Offset{r.number("a", 1, 0), lottie_line_join(find(item, "lj")),
-                                              lottie_miter_limit(find(item, "ml"))}};
-    if (type == "tr") return std::nullopt;  // read by the group that holds it
-    if (type == "mm") {
-        add_import_warning(context, kMergeWarning);
+    // The items of one list at `depth`: at most `kMaxShapeItems` elements other than
+    // transform items are looked at, and none once the layer's budget is spent.
+    std::vector<ShapeItem> list(std::span<const Value> elements, std::size_t depth) {
+        std::vector<ShapeItem> out;
+        std::size_t looked_at = 0;
+        for (const Value& element : elements) {
+            if (is_transform_item(element)) continue;
+            if (++looked_at > kMaxShapeItems || budget_ == 0) break;
+            if (is_hidden(element)) continue;
+            --budget_;  // taken before a group's own items are read
+            if (std::optional<ShapeItem> read = item(element, depth)) out.push_back(std::move(*read));
+            else ++budget_;
+        }
+        return out;
+    }
+
+private:
+    model::Group group(const Value& item, std::size_t depth) {
+        model::Group out;
+        out.name = name_at(item, "nm", kMaxShapeNameChars);
+        const Value* it = find(item, "it");
+        if (!it || !it->is_array()) return out;
+        const auto elements = it->items();
+        const auto tr = std::find_if(elements.begin(), elements.end(), is_transform_item);
+        if (tr != elements.end()) out.transform = shape_transform(ItemReader(&*tr, context_.timing()));
+        out.items = list(elements, depth + 1);
+        return out;
+    }
+
+    // The item as a shape item, or nothing for a type that is left out (with its warning).
+    std::optional<ShapeItem> item(const Value& item, std::size_t depth) {
+        const KeyTiming timing = context_.timing();
+        const ItemReader r(&item, timing);
+        const std::string_view type = type_of(item);
+        if (type == "gr") {
+            // A group this deep would hold a list deeper than a project keeps.
+            if (depth >= kMaxShapeDepth) {
+                add_import_warning(context_, kDepthWarning);
+                return std::nullopt;
+            }
+            return ShapeItem{group(item, depth)};
+        }
+        if (type == "rc")
+            return ShapeItem{
+                model::shape::Rect{r.vec2("p", 1, {0, 0}), r.vec2("s", 1, {100, 100}), r.number("r", 1, 0)}};
+        if (type == "el")
+            return ShapeItem{model::shape::Ellipse{r.vec2("p", 1, {0, 0}), r.vec2("s", 1, {100, 100})}};
+        if (type == "sr")
+            return ShapeItem{model::shape::Star{r.is_two("sy"), r.vec2("p", 1, {0, 0}), r.number("pt", 1, 5),
+                                                r.number("or", 1, 50), r.number("ir", 1, 25),
+                                                r.number("os", 0.01, 0), r.number("is", 0.01, 0), r.angle("r")}};
+        if (type == "sh") return ShapeItem{model::shape::Path{lottie_path_prop(find(item, "ks"), timing)}};
+        if (type == "fl" || type == "gf")
+            return ShapeItem{model::FillItem{read_lottie_paint(item, type == "gf", timing), r.number("o", 0.01, 1),
+                                             r.is_two("r") ? model::FillRule::EvenOdd : model::FillRule::NonZero}};
+        if (type == "st" || type == "gs")
+            return read_lottie_stroke(item, read_lottie_paint(item, type == "gs", timing), timing);
+        if (type == "tm")
+            return ShapeItem{
+                model::shape::Trim{r.number("s", 0.01, 0), r.number("e", 0.01, 1), r.angle("o"), r.is_two("m")}};
+        if (type == "rp") return ShapeItem{repeater(item, timing)};
+        if (type == "rd") return ShapeItem{model::shape::RoundCorners{r.number("r", 1, 0)}};
+        if (type == "op")
+            return ShapeItem{model::shape::Offset{r.number("a", 1, 0), lottie_line_join(find(item, "lj")),
+                                                  lottie_miter_limit(find(item, "ml"))}};
+        if (type == "mm") {
+            add_import_warning(context_, kMergeWarning);
+            return std::nullopt;
+        }
+        if (context_.warnings.size() < kMaxImportWarnings)
+            add_import_warning(context_, "the shape operation \"" +
+                                             std::string(platform::utf8_prefix(type, kTypeChars)) +
+                                             "\" is not imported");
         return std::nullopt;
     }
-    add_import_warning(context, "the shape operation \"" + std::string(platform::utf8_prefix(type, kTypeChars)) +
-                                    "\" is not imported");
-    return std::nullopt;
-}
+
+    LottieReadContext& context_;
+    std::size_t budget_ = kMaxLayerShapeItems;
+};
 
 }  // namespace
 
-std::vector<ShapeItem> read_lottie_shapes(LottieReadContext& context, std::span<const Value* const> items,
-                                          std::size_t depth) {
-    if (depth > kMaxShapeDepth) {
-        add_import_warning(context, kDepthWarning);
-        return {};
-    }
-    std::vector<ShapeItem> out;
-    for (const Value* item : items.first(std::min(items.size(), kMaxShapeItems))) {
-        if (is_hidden(*item)) continue;
-        if (std::optional<ShapeItem> read = read_item(context, *item, depth)) out.push_back(std::move(*read));
-    }
-    return out;
-}
-
 std::vector<ShapeItem> read_lottie_shape_layer(LottieReadContext& context, const Value& shapes) {
     if (!shapes.is_array()) return {};
-    std::vector<const Value*> items;
-    const auto elements = shapes.items().first(std::min(shapes.size(), kMaxShapeItems));
-    items.reserve(elements.size());
-    for (const Value& element : elements) items.push_back(&element);
-    return read_lottie_shapes(context, items, 0);
+    return LayerReader(context).list(shapes.items().first(std::min(shapes.size(), kMaxShapeItems)), 0);
 }
 
 }  // namespace lottie

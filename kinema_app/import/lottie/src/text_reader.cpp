@@ -1,6 +1,7 @@
 #include "lottie/text_reader.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -8,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "animation/value_kinds.hpp"
 #include "json_access.hpp"
+#include "lottie/conversions.hpp"
+#include "lottie/fonts.hpp"
 #include "lottie/property.hpp"
 #include "lottie/property_readers.hpp"
 #include "model/limits.hpp"
@@ -25,11 +29,6 @@ constexpr std::string_view kDefaultFont = "Sans";
 constexpr double kMaxTextSize = 4096;
 constexpr std::size_t kMaxAnimatorNameChars = 1000;
 
-std::optional<double> number_at(const Value& object, std::string_view key) {
-    const Value* v = find(object, key);
-    return v ? finite_number(*v) : std::nullopt;
-}
-
 // The document keyframes "t"."d"."k" when they are there and the first holds a style "s".
 std::optional<std::span<const Value>> document_keys(const Value* text) {
     const Value* d = find(text, "d");
@@ -42,14 +41,13 @@ std::optional<std::span<const Value>> document_keys(const Value* text) {
 }
 
 void read_font(const LottieReadContext& context, const Value& style, model::TextStyle& out) {
-    const Value* f = find(style, "f");
-    const std::string_view name = f && f->is_string() ? f->str() : kDefaultFont;
+    const std::string_view name = text_of(find(style, "f"), kDefaultFont);
     if (const auto font = context.fonts.find(name); font != context.fonts.end()) {
         out.family = font->second.family;
         out.weight = font->second.weight;
         out.italic = font->second.italic;
     } else {
-        out.family = std::string(name);
+        out.family = std::string(platform::utf8_prefix(name, kMaxFontFamilyChars));
     }
 }
 
@@ -64,16 +62,13 @@ std::vector<double> numbers_at(const Value& style, std::string_view key) {
     return v ? lottie_numbers(*v) : std::vector<double>{};
 }
 
-double unit(double c) { return std::clamp(c, 0.0, 1.0); }
-
 // Limited to 0..1 like the fill, so a stroke colour never reaches the drawing out of range.
 std::optional<model::TextStroke> stroke_of(const Value& style) {
     const std::vector<double> color = numbers_at(style, "sc");
-    const std::optional<double> width = number_at(style, "sw");
+    const std::optional<double> width = json_finite_number(style, "sw");
     if (color.size() < 3 || !width) return std::nullopt;
-    const Value* of = find(style, "of");
-    return model::TextStroke{Color{unit(color[0]), unit(color[1]), unit(color[2]), 1}, *width,
-                             of && of->is_boolean() && of->get<bool>()};
+    const Color paint{unit_component(color[0]), unit_component(color[1]), unit_component(color[2]), 1};
+    return model::TextStroke{paint, std::clamp(*width, 0.0, animation::kValueLimit), is_true(find(style, "of"))};
 }
 
 // Text, style, fill, stroke and box of the first document keyframe's style object; the
@@ -81,13 +76,15 @@ std::optional<model::TextStroke> stroke_of(const Value& style) {
 void read_style(const LottieReadContext& context, const Value& style, model::TextLayer& out) {
     model::TextStyle& s = out.style;
     read_font(context, style, s);
-    s.size = std::clamp(number_at(style, "s").value_or(36), 0.0, kMaxTextSize);
-    s.tracking = number_at(style, "tr").value_or(0);
-    s.leading = number_at(style, "lh");
+    s.size = std::clamp(json_finite_number(style, "s").value_or(36), 0.0, kMaxTextSize);
+    s.tracking =
+        std::clamp(json_finite_number(style, "tr").value_or(0), -animation::kValueLimit, animation::kValueLimit);
+    s.leading = json_finite_number(style, "lh");
     s.align = align_of(find(style, "j"));
 
     const std::vector<double> fill = numbers_at(style, "fc");
-    out.fill = fill.size() >= 3 ? Color{unit(fill[0]), unit(fill[1]), unit(fill[2]), 1} : Color{1, 1, 1, 1};
+    out.fill = fill.size() >= 3 ? Color{unit_component(fill[0]), unit_component(fill[1]), unit_component(fill[2]), 1}
+                                : Color{1, 1, 1, 1};
     out.text = lottie_text_value(style);
 
     const std::vector<double> box = numbers_at(style, "sz");
@@ -95,16 +92,18 @@ void read_style(const LottieReadContext& context, const Value& style, model::Tex
     out.stroke = stroke_of(style);
 }
 
-// The document keyframes after the first, in file order; those without "s" or a finite
-// "t" are skipped.
+// The document keyframes after the first, in file order; those without "s", or whose "t"
+// gives no finite time within reach, are skipped.
 std::vector<model::TextKey> text_keys(std::span<const Value> keys, KeyTiming timing) {
     std::vector<model::TextKey> out;
     const std::span<const Value> later = keys.subspan(1, std::min(keys.size() - 1, model::kMaxTextKeys));
     for (const Value& key : later) {
         const Value* s = find(key, "s");
-        const std::optional<double> t = number_at(key, "t");
+        const std::optional<double> t = json_finite_number(key, "t");
         if (!s || !t) continue;
-        out.push_back({timing.seconds(*t), lottie_text_value(*s)});
+        const double seconds = timing.seconds(*t);
+        if (!(std::fabs(seconds) <= kMaxLottieSeconds)) continue;
+        out.push_back({seconds, lottie_text_value(*s)});
     }
     return out;
 }
@@ -144,8 +143,7 @@ model::RangeSelector selector_of(LottieReadContext& context, const Value* s) {
 model::Animator animator_of(LottieReadContext& context, const Value& element) {
     const KeyTiming timing = context.timing();
     model::Animator out;
-    if (const Value* nm = find(element, "nm"); nm && nm->is_string())
-        out.name = std::string(platform::utf8_prefix(nm->str(), kMaxAnimatorNameChars));
+    out.name = name_at(element, "nm", kMaxAnimatorNameChars);
     const Value* s = find(element, "s");
     out.selector = selector_of(context, s && s->is_object() ? s : nullptr);
 

@@ -43,21 +43,31 @@ std::string repeated(std::string_view piece, std::size_t times) {
 TEST(LottieAssetPath, StaysInsideTheFolder) {
     struct Case {
         const char* folder;
-        const char* name;
-        std::optional<std::string> path;
+        std::string_view name;
+        std::string_view out;  // the path, or the warning
     };
+    using namespace std::string_view_literals;
     const Case cases[] = {
         {"/anim", "images/img_0.png", "/anim/images/img_0.png"},
         {"/anim/", "img_0.png", "/anim/img_0.png"},
         {"/anim", "./images//a/../b.png", "/anim/images/b.png"},
         {"", "images/./a.png", "images/a.png"},
         {"/anim", "a/..b.png", "/anim/a/..b.png"},
-        {"/anim", "../secret.png", std::nullopt},
-        {"/anim", "images/../../secret.png", std::nullopt},
-        {"/anim", "/etc/passwd", std::nullopt},
-        {"", "../a.png", std::nullopt},
+        {"/anim", "../secret.png", kWarnPictureOutsideFolder},
+        {"/anim", "images/../../secret.png", kWarnPictureOutsideFolder},
+        {"/anim", "/etc/passwd", kWarnPictureOutsideFolder},
+        {"", "../a.png", kWarnPictureOutsideFolder},
+        {"/anim", "a.png\0/../../b.png"sv, kWarnPictureOutsideFolder},
+        {"/anim", "a\0.png"sv, kWarnPictureOutsideFolder},
+        {"/anim", "", kWarnPictureWithoutName},
+        {"/anim", ".", kWarnPictureWithoutName},
+        {"/anim", "x/..", kWarnPictureWithoutName},
+        {"", "./", kWarnPictureWithoutName},
     };
-    for (const Case& c : cases) EXPECT_EQ(resolve_asset_path(c.folder, c.name), c.path) << c.folder << " " << c.name;
+    for (const Case& c : cases) {
+        const auto got = resolve_asset_path(c.folder, c.name);
+        EXPECT_EQ(got ? std::string_view(*got) : got.error(), c.out) << c.folder << " " << c.name;
+    }
 }
 
 TEST(LottieAssets, IndexesPrecompsAndMakesPictures) {
@@ -127,6 +137,14 @@ TEST(LottieAssets, LeavesOutWhatCannotBeUsedWithAWarning) {
         {R"({"id": "a", "u": "/tmp/", "p": "img_0.png"})", kWarnPictureOutsideFolder},
         // 4096 characters of two bytes each: kept by the reader, too long for a project.
         {(R"({"id": "a", "p": ")" + repeated("é", 4096) + R"("})"), kWarnPicturePathTooLong},
+        // Over 4096 characters written, even though ".." would bring it back under.
+        {(R"({"id": "a", "u": ")" + repeated("d/", 2048) + R"(", "p": ")" + repeated("../", 2047) + R"(a.png"})"),
+         kWarnPicturePathTooLong},
+        {R"({"id": "a", "p": ""})", kWarnPictureWithoutName},
+        {R"({"id": "a", "p": 5})", kWarnPictureWithoutName},
+        {R"({"id": "a", "p": "."})", kWarnPictureWithoutName},
+        {R"({"id": "a", "u": "x/", "p": ".."})", kWarnPictureWithoutName},
+        {R"({"id": "a", "u": "images/", "p": "a\u0000/../../../b.png"})", kWarnPictureOutsideFolder},
     };
     for (const Case& c : cases) {
         LottieReadContext context(30);

@@ -27,24 +27,6 @@ TEST(LottieFile, SizeLimitCountsEveryByte) {
     EXPECT_THAT(read_lottie_file(bytes), FailsWith("the project is too large: the Lottie file is too large"));
 }
 
-TEST(LottieNesting, CountsBracketsOutsideStringsOnly) {
-    struct Case {
-        std::string bytes;
-        std::size_t depth;
-    };
-    const Case cases[] = {
-        {"", 0},
-        {R"({"a": [1, {"b": []}]})", 4},
-        {R"(["[[[", "{{"])", 1},
-        {R"(["a\"[[", 1])", 1},  // an escaped quote does not end the string
-        {R"(["a\\", [[1]]])", 3},  // an escaped backslash does not hide the closing quote
-        {"]]]}[[", 2},  // closers never go below zero
-        {"[[]][[[", 3},  // brackets are not matched
-        {nested(100), 100},
-    };
-    for (const Case& c : cases) EXPECT_EQ(lottie_nesting_depth(c.bytes), c.depth) << c.bytes;
-}
-
 TEST(LottieFile, NestingLimitHoldsEvenInsideAValidFile) {
     const auto file = [](std::size_t depth) {
         return R"({"fr": 30, "w": 10, "h": 10, "op": 30, "x": )" + nested(depth - 1) + "}";
@@ -67,6 +49,7 @@ TEST(LottieFile, RefusesFilesWithoutUsableTopLevelFields) {
         {R"({"fr": -30, "w": 10, "h": 10, "op": 1})", "no frame rate"},
         {R"({"fr": 1000.5, "w": 10, "h": 10, "op": 1})", "no frame rate"},
         {R"({"fr": 0.000009, "w": 10, "h": 10, "op": 1})", "no frame rate"},  // one frame would outlast the limit
+        {R"({"fr": 0.0099, "w": 10, "h": 10, "op": 1})", "no frame rate"},  // slower than a project may run
         {R"({"fr": "30", "w": 10, "h": 10, "op": 1})", "no frame rate"},
         {R"({"w": 10, "h": 10, "op": 1})", "no frame rate"},
         {R"([{"fr": 30, "w": 10, "h": 10, "op": 1}])", "no frame rate"},
@@ -117,7 +100,7 @@ TEST(LottieFile, ReadsRateSizeAndDuration) {
         {R"({"fr": 30, "w": 10, "h": 10, "ip": 0, "op": 0})", {30, 1}, 10, 10, 1.0 / 30},
         {R"({"fr": 30, "w": 10, "h": 10, "op": -90})", {30, 1}, 10, 10, 1.0 / 30},
         {R"({"fr": 30, "w": 10, "h": 10, "op": 1e300})", {30, 1}, 10, 10, 100000},
-        {R"({"fr": 0.00001, "w": 10, "h": 10, "op": 0})", {0, 1000}, 10, 10, 100000},
+        {R"({"fr": 0.01, "w": 10, "h": 10, "op": 0})", {10, 1000}, 10, 10, 100},
     };
     for (const Case& c : cases) {
         const auto file = read_lottie_file(c.json);

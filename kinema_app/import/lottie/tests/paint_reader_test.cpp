@@ -48,6 +48,11 @@ TEST(LottiePaint, SplitsPackedGradientNumbersIntoStops) {
         // Everything is held to 0..1; the order is the file's.
         {{1.5, 2, -1, 0.5, -0.5, 0, 0, 0, 1.5, 3, -0.5, -2}, 2, {{1, 1, 0, 0.5, 1}, {0, 0, 0, 0, 0}}},
         {{0, 1, 1, 1}, 0, {}},
+        // Stops sharing an offset share its first pair; the pairs may follow a single group.
+        {{0.5, 1, 1, 1, 0.5, 0, 0, 0, 0.2, 1, 1, 1, 0.5, 0.3, 0.2, 0.4, 0.5, 0.9},
+         3,
+         {{0.5, 1, 1, 1, 0.3}, {0.5, 0, 0, 0, 0.3}, {0.2, 1, 1, 1, 0.4}}},
+        {{0, 1, 1, 1, 0, 0.5}, 1, {{0, 1, 1, 1, 0.5}}},
     };
     for (const Case& c : cases) EXPECT_EQ(split_gradient_stops(c.numbers, c.count), c.want) << c.numbers.size();
 }
@@ -125,6 +130,24 @@ TEST(LottiePaint, KeepsTheFirstKeysColourWhenTheTrackIsRefused) {
     // A first key without stops leaves the gradient without any.
     EXPECT_TRUE(gradient(R"({"g": {"p": 1, "k": {"a": 1, "k": [{"t": 0, "s": [0.3]}, {"t": 5, "s": [0, 1, 1, 1]}]}}})")
                     .stops.empty());
+}
+
+TEST(LottiePaint, KeepsTheFirstKeysColoursWhenAGradientWouldMakeTooManyKeys) {
+    // 256 stops: 256 keys make tracks, 257 would make more colour keys than one gradient may.
+    std::string numbers;
+    for (int i = 0; i < 256; ++i) numbers += std::string(i ? "," : "") + "0.5, 1, 0, 0";
+    for (std::size_t keys : {std::size_t{256}, std::size_t{257}}) {
+        std::string json = R"({"g": {"p": 256, "k": {"a": 1, "k": [)";
+        for (std::size_t t = 0; t < keys; ++t) json += (t ? ", {\"t\": " : "{\"t\": ") + std::to_string(t) +
+                                                     ", \"s\": [" + numbers + "]}";
+        const model::Gradient g = gradient(json + "]}}}");
+        ASSERT_EQ(g.stops.size(), 256u);
+        const bool tracks = 256 * keys <= kMaxGradientColorKeys;
+        EXPECT_EQ(g.stops[255].color.track() != nullptr, tracks) << keys;
+        if (!tracks) {
+            EXPECT_EQ(g.stops[255], (model::Stop{0.5, Color{1, 0, 0, 1}}));
+        }
+    }
 }
 
 TEST(LottiePaint, ReadsDashesAndTheirOffset) {

@@ -37,6 +37,14 @@ TEST(LottiePath, FillsWhatIsMissingAndRefusesWhatIsNoPath) {
          Path{{{{1, 2}, {5, 6}, {0, 0}}, {{3, 0}, {0, 0}, {0, 0}}, {{4, 0}, {0, 0}, {0, 0}}}, false}},
         {R"({"v": []})", Path{}},
         {"[]", std::nullopt},
+        // Only the first element of one array is read, and it must be shape data.
+        {R"([[{"v": [[1, 2]]}]])", std::nullopt},
+        {R"([7, {"v": [[1, 2]]}])", std::nullopt},
+        {R"([{"v": [[1, 2]]}, 7])", Path{{{{1, 2}, {0, 0}, {0, 0}}}, false}},
+        // Coordinates beyond the path point limit.
+        {R"({"v": [[2e9, 0]]})", std::nullopt},
+        {R"({"v": [[0, 0]], "i": [[0, -2e9]]})", std::nullopt},
+        {R"({"v": [[1e9, -1e9]]})", Path{{{{1e9, -1e9}, {0, 0}, {0, 0}}}, false}},
         {R"({"v": {"0": [1, 2]}})", std::nullopt},
         {R"({"c": true})", std::nullopt},
         {shape_of(4097), std::nullopt},
@@ -101,4 +109,21 @@ TEST(LottiePathProp, TurnsARefusedKeyListIntoItsFirstPath) {
     const Value envelope =
         js(R"({"k": [{"t": 30, "s": [)" + two + R"(]}, {"t": 1e12, "s": [)" + shape_of(3) + R"(]}]})");
     EXPECT_EQ(lottie_path_prop(&envelope, kAt30), model::AnimPath(*read_lottie_path(js(two))));
+}
+
+TEST(LottiePathProp, DropsKeysBeyondThePointLimit) {
+    const std::string far = R"({"v": [[2e9, 0]]})";
+    const Value dropped = js(R"({"k": [{"t": 0, "s": [)" + far + R"(]}, {"t": 30, "s": [)" + shape_of(2) +
+                             R"(]}, {"t": 60, "s": [)" + shape_of(3) + R"(]}]})");
+    const model::AnimPath read = lottie_path_prop(&dropped, kAt30);
+    ASSERT_NE(read.track(), nullptr);
+    ASSERT_EQ(read.track()->keys().size(), 2u);
+    EXPECT_EQ(read.track()->keys()[0].value.vertices.size(), 2u);
+
+    // A refused list falls back to its first path in range, else the empty open path.
+    const Value refused = js(R"({"k": [{"t": 0, "s": [)" + far + R"(]}, {"t": 30, "s": [)" + shape_of(2) +
+                             R"(]}, {"t": 1e12, "s": [)" + shape_of(3) + R"(]}]})");
+    EXPECT_EQ(lottie_path_prop(&refused, kAt30), model::AnimPath(*read_lottie_path(js(shape_of(2)))));
+    const Value none = js(R"({"k": [{"t": 0, "s": [)" + far + R"(]}]})");
+    EXPECT_EQ(lottie_path_prop(&none, kAt30), model::AnimPath(Path{}));
 }

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "expected_matchers.hpp"
+#include "lottie/assets.hpp"
+#include "lottie/fonts.hpp"
 #include "lottie/project_reader.hpp"
 #include "model/content.hpp"
 
@@ -128,6 +131,109 @@ TEST(LottieProject, ACompositionThatContainsItselfIsLeftOut) {
     }
 }
 
+// The one layer of the main composition.
+const model::Layer& only_layer(const LottieProject& read_back) {
+    EXPECT_EQ(read_back.project.comps[0].layers.size(), 1u);
+    return read_back.project.comps[0].layers[0];
+}
+
+const model::TextLayer& only_text(const LottieProject& read_back) {
+    return std::get<model::TextLayer>(only_layer(read_back).content);
+}
+
+std::string text_layer(const std::string& style, const std::string& later_keys = "") {
+    return R"({"ty": 5, "ip": 0, "op": 50, "t": {"d": {"k": [{"t": 0, "s": {"t": "a")" + style + "}}" + later_keys +
+           "]}}}";
+}
+
+// Each file once made the whole import fail the project's limits check.
+TEST(LottieProject, HoldsEveryValueToWhatAProjectKeeps) {
+    const std::string long_font(1200, 'f');
+    const struct {
+        const char* label;
+        std::string json;
+        std::function<void(const LottieProject&)> check;
+    } cases[] = {
+        {"layer times past the longest a layer may name",
+         R"({"fr": 0.01, "w": 10, "h": 10, "op": 1, "layers": [{"ty": 3, "ip": -1e307, "op": 1e307, "st": 1e305}]})",
+         [](const LottieProject& r) {
+             const model::Layer& layer = only_layer(r);
+             EXPECT_EQ(layer.in_point, -1e7);
+             EXPECT_EQ(layer.out_point, 1e7);
+             EXPECT_EQ(layer.start, 1e7);
+         }},
+        {"text keys whose time is out of reach are skipped",
+         R"({"fr": 0.01, "w": 10, "h": 10, "op": 1, "layers": [)" +
+             text_layer("",
+                        R"(, {"t": 1e307, "s": {"t": "b"}}, {"t": -1e6, "s": {"t": "c"}}, {"t": 2, "s": {"t": "d"}})") +
+             "]}",
+         [](const LottieProject& r) {
+             ASSERT_EQ(only_text(r).keys.size(), 1u);
+             EXPECT_EQ(only_text(r).keys[0].time, 200);
+         }},
+        {"markers whose time is out of reach are skipped, an endless duration is 0",
+         R"({"fr": 0.01, "w": 10, "h": 10, "op": 1, "markers": [{"tm": 1e307}, {"tm": -1e6}, {"tm": 1, "dr": 1e307}]})",
+         [](const LottieProject& r) {
+             const std::vector<model::Marker>& markers = r.project.comps[0].markers;
+             ASSERT_EQ(markers.size(), 1u);
+             EXPECT_EQ(markers[0].time, 100);
+             EXPECT_EQ(markers[0].duration, 0);
+         }},
+        {"huge tracking and stroke width",
+         file(R"("layers": [)" + text_layer(R"(, "tr": -1e300, "sc": [1, 0, 0], "sw": 1e300)") + "]"),
+         [](const LottieProject& r) {
+             EXPECT_EQ(only_text(r).style.tracking, model::AnimNumber(-1e9));
+             ASSERT_TRUE(only_text(r).stroke);
+             EXPECT_EQ(only_text(r).stroke->width, model::AnimNumber(1e9));
+         }},
+        {"negative stroke width", file(R"("layers": [)" + text_layer(R"(, "sc": [1, 0, 0], "sw": -3)") + "]"),
+         [](const LottieProject& r) { EXPECT_EQ(only_text(r).stroke->width, model::AnimNumber(0)); }},
+        {"a font outside the font table with a long name",
+         file(R"("layers": [)" + text_layer(R"(, "f": ")" + long_font + R"(")") + "]"),
+         [&long_font](const LottieProject& r) {
+             EXPECT_EQ(only_text(r).style.family, long_font.substr(0, kMaxFontFamilyChars));
+         }},
+        {"a huge camera zoom", file(R"("layers": [{"ty": 13, "ip": 0, "op": 50, "pe": 1e300}])"),
+         [](const LottieProject& r) {
+             EXPECT_EQ(std::get<model::Camera>(only_layer(r).content).zoom, model::AnimNumber(1e9));
+         }},
+        {"a picture path that names the folder itself",
+         file(
+             R"("assets": [{"id": "a", "u": "x/", "p": ".."}], "layers": [{"ty": 2, "refId": "a", "ip": 0, "op": 50}])"),
+         [](const LottieProject& r) {
+             ASSERT_EQ(r.project.assets.size(), 1u);
+             EXPECT_EQ(r.project.assets[0].path, std::nullopt);
+             EXPECT_THAT(r.warnings, ::testing::Contains(std::string(kWarnPictureWithoutName)));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.check(read(c.json));
+    }
+}
+
+TEST(LottieProject, KeepsExpressionsUpToTheProjectTotal) {
+    // Time remaps and transform properties draw on one total.
+    for (const std::string_view property : {R"("tm": {"a": 0, "k": 0, "x": "time"})",
+                                            R"("ks": {"o": {"a": 0, "k": 100, "x": "time"}})"}) {
+        const auto layers = [&](int count) {
+            std::string list;
+            for (int i = 0; i < count; ++i) list += R"({"ty": 3, "ip": 0, "op": 50, )" + std::string(property) + "},";
+            list.pop_back();
+            return list;
+        };
+        // 10001 expressions over the main composition and a precomp.
+        const LottieProject read_back =
+            read(file(R"("assets": [{"id": "c", "layers": [)" + layers(5000) + R"(]}], "layers": [)" + layers(5001) + "]"));
+        std::size_t kept = 0;
+        for (const model::Composition& comp : read_back.project.comps)
+            for (const model::Layer& layer : comp.layers)
+                kept += (layer.time_remap && layer.time_remap->expr) || layer.transform.opacity.expr;
+        EXPECT_EQ(kept, kMaxLottieExpressions) << property;
+        EXPECT_EQ(read_back.warnings, std::vector<std::string>{"expressions beyond the limit were left out"});
+    }
+}
+
 TEST(LottieProject, FailsOnTheTopLevelTheAssetsAndTheLimits) {
     std::string chain;  // c0 shows c1 shows ... c19: nested deeper than a project holds
     for (int i = 0; i < 20; ++i) {
@@ -145,6 +251,7 @@ TEST(LottieProject, FailsOnTheTopLevelTheAssetsAndTheLimits) {
     } cases[] = {
         {"[1, 2", "not JSON"},
         {R"({"w": 10, "h": 10, "op": 1})", "no frame rate"},
+        {R"({"fr": 0.009, "w": 10, "h": 10, "op": 1})", "no frame rate"},
         {file(R"("assets": [)" + precomps + "]"), "precomp"},
         {file(R"("layers": [)" + precomp_layer("c0") + R"(], "assets": [)" + chain + "]"),
          "compositions are nested too deeply"},

@@ -200,11 +200,29 @@ TEST(LottieKindReaders, TurnRefusedKeyListsIntoTheirFirstValue) {
     const Case cases[] = {
         // A time beyond the animation limits, the first key not first in time.
         {R"({"k": [{"t": 30, "s": 7}, {"t": 0, "s": 3}, {"t": 1e12, "s": 8}]})", 7},
-        {R"({"k": [{"t": 0, "s": 7}, {"t": 30, "s": 1e10}]})", 7},
+        // The out-of-range key drops before the build; the next in range stands.
+        {R"({"k": [{"t": 0, "s": 2e9}, {"t": 30, "s": 5}, {"t": 1e12, "s": 8}]})", 5},
+        {R"({"k": [{"t": 0, "s": 2e9}, {"t": 1e12, "s": -2e9}]})", -1},
         // An ease too fast for the limits.
         {R"({"k": [{"t": 0, "s": 0, "o": {"x": 0.5, "y": 1}}, {"t": 1e-12, "s": 1e8}]})", 0},
         // Every key dropped.
         {R"({"k": [{"t": 0, "s": []}, {"t": 30}]})", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(number(c.json), model::AnimNumber(c.expected)) << c.json;
+}
+
+TEST(LottieKindReaders, KeepValuesWithinTheModelLimits) {
+    // Constants out of range (after the unit factor) give the default.
+    EXPECT_EQ(number(R"({"k": 2e9})"), model::AnimNumber(-1.0));
+    EXPECT_EQ(number(R"({"k": 2e11})", kAt30, 0.01), model::AnimNumber(-1.0));
+    EXPECT_EQ(number(R"({"k": 9e10})", kAt30, 0.01), model::AnimNumber(9e8));
+    const Value far = js(R"({"k": [1, 2e9, 3]})");
+    EXPECT_EQ(lottie_vec3_prop(&far, kAt30, 1, Vec3{0, 0, 0}, false), model::AnimVec3(Vec3{0, 0, 0}));
+
+    // Keys out of range drop; the others still make a track.
+    const model::AnimNumber keyed = number(R"({"k": [{"t": 0, "s": [2e9]}, {"t": 30, "s": [7]}, {"t": 60, "s": [8]}]})");
+    const std::vector<animation::Key<double>> keys = keys_of(keyed);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].value, 7);
+    EXPECT_EQ(keys[1].value, 8);
 }

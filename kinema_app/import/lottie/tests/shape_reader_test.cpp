@@ -152,7 +152,7 @@ TEST(LottieShapes, WarnsOncePerKindOfLeftOutItem) {
     EXPECT_TRUE(read(R"([{"ty": "zz"}, {"ty": "mm"}])").empty());
 }
 
-TEST(LottieShapes, LeavesGroupsNestedTooDeeplyEmpty) {
+TEST(LottieShapes, LeavesOutGroupsNestedTooDeeply) {
     LottieReadContext context(30);
     const std::vector<ShapeItem> items = read(nested_groups(33, R"({"ty": "rc"}, {"ty": "gr", "it": []})"), &context);
     EXPECT_EQ(context.warnings, std::vector<std::string>{"shape groups nested too deeply were left out"});
@@ -162,10 +162,10 @@ TEST(LottieShapes, LeavesGroupsNestedTooDeeplyEmpty) {
         ++groups;
         level = &std::get<model::Group>(level->front().v).items;
     }
-    EXPECT_EQ(groups, 33);
+    EXPECT_EQ(groups, 32);
     EXPECT_TRUE(level->empty());
 
-    // One level less reads everything.
+    // One level less reads everything, the innermost group's own items included.
     EXPECT_TRUE(warnings_of(nested_groups(32, R"({"ty": "rc"})")).empty());
 }
 

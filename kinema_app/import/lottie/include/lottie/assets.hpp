@@ -21,13 +21,14 @@ namespace lottie {
 inline constexpr std::size_t kMaxLottieAssets = 10000;
 // The most precomps a file may hold.
 inline constexpr std::size_t kMaxLottiePrecomps = 999;
-// The most characters of a picture's written path and of its name kept.
+// The most characters of a picture's written path ("u" and "p" together) and of its name.
 inline constexpr std::size_t kMaxAssetPathChars = 4096;
 inline constexpr std::size_t kMaxAssetNameChars = 1000;
 
 inline constexpr std::string_view kWarnBadEmbeddedPicture = "an embedded picture could not be read";
 inline constexpr std::string_view kWarnPictureOutsideFolder = "a picture outside the animation's folder was left out";
 inline constexpr std::string_view kWarnPicturePathTooLong = "a picture whose path is too long was left out";
+inline constexpr std::string_view kWarnPictureWithoutName = "a picture without a file name was left out";
 
 struct LottieAssets {
     LottieAssetIndex index;
@@ -35,10 +36,11 @@ struct LottieAssets {
     std::vector<model::Asset> pictures;
 };
 
-// `name` joined to `folder` with "." and ".." segments worked out on the text alone;
-// nothing when `name` is absolute or climbs out of `folder`. An empty folder gives the
-// name itself, cleaned.
-std::optional<std::string> resolve_asset_path(std::string_view folder, std::string_view name);
+// `name` joined to `folder` with "." and ".." segments worked out on the text alone. An
+// empty folder gives the name itself, cleaned. Fails with the warning to give when `name`
+// is absolute, climbs out of `folder` or holds a NUL byte, or when nothing of it is left
+// to name a file.
+tl::expected<std::string, std::string_view> resolve_asset_path(std::string_view folder, std::string_view name);
 
 // The first `kMaxLottieAssets` entries of `root`'s "assets": entries with "layers" are
 // precomps (composition ids 2, 3, ... in order), other entries with "p" are pictures;

@@ -23,17 +23,13 @@ inline constexpr std::size_t kMaxLottieNameChars = 1000;
 
 struct LottieFile {
     platform::json::Value root;  // the parsed file, an object
-    double fps = 0;  // "fr": finite, at least 0.00001 and at most 1000
+    double fps = 0;  // "fr": finite, from model::kMinFrameRate to model::kMaxFrameRate
     model::Rate rate;  // `frame_rate_to_rate` of `fps`
     std::uint32_t width = 0;  // "w" and "h", truncated: 1 to 16384
     std::uint32_t height = 0;
     double duration = 0;  // seconds from frame min("ip", 0) to "op": one frame to 100000 s
     std::string name;  // "nm", or "Lottie"
 };
-
-// The greatest depth of "[" and "{" outside strings; unmatched closers never take it below
-// 0 and the brackets are not checked to match.
-std::size_t lottie_nesting_depth(std::string_view bytes);
 
 // The file's bytes, checked and parsed, with its top-level fields read. Fails with the
 // first of: too large, nested too deeply, not JSON, no frame rate, no width, no height, no

@@ -3,6 +3,7 @@
 // alphas are held to 0..1. Nothing here fails or warns; what is missing takes its default.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace lottie {
 
 // The most colour stops one gradient reads.
 inline constexpr std::size_t kMaxGradientStops = 256;
+// The most colour keys one animated gradient makes, over all its stops; a gradient that
+// would make more keeps the first key's colours.
+inline constexpr std::size_t kMaxGradientColorKeys = 65536;
 // The most entries of a stroke's dash list examined.
 inline constexpr std::size_t kMaxDashEntries = 16;
 
@@ -27,12 +31,13 @@ struct GradientStop {
     bool operator==(const GradientStop&) const = default;
 };
 
-// The first `count` complete groups (offset, r, g, b), in file order; the alpha of a stop
-// is the second number of the first (offset, opacity) pair after the groups whose offset
-// is within 1e-6 of the stop's raw offset, else 1.
-std::vector<GradientStop> split_gradient_stops(std::span<const double> numbers, std::size_t count);
+// The complete groups (offset, r, g, b) in file order, at most `count` of them and at most
+// `kMaxGradientStops`. The opacity pairs (offset, opacity) start after `count` groups, the
+// count as written; the alpha of a stop is the opacity of the first pair whose offset is
+// within 1e-6 of the stop's raw offset, else 1.
+std::vector<GradientStop> split_gradient_stops(std::span<const double> numbers, std::uint64_t count);
 
-// "g" ("p" stops, capped at `kMaxGradientStops`, in the envelope "k"), kind "t" (the
+// "g" ("p" stops, at most `kMaxGradientStops` read, in the envelope "k"), kind "t" (the
 // integer 2 is radial), start "s" (0, 0 by default) and end "e" (100, 0 by default). Stop
 // offsets come from the first key and never move; each stop's colour is a track of linear
 // or hold keys over the keys that have that stop.

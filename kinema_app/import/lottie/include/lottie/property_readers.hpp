@@ -6,8 +6,9 @@
 // become eases of speed and influence; hold keys carry over.
 //
 // Nothing fails. An absent or unusable envelope gives the default as a constant; keys
-// without a usable time or value are dropped; a key list the track checks refuse (too
-// many keys, a time or a value out of range) becomes a constant of its first key's value.
+// without a usable time or value, or whose value is out of the model's range, are dropped;
+// a key list the track checks still refuse (too many keys, a time out of range) becomes a
+// constant of its first kept key's value. A static value out of range gives the default.
 // No warning is added.
 
 #include <optional>
@@ -36,9 +37,10 @@ model::AnimVec3 lottie_vec3_prop(const platform::json::Value* envelope, KeyTimin
 // Opaque white by default.
 model::AnimColor lottie_color_prop(const platform::json::Value* envelope, KeyTiming timing);
 
-// Lottie shape data {"c", "v", "i", "o"}, or a one-element array of it (the form of key
-// values). Nothing when "v" is no array or has more than 4096 vertices; missing
-// coordinates and tangents are 0, a missing closed flag false.
+// Lottie shape data {"c", "v", "i", "o"}, or an array whose first element is that object
+// (the form of key values). Nothing when that is no object, "v" is no array or has more
+// than 4096 vertices, or a coordinate is beyond the path point limit; missing coordinates
+// and tangents are 0, a missing closed flag false.
 std::optional<animation::Path> read_lottie_path(const platform::json::Value& node);
 // An animated path, the empty open one by default. Path keys are linear, or hold where
 // "h" is the integer 1, with the default eases: easing handles are not read.

@@ -6,7 +6,6 @@
 // "shape groups nested too deeply were left out".
 
 #include <cstddef>
-#include <span>
 #include <vector>
 
 #include "lottie/read_context.hpp"
@@ -15,20 +14,20 @@
 
 namespace lottie {
 
-// The most items of one list read; later ones are ignored without a warning.
+// The most elements of one list looked at, transform items of a group aside; later ones
+// are ignored without a warning.
 inline constexpr std::size_t kMaxShapeItems = 20000;
-// The deepest list read; a layer's own list is depth 0.
+// The most items one layer keeps, groups and their contents counted, a group before its
+// items; later ones are left out without a warning.
+inline constexpr std::size_t kMaxLayerShapeItems = 20000;
+// The deepest list a group may hold; a layer's own list is depth 0. Groups met in a list
+// of this depth are left out with a warning.
 inline constexpr std::size_t kMaxShapeDepth = 32;
 // The most characters of a group's name kept.
 inline constexpr std::size_t kMaxShapeNameChars = 1000;
 
-// The items of one list at `depth`, read with the context's frame rate and stretch. A list
-// deeper than `kMaxShapeDepth` gives nothing and a warning.
-std::vector<model::ShapeItem> read_lottie_shapes(LottieReadContext& context,
-                                                 std::span<const platform::json::Value* const> items,
-                                                 std::size_t depth);
-
-// A shape layer's "shapes" value (anything but an array gives no items), at depth 0.
+// A shape layer's "shapes" value (anything but an array gives no items), at depth 0, read
+// with the context's frame rate and stretch.
 std::vector<model::ShapeItem> read_lottie_shape_layer(LottieReadContext& context, const platform::json::Value& shapes);
 
 }  // namespace lottie
