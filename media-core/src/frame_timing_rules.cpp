@@ -8,7 +8,10 @@ namespace media_core {
 bool frame_covers(const DecodedFrame& frame, const Rational& t) {
     const Rational micro{1, 1000000};
     const Rational length = frame.duration > micro ? frame.duration : micro;
-    return frame.start <= t && t < frame.start + length;
+    // Times arrive in whole microseconds, so a frame starting between two of them is
+    // taken to start at the nearer one.
+    const Rational from = frame.start - Rational{1, 2000000};
+    return from <= t && t < from + length;
 }
 
 Rational frame_duration_of(const std::optional<FrameRate>& rate) {

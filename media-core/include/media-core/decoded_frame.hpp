@@ -26,7 +26,8 @@ struct DecodedFrame {
     }
 };
 
-// start ≤ t < start + max(duration, 1 µs).
+// start ≤ t < start + max(duration, 1 µs), both ends half a microsecond earlier: a time
+// rounded to whole microseconds finds the frame that starts there.
 bool frame_covers(const DecodedFrame& frame, const Rational& t);
 
 }  // namespace media_core
