@@ -41,3 +41,38 @@ if [ ! -f "$webgpu_lib" ]; then
   tar -xzf "$tarball" -O package/libwebgpu_wrapper.so >"$webgpu_lib.tmp"
   mv "$webgpu_lib.tmp" "$webgpu_lib"
 fi
+
+# The tools the Lottie tests run under node: the format's schema with its validator (ajv and
+# what ajv needs) and Skia's Lottie player. Each package is pinned with its integrity and
+# unpacked whole into build-tools/node_modules/<name>.
+node_modules="$here/../build-tools/node_modules"
+node_packages=(
+  "@lottie-animation-community/lottie-specs 0.3.2 sha512-riB112WfFOGSk/jssZqDxTMIofB67zOh+lEoJYvmuhOLcsBr94Lghm3saihsrcZ33lk1z5hyiE09l0DB4bs6qg=="
+  "ajv 8.17.1 sha512-B/gBuNg5SiMTrPkC+A2+cW0RszwxYmn6VYxB/inlBStS5nx6xHIt/ehKRhIMhqusl7a8LjQoZnjCs5vhwxOQ1g=="
+  "fast-deep-equal 3.1.3 sha512-f3qQ9oQy9j2AhBe/H9VC91wLmKBCCU/gDOnKNAYG5hswO7BLKj09Hc5HYNz9cGI++xlpDCIgDaitVs03ATR84Q=="
+  "fast-uri 3.0.6 sha512-Atfo14OibSv5wAp4VWNsFYE1AchQRTv9cBGWET4pZWHzYshFSS9NQI6I57rdKn9croWVMbYFbLhJ+yJvmZIIHw=="
+  "json-schema-traverse 1.0.0 sha512-NM8/P9n3XjXhIZn1lLhkFaACTOURQXjWhV4BA/RnOv8xvgqtqpAX9IO4mRQxSx1Rlo4tqzeqb0sOlruaOy3dug=="
+  "require-from-string 2.0.2 sha512-Xf0nWe6RseziFMu+Ap9biiUbmplq6S9/p+7w7YXP/JBHhrUDDUhwa+vANyubuqfZWTveU//DYVGsDG7RKL/vEw=="
+  "canvaskit-wasm 0.42.0 sha512-N3ikotmzYwDVAcpQKDMptBT2P5pIEWS9ywdmrQA2awwaMF9cxKEFuxZZHv9ay1Em9kDjxDsPtwUzDm1uNj136g=="
+)
+for entry in "${node_packages[@]}"; do
+  read -r name version integrity <<<"$entry"
+  target="$node_modules/$name"
+  stamp="$target/.kinema-$version"
+  [ -f "$stamp" ] && continue
+  cache="${XDG_CACHE_HOME:-$HOME/.cache}/kinema/npm"
+  tarball="$cache/$(echo "${name#@}" | tr / -)-$version.tgz"
+  mkdir -p "$cache"
+  [ -f "$tarball" ] || (cd "$cache" && npm pack --silent "$name@$version" >/dev/null)
+  actual="sha512-$(openssl dgst -sha512 -binary "$tarball" | base64 -w0)"
+  if [ "$actual" != "$integrity" ]; then
+    echo "install-deps: $tarball does not match its integrity; removed" >&2
+    rm -f "$tarball"
+    exit 1
+  fi
+  rm -rf "$target.tmp" "$target"
+  mkdir -p "$target.tmp"
+  tar -xzf "$tarball" -C "$target.tmp" --strip-components=1
+  touch "$target.tmp/.kinema-$version"
+  mv "$target.tmp" "$target"
+done

@@ -67,10 +67,11 @@ TEST(LottieLayers, LayersAreNumberedLastFirstAndLinksNameWrittenLayers) {
     a.matte = model::Matte{13, model::MatteMode::LumaInverted};
     b.matte = model::Matte{11, model::MatteMode::Alpha};  // dropped: no "tt" either
     c.matte = model::Matte{98, model::MatteMode::Luma};  // missing: no "tt" either
+    text_layer.matte = model::Matte{12, model::MatteMode::Alpha};  // from a dropped layer: B gets no "td"
     LottieNotes notes;
     const std::vector<Value> written = write({a, text_layer, b, c}, notes);
-    EXPECT_EQ(members(written, {"ind", "nm", "parent", "tt", "tp"}),
-              (std::vector<std::string>{R"({"ind":1,"nm":"C"})", R"({"ind":2,"nm":"B"})",
+    EXPECT_EQ(members(written, {"ind", "nm", "parent", "tt", "tp", "td"}),
+              (std::vector<std::string>{R"({"ind":1,"nm":"C","td":1})", R"({"ind":2,"nm":"B"})",
                                         R"({"ind":4,"nm":"A","parent":2,"tt":4,"tp":1})"}));
     EXPECT_EQ(notes, LottieNotes{std::string(kNoteTextLayers)});
 }

@@ -91,12 +91,16 @@ public:
     LayerWriter(const model::Comps& comps, LottieNotes& notes, double frame_rate)
         : comps_(comps), notes_(notes), frame_rate_(frame_rate) {}
 
-    // Numbers every layer, last first, and marks those written.
+    // Numbers every layer, last first, and marks those written and the written sources of
+    // written layers' mattes.
     void number(const model::Layers& layers) {
         for (std::size_t n = layers.size(); n-- > 0;) {
             const model::Layer& layer = layers[n];
             index_[layer.id] = Number{layers.size() - n, !dropped_kind(layer.content)};
         }
+        for (const model::Layer& layer : layers)
+            if (layer.matte && written_ind(layer.id) && written_ind(layer.matte->layer))
+                index_[layer.matte->layer].matte_source = true;
     }
 
     std::optional<Value> layer(const model::Layer& layer) const;
@@ -105,6 +109,7 @@ private:
     struct Number {
         std::size_t ind = 0;
         bool written = false;
+        bool matte_source = false;
     };
 
     // The number of a layer that is written, or nothing.
@@ -221,6 +226,8 @@ std::optional<Value> LayerWriter::layer(const model::Layer& layer) const {
             object["tp"] = *source;
         }
     }
+    // A player draws a matte's source as well unless it is marked; we never draw it.
+    if (index_.at(layer.id).matte_source) object["td"] = 1;
     if (!layer.masks.empty()) {
         Value masks = Value::array(layer.masks.size());
         for (const model::Mask& m : layer.masks) (void)masks.push_back(mask(m));  // an array takes every element
