@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -152,6 +153,60 @@ TEST(ExportQueue, HandsTheWorkerTheDocumentFolderAndTheQueuedProject) {
         EXPECT_EQ((*seen)->project, document.project);
         EXPECT_EQ((*seen)->output, "/out/a.mp4");
         EXPECT_EQ(queue.jobs()[0].document_folder, c.folder);
+    }
+}
+
+// The routine wakes the editor once it has reported some progress, then waits for the test.
+TEST(ExportQueue, ARunningJobsProgressWakesTheEditor) {
+    JobsFakeHost host;
+    GatedRoutine gate;
+    ExportRoutine gated = gate.routine();
+    ExportJobs queue(host, [gated](const std::optional<std::filesystem::path>& folder,
+                                   const std::shared_ptr<const model::Project>& project, const ExportRequest& request,
+                                   JobProgress& progress) {
+        progress.done = 40;
+        progress.wake();
+        return gated(folder, project, request, progress);
+    });
+    queue.queue_export_job(document_at(std::nullopt), {"/out/a.mp4", {}}, nullptr, nullptr);
+    const std::size_t started = host.notified;
+    ASSERT_TRUE(host.run_posted_until([&] { return host.notified > started; }));
+    EXPECT_EQ(host.notified, started + 1);
+    EXPECT_EQ(queue.jobs()[0].state, JobState{JobRunning{}});
+    EXPECT_EQ(queue.registry().find(queue.jobs()[0].progress_id.value())->done.load(), 40u);
+
+    gate.end("/out/a.mp4", JobOutcome::finished("/out/a.mp4"));
+    ASSERT_TRUE(host.run_posted_until([&] { return ended(queue.jobs()[0]); }));
+    EXPECT_EQ(host.notified, started + 2);
+}
+
+// What the worker and the job held of the queued project is let go once the job ended,
+// however it ended.
+TEST(ExportQueue, AnEndedJobHoldsNoProject) {
+    for (const bool cancel_first : {false, true}) {
+        SCOPED_TRACE(cancel_first);
+        JobsFakeHost host;
+        std::function<void()> held;  // the thread's body, until the test runs it
+        ExportJobs queue(
+            host,
+            [](const auto&, const auto&, const ExportRequest& request, JobProgress&) {
+                return JobOutcome::finished(request.output.string());
+            },
+            [&held](std::string, std::function<void()> body) -> tl::expected<void, std::string> {
+                held = std::move(body);
+                return {};
+            });
+        const CurrentDocument document = document_at(std::nullopt);
+        queue.queue_export_job(document, {"/out/a.mp4", {}}, nullptr, nullptr);
+        EXPECT_EQ(document.project.use_count(), 3);  // the document, the job, the thread's body
+        if (cancel_first) queue.registry().find(queue.jobs()[0].progress_id.value())->request_cancel();
+
+        std::thread([&held] { held(); }).join();  // the body stays, as a thread's would until it ends
+        EXPECT_EQ(document.project.use_count(), 2);
+        held = nullptr;
+        ASSERT_TRUE(host.run_posted_until([&] { return ended(queue.jobs()[0]); }));
+        EXPECT_EQ(queue.jobs()[0].project, nullptr);
+        EXPECT_EQ(document.project.use_count(), 1);
     }
 }
 

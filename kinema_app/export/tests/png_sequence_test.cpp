@@ -77,6 +77,43 @@ TEST(PngSequence, PicturesAreCountedAndNamedFromOne) {
     }
 }
 
+// 80 letters of four bytes each: their stem alone is 320 bytes.
+std::string four_byte_letters(int count) {
+    std::string name;
+    for (int i = 0; i < count; ++i) name += "\U00020000";
+    return name;
+}
+
+TEST(PngSequence, StemsAreCutBackAtACharacterSoThatEveryNameFits) {
+    const struct {
+        std::string name;
+        std::uint64_t count;
+        std::size_t letters;  // of four bytes each, or the stem's bytes when plain
+    } cases[] = {
+        {four_byte_letters(80), 1, 61},  // 61 × 4 + "_00001.png" = 254
+        {four_byte_letters(80), 123456, 61},  // 244 + 11 = 255
+        {four_byte_letters(80), 1234567, 60},  // 244 + 12 would pass 255
+        {four_byte_letters(80), UINT64_MAX, 57}, {four_byte_letters(60), 1, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const std::string stem = picture_file_stem(c.name, c.count);
+        EXPECT_EQ(stem, four_byte_letters(int(c.letters)));
+        EXPECT_LE(picture_file_name(stem, c.count).size(), 255u);
+    }
+    EXPECT_EQ(picture_file_stem("Intro: 1/2", 30), "Intro_ 1_2");
+
+    const std::filesystem::path folder = fresh_folder();
+    auto project = std::make_shared<model::Project>(*intro_project(4, 2, 0.05));
+    model::Composition comp = project->comps[0];
+    comp.name = four_byte_letters(80);
+    project->comps = {comp};
+    RecordedProgress progress;
+    ASSERT_THAT(export_sequence(project, sequence_into(folder), progress), Succeeded());
+    EXPECT_EQ(file_names(folder), (std::vector<std::string>{picture_file_name(four_byte_letters(61), 1),
+                                                            picture_file_name(four_byte_letters(61), 2)}));
+}
+
 TEST(PngSequence, ThePicturesAreOurFramesAtTheOutputSize) {
     const auto project = intro_project(8, 4, 0.1);
     const std::filesystem::path folder = fresh_folder();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "compositor/graph_builder.hpp"
@@ -123,6 +124,15 @@ namespace {
 
 double finite_or_zero(double v) { return std::isfinite(v) ? v : 0; }
 
+// The floored start and the ceiled extent of a region's span on an axis of `size` pixels,
+// at least one pixel: the far edge is measured from the region's own corner, and a corner
+// on (or past) the far edge still covers the last pixel.
+std::pair<double, double> covered_span(double corner, double extent, double size) {
+    const double from = std::clamp(finite_or_zero(corner), 0.0, std::max(size - 1, 0.0));
+    const double far = std::clamp(finite_or_zero(corner) + finite_or_zero(extent), from + 1, std::max(size, from + 1));
+    return {std::floor(from), std::ceil(far - from)};
+}
+
 std::uint32_t scaled_side(double size, double factor) {
     return std::max<std::uint32_t>(1, platform::saturate_u32(std::round(size * factor)));
 }
@@ -134,11 +144,9 @@ std::pair<EvaluatedFrame, FrameRect> crop_and_scale_comp(EvaluatedFrame frame, c
     const double w = frame.width, h = frame.height;
     FrameRect covered{0, 0, w, h};
     if (region) {
-        // An origin on the far edge still covers the last pixel.
-        covered.x = std::floor(std::clamp(finite_or_zero(region->x), 0.0, std::max(w - 1, 0.0)));
-        covered.y = std::floor(std::clamp(finite_or_zero(region->y), 0.0, std::max(h - 1, 0.0)));
-        covered.width = std::ceil(std::min(std::max(finite_or_zero(region->width), 1.0), w - covered.x));
-        covered.height = std::ceil(std::min(std::max(finite_or_zero(region->height), 1.0), h - covered.y));
+        const auto [x, width] = covered_span(region->x, region->width, w);
+        const auto [y, height] = covered_span(region->y, region->height, h);
+        covered = FrameRect{x, y, width, height};
     }
     const bool scaling = std::isfinite(factor) && factor < 1;
     const double f = scaling ? std::max(factor, 0.01) : 1;

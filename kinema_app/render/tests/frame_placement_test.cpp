@@ -62,6 +62,9 @@ TEST(FramePlacement, RegionsCoverAtLeastOnePixelOfTheComposition) {
         {{100, 50, 8, 8}, {99, 49, 1, 1}},
         {{200, -5, 0, 0}, {99, 0, 1, 1}},
         {{90, 40, 50, 50}, {90, 40, 10, 10}},
+        // A corner before the composition: the far edge stays where the region puts it.
+        {{-3, -3, 50, 50}, {0, 0, 47, 47}},
+        {{-60, 0, 50, 10}, {0, 0, 1, 10}},
     };
     for (const Case& c : cases) {
         const auto [frame, covered] = crop_and_scale_comp(frame_sized(100, 50), c.region, 1);

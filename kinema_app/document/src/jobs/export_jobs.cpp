@@ -69,15 +69,17 @@ void ExportJobs::start_queued_export_job() {
     job.state = JobRunning{};
 
     auto channel = std::make_shared<JobChannel>();
-    channel->progress = registry_.add(job.name);
+    channel->progress = registry_.add(job.name, [wake = wake_, job_id = job.job_id] { wake->mark(job_id); });
     followed_.push_back({job.job_id, channel});
     auto body = [sender = std::make_shared<const JobSender>(job.job_id, channel, wake_), routine = routine_,
-                 folder = job.document_folder, project = job.project, request = job.request] {
+                 folder = job.document_folder, project = job.project, request = job.request]() mutable {
         JobProgress& progress = sender->progress();
         // A routine that throws ends without a result, which fails the job; the editor lives on.
         try {
-            sender->finish(progress.cancel_requested() ? JobOutcome::cancelled()
-                                                       : routine(folder, project, request, progress));
+            JobOutcome outcome =
+                progress.cancel_requested() ? JobOutcome::cancelled() : routine(folder, project, request, progress);
+            project.reset();  // the export is over: nothing here needs the project any longer
+            sender->finish(std::move(outcome));
         } catch (abi::__forced_unwind&) {
             throw;  // the thread is being cancelled: that must go on
         } catch (...) {
@@ -90,17 +92,24 @@ void ExportJobs::start_queued_export_job() {
     host_.notify();
 }
 
+// A job that is still running was marked for its progress: its views redraw.
 void ExportJobs::follow(const std::vector<std::uint64_t>& changed) {
     std::vector<std::pair<std::uint64_t, JobOutcome>> ended;
+    bool progressed = false;
     for (const std::uint64_t job_id : changed) {
         const auto followed = std::find_if(followed_.begin(), followed_.end(),
                                            [job_id](const Followed& entry) { return entry.job_id == job_id; });
-        if (followed == followed_.end() || !followed->channel->closed.load(std::memory_order_acquire)) continue;
+        if (followed == followed_.end()) continue;
+        if (!followed->channel->closed.load(std::memory_order_acquire)) {
+            progressed = true;
+            continue;
+        }
         ended.emplace_back(job_id, followed->channel->progress->outcome().value_or(
                                        JobOutcome::failed(std::string(job_texts::kNoResult))));
         followed_.erase(followed);
     }
     for (auto& [job_id, outcome] : ended) complete(job_id, std::move(outcome));
+    if (progressed && ended.empty()) host_.notify();  // each completion notifies already
 }
 
 void ExportJobs::complete(std::uint64_t job_id, JobOutcome outcome) {
@@ -130,6 +139,7 @@ void ExportJobs::complete(std::uint64_t job_id, JobOutcome outcome) {
         }
         job->state = std::move(outcome);
         job->progress = 1.0f;
+        job->project.reset();
     }
     start_queued_export_job();
     host_.notify();

@@ -14,10 +14,10 @@ void JobProgress::set_outcome(JobOutcome outcome) {
     outcome_ = std::move(outcome);
 }
 
-std::shared_ptr<JobProgress> ProgressRegistry::add(std::string name) {
+std::shared_ptr<JobProgress> ProgressRegistry::add(std::string name, std::function<void()> wake) {
     const std::lock_guard lock(mutex_);
     ++counter_;
-    return records_.emplace_back(std::make_shared<JobProgress>(counter_, std::move(name)));
+    return records_.emplace_back(std::make_shared<JobProgress>(counter_, std::move(name), std::move(wake)));
 }
 
 std::shared_ptr<JobProgress> ProgressRegistry::find(std::uint64_t id) const {

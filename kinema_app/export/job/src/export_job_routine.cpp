@@ -10,6 +10,7 @@ namespace exports {
 namespace {
 
 constexpr std::string_view kNoSettings = "the export request holds no export settings";
+constexpr std::string_view kOtherOutput = "the export settings name another output than the job";
 
 }  // namespace
 
@@ -19,11 +20,21 @@ document::ExportRoutine export_job_routine(ExportFunction run) {
                                   const document::ExportRequest& request,
                                   document::JobProgress& job) -> document::JobOutcome {
         if (job.cancel_requested()) return document::JobOutcome::cancelled();
-        const auto* settings = std::any_cast<ExportSettings>(&request.settings);
-        if (settings == nullptr) return document::JobOutcome::failed(std::string(kNoSettings));
+        const auto* requested = std::any_cast<ExportSettings>(&request.settings);
+        if (requested == nullptr) return document::JobOutcome::failed(std::string(kNoSettings));
+        ExportSettings settings = *requested;
+        if (settings.path.empty()) {
+            settings.path = request.output.string();
+        } else if (std::filesystem::path(settings.path) != request.output) {
+            return document::JobOutcome::failed(std::string(kOtherOutput));
+        }
         JobExportProgress progress(job);
-        ExportResult result = run(project, document_folder, *settings, progress);
-        if (!result) return document::JobOutcome::failed(std::move(result.error().text));
+        ExportResult result = run(project, document_folder, settings, progress);
+        if (!result) {
+            // The export stops with its own text when it sees the cancel; the user asked for that.
+            if (job.cancel_requested()) return document::JobOutcome::cancelled();
+            return document::JobOutcome::failed(std::move(result.error().text));
+        }
         progress.report(1.0);
         return document::JobOutcome::finished(std::move(*result));
     };

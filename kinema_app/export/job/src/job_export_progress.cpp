@@ -20,10 +20,11 @@ JobExportProgress::JobExportProgress(document::JobProgress& job) : job_(job) {
 void JobExportProgress::report(double fraction) {
     const double f = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
     const auto steps = static_cast<std::uint64_t>(std::llround(f * double(kSteps)));
-    const std::uint64_t change = steps > shown_ ? steps - shown_ : shown_ - steps;
-    if (f != 1 && change < kLeastChange) return;
-    shown_ = steps;
     job_.done.store(steps, std::memory_order_relaxed);
+    const std::uint64_t change = steps > woken_at_ ? steps - woken_at_ : woken_at_ - steps;
+    if (f != 1 && change < kLeastChange) return;
+    woken_at_ = steps;
+    job_.wake();
 }
 
 }  // namespace exports

@@ -47,7 +47,7 @@ struct ExportJob {
     std::string name;  // the output file's name; empty when the output path has none
     ExportRequest request;
     std::optional<std::filesystem::path> document_folder;  // resolves linked files
-    std::shared_ptr<const model::Project> project;  // the state when queued, read-only
+    std::shared_ptr<const model::Project> project;  // the state when queued, read-only; none once ended
     std::uint64_t job_id = 0;
     float progress = 0.0f;  // 1 once the job ended
 };

@@ -1,9 +1,10 @@
 #pragma once
 // The editor's export queue. Exports of the current document wait in an ordered list and
 // run one at a time, each on a detached thread of its own that sees only what it was
-// given: the document's folder, a read-only copy of its project and the request. When a
-// worker ends, the job's end reaches the main thread through the host's poster; the
-// completion then shows a toast, answers a waiting assistant and starts the next job.
+// given: the document's folder, a read-only copy of its project and the request. A worker's
+// progress wakes (`JobProgress::wake`) reach the main thread through the host's poster
+// and notify the host; so does its end, whose completion then shows a toast, answers a
+// waiting assistant, lets the job's project go and starts the next job.
 //
 // Every member runs on the main thread. Finished, failed and cancelled jobs stay in the list.
 

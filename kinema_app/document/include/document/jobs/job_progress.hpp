@@ -1,10 +1,12 @@
 #pragma once
 // What a running export shares with the editor and its views: its progress, its outcome
-// and the request to cancel it. The worker writes the counters and the outcome and reads
-// the cancel flag; any thread may read the rest.
+// and the request to cancel it. The worker writes the counters and the outcome, reads the
+// cancel flag and wakes the editor when its progress is worth redrawing; any thread may
+// read the rest.
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,7 +19,9 @@ namespace document {
 
 class JobProgress {
 public:
-    JobProgress(std::uint64_t id, std::string name) : id_(id), name_(std::move(name)) {}
+    // `wake` tells the editor to look at the record again; it may be called from any thread.
+    JobProgress(std::uint64_t id, std::string name, std::function<void()> wake = {})
+        : id_(id), name_(std::move(name)), wake_(std::move(wake)) {}
 
     std::uint64_t id() const { return id_; }
     const std::string& name() const { return name_; }
@@ -25,6 +29,10 @@ public:
     // The worker's own measure of how far it got.
     std::atomic<std::uint64_t> done{0};
     std::atomic<std::uint64_t> total{0};
+    // After a change of the counters that the editor should show.
+    void wake() const {
+        if (wake_) wake_();
+    }
 
     void request_cancel() { cancel_.store(true, std::memory_order_relaxed); }
     bool cancel_requested() const { return cancel_.load(std::memory_order_relaxed); }
@@ -36,6 +44,7 @@ public:
 private:
     const std::uint64_t id_;
     const std::string name_;
+    const std::function<void()> wake_;
     std::atomic<bool> cancel_{false};
     mutable std::mutex mutex_;
     std::optional<JobOutcome> outcome_;
@@ -45,8 +54,8 @@ private:
 // a moment: to add a record or to look one up.
 class ProgressRegistry {
 public:
-    // A new record with the next id (the first is 1).
-    std::shared_ptr<JobProgress> add(std::string name);
+    // A new record with the next id (the first is 1) and the given wake.
+    std::shared_ptr<JobProgress> add(std::string name, std::function<void()> wake = {});
     // The record with that id, or null.
     std::shared_ptr<JobProgress> find(std::uint64_t id) const;
 

@@ -20,9 +20,10 @@ using ExportFunction = std::function<ExportResult(std::shared_ptr<const model::P
                                                   const ExportSettings& settings, ExportProgress& progress)>;
 
 // A job cancelled before it starts ends cancelled without exporting. Otherwise it is
-// finished with the output path (progress at 1) or failed with the export's error text,
-// which is also how a cancellation noticed mid-way ends. A request without `ExportSettings`
-// fails.
+// finished with the output path (progress at 1), cancelled when the export failed after a
+// cancel was asked for, or failed with the export's error text. The export writes to the
+// request's output: settings without a path get it, and settings that name another path
+// fail the job, as does a request without `ExportSettings`.
 document::ExportRoutine export_job_routine(ExportFunction run);
 
 }  // namespace exports

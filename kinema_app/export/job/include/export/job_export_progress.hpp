@@ -17,13 +17,14 @@ public:
     explicit JobExportProgress(document::JobProgress& job);
 
     bool cancelled() const override { return job_.cancel_requested(); }
-    // The fraction, held to 0..1, reaches the record only when it moved by 0.01 or more
-    // since it last did, or is 1, so the editor redraws the job about a hundred times at most.
+    // The fraction, held to 0..1, is stored in the record; it wakes the editor only when it
+    // moved by 0.01 or more since it last did, or is 1, so the editor redraws the job about
+    // a hundred times at most.
     void report(double fraction) override;
 
 private:
     document::JobProgress& job_;
-    std::uint64_t shown_ = 0;  // the steps the record shows
+    std::uint64_t woken_at_ = 0;  // the steps stored when the editor was last woken
 };
 
 }  // namespace exports
