@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -26,6 +29,32 @@ TEST(Base64, DecodesOnlyStrictStandardText) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(decode_base64(c.text), c.bytes);
     }
+}
+
+TEST(Base64, EncodesPaddedStandardTextThatDecodesBack) {
+    using Bytes = std::vector<std::uint8_t>;
+    const struct {
+        Bytes bytes;
+        const char* text;
+    } cases[] = {
+        {{}, ""},
+        {{'M'}, "TQ=="},
+        {{'M', 'a'}, "TWE="},
+        {{'M', 'a', 'n'}, "TWFu"},
+        {{0xFB, 0xFF, 0xBF, 0x00}, "+/+/AA=="},  // both symbols of the standard alphabet
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(encode_base64(c.bytes), c.text);
+        EXPECT_EQ(decode_base64(c.text), c.bytes);
+    }
+    // Every byte value, in a buffer whose length leaves one byte over.
+    Bytes large(4096 * 3 + 1);
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    const std::string text = encode_base64(large);
+    EXPECT_EQ(text.size(), (large.size() + 2) / 3 * 4);
+    EXPECT_EQ(text.substr(text.size() - 2), "==");
+    EXPECT_EQ(decode_base64(text), large);
 }
 
 }  // namespace

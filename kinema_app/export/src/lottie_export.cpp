@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "export/export_texts.hpp"
 #include "export/format_export.hpp"
 #include "export/lottie/document_writer.hpp"
 #include "platform/atomic_file.hpp"
@@ -23,6 +24,7 @@ ExportResult export_lottie(const FormatExport& job) {
     std::string text;
     text.reserve(128);
     platform::json::dump_to(document, text);
+    if (job.progress->cancelled()) return tl::unexpected(ExportError{std::string(kTextExportCancelled)});
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     if (auto stored = platform::store_file_atomically(job.settings.path, bytes); !stored)
         return tl::unexpected(ExportError{stored.error().display()});

@@ -14,6 +14,7 @@
 #include "animation/animated_ops.hpp"
 #include "captured_log.hpp"
 #include "expected_matchers.hpp"
+#include "export/export_texts.hpp"
 #include "export/format_export.hpp"
 #include "file_contents.hpp"
 #include "lottie/project_reader.hpp"
@@ -34,8 +35,9 @@ using ::testing::StartsWith;
 
 class Progress final : public ExportProgress {
 public:
-    bool cancelled() const override { return false; }
+    bool cancelled() const override { return cancel; }
     void report(double fraction) override { reports.push_back(fraction); }
+    bool cancel = false;
     std::vector<double> reports;
 };
 
@@ -116,6 +118,15 @@ TEST_F(LottieExport, AFailedWriteEndsWithTheFileErrorAndLeavesNothing) {
     project.comps = {comp(1, "Main", {})};
     EXPECT_THAT(run(project, "taken"), FailsWith(StartsWith("the target is a folder")));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    EXPECT_TRUE(progress_.reports.empty());
+}
+
+TEST_F(LottieExport, ACancelledExportWritesNothing) {
+    model::Project project;
+    project.comps = {comp(1, "Main", {layer(1, "N")})};
+    progress_.cancel = true;
+    EXPECT_THAT(run(project, "cancelled.json"), FailsWith(std::string(kTextExportCancelled)));
+    EXPECT_TRUE(fs::is_empty(folder_));
     EXPECT_TRUE(progress_.reports.empty());
 }
 
@@ -243,6 +254,52 @@ TEST_F(LottieExport, AProjectComesBackThroughTheLottieReader) {
     for (std::size_t at = bytes.find("data:"); at != std::string::npos; at = bytes.find("data:", at + 1)) ++urls;
     EXPECT_EQ(urls, 1u);
     EXPECT_EQ(notes_logged(), std::vector<LogLine>{note("text layers were left out")});
+}
+
+TEST_F(LottieExport, ShapeModifiersAndMasksComeBackThroughTheLottieReader) {
+    model::Repeater repeater;
+    repeater.copies = 4.0;
+    repeater.offset = 0.5;
+    repeater.position = model::Vec2{30, 0};
+    repeater.rotation = model::Angle{45};
+    repeater.start_opacity = 0.25;
+    repeater.end_opacity = 0.75;
+    model::StrokeItem dashed{model::SolidPaint{model::Color{0, 0.5, 1, 1}},
+                             0.75,
+                             2.0,
+                             model::LineCap::Round,
+                             model::LineJoin::Round,
+                             4,
+                             {6.0, 3.0, 1.0, 3.0},
+                             1.5};
+    const model::content::Shape shape{{
+        {model::shape::Star{false, model::Vec2{50, 50}, 5.0, 40.0, 20.0, 0.25, 0.5, model::Angle{12}}},
+        {model::shape::Trim{test::keyed<double>({test::key(0.0, 0.0), test::key(1.0, 0.5)}), 0.75, model::Angle{90},
+                            true}},
+        {repeater},
+        {dashed},
+    }};
+    Layer stars = layer(1, "Stars", shape);
+    model::Mask mask;
+    mask.path = model::AnimPath(
+        animation::Path{{{{0, 0}, {0, 0}, {0, 0}}, {{100, 0}, {-10, 0}, {10, 0}}, {{100, 100}, {0, 0}, {0, 0}}}, true});
+    mask.mode = model::MaskMode::Subtract;
+    mask.inverted = true;
+    mask.opacity = 0.5;
+    mask.expansion = 4.0;
+    stars.masks = {mask, model::Mask{}};
+    model::Project project;
+    project.comps = {comp(1, "Main", {stars})};
+
+    const ExportResult written = run(project, "modifiers.json");
+    ASSERT_THAT(written, Succeeded());
+    const auto read = lottie::read_lottie_project(platform::testing::text_of(*written), folder_.string());
+    ASSERT_THAT(read, Succeeded());
+    ASSERT_EQ(read->project.comps.size(), 1u);
+    ASSERT_EQ(read->project.comps[0].layers.size(), 1u);
+    const Layer& back = read->project.comps[0].layers[0];
+    EXPECT_EQ(std::get<model::content::Shape>(back.content), shape);
+    EXPECT_EQ(back.masks, stars.masks);
 }
 
 }  // namespace

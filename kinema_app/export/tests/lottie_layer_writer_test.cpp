@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +78,79 @@ TEST(LottieLayers, LayersAreNumberedLastFirstAndLinksNameWrittenLayers) {
               (std::vector<std::string>{R"({"ind":1,"nm":"C","td":1})", R"({"ind":2,"nm":"B"})",
                                         R"({"ind":4,"nm":"A","parent":2,"tt":4,"tp":1})"}));
     EXPECT_EQ(notes, LottieNotes{std::string(kNoteTextLayers)});
+}
+
+// Each written layer's name and the name of the layer its "parent" numbers, or "".
+std::map<std::string, std::string> parent_names(const std::vector<Value>& written) {
+    std::map<std::size_t, std::string> by_ind;
+    for (const Value& v : written) by_ind[v["ind"].get<std::size_t>()] = v["nm"].get<std::string>();
+    std::map<std::string, std::string> out;
+    for (const Value& v : written)
+        out[v["nm"].get<std::string>()] = v.contains("parent") ? by_ind.at(v["parent"].get<std::size_t>()) : "";
+    return out;
+}
+
+// Layers 1..n named "L1".."Ln", each parented to the next, the last to `last_parent`.
+std::vector<Layer> chain(std::uint64_t n, std::optional<std::uint64_t> last_parent = std::nullopt) {
+    std::vector<Layer> layers;
+    for (std::uint64_t id = 1; id <= n; ++id) {
+        layers.push_back(layer(id, "L" + std::to_string(id)));
+        layers.back().parent = id < n ? std::optional<std::uint64_t>(id + 1) : last_parent;
+    }
+    return layers;
+}
+
+TEST(LottieLayers, ParentChainsThatNeverReachARootAreCut) {
+    std::vector<Layer> into_loop = chain(4, 3);  // L1 -> L2 -> L3 -> L4 -> L3
+    std::vector<Layer> through_dropped = chain(3, 1);  // a loop through a dropped text layer
+    through_dropped[1].content = model::TextLayer{};
+    const struct {
+        const char* name;
+        std::vector<Layer> layers;
+        std::map<std::string, std::string> parents;
+    } cases[] = {
+        {"two layers parented to each other", chain(2, 1), {{"L1", ""}, {"L2", ""}}},
+        {"a layer parented to itself", chain(1, 1), {{"L1", ""}}},
+        {"a loop of three", chain(3, 1), {{"L1", ""}, {"L2", ""}, {"L3", ""}}},
+        // The loop's links are cut, so the chain below it ends at the loop's first layer.
+        {"a chain running into a loop", into_loop, {{"L1", "L2"}, {"L2", "L3"}, {"L3", ""}, {"L4", ""}}},
+        {"a loop broken by a dropped layer", through_dropped, {{"L1", ""}, {"L3", "L1"}}},
+    };
+    for (const auto& c : cases) {
+        LottieNotes notes;
+        EXPECT_EQ(parent_names(write(c.layers, notes)), c.parents) << c.name;
+    }
+
+    // A layer keeps at most 64 ancestors: the first of 66 chained layers has 65 and loses
+    // its parent, the second keeps its 64.
+    LottieNotes notes;
+    const std::map<std::string, std::string> long_chain = parent_names(write(chain(66), notes));
+    EXPECT_EQ(long_chain.at("L1"), "");
+    EXPECT_EQ(long_chain.at("L2"), "L3");
+    EXPECT_EQ(long_chain.at("L65"), "L66");
+}
+
+TEST(LottieLayers, AStretchAPlayerCannotDivideByIsWrittenAsOne) {
+    const struct {
+        double stretch;
+        double sr;
+    } cases[] = {
+        {0.0, 1.0},
+        {-0.0, 1.0},
+        {5e-7, 1.0},
+        {-5e-7, 1.0},
+        {std::numeric_limits<double>::quiet_NaN(), 1.0},
+        {std::numeric_limits<double>::infinity(), 1.0},
+        {-std::numeric_limits<double>::infinity(), 1.0},
+        {2e-6, 2e-6},
+        {-0.5, -0.5},
+    };
+    for (const auto& c : cases) {
+        Layer l = layer(1, "L");
+        l.stretch = c.stretch;
+        LottieNotes notes;
+        EXPECT_EQ(write({l}, notes)[0]["sr"].get<double>(), c.sr) << c.stretch;
+    }
 }
 
 TEST(LottieLayers, KindsAreWrittenWithTheirKeysOrDroppedWithANote) {

@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "data_url_text.hpp"
 #include "export/lottie/layer_writer.hpp"
-#include "lottie/data_url_text.hpp"
 #include "model/edit_access.hpp"
+#include "render/timing.hpp"
 
 namespace exports {
 namespace {
@@ -98,12 +99,8 @@ Value marker_list(const std::vector<model::Marker>& markers, double fps) {
 
 }  // namespace
 
-double lottie_frame_rate(const model::Rate& rate) {
-    return rate.den == 0 ? 0.0 : static_cast<double>(rate.num) / static_cast<double>(rate.den);
-}
-
 Value lottie_document(const model::Project& project, const model::Composition& composition, LottieNotes& notes) {
-    const double fps = lottie_frame_rate(composition.rate);
+    const double fps = render::frames_per_second(composition.rate);
     Gathered gathered = gather(project, composition.id);
 
     Value assets = std::move(gathered.pictures);

@@ -12,55 +12,21 @@
 
 #include "animation/animated_ops.hpp"
 #include "export/lottie/shape_writer.hpp"
+#include "lottie/blend_modes.hpp"
 #include "model/edit_access.hpp"
+#include "model/scene/layer_ancestors.hpp"
 #include "platform/hex.hpp"
 #include "platform/overloaded.hpp"
 
 namespace exports {
 namespace {
 
-using model::BlendMode;
 using platform::json::Value;
 
 constexpr double kPercent = 100;
 
-// Lottie's blend number of each of the project's blend modes, in the modes' code order;
-// the modes Lottie lacks are written as normal (0).
-constexpr std::array<std::uint8_t, 28> kLottieBlend = {
-    0,  // pass-through
-    0,  // normal
-    0,  // dissolve
-    4,  // darken
-    1,  // multiply
-    7,  // color-burn
-    0,  // linear-burn
-    0,  // darker-color
-    5,  // lighten
-    2,  // screen
-    6,  // color-dodge
-    16,  // linear-dodge
-    0,  // lighter-color
-    3,  // overlay
-    9,  // soft-light
-    8,  // hard-light
-    0,  // vivid-light
-    0,  // linear-light
-    0,  // pin-light
-    17,  // hard-mix
-    10,  // difference
-    11,  // exclusion
-    0,  // subtract
-    0,  // divide
-    12,  // hue
-    13,  // saturation
-    14,  // color
-    15,  // luminosity
-};
-
-int lottie_blend(BlendMode mode) {
-    const auto index = static_cast<std::size_t>(mode);
-    return index < kLottieBlend.size() ? kLottieBlend[index] : 0;
-}
+// A stretch a player can divide by: 1 for one that is not finite or is within 1e-6 of 0.
+double usable_stretch(double stretch) { return std::isfinite(stretch) && std::abs(stretch) > 1e-6 ? stretch : 1.0; }
 
 constexpr std::array<std::string_view, 5> kMaskModes = {"n", "a", "s", "i", "d"};
 
@@ -96,7 +62,7 @@ public:
     void number(const model::Layers& layers) {
         for (std::size_t n = layers.size(); n-- > 0;) {
             const model::Layer& layer = layers[n];
-            index_[layer.id] = Number{layers.size() - n, !dropped_kind(layer.content)};
+            index_[layer.id] = Number{layers.size() - n, !dropped_kind(layer.content), layer.parent};
         }
         for (const model::Layer& layer : layers)
             if (layer.matte && written_ind(layer.id) && written_ind(layer.matte->layer))
@@ -110,6 +76,7 @@ private:
         std::size_t ind = 0;
         bool written = false;
         bool matte_source = false;
+        std::optional<std::uint64_t> parent;
     };
 
     // The number of a layer that is written, or nothing.
@@ -118,6 +85,8 @@ private:
         if (it == index_.end() || !it->second.written) return std::nullopt;
         return it->second.ind;
     }
+
+    std::optional<std::size_t> parent_ind(const model::Layer& layer) const;
 
     Value transform(const model::Layer& layer) const;
     Value mask(const model::Mask& mask) const;
@@ -128,6 +97,26 @@ private:
     double frame_rate_;
     std::unordered_map<std::uint64_t, Number> index_;
 };
+
+// The number of the layer's parent, unless following the written parents from the layer
+// comes back to it or passes the most ancestors a layer has: players that follow parents
+// would never leave such a chain. A chain that runs into a loop further up ends there,
+// since the links of that loop's layers are left out in turn.
+std::optional<std::size_t> LayerWriter::parent_ind(const model::Layer& layer) const {
+    if (!layer.parent) return std::nullopt;
+    const std::optional<std::size_t> parent = written_ind(*layer.parent);
+    if (!parent) return std::nullopt;
+    std::array<std::uint64_t, model::scene::kMostAncestors + 1> met{layer.id};
+    std::size_t count = 1;
+    for (std::uint64_t at = *layer.parent;; at = *index_.at(at).parent) {
+        const auto end = met.begin() + static_cast<std::ptrdiff_t>(count);
+        if (at == layer.id || count == met.size()) return std::nullopt;
+        if (std::find(met.begin(), end, at) != end) return parent;
+        met[count++] = at;
+        const std::optional<std::uint64_t>& above = index_.at(at).parent;
+        if (!above || !written_ind(*above)) return parent;
+    }
+}
 
 Value LayerWriter::transform(const model::Layer& layer) const {
     const model::Transform3& t = layer.transform;
@@ -212,13 +201,11 @@ std::optional<Value> LayerWriter::layer(const model::Layer& layer) const {
     object["ip"] = json_number(layer.in_point * frame_rate_);
     object["op"] = json_number(layer.out_point * frame_rate_);
     object["st"] = json_number(layer.start * frame_rate_);
-    object["sr"] = json_number(layer.stretch);
-    object["bm"] = lottie_blend(layer.blend);
+    object["sr"] = json_number(usable_stretch(layer.stretch));
+    object["bm"] = lottie::lottie_blend_number(layer.blend);
     object["ao"] = 0;
     if (!layer.visible) object["hd"] = true;
-    if (layer.parent) {
-        if (const std::optional<std::size_t> parent = written_ind(*layer.parent)) object["parent"] = *parent;
-    }
+    if (const std::optional<std::size_t> parent = parent_ind(layer)) object["parent"] = *parent;
     // Without "tp" a player takes the layer above as the matte, so both or neither.
     if (layer.matte) {
         if (const std::optional<std::size_t> source = written_ind(layer.matte->layer)) {

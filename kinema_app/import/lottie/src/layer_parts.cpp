@@ -3,7 +3,6 @@
 #include "lottie/property.hpp"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <string>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "animation/value_kinds.hpp"
 #include "expression_text.hpp"
 #include "json_access.hpp"
+#include "lottie/blend_modes.hpp"
 #include "lottie/layer_reader.hpp"
 #include "lottie/property.hpp"
 #include "lottie/property_readers.hpp"
@@ -136,14 +136,6 @@ model::Mask mask_of(LottieReadContext& context, const Value& element) {
     return mask;
 }
 
-// Lottie's blend numbers 1..17, in order.
-constexpr std::array<BlendMode, 17> kBlendModes = {
-    BlendMode::Multiply,    BlendMode::Screen,    BlendMode::Overlay,    BlendMode::Darken,    BlendMode::Lighten,
-    BlendMode::ColorDodge,  BlendMode::ColorBurn, BlendMode::HardLight,  BlendMode::SoftLight, BlendMode::Difference,
-    BlendMode::Exclusion,   BlendMode::Hue,       BlendMode::Saturation, BlendMode::Color,     BlendMode::Luminosity,
-    BlendMode::LinearDodge, BlendMode::HardMix,
-};
-
 }  // namespace
 
 std::optional<std::int64_t> integer_of(const Value* v) {
@@ -182,8 +174,7 @@ std::optional<model::Prop<double>> read_time_remap(LottieReadContext& context, c
 
 BlendMode read_blend_mode(const Value& entry) {
     const std::optional<std::int64_t> bm = integer_of(find(entry, "bm"));
-    if (!bm || *bm < 1 || *bm > static_cast<std::int64_t>(kBlendModes.size())) return BlendMode::Normal;
-    return kBlendModes[static_cast<std::size_t>(*bm - 1)];
+    return bm ? blend_mode_of_lottie(*bm) : BlendMode::Normal;
 }
 
 }  // namespace lottie

@@ -15,9 +15,6 @@ namespace exports {
 
 inline constexpr std::string_view kLottieVersion = "5.7.0";
 
-// The frames per second of a rate; 0 when its denominator is 0.
-double lottie_frame_rate(const model::Rate& rate);
-
 // `composition` is one of `project`'s. What the document cannot carry is added to `notes`.
 platform::json::Value lottie_document(const model::Project& project, const model::Composition& composition,
                                       LottieNotes& notes);
