@@ -7,8 +7,16 @@
 
 #include "media-core/rational.hpp"
 #include "model/scene/frame_conversion.hpp"
+#include "platform/parallel_rows.hpp"
 
 namespace exports {
+
+namespace {
+
+// A frame is shared out over the worker pool in blocks of this many pixels.
+constexpr std::size_t kPixelsPerBlock = 16384;
+
+}  // namespace
 
 double movie_frame_time(std::int64_t n, double start, std::uint32_t rate_num, std::uint32_t rate_den) {
     const media_core::Rational offset = rate_num == 0
@@ -18,13 +26,17 @@ double movie_frame_time(std::int64_t n, double start, std::uint32_t rate_num, st
 }
 
 void premultiply_to_bgra(std::span<std::uint8_t> bytes) {
-    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
-        std::uint8_t* p = bytes.data() + i;
-        std::swap(p[0], p[2]);
-        const unsigned a = p[3];
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * a + 127) / 255);
-    }
+    const std::size_t pixels = bytes.size() / 4;
+    platform::parallel_rows((pixels + kPixelsPerBlock - 1) / kPixelsPerBlock, [&](std::size_t first, std::size_t last) {
+        const std::size_t end = std::min(last * kPixelsPerBlock, pixels) * 4;
+        for (std::size_t i = first * kPixelsPerBlock * 4; i < end; i += 4) {
+            std::uint8_t* p = bytes.data() + i;
+            std::swap(p[0], p[2]);
+            const unsigned a = p[3];
+            if (a == 255) continue;
+            for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * a + 127) / 255);
+        }
+    });
 }
 
 tl::expected<media_core::VideoPlanes, media_core::MediaError> movie_frame_source(MovieFrameState& state,

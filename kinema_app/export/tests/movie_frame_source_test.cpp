@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "eval_fixtures.hpp"
@@ -37,6 +38,24 @@ TEST(MovieFrameSource, StraightRgbaBecomesPremultipliedBgra) {
     premultiply_to_bgra(bytes);
     EXPECT_EQ(bytes, (Bytes{25, 50, 100, 128, 30, 20, 10, 255, 0, 0, 0, 0, 1, 2, 3}))
         << "the trailing partial group stays as it was";
+}
+
+// A whole frame is converted in blocks on several threads: every pixel, up to the last
+// whole one, is converted exactly once.
+TEST(MovieFrameSource, EveryPixelOfALargeFrameIsConvertedOnce) {
+    const Bytes in = {200, 100, 50, 128, 10, 20, 30, 255, 90, 80, 70, 0};
+    const Bytes want = {25, 50, 100, 128, 30, 20, 10, 255, 0, 0, 0, 0};
+    const std::size_t pixels = 1920 * 1080 + 1;
+    Bytes bytes;
+    for (std::size_t i = 0; i < pixels; ++i)
+        bytes.insert(bytes.end(), in.begin() + i % 3 * 4, in.begin() + i % 3 * 4 + 4);
+    bytes.insert(bytes.end(), {1, 2, 3});
+    premultiply_to_bgra(bytes);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        ASSERT_TRUE(std::equal(want.begin() + i % 3 * 4, want.begin() + i % 3 * 4 + 4, bytes.begin() + i * 4))
+            << "pixel " << i;
+    }
+    EXPECT_EQ(Bytes(bytes.end() - 3, bytes.end()), (Bytes{1, 2, 3}));
 }
 
 // Opaque red on the left half, over half-transparent white.
