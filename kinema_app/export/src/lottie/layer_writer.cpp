@@ -62,7 +62,7 @@ public:
     void number(const model::Layers& layers) {
         for (std::size_t n = layers.size(); n-- > 0;) {
             const model::Layer& layer = layers[n];
-            index_[layer.id] = Number{layers.size() - n, !dropped_kind(layer.content), layer.parent};
+            index_[layer.id] = Number{layers.size() - n, !dropped_kind(layer.content), false, layer.parent};
         }
         for (const model::Layer& layer : layers)
             if (layer.matte && written_ind(layer.id) && written_ind(layer.matte->layer))
