@@ -110,7 +110,10 @@ Sound at_speed(Sound sound, double speed) {
 tl::expected<std::optional<SoundMix>, ExportError> mix_sound_clips(
     std::span<const model::AudioClip> clips, const model::Project& project,
     const std::optional<std::filesystem::path>& document_folder, double start, double end, std::uint32_t rate,
-    ExportProgress& progress) {
+    std::uint32_t channels, ExportProgress& progress) {
+    if (channels != 1 && channels != 2) {
+        return tl::unexpected(ExportError{fmt::format("a sound mix has one or two channels, not {}", channels)});
+    }
     if (clips.empty() || !(end > start)) return std::nullopt;
     // The sound type refuses a rate it cannot hold.
     if (auto format = media_core::AudioClip::make({{}, {}}, rate); !format) {
@@ -136,15 +139,15 @@ tl::expected<std::optional<SoundMix>, ExportError> mix_sound_clips(
         mixed.push_back(
             {std::move(sound), clip.level, clip.start, clip.source_offset, clip.rate, clip.layer_start, first, last});
     }
-    return SoundMix(rate, start, frames, std::move(mixed));
+    return SoundMix(rate, channels, start, frames, std::move(mixed));
 }
 
 tl::expected<std::optional<SoundMix>, ExportError> mix_composition_sound(
     const model::Project& project, const model::Composition& composition,
     const std::optional<std::filesystem::path>& document_folder, double start, double end, std::uint32_t rate,
-    ExportProgress& progress) {
+    std::uint32_t channels, ExportProgress& progress) {
     const std::vector<model::AudioClip> clips = model::collect_audio_clips(project, composition.id);
-    return mix_sound_clips(clips, project, document_folder, start, end, rate, progress);
+    return mix_sound_clips(clips, project, document_folder, start, end, rate, channels, progress);
 }
 
 }  // namespace exports

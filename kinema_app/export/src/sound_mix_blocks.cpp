@@ -36,16 +36,20 @@ void SoundMix::add_clip(const MixClip& clip, std::span<float> out, std::uint64_t
         const auto j = std::size_t(position);
         const float gain =
             constant ? constant_gain : gain_of(animation::animated_value_at_number(clip.level, t - clip.time_origin));
-        float* frame = out.data() + 2 * (k - from);
-        frame[0] += gain * left[j];
-        frame[1] += gain * right[j];
+        float* frame = out.data() + channels_ * (k - from);
+        if (channels_ == 2) {
+            frame[0] += gain * left[j];
+            frame[1] += gain * right[j];
+        } else {
+            frame[0] += gain * 0.5f * (left[j] + right[j]);
+        }
     }
 }
 
 tl::expected<std::size_t, media_core::MediaError> SoundMix::read_frames(std::span<float> out, std::uint64_t start) {
     if (start >= frames_) return 0;
-    const std::uint64_t count = std::min<std::uint64_t>(out.size() / 2, frames_ - start);
-    std::fill_n(out.begin(), count * 2, 0.0f);
+    const std::uint64_t count = std::min<std::uint64_t>(out.size() / channels_, frames_ - start);
+    std::fill_n(out.begin(), count * channels_, 0.0f);
     for (const MixClip& clip : clips_) add_clip(clip, out, start, start + count);
     return std::size_t(count);
 }

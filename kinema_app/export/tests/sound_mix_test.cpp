@@ -92,14 +92,14 @@ struct SoundMixTest : ::testing::Test {
     tl::expected<std::optional<SoundMix>, ExportError> mix(const model::Project& project, double start, double end,
                                                            bool saved = true) {
         const auto folder_of = saved ? std::optional(folder.path()) : std::nullopt;
-        return mix_composition_sound(project, project.comps[0], folder_of, start, end, kRate, progress);
+        return mix_composition_sound(project, project.comps[0], folder_of, start, end, kRate, 2, progress);
     }
 
     // The mix of clips whose asset 1 is the file at `path`.
     Channels mix_clips(const std::string& path, const std::vector<model::AudioClip>& clips, double start, double end) {
         model::Project project;
         project.assets = {sound_asset(1, path)};
-        auto mixed = mix_sound_clips(clips, project, std::nullopt, start, end, kRate, progress);
+        auto mixed = mix_sound_clips(clips, project, std::nullopt, start, end, kRate, 2, progress);
         EXPECT_THAT(mixed, Succeeded());
         if (!mixed || !*mixed) return {};
         return read_all(**mixed);
@@ -134,6 +134,49 @@ TEST_F(SoundMixTest, ClipsAtZeroDecibelsAreCopiedAndOverlapsAddUp) {
         const float second = k >= 64 && k < 192 ? sample(700) : 0.0f;
         ASSERT_EQ(got.left[k], first_left + second) << k;
         ASSERT_EQ(got.right[k], first_right + second) << k;
+    }
+}
+
+TEST_F(SoundMixTest, AOneChannelMixIsTheAverageOfTheTwo) {
+    const Samples up = ramp(128, 1, 3);
+    const Samples down = ramp(128, -2, -5);
+    model::Project project;
+    project.assets = {sound_asset(1, wav("stereo.wav", {up, down}))};
+    const std::vector<model::AudioClip> clips = {clip_on(1, 0, 0.125, 0, 1), clip_on(1, 0.0625, 0.125, 0, 1)};
+    auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 0.125, kRate, 1, progress);
+    ASSERT_THAT(mixed, Succeeded());
+    ASSERT_TRUE(*mixed);
+    EXPECT_EQ((*mixed)->channels(), 1u);
+    std::vector<float> block(128 + 1, -9.0f);
+    const auto n = (*mixed)->read_frames(block, 0);
+    ASSERT_THAT(n, Succeeded());
+    ASSERT_EQ(*n, 128u) << "one float a frame";
+    EXPECT_EQ(block[128], -9.0f);
+    for (std::size_t k = 0; k < 128; ++k) {
+        float want = 0.5f * (sample(up[k]) + sample(down[k]));
+        if (k >= 64) want += 0.5f * (sample(up[k - 64]) + sample(down[k - 64]));
+        ASSERT_FLOAT_EQ(block[k], want) << k;
+    }
+}
+
+TEST_F(SoundMixTest, OnlyOneOrTwoChannelsAreMixedAndNoFileIsReadOtherwise) {
+    model::Project project;
+    project.assets = {sound_asset(1, wav("stereo.wav", {ramp(64, 1, 1), ramp(64, 1, 1)}))};
+    const std::vector<model::AudioClip> clips = {clip_on(1, 0, 0.0625, 0, 1)};
+    const struct {
+        std::uint32_t channels;
+        const char* text;
+    } cases[] = {
+        {0, "a sound mix has one or two channels, not 0"},
+        {3, "a sound mix has one or two channels, not 3"},
+        {6, "a sound mix has one or two channels, not 6"},
+    };
+    for (const auto& c : cases) {
+        progress = RecordedProgress{};
+        const auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 0.0625, kRate, c.channels, progress);
+        ASSERT_FALSE(mixed) << c.channels;
+        EXPECT_EQ(mixed.error().text, c.text);
+        EXPECT_TRUE(progress.reports.empty()) << c.channels;
     }
 }
 
@@ -314,7 +357,7 @@ TEST_F(SoundMixTest, TheRangeIsCutAtFourHoursWithoutHoldingIt) {
     const std::vector<model::AudioClip> clips{clip_on(1, 0, 1e9, 0, 1)};
     model::Project project;
     project.assets = {sound_asset(1, wav("a.wav", {Samples(64, 100)}))};
-    auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 1e9, 48000, progress);
+    auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 1e9, 48000, 2, progress);
     ASSERT_THAT(mixed, Succeeded());
     ASSERT_TRUE(*mixed);
     EXPECT_EQ((*mixed)->frame_count(), 14400u * 48000u);
@@ -327,18 +370,18 @@ TEST_F(SoundMixTest, ProgressFillsTheFirstTenthAndCancellingStopsBetweenClips) {
     model::Project project;
     project.assets = {sound_asset(1, wav("a.wav", {Samples(64, 100)}))};
     const std::vector<model::AudioClip> clips{clip_on(1, 0, 1, 0, 1), clip_on(1, 0, 1, 0, 1)};
-    ASSERT_THAT(mix_sound_clips(clips, project, std::nullopt, 0, 1, kRate, progress), Succeeded());
+    ASSERT_THAT(mix_sound_clips(clips, project, std::nullopt, 0, 1, kRate, 2, progress), Succeeded());
     EXPECT_EQ(progress.reports, (std::vector<double>{0, 0.05}));
 
     for (const int after : {1, 2}) {
         RecordedProgress cancelling;
         cancelling.cancel_after = after;
-        const auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 1, kRate, cancelling);
+        const auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 1, kRate, 2, cancelling);
         ASSERT_FALSE(mixed) << after;
         EXPECT_EQ(mixed.error().text, "cancelled");
     }
 
-    const auto no_rate = mix_sound_clips(clips, project, std::nullopt, 0, 1, 0, progress);
+    const auto no_rate = mix_sound_clips(clips, project, std::nullopt, 0, 1, 0, 2, progress);
     ASSERT_FALSE(no_rate);
     EXPECT_EQ(no_rate.error().text, "invalid request: sample rate 0");
 }
