@@ -245,6 +245,41 @@ TEST_F(SoundMixTest, SpeedPlaysTheSourceFasterSlowerOrNotAtAll) {
     }
 }
 
+TEST_F(SoundMixTest, ClipsAtOneSpeedShareOneRetimedSound) {
+    const std::string path = wav("steady.wav", {Samples(kRate, 1000)});
+    model::Project project;
+    project.assets = {sound_asset(1, path)};
+    const struct {
+        const char* name;
+        double first, second;
+        bool shared;
+    } cases[] = {
+        {"the same speed", 2, 2, true},
+        {"backwards at the same speed", 2, -2, true},
+        {"other speeds", 2, 3, false},
+        {"the source's own speed", 1, -1, true},
+    };
+    for (const auto& c : cases) {
+        const std::vector<model::AudioClip> clips = {clip_on(1, 0, 1, 0, c.first), clip_on(1, 0, 1, 1, c.second)};
+        auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 1, kRate, 2, progress);
+        ASSERT_THAT(mixed, Succeeded()) << c.name;
+        ASSERT_TRUE(*mixed) << c.name;
+        const std::vector<MixClip>& got = (*mixed)->clips();
+        ASSERT_EQ(got.size(), 2u) << c.name;
+        EXPECT_EQ(got[0].sound == got[1].sound, c.shared) << c.name;
+    }
+}
+
+TEST_F(SoundMixTest, AClipOutsideTheRangeIsNeverRead) {
+    std::ofstream(folder / "noise.wav") << "not a sound at all";
+    model::Project project;
+    project.assets = {sound_asset(1, (folder / "noise.wav").string())};
+    CapturedLog::instance().take();
+    auto mixed = mix_sound_clips({{clip_on(1, 2, 3, 0, 2)}}, project, std::nullopt, 0, 1, kRate, 2, progress);
+    ASSERT_THAT(mixed, Succeeded());
+    EXPECT_TRUE(CapturedLog::instance().take().empty()) << "the file was not decoded";
+}
+
 TEST_F(SoundMixTest, BackwardsSpeedReadsTheSourceFromItsEnd) {
     const Samples up = ramp(128, 1, 2);
     const Channels got = mix_clips(wav("up.wav", {up}), {clip_on(1, 0, 0.125, 0.125, -1)}, 0, 0.125);
