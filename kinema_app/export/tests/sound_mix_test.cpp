@@ -12,6 +12,7 @@
 #include <numeric>
 
 #include "animation/animated_ops.hpp"
+#include "animation/kind_functions.hpp"
 #include "captured_log.hpp"
 #include "eval_fixtures.hpp"
 #include "expected_matchers.hpp"
@@ -313,6 +314,50 @@ TEST_F(SoundMixTest, LevelsAreHeldToTheirRangeAndFollowTheLayersTime) {
     ASSERT_EQ(got.left.size(), kRate);
     EXPECT_FLOAT_EQ(got.left[256], 0.5f * std::pow(10.0f, -0.5f)) << "-10 dB at 0.25 s";
     EXPECT_FLOAT_EQ(got.left[768], 0.5f * 0.1f) << "-20 dB from 0.75 s";
+}
+
+TEST_F(SoundMixTest, KeyedLevelsGiveEachFrameTheGainOfItsTime) {
+    // Steady stretches between and outside keys, read in small and whole-range blocks.
+    const std::string path = wav("steady.wav", {Samples(kRate, 16384)});
+    using Key = animation::Key<double>;
+    using animation::Interp;
+    const struct {
+        const char* name;
+        std::vector<Key> keys;
+    } cases[] = {
+        {"steady, then a ramp", {Key{.time = 0.25, .value = -6}, Key{.time = 0.5, .value = -6}, Key{.time = 0.75, .value = 0}}},
+        {"held steps",
+         {Key{.time = 0.25, .value = -12, .interp_out = Interp::Hold},
+          Key{.time = 0.5, .value = -3, .interp_in = Interp::Hold, .interp_out = Interp::Hold},
+          Key{.time = 0.6, .value = -12, .interp_in = Interp::Hold}}},
+        {"a dip between equal ends", {Key{.time = 0.1, .value = 0}, Key{.time = 0.4, .value = -20}, Key{.time = 0.7, .value = 0}}},
+    };
+    for (const auto& c : cases) {
+        const auto level = animation::track_from_keys_number_boxed(c.keys);
+        ASSERT_THAT(level, Succeeded()) << c.name;
+        for (const std::size_t block : {std::size_t(7), std::size_t(2 * kRate)}) {
+            model::Project project;
+            project.assets = {sound_asset(1, path)};
+            model::AudioClip clip = clip_on(1, 0, 1, 0, 1, *level);
+            clip.layer_start = 0.125;
+            auto mixed = mix_sound_clips({{clip}}, project, std::nullopt, 0, 1, kRate, 2, progress);
+            ASSERT_THAT(mixed, Succeeded()) << c.name;
+            ASSERT_TRUE(*mixed) << c.name;
+            std::vector<float> out(block);
+            for (std::uint64_t at = 0; at < kRate;) {
+                const auto n = (*mixed)->read_frames(out, at);
+                ASSERT_THAT(n, Succeeded());
+                ASSERT_GT(*n, 0u);
+                for (std::size_t i = 0; i < *n; ++i) {
+                    const double t = double(at + i) / kRate - 0.125;
+                    const float gain =
+                        std::pow(10.0f, float(animation::animated_value_at_number(*level, t)) / 20.0f);
+                    ASSERT_EQ(out[2 * i], 0.5f * gain) << c.name << ", block " << block << ", frame " << at + i;
+                }
+                at += *n;
+            }
+        }
+    }
 }
 
 TEST_F(SoundMixTest, SoundsThatCannotBeHadLeaveTheirClipsSilent) {
