@@ -78,7 +78,8 @@ ExportResult export_gif(const FormatExport& job) {
         if (auto reduced = quantiser->reduce(*bytes, job.width, job.height, frame); !reduced) {
             return tl::unexpected(encoder_failure(std::move(reduced.error())));
         }
-        if (auto added = encoder->add_frame(frame, delay); !added) return tl::unexpected(failure(std::move(added.error())));
+        if (auto added = encoder->add_frame(frame, delay); !added)
+            return tl::unexpected(failure(std::move(added.error())));
         job.progress->report(double(i + 1) / double(frames));
     }
     if (auto finished = std::move(*encoder).finish(); !finished) {

@@ -27,14 +27,15 @@ std::optional<float> steady_gain(const model::AnimNumber& level, double from, do
     if (track == nullptr || track->loop_in || track->loop_out || track->wiggle) return std::nullopt;
     using Key = animation::Key<double>;
     const std::vector<Key>& keys = track->keys();
-    const auto next = std::upper_bound(keys.begin(), keys.end(), from,
-                                       [](double t, const Key& key) { return t < key.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), from, [](double t, const Key& key) { return t < key.time; });
     if (next != keys.end() && next->time < to) return std::nullopt;
     const double value = animation::animated_value_at_number(level, from);
     if (animation::animated_value_at_number(level, to) != value) return std::nullopt;
     if (next != keys.begin() && next != keys.end()) {
         const Key& before = *(next - 1);
-        const bool linear = before.interp_out == animation::Interp::Linear && next->interp_in == animation::Interp::Linear;
+        const bool linear =
+            before.interp_out == animation::Interp::Linear && next->interp_in == animation::Interp::Linear;
         if (before.interp_out != animation::Interp::Hold && !linear) return std::nullopt;
     }
     return gain_of(value);

@@ -325,12 +325,14 @@ TEST_F(SoundMixTest, KeyedLevelsGiveEachFrameTheGainOfItsTime) {
         const char* name;
         std::vector<Key> keys;
     } cases[] = {
-        {"steady, then a ramp", {Key{.time = 0.25, .value = -6}, Key{.time = 0.5, .value = -6}, Key{.time = 0.75, .value = 0}}},
+        {"steady, then a ramp",
+         {Key{.time = 0.25, .value = -6}, Key{.time = 0.5, .value = -6}, Key{.time = 0.75, .value = 0}}},
         {"held steps",
          {Key{.time = 0.25, .value = -12, .interp_out = Interp::Hold},
           Key{.time = 0.5, .value = -3, .interp_in = Interp::Hold, .interp_out = Interp::Hold},
           Key{.time = 0.6, .value = -12, .interp_in = Interp::Hold}}},
-        {"a dip between equal ends", {Key{.time = 0.1, .value = 0}, Key{.time = 0.4, .value = -20}, Key{.time = 0.7, .value = 0}}},
+        {"a dip between equal ends",
+         {Key{.time = 0.1, .value = 0}, Key{.time = 0.4, .value = -20}, Key{.time = 0.7, .value = 0}}},
     };
     for (const auto& c : cases) {
         const auto level = animation::track_from_keys_number_boxed(c.keys);
@@ -350,8 +352,7 @@ TEST_F(SoundMixTest, KeyedLevelsGiveEachFrameTheGainOfItsTime) {
                 ASSERT_GT(*n, 0u);
                 for (std::size_t i = 0; i < *n; ++i) {
                     const double t = double(at + i) / kRate - 0.125;
-                    const float gain =
-                        std::pow(10.0f, float(animation::animated_value_at_number(*level, t)) / 20.0f);
+                    const float gain = std::pow(10.0f, float(animation::animated_value_at_number(*level, t)) / 20.0f);
                     ASSERT_EQ(out[2 * i], 0.5f * gain) << c.name << ", block " << block << ", frame " << at + i;
                 }
                 at += *n;
