@@ -6,19 +6,23 @@
 
 #include <fmt/format.h>
 
+#include "pictures/picture_error.hpp"
+
 namespace exports {
 
 namespace {
 
+// giflib's output function: a short count is its write failure.
 int append(GifFileType* gif, const GifByteType* bytes, int count) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
-    out->insert(out->end(), bytes, bytes + count);
-    return count;
+    auto* sink = static_cast<GifSink*>(gif->UserData);
+    if (count <= 0) return 0;
+    return sink->put({bytes, std::size_t(count)}) ? count : 0;
 }
 
 std::string gif_failure(int error) {
     const char* text = GifErrorString(error);
-    return text != nullptr ? std::string(text) : fmt::format("GIF error {}", error);
+    std::string cause = text != nullptr ? std::string(text) : fmt::format("GIF error {}", error);
+    return pictures::PictureError{pictures::PictureError::Write{std::move(cause)}}.display();
 }
 
 struct MapFree {
@@ -51,34 +55,44 @@ int put_loop_forever(GifFileType* gif) {
 
 }  // namespace
 
-GifEncoder::GifEncoder(GifFileType* gif, std::unique_ptr<std::vector<std::uint8_t>> out, std::uint16_t width,
-                       std::uint16_t height)
-    : gif_(gif), out_(std::move(out)), width_(width), height_(height) {}
+GifEncoder::GifEncoder(GifFileType* gif, std::unique_ptr<GifSink> sink, std::uint16_t width, std::uint16_t height)
+    : gif_(gif), sink_(std::move(sink)), width_(width), height_(height) {}
 
 GifEncoder::GifEncoder(GifEncoder&& other) noexcept
-    : gif_(std::exchange(other.gif_, nullptr)), out_(std::move(other.out_)), width_(other.width_),
+    : gif_(std::exchange(other.gif_, nullptr)), sink_(std::move(other.sink_)), width_(other.width_),
       height_(other.height_) {}
 
 GifEncoder::~GifEncoder() {
-    if (gif_ != nullptr) EGifCloseFile(gif_, nullptr);
+    if (gif_ == nullptr) return;
+    // Unfinished: the trailer giflib would add is not wanted, and dropping the sink
+    // removes the temporary file.
+    sink_->stop();
+    EGifCloseFile(gif_, nullptr);
 }
 
-tl::expected<GifEncoder, std::string> GifEncoder::create(std::uint16_t width, std::uint16_t height) {
-    auto out = std::make_unique<std::vector<std::uint8_t>>();
+std::string GifEncoder::failed(int gif_error) {
+    sink_->stop();
+    if (sink_->error()) return sink_->error()->display();
+    return gif_failure(gif_error);
+}
+
+tl::expected<GifEncoder, std::string> GifEncoder::create(platform::AtomicFile file, std::uint16_t width,
+                                                         std::uint16_t height) {
+    auto sink = std::make_unique<GifSink>(std::move(file));
     int error = 0;
-    GifFileType* gif = EGifOpen(out.get(), append, &error);
+    GifFileType* gif = EGifOpen(sink.get(), append, &error);
     if (gif == nullptr) return tl::unexpected(gif_failure(error));
-    GifEncoder encoder(gif, std::move(out), width, height);
+    GifEncoder encoder(gif, std::move(sink), width, height);
     EGifSetGifVersion(gif, true);
     const ColorMap global = color_map({});
     if (!global || EGifPutScreenDesc(gif, width, height, 8, 0, global.get()) == GIF_ERROR ||
         put_loop_forever(gif) == GIF_ERROR) {
-        return tl::unexpected(gif_failure(gif->Error));
+        return tl::unexpected(encoder.failed(gif->Error));
     }
     return encoder;
 }
 
-tl::expected<void, std::string> GifEncoder::add_frame(PaletteFrame& frame, std::uint16_t delay) {
+tl::expected<void, std::string> GifEncoder::add_frame(const PaletteFrame& frame, std::uint16_t delay) {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_BACKGROUND;
     control.UserInputFlag = false;
@@ -89,21 +103,24 @@ tl::expected<void, std::string> GifEncoder::add_frame(PaletteFrame& frame, std::
     const ColorMap local = color_map(frame.colors);
     if (!local || EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, length, extension) == GIF_ERROR ||
         EGifPutImageDesc(gif_, 0, 0, width_, height_, false, local.get()) == GIF_ERROR) {
-        return tl::unexpected(gif_failure(gif_->Error));
+        return tl::unexpected(failed(gif_->Error));
     }
     for (std::size_t y = 0; y < height_; ++y) {
-        if (EGifPutLine(gif_, frame.indices.data() + y * width_, width_) == GIF_ERROR) {
-            return tl::unexpected(gif_failure(gif_->Error));
+        // giflib only reads the line.
+        auto* line = const_cast<GifPixelType*>(frame.indices.data() + y * width_);
+        if (EGifPutLine(gif_, line, width_) == GIF_ERROR) {
+            return tl::unexpected(failed(gif_->Error));
         }
     }
     return {};
 }
 
-tl::expected<std::vector<std::uint8_t>, std::string> GifEncoder::finish() && {
+tl::expected<void, std::string> GifEncoder::finish() && {
     int error = 0;
     const int closed = EGifCloseFile(std::exchange(gif_, nullptr), &error);
-    if (closed == GIF_ERROR) return tl::unexpected(gif_failure(error));
-    return std::move(*out_);
+    if (closed == GIF_ERROR) return tl::unexpected(failed(error));
+    if (auto committed = std::move(*sink_).commit(); !committed) return tl::unexpected(committed.error().display());
+    return {};
 }
 
 }  // namespace exports

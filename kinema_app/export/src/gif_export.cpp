@@ -1,5 +1,6 @@
 // The animated GIF writer: the range rendered at the GIF's own rate, each frame reduced
-// to a palette and appended to the file in memory, which is stored only once complete.
+// to a palette and written to a temporary file beside the target, which replaces the
+// target once complete. Only the current frame and the file's write buffer are held.
 #include <limits>
 #include <optional>
 #include <string>
@@ -28,6 +29,14 @@ ExportError encoder_failure(std::string text) {
     return failure(pictures::PictureError{pictures::PictureError::Write{std::move(text)}}.display());
 }
 
+// The target's temporary file, or the file error's text: a folder, a read-only file or a
+// missing folder fails before anything is drawn.
+tl::expected<platform::AtomicFile, ExportError> open_target(const std::string& path) {
+    auto file = platform::AtomicFile::create(path);
+    if (!file) return tl::unexpected(failure(file.error().display()));
+    return std::move(*file);
+}
+
 // The frame's RGBA bytes, or "A frame could not be drawn." when the picture holds fewer
 // than its size needs.
 tl::expected<std::vector<std::uint8_t>, ExportError> frame_bytes(const compositor::FloatImage& picture,
@@ -46,35 +55,35 @@ ExportResult export_gif(const FormatExport& job) {
     const double rate = gif_frame_rate(job.settings.gif_frame_rate);
     const std::uint64_t frames = gif_frame_count(rate, job.start, job.end);
     const std::uint16_t delay = gif_frame_delay(rate);
+    auto target = open_target(job.settings.path);
+    if (!target) return tl::unexpected(std::move(target.error()));
+    auto quantiser = GifQuantiser::create();
+    if (!quantiser) return tl::unexpected(encoder_failure(std::move(quantiser.error())));
     render::RenderSession session =
         render::open_render_session(job.project, job.composition->id, job.document_folder, job.width, job.height, {});
     std::optional<GifEncoder> encoder;
+    PaletteFrame frame;
     for (std::uint64_t i = 0; i < frames; ++i) {
         if (job.progress->cancelled()) return tl::unexpected(failure(kTextExportCancelled));
         auto picture = render::render_offscreen_frame(session, job.start + double(i) / rate);
         if (!picture) return tl::unexpected(failure(std::move(picture.error())));
         auto bytes = frame_bytes(*picture, job.width, job.height);
         if (!bytes) return tl::unexpected(std::move(bytes.error()));
-        if (job.width > UINT16_MAX || job.height > UINT16_MAX) {
-            return tl::unexpected(failure(
-                pictures::PictureError{pictures::PictureError::TooLarge{pictures::too_large::kSide}}.display()));
-        }
+        if (job.width > UINT16_MAX || job.height > UINT16_MAX) return tl::unexpected(failure(kTextGifSizeRefused));
         if (!encoder) {
-            auto created = GifEncoder::create(std::uint16_t(job.width), std::uint16_t(job.height));
-            if (!created) return tl::unexpected(encoder_failure(std::move(created.error())));
+            auto created = GifEncoder::create(std::move(*target), std::uint16_t(job.width), std::uint16_t(job.height));
+            if (!created) return tl::unexpected(failure(std::move(created.error())));
             encoder.emplace(std::move(*created));
         }
-        auto frame = palette_frame(*bytes, job.width, job.height);
-        if (!frame) return tl::unexpected(encoder_failure(std::move(frame.error())));
-        if (auto added = encoder->add_frame(*frame, delay); !added) {
-            return tl::unexpected(encoder_failure(std::move(added.error())));
+        if (auto reduced = quantiser->reduce(*bytes, job.width, job.height, frame); !reduced) {
+            return tl::unexpected(encoder_failure(std::move(reduced.error())));
         }
+        if (auto added = encoder->add_frame(frame, delay); !added)
+            return tl::unexpected(failure(std::move(added.error())));
         job.progress->report(double(i + 1) / double(frames));
     }
-    auto file = std::move(*encoder).finish();
-    if (!file) return tl::unexpected(encoder_failure(std::move(file.error())));
-    if (auto stored = platform::store_file_atomically(job.settings.path, *file); !stored) {
-        return tl::unexpected(failure(stored.error().display()));
+    if (auto finished = std::move(*encoder).finish(); !finished) {
+        return tl::unexpected(failure(std::move(finished.error())));
     }
     return job.settings.path;
 }

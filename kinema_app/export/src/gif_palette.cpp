@@ -3,6 +3,7 @@
 #include <libimagequant.h>
 
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -10,12 +11,15 @@ namespace exports {
 
 namespace {
 
-// The fastest of the quantiser's speeds (1..10).
-constexpr int kQuantiserSpeed = 10;
+// The export asks for speed 10 on a scale of 1 to 30; the quantiser's own scale runs 1 to 10.
+constexpr int kSpeedOnScaleOfThirty = 10;
+constexpr int kQuantiserFastest = 10;
+constexpr int kQuantiserSpeed = (kSpeedOnScaleOfThirty * kQuantiserFastest + 15) / 30;
+static_assert(kQuantiserSpeed == 3);
 
-struct AttrFree {
-    void operator()(liq_attr* p) const { liq_attr_destroy(p); }
-};
+// Clear pixels get this entry of their own, whatever else the frame holds.
+constexpr liq_color kClearEntry{0, 0, 0, 0};
+
 struct ImageFree {
     void operator()(liq_image* p) const { liq_image_destroy(p); }
 };
@@ -48,24 +52,34 @@ bool opaque_or_clear(std::span<std::uint8_t> rgba) {
 
 }  // namespace
 
-tl::expected<PaletteFrame, std::string> palette_frame(std::span<std::uint8_t> rgba, std::uint32_t width,
-                                                      std::uint32_t height) {
-    const bool clear = opaque_or_clear(rgba);
-    const std::unique_ptr<liq_attr, AttrFree> attr(liq_attr_create());
+tl::expected<GifQuantiser, std::string> GifQuantiser::create() {
+    std::unique_ptr<liq_attr, AttrFree> attr(liq_attr_create());
     if (!attr) return tl::unexpected(quantiser_failure(LIQ_OUT_OF_MEMORY));
     if (const liq_error e = liq_set_speed(attr.get(), kQuantiserSpeed); e != LIQ_OK) {
         return tl::unexpected(quantiser_failure(e));
     }
+    return GifQuantiser(std::move(attr));
+}
+
+tl::expected<void, std::string> GifQuantiser::reduce(std::span<std::uint8_t> rgba, std::uint32_t width,
+                                                     std::uint32_t height, PaletteFrame& frame) const {
+    const bool clear = opaque_or_clear(rgba);
     const std::unique_ptr<liq_image, ImageFree> image(
-        liq_image_create_rgba(attr.get(), rgba.data(), static_cast<int>(width), static_cast<int>(height), 0));
+        liq_image_create_rgba(attr_.get(), rgba.data(), static_cast<int>(width), static_cast<int>(height), 0));
     if (!image) return tl::unexpected(std::string("the frame is too large for the colour reduction"));
+    if (clear) {
+        if (const liq_error e = liq_image_add_fixed_color(image.get(), kClearEntry); e != LIQ_OK) {
+            return tl::unexpected(quantiser_failure(e));
+        }
+    }
     liq_result* raw = nullptr;
-    if (const liq_error e = liq_image_quantize(image.get(), attr.get(), &raw); e != LIQ_OK) {
+    if (const liq_error e = liq_image_quantize(image.get(), attr_.get(), &raw); e != LIQ_OK) {
         return tl::unexpected(quantiser_failure(e));
     }
     const std::unique_ptr<liq_result, ResultFree> result(raw);
 
-    PaletteFrame frame;
+    frame.colors.clear();
+    frame.transparent.reset();
     frame.indices.resize(std::size_t(width) * height);
     if (const liq_error e =
             liq_write_remapped_image(result.get(), image.get(), frame.indices.data(), frame.indices.size());
@@ -80,9 +94,8 @@ tl::expected<PaletteFrame, std::string> palette_frame(std::span<std::uint8_t> rg
         frame.colors.push_back({c.r, c.g, c.b});
         if (clear && c.a == 0 && !frame.transparent) frame.transparent = static_cast<std::uint8_t>(i);
     }
-    // The quantiser gives clear pixels an entry of their own and maps them all to it.
     if (clear && !frame.transparent) return tl::unexpected(std::string("the colour reduction lost the clear pixels"));
-    return frame;
+    return {};
 }
 
 }  // namespace exports

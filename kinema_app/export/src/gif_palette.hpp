@@ -2,7 +2,10 @@
 // One frame of an animated GIF as palette indices: up to 256 opaque colours chosen for
 // this frame, and one transparent index when any pixel is fully transparent.
 
+#include <libimagequant.h>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,11 +26,26 @@ struct PaletteFrame {
     std::optional<std::uint8_t> transparent;  // the index of every pixel whose alpha was 0
 };
 
-// The frame of `rgba` (width × height pixels, straight alpha; the caller guarantees the
-// size): alpha 0 becomes the transparent index, every other alpha is taken as opaque.
-// The pixels are changed in place to that opaque-or-clear form. Fails with the
-// quantiser's error text.
-[[nodiscard]] tl::expected<PaletteFrame, std::string> palette_frame(std::span<std::uint8_t> rgba, std::uint32_t width,
-                                                                    std::uint32_t height);
+// The colour reduction of a whole export, its settings made once for every frame.
+class GifQuantiser {
+public:
+    // Fails with the quantiser's error text.
+    [[nodiscard]] static tl::expected<GifQuantiser, std::string> create();
+
+    // The frame of `rgba` (width × height pixels, straight alpha; the caller guarantees the
+    // size) into `frame`, whose buffers are reused: alpha 0 becomes the transparent index,
+    // every other alpha is taken as opaque. The pixels are changed in place to that
+    // opaque-or-clear form. Fails with the quantiser's error text.
+    [[nodiscard]] tl::expected<void, std::string> reduce(std::span<std::uint8_t> rgba, std::uint32_t width,
+                                                         std::uint32_t height, PaletteFrame& frame) const;
+
+private:
+    struct AttrFree {
+        void operator()(liq_attr* p) const { liq_attr_destroy(p); }
+    };
+    explicit GifQuantiser(std::unique_ptr<liq_attr, AttrFree> attr) : attr_(std::move(attr)) {}
+
+    std::unique_ptr<liq_attr, AttrFree> attr_;
+};
 
 }  // namespace exports

@@ -35,14 +35,23 @@ ExportResult write_preset_movie(const FormatExport& job, const media_core::Expor
     media_core::MovieSettings settings = movie_settings_for_export(
         preset, rate, media_core::seconds_to_rational(job.end - job.start), job.width, job.height);
 
+    const bool wants_sound = job.settings.include_sound && settings.sound != media_core::SoundKind::None;
+    if (!wants_sound) settings.sound = media_core::SoundKind::None;
+    // Refused before the mix reads any sound file.
+    if (auto checked = check_movie_request(settings, true, wants_sound); !checked) return fail(checked.error());
+
     std::optional<SoundMix> sound;
-    if (job.settings.include_sound && settings.sound != media_core::SoundKind::None) {
+    if (wants_sound) {
         auto mixed = mix_composition_sound(*job.project, *job.composition, job.document_folder, job.start, job.end,
-                                           settings.sample_rate, progress);
+                                           settings.sample_rate, settings.channels, progress);
         if (!mixed) return tl::unexpected(std::move(mixed.error()));
         sound = std::move(*mixed);
     }
-    if (!sound) settings.sound = media_core::SoundKind::None;
+    if (wants_sound && !sound) {
+        // Nothing to hear: the movie goes without a sound track.
+        settings.sound = media_core::SoundKind::None;
+        if (auto checked = check_movie_request(settings, true, false); !checked) return fail(checked.error());
+    }
 
     SessionFrameSource frames(MovieFrameState{
         render::open_render_session(job.project, job.composition->id, job.document_folder, job.width, job.height, {}),
@@ -53,8 +62,6 @@ ExportResult write_preset_movie(const FormatExport& job, const media_core::Expor
         settings.rate_num,
         settings.rate_den,
     });
-    if (auto checked = check_movie_request(settings, true, sound.has_value()); !checked) return fail(checked.error());
-
     WriterProgress writer_progress(progress);
     std::optional<media_core::MovieReport> report;
     const media_core::MovieJob movie{settings, writer_progress, report, &frames, sound ? &*sound : nullptr};

@@ -21,6 +21,7 @@
 #include "export/gif_timing.hpp"
 #include "file_contents.hpp"
 #include "model/scene/frame_conversion.hpp"
+#include "png_io.hpp"
 #include "render/render_session.hpp"
 
 using platform::testing::Succeeded;
@@ -294,6 +295,110 @@ TEST(GifExport, ColoursStayCloseToTheRenderedFrame) {
         EXPECT_LE(worst, 12) << name;
         EXPECT_LE(total / (27 * 20 * 3), 2.0) << name;
     }
+}
+
+// A composition of `w` × `h` over a clear ground holding a side × side picture (asset 5)
+// whose pixels come from `pixel(x, y, rgba)`.
+template <class Pixel>
+std::shared_ptr<const model::Project> picture_project(std::uint32_t w, std::uint32_t h, std::uint32_t side,
+                                                      Pixel pixel) {
+    raster_core::testing::Rgba picture{side, side, std::vector<std::uint8_t>(std::size_t(side) * side * 4)};
+    for (std::uint32_t y = 0; y < side; ++y) {
+        for (std::uint32_t x = 0; x < side; ++x) pixel(x, y, &picture.pixels[(std::size_t(y) * side + x) * 4]);
+    }
+    auto project = std::make_shared<model::Project>();
+    model::Asset asset;
+    asset.id = 5;
+    asset.embedded =
+        model::Embedded{"image/png", std::make_shared<const model::Bytes>(raster_core::testing::encode_png(picture))};
+    project->assets = {asset};
+    model::Composition c = render::testing::comp(1, w, h);
+    c.background = kClear;
+    c.layers = {render::testing::layer_of(1, model::content::Image{5})};
+    project->comps = {c};
+    return project;
+}
+
+TEST(GifExport, AFewClearPixelsAmongManyColoursStayClear) {
+    // A smooth gradient of thousands of colours with a short clear line through it.
+    const auto project = picture_project(96, 96, 96, [](std::uint32_t x, std::uint32_t y, std::uint8_t* p) {
+        p[0] = std::uint8_t(x * 255 / 95);
+        p[1] = std::uint8_t(y * 255 / 95);
+        p[2] = std::uint8_t((x + y) * 127 / 95);
+        p[3] = (y == 40 && x >= 30 && x < 36) ? 0 : 255;
+    });
+    render::RenderSession session = render::open_render_session(project, 1, std::nullopt, 96, 96, {});
+    const auto picture = render::render_offscreen_frame(session, 0);
+    ASSERT_THAT(picture, Succeeded());
+    const auto want = model::scene::frame_to_rgba8(*picture);
+    std::size_t clear = 0;
+    for (std::size_t p = 0; p < 96 * 96; ++p) clear += want[4 * p + 3] == 0;
+    ASSERT_GT(clear, 0u);
+    ASSERT_LT(clear, 20u) << "only a few clear pixels";
+
+    Folder folder;
+    Progress progress;
+    const fs::path path = folder.path / "few.gif";
+    ASSERT_THAT(export_gif(gif_job(project, path, 0.05, progress)), Succeeded());
+    const GifFile gif = read_gif(path);
+    ASSERT_NE(gif, nullptr);
+    ASSERT_EQ(gif->ImageCount, 1);
+    const Decoded pixels = decode(*gif, 0);
+    for (std::size_t p = 0; p < 96 * 96; ++p) {
+        EXPECT_EQ(pixels.clear[p], want[4 * p + 3] == 0) << "pixel " << p;
+    }
+}
+
+TEST(GifExport, AFileLargerThanTheWriteBufferIsWholeAndReadable) {
+    // Grey noise barely compresses: six frames of 128 × 128 make well over 64 KiB.
+    const auto project = picture_project(128, 128, 128, [](std::uint32_t x, std::uint32_t y, std::uint8_t* p) {
+        std::uint32_t h = x * 73856093u ^ y * 19349663u;
+        h ^= h >> 13;
+        h *= 0x5bd1e995u;
+        h ^= h >> 15;
+        p[0] = p[1] = p[2] = std::uint8_t(h >> 24);
+        p[3] = 255;
+    });
+    Folder folder;
+    Progress progress;
+    const fs::path path = folder.path / "large.gif";
+    ASSERT_THAT(export_gif(gif_job(project, path, 0.4, progress)), Succeeded());
+    EXPECT_GT(fs::file_size(path), 100u * 1024);
+    const GifFile gif = read_gif(path);
+    ASSERT_NE(gif, nullptr);
+    ASSERT_EQ(gif->ImageCount, 6);
+    const Decoded first = decode(*gif, 0);
+    for (int i = 1; i < gif->ImageCount; ++i) {
+        EXPECT_EQ(decode(*gif, i).rgb, first.rgb) << "a still picture, frame " << i;
+    }
+    EXPECT_THAT(folder.entries(), testing::ElementsAre("large.gif"));
+}
+
+TEST(GifExport, AnUnwritableTargetFailsBeforeAnyFrame) {
+    Folder folder;
+    const fs::path read_only = folder.path / "read-only.gif";
+    std::ofstream(read_only) << "old";
+    fs::permissions(read_only, fs::perms::owner_read);
+    fs::create_directory(folder.path / "folder.gif");
+    const struct {
+        const char* name;
+        fs::path path;
+        std::string want;
+    } cases[] = {
+        {"a folder", folder.path / "folder.gif", "the target is a folder"},
+        {"a read-only file", read_only, "the file is read-only"},
+        {"a missing folder", folder.path / "missing" / "a.gif", "No such file or directory"},
+    };
+    const auto project = half_red(4, 2, kOpaqueBlue);
+    for (const auto& c : cases) {
+        Progress progress;
+        const auto written = export_gif(gif_job(project, c.path, 1, progress));
+        ASSERT_FALSE(written) << c.name;
+        EXPECT_THAT(written.error().text, testing::StartsWith(c.want)) << c.name;
+        EXPECT_TRUE(progress.reports.empty()) << c.name << ": nothing was drawn";
+    }
+    EXPECT_EQ(platform::testing::text_of(read_only), "old");
+    EXPECT_EQ(folder.entries().size(), 2u) << "no temporary file";
 }
 
 TEST(GifExport, CancellingLeavesTheTargetAsItWas) {

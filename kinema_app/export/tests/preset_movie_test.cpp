@@ -199,6 +199,9 @@ TEST_F(PresetMovie, RefusedAndCancelledMoviesLeaveTheTargetAsItWas) {
         if (c.cancel_after > 0) {
             EXPECT_GT(progress.reports.size(), 1u) << "the writer had begun";
         }
+        if (c.cancel_after < 0) {
+            EXPECT_TRUE(progress.reports.empty()) << "refused before the sound was mixed";
+        }
         EXPECT_THAT(c.texts, ::testing::Contains(written.error().text));
         EXPECT_EQ(text_of(folder / "old.mp4"), "an older movie");
         EXPECT_EQ(entries(), (std::vector<fs::path>{"old.mp4", "tone.wav"})) << "no temporary file is left";

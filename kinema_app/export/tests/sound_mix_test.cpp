@@ -12,6 +12,7 @@
 #include <numeric>
 
 #include "animation/animated_ops.hpp"
+#include "animation/kind_functions.hpp"
 #include "captured_log.hpp"
 #include "eval_fixtures.hpp"
 #include "expected_matchers.hpp"
@@ -92,14 +93,14 @@ struct SoundMixTest : ::testing::Test {
     tl::expected<std::optional<SoundMix>, ExportError> mix(const model::Project& project, double start, double end,
                                                            bool saved = true) {
         const auto folder_of = saved ? std::optional(folder.path()) : std::nullopt;
-        return mix_composition_sound(project, project.comps[0], folder_of, start, end, kRate, progress);
+        return mix_composition_sound(project, project.comps[0], folder_of, start, end, kRate, 2, progress);
     }
 
     // The mix of clips whose asset 1 is the file at `path`.
     Channels mix_clips(const std::string& path, const std::vector<model::AudioClip>& clips, double start, double end) {
         model::Project project;
         project.assets = {sound_asset(1, path)};
-        auto mixed = mix_sound_clips(clips, project, std::nullopt, start, end, kRate, progress);
+        auto mixed = mix_sound_clips(clips, project, std::nullopt, start, end, kRate, 2, progress);
         EXPECT_THAT(mixed, Succeeded());
         if (!mixed || !*mixed) return {};
         return read_all(**mixed);
@@ -134,6 +135,49 @@ TEST_F(SoundMixTest, ClipsAtZeroDecibelsAreCopiedAndOverlapsAddUp) {
         const float second = k >= 64 && k < 192 ? sample(700) : 0.0f;
         ASSERT_EQ(got.left[k], first_left + second) << k;
         ASSERT_EQ(got.right[k], first_right + second) << k;
+    }
+}
+
+TEST_F(SoundMixTest, AOneChannelMixIsTheAverageOfTheTwo) {
+    const Samples up = ramp(128, 1, 3);
+    const Samples down = ramp(128, -2, -5);
+    model::Project project;
+    project.assets = {sound_asset(1, wav("stereo.wav", {up, down}))};
+    const std::vector<model::AudioClip> clips = {clip_on(1, 0, 0.125, 0, 1), clip_on(1, 0.0625, 0.125, 0, 1)};
+    auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 0.125, kRate, 1, progress);
+    ASSERT_THAT(mixed, Succeeded());
+    ASSERT_TRUE(*mixed);
+    EXPECT_EQ((*mixed)->channels(), 1u);
+    std::vector<float> block(128 + 1, -9.0f);
+    const auto n = (*mixed)->read_frames(block, 0);
+    ASSERT_THAT(n, Succeeded());
+    ASSERT_EQ(*n, 128u) << "one float a frame";
+    EXPECT_EQ(block[128], -9.0f);
+    for (std::size_t k = 0; k < 128; ++k) {
+        float want = 0.5f * (sample(up[k]) + sample(down[k]));
+        if (k >= 64) want += 0.5f * (sample(up[k - 64]) + sample(down[k - 64]));
+        ASSERT_FLOAT_EQ(block[k], want) << k;
+    }
+}
+
+TEST_F(SoundMixTest, OnlyOneOrTwoChannelsAreMixedAndNoFileIsReadOtherwise) {
+    model::Project project;
+    project.assets = {sound_asset(1, wav("stereo.wav", {ramp(64, 1, 1), ramp(64, 1, 1)}))};
+    const std::vector<model::AudioClip> clips = {clip_on(1, 0, 0.0625, 0, 1)};
+    const struct {
+        std::uint32_t channels;
+        const char* text;
+    } cases[] = {
+        {0, "a sound mix has one or two channels, not 0"},
+        {3, "a sound mix has one or two channels, not 3"},
+        {6, "a sound mix has one or two channels, not 6"},
+    };
+    for (const auto& c : cases) {
+        progress = RecordedProgress{};
+        const auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 0.0625, kRate, c.channels, progress);
+        ASSERT_FALSE(mixed) << c.channels;
+        EXPECT_EQ(mixed.error().text, c.text);
+        EXPECT_TRUE(progress.reports.empty()) << c.channels;
     }
 }
 
@@ -202,6 +246,41 @@ TEST_F(SoundMixTest, SpeedPlaysTheSourceFasterSlowerOrNotAtAll) {
     }
 }
 
+TEST_F(SoundMixTest, ClipsAtOneSpeedShareOneRetimedSound) {
+    const std::string path = wav("steady.wav", {Samples(kRate, 1000)});
+    model::Project project;
+    project.assets = {sound_asset(1, path)};
+    const struct {
+        const char* name;
+        double first, second;
+        bool shared;
+    } cases[] = {
+        {"the same speed", 2, 2, true},
+        {"backwards at the same speed", 2, -2, true},
+        {"other speeds", 2, 3, false},
+        {"the source's own speed", 1, -1, true},
+    };
+    for (const auto& c : cases) {
+        const std::vector<model::AudioClip> clips = {clip_on(1, 0, 1, 0, c.first), clip_on(1, 0, 1, 1, c.second)};
+        auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 1, kRate, 2, progress);
+        ASSERT_THAT(mixed, Succeeded()) << c.name;
+        ASSERT_TRUE(*mixed) << c.name;
+        const std::vector<MixClip>& got = (*mixed)->clips();
+        ASSERT_EQ(got.size(), 2u) << c.name;
+        EXPECT_EQ(got[0].sound == got[1].sound, c.shared) << c.name;
+    }
+}
+
+TEST_F(SoundMixTest, AClipOutsideTheRangeIsNeverRead) {
+    std::ofstream(folder / "noise.wav") << "not a sound at all";
+    model::Project project;
+    project.assets = {sound_asset(1, (folder / "noise.wav").string())};
+    CapturedLog::instance().take();
+    auto mixed = mix_sound_clips({{clip_on(1, 2, 3, 0, 2)}}, project, std::nullopt, 0, 1, kRate, 2, progress);
+    ASSERT_THAT(mixed, Succeeded());
+    EXPECT_TRUE(CapturedLog::instance().take().empty()) << "the file was not decoded";
+}
+
 TEST_F(SoundMixTest, BackwardsSpeedReadsTheSourceFromItsEnd) {
     const Samples up = ramp(128, 1, 2);
     const Channels got = mix_clips(wav("up.wav", {up}), {clip_on(1, 0, 0.125, 0.125, -1)}, 0, 0.125);
@@ -235,6 +314,51 @@ TEST_F(SoundMixTest, LevelsAreHeldToTheirRangeAndFollowTheLayersTime) {
     ASSERT_EQ(got.left.size(), kRate);
     EXPECT_FLOAT_EQ(got.left[256], 0.5f * std::pow(10.0f, -0.5f)) << "-10 dB at 0.25 s";
     EXPECT_FLOAT_EQ(got.left[768], 0.5f * 0.1f) << "-20 dB from 0.75 s";
+}
+
+TEST_F(SoundMixTest, KeyedLevelsGiveEachFrameTheGainOfItsTime) {
+    // Steady stretches between and outside keys, read in small and whole-range blocks.
+    const std::string path = wav("steady.wav", {Samples(kRate, 16384)});
+    using Key = animation::Key<double>;
+    using animation::Interp;
+    const struct {
+        const char* name;
+        std::vector<Key> keys;
+    } cases[] = {
+        {"steady, then a ramp",
+         {Key{.time = 0.25, .value = -6}, Key{.time = 0.5, .value = -6}, Key{.time = 0.75, .value = 0}}},
+        {"held steps",
+         {Key{.time = 0.25, .value = -12, .interp_out = Interp::Hold},
+          Key{.time = 0.5, .value = -3, .interp_in = Interp::Hold, .interp_out = Interp::Hold},
+          Key{.time = 0.6, .value = -12, .interp_in = Interp::Hold}}},
+        {"a dip between equal ends",
+         {Key{.time = 0.1, .value = 0}, Key{.time = 0.4, .value = -20}, Key{.time = 0.7, .value = 0}}},
+    };
+    for (const auto& c : cases) {
+        const auto level = animation::track_from_keys_number_boxed(c.keys);
+        ASSERT_THAT(level, Succeeded()) << c.name;
+        for (const std::size_t block : {std::size_t(7), std::size_t(2 * kRate)}) {
+            model::Project project;
+            project.assets = {sound_asset(1, path)};
+            model::AudioClip clip = clip_on(1, 0, 1, 0, 1, *level);
+            clip.layer_start = 0.125;
+            auto mixed = mix_sound_clips({{clip}}, project, std::nullopt, 0, 1, kRate, 2, progress);
+            ASSERT_THAT(mixed, Succeeded()) << c.name;
+            ASSERT_TRUE(*mixed) << c.name;
+            std::vector<float> out(block);
+            for (std::uint64_t at = 0; at < kRate;) {
+                const auto n = (*mixed)->read_frames(out, at);
+                ASSERT_THAT(n, Succeeded());
+                ASSERT_GT(*n, 0u);
+                for (std::size_t i = 0; i < *n; ++i) {
+                    const double t = double(at + i) / kRate - 0.125;
+                    const float gain = std::pow(10.0f, float(animation::animated_value_at_number(*level, t)) / 20.0f);
+                    ASSERT_EQ(out[2 * i], 0.5f * gain) << c.name << ", block " << block << ", frame " << at + i;
+                }
+                at += *n;
+            }
+        }
+    }
 }
 
 TEST_F(SoundMixTest, SoundsThatCannotBeHadLeaveTheirClipsSilent) {
@@ -314,7 +438,7 @@ TEST_F(SoundMixTest, TheRangeIsCutAtFourHoursWithoutHoldingIt) {
     const std::vector<model::AudioClip> clips{clip_on(1, 0, 1e9, 0, 1)};
     model::Project project;
     project.assets = {sound_asset(1, wav("a.wav", {Samples(64, 100)}))};
-    auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 1e9, 48000, progress);
+    auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 1e9, 48000, 2, progress);
     ASSERT_THAT(mixed, Succeeded());
     ASSERT_TRUE(*mixed);
     EXPECT_EQ((*mixed)->frame_count(), 14400u * 48000u);
@@ -327,18 +451,18 @@ TEST_F(SoundMixTest, ProgressFillsTheFirstTenthAndCancellingStopsBetweenClips) {
     model::Project project;
     project.assets = {sound_asset(1, wav("a.wav", {Samples(64, 100)}))};
     const std::vector<model::AudioClip> clips{clip_on(1, 0, 1, 0, 1), clip_on(1, 0, 1, 0, 1)};
-    ASSERT_THAT(mix_sound_clips(clips, project, std::nullopt, 0, 1, kRate, progress), Succeeded());
+    ASSERT_THAT(mix_sound_clips(clips, project, std::nullopt, 0, 1, kRate, 2, progress), Succeeded());
     EXPECT_EQ(progress.reports, (std::vector<double>{0, 0.05}));
 
     for (const int after : {1, 2}) {
         RecordedProgress cancelling;
         cancelling.cancel_after = after;
-        const auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 1, kRate, cancelling);
+        const auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 1, kRate, 2, cancelling);
         ASSERT_FALSE(mixed) << after;
         EXPECT_EQ(mixed.error().text, "cancelled");
     }
 
-    const auto no_rate = mix_sound_clips(clips, project, std::nullopt, 0, 1, 0, progress);
+    const auto no_rate = mix_sound_clips(clips, project, std::nullopt, 0, 1, 0, 2, progress);
     ASSERT_FALSE(no_rate);
     EXPECT_EQ(no_rate.error().text, "invalid request: sample rate 0");
 }

@@ -34,18 +34,22 @@ std::shared_ptr<const model::Project> with_layer_alone(const model::Project& pro
 
 // The end of the range, the followed layer's out point and the composition's end, the
 // earliest of them that is a number.
-double range_end(const FollowJob& job, const model::Composition& comp) {
-    double end = std::fmin(job.end, comp.duration);
-    const std::size_t at = model::position_of(comp.layers, job.layer);
-    if (at < comp.layers.size()) end = std::fmin(end, comp.layers[at].out_point);
-    return end;
+double range_end(const FollowJob& job, const model::Composition& comp, const model::Layer& layer) {
+    return std::fmin(std::fmin(job.end, comp.duration), layer.out_point);
 }
 
+// One spot, two spots or the four corners of a surface.
+bool followable_count(std::size_t points) { return points == 1 || points == 2 || points == 4; }
+
 FollowOutcome follow(const FollowJob& job, FollowProgress& progress, RenderServices services) {
+    if (!job.project) return failed(kTextFollowCompositionGone);
     const std::size_t at = model::position_of(job.project->comps, job.composition);
     if (at == job.project->comps.size()) return failed(kTextFollowCompositionGone);
     const model::Composition& comp = job.project->comps[at];
-    const FollowFrames frames = follow_frames(job.start, range_end(job, comp), comp.rate);
+    const std::size_t layer_at = model::position_of(comp.layers, job.layer);
+    if (layer_at == comp.layers.size()) return failed(kTextFollowedLayerGone);
+    if (!followable_count(job.points.size())) return failed(kTextPointLost);
+    const FollowFrames frames = follow_frames(job.start, range_end(job, comp, comp.layers[layer_at]), comp.rate);
     if (frames.further == 0) return failed(kTextNothingToFollow);
 
     const FollowScale scale = follow_scale(comp.width, comp.height, job.square);

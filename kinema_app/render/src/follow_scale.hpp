@@ -20,7 +20,9 @@ struct FollowScale {
 // pixels; not a number counts as none).
 FollowScale follow_scale(std::uint32_t width, std::uint32_t height, double square);
 
-// The frames from the one at `start` to the last one that starts before `end`.
+// The frames from the one at `start` to the last one that starts before `end`: a start
+// that is not a number or before 0 counts as 0, and at most a million frames follow the
+// first.
 struct FollowFrames {
     double fps = 1;  // at least 1
     std::int64_t first = 0;

@@ -151,6 +151,10 @@ TEST(FollowFrames, RunFromThePlayheadToTheLastFrameBeforeTheEnd) {
         {0, 2, {1, 2}, 1, 0, 1},  // at least one frame a second
         {0, 2, {30, 0}, 1, 0, 1},
         {0, kNaN, {30, 1}, 30, 0, 0},
+        {kNaN, 1, {10, 1}, 10, 0, 9},  // a start that is not a number is the beginning
+        {-std::numeric_limits<double>::infinity(), 1, {10, 1}, 10, 0, 9},
+        {-5, 1, {10, 1}, 10, 0, 9},
+        {0, 1e300, {30, 1}, 30, 0, 1'000'000},  // a huge end is cut short
     };
     for (const auto& c : cases) {
         const FollowFrames f = follow_frames(c.start, c.end, c.rate);
@@ -283,6 +287,19 @@ TEST(FollowJob, FailsWithATextForTheUser) {
     const auto on_big_solid = [](std::vector<Vec2> points) {
         return job_on({render::testing::solid_layer(1, 60, 60)}, std::move(points), 16, 1);
     };
+    const auto with_points = [](std::vector<Vec2> points) {
+        return job_on({small_square()}, std::move(points), 24, 1);
+    };
+    const auto no_project = [] {
+        FollowJob job = job_on({small_square()}, {{64, 44}}, 24, 1);
+        job.project = nullptr;
+        return job;
+    };
+    const auto layer_gone = [] {
+        FollowJob job = job_on({small_square()}, {{64, 44}}, 24, 1);
+        job.layer = 7;
+        return job;
+    };
     const struct {
         const char* name;
         FollowJob job;
@@ -290,6 +307,11 @@ TEST(FollowJob, FailsWithATextForTheUser) {
         std::size_t reports;
     } cases[] = {
         {"composition gone", gone(), kTextFollowCompositionGone, 0},
+        {"no project", no_project(), kTextFollowCompositionGone, 0},
+        {"followed layer gone", layer_gone(), kTextFollowedLayerGone, 0},
+        {"no point", with_points({}), kTextPointLost, 0},
+        {"three points", with_points({{64, 44}, {60, 40}, {62, 42}}), kTextPointLost, 0},
+        {"five points", with_points(std::vector<Vec2>(5, Vec2{64, 44})), kTextPointLost, 0},
         {"started on the last frame", on_last_frame(), kTextNothingToFollow, 0},
         {"inside a solid", on_big_solid({{20, 20}}), kTextTooLittleDetail, 0},
         {"second point on empty ground", on_big_solid({{60, 60}, {120, 80}}), kTextTooLittleDetail, 0},
