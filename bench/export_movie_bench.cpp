@@ -23,6 +23,7 @@
 #include "render/render_session.hpp"
 #include "support/paired.hpp"
 #include "support/run_program.hpp"
+#include "support/sample_layers.hpp"
 
 namespace {
 
@@ -58,28 +59,6 @@ model::Layer layer(std::uint64_t id, model::Content content) {
     return l;
 }
 
-// A rounded box and a ring, filled and stroked.
-model::content::Shape badge(int i) {
-    model::StrokeItem stroke;
-    stroke.paint = model::SolidPaint{model::Color{0.1, 0.2, 0.9, 1}};
-    stroke.width = 6.0;
-    model::Group g;
-    g.items = {ShapeItem{model::shape::Rect{Vec2{0, 0}, Vec2{220, 140}, 24.0}},
-               ShapeItem{model::shape::Ellipse{Vec2{40, 10}, Vec2{120, 120}}},
-               ShapeItem{model::FillItem{model::SolidPaint{model::Color{0.9, 0.3 + 0.05 * i, 0.1, 1}}}},
-               ShapeItem{stroke}};
-    return model::content::Shape{{ShapeItem{g}}};
-}
-
-model::TextLayer title(int i) {
-    model::TextLayer t;
-    t.text = "Kinema export title " + std::to_string(i);
-    t.style.family = "DejaVu Sans";
-    t.style.size = 72.0;
-    t.fill = model::Color{1, 1, 1, 1};
-    return t;
-}
-
 std::shared_ptr<const model::Project> scene() {
     model::Composition c;
     c.id = 1;
@@ -94,14 +73,14 @@ std::shared_ptr<const model::Project> scene() {
     ground.transform.position.value = model::Vec3{kWidth / 2.0, kHeight / 2.0, 0};
     c.layers.push_back(ground);
     for (int i = 0; i < 12; ++i) {
-        model::Layer l = layer(id++, badge(i));
+        model::Layer l = layer(id++, bench::badge(0.3 + 0.05 * i));
         const double x = 160.0 + (i % 4) * 440.0, y = 180.0 + (i / 4) * 300.0;
         l.transform.position.value = glide({x, y, 0}, {x + 300.0 - i * 50.0, y + (i % 2 ? 120.0 : -120.0), 0});
         l.transform.rotation.value = turn(i % 2 ? 180.0 : -90.0);
         c.layers.push_back(std::move(l));
     }
     for (int i = 0; i < 3; ++i) {
-        model::Layer l = layer(id++, title(i));
+        model::Layer l = layer(id++, bench::title("Kinema export title " + std::to_string(i), 72.0));
         l.transform.position.value = glide({100.0, 200.0 + i * 300.0, 0}, {900.0, 260.0 + i * 300.0, 0});
         c.layers.push_back(std::move(l));
     }

@@ -13,6 +13,7 @@
 #include "render/context.hpp"
 #include "render/frame_placement.hpp"
 #include "support/paired.hpp"
+#include "support/sample_layers.hpp"
 
 namespace {
 
@@ -28,27 +29,6 @@ model::Layer layer(std::uint64_t id, model::Content content, double x, double y)
     l.out_point = 10;
     l.transform.position.value = model::Vec3{x, y, 0};
     return l;
-}
-
-model::content::Shape badge(int i) {
-    model::StrokeItem stroke;
-    stroke.paint = model::SolidPaint{model::Color{0.1, 0.2, 0.9, 1}};
-    stroke.width = 6.0;
-    model::Group g;
-    g.items = {ShapeItem{model::shape::Rect{Vec2{0, 0}, Vec2{220, 140}, 24.0}},
-               ShapeItem{model::shape::Ellipse{Vec2{40, 10}, Vec2{120, 120}}},
-               ShapeItem{model::FillItem{model::SolidPaint{model::Color{0.9, 0.4 + 0.02 * i, 0.1, 1}}}},
-               ShapeItem{stroke}};
-    return model::content::Shape{{ShapeItem{g}}};
-}
-
-model::TextLayer title(int i) {
-    model::TextLayer t;
-    t.text = "Kinema preview title " + std::to_string(i);
-    t.style.family = "DejaVu Sans";
-    t.style.size = 64.0;
-    t.fill = model::Color{1, 1, 1, 1};
-    return t;
 }
 
 struct Scene {
@@ -69,11 +49,14 @@ struct Scene {
         std::uint64_t id = 1;
         c.layers.push_back(layer(id++, model::content::Solid{1920, 400, model::Color{0.2, 0.5, 0.3, 1}}, 0, 680));
         for (int i = 0; i < 24; ++i) {
-            model::Layer l = layer(id++, badge(i), 160.0 + (i % 6) * 280.0, 160.0 + (i / 6) * 220.0);
+            model::Layer l =
+                layer(id++, bench::badge(0.4 + 0.02 * i), 160.0 + (i % 6) * 280.0, 160.0 + (i / 6) * 220.0);
             if (i % 12 == 0) l.effects.push_back({true, model::effects::Blur{model::AnimNumber{12.0}}});
             c.layers.push_back(std::move(l));
         }
-        for (int i = 0; i < 6; ++i) c.layers.push_back(layer(id++, title(i), 120, 120.0 + i * 150.0));
+        for (int i = 0; i < 6; ++i)
+            c.layers.push_back(
+                layer(id++, bench::title("Kinema preview title " + std::to_string(i), 64.0), 120, 120.0 + i * 150.0));
         model::Project project;
         project.comps = {c};
         frame = *render::evaluate_frame(context, project, 1, 0);
