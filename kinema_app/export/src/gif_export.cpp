@@ -9,6 +9,7 @@
 
 #include "export/export_size.hpp"
 #include "export/export_texts.hpp"
+#include "export/file_export_error.hpp"
 #include "export/format_export.hpp"
 #include "export/gif_timing.hpp"
 #include "gif_encoder.hpp"
@@ -33,7 +34,7 @@ ExportError encoder_failure(std::string text) {
 // missing folder fails before anything is drawn.
 tl::expected<platform::AtomicFile, ExportError> open_target(const std::string& path) {
     auto file = platform::AtomicFile::create(path);
-    if (!file) return tl::unexpected(failure(file.error().display()));
+    if (!file) return tl::unexpected(file_export_error(file.error()));
     return std::move(*file);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "export/export_texts.hpp"
+#include "export/file_export_error.hpp"
 #include "export/format_export.hpp"
 #include "export/lottie/document_writer.hpp"
 #include "platform/atomic_file.hpp"
@@ -27,7 +28,7 @@ ExportResult export_lottie(const FormatExport& job) {
     if (job.progress->cancelled()) return tl::unexpected(ExportError{std::string(kTextExportCancelled)});
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     if (auto stored = platform::store_file_atomically(job.settings.path, bytes); !stored)
-        return tl::unexpected(ExportError{stored.error().display()});
+        return tl::unexpected(file_export_error(stored.error()));
     job.progress->report(1.0);
     return job.settings.path;
 }

@@ -394,7 +394,7 @@ TEST(GifExport, AnUnwritableTargetFailsBeforeAnyFrame) {
         Progress progress;
         const auto written = export_gif(gif_job(project, c.path, 1, progress));
         ASSERT_FALSE(written) << c.name;
-        EXPECT_THAT(written.error().text, testing::StartsWith(c.want)) << c.name;
+        EXPECT_EQ(written.error().text, c.want) << c.name;  // no temporary file's name in it
         EXPECT_TRUE(progress.reports.empty()) << c.name << ": nothing was drawn";
     }
     EXPECT_EQ(platform::testing::text_of(read_only), "old");
@@ -450,7 +450,7 @@ TEST(GifExport, FailuresEndTheExportWithTheirTextAndWriteNothing) {
         job.composition = c.composition;
         const auto written = export_gif(job);
         ASSERT_FALSE(written) << c.name;
-        EXPECT_THAT(written.error().text, testing::StartsWith(c.want)) << c.name;
+        EXPECT_EQ(written.error().text, c.want) << c.name;  // no temporary file's name in it
     }
     EXPECT_TRUE(folder.entries().empty());
 }

@@ -83,6 +83,7 @@ void ExportJobs::start_queued_export_job() {
         } catch (abi::__forced_unwind&) {
             throw;  // the thread is being cancelled: that must go on
         } catch (...) {
+            project.reset();
         }
     };
     if (auto started = start_thread_(job_thread_name(job.name), std::move(body)); !started) {

@@ -1,6 +1,7 @@
 #include "export/export_job_routine.hpp"
 
 #include <any>
+#include <filesystem>
 #include <string_view>
 
 #include "export/job_export_progress.hpp"
@@ -11,6 +12,14 @@ namespace {
 
 constexpr std::string_view kNoSettings = "the export request holds no export settings";
 constexpr std::string_view kOtherOutput = "the export settings name another output than the job";
+
+// The path as written, without "." parts or a trailing separator, so spellings of one place compare equal.
+std::filesystem::path same_place(const std::filesystem::path& path) {
+    std::filesystem::path normal = path.lexically_normal();
+    if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path())
+        normal = normal.parent_path();
+    return normal;
+}
 
 }  // namespace
 
@@ -25,7 +34,7 @@ document::ExportRoutine export_job_routine(ExportFunction run) {
         ExportSettings settings = *requested;
         if (settings.path.empty()) {
             settings.path = request.output.string();
-        } else if (std::filesystem::path(settings.path) != request.output) {
+        } else if (same_place(settings.path) != same_place(request.output)) {
             return document::JobOutcome::failed(std::string(kOtherOutput));
         }
         JobExportProgress progress(job);

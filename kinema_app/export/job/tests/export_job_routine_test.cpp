@@ -80,6 +80,18 @@ TEST(ExportJobRoutine, TheExportsEndBecomesTheJobsOutcome) {
         const bool done = c.want.kind == JobOutcome::Kind::Finished;
         EXPECT_EQ(job.done.load(), c.calls == 0 ? 0 : done ? JobExportProgress::kSteps : JobExportProgress::kSteps / 2);
     }
+    // One place written another way is the job's own output.
+    for (const char* spelled : {"/out/./clip.gif", "/out//clip.gif", "/out/sub/../clip.gif"}) {
+        ExportSettings respelled = settings;
+        respelled.path = spelled;
+        JobProgress job(1, "clip.gif");
+        Calls run;
+        const auto routine = export_job_routine(ending_with(run, ExportResult("/out/clip.gif")));
+        EXPECT_EQ(routine(std::nullopt, std::make_shared<const model::Project>(),
+                          ExportRequest{"/out/clip.gif", respelled}, job),
+                  JobOutcome::finished("/out/clip.gif"))
+            << spelled;
+    }
 }
 
 TEST(ExportJobRoutine, TheExportSeesTheJobsCancelFlag) {
