@@ -20,13 +20,15 @@ float gain_of(double decibels) {
 }
 
 // The gain over layer times [from, to] when the level holds one value throughout: a track
-// without loops or wiggle, no key inside, the same value at both ends and a linear or held
-// step between the keys around them, which cannot swing in between.
+// without loops, wiggle or roving keys (which move in time and ease), no key inside, the
+// same value at both ends and a linear or held step between the keys around them, which
+// cannot swing in between.
 std::optional<float> steady_gain(const model::AnimNumber& level, double from, double to) {
     const auto* track = level.track();
     if (track == nullptr || track->loop_in || track->loop_out || track->wiggle) return std::nullopt;
     using Key = animation::Key<double>;
     const std::vector<Key>& keys = track->keys();
+    if (std::any_of(keys.begin(), keys.end(), [](const Key& key) { return key.roving; })) return std::nullopt;
     const auto next =
         std::upper_bound(keys.begin(), keys.end(), from, [](double t, const Key& key) { return t < key.time; });
     if (next != keys.end() && next->time < to) return std::nullopt;
