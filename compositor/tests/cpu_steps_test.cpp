@@ -85,6 +85,36 @@ TEST(BlendOnto, WritesOnlyThroughItsOwnHandle) {
     testing::expect_px(*acc, 1, 1, {1, 1, 1, 1}, 0);
 }
 
+// A layer kept to a part of the frame blends as the whole frame would, clear around it.
+TEST(BlendPartOnto, MatchesBlendingTheWholeFrameInEveryMode) {
+    constexpr std::size_t kW = 11, kH = 9;
+    const FloatImage below = testing::varied(kW, kH);
+    const FloatImage layer = testing::varied(5, 4);
+    const struct { std::size_t x, y; } places[] = {{0, 0}, {3, 2}, {6, 5}};
+    for (int m = 0; m < kModes; ++m) {
+        for (const auto& at : places) {
+            FloatImage frame = pictures::new_float_image(kW, kH, 4, 0.0f);
+            for (std::size_t y = 0; y < layer.height; ++y) {
+                std::copy(layer.pixel(0, y), layer.pixel(0, y) + layer.width * 4, frame.pixel(at.x, at.y + y));
+            }
+            SharedImage acc(below);
+            blend_part_onto(acc, layer, at.x, at.y, mode(m));
+            EXPECT_TRUE(testing::same_bits(*acc, blended(below, frame, mode(m)))) << m << " at " << at.x << "," << at.y;
+        }
+    }
+}
+
+TEST(BlendPartOnto, APartPastThePictureChangesNothing) {
+    const FloatImage below = testing::varied(6, 5);
+    const FloatImage layer = solid(3, 2, {1, 1, 1, 1});
+    const struct { std::uint64_t x, y; } places[] = {{4, 0}, {0, 4}, {7, 0}, {0, UINT64_MAX}, {UINT64_MAX - 1, 0}};
+    for (const auto& at : places) {
+        SharedImage acc(below);
+        blend_part_onto(acc, layer, at.x, at.y, BlendMode::Normal);
+        EXPECT_TRUE(testing::same_bits(*acc, below)) << at.x << "," << at.y;
+    }
+}
+
 TEST(ApplyMatte, FactorsByMode) {
     const struct {
         Px matte;

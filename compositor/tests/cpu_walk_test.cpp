@@ -1,12 +1,16 @@
 // The CPU walk: caching, nesting, adjustment layers, dizore blur and mattes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "draw/solid_part.hpp"
 
 #include "compositor/cache/render_keys.hpp"
+#include "compositor/cpu_steps.hpp"
 #include "compositor/cpu_walk.hpp"
 #include "compositor/filled_image.hpp"
 #include "expected_matchers.hpp"
+#include "float_pictures.hpp"
 #include "scene_builders.hpp"
 
 using platform::testing::FailsWith;
@@ -208,6 +212,43 @@ TEST(CpuWalk, PicturesAreReadWhereTheFrameKeepsThem) {
     EXPECT_GT(at(*padded, 9, 3)[3], 0) << "the blur spreads beyond the picture";
     EXPECT_EQ(padded->samples, walk_graph(context, graph_of(16, 16, {copied}), 0)->samples);
     EXPECT_EQ(picture.buffer->samples, samples);
+}
+
+// Layers are drawn only over the pixels they reach; the frame is what drawing each over the
+// whole frame and blending that gives, in every mode and wherever the layer lies.
+TEST(CpuWalk, LayersKeptToWhatTheyReachMatchWholeFrameLayers) {
+    constexpr std::uint32_t kW = 14, kH = 12;
+    constexpr int kModes = 28;
+    const Pixels picture = ramp_picture(6, 5);
+    const double cr = std::cos(0.5), sr = std::sin(0.5);
+    const Affine placements[] = {
+        {1, 0, 0, 1, -3.5, 2.25}, {1, 0, 0, 1, 11, -2},    {1.5, 0, 0, 1.5, 7.3, 9.6},
+        {1, 0, 0, 1, 3, 10},      {cr, sr, -sr, cr, 4, 1}, {1, 0, 0, 1, 40.5, 40},
+    };
+    const auto corner = [](double x, double y) { return animation::Vertex{{x, y}, {}, {}}; };
+    const RenderMask triangle{{corner(0, 0), corner(6, 1), corner(2, 5)}, true};
+    GraphLayer under = layer_with({solid_sample(kW, kH, {0.2f, 0.3f, 0.1f, 0.8f})});
+    for (int m = 0; m < kModes; ++m) {
+        for (const Affine& placement : placements) {
+            for (int variant = 0; variant < 3; ++variant) {
+                GraphSample s;
+                s.source = node::Pixels{picture.id, 6, 5, picture.buffer};
+                s.matrix = placement;
+                s.opacity = 0.8f;
+                if (variant == 1) s.effects = {ops::Blur{1.5f}};
+                if (variant == 2) s.masks = {triangle};
+                GraphLayer top = layer_with({s});
+                top.blend = static_cast<BlendMode>(m);
+                const RenderGraph g = graph_of(kW, kH, {under, top});
+                CpuRenderContext context = new_cpu_render_context();
+                SharedImage want = new_filled_image(kW, kH, Rgba{});
+                for (const GraphLayer& l : g.layers)
+                    blend_onto(want, **render_layer_entry(context, l, kW, kH, 0), l.blend);
+                EXPECT_TRUE(pictures::testing::same_bits(*walk_graph(context, g, 0), *want))
+                    << "mode " << m << " variant " << variant << " at " << placement.e << "," << placement.f;
+            }
+        }
+    }
 }
 
 }  // namespace

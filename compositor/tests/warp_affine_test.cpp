@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+
 #include "compositor/warp_affine.hpp"
 #include "halve_image.hpp"
 #include "kernel_pictures.hpp"
@@ -39,6 +42,58 @@ TEST(WarpAffine, NothingToDrawGivesATransparentPicture) {
         EXPECT_EQ(out->height, 5u) << c.label;
         EXPECT_EQ(out->channels, 4u) << c.label;
         EXPECT_TRUE(transparent(*out)) << c.label;
+    }
+}
+
+// The part a warp reaches holds the frame warp's pixels bit for bit, and the frame warp is
+// clear everywhere else.
+TEST(WarpAffine, APartHoldsWhatTheFrameWarpDraws) {
+    const FloatImage source = testing::varied(12, 9);
+    const double r = 0.6, cr = std::cos(r), sr = std::sin(r);
+    const struct {
+        const char* label;
+        Affine forward;
+        float opacity;
+    } cases[] = {
+        {"inside, fractional", {1.3, 0, 0, 0.8, 3.25, 2.5}, 1},
+        {"off the left edge", {1, 0, 0, 1, -5.5, 4}, 1},
+        {"off the right edge", {1.1, 0, 0, 1.1, 15.4, 3}, 0.5f},
+        {"off the top edge", {1, 0, 0, 1, 6.5, -4.75}, 1},
+        {"off the bottom edge", {0.9, 0, 0, 0.9, 2, 14.5}, 1},
+        {"past every edge", {2.5, 0, 0, 2.5, -6.1, -5.3}, 1},
+        {"rotated", {cr, sr, -sr, cr, 9.5, 1.5}, 0.75f},
+        {"minified", {0.2, 0, 0, 0.15, 4.5, 3.5}, 1},
+        {"whole pixels, inside", {1, 0, 0, 1, 3, 2}, 0.5f},
+        {"whole pixels, off two edges", {1, 0, 0, 1, -4, 13}, 1},
+        {"far off the frame", {1, 0, 0, 1, 500.5, -300}, 1},
+        {"whole pixels, far off", {1, 0, 0, 1, -40, 2}, 1},
+        {"flat", {1, 2, 2, 4, 0, 0}, 1},
+        {"opacity 0", {1, 0, 0, 1, 1.5, 0}, 0},
+    };
+    constexpr std::uint64_t kW = 20, kH = 17;
+    for (const auto& c : cases) {
+        const FloatImage frame = *warp_affine(source, kW, kH, c.forward, c.opacity);
+        const WarpPart part = warp_affine_part(source, kW, kH, c.forward, c.opacity);
+        const FloatImage& p = *part.image;
+        ASSERT_EQ(p.channels, 4u) << c.label;
+        ASSERT_EQ(p.samples.size(), p.width * p.height * 4) << c.label;
+        ASSERT_LE(part.x + p.width, kW) << c.label;
+        ASSERT_LE(part.y + p.height, kH) << c.label;
+        for (std::size_t y = 0; y < kH; ++y) {
+            for (std::size_t x = 0; x < kW; ++x) {
+                const bool inside = x >= part.x && x < part.x + p.width && y >= part.y && y < part.y + p.height;
+                for (std::size_t k = 0; k < 4; ++k) {
+                    const float want = frame.pixel(x, y)[k];
+                    if (!inside) {
+                        ASSERT_EQ(want, 0.0f) << c.label << " at " << x << "," << y;
+                        continue;
+                    }
+                    const float got = p.pixel(x - part.x, y - part.y)[k];
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(want))
+                        << c.label << " at " << x << "," << y;
+                }
+            }
+        }
     }
 }
 

@@ -34,4 +34,11 @@ SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted,
 // becomes private to its handle; a layer of another size changes nothing.
 void blend_onto(SharedImage& accumulated, const FloatImage& layer, BlendMode mode);
 
+// Lays the layer, whose top-left pixel sits on the accumulated pixel (x, y), onto it in the
+// blend mode, as blend_onto does a frame that is transparent outside the layer: every mode
+// leaves a pixel under a transparent one as it was. A layer reaching past the accumulated
+// picture changes nothing.
+void blend_part_onto(SharedImage& accumulated, const FloatImage& layer, std::uint64_t x, std::uint64_t y,
+                     BlendMode mode);
+
 }  // namespace compositor

@@ -27,4 +27,14 @@ PixelBounds warp_bounds(const Affine& forward, double sw, double sh, std::uint64
 SharedImage warp_affine(const PictureView& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
                         float opacity);
 
+// The same warp kept to the pixels it can reach: a picture whose top-left pixel is the
+// target pixel (x, y), every target pixel outside it being transparent. No pixels where
+// warp_affine gives a transparent or empty picture.
+struct WarpPart {
+    SharedImage image;
+    std::uint64_t x = 0, y = 0;
+};
+WarpPart warp_affine_part(const PictureView& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
+                          float opacity);
+
 }  // namespace compositor

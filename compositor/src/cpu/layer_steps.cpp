@@ -74,10 +74,28 @@ void blend_pixel(float* d, const float* s, BlendMode mode, std::size_t x, std::s
     d[3] = (as + ab) - as * ab;
 }
 
+// Blends the layer onto the picture's pixels from (ox, oy) on; the layer lies within it.
 template <BlendPath P>
-void blend_pixels(FloatImage& picture, const FloatImage& layer, BlendMode mode) {
-    for_pixel_pairs(picture, layer,
-                    [&](float* d, const float* s, std::size_t x, std::size_t y) { blend_pixel<P>(d, s, mode, x, y); });
+void blend_pixels(FloatImage& picture, const FloatImage& layer, std::size_t ox, std::size_t oy, BlendMode mode) {
+    const std::size_t width = layer.width, stride = picture.width * 4;
+    if (width == 0) return;
+    float* const to = picture.samples.data() + oy * stride + ox * 4;
+    const float* const from = layer.samples.data();
+    parallel_rows(layer.height, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y) {
+            float* row = to + y * stride;
+            const float* in = from + y * width * 4;
+            for (std::size_t x = 0; x < width; ++x) blend_pixel<P>(row + x * 4, in + x * 4, mode, x + ox, y + oy);
+        }
+    });
+}
+
+void blend_within(FloatImage& picture, const FloatImage& layer, std::size_t ox, std::size_t oy, BlendMode mode) {
+    switch (blend_path(mode)) {
+        case BlendPath::Over: return blend_pixels<BlendPath::Over>(picture, layer, ox, oy, mode);
+        case BlendPath::Dissolve: return blend_pixels<BlendPath::Dissolve>(picture, layer, ox, oy, mode);
+        case BlendPath::Formula: return blend_pixels<BlendPath::Formula>(picture, layer, ox, oy, mode);
+    }
 }
 
 }  // namespace
@@ -120,11 +138,18 @@ SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted,
 void blend_onto(SharedImage& accumulated, const FloatImage& layer, BlendMode mode) {
     FloatImage& picture = pixels_mut(accumulated);
     if (!same_size(picture, layer)) return;
-    switch (blend_path(mode)) {
-        case BlendPath::Over: return blend_pixels<BlendPath::Over>(picture, layer, mode);
-        case BlendPath::Dissolve: return blend_pixels<BlendPath::Dissolve>(picture, layer, mode);
-        case BlendPath::Formula: return blend_pixels<BlendPath::Formula>(picture, layer, mode);
+    blend_within(picture, layer, 0, 0, mode);
+}
+
+void blend_part_onto(SharedImage& accumulated, const FloatImage& layer, std::uint64_t x, std::uint64_t y,
+                     BlendMode mode) {
+    const FloatImage& below = *accumulated;
+    if (!pictures::holds_rgba(below) || !pictures::holds_rgba(layer) || x > below.width ||
+        layer.width > below.width - x || y > below.height || layer.height > below.height - y) {
+        return;
     }
+    if (layer.width == 0 || layer.height == 0) return;
+    blend_within(pixels_mut(accumulated), layer, std::size_t(x), std::size_t(y), mode);
 }
 
 }  // namespace compositor

@@ -60,6 +60,10 @@ SharedImage walk_graph(CpuRenderContext& context, const RenderGraph& graph, std:
     for (const GraphLayer& layer : graph.layers) {
         if (layer.adjustment) {
             draw_adjustment(context, acc, layer, graph.width, graph.height, depth);
+        } else if (layer.samples.size() == 1 && !layer.matte) {
+            // A lone sample without a matte needs only the pixels it reaches.
+            const WarpPart part = draw_sample_part(context, layer.samples.front(), graph.width, graph.height, depth);
+            blend_part_onto(acc, *part.image, part.x, part.y, layer.blend);
         } else if (std::optional<SharedImage> p =
                        render_layer_entry(context, layer, graph.width, graph.height, depth)) {
             blend_onto(acc, **p, layer.blend);

@@ -51,13 +51,11 @@ std::optional<PlacedPicture> pixels_picture(const node::Pixels& pixels) {
     return PlacedPicture{SharedImage(copy_of_view(*view)), 0, 0, pixels_scale(pixels, *view)};
 }
 
-// The picture, whose top-left pixel is the layer point (ox, oy) at s pixels a unit, drawn
-// through the sample's matrix into a frame-size picture.
-SharedImage place_on_frame(const PictureView& picture, double ox, double oy, double s, const GraphSample& sample,
-                           float opacity, std::uint32_t width, std::uint32_t height) {
+// The matrix that draws a picture, whose top-left pixel is the layer point (ox, oy) at s
+// pixels a unit, through the sample's matrix onto the frame.
+Affine to_frame(const GraphSample& sample, double ox, double oy, double s) {
     const Affine& m = sample.matrix;
-    const Affine to_comp{m.a / s, m.b / s, m.c / s, m.d / s, m.a * ox + m.c * oy + m.e, m.b * ox + m.d * oy + m.f};
-    return warp_affine(picture, width, height, to_comp, opacity);
+    return {m.a / s, m.b / s, m.c / s, m.d / s, m.a * ox + m.c * oy + m.e, m.b * ox + m.d * oy + m.f};
 }
 
 // Where the picture, whose top-left pixel is the source point (x, y) at s pixels a unit,
@@ -116,21 +114,34 @@ std::optional<PlacedPicture> content_of(CpuRenderContext& context, const GraphSa
 
 }  // namespace
 
-SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, std::span<const EffectOp> effects,
-                        float opacity, std::uint32_t width, std::uint32_t height, std::uint32_t depth) {
+namespace {
+
+// A sample's finished picture, ready to be drawn onto the frame: its top-left pixel is the
+// layer point (x, y) at s pixels a unit. `held` keeps the viewed pixels alive unless the
+// sample's own frame holds them.
+struct FinishedPicture {
+    SharedImage held;
+    PictureView view;
+    double x = 0, y = 0, s = 1;
+};
+
+std::optional<FinishedPicture> finished_picture(CpuRenderContext& context, const GraphSample& sample,
+                                                std::span<const EffectOp> effects, std::uint32_t width,
+                                                std::uint32_t height, std::uint32_t depth) {
     const auto* pixels = std::get_if<node::Pixels>(&sample.source);
     if (pixels && sample.masks.empty()) {
         const std::optional<PictureView> view = pixels_view(*pixels);
-        if (!view) return transparent_image(width, height);
+        if (!view) return std::nullopt;
         const double s = pixels_scale(*pixels, *view);
-        if (effects.empty()) return place_on_frame(*view, 0, 0, s, sample, opacity, width, height);
+        if (effects.empty()) return FinishedPicture{SharedImage(), *view, 0, 0, s};
         EffectContext where = effect_context(sample, 0, 0, *view, s);
-        const SharedImage picture = apply_layer_effects(*view, effects, where);
-        return place_on_frame(*picture, where.origin.x - sample.content_origin.x,
-                              where.origin.y - sample.content_origin.y, s, sample, opacity, width, height);
+        SharedImage picture = apply_layer_effects(*view, effects, where);
+        const PictureView shown = *picture;
+        return FinishedPicture{std::move(picture), shown, where.origin.x - sample.content_origin.x,
+                               where.origin.y - sample.content_origin.y, s};
     }
     std::optional<PlacedPicture> content = content_of(context, sample, width, height, effects.empty(), depth);
-    if (!content) return transparent_image(width, height);
+    if (!content) return std::nullopt;
     SharedImage picture = std::move(content->image);
     const double s = content->scale;
 
@@ -143,8 +154,25 @@ SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, st
     EffectContext where = effect_context(sample, content->x, content->y, *picture, s);
     if (!effects.empty()) apply_layer_effects(picture, effects, where);
 
-    return place_on_frame(*picture, where.origin.x - sample.content_origin.x, where.origin.y - sample.content_origin.y,
-                          s, sample, opacity, width, height);
+    const PictureView shown = *picture;
+    return FinishedPicture{std::move(picture), shown, where.origin.x - sample.content_origin.x,
+                           where.origin.y - sample.content_origin.y, s};
+}
+
+}  // namespace
+
+SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, std::span<const EffectOp> effects,
+                        float opacity, std::uint32_t width, std::uint32_t height, std::uint32_t depth) {
+    const std::optional<FinishedPicture> p = finished_picture(context, sample, effects, width, height, depth);
+    if (!p) return transparent_image(width, height);
+    return warp_affine(p->view, width, height, to_frame(sample, p->x, p->y, p->s), opacity);
+}
+
+WarpPart draw_sample_part(CpuRenderContext& context, const GraphSample& sample, std::uint32_t width,
+                          std::uint32_t height, std::uint32_t depth) {
+    const std::optional<FinishedPicture> p = finished_picture(context, sample, sample.effects, width, height, depth);
+    if (!p) return {};
+    return warp_affine_part(p->view, width, height, to_frame(sample, p->x, p->y, p->s), sample.opacity);
 }
 
 SharedImage render_layer_content(CpuRenderContext& context, const GraphSample& sample, std::uint32_t width,
