@@ -24,6 +24,7 @@
 #include "support/paired.hpp"
 #include "support/run_program.hpp"
 #include "support/sample_layers.hpp"
+#include "support/x264_peer.hpp"
 
 namespace {
 
@@ -138,42 +139,9 @@ struct Bench {
     // profile, 4:2:0 through the BT.709 matrix, a key frame every 2 seconds, BT.709 tags,
     // the index at the front.
     bool peer() const {
-        return bench::run_program({"ffmpeg",
-                                   "-y",
-                                   "-nostdin",
-                                   "-loglevel",
-                                   "error",
-                                   "-f",
-                                   "rawvideo",
-                                   "-pix_fmt",
-                                   "bgra",
-                                   "-s",
-                                   "1920x1080",
-                                   "-r",
-                                   "30",
-                                   "-i",
-                                   raw.string(),
-                                   "-vf",
-                                   "scale=out_color_matrix=bt709:flags=bicubic",
-                                   "-c:v",
-                                   "libx264",
-                                   "-b:v",
-                                   "12000k",
-                                   "-profile:v",
-                                   "high",
-                                   "-g",
-                                   "60",
-                                   "-pix_fmt",
-                                   "yuv420p",
-                                   "-color_primaries",
-                                   "bt709",
-                                   "-color_trc",
-                                   "bt709",
-                                   "-colorspace",
-                                   "bt709",
-                                   "-movflags",
-                                   "+faststart",
-                                   (folder / "peer.mp4").string()});
+        return bench::run_program(bench::with(bench::x264_hd_peer(raw.string()),
+                                              {"-vf", "scale=out_color_matrix=bt709:flags=bicubic", "-b:v", "12000k",
+                                               "-movflags", "+faststart", (folder / "peer.mp4").string()}));
     }
 };
 

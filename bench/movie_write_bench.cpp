@@ -14,6 +14,7 @@
 #include "platform/private_folder.hpp"
 #include "support/paired.hpp"
 #include "support/run_program.hpp"
+#include "support/x264_peer.hpp"
 
 namespace {
 
@@ -61,39 +62,7 @@ struct Bench {
     }
 
     // The peer's arguments up to its rate control: our raw frames in, the same encoder settings.
-    std::vector<std::string> peer_input() const {
-        return {"ffmpeg",
-                "-y",
-                "-nostdin",
-                "-loglevel",
-                "error",
-                "-f",
-                "rawvideo",
-                "-pix_fmt",
-                "bgra",
-                "-s",
-                "1920x1080",
-                "-r",
-                "30",
-                "-stream_loop",
-                std::to_string(kFrames - 1),
-                "-i",
-                raw.string(),
-                "-c:v",
-                "libx264",
-                "-profile:v",
-                "high",
-                "-g",
-                "60",
-                "-pix_fmt",
-                "yuv420p",
-                "-color_primaries",
-                "bt709",
-                "-color_trc",
-                "bt709",
-                "-colorspace",
-                "bt709"};
-    }
+    std::vector<std::string> peer_input() const { return bench::x264_hd_peer(raw.string(), kFrames - 1); }
 };
 
 media_core::MovieSettings hd_settings() {
@@ -103,11 +72,6 @@ media_core::MovieSettings hd_settings() {
     s.height = kHeight;
     s.duration = {kFrames, 30};
     return s;
-}
-
-std::vector<std::string> with(std::vector<std::string> args, std::initializer_list<std::string> more) {
-    args.insert(args.end(), more);
-    return args;
 }
 
 void WriteHdH264(benchmark::State& state) {
@@ -121,7 +85,7 @@ void WriteHdH264(benchmark::State& state) {
                  media_core::write_movie(b.folder.path() / "ours.mp4", {s, b.progress, b.report, &b.frames, nullptr});
         },
         [&] {
-            bench::run_program(with(
+            bench::run_program(bench::with(
                 b.peer_input(), {"-crf", "13", "-movflags", "+faststart", (b.folder.path() / "peer.mp4").string()}));
         });
     if (!ok) state.SkipWithError("the movie writer failed");
@@ -147,9 +111,10 @@ void WriteHdH264TwoPass(benchmark::State& state) {
         },
         [&] {
             bench::run_program(
-                with(b.peer_input(), {"-b:v", "8000k", "-pass", "1", "-passlogfile", log, "-f", "null", "-"}));
-            bench::run_program(with(b.peer_input(), {"-b:v", "8000k", "-pass", "2", "-passlogfile", log, "-movflags",
-                                                     "+faststart", (b.folder.path() / "peer.mp4").string()}));
+                bench::with(b.peer_input(), {"-b:v", "8000k", "-pass", "1", "-passlogfile", log, "-f", "null", "-"}));
+            bench::run_program(
+                bench::with(b.peer_input(), {"-b:v", "8000k", "-pass", "2", "-passlogfile", log, "-movflags",
+                                             "+faststart", (b.folder.path() / "peer.mp4").string()}));
         });
     if (!ok) state.SkipWithError("the movie writer failed");
     state.counters["fps"] = benchmark::Counter(double(kFrames), benchmark::Counter::kIsIterationInvariantRate);
