@@ -22,4 +22,6 @@ SharedImage new_filled_image(std::uint64_t width, std::uint64_t height, Rgba col
     return SharedImage(std::move(image));
 }
 
+void recycle_picture(FloatImage picture) noexcept { recycle(std::move(picture)); }
+
 }  // namespace compositor

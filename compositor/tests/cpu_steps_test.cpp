@@ -85,33 +85,34 @@ TEST(BlendOnto, WritesOnlyThroughItsOwnHandle) {
     testing::expect_px(*acc, 1, 1, {1, 1, 1, 1}, 0);
 }
 
-// A layer kept to a part of the frame blends as the whole frame would, clear around it.
-TEST(BlendPartOnto, MatchesBlendingTheWholeFrameInEveryMode) {
+// One colour laid over a part of the frame blends as a frame of that colour there, clear
+// around it, would.
+TEST(BlendColorOnto, MatchesBlendingTheWholeFrameInEveryMode) {
     constexpr std::size_t kW = 11, kH = 9;
     const FloatImage below = testing::varied(kW, kH);
-    const FloatImage layer = testing::varied(5, 4);
-    const struct { std::size_t x, y; } places[] = {{0, 0}, {3, 2}, {6, 5}};
+    const Rgba color{0.3f, 0.15f, 0.05f, 0.6f};
+    const PixelBounds places[] = {{0, 0, 5, 4}, {3, 2, 8, 6}, {6, 5, 11, 9}, {0, 0, kW, kH}};
     for (int m = 0; m < kModes; ++m) {
-        for (const auto& at : places) {
+        for (const PixelBounds& at : places) {
             FloatImage frame = pictures::new_float_image(kW, kH, 4, 0.0f);
-            for (std::size_t y = 0; y < layer.height; ++y) {
-                std::copy(layer.pixel(0, y), layer.pixel(0, y) + layer.width * 4, frame.pixel(at.x, at.y + y));
+            for (std::size_t y = at.y0; y < at.y1; ++y) {
+                for (std::size_t x = at.x0; x < at.x1; ++x) std::copy_n(&color.r, 4, frame.pixel(x, y));
             }
             SharedImage acc(below);
-            blend_part_onto(acc, layer, at.x, at.y, mode(m));
-            EXPECT_TRUE(testing::same_bits(*acc, blended(below, frame, mode(m)))) << m << " at " << at.x << "," << at.y;
+            blend_color_onto(acc, at, color, mode(m));
+            EXPECT_TRUE(testing::same_bits(*acc, blended(below, frame, mode(m))))
+                << m << " at " << at.x0 << "," << at.y0;
         }
     }
 }
 
-TEST(BlendPartOnto, APartPastThePictureChangesNothing) {
+TEST(BlendColorOnto, BoundsPastThePictureChangeNothing) {
     const FloatImage below = testing::varied(6, 5);
-    const FloatImage layer = solid(3, 2, {1, 1, 1, 1});
-    const struct { std::uint64_t x, y; } places[] = {{4, 0}, {0, 4}, {7, 0}, {0, UINT64_MAX}, {UINT64_MAX - 1, 0}};
-    for (const auto& at : places) {
+    const PixelBounds places[] = {{4, 0, 7, 2}, {0, 4, 3, 6}, {2, 2, 2, 4}, {3, 3, 1, 4}, {0, 0, UINT64_MAX, 1}};
+    for (const PixelBounds& at : places) {
         SharedImage acc(below);
-        blend_part_onto(acc, layer, at.x, at.y, BlendMode::Normal);
-        EXPECT_TRUE(testing::same_bits(*acc, below)) << at.x << "," << at.y;
+        blend_color_onto(acc, at, Rgba{1, 1, 1, 1}, BlendMode::Normal);
+        EXPECT_TRUE(testing::same_bits(*acc, below)) << at.x0 << "," << at.y0 << " to " << at.x1 << "," << at.y1;
     }
 }
 

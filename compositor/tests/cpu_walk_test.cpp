@@ -230,9 +230,10 @@ TEST(CpuWalk, LayersKeptToWhatTheyReachMatchWholeFrameLayers) {
     GraphLayer under = layer_with({solid_sample(kW, kH, {0.2f, 0.3f, 0.1f, 0.8f})});
     for (int m = 0; m < kModes; ++m) {
         for (const Affine& placement : placements) {
-            for (int variant = 0; variant < 3; ++variant) {
+            for (int variant = 0; variant < 4; ++variant) {
                 GraphSample s;
                 s.source = node::Pixels{picture.id, 6, 5, picture.buffer};
+                if (variant == 3) s.source = node::Solid{6, 5, {0.5f, 0.1f, 0.3f, 0.7f}};
                 s.matrix = placement;
                 s.opacity = 0.8f;
                 if (variant == 1) s.effects = {ops::Blur{1.5f}};

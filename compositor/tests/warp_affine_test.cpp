@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "compositor/cpu_steps.hpp"
 #include "compositor/warp_affine.hpp"
 #include "halve_image.hpp"
 #include "kernel_pictures.hpp"
@@ -45,9 +46,9 @@ TEST(WarpAffine, NothingToDrawGivesATransparentPicture) {
     }
 }
 
-// The part a warp reaches holds the frame warp's pixels bit for bit, and the frame warp is
-// clear everywhere else.
-TEST(WarpAffine, APartHoldsWhatTheFrameWarpDraws) {
+// A warp laid straight onto a picture gives what blending the frame warp onto it gives, bit
+// for bit, in every blend mode.
+TEST(WarpAffine, BlendingAsItWarpsMatchesBlendingTheFrameWarp) {
     const FloatImage source = testing::varied(12, 9);
     const double r = 0.6, cr = std::cos(r), sr = std::sin(r);
     const struct {
@@ -71,26 +72,48 @@ TEST(WarpAffine, APartHoldsWhatTheFrameWarpDraws) {
         {"opacity 0", {1, 0, 0, 1, 1.5, 0}, 0},
     };
     constexpr std::uint64_t kW = 20, kH = 17;
+    const FloatImage below = testing::varied(kW, kH);
     for (const auto& c : cases) {
         const FloatImage frame = *warp_affine(source, kW, kH, c.forward, c.opacity);
-        const WarpPart part = warp_affine_part(source, kW, kH, c.forward, c.opacity);
-        const FloatImage& p = *part.image;
-        ASSERT_EQ(p.channels, 4u) << c.label;
-        ASSERT_EQ(p.samples.size(), p.width * p.height * 4) << c.label;
-        ASSERT_LE(part.x + p.width, kW) << c.label;
-        ASSERT_LE(part.y + p.height, kH) << c.label;
+        for (int m = 0; m < 28; ++m) {
+            const auto mode = static_cast<model::BlendMode>(m);
+            SharedImage want(below), got(below);
+            blend_onto(want, frame, mode);
+            warp_blend_onto(got, source, c.forward, c.opacity, mode);
+            EXPECT_TRUE(testing::same_bits(*got, *want)) << c.label << " in mode " << m;
+        }
+    }
+}
+
+// Every pixel is the source filtered bilinearly where its centre comes from, transparent
+// past the source's edges: rows are only computed where their taps can reach the source,
+// and turns, shears and mirrors lose nothing at the edges of that.
+TEST(WarpAffine, EveryPixelIsTheBilinearSampleOfItsCentre) {
+    const FloatImage source = testing::varied(9, 7);
+    const double r = 0.9, cr = std::cos(r), sr = std::sin(r);
+    const Affine cases[] = {
+        {cr, sr, -sr, cr, 12.5, 1.25},    {-cr, sr, sr, cr, 20.3, 6.1}, {1.7, 0.4, -1.2, 0.3, 13, 4.5},
+        {0.6, -1.9, 1.1, 0.2, 3.5, 24.2}, {1, 0, 0, -1.25, 5.5, 14.75}, {3, 0, 0.5, 2, -1.5, -2.25},
+    };
+    constexpr std::size_t kW = 30, kH = 28;
+    const auto tap = [&](std::int64_t x, std::int64_t y, int k) {
+        if (x < 0 || y < 0 || x >= std::int64_t(source.width) || y >= std::int64_t(source.height)) return 0.0f;
+        return source.pixel(std::size_t(x), std::size_t(y))[k];
+    };
+    for (const Affine& m : cases) {
+        const FloatImage out = *warp_affine(source, kW, kH, m, 1);
+        const double det = m.a * m.d - m.b * m.c;
         for (std::size_t y = 0; y < kH; ++y) {
             for (std::size_t x = 0; x < kW; ++x) {
-                const bool inside = x >= part.x && x < part.x + p.width && y >= part.y && y < part.y + p.height;
-                for (std::size_t k = 0; k < 4; ++k) {
-                    const float want = frame.pixel(x, y)[k];
-                    if (!inside) {
-                        ASSERT_EQ(want, 0.0f) << c.label << " at " << x << "," << y;
-                        continue;
-                    }
-                    const float got = p.pixel(x - part.x, y - part.y)[k];
-                    ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(want))
-                        << c.label << " at " << x << "," << y;
+                const double dx = double(x) + 0.5 - m.e, dy = double(y) + 0.5 - m.f;
+                const double sx = (m.d * dx - m.c * dy) / det - 0.5, sy = (m.a * dy - m.b * dx) / det - 0.5;
+                const auto ix = std::int64_t(std::floor(sx)), iy = std::int64_t(std::floor(sy));
+                const auto fx = float(sx - std::floor(sx)), fy = float(sy - std::floor(sy));
+                for (int k = 0; k < 4; ++k) {
+                    const float top = tap(ix, iy, k) + (tap(ix + 1, iy, k) - tap(ix, iy, k)) * fx;
+                    const float bottom = tap(ix, iy + 1, k) + (tap(ix + 1, iy + 1, k) - tap(ix, iy + 1, k)) * fx;
+                    ASSERT_NEAR(out.pixel(x, y)[k], top + (bottom - top) * fy, 1e-5f)
+                        << m.a << "," << m.b << "," << m.c << "," << m.d << " at " << x << "," << y;
                 }
             }
         }

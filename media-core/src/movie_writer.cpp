@@ -1,12 +1,14 @@
 #include "media-core/movie_writer.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "ffmpeg/encoder_names.hpp"
 #include "ffmpeg/movie_encoder.hpp"
+#include "frames_ahead.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/private_folder.hpp"
 #include "platform/temporary_folder.hpp"
@@ -83,10 +85,12 @@ tl::expected<void, MediaError> encode(const MovieJob& job, SoundFeed& sound, std
     if (!encoder) return tl::unexpected(std::move(encoder.error()));
     EncoderSound input(*encoder);
     const std::uint64_t total = std::max<std::uint64_t>(frames, 1);
-    for (std::uint64_t i = 0; job.video && i < frames; ++i) {
+    std::optional<FramesAhead> video;
+    if (job.video) video.emplace(*job.video, frames);
+    for (std::uint64_t i = 0; video && i < frames; ++i) {
         sound.accept_until(sound_until(s, i));
         if (auto fed = sound.feed(input, job.progress); !fed) return tl::unexpected(std::move(fed.error()));
-        auto frame = job.video->frame(i);
+        auto frame = video->take(i);
         if (!frame) return tl::unexpected(std::move(frame.error()));
         if (auto added = add_video_frame(*encoder, s, *frame, i); !added) return added;
         job.progress.report(float(i + 1) / float(total) * run.weight * 0.98f);

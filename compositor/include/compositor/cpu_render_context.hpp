@@ -12,6 +12,9 @@ namespace compositor {
 struct CpuRenderContext {
     std::optional<text_engine::FontContext> fonts;
     cache::CpuRenderCache cache{cache::kRenderCacheBudget};
+    // Whether finished frames stay in the cache; where each frame is drawn once, the cache
+    // keeps only what frames are made of.
+    bool keep_frames = true;
 };
 
 inline CpuRenderContext new_cpu_render_context() { return {}; }

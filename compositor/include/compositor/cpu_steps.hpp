@@ -6,8 +6,10 @@
 
 #include <cstdint>
 
+#include "compositor/op_values.hpp"
 #include "compositor/picture_view.hpp"
 #include "compositor/shared_image.hpp"
+#include "compositor/warp_affine.hpp"
 #include "model/layer.hpp"
 
 namespace compositor {
@@ -34,11 +36,8 @@ SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted,
 // becomes private to its handle; a layer of another size changes nothing.
 void blend_onto(SharedImage& accumulated, const FloatImage& layer, BlendMode mode);
 
-// Lays the layer, whose top-left pixel sits on the accumulated pixel (x, y), onto it in the
-// blend mode, as blend_onto does a frame that is transparent outside the layer: every mode
-// leaves a pixel under a transparent one as it was. A layer reaching past the accumulated
-// picture changes nothing.
-void blend_part_onto(SharedImage& accumulated, const FloatImage& layer, std::uint64_t x, std::uint64_t y,
-                     BlendMode mode);
+// Lays `color` (linear, premultiplied) over the accumulated pixels `at` in the blend mode,
+// as blend_onto does a frame of that colour there, transparent elsewhere. Bounds past the picture change nothing.
+void blend_color_onto(SharedImage& accumulated, const PixelBounds& at, Rgba color, BlendMode mode);
 
 }  // namespace compositor

@@ -13,4 +13,8 @@ namespace compositor {
 // 16384 × 16384; larger ones fail as an allocation does.
 SharedImage new_filled_image(std::uint64_t width, std::uint64_t height, Rgba color);
 
+// Takes back a picture its holder is done with, so that the next picture of its size
+// reuses the memory.
+void recycle_picture(FloatImage picture) noexcept;
+
 }  // namespace compositor

@@ -2,9 +2,11 @@
 // Placing a finished layer picture on the composition through an affine transform.
 
 #include <cstdint>
+#include <optional>
 
 #include "compositor/picture_view.hpp"
 #include "compositor/shared_image.hpp"
+#include "model/layer.hpp"
 #include "model/vector/geometry.hpp"
 
 namespace compositor {
@@ -27,14 +29,17 @@ PixelBounds warp_bounds(const Affine& forward, double sw, double sh, std::uint64
 SharedImage warp_affine(const PictureView& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
                         float opacity);
 
-// The same warp kept to the pixels it can reach: a picture whose top-left pixel is the
-// target pixel (x, y), every target pixel outside it being transparent. No pixels where
-// warp_affine gives a transparent or empty picture.
-struct WarpPart {
-    SharedImage image;
-    std::uint64_t x = 0, y = 0;
-};
-WarpPart warp_affine_part(const PictureView& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
-                          float opacity);
+// Lays the warp of the source straight onto the accumulated picture in the blend mode,
+// computing only the pixels it can reach: what blending warp_affine's picture of the
+// accumulated size onto it gives, bit for bit. The accumulated picture becomes private to
+// its handle.
+void warp_blend_onto(SharedImage& accumulated, const PictureView& source, const Affine& forward, float opacity,
+                     model::BlendMode mode);
+
+// The target pixels that a source of sw × sh pixels covers when `forward` only moves it by
+// whole pixels, where the warp copies it unfiltered (empty bounds when it misses the
+// target, as for a target beyond the largest picture); none for any other transform.
+std::optional<PixelBounds> whole_pixel_cover(std::uint64_t sw, std::uint64_t sh, std::uint64_t width,
+                                             std::uint64_t height, const Affine& forward);
 
 }  // namespace compositor

@@ -1,11 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "blend_pixel.hpp"
 #include "color_steps.hpp"
 #include "compositor/cpu_steps.hpp"
 #include "compositor/layer_effects.hpp"
-#include "hash.hpp"
-#include "raster-core/blend.hpp"
 #include "rows.hpp"
 #include "sample_pool.hpp"
 #include "whole_pixel_move.hpp"
@@ -13,8 +12,6 @@
 namespace compositor {
 
 namespace {
-
-constexpr std::uint32_t kDissolveSeed = 0x5EED;
 
 bool same_size(const FloatImage& a, const FloatImage& b) {
     return a.width == b.width && a.height == b.height && pictures::holds_rgba(a) && pictures::holds_rgba(b);
@@ -41,60 +38,39 @@ float matte_factor(const float* m, MatteMode mode) {
     return 0;
 }
 
-// Which way a blend mode lays a pixel: plain over, dissolve's chosen over, or the blend formula.
-enum class BlendPath { Over, Dissolve, Formula };
+// The pixels blended onto a picture: `step` samples apart along a row and `row_step`
+// between rows; both 0 for one colour everywhere.
+struct BlendSource {
+    const float* first;
+    std::size_t step, row_step, width, height;
+};
 
-BlendPath blend_path(BlendMode mode) {
-    if (mode == BlendMode::PassThrough || mode == BlendMode::Normal) return BlendPath::Over;
-    return mode == BlendMode::Dissolve ? BlendPath::Dissolve : BlendPath::Formula;
+BlendSource source_of(const FloatImage& layer) {
+    return {layer.samples.data(), 4, layer.width * 4, layer.width, layer.height};
 }
 
+// Blends the source onto the picture's pixels from (ox, oy) on; the source lies within it.
 template <BlendPath P>
-void blend_pixel(float* d, const float* s, BlendMode mode, std::size_t x, std::size_t y) {
-    float as = s[3];
-    if (!(as > 0)) return;
-    float k = 1;
-    if constexpr (P == BlendPath::Dissolve) {
-        if (hash01(std::uint32_t(x), std::uint32_t(y), kDissolveSeed) >= as) return;
-        k = 1 / as;
-        as = 1;
-    }
-    const float ab = d[3];
-    if (P != BlendPath::Formula || !(ab > 0)) {
-        for (int c = 0; c < 3; ++c) d[c] = (1 - as) * d[c] + k * s[c];
-        d[3] = ab * (1 - as) + as;
-        return;
-    }
-    const float sa = std::fmax(as, 1e-12f);
-    const float cs[3] = {s[0] / sa, s[1] / sa, s[2] / sa};
-    const float cb[3] = {d[0] / ab, d[1] / ab, d[2] / ab};
-    float bl[3];
-    raster_core::blend_channels(mode, raster_core::ColorMode::Rgb, cb, cs, bl, 3);
-    for (int c = 0; c < 3; ++c) d[c] = (as * ((1 - ab) * cs[c]) + (1 - as) * d[c]) + (as * ab) * bl[c];
-    d[3] = (as + ab) - as * ab;
-}
-
-// Blends the layer onto the picture's pixels from (ox, oy) on; the layer lies within it.
-template <BlendPath P>
-void blend_pixels(FloatImage& picture, const FloatImage& layer, std::size_t ox, std::size_t oy, BlendMode mode) {
-    const std::size_t width = layer.width, stride = picture.width * 4;
+void blend_pixels(FloatImage& picture, const BlendSource& source, std::size_t ox, std::size_t oy, BlendMode mode) {
+    const std::size_t width = source.width, stride = picture.width * 4;
     if (width == 0) return;
     float* const to = picture.samples.data() + oy * stride + ox * 4;
-    const float* const from = layer.samples.data();
-    parallel_rows(layer.height, [&](std::size_t first, std::size_t last) {
+    parallel_rows(source.height, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) {
             float* row = to + y * stride;
-            const float* in = from + y * width * 4;
-            for (std::size_t x = 0; x < width; ++x) blend_pixel<P>(row + x * 4, in + x * 4, mode, x + ox, y + oy);
+            const float* in = source.first + y * source.row_step;
+            for (std::size_t x = 0; x < width; ++x) {
+                blend_pixel<P>(row + x * 4, in + x * source.step, mode, x + ox, y + oy);
+            }
         }
     });
 }
 
-void blend_within(FloatImage& picture, const FloatImage& layer, std::size_t ox, std::size_t oy, BlendMode mode) {
+void blend_within(FloatImage& picture, const BlendSource& source, std::size_t ox, std::size_t oy, BlendMode mode) {
     switch (blend_path(mode)) {
-        case BlendPath::Over: return blend_pixels<BlendPath::Over>(picture, layer, ox, oy, mode);
-        case BlendPath::Dissolve: return blend_pixels<BlendPath::Dissolve>(picture, layer, ox, oy, mode);
-        case BlendPath::Formula: return blend_pixels<BlendPath::Formula>(picture, layer, ox, oy, mode);
+        case BlendPath::Over: return blend_pixels<BlendPath::Over>(picture, source, ox, oy, mode);
+        case BlendPath::Dissolve: return blend_pixels<BlendPath::Dissolve>(picture, source, ox, oy, mode);
+        case BlendPath::Formula: return blend_pixels<BlendPath::Formula>(picture, source, ox, oy, mode);
     }
 }
 
@@ -138,18 +114,17 @@ SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted,
 void blend_onto(SharedImage& accumulated, const FloatImage& layer, BlendMode mode) {
     FloatImage& picture = pixels_mut(accumulated);
     if (!same_size(picture, layer)) return;
-    blend_within(picture, layer, 0, 0, mode);
+    blend_within(picture, source_of(layer), 0, 0, mode);
 }
 
-void blend_part_onto(SharedImage& accumulated, const FloatImage& layer, std::uint64_t x, std::uint64_t y,
-                     BlendMode mode) {
+void blend_color_onto(SharedImage& accumulated, const PixelBounds& at, Rgba color, BlendMode mode) {
     const FloatImage& below = *accumulated;
-    if (!pictures::holds_rgba(below) || !pictures::holds_rgba(layer) || x > below.width ||
-        layer.width > below.width - x || y > below.height || layer.height > below.height - y) {
+    if (!pictures::holds_rgba(below) || at.x0 >= at.x1 || at.y0 >= at.y1 || at.x1 > below.width ||
+        at.y1 > below.height) {
         return;
     }
-    if (layer.width == 0 || layer.height == 0) return;
-    blend_within(pixels_mut(accumulated), layer, std::size_t(x), std::size_t(y), mode);
+    const float pixel[4] = {color.r, color.g, color.b, color.a};
+    blend_within(pixels_mut(accumulated), {pixel, 0, 0, at.x1 - at.x0, at.y1 - at.y0}, at.x0, at.y0, mode);
 }
 
 }  // namespace compositor

@@ -62,14 +62,18 @@ SharedImage walk_graph(CpuRenderContext& context, const RenderGraph& graph, std:
             draw_adjustment(context, acc, layer, graph.width, graph.height, depth);
         } else if (layer.samples.size() == 1 && !layer.matte) {
             // A lone sample without a matte needs only the pixels it reaches.
-            const WarpPart part = draw_sample_part(context, layer.samples.front(), graph.width, graph.height, depth);
-            blend_part_onto(acc, *part.image, part.x, part.y, layer.blend);
+            const GraphSample& sample = layer.samples.front();
+            if (const std::optional<SolidCover> solid = plain_solid_cover(sample, graph.width, graph.height)) {
+                blend_color_onto(acc, solid->at, solid->color, layer.blend);
+            } else {
+                draw_sample_onto(context, acc, sample, layer.blend, depth);
+            }
         } else if (std::optional<SharedImage> p =
                        render_layer_entry(context, layer, graph.width, graph.height, depth)) {
             blend_onto(acc, **p, layer.blend);
         }
     }
-    context.cache.put(key, PlacedPicture{acc, 0, 0, 1}, acc->samples.size() * 4);
+    if (depth > 0 || context.keep_frames) context.cache.put(key, PlacedPicture{acc, 0, 0, 1}, acc->samples.size() * 4);
     return acc;
 }
 

@@ -151,8 +151,12 @@ std::optional<FinishedPicture> finished_picture(CpuRenderContext& context, const
         multiply_by_coverage(picture, *mask);
     }
 
+    if (effects.empty()) {
+        const PictureView shown = *picture;
+        return FinishedPicture{std::move(picture), shown, content->x, content->y, s};
+    }
     EffectContext where = effect_context(sample, content->x, content->y, *picture, s);
-    if (!effects.empty()) apply_layer_effects(picture, effects, where);
+    apply_layer_effects(picture, effects, where);
 
     const PictureView shown = *picture;
     return FinishedPicture{std::move(picture), shown, where.origin.x - sample.content_origin.x,
@@ -168,11 +172,26 @@ SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, st
     return warp_affine(p->view, width, height, to_frame(sample, p->x, p->y, p->s), opacity);
 }
 
-WarpPart draw_sample_part(CpuRenderContext& context, const GraphSample& sample, std::uint32_t width,
-                          std::uint32_t height, std::uint32_t depth) {
+void draw_sample_onto(CpuRenderContext& context, SharedImage& accumulated, const GraphSample& sample, BlendMode mode,
+                      std::uint32_t depth) {
+    const auto width = std::uint32_t(accumulated->width), height = std::uint32_t(accumulated->height);
     const std::optional<FinishedPicture> p = finished_picture(context, sample, sample.effects, width, height, depth);
-    if (!p) return {};
-    return warp_affine_part(p->view, width, height, to_frame(sample, p->x, p->y, p->s), sample.opacity);
+    if (!p) return;
+    warp_blend_onto(accumulated, p->view, to_frame(sample, p->x, p->y, p->s), sample.opacity, mode);
+}
+
+std::optional<SolidCover> plain_solid_cover(const GraphSample& sample, std::uint32_t width, std::uint32_t height) {
+    const auto* solid = std::get_if<node::Solid>(&sample.source);
+    if (!solid || !sample.masks.empty() || !sample.effects.empty() || !(sample.opacity > 0)) return std::nullopt;
+    if (solid->width == 0 || solid->height == 0) return std::nullopt;
+    const std::optional<SolidPart> part = solid_part(*solid, sample.matrix, width, height, true, kMostRasterSide);
+    if (!part) return std::nullopt;
+    const std::optional<PixelBounds> at =
+        whole_pixel_cover(part->width, part->height, width, height, to_frame(sample, part->x, part->y, part->scale));
+    if (!at) return std::nullopt;
+    const Rgba& c = solid->color;
+    const float o = sample.opacity;
+    return SolidCover{*at, Rgba{o * c.r, o * c.g, o * c.b, o * c.a}};
 }
 
 SharedImage render_layer_content(CpuRenderContext& context, const GraphSample& sample, std::uint32_t width,

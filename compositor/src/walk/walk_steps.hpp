@@ -2,6 +2,7 @@
 // Steps the CPU walk shares between its files.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "compositor/cpu_render_context.hpp"
@@ -24,9 +25,18 @@ void average_into(FloatImage& sum, const FloatImage& picture, float weight);
 SharedImage draw_sample(CpuRenderContext& context, const GraphSample& sample, std::span<const EffectOp> effects,
                         float opacity, std::uint32_t width, std::uint32_t height, std::uint32_t depth);
 
-// The sample drawn with its own effects and opacity, kept to the part of the frame it
-// reaches; it is transparent elsewhere.
-WarpPart draw_sample_part(CpuRenderContext& context, const GraphSample& sample, std::uint32_t width,
-                          std::uint32_t height, std::uint32_t depth);
+// Lays the sample, drawn with its own effects and opacity, onto the accumulated picture in
+// the blend mode, computing only the pixels it reaches.
+void draw_sample_onto(CpuRenderContext& context, SharedImage& accumulated, const GraphSample& sample, BlendMode mode,
+                      std::uint32_t depth);
+
+// A solid without masks or effects that moves by whole pixels draws as its colour times
+// its opacity over the frame pixels `at`, and needs no picture of its own.
+struct SolidCover {
+    PixelBounds at;
+    Rgba color;
+};
+// The sample's cover when it is such a solid; none for anything else.
+std::optional<SolidCover> plain_solid_cover(const GraphSample& sample, std::uint32_t width, std::uint32_t height);
 
 }  // namespace compositor

@@ -10,9 +10,10 @@ RenderSession open_render_session(std::shared_ptr<const model::Project> project,
                                   std::uint32_t height, RenderServices services) {
     services = with_default_effects(std::move(services));
     RenderContext context = folder_render_context(folder, services);
-    return RenderSession{
-        std::move(context), compositor::new_cpu_render_context(), std::move(project), composition, width, height,
-        std::move(services)};
+    compositor::CpuRenderContext drawing = compositor::new_cpu_render_context();
+    drawing.keep_frames = false;
+    return RenderSession{std::move(context), std::move(drawing), std::move(project), composition, width, height,
+                         std::move(services)};
 }
 
 tl::expected<compositor::FloatImage, std::string> render_offscreen_frame(RenderSession& session, double t) {

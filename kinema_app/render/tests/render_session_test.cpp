@@ -56,7 +56,7 @@ TEST(RenderSession, FailuresAreTextsAndTheSessionStaysUsable) {
     const auto again = render_offscreen_frame(session, 1);
     ASSERT_TRUE(first && again);
     EXPECT_EQ(first->samples, again->samples);
-    EXPECT_GT(session.compositor.cache.size(), 0u);
+    EXPECT_EQ(session.compositor.cache.size(), 0u) << "a frame of solids leaves nothing to keep, not even itself";
 }
 
 TEST(RenderSession, DrawsTheDocumentsEffects) {
@@ -76,8 +76,7 @@ using Box = std::array<std::size_t, 4>;
 
 // The smallest box (x0, y0, x1, y1) holding every pixel at least half white, over black.
 Box covered_box(const compositor::FloatImage& p) {
-    Box box{std::numeric_limits<std::size_t>::max(), std::numeric_limits<std::size_t>::max(), 0,
-                                   0};
+    Box box{std::numeric_limits<std::size_t>::max(), std::numeric_limits<std::size_t>::max(), 0, 0};
     for (std::size_t y = 0; y < p.height; ++y) {
         for (std::size_t x = 0; x < p.width; ++x) {
             if (p.pixel(x, y)[0] < 0.5f) continue;
@@ -90,14 +89,16 @@ Box covered_box(const compositor::FloatImage& p) {
 // A white square of `side` with its top-left corner at (at, at) of its layer.
 model::ShapeItem filled_square(double side, double at = 0) {
     model::Group g;
-    g.items = {model::ShapeItem{model::shape::Rect{model::Vec2{at + side / 2, at + side / 2}, model::Vec2{side, side}, 0.0}},
-               model::ShapeItem{model::FillItem{model::SolidPaint{model::Color{1, 1, 1, 1}}}}};
+    g.items = {
+        model::ShapeItem{model::shape::Rect{model::Vec2{at + side / 2, at + side / 2}, model::Vec2{side, side}, 0.0}},
+        model::ShapeItem{model::FillItem{model::SolidPaint{model::Color{1, 1, 1, 1}}}}};
     return model::ShapeItem{std::move(g)};
 }
 
 model::Mask rect_mask(double x0, double y0, double x1, double y1) {
     animation::Path path;
-    for (const model::Vec2 p : {model::Vec2{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) path.vertices.push_back({p, {}, {}});
+    for (const model::Vec2 p : {model::Vec2{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+        path.vertices.push_back({p, {}, {}});
     path.closed = true;
     model::Mask m;
     m.path = path;

@@ -22,6 +22,8 @@ public:
     virtual bool is_cancelled() const = 0;
 };
 
+// Frames are asked in order, each from frame 1 on while the one before it is encoded and
+// on a thread of the writer's own; never two at once.
 class MovieFrameSource {
 public:
     virtual ~MovieFrameSource() = default;

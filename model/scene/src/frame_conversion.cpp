@@ -79,7 +79,12 @@ void encode_rgba_pixel(const float* s, std::size_t channels, const EncodeTable& 
         out[0] = out[1] = out[2] = out[3] = 0;
         return;
     }
-    for (int k = 0; k < 3; ++k) out[k] = table.byte(s[k] / alpha);
+    if (alpha == 1.0f) {
+        // Dividing by 1 changes no value.
+        for (int k = 0; k < 3; ++k) out[k] = table.byte(s[k]);
+    } else {
+        for (int k = 0; k < 3; ++k) out[k] = table.byte(s[k] / alpha);
+    }
     out[3] = to_byte(alpha);
 }
 
@@ -221,12 +226,18 @@ tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane,
     return seal_written_frame({floats.take(row_bytes * plane.height), width, plane.height, 4}, write_rows, floats);
 }
 
-std::vector<std::uint8_t> frame_to_rgba8(const FloatImage& picture) {
+std::size_t rgba8_size(const FloatImage& picture) {
     const std::size_t c = picture.channels;
-    if (c == 0) return {};
-    const std::size_t whole = picture.samples.size() / c;
+    if (c == 0) return 0;
     const std::size_t room = pictures::fits_sample_limit(picture.width, picture.height, 4) ? picture.pixels() : 0;
-    std::vector<std::uint8_t> out(std::max(room, whole) * 4);
+    return std::max(room, picture.samples.size() / c) * 4;
+}
+
+void frame_to_rgba8_into(const FloatImage& picture, std::span<std::uint8_t> out) {
+    const std::size_t c = picture.channels;
+    if (c == 0 || out.size() != rgba8_size(picture)) return;
+    const std::size_t whole = picture.samples.size() / c;
+    std::fill(out.begin() + std::ptrdiff_t(whole * 4), out.end(), std::uint8_t(0));
     const std::size_t width = std::max<std::size_t>(picture.width, 1);
     const std::size_t rows = (whole + width - 1) / width;
     const EncodeTable& table = encode_table();
@@ -243,6 +254,11 @@ std::vector<std::uint8_t> frame_to_rgba8(const FloatImage& picture) {
             o[3] = 255;
         }
     });
+}
+
+std::vector<std::uint8_t> frame_to_rgba8(const FloatImage& picture) {
+    std::vector<std::uint8_t> out(rgba8_size(picture));
+    frame_to_rgba8_into(picture, out);
     return out;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The frames of a movie export: each frame the movie writer asks for is rendered through
 // the export's render session at its exact time and handed over as 8-bit premultiplied
-// BGRA. Calls are independent, so frames may be asked for in any order and again. Runs on
-// the export's job thread; the cancel test may read a flag that another thread sets.
+// BGRA. Calls are independent, so frames may be asked for in any order and again; one
+// thread at a time asks, the export's job thread or the writer's own. The cancel test may
+// read a flag that another thread sets.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "media-core/media_error.hpp"
 #include "media-core/movie_writer.hpp"
 #include "media-core/video_planes.hpp"
+#include "platform/buffer_pool.hpp"
 #include "platform/expected.hpp"
 #include "render/render_session.hpp"
 
@@ -31,6 +33,7 @@ struct MovieFrameState {
     std::uint32_t width = 0, height = 0;
     double start = 0;  // the time of frame 0, seconds
     std::uint32_t rate_num = 0, rate_den = 1;
+    platform::BufferPool<std::uint8_t> frames{2};  // the bytes of frames the writer let go of
 };
 
 // Frame n, or `Invalid` with "cancelled", the render error's text, or "the picture data is

@@ -2,8 +2,9 @@
 // Finished frames of one composition at chosen times, synchronously and always drawn on
 // the CPU: what export, the PNG snapshot and the self-test use. A session is opened once
 // for a composition at a fixed output size; its context (fonts, expression helper, media
-// caches) and its CPU render cache persist across its frames. One thread at a time uses
-// it; it shares only the read-only project.
+// caches) and its CPU render cache persist across its frames; the cache keeps what frames
+// are made of, not the frames themselves. One thread at a time uses it; it shares only the
+// read-only project.
 
 #include <cstdint>
 #include <filesystem>
