@@ -166,6 +166,22 @@ TEST(CpuWalk, SolidsKeepToTheViewOfTheOutput) {
     }
 }
 
+// A context that keeps no frames still keeps what they are made of, nested compositions
+// included, and draws the same frame.
+TEST(CpuWalk, AContextWithoutFramesKeepsTheirParts) {
+    GraphSample nested;
+    nested.source =
+        node::Comp{platform::Box<RenderGraph>(graph_of(8, 8, {layer_with({solid_sample(8, 8, {1, 0, 0, 1})})}))};
+    const RenderGraph g = graph_of(8, 8, {layer_with({nested})});
+    CpuRenderContext keeping = new_cpu_render_context(), not_keeping = new_cpu_render_context();
+    not_keeping.keep_frames = false;
+    const SharedImage kept = walk_graph(keeping, g, 0), drawn = walk_graph(not_keeping, g, 0);
+    EXPECT_TRUE(pictures::testing::same_bits(*drawn, *kept));
+    EXPECT_EQ(keeping.cache.size(), 2u) << "the frame and the nested composition";
+    EXPECT_EQ(not_keeping.cache.size(), 1u) << "the nested composition only";
+    EXPECT_TRUE(not_keeping.cache.contains(cache::graph_cache_key(*std::get<node::Comp>(nested.source).graph)));
+}
+
 // A layer scaled to nothing, or squashed to a line, draws a pixel at most.
 TEST(CpuWalk, AFlattenedSolidCostsNothing) {
     const node::Solid huge{40000, 40000, {1, 1, 1, 1}};

@@ -85,38 +85,62 @@ TEST(WarpAffine, BlendingAsItWarpsMatchesBlendingTheFrameWarp) {
     }
 }
 
-// Every pixel is the source filtered bilinearly where its centre comes from, transparent
-// past the source's edges: rows are only computed where their taps can reach the source,
-// and turns, shears and mirrors lose nothing at the edges of that.
-TEST(WarpAffine, EveryPixelIsTheBilinearSampleOfItsCentre) {
-    const FloatImage source = testing::varied(9, 7);
-    const double r = 0.9, cr = std::cos(r), sr = std::sin(r);
-    const Affine cases[] = {
-        {cr, sr, -sr, cr, 12.5, 1.25},    {-cr, sr, sr, cr, 20.3, 6.1}, {1.7, 0.4, -1.2, 0.3, 13, 4.5},
-        {0.6, -1.9, 1.1, 0.2, 3.5, 24.2}, {1, 0, 0, -1.25, 5.5, 14.75}, {3, 0, 0.5, 2, -1.5, -2.25},
+// The warp worked out for every pixel of the frame in the warp's own arithmetic: halved
+// while strongly shrunk, then each pixel the bilinear sample where its centre comes from,
+// transparent past the source's edges.
+FloatImage every_pixel_warp(const FloatImage& source, Affine m, std::size_t w, std::size_t h) {
+    double det = m.a * m.d - m.b * m.c;
+    FloatImage src = source;
+    for (std::uint32_t n = warp_halvings(det, source.width, source.height); n > 0; --n) {
+        src = halve_image(src);
+        m.a *= 2, m.b *= 2, m.c *= 2, m.d *= 2;
+        det = m.a * m.d - m.b * m.c;
+    }
+    const double r = 1 / det;
+    const double ia = r * m.d, ib = -r * m.b, ic = -r * m.c, id = r * m.a;
+    const double ie = r * (m.c * m.f - m.d * m.e), jf = r * (m.b * m.e - m.a * m.f);
+    const auto tap = [&](double x, double y, int k) {
+        if (x < 0 || y < 0 || x >= double(src.width) || y >= double(src.height)) return 0.0f;
+        return src.pixel(std::size_t(x), std::size_t(y))[k];
     };
-    constexpr std::size_t kW = 30, kH = 28;
-    const auto tap = [&](std::int64_t x, std::int64_t y, int k) {
-        if (x < 0 || y < 0 || x >= std::int64_t(source.width) || y >= std::int64_t(source.height)) return 0.0f;
-        return source.pixel(std::size_t(x), std::size_t(y))[k];
-    };
-    for (const Affine& m : cases) {
-        const FloatImage out = *warp_affine(source, kW, kH, m, 1);
-        const double det = m.a * m.d - m.b * m.c;
-        for (std::size_t y = 0; y < kH; ++y) {
-            for (std::size_t x = 0; x < kW; ++x) {
-                const double dx = double(x) + 0.5 - m.e, dy = double(y) + 0.5 - m.f;
-                const double sx = (m.d * dx - m.c * dy) / det - 0.5, sy = (m.a * dy - m.b * dx) / det - 0.5;
-                const auto ix = std::int64_t(std::floor(sx)), iy = std::int64_t(std::floor(sy));
-                const auto fx = float(sx - std::floor(sx)), fy = float(sy - std::floor(sy));
-                for (int k = 0; k < 4; ++k) {
-                    const float top = tap(ix, iy, k) + (tap(ix + 1, iy, k) - tap(ix, iy, k)) * fx;
-                    const float bottom = tap(ix, iy + 1, k) + (tap(ix + 1, iy + 1, k) - tap(ix, iy + 1, k)) * fx;
-                    ASSERT_NEAR(out.pixel(x, y)[k], top + (bottom - top) * fy, 1e-5f)
-                        << m.a << "," << m.b << "," << m.c << "," << m.d << " at " << x << "," << y;
-                }
+    FloatImage out = pictures::new_float_image(w, h, 4, 0.0f);
+    for (std::size_t y = 0; y < h; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            const double xc = double(x) + 0.5, yc = double(y) + 0.5;
+            const double sx = (ic * yc + ia * xc) + ie, sy = (id * yc + ib * xc) + jf;
+            const double gx = std::floor(sx - 0.5), gy = std::floor(sy - 0.5);
+            const auto fx = float((sx - 0.5) - gx), fy = float((sy - 0.5) - gy);
+            for (int k = 0; k < 4; ++k) {
+                const float top = (tap(gx + 1, gy, k) - tap(gx, gy, k)) * fx + tap(gx, gy, k);
+                const float bottom = (tap(gx + 1, gy + 1, k) - tap(gx, gy + 1, k)) * fx + tap(gx, gy + 1, k);
+                out.pixel(x, y)[k] = (bottom - top) * fy + top;
             }
         }
+    }
+    return out;
+}
+
+// Rows are only computed where their taps can reach the source; turns, mirrors, shears,
+// strong shrinking and shears so large that their sums round lose nothing at the edges.
+TEST(WarpAffine, EveryPixelIsTheBilinearSampleOfItsCentre) {
+    const double r = 0.9, cr = std::cos(r), sr = std::sin(r);
+    const struct {
+        Affine m;
+        std::size_t sw, sh;
+    } cases[] = {
+        {{cr, sr, -sr, cr, 12.5, 1.25}, 9, 7},         {{-cr, sr, sr, cr, 20.3, 6.1}, 9, 7},
+        {{1.7, 0.4, -1.2, 0.3, 13, 4.5}, 9, 7},        {{0.6, -1.9, 1.1, 0.2, 3.5, 24.2}, 9, 7},
+        {{1, 0, 0, -1.25, 5.5, 14.75}, 9, 7},          {{3, 0, 0.5, 2, -1.5, -2.25}, 9, 7},
+        {{0.11, 0.03, -0.02, 0.09, 3.3, 4.1}, 90, 70}, {{1, 0, 0x1p40, 1, -0x1p39, 0}, 40, 2},
+        {{1, 0, 0x1p50, 1, -0x1p49, 0}, 40, 2},        {{1, 0, 0x1p57, 1, -0x1p56, 0}, 40, 2},
+        {{1, 0, 0x1p60, 1, -0x1p59, 0}, 40, 64},
+    };
+    constexpr std::size_t kW = 64, kH = 28;
+    for (const auto& c : cases) {
+        const FloatImage source = testing::varied(c.sw, c.sh);
+        const FloatImage want = every_pixel_warp(source, c.m, kW, kH);
+        EXPECT_TRUE(testing::same_bits(*warp_affine(source, kW, kH, c.m, 1), want))
+            << c.m.a << "," << c.m.b << "," << c.m.c << "," << c.m.d << "," << c.m.e << "," << c.m.f;
     }
 }
 

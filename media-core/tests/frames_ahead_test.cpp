@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -69,8 +70,33 @@ TEST(FramesAhead, AnotherIndexIsAskedAfterTheFrameAhead) {
         ASSERT_TRUE(later);
         EXPECT_EQ(later->width, 7u);
     }
-    EXPECT_EQ(source.asked, (std::vector<std::uint64_t>{0, 1, 7, 8}));
+    ASSERT_GE(source.asked.size(), 3u);
+    // Frame 8, asked ahead as the frames went, may or may not have been started.
+    const std::vector<std::uint64_t> first(source.asked.begin(), source.asked.begin() + 3);
+    EXPECT_EQ(first, (std::vector<std::uint64_t>{0, 1, 7}));
+    EXPECT_TRUE(source.asked.size() == 3 || (source.asked.size() == 4 && source.asked[3] == 8));
     EXPECT_FALSE(source.overlapped());
+}
+
+// Throws at frame 2 on whichever thread asks for it.
+class ThrowingSource final : public MovieFrameSource {
+public:
+    tl::expected<VideoPlanes, MediaError> frame(std::uint64_t index) override {
+        if (index == 2) throw std::runtime_error("broken frame");
+        return VideoPlanes{};
+    }
+};
+
+TEST(FramesAhead, WhatTheSourceThrowsComesOutOfThatFramesTake) {
+    ThrowingSource source;
+    FramesAhead frames(source, 4);
+    EXPECT_TRUE(frames.take(0));
+    EXPECT_TRUE(frames.take(1));
+    EXPECT_THROW(frames.take(2), std::runtime_error);
+    // Thrown ahead and never taken, it goes with the frames.
+    FramesAhead dropped(source, 4);
+    EXPECT_TRUE(dropped.take(0));
+    EXPECT_TRUE(dropped.take(1));
 }
 
 }  // namespace

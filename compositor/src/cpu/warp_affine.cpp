@@ -155,11 +155,13 @@ struct WarpRow {
 };
 
 // The pixels of the box's row whose centres map to within 1.5 source pixels of the source,
-// a pixel more each side: the bilinear taps of any other pixel all fall outside it.
-void reaching_pixels(double at, double step, double extent, WarpRow& row) {
-    const double lo = -1.5, hi = extent + 1.5;
+// a pixel more each side: the bilinear taps of any other pixel all fall outside it. `at` is
+// the source point of the row's pixel at -0.5 and `step` its move per pixel; `slack` bounds
+// how far rounding in the pixels' own sums can take them from at + step × (x + 0.5).
+void reaching_pixels(double at, double step, double extent, double slack, WarpRow& row) {
+    const double lo = -1.5 - slack, hi = extent + 1.5 + slack;
     if (step == 0) {
-        if (!(at >= lo && at <= hi)) row.x1 = row.x0;
+        if (at < lo || at > hi) row.x1 = row.x0;  // a NaN keeps the whole row
         return;
     }
     double a = (lo - at) / step - 0.5, b = (hi - at) / step - 0.5;
@@ -174,11 +176,19 @@ void reaching_pixels(double at, double step, double extent, WarpRow& row) {
     row.x1 = std::max(row.x0, row.x1);
 }
 
-WarpRow warp_row(const FilteredWarp& w, std::size_t y) {
+// The row's pixels; all of the box's when the opacity is not finite, which may turn
+// pixels that reach nothing into NaN.
+WarpRow warp_row(const FilteredWarp& w, std::size_t y, float opacity) {
     const double yc = double(y) + 0.5;
     WarpRow row{w.inv.c * yc, w.inv.d * yc, std::size_t(w.box.x0), std::size_t(w.box.x1)};
-    reaching_pixels(row.sx + w.inv.e, w.inv.a, double(w.src.width), row);
-    reaching_pixels(row.sy + w.inv.f, w.inv.b, double(w.src.height), row);
+    if (!std::isfinite(opacity)) return row;
+    // A few units in the last place of the largest term of each sum.
+    const double far = double(w.box.x1) + 1;
+    const auto slack = [&](double sum, double origin, double step) {
+        return 0x1p-50 * (std::fabs(sum) + std::fabs(origin) + std::fabs(step) * far);
+    };
+    reaching_pixels(row.sx + w.inv.e, w.inv.a, double(w.src.width), slack(row.sx, w.inv.e, w.inv.a), row);
+    reaching_pixels(row.sy + w.inv.f, w.inv.b, double(w.src.height), slack(row.sy, w.inv.f, w.inv.b), row);
     return row;
 }
 
@@ -234,7 +244,7 @@ SharedImage warp_frame(const PictureView& source, std::uint64_t width, std::uint
                 std::fill(row, row + width * 4, 0.0f);
                 continue;
             }
-            const WarpRow r = warp_row(*w, y);
+            const WarpRow r = warp_row(*w, y, opacity);
             std::fill(row, row + r.x0 * 4, 0.0f);
             std::fill(row + r.x1 * 4, row + width * 4, 0.0f);
             warp_row_pixels(*w, r, opacity, [&](std::size_t x, __m128 v) { _mm_storeu_ps(row + x * 4, v); });
@@ -267,7 +277,7 @@ void blend_filtered(FloatImage& picture, const FilteredWarp& w, float opacity, B
     parallel_rows(w.box.y1 - w.box.y0, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = w.box.y0 + first; y < w.box.y0 + last; ++y) {
             float* row = picture.pixel(0, y);
-            const WarpRow r = warp_row(w, y);
+            const WarpRow r = warp_row(w, y, opacity);
             warp_row_pixels(w, r, opacity, [&](std::size_t x, __m128 v) {
                 float warped[4];
                 _mm_storeu_ps(warped, v);

@@ -53,8 +53,11 @@ void draw_adjustment(CpuRenderContext& context, SharedImage& acc, const GraphLay
 
 SharedImage walk_graph(CpuRenderContext& context, const RenderGraph& graph, std::uint32_t depth) {
     if (depth > kMostDepth) return transparent_image(graph.width, graph.height);
-    const cache::RenderKey key = cache::graph_cache_key(graph);
-    if (std::optional<PlacedPicture> hit = context.cache.get(key)) return std::move(hit->image);
+    const bool kept = depth > 0 || context.keep_frames;
+    const std::optional<cache::RenderKey> key = kept ? std::optional(cache::graph_cache_key(graph)) : std::nullopt;
+    if (key) {
+        if (std::optional<PlacedPicture> hit = context.cache.get(*key)) return std::move(hit->image);
+    }
 
     SharedImage acc = new_filled_image(graph.width, graph.height, graph.background.value_or(Rgba{}));
     for (const GraphLayer& layer : graph.layers) {
@@ -73,7 +76,7 @@ SharedImage walk_graph(CpuRenderContext& context, const RenderGraph& graph, std:
             blend_onto(acc, **p, layer.blend);
         }
     }
-    if (depth > 0 || context.keep_frames) context.cache.put(key, PlacedPicture{acc, 0, 0, 1}, acc->samples.size() * 4);
+    if (key) context.cache.put(*key, PlacedPicture{acc, 0, 0, 1}, acc->samples.size() * 4);
     return acc;
 }
 

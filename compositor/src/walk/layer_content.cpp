@@ -151,12 +151,8 @@ std::optional<FinishedPicture> finished_picture(CpuRenderContext& context, const
         multiply_by_coverage(picture, *mask);
     }
 
-    if (effects.empty()) {
-        const PictureView shown = *picture;
-        return FinishedPicture{std::move(picture), shown, content->x, content->y, s};
-    }
     EffectContext where = effect_context(sample, content->x, content->y, *picture, s);
-    apply_layer_effects(picture, effects, where);
+    if (!effects.empty()) apply_layer_effects(picture, effects, where);
 
     const PictureView shown = *picture;
     return FinishedPicture{std::move(picture), shown, where.origin.x - sample.content_origin.x,

@@ -64,7 +64,9 @@ tl::expected<media_core::VideoPlanes, media_core::MediaError> movie_frame_source
         return tl::unexpected(media_core::invalid("the rendered frame is not the movie's size"));
     }
     std::vector<std::uint8_t> bytes = state.frames.take(model::scene::rgba8_size(*picture));
-    model::scene::frame_to_rgba8_into(*picture, bytes);
+    if (!model::scene::frame_to_rgba8_into(*picture, bytes)) {
+        return tl::unexpected(media_core::invalid("the picture data is shorter than its size"));
+    }
     compositor::recycle_picture(std::move(*picture));
     premultiply_to_bgra(bytes);
     return media_core::packed_bgra_planes(state.frames.share(std::move(bytes)), state.width, state.height);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -46,12 +47,16 @@ constexpr std::uint64_t kFrames = kFps;  // one second
 class Progress final : public ExportProgress {
 public:
     explicit Progress(double cancel_at = 2) : cancel_at_(cancel_at) {}
-    bool cancelled() const override { return !reports.empty() && reports.back() >= cancel_at_; }
-    void report(double fraction) override { reports.push_back(fraction); }
+    bool cancelled() const override { return reached_.load(); }
+    void report(double fraction) override {
+        reports.push_back(fraction);
+        if (fraction >= cancel_at_) reached_ = true;
+    }
     std::vector<double> reports;
 
 private:
     double cancel_at_;
+    std::atomic<bool> reached_{false};  // read by the cancel test on another thread
 };
 
 // A 16 × 16 picture: red rising to the right, green downwards, opaque.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -34,12 +35,16 @@ inline std::shared_ptr<const model::Project> intro_project(std::uint32_t w, std:
 class RecordedProgress final : public ExportProgress {
 public:
     explicit RecordedProgress(int cancel_after = -1) : cancel_after_(cancel_after) {}
-    bool cancelled() const override { return cancel_after_ >= 0 && int(reports.size()) >= cancel_after_; }
-    void report(double fraction) override { reports.push_back(fraction); }
+    bool cancelled() const override { return cancel_after_ >= 0 && count_.load() >= cancel_after_; }
+    void report(double fraction) override {
+        reports.push_back(fraction);
+        ++count_;
+    }
     std::vector<double> reports;
 
 private:
     int cancel_after_;
+    std::atomic<int> count_{0};  // the reports so far, for the cancel test on another thread
 };
 
 // An empty folder named after the running test.

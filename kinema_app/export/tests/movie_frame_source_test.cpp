@@ -9,6 +9,8 @@
 
 #include "eval_fixtures.hpp"
 #include "expected_matchers.hpp"
+#include "model/content.hpp"
+#include "model/shape.hpp"
 
 using platform::testing::Succeeded;
 
@@ -103,10 +105,31 @@ TEST(MovieFrameSource, FailuresAreInvalidRequestsWithTheirTexts) {
     EXPECT_EQ(display(state_for(1, 4, 1)), "invalid request: the picture data is shorter than its size");
     EXPECT_EQ(display(state_for(1, 1, 2)), "invalid request: the rendered frame is not the movie's size");
     EXPECT_EQ(display(state_for(1, 1, 1)), "invalid request: the rendered frame is not the movie's size");
+}
 
-    MovieFrameState cancelled = state_for(1, 2, 1, [] { return true; });
-    ASSERT_FALSE(movie_frame_source(cancelled, 0));
-    EXPECT_EQ(cancelled.session.compositor.cache.size(), 0u) << "nothing is rendered once cancelled";
+// A filled square, whose drawing the render session keeps once a frame has drawn it.
+std::shared_ptr<const model::Project> square() {
+    auto project = std::make_shared<model::Project>();
+    model::Composition c = render::testing::comp(1, 8, 8);
+    c.layers = {render::testing::layer_of(
+        1, model::content::Shape{{model::ShapeItem{model::shape::Rect{model::Vec2{4, 4}, model::Vec2{6, 6}, 0}},
+                                  model::ShapeItem{model::FillItem{model::SolidPaint{model::Color{1, 0, 0, 1}}}}}})};
+    project->comps = {c};
+    return project;
+}
+
+TEST(MovieFrameSource, NothingIsDrawnOnceCancelled) {
+    for (const bool cancel : {false, true}) {
+        MovieFrameState state{render::open_render_session(square(), 1, std::nullopt, 8, 8, {}),
+                              [cancel] { return cancel; },
+                              8,
+                              8,
+                              0,
+                              30,
+                              1};
+        EXPECT_EQ(bool(movie_frame_source(state, 0)), !cancel);
+        EXPECT_EQ(state.session.compositor.cache.size() > 0, !cancel) << (cancel ? "cancelled" : "drawn");
+    }
 }
 
 }  // namespace

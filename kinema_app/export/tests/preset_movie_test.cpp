@@ -192,7 +192,7 @@ TEST_F(PresetMovie, RefusedAndCancelledMoviesLeaveTheTargetAsItWas) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        progress = RecordedProgress{};
+        progress.clear();
         progress.cancel_after = c.cancel_after;
         const auto written = write_preset_movie(job("old.mp4", c.width, c.height), preset("youtube_1080p"));
         ASSERT_FALSE(written);

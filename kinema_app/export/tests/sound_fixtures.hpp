@@ -1,6 +1,7 @@
 #pragma once
 // Small sound files and a recording job progress for the movie export's tests.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -46,8 +47,19 @@ inline void write_wav(const std::filesystem::path& path, std::uint32_t rate,
 struct RecordedProgress final : ExportProgress {
     std::vector<double> reports;
     int cancel_after = -1;
-    bool cancelled() const override { return cancel_after >= 0 && int(reports.size()) >= cancel_after; }
-    void report(double fraction) override { reports.push_back(fraction); }
+    bool cancelled() const override { return cancel_after >= 0 && count.load() >= cancel_after; }
+    void report(double fraction) override {
+        reports.push_back(fraction);
+        ++count;
+    }
+    std::atomic<int> count{0};  // the reports so far, for the cancel test on another thread
+
+    // As new.
+    void clear() {
+        reports.clear();
+        cancel_after = -1;
+        count = 0;
+    }
 };
 
 }  // namespace exports::testing

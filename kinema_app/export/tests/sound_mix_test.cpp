@@ -173,7 +173,7 @@ TEST_F(SoundMixTest, OnlyOneOrTwoChannelsAreMixedAndNoFileIsReadOtherwise) {
         {6, "a sound mix has one or two channels, not 6"},
     };
     for (const auto& c : cases) {
-        progress = RecordedProgress{};
+        progress.clear();
         const auto mixed = mix_sound_clips(clips, project, std::nullopt, 0, 0.0625, kRate, c.channels, progress);
         ASSERT_FALSE(mixed) << c.channels;
         EXPECT_EQ(mixed.error().text, c.text);

@@ -23,7 +23,8 @@ public:
 };
 
 // Frames are asked in order, each from frame 1 on while the one before it is encoded and
-// on a thread of the writer's own; never two at once.
+// on a thread of the writer's own; never two at once. A frame's bytes must stay as they
+// are while the next one is made.
 class MovieFrameSource {
 public:
     virtual ~MovieFrameSource() = default;

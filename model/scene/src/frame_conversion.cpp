@@ -233,9 +233,10 @@ std::size_t rgba8_size(const FloatImage& picture) {
     return std::max(room, picture.samples.size() / c) * 4;
 }
 
-void frame_to_rgba8_into(const FloatImage& picture, std::span<std::uint8_t> out) {
+bool frame_to_rgba8_into(const FloatImage& picture, std::span<std::uint8_t> out) {
     const std::size_t c = picture.channels;
-    if (c == 0 || out.size() != rgba8_size(picture)) return;
+    if (out.size() != rgba8_size(picture)) return false;
+    if (c == 0) return true;
     const std::size_t whole = picture.samples.size() / c;
     std::fill(out.begin() + std::ptrdiff_t(whole * 4), out.end(), std::uint8_t(0));
     const std::size_t width = std::max<std::size_t>(picture.width, 1);
@@ -254,11 +255,12 @@ void frame_to_rgba8_into(const FloatImage& picture, std::span<std::uint8_t> out)
             o[3] = 255;
         }
     });
+    return true;
 }
 
 std::vector<std::uint8_t> frame_to_rgba8(const FloatImage& picture) {
     std::vector<std::uint8_t> out(rgba8_size(picture));
-    frame_to_rgba8_into(picture, out);
+    (void)frame_to_rgba8_into(picture, out);  // sized to fit
     return out;
 }
 

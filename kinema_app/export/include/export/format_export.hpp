@@ -1,7 +1,8 @@
 #pragma once
 // What the writer of one format gets once the common steps of an export are done (the
 // composition found, the range and the output size worked out), and what it gives back.
-// Writers run on the export's job thread.
+// Writers run on the export's job thread; a movie's frames are drawn on a thread of the
+// movie writer's own.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +17,8 @@
 namespace exports {
 
 // The export's side of its job: the cancel flag, read between frames and clips, and its
-// progress, a fraction 0..1.
+// progress, a fraction 0..1, reported on the job thread. The flag may be read on another
+// thread while progress is reported.
 class ExportProgress {
 public:
     virtual ~ExportProgress() = default;

@@ -67,9 +67,9 @@ tl::expected<Pixels, RenderError> frame_from_video_plane(const BgraPlane& plane,
 std::vector<std::uint8_t> frame_to_rgba8(const pictures::FloatImage& picture);
 
 // How many bytes frame_to_rgba8 gives the picture; frame_to_rgba8_into writes those bytes
-// into `out`, which holds exactly that many (nothing is written otherwise).
+// into `out`, which must hold exactly that many: false, with nothing written, otherwise.
 std::size_t rgba8_size(const pictures::FloatImage& picture);
-void frame_to_rgba8_into(const pictures::FloatImage& picture, std::span<std::uint8_t> out);
+[[nodiscard]] bool frame_to_rgba8_into(const pictures::FloatImage& picture, std::span<std::uint8_t> out);
 
 // Linear light of each 8-bit encoded value; built once, then shared read-only.
 const std::array<float, 256>& srgb8_to_linear_table();
