@@ -37,7 +37,8 @@ SharedImage composite_layer(const FloatImage& below, const FloatImage& adjusted,
 void blend_onto(SharedImage& accumulated, const FloatImage& layer, BlendMode mode);
 
 // Lays `color` (linear, premultiplied) over the accumulated pixels `at` in the blend mode,
-// as blend_onto does a frame of that colour there, transparent elsewhere. Bounds past the picture change nothing.
+// as blend_onto does a frame of that colour there, transparent elsewhere. Bounds past the
+// picture change nothing.
 void blend_color_onto(SharedImage& accumulated, const PixelBounds& at, Rgba color, BlendMode mode);
 
 }  // namespace compositor

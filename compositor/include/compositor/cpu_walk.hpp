@@ -2,9 +2,9 @@
 // Drawing a render graph on the CPU into a picture of the graph's size, in linear
 // premultiplied RGBA. Every step is cached in the context's render cache under its
 // content key, so an unchanged frame (unless the context keeps no frames), nested
-// composition, picture, shape, text or transition is drawn once. The walk itself cannot fail: errors arise only while
-// the graph is built; what cannot be drawn is transparent. One walk runs on one thread and owns its context; rows run
-// on the worker pool.
+// composition, picture, shape, text or transition is drawn once. The walk itself cannot
+// fail: errors arise only while the graph is built; what cannot be drawn is transparent.
+// One walk runs on one thread and owns its context; rows run on the worker pool.
 
 #include <cstdint>
 #include <optional>

@@ -226,33 +226,6 @@ void warp_row_pixels(const FilteredWarp& w, const WarpRow& row, float opacity, c
     }
 }
 
-SharedImage warp_frame(const PictureView& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
-                       float opacity) {
-    if (!pictures::fits_sample_limit(width, height, 4)) return empty_picture(4);
-    if (draws_nothing(source, width, height, opacity)) return new_filled_image(width, height, Rgba{});
-    if (moves_by_whole_pixels(forward)) {
-        return SharedImage(moved_by_whole_pixels(source, width, height, forward.e, forward.f, opacity));
-    }
-    const std::optional<FilteredWarp> w = filtered_warp(source, width, height, forward);
-    if (!w) return new_filled_image(width, height, Rgba{});
-    const std::uint64_t y0 = w->box.y0, y1 = w->box.y1;
-    FloatImage target = unfilled_image(width, height, 4);
-    parallel_rows(height, [&](std::size_t first, std::size_t last) {
-        for (std::size_t y = first; y < last; ++y) {
-            float* row = target.pixel(0, y);
-            if (y < y0 || y >= y1) {
-                std::fill(row, row + width * 4, 0.0f);
-                continue;
-            }
-            const WarpRow r = warp_row(*w, y, opacity);
-            std::fill(row, row + r.x0 * 4, 0.0f);
-            std::fill(row + r.x1 * 4, row + width * 4, 0.0f);
-            warp_row_pixels(*w, r, opacity, [&](std::size_t x, __m128 v) { _mm_storeu_ps(row + x * 4, v); });
-        }
-    });
-    return SharedImage(std::move(target));
-}
-
 // The source moved by whole pixels and scaled by opacity, laid onto the picture's pixels.
 template <BlendPath P>
 void blend_moved(FloatImage& picture, const PictureView& source, const Cover& xs, const Cover& ys, float opacity,
@@ -314,7 +287,29 @@ std::optional<PixelBounds> whole_pixel_cover(std::uint64_t sw, std::uint64_t sh,
 
 SharedImage warp_affine(const PictureView& source, std::uint64_t width, std::uint64_t height, const Affine& forward,
                         float opacity) {
-    return warp_frame(source, width, height, forward, opacity);
+    if (!pictures::fits_sample_limit(width, height, 4)) return empty_picture(4);
+    if (draws_nothing(source, width, height, opacity)) return new_filled_image(width, height, Rgba{});
+    if (moves_by_whole_pixels(forward)) {
+        return SharedImage(moved_by_whole_pixels(source, width, height, forward.e, forward.f, opacity));
+    }
+    const std::optional<FilteredWarp> w = filtered_warp(source, width, height, forward);
+    if (!w) return new_filled_image(width, height, Rgba{});
+    const std::uint64_t y0 = w->box.y0, y1 = w->box.y1;
+    FloatImage target = unfilled_image(width, height, 4);
+    parallel_rows(height, [&](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y) {
+            float* row = target.pixel(0, y);
+            if (y < y0 || y >= y1) {
+                std::fill(row, row + width * 4, 0.0f);
+                continue;
+            }
+            const WarpRow r = warp_row(*w, y, opacity);
+            std::fill(row, row + r.x0 * 4, 0.0f);
+            std::fill(row + r.x1 * 4, row + width * 4, 0.0f);
+            warp_row_pixels(*w, r, opacity, [&](std::size_t x, __m128 v) { _mm_storeu_ps(row + x * 4, v); });
+        }
+    });
+    return SharedImage(std::move(target));
 }
 
 void warp_blend_onto(SharedImage& accumulated, const PictureView& source, const Affine& forward, float opacity,
