@@ -92,7 +92,7 @@ TEST(FramesAhead, WhatTheSourceThrowsComesOutOfThatFramesTake) {
     FramesAhead frames(source, 4);
     EXPECT_TRUE(frames.take(0));
     EXPECT_TRUE(frames.take(1));
-    EXPECT_THROW(frames.take(2), std::runtime_error);
+    EXPECT_THROW((void)frames.take(2), std::runtime_error);
     // Thrown ahead and never taken, it goes with the frames.
     FramesAhead dropped(source, 4);
     EXPECT_TRUE(dropped.take(0));
