@@ -79,10 +79,8 @@ tl::expected<std::shared_ptr<const Runtime>, RuntimeError> Runtime::open(const s
     }
     platform::log::write(platform::log::Level::Info, kLogTarget,
                          "ONNX Runtime " + version + " loaded from " + path.string());
-    return std::shared_ptr<const Runtime>(new Runtime(library, api, std::move(version)));
+    return std::shared_ptr<const Runtime>(new Runtime(api, std::move(version)));
 }
-
-Runtime::~Runtime() { dlclose(library_); }
 
 tl::expected<std::shared_ptr<const Environment>, RuntimeError> Environment::create(
     std::shared_ptr<const Runtime> runtime, const std::string& name) {

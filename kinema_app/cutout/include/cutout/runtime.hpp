@@ -4,10 +4,12 @@
 // The library is never linked. `Runtime::load` copies the file into anonymous memory while
 // it hashes it and loads that copy only when the digest matches, so the bytes that were
 // checked are the bytes that run, even if the file changes meanwhile. The copy has no
-// folder: the library finds nothing beside it (the CPU library needs nothing there). A `Runtime` closes
-// the library when the last reference to it goes; environments and sessions keep a
-// reference to what they need, so they may be dropped in any order. All of it may be used
-// from any thread.
+// folder: the library finds nothing beside it (the CPU library needs nothing there).
+//
+// A loaded library stays loaded until the process ends: ONNX Runtime keeps state of its
+// own past its last object and cannot be unloaded safely. Environments and sessions keep
+// a reference to what they need, so they may be dropped in any order. All of it may be
+// used from any thread.
 
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +38,6 @@ public:
     [[nodiscard]] static tl::expected<std::shared_ptr<const Runtime>, RuntimeError> load_named(
         const std::filesystem::path& path);
 
-    ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -48,9 +49,7 @@ private:
     // Opens `load_path` (the file, or the copy of it) and takes the API; errors name `shown`.
     static tl::expected<std::shared_ptr<const Runtime>, RuntimeError> open(const std::filesystem::path& shown,
                                                                            const std::string& load_path);
-    Runtime(void* library, const OrtApi* api, std::string version)
-        : library_(library), api_(api), version_(std::move(version)) {}
-    void* library_;
+    Runtime(const OrtApi* api, std::string version) : api_(api), version_(std::move(version)) {}
     const OrtApi* api_;
     std::string version_;
 };

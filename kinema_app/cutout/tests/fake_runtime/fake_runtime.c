@@ -1,5 +1,6 @@
 // A library that exports the runtime's entry point but serves no API version, and sets
 // KINEMA_FAKE_ORT_LOADED when it is loaded, so a test sees whether it was.
+#define _POSIX_C_SOURCE 200809L
 #include <stdlib.h>
 
 #include <onnxruntime_c_api.h>
