@@ -77,14 +77,14 @@ FloatOutput::~FloatOutput() {
 tl::expected<Session, RuntimeError> Session::open(std::shared_ptr<const Environment> environment,
                                                   std::span<const std::uint8_t> model,
                                                   const SessionSettings& settings) {
-    const OrtApi& api = environment->runtime().api();
-    OrtSessionOptions* raw_options = nullptr;
-    if (auto made = check(api, api.CreateSessionOptions(&raw_options)); !made) return tl::unexpected(made.error());
-    const auto options = own<OwnedSessionOptions>(api, raw_options);
     if (settings.intra_op_threads > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
         return tl::unexpected(RuntimeError::call("the thread count " + std::to_string(settings.intra_op_threads) +
                                                  " is too large"));
     }
+    const OrtApi& api = environment->runtime().api();
+    OrtSessionOptions* raw_options = nullptr;
+    if (auto made = check(api, api.CreateSessionOptions(&raw_options)); !made) return tl::unexpected(made.error());
+    const auto options = own<OwnedSessionOptions>(api, raw_options);
     if (auto set = check(api, api.SetIntraOpNumThreads(options.get(), static_cast<int>(settings.intra_op_threads)));
         !set) {
         return tl::unexpected(set.error());
