@@ -42,6 +42,29 @@ if [ ! -f "$webgpu_lib" ]; then
   mv "$webgpu_lib.tmp" "$webgpu_lib"
 fi
 
+# The ONNX Runtime library that the cut-out tests load at run time: the CPU library inside
+# one npm package at a pinned version, checked against its integrity before its one file is
+# unpacked. The package's install script is never run (it only fetches GPU providers).
+ort_package=onnxruntime-node
+ort_version=1.22.0
+ort_integrity=sha512-QaAqr7PFekrmEsmu1rpw7OxJYyG+iACjNHoNtQIVt9Oh7st8WDPIIUe6KhF9l35HVJTJd9CV1rePoPmKhSV26g==
+ort_lib="$here/../build-tools/onnxruntime/libonnxruntime.so.1"
+if [ ! -f "$ort_lib" ]; then
+  cache="${XDG_CACHE_HOME:-$HOME/.cache}/kinema/npm"
+  tarball="$cache/$ort_package-$ort_version.tgz"
+  mkdir -p "$cache"
+  [ -f "$tarball" ] || (cd "$cache" && npm pack --silent "$ort_package@$ort_version" >/dev/null)
+  actual="sha512-$(openssl dgst -sha512 -binary "$tarball" | base64 -w0)"
+  if [ "$actual" != "$ort_integrity" ]; then
+    echo "install-deps: $tarball does not match its integrity; removed" >&2
+    rm -f "$tarball"
+    exit 1
+  fi
+  mkdir -p "$(dirname "$ort_lib")"
+  tar -xzf "$tarball" -O package/bin/napi-v6/linux/x64/libonnxruntime.so.1 >"$ort_lib.tmp"
+  mv "$ort_lib.tmp" "$ort_lib"
+fi
+
 # The tools the Lottie tests run under node: the format's schema with its validator (ajv and
 # what ajv needs) and Skia's Lottie player. Each package is pinned with its integrity and
 # unpacked whole into build-tools/node_modules/<name>.

@@ -1,0 +1,95 @@
+#include "library_image.hpp"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace cutout {
+
+namespace {
+
+std::string system_text(const std::filesystem::path& path, const char* what) {
+    return path.string() + " " + what + ": " + std::strerror(errno);
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) close(fd_);
+    }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+bool write_all(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+tl::expected<LibraryImage, std::string> LibraryImage::copy(const std::filesystem::path& path,
+                                                           std::uint64_t max_bytes) {
+    if (sodium_init() < 0) return tl::unexpected(std::string("libsodium could not start"));
+    // Non-blocking, so that a named pipe in its place cannot stall the open.
+    Fd source(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (source.get() < 0) return tl::unexpected(system_text(path, "cannot be opened"));
+    struct stat info {};
+    if (fstat(source.get(), &info) != 0) return tl::unexpected(system_text(path, "cannot be read"));
+    if (!S_ISREG(info.st_mode)) return tl::unexpected(path.string() + " is not a regular file");
+    if (static_cast<std::uint64_t>(info.st_size) > max_bytes) {
+        return tl::unexpected(path.string() + " is larger than " + std::to_string(max_bytes) + " bytes");
+    }
+
+    Fd copy(memfd_create("onnxruntime", MFD_CLOEXEC));
+    if (copy.get() < 0) return tl::unexpected(system_text(path, "cannot be copied"));
+    crypto_hash_sha256_state state;
+    crypto_hash_sha256_init(&state);
+    std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
+    std::uint64_t total = 0;
+    for (;;) {
+        const ssize_t got = read(source.get(), chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return tl::unexpected(system_text(path, "cannot be read"));
+        if (got == 0) break;
+        total += static_cast<std::uint64_t>(got);
+        // The file may have grown since it was measured.
+        if (total > max_bytes) {
+            return tl::unexpected(path.string() + " is larger than " + std::to_string(max_bytes) + " bytes");
+        }
+        crypto_hash_sha256_update(&state, chunk.data(), static_cast<unsigned long long>(got));
+        if (!write_all(copy.get(), chunk.data(), static_cast<std::size_t>(got))) {
+            return tl::unexpected(system_text(path, "cannot be copied"));
+        }
+    }
+    Sha256 digest{};
+    crypto_hash_sha256_final(&state, digest.data());
+    return LibraryImage(copy.release(), digest);
+}
+
+LibraryImage::~LibraryImage() {
+    if (fd_ >= 0) close(fd_);
+}
+
+std::string LibraryImage::path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+}  // namespace cutout
