@@ -71,7 +71,8 @@ tl::expected<void, ModelError> check_model(const ModelCatalogue& catalogue, std:
     for (std::size_t f = 0; f < model.file.size(); ++f) {
         const ModelFile& file = model.file[f];
         bool repeated = false;
-        for (std::size_t earlier = 0; earlier < f; ++earlier) repeated = repeated || same_place(model.file[earlier], file);
+        for (std::size_t earlier = 0; earlier < f; ++earlier)
+            repeated = repeated || same_place(model.file[earlier], file);
         if (!good_file(file) || repeated) return manifest(fmt::format("{} in {}", file.name, model.id));
     }
     return {};

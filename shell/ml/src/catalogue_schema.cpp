@@ -124,14 +124,14 @@ tl::expected<ModelFile, ModelError> read_file(const toml::table& table) {
     return file;
 }
 
-constexpr std::array<std::string_view, 11> kModelKeys{"id",      "name",   "version", "kind", "quality", "needs",
-                                                      "licence", "weights_licence",  "project", "source", "file"};
+constexpr std::array<std::string_view, 11> kModelKeys{
+    "id", "name", "version", "kind", "quality", "needs", "licence", "weights_licence", "project", "source", "file"};
 
 tl::expected<Model, ModelError> read_model(const toml::table& table) {
     if (auto keys = only_keys(table, kModelKeys); !keys) return Fail(keys.error());
     Model model;
-    for (auto [key, slot] : {std::pair{"id", &model.id}, std::pair{"name", &model.name},
-                             std::pair{"version", &model.version}}) {
+    for (auto [key, slot] :
+         {std::pair{"id", &model.id}, std::pair{"name", &model.name}, std::pair{"version", &model.version}}) {
         auto text = required_text(table, key);
         if (!text) return Fail(text.error());
         *slot = std::move(*text);

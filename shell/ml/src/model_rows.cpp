@@ -25,7 +25,8 @@ constexpr std::array<ModelText, 6> kModelTexts{{
     {"assistant", "Document assistant", "Summarises documents and answers questions about them, in many languages."},
 }};
 
-constexpr ModelText kRuntimeText{{}, "Picture model runtime", "Runs the picture models. Downloaded with the first one."};
+constexpr ModelText kRuntimeText{
+    {}, "Picture model runtime", "Runs the picture models. Downloaded with the first one."};
 constexpr std::string_view kTranslationTitle = "Translation {from} → {to}";
 constexpr std::string_view kTranslationDescription = "Translates documents on this computer.";
 

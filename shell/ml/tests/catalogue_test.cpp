@@ -14,13 +14,13 @@ namespace {
 using platform::testing::FailsWith;
 using platform::testing::Succeeded;
 using ::testing::AllOf;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
 using testing::catalogue_toml;
 using testing::file_toml;
+using ::testing::HasSubstr;
 using testing::kDigest;
 using testing::model_toml;
 using testing::ModelToml;
+using ::testing::StartsWith;
 
 constexpr std::string_view kDamaged = "the model list is damaged: ";
 
@@ -46,7 +46,8 @@ TEST(ModelCatalogue, ReadsEveryFieldInOrder) {
                     .files = file_toml("model.onnx", "4294967296") +
                              file_toml("model.onnx", "7", std::string(64, 'b'),
                                        "platform = \"linux-x86_64\"\nupstream = \"u\"\narchive = \"a.zip\"\n"
-                                       "archive_sha256 = \"" + std::string(64, 'c') + "\"\nmember = \"x/model.onnx\"")}) +
+                                       "archive_sha256 = \"" +
+                                           std::string(64, 'c') + "\"\nmember = \"x/model.onnx\"")}) +
         runtime_toml());
     auto read = read_model_catalogue(text);
     ASSERT_THAT(read, Succeeded());
@@ -72,12 +73,14 @@ TEST(ModelCatalogue, ReadsEveryFieldInOrder) {
 TEST(ModelCatalogue, AcceptsTheLimitsOfEachRule) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"48-byte id", catalogue_toml(model_toml({.id = std::string(48, 'a')}))},
-        {"96-byte name and version", catalogue_toml(model_toml({.name = std::string(96, 'N'), .version = std::string(96, '_')}))},
+        {"96-byte name and version",
+         catalogue_toml(model_toml({.name = std::string(96, 'N'), .version = std::string(96, '_')}))},
         {"64 models", catalogue_toml(many_models(64))},
         {"16 files", catalogue_toml(model_toml({.files = many_files(16)}))},
         {"needs a later model", catalogue_toml(model_toml({.extra = "needs = \"runtime\""}) + runtime_toml())},
         {"one name for all and for one platform",
-         catalogue_toml(model_toml({.files = file_toml("f") + file_toml("f", "1", kDigest, "platform = \"macos-x86_64\"")}))},
+         catalogue_toml(
+             model_toml({.files = file_toml("f") + file_toml("f", "1", kDigest, "platform = \"macos-x86_64\"")}))},
         {"one name under two platforms",
          catalogue_toml(model_toml({.files = file_toml("f", "1", kDigest, "platform = \"a\"") +
                                              file_toml("f", "1", kDigest, "platform = \"b\"")}))},
@@ -134,7 +137,8 @@ TEST(ModelCatalogue, RefusesEachBrokenRuleWithItsDetail) {
         {"63 digits", catalogue_toml(model_toml({.files = file_toml("f", "1", std::string(63, 'a'))})), "f in subject"},
         {"65 digits", catalogue_toml(model_toml({.files = file_toml("f", "1", std::string(65, 'a'))})), "f in subject"},
         {"bad archive digest",
-         catalogue_toml(model_toml({.files = file_toml("f", "1", kDigest, "archive_sha256 = \"abc\"")})), "f in subject"},
+         catalogue_toml(model_toml({.files = file_toml("f", "1", kDigest, "archive_sha256 = \"abc\"")})),
+         "f in subject"},
         {"file name with a dot first", catalogue_toml(model_toml({.files = file_toml(".f")})), ".f in subject"},
         {"file twice", catalogue_toml(model_toml({.files = file_toml("f") + file_toml("f")})), "f in subject"},
         {"file twice on one platform",
@@ -170,8 +174,8 @@ TEST(ModelCatalogue, RefusesTextThatDoesNotFitTheRecordsWithItsPlace) {
         {"model is not a table array", "format = 1\nbase_url = \"https://e.org\"\nmodel = 3\n"},
     };
     for (const auto& [name, text] : cases) {
-        EXPECT_THAT(read_model_catalogue(text), FailsWith(AllOf(StartsWith(std::string(kDamaged)), HasSubstr(" at line "),
-                                                                HasSubstr(" column "))))
+        EXPECT_THAT(read_model_catalogue(text),
+                    FailsWith(AllOf(StartsWith(std::string(kDamaged)), HasSubstr(" at line "), HasSubstr(" column "))))
             << name;
     }
     EXPECT_THAT(read_model_catalogue(catalogue_toml(model_toml({.kind = "video"}))),

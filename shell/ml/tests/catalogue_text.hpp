@@ -26,11 +26,14 @@ struct ModelToml {
 
 inline std::string model_toml(const ModelToml& m) {
     return "[[model]]\nid = \"" + m.id + "\"\nname = \"" + m.name + "\"\nversion = \"" + m.version + "\"\nkind = \"" +
-           m.kind + "\"\nlicence = \"MIT\"\nweights_licence = \"CC-BY-4.0\"\nproject = \"Finder\"\nsource = "
-           "\"https://example.org/finder\"\n" + m.extra + "\n" + m.files;
+           m.kind +
+           "\"\nlicence = \"MIT\"\nweights_licence = \"CC-BY-4.0\"\nproject = \"Finder\"\nsource = "
+           "\"https://example.org/finder\"\n" +
+           m.extra + "\n" + m.files;
 }
 
-inline std::string catalogue_toml(std::string_view models, std::string_view head = "format = 1\nbase_url = \"https://example.org/m\"\n") {
+inline std::string catalogue_toml(std::string_view models,
+                                  std::string_view head = "format = 1\nbase_url = \"https://example.org/m\"\n") {
     return std::string(head) + "\n" + std::string(models);
 }
 

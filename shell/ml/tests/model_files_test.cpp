@@ -58,8 +58,8 @@ TEST(ModelAvailability, CountsOnlyFilesForThisComputerAndOneLevelOfNeeds) {
         std::uint64_t size;
         std::size_t files_here;
     } cases[] = {
-        {"runtime", true, 100, 1},  {"elsewhere", false, 100, 0}, {"people", true, 130, 2},
-        {"orphan", false, 5, 1},    {"on-apple", false, 3, 1},
+        {"runtime", true, 100, 1}, {"elsewhere", false, 100, 0}, {"people", true, 130, 2},
+        {"orphan", false, 5, 1},   {"on-apple", false, 3, 1},
     };
     for (const auto& c : cases) {
         const Model& model = *find_model(catalogue, c.id);
@@ -72,7 +72,8 @@ TEST(ModelAvailability, CountsOnlyFilesForThisComputerAndOneLevelOfNeeds) {
 
 class ModelFiles : public ::testing::Test {
 protected:
-    ModelFiles() : dir(platform::temporary_folder() / ("shell-ml-files-" + std::to_string(::getpid()) + "-" + test_name())) {
+    ModelFiles()
+        : dir(platform::temporary_folder() / ("shell-ml-files-" + std::to_string(::getpid()) + "-" + test_name())) {
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -95,7 +96,8 @@ TEST_F(ModelFiles, ProvesAFileOnceAndAfterwardsLooksOnlyAtItsLength) {
     put(model, model.file[1], "hello");
     auto paths = verified_model_files(dir, model);
     ASSERT_THAT(paths, Succeeded());
-    EXPECT_EQ(*paths, (std::vector<fs::path>{dir / "proven-name" / "3" / "a.onnx", dir / "proven-name" / "3" / "b.bin"}));
+    EXPECT_EQ(*paths,
+              (std::vector<fs::path>{dir / "proven-name" / "3" / "a.onnx", dir / "proven-name" / "3" / "b.bin"}));
     // Changed content of the same length keeps passing in this run; a shorter file does not.
     put(model, model.file[0], "HELLO");
     EXPECT_THAT(verified_model_files(dir, model), Succeeded());

@@ -20,10 +20,11 @@ std::vector<std::string> ids_of(const std::vector<std::reference_wrapper<const M
 }
 
 TEST(ModelRows, ListsWantedModelsWithEachNeededModelOnceAfterItsFirstUser) {
-    auto catalogue = read_model_catalogue(catalogue_toml(
-        model_toml({.id = "subject", .name = "s", .extra = "needs = \"runtime\""}) +
-        model_toml({.id = "people", .name = "p", .extra = "needs = \"runtime\""}) +
-        model_toml({.id = "runtime", .name = "r", .kind = "runtime"}) + model_toml({.id = "speech-base", .name = "w"})));
+    auto catalogue =
+        read_model_catalogue(catalogue_toml(model_toml({.id = "subject", .name = "s", .extra = "needs = \"runtime\""}) +
+                                            model_toml({.id = "people", .name = "p", .extra = "needs = \"runtime\""}) +
+                                            model_toml({.id = "runtime", .name = "r", .kind = "runtime"}) +
+                                            model_toml({.id = "speech-base", .name = "w"})));
     ASSERT_THAT(catalogue, Succeeded());
     const struct {
         std::vector<std::string_view> wanted;
@@ -57,7 +58,8 @@ TEST(ModelRows, TitlesAndDescribesModelsById) {
         {"speech-base", "Quick speech model", "Writes down what is said, quickly. Best for clear English."},
         {"speech-best", "Best speech model", "The most accurate in every language. Takes longer."},
         {"people", "People finder", "Finds people in each frame, quickly enough for whole clips."},
-        {"assistant", "Document assistant", "Summarises documents and answers questions about them, in many languages."},
+        {"assistant", "Document assistant",
+         "Summarises documents and answers questions about them, in many languages."},
         {"translate-en-hu", "Translation English → Hungarian", "Translates documents on this computer."},
         {"translate-sk-de", "Translation English → German", "Translates documents on this computer."},
         {"translate-ro-fr-x", "Translation Romanian → English", "Translates documents on this computer."},
@@ -74,7 +76,7 @@ TEST(ModelRows, TitlesAndDescribesModelsById) {
 
 TEST(ModelRows, NamesTranslationLanguagesByTwoLetterCode) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"hu", "Hungarian"}, {"ro", "Romanian"}, {"de", "German"}, {"fr", "French"}, {"es", "Spanish"},
+        {"hu", "Hungarian"}, {"ro", "Romanian"}, {"de", "German"},  {"fr", "French"},   {"es", "Spanish"},
         {"en", "English"},   {"sk", "English"},  {"HU", "English"}, {"hun", "English"}, {"", "English"},
     };
     for (const auto& [code, name] : cases) EXPECT_EQ(language_name(code), name) << code;

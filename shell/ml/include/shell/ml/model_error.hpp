@@ -25,7 +25,8 @@ public:
     };
 
     // Every kind but `Cancelled` takes its detail; `Cancelled` ignores it.
-    ModelError(Kind kind, std::string detail) : kind_(kind), detail_(kind == Kind::Cancelled ? std::string{} : std::move(detail)) {}
+    ModelError(Kind kind, std::string detail)
+        : kind_(kind), detail_(kind == Kind::Cancelled ? std::string{} : std::move(detail)) {}
     static ModelError cancelled() { return ModelError(Kind::Cancelled, {}); }
 
     Kind kind() const { return kind_; }

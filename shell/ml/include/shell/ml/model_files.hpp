@@ -51,7 +51,7 @@ void mark_verified(const std::filesystem::path& path, std::string_view sha256);
 // Removes models folder / `relative` with everything below it (links removed, not followed;
 // a missing folder is no failure) and forgets the proven files inside it. `Io` otherwise.
 [[nodiscard]] tl::expected<void, ModelError> remove_model_dir(const std::filesystem::path& models_dir,
-                                                             const std::filesystem::path& relative);
+                                                              const std::filesystem::path& relative);
 
 // Now minus the file's modification time; none when it cannot be read or lies in the future.
 std::optional<std::chrono::system_clock::duration> file_age(const std::filesystem::path& path);
