@@ -1,6 +1,7 @@
 #include <mutex>
 #include <optional>
 
+#include "catalogue_load.hpp"
 #include "shell/ml/catalogue.hpp"
 #include "shell/panic.hpp"
 
@@ -17,11 +18,13 @@ std::optional<ModelCatalogue> catalogue;  // set once, never changed afterwards
 
 std::string_view builtin_catalogue_text() { return kManifestToml; }
 
-void load_model_catalogue() {
-    auto read = read_model_catalogue(builtin_catalogue_text());
+ModelCatalogue read_or_stop(std::string_view text) {
+    auto read = read_model_catalogue(text);
     if (!read) panic("models/manifest.toml is checked by a test: " + read.error().debug());
-    catalogue.emplace(std::move(*read));
+    return std::move(*read);
 }
+
+void load_model_catalogue() { catalogue.emplace(read_or_stop(builtin_catalogue_text())); }
 
 const ModelCatalogue& ensure_model_catalogue() {
     std::call_once(catalogue_once, load_model_catalogue);

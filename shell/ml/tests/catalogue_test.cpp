@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "catalogue_load.hpp"
 #include "catalogue_text.hpp"
 #include "expected_matchers.hpp"
 #include "shell/ml/catalogue.hpp"
@@ -195,6 +196,12 @@ TEST(ModelCatalogue, BuiltInTextReadsAndItsModelsCanBeUsedHere) {
         ASSERT_NE(model, nullptr) << id;
         EXPECT_TRUE(model_available_here(*model, loaded.model)) << id;
     }
+}
+
+TEST(ModelCatalogueDeathTest, ABuiltInTextThatDoesNotReadStopsTheProgramWithTheErrorsDebugForm) {
+    EXPECT_DEATH(
+        (void)read_or_stop("format = 2\n"),
+        "models/manifest.toml is checked by a test: Manifest\\(\"missing key `base_url` at line 1 column 1\"\\)");
 }
 
 }  // namespace
