@@ -35,9 +35,13 @@ ModelError io_error(int error) { return ModelError(ModelError::Kind::Io, std::ge
 
 // The file's SHA-256 as 64 lower-case hexadecimal digits.
 tl::expected<std::string, ModelError> file_digest(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Something swapped in after the length check is not waited on (a FIFO) nor read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return tl::unexpected(io_error(errno));
     const platform::ScopeGuard close_file([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return tl::unexpected(io_error(errno));
+    if (!S_ISREG(info.st_mode)) return tl::unexpected(ModelError(ModelError::Kind::Io, "not a regular file"));
     crypto_hash_sha256_state state;
     crypto_hash_sha256_init(&state);
     const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kReadChunk);

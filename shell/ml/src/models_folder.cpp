@@ -1,6 +1,10 @@
 #include "shell/ml/models_folder.hpp"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/json_writer.hpp"
 #include "shell/app_info.hpp"
@@ -51,8 +55,20 @@ void write_gpu_file(const std::filesystem::path& settings_file, bool on) {
     json.key("gpu").boolean(on);
     json.end_object();
     const std::string text = std::move(json).take();
-    std::ofstream out(settings_file, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), std::streamsize(text.size()));
+    // Never through a link, and never waiting on a FIFO: the folder is shared.
+    const int fd = ::open(settings_file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0) {
+        std::string_view rest = text;
+        while (!rest.empty()) {
+            const ssize_t wrote = ::write(fd, rest.data(), rest.size());
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) break;
+            rest.remove_prefix(std::size_t(wrote));
+        }
+    }
+    ::close(fd);
 }
 
 bool gpu_setting(gui::App& app) {

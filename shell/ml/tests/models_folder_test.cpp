@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -81,6 +82,19 @@ TEST_F(ModelsFolderFiles, WritingReplacesTheWholeFileWithTheCompactObject) {
     fs::remove_all(settings().parent_path());
     write_gpu_file(settings(), true);
     EXPECT_EQ(text_of(settings()), R"({"gpu":true})");
+}
+
+TEST_F(ModelsFolderFiles, WritingNeverGoesThroughALinkOrWaitsOnAFifo) {
+    const fs::path elsewhere = root / "elsewhere.txt";
+    std::ofstream(elsewhere) << "kept";
+    fs::create_directories(settings().parent_path());
+    fs::create_symlink(elsewhere, settings());
+    write_gpu_file(settings(), false);
+    EXPECT_EQ(text_of(elsewhere), "kept");
+    fs::remove(settings());
+    ASSERT_EQ(::mkfifo(settings().c_str(), 0666), 0);
+    write_gpu_file(settings(), false);  // returns at once
+    EXPECT_TRUE(read_gpu_file(settings()));
 }
 
 TEST_F(ModelsFolderFiles, TheSwitchStoresItsValueForTheRunAndInTheFile) {
