@@ -2,15 +2,15 @@
 // Unknown, missing and mistyped keys, out-of-range integers and unknown kind words fail here
 // with a message naming the line and column of the fault.
 
+#include "catalogue_schema.hpp"
+
 #include <toml++/toml.h>
 
 #include <array>
 #include <limits>
-#include <span>
+#include <vector>
 
 #include <fmt/format.h>
-
-#include "catalogue_schema.hpp"
 
 namespace shell::ml {
 
@@ -23,145 +23,130 @@ Fail schema_fault(std::string_view what, const toml::source_region& at) {
                            fmt::format("{} at line {} column {}", what, at.begin.line, at.begin.column)));
 }
 
-// Refuses every key of `table` outside `allowed`.
-tl::expected<void, ModelError> only_keys(const toml::table& table, std::span<const std::string_view> allowed) {
-    for (const auto& [key, value] : table) {
-        bool known = false;
-        for (const std::string_view name : allowed) known = known || key.str() == name;
-        if (!known) return schema_fault(fmt::format("unknown key `{}`", key.str()), key.source());
-    }
-    return {};
-}
-
-tl::expected<std::optional<std::string>, ModelError> optional_text(const toml::table& table, std::string_view key) {
-    const toml::node* node = table.get(key);
-    if (node == nullptr) return std::nullopt;
-    const auto* text = node->as_string();
-    if (text == nullptr) return schema_fault(fmt::format("`{}` must be a string", key), node->source());
-    return std::optional<std::string>(text->get());
-}
-
-tl::expected<std::string, ModelError> required_text(const toml::table& table, std::string_view key) {
-    auto text = optional_text(table, key);
-    if (!text) return Fail(text.error());
-    if (!*text) return schema_fault(fmt::format("missing key `{}`", key), table.source());
-    return std::move(**text);
-}
-
-// An integer in 0..`max`; none when absent.
-tl::expected<std::optional<std::uint64_t>, ModelError> optional_unsigned(const toml::table& table, std::string_view key,
-                                                                         std::uint64_t max) {
-    const toml::node* node = table.get(key);
-    if (node == nullptr) return std::nullopt;
-    const auto* number = node->as_integer();
-    if (number == nullptr) return schema_fault(fmt::format("`{}` must be an integer", key), node->source());
-    const std::int64_t value = number->get();
-    if (value < 0 || std::uint64_t(value) > max) {
-        return schema_fault(fmt::format("`{}` is out of range: {}", key, value), node->source());
-    }
-    return std::optional<std::uint64_t>(std::uint64_t(value));
-}
-
-tl::expected<std::uint64_t, ModelError> required_unsigned(const toml::table& table, std::string_view key,
-                                                          std::uint64_t max) {
-    auto number = optional_unsigned(table, key, max);
-    if (!number) return Fail(number.error());
-    if (!*number) return schema_fault(fmt::format("missing key `{}`", key), table.source());
-    return **number;
-}
-
 constexpr std::array<std::string_view, 6> kKindWords{"speech", "subject", "people", "language", "translate", "runtime"};
 
-tl::expected<ModelKind, ModelError> read_kind(const toml::table& table) {
-    auto word = required_text(table, "kind");
-    if (!word) return Fail(word.error());
-    for (std::size_t i = 0; i < kKindWords.size(); ++i) {
-        if (*word == kKindWords[i]) return ModelKind(i);
-    }
-    return schema_fault(fmt::format("unknown kind `{}`, expected one of `speech`, `subject`, `people`, `language`, "
-                                    "`translate`, `runtime`",
-                                    *word),
-                        table.get("kind")->source());
-}
+// Reads the keys of one table, each named once where its record field is filled; the keys
+// it was not asked for are refused at the end.
+class TableReader {
+public:
+    explicit TableReader(const toml::table& table) : table_(table) {}
 
-// The array of tables under `key`, required.
-tl::expected<const toml::array*, ModelError> table_array(const toml::table& table, std::string_view key) {
-    const toml::node* node = table.get(key);
-    if (node == nullptr) return schema_fault(fmt::format("missing key `{}`", key), table.source());
-    const toml::array* array = node->as_array();
-    bool tables = array != nullptr;
-    if (array != nullptr) {
-        for (const toml::node& entry : *array) tables = tables && entry.is_table();
+    tl::expected<void, ModelError> text(std::string_view key, std::string& out) {
+        std::optional<std::string> found;
+        if (auto read = text(key, found); !read) return read;
+        if (!found) return missing(key);
+        out = std::move(*found);
+        return {};
     }
-    if (!tables) return schema_fault(fmt::format("`{}` must be an array of tables", key), node->source());
-    return array;
-}
 
-constexpr std::array<std::string_view, 8> kFileKeys{"name",     "platform", "size",           "sha256",
-                                                    "upstream", "archive",  "archive_sha256", "member"};
+    tl::expected<void, ModelError> text(std::string_view key, std::optional<std::string>& out) {
+        const toml::node* node = ask(key);
+        if (node == nullptr) return {};
+        const auto* value = node->as_string();
+        if (value == nullptr) return schema_fault(fmt::format("`{}` must be a string", key), node->source());
+        out = value->get();
+        return {};
+    }
+
+    // An integer in 0..`max`; `out` keeps its value when the key is absent and not `required`.
+    template <class U>
+    tl::expected<void, ModelError> number(std::string_view key, U& out, bool required) {
+        const toml::node* node = ask(key);
+        if (node == nullptr) return required ? missing(key) : tl::expected<void, ModelError>{};
+        const auto* value = node->as_integer();
+        if (value == nullptr) return schema_fault(fmt::format("`{}` must be an integer", key), node->source());
+        const std::int64_t n = value->get();
+        if (n < 0 || std::uint64_t(n) > std::numeric_limits<U>::max()) {
+            return schema_fault(fmt::format("`{}` is out of range: {}", key, n), node->source());
+        }
+        out = U(n);
+        return {};
+    }
+
+    tl::expected<void, ModelError> kind(std::string_view key, ModelKind& out) {
+        std::string word;
+        if (auto read = text(key, word); !read) return read;
+        for (std::size_t i = 0; i < kKindWords.size(); ++i) {
+            if (word == kKindWords[i]) {
+                out = ModelKind(i);
+                return {};
+            }
+        }
+        return schema_fault(fmt::format("unknown kind `{}`, expected one of `speech`, `subject`, `people`, "
+                                        "`language`, `translate`, `runtime`",
+                                        word),
+                            table_.get(key)->source());
+    }
+
+    // Each table of the required array of tables under `key`, through `read`.
+    template <class F>
+    tl::expected<void, ModelError> tables(std::string_view key, F&& read) {
+        const toml::node* node = ask(key);
+        if (node == nullptr) return missing(key);
+        const toml::array* array = node->as_array();
+        bool all_tables = array != nullptr;
+        if (array != nullptr) {
+            for (const toml::node& entry : *array) all_tables = all_tables && entry.is_table();
+        }
+        if (!all_tables) return schema_fault(fmt::format("`{}` must be an array of tables", key), node->source());
+        for (const toml::node& entry : *array) {
+            if (auto done = read(*entry.as_table()); !done) return done;
+        }
+        return {};
+    }
+
+    tl::expected<void, ModelError> no_other_keys() const {
+        for (const auto& entry : table_) {
+            bool known = false;
+            for (const std::string_view name : asked_) known = known || entry.first.str() == name;
+            if (!known) return schema_fault(fmt::format("unknown key `{}`", entry.first.str()), entry.first.source());
+        }
+        return {};
+    }
+
+private:
+    const toml::node* ask(std::string_view key) {
+        asked_.push_back(key);
+        return table_.get(key);
+    }
+    tl::expected<void, ModelError> missing(std::string_view key) const {
+        return schema_fault(fmt::format("missing key `{}`", key), table_.source());
+    }
+
+    const toml::table& table_;
+    std::vector<std::string_view> asked_;
+};
 
 tl::expected<ModelFile, ModelError> read_file(const toml::table& table) {
-    if (auto keys = only_keys(table, kFileKeys); !keys) return Fail(keys.error());
+    TableReader keys(table);
     ModelFile file;
-    auto name = required_text(table, "name");
-    if (!name) return Fail(name.error());
-    file.name = std::move(*name);
-    auto platform = optional_text(table, "platform");
-    if (!platform) return Fail(platform.error());
-    file.platform = std::move(*platform);
-    auto size = required_unsigned(table, "size", std::numeric_limits<std::uint64_t>::max());
-    if (!size) return Fail(size.error());
-    file.size = *size;
-    auto sha256 = required_text(table, "sha256");
-    if (!sha256) return Fail(sha256.error());
-    file.sha256 = std::move(*sha256);
-    for (auto [key, slot] : {std::pair{"upstream", &file.upstream}, std::pair{"archive", &file.archive},
-                             std::pair{"archive_sha256", &file.archive_sha256}, std::pair{"member", &file.member}}) {
-        auto text = optional_text(table, key);
-        if (!text) return Fail(text.error());
-        *slot = std::move(*text);
+    for (auto step :
+         {keys.text("name", file.name), keys.text("platform", file.platform), keys.number("size", file.size, true),
+          keys.text("sha256", file.sha256), keys.text("upstream", file.upstream), keys.text("archive", file.archive),
+          keys.text("archive_sha256", file.archive_sha256), keys.text("member", file.member), keys.no_other_keys()}) {
+        if (!step) return Fail(step.error());
     }
     return file;
 }
 
-constexpr std::array<std::string_view, 11> kModelKeys{
-    "id", "name", "version", "kind", "quality", "needs", "licence", "weights_licence", "project", "source", "file"};
-
 tl::expected<Model, ModelError> read_model(const toml::table& table) {
-    if (auto keys = only_keys(table, kModelKeys); !keys) return Fail(keys.error());
+    TableReader keys(table);
     Model model;
-    for (auto [key, slot] :
-         {std::pair{"id", &model.id}, std::pair{"name", &model.name}, std::pair{"version", &model.version}}) {
-        auto text = required_text(table, key);
-        if (!text) return Fail(text.error());
-        *slot = std::move(*text);
-    }
-    auto kind = read_kind(table);
-    if (!kind) return Fail(kind.error());
-    model.kind = *kind;
-    auto quality = optional_unsigned(table, "quality", 255);
-    if (!quality) return Fail(quality.error());
-    model.quality = std::uint8_t(quality->value_or(0));
-    auto needs = optional_text(table, "needs");
-    if (!needs) return Fail(needs.error());
-    model.needs = std::move(*needs);
-    for (auto [key, slot] : {std::pair{"licence", &model.licence}, std::pair{"weights_licence", &model.weights_licence},
-                             std::pair{"project", &model.project}, std::pair{"source", &model.source}}) {
-        auto text = required_text(table, key);
-        if (!text) return Fail(text.error());
-        *slot = std::move(*text);
-    }
-    auto files = table_array(table, "file");
-    if (!files) return Fail(files.error());
-    for (const toml::node& entry : **files) {
-        auto file = read_file(*entry.as_table());
-        if (!file) return Fail(file.error());
-        model.file.push_back(std::move(*file));
+    const auto file = [&](const toml::table& entry) -> tl::expected<void, ModelError> {
+        auto read = read_file(entry);
+        if (!read) return Fail(read.error());
+        model.file.push_back(std::move(*read));
+        return {};
+    };
+    for (auto step : {keys.text("id", model.id), keys.text("name", model.name), keys.text("version", model.version),
+                      keys.kind("kind", model.kind), keys.number("quality", model.quality, false),
+                      keys.text("needs", model.needs), keys.text("licence", model.licence),
+                      keys.text("weights_licence", model.weights_licence), keys.text("project", model.project),
+                      keys.text("source", model.source), keys.tables("file", file), keys.no_other_keys()}) {
+        if (!step) return Fail(step.error());
     }
     return model;
 }
-
-constexpr std::array<std::string_view, 3> kCatalogueKeys{"format", "base_url", "model"};
 
 }  // namespace
 
@@ -173,20 +158,17 @@ tl::expected<ModelCatalogue, ModelError> parse_catalogue_schema(std::string_view
     } catch (const toml::parse_error& error) {
         return schema_fault(error.description(), error.source());
     }
-    if (auto keys = only_keys(root, kCatalogueKeys); !keys) return Fail(keys.error());
+    TableReader keys(root);
     ModelCatalogue catalogue;
-    auto format = required_unsigned(root, "format", std::numeric_limits<std::uint32_t>::max());
-    if (!format) return Fail(format.error());
-    catalogue.format = std::uint32_t(*format);
-    auto base_url = required_text(root, "base_url");
-    if (!base_url) return Fail(base_url.error());
-    catalogue.base_url = std::move(*base_url);
-    auto models = table_array(root, "model");
-    if (!models) return Fail(models.error());
-    for (const toml::node& entry : **models) {
-        auto model = read_model(*entry.as_table());
-        if (!model) return Fail(model.error());
-        catalogue.model.push_back(std::move(*model));
+    const auto model = [&](const toml::table& entry) -> tl::expected<void, ModelError> {
+        auto read = read_model(entry);
+        if (!read) return Fail(read.error());
+        catalogue.model.push_back(std::move(*read));
+        return {};
+    };
+    for (auto step : {keys.number("format", catalogue.format, true), keys.text("base_url", catalogue.base_url),
+                      keys.tables("model", model), keys.no_other_keys()}) {
+        if (!step) return Fail(step.error());
     }
     return catalogue;
 }
