@@ -1,0 +1,53 @@
+#pragma once
+// The models folder that every application of one identifier family shares, its
+// "settings.json" with the one key "gpu", and `ModelsState`, the application's record of
+// the models it offers (main thread only).
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gui/app/app.hpp"
+
+namespace shell {
+
+// "<family>.models" beside the data folder, the family being the application identifier up
+// to its last "." (the whole identifier without one); none without a data folder. Creates
+// nothing; any thread, once the application record is registered.
+std::optional<std::filesystem::path> models_dir();
+
+// The models folder's name for an application identifier: "org.example.viewer" gives
+// "org.example.models", "viewer" gives "viewer.models".
+std::string models_folder_name(std::string_view identifier);
+
+}  // namespace shell
+
+namespace shell::ml {
+
+// One per application, a global of the UI framework, created empty on first access.
+// The download bookkeeping (statuses, running downloads, waiters, the job list) joins it
+// with the downloads.
+struct ModelsState {
+    std::vector<std::string_view> wanted;  // model ids the models page offers, in order
+    std::set<std::string, std::less<>> asking;  // ids with an open download question
+    std::optional<bool> gpu;  // the switch's value once set in this run
+};
+
+ModelsState& models_state(gui::App& app);
+
+// The "gpu" value: the switch's value of this run, else the file's, else true.
+bool gpu_setting(gui::App& app);
+
+// Keeps `on` for the run, writes it to "settings.json" (failures ignored) and redraws.
+void set_gpu_setting(bool on, gui::App& app);
+
+// The file's "gpu" boolean; true when the file is missing, unreadable or holds anything else.
+bool read_gpu_file(const std::filesystem::path& settings_file);
+
+// Replaces the file with {"gpu":<on>}, in place (not atomically); failures are ignored.
+void write_gpu_file(const std::filesystem::path& settings_file, bool on);
+
+}  // namespace shell::ml

@@ -1,0 +1,145 @@
+#include "shell/ml/model_files.hpp"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <system_error>
+
+#include "platform/hex.hpp"
+#include "platform/scope_guard.hpp"
+#include "verified_files.hpp"
+
+namespace shell::ml {
+
+namespace {
+
+constexpr std::size_t kReadChunk = std::size_t{1} << 20;
+
+bool for_this_computer(const ModelFile& file) { return !file.platform || *file.platform == kPlatformWord; }
+
+std::uint64_t platform_bytes(const Model& model) {
+    std::uint64_t total = 0;
+    for (const ModelFile& file : model.file) {
+        if (for_this_computer(file)) total += file.size;
+    }
+    return total;
+}
+
+ModelError io_error(int error) { return ModelError(ModelError::Kind::Io, std::generic_category().message(error)); }
+
+// The file's SHA-256 as 64 lower-case hexadecimal digits.
+tl::expected<std::string, ModelError> file_digest(const std::filesystem::path& path) {
+    // Something swapped in after the length check is not waited on (a FIFO) nor read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return tl::unexpected(io_error(errno));
+    const platform::ScopeGuard close_file([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return tl::unexpected(io_error(errno));
+    if (!S_ISREG(info.st_mode)) return tl::unexpected(ModelError(ModelError::Kind::Io, "not a regular file"));
+    crypto_hash_sha256_state state;
+    crypto_hash_sha256_init(&state);
+    const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kReadChunk);
+    while (true) {
+        const ssize_t got = ::read(fd, buffer.get(), kReadChunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return tl::unexpected(io_error(errno));
+        if (got == 0) break;
+        crypto_hash_sha256_update(&state, buffer.get(), std::size_t(got));
+    }
+    std::uint8_t digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256_final(&state, digest);
+    return platform::to_hex(digest);
+}
+
+}  // namespace
+
+std::vector<std::reference_wrapper<const ModelFile>> platform_files(const std::vector<ModelFile>& files) {
+    std::vector<std::reference_wrapper<const ModelFile>> mine;
+    for (const ModelFile& file : files) {
+        if (for_this_computer(file)) mine.emplace_back(file);
+    }
+    return mine;
+}
+
+bool model_available_here(const Model& model, const std::vector<Model>& catalogue) {
+    if (platform_files(model.file).empty()) return false;
+    if (!model.needs) return true;
+    const Model* needed = find_model(catalogue, *model.needs);
+    return needed != nullptr && !platform_files(needed->file).empty();
+}
+
+std::uint64_t model_download_size(const Model& model, const std::vector<Model>& catalogue) {
+    std::uint64_t total = platform_bytes(model);
+    if (model.needs) {
+        if (const Model* needed = find_model(catalogue, *model.needs)) total += platform_bytes(*needed);
+    }
+    return total;
+}
+
+std::filesystem::path model_file_path(const std::filesystem::path& models_dir, const Model& model,
+                                      const ModelFile& file) {
+    return models_dir / model.name / model.version / file.name;
+}
+
+bool model_file_present(const std::filesystem::path& models_dir, const Model& model, const ModelFile& file) {
+    struct stat info {};
+    if (::stat(model_file_path(models_dir, model, file).c_str(), &info) != 0) return false;
+    return S_ISREG(info.st_mode) && std::uint64_t(info.st_size) == file.size;
+}
+
+tl::expected<std::vector<std::filesystem::path>, ModelError> verified_model_files(
+    const std::filesystem::path& models_dir, const Model& model) {
+    const auto files = platform_files(model.file);
+    if (files.empty()) return tl::unexpected(ModelError(ModelError::Kind::NotForThisComputer, model.id));
+    std::vector<std::filesystem::path> paths;
+    for (const ModelFile& file : files) {
+        if (!model_file_present(models_dir, model, file)) {
+            return tl::unexpected(ModelError(ModelError::Kind::NotInstalled, model.id));
+        }
+        std::filesystem::path path = model_file_path(models_dir, model, file);
+        if (!verified::holds(path, file.sha256)) {
+            auto digest = file_digest(path);
+            if (!digest) return tl::unexpected(digest.error());
+            if (*digest != file.sha256) return tl::unexpected(ModelError(ModelError::Kind::Damaged, file.name));
+            verified::add(path, file.sha256);
+        }
+        paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+void mark_verified(const std::filesystem::path& path, std::string_view sha256) { verified::add(path, sha256); }
+
+tl::expected<void, ModelError> remove_model_dir(const std::filesystem::path& models_dir,
+                                                const std::filesystem::path& relative) {
+    const std::filesystem::path folder = models_dir / relative;
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        return tl::unexpected(ModelError(ModelError::Kind::Io, error.message()));
+    }
+    verified::forget_inside(folder);
+    return {};
+}
+
+std::optional<std::chrono::system_clock::duration> file_age(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    using namespace std::chrono;
+    // Seconds the clock's duration cannot hold have no age.
+    constexpr auto kMostSeconds = duration_cast<seconds>(system_clock::duration::max()).count() - 1;
+    if (info.st_mtim.tv_sec > kMostSeconds || info.st_mtim.tv_sec < -kMostSeconds) return std::nullopt;
+    const auto modified = system_clock::time_point(
+        duration_cast<system_clock::duration>(seconds(info.st_mtim.tv_sec) + nanoseconds(info.st_mtim.tv_nsec)));
+    const auto now = system_clock::now();
+    if (modified > now) return std::nullopt;
+    return now - modified;
+}
+
+}  // namespace shell::ml

@@ -1,0 +1,54 @@
+#include "verified_files.hpp"
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace shell::ml::verified {
+
+namespace {
+
+struct VerifiedFiles {
+    std::mutex lock;
+    std::vector<std::pair<std::filesystem::path, std::string>> pairs;  // a few dozen at most
+};
+
+VerifiedFiles& files() {
+    static VerifiedFiles set;
+    return set;
+}
+
+bool inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+        if (p == path.end() || *p != *f) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool holds(const std::filesystem::path& path, std::string_view sha256) {
+    VerifiedFiles& set = files();
+    const std::lock_guard guard(set.lock);
+    return std::any_of(set.pairs.begin(), set.pairs.end(),
+                       [&](const auto& pair) { return pair.second == sha256 && pair.first == path; });
+}
+
+void add(const std::filesystem::path& path, std::string_view sha256) {
+    VerifiedFiles& set = files();
+    const std::lock_guard guard(set.lock);
+    const bool present = std::any_of(set.pairs.begin(), set.pairs.end(),
+                                     [&](const auto& pair) { return pair.second == sha256 && pair.first == path; });
+    if (!present) set.pairs.emplace_back(path, std::string(sha256));
+}
+
+void forget_inside(const std::filesystem::path& folder) {
+    VerifiedFiles& set = files();
+    const std::lock_guard guard(set.lock);
+    std::erase_if(set.pairs, [&](const auto& pair) { return inside(pair.first, folder); });
+}
+
+}  // namespace shell::ml::verified
