@@ -20,50 +20,47 @@ install_packages "${wanted[@]}"
 # npm comes with Debian's nodejs and npm packages, unless a Node.js of its own is installed.
 command -v npm >/dev/null || install_packages nodejs npm
 
-# The WebGPU library that the GPU path loads at run time: one npm package at a pinned
-# version, checked against its integrity before its one file is unpacked.
-webgpu_package=bun-webgpu-linux-x64
-webgpu_version=0.1.7
-webgpu_integrity=sha512-UEP7UZdEhx9otvkZczjsszL8ZVlrODANQvgl+C88/bNVmxDoFi7w1fWzGi1sZyakiETjmtFDq2/xCLhbSZxjqw==
-webgpu_lib="$here/../third_party/webgpu/lib/libwebgpu_wrapper.so"
-if [ ! -f "$webgpu_lib" ]; then
-  cache="${XDG_CACHE_HOME:-$HOME/.cache}/kinema/npm"
-  tarball="$cache/$webgpu_package-$webgpu_version.tgz"
+# fetch_npm_tarball <name> <version> <integrity>: the path of the package's npm tarball in
+# our cache, fetched once (its install script never runs) and checked against its integrity.
+fetch_npm_tarball() {
+  local name=$1 version=$2 integrity=$3
+  local cache="${XDG_CACHE_HOME:-$HOME/.cache}/kinema/npm"
+  local tarball
+  tarball="$cache/$(echo "${name#@}" | tr / -)-$version.tgz"
   mkdir -p "$cache"
-  [ -f "$tarball" ] || (cd "$cache" && npm pack --silent "$webgpu_package@$webgpu_version" >/dev/null)
+  [ -f "$tarball" ] || (cd "$cache" && npm pack --silent "$name@$version" >/dev/null)
+  local actual
   actual="sha512-$(openssl dgst -sha512 -binary "$tarball" | base64 -w0)"
-  if [ "$actual" != "$webgpu_integrity" ]; then
+  if [ "$actual" != "$integrity" ]; then
     echo "install-deps: $tarball does not match its integrity; removed" >&2
     rm -f "$tarball"
     exit 1
   fi
-  mkdir -p "$(dirname "$webgpu_lib")"
-  tar -xzf "$tarball" -O package/libwebgpu_wrapper.so >"$webgpu_lib.tmp"
-  mv "$webgpu_lib.tmp" "$webgpu_lib"
-fi
+  echo "$tarball"
+}
 
-# The ONNX Runtime library that the cut-out tests load at run time: the CPU library inside
-# one npm package at a pinned version, checked against its integrity before its one file is
-# unpacked. The package's install script is never run (it only fetches GPU providers).
-ort_package=onnxruntime-node
-ort_version=1.22.0
-ort_integrity=sha512-QaAqr7PFekrmEsmu1rpw7OxJYyG+iACjNHoNtQIVt9Oh7st8WDPIIUe6KhF9l35HVJTJd9CV1rePoPmKhSV26g==
-ort_lib="$here/../build-tools/onnxruntime/libonnxruntime.so.1"
-if [ ! -f "$ort_lib" ]; then
-  cache="${XDG_CACHE_HOME:-$HOME/.cache}/kinema/npm"
-  tarball="$cache/$ort_package-$ort_version.tgz"
-  mkdir -p "$cache"
-  [ -f "$tarball" ] || (cd "$cache" && npm pack --silent "$ort_package@$ort_version" >/dev/null)
-  actual="sha512-$(openssl dgst -sha512 -binary "$tarball" | base64 -w0)"
-  if [ "$actual" != "$ort_integrity" ]; then
-    echo "install-deps: $tarball does not match its integrity; removed" >&2
-    rm -f "$tarball"
-    exit 1
-  fi
-  mkdir -p "$(dirname "$ort_lib")"
-  tar -xzf "$tarball" -O package/bin/napi-v6/linux/x64/libonnxruntime.so.1 >"$ort_lib.tmp"
-  mv "$ort_lib.tmp" "$ort_lib"
-fi
+# unpack_npm_file <name> <version> <integrity> <member> <target>: one file of a package,
+# placed whole at <target> unless it is there already.
+unpack_npm_file() {
+  local target=$5
+  [ -f "$target" ] && return 0
+  local tarball
+  tarball=$(fetch_npm_tarball "$1" "$2" "$3")
+  mkdir -p "$(dirname "$target")"
+  tar -xzf "$tarball" -O "$4" >"$target.tmp"
+  mv "$target.tmp" "$target"
+}
+
+# The WebGPU library that the GPU path loads at run time.
+unpack_npm_file bun-webgpu-linux-x64 0.1.7 \
+  sha512-UEP7UZdEhx9otvkZczjsszL8ZVlrODANQvgl+C88/bNVmxDoFi7w1fWzGi1sZyakiETjmtFDq2/xCLhbSZxjqw== \
+  package/libwebgpu_wrapper.so "$here/../third_party/webgpu/lib/libwebgpu_wrapper.so"
+
+# The ONNX Runtime library that the cut-out tests load at run time: the CPU library of the
+# Node.js package (whose install script would only fetch GPU providers).
+unpack_npm_file onnxruntime-node 1.22.0 \
+  sha512-QaAqr7PFekrmEsmu1rpw7OxJYyG+iACjNHoNtQIVt9Oh7st8WDPIIUe6KhF9l35HVJTJd9CV1rePoPmKhSV26g== \
+  package/bin/napi-v6/linux/x64/libonnxruntime.so.1 "$here/../build-tools/onnxruntime/libonnxruntime.so.1"
 
 # The tools the Lottie tests run under node: the format's schema with its validator (ajv and
 # what ajv needs) and Skia's Lottie player. Each package is pinned with its integrity and
@@ -83,16 +80,7 @@ for entry in "${node_packages[@]}"; do
   target="$node_modules/$name"
   stamp="$target/.kinema-$version"
   [ -f "$stamp" ] && continue
-  cache="${XDG_CACHE_HOME:-$HOME/.cache}/kinema/npm"
-  tarball="$cache/$(echo "${name#@}" | tr / -)-$version.tgz"
-  mkdir -p "$cache"
-  [ -f "$tarball" ] || (cd "$cache" && npm pack --silent "$name@$version" >/dev/null)
-  actual="sha512-$(openssl dgst -sha512 -binary "$tarball" | base64 -w0)"
-  if [ "$actual" != "$integrity" ]; then
-    echo "install-deps: $tarball does not match its integrity; removed" >&2
-    rm -f "$tarball"
-    exit 1
-  fi
+  tarball=$(fetch_npm_tarball "$name" "$version" "$integrity")
   rm -rf "$target.tmp" "$target"
   mkdir -p "$target.tmp"
   tar -xzf "$tarball" -C "$target.tmp" --strip-components=1

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/json_read.hpp"
+
 namespace shell::ml {
 
 namespace {
@@ -28,29 +30,6 @@ constexpr std::array<KindText, 10> kKinds{{
 
 const KindText& text_of(ModelError::Kind kind) { return kKinds[std::size_t(kind)]; }
 
-// The detail as a quoted literal with the usual escapes.
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\0': out += "\\0"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-                    out += fmt::format("\\u{{{:x}}}", static_cast<unsigned char>(c));
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-    return out;
-}
-
 }  // namespace
 
 std::string ModelError::display() const {
@@ -66,8 +45,8 @@ std::string ModelError::display() const {
 std::string ModelError::debug(bool pretty) const {
     const std::string_view name = text_of(kind_).name;
     if (kind_ == Kind::Cancelled) return std::string(name);
-    if (pretty) return fmt::format("{}(\n    {},\n)", name, quoted(detail_));
-    return fmt::format("{}({})", name, quoted(detail_));
+    if (pretty) return fmt::format("{}(\n    {},\n)", name, platform::json::debug_quoted(detail_));
+    return fmt::format("{}({})", name, platform::json::debug_quoted(detail_));
 }
 
 }  // namespace shell::ml
