@@ -40,15 +40,20 @@ fetch_npm_tarball() {
 }
 
 # unpack_npm_file <name> <version> <integrity> <member> <target>: one file of a package,
-# placed whole at <target> unless it is there already.
+# placed whole at <target> unless that version of it is there already (<target>.from names
+# the package it came from).
 unpack_npm_file() {
-  local target=$5
-  [ -f "$target" ] && return 0
+  local target=$5 from="$1@$2"
+  [ -f "$target" ] && [ "$(cat "$target.from" 2>/dev/null)" = "$from" ] && return 0
   local tarball
   tarball=$(fetch_npm_tarball "$1" "$2" "$3")
   mkdir -p "$(dirname "$target")"
-  tar -xzf "$tarball" -O "$4" >"$target.tmp"
-  mv "$target.tmp" "$target"
+  local part
+  part=$(mktemp "$target.XXXXXX")
+  tar -xzf "$tarball" -O "$4" >"$part"
+  chmod 644 "$part"
+  mv "$part" "$target"
+  echo "$from" >"$target.from"
 }
 
 # The WebGPU library that the GPU path loads at run time.

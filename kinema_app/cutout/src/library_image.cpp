@@ -60,7 +60,7 @@ tl::expected<LibraryImage, std::string> LibraryImage::copy(const std::filesystem
         return tl::unexpected(path.string() + " is larger than " + std::to_string(max_bytes) + " bytes");
     }
 
-    Fd copy(memfd_create("onnxruntime", MFD_CLOEXEC));
+    Fd copy(memfd_create("onnxruntime", MFD_CLOEXEC | MFD_ALLOW_SEALING));
     if (copy.get() < 0) return tl::unexpected(system_text(path, "cannot be copied"));
     crypto_hash_sha256_state state;
     crypto_hash_sha256_init(&state);
@@ -80,6 +80,9 @@ tl::expected<LibraryImage, std::string> LibraryImage::copy(const std::filesystem
         if (!write_all(copy.get(), chunk.data(), static_cast<std::size_t>(got))) {
             return tl::unexpected(system_text(path, "cannot be copied"));
         }
+    }
+    if (fcntl(copy.get(), F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0) {
+        return tl::unexpected(system_text(path, "cannot be sealed"));
     }
     Sha256 digest{};
     crypto_hash_sha256_final(&state, digest.data());

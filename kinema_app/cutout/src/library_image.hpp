@@ -1,6 +1,6 @@
 #pragma once
-// A file copied into anonymous memory, hashed on the way: what is loaded from the copy is
-// exactly what was hashed.
+// A file copied into anonymous memory, hashed on the way and sealed against any later
+// write: what is loaded from the copy is exactly what was hashed.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +26,9 @@ public:
     const Sha256& digest() const { return digest_; }
     // A path that opens the copy, for dlopen; valid while this lives.
     std::string path() const;
+    // Keeps the copy open for the rest of the process: the loader knows a loaded library by
+    // its path, so the path must never come to name another copy.
+    void keep_for_good() { fd_ = -1; }
 
 private:
     LibraryImage(int fd, const Sha256& digest) : fd_(fd), digest_(digest) {}

@@ -48,7 +48,10 @@ tl::expected<std::shared_ptr<const Runtime>, RuntimeError> Runtime::load(const s
         platform::append_hex(text, image->digest());
         return tl::unexpected(RuntimeError::library(text + ")"));
     }
-    return open(path, image->path());
+    auto opened = open(path, image->path());
+    // The loader may keep what it mapped under the copy's path even after a refusal.
+    image->keep_for_good();
+    return opened;
 }
 
 tl::expected<std::shared_ptr<const Runtime>, RuntimeError> Runtime::load_named(const std::filesystem::path& path) {

@@ -99,6 +99,9 @@ TEST(RuntimeLoad, LoadsThePinnedLibrary) {
     const auto& environment = testing::pinned_environment(pinned);
     ASSERT_THAT(environment, Succeeded());
     EXPECT_EQ((*environment)->runtime().version(), testing::kPinnedRuntimeVersion);
+    // Later loads read their own copies, not the library loaded first.
+    EXPECT_THAT(Runtime::load(kFake, sha256_of_file(kFake)), FailsWith(HasSubstr("does not serve API version")));
+    EXPECT_THAT(Runtime::load(kNotALibrary, sha256_of_file(kNotALibrary)), FailsWith(HasSubstr("invalid ELF header")));
 }
 
 }  // namespace

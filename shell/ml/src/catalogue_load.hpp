@@ -11,4 +11,8 @@ namespace shell::ml {
 // debug form after "models/manifest.toml is checked by a test: ".
 ModelCatalogue read_or_stop(std::string_view text);
 
+// Reads the built-in text into the process-wide catalogue. Runs once, through
+// `ensure_model_catalogue`; a text that does not read stops the program.
+void load_model_catalogue();
+
 }  // namespace shell::ml

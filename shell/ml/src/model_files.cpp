@@ -116,8 +116,30 @@ tl::expected<std::vector<std::filesystem::path>, ModelError> verified_model_file
 
 void mark_verified(const std::filesystem::path& path, std::string_view sha256) { verified::add(path, sha256); }
 
+namespace {
+
+// Whether `relative` names a place strictly below the models folder that no link leads to:
+// no absolute path, no empty, "." or ".." part, and no part below the folder that is a link.
+bool safely_below(const std::filesystem::path& models_dir, const std::filesystem::path& relative) {
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
+    std::filesystem::path at = models_dir;
+    for (const std::filesystem::path& part : relative) {
+        if (part.empty() || part == "." || part == "..") return false;
+        at /= part;
+        std::error_code error;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(at, error))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 tl::expected<void, ModelError> remove_model_dir(const std::filesystem::path& models_dir,
                                                 const std::filesystem::path& relative) {
+    if (!safely_below(models_dir, relative)) {
+        return tl::unexpected(ModelError(ModelError::Kind::Io, "not a folder inside the models folder: " +
+                                                                   relative.string()));
+    }
     const std::filesystem::path folder = models_dir / relative;
     std::error_code error;
     std::filesystem::remove_all(folder, error);

@@ -41,6 +41,9 @@ std::optional<std::filesystem::path> settings_file() {
 ModelsState& models_state(gui::App& app) { return app.default_global<ModelsState>(); }
 
 bool read_gpu_file(const std::filesystem::path& settings_file) {
+    // A link reads as no file, as it is never written through.
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(settings_file, error))) return true;
     const std::optional<platform::json::Value> tree = read_json_file(settings_file);
     if (!tree || !tree->is_object()) return true;
     const platform::json::Value& gpu = (*tree)["gpu"];

@@ -171,6 +171,23 @@ TEST_F(ModelFiles, RemovingAMissingFolderSucceedsAndStillForgetsItsFiles) {
     EXPECT_THAT(verified_model_files(dir, model), FailsWith("the model file a.onnx does not match its checksum"));
 }
 
+// Nothing outside the models folder, or the folder itself, can be removed, and no link is
+// followed to get there.
+TEST_F(ModelFiles, RemovalStaysBelowTheModelsFolder) {
+    const fs::path outside = dir.parent_path() / (dir.filename().string() + "-outside");
+    fs::create_directories(outside / "1");
+    fs::create_directories(dir / "model-name");
+    fs::create_directory_symlink(outside, dir / "linked");
+    for (const fs::path& relative : {fs::path(), fs::path("."), fs::path(".."), fs::path("model-name/.."),
+                                    fs::path("model-name//1/../.."), outside, fs::path("linked/1")}) {
+        EXPECT_THAT(remove_model_dir(dir, relative), FailsWith(::testing::StartsWith("file: not a folder inside")))
+            << relative;
+    }
+    EXPECT_TRUE(fs::exists(outside / "1"));
+    EXPECT_TRUE(fs::exists(dir / "model-name"));
+    fs::remove_all(outside);
+}
+
 TEST_F(ModelFiles, AgeIsTheTimeSinceTheLastChangeAndNoneForTheFuture) {
     const fs::path path = dir / "aged";
     std::ofstream(path) << "x";

@@ -84,13 +84,14 @@ TEST_F(ModelsFolderFiles, WritingReplacesTheWholeFileWithTheCompactObject) {
     EXPECT_EQ(text_of(settings()), R"({"gpu":true})");
 }
 
-TEST_F(ModelsFolderFiles, WritingNeverGoesThroughALinkOrWaitsOnAFifo) {
+TEST_F(ModelsFolderFiles, ReadingAndWritingNeverGoThroughALinkOrWaitOnAFifo) {
     const fs::path elsewhere = root / "elsewhere.txt";
-    std::ofstream(elsewhere) << "kept";
+    std::ofstream(elsewhere) << R"({"gpu":false})";
     fs::create_directories(settings().parent_path());
     fs::create_symlink(elsewhere, settings());
-    write_gpu_file(settings(), false);
-    EXPECT_EQ(text_of(elsewhere), "kept");
+    EXPECT_TRUE(read_gpu_file(settings())) << "a link reads as no file";
+    write_gpu_file(settings(), true);
+    EXPECT_EQ(text_of(elsewhere), R"({"gpu":false})");
     fs::remove(settings());
     ASSERT_EQ(::mkfifo(settings().c_str(), 0666), 0);
     write_gpu_file(settings(), false);  // returns at once

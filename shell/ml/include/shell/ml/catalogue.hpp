@@ -57,10 +57,6 @@ inline constexpr std::size_t kCatalogueTextLimit = 262144;
 // The built-in catalogue text.
 std::string_view builtin_catalogue_text();
 
-// Reads the built-in text into the process-wide catalogue. Runs once, through
-// `ensure_model_catalogue`; a text that does not read stops the program.
-void load_model_catalogue();
-
 // Makes sure the catalogue has been read (the first caller reads it, callers arriving
 // meanwhile wait) and answers it; safe from any thread.
 const ModelCatalogue& ensure_model_catalogue();

@@ -49,7 +49,8 @@ bool model_file_present(const std::filesystem::path& models_dir, const Model& mo
 void mark_verified(const std::filesystem::path& path, std::string_view sha256);
 
 // Removes models folder / `relative` with everything below it (links removed, not followed;
-// a missing folder is no failure) and forgets the proven files inside it. `Io` otherwise.
+// a missing folder is no failure) and forgets the proven files inside it. `Io` otherwise, and
+// for a `relative` that is empty, absolute, holds "." or ".." or passes through a link.
 [[nodiscard]] tl::expected<void, ModelError> remove_model_dir(const std::filesystem::path& models_dir,
                                                               const std::filesystem::path& relative);
 
