@@ -118,6 +118,9 @@ TEST_F(PinnedSession, RefusesRunsThatDoNotFitTheModel) {
          "the input holds 5 values, not the count of its shape [1, 3, 2, 3]"},
         {"a negative size", "image", 0, {1, 3, -2, 3},
          "the input holds 0 values, not the count of its shape [1, 3, -2, 3]"},
+        {"a count beyond size_t", "image", 0, {1LL << 40, 1LL << 40, 1LL << 40},
+         "the input holds 0 values, not the count of its shape [1099511627776, 1099511627776, 1099511627776]"},
+        {"a zero size", "image", 0, {1, 3, 0, 3}, ::testing::AllOf(StartsWith("ONNX Runtime: "), HasSubstr("image"))},
         {"another input name", "picture", 18, {1, 3, 2, 3},
          ::testing::AllOf(StartsWith("ONNX Runtime: "), HasSubstr("picture"))},
         {"another size than the model's", "image", 12, {1, 3, 2, 2},
@@ -128,6 +131,32 @@ TEST_F(PinnedSession, RefusesRunsThatDoNotFitTheModel) {
         std::vector<float> input(c.values, 0.5f);
         EXPECT_THAT(session->run(c.input_name, input, c.shape), FailsWith(c.text));
     }
+}
+
+TEST_F(PinnedSession, AnswersTheLastOfTwoOutputs) {
+    const auto model = testing::OnnxGraph()
+                           .node("Identity", {"image"}, {"first"}, "identity")
+                           .node("Sigmoid", {"first"}, {"mask"}, "sigmoid")
+                           .input("image", {1, "height"})
+                           .output("first", {1, "height"})
+                           .output("mask", {1, "height"})
+                           .model();
+    const auto session = open(model);
+    ASSERT_THAT(session, Succeeded());
+    EXPECT_THAT(session->output_names(), ElementsAre("first", "mask"));
+    std::vector<float> input = {-2.0f, 0.0f, 3.0f};
+    const std::int64_t shape[] = {1, 3};
+    const auto output = session->run("image", input, shape);
+    ASSERT_THAT(output, Succeeded());
+    EXPECT_THAT(output->shape(), ElementsAre(1, 3));
+    EXPECT_THAT(output->values(), ElementsAre(::testing::FloatNear(0.1192029f, 1e-6f), 0.5f,
+                                              ::testing::FloatNear(0.9525741f, 1e-6f)));
+
+    const std::int64_t empty_shape[] = {1, 0};
+    const auto empty = session->run("image", {}, empty_shape);
+    ASSERT_THAT(empty, Succeeded());
+    EXPECT_THAT(empty->shape(), ElementsAre(1, 0));
+    EXPECT_TRUE(empty->values().empty());
 }
 
 TEST_F(PinnedSession, RefusesALastOutputThatIsNotFloats) {
