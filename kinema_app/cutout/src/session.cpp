@@ -77,6 +77,9 @@ FloatOutput::~FloatOutput() {
 tl::expected<Session, RuntimeError> Session::open(std::shared_ptr<const Environment> environment,
                                                   std::span<const std::uint8_t> model,
                                                   const SessionSettings& settings) {
+    if (settings.intra_op_threads == 0) {
+        return tl::unexpected(RuntimeError::call("the thread count must be at least 1"));
+    }
     if (settings.intra_op_threads > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
         return tl::unexpected(RuntimeError::call("the thread count " + std::to_string(settings.intra_op_threads) +
                                                  " is too large"));

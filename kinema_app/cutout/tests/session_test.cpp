@@ -103,6 +103,23 @@ TEST_F(PinnedSession, RefusesModelBytesThatAreNoModel) {
     EXPECT_THAT(open({}), FailsWith(StartsWith("ONNX Runtime: ")));
 }
 
+TEST_F(PinnedSession, RefusesAThreadCountOfNoneOrBeyondInt) {
+    const auto model = mask_model(kWeights, kBias, {1, 3, 2, 3});
+    struct Case {
+        std::uint32_t threads;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "the thread count must be at least 1"},
+        {2147483648u, "the thread count 2147483648 is too large"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT(Session::open(environment_, model, {.intra_op_threads = c.threads}), FailsWith(c.text))
+            << c.threads;
+    }
+    EXPECT_THAT(Session::open(environment_, model, {.intra_op_threads = 1}), Succeeded());
+}
+
 TEST_F(PinnedSession, RefusesRunsThatDoNotFitTheModel) {
     const auto session = open(mask_model(kWeights, kBias, {1, 3, 2, 3}));
     ASSERT_THAT(session, Succeeded());

@@ -18,8 +18,9 @@
 
 namespace cutout {
 
+// No default thread count: callers choose one, usually `intra_op_threads(online_processors())`.
 struct SessionSettings {
-    std::uint32_t intra_op_threads = 4;
+    std::uint32_t intra_op_threads;
 };
 
 // The last output of a run: its shape and its values, rows last, read in place from the
