@@ -12,18 +12,26 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cutout::testing {
 
 // One dimension of a value's shape: a fixed size, or a named size that any run may choose.
+//
+//     std::vector<Dim> dims = {1, 3, Dim::named("height"), Dim::named("width")};
 struct Dim {
     std::int64_t size = 0;
-    std::string name;
+    std::optional<std::string> name;
     Dim(std::int64_t fixed) : size(fixed) {}  // NOLINT: a plain number reads as a fixed size
-    Dim(const char* named) : name(named) {}   // NOLINT: a text reads as a named size
+    static Dim named(std::string name) {
+        Dim dim(0);
+        dim.name = std::move(name);
+        return dim;
+    }
 };
 
 // The element types of onnx.proto's TensorProto that the tests use.
@@ -121,10 +129,10 @@ private:
         ProtoWriter shape;
         for (const Dim& d : dims) {
             ProtoWriter dim;
-            if (d.name.empty()) {
-                dim.varint_field(1, static_cast<std::uint64_t>(d.size));
+            if (d.name) {
+                dim.bytes_field(2, *d.name);
             } else {
-                dim.bytes_field(2, d.name);
+                dim.varint_field(1, static_cast<std::uint64_t>(d.size));
             }
             shape.message_field(1, dim);
         }

@@ -75,8 +75,8 @@ TEST_F(PinnedSession, RunsTheMaskModelAndAnswersTheMaskWorkedOutByHand) {
     };
     const Case cases[] = {
         {"fixed 2 x 3", {1, 3, 2, 3}, 2, 3},
-        {"named sizes at 3 x 1", {1, 3, "height", "width"}, 3, 1},
-        {"named sizes at 1 x 4", {1, 3, "height", "width"}, 1, 4},
+        {"named sizes at 3 x 1", {1, 3, Dim::named("height"), Dim::named("width")}, 3, 1},
+        {"named sizes at 1 x 4", {1, 3, Dim::named("height"), Dim::named("width")}, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,9 +154,9 @@ TEST_F(PinnedSession, AnswersTheLastOfTwoOutputs) {
     const auto model = testing::OnnxGraph()
                            .node("Identity", {"image"}, {"first"}, "identity")
                            .node("Sigmoid", {"first"}, {"mask"}, "sigmoid")
-                           .input("image", {1, "height"})
-                           .output("first", {1, "height"})
-                           .output("mask", {1, "height"})
+                           .input("image", {1, Dim::named("height")})
+                           .output("first", {1, Dim::named("height")})
+                           .output("mask", {1, Dim::named("height")})
                            .model();
     const auto session = open(model);
     ASSERT_THAT(session, Succeeded());
