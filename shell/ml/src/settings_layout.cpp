@@ -15,8 +15,8 @@ constexpr float kGroupRadius = 8;
 
 }  // namespace
 
-gui::AnyElement settings_row(gui::App& app, std::string title, std::optional<std::string> description,
-                             gui::AnyElement control) {
+gui::AnyElement settings_row(gui::App& app, std::string_view key, std::string title,
+                             std::optional<std::string> description, gui::AnyElement control) {
     std::vector<gui::AnyElement> texts;
     texts.emplace_back(gui::div()
                            .id("settings-title")
@@ -31,7 +31,7 @@ gui::AnyElement settings_row(gui::App& app, std::string title, std::optional<std
                                .child(std::move(*description)));
     }
     return gui::div()
-        .id("settings-row")
+        .id(gui::ElementId("settings-row", key))
         .flex_row()
         .items_center()
         .gap_x(12)
@@ -47,7 +47,7 @@ gui::AnyElement settings_row(gui::App& app, std::string title, std::optional<std
         .child(gui::div().id("settings-control").flex_shrink_0().child(std::move(control)));
 }
 
-gui::AnyElement settings_group(gui::App& app, std::vector<gui::AnyElement> rows) {
+gui::AnyElement settings_group(gui::App& app, std::string_view key, std::vector<gui::AnyElement> rows) {
     const gui::Hsla border = gui_kit::color(app, "border");
     std::vector<gui::AnyElement> stacked;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -57,7 +57,7 @@ gui::AnyElement settings_group(gui::App& app, std::vector<gui::AnyElement> rows)
         stacked.push_back(std::move(rows[i]));
     }
     return gui::div()
-        .id("settings-group")
+        .id(gui::ElementId("settings-group", key))
         .flex_col()
         .border(1)
         .border_color(border)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/app/app.hpp"
@@ -12,12 +13,13 @@
 namespace shell::settings {
 
 // Title with the description under it in smaller, muted text on the left; `control` on
-// the right. The row's id is "settings-row".
-gui::AnyElement settings_row(gui::App& app, std::string title, std::optional<std::string> description,
-                             gui::AnyElement control);
+// the right. The row's id is "settings-row" with `key` (a model's id on the models page),
+// which must differ between the rows of a window so each keeps its own state.
+gui::AnyElement settings_row(gui::App& app, std::string_view key, std::string title,
+                             std::optional<std::string> description, gui::AnyElement control);
 
 // The rows stacked in one rounded, bordered box, a divider ("settings-divider") between
-// each row and the next.
-gui::AnyElement settings_group(gui::App& app, std::vector<gui::AnyElement> rows);
+// each row and the next. The group's id is "settings-group" with `key`.
+gui::AnyElement settings_group(gui::App& app, std::string_view key, std::vector<gui::AnyElement> rows);
 
 }  // namespace shell::settings
