@@ -146,6 +146,15 @@ TEST(ModelCatalogue, RefusesEachBrokenRuleWithItsDetail) {
          catalogue_toml(model_toml({.files = file_toml("f", "1", kDigest, "platform = \"p\"") +
                                              file_toml("f", "2", kDigest, "platform = \"p\"")})),
          "f in subject"},
+        // Two faults in one model: the earlier check's detail wins.
+        {"id twice and a bad version", catalogue_toml(one + model_toml({.name = "other", .version = "1 2"})),
+         "subject twice"},
+        {"bad name and bad needs", catalogue_toml(model_toml({.name = ".finder", .extra = "needs = \"ghost\""})),
+         "names of subject"},
+        {"bad needs and no files",
+         catalogue_toml(model_toml({.extra = "needs = \"ghost\"\nfile = []", .files = ""})), "subject needs ghost"},
+        {"17 files, one bad", catalogue_toml(model_toml({.files = many_files(16) + file_toml("f", "0")})),
+         "files of subject"},
         // One model is checked completely before the next is looked at.
         {"earlier model's fault first",
          catalogue_toml(model_toml({.files = file_toml("f", "0")}) + model_toml({.id = "Bad", .name = "bad"})),
