@@ -3,10 +3,12 @@
 // target once complete. Only the current frame and the file's write buffer are held.
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "compositor/filled_image.hpp"
 #include "export/export_size.hpp"
 #include "export/export_texts.hpp"
 #include "export/file_export_error.hpp"
@@ -38,16 +40,18 @@ tl::expected<platform::AtomicFile, ExportError> open_target(const std::string& p
     return std::move(*file);
 }
 
-// The frame's RGBA bytes, or "A frame could not be drawn." when the picture holds fewer
-// than its size needs.
-tl::expected<std::vector<std::uint8_t>, ExportError> frame_bytes(const compositor::FloatImage& picture,
-                                                                 std::uint32_t width, std::uint32_t height) {
+// The frame's RGBA bytes, written into `bytes` (kept from frame to frame), or "A frame could
+// not be drawn." when the picture holds fewer than its size needs.
+tl::expected<std::span<std::uint8_t>, ExportError> frame_bytes(const compositor::FloatImage& picture,
+                                                               std::uint32_t width, std::uint32_t height,
+                                                               std::vector<std::uint8_t>& bytes) {
     const std::uint64_t pixels = std::uint64_t(width) * height;
     if (pixels > std::numeric_limits<std::uint64_t>::max() / 4) return tl::unexpected(failure(kTextFrameNotDrawn));
-    std::vector<std::uint8_t> bytes = model::scene::frame_to_rgba8(picture);
-    if (bytes.size() < pixels * 4) return tl::unexpected(failure(kTextFrameNotDrawn));
-    bytes.resize(pixels * 4);
-    return bytes;
+    bytes.resize(model::scene::rgba8_size(picture));
+    if (!model::scene::frame_to_rgba8_into(picture, bytes) || bytes.size() < pixels * 4) {
+        return tl::unexpected(failure(kTextFrameNotDrawn));
+    }
+    return std::span(bytes).first(std::size_t(pixels * 4));
 }
 
 }  // namespace
@@ -64,11 +68,13 @@ ExportResult export_gif(const FormatExport& job) {
         render::open_render_session(job.project, job.composition->id, job.document_folder, job.width, job.height, {});
     std::optional<GifEncoder> encoder;
     PaletteFrame frame;
+    std::vector<std::uint8_t> rgba;
     for (std::uint64_t i = 0; i < frames; ++i) {
         if (job.progress->cancelled()) return tl::unexpected(failure(kTextExportCancelled));
         auto picture = render::render_offscreen_frame(session, job.start + double(i) / rate);
         if (!picture) return tl::unexpected(failure(std::move(picture.error())));
-        auto bytes = frame_bytes(*picture, job.width, job.height);
+        auto bytes = frame_bytes(*picture, job.width, job.height, rgba);
+        compositor::recycle_picture(std::move(*picture));
         if (!bytes) return tl::unexpected(std::move(bytes.error()));
         if (job.width > UINT16_MAX || job.height > UINT16_MAX) return tl::unexpected(failure(kTextGifSizeRefused));
         if (!encoder) {
