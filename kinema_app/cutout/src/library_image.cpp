@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <sodium.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <span>
 #include <utility>
 #include <vector>
+
+#include "platform/atomic_file.hpp"
+#include "platform/regular_file.hpp"
 
 namespace cutout {
 
@@ -34,30 +37,19 @@ private:
     int fd_;
 };
 
-bool write_all(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 }  // namespace
 
-tl::expected<LibraryImage, std::string> LibraryImage::copy(const std::filesystem::path& path,
-                                                           std::uint64_t max_bytes) {
+tl::expected<LibraryImage, std::string> LibraryImage::copy(const std::filesystem::path& path, std::uint64_t max_bytes) {
     if (sodium_init() < 0) return tl::unexpected(std::string("libsodium could not start"));
-    // Non-blocking, so that a named pipe in its place cannot stall the open.
-    Fd source(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (source.get() < 0) return tl::unexpected(system_text(path, "cannot be opened"));
-    struct stat info {};
-    if (fstat(source.get(), &info) != 0) return tl::unexpected(system_text(path, "cannot be read"));
-    if (!S_ISREG(info.st_mode)) return tl::unexpected(path.string() + " is not a regular file");
-    if (static_cast<std::uint64_t>(info.st_size) > max_bytes) {
-        return tl::unexpected(path.string() + " is larger than " + std::to_string(max_bytes) + " bytes");
+    const std::string too_large = path.string() + " is larger than " + std::to_string(max_bytes) + " bytes";
+    auto source = platform::open_regular_file(path, max_bytes);
+    if (!source) {
+        switch (source.error().kind) {
+            case platform::RegularFileError::Kind::System:
+                return tl::unexpected(path.string() + " cannot be opened: " + source.error().message);
+            case platform::RegularFileError::Kind::TooLarge: return tl::unexpected(too_large);
+            default: return tl::unexpected(path.string() + " is not a regular file");
+        }
     }
 
     Fd copy(memfd_create("onnxruntime", MFD_CLOEXEC | MFD_ALLOW_SEALING));
@@ -67,18 +59,17 @@ tl::expected<LibraryImage, std::string> LibraryImage::copy(const std::filesystem
     std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
     std::uint64_t total = 0;
     for (;;) {
-        const ssize_t got = read(source.get(), chunk.data(), chunk.size());
+        const ssize_t got = read(source->fd(), chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return tl::unexpected(system_text(path, "cannot be read"));
         if (got == 0) break;
         total += static_cast<std::uint64_t>(got);
         // The file may have grown since it was measured.
-        if (total > max_bytes) {
-            return tl::unexpected(path.string() + " is larger than " + std::to_string(max_bytes) + " bytes");
-        }
+        if (total > max_bytes) return tl::unexpected(too_large);
         crypto_hash_sha256_update(&state, chunk.data(), static_cast<unsigned long long>(got));
-        if (!write_all(copy.get(), chunk.data(), static_cast<std::size_t>(got))) {
-            return tl::unexpected(system_text(path, "cannot be copied"));
+        if (auto written = platform::write_all(copy.get(), std::span(chunk).first(static_cast<std::size_t>(got)));
+            !written) {
+            return tl::unexpected(path.string() + " cannot be copied: " + written.error().message);
         }
     }
     if (fcntl(copy.get(), F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0) {

@@ -1,6 +1,5 @@
 #include "shell/ml/model_files.hpp"
 
-#include <fcntl.h>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +11,7 @@
 #include <system_error>
 
 #include "platform/hex.hpp"
-#include "platform/scope_guard.hpp"
+#include "platform/regular_file.hpp"
 #include "verified_files.hpp"
 
 namespace shell::ml {
@@ -36,12 +35,15 @@ ModelError io_error(int error) { return ModelError(ModelError::Kind::Io, std::ge
 // The file's SHA-256 as 64 lower-case hexadecimal digits.
 tl::expected<std::string, ModelError> file_digest(const std::filesystem::path& path) {
     // Something swapped in after the length check is not waited on (a FIFO) nor read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return tl::unexpected(io_error(errno));
-    const platform::ScopeGuard close_file([fd] { ::close(fd); });
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return tl::unexpected(io_error(errno));
-    if (!S_ISREG(info.st_mode)) return tl::unexpected(ModelError(ModelError::Kind::Io, "not a regular file"));
+    const auto file = platform::open_regular_file(path, std::numeric_limits<std::uint64_t>::max());
+    if (!file) {
+        const platform::RegularFileError& error = file.error();
+        if (error.kind != platform::RegularFileError::Kind::System) {
+            return tl::unexpected(ModelError(ModelError::Kind::Io, "not a regular file"));
+        }
+        return tl::unexpected(ModelError(ModelError::Kind::Io, error.message));
+    }
+    const int fd = file->fd();
     crypto_hash_sha256_state state;
     crypto_hash_sha256_init(&state);
     const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kReadChunk);
@@ -137,8 +139,8 @@ bool safely_below(const std::filesystem::path& models_dir, const std::filesystem
 tl::expected<void, ModelError> remove_model_dir(const std::filesystem::path& models_dir,
                                                 const std::filesystem::path& relative) {
     if (!safely_below(models_dir, relative)) {
-        return tl::unexpected(ModelError(ModelError::Kind::Io, "not a folder inside the models folder: " +
-                                                                   relative.string()));
+        return tl::unexpected(
+            ModelError(ModelError::Kind::Io, "not a folder inside the models folder: " + relative.string()));
     }
     const std::filesystem::path folder = models_dir / relative;
     std::error_code error;

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <span>
 
+#include "platform/atomic_file.hpp"
 #include "platform/json_writer.hpp"
 #include "shell/app_info.hpp"
 #include "shell/data_folder.hpp"
@@ -63,13 +66,8 @@ void write_gpu_file(const std::filesystem::path& settings_file, bool on) {
     if (fd < 0) return;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0) {
-        std::string_view rest = text;
-        while (!rest.empty()) {
-            const ssize_t wrote = ::write(fd, rest.data(), rest.size());
-            if (wrote < 0 && errno == EINTR) continue;
-            if (wrote <= 0) break;
-            rest.remove_prefix(std::size_t(wrote));
-        }
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        (void)platform::write_all(fd, bytes);  // failures ignored
     }
     ::close(fd);
 }
