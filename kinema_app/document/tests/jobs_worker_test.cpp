@@ -135,7 +135,7 @@ TEST(ExportWorker, AJobThatEndsWithoutAResultFailsAndTheQueueMovesOn) {
             [&](std::string name, std::function<void()> body) {
                 started.push_back(name);
                 if (started.size() == 1 && c.first_start) return *c.first_start;
-                return start_detached_thread(std::move(name), std::move(body));
+                return platform::start_detached_thread(std::move(name), std::move(body));
             });
 
         queue.queue_export_job(document_at(std::nullopt), {"/out/a.mp4", {}}, nullptr, nullptr);

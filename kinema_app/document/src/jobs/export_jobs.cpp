@@ -32,7 +32,7 @@ bool is(const ExportJob& job) {
 
 }  // namespace
 
-ExportJobs::ExportJobs(DocumentHost& host, ExportRoutine routine, ThreadStarter start_thread)
+ExportJobs::ExportJobs(DocumentHost& host, ExportRoutine routine, platform::ThreadStarter start_thread)
     : host_(host),
       routine_(std::move(routine)),
       start_thread_(std::move(start_thread)),
@@ -86,7 +86,7 @@ void ExportJobs::start_queued_export_job() {
             project.reset();
         }
     };
-    if (auto started = start_thread_(job_thread_name(job.name), std::move(body)); !started) {
+    if (auto started = start_thread_(platform::job_thread_name(job.name), std::move(body)); !started) {
         log_line(platform::log::Level::Error, fmt::format(fmt::runtime(job_texts::kNoThread), started.error()));
     }
     job.progress_id = channel->progress->id();

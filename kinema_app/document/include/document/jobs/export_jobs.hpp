@@ -19,7 +19,7 @@
 
 #include "document/jobs/export_job.hpp"
 #include "document/jobs/job_progress.hpp"
-#include "document/jobs/job_thread.hpp"
+#include "platform/job_thread.hpp"
 #include "document/sessions/document_host.hpp"
 #include "model/project.hpp"
 
@@ -47,7 +47,7 @@ struct CurrentDocument {
 
 class ExportJobs {
 public:
-    ExportJobs(DocumentHost& host, ExportRoutine routine, ThreadStarter start_thread = start_detached_thread);
+    ExportJobs(DocumentHost& host, ExportRoutine routine, platform::ThreadStarter start_thread = platform::start_detached_thread);
     ~ExportJobs();
     ExportJobs(const ExportJobs&) = delete;
     ExportJobs& operator=(const ExportJobs&) = delete;
@@ -76,7 +76,7 @@ private:
 
     DocumentHost& host_;
     ExportRoutine routine_;
-    ThreadStarter start_thread_;
+    platform::ThreadStarter start_thread_;
     std::vector<ExportJob> jobs_;
     std::uint64_t job_counter_ = 0;
     std::vector<std::pair<std::uint64_t, ReplySlot>> replies_;  // by job id

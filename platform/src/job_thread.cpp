@@ -1,4 +1,4 @@
-#include "document/jobs/job_thread.hpp"
+#include "platform/job_thread.hpp"
 
 #include <pthread.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/utf8.hpp"
 
-namespace document {
+namespace platform {
 
 namespace {
 
@@ -53,4 +53,4 @@ tl::expected<void, std::string> start_detached_thread(std::string name, std::fun
     return {};
 }
 
-}  // namespace document
+}  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// The threads exports run on: one detached thread per job, named after the job.
+// The threads background jobs run on: one detached thread per job, named after the job.
 
 #include <functional>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "platform/expected.hpp"
 
-namespace document {
+namespace platform {
 
 // Starts `body` on a thread of its own named `name` (at most 15 bytes), or gives the
 // system's reason why no thread could be made; `body` is then destroyed without running.
@@ -20,4 +20,4 @@ std::string job_thread_name(std::string_view job_name);
 // A detached thread that nobody joins; the thread names itself before it runs `body`.
 [[nodiscard]] tl::expected<void, std::string> start_detached_thread(std::string name, std::function<void()> body);
 
-}  // namespace document
+}  // namespace platform
