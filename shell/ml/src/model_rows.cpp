@@ -4,7 +4,7 @@
 #include <array>
 
 #include "shell/ml/models_folder.hpp"
-#include "shell/placeholder.hpp"
+#include "shell/ml/translation_label.hpp"
 
 namespace shell::ml {
 
@@ -72,16 +72,8 @@ std::vector<std::reference_wrapper<const Model>> models_to_show(gui::App& app) {
 }
 
 TitleAndDescription model_title_and_description(std::string_view id) {
-    constexpr std::string_view kPrefix = "translate-";
-    if (id.starts_with(kPrefix)) {
-        const std::string_view codes = id.substr(kPrefix.size());
-        const std::size_t dash = codes.find('-');
-        if (dash != std::string_view::npos) {
-            std::string title = fill_placeholder(kTranslationTitle, "from", language_name(codes.substr(0, dash)));
-            title = fill_placeholder(title, "to", language_name(codes.substr(dash + 1)));
-            return {std::move(title), std::string(kTranslationDescription)};
-        }
-        return {std::string(kRuntimeText.title), std::string(kRuntimeText.description)};
+    if (const auto title = translation_label(id, kTranslationTitle)) {
+        return {std::string(*title), std::string(kTranslationDescription)};
     }
     for (const ModelText& text : kModelTexts) {
         if (text.id == id) return {std::string(text.title), std::string(text.description)};

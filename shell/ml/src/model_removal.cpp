@@ -1,0 +1,33 @@
+#include "shell/ml/model_removal.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/log.hpp"
+#include "shell/ml/model_files.hpp"
+#include "shell/ml/model_installed.hpp"
+#include "shell/ml/models_folder.hpp"
+
+namespace shell::ml {
+
+namespace {
+
+void delete_model_files(std::string_view id, const std::vector<Model>& catalogue,
+                        const std::filesystem::path& models_dir) {
+    const Model* model = find_model(catalogue, id);
+    if (model == nullptr) return;
+    if (auto removed = remove_model_dir(models_dir, model->name); !removed) {
+        platform::log::write(platform::log::Level::Warn, kModelsLogTarget,
+                             fmt::format("a model could not be deleted: {}", removed.error().display()));
+    }
+}
+
+}  // namespace
+
+void delete_model(std::string_view id, gui::App& app) {
+    const ModelCatalogue& catalogue = ensure_model_catalogue();
+    // A running download of the model is to be stopped here, before its folder goes.
+    if (const auto folder = shell::models_dir()) delete_model_files(id, catalogue.model, *folder);
+    app.refresh_windows();
+}
+
+}  // namespace shell::ml
