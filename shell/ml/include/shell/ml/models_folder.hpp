@@ -4,13 +4,18 @@
 // the models it offers (main thread only).
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "gui/app/app.hpp"
+#include "shell/ml/job_list.hpp"
 
 namespace shell {
 
@@ -27,13 +32,44 @@ std::string models_folder_name(std::string_view identifier);
 
 namespace shell::ml {
 
+// Where a model's download stands: running with its progress (0 to 1), or the text of the
+// last download's failure.
+struct DownloadStatus {
+    struct Downloading {
+        float progress = 0.0f;
+        bool operator==(const Downloading&) const = default;
+    };
+    struct Failed {
+        std::string text;
+        bool operator==(const Failed&) const = default;
+    };
+    std::variant<Downloading, Failed> state;
+
+    bool downloading() const { return std::holds_alternative<Downloading>(state); }
+    bool operator==(const DownloadStatus&) const = default;
+};
+
+// Something waiting for a model's download to end, called in its window with whether the
+// model is ready.
+struct ModelWaiter {
+    gui::WindowHandle window;
+    std::function<void(bool ready)> callback;
+};
+
 // One per application, a global of the UI framework, created empty on first access.
-// The download bookkeeping (statuses, running downloads, waiters, the job list) joins it
-// with the downloads.
 struct ModelsState {
     std::vector<std::string_view> wanted;  // model ids the models page offers, in order
     std::set<std::string, std::less<>> asking;  // ids with an open download question
     std::optional<bool> gpu;  // the switch's value once set in this run
+
+    // No entry: no download running and no failure to show.
+    std::map<std::string, DownloadStatus, std::less<>> statuses;
+    // The cancel handle of each download that has not ended.
+    std::map<std::string, std::function<void()>, std::less<>> running;
+    // In the order they were added.
+    std::map<std::string, std::vector<ModelWaiter>, std::less<>> waiters;
+    // Made by the first download and kept for the run.
+    std::shared_ptr<JobList> jobs;
 };
 
 ModelsState& models_state(gui::App& app);

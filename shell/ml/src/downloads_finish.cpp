@@ -1,0 +1,66 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/ml/downloads.hpp"
+#include "shell/ml/model_rows.hpp"
+#include "shell/ml/model_toasts.hpp"
+#include "shell/ml/models_folder.hpp"
+#include "shell/ml/models_texts.hpp"
+#include "shell/placeholder.hpp"
+
+namespace shell::ml {
+
+namespace {
+
+constexpr std::string_view kNoResult = "the job ended without a result";
+
+std::string failure_message(std::string_view reason) {
+    if (reason.find("checksum") != std::string_view::npos) return std::string(texts::kArrivedDamaged);
+    return fill_placeholder(texts::kDidNotFinish, "reason", reason);
+}
+
+}  // namespace
+
+void show_model_toast(gui::App& app, std::string text, bool sticky) {
+    const ModelToasts* toasts = app.try_global<ModelToasts>();
+    if (toasts != nullptr && toasts->show) toasts->show(app, std::move(text), sticky);
+}
+
+void finish_download(gui::App& app, std::string_view id, std::optional<DownloadOutcome> outcome) {
+    const DownloadOutcome ended = outcome ? std::move(*outcome) : DownloadOutcome::failed(std::string(kNoResult));
+    ModelsState& state = models_state(app);
+    if (const auto running = state.running.find(id); running != state.running.end()) state.running.erase(running);
+    const auto status = state.statuses.find(id);
+    switch (ended.kind) {
+        case DownloadOutcome::Kind::Cancelled:
+            if (status != state.statuses.end()) state.statuses.erase(status);
+            break;
+        case DownloadOutcome::Kind::Failed:
+            state.statuses.insert_or_assign(std::string(id), DownloadStatus{DownloadStatus::Failed{ended.text}});
+            show_model_toast(app, failure_message(ended.text), true);
+            break;
+        case DownloadOutcome::Kind::Done:
+            if (status != state.statuses.end()) state.statuses.erase(status);
+            show_model_toast(app, fill_placeholder(texts::kReady, "name", model_title_and_description(id).title),
+                             false);
+            break;
+    }
+    release_waiters(app, id, ended.kind == DownloadOutcome::Kind::Done);
+    app.refresh_windows();
+}
+
+void release_waiters(gui::App& app, std::string_view id, bool ready) {
+    ModelsState& state = models_state(app);
+    const auto queued = state.waiters.find(id);
+    if (queued == state.waiters.end()) return;
+    const std::vector<ModelWaiter> waiters = std::move(queued->second);
+    state.waiters.erase(queued);
+    for (const ModelWaiter& waiter : waiters) {
+        if (app.window(waiter.window) == nullptr) continue;
+        const gui::App::UpdateScope update(app);
+        waiter.callback(ready);
+    }
+}
+
+}  // namespace shell::ml

@@ -1,0 +1,90 @@
+#include "shell/ml/model_wait.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/window/window.hpp"
+#include "shell/file_size.hpp"
+#include "shell/ml/downloads.hpp"
+#include "shell/ml/model_files.hpp"
+#include "shell/ml/model_installed.hpp"
+#include "shell/ml/models_folder.hpp"
+#include "shell/ml/models_texts.hpp"
+#include "shell/placeholder.hpp"
+
+namespace shell::ml {
+
+namespace {
+
+using Download = std::function<void(gui::App&, std::string_view)>;
+
+std::string_view question_title(std::string_view id) {
+    if (id == "subject") return texts::kAskSubject;
+    if (id == "people") return texts::kAskPeople;
+    return texts::kAskRuntime;
+}
+
+// "Download" starts the download and leaves the waiters for its end; any other answer, or
+// none, lets them go unready.
+void answered(gui::App& app, const std::string& id, std::optional<std::size_t> answer, const Download& download) {
+    ModelsState& state = models_state(app);
+    if (const auto open = state.asking.find(id); open != state.asking.end()) state.asking.erase(open);
+    if (answer == 0) {
+        download(app, id);
+        return;
+    }
+    release_waiters(app, id, false);
+}
+
+void ask(gui::App& app, gui::WindowHandle window, const Model& model, const ModelCatalogue& catalogue,
+         const Download& download) {
+    const std::string detail =
+        fill_placeholder(texts::kAskDetail, "size", format_file_size(model_download_size(model, catalogue.model)));
+    std::optional<gui::Task<std::size_t>> question;
+    if (gui::Window* shown_in = app.window(window)) {
+        auto prompt = shown_in->prompt(gui::PromptLevel::Info, std::string(question_title(model.id)), detail,
+                                       {std::string(texts::kDownload), std::string(texts::kCancel)});
+        if (prompt) question = std::move(*prompt);
+    }
+    if (!question) {
+        answered(app, model.id, std::nullopt, download);
+        return;
+    }
+    std::move(*question)
+        .then([id = model.id, download](std::size_t answer, gui::App& a) { answered(a, id, answer, download); }, app)
+        .detach();
+}
+
+}  // namespace
+
+void wait_for_model(gui::App& app, gui::WindowHandle window, std::string_view id,
+                    std::function<void(bool ready)> callback, const ModelWaitSetup& setup) {
+    if (!setup.catalogue) return;
+    const std::vector<Model>& models = setup.catalogue->model;
+    if (setup.models_dir && model_installed(id, models, *setup.models_dir)) {
+        callback(true);
+        return;
+    }
+    const Model* model = find_model(models, id);
+    if (model == nullptr || !model_available_here(*model, models)) return;
+    ModelsState& state = models_state(app);
+    const auto status = state.statuses.find(id);
+    const bool downloading = status != state.statuses.end() && status->second.downloading();
+    const bool asking = state.asking.contains(id);
+    state.waiters[std::string(id)].push_back({window, std::move(callback)});
+    if (asking || downloading) return;
+    state.asking.emplace(id);
+    ask(app, window, *model, *setup.catalogue, setup.download);
+}
+
+void wait_for_model(gui::App& app, gui::WindowHandle window, std::string_view id,
+                    std::function<void(bool ready)> callback) {
+    const std::shared_ptr<const ModelCatalogue> catalogue(std::shared_ptr<void>{}, &ensure_model_catalogue());
+    wait_for_model(app, window, id, std::move(callback),
+                   ModelWaitSetup{.catalogue = catalogue,
+                                  .models_dir = shell::models_dir(),
+                                  .download = [](gui::App& a, std::string_view model) { download_model(model, a); }});
+}
+
+}  // namespace shell::ml
