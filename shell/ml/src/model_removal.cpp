@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/log.hpp"
+#include "shell/ml/downloads.hpp"
 #include "shell/ml/model_files.hpp"
 #include "shell/ml/model_installed.hpp"
 #include "shell/ml/models_folder.hpp"
@@ -25,7 +26,8 @@ void delete_model_files(std::string_view id, const std::vector<Model>& catalogue
 
 void delete_model(std::string_view id, gui::App& app) {
     const ModelCatalogue& catalogue = ensure_model_catalogue();
-    // A running download of the model is to be stopped here, before its folder goes.
+    // A download still writing would put the model back.
+    cancel_download(id, app);
     if (const auto folder = shell::models_dir()) delete_model_files(id, catalogue.model, *folder);
     app.refresh_windows();
 }

@@ -6,6 +6,7 @@
 
 #include "gui/window/window.hpp"
 #include "shell/file_size.hpp"
+#include "shell/ml/download_question.hpp"
 #include "shell/ml/downloads.hpp"
 #include "shell/ml/model_files.hpp"
 #include "shell/ml/model_installed.hpp"
@@ -18,12 +19,6 @@ namespace shell::ml {
 namespace {
 
 using Download = std::function<void(gui::App&, std::string_view)>;
-
-std::string_view question_title(std::string_view id) {
-    if (id == "subject") return texts::kAskSubject;
-    if (id == "people") return texts::kAskPeople;
-    return texts::kAskRuntime;
-}
 
 // "Download" starts the download and leaves the waiters for its end; any other answer, or
 // none, lets them go unready.
@@ -43,7 +38,7 @@ void ask(gui::App& app, gui::WindowHandle window, const Model& model, const Mode
         fill_placeholder(texts::kAskDetail, "size", format_file_size(model_download_size(model, catalogue.model)));
     std::optional<gui::Task<std::size_t>> question;
     if (gui::Window* shown_in = app.window(window)) {
-        auto prompt = shown_in->prompt(gui::PromptLevel::Info, std::string(question_title(model.id)), detail,
+        auto prompt = shown_in->prompt(gui::PromptLevel::Info, download_question(model.id), detail,
                                        {std::string(texts::kDownload), std::string(texts::kCancel)});
         if (prompt) question = std::move(*prompt);
     }

@@ -6,6 +6,7 @@
 #include "gui_fixture.hpp"
 #include "scoped_env.hpp"
 #include "shell/ml/model_removal.hpp"
+#include "shell/ml/models_folder.hpp"
 #include "temporary_models_folder.hpp"
 #include "test_app.hpp"
 
@@ -43,6 +44,14 @@ TEST_F(DeleteModel, RemovesEveryVersionAndLeavesTheNeededModel) {
     EXPECT_FALSE(fs::exists(models() / "birefnet-lite"));
     EXPECT_TRUE(fs::exists(models() / "onnxruntime/1.22.0/libonnxruntime.so"));
     EXPECT_TRUE(CapturedLog::instance().take().empty());
+}
+
+TEST_F(DeleteModel, StopsTheModelsRunningDownload) {
+    int stopped = 0;
+    models_state(app).running["subject"] = [&stopped] { ++stopped; };
+    models_state(app).running["people"] = [&stopped] { stopped += 10; };
+    delete_model("subject", app);
+    EXPECT_EQ(stopped, 1);
 }
 
 TEST_F(DeleteModel, DoesNothingForAModelNeverDownloadedOrUnknown) {
