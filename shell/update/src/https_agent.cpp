@@ -110,15 +110,13 @@ tl::expected<std::uint16_t, HttpsFailure> HttpsAgent::get(const std::string& url
 }
 
 tl::expected<std::uint16_t, HttpsFailure> HttpsAgent::fetch(const std::string& url, const StatusReceiver& status,
-                                                            const BodyReceiver& receive,
-                                                            const CancelCheck& cancelled) {
+                                                            const BodyReceiver& receive, const CancelCheck& cancelled) {
     return perform(url, {}, &status, receive, cancelled);
 }
 
 tl::expected<std::uint16_t, HttpsFailure> HttpsAgent::perform(const std::string& url,
                                                               std::span<const std::string_view> headers,
-                                                              const StatusReceiver* status,
-                                                              const BodyReceiver& receive,
+                                                              const StatusReceiver* status, const BodyReceiver& receive,
                                                               const CancelCheck& cancelled) {
     CURL* curl = handle_ ? handle_->curl : nullptr;
     if (curl == nullptr) return tl::unexpected(HttpsFailure{.detail = "the HTTPS client could not start"});

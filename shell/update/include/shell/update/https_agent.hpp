@@ -66,8 +66,7 @@ public:
 
 private:
     struct Handle;
-    tl::expected<std::uint16_t, HttpsFailure> perform(const std::string& url,
-                                                      std::span<const std::string_view> headers,
+    tl::expected<std::uint16_t, HttpsFailure> perform(const std::string& url, std::span<const std::string_view> headers,
                                                       const StatusReceiver* status, const BodyReceiver& receive,
                                                       const CancelCheck& cancelled);
     std::unique_ptr<Handle> handle_;
