@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""An HTTPS server on 127.0.0.1 for the update tests. Prints its port, then serves:
+"""An HTTPS server on 127.0.0.1 for the update and model download tests. Prints its port,
+then serves:
   /file/<name>        the file <folder>/<name>
-  /status/<n>[/<m>]   status n, with m bytes of "x" as its body (none when not given)
+  /model/<path>       the file <folder>/model/<path>; when <folder>/model/<path>.pause holds
+                      n, the first half of it, then n seconds of silence, then the rest
+  /status/<n>[/<m>]   status n, with m bytes of "x" as its body (none when m is not a number)
   /to-http            a redirect to http:// on the same port
   /chain/<n>          n redirects, then /file/answer.json
   /bytes/<n>          n bytes of "x"
@@ -36,6 +39,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def redirect(self, location):
         self.answer(302, headers=[("Location", location)])
 
+    def model_file(self, path):
+        with open(path, "rb") as f:
+            body = f.read()
+        pause = 0
+        if os.path.isfile(path + ".pause"):
+            with open(path + ".pause") as f:
+                pause = int(f.read())
+        self.send_response(200)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        half = len(body) // 2 if pause else len(body)
+        self.wfile.write(body[:half])
+        self.wfile.flush()
+        time.sleep(pause)
+        try:
+            self.wfile.write(body[half:])
+        except OSError:
+            pass  # the client went away meanwhile
+
     def do_GET(self):
         with open(os.path.join(folder, "requests.log"), "a") as log:
             log.write(self.path + "\n" + str(self.headers) + "\n")
@@ -45,9 +67,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if route == "file" and "/" not in arg and os.path.isfile(os.path.join(folder, arg)):
             with open(os.path.join(folder, arg), "rb") as f:
                 self.answer(200, f.read(), [("Content-Type", "application/json")])
+        elif route == "model" and ".." not in parts and os.path.isfile(os.path.join(folder, "model", arg)):
+            self.model_file(os.path.join(folder, "model", arg))
         elif route == "status":
             status, _, size = arg.partition("/")
-            self.answer(int(status), b"x" * int(size or 0))
+            self.answer(int(status), b"x" * (int(size) if size.isdigit() else 0))
         elif route == "to-http":
             self.redirect("http://127.0.0.1:%d/file/answer.json" % port)
         elif route == "chain":

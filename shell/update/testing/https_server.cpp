@@ -101,6 +101,8 @@ std::string HttpsServer::url(std::string_view path) const {
 }
 
 void HttpsServer::put(const std::string& name, std::string_view text) const {
+    std::error_code ignored;
+    std::filesystem::create_directories((folder_ / name).parent_path(), ignored);
     std::ofstream(folder_ / name, std::ios::binary) << text;
 }
 

@@ -28,7 +28,8 @@ public:
     std::string url(std::string_view path) const;
     // The authority that signed the server's certificate.
     std::string ca_file() const { return (folder_ / "ca.pem").string(); }
-    // Serves `text` as /file/<name>.
+    // Stores `text` as <name> in the server's folder, making the folders on its way: a
+    // plain <name> is served as /file/<name>, "model/<path>" as /model/<path>.
     void put(const std::string& name, std::string_view text) const;
     // The paths and headers of the requests so far.
     std::string requests() const;
