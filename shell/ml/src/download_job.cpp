@@ -101,6 +101,11 @@ tl::expected<void, ModelError> download(DownloadJob& job) {
             return tl::unexpected(fetch_failure(fetched.error(), file));
         }
 
+        // A model deleted meanwhile stays deleted.
+        if (cancelled()) {
+            std::filesystem::remove(partial, error);
+            return tl::unexpected(ModelError::cancelled());
+        }
         const std::filesystem::path installed = model_file_path(job.models_dir, model, file);
         std::filesystem::create_directories(installed.parent_path(), error);
         if (error) return tl::unexpected(io_error(error));
