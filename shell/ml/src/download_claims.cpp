@@ -18,9 +18,10 @@ struct Claims {
     std::set<std::filesystem::path> held;
 };
 
+// Never destroyed: a download thread may still run while the process exits.
 Claims& claims() {
-    static Claims all;
-    return all;
+    static Claims* const all = new Claims;
+    return *all;
 }
 
 }  // namespace

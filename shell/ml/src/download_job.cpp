@@ -9,6 +9,7 @@
 
 #include "download_claims.hpp"
 #include "download_file.hpp"
+#include "install_lock.hpp"
 #include "platform/overloaded.hpp"
 #include "shell/ml/model_files.hpp"
 
@@ -59,6 +60,26 @@ tl::expected<std::vector<Work>, ModelError> work_list(const DownloadJob& job) {
     return work;
 }
 
+// Moves a checked partial file to its installed place, unless the download was cancelled (a
+// deletion of the model may be removing its folder).
+tl::expected<void, ModelError> put_in_place(const DownloadJob& job, const Model& model, const ModelFile& file,
+                                            const std::filesystem::path& partial) {
+    std::error_code error;
+    const std::lock_guard installing(install_lock());
+    if (job.entry->cancel_requested()) {
+        std::filesystem::remove(partial, error);
+        return tl::unexpected(ModelError::cancelled());
+    }
+    const std::filesystem::path installed = model_file_path(job.models_dir, model, file);
+    std::filesystem::create_directories(installed.parent_path(), error);
+    if (error) return tl::unexpected(io_error(error));
+    std::filesystem::remove(installed, error);
+    std::filesystem::rename(partial, installed, error);
+    if (error) return tl::unexpected(io_error(error));
+    mark_verified(installed, file.sha256);
+    return {};
+}
+
 tl::expected<void, ModelError> download(DownloadJob& job) {
     JobEntry& entry = *job.entry;
     const std::function<bool()> cancelled = [&entry] { return entry.cancel_requested(); };
@@ -79,6 +100,10 @@ tl::expected<void, ModelError> download(DownloadJob& job) {
     std::error_code error;
     std::filesystem::create_directories(partial_dir, error);
     if (error) return tl::unexpected(io_error(error));
+    // Bytes go nowhere a link leads, outside the models folder.
+    if (std::filesystem::symlink_status(partial_dir, error).type() != std::filesystem::file_type::directory) {
+        return tl::unexpected(ModelError(ModelError::Kind::Io, "not a folder: " + partial_dir.string()));
+    }
 
     for (const Work& w : *work) {
         const Model& model = *w.model;
@@ -101,18 +126,7 @@ tl::expected<void, ModelError> download(DownloadJob& job) {
             return tl::unexpected(fetch_failure(fetched.error(), file));
         }
 
-        // A model deleted meanwhile stays deleted.
-        if (cancelled()) {
-            std::filesystem::remove(partial, error);
-            return tl::unexpected(ModelError::cancelled());
-        }
-        const std::filesystem::path installed = model_file_path(job.models_dir, model, file);
-        std::filesystem::create_directories(installed.parent_path(), error);
-        if (error) return tl::unexpected(io_error(error));
-        std::filesystem::remove(installed, error);
-        std::filesystem::rename(partial, installed, error);
-        if (error) return tl::unexpected(io_error(error));
-        mark_verified(installed, file.sha256);
+        if (auto placed = put_in_place(job, model, file, partial); !placed) return placed;
         done += file.size;
     }
     JobList::set_progress(entry, *job.notifications, 1.0f);

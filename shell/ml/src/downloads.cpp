@@ -47,7 +47,7 @@ void start_download(gui::App& app, std::string_view id, DownloadSetup setup) {
     JobList& jobs = job_list(app, state);
     state.statuses.insert_or_assign(std::string(id), DownloadStatus{DownloadStatus::Downloading{0.0f}});
 
-    std::shared_ptr<JobEntry> entry = jobs.register_job(fmt::format("download {}", id));
+    const std::shared_ptr<JobEntry> entry = jobs.register_job(fmt::format("download {}", id));
     const std::uint64_t number = entry->number();
     const std::string thread_name = platform::job_thread_name(entry->name());
     // Shared so the thread's body stays copyable; dropping the body unrun drops the job,
@@ -59,7 +59,7 @@ void start_download(gui::App& app, std::string_view id, DownloadSetup setup) {
         .model = *model,
         .catalogue = setup.catalogue,
         .trust = std::move(setup.trust),
-        .entry = std::move(entry),
+        .entry = entry,
         .notifications = jobs.notifications(),
         .result = result_sender(app, id),
     });
@@ -68,6 +68,7 @@ void start_download(gui::App& app, std::string_view id, DownloadSetup setup) {
     if (!started) {
         platform::log::write(platform::log::Level::Error, kJobsLogTarget,
                              fmt::format("could not start a job thread: {}", started.error()));
+        entry->set_outcome(DownloadOutcome::failed(std::string(kNoJobResult)));
     }
 
     state.running.insert_or_assign(std::string(id), [jobs = state.jobs, number] { jobs->cancel(number); });
@@ -76,10 +77,9 @@ void start_download(gui::App& app, std::string_view id, DownloadSetup setup) {
 }
 
 void download_model(std::string_view id, gui::App& app) {
-    // The catalogue lives for the process: a handle that owns nothing.
-    const std::shared_ptr<const ModelCatalogue> catalogue(std::shared_ptr<void>{}, &ensure_model_catalogue());
+    // A copy the job owns: its detached thread may outlive the process's own catalogue at exit.
     start_download(app, id,
-                   DownloadSetup{.catalogue = catalogue,
+                   DownloadSetup{.catalogue = std::make_shared<const ModelCatalogue>(ensure_model_catalogue()),
                                  .models_dir = shell::models_dir(),
                                  .trust = {},
                                  .start_thread = platform::start_detached_thread,
@@ -92,6 +92,7 @@ void cancel_download(std::string_view id, gui::App& app) {
     const auto running = state->running.find(id);
     if (running == state->running.end()) return;
     const std::function<void()> cancel = running->second;
+    state->stopping.insert(std::string(id));
     cancel();
 }
 

@@ -13,8 +13,6 @@ namespace shell::ml {
 
 namespace {
 
-constexpr std::string_view kNoResult = "the job ended without a result";
-
 std::string failure_message(std::string_view reason) {
     if (reason.find("checksum") != std::string_view::npos) return std::string(texts::kArrivedDamaged);
     return fill_placeholder(texts::kDidNotFinish, "reason", reason);
@@ -28,11 +26,18 @@ void show_model_toast(gui::App& app, std::string text, bool sticky) {
 }
 
 void finish_download(gui::App& app, std::string_view id, std::optional<DownloadOutcome> outcome) {
-    const DownloadOutcome ended = outcome ? std::move(*outcome) : DownloadOutcome::failed(std::string(kNoResult));
+    const DownloadOutcome ended = outcome ? std::move(*outcome) : DownloadOutcome::failed(std::string(kNoJobResult));
     ModelsState& state = models_state(app);
     if (const auto running = state.running.find(id); running != state.running.end()) state.running.erase(running);
+    bool stopped = false;
+    if (const auto asked = state.stopping.find(id); asked != state.stopping.end()) {
+        state.stopping.erase(asked);
+        stopped = true;
+    }
     const auto status = state.statuses.find(id);
-    switch (ended.kind) {
+    const DownloadOutcome::Kind kind =
+        stopped && ended.kind == DownloadOutcome::Kind::Done ? DownloadOutcome::Kind::Cancelled : ended.kind;
+    switch (kind) {
         case DownloadOutcome::Kind::Cancelled:
             if (status != state.statuses.end()) state.statuses.erase(status);
             break;
@@ -46,7 +51,7 @@ void finish_download(gui::App& app, std::string_view id, std::optional<DownloadO
                              false);
             break;
     }
-    release_waiters(app, id, ended.kind == DownloadOutcome::Kind::Done);
+    release_waiters(app, id, kind == DownloadOutcome::Kind::Done);
     app.refresh_windows();
 }
 

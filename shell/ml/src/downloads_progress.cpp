@@ -24,9 +24,11 @@ struct FollowedDownloads {
 
 void drain_notifications(gui::App& app) {
     ModelsState* state = app.try_global<ModelsState>();
-    FollowedDownloads* followed = app.try_global<FollowedDownloads>();
-    if (state == nullptr || !state->jobs || followed == nullptr) return;
+    if (state == nullptr || !state->jobs) return;
+    // Taken first: a channel left holding numbers would never wake again.
     if (state->jobs->notifications()->take_all().empty()) return;
+    FollowedDownloads* followed = app.try_global<FollowedDownloads>();
+    if (followed == nullptr) return;
     const std::vector<JobSnapshot> jobs = state->jobs->snapshot();
     bool changed = false;
     std::erase_if(followed->list, [&](const Followed& one) {

@@ -121,15 +121,16 @@ void mark_verified(const std::filesystem::path& path, std::string_view sha256) {
 namespace {
 
 // Whether `relative` names a place strictly below the models folder that no link leads to:
-// no absolute path, no empty, "." or ".." part, and no part below the folder that is a link.
+// no absolute path, no empty, "." or ".." part, and no link on the way (the place itself may
+// be one: removing it removes the link).
 bool safely_below(const std::filesystem::path& models_dir, const std::filesystem::path& relative) {
     if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
     std::filesystem::path at = models_dir;
     for (const std::filesystem::path& part : relative) {
         if (part.empty() || part == "." || part == "..") return false;
-        at /= part;
         std::error_code error;
-        if (std::filesystem::is_symlink(std::filesystem::symlink_status(at, error))) return false;
+        if (at != models_dir && std::filesystem::is_symlink(std::filesystem::symlink_status(at, error))) return false;
+        at /= part;
     }
     return true;
 }

@@ -26,7 +26,7 @@ bool model_installed(std::string_view id, const std::vector<Model>& catalogue,
     if (!files_in_place(*model, models_dir)) return false;
     if (!model->needs) return true;
     const Model* needed = find_model(catalogue, *model->needs);
-    return needed != nullptr && files_in_place(*needed, models_dir);
+    return needed != nullptr && model_available_here(*needed, catalogue) && files_in_place(*needed, models_dir);
 }
 
 bool model_installed(std::string_view id) {

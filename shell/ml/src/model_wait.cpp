@@ -27,7 +27,8 @@ void answered(gui::App& app, const std::string& id, std::optional<std::size_t> a
     if (const auto open = state.asking.find(id); open != state.asking.end()) state.asking.erase(open);
     if (answer == 0) {
         download(app, id);
-        return;
+        const auto status = state.statuses.find(id);
+        if (status != state.statuses.end() && status->second.downloading()) return;
     }
     release_waiters(app, id, false);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
@@ -74,13 +75,14 @@ bool real_folder(const fs::path& path) {
     return fs::symlink_status(path, error).type() == fs::file_type::directory;
 }
 
-// The names in a folder; none when it cannot be listed.
-std::vector<fs::path> entries_of(const fs::path& folder) {
+// The names in a folder; none when it cannot be listed to its end.
+std::optional<std::vector<fs::path>> entries_of(const fs::path& folder) {
     std::vector<fs::path> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         names.push_back(it->path().filename());
     }
+    if (error) return std::nullopt;
     return names;
 }
 
@@ -105,8 +107,12 @@ void read_list(const fs::path& path, KeepSet& keep) {
     if (platform::is_utf8(text)) add_lines(text, keep);
 }
 
-void sweep_lists(const fs::path& folder, KeepSet& keep) {
-    for (const fs::path& name : entries_of(folder)) {
+// Whether every list could be looked at: without them, versions other applications want
+// cannot be told apart.
+bool sweep_lists(const fs::path& folder, KeepSet& keep) {
+    const auto names = entries_of(folder);
+    if (!names) return false;
+    for (const fs::path& name : *names) {
         const fs::path path = folder / name;
         if (older_than(path, kListMaxAge)) {
             (void)::unlink(path.c_str());
@@ -114,10 +120,11 @@ void sweep_lists(const fs::path& folder, KeepSet& keep) {
         }
         read_list(path, keep);
     }
+    return true;
 }
 
 void sweep_partials(const fs::path& folder) {
-    for (const fs::path& name : entries_of(folder)) {
+    for (const fs::path& name : entries_of(folder).value_or(std::vector<fs::path>{})) {
         const fs::path path = folder / name;
         if (older_than(path, kPartialMaxAge)) (void)::unlink(path.c_str());
     }
@@ -134,7 +141,7 @@ void sweep_versions(const fs::path& models_dir, const Model& model, const KeepSe
     if (!plain_name(model.name)) return;
     const fs::path folder = models_dir / model.name;
     if (!real_folder(folder)) return;
-    for (const fs::path& name : entries_of(folder)) {
+    for (const fs::path& name : entries_of(folder).value_or(std::vector<fs::path>{})) {
         const std::string& text = name.native();
         if (!platform::is_utf8(text) || keep.contains(model.name + "/" + text)) continue;
         const fs::path path = folder / name;
@@ -155,12 +162,14 @@ void prune_models_folder(const fs::path& models_dir, const std::vector<Model>& c
     const fs::path lists = models_dir / ".catalogues";
     std::error_code error;
     fs::create_directories(lists, error);
+    bool lists_read = false;
     if (!error && real_folder(lists)) {
         write_own_list(lists, list_name(identifier), text);
-        sweep_lists(lists, keep);
+        lists_read = sweep_lists(lists, keep);
     }
     const fs::path partials = models_dir / ".partial";
     if (real_folder(partials)) sweep_partials(partials);
+    if (!lists_read) return;
     for (const Model& model : catalogue) sweep_versions(models_dir, model, keep);
 }
 

@@ -15,9 +15,10 @@ struct VerifiedFiles {
     std::vector<std::pair<std::filesystem::path, std::string>> pairs;  // a few dozen at most
 };
 
+// Never destroyed: a download thread may still run while the process exits.
 VerifiedFiles& files() {
-    static VerifiedFiles set;
-    return set;
+    static VerifiedFiles* const set = new VerifiedFiles;
+    return *set;
 }
 
 bool inside(const std::filesystem::path& path, const std::filesystem::path& folder) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -246,6 +247,10 @@ TEST_F(DownloadJobTest, FetchesOnlyTheFilesThatAreMissingOrOfTheWrongLength) {
         {"own file of the wrong length",
          {{"runtime/1/lib.so", std::string(kRuntime.size(), 'o')}, {"finder/2/model.onnx", "old"}},
          {"finder/2/model.onnx"}},
+        {"a partial file an earlier download of this process left",
+         {{"runtime/1/lib.so", std::string(kRuntime.size(), 'o')},
+          {".partial/finder-2-model.onnx." + std::to_string(::getpid()) + ".part", "stale"}},
+         {"finder/2/model.onnx"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,6 +271,20 @@ TEST_F(DownloadJobTest, FetchesOnlyTheFilesThatAreMissingOrOfTheWrongLength) {
 }
 
 // A failed file leaves no partial file and does not touch what lies at its installed path.
+TEST_F(DownloadJobTest, WritesNothingThroughAPartialFolderThatIsALink) {
+    serve_all();
+    const fs::path elsewhere = models_dir().parent_path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directories(models_dir());
+    fs::create_directory_symlink(elsewhere, models_dir() / ".partial");
+    JobRun run;
+    const DownloadOutcome outcome = download(catalogue(runtime_toml() + subject_toml()), "subject", run);
+    EXPECT_EQ(outcome.kind, DownloadOutcome::Kind::Failed);
+    EXPECT_THAT(outcome.text, HasSubstr("file: not a folder"));
+    EXPECT_THAT(requested(), IsEmpty());
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
 TEST_F(DownloadJobTest, AFileThatFailsLeavesNothingBehind) {
     const std::string too_long = kSubject + "!";
     const std::string too_short = kSubject.substr(0, kSubject.size() - 1);

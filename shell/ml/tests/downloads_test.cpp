@@ -86,6 +86,23 @@ TEST_F(Downloads, AThreadThatCannotStartIsLoggedAndEndsWithoutAResult) {
     ASSERT_TRUE(until([&] { return status("subject") == failed("the job ended without a result"); }));
     EXPECT_EQ(toasts, (std::vector<Toast>{{"The download did not finish: the job ended without a result", true}}));
     EXPECT_TRUE(models_state(app).running.empty());
+    const auto listed = models_state(app).jobs->snapshot();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].outcome, DownloadOutcome::failed("the job ended without a result"));
+}
+
+TEST_F(Downloads, EachFollowerTakesItsOwnJobAndLeavesAFailureAlone) {
+    start("subject");
+    start("mac-only");
+    ASSERT_EQ(jobs.size(), 2u);
+    progress(jobs[1], 0.5f);
+    ASSERT_TRUE(until([&] { return status("mac-only") == downloading(0.5f); }));
+    EXPECT_EQ(status("subject"), downloading(0.0f));
+    end(jobs[0], DownloadOutcome::failed("download: network: timed out"));
+    ASSERT_TRUE(until([&] { return status("subject") == failed("download: network: timed out"); }));
+    progress(jobs[1], 0.75f);
+    ASSERT_TRUE(until([&] { return status("mac-only") == downloading(0.75f); }));
+    EXPECT_EQ(status("subject"), failed("download: network: timed out"));
 }
 
 TEST_F(Downloads, RunOnceAtATimeAndAgainAfterAFailureFromZero) {
@@ -130,6 +147,24 @@ TEST_F(Downloads, CancellingAsksTheRunningJobToStopUntilItEnds) {
     ASSERT_TRUE(until([&] { return !status("subject"); }));
     EXPECT_TRUE(models_state(app).running.empty());
     EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(Downloads, ADownloadAskedToStopIsNeverToldReadyEvenWhenItsLastFileArrived) {
+    const gui::WindowHandle window = open_plain_window();
+    Calls calls;
+    start("subject");
+    models_state(app).waiters["subject"].push_back({window, recording(window, calls)});
+    cancel_download("subject", app);
+    end(jobs[0], DownloadOutcome::done());
+    ASSERT_TRUE(until([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls, (Calls{{window.id, false}}));
+    EXPECT_FALSE(status("subject"));
+    EXPECT_TRUE(toasts.empty());
+
+    start("subject");  // the next download is told as usual
+    end(jobs[1], DownloadOutcome::done());
+    ASSERT_TRUE(until([&] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts, (std::vector<Toast>{{"Subject finder is ready.", false}}));
 }
 
 }  // namespace

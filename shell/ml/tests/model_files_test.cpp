@@ -185,6 +185,9 @@ TEST_F(ModelFiles, RemovalStaysBelowTheModelsFolder) {
     }
     EXPECT_TRUE(fs::exists(outside / "1"));
     EXPECT_TRUE(fs::exists(dir / "model-name"));
+    EXPECT_TRUE(remove_model_dir(dir, "linked").has_value());  // the link goes, not what it leads to
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "linked")));
+    EXPECT_TRUE(fs::exists(outside / "1"));
     fs::remove_all(outside);
 }
 

@@ -25,6 +25,7 @@ const std::vector<Model>& catalogue() {
         model_of("subject", "finder", "2", {file_of("model.onnx", 10), file_of("extra.bin", 3, "linux-x86_64")},
                  "picture-runtime"),
         model_of("orphan", "orphan", "1", {file_of("m.bin", 1)}, "ghost"),
+        model_of("deep", "deep", "1", {file_of("m.bin", 1)}, "orphan"),
         model_of("elsewhere", "elsewhere", "1", {file_of("m.bin", 1, "macos-x86_64")}),
     };
     return models;
@@ -33,7 +34,7 @@ const std::vector<Model>& catalogue() {
 // Every file for this computer of the catalogue above, with its size.
 const std::map<fs::path, std::size_t> kInstalled = {
     {"runtime/1/lib.so", 4}, {"finder/2/model.onnx", 10}, {"finder/2/extra.bin", 3},
-    {"orphan/1/m.bin", 1},   {"elsewhere/1/m.bin", 1},
+    {"orphan/1/m.bin", 1},   {"elsewhere/1/m.bin", 1},   {"deep/1/m.bin", 1},
 };
 
 TEST(ModelInstalled, NeedsEveryFileOfTheModelAndOfItsNeededModelAtItsSize) {
@@ -58,6 +59,7 @@ TEST(ModelInstalled, NeedsEveryFileOfTheModelAndOfItsNeededModelAtItsSize) {
          "subject",
          false},
         {"needed model not in the catalogue", {}, "orphan", false},
+        {"needed model not usable here", {}, "deep", false},
         {"no file for this computer", {}, "elsewhere", false},
         {"not in the catalogue", {}, "ghost", false},
     };
@@ -115,13 +117,14 @@ TEST_F(DamagedModel, OtherResultsPassUntouched) {
     EXPECT_TRUE(CapturedLog::instance().take().empty());
 }
 
-TEST_F(DamagedModel, AFailedRemovalIsIgnoredAndNoLinkIsFollowed) {
+TEST_F(DamagedModel, ALinkedModelFolderLosesTheLinkButNotWhatItLeadsTo) {
     const TemporaryModelsFolder elsewhere;
     elsewhere.put("2/model.onnx", 10);
     fs::remove_all(folder.path() / "finder");
     fs::create_directory_symlink(elsewhere.path(), folder.path() / "finder");
     const VerifiedPaths damaged = tl::unexpected(ModelError(ModelError::Kind::Damaged, "model.onnx"));
     EXPECT_EQ(remove_damaged_model(damaged, subject(), folder.path()), damaged);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "finder")));
     EXPECT_TRUE(fs::exists(elsewhere.path() / "2/model.onnx"));
     EXPECT_EQ(CapturedLog::instance().take().size(), 1u);
 }

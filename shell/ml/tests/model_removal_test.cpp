@@ -14,9 +14,7 @@ namespace shell::ml {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::log::Level;
 using platform::testing::CapturedLog;
-using platform::testing::LogLine;
 using platform::testing::ScopedEnv;
 using testing::TemporaryModelsFolder;
 
@@ -61,17 +59,15 @@ TEST_F(DeleteModel, DoesNothingForAModelNeverDownloadedOrUnknown) {
     EXPECT_TRUE(CapturedLog::instance().take().empty());
 }
 
-TEST_F(DeleteModel, LogsAFailedRemovalAndFollowsNoLink) {
+TEST_F(DeleteModel, RemovesALinkedModelFolderButNotWhatItLeadsTo) {
     const TemporaryModelsFolder elsewhere;
     elsewhere.put("1/model.onnx", "x");
     fs::create_directories(models());
     fs::create_directory_symlink(elsewhere.path(), models() / "birefnet-lite");
     delete_model("subject", app);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(models() / "birefnet-lite")));
     EXPECT_TRUE(fs::exists(elsewhere.path() / "1/model.onnx"));
-    const std::vector<LogLine> warned = {
-        {Level::Warn, "shell::ml",
-         "a model could not be deleted: file: not a folder inside the models folder: birefnet-lite"}};
-    EXPECT_EQ(CapturedLog::instance().take(), warned);
+    EXPECT_TRUE(CapturedLog::instance().take().empty());
 }
 
 }  // namespace

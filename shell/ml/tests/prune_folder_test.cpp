@@ -176,6 +176,26 @@ TEST(PruneModelsFolder, ReachesNothingOutsideTheModelsFolderThroughLinks) {
     EXPECT_EQ(names_in(elsewhere.path() / "partial"), std::set<std::string>{"old.part"});
 }
 
+TEST(PruneModelsFolder, RemovesNoVersionWhileTheListsCannotBeRead) {
+    const struct {
+        std::string_view what;
+        bool lists_linked;  // else ".catalogues" is a plain file
+    } cases[] = {{"the lists' folder is a link", true}, {"the lists' place holds a file", false}};
+    for (const auto& c : cases) {
+        const TemporaryModelsFolder folder;
+        const TemporaryModelsFolder elsewhere;
+        folder.put("finder/1/model.onnx", "x");
+        elsewhere.put("lists/other.app.txt", "finder/1\n");
+        if (c.lists_linked) {
+            fs::create_directory_symlink(elsewhere.path() / "lists", folder.path() / ".catalogues");
+        } else {
+            folder.put(".catalogues", "x");
+        }
+        prune_models_folder(folder.path(), catalogue(), kIdentifier);
+        EXPECT_TRUE(fs::exists(folder.path() / "finder/1/model.onnx")) << c.what;
+    }
+}
+
 TEST(PruneModelsFolder, ReadsNoListThroughALink) {
     const TemporaryModelsFolder folder;
     const TemporaryModelsFolder elsewhere;

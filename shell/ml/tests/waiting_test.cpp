@@ -122,6 +122,33 @@ TEST_F(Waiting, ARunningDownloadIsWaitedForWithoutAQuestionAndAFailedOneAsksAgai
     EXPECT_EQ(alert(), question());
 }
 
+TEST_F(Waiting, ADownloadThatDoesNotStartLetsTheWaitersGo) {
+    const gui::WindowHandle window = open_plain_window();
+    Calls calls;
+    ModelWaitSetup starts_nothing = wait_setup();
+    starts_nothing.download = [](gui::App&, std::string_view) {};  // as without a models folder
+    wait_for_model(app, window, "subject", recording(window, calls), starts_nothing);
+    ASSERT_TRUE(alert());
+    ASSERT_TRUE(drive::answer_alert(0));
+    ASSERT_TRUE(until([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls, (Calls{{window.id, false}}));
+    EXPECT_EQ(waiting("subject"), 0u);
+}
+
+TEST_F(Waiting, AQuestionThatCannotBeShownAsksAgainNextTime) {
+    const gui::WindowHandle gone = open_plain_window();
+    app.close_window(gone);
+    ASSERT_TRUE(until([&] { return app.window(gone) == nullptr; }));
+    Calls calls;
+    wait(gone, "subject", calls);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(models_state(app).asking.empty());
+    EXPECT_EQ(waiting("subject"), 0u);
+
+    wait(open_plain_window(), "subject", calls);
+    EXPECT_EQ(alert(), question());
+}
+
 TEST_F(Waiting, AWaiterWhoseWindowClosedIsNotCalled) {
     const gui::WindowHandle first = open_plain_window();
     const gui::WindowHandle second = open_plain_window();

@@ -18,6 +18,9 @@
 
 namespace shell::ml {
 
+// The failure of a download whose job thread ended without telling how.
+inline constexpr std::string_view kNoJobResult = "the job ended without a result";
+
 // What a download runs on and with.
 struct DownloadSetup {
     std::shared_ptr<const ModelCatalogue> catalogue;

@@ -50,7 +50,8 @@ void mark_verified(const std::filesystem::path& path, std::string_view sha256);
 
 // Removes models folder / `relative` with everything below it (links removed, not followed;
 // a missing folder is no failure) and forgets the proven files inside it. `Io` otherwise, and
-// for a `relative` that is empty, absolute, holds "." or ".." or passes through a link.
+// for a `relative` that is empty, absolute, holds "." or ".." or passes through a link (a
+// place that is itself a link loses the link, never what it leads to).
 [[nodiscard]] tl::expected<void, ModelError> remove_model_dir(const std::filesystem::path& models_dir,
                                                               const std::filesystem::path& relative);
 

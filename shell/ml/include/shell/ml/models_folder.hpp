@@ -66,6 +66,8 @@ struct ModelsState {
     std::map<std::string, DownloadStatus, std::less<>> statuses;
     // The cancel handle of each download that has not ended.
     std::map<std::string, std::function<void()>, std::less<>> running;
+    // Running downloads asked to stop: they end as cancelled even when the last file arrived.
+    std::set<std::string, std::less<>> stopping;
     // In the order they were added.
     std::map<std::string, std::vector<ModelWaiter>, std::less<>> waiters;
     // Made by the first download and kept for the run.

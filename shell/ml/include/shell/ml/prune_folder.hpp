@@ -13,7 +13,8 @@
 namespace shell::ml {
 
 // One pass over the models folder with the built-in catalogue; `base_url` is not used.
-// Reports nothing: every failure leaves that step undone. Touches nothing outside the
+// Reports nothing: every failure leaves that step undone, and no version folder goes unless
+// every catalogue list could be looked at. Touches nothing outside the
 // models folder (links are removed, never followed) and no model folder whose name the
 // catalogue does not hold. Runs on a background thread; takes no lock.
 void prune_models_folder(const std::filesystem::path& models_dir, std::string_view base_url,
