@@ -1,5 +1,6 @@
 #include "cutout/frame_cut.hpp"
 
+#include <emmintrin.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -41,6 +42,30 @@ float plane_value(float v, bool sigmoid) {
     if (sigmoid) v = 1.0f / (1.0f + std::exp(-v));
     if (!std::isfinite(v)) return 0;
     return std::clamp(v, 0.0f, 1.0f);
+}
+
+// Bytes of far × fy + near × (1 − fy), each as m × 255 + 0.5 clamped to 0..255 and
+// truncated; sixteen at a time, in the same float steps as the single ones.
+void mix_rows_to_bytes(const float* near, const float* far, float fy, std::uint8_t* out, std::size_t count) {
+    const float gy = 1 - fy;
+    std::size_t x = 0;
+    const __m128 vfy = _mm_set1_ps(fy), vgy = _mm_set1_ps(gy);
+    const __m128 top = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    const __m128 zero = _mm_setzero_ps();
+    const auto four = [&](std::size_t at) {
+        const __m128 m = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(far + at), vfy), _mm_mul_ps(_mm_loadu_ps(near + at), vgy));
+        const __m128 v = _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(m, top), half), zero), top);
+        return _mm_cvttps_epi32(v);
+    };
+    for (; x + 16 <= count; x += 16) {
+        const __m128i low = _mm_packs_epi32(four(x), four(x + 4));
+        const __m128i high = _mm_packs_epi32(four(x + 8), four(x + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+    for (; x < count; ++x) {
+        const float m = far[x] * fy + near[x] * gy;
+        out[x] = static_cast<std::uint8_t>(std::clamp(m * 255.0f + 0.5f, 0.0f, 255.0f));
+    }
 }
 
 }  // namespace
@@ -103,19 +128,32 @@ MaskResult mask_from_output(std::span<const float> values, std::span<const std::
     for (std::size_t i = 0; i < count; ++i) scratch.plane[i] = plane_value(values[i], sigmoid);
     resample_taps(plane_width, width, scratch.columns);
     resample_taps(plane_height, height, scratch.rows);
+    // Each plane row is sampled across once; a mask row then mixes two of them, which gives
+    // the very sums of sampling the four values of every pixel.
+    scratch.across.resize(std::size_t{plane_height} * width);
     auto mask = std::make_shared<render::Mask>(std::size_t{width} * height);
-    platform::parallel_rows(height, [&](std::size_t first, std::size_t last) {
+    // Plain pointers: the byte stores below could otherwise alias the containers' fields.
+    const Tap* columns = scratch.columns.data();
+    const Tap* rows = scratch.rows.data();
+    const float* plane = scratch.plane.data();
+    float* across = scratch.across.data();
+    std::uint8_t* bytes = mask->data();
+    const std::size_t w = width;
+    platform::parallel_rows(plane_height, [=](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) {
-            const Tap row = scratch.rows[y];
-            const float* near_row = scratch.plane.data() + std::size_t{row.near} * plane_width;
-            const float* far_row = scratch.plane.data() + std::size_t{row.far} * plane_width;
-            std::uint8_t* out = mask->data() + y * width;
-            for (std::size_t x = 0; x < width; ++x) {
-                const Tap column = scratch.columns[x];
-                const float m = mix(near_row[column.near], near_row[column.far], far_row[column.near],
-                                    far_row[column.far], column.weight, row.weight);
-                out[x] = static_cast<std::uint8_t>(std::clamp(m * 255.0f + 0.5f, 0.0f, 255.0f));
+            const float* in = plane + y * plane_width;
+            float* out = across + y * w;
+            for (std::size_t x = 0; x < w; ++x) {
+                const Tap column = columns[x];
+                out[x] = in[column.far] * column.weight + in[column.near] * (1 - column.weight);
             }
+        }
+    });
+    platform::parallel_rows(height, [=](std::size_t first, std::size_t last) {
+        for (std::size_t y = first; y < last; ++y) {
+            const float* near_row = across + std::size_t{rows[y].near} * w;
+            const float* far_row = across + std::size_t{rows[y].far} * w;
+            mix_rows_to_bytes(near_row, far_row, rows[y].weight, bytes + y * w, w);
         }
     });
     return mask;

@@ -10,7 +10,7 @@ namespace cutout {
 
 namespace {
 
-using HashKey = std::array<unsigned char, crypto_generichash_KEYBYTES>;
+using HashKey = std::array<unsigned char, crypto_shorthash_KEYBYTES>;
 
 const HashKey& hash_key() {
     static const HashKey key = [] {
@@ -22,31 +22,34 @@ const HashKey& hash_key() {
     return key;
 }
 
+// The fields of a frame's key, then the hash of the version, as one block of bytes.
+constexpr std::size_t kFrameBytes = 8 * 4 + 1;
+using KeyBytes = std::array<unsigned char, kFrameBytes + crypto_shorthash_BYTES>;
+
 template <class T>
-void hash_value(crypto_generichash_state& state, const T& value) {
-    std::array<unsigned char, sizeof(T)> bytes{};
-    std::memcpy(bytes.data(), &value, sizeof(T));
-    crypto_generichash_update(&state, bytes.data(), bytes.size());
+unsigned char* put(unsigned char* out, const T& value) {
+    std::memcpy(out, &value, sizeof(T));
+    return out + sizeof(T);
 }
 
 }  // namespace
 
 std::size_t MaskKeyHash::operator()(const MaskKey& key) const {
     const HashKey& secret = hash_key();
-    crypto_generichash_state state;
-    crypto_generichash_init(&state, secret.data(), secret.size(), sizeof(std::uint64_t));
-    hash_value(state, key.frame.asset);
-    hash_value(state, key.frame.time_ms);
-    hash_value(state, key.frame.width);
-    hash_value(state, key.frame.height);
-    hash_value(state, static_cast<unsigned char>(key.frame.subject));
-    hash_value(state, key.version.size());
-    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(key.version.data()), key.version.size());
-    std::uint64_t out = 0;
-    std::array<unsigned char, sizeof(out)> digest{};
-    crypto_generichash_final(&state, digest.data(), digest.size());
-    std::memcpy(&out, digest.data(), sizeof(out));
-    return static_cast<std::size_t>(out);
+    KeyBytes bytes{};
+    unsigned char* out = bytes.data();
+    out = put(out, key.frame.asset);
+    out = put(out, key.frame.time_ms);
+    out = put(out, key.frame.width);
+    out = put(out, key.frame.height);
+    out = put(out, static_cast<unsigned char>(key.frame.subject));
+    crypto_shorthash(out, reinterpret_cast<const unsigned char*>(key.version.data()), key.version.size(),
+                     secret.data());
+    std::array<unsigned char, crypto_shorthash_BYTES> digest{};
+    crypto_shorthash(digest.data(), bytes.data(), bytes.size(), secret.data());
+    std::uint64_t hash = 0;
+    std::memcpy(&hash, digest.data(), sizeof(hash));
+    return static_cast<std::size_t>(hash);
 }
 
 std::shared_ptr<const render::Mask> MaskCache::find(const MaskKey& key) {
