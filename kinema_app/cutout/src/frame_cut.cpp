@@ -128,21 +128,34 @@ MaskResult mask_from_output(std::span<const float> values, std::span<const std::
     for (std::size_t i = 0; i < count; ++i) scratch.plane[i] = plane_value(values[i], sigmoid);
     resample_taps(plane_width, width, scratch.columns);
     resample_taps(plane_height, height, scratch.rows);
-    // Each plane row is sampled across once; a mask row then mixes two of them, which gives
-    // the very sums of sampling the four values of every pixel.
-    scratch.across.resize(std::size_t{plane_height} * width);
+    // Each plane row that the mask rows use is sampled across once, into a slot; a mask row
+    // then mixes two slots, which gives the very sums of sampling the four values of every
+    // pixel. The rows' taps never go back and far is near or the row after it, so the used
+    // rows come in order and a row's two slots lie side by side.
+    scratch.used_rows.clear();
+    scratch.slots.resize(height);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const Tap row = scratch.rows[y];
+        for (const std::uint32_t used : {row.near, row.far}) {
+            if (scratch.used_rows.empty() || scratch.used_rows.back() < used) scratch.used_rows.push_back(used);
+        }
+        const auto far_slot = static_cast<std::uint32_t>(scratch.used_rows.size() - 1);
+        scratch.slots[y] = {row.far == row.near ? far_slot : far_slot - 1, far_slot, row.weight};
+    }
+    scratch.across.resize(scratch.used_rows.size() * width);
     auto mask = std::make_shared<render::Mask>(std::size_t{width} * height);
     // Plain pointers: the byte stores below could otherwise alias the containers' fields.
     const Tap* columns = scratch.columns.data();
-    const Tap* rows = scratch.rows.data();
+    const Tap* slots = scratch.slots.data();
+    const std::uint32_t* used_rows = scratch.used_rows.data();
     const float* plane = scratch.plane.data();
     float* across = scratch.across.data();
     std::uint8_t* bytes = mask->data();
     const std::size_t w = width;
-    platform::parallel_rows(plane_height, [=](std::size_t first, std::size_t last) {
-        for (std::size_t y = first; y < last; ++y) {
-            const float* in = plane + y * plane_width;
-            float* out = across + y * w;
+    platform::parallel_rows(scratch.used_rows.size(), [=](std::size_t first, std::size_t last) {
+        for (std::size_t slot = first; slot < last; ++slot) {
+            const float* in = plane + std::size_t{used_rows[slot]} * plane_width;
+            float* out = across + slot * w;
             for (std::size_t x = 0; x < w; ++x) {
                 const Tap column = columns[x];
                 out[x] = in[column.far] * column.weight + in[column.near] * (1 - column.weight);
@@ -151,9 +164,8 @@ MaskResult mask_from_output(std::span<const float> values, std::span<const std::
     });
     platform::parallel_rows(height, [=](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) {
-            const float* near_row = across + std::size_t{rows[y].near} * w;
-            const float* far_row = across + std::size_t{rows[y].far} * w;
-            mix_rows_to_bytes(near_row, far_row, rows[y].weight, bytes + y * w, w);
+            const Tap slot = slots[y];
+            mix_rows_to_bytes(across + slot.near * w, across + slot.far * w, slot.weight, bytes + y * w, w);
         }
     });
     return mask;

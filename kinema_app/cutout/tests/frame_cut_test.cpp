@@ -98,6 +98,9 @@ TEST(MaskFromOutput, UsesTheFirstPlaneOfTheLastTwoDimensions) {
     EXPECT_THAT(bytes_of(mask_of({0, 1}, {1, 2}, 4, 1, false)), ElementsAre(0, 64, 191, 255));
     EXPECT_THAT(bytes_of(mask_of({0, 1, 1, 1}, {1, 2, 1, 2}, 4, 1, false)), ElementsAre(0, 64, 191, 255));
     EXPECT_THAT(bytes_of(mask_of({1, 0}, {2, 1}, 1, 2, false)), ElementsAre(255, 0));
+    // Rows alike, sampled up and down.
+    EXPECT_THAT(bytes_of(mask_of({0, 1}, {2, 1}, 1, 4, false)), ElementsAre(0, 64, 191, 255));
+    EXPECT_THAT(bytes_of(mask_of({0, 0.4f, 0.6f, 1}, {4, 1}, 1, 2, false)), ElementsAre(51, 204));
 }
 
 TEST(MaskFromOutput, RefusesShapesWithoutAPlaneAndAnswersTooShort) {

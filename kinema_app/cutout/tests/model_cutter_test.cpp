@@ -89,6 +89,7 @@ TEST_F(Cutting, GivesTheModelsMaskOfEveryPixelAndThenTheCachedOne) {
     ASSERT_NE(mask, nullptr);
     ASSERT_EQ(mask->size(), 512u * 32u);
     for (std::size_t i = 0; i < mask->size(); ++i) ASSERT_EQ((*mask)[i], expected_byte(i)) << "pixel " << i;
+    EXPECT_EQ(cache.find({key, "1"}), mask);  // kept under the catalogue's version of the model
 
     const pictures::FloatImage black{std::vector<float>(512 * 32 * 4), 512, 32, 4};
     EXPECT_EQ(cut->cut_mask(key, black), mask);
