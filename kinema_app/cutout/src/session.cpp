@@ -92,6 +92,12 @@ tl::expected<Session, RuntimeError> Session::open(std::shared_ptr<const Environm
         !set) {
         return tl::unexpected(set.error());
     }
+    // Idle operator threads sleep rather than spin: frames are cut on render threads whose
+    // own worker pool shares the cores between runs.
+    if (auto set = check(api, api.AddSessionConfigEntry(options.get(), "session.intra_op.allow_spinning", "0"));
+        !set) {
+        return tl::unexpected(set.error());
+    }
 
     OrtSession* raw_session = nullptr;
     if (auto made = check(api, api.CreateSessionFromArray(environment->handle(), model.data(), model.size(),

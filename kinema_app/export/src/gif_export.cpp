@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compositor/filled_image.hpp"
+#include "cutout/model_cutter.hpp"
 #include "export/export_size.hpp"
 #include "export/export_texts.hpp"
 #include "export/file_export_error.hpp"
@@ -64,8 +65,8 @@ ExportResult export_gif(const FormatExport& job) {
     if (!target) return tl::unexpected(std::move(target.error()));
     auto quantiser = GifQuantiser::create();
     if (!quantiser) return tl::unexpected(encoder_failure(std::move(quantiser.error())));
-    render::RenderSession session =
-        render::open_render_session(job.project, job.composition->id, job.document_folder, job.width, job.height, {});
+    render::RenderSession session = render::open_render_session(
+        job.project, job.composition->id, job.document_folder, job.width, job.height, cutout::cutout_render_services());
     std::optional<GifEncoder> encoder;
     PaletteFrame frame;
     std::vector<std::uint8_t> rgba;

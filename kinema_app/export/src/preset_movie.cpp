@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "cutout/model_cutter.hpp"
 #include "export/movie_export_settings.hpp"
 #include "export/movie_frame_source.hpp"
 #include "export/sound_mix.hpp"
@@ -54,7 +55,8 @@ ExportResult write_preset_movie(const FormatExport& job, const media_core::Expor
     }
 
     SessionFrameSource frames(MovieFrameState{
-        render::open_render_session(job.project, job.composition->id, job.document_folder, job.width, job.height, {}),
+        render::open_render_session(job.project, job.composition->id, job.document_folder, job.width, job.height,
+                                    cutout::cutout_render_services()),
         [&progress] { return progress.cancelled(); },
         job.width,
         job.height,

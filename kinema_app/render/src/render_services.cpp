@@ -17,6 +17,7 @@ RenderContext folder_render_context(const std::optional<std::filesystem::path>& 
     set_asset_resolver(
         context, std::make_shared<FolderAssets>(folder, services.decode_picture, services.open_video, MediaLimits{}));
     set_expression_client(context, std::make_unique<expressions::ExpressionHelperClient>());
+    set_cutout_service(context, services.cutter);
     context.render_flat = [effects = services.effects](const EvaluatedFrame& flat, double t) {
         return compositor::render_frame_once(flat, effects, t);
     };

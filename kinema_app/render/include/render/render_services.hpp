@@ -1,10 +1,11 @@
 #pragma once
 // What drawing frames needs from outside composition evaluation and the compositor: the
-// effect catalogue's builder of effect operations, the picture decoder and the movie
-// opener. The preview render thread and every render session are given the same, and
-// build their evaluation contexts the same way.
+// effect catalogue's builder of effect operations, the picture decoder, the movie opener
+// and the cut-out. The preview render thread and every render session are given the same,
+// and build their evaluation contexts the same way.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "compositor/graph_builder.hpp"
@@ -17,6 +18,7 @@ struct RenderServices {
     compositor::EffectBuilder effects;  // none: the document's effects at the layer's time
     PictureDecoder decode_picture;
     VideoOpener open_video;
+    std::shared_ptr<const Cutter> cutter;  // none: cut-out layers are drawn uncut
 };
 
 // The services with the document's own effects when they name no builder.
