@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_text.hpp"
 #include "cutout/cutout_model.hpp"
 #include "pinned_runtime.hpp"
 #include "platform/hex.hpp"
@@ -22,27 +23,6 @@
 namespace cutout::testing {
 
 inline const std::filesystem::path kPinnedLibrary = KINEMA_ORT_LIBRARY;
-
-// One `[[model]]` table with one file.
-struct ModelEntry {
-    std::string id, name, version, kind;
-    std::string needs;  // empty: none
-    std::string file;
-    std::uint64_t size = 0;
-    std::string sha256;
-    std::string platform;  // empty: every computer
-};
-
-inline std::string model_toml(const ModelEntry& m) {
-    std::string text = "[[model]]\nid = \"" + m.id + "\"\nname = \"" + m.name + "\"\nversion = \"" + m.version +
-                       "\"\nkind = \"" + m.kind + "\"\n";
-    if (!m.needs.empty()) text += "needs = \"" + m.needs + "\"\n";
-    text += "licence = \"MIT\"\nweights_licence = \"MIT\"\nproject = \"Test\"\nsource = \"https://example.org/t\"\n";
-    text += "\n[[model.file]]\nname = \"" + m.file + "\"\nsize = " + std::to_string(m.size) + "\nsha256 = \"" +
-            m.sha256 + "\"\n";
-    if (!m.platform.empty()) text += "platform = \"" + m.platform + "\"\n";
-    return text + "\n";
-}
 
 inline std::string sha256_hex(const std::vector<std::uint8_t>& bytes) {
     std::array<std::uint8_t, crypto_hash_sha256_BYTES> digest{};
@@ -74,8 +54,14 @@ public:
                    bool needs_runtime = true, std::string sha256 = {}) {
         const std::string name = id == "people" ? "modnet" : "birefnet";
         if (sha256.empty()) sha256 = sha256_hex(bytes);
-        models_ += model_toml({id, name, version, id == "people" ? "people" : "subject",
-                               needs_runtime ? "picture-runtime" : "", "model.onnx", bytes.size(), sha256, ""});
+        models_ += shell::ml::testing::model_toml({
+            .id = id,
+            .name = name,
+            .version = version,
+            .kind = id == "people" ? "people" : "subject",
+            .extra = needs_runtime ? "needs = \"picture-runtime\"" : "",
+            .files = shell::ml::testing::file_toml("model.onnx", std::to_string(bytes.size()), sha256),
+        });
         const auto dir = folder_ / name / version;
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "model.onnx", std::ios::binary)
@@ -87,14 +73,20 @@ public:
         const auto dir = folder_ / "onnxruntime" / "1.22.0";
         std::filesystem::create_directories(dir);
         std::filesystem::create_symlink(kPinnedLibrary, dir / "libonnxruntime.so.1");
-        models_ +=
-            model_toml({"picture-runtime", "onnxruntime", "1.22.0", "runtime", "", "libonnxruntime.so.1",
-                        std::filesystem::file_size(kPinnedLibrary), std::string(kPinnedRuntimeSha256), "linux-x86_64"});
+        models_ += shell::ml::testing::model_toml({
+            .id = "picture-runtime",
+            .name = "onnxruntime",
+            .version = "1.22.0",
+            .kind = "runtime",
+            .files = shell::ml::testing::file_toml("libonnxruntime.so.1",
+                                                   std::to_string(std::filesystem::file_size(kPinnedLibrary)),
+                                                   kPinnedRuntimeSha256, "platform = \"linux-x86_64\""),
+        });
     }
 
     // The sources over the catalogue made of what was added; call after the last addition.
     ModelSources sources(std::optional<std::filesystem::path> named_runtime = std::nullopt) {
-        auto read = shell::ml::read_model_catalogue("format = 1\nbase_url = \"https://example.org/m\"\n\n" + models_);
+        auto read = shell::ml::read_model_catalogue(shell::ml::testing::catalogue_toml(models_));
         if (!read) ADD_FAILURE() << read.error().display();
         catalogue_ = read ? std::move(read->model) : std::vector<shell::ml::Model>{};
         return {&catalogue_, folder_, std::move(named_runtime)};
