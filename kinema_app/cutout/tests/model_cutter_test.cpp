@@ -12,6 +12,7 @@
 #include "captured_log.hpp"
 #include "installed_models.hpp"
 #include "onnx_model.hpp"
+#include "tiny_mask.hpp"
 
 namespace cutout {
 namespace {
@@ -19,12 +20,13 @@ namespace {
 using platform::log::Level;
 using platform::testing::CapturedLog;
 using platform::testing::LogLine;
+using testing::corner_colours;
 using testing::Dim;
+using testing::expected_byte;
+using testing::kBias;
+using testing::kWeights;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-constexpr std::array<float, 3> kWeights = {0.5f, -1.0f, 2.0f};
-constexpr float kBias = 0.25f;
 
 std::vector<LogLine> cutout_lines() {
     std::vector<LogLine> lines;
@@ -35,24 +37,6 @@ std::vector<LogLine> cutout_lines() {
 }
 
 LogLine warning(std::string text) { return {Level::Warn, std::string(kCutoutLogTarget), std::move(text)}; }
-
-// Opaque pixels whose channels are each 0 or 1, the colour of pixel i being i's low three bits.
-pictures::FloatImage corner_colours(std::size_t width, std::size_t height) {
-    pictures::FloatImage frame{std::vector<float>(width * height * 4), width, height, 4};
-    for (std::size_t i = 0; i < width * height; ++i) {
-        for (std::size_t c = 0; c < 3; ++c) frame.samples[i * 4 + c] = static_cast<float>((i >> c) & 1);
-        frame.samples[i * 4 + 3] = 1;
-    }
-    return frame;
-}
-
-// The model's mask of such a pixel: each channel normalised to ±1, weighted, biased, logistic.
-std::uint8_t expected_byte(std::size_t i) {
-    float logit = kBias;
-    for (std::size_t c = 0; c < 3; ++c) logit += kWeights[c] * (((i >> c) & 1) != 0 ? 1.0f : -1.0f);
-    const float m = 1.0f / (1.0f + std::exp(-logit));
-    return static_cast<std::uint8_t>(m * 255.0f + 0.5f);
-}
 
 class Cutting : public ::testing::Test {
 protected:
