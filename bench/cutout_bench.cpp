@@ -16,7 +16,6 @@
 #include "cutout/frame_cut.hpp"
 #include "cutout/mask_cache.hpp"
 #include "cutout/thread_count.hpp"
-#include "model/scene/frame_conversion.hpp"
 #include "onnx_model.hpp"
 #include "pinned_runtime.hpp"
 #include "support/paired.hpp"
@@ -61,17 +60,14 @@ void BM_CutFrame(benchmark::State& state) {
     std::optional<cutout::FloatOutput> output;
     const auto run = [&] { output.emplace(*session->run("image", scratch.tensor, shape)); };
     // One frame through, so the buffers have their sizes before timing.
-    scratch.rgba.resize(model::scene::rgba8_size(image));
-    (void)model::scene::frame_to_rgba8_into(image, scratch.rgba);
-    cutout::fill_input_tensor(scratch.rgba, kWidth, kHeight, parameters, size, scratch);
+    cutout::frame_input_tensor(image, parameters, size, scratch);
     run();
 
     bool made = true;
     bench::run_paired(
         state, "onnxruntime",
         [&] {
-            (void)model::scene::frame_to_rgba8_into(image, scratch.rgba);
-            cutout::fill_input_tensor(scratch.rgba, kWidth, kHeight, parameters, size, scratch);
+            cutout::frame_input_tensor(image, parameters, size, scratch);
             auto mask = cutout::mask_from_output(output->values(), output->shape(), kWidth, kHeight, parameters.sigmoid,
                                                  scratch);
             benchmark::DoNotOptimize(mask);
@@ -84,27 +80,26 @@ void BM_CutFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CutFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Our part alone, split: the frame to bytes, the tensor, and the mask.
+// Our part alone, split: the input (the sampled rows to bytes, then the tensor) and the mask.
 void BM_CutFrameSteps(benchmark::State& state) {
     const FloatImage image = frame();
     const cutout::CutoutParameters parameters = cutout::cutout_parameters("people");
     const cutout::InputSize size = cutout::input_size(parameters, kWidth, kHeight);
     cutout::FrameScratch scratch;
-    scratch.rgba.resize(model::scene::rgba8_size(image));
     std::vector<float> answer(std::size_t{size.width} * size.height, 0.3f);
     const std::array<std::int64_t, 4> shape = {1, 1, size.height, size.width};
-    const int step = static_cast<int>(state.range(0));
+    const bool input = state.range(0) == 0;
     for (auto _ : state) {
-        if (step == 0) (void)model::scene::frame_to_rgba8_into(image, scratch.rgba);
-        if (step == 1) cutout::fill_input_tensor(scratch.rgba, kWidth, kHeight, parameters, size, scratch);
-        if (step == 2) {
-            auto mask = cutout::mask_from_output(answer, shape, kWidth, kHeight, false, scratch);
-            benchmark::DoNotOptimize(mask);
+        if (input) {
+            cutout::frame_input_tensor(image, parameters, size, scratch);
+            continue;
         }
+        auto mask = cutout::mask_from_output(answer, shape, kWidth, kHeight, false, scratch);
+        benchmark::DoNotOptimize(mask);
     }
-    state.SetLabel(step == 0 ? "rgba8" : step == 1 ? "tensor" : "mask");
+    state.SetLabel(input ? "input" : "mask");
 }
-BENCHMARK(BM_CutFrameSteps)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CutFrameSteps)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 void BM_MaskCacheHit(benchmark::State& state) {
     cutout::MaskCache cache;

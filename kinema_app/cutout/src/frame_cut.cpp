@@ -111,6 +111,18 @@ void fill_input_tensor(std::span<const std::uint8_t> rgba, std::uint32_t width, 
     });
 }
 
+void frame_input_tensor(const pictures::FloatImage& frame, const CutoutParameters& parameters, InputSize size,
+                        FrameScratch& scratch) {
+    const auto width = static_cast<std::uint32_t>(frame.width);
+    const auto height = static_cast<std::uint32_t>(frame.height);
+    // Only the rows the input samples are converted; the tensor reads no other.
+    resample_taps(height, size.height, scratch.rows);
+    used_sources(scratch.rows, scratch.used_rows, scratch.slots);
+    scratch.rgba.resize(model::scene::rgba8_size(frame));
+    (void)model::scene::frame_rows_to_rgba8_into(frame, scratch.used_rows, scratch.rgba);  // rows within the frame
+    fill_input_tensor(scratch.rgba, width, height, parameters, size, scratch);
+}
+
 MaskResult mask_from_output(std::span<const float> values, std::span<const std::int64_t> shape, std::uint32_t width,
                             std::uint32_t height, bool sigmoid, FrameScratch& scratch) {
     const std::size_t rank = shape.size();
@@ -130,18 +142,8 @@ MaskResult mask_from_output(std::span<const float> values, std::span<const std::
     resample_taps(plane_height, height, scratch.rows);
     // Each plane row that the mask rows use is sampled across once, into a slot; a mask row
     // then mixes two slots, which gives the very sums of sampling the four values of every
-    // pixel. The rows' taps never go back and far is near or the row after it, so the used
-    // rows come in order and a row's two slots lie side by side.
-    scratch.used_rows.clear();
-    scratch.slots.resize(height);
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const Tap row = scratch.rows[y];
-        for (const std::uint32_t used : {row.near, row.far}) {
-            if (scratch.used_rows.empty() || scratch.used_rows.back() < used) scratch.used_rows.push_back(used);
-        }
-        const auto far_slot = static_cast<std::uint32_t>(scratch.used_rows.size() - 1);
-        scratch.slots[y] = {row.far == row.near ? far_slot : far_slot - 1, far_slot, row.weight};
-    }
+    // pixel.
+    used_sources(scratch.rows, scratch.used_rows, scratch.slots);
     scratch.across.resize(scratch.used_rows.size() * width);
     auto mask = std::make_shared<render::Mask>(std::size_t{width} * height);
     // Plain pointers: the byte stores below could otherwise alias the containers' fields.
@@ -177,13 +179,12 @@ MaskResult cut_with_model(CutoutModel& model, const pictures::FloatImage& frame)
     const auto height = static_cast<std::uint32_t>(frame.height);
     const std::lock_guard lock(model.session_mutex);
     FrameScratch& scratch = model.scratch;
-    scratch.rgba.resize(model::scene::rgba8_size(frame));
-    (void)model::scene::frame_to_rgba8_into(frame, scratch.rgba);  // sized to fit
-    if (scratch.rgba.size() < std::size_t{width} * height * 4) {
+    const std::size_t bytes = model::scene::rgba8_size(frame);
+    if (bytes < std::size_t{width} * height * 4) {
         return tl::unexpected(ModelError(Kind::Input, "the picture data is shorter than its size"));
     }
     const InputSize size = input_size(model.parameters, width, height);
-    fill_input_tensor(scratch.rgba, width, height, model.parameters, size, scratch);
+    frame_input_tensor(frame, model.parameters, size, scratch);
     if (model.session.output_names().empty()) return tl::unexpected(ModelError(Kind::Model, "no output"));
     const std::array<std::int64_t, 4> shape = {1, 3, size.height, size.width};
     auto output = model.session.run(model.input_name, scratch.tensor, shape);

@@ -16,4 +16,17 @@ void resample_taps(std::uint32_t source, std::uint32_t destination, std::vector<
     }
 }
 
+void used_sources(const std::vector<Tap>& taps, std::vector<std::uint32_t>& used, std::vector<Tap>& slots) {
+    used.clear();
+    slots.resize(taps.size());
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        const Tap tap = taps[i];
+        for (const std::uint32_t source : {tap.near, tap.far}) {
+            if (used.empty() || used.back() < source) used.push_back(source);
+        }
+        const auto far_slot = static_cast<std::uint32_t>(used.size() - 1);
+        slots[i] = {tap.far == tap.near ? far_slot : far_slot - 1, far_slot, tap.weight};
+    }
+}
+
 }  // namespace cutout

@@ -233,6 +233,26 @@ std::size_t rgba8_size(const FloatImage& picture) {
     return std::max(room, picture.samples.size() / c) * 4;
 }
 
+namespace {
+
+// The bytes of pixels first..end of the picture's samples (c channels each).
+void encode_pixels(const FloatImage& picture, std::size_t first, std::size_t end, const EncodeTable& table,
+                   std::uint8_t* out) {
+    const std::size_t c = picture.channels;
+    for (std::size_t i = first; i < end; ++i) {
+        const float* s = picture.samples.data() + i * c;
+        std::uint8_t* o = out + i * 4;
+        if (c >= 4) {
+            encode_rgba_pixel(s, c, table, o);
+            continue;
+        }
+        o[0] = o[1] = o[2] = to_byte(std::clamp(s[c - 1], 0.0f, 1.0f));
+        o[3] = 255;
+    }
+}
+
+}  // namespace
+
 bool frame_to_rgba8_into(const FloatImage& picture, std::span<std::uint8_t> out) {
     const std::size_t c = picture.channels;
     if (out.size() != rgba8_size(picture)) return false;
@@ -243,16 +263,29 @@ bool frame_to_rgba8_into(const FloatImage& picture, std::span<std::uint8_t> out)
     const std::size_t rows = (whole + width - 1) / width;
     const EncodeTable& table = encode_table();
     platform::parallel_rows(rows, [&](std::size_t first, std::size_t last) {
-        const std::size_t end = std::min(last * width, whole);
-        for (std::size_t i = first * width; i < end; ++i) {
-            const float* s = picture.samples.data() + i * c;
-            std::uint8_t* o = out.data() + i * 4;
-            if (c >= 4) {
-                encode_rgba_pixel(s, c, table, o);
-                continue;
-            }
-            o[0] = o[1] = o[2] = to_byte(std::clamp(s[c - 1], 0.0f, 1.0f));
-            o[3] = 255;
+        encode_pixels(picture, first * width, std::min(last * width, whole), table, out.data());
+    });
+    return true;
+}
+
+bool frame_rows_to_rgba8_into(const FloatImage& picture, std::span<const std::uint32_t> rows,
+                              std::span<std::uint8_t> out) {
+    const std::size_t c = picture.channels;
+    if (out.size() != rgba8_size(picture)) return false;
+    const std::size_t width = picture.width;
+    for (const std::uint32_t row : rows) {
+        if (row >= picture.height || (std::size_t{row} + 1) * width * 4 > out.size()) return false;
+    }
+    if (c == 0) return true;
+    const std::size_t whole = picture.samples.size() / c;
+    const EncodeTable& table = encode_table();
+    platform::parallel_rows(rows.size(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t r = first; r < last; ++r) {
+            const std::size_t start = std::size_t{rows[r]} * width, end = start + width;
+            const std::size_t covered = std::clamp(whole, start, end);
+            encode_pixels(picture, start, covered, table, out.data());
+            std::fill(out.begin() + std::ptrdiff_t(covered * 4), out.begin() + std::ptrdiff_t(end * 4),
+                      std::uint8_t(0));
         }
     });
     return true;

@@ -240,6 +240,26 @@ TEST(FrameConversion, PremultipliedBytesFollowTheFormula) {
     }
 }
 
+TEST(FrameConversion, ListedRowsConvertAsTheWholeFrameDoesAndLeaveTheOthers) {
+    // 3 × 4 pixels of distinct values, the last row only half covered by samples.
+    FloatImage picture{std::vector<float>((3 * 3 + 1) * 4), 3, 4, 4};
+    for (std::size_t i = 0; i < picture.samples.size(); ++i) picture.samples[i] = float(i % 7) / 7.0f;
+    const Bytes whole = frame_to_rgba8(picture);
+    Bytes rows(whole.size(), 0xee);
+    const std::uint32_t listed[] = {1, 3};
+    ASSERT_TRUE(frame_rows_to_rgba8_into(picture, listed, rows));
+    for (std::size_t row = 0; row < 4; ++row) {
+        const bool converted = row == 1 || row == 3;
+        for (std::size_t b = row * 12; b < row * 12 + 12; ++b) {
+            EXPECT_EQ(rows[b], converted ? whole[b] : 0xee) << "row " << row << " byte " << b;
+        }
+    }
+    const std::uint32_t outside[] = {4};
+    EXPECT_FALSE(frame_rows_to_rgba8_into(picture, outside, rows));
+    Bytes small(whole.size() - 4);
+    EXPECT_FALSE(frame_rows_to_rgba8_into(picture, listed, small));
+}
+
 TEST(FrameConversion, OpaqueBytesComeBackInRgbaOrder) {
     Bytes bytes;
     for (int i = 0; i < 256; ++i) {

@@ -36,6 +36,11 @@ InputSize input_size(const CutoutParameters& parameters, std::uint32_t width, st
 void fill_input_tensor(std::span<const std::uint8_t> rgba, std::uint32_t width, std::uint32_t height,
                        const CutoutParameters& parameters, InputSize size, FrameScratch& scratch);
 
+// The same from the frame itself, whose samples hold at least width × height pixels: only
+// the rows the input samples are converted to 8-bit bytes first.
+void frame_input_tensor(const pictures::FloatImage& frame, const CutoutParameters& parameters, InputSize size,
+                        FrameScratch& scratch);
+
 // The mask of a frame of width × height from a model's output of `shape`: its first plane
 // (the last two dimensions), each value through the logistic function when `sigmoid`, not
 // finite as 0, clamped to 0..1, resampled and written as m × 255 + 0.5 truncated.

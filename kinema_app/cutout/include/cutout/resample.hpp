@@ -19,6 +19,11 @@ struct Tap {
 // must be at least 1.
 void resample_taps(std::uint32_t source, std::uint32_t destination, std::vector<Tap>& taps);
 
+// The source indices that `taps` sample, each once and in order, written into `used`; and
+// each tap with its near and far as indices into `used`, written into `slots`. Taps never go
+// back and far is near or the index after it, so a tap's two slots lie side by side.
+void used_sources(const std::vector<Tap>& taps, std::vector<std::uint32_t>& used, std::vector<Tap>& slots);
+
 // (v11 × fx + v10 × (1 − fx)) × fy + (v01 × fx + v00 × (1 − fx)) × (1 − fy), with 0 the near
 // sample and 1 the far one, rows first.
 inline float mix(float v00, float v01, float v10, float v11, float fx, float fy) {

@@ -70,6 +70,11 @@ std::vector<std::uint8_t> frame_to_rgba8(const pictures::FloatImage& picture);
 // into `out`, which must hold exactly that many: false, with nothing written, otherwise.
 std::size_t rgba8_size(const pictures::FloatImage& picture);
 [[nodiscard]] bool frame_to_rgba8_into(const pictures::FloatImage& picture, std::span<std::uint8_t> out);
+// Only the listed rows of those bytes, each at its place in `out`; the other rows are left
+// as they are. False, with nothing written, when `out` is not of that size or a row lies
+// outside the picture.
+[[nodiscard]] bool frame_rows_to_rgba8_into(const pictures::FloatImage& picture, std::span<const std::uint32_t> rows,
+                                            std::span<std::uint8_t> out);
 
 // Linear light of each 8-bit encoded value; built once, then shared read-only.
 const std::array<float, 256>& srgb8_to_linear_table();
