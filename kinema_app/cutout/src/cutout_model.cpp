@@ -50,6 +50,22 @@ struct ModelPlace {
 
 using Place = tl::expected<std::optional<ModelPlace>, ModelError>;
 
+// The needed model that brings the runtime library, when it has a file for this computer;
+// without one the library the user named stands in.
+const Model* runtime_model(const Model& model, const std::vector<Model>& catalogue) {
+    const Model* needed = model.needs ? shell::ml::find_model(catalogue, *model.needs) : nullptr;
+    return needed != nullptr && !shell::ml::platform_files(needed->file).empty() ? needed : nullptr;
+}
+
+// Whether the model's files, and those of the runtime model it needs, lie in place.
+bool cutout_installed(std::string_view id, const std::vector<Model>& catalogue, const std::filesystem::path& folder) {
+    const Model* model = shell::ml::find_model(catalogue, id);
+    if (model == nullptr || shell::ml::platform_files(model->file).empty()) return false;
+    if (!shell::ml::model_files_present(folder, *model)) return false;
+    const Model* runtime = runtime_model(*model, catalogue);
+    return runtime == nullptr || shell::ml::model_files_present(folder, *runtime);
+}
+
 Place find_model_place(std::string_view id, const ModelSources& sources, const std::filesystem::path& folder) {
     const Model* model = shell::ml::find_model(*sources.catalogue, id);
     if (model == nullptr) return tl::unexpected(ModelError(Kind::NotInstalled, std::string(id)));
@@ -57,7 +73,7 @@ Place find_model_place(std::string_view id, const ModelSources& sources, const s
     if (!own) return tl::unexpected(std::move(own.error()));
 
     std::optional<RuntimeLibrary> runtime;
-    const Model* needed = model->needs ? shell::ml::find_model(*sources.catalogue, *model->needs) : nullptr;
+    const Model* needed = runtime_model(*model, *sources.catalogue);
     if (needed != nullptr) {
         auto paths = shell::ml::remove_damaged_model(shell::ml::verified_model_files(folder, *needed), *needed, folder);
         if (!paths) return tl::unexpected(std::move(paths.error()));
@@ -136,7 +152,7 @@ ModelSources process_model_sources() {
 }
 
 LoadResult try_load_cutout_model(std::string_view id, const ModelSources& sources) {
-    if (!sources.models_dir || !shell::ml::model_installed(id, *sources.catalogue, *sources.models_dir)) {
+    if (!sources.models_dir || !cutout_installed(id, *sources.catalogue, *sources.models_dir)) {
         return tl::unexpected(LoadFailure::NotInstalled);
     }
     const auto place = find_model_place(id, sources, *sources.models_dir);

@@ -10,6 +10,7 @@
 
 #include "model/scene/frame_conversion.hpp"
 #include "platform/parallel_rows.hpp"
+#include "platform/scope_guard.hpp"
 
 namespace cutout {
 
@@ -179,6 +180,7 @@ MaskResult cut_with_model(CutoutModel& model, const pictures::FloatImage& frame)
     const auto height = static_cast<std::uint32_t>(frame.height);
     const std::lock_guard lock(model.session_mutex);
     FrameScratch& scratch = model.scratch;
+    const platform::ScopeGuard trim([&scratch] { scratch.release_large(); });
     const std::size_t bytes = model::scene::rgba8_size(frame);
     if (bytes < std::size_t{width} * height * 4) {
         return tl::unexpected(ModelError(Kind::Input, "the picture data is shorter than its size"));

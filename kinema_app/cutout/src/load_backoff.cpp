@@ -22,6 +22,8 @@ void LoadBackoff::failed(std::string_view id, Clock::time_point now) {
     auto found = waits_.find(id);
     if (found == waits_.end()) found = waits_.emplace(std::string(id), Wait{}).first;
     Wait& wait = found->second;
+    // Threads that failed together count once: only a try the wait let through lengthens it.
+    if (now < wait.until) return;
     wait.delay = wait.delay == Clock::duration{} ? kFirstDelay : std::min(wait.delay * 2, kLongestDelay);
     wait.until = now + wait.delay;
 }

@@ -85,9 +85,10 @@ std::uint64_t MaskCache::total() const {
     return total_;
 }
 
+// Never destroyed: an export thread may still cut while the process exits.
 MaskCache& process_mask_cache() {
-    static MaskCache cache;
-    return cache;
+    static MaskCache* const cache = new MaskCache;
+    return *cache;
 }
 
 }  // namespace cutout

@@ -1,5 +1,7 @@
 #include "cutout/model_cutter.hpp"
 
+#include <new>
+
 #include "cutout/frame_cut.hpp"
 #include "platform/log.hpp"
 
@@ -9,12 +11,22 @@ namespace {
 
 std::string_view model_id(bool subject) { return subject ? "subject" : "people"; }
 
+// Never destroyed: an export thread may still cut while the process exits.
 LoadBackoff& process_backoff() {
-    static LoadBackoff backoff;
-    return backoff;
+    static LoadBackoff* const backoff = new LoadBackoff;
+    return *backoff;
 }
 
 // The catalogue's version of the model `id`; empty when the catalogue lacks it.
+// A frame through the model; memory running out is a failure of that frame.
+MaskResult cut_frame_safely(CutoutModel& model, const pictures::FloatImage& frame) {
+    try {
+        return cut_with_model(model, frame);
+    } catch (const std::bad_alloc&) {
+        return tl::unexpected(shell::ml::ModelError(shell::ml::ModelError::Kind::Input, "not enough memory"));
+    }
+}
+
 std::string model_version(std::string_view id, const std::vector<shell::ml::Model>& catalogue) {
     const shell::ml::Model* model = shell::ml::find_model(catalogue, id);
     return model != nullptr ? model->version : std::string();
@@ -28,14 +40,13 @@ ModelCutter::ModelCutter(CutterState state) : state_(std::move(state)) {
 }
 
 std::shared_ptr<CutoutModel> ModelCutter::model_for(std::string_view id, const ModelSources& sources) const {
-    const auto now = LoadBackoff::Clock::now();
-    if (!state_.backoff->may_try(id, now)) return nullptr;
+    if (!state_.backoff->may_try(id, LoadBackoff::Clock::now())) return nullptr;
     auto loaded = try_load_cutout_model(id, sources);
-    if (loaded) {
-        state_.backoff->succeeded(id);
-        return std::move(*loaded);
-    }
-    if (loaded.error() == LoadFailure::Failed) state_.backoff->failed(id, now);
+    if (loaded) return std::move(*loaded);
+    // The wait counts from the failure's end: a slow failing load is not tried at once again.
+    if (loaded.error() == LoadFailure::Failed) state_.backoff->failed(id, LoadBackoff::Clock::now());
+    // A model thrown away or not downloaded yet starts afresh once it is downloaded.
+    if (loaded.error() == LoadFailure::NotInstalled) state_.backoff->succeeded(id);
     return nullptr;
 }
 
@@ -50,27 +61,28 @@ std::shared_ptr<const render::Mask> ModelCutter::cut_mask(const render::CutKey& 
         uncut_.fetch_add(1, std::memory_order_relaxed);
         return nullptr;
     }
-    auto made = cut_with_model(*model, frame);
+    auto made = cut_frame_safely(*model, frame);
     if (!made) {
         platform::log::write(platform::log::Level::Warn, kCutoutLogTarget,
                              "the cut-out model failed on a frame: " + made.error().display());
+        // A model that fails on its runs is left alone like one that fails to load; a frame
+        // that cannot be used says nothing about the model.
+        if (made.error().kind() == shell::ml::ModelError::Kind::Model) {
+            state_.backoff->failed(id, LoadBackoff::Clock::now());
+        }
         uncut_.fetch_add(1, std::memory_order_relaxed);
         return nullptr;
     }
+    state_.backoff->succeeded(id);
     state_.cache->store(cache_key, *made);
     return std::move(*made);
 }
 
 bool ModelCutter::cutout_ready(bool subject) const { return model_for(model_id(subject), state_.sources()) != nullptr; }
 
-std::shared_ptr<const ModelCutter> process_cutter() {
-    static const auto cutter = std::make_shared<const ModelCutter>();
-    return cutter;
-}
-
 render::RenderServices cutout_render_services() {
     render::RenderServices services;
-    services.cutter = process_cutter();
+    services.cutter = std::make_shared<const ModelCutter>();
     return services;
 }
 

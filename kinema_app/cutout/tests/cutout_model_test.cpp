@@ -67,6 +67,25 @@ TEST_F(CutoutModelLoad, WithoutAnyRuntimeTheModelDoesNotOpen) {
     EXPECT_EXIT(first_load(), ::testing::ExitedWithCode(0), "");
 }
 
+// In a process of its own as well: a runtime model without a file for this computer gives
+// way to the library the user named, and without one the model does not open.
+TEST_F(CutoutModelLoad, ARuntimeModelNotMadeForThisComputerGivesWayToTheNamedLibrary) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    models.add_foreign_runtime();
+    models.add_model("people", tiny_model());
+    const auto without = models.sources();
+    const auto named = models.sources(testing::kPinnedLibrary);
+    const auto loads = [&] {
+        const bool refused = load_cutout_model("people", without) == nullptr;
+        const bool told = cutout_lines() == std::vector{LogLine{Level::Warn, std::string(kCutoutLogTarget),
+                                                                "the people model could not open: not available "
+                                                                "here: the ONNX Runtime library is not loaded"}};
+        const bool opened = load_cutout_model("people", named) != nullptr;
+        std::exit(refused && told && opened ? 0 : 1);
+    };
+    EXPECT_EXIT(loads(), ::testing::ExitedWithCode(0), "");
+}
+
 TEST(CutoutParameters, SubjectIsFixedWithLogitsAndEveryOtherIdScalesItsLongSide) {
     const CutoutParameters subject{true, 1024, 1024, 1024, 32, {0.485f, 0.456f, 0.406f}, {0.229f, 0.224f, 0.225f},
                                    true};

@@ -84,6 +84,18 @@ public:
         });
     }
 
+    // A picture runtime with a file for another computer only.
+    void add_foreign_runtime() {
+        models_ += shell::ml::testing::model_toml({
+            .id = "picture-runtime",
+            .name = "onnxruntime",
+            .version = "1.22.0",
+            .kind = "runtime",
+            .files = shell::ml::testing::file_toml("libonnxruntime.dylib", "10", shell::ml::testing::kDigest,
+                                                   "platform = \"macos-x86_64\""),
+        });
+    }
+
     // The sources over the catalogue made of what was added; call after the last addition.
     ModelSources sources(std::optional<std::filesystem::path> named_runtime = std::nullopt) {
         auto read = shell::ml::read_model_catalogue(shell::ml::testing::catalogue_toml(models_));

@@ -76,5 +76,17 @@ TEST(LoadBackoff, WaitsOneSecondDoublingToAMinuteUntilASuccess) {
     EXPECT_TRUE(backoff.may_try("people", start + seconds(1)));
 }
 
+TEST(LoadBackoff, FailuresOfOneRoundCountOnce) {
+    using std::chrono::milliseconds;
+    LoadBackoff backoff;
+    const LoadBackoff::Clock::time_point start{};
+    for (int thread = 0; thread < 3; ++thread) backoff.failed("people", start);
+    EXPECT_TRUE(backoff.may_try("people", start + milliseconds(1000)));
+    backoff.failed("people", start + milliseconds(1000));
+    backoff.failed("people", start + milliseconds(1500));  // ended during the wait
+    EXPECT_FALSE(backoff.may_try("people", start + milliseconds(2999)));
+    EXPECT_TRUE(backoff.may_try("people", start + milliseconds(3000)));
+}
+
 }  // namespace
 }  // namespace cutout

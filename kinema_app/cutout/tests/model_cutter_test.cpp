@@ -134,5 +134,20 @@ TEST_F(Cutting, LeavesAModelThatFailedToOpenAloneForAWhile) {
     EXPECT_FALSE(backoff.may_try("people", LoadBackoff::Clock::now()));
 }
 
+TEST_F(Cutting, LeavesAModelThatFailsOnItsRunsAloneForAWhile) {
+    // A model made for 2 × 2 inputs, which the people model never runs at.
+    models.add_runtime();
+    models.add_model("people", testing::mask_model(kWeights, kBias, {1, 3, 2, 2}));
+    const auto cut = cutter();
+    EXPECT_EQ(cut->cut_mask({1, 0, 2, 2, false}, corner_colours(2, 2)), nullptr);
+    const auto warned = cutout_lines();
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_THAT(warned[0].message, ::testing::StartsWith("the cut-out model failed on a frame: the model could not run: "));
+    EXPECT_EQ(cut->cut_mask({1, 1, 2, 2, false}, corner_colours(2, 2)), nullptr);
+    EXPECT_THAT(cutout_lines(), IsEmpty());
+    EXPECT_FALSE(backoff.may_try("people", LoadBackoff::Clock::now()));
+    EXPECT_EQ(cut->frames_left_uncut(), 2u);
+}
+
 }  // namespace
 }  // namespace cutout

@@ -95,6 +95,13 @@ bool model_file_present(const std::filesystem::path& models_dir, const Model& mo
     return S_ISREG(info.st_mode) && std::uint64_t(info.st_size) == file.size;
 }
 
+bool model_files_present(const std::filesystem::path& models_dir, const Model& model) {
+    for (const ModelFile& file : platform_files(model.file)) {
+        if (!model_file_present(models_dir, model, file)) return false;
+    }
+    return true;
+}
+
 tl::expected<std::vector<std::filesystem::path>, ModelError> verified_model_files(
     const std::filesystem::path& models_dir, const Model& model) {
     const auto files = platform_files(model.file);

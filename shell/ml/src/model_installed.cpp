@@ -8,25 +8,14 @@
 
 namespace shell::ml {
 
-namespace {
-
-bool files_in_place(const Model& model, const std::filesystem::path& models_dir) {
-    for (const ModelFile& file : platform_files(model.file)) {
-        if (!model_file_present(models_dir, model, file)) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool model_installed(std::string_view id, const std::vector<Model>& catalogue,
                      const std::filesystem::path& models_dir) {
     const Model* model = find_model(catalogue, id);
     if (model == nullptr || !model_available_here(*model, catalogue)) return false;
-    if (!files_in_place(*model, models_dir)) return false;
+    if (!model_files_present(models_dir, *model)) return false;
     if (!model->needs) return true;
     const Model* needed = find_model(catalogue, *model->needs);
-    return needed != nullptr && model_available_here(*needed, catalogue) && files_in_place(*needed, models_dir);
+    return needed != nullptr && model_available_here(*needed, catalogue) && model_files_present(models_dir, *needed);
 }
 
 bool model_installed(std::string_view id) {

@@ -47,10 +47,8 @@ private:
     mutable std::atomic<std::uint64_t> uncut_{0};
 };
 
-// A cutter over the process's state, for render services.
-std::shared_ptr<const ModelCutter> process_cutter();
-
-// The services of real renders: the defaults and the process's cutter.
+// The services of one real render: the defaults and a cutter of its own over the process's
+// models, masks and waits.
 render::RenderServices cutout_render_services();
 
 }  // namespace cutout

@@ -38,6 +38,9 @@ std::filesystem::path model_file_path(const std::filesystem::path& models_dir, c
 // followed; the content is not read).
 bool model_file_present(const std::filesystem::path& models_dir, const Model& model, const ModelFile& file);
 
+// Whether every file of the model for this computer is present so (true when it has none).
+bool model_files_present(const std::filesystem::path& models_dir, const Model& model);
+
 // The paths of the model's files for this computer, each present and matching its digest.
 // A file is hashed once per process and expected digest; later calls only look at its
 // presence and length. `NotForThisComputer`, `NotInstalled` (the model's id), `Damaged`
