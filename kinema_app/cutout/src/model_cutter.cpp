@@ -80,10 +80,4 @@ std::shared_ptr<const render::Mask> ModelCutter::cut_mask(const render::CutKey& 
 
 bool ModelCutter::cutout_ready(bool subject) const { return model_for(model_id(subject), state_.sources()) != nullptr; }
 
-render::RenderServices cutout_render_services() {
-    render::RenderServices services;
-    services.cutter = std::make_shared<const ModelCutter>();
-    return services;
-}
-
 }  // namespace cutout

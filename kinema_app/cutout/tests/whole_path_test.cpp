@@ -65,14 +65,14 @@ protected:
                 .files = shell::ml::testing::file_toml("libonnxruntime.so.1", std::to_string(runtime.size()),
                                                        testing::kPinnedRuntimeSha256, "platform = \"linux-x86_64\""),
             }) + shell::ml::testing::model_toml({
-                .id = "people",
-                .name = "modnet",
-                .version = "1",
-                .kind = "people",
-                .extra = "needs = \"picture-runtime\"",
-                .files = shell::ml::testing::file_toml("model.onnx", std::to_string(model.size()),
-                                                       testing::sha256_hex(model)),
-            }),
+                     .id = "people",
+                     .name = "modnet",
+                     .version = "1",
+                     .kind = "people",
+                     .extra = "needs = \"picture-runtime\"",
+                     .files = shell::ml::testing::file_toml("model.onnx", std::to_string(model.size()),
+                                                            testing::sha256_hex(model)),
+                 }),
             "format = 1\nbase_url = \"" + server->url("model/whole-path") + "\"\n"));
         ASSERT_TRUE(read) << read.error().display();
         catalogue = std::make_shared<const shell::ml::ModelCatalogue>(std::move(*read));
@@ -135,7 +135,8 @@ protected:
     }
     std::unique_ptr<ModelCutter> cutter() {
         sources = ModelSources{&catalogue->model, models_dir(), std::nullopt};
-        return std::make_unique<ModelCutter>(CutterState{[this] { return sources; }, &catalogue->model, &cache, &backoff});
+        return std::make_unique<ModelCutter>(
+            CutterState{[this] { return sources; }, &catalogue->model, &cache, &backoff});
     }
 
     static inline shell::update::testing::HttpsServer* server = nullptr;

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "compositor/filled_image.hpp"
-#include "cutout/model_cutter.hpp"
 #include "export/export_size.hpp"
 #include "export/export_texts.hpp"
 #include "export/file_export_error.hpp"
 #include "export/format_export.hpp"
 #include "export/gif_timing.hpp"
+#include "export_services.hpp"
 #include "gif_encoder.hpp"
 #include "gif_palette.hpp"
 #include "model/scene/frame_conversion.hpp"
@@ -65,8 +65,9 @@ ExportResult export_gif(const FormatExport& job) {
     if (!target) return tl::unexpected(std::move(target.error()));
     auto quantiser = GifQuantiser::create();
     if (!quantiser) return tl::unexpected(encoder_failure(std::move(quantiser.error())));
-    render::RenderSession session = render::open_render_session(
-        job.project, job.composition->id, job.document_folder, job.width, job.height, cutout::cutout_render_services());
+    const ExportServices drawing;
+    render::RenderSession session = render::open_render_session(job.project, job.composition->id, job.document_folder,
+                                                                job.width, job.height, drawing.services());
     std::optional<GifEncoder> encoder;
     PaletteFrame frame;
     std::vector<std::uint8_t> rgba;

@@ -6,13 +6,13 @@
 
 #include <fmt/format.h>
 
-#include "cutout/model_cutter.hpp"
 #include "export/export_texts.hpp"
 #include "export/file_export_error.hpp"
 #include "export/file_stem.hpp"
 #include "export/format_export.hpp"
 #include "export/picture_sequence.hpp"
 #include "export/png_encode.hpp"
+#include "export_services.hpp"
 #include "model/scene/frame_conversion.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/utf8.hpp"
@@ -58,8 +58,9 @@ ExportResult export_png_sequence(const FormatExport& job) {
     std::filesystem::create_directories(folder, made);
     if (made) return tl::unexpected(file_export_error(platform::FileError::system_error(made.value())));
 
+    const ExportServices drawing;
     render::RenderSession session = render::open_render_session(job.project, comp.id, job.document_folder, job.width,
-                                                                job.height, cutout::cutout_render_services());
+                                                                job.height, drawing.services());
     for (std::uint64_t i = 0; i < n; ++i) {
         if (job.progress->cancelled()) return tl::unexpected(error(std::string(kTextExportCancelled)));
         auto frame = render::render_offscreen_frame(session, job.start + (fps > 0 ? double(i) / fps : 0.0));

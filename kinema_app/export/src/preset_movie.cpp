@@ -3,10 +3,10 @@
 #include <optional>
 #include <utility>
 
-#include "cutout/model_cutter.hpp"
 #include "export/movie_export_settings.hpp"
 #include "export/movie_frame_source.hpp"
 #include "export/sound_mix.hpp"
+#include "export_services.hpp"
 #include "media-core/movie_writer.hpp"
 
 namespace exports {
@@ -54,9 +54,10 @@ ExportResult write_preset_movie(const FormatExport& job, const media_core::Expor
         if (auto checked = check_movie_request(settings, true, false); !checked) return fail(checked.error());
     }
 
+    const ExportServices drawing;
     SessionFrameSource frames(MovieFrameState{
         render::open_render_session(job.project, job.composition->id, job.document_folder, job.width, job.height,
-                                    cutout::cutout_render_services()),
+                                    drawing.services()),
         [&progress] { return progress.cancelled(); },
         job.width,
         job.height,

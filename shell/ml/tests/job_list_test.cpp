@@ -36,13 +36,10 @@ TEST(JobList, ProgressNotifiesOnlySteps) {
     };
     const Case cases[] = {
         {0.0f, 0.005f, 0.005f, false},  // below a hundredth
-        {0.0f, 0.01f, 0.01f, true},
-        {0.5f, 0.495f, 0.495f, false},
+        {0.0f, 0.01f, 0.01f, true},    {0.5f, 0.495f, 0.495f, false},
         {0.995f, 1.0f, 1.0f, true},  // the end always tells
-        {1.0f, 1.0f, 1.0f, true},
-        {0.2f, 3.0f, 1.0f, true},  // clamped
-        {0.2f, -1.0f, 0.0f, true},
-        {0.0f, std::numeric_limits<float>::quiet_NaN(), 0.0f, false},
+        {1.0f, 1.0f, 1.0f, true},      {0.2f, 3.0f, 1.0f, true},  // clamped
+        {0.2f, -1.0f, 0.0f, true},     {0.0f, std::numeric_limits<float>::quiet_NaN(), 0.0f, false},
     };
     for (const Case& c : cases) {
         JobList list;

@@ -47,8 +47,4 @@ private:
     mutable std::atomic<std::uint64_t> uncut_{0};
 };
 
-// The services of one real render: the defaults and a cutter of its own over the process's
-// models, masks and waits.
-render::RenderServices cutout_render_services();
-
 }  // namespace cutout

@@ -20,8 +20,7 @@ inline constexpr std::string_view kModelsLogTarget = "shell::ml";
 bool model_installed(std::string_view id);
 
 // The same over an explicit catalogue and models folder.
-bool model_installed(std::string_view id, const std::vector<Model>& catalogue,
-                     const std::filesystem::path& models_dir);
+bool model_installed(std::string_view id, const std::vector<Model>& catalogue, const std::filesystem::path& models_dir);
 
 using VerifiedPaths = tl::expected<std::vector<std::filesystem::path>, ModelError>;
 
