@@ -31,6 +31,14 @@ protected:
     void wait(gui::WindowHandle window, std::string_view id, Calls& calls) {
         wait_for_model(app, window, id, recording(window, calls), wait_setup());
     }
+    // Two windows waiting for the subject model, in this order.
+    std::pair<gui::WindowHandle, gui::WindowHandle> two_waiting(Calls& calls) {
+        const gui::WindowHandle first = open_plain_window();
+        const gui::WindowHandle second = open_plain_window();
+        wait(first, "subject", calls);
+        wait(second, "subject", calls);
+        return {first, second};
+    }
     std::size_t waiting(std::string_view id) {
         const auto& waiters = models_state(app).waiters;
         const auto found = waiters.find(id);
@@ -70,11 +78,9 @@ TEST_F(Waiting, AModelNotOfferedHereIsDroppedSilently) {
 }
 
 TEST_F(Waiting, TwoWaitsAskOnceAndBothGoOnAfterTheDownload) {
-    const gui::WindowHandle first = open_plain_window();
-    const gui::WindowHandle second = open_plain_window();
     Calls calls;
-    wait(first, "subject", calls);
-    wait(second, "subject", calls);
+    const auto windows = two_waiting(calls);
+    const gui::WindowHandle first = windows.first, second = windows.second;
     EXPECT_EQ(alert(), question());
     EXPECT_TRUE(models_state(app).asking.contains("subject"));
     EXPECT_EQ(waiting("subject"), 2u);
@@ -90,11 +96,9 @@ TEST_F(Waiting, TwoWaitsAskOnceAndBothGoOnAfterTheDownload) {
 }
 
 TEST_F(Waiting, CancelLetsEveryWaiterGoAndTheNextWaitAsksAgain) {
-    const gui::WindowHandle first = open_plain_window();
-    const gui::WindowHandle second = open_plain_window();
     Calls calls;
-    wait(first, "subject", calls);
-    wait(second, "subject", calls);
+    const auto windows = two_waiting(calls);
+    const gui::WindowHandle first = windows.first, second = windows.second;
     ASSERT_TRUE(alert());
     ASSERT_TRUE(drive::answer_alert(1));
     ASSERT_TRUE(until([&] { return !calls.empty(); }));
@@ -150,11 +154,9 @@ TEST_F(Waiting, AQuestionThatCannotBeShownAsksAgainNextTime) {
 }
 
 TEST_F(Waiting, AWaiterWhoseWindowClosedIsNotCalled) {
-    const gui::WindowHandle first = open_plain_window();
-    const gui::WindowHandle second = open_plain_window();
     Calls calls;
-    wait(first, "subject", calls);
-    wait(second, "subject", calls);
+    const auto windows = two_waiting(calls);
+    const gui::WindowHandle first = windows.first, second = windows.second;
     ASSERT_TRUE(alert());
     ASSERT_TRUE(drive::answer_alert(0));
     ASSERT_TRUE(until([&] { return !jobs.empty(); }));
