@@ -1,0 +1,46 @@
+#pragma once
+// The application's content as the shell's start screen, learn panel and Settings window
+// read it, borrowed from the `Host` for one call. The start screen's lists (tasks, sizes,
+// templates, samples, guides) join it with the start screen.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/app/app.hpp"
+#include "gui/color.hpp"
+
+namespace shell {
+
+class AppContent {
+public:
+    virtual ~AppContent() = default;
+
+    virtual std::string app_icon() const = 0;  // an icon asset name
+    virtual gui::Hsla app_accent() const = 0;
+    virtual std::string craft_name() const = 0;  // in the current UI language
+    virtual std::string custom_size_hint() const = 0;
+    // The recent documents, newest first; empty without an editor.
+    virtual std::vector<std::filesystem::path> recent_files(gui::App& app) const = 0;
+    virtual void remove_recent_file(const std::filesystem::path& path, gui::App& app) = 0;
+    // Opens the paths once the current event is handled.
+    virtual void open_paths(std::vector<std::filesystem::path> paths, gui::WindowHandle window, gui::App& app) = 0;
+    // A plain function, safe on a background thread: a package's preview picture bytes, or
+    // none on any failure.
+    virtual std::function<std::optional<std::vector<std::uint8_t>>(const std::filesystem::path&)>
+    thumbnail_reader() const = 0;
+    // The file-name extensions of the kinds of file the application opens, without the dot.
+    virtual std::vector<std::string> file_extensions() const = 0;
+    virtual bool offer_welcome() const = 0;
+    virtual bool applies_reduce_dizore() const = 0;
+
+    // Whether the path's extension is one of `file_extensions`, ignoring ASCII case: the text
+    // after the last "." of the file name, when that dot is not the name's first character;
+    // one that is not valid UTF-8 matches nothing.
+    bool can_open(const std::filesystem::path& path) const;
+};
+
+}  // namespace shell
