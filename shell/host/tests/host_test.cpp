@@ -59,9 +59,9 @@ TEST_F(HostTest, DefaultQuitStepQuitsTheApp) {
     EXPECT_TRUE(quit_hook_ran);
 }
 
-TEST_F(HostTest, WithoutAnInstalledHostEachCallGetsADefaultOne) {
-    const std::shared_ptr<Host> first = host(app);
-    ASSERT_NE(dynamic_cast<DefaultHost*>(first.get()), nullptr);
+TEST_F(HostTest, WithoutAnInstalledHostCallersGetADefaultOneAndNothingIsInstalled) {
+    const std::shared_ptr<Host> fallback = host(app);
+    EXPECT_NE(dynamic_cast<DefaultHost*>(fallback.get()), nullptr);
     EXPECT_FALSE(app.has_global<HostGlobal>());
 }
 
@@ -71,7 +71,6 @@ TEST_F(HostTest, InstallingNotifiesAndTheHostStays) {
     const auto installed = std::make_shared<DefaultHost>([](gui::App&) {});
     install_host(app, installed);
     EXPECT_EQ(notified, 1);
-    EXPECT_EQ(host(app), installed);
     EXPECT_EQ(host(app), installed);
 }
 
