@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 
@@ -13,6 +15,9 @@
 #include "shell/actions/url_opener.hpp"
 #include "shell/actions/window_action_handlers.hpp"
 #include "shell/host.hpp"
+#include "shell/main_window.hpp"
+#include "shell/update/updates.hpp"
+#include "test_app.hpp"
 
 namespace {
 
@@ -59,21 +64,30 @@ protected:
         });
         w.focus(focus);
         frame(w);
+        name(w);
         return w;
     }
 
-    static bool minimized(Window& w) {
+    // Gives the window a title no other window of the process has, to find its platform
+    // window by (closed windows of earlier tests may linger).
+    void name(Window& w) {
+        static int windows = 0;
+        const std::string title = "shell handlers " + std::to_string(++windows);
+        w.set_title(title);
+        titles[w.handle().id] = title;
+    }
+    bool minimized(Window& w) {
+        const std::string& title = titles[w.handle().id];
         for (QWindow* q : QGuiApplication::topLevelWindows()) {
-            if (q->title() == QString::fromStdString(title_of(w)))
-                return (q->windowStates() & Qt::WindowMinimized) != 0;
+            if (q->title() == QString::fromStdString(title)) return (q->windowStates() & Qt::WindowMinimized) != 0;
         }
-        ADD_FAILURE() << "no platform window titled " << title_of(w);
+        ADD_FAILURE() << "no platform window titled " << title;
         return false;
     }
-    static std::string title_of(Window& w) { return "window " + std::to_string(w.handle().id); }
 
     std::vector<Subscription> handlers;
     std::vector<FocusHandle> focuses;
+    std::unordered_map<std::uint64_t, std::string> titles;
 };
 
 TEST_F(ShellHandlers, CtrlQReachesTheHostOnceAfterTheDispatch) {
@@ -88,9 +102,7 @@ TEST_F(ShellHandlers, CtrlQReachesTheHostOnceAfterTheDispatch) {
 
 TEST_F(ShellHandlers, CtrlHMinimisesEveryWindowAndCtrlMOnlyTheFocusedOne) {
     Window& first = open_with_title_bar();
-    first.set_title(title_of(first));
     Window& second = open_with_title_bar();
-    second.set_title(title_of(second));
     drive::key(second, "m", Modifiers{.control = true});
     drive::pump();
     EXPECT_TRUE(minimized(second));
@@ -128,11 +140,29 @@ TEST_F(ShellHandlers, HideOthersTakesItsKeyAndDoesNothing) {
     });
     w.focus(focus);
     frame(w);
-    w.set_title(title_of(w));
+    name(w);
     drive::key(w, "h", Modifiers{.control = true, .alt = true});
     drive::pump();
     EXPECT_EQ(fell_through, 0);
     EXPECT_FALSE(minimized(w));
+}
+
+TEST_F(ShellHandlers, CheckForUpdatesRunsTheCheckOnRequestAfterTheDispatch) {
+    shell::testing::test_app();
+    shell::update::Checker checker;
+    checker.source = [] { return std::optional<shell::update::UpdateSource>(); };
+    shell::update::start_update_checks(app, std::move(checker));
+    Window& w = open_with_title_bar();
+    app.set_global(shell::MainWindow{w.handle()});
+    std::optional<drive::AlertText> during;
+    Subscription witness = app.on_action<shell::CheckForUpdates>(
+        [&](const shell::CheckForUpdates&, App&) { during = drive::open_alert(); });
+    w.dispatch_action(shell::CheckForUpdates{});
+    EXPECT_EQ(during, std::nullopt);
+    const auto after = drive::open_alert();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->message, "This version doesn\u2019t check for updates.");
+    drive::answer_alert(0);
 }
 
 }  // namespace
