@@ -53,7 +53,6 @@ protected:
     // A window whose content registers the title bar's handlers.
     Window& open_with_title_bar() {
         FocusHandle focus = app.focus_handle();
-        focuses.push_back(focus);
         Window& w = open([focus](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
             return div()
                 .size_full()
@@ -86,7 +85,6 @@ protected:
     }
 
     std::vector<Subscription> handlers;
-    std::vector<FocusHandle> focuses;
     std::unordered_map<std::uint64_t, std::string> titles;
 };
 
