@@ -1,0 +1,23 @@
+#pragma once
+// Opening a URL (the support mail link) with the desktop's handler.
+
+#include <functional>
+#include <string>
+
+#include "gui/app/app.hpp"
+
+namespace shell {
+
+// Stands in for the desktop while set as an application-wide value (tests).
+struct UrlOpener {
+    std::function<void(const std::string& url)> open;
+};
+
+// Hands `url` to the app's `UrlOpener` when one is set, else to xdg-open, started apart
+// from this process. Whether the desktop opened it is not reported.
+void open_url(gui::App& app, const std::string& url);
+
+// "mailto:" followed by the support address the build was given.
+std::string support_mail_link();
+
+}  // namespace shell
