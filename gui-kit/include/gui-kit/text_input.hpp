@@ -68,6 +68,7 @@ struct Paste : gui::ActionOf<Paste> {
 struct Enter : gui::ActionOf<Enter> {
     static constexpr std::string_view kName = "input::Enter";
     bool secondary = false;
+    bool operator==(const Enter&) const = default;
 };
 }  // namespace input
 
