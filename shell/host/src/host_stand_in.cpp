@@ -1,4 +1,5 @@
-// The installed host for the tests, until the library defines the slot's reader itself.
+// The installed host, read from its slot; null when none is installed. Stands in until the
+// host slot's own reader (with its default host) joins the library.
 #include "shell/host.hpp"
 
 namespace shell {
