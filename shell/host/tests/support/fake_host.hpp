@@ -1,5 +1,6 @@
 #pragma once
-// A host that counts the quits it is asked for and, given a window, asks its question there.
+// A host that counts the quits it is asked for and, given a window, asks its question there:
+// "Save" or "Don't Save" approves the quit and quits, "Cancel" leaves the app running.
 
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "gui/window/window.hpp"
 #include "shell/host.hpp"
+#include "shell/quit_guard.hpp"
 
 namespace shell::testing {
 
@@ -21,7 +23,16 @@ public:
         gui::Window* w = app.window(*ask_in);
         if (w == nullptr) return;
         auto asked = w->prompt(gui::PromptLevel::Warning, kUnsavedQuestion, "", {"Save", "Don't Save", "Cancel"});
-        if (asked) std::move(*asked).detach();
+        if (!asked) return;
+        std::move(*asked)
+            .then(
+                [](std::size_t button, gui::App& a) {
+                    if (button == 2) return;
+                    approve_quit();
+                    a.quit();
+                },
+                app)
+            .detach();
     }
     void confirm_unsaved_then(gui::WindowHandle window, std::function<void(gui::WindowHandle, gui::App&)> continuation,
                               gui::App& app) override {

@@ -1,5 +1,6 @@
 // A real window on an X display without a window manager: the close the window manager
-// sends (WM_DELETE_WINDOW) right after an edit must ask about the unsaved work.
+// sends (WM_DELETE_WINDOW) right after an edit must ask about the unsaved work; cancelling
+// keeps the app running, and answering the question the next time quits.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ struct Blank {
 };
 
 TEST(WindowManagerClose, AnEditRightBeforeTheCloseAsksAboutUnsavedWork) {
+    constexpr std::size_t kDontSave = 1;
+    constexpr std::size_t kCancel = 2;
     gui::App app(gui::make_platform());
     const auto fake = testing::install_fake_host(app);
     bool quitting = false;
@@ -50,7 +53,18 @@ TEST(WindowManagerClose, AnEditRightBeforeTheCloseAsksAboutUnsavedWork) {
     EXPECT_EQ(fake->quit_requests, 1);
     EXPECT_NE(app.window(*handle), nullptr);
     EXPECT_FALSE(quitting);
-    EXPECT_TRUE(gui::testing::answer_alert(2));
+
+    ASSERT_TRUE(gui::testing::answer_alert(kCancel));
+    for (int i = 0; i < 3; ++i) gui::testing::pump();
+    EXPECT_NE(app.window(*handle), nullptr);
+    EXPECT_FALSE(quitting);
+
+    ASSERT_TRUE(testing::send_wm_close(kTitle));  // the next close asks again
+    ASSERT_TRUE(app.run_until([] { return gui::testing::open_alert().has_value(); }, 5s));
+    EXPECT_EQ(fake->quit_requests, 2);
+    ASSERT_TRUE(gui::testing::answer_alert(kDontSave));
+    EXPECT_TRUE(app.run_until([&] { return quitting; }, 5s));
+    EXPECT_TRUE(should_terminate(app));
 }
 
 }  // namespace
