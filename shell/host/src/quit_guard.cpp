@@ -30,11 +30,8 @@ bool fill_quit_request_slot(gui::App& app, QuitRequestChannel::Sender sender) {
     return true;
 }
 
-void start_quit_request_task(gui::App& app) {
-    auto [sender, receiver] = QuitRequestChannel::make(app);
-    if (!fill_quit_request_slot(app, std::move(sender))) return;
-    // The channel's state lives as long as the sender in the slot.
-    receiver.on_receive([](QuitRequest&&, gui::App& a) { host(a)->request_quit(a); });
+void quit_request_task(QuitRequestChannel::Receiver requests) {
+    requests.on_receive([](QuitRequest&&, gui::App& a) { host(a)->request_quit(a); });
 }
 
 bool should_terminate(gui::App& app) {
@@ -56,7 +53,9 @@ void guard_window_close(gui::Window& window) {
 }
 
 void install_quit_guard(gui::App& app) {
-    start_quit_request_task(app);
+    auto [sender, receiver] = QuitRequestChannel::make(app);
+    // A slot filled before keeps its channel; the new one is dropped with its sender.
+    if (fill_quit_request_slot(app, std::move(sender))) quit_request_task(std::move(receiver));
     for (const gui::WindowHandle handle : app.windows()) {
         if (gui::Window* w = app.window(handle)) guard_window_close(*w);
     }

@@ -12,6 +12,6 @@ namespace shell {
 // handler only writes a byte to a pipe; a watcher thread posts the guard to the app. A
 // later call moves the routing to its app. Fails with the system's reason when the pipe,
 // the thread or the handler cannot be set up.
-tl::expected<void, std::string> route_sigterm(gui::App& app);
+[[nodiscard]] tl::expected<void, std::string> route_sigterm(gui::App& app);
 
 }  // namespace shell

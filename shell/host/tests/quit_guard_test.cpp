@@ -71,7 +71,7 @@ TEST(QuitGuard, AnswersFromTheUnsavedWorkAskedAtTheMoment) {
     };
     for (const Case& c : cases) {
         Stage s;
-        if (c.slot_filled) start_quit_request_task(s.app);
+        if (c.slot_filled) install_quit_guard(s.app);
         if (c.seam == Seam::Empty) s.app.set_global(UnsavedWork{});
         if (c.seam == Seam::Clean) s.set_unsaved(false);
         if (c.seam == Seam::Unsaved) s.set_unsaved(true);
@@ -82,7 +82,7 @@ TEST(QuitGuard, AnswersFromTheUnsavedWorkAskedAtTheMoment) {
 
 TEST(QuitGuard, TheUnsavedWorkIsAskedAtEachQuestion) {
     Stage s;
-    start_quit_request_task(s.app);
+    install_quit_guard(s.app);
     bool unsaved = false;
     s.app.set_global(UnsavedWork{[&unsaved](gui::App&) { return unsaved; }});
     EXPECT_TRUE(should_terminate(s.app));
@@ -96,7 +96,7 @@ TEST(QuitGuard, AnApprovedQuitAlwaysPasses) {
     EXPECT_EXIT(
         {
             Stage s;
-            start_quit_request_task(s.app);
+            install_quit_guard(s.app);
             s.set_unsaved(true);
             const bool before = quit_approved();
             approve_quit();
@@ -108,12 +108,12 @@ TEST(QuitGuard, AnApprovedQuitAlwaysPasses) {
 
 TEST(QuitGuard, TheTaskAsksTheHostOncePerRequestAndTheFirstSlotStays) {
     Stage s;
-    start_quit_request_task(s.app);
+    install_quit_guard(s.app);
     int second_channel = 0;
     auto [sender, receiver] = QuitRequestChannel::make(s.app);
     receiver.on_receive([&second_channel](QuitRequest&&, gui::App&) { ++second_channel; });
     EXPECT_FALSE(fill_quit_request_slot(s.app, sender));
-    start_quit_request_task(s.app);  // the first task's channel stays too
+    install_quit_guard(s.app);  // the first channel stays
     s.set_unsaved(true);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(should_terminate(s.app));
     EXPECT_TRUE(s.app.run_until([&] { return s.fake->quit_requests >= 3; }, 5s));

@@ -39,9 +39,9 @@ struct QuitRequestSlot {
 // dropped. Returns whether it was filled now.
 bool fill_quit_request_slot(gui::App& app, QuitRequestChannel::Sender sender);
 
-// Makes the channel, fills the slot with its sending end and asks the host to quit for
-// each request that arrives. A slot filled before is kept, and then nothing is started.
-void start_quit_request_task(gui::App& app);
+// Asks the host to quit for each request that arrives on `requests`, for as long as the
+// channel lives.
+void quit_request_task(QuitRequestChannel::Receiver requests);
 
 // Whether the application may terminate now. When it may not, one quit request has been
 // posted (if the slot is filled).
@@ -52,8 +52,9 @@ bool should_terminate(gui::App& app);
 // the window's `on_should_close`.
 void guard_window_close(gui::Window& window);
 
-// Start-up: fills the slot and starts the request task, guards the close of every open
-// window, and turns SIGTERM into a quit through the guard.
+// Start-up: makes the request channel, fills the slot with it and starts the request task
+// on it (a slot filled before is kept), guards the close of every open window, and turns
+// SIGTERM into a quit through the guard.
 void install_quit_guard(gui::App& app);
 
 }  // namespace shell
