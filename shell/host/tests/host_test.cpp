@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,14 +50,20 @@ TEST_F(HostTest, DefaultHostAnswersLikeAProgramWithoutAnEditor) {
     for (const Case& c : cases) EXPECT_TRUE(c.holds()) << c.answer;
 }
 
-TEST_F(HostTest, DefaultQuitStepQuitsTheApp) {
-    bool quit_hook_ran = false;
-    const gui::Subscription hook = app.on_quit([&](gui::App&) {
-        quit_hook_ran = true;
-        return gui::Task<void>::ready({});
-    });
-    DefaultHost().request_quit(app);
-    EXPECT_TRUE(quit_hook_ran);
+TEST_F(HostTest, DefaultQuitStepApprovesTheQuitAndQuitsTheApp) {
+    // The approval is never cleared, so it is given in a child process.
+    EXPECT_EXIT(
+        {
+            bool quit_hook_ran = false;
+            const gui::Subscription hook = app.on_quit([&](gui::App&) {
+                quit_hook_ran = true;
+                return gui::Task<void>::ready({});
+            });
+            const bool before = quit_approved();
+            DefaultHost().request_quit(app);
+            std::_Exit(!before && quit_approved() && quit_hook_ran ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HostTest, WithoutAnInstalledHostCallersGetADefaultOneAndNothingIsInstalled) {

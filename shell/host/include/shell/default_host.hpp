@@ -5,13 +5,14 @@
 #include <functional>
 
 #include "shell/host.hpp"
+#include "shell/quit_guard.hpp"
 
 namespace shell {
 
 class DefaultHost final : public Host {
 public:
-    // `quit_now` ends the program; by default the app's own quit.
-    explicit DefaultHost(std::function<void(gui::App&)> quit_now = [](gui::App& app) { app.quit(); });
+    // `quit_now` ends the program; by default it approves the quit and runs the app's own quit.
+    explicit DefaultHost(std::function<void(gui::App&)> quit_now = approve_and_quit);
 
     void request_quit(gui::App& app) override;
     void confirm_unsaved_then(gui::WindowHandle window, std::function<void(gui::WindowHandle, gui::App&)> continuation,

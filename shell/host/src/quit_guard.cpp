@@ -1,0 +1,73 @@
+#include "shell/quit_guard.hpp"
+
+#include <atomic>
+#include <string>
+#include <utility>
+
+#include "gui/window/window.hpp"
+#include "platform/log.hpp"
+#include "quit_signal.hpp"
+#include "shell/host.hpp"
+
+namespace shell {
+
+namespace {
+
+std::atomic<bool> approved{false};
+
+constexpr std::string_view kLogTarget = "shell::quit_guard";
+
+}  // namespace
+
+void approve_quit() { approved.store(true, std::memory_order_release); }
+
+bool quit_approved() { return approved.load(std::memory_order_acquire); }
+
+void approve_and_quit(gui::App& app) {
+    approve_quit();
+    app.quit();
+}
+
+bool fill_quit_request_slot(gui::App& app, QuitRequestChannel::Sender sender) {
+    QuitRequestSlot& slot = app.default_global<QuitRequestSlot>();
+    if (slot.sender) return false;
+    slot.sender.emplace(std::move(sender));
+    return true;
+}
+
+void quit_request_task(QuitRequestChannel::Receiver requests) {
+    requests.on_receive([](QuitRequest&&, gui::App& a) { host(a)->request_quit(a); });
+}
+
+bool should_terminate(gui::App& app) {
+    if (quit_approved()) return true;
+    const UnsavedWork* unsaved = app.try_global<UnsavedWork>();
+    if (unsaved == nullptr || !unsaved->any || !unsaved->any(app)) return true;
+    const QuitRequestSlot* slot = app.try_global<QuitRequestSlot>();
+    if (slot != nullptr && slot->sender) slot->sender->send(QuitRequest{});
+    return false;
+}
+
+void guard_window_close(gui::Window& window) {
+    window.on_should_close([](gui::Window&, gui::App& app) {
+        if (app.windows().size() > 1) return true;
+        if (!should_terminate(app)) return false;
+        app.quit();
+        return true;
+    });
+}
+
+void install_quit_guard(gui::App& app) {
+    auto [sender, receiver] = QuitRequestChannel::make(app);
+    // A slot filled before keeps its channel; the new one is dropped with its sender.
+    if (fill_quit_request_slot(app, std::move(sender))) quit_request_task(std::move(receiver));
+    for (const gui::WindowHandle handle : app.windows()) {
+        if (gui::Window* w = app.window(handle)) guard_window_close(*w);
+    }
+    if (auto routed = route_sigterm(app); !routed) {
+        platform::log::write(platform::log::Level::Warn, kLogTarget,
+                             "SIGTERM will end the program without asking about unsaved changes: " + routed.error());
+    }
+}
+
+}  // namespace shell

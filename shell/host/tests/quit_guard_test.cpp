@@ -1,0 +1,169 @@
+#include "shell/quit_guard.hpp"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
+#include "fake_host.hpp"
+#include "gui_fixture.hpp"
+
+namespace shell {
+namespace {
+
+using namespace std::chrono_literals;
+using gui::testing::Sketch;
+using shell::testing::FakeHost;
+namespace drive = gui::testing;
+
+// An app on the headless platform with a fake host, watched for the start of its quit.
+struct Stage {
+    Stage() {
+        quit_hook = app.on_quit([this](gui::App&) {
+            quitting = true;
+            return gui::Task<void>::ready(gui::Unit{});
+        });
+    }
+
+    gui::Window& open_window() {
+        views.push_back(app.new_entity<Sketch>([](gui::Context<Sketch>&) {
+            return Sketch{
+                [](gui::Window&, gui::Context<Sketch>&) -> gui::AnyElement { return gui::div().size_full(); }};
+        }));
+        const gui::Entity<Sketch> view = views.back();
+        auto handle = app.open_window({}, [view](gui::Window&, gui::App&) { return gui::AnyView(view); });
+        EXPECT_TRUE(handle.has_value());
+        return *app.window(*handle);
+    }
+    void set_unsaved(bool unsaved) {
+        app.set_global(UnsavedWork{[unsaved](gui::App&) { return unsaved; }});
+    }
+    // Lets what was posted arrive, then gives the host's count.
+    int requests_after_pump() {
+        for (int i = 0; i < 3; ++i) drive::pump();
+        return fake->quit_requests;
+    }
+
+    gui::App app{gui::testing::offscreen_platform()};
+    std::shared_ptr<FakeHost> fake = testing::install_fake_host(app);
+    std::vector<gui::Entity<Sketch>> views;
+    bool quitting = false;
+    gui::Subscription quit_hook;
+};
+
+TEST(QuitGuard, AnswersFromTheUnsavedWorkAskedAtTheMoment) {
+    enum class Seam { None, Empty, Clean, Unsaved };
+    struct Case {
+        const char* what;
+        Seam seam;
+        bool slot_filled;
+        bool terminate;
+        int requests;
+    };
+    const Case cases[] = {
+        {"no seam", Seam::None, true, true, 0},
+        {"seam without a function", Seam::Empty, true, true, 0},
+        {"nothing unsaved", Seam::Clean, true, true, 0},
+        {"unsaved work", Seam::Unsaved, true, false, 1},
+        {"unsaved work, slot empty", Seam::Unsaved, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        Stage s;
+        if (c.slot_filled) install_quit_guard(s.app);
+        if (c.seam == Seam::Empty) s.app.set_global(UnsavedWork{});
+        if (c.seam == Seam::Clean) s.set_unsaved(false);
+        if (c.seam == Seam::Unsaved) s.set_unsaved(true);
+        EXPECT_EQ(should_terminate(s.app), c.terminate) << c.what;
+        EXPECT_EQ(s.requests_after_pump(), c.requests) << c.what;
+    }
+}
+
+TEST(QuitGuard, TheUnsavedWorkIsAskedAtEachQuestion) {
+    Stage s;
+    install_quit_guard(s.app);
+    bool unsaved = false;
+    s.app.set_global(UnsavedWork{[&unsaved](gui::App&) { return unsaved; }});
+    EXPECT_TRUE(should_terminate(s.app));
+    unsaved = true;  // an edit right before the question
+    EXPECT_FALSE(should_terminate(s.app));
+    EXPECT_EQ(s.requests_after_pump(), 1);
+}
+
+TEST(QuitGuard, AnApprovedQuitAlwaysPasses) {
+    // The flag is never cleared, so it is set in a child process.
+    EXPECT_EXIT(
+        {
+            Stage s;
+            install_quit_guard(s.app);
+            s.set_unsaved(true);
+            const bool before = quit_approved();
+            approve_quit();
+            const bool passed = !before && quit_approved() && should_terminate(s.app) && should_terminate(s.app);
+            std::_Exit(passed && s.requests_after_pump() == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(QuitGuard, TheTaskAsksTheHostOncePerRequestAndTheFirstSlotStays) {
+    Stage s;
+    install_quit_guard(s.app);
+    int second_channel = 0;
+    auto [sender, receiver] = QuitRequestChannel::make(s.app);
+    receiver.on_receive([&second_channel](QuitRequest&&, gui::App&) { ++second_channel; });
+    EXPECT_FALSE(fill_quit_request_slot(s.app, sender));
+    install_quit_guard(s.app);  // the first channel stays
+    s.set_unsaved(true);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(should_terminate(s.app));
+    EXPECT_TRUE(s.app.run_until([&] { return s.fake->quit_requests >= 3; }, 5s));
+    EXPECT_EQ(s.requests_after_pump(), 3);
+    EXPECT_EQ(second_channel, 0);
+}
+
+TEST(QuitGuard, ClosingTheLastWindowQuitsThroughTheGuard) {
+    struct Case {
+        const char* what;
+        bool second_window;
+        bool unsaved;
+        bool closes;
+        bool quits;
+        int requests;
+    };
+    const Case cases[] = {
+        {"last window, nothing unsaved", false, false, true, true, 0},
+        {"last window, unsaved work", false, true, false, false, 1},
+        {"another window stays open", true, true, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        Stage s;
+        gui::Window& w = s.open_window();
+        const gui::WindowHandle handle = w.handle();
+        if (c.second_window) (void)s.open_window();
+        install_quit_guard(s.app);
+        s.set_unsaved(c.unsaved);
+        w.request_close();
+        EXPECT_EQ(s.requests_after_pump(), c.requests) << c.what;
+        EXPECT_EQ(s.app.window(handle) == nullptr, c.closes) << c.what;
+        EXPECT_EQ(s.quitting, c.quits) << c.what;
+    }
+}
+
+TEST(QuitGuard, SigtermQuitsOnlyWithoutUnsavedWork) {
+    for (const bool unsaved : {true, false}) {
+        Stage s;
+        install_quit_guard(s.app);
+        s.set_unsaved(unsaved);
+        ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+        if (unsaved) {
+            EXPECT_TRUE(s.app.run_until([&] { return s.fake->quit_requests == 1; }, 5s));
+            EXPECT_FALSE(s.quitting);
+        } else {
+            EXPECT_TRUE(s.app.run_until([&] { return s.quitting; }, 5s));
+            EXPECT_EQ(s.fake->quit_requests, 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace shell
