@@ -68,7 +68,7 @@ struct Paste : gui::ActionOf<Paste> {
 struct Enter : gui::ActionOf<Enter> {
     static constexpr std::string_view kName = "input::Enter";
     bool secondary = false;
-    bool operator==(const Enter&) const = default;
+    bool operator==(const Enter& other) const { return secondary == other.secondary; }
 };
 }  // namespace input
 
