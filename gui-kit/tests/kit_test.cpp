@@ -245,4 +245,12 @@ TEST_F(KitTest, TooltipsShowAfterThePointerRests) {
     EXPECT_EQ(w.find("tooltip"), nullptr);
 }
 
+TEST(KitActions, AnEnterWithTheSecondaryKeyIsAnotherAction) {
+    gui_kit::input::Enter plain, secondary;
+    secondary.secondary = true;
+    EXPECT_TRUE(plain.equals(gui_kit::input::Enter{}));
+    EXPECT_FALSE(plain.equals(secondary));
+    EXPECT_FALSE(plain.equals(gui_kit::input::Copy{}));
+}
+
 }  // namespace

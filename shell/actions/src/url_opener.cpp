@@ -38,7 +38,8 @@ void open_url(gui::App& app, const std::string& url) {
         opener->open(url);
         return;
     }
-    spawn_xdg_open(url);
+    // xdg-open would read a leading "-" as one of its options.
+    if (!url.empty() && url.front() != '-') spawn_xdg_open(url);
 }
 
 std::string support_mail_link() { return std::string("mailto:") + KINEMA_SUPPORT_ADDRESS; }

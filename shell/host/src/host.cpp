@@ -13,7 +13,9 @@ std::shared_ptr<Host> host(gui::App& app) {
 }
 
 void install_host(gui::App& app, std::shared_ptr<Host> installed) {
-    app.update_global<HostGlobal>([&](HostGlobal& slot, gui::App&) { slot.host = std::move(installed); });
+    const HostGlobal* slot = app.try_global<HostGlobal>();
+    if (!installed || (slot != nullptr && slot->host)) return;  // the first host stays for the run
+    app.update_global<HostGlobal>([&](HostGlobal& held, gui::App&) { held.host = std::move(installed); });
 }
 
 }  // namespace shell

@@ -1,8 +1,10 @@
 #include "shell/quit_guard.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gui/window/window.hpp"
 #include "platform/log.hpp"
@@ -48,11 +50,33 @@ bool should_terminate(gui::App& app) {
     return false;
 }
 
+namespace {
+
+// Windows whose close was let through; the app drops them on a later turn of its loop.
+struct ClosingWindows {
+    std::vector<gui::WindowHandle> handles;
+};
+
+// Whether a window other than `closing` stays open: not closed already in this turn.
+bool another_window_stays(gui::App& app, gui::WindowHandle closing) {
+    ClosingWindows& gone = app.default_global<ClosingWindows>();
+    std::erase_if(gone.handles, [&app](gui::WindowHandle h) { return app.window(h) == nullptr; });
+    for (const gui::WindowHandle handle : app.windows()) {
+        const bool leaving = std::find(gone.handles.begin(), gone.handles.end(), handle) != gone.handles.end();
+        if (handle != closing && !leaving) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void guard_window_close(gui::Window& window) {
-    window.on_should_close([](gui::Window&, gui::App& app) {
-        if (app.windows().size() > 1) return true;
-        if (!should_terminate(app)) return false;
-        app.quit();
+    window.on_should_close([](gui::Window& w, gui::App& app) {
+        if (!another_window_stays(app, w.handle())) {
+            if (!should_terminate(app)) return false;
+            app.quit();
+        }
+        app.default_global<ClosingWindows>().handles.push_back(w.handle());
         return true;
     });
 }

@@ -20,8 +20,15 @@ namespace {
 // Written by the handler, read by the watcher; both ends live as long as the process.
 int wake_fds[2] = {-1, -1};
 
-std::mutex target_mutex;
-std::optional<gui::Poster> target;  // the app the guard runs on
+// The app the guard runs on. Never destroyed: the watcher may still run while the process exits.
+struct Target {
+    std::mutex mutex;
+    std::optional<gui::Poster> poster;
+};
+Target& target() {
+    static Target* const shared = new Target;
+    return *shared;
+}
 
 void on_sigterm(int) {
     const int saved = errno;
@@ -31,24 +38,27 @@ void on_sigterm(int) {
 }
 
 void post_guard() {
-    std::lock_guard lock(target_mutex);
-    if (!target) return;
-    (*target)([](gui::App& app) {
+    Target& to = target();
+    std::lock_guard lock(to.mutex);
+    if (!to.poster) return;
+    (*to.poster)([](gui::App& app) {
         gui::App::UpdateScope scope(app);
         if (should_terminate(app)) app.quit();
     });
 }
 
+// Until the pipe ends or fails; then SIGTERM ends the program again, as it would unwatched.
 void watch() {
     char bytes[64];
     for (;;) {
         const ssize_t n = ::read(wake_fds[0], bytes, sizeof bytes);
         if (n > 0) {
             post_guard();
-        } else if (n < 0 && errno != EINTR) {
-            return;
+        } else if (n == 0 || errno != EINTR) {
+            break;
         }
     }
+    ::signal(SIGTERM, SIG_DFL);
 }
 
 std::string system_reason(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
@@ -73,8 +83,9 @@ tl::expected<void, std::string> set_up() {
 tl::expected<void, std::string> route_sigterm(gui::App& app) {
     static const tl::expected<void, std::string> ready = set_up();
     if (!ready) return ready;
-    std::lock_guard lock(target_mutex);
-    target.emplace(app.poster());
+    Target& to = target();
+    std::lock_guard lock(to.mutex);
+    to.poster.emplace(app.poster());
     return {};
 }
 

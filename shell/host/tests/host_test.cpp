@@ -79,6 +79,10 @@ TEST_F(HostTest, InstallingNotifiesAndTheHostStays) {
     install_host(app, installed);
     EXPECT_EQ(notified, 1);
     EXPECT_EQ(host(app), installed);
+    install_host(app, std::make_shared<DefaultHost>([](gui::App&) {}));
+    install_host(app, nullptr);
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(host(app), installed);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ struct HostGlobal {
 // The installed host, or a new default host when none is installed.
 std::shared_ptr<Host> host(gui::App& app);
 
-// Installs `installed` for the rest of the run and notifies the slot's observers.
+// Installs `installed` for the rest of the run and notifies the slot's observers; a host
+// installed before stays, and a null one changes nothing.
 void install_host(gui::App& app, std::shared_ptr<Host> installed);
 
 }  // namespace shell

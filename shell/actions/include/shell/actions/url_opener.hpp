@@ -14,7 +14,8 @@ struct UrlOpener {
 };
 
 // Hands `url` to the app's `UrlOpener` when one is set, else to xdg-open, started apart
-// from this process. Whether the desktop opened it is not reported.
+// from this process; an empty `url` or one starting with "-" goes nowhere. Whether the
+// desktop opened it is not reported.
 void open_url(gui::App& app, const std::string& url);
 
 // "mailto:" followed by the support address the build was given.
