@@ -42,7 +42,7 @@ TEST_F(ReduceDizore, ThePreferenceTurnsItOnAndOtherwiseTheDesktopDecides) {
         bool flag;
     };
     const Case cases[] = {
-        {true, false, true}, {true, true, true},   {false, true, true},
+        {true, false, true},   {true, true, true},         {false, true, true},
         {false, false, false}, {std::nullopt, true, true}, {std::nullopt, false, false},
     };
     for (const Case& c : cases) {
