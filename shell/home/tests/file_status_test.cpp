@@ -11,6 +11,8 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "gui_fixture.hpp"
 #include "platform/private_folder.hpp"
@@ -27,12 +29,22 @@ struct Screen {
     FileStatuses& file_statuses() { return statuses; }
 };
 
-// A reader that counts its calls and holds each one until released.
+// A reader that counts its calls and holds each one until released; released at the end of
+// the test at the latest, so that no job waits on a reader that is gone.
 struct HeldReader {
     std::atomic<int> calls{0};
     std::atomic<int> returned{0};
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> gate;
+    std::shared_future<void> released = gate.get_future().share();
+    bool open = false;
+
+    ~HeldReader() {
+        release();
+        while (returned < calls) std::this_thread::yield();
+    }
+    void release() {
+        if (!std::exchange(open, true)) gate.set_value();
+    }
 
     FileStatuses::Reader reader() {
         return [this](const fs::path&) {
@@ -74,7 +86,7 @@ TEST_F(FileStatusTest, AsksDuringARunCollapseIntoOneMoreCheck) {
     request("/docs/a.bkinema");
     for (int i = 0; i < 3; ++i) request("/docs//a.bkinema/");  // the same path by components
     EXPECT_TRUE(check("/docs/a.bkinema")->check_again);
-    held.release.set_value();
+    held.release();
     ASSERT_TRUE(app.run_until([&] { return held.returned == 2 && !check("/docs/a.bkinema")->checking; }, 5s));
     app.run_until([] { return false; }, 100ms);  // room for a third check that must not come
     EXPECT_EQ(held.calls, 2);
@@ -124,7 +136,7 @@ TEST_F(FileStatusTest, AResultForAGoneEntryOrScreenIsDropped) {
     request("/docs/b.bkinema");
     app.update(*screen, [](Screen& s, gui::Context<Screen>&) { s.statuses.forget("/docs/a.bkinema"); });
     const gui::WeakEntity<Screen> weak = screen->downgrade();
-    held.release.set_value();
+    held.release();
     ASSERT_TRUE(app.run_until([&] { return held.returned == 2 && !check("/docs/b.bkinema")->checking; }, 5s));
     app.run_until([] { return false; }, 50ms);  // room for a's result
     EXPECT_EQ(check("/docs/a.bkinema"), nullptr);
