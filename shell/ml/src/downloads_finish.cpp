@@ -4,10 +4,10 @@
 
 #include "shell/ml/downloads.hpp"
 #include "shell/ml/model_rows.hpp"
-#include "shell/ml/model_toasts.hpp"
 #include "shell/ml/models_folder.hpp"
 #include "shell/ml/models_texts.hpp"
 #include "shell/placeholder.hpp"
+#include "shell/toasts.hpp"
 
 namespace shell::ml {
 
@@ -19,11 +19,6 @@ std::string failure_message(std::string_view reason) {
 }
 
 }  // namespace
-
-void show_model_toast(gui::App& app, std::string text, bool sticky) {
-    const ModelToasts* toasts = app.try_global<ModelToasts>();
-    if (toasts != nullptr && toasts->show) toasts->show(app, std::move(text), sticky);
-}
 
 void finish_download(gui::App& app, std::string_view id, std::optional<DownloadOutcome> outcome) {
     const DownloadOutcome ended = outcome ? std::move(*outcome) : DownloadOutcome::failed(std::string(kNoJobResult));
@@ -43,11 +38,11 @@ void finish_download(gui::App& app, std::string_view id, std::optional<DownloadO
             break;
         case DownloadOutcome::Kind::Failed:
             state.statuses.insert_or_assign(std::string(id), DownloadStatus{DownloadStatus::Failed{ended.text}});
-            show_model_toast(app, failure_message(ended.text), true);
+            show_toast(app, failure_message(ended.text), true);
             break;
         case DownloadOutcome::Kind::Done:
             if (status != state.statuses.end()) state.statuses.erase(status);
-            show_model_toast(app, fill_placeholder(texts::kReady, "name", model_title_and_description(id).title),
+            show_toast(app, fill_placeholder(texts::kReady, "name", model_title_and_description(id).title),
                              false);
             break;
     }

@@ -16,8 +16,8 @@
 #include "gui_fixture.hpp"
 #include "platform/temporary_folder.hpp"
 #include "shell/ml/downloads.hpp"
-#include "shell/ml/model_toasts.hpp"
 #include "shell/ml/models_folder.hpp"
+#include "shell/toasts.hpp"
 #include "test_app.hpp"
 
 namespace shell::ml::testing {
@@ -48,7 +48,7 @@ protected:
         shell::testing::test_app();
         std::filesystem::remove_all(models_dir);
         std::filesystem::create_directories(models_dir);
-        app.set_global(ModelToasts{[this](gui::App&, std::string text, bool sticky) {
+        app.set_global(Toasts{[this](gui::App&, std::string text, bool sticky) {
             toasts.push_back({std::move(text), sticky});
         }});
     }

@@ -1,0 +1,100 @@
+#pragma once
+// What the start screen knows about the files of the documents it lists, checked one path
+// at a time on the background executor. `FileStatuses` is the table an owner entity holds;
+// `request_file_status` runs a check for it and re-renders the owner when a status changed.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "gui/app/app.hpp"
+#include "shell/home/path_key.hpp"
+
+namespace shell::home {
+
+struct FileTime {
+    std::int64_t seconds = 0;  // since 1970-01-01 UTC
+    std::uint32_t nanoseconds = 0;  // 0 to 999999999
+    bool operator==(const FileTime&) const = default;
+};
+
+struct FileStatus {
+    enum class Kind : std::uint8_t { Pending, Missing, Present };
+    Kind kind = Kind::Pending;
+    std::optional<FileTime> modified;  // only when present, and only when it could be read
+
+    static FileStatus missing() { return {Kind::Missing, std::nullopt}; }
+    static FileStatus present(std::optional<FileTime> modified) { return {Kind::Present, modified}; }
+    // Statuses differ in kind, in having a time or in the time itself.
+    bool operator==(const FileStatus&) const = default;
+};
+
+struct FileCheck {
+    FileStatus status;
+    bool checking = false;  // a check of this path runs
+    bool check_again = false;  // another one was asked for meanwhile
+};
+
+// The status of the file at `path`, links followed: missing when it does not exist, present
+// with its modification time, present without one on any other failure. Safe on any thread.
+FileStatus read_file_status(const std::filesystem::path& path);
+
+class FileStatuses {
+public:
+    // Reads a status off the UI thread; must touch no shared state.
+    using Reader = std::function<FileStatus(const std::filesystem::path&)>;
+    using Table = std::unordered_map<std::filesystem::path, FileCheck, ComponentsHash, SameComponents>;
+
+    explicit FileStatuses(Reader reader = read_file_status) : reader_(std::move(reader)) {}
+
+    // Adds an entry for `path`, or sets its status back to pending; a running check goes on.
+    void track(const std::filesystem::path& path);
+    void forget(const std::filesystem::path& path) { table_.erase(path); }
+    const FileCheck* find(const std::filesystem::path& path) const;
+    const Table& table() const { return table_; }
+    const Reader& reader() const { return reader_; }
+
+    // Marks the start of a check; false when there is no entry, or when a check runs, which
+    // then runs once more after it.
+    bool begin_check(const std::filesystem::path& path);
+    struct Finished {
+        bool changed = false;  // re-render
+        bool again = false;  // check the path once more
+    };
+    // Stores a finished check's status; none when the entry is gone.
+    std::optional<Finished> finish_check(const std::filesystem::path& path, FileStatus status);
+
+private:
+    Reader reader_;
+    Table table_;
+};
+
+// Checks `path` for `owner` (an entity whose `file_statuses()` gives its table), unless a
+// check runs already; re-renders the owner when the status changed. A result that arrives
+// after the owner or its entry is gone is dropped.
+template <class Owner>
+void request_file_status(Owner& owner, std::filesystem::path path, gui::Context<Owner>& cx) {
+    FileStatuses& statuses = owner.file_statuses();
+    if (!statuses.begin_check(path)) return;
+    cx.app()
+        .background_spawn([reader = statuses.reader(), path] { return reader(path); })
+        .then(
+            [self = cx.weak_entity(), path](FileStatus status, gui::App& app) {
+                const std::optional<gui::Entity<Owner>> entity = self.upgrade();
+                if (!entity) return;
+                app.update(*entity, [&](Owner& o, gui::Context<Owner>& ocx) {
+                    const std::optional<FileStatuses::Finished> finished =
+                        o.file_statuses().finish_check(path, std::move(status));
+                    if (!finished) return;
+                    if (finished->again) request_file_status(o, path, ocx);
+                    if (finished->changed) ocx.notify();
+                });
+            },
+            cx.app())
+        .detach();
+}
+
+}  // namespace shell::home

@@ -1,0 +1,102 @@
+#include "shell/home/dropped_paths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui_fixture.hpp"
+#include "shell/app_content.hpp"
+#include "shell/home/home_texts.hpp"
+#include "shell/host.hpp"
+#include "shell/toasts.hpp"
+
+namespace shell::home {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FakeContent final : public AppContent {
+public:
+    std::string app_icon() const override { return "icons/app.svg"; }
+    gui::Hsla app_accent() const override { return {}; }
+    std::string craft_name() const override { return "Motion"; }
+    std::string custom_size_hint() const override { return ""; }
+    std::vector<fs::path> recent_files(gui::App&) const override { return {}; }
+    void remove_recent_file(const fs::path&, gui::App&) override {}
+    void open_paths(std::vector<fs::path> paths, gui::WindowHandle window, gui::App&) override {
+        opened.push_back(std::move(paths));
+        opened_in = window;
+    }
+    std::function<std::optional<std::vector<std::uint8_t>>(const fs::path&)> thumbnail_reader() const override {
+        return {};
+    }
+    std::vector<std::string> file_extensions() const override { return {"bkinema", "mov", "png"}; }
+    bool offer_welcome() const override { return false; }
+    bool applies_reduce_dizore() const override { return false; }
+
+    std::vector<std::vector<fs::path>> opened;
+    gui::WindowHandle opened_in;
+};
+
+class ContentHost final : public Host {
+public:
+    explicit ContentHost(AppContent* content) : content_(content) {}
+    void request_quit(gui::App&) override {}
+    void confirm_unsaved_then(gui::WindowHandle window, std::function<void(gui::WindowHandle, gui::App&)> then,
+                              gui::App& app) override {
+        then(window, app);
+    }
+    bool keeps_recent_files() const override { return false; }
+    bool has_recent_files(gui::App&) const override { return false; }
+    void clear_recent_files(gui::App&) override {}
+    std::vector<SettingsSection> settings_sections() const override { return {}; }
+    AppContent* content() override { return content_; }
+    std::vector<gui::AnyElement> settings_section_rows(const std::string&, gui::App&) override { return {}; }
+
+private:
+    AppContent* content_;
+};
+
+using DroppedPaths = gui::testing::GuiTest;
+
+TEST_F(DroppedPaths, OpensWhatTheContentAcceptsOrSaysItCannot) {
+    struct Case {
+        const char* name;
+        bool has_content;
+        std::vector<fs::path> dropped;
+        std::vector<std::vector<fs::path>> opened;
+        int toasts;
+    };
+    const Case cases[] = {
+        {"a capitalised movie and a text file",
+         true,
+         {"/in/notes.txt", "/in/Clip.MOV", "/in/still.png"},
+         {{"/in/Clip.MOV", "/in/still.png"}},
+         0},
+        {"only a text file", true, {"/in/notes.txt"}, {}, 1},
+        {"a name that is all extension", true, {"/in/.mov"}, {}, 1},
+        {"no content", false, {"/in/Clip.MOV", "/in/notes.txt"}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeContent content;
+        app.set_global(HostGlobal{std::make_shared<ContentHost>(c.has_content ? &content : nullptr)});
+        std::vector<std::string> toasts;
+        app.set_global(Toasts{[&](gui::App&, std::string text, bool sticky) {
+            EXPECT_FALSE(sticky);
+            toasts.push_back(std::move(text));
+        }});
+        open_dropped_paths(c.dropped, gui::WindowHandle{7}, app);
+        EXPECT_EQ(content.opened, c.opened);
+        if (!c.opened.empty()) {
+            EXPECT_EQ(content.opened_in, gui::WindowHandle{7});
+        }
+        EXPECT_EQ(toasts, std::vector<std::string>(c.toasts, texts::kCannotOpen));
+    }
+}
+
+}  // namespace
+}  // namespace shell::home
