@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "path_components.hpp"
+#include "shell/path_components.hpp"
 #include "path_text.hpp"
 #include "platform/json.hpp"
 #include "platform/json_pretty.hpp"

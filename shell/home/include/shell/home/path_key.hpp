@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace shell::home {
+#include "shell/path_components.hpp"
 
-// One spelling per class of equal paths: "/" or "./" for the start, then the components
-// joined by "/".
-std::string component_key(std::string_view path);
+namespace shell::home {
 
 struct SameComponents {
     bool operator()(const std::filesystem::path& a, const std::filesystem::path& b) const {
