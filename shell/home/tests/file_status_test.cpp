@@ -151,6 +151,34 @@ TEST_F(FileStatusTest, AResultForAGoneEntryOrScreenIsDropped) {
     EXPECT_FALSE(weak.upgrade());
 }
 
+TEST_F(FileStatusTest, AStaleResultNeverLandsOnAnEntryTrackedAnew) {
+    // The first reading waits until released; the second, of the entry tracked anew, does not.
+    std::promise<void> gate;
+    std::shared_future<void> released = gate.get_future().share();
+    std::atomic<int> calls{0};
+    std::atomic<bool> first_returned{false};
+    make([&](const fs::path&) {
+        if (calls.fetch_add(1) == 0) {
+            released.wait();
+            first_returned = true;
+            return FileStatus::present(FileTime{1, 2});
+        }
+        return FileStatus::present(FileTime{3, 4});
+    });
+    track("/docs/a.bkinema");
+    request("/docs/a.bkinema");
+    app.update(*screen, [](Screen& s, gui::Context<Screen>&) { s.statuses.forget("/docs/a.bkinema"); });
+    track("/docs/a.bkinema");
+    request("/docs/a.bkinema");
+    ASSERT_TRUE(app.run_until([&] { return check("/docs/a.bkinema")->status.kind != FileStatus::Kind::Pending; }, 5s));
+    gate.set_value();
+    ASSERT_TRUE(app.run_until([&] { return first_returned.load(); }, 5s));
+    app.run_until([] { return false; }, 50ms);  // room for the stale result
+    EXPECT_EQ(check("/docs/a.bkinema")->status, FileStatus::present(FileTime{3, 4}));
+    EXPECT_FALSE(check("/docs/a.bkinema")->checking);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST(PathKey, PathsAreEqualByComponents) {
     struct Case {
         const char* a;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ascii.hpp"
 #include "platform/white_space.hpp"
 #include "shell/preference_store.hpp"
 #include "shell/small_file.hpp"
@@ -17,10 +16,10 @@ namespace {
 
 constexpr std::size_t kSettingsLimit = 64 * 1024;
 
+// As GTK reads a boolean: these four spellings only, so "False" leaves GTK animating.
 std::optional<bool> boolean_value(std::string_view text) {
-    using platform::equal_ignoring_ascii_case;
-    if (equal_ignoring_ascii_case(text, "true") || text == "1") return true;
-    if (equal_ignoring_ascii_case(text, "false") || text == "0") return false;
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
     return std::nullopt;
 }
 

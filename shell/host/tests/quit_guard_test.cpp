@@ -150,18 +150,20 @@ TEST(QuitGuard, ClosingTheLastWindowQuitsThroughTheGuard) {
 }
 
 TEST(QuitGuard, TwoWindowsClosedInOneTurnLeaveTheLastToTheGuard) {
-    Stage s;
-    gui::Window& first = s.open_window();
-    gui::Window& second = s.open_window();
-    const gui::WindowHandle first_handle = first.handle(), second_handle = second.handle();
-    install_quit_guard(s.app);
-    s.set_unsaved(true);
-    first.request_close();
-    second.request_close();
-    EXPECT_EQ(s.requests_after_pump(), 1);
-    EXPECT_EQ(s.app.window(first_handle), nullptr);
-    EXPECT_NE(s.app.window(second_handle), nullptr);
-    EXPECT_FALSE(s.quitting);
+    for (const bool unsaved : {true, false}) {
+        Stage s;
+        gui::Window& first = s.open_window();
+        gui::Window& second = s.open_window();
+        const gui::WindowHandle first_handle = first.handle(), second_handle = second.handle();
+        install_quit_guard(s.app);
+        s.set_unsaved(unsaved);
+        first.request_close();
+        second.request_close();
+        EXPECT_EQ(s.requests_after_pump(), unsaved ? 1 : 0) << unsaved;
+        EXPECT_EQ(s.app.window(first_handle), nullptr) << unsaved;
+        EXPECT_EQ(s.app.window(second_handle) == nullptr, !unsaved) << unsaved;
+        EXPECT_EQ(s.quitting, !unsaved) << unsaved;
+    }
 }
 
 TEST(QuitGuard, SigtermQuitsOnlyWithoutUnsavedWork) {

@@ -85,6 +85,7 @@ TEST(GtkSettings, EnableAnimationsIsReadFromTheSettingsGroup) {
         {"gtk-enable-animations=false\n", std::nullopt},
         {"[Settings]\n# gtk-enable-animations=false\n", std::nullopt},
         {"[Settings]\ngtk-enable-animations=maybe\n", std::nullopt},
+        {"[Settings]\ngtk-enable-animations=False\n", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases) {

@@ -36,6 +36,7 @@ struct FileCheck {
     FileStatus status;
     bool checking = false;  // a check of this path runs
     bool check_again = false;  // another one was asked for meanwhile
+    std::uint64_t generation = 0;  // which entry of this path, so a forgotten one's results are dropped
 };
 
 // The status of the file at `path`, links followed: missing when it does not exist, present
@@ -57,19 +58,22 @@ public:
     const Table& table() const { return table_; }
     const Reader& reader() const { return reader_; }
 
-    // Marks the start of a check; false when there is no entry, or when a check runs, which
-    // then runs once more after it.
-    bool begin_check(const std::filesystem::path& path);
+    // Marks the start of a check and gives the entry's generation; none when there is no
+    // entry, or when a check runs, which then runs once more after it.
+    std::optional<std::uint64_t> begin_check(const std::filesystem::path& path);
     struct Finished {
         bool changed = false;  // re-render
         bool again = false;  // check the path once more
     };
-    // Stores a finished check's status; none when the entry is gone.
-    std::optional<Finished> finish_check(const std::filesystem::path& path, FileStatus status);
+    // Stores a finished check's status; none when the entry it began on is gone (forgotten,
+    // perhaps tracked anew since).
+    std::optional<Finished> finish_check(const std::filesystem::path& path, std::uint64_t generation,
+                                         FileStatus status);
 
 private:
     Reader reader_;
     Table table_;
+    std::uint64_t generations_ = 0;
 };
 
 // Checks `path` for `owner` (an entity whose `file_statuses()` gives its table), unless a
@@ -78,16 +82,17 @@ private:
 template <class Owner>
 void request_file_status(Owner& owner, std::filesystem::path path, gui::Context<Owner>& cx) {
     FileStatuses& statuses = owner.file_statuses();
-    if (!statuses.begin_check(path)) return;
+    const std::optional<std::uint64_t> generation = statuses.begin_check(path);
+    if (!generation) return;
     cx.app()
         .background_spawn([reader = statuses.reader(), path] { return reader(path); })
         .then(
-            [self = cx.weak_entity(), path](FileStatus status, gui::App& app) {
+            [self = cx.weak_entity(), path, started = *generation](FileStatus status, gui::App& app) {
                 const std::optional<gui::Entity<Owner>> entity = self.upgrade();
                 if (!entity) return;
                 app.update(*entity, [&](Owner& o, gui::Context<Owner>& ocx) {
                     const std::optional<FileStatuses::Finished> finished =
-                        o.file_statuses().finish_check(path, std::move(status));
+                        o.file_statuses().finish_check(path, started, std::move(status));
                     if (!finished) return;
                     if (finished->again) request_file_status(o, path, ocx);
                     if (finished->changed) ocx.notify();
