@@ -16,7 +16,7 @@
 #include "cutout/frame_cut.hpp"
 #include "cutout/mask_cache.hpp"
 #include "cutout/thread_count.hpp"
-#include "onnx_model.hpp"
+#include "tiny_mask.hpp"
 #include "pinned_runtime.hpp"
 #include "support/paired.hpp"
 
@@ -44,9 +44,7 @@ void BM_CutFrame(benchmark::State& state) {
         state.SkipWithError(environment.error().display().c_str());
         return;
     }
-    using cutout::testing::Dim;
-    const auto bytes =
-        cutout::testing::mask_model({0.5f, -1.0f, 2.0f}, 0.25f, {1, 3, Dim::named("height"), Dim::named("width")});
+    const auto bytes = cutout::testing::tiny_model();
     auto session = cutout::Session::open(*environment, bytes, {cutout::intra_op_threads(cutout::online_processors())});
     if (!session) {
         state.SkipWithError(session.error().display().c_str());

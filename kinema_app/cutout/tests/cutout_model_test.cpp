@@ -10,6 +10,7 @@
 #include "captured_log.hpp"
 #include "installed_models.hpp"
 #include "onnx_model.hpp"
+#include "tiny_mask.hpp"
 
 namespace cutout {
 namespace {
@@ -18,16 +19,12 @@ using platform::log::Level;
 using platform::testing::CapturedLog;
 using platform::testing::LogLine;
 using ::testing::AllOf;
-using testing::Dim;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using testing::InstalledModels;
+using testing::tiny_model;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
-
-std::vector<std::uint8_t> tiny_model() {
-    return testing::mask_model({0.5f, -1.0f, 2.0f}, 0.25f, {1, 3, Dim::named("height"), Dim::named("width")});
-}
 
 std::vector<LogLine> cutout_lines() {
     std::vector<LogLine> lines;
@@ -40,14 +37,8 @@ std::vector<LogLine> cutout_lines() {
     return lines;
 }
 
-class CutoutModelLoad : public ::testing::Test {
+class CutoutModelLoad : public testing::PinnedRuntimeTest {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(testing::kPinnedLibrary)) {
-            GTEST_SKIP() << testing::kPinnedLibrary << " is missing: run scripts/install-deps.sh";
-        }
-        (void)CapturedLog::instance().take();
-    }
     InstalledModels models;
 };
 

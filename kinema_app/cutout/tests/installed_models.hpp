@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "captured_log.hpp"
 #include "catalogue_text.hpp"
 #include "cutout/cutout_model.hpp"
 #include "pinned_runtime.hpp"
@@ -23,6 +24,18 @@
 namespace cutout::testing {
 
 inline const std::filesystem::path kPinnedLibrary = KINEMA_ORT_LIBRARY;
+
+// Tests on the pinned runtime: skipped, saying why, when the set-up script has not unpacked
+// it; the captured log starts empty.
+class PinnedRuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kPinnedLibrary)) {
+            GTEST_SKIP() << kPinnedLibrary << " is missing: run scripts/install-deps.sh";
+        }
+        (void)platform::testing::CapturedLog::instance().take();
+    }
+};
 
 inline std::string sha256_hex(const std::vector<std::uint8_t>& bytes) {
     std::array<std::uint8_t, crypto_hash_sha256_BYTES> digest{};

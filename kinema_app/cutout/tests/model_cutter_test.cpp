@@ -11,7 +11,6 @@
 
 #include "captured_log.hpp"
 #include "installed_models.hpp"
-#include "onnx_model.hpp"
 #include "tiny_mask.hpp"
 
 namespace cutout {
@@ -21,7 +20,6 @@ using platform::log::Level;
 using platform::testing::CapturedLog;
 using platform::testing::LogLine;
 using testing::corner_colours;
-using testing::Dim;
 using testing::expected_byte;
 using testing::kBias;
 using testing::kWeights;
@@ -38,14 +36,8 @@ std::vector<LogLine> cutout_lines() {
 
 LogLine warning(std::string text) { return {Level::Warn, std::string(kCutoutLogTarget), std::move(text)}; }
 
-class Cutting : public ::testing::Test {
+class Cutting : public testing::PinnedRuntimeTest {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(testing::kPinnedLibrary)) {
-            GTEST_SKIP() << testing::kPinnedLibrary << " is missing: run scripts/install-deps.sh";
-        }
-        (void)CapturedLog::instance().take();
-    }
 
     // A cutter over this test's models, cache and waits; call once the models are added.
     std::unique_ptr<ModelCutter> cutter() {
@@ -55,7 +47,7 @@ protected:
     }
     void add_tiny_model() {
         models.add_runtime();
-        models.add_model("people", testing::mask_model(kWeights, kBias, {1, 3, Dim::named("h"), Dim::named("w")}));
+        models.add_model("people", testing::tiny_model());
     }
 
     testing::InstalledModels models;
@@ -120,7 +112,7 @@ TEST_F(Cutting, LeavesFramesUncutQuietlyWithoutTheModel) {
 }
 
 TEST_F(Cutting, LeavesAModelThatFailedToOpenAloneForAWhile) {
-    std::vector<std::uint8_t> broken = testing::mask_model(kWeights, kBias, {1, 3, 2, 2});
+    std::vector<std::uint8_t> broken = testing::tiny_model({1, 3, 2, 2});
     broken.resize(broken.size() / 2);
     models.add_runtime();
     models.add_model("people", broken);
@@ -137,7 +129,7 @@ TEST_F(Cutting, LeavesAModelThatFailedToOpenAloneForAWhile) {
 TEST_F(Cutting, LeavesAModelThatFailsOnItsRunsAloneForAWhile) {
     // A model made for 2 × 2 inputs, which the people model never runs at.
     models.add_runtime();
-    models.add_model("people", testing::mask_model(kWeights, kBias, {1, 3, 2, 2}));
+    models.add_model("people", testing::tiny_model({1, 3, 2, 2}));
     const auto cut = cutter();
     EXPECT_EQ(cut->cut_mask({1, 0, 2, 2, false}, corner_colours(2, 2)), nullptr);
     const auto warned = cutout_lines();

@@ -15,6 +15,7 @@
 #include "expected_matchers.hpp"
 #include "onnx_model.hpp"
 #include "pinned_runtime.hpp"
+#include "tiny_mask.hpp"
 
 namespace cutout {
 namespace {
@@ -26,10 +27,9 @@ using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using testing::Dim;
+using testing::kBias;
+using testing::kWeights;
 using testing::mask_model;
-
-constexpr std::array<float, 3> kWeights = {0.5f, -1.0f, 2.0f};
-constexpr float kBias = 0.25f;
 
 class PinnedSession : public ::testing::Test {
 protected:

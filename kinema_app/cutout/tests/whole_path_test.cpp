@@ -17,7 +17,6 @@
 #include "cutout/model_cutter.hpp"
 #include "https_server.hpp"
 #include "installed_models.hpp"
-#include "onnx_model.hpp"
 #include "platform/private_folder.hpp"
 #include "shell/ml/download_job.hpp"
 #include "shell/ml/model_files.hpp"
@@ -29,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using shell::ml::DownloadOutcome;
-using testing::Dim;
 
 std::string bytes_of(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
@@ -38,7 +36,7 @@ std::string file_bytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class WholePath : public ::testing::Test {
+class WholePath : public testing::PinnedRuntimeTest {
 protected:
     static void SetUpTestSuite() {
         auto started = shell::update::testing::HttpsServer::start();
@@ -48,13 +46,12 @@ protected:
     static void TearDownTestSuite() { delete server; }
 
     void SetUp() override {
-        if (!fs::exists(testing::kPinnedLibrary)) {
-            GTEST_SKIP() << testing::kPinnedLibrary << " is missing: run scripts/install-deps.sh";
-        }
+        PinnedRuntimeTest::SetUp();
+        if (IsSkipped()) return;
         auto made = platform::PrivateFolder::create("cutout-whole-path");
         ASSERT_TRUE(made);
         folder.emplace(std::move(*made));
-        model = testing::mask_model(testing::kWeights, testing::kBias, {1, 3, Dim::named("h"), Dim::named("w")});
+        model = testing::tiny_model();
         runtime = file_bytes(testing::kPinnedLibrary);
         auto read = shell::ml::read_model_catalogue(shell::ml::testing::catalogue_toml(
             shell::ml::testing::model_toml({

@@ -1,18 +1,25 @@
 #pragma once
-// The tiny mask model's frames and answers: opaque pixels whose channels are each 0 or 1,
-// and the mask byte the model gives each of them.
+// The tiny mask model the cut-out's tests and benchmark run, its frames and its answers:
+// opaque pixels whose channels are each 0 or 1, and the mask byte the model gives each.
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "onnx_model.hpp"
 #include "pictures/float_image.hpp"
 
 namespace cutout::testing {
 
 inline constexpr std::array<float, 3> kWeights = {0.5f, -1.0f, 2.0f};
 inline constexpr float kBias = 0.25f;
+
+// The model over inputs of `input_dims`, by default of any height and width.
+inline std::vector<std::uint8_t> tiny_model(const std::vector<Dim>& input_dims = {1, 3, Dim::named("height"),
+                                                                                   Dim::named("width")}) {
+    return mask_model(kWeights, kBias, input_dims);
+}
 
 // The colour of pixel i is i's low three bits.
 inline pictures::FloatImage corner_colours(std::size_t width, std::size_t height) {
