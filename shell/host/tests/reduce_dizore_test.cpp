@@ -12,18 +12,10 @@
 #include "gui_fixture.hpp"
 #include "platform/private_folder.hpp"
 #include "shell/preference_store.hpp"
+#include "shell/testing/fixed_preferences.hpp"
 
 namespace shell {
 namespace {
-
-class FixedPreferences final : public PreferenceStore {
-public:
-    explicit FixedPreferences(ShellPrefs prefs) : prefs_(prefs) {}
-    ShellPrefs shell_prefs() const override { return prefs_; }
-
-private:
-    ShellPrefs prefs_;
-};
 
 class ReduceDizore : public gui::testing::GuiTest {
 protected:
@@ -31,7 +23,7 @@ protected:
         if (!reduce) return;
         ShellPrefs prefs;
         prefs.reduce_dizore = *reduce;
-        app.set_global(PreferencesGlobal{std::make_shared<FixedPreferences>(prefs)});
+        app.set_global(PreferencesGlobal{std::make_shared<testing::FixedPreferences>(prefs)});
     }
 };
 
@@ -46,7 +38,7 @@ TEST_F(ReduceDizore, ThePreferenceTurnsItOnAndOtherwiseTheDesktopDecides) {
         {false, false, false}, {std::nullopt, true, true}, {std::nullopt, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "preference " << (c.preference ? int(*c.preference) : -1) << " desktop "
+        SCOPED_TRACE(::testing::Message() << "preference " << (c.preference ? int(*c.preference) : -1) << " desktop "
                                         << c.desktop);
         app.set_reduce_dizore(!c.flag);
         set_preference(c.preference);

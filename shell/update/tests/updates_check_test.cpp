@@ -21,6 +21,7 @@
 #include "scoped_env.hpp"
 #include "shell/main_window.hpp"
 #include "shell/preference_store.hpp"
+#include "shell/testing/fixed_preferences.hpp"
 #include "shell/update/stamp.hpp"
 #include "shell/update/updates.hpp"
 #include "test_app.hpp"
@@ -131,11 +132,6 @@ drive::AlertText alert(std::string message, std::string detail = {}) {
 }
 
 UpdateSource test_source() { return {.endpoint = "https://updates.test/answer", .keys = {TrustedKey{.id = "k1"}}}; }
-
-struct FixedPrefs final : PreferenceStore {
-    ShellPrefs prefs;
-    ShellPrefs shell_prefs() const override { return prefs; }
-};
 
 class UpdatesCheck : public gui::testing::GuiTest {
 protected:
@@ -349,9 +345,9 @@ TEST_F(UpdatesCheck, TheScheduleChecksOnlyWhenOnAndADayPassed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto prefs = std::make_shared<FixedPrefs>();
-        prefs->prefs.check_updates = c.check_updates;
-        app.set_global(PreferencesGlobal{prefs});
+        ShellPrefs prefs;
+        prefs.check_updates = c.check_updates;
+        app.set_global(PreferencesGlobal{std::make_shared<shell::testing::FixedPreferences>(prefs)});
         fs::remove(stamp_file());
         if (c.stamp) write_stamp(*c.stamp);
         const Started& run = start({});

@@ -2,6 +2,7 @@
 // The application-wide preferences: an immutable store shared by reference count in one
 // global slot. The shell reads its own part, `ShellPrefs`, without knowing the rest.
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -34,12 +35,29 @@ struct ShellPrefs {
     bool operator==(const ShellPrefs&) const = default;
 };
 
+// A store never changes: a change makes a new store of the same kind.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
     // A copy of the shell's part.
     virtual ShellPrefs shell_prefs() const = 0;
+    // A new store of the same kind with `prefs` as its shell part; its own part is kept.
+    virtual std::shared_ptr<const PreferenceStore> with_shell_prefs(const ShellPrefs& prefs) const = 0;
+    // A pointer to the concrete store, so that its owner can read its own part (`store_as`).
+    virtual std::any as_any() const = 0;
+    // False for a store of another kind, else whether every field of both parts is equal.
+    virtual bool same_as(const PreferenceStore& other) const = 0;
+    // Writes "preferences.json" from a copy, on a background task; failures stay there.
+    virtual void save_in_background(gui::App& app) const = 0;
 };
+
+// The store as its concrete kind, or null when it is of another kind.
+template <typename Store>
+const Store* store_as(const PreferenceStore& store) {
+    const std::any held = store.as_any();
+    const Store* const* concrete = std::any_cast<const Store*>(&held);
+    return concrete != nullptr ? *concrete : nullptr;
+}
 
 // The global slot; empty until start-up installs a store.
 struct PreferencesGlobal {
