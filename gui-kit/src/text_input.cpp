@@ -217,17 +217,17 @@ AnyElement TextInput::build(Window& window, App& app) {
                   .items_start()
                   .w_full()
                   .min_w(0)
-                  .px(8)
-                  .py(7)
-                  .rounded(6)
-                  .border(1)
                   .overflow_hidden()
-                  .border_color(color(app, focused ? "ring" : "input.border"))
-                  .bg(color(app, "background"))
                   .text_color(color(app, "foreground"))
                   .text_size(13)
                   .line_height(18)
                   .cursor(CursorStyle::IBeam);
+    if (framed_) {
+        box.px(8).py(7).rounded(6).border(1).border_color(color(app, focused ? "ring" : "input.border"));
+        box.bg(color(app, "background"));
+    } else {
+        box.py(6);
+    }
     if (s.is_multi_line()) box.min_h(64);
     box.on_action<input::Backspace>(on<input::Backspace>(state_, [](InputState& st, const auto&, Window&,
                                                                     Context<InputState>& cx) { st.erase(false, cx); }))

@@ -138,11 +138,18 @@ class TextInput final : public gui::Component {
 public:
     explicit TextInput(gui::Entity<InputState> state) : state_(std::move(state)) {}
 
+    // Without its own border, background and side space, for an input inside a framed row.
+    TextInput&& unframed() && {
+        framed_ = false;
+        return std::move(*this);
+    }
+
 protected:
     gui::AnyElement build(gui::Window& window, gui::App& app) override;
 
 private:
     gui::Entity<InputState> state_;
+    bool framed_ = true;
 };
 
 inline TextInput text_input(const gui::Entity<InputState>& state) { return TextInput(state); }

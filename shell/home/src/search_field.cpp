@@ -7,13 +7,6 @@
 
 namespace shell::home {
 
-namespace {
-
-// Where the input's text starts inside its box: its border and inner space.
-constexpr float kInputTextInset = 9;
-
-}  // namespace
-
 gui::Div search_field(const gui::Entity<gui_kit::InputState>& input, std::string placeholder, bool show_placeholder,
                       gui::AnyElement trailing, gui::App& app) {
     const gui::Hsla muted = gui_kit::color(app, "muted.foreground");
@@ -30,15 +23,16 @@ gui::Div search_field(const gui::Entity<gui_kit::InputState>& input, std::string
                          .bg(gui_kit::color(app, "background"))
                          .text_color(gui_kit::color(app, "foreground"));
     field.child(gui_kit::icon("icons/search.svg", 16).color(muted));
-    gui::Div area = gui::div().id("search-input").relative().flex_1().min_w(0).child(gui_kit::text_input(input));
+    gui::Div area =
+        gui::div().id("search-input").relative().flex_1().min_w(0).child(gui_kit::text_input(input).unframed());
     if (show_placeholder) {
         area.child(gui::div()
                        .id("search-placeholder")
                        .absolute()
                        .top(0)
                        .bottom(0)
-                       .left(kInputTextInset)
-                       .right(kInputTextInset)
+                       .left(0)
+                       .right(0)
                        .flex_row()
                        .items_center()
                        .text_size(13)

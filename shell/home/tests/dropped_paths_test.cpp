@@ -78,6 +78,7 @@ TEST_F(DroppedPaths, OpensWhatTheContentAcceptsOrSaysItCannot) {
          0},
         {"only a text file", true, {"/in/notes.txt"}, {}, 1},
         {"a name that is all extension", true, {"/in/.mov"}, {}, 1},
+        {"names without an extension", true, {"/in/mov", "/in/clip.mov/"}, {}, 1},
         {"no content", false, {"/in/Clip.MOV", "/in/notes.txt"}, {}, 0},
     };
     for (const Case& c : cases) {

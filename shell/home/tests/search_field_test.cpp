@@ -56,7 +56,7 @@ TEST_F(SearchField, ThePlaceholderShowsOnlyWhileTheInputIsEmpty) {
     EXPECT_NE(w.find("search-placeholder"), nullptr);
 }
 
-TEST_F(SearchField, TheTrailingElementComesLast) {
+TEST_F(SearchField, TheIconComesFirstAndTheTrailingElementLast) {
     gui::Window& w = open_field(true);
     frame(w);
     const gui::ElementRecord* box = input_record(w);
@@ -65,6 +65,7 @@ TEST_F(SearchField, TheTrailingElementComesLast) {
     ASSERT_NE(box, nullptr);
     ASSERT_NE(hint, nullptr);
     ASSERT_NE(field, nullptr);
+    EXPECT_GE(box->bounds.left(), field->bounds.left() + 10 + 16 + 6);  // inner space, icon, gap
     EXPECT_GE(hint->bounds.left(), box->bounds.right());
     EXPECT_LE(hint->bounds.right(), field->bounds.right());
     EXPECT_EQ(field->bounds.size.height, 32);

@@ -11,6 +11,7 @@
 
 #include "gui_fixture.hpp"
 #include "platform/private_folder.hpp"
+#include "scoped_env.hpp"
 #include "shell/preference_store.hpp"
 #include "shell/testing/fixed_preferences.hpp"
 
@@ -86,34 +87,35 @@ TEST(GtkSettings, EnableAnimationsIsReadFromTheSettingsGroup) {
     }
 }
 
-// XDG_CONFIG_HOME pointed at a folder for one test, restored afterwards.
-class ConfigHome {
-public:
-    explicit ConfigHome(const std::filesystem::path& folder) {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
-        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    }
-    ~ConfigHome() {
-        if (old_) ::setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
-        else ::unsetenv("XDG_CONFIG_HOME");
-    }
-    ConfigHome(const ConfigHome&) = delete;
-    ConfigHome& operator=(const ConfigHome&) = delete;
-
-private:
-    std::optional<std::string> old_;
-};
-
 TEST(GtkSettings, TheDesktopAnswerComesFromTheUsersConfigurationFolder) {
     namespace fs = std::filesystem;
     const platform::PrivateFolder folder = platform::PrivateFolder::create("gtk-settings").value();
-    const ConfigHome config(folder.path());
+    const platform::testing::ScopedEnv config("XDG_CONFIG_HOME", folder.path().c_str());
     EXPECT_FALSE(desktop_reduce_dizore());  // no settings at all
     fs::create_directories(folder.path() / "gtk-3.0");
     std::ofstream(folder.path() / "gtk-3.0" / "settings.ini") << "[Settings]\ngtk-enable-animations=false\n";
     EXPECT_TRUE(desktop_reduce_dizore());
     fs::create_directories(folder.path() / "gtk-4.0");
+    std::ofstream(folder.path() / "gtk-4.0" / "settings.ini") << "[Settings]\ngtk-theme-name=Adwaita\n";
+    EXPECT_TRUE(desktop_reduce_dizore());  // GTK 4's file says nothing, so GTK 3's counts
     std::ofstream(folder.path() / "gtk-4.0" / "settings.ini") << "[Settings]\ngtk-enable-animations=true\n";
+    EXPECT_FALSE(desktop_reduce_dizore());
+}
+
+TEST(GtkSettings, AnUnusableConfigurationFolderFallsBackToTheHomeFolder) {
+    namespace fs = std::filesystem;
+    const platform::PrivateFolder home = platform::PrivateFolder::create("gtk-home").value();
+    fs::create_directories(home.path() / ".config" / "gtk-3.0");
+    std::ofstream(home.path() / ".config" / "gtk-3.0" / "settings.ini") << "[Settings]\ngtk-enable-animations=0\n";
+    const platform::testing::ScopedEnv home_env("HOME", home.path().c_str());
+    // A relative folder would depend on the working folder, so it is ignored like an empty one.
+    for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/config"}) {
+        SCOPED_TRACE(xdg ? xdg : "(unset)");
+        const platform::testing::ScopedEnv config("XDG_CONFIG_HOME", xdg);
+        EXPECT_TRUE(desktop_reduce_dizore());
+    }
+    const platform::testing::ScopedEnv no_home("HOME", nullptr);
+    const platform::testing::ScopedEnv config("XDG_CONFIG_HOME", nullptr);
     EXPECT_FALSE(desktop_reduce_dizore());
 }
 
