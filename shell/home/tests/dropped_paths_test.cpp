@@ -10,6 +10,7 @@
 #include "gui_fixture.hpp"
 #include "shell/app_content.hpp"
 #include "shell/home/home_texts.hpp"
+#include "shell/default_host.hpp"
 #include "shell/host.hpp"
 #include "shell/toasts.hpp"
 
@@ -41,20 +42,10 @@ public:
     gui::WindowHandle opened_in;
 };
 
-class ContentHost final : public Host {
+class ContentHost final : public DefaultHost {
 public:
     explicit ContentHost(AppContent* content) : content_(content) {}
-    void request_quit(gui::App&) override {}
-    void confirm_unsaved_then(gui::WindowHandle window, std::function<void(gui::WindowHandle, gui::App&)> then,
-                              gui::App& app) override {
-        then(window, app);
-    }
-    bool keeps_recent_files() const override { return false; }
-    bool has_recent_files(gui::App&) const override { return false; }
-    void clear_recent_files(gui::App&) override {}
-    std::vector<SettingsSection> settings_sections() const override { return {}; }
     AppContent* content() override { return content_; }
-    std::vector<gui::AnyElement> settings_section_rows(const std::string&, gui::App&) override { return {}; }
 
 private:
     AppContent* content_;

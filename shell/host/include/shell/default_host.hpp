@@ -9,7 +9,7 @@
 
 namespace shell {
 
-class DefaultHost final : public Host {
+class DefaultHost : public Host {
 public:
     // `quit_now` ends the program; by default it approves the quit and runs the app's own quit.
     explicit DefaultHost(std::function<void(gui::App&)> quit_now = approve_and_quit);

@@ -3,19 +3,17 @@
 // "Save" or "Don't Save" approves the quit and quits, "Cancel" leaves the app running.
 
 #include <optional>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "gui/window/window.hpp"
-#include "shell/host.hpp"
+#include "shell/default_host.hpp"
 #include "shell/quit_guard.hpp"
 
 namespace shell::testing {
 
 inline constexpr const char* kUnsavedQuestion = "Save changes to Intro before closing?";
 
-class FakeHost final : public Host {
+class FakeHost final : public DefaultHost {
 public:
     void request_quit(gui::App& app) override {
         ++quit_requests;
@@ -34,16 +32,6 @@ public:
                 app)
             .detach();
     }
-    void confirm_unsaved_then(gui::WindowHandle window, std::function<void(gui::WindowHandle, gui::App&)> continuation,
-                              gui::App& app) override {
-        continuation(window, app);
-    }
-    bool keeps_recent_files() const override { return false; }
-    bool has_recent_files(gui::App&) const override { return false; }
-    void clear_recent_files(gui::App&) override {}
-    std::vector<SettingsSection> settings_sections() const override { return {}; }
-    AppContent* content() override { return nullptr; }
-    std::vector<gui::AnyElement> settings_section_rows(const std::string&, gui::App&) override { return {}; }
 
     int quit_requests = 0;
     std::optional<gui::WindowHandle> ask_in;  // where request_quit asks about unsaved work
