@@ -20,6 +20,12 @@ struct Save : ActionOf<Save> {
 struct Close : ActionOf<Close> {
     static constexpr std::string_view kName = "test::Close";
 };
+struct Confirm : ActionOf<Confirm> {
+    static constexpr std::string_view kName = "test::Confirm";
+    explicit Confirm(bool s = false) : secondary(s) {}
+    bool operator==(const Confirm& other) const { return secondary == other.secondary; }
+    bool secondary;
+};
 
 TEST(Keystrokes, ParseTheBindingNotation) {
     struct Row {
@@ -45,6 +51,46 @@ TEST(Keystrokes, ParseTheBindingNotation) {
     EXPECT_FALSE(Keystroke::parse("hyper-x"));
     EXPECT_THAT(KeyBinding::make("wat-x", Save{}), FailsWith("not a keystroke: wat-x"));
     EXPECT_EQ(Keystroke::parse("cmd-shift-z")->display(), "Ctrl+Shift+Z");
+}
+
+TEST(Keystrokes, AShiftedCharacterMatchesTheBindingOfThatCharacter) {
+    const auto typed = [](const char* key, const char* text, Modifiers m) {
+        return Keystroke{.modifiers = m, .key = key, .key_char = std::string(text)};
+    };
+    const Modifiers shift{.shift = true};
+    const Modifiers ctrl_shift{.control = true, .shift = true};
+    struct Row {
+        const char* binding;
+        Keystroke typed;
+        bool matches;
+    };
+    const Row rows[] = {
+        {"shift-8", typed("8", "*", shift), true},
+        {"*", typed("8", "*", shift), true},  // the main keyboard's star
+        {"*", typed("*", "*", {}), true},  // the keypad's
+        {"cmd-*", typed("8", "*", ctrl_shift), true},
+        {"8", typed("8", "*", shift), false},
+        {"shift-*", typed("8", "*", shift), false},
+        {"*", typed("8", "8", {}), false},
+        {"cmd-shift-]", typed("]", "}", ctrl_shift), true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.binding);
+        EXPECT_EQ(Keystroke::parse(r.binding)->matches(r.typed), r.matches);
+    }
+}
+
+TEST(Keymaps, TheKeyShownForAnActionIsTheOneBoundToAnEqualAction) {
+    Keymap keys;
+    keys.add(*KeyBinding::make("enter", Confirm{}, "Input"));
+    keys.add(*KeyBinding::make("shift-enter", Confirm{true}, "Input"));
+    keys.add(*KeyBinding::make("alt-enter", Confirm{true}, "Input"));
+    const std::vector<std::string> input{"Input"};
+    EXPECT_EQ(keys.binding_for(Confirm{}, input)->text, "enter");
+    EXPECT_EQ(keys.binding_for(Confirm{true}, input)->text, "alt-enter");  // the later of two
+    EXPECT_EQ(keys.binding_for(Confirm{}, {})->text, "enter");  // off the stack: still the equal one
+    keys.add(*KeyBinding::make("cmd-enter", Confirm{}, "Other"));
+    EXPECT_EQ(keys.binding_for(Confirm{}, input)->text, "enter");  // under the stack first
 }
 
 TEST_F(InputTest, PressesBubbleFromTheInnermostElementUntilStopped) {

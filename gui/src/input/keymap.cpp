@@ -1,6 +1,7 @@
 #include "gui/input/keymap.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 namespace gui {
 
@@ -40,19 +41,20 @@ std::vector<const KeyBinding*> Keymap::match(const Keystroke& typed, std::span<c
 }
 
 const KeyBinding* Keymap::binding_for(const Action& action, std::span<const std::string> contexts) const {
+    // Ranked by: an equal action before one of the same type only, then a binding under the
+    // context stack (the innermost first) before one elsewhere, then the later binding.
     const KeyBinding* best = nullptr;
-    int best_depth = -2;
-    const KeyBinding* any = nullptr;
+    std::tuple<bool, bool, int> best_rank{};
     for (const KeyBinding& b : bindings_) {
         if (b.action->type() != action.type()) continue;
-        any = &b;
         const auto d = depth_of(b, contexts);
-        if (d && *d >= best_depth) {
-            best_depth = *d;
+        const std::tuple<bool, bool, int> rank{b.action->equals(action), d.has_value(), d.value_or(0)};
+        if (best == nullptr || rank >= best_rank) {
             best = &b;
+            best_rank = rank;
         }
     }
-    return best ? best : any;
+    return best;
 }
 
 }  // namespace gui

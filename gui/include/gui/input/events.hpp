@@ -78,8 +78,15 @@ struct Keystroke {
     // Reads the binding notation: modifiers and key joined by "-" ("cmd-shift-z", "cmd--").
     // "cmd" and "secondary" mean control on this platform, "super" the platform key.
     static std::optional<Keystroke> parse(std::string_view text);
-    // Whether a typed keystroke is the one a binding names (its typed text is not compared).
-    bool matches(const Keystroke& typed) const { return key == typed.key && modifiers == typed.modifiers; }
+    // Whether a typed keystroke is the one a binding names: the same key and modifiers, or,
+    // for a binding without shift, the character typed with shift ("*" typed as shift-8).
+    bool matches(const Keystroke& typed) const {
+        if (key == typed.key && modifiers == typed.modifiers) return true;
+        if (!typed.modifiers.shift || modifiers.shift || typed.key_char != key) return false;
+        Modifiers unshifted = typed.modifiers;
+        unshifted.shift = false;
+        return modifiers == unshifted;
+    }
     // The keystroke as people read it here: "Ctrl+Shift+Z".
     std::string display() const;
 };

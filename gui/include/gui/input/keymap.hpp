@@ -34,8 +34,8 @@ public:
 
     // The bindings that take `typed` under the context stack (outermost first), best first.
     std::vector<const KeyBinding*> match(const Keystroke& typed, std::span<const std::string> contexts) const;
-    // The best binding of an action of this type under the context stack; else the last
-    // binding of that type anywhere.
+    // The best binding of an action equal to `action` (else of its type) under the context
+    // stack; else the last such binding anywhere.
     const KeyBinding* binding_for(const Action& action, std::span<const std::string> contexts) const;
 
 private:
