@@ -156,8 +156,17 @@ tl::expected<WindowHandle, GuiError> App::open_window(const WindowOptions& optio
     const WindowHandle handle{++next_window_};
     auto window = std::make_unique<Window>(*this, handle);
     if (!window->open(options, std::move(build_root))) return tl::unexpected(GuiError::window_failed());
+    Window& opened = *window;
     windows_.emplace_back(handle, std::move(window));
+    new_window_observers_.call(0, opened, *this);
     return handle;
+}
+
+Subscription App::observe_new_windows(std::function<void(Window&, App&)> f) {
+    return new_window_observers_.insert(0, [f = std::move(f)](Window& w, App& app) {
+        f(w, app);
+        return true;
+    });
 }
 
 Window* App::window(WindowHandle handle) {

@@ -10,6 +10,7 @@
 #include "platform/log.hpp"
 #include "quit_signal.hpp"
 #include "shell/host.hpp"
+#include "shell/main_window.hpp"
 
 namespace shell {
 
@@ -68,11 +69,18 @@ bool another_window_stays(gui::App& app, gui::WindowHandle closing) {
     return false;
 }
 
+// Every window's close is guarded, including windows opened after start-up.
+struct GuardedWindows {
+    bool installed = false;
+    gui::Subscription new_windows;
+};
+
 }  // namespace
 
 void guard_window_close(gui::Window& window) {
     window.on_should_close([](gui::Window& w, gui::App& app) {
-        if (!another_window_stays(app, w.handle())) {
+        // The program ends with its main window, whatever else stays open.
+        if (main_window(app) == w.handle() || !another_window_stays(app, w.handle())) {
             if (!should_terminate(app)) return false;
             app.quit();
         }
@@ -87,6 +95,11 @@ void install_quit_guard(gui::App& app) {
     if (fill_quit_request_slot(app, std::move(sender))) quit_request_task(std::move(receiver));
     for (const gui::WindowHandle handle : app.windows()) {
         if (gui::Window* w = app.window(handle)) guard_window_close(*w);
+    }
+    GuardedWindows& guarded = app.default_global<GuardedWindows>();
+    if (!guarded.installed) {
+        guarded.installed = true;
+        guarded.new_windows = app.observe_new_windows([](gui::Window& w, gui::App&) { guard_window_close(w); });
     }
     if (auto routed = route_sigterm(app); !routed) {
         platform::log::write(platform::log::Level::Warn, kLogTarget,

@@ -9,6 +9,7 @@
 
 #include "fake_host.hpp"
 #include "gui_fixture.hpp"
+#include "shell/main_window.hpp"
 
 namespace shell {
 namespace {
@@ -121,31 +122,39 @@ TEST(QuitGuard, TheTaskAsksTheHostOncePerRequestAndTheFirstSlotStays) {
     EXPECT_EQ(second_channel, 0);
 }
 
-TEST(QuitGuard, ClosingTheLastWindowQuitsThroughTheGuard) {
+TEST(QuitGuard, ClosingTheLastOrTheMainWindowQuitsThroughTheGuard) {
     struct Case {
         const char* what;
         bool second_window;
+        bool opened_after_guard;  // the closed window opens after the guard is installed
+        bool main;  // the closed window is the main window
         bool unsaved;
         bool closes;
         bool quits;
         int requests;
     };
     const Case cases[] = {
-        {"last window, nothing unsaved", false, false, true, true, 0},
-        {"last window, unsaved work", false, true, false, false, 1},
-        {"another window stays open", true, true, true, false, 0},
+        {"last window, nothing unsaved", false, false, false, false, true, true, 0},
+        {"last window, unsaved work", false, false, false, true, false, false, 1},
+        {"another window stays open", true, false, false, true, true, false, 0},
+        {"the main window, another stays, unsaved work", true, false, true, true, false, false, 1},
+        {"the main window, another stays, nothing unsaved", true, false, true, false, true, true, 0},
+        {"a window opened later, unsaved work", false, true, false, true, false, false, 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Stage s;
+        if (c.opened_after_guard) install_quit_guard(s.app);
         gui::Window& w = s.open_window();
         const gui::WindowHandle handle = w.handle();
         if (c.second_window) (void)s.open_window();
-        install_quit_guard(s.app);
+        if (!c.opened_after_guard) install_quit_guard(s.app);
+        if (c.main) s.app.set_global(MainWindow{handle});
         s.set_unsaved(c.unsaved);
         w.request_close();
-        EXPECT_EQ(s.requests_after_pump(), c.requests) << c.what;
-        EXPECT_EQ(s.app.window(handle) == nullptr, c.closes) << c.what;
-        EXPECT_EQ(s.quitting, c.quits) << c.what;
+        EXPECT_EQ(s.requests_after_pump(), c.requests);
+        EXPECT_EQ(s.app.window(handle) == nullptr, c.closes);
+        EXPECT_EQ(s.quitting, c.quits);
     }
 }
 

@@ -148,6 +148,8 @@ public:
     std::vector<WindowHandle> windows() const;
     void refresh_windows();
     void close_window(WindowHandle handle);
+    // Called with each window opened from now on, right after it opened.
+    Subscription observe_new_windows(std::function<void(Window&, App&)> f);
 
     // Keys and actions.
     void bind_keys(std::vector<KeyBinding> bindings);
@@ -262,6 +264,7 @@ private:
     SubscriberSet<std::pair<EntityId, std::type_index>, const void*, App&> event_handlers_;
     SubscriberSet<std::type_index, App&> global_observers_;
     SubscriberSet<std::type_index, const Action&, App&> global_actions_;
+    SubscriberSet<int, Window&, App&> new_window_observers_;
     std::vector<std::pair<std::uint64_t, std::function<Task<void>(App&)>>> quit_hooks_;
     std::uint64_t next_quit_hook_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<GlobalBase>> globals_;
