@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/ui_strings.hpp"
+
 namespace model {
 
 struct UiText {
     std::uint16_t row = 0;
-    // The row's text; only the effects' rows are held here so far, in English.
-    std::string_view operator()() const;
+    // The row's text in the language in force; empty for a row past the last.
+    std::string_view operator()() const { return ui_strings().text(row); }
     bool operator==(const UiText&) const = default;
 };
 
