@@ -202,26 +202,28 @@ TEST_F(MenuBarTest, TheSessionStateDecidesTheAiConnectItemsAndTheFocusPathTheClo
     struct Row {
         startup::MenuBarState state;
         std::size_t view_items;
-        Lines ai_connect;  // the submenu's structure and first text
+        const char* first_ai_connect_item;  // none without the submenu
         bool close_disabled;
     };
     const Row rows[] = {
-        {{AiConnectMenu::NoSession, false}, 15, {}, true},
-        {{AiConnectMenu::Off, true}, 17, {"Turn On for This Session", "= shell::ToggleAiConnect"}, false},
-        {{AiConnectMenu::On, false}, 17, {"Turn Off AI Connect", "= shell::ToggleAiConnect"}, true},
+        {{AiConnectMenu::NoSession, false}, 15, nullptr, true},
+        {{AiConnectMenu::Off, true}, 17, "Turn On for This Session", false},
+        {{AiConnectMenu::On, false}, 17, "Turn Off AI Connect", true},
     };
     for (const Row& r : rows) {
         const std::vector<gui::Menu>& menus = build(r.state);
         ASSERT_EQ(menus.size(), 8u);
         const gui::Menu& view = menus[6];
-        EXPECT_EQ(view.items.size(), r.view_items);
+        ASSERT_EQ(view.items.size(), r.view_items);
         EXPECT_EQ(view.items.back().kind, gui::MenuItem::Kind::Submenu);
-        if (!r.ai_connect.empty()) {
+        if (r.first_ai_connect_item) {
             const gui::Menu& ai = submenu_of(view, 16);
             ASSERT_EQ(ai.items.size(), 2u);
-            EXPECT_EQ(ai.items[0].name, r.ai_connect[0]);
-            EXPECT_EQ("= " + std::string(ai.items[0].action->name()), r.ai_connect[1]);
+            EXPECT_EQ(ai.items[0].name, r.first_ai_connect_item);
+            EXPECT_EQ(ai.items[0].action->name(), "shell::ToggleAiConnect");
             EXPECT_EQ(ai.items[1].action->name(), "shell::AiConnectSettings");
+        } else {
+            EXPECT_EQ(view.items.back().name, "Appearance");
         }
         const gui::MenuItem& close = menus[1].items[8];
         EXPECT_EQ(close.action->name(), "shell::CloseDocument");
