@@ -1,0 +1,20 @@
+#pragma once
+// The editor's key bindings, each within one of two key contexts: the editor's outer element
+// (its bindings work wherever the focus lies inside the editor) and the timeline area inside
+// it, whose bindings win there ("cmd-alt-t" adds a text layer in the editor and remaps time in
+// the timeline area). "cmd" is Ctrl here.
+
+#include <string_view>
+#include <vector>
+
+#include "gui/input/keymap.hpp"
+
+namespace startup {
+
+inline constexpr std::string_view kEditorContext = "KinemaEditor";
+inline constexpr std::string_view kAreaContext = "KinemaArea";
+
+// The 86 bindings, in the order they are to be added to the keymap.
+std::vector<gui::KeyBinding> bind_keys();
+
+}  // namespace startup
