@@ -12,7 +12,7 @@
 #include "gui_fixture.hpp"
 #include "platform/private_folder.hpp"
 #include "shell/preference_store.hpp"
-#include "shell/testing/fixed_preferences.hpp"
+#include "shell/shell_preference_store.hpp"
 
 namespace shell {
 namespace {
@@ -23,7 +23,7 @@ protected:
         if (!reduce) return;
         ShellPrefs prefs;
         prefs.reduce_dizore = *reduce;
-        app.set_global(PreferencesGlobal{std::make_shared<testing::FixedPreferences>(prefs)});
+        app.set_global(PreferencesGlobal{std::make_shared<ShellPreferenceStore>(prefs)});
     }
 };
 
