@@ -10,6 +10,7 @@
 
 #include "gui_fixture.hpp"
 #include "platform/private_folder.hpp"
+#include "print_preferences.hpp"
 #include "scoped_env.hpp"
 #include "shell/data_folder.hpp"
 #include "shell/preference_keys.hpp"

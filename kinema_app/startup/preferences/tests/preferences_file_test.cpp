@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "print_preferences.hpp"
 #include "shell/preference_keys.hpp"
 #include "shell/small_file.hpp"
 
@@ -137,7 +138,8 @@ TEST(PreferencesFile, ReadsStrictlyAsToFormAndLenientlyAsToPresence) {
         {R"({"appearance": {"dark": null, "light": null}})", std::nullopt},
         {R"({"appearance": "Dark"})", std::nullopt},
         {R"({"appearance": 2})", std::nullopt},
-        {R"({"on_launch": {"last_document": null}})", with([](Preferences& p) { p.on_launch = OnLaunch::LastDocument; })},
+        {R"({"on_launch": {"last_document": null}})",
+         with([](Preferences& p) { p.on_launch = OnLaunch::LastDocument; })},
         {R"({"language": "ro"})", with([](Preferences& p) { p.language = UiLanguage::Ro; })},
         {R"({"language": null})", Preferences{}},
         {R"({"language": "system"})", std::nullopt},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/private_folder.hpp"
+#include "print_preferences.hpp"
 #include "scoped_env.hpp"
 #include "shell/data_folder.hpp"
 #include "shell/small_file.hpp"
