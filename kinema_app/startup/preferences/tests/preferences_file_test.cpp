@@ -215,5 +215,22 @@ TEST(PreferencesFile, RefusesATextOverTheSizeLimit) {
     EXPECT_EQ(read_preferences_text(text), std::optional<Preferences>(Preferences{}));
 }
 
+TEST(Preferences, AddedKeysAreEvenOrJumpOnlyForTheirOwnValues) {
+    struct Case {
+        std::uint8_t ease;
+        animation::Interp interp;
+    };
+    const Case cases[] = {{0, animation::Interp::Linear},
+                          {1, animation::Interp::Bezier},
+                          {2, animation::Interp::Hold},
+                          {7, animation::Interp::Bezier},
+                          {255, animation::Interp::Bezier}};
+    for (const Case& c : cases) {
+        Preferences p;
+        p.default_ease = c.ease;
+        EXPECT_EQ(added_key_interp(p), c.interp) << int(c.ease);
+    }
+}
+
 }  // namespace
 }  // namespace startup

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "animation/key.hpp"
 #include "shell/preference_store.hpp"
 
 namespace startup {
@@ -25,5 +26,15 @@ struct Preferences : shell::ShellPrefs {
     // Field by field; comp_seconds compares as doubles do, so a NaN is never equal.
     bool operator==(const Preferences&) const = default;
 };
+
+// The interpolation of the keys the editor adds: 0 linear ("Even"), 2 hold ("Jump"), and
+// bezier ("Smooth") for every other value.
+constexpr animation::Interp added_key_interp(const Preferences& prefs) {
+    switch (prefs.default_ease) {
+        case 0: return animation::Interp::Linear;
+        case 2: return animation::Interp::Hold;
+        default: return animation::Interp::Bezier;
+    }
+}
 
 }  // namespace startup
