@@ -23,6 +23,9 @@ bool ShellPreferenceStore::same_as(const PreferenceStore& other) const {
 }
 
 void ShellPreferenceStore::save_in_background(gui::App& app) const {
+    // Over a store of another kind, the shell's form would drop that store's own keys.
+    const PreferencesGlobal* slot = app.try_global<PreferencesGlobal>();
+    if (slot != nullptr && slot->store && store_as<ShellPreferenceStore>(*slot->store) == nullptr) return;
     queue_preferences_save(app, [prefs = prefs_] { save_shell_preferences_file(prefs); });
 }
 

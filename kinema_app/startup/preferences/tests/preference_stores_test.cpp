@@ -75,6 +75,19 @@ TEST_F(PreferenceStores, TheShellStoreWritesItsOwnForm) {
     EXPECT_TRUE(read->advanced);
 }
 
+TEST_F(PreferenceStores, TheShellStoreNeverWritesOverTheEditorStore) {
+    Preferences p;
+    p.gpu = false;
+    install(std::make_shared<EditorPreferenceStore>(p));
+    shell::ShellPreferenceStore(p).save_in_background(app);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(fs::exists(file()));
+    install(std::make_shared<shell::ShellPreferenceStore>());
+    shell::ShellPreferenceStore(p).save_in_background(app);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(shell::read_small_file(file()), shell::shell_preferences_text(p));
+}
+
 TEST_F(PreferenceStores, ViewsReadTheEditorStoreOnly) {
     Preferences p;
     p.preview_mb = 512;

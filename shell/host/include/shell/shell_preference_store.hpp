@@ -24,7 +24,8 @@ public:
     std::shared_ptr<const PreferenceStore> with_shell_prefs(const ShellPrefs& prefs) const override;
     std::any as_any() const override { return this; }
     bool same_as(const PreferenceStore& other) const override;
-    // Queues `save_shell_preferences_file` with a copy of the shell's part.
+    // Queues `save_shell_preferences_file` with a copy of the shell's part, unless a store of
+    // another kind is installed: then nothing is written.
     void save_in_background(gui::App& app) const override;
 
 private:
