@@ -65,6 +65,12 @@ platform::FileResult<void> save_recent_files(const std::vector<fs::path>& list, 
     return write_small_file(data_dir / kFileName, json::dump_pretty(record));
 }
 
+std::optional<std::vector<std::string>> parse_recent_files(std::string_view text) {
+    std::optional<RecentFiles> record = read_json_text(text, kShape);
+    if (!record) return std::nullopt;
+    return std::move(record->paths);
+}
+
 std::vector<fs::path> load_recent_files() {
     const std::optional<fs::path> folder = data_dir();
     if (!folder) return {};

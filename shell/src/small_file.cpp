@@ -57,12 +57,17 @@ std::optional<std::string> read_small_file(const std::filesystem::path& path, st
     return std::string(bytes->begin(), bytes->end());
 }
 
+std::optional<platform::json::Value> parse_json_text(std::string_view text) {
+    if (text.size() > kSmallFileLimit) return std::nullopt;
+    auto tree = platform::json::parse(text);
+    if (!tree) return std::nullopt;
+    return std::move(*tree);
+}
+
 std::optional<platform::json::Value> read_json_file(const std::filesystem::path& path) {
     const std::optional<std::string> text = read_small_file(path);
     if (!text) return std::nullopt;
-    auto tree = platform::json::parse(*text);
-    if (!tree) return std::nullopt;
-    return std::move(*tree);
+    return parse_json_text(*text);
 }
 
 }  // namespace shell

@@ -35,6 +35,13 @@ constexpr json::RecordShape<WindowState> kShape{"struct WindowState", json::Form
 
 }  // namespace
 
+bool WindowState::valid() const {
+    const auto within = [](float v, float lowest) { return std::isfinite(v) && v >= lowest && v <= 20000; };
+    return std::isfinite(x) && std::isfinite(y) && within(width, 600) && within(height, 440);
+}
+
+std::optional<WindowState> parse_window_state(std::string_view text) { return read_json_text(text, kShape); }
+
 std::optional<WindowState> read_window_state(const std::filesystem::path& data_dir) {
     return read_json_file(data_dir / "window.json", kShape);
 }

@@ -12,7 +12,7 @@
 #include "gui_fixture.hpp"
 #include "shell/actions/shell_actions.hpp"
 #include "shell/preference_store.hpp"
-#include "shell/testing/fixed_preferences.hpp"
+#include "shell/shell_preference_store.hpp"
 #include "startup/app_record.hpp"
 
 namespace {
@@ -185,7 +185,7 @@ TEST_F(MenuBarTest, TheInstalledAppearanceIsTheCheckedOneOnEachRebuild) {
         if (r.installed) {
             shell::ShellPrefs prefs;
             prefs.appearance = *r.installed;
-            app.set_global(shell::PreferencesGlobal{std::make_shared<shell::testing::FixedPreferences>(prefs)});
+            app.set_global(shell::PreferencesGlobal{std::make_shared<shell::ShellPreferenceStore>(prefs)});
         }
         const std::vector<gui::Menu>& menus = build(kStartState);
         ASSERT_EQ(menus.size(), 8u);

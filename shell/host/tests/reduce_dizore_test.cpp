@@ -13,7 +13,7 @@
 #include "platform/private_folder.hpp"
 #include "scoped_env.hpp"
 #include "shell/preference_store.hpp"
-#include "shell/testing/fixed_preferences.hpp"
+#include "shell/shell_preference_store.hpp"
 
 namespace shell {
 namespace {
@@ -24,7 +24,7 @@ protected:
         if (!reduce) return;
         ShellPrefs prefs;
         prefs.reduce_dizore = *reduce;
-        app.set_global(PreferencesGlobal{std::make_shared<testing::FixedPreferences>(prefs)});
+        app.set_global(PreferencesGlobal{std::make_shared<ShellPreferenceStore>(prefs)});
     }
 };
 

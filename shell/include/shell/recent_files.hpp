@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_error.hpp"
@@ -26,6 +29,11 @@ void remember_recent_file(std::vector<std::filesystem::path>& list, std::filesys
 // stored file keeps its content.
 [[nodiscard]] platform::FileResult<void> save_recent_files(const std::vector<std::filesystem::path>& list,
                                                            const std::filesystem::path& data_dir);
+
+// The paths held by the text of a "recent.json", as listed: an object whose key "paths"
+// holds an array of strings, or an array of that one array, read by the rules of every
+// small JSON file (small_file.hpp). None for anything else.
+std::optional<std::vector<std::string>> parse_recent_files(std::string_view text);
 
 // The list stored in the data folder's "recent.json", each path remembered again from the
 // last to the first. Empty, silently, without a data folder or when the file is missing,

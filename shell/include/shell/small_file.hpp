@@ -33,17 +33,39 @@ inline constexpr std::size_t kSmallFileLimit = std::size_t{1} << 20;
 // unreadable, not a regular file or larger.
 std::optional<std::string> read_small_file(const std::filesystem::path& path, std::size_t limit = kSmallFileLimit);
 
+// How every small JSON file is read: records as `read_record` reads them (keys matched
+// exactly, unknown keys skipped, a key given twice refused), an enumeration as its word or
+// as an object of that one key with the value null.
+inline constexpr platform::json::ReadStyle kSmallFileStyle = [] {
+    platform::json::ReadStyle style;
+    style.word_body_accepts_empty_object = false;
+    return style;
+}();
+
+// The JSON tree of a text of at most kSmallFileLimit bytes holding one value with nothing
+// but white space around it; none for anything else.
+std::optional<platform::json::Value> parse_json_text(std::string_view text);
+
 // The JSON tree of a small file; none when it cannot be read or holds no JSON text.
 std::optional<platform::json::Value> read_json_file(const std::filesystem::path& path);
 
+// The record of `shape` held by a JSON text, read over `record` (the defaults of the keys
+// that may be absent); none when the text or any one of its fields is refused.
+template <class R>
+std::optional<R> read_json_text(std::string_view text, const platform::json::RecordShape<R>& shape, R record = {}) {
+    const std::optional<platform::json::Value> tree = parse_json_text(text);
+    if (!tree) return std::nullopt;
+    if (!platform::json::read_record(*tree, shape, record, kSmallFileStyle)) return std::nullopt;
+    return record;
+}
+
 // The record of `shape` held by a small JSON file; none on any failure.
 template <class R>
-std::optional<R> read_json_file(const std::filesystem::path& path, const platform::json::RecordShape<R>& shape) {
-    const std::optional<platform::json::Value> tree = read_json_file(path);
-    if (!tree) return std::nullopt;
-    auto record = platform::json::read_whole(*tree, shape, platform::json::ReadStyle{});
-    if (!record) return std::nullopt;
-    return std::move(*record);
+std::optional<R> read_json_file(const std::filesystem::path& path, const platform::json::RecordShape<R>& shape,
+                                R record = {}) {
+    const std::optional<std::string> text = read_small_file(path);
+    if (!text) return std::nullopt;
+    return read_json_text(*text, shape, std::move(record));
 }
 
 }  // namespace shell

@@ -21,7 +21,7 @@
 #include "scoped_env.hpp"
 #include "shell/main_window.hpp"
 #include "shell/preference_store.hpp"
-#include "shell/testing/fixed_preferences.hpp"
+#include "shell/shell_preference_store.hpp"
 #include "shell/update/stamp.hpp"
 #include "shell/update/updates.hpp"
 #include "test_app.hpp"
@@ -347,7 +347,7 @@ TEST_F(UpdatesCheck, TheScheduleChecksOnlyWhenOnAndADayPassed) {
         SCOPED_TRACE(c.name);
         ShellPrefs prefs;
         prefs.check_updates = c.check_updates;
-        app.set_global(PreferencesGlobal{std::make_shared<shell::testing::FixedPreferences>(prefs)});
+        app.set_global(PreferencesGlobal{std::make_shared<shell::ShellPreferenceStore>(prefs)});
         fs::remove(stamp_file());
         if (c.stamp) write_stamp(*c.stamp);
         const Started& run = start({});
