@@ -39,15 +39,20 @@ bool fill_quit_request_slot(gui::App& app, QuitRequestChannel::Sender sender) {
 }
 
 void quit_request_task(QuitRequestChannel::Receiver requests) {
-    requests.on_receive([](QuitRequest&&, gui::App& a) { host(a)->request_quit(a); });
+    requests.on_receive([](QuitRequest&&, gui::App& a) {
+        if (QuitRequestSlot* slot = a.try_global<QuitRequestSlot>()) slot->request_on_the_way = false;
+        host(a)->request_quit(a);
+    });
 }
 
 bool should_terminate(gui::App& app) {
     if (quit_approved()) return true;
     const UnsavedWork* unsaved = app.try_global<UnsavedWork>();
     if (unsaved == nullptr || !unsaved->any || !unsaved->any(app)) return true;
-    const QuitRequestSlot* slot = app.try_global<QuitRequestSlot>();
-    if (slot != nullptr && slot->sender) slot->sender->send(QuitRequest{});
+    QuitRequestSlot* slot = app.try_global<QuitRequestSlot>();
+    if (slot != nullptr && slot->sender && !std::exchange(slot->request_on_the_way, true)) {
+        slot->sender->send(QuitRequest{});
+    }
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/quit_guard.hpp"
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -107,7 +108,7 @@ TEST(QuitGuard, AnApprovedQuitAlwaysPasses) {
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(QuitGuard, TheTaskAsksTheHostOncePerRequestAndTheFirstSlotStays) {
+TEST(QuitGuard, RefusalsBeforeTheTaskReceivesMakeOneRequestAndTheFirstSlotStays) {
     Stage s;
     install_quit_guard(s.app);
     int second_channel = 0;
@@ -116,9 +117,12 @@ TEST(QuitGuard, TheTaskAsksTheHostOncePerRequestAndTheFirstSlotStays) {
     EXPECT_FALSE(fill_quit_request_slot(s.app, sender));
     install_quit_guard(s.app);  // the first channel stays
     s.set_unsaved(true);
+    // Two closes by the window manager and a SIGTERM in one turn.
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(should_terminate(s.app));
-    EXPECT_TRUE(s.app.run_until([&] { return s.fake->quit_requests >= 3; }, 5s));
-    EXPECT_EQ(s.requests_after_pump(), 3);
+    EXPECT_EQ(s.requests_after_pump(), 1);
+    // The request arrived: the next refusal asks again.
+    EXPECT_FALSE(should_terminate(s.app));
+    EXPECT_EQ(s.requests_after_pump(), 2);
     EXPECT_EQ(second_channel, 0);
 }
 
@@ -189,6 +193,56 @@ TEST(QuitGuard, SigtermQuitsOnlyWithoutUnsavedWork) {
             EXPECT_EQ(s.fake->quit_requests, 0);
         }
     }
+}
+
+// Gives SIGTERM time to end the process; exits 0 if it does not.
+[[noreturn]] void outlive_sigterm() {
+    for (int i = 0; i < 500; ++i) ::usleep(10'000);
+    std::_Exit(0);
+}
+
+TEST(QuitGuard, SigtermEndsTheProcessOnceTheAppCannotAnswer) {
+    // A fresh process each, with no routing left over from other tests.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    enum class Moment { AppGone, LoopEnded, Quitting };
+    const struct {
+        const char* what;
+        Moment moment;
+    } cases[] = {{"the app is gone", Moment::AppGone},
+                 {"the app's loop has ended", Moment::LoopEnded},
+                 {"the app has begun to quit", Moment::Quitting}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                std::optional<Stage> s(std::in_place);
+                install_quit_guard(s->app);
+                if (c.moment == Moment::AppGone) s.reset();
+                if (c.moment == Moment::LoopEnded) s->app.run([](gui::App& app) { app.quit(); });
+                if (c.moment == Moment::Quitting) s->app.quit();
+                ::kill(::getpid(), SIGTERM);
+                if (s) s->requests_after_pump();
+                outlive_sigterm();
+            },
+            ::testing::KilledBySignal(SIGTERM), "");
+    }
+}
+
+TEST(QuitGuard, AChildForkedWithoutExecEndsBySigtermAndLeavesTheParentRunning) {
+    Stage s;
+    install_quit_guard(s.app);  // nothing unsaved: a guard run would quit
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::sleep(5);  // a handled signal ends the sleep early
+        ::_exit(0);
+    }
+    ASSERT_EQ(::kill(child, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    EXPECT_EQ(s.requests_after_pump(), 0);
+    EXPECT_FALSE(s.quitting);
 }
 
 }  // namespace

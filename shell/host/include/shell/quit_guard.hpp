@@ -33,9 +33,11 @@ struct UnsavedWork {
 struct QuitRequest {};
 using QuitRequestChannel = gui::Channel<QuitRequest>;
 
-// The sending end of the quit requests; empty until start-up fills it.
+// The sending end of the quit requests; empty until start-up fills it. While a request sent
+// has not been received, no other is sent: quits from outside in one turn make one request.
 struct QuitRequestSlot {
     std::optional<QuitRequestChannel::Sender> sender;
+    bool request_on_the_way = false;
 };
 
 // Fills the slot with `sender`; a slot filled before keeps its sender and `sender` is
@@ -43,11 +45,11 @@ struct QuitRequestSlot {
 bool fill_quit_request_slot(gui::App& app, QuitRequestChannel::Sender sender);
 
 // Asks the host to quit for each request that arrives on `requests`, for as long as the
-// channel lives.
+// channel lives; each arrival lets the slot send again.
 void quit_request_task(QuitRequestChannel::Receiver requests);
 
 // Whether the application may terminate now. When it may not, one quit request has been
-// posted (if the slot is filled).
+// posted (if the slot is filled and none is on the way).
 bool should_terminate(gui::App& app);
 
 // The window's close, when it is the last open window, becomes a quit through the guard:

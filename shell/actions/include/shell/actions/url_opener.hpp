@@ -14,7 +14,9 @@ struct UrlOpener {
 };
 
 // Hands `url` to the app's `UrlOpener` when one is set, else to xdg-open, started apart
-// from this process; an empty `url` or one starting with "-" goes nowhere. Whether the
+// from this process (a session of its own, the default answer to the signals that end a
+// program, none of this process's descriptors) and waited for off the UI thread; an empty
+// `url` or one starting with "-" goes nowhere. A failure to start is logged; whether the
 // desktop opened it is not reported.
 void open_url(gui::App& app, const std::string& url);
 
