@@ -212,7 +212,7 @@ AnyElement TextInput::build(Window& window, App& app) {
                   .key_context("Input")
                   .track_focus(s.focus_handle())
                   .role("textbox")
-                  .label(s.placeholder_text())
+                  .label(label_ ? *label_ : s.placeholder_text())
                   .flex_row()
                   .items_start()
                   .w_full()

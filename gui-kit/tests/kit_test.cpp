@@ -1,6 +1,10 @@
 // The kit's controls in a window: theme, buttons, popup menus from a dropdown, text input
 // (typed and composed by an IME), switch, dialogs, notifications and tooltips.
 
+#include <optional>
+#include <string>
+#include <variant>
+
 #include "gui-kit/button.hpp"
 #include "gui-kit/switch.hpp"
 #include "gui-kit/text_input.hpp"
@@ -148,6 +152,56 @@ TEST_F(KitTest, TextTypedAndComposedIntoAnInput) {
     EXPECT_GT(std::count(events.begin(), events.end(), gui_kit::InputEvent::Kind::Change), 10);
     drive::key(w, "enter", Modifiers{.control = true});
     EXPECT_EQ(events.back(), gui_kit::InputEvent::Kind::PressEnter);
+}
+
+TEST_F(KitTest, AFramedInputHasSideSpaceAndAFocusRingAndAnUnframedOneNeither) {
+    std::optional<Entity<gui_kit::InputState>> framed;
+    std::optional<Entity<gui_kit::InputState>> unframed;
+    Window& w = open_kit([&](Window& win, Context<gui::testing::Sketch>& cx) -> AnyElement {
+        const auto make = [&] {
+            return cx.app().new_entity<gui_kit::InputState>(
+                [&](Context<gui_kit::InputState>& c) { return gui_kit::InputState(win, c).placeholder("RRGGBB"); });
+        };
+        if (!framed) framed = make();
+        if (!unframed) unframed = make();
+        return div()
+            .p(20)
+            .w(300)
+            .flex_col()
+            .gap(10)
+            .child(gui_kit::text_input(*framed).label("Colour"))
+            .child(gui_kit::text_input(*unframed).unframed());
+    });
+    const auto box = [&](const Entity<gui_kit::InputState>& state) {
+        return bounds_of(w, std::string("input:") + std::to_string(state.id()));
+    };
+    const auto border = [&](const Bounds& b) -> std::optional<Hsla> {
+        for (const Primitive& p : w.rendered_scene().primitives()) {
+            const auto* q = std::get_if<QuadPrimitive>(&p);
+            if (q != nullptr && q->bounds == b && q->border.left > 0) return q->border_color;
+        }
+        return std::nullopt;
+    };
+    const auto text_left = [&](const Bounds& b) -> std::optional<float> {
+        for (const Primitive& p : w.rendered_scene().primitives()) {
+            const auto* t = std::get_if<TextPrimitive>(&p);
+            if (t != nullptr && b.contains({t->origin.x, t->origin.y - 1})) return t->origin.x - b.left();
+        }
+        return std::nullopt;
+    };
+    w.focus(app.read(*framed).focus_handle());
+    frame(w);
+    EXPECT_EQ(box(*framed).size.height, 34);
+    EXPECT_EQ(text_left(box(*framed)), 9);  // border and side space
+    EXPECT_EQ(border(box(*framed)), gui_kit::color(app, "ring"));
+    EXPECT_EQ(w.find(std::string("input:") + std::to_string(framed->id()))->label, "Colour");
+    w.focus(app.read(*unframed).focus_handle());
+    frame(w);
+    EXPECT_EQ(border(box(*framed)), gui_kit::color(app, "input.border"));
+    EXPECT_EQ(box(*unframed).size.height, 30);
+    EXPECT_EQ(text_left(box(*unframed)), 0);
+    EXPECT_EQ(border(box(*unframed)), std::nullopt);
+    EXPECT_EQ(w.find(std::string("input:") + std::to_string(unframed->id()))->label, "RRGGBB");
 }
 
 TEST_F(KitTest, AMultiLineInputTakesNewLines) {

@@ -143,6 +143,11 @@ public:
         framed_ = false;
         return std::move(*this);
     }
+    // The name assistive technology reads for the input; the state's placeholder without it.
+    TextInput&& label(std::string text) && {
+        label_ = std::move(text);
+        return std::move(*this);
+    }
 
 protected:
     gui::AnyElement build(gui::Window& window, gui::App& app) override;
@@ -150,6 +155,7 @@ protected:
 private:
     gui::Entity<InputState> state_;
     bool framed_ = true;
+    std::optional<std::string> label_;
 };
 
 inline TextInput text_input(const gui::Entity<InputState>& state) { return TextInput(state); }

@@ -3,10 +3,16 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <utility>
+
+#include "file_check_worker.hpp"
+#include "platform/log.hpp"
 
 namespace shell::home {
 
 FileStatus read_file_status(const std::filesystem::path& path) {
+    // The system would read such a path only up to the NUL.
+    if (path.native().find('\0') != std::string::npos) return FileStatus::present(std::nullopt);
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         // A path through a plain file does not exist either.
@@ -18,18 +24,18 @@ FileStatus read_file_status(const std::filesystem::path& path) {
         FileTime{static_cast<std::int64_t>(info.st_mtim.tv_sec), static_cast<std::uint32_t>(nanoseconds)});
 }
 
-void FileStatuses::track(const std::filesystem::path& path) {
+void FileStatuses::track(const PathKey& path) {
     const auto [entry, added] = table_.try_emplace(path);
     if (added) entry->second.generation = ++generations_;
     entry->second.status = FileStatus{};
 }
 
-const FileCheck* FileStatuses::find(const std::filesystem::path& path) const {
+const FileCheck* FileStatuses::find(const PathKey& path) const {
     const auto entry = table_.find(path);
     return entry == table_.end() ? nullptr : &entry->second;
 }
 
-std::optional<std::uint64_t> FileStatuses::begin_check(const std::filesystem::path& path) {
+std::optional<std::uint64_t> FileStatuses::begin_check(const PathKey& path) {
     const auto entry = table_.find(path);
     if (entry == table_.end()) return std::nullopt;
     FileCheck& check = entry->second;
@@ -41,8 +47,8 @@ std::optional<std::uint64_t> FileStatuses::begin_check(const std::filesystem::pa
     return check.generation;
 }
 
-std::optional<FileStatuses::Finished> FileStatuses::finish_check(const std::filesystem::path& path,
-                                                                 std::uint64_t generation, FileStatus status) {
+std::optional<FileStatuses::Finished> FileStatuses::finish_check(const PathKey& path, std::uint64_t generation,
+                                                                 FileStatus status) {
     const auto entry = table_.find(path);
     if (entry == table_.end() || entry->second.generation != generation) return std::nullopt;
     FileCheck& check = entry->second;
@@ -51,6 +57,23 @@ std::optional<FileStatuses::Finished> FileStatuses::finish_check(const std::file
     check.status = std::move(status);
     check.check_again = false;
     return finished;
+}
+
+void check_in_background(gui::App& app, FileStatuses::Reader reader, std::filesystem::path path,
+                         std::function<void(FileStatus, gui::App&)> done) {
+    const gui::Poster poster = app.poster();
+    auto posted = app.default_global<FileCheckWorker>().post(
+        [reader = std::move(reader), path = std::move(path), done, poster]() mutable {
+            FileStatus status = reader(path);
+            poster([done = std::move(done), status = std::move(status)](gui::App& a) mutable {
+                done(std::move(status), a);
+            });
+        });
+    if (posted) return;
+    platform::log::write(platform::log::Level::Error, "shell::home",
+                         "could not start the file checks' thread: " + posted.error());
+    // Unread, the file counts as present without a time, as on any other failure.
+    poster([done = std::move(done)](gui::App& a) { done(FileStatus::present(std::nullopt), a); });
 }
 
 }  // namespace shell::home

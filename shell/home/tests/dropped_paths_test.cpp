@@ -9,8 +9,8 @@
 
 #include "gui_fixture.hpp"
 #include "shell/app_content.hpp"
-#include "shell/home/home_texts.hpp"
 #include "shell/default_host.hpp"
+#include "shell/home/home_texts.hpp"
 #include "shell/host.hpp"
 #include "shell/toasts.hpp"
 
@@ -31,9 +31,7 @@ public:
         opened.push_back(std::move(paths));
         opened_in = window;
     }
-    std::function<std::optional<std::vector<std::uint8_t>>(const fs::path&)> thumbnail_reader() const override {
-        return {};
-    }
+    ThumbnailReader thumbnail_reader() const override { return nullptr; }
     std::vector<std::string> file_extensions() const override { return {"bkinema", "mov", "png"}; }
     bool offer_welcome() const override { return false; }
     bool applies_reduce_dizore() const override { return false; }
@@ -69,7 +67,8 @@ TEST_F(DroppedPaths, OpensWhatTheContentAcceptsOrSaysItCannot) {
          0},
         {"only a text file", true, {"/in/notes.txt"}, {}, 1},
         {"a name that is all extension", true, {"/in/.mov"}, {}, 1},
-        {"names without an extension", true, {"/in/mov", "/in/clip.mov/"}, {}, 1},
+        {"a name without an extension", true, {"/in/mov"}, {}, 1},
+        {"a trailing separator", true, {"/in/mov", "/in/clip.mov/"}, {{"/in/clip.mov/"}}, 0},
         {"no content", false, {"/in/Clip.MOV", "/in/notes.txt"}, {}, 0},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -63,12 +64,15 @@ protected:
         renders_ = app.observe(*screen, [this](gui::App&) { ++renders; });
     }
     void track(const fs::path& path) {
-        app.update(*screen, [&](Screen& s, gui::Context<Screen>&) { s.statuses.track(path); });
+        app.update(*screen, [&](Screen& s, gui::Context<Screen>&) { s.statuses.track(PathKey(path)); });
+    }
+    void forget(const fs::path& path) {
+        app.update(*screen, [&](Screen& s, gui::Context<Screen>&) { s.statuses.forget(PathKey(path)); });
     }
     void request(const fs::path& path) {
-        app.update(*screen, [&](Screen& s, gui::Context<Screen>& cx) { request_file_status(s, path, cx); });
+        app.update(*screen, [&](Screen& s, gui::Context<Screen>& cx) { request_file_status(s, PathKey(path), cx); });
     }
-    const FileCheck* check(const fs::path& path) { return app.read(*screen).statuses.find(path); }
+    const FileCheck* check(const fs::path& path) { return app.read(*screen).statuses.find(PathKey(path)); }
     // Runs the loop until the check of `path` has ended.
     bool settle(const fs::path& path) {
         return app.run_until([&] { return check(path) == nullptr || !check(path)->checking; }, 5s);
@@ -134,7 +138,7 @@ TEST_F(FileStatusTest, AResultForAGoneEntryOrScreenIsDropped) {
     track("/docs/b.bkinema");
     request("/docs/a.bkinema");
     request("/docs/b.bkinema");
-    app.update(*screen, [](Screen& s, gui::Context<Screen>&) { s.statuses.forget("/docs/a.bkinema"); });
+    forget("/docs/a.bkinema");
     const gui::WeakEntity<Screen> weak = screen->downgrade();
     held.release();
     ASSERT_TRUE(app.run_until([&] { return held.returned == 2 && !check("/docs/b.bkinema")->checking; }, 5s));
@@ -152,31 +156,53 @@ TEST_F(FileStatusTest, AResultForAGoneEntryOrScreenIsDropped) {
 }
 
 TEST_F(FileStatusTest, AStaleResultNeverLandsOnAnEntryTrackedAnew) {
-    // The first reading waits until released; the second, of the entry tracked anew, does not.
+    // The first reading waits until released and the second, of the entry tracked anew,
+    // waits behind it.
     std::promise<void> gate;
     std::shared_future<void> released = gate.get_future().share();
     std::atomic<int> calls{0};
-    std::atomic<bool> first_returned{false};
+    std::atomic<int> returned{0};
     make([&](const fs::path&) {
-        if (calls.fetch_add(1) == 0) {
-            released.wait();
-            first_returned = true;
-            return FileStatus::present(FileTime{1, 2});
-        }
-        return FileStatus::present(FileTime{3, 4});
+        const bool first = calls.fetch_add(1) == 0;
+        if (first) released.wait();
+        ++returned;
+        return first ? FileStatus::present(FileTime{1, 2}) : FileStatus::present(FileTime{3, 4});
     });
     track("/docs/a.bkinema");
     request("/docs/a.bkinema");
-    app.update(*screen, [](Screen& s, gui::Context<Screen>&) { s.statuses.forget("/docs/a.bkinema"); });
+    forget("/docs/a.bkinema");
     track("/docs/a.bkinema");
     request("/docs/a.bkinema");
-    ASSERT_TRUE(app.run_until([&] { return check("/docs/a.bkinema")->status.kind != FileStatus::Kind::Pending; }, 5s));
     gate.set_value();
-    ASSERT_TRUE(app.run_until([&] { return first_returned.load(); }, 5s));
-    app.run_until([] { return false; }, 50ms);  // room for the stale result
+    ASSERT_TRUE(app.run_until([&] { return returned == 2 && !check("/docs/a.bkinema")->checking; }, 5s));
     EXPECT_EQ(check("/docs/a.bkinema")->status, FileStatus::present(FileTime{3, 4}));
-    EXPECT_FALSE(check("/docs/a.bkinema")->checking);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(renders, 1);  // the stale time never showed
+}
+
+TEST_F(FileStatusTest, HungChecksRunOneAtATimeAndHoldUpNoOtherBackgroundWork) {
+    HeldReader held;
+    make(held.reader());
+    constexpr int kPaths = 64;  // more than the background executor has threads
+    for (int i = 0; i < kPaths; ++i) {
+        const fs::path path = "/mnt/dead/" + std::to_string(i);
+        track(path);
+        request(path);
+    }
+    ASSERT_TRUE(app.run_until([&] { return held.calls > 0; }, 5s));
+    bool other_work_done = false;
+    app.background_spawn([] { return 1; }).then([&](int, gui::App&) { other_work_done = true; }, app).detach();
+    EXPECT_TRUE(app.run_until([&] { return other_work_done; }, 5s));
+    app.run_until([] { return false; }, 50ms);  // room for a second check that must not start
+    EXPECT_EQ(held.calls, 1);
+    held.release();
+    ASSERT_TRUE(app.run_until([&] { return held.returned == kPaths; }, 5s));
+    EXPECT_EQ(held.calls, kPaths);
+}
+
+TEST(ReadFileStatus, APathWithANulByteIsNeverCutShort) {
+    using namespace std::string_literals;
+    EXPECT_EQ(read_file_status("/\0nonexistent"s), FileStatus::present(std::nullopt));  // not "/", nor missing
+    EXPECT_EQ(read_file_status("/nonexistent\0"s), FileStatus::present(std::nullopt));
 }
 
 TEST(PathKey, PathsAreEqualByComponents) {
@@ -198,9 +224,11 @@ TEST(PathKey, PathsAreEqualByComponents) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " | " << c.b);
-        EXPECT_EQ(SameComponents{}(c.a, c.b), c.equal);
+        const PathKey a(c.a);
+        const PathKey b(c.b);
+        EXPECT_EQ(a == b, c.equal);
         if (c.equal) {
-            EXPECT_EQ(ComponentsHash{}(c.a), ComponentsHash{}(c.b));
+            EXPECT_EQ(PathKeyHash{}(a), PathKeyHash{}(b));
         }
     }
 }

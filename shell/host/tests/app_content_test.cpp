@@ -18,16 +18,13 @@ public:
     std::vector<std::filesystem::path> recent_files(gui::App&) const override { return {}; }
     void remove_recent_file(const std::filesystem::path&, gui::App&) override {}
     void open_paths(std::vector<std::filesystem::path>, gui::WindowHandle, gui::App&) override {}
-    std::function<std::optional<std::vector<std::uint8_t>>(const std::filesystem::path&)> thumbnail_reader()
-        const override {
-        return {};
-    }
+    ThumbnailReader thumbnail_reader() const override { return nullptr; }
     std::vector<std::string> file_extensions() const override { return {"bkinema", "gz", "b\xe9"}; }
     bool offer_welcome() const override { return false; }
     bool applies_reduce_dizore() const override { return false; }
 };
 
-TEST(AppContentTest, CanOpenLooksAtTheFileNamesLastExtension) {
+TEST(AppContentTest, CanOpenLooksAtTheLastExtensionOfTheLastComponent) {
     const struct {
         const char* path;
         bool opens;
@@ -42,6 +39,12 @@ TEST(AppContentTest, CanOpenLooksAtTheFileNamesLastExtension) {
         {"..", false},
         {"noext", false},
         {"dir.bkinema/file", false},
+        {"/in/a.bkinema/", true},
+        {"/in/a.bkinema//./", true},
+        {"a.bkinema/..", false},
+        {"a.bkinema/./..//", false},
+        {"/", false},
+        {"./", false},
         {"a.", false},
         {"a.b\xe9", false},
         {"", false},

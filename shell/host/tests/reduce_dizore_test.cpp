@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,8 +42,8 @@ TEST_F(ReduceDizore, ThePreferenceTurnsItOnAndOtherwiseTheDesktopDecides) {
         {false, false, false}, {std::nullopt, true, true}, {std::nullopt, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "preference " << (c.preference ? int(*c.preference) : -1) << " desktop "
-                                        << c.desktop);
+        SCOPED_TRACE(::testing::Message()
+                     << "preference " << (c.preference ? int(*c.preference) : -1) << " desktop " << c.desktop);
         app.set_reduce_dizore(!c.flag);
         set_preference(c.preference);
         apply_reduce_dizore(app, [&] { return c.desktop; });
@@ -80,6 +83,18 @@ TEST(GtkSettings, EnableAnimationsIsReadFromTheSettingsGroup) {
         {"[Settings]\ngtk-enable-animations=maybe\n", std::nullopt},
         {"[Settings]\ngtk-enable-animations=False\n", std::nullopt},
         {"", std::nullopt},
+        // Only spaces, tabs and a line's "\r" are trimmed, as GLib does.
+        {"[Settings]  \r\n\tgtk-enable-animations\t=\tfalse \t\r\n", false},
+        {"[Settings]\ngtk-enable-animations=false\u00a0\n", std::nullopt},
+        {"[Settings]\ngtk-enable-animations=false\v\n", false},  // as GLib reads a boolean
+        {"[Settings]\n\u2003gtk-enable-animations=false\n", std::nullopt},
+        {"[Settings]\ngtk-enable-animations\u2003=false\n", std::nullopt},
+        // GLib refuses the whole file over a line that is no group, key or comment.
+        {"[Settings]\n; a note\ngtk-enable-animations=false\n", std::nullopt},
+        {"[Settings]\n;gtk-enable-animations=true\ngtk-enable-animations=false\n", false},  // a key ";gtk-..."
+        {"[Settings]\n=false\ngtk-enable-animations=false\n", std::nullopt},
+        {"[Settings] x\ngtk-enable-animations=false\n", std::nullopt},
+        {"gtk-enable-animations=true\n[Settings]\ngtk-enable-animations=false\n", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -100,6 +115,31 @@ TEST(GtkSettings, TheDesktopAnswerComesFromTheUsersConfigurationFolder) {
     EXPECT_TRUE(desktop_reduce_dizore());  // GTK 4's file says nothing, so GTK 3's counts
     std::ofstream(folder.path() / "gtk-4.0" / "settings.ini") << "[Settings]\ngtk-enable-animations=true\n";
     EXPECT_FALSE(desktop_reduce_dizore());
+}
+
+TEST(GtkSettings, TheFilesAreReadAgainOnlyWhenAStatShowsAChange) {
+    namespace fs = std::filesystem;
+    const platform::PrivateFolder folder = platform::PrivateFolder::create("gtk-settings").value();
+    const platform::testing::ScopedEnv config("XDG_CONFIG_HOME", folder.path().c_str());
+    const fs::path file = folder.path() / "gtk-3.0" / "settings.ini";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "[Settings]\ngtk-enable-animations=false\n";
+    EXPECT_TRUE(desktop_reduce_dizore());
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    // Other text of the same size in the same file, its time put back: the stat sees no change.
+    std::ofstream(file) << "[Settings]\ngtk-enable-animations=true \n";
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    EXPECT_TRUE(desktop_reduce_dizore());
+    const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), later, 0), 0);
+    EXPECT_FALSE(desktop_reduce_dizore());
+    fs::remove(file);
+    EXPECT_FALSE(desktop_reduce_dizore());
+    fs::create_directories(folder.path() / "gtk-4.0");
+    std::ofstream(folder.path() / "gtk-4.0" / "settings.ini") << "[Settings]\ngtk-enable-animations=0\n";
+    EXPECT_TRUE(desktop_reduce_dizore());  // a file that appears is read
 }
 
 TEST(GtkSettings, AnUnusableConfigurationFolderFallsBackToTheHomeFolder) {

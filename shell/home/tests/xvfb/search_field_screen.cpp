@@ -1,5 +1,5 @@
-// The search box in a real window on an X display, empty with its placeholder and key hint
-// and again after typing, saved for people to look at.
+// The search box in a real window on an X display, empty with its placeholder and key hint,
+// focused, after typing, and narrow with its placeholder cut, saved for people to look at.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@ std::size_t differing_pixels(const gui::BgraImage& a, const gui::BgraImage& b) {
 
 struct Screen {
     std::optional<gui::Entity<gui_kit::InputState>> input;
+    bool narrow = false;
 
     gui::AnyElement render(gui::Window& w, gui::Context<Screen>& cx) {
         if (!input) {
@@ -51,8 +52,10 @@ struct Screen {
             .size_full()
             .p(24)
             .bg(gui_kit::color(cx.app(), "background"))
-            .child(gui::div().w(360).child(
-                search_field(*input, "Search documents and guides", empty, std::move(hint), cx.app())));
+            .child(
+                gui::div()
+                    .w(narrow ? 170 : 360)
+                    .child(search_field(w, *input, "Search documents and guides", empty, std::move(hint), cx.app())));
     }
 };
 
@@ -93,9 +96,16 @@ TEST(SearchFieldScreen, TheBoxOnARealWindow) {
     const gui::Entity<gui_kit::InputState> input = *app.read(view).input;
     gui::testing::click(w, box->bounds.center());
     ASSERT_TRUE(app.run_until([&] { return w.is_focused(app.read(input).focus_handle().id()) && !w.dirty(); }, 5s));
+    shot("search-focused.png", true);
     gui::testing::type(w, "title animation");
     ASSERT_TRUE(app.run_until([&] { return app.read(input).text() == "title animation"; }, 5s));
     shot("search-typed.png", false);
+    app.update(input, [](gui_kit::InputState& s, gui::Context<gui_kit::InputState>& cx) { s.set_text("", cx); });
+    app.update(view, [](Screen& s, gui::Context<Screen>& cx) {
+        s.narrow = true;
+        cx.notify();
+    });
+    shot("search-narrow.png", true);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +16,9 @@ namespace shell {
 
 class AppContent {
 public:
+    // A package's preview picture bytes, or none on any failure.
+    using ThumbnailReader = std::optional<std::vector<std::uint8_t>> (*)(const std::filesystem::path& package);
+
     virtual ~AppContent() = default;
 
     virtual std::string app_icon() const = 0;  // an icon asset name
@@ -28,10 +30,8 @@ public:
     virtual void remove_recent_file(const std::filesystem::path& path, gui::App& app) = 0;
     // Opens the paths once the current event is handled.
     virtual void open_paths(std::vector<std::filesystem::path> paths, gui::WindowHandle window, gui::App& app) = 0;
-    // A plain function, safe on a background thread: a package's preview picture bytes, or
-    // none on any failure.
-    virtual std::function<std::optional<std::vector<std::uint8_t>>(const std::filesystem::path&)>
-    thumbnail_reader() const = 0;
+    // A plain function without state, safe on a background thread.
+    virtual ThumbnailReader thumbnail_reader() const = 0;
     // The file-name extensions of the kinds of file the application opens, without the dot.
     virtual std::vector<std::string> file_extensions() const = 0;
     virtual bool offer_welcome() const = 0;
@@ -39,7 +39,8 @@ public:
 
     // Whether the path's extension is one of `file_extensions`, ignoring ASCII case: the text
     // after the last "." of the file name, when that dot is not the name's first character;
-    // one that is not valid UTF-8 matches nothing.
+    // one that is not valid UTF-8 matches nothing. The file name is the last component, as
+    // paths compare: a trailing separator or "." part makes no difference.
     bool can_open(const std::filesystem::path& path) const;
 };
 

@@ -10,13 +10,16 @@
 
 namespace shell {
 
-// GTK's "gtk-enable-animations" in the "[Settings]" group of a settings.ini text; none
-// when the key is missing or its value is not a boolean.
+// GTK's "gtk-enable-animations" in the "[Settings]" group of a settings.ini text, read as
+// GLib's key file reads it (only spaces and tabs trimmed, "#" lines as comments); none when
+// the key is missing, its value is not a boolean, or GLib would refuse the text (a line
+// that is no group, key or comment, or a key before the first group).
 std::optional<bool> gtk_enable_animations(std::string_view settings_ini);
 
 // Whether the desktop asks for animations without movement: GTK's settings.ini under
 // $XDG_CONFIG_HOME (default ~/.config), "gtk-4.0" before "gtk-3.0"; false where neither
-// says. A small file read, cheap enough for every window activation.
+// says. The files are read again only when a stat shows them changed (device, inode, size
+// or modification time), so a call costs two stats. Safe on any thread.
 bool desktop_reduce_dizore();
 
 // Wants true when the preference is on, else what `desktop` says; stores it in the flag
