@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.hpp"
 #include "platform/private_folder.hpp"
 #include "shell/session_folder.hpp"
 #include "shell/small_file.hpp"
@@ -122,6 +123,24 @@ TEST(SessionFolder, IsANewLockedFolderNamedBySixteenHexDigits) {
     EXPECT_EQ(drawn->path.filename().native().size(), 16u);
     ::close(first->lock_fd);
     ::close(drawn->lock_fd);
+}
+
+TEST(SessionFolder, IsClaimedOnceAndALaterClaimLeavesNothingBehind) {
+    const platform::PrivateFolder folder = platform::PrivateFolder::create("session-claim").value();
+    const fs::path recovery = folder / "recovery";
+    // The cell is set once per process: a child starts from whatever this one holds.
+    const int child = platform::testing::exit_code_of_child([&] {
+        const bool had_one = session_folder() != nullptr;
+        claim_session_folder(recovery);
+        const SessionFolder* claimed = session_folder();
+        if (claimed == nullptr || (!had_one && claimed->path.parent_path() != recovery)) return 1;
+        const fs::path first = claimed->path;
+        claim_session_folder(recovery);
+        if (session_folder()->path != first) return 2;
+        const auto made = std::distance(fs::directory_iterator(recovery), fs::directory_iterator());
+        return made == (had_one ? 0 : 1) ? 0 : 3;
+    });
+    EXPECT_EQ(child, 0);
 }
 
 }  // namespace
