@@ -58,7 +58,9 @@ struct RawPeer {
         connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
     ~RawPeer() { ::close(fd); }
-    void send(std::string_view bytes) const { ASSERT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size())); }
+    void send(std::string_view bytes) const {
+        ASSERT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+    }
     // The answer's first byte, or none once the listener closed without one.
     std::optional<char> answer() const {
         char c = 0;
@@ -127,12 +129,9 @@ TEST_F(SingleInstance, BrokenMessagesAreRefusedAndTheNextOneStillArrives) {
         std::string bytes;
     };
     const Row rows[] = {
-        {"larger than allowed", head(65) + std::string(65, 'x')},
-        {"a length of 4 GiB", head(0xffffffffu)},
-        {"another magic", "KIR2" + head(1).substr(4) + "x"},
-        {"cut short, then closed", head(10) + "abc"},
-        {"a head and nothing more, left open", head(5)},
-        {"nothing at all, left open", ""},
+        {"larger than allowed", head(65) + std::string(65, 'x')}, {"a length of 4 GiB", head(0xffffffffu)},
+        {"another magic", "KIR2" + head(1).substr(4) + "x"},      {"cut short, then closed", head(10) + "abc"},
+        {"a head and nothing more, left open", head(5)},          {"nothing at all, left open", ""},
     };
     for (const Row& row : rows) {
         const RawPeer peer(socket_);

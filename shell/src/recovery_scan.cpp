@@ -49,9 +49,8 @@ RecoveredWork scan_recovery_folder(const fs::path& recovery) {
                              std::make_move_iterator(entries.end()));
         found.locks.hold(lock);
     }
-    std::stable_sort(found.entries.begin(), found.entries.end(), [](const RecoveryEntry& a, const RecoveryEntry& b) {
-        return a.info.saved_at > b.info.saved_at;
-    });
+    std::stable_sort(found.entries.begin(), found.entries.end(),
+                     [](const RecoveryEntry& a, const RecoveryEntry& b) { return a.info.saved_at > b.info.saved_at; });
     return found;
 }
 

@@ -34,8 +34,9 @@ protected:
     fs::path session(const std::string& name, std::int64_t saved_at) {
         const fs::path folder = recovery() / name;
         fs::create_directories(folder / "1.journal");
-        EXPECT_TRUE(write_small_file(folder / "1.json", R"({"name": ")" + name + R"(", "original": null, "saved_at": )" +
-                                                            std::to_string(saved_at) + "}"));
+        EXPECT_TRUE(write_small_file(
+            folder / "1.json",
+            R"({"name": ")" + name + R"(", "original": null, "saved_at": )" + std::to_string(saved_at) + "}"));
         EXPECT_TRUE(write_small_file(folder / "session.lock", ""));
         return folder;
     }

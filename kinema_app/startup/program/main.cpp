@@ -22,6 +22,7 @@
 #include "shell/session_folder.hpp"
 #include "startup/app_mode.hpp"
 #include "startup/app_record.hpp"
+#include "startup/log_targets.hpp"
 #include "startup/mode.hpp"
 #include "startup/open_requests.hpp"
 #include "startup/settings_loader.hpp"
@@ -29,8 +30,6 @@
 namespace {
 
 using platform::log::Level;
-
-constexpr std::string_view kLogTarget = "kinema_app::startup";
 
 // What the settings loader gives until the settings files are read.
 struct Settings {};
@@ -55,7 +54,8 @@ bool open_main_window(gui::App& app) {
     options.size = {1440, 900};
     options.min_size = {1100, 700};
     options.title = std::string(shell::app().display_name);
-    const gui::Entity<Placeholder> root = app.new_entity<Placeholder>([](gui::Context<Placeholder>&) { return Placeholder{}; });
+    const gui::Entity<Placeholder> root =
+        app.new_entity<Placeholder>([](gui::Context<Placeholder>&) { return Placeholder{}; });
     return app.open_window(options, [root](gui::Window&, gui::App&) { return gui::AnyView(root); }).has_value();
 }
 
@@ -90,13 +90,14 @@ int main(int argc, char** argv) {
     gui::App app(gui::make_platform());
     auto [open_sender, open_receiver] = startup::OpenRequests::make(app);
     open_receiver.on_receive([](std::vector<std::string>&& paths, gui::App&) {
-        for (const std::string& path : paths) platform::log::write(Level::Info, kLogTarget, "asked to open " + path);
+        for (const std::string& path : paths)
+            platform::log::write(Level::Info, startup::kStartupLog, "asked to open " + path);
     });
     const auto listener = startup::listen_for_open_requests(app, std::move(open_sender));
 
     app.run([&settings, &launch_paths](gui::App& a) {
         if (!settings->join()) {
-            platform::log::write(Level::Error, "shell::run", "startup failed");
+            platform::log::write(Level::Error, startup::kRunLog, "startup failed");
             a.quit();
             return;
         }
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
             return;
         }
         shell::install_quit_guard(a);
-        for (const std::string& path : launch_paths) platform::log::write(Level::Info, kLogTarget, "launched with " + path);
+        for (const std::string& path : launch_paths)
+            platform::log::write(Level::Info, startup::kStartupLog, "launched with " + path);
     });
     return 0;
 }

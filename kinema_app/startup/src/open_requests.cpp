@@ -7,14 +7,13 @@
 #include "platform/log.hpp"
 #include "shell/app_info.hpp"
 #include "shell/data_folder.hpp"
+#include "startup/log_targets.hpp"
 
 namespace startup {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kLogTarget = "kinema_app::startup";
 
 // Without $XDG_RUNTIME_DIR, the file in the data folder that names the socket's folder.
 constexpr std::string_view kFolderNote = "instance-folder";
@@ -24,7 +23,8 @@ std::optional<fs::path> socket_path() {
     const fs::path note = data ? *data / kFolderNote : fs::path();
     auto socket = platform::instance_socket_path(shell::app().identifier, note);
     if (!socket) {
-        platform::log::write(platform::log::Level::Debug, kLogTarget, "no instance socket: " + socket.error().display());
+        platform::log::write(platform::log::Level::Debug, kStartupLog,
+                             "no instance socket: " + socket.error().display());
         return std::nullopt;
     }
     return *socket;
@@ -66,7 +66,7 @@ bool hand_over_to_running_copy(const std::vector<std::string>& paths) {
     if (!socket) return false;
     const auto handed = platform::hand_to_running_instance(*socket, open_request_message(paths));
     if (!handed) {
-        platform::log::write(platform::log::Level::Warn, kLogTarget,
+        platform::log::write(platform::log::Level::Warn, kStartupLog,
                              "the running copy did not take the files: " + handed.error().display());
         return false;
     }
@@ -82,7 +82,7 @@ std::optional<platform::InstanceListener> listen_for_open_requests(gui::App& app
             return true;
         });
     if (!listener) {
-        platform::log::write(platform::log::Level::Debug, kLogTarget,
+        platform::log::write(platform::log::Level::Debug, kStartupLog,
                              "not listening for later starts: " + listener.error().display());
         return std::nullopt;
     }

@@ -17,7 +17,8 @@ void* run_body(void* body) {
 
 tl::expected<StackThread, std::string> StackThread::start(std::size_t stack_size, std::function<void()> body) {
     pthread_attr_t attributes;
-    if (const int error = ::pthread_attr_init(&attributes); error != 0) return tl::make_unexpected(std::strerror(error));
+    if (const int error = ::pthread_attr_init(&attributes); error != 0)
+        return tl::make_unexpected(std::strerror(error));
     pthread_t handle{};
     auto owned = std::make_unique<std::function<void()>>(std::move(body));
     int error = ::pthread_attr_setstacksize(&attributes, stack_size);

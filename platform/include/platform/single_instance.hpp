@@ -44,7 +44,7 @@ struct InstanceLimits {
 // must be a folder of this user with no rights for others; the path must fit a socket
 // address.
 [[nodiscard]] InstanceResult<std::filesystem::path> instance_socket_path(std::string_view app_id,
-                                                                        const std::filesystem::path& note);
+                                                                         const std::filesystem::path& note);
 
 enum class HandOver : std::uint8_t {
     Delivered,  // the running copy acknowledged the message

@@ -24,7 +24,9 @@ std::uint32_t channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-bool XPicture::blank() const { return std::adjacent_find(pixels.begin(), pixels.end(), std::not_equal_to<>()) == pixels.end(); }
+bool XPicture::blank() const {
+    return std::adjacent_find(pixels.begin(), pixels.end(), std::not_equal_to<>()) == pixels.end();
+}
 
 std::optional<XPicture> grab_x_window(const char* title) {
     const DisplayPtr d(XOpenDisplay(nullptr));

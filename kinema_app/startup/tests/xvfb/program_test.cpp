@@ -101,8 +101,8 @@ TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose
     ASSERT_GT(second, 0);
     EXPECT_EQ(exit_status_within(second, 20s), 0) << platform::testing::text_of(home / "second.log");
     const std::string expected = "asked to open " + file.native();
-    EXPECT_TRUE(eventually([&] { return platform::testing::text_of(first_errors).find(expected) != std::string::npos; },
-                           10s))
+    EXPECT_TRUE(
+        eventually([&] { return platform::testing::text_of(first_errors).find(expected) != std::string::npos; }, 10s))
         << platform::testing::text_of(first_errors);
 
     ASSERT_TRUE(shell::testing::send_wm_close(kTitle));
