@@ -29,9 +29,10 @@ normal-build:
 normal-tests: normal-build
 	@scripts/run-tests.sh $(BUILD) $(JOBS)
 
-# Builds everything and runs the main program (there is none yet).
+# Builds everything and starts the editor; without a desktop, on a virtual X display with a
+# screenshot of its first window.
 run: build
-	@echo "There is no program to run yet; 'make test' builds and checks the libraries."
+	@scripts/run-program.sh $(BUILD)
 
 # One clang build under AddressSanitizer and UndefinedBehaviorSanitizer serves both the
 # sanitized tests and the libFuzzer targets. Its debug information is the line tables that

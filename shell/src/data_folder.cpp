@@ -49,4 +49,10 @@ std::optional<std::filesystem::path> logs_dir() {
     return *data / "logs";
 }
 
+std::optional<std::filesystem::path> recovery_dir() {
+    auto data = data_dir();
+    if (!data) return std::nullopt;
+    return *data / "recovery";
+}
+
 }  // namespace shell

@@ -18,4 +18,7 @@ std::optional<std::filesystem::path> data_dir();
 // "logs" in the data folder.
 std::optional<std::filesystem::path> logs_dir();
 
+// "recovery" in the data folder: one session folder per run, running or ended.
+std::optional<std::filesystem::path> recovery_dir();
+
 }  // namespace shell

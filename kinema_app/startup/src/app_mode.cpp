@@ -1,0 +1,20 @@
+#include "startup/app_mode.hpp"
+
+#include "shell/crash_note.hpp"
+#include "shell/log_sink.hpp"
+#include "startup/file_arguments.hpp"
+
+namespace startup {
+
+std::vector<std::string> prepare_app_mode(const std::vector<std::string>& arguments) {
+    const shell::Level level = shell::max_log_level_from_environment();
+    shell::open_log_file();
+    shell::register_log_sink(level);
+    shell::install_crash_note_hook();
+    std::vector<std::string> paths;
+    FileArguments files(arguments);
+    while (auto path = files.file_arguments()) paths.push_back(std::move(*path));
+    return paths;
+}
+
+}  // namespace startup

@@ -1,0 +1,57 @@
+#include "shell/recovery_scan.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "session_lock.hpp"
+
+namespace shell::recovery {
+
+namespace fs = std::filesystem;
+
+HeldSessionLocks& HeldSessionLocks::operator=(HeldSessionLocks&& other) noexcept {
+    if (this != &other) {
+        release();
+        fds_ = std::move(other.fds_);
+        other.fds_.clear();
+    }
+    return *this;
+}
+
+void HeldSessionLocks::release() {
+    for (const int fd : fds_) ::close(fd);
+    fds_.clear();
+}
+
+RecoveredWork scan_recovery_folder(const fs::path& recovery) {
+    RecoveredWork found;
+    std::error_code listing;
+    for (fs::directory_iterator it(recovery, listing); !listing && it != fs::directory_iterator();
+         it.increment(listing)) {
+        const fs::directory_entry& item = *it;
+        std::error_code failed;
+        if (!item.is_directory(failed) || failed) continue;
+        const int lock = lock_session(item.path());
+        if (lock < 0) continue;  // a running session's, or not ours to open
+        std::vector<RecoveryEntry> entries = list_recovery_entries(item.path());
+        if (entries.empty()) {
+            if (item.is_symlink(failed)) {
+                fs::remove(item.path(), failed);
+            } else {
+                fs::remove_all(item.path(), failed);
+            }
+            ::close(lock);
+            continue;
+        }
+        found.entries.insert(found.entries.end(), std::make_move_iterator(entries.begin()),
+                             std::make_move_iterator(entries.end()));
+        found.locks.hold(lock);
+    }
+    std::stable_sort(found.entries.begin(), found.entries.end(),
+                     [](const RecoveryEntry& a, const RecoveryEntry& b) { return a.info.saved_at > b.info.saved_at; });
+    return found;
+}
+
+}  // namespace shell::recovery
