@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "gui/app/app.hpp"
+#include "gui/platform/platform.hpp"
 
 namespace shell {
 
-enum class AppearanceMode : std::uint8_t { System = 0, Light = 1, Dark = 2 };
+// Follow the desktop, light or dark: the setting the framework takes.
+using AppearanceMode = gui::AppAppearance;
 enum class UiLanguage : std::uint8_t { En = 0, De = 1, Fr = 2, Es = 3, Hu = 4, Sk = 5, Ro = 6 };
 enum class OnLaunch : std::uint8_t { StartScreen, LastDocument };
 

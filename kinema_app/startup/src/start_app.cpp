@@ -1,0 +1,116 @@
+#include "startup/run_app.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "gui-kit/theme.hpp"
+#include "gui/element/div.hpp"
+#include "gui/element/text.hpp"
+#include "gui/element/view.hpp"
+#include "gui/window/window.hpp"
+#include "platform/job_thread.hpp"
+#include "platform/log.hpp"
+#include "shell/app_info.hpp"
+#include "shell/data_folder.hpp"
+#include "shell/main_window.hpp"
+#include "shell/ml/catalogue.hpp"
+#include "shell/ml/models_folder.hpp"
+#include "shell/ml/prune_folder.hpp"
+#include "shell/recovery_scan.hpp"
+#include "shell/session_folder.hpp"
+#include "startup/key_bindings.hpp"
+#include "startup/log_targets.hpp"
+#include "startup/menu_bar.hpp"
+
+namespace startup {
+
+namespace {
+
+using platform::log::Level;
+
+// The cut-out models the editor's people and subject actions use, offered on the models page.
+void want_cutout_models(gui::App& app) {
+    app.update_global<shell::ml::ModelsState>([](shell::ml::ModelsState& state, gui::App&) {
+        for (const std::string_view id : {std::string_view("people"), std::string_view("subject")}) {
+            if (std::find(state.wanted.begin(), state.wanted.end(), id) == state.wanted.end()) state.wanted.push_back(id);
+        }
+    });
+}
+
+// Records which model versions this catalogue uses and clears what no catalogue needs, on a
+// thread of its own that nothing waits for.
+void refresh_models_folder() {
+    std::optional<std::filesystem::path> folder = shell::models_dir();
+    if (!folder) return;
+    (void)shell::ml::ensure_model_catalogue();
+    const auto started = platform::start_detached_thread(
+        platform::job_thread_name("models folder"), [folder = std::move(*folder)] {
+            shell::ml::prune_models_folder(folder, shell::ml::ensure_model_catalogue().model,
+                                           shell::app().identifier);
+        });
+    if (!started) platform::log::write(Level::Warn, kStartupLog, "the models folder is not cleared: " + started.error());
+}
+
+// Clears ended sessions out of the recovery folder and claims this run's own. Until the
+// editor offers what ended sessions kept, their entries wait for a later start.
+void start_session() {
+    const auto recovery = shell::recovery_dir();
+    if (!recovery) return;
+    const shell::recovery::RecoveredWork kept = shell::recovery::scan_recovery_folder(*recovery);
+    shell::claim_session_folder(*recovery);
+}
+
+// The main window's content until the editor takes its place.
+struct Placeholder {
+    gui::AnyElement render(gui::Window&, gui::Context<Placeholder>& cx) {
+        return gui::div()
+            .size_full()
+            .flex()
+            .items_center()
+            .justify_center()
+            .bg(gui_kit::color(cx.app(), "background"))
+            .text_color(gui_kit::color(cx.app(), "foreground"))
+            .text_size(28)
+            .child(gui::text(std::string(shell::app().display_name)));
+    }
+};
+
+std::optional<gui::WindowHandle> open_main_window(gui::App& app) {
+    gui::WindowOptions options;
+    options.size = {1440, 900};
+    options.min_size = {1100, 700};
+    options.title = std::string(shell::app().display_name);
+    const gui::Entity<Placeholder> root =
+        app.new_entity<Placeholder>([](gui::Context<Placeholder>&) { return Placeholder{}; });
+    auto opened = app.open_window(options, [root](gui::Window&, gui::App&) { return gui::AnyView(root); });
+    if (!opened) return std::nullopt;
+    return *opened;
+}
+
+}  // namespace
+
+void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> launch_paths,
+               OpenRequests::Receiver open_requests) {
+    app.bind_keys(bind_keys());
+    app.refresh_windows();
+    want_cutout_models(app);
+    refresh_models_folder();
+    build_menu_bar(app, MenuBarState{});
+    start_session();
+    const std::optional<gui::WindowHandle> main = open_main_window(app);
+    if (!main) {
+        app.quit();
+        return;
+    }
+    app.set_global(shell::MainWindow{*main});
+    (void)settings;  // its recent list and window place go to the editor, which is not built yet
+    for (const std::string& path : launch_paths) platform::log::write(Level::Info, kStartupLog, "launched with " + path);
+    open_requests.on_receive([](std::vector<std::string>&& paths, gui::App&) {
+        for (const std::string& path : paths) platform::log::write(Level::Info, kStartupLog, "asked to open " + path);
+    });
+}
+
+}  // namespace startup

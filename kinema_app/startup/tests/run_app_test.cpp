@@ -1,0 +1,77 @@
+// The start: the run step installs preferences, language, theme, keys, menus and handlers,
+// then the start step opens the main window; a failed settings load ends the program first.
+#include "startup/run_app.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "captured_log.hpp"
+#include "gui-kit/theme.hpp"
+#include "gui/color.hpp"
+#include "gui_fixture.hpp"
+#include "platform/private_folder.hpp"
+#include "platform/ui_language.hpp"
+#include "scoped_env.hpp"
+#include "shell/app_info.hpp"
+#include "shell/main_window.hpp"
+#include "startup/app_record.hpp"
+#include "startup/preferences/editor_preference_store.hpp"
+
+namespace startup {
+namespace {
+
+class RunApp : public ::testing::Test {
+protected:
+    RunApp() {
+        shell::set_app(kinema_app_info());
+        platform::testing::CapturedLog::instance().take();
+    }
+    ~RunApp() override { platform::set_current_ui_language(0); }
+
+    void run(std::optional<SettingsFiles> settings) {
+        auto requests = OpenRequests::make(app);
+        run_app(app, {std::move(settings), {}, std::move(requests.second)});
+    }
+
+    const platform::PrivateFolder data = platform::PrivateFolder::create("run-app").value();
+    const platform::testing::ScopedEnv data_home{"XDG_DATA_HOME", data.path().c_str()};
+    gui::App app{gui::testing::offscreen_platform()};
+};
+
+TEST_F(RunApp, AFailedSettingsLoadQuitsBeforeAnyWindow) {
+    run(std::nullopt);
+    EXPECT_TRUE(app.windows().empty());
+    EXPECT_TRUE(app.keymap().bindings().empty());
+    EXPECT_TRUE(app.menus().empty());
+    const auto lines = platform::testing::CapturedLog::instance().take();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) {
+        return l.target == "shell::run" && l.message == "startup failed";
+    }));
+}
+
+TEST_F(RunApp, TheLoadedPreferencesShapeTheFirstWindow) {
+    SettingsFiles settings;
+    settings.preferences.language = shell::UiLanguage::De;
+    settings.preferences.appearance = shell::AppearanceMode::Dark;
+    settings.preferences.gpu = false;
+    run(settings);
+    EXPECT_EQ(platform::current_ui_language(), 1);
+    const gui_kit::Theme& theme = gui_kit::Theme::global(app);
+    EXPECT_TRUE(theme.is_dark());
+    EXPECT_EQ(theme.color("background"), *gui::parse_hex_color("#1e1e20"));
+    EXPECT_FALSE(read_preferences(app).gpu);
+    const auto bound = [this](std::string_view prefix) {
+        return std::count_if(app.keymap().bindings().begin(), app.keymap().bindings().end(),
+                             [prefix](const gui::KeyBinding& b) { return b.action->name().starts_with(prefix); });
+    };
+    EXPECT_EQ(bound("shell::"), 6);
+    EXPECT_EQ(bound("kinema::"), 86);
+    EXPECT_EQ(app.menus().size(), 8u);
+    ASSERT_EQ(app.windows().size(), 1u);
+    EXPECT_EQ(shell::main_window(app), app.windows().front());
+    EXPECT_TRUE(std::filesystem::is_directory(data.path() / shell::app().identifier / "recovery"));
+}
+
+}  // namespace
+}  // namespace startup
