@@ -1,19 +1,14 @@
 #include "model/editor_settings.hpp"
 
 #include <array>
+#include <cstdint>
+
+#include "model/ui_rows.hpp"
+#include "model/ui_text.hpp"
 
 namespace model {
 
 namespace {
-
-using Translations = std::array<std::string_view, 7>;
-
-constexpr Translations kAnimation = {"Animation", "Animation", "Animation", "Animación",
-                                     "Animáció",  "Animácia",  "Animație"};
-constexpr Translations kPlayback = {"Playback",  "Wiedergabe",  "Lecture", "Reproducción",
-                                    "Lejátszás", "Prehrávanie", "Redare"};
-
-std::string_view in(const Translations& texts, UiLanguageIndex language) { return texts[language % texts.size()]; }
 
 constexpr std::array<EditorSettingsPage, 2> kPages = {{
     {"Animation", &animation_page_label},
@@ -28,9 +23,9 @@ constexpr std::array<PreferenceSwitch, 3> kSwitches = {{
 
 }  // namespace
 
-std::string_view animation_page_label(UiLanguageIndex language) { return in(kAnimation, language); }
+std::string_view animation_page_label() { return UiText{static_cast<std::uint16_t>(UiRow::AnimationPage)}(); }
 
-std::string_view playback_page_label(UiLanguageIndex language) { return in(kPlayback, language); }
+std::string_view playback_page_label() { return UiText{static_cast<std::uint16_t>(UiRow::PlaybackPage)}(); }
 
 std::span<const EditorSettingsPage> editor_settings_pages() { return kPages; }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string_view>
+
+#include "platform/ui_language.hpp"
 
 namespace model {
 namespace {
@@ -14,18 +17,19 @@ TEST(EditorSettingsTest, PagesInOrderWithTheirLabelsInEveryLanguage) {
     EXPECT_EQ(pages[1].id, "Playback");
 
     const struct {
-        UiLanguageIndex language;
+        std::uint8_t language;
         std::string_view animation, playback;
     } cases[] = {
         {0, "Animation", "Playback"},       {1, "Animation", "Wiedergabe"}, {2, "Animation", "Lecture"},
         {3, "Animación", "Reproducción"},   {4, "Animáció", "Lejátszás"},   {5, "Animácia", "Prehrávanie"},
-        {6, "Animație", "Redare"},          {7, "Animation", "Playback"},   {12, "Animácia", "Prehrávanie"},
-        {255, "Animación", "Reproducción"},
+        {6, "Animație", "Redare"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(pages[0].label(c.language), c.animation) << int(c.language);
-        EXPECT_EQ(pages[1].label(c.language), c.playback) << int(c.language);
+        platform::set_current_ui_language(c.language);
+        EXPECT_EQ(pages[0].label(), c.animation) << int(c.language);
+        EXPECT_EQ(pages[1].label(), c.playback) << int(c.language);
     }
+    platform::set_current_ui_language(0);
 }
 
 TEST(EditorSettingsTest, SwitchesSitOnTheirPagesAndNameTheirFields) {

@@ -2,23 +2,18 @@
 // What the editor adds to the shell's Settings window: its own two pages, and the three
 // switches that write boolean fields of the editor's preferences.
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace model {
 
-// A UI language by index, in the order en, de, fr, es, hu, sk, ro; any index picks one
-// (taken modulo seven).
-using UiLanguageIndex = std::uint8_t;
-
 struct EditorSettingsPage {
     std::string_view id;  // a fixed English word; the page's element id is "settings-" + id
-    std::string_view (*label)(UiLanguageIndex language);
+    std::string_view (*label)();  // in the current UI language
 };
 
-std::string_view animation_page_label(UiLanguageIndex language);
-std::string_view playback_page_label(UiLanguageIndex language);
+std::string_view animation_page_label();
+std::string_view playback_page_label();
 
 // "Animation", then "Playback".
 std::span<const EditorSettingsPage> editor_settings_pages();

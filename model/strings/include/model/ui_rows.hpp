@@ -22,6 +22,8 @@ enum class UiRow : std::uint16_t {
     RecoverQuestion = 794,  // "{app} closed before {name} was saved. Open what was kept?"
     Save = 849,
     SavedAs = 853,  // "Saved as {name}."
+    AnimationPage = 878,
+    PlaybackPage = 879,
     FrameSizeAndRate = 913,  // "{w} x {h}, {fps} fps"
     OpenedStep = 978,
     Untitled = 1110,
