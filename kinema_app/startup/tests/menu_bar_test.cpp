@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui_fixture.hpp"
+#include "platform/ui_language.hpp"
 #include "shell/actions/shell_actions.hpp"
 #include "shell/preference_store.hpp"
 #include "shell/shell_preference_store.hpp"
@@ -166,6 +167,17 @@ TEST_F(MenuBarTest, EightMenusShowTheirEnglishTexts) {
     const std::vector<gui::Menu>& menus = build(kStartState);
     ASSERT_EQ(menus.size(), expected_bar().size());
     for (std::size_t i = 0; i < menus.size(); ++i) EXPECT_EQ(described(menus[i], true), expected_bar()[i]);
+}
+
+TEST_F(MenuBarTest, ARebuildInGermanRenamesTheMenusButNotTheApplicationMenu) {
+    platform::set_current_ui_language(1);
+    const std::vector<gui::Menu>& menus = build(kStartState);
+    platform::set_current_ui_language(0);
+    ASSERT_EQ(menus.size(), 8u);
+    EXPECT_EQ(menus[0].name, "Kinema Works");
+    EXPECT_EQ(menus[1].name, "Ablage");
+    EXPECT_EQ(menus[6].name, "Darstellung");
+    EXPECT_EQ(menus[7].name, "Fenster");
 }
 
 const gui::Menu& submenu_of(const gui::Menu& menu, std::size_t index) {

@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the shell's core table, named by what they are for. The menu bar's texts alone
-// so far, in English.
+// so far; the languages other than English have only the texts written so far, and read
+// English for the rest.
 
 #include <cstdint>
 #include <string_view>
@@ -26,7 +27,7 @@ enum class CoreText : std::uint8_t {
     View,
 };
 
-// The text, with its "{app}" placeholder unfilled.
+// The text in the current UI language, with its "{app}" placeholder unfilled.
 std::string_view core_text(CoreText text);
 
 }  // namespace shell
