@@ -1,6 +1,8 @@
 #include "platform/single_instance.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -176,7 +178,9 @@ TEST_F(SingleInstance, APeerOfAnotherUserIsRefusedBothWays) {
         const RawPeer peer(socket_);  // past the sender's own check
         if (!peer.connected) return 2;
         const std::string frame = head(1) + "x";
-        if (::send(peer.fd, frame.data(), frame.size(), MSG_NOSIGNAL) != ssize_t(frame.size())) return 3;
+        if (::send(peer.fd, frame.data(), frame.size(), MSG_NOSIGNAL) != ssize_t(frame.size())) {
+            return errno == EPIPE || errno == ECONNRESET ? 0 : 3;  // dropped before the frame arrived
+        }
         return peer.answer() ? 4 : 0;
     });
     if (child == testing::kCouldNotSwitch) GTEST_SKIP() << "switching users needs root";

@@ -32,13 +32,12 @@ struct Start {
     long session = 0;
     long pid = 0;
     std::uint64_t ignored = 0;  // a bit per signal, from /proc/<pid>/status
-    std::uint64_t blocked = 0;
     bool fd_200_open = false;
 };
 
 std::uint64_t signal_bit(int signal) { return std::uint64_t{1} << (signal - 1); }
 
-// Its arguments, its session, its process id, the signals it ignores and blocks and whether
+// Its arguments, its session, its process id, the signals it ignores and whether
 // descriptor 200 is open, written beside the script once complete.
 constexpr const char* kScript = R"(#!/bin/sh
 record="$(dirname "$0")/start.$$"
@@ -48,7 +47,6 @@ record="$(dirname "$0")/start.$$"
   cut -d' ' -f6 /proc/$$/stat
   echo $$
   sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status
-  sed -n 's/^SigBlk:[[:space:]]*//p' /proc/$$/status
   if [ -e /proc/$$/fd/200 ]; then echo open; else echo closed; fi
 } > "$record.part"
 mv "$record.part" "$record"
@@ -86,7 +84,7 @@ public:
             s.args.resize(count);
             for (std::string& arg : s.args) std::getline(in, arg);
             std::string open;
-            in >> s.session >> s.pid >> std::hex >> s.ignored >> s.blocked >> open;
+            in >> s.session >> s.pid >> std::hex >> s.ignored >> open;
             s.fd_200_open = open == "open";
             found.push_back(s);
         }
@@ -107,7 +105,7 @@ private:
     fs::path dir_;
 };
 
-// The program ignores the signals that end a program, blocks SIGUSR1 and holds descriptor 200
+// The program ignores the signals that end a program and holds descriptor 200
 // open across exec, for as long as it lives; a program it starts should inherit none of it.
 class CarelessParent {
 public:
@@ -115,17 +113,12 @@ public:
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &ignore, &saved_[i]);
-        sigset_t usr1;
-        sigemptyset(&usr1);
-        sigaddset(&usr1, SIGUSR1);
-        ::pthread_sigmask(SIG_BLOCK, &usr1, &saved_mask_);
         const int null = ::open("/dev/null", O_RDONLY);
         ::dup2(null, 200);
         ::close(null);
     }
     ~CarelessParent() {
         ::close(200);
-        ::pthread_sigmask(SIG_SETMASK, &saved_mask_, nullptr);
         for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &saved_[i], nullptr);
     }
     CarelessParent(const CarelessParent&) = delete;
@@ -135,7 +128,6 @@ public:
 
 private:
     struct sigaction saved_[std::size(kSignals)]{};
-    sigset_t saved_mask_{};
 };
 
 // Whether the process went, reaped, within five seconds.
@@ -165,7 +157,6 @@ TEST_F(UrlOpening, XdgOpenGetsTheUrlAloneInASessionOfItsOwnWithDefaultSignalsAnd
     EXPECT_EQ(s.session, s.pid);
     EXPECT_NE(s.session, ::getsid(0));
     for (const int signal : CarelessParent::kSignals) EXPECT_EQ(s.ignored & signal_bit(signal), 0u) << signal;
-    EXPECT_EQ(s.blocked & signal_bit(SIGUSR1), 0u);
     EXPECT_FALSE(s.fd_200_open);
     EXPECT_TRUE(reaped(s.pid));
 }

@@ -93,7 +93,8 @@ TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose
         const char* dir = std::getenv("KINEMA_SCREENSHOT_DIR");
         EXPECT_TRUE(shell::testing::save_x_picture(*shown, std::string(dir ? dir : ".") + "/brisa-kinema.png"));
     }
-    ASSERT_TRUE(drawn) << (shown ? "the window shows one colour only" : "no window appeared");
+    ASSERT_TRUE(drawn) << (shown ? "the window shows one colour only" : "no window appeared") << "; the program said:\n"
+                       << platform::testing::text_of(first_errors);
     EXPECT_GE(shown->width, 1100);
     EXPECT_GE(shown->height, 700);
 
