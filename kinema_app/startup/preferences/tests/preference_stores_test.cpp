@@ -62,6 +62,16 @@ TEST_F(PreferenceStores, QuickChangesLeaveTheLastStoreOnDisk) {
     EXPECT_FALSE(fs::exists(file().string() + ".tmp"));
 }
 
+TEST_F(PreferenceStores, AChangeRightBeforeQuittingStillReachesTheFile) {
+    Preferences p;
+    for (int i = 0; i < 5; ++i) {
+        p.recent_limit = static_cast<std::uint64_t>(i);
+        EditorPreferenceStore(p).save_in_background(app);
+    }
+    app.quit();  // the quit's hooks run now; the last save is written before they end
+    EXPECT_EQ(shell::read_small_file(file()), preferences_text(p));
+}
+
 TEST_F(PreferenceStores, TheShellStoreWritesItsOwnForm) {
     shell::ShellPrefs prefs;
     prefs.advanced = true;

@@ -1,10 +1,11 @@
 #pragma once
 // The one queue through which "preferences.json" is written, whichever store saves: saves
-// run one at a time on the app's background executor, each writing the whole file through
+// run one at a time, each writing the whole file through
 // the same temporary name, and a save that waits is replaced by the next one, so the file
 // on disk is always one whole save and the last one asked for is never skipped.
 //
-// Called on the UI thread. A save still waiting when the app ends is dropped.
+// Called on the UI thread. Saves run on a thread of their own; when the app quits, a save being
+// written is waited for (a few seconds at most) and one still waiting is written then.
 
 #include <functional>
 
