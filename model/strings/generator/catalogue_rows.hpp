@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "platform/expected.hpp"
+#include "platform/ui_language.hpp"
 
 namespace ui_catalogue {
 
-inline constexpr std::size_t kLanguages = 7;
-inline constexpr std::array<std::string_view, kLanguages> kLanguageCodes = {"en", "de", "fr", "es", "hu", "sk", "ro"};
+inline constexpr std::size_t kLanguages = platform::kUiLanguageCount;
+inline constexpr const auto& kLanguageCodes = platform::kUiLanguageCodes;
 inline constexpr std::string_view kHeader = "row\ten\tde\tfr\tes\thu\tsk\tro";
+static_assert(kLanguageCodes[1] == "de" && kLanguageCodes[6] == "ro", "the header names the columns in this order");
 
 // The rows of the learn guides, whose bracketed names and key marks are markup that every
 // translation carries as its English row does.

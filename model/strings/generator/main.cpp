@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
     if (!rows) return fail(std::string(data_path) + ": " + rows.error().display());
 
     const std::string source = ui_catalogue::catalogue_source(*rows);
+    // The same tables leave the file as it is, so nothing that compiles it is rebuilt.
+    const auto current = platform::read_regular_file(argv[2], source.size() + 1);
+    if (current && std::string_view(reinterpret_cast<const char*>(current->data()), current->size()) == source) return 0;
     const auto stored = platform::store_file_atomically(
         argv[2], std::span(reinterpret_cast<const std::uint8_t*>(source.data()), source.size()));
     if (!stored) return fail(std::string(argv[2]) + ": " + stored.error().display());

@@ -114,8 +114,8 @@ ReadStatus read_f64_tuple(const Value& v, std::span<double> out, const ReadStyle
 Read<std::size_t> read_word(const Value& v, std::span<const std::string_view> words, const ReadStyle& style);
 
 // A word of `words` read into the enumeration whose codes are their positions.
-template <class E, std::size_t N>
-Read<E> read_enum(const Value& v, const std::string_view (&words)[N], const ReadStyle& style) {
+template <class E>
+Read<E> read_enum(const Value& v, std::span<const std::string_view> words, const ReadStyle& style) {
     return read_word(v, words, style).map([](std::size_t i) { return static_cast<E>(i); });
 }
 

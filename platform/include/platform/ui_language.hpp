@@ -4,12 +4,19 @@
 // application. Only the main thread writes it; any thread reads it without a lock and sees
 // the old or the new language.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <string_view>
 
 namespace platform {
 
 inline constexpr std::uint8_t kUiLanguageCount = 7;
+
+// Each language's two-letter code, by its index: the preferences file's values, the
+// catalogue's columns, the codes matched against the system's preferred languages.
+inline constexpr std::array<std::string_view, kUiLanguageCount> kUiLanguageCodes = {"en", "de", "fr", "es",
+                                                                                    "hu", "sk", "ro"};
 
 namespace detail {
 extern std::atomic<std::uint8_t> ui_language_cell;

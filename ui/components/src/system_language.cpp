@@ -4,12 +4,11 @@
 #include <cstdlib>
 
 #include "platform/ascii.hpp"
+#include "platform/ui_language.hpp"
 
 namespace ui {
 
 namespace {
-
-constexpr std::array<std::string_view, 7> kCodes = {"en", "de", "fr", "es", "hu", "sk", "ro"};
 
 // What stands before the first "-", "_", "." or "@".
 std::string_view code_of(std::string_view entry) { return entry.substr(0, entry.find_first_of("-_.@")); }
@@ -30,8 +29,8 @@ std::uint8_t language_from_preferred(std::span<const std::string_view> preferred
     for (std::string_view entry : preferred) {
         if (entry.empty()) break;
         const std::string_view code = code_of(entry);
-        for (std::size_t i = 0; i < kCodes.size(); ++i) {
-            if (platform::equal_ignoring_ascii_case(code, kCodes[i])) return static_cast<std::uint8_t>(i);
+        for (std::size_t i = 0; i < platform::kUiLanguageCodes.size(); ++i) {
+            if (platform::equal_ignoring_ascii_case(code, platform::kUiLanguageCodes[i])) return static_cast<std::uint8_t>(i);
         }
     }
     return 0;

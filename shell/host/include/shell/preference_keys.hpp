@@ -10,12 +10,13 @@
 
 #include "platform/json.hpp"
 #include "platform/json_read.hpp"
+#include "platform/ui_language.hpp"
 #include "shell/preference_store.hpp"
 
 namespace shell {
 
 inline constexpr std::string_view kAppearanceWords[] = {"system", "light", "dark"};
-inline constexpr std::string_view kLanguageCodes[] = {"en", "de", "fr", "es", "hu", "sk", "ro"};
+inline constexpr const auto& kLanguageCodes = platform::kUiLanguageCodes;
 inline constexpr std::string_view kOnLaunchWords[] = {"start_screen", "last_document"};
 
 // One key of the shell's part. Every key may be absent: the field keeps its value.

@@ -10,12 +10,14 @@
 
 #include "gui/app/app.hpp"
 #include "gui/platform/platform.hpp"
+#include "platform/ui_language.hpp"
 
 namespace shell {
 
 // Follow the desktop, light or dark: the setting the framework takes.
 using AppearanceMode = gui::AppAppearance;
 enum class UiLanguage : std::uint8_t { En = 0, De = 1, Fr = 2, Es = 3, Hu = 4, Sk = 5, Ro = 6 };
+static_assert(static_cast<std::size_t>(UiLanguage::Ro) + 1 == platform::kUiLanguageCount);
 enum class OnLaunch : std::uint8_t { StartScreen, LastDocument };
 
 struct Rgb8 {
