@@ -14,9 +14,9 @@
 #include "startup/app_record.hpp"
 #include "startup/mode.hpp"
 #include "startup/open_requests.hpp"
+#include "startup/preferences/settings_files.hpp"
 #include "startup/run_app.hpp"
 #include "startup/selftest/run_selftest.hpp"
-#include "startup/preferences/settings_files.hpp"
 #include "startup/settings_loader.hpp"
 
 namespace {

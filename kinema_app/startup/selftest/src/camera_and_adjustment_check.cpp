@@ -34,12 +34,11 @@ CheckResult depth_phase() {
 CheckResult adjustment_phase() {
     model::Project project = new_test_project(1, {0, 0, 0, 1});
     add_test_solid(project.comps, kTestComp, {1, 1, 1, 1}, 40, 40, 80, 45);
-    const std::uint64_t adjustment = append_layer(project.comps, kTestComp,
-                                                  document::new_adjustment_layer(test_comp(project.comps, kTestComp)));
+    const std::uint64_t adjustment =
+        append_layer(project.comps, kTestComp, document::new_adjustment_layer(test_comp(project.comps, kTestComp)));
     const auto* invert = std::find_if(model::EFFECT_CATALOGUE.begin(), model::EFFECT_CATALOGUE.end(),
                                       [](const model::EffectEntry& entry) { return entry.id == "invert"; });
-    if (invert == model::EFFECT_CATALOGUE.end() || invert->make_default == nullptr)
-        return failure("no invert effect");
+    if (invert == model::EFFECT_CATALOGUE.end() || invert->make_default == nullptr) return failure("no invert effect");
     const animation::Refusal added =
         add_effect(project.comps, kTestComp, adjustment, invert->make_default(kCheckWidth, kCheckHeight));
     return edit_result(added).and_then(

@@ -18,6 +18,7 @@ namespace startup::selftest {
 
 namespace {
 
+// A composition a helper has just added is always there.
 std::size_t test_comp_index(const model::Comps& comps, std::uint64_t composition) {
     const std::size_t c = model::position_of(comps, composition);
     if (c == comps.size()) shell::panic("a demo composition");

@@ -26,13 +26,11 @@ using Pixel = std::array<std::uint8_t, 4>;
 
 // The composition `composition` of a copy of `project` at `t` seconds, drawn at 160 by 90
 // through a render session of its own, or the render's error text.
-tl::expected<CheckFrame, std::string> render_check_frame(const model::Project& project, std::uint64_t composition,
-                                                         double t);
+[[nodiscard]] tl::expected<CheckFrame, std::string> render_check_frame(const model::Project& project,
+                                                                       std::uint64_t composition, double t);
 
 // Element index of pixel (x, y).
-constexpr std::size_t check_pixel_index(std::uint32_t x, std::uint32_t y) {
-    return std::size_t{y} * kCheckWidth + x;
-}
+constexpr std::size_t check_pixel_index(std::uint32_t x, std::uint32_t y) { return std::size_t{y} * kCheckWidth + x; }
 
 Pixel pixel_at(const CheckFrame& frame, std::uint32_t x, std::uint32_t y);
 
@@ -71,6 +69,6 @@ inline CheckResult ensure(bool condition, std::string text) {
 }
 
 // Success for a done edit, else the refusal's English name.
-CheckResult edit_result(animation::Refusal refusal);
+[[nodiscard]] CheckResult edit_result(animation::Refusal refusal);
 
 }  // namespace startup::selftest

@@ -25,10 +25,11 @@ CheckResult check_parents_and_expressions() {
         layer->transform.position.value = model::Vec3{60, 50, 0};
 
     if (auto moved = render_check_frame(project, kTestComp, 0).and_then(judge_parent); !moved) return moved;
-    const animation::Refusal set = document::set_property_expression(
-        project.comps, kTestComp, parent, "/transform/position", animation::Kind::Vec3,
-        document::SetExpression{"[100, 70, 0]"});
-    return edit_result(set).and_then([&] { return render_check_frame(project, kTestComp, 0).and_then(judge_expression); });
+    const animation::Refusal set =
+        document::set_property_expression(project.comps, kTestComp, parent, "/transform/position",
+                                          animation::Kind::Vec3, document::SetExpression{"[100, 70, 0]"});
+    return edit_result(set).and_then(
+        [&] { return render_check_frame(project, kTestComp, 0).and_then(judge_expression); });
 }
 
 }  // namespace startup::selftest

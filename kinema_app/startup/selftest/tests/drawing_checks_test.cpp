@@ -148,8 +148,7 @@ TEST(DepthAndAdjustmentCheck, FailWhenTheCameraHidesTheSolidOrNoEffectIsApplied)
     model::Project plain = new_test_project(1, kBlack);
     add_test_solid(plain.comps, kTestComp, {1, 1, 1, 1}, 40, 40, 80, 45);
     append_layer(plain.comps, kTestComp, document::new_adjustment_layer(test_comp(plain.comps, kTestComp)));
-    EXPECT_THAT(judge_adjustment(frame_of(plain)),
-                FailsWith("the adjustment layer did not change the layer below"));
+    EXPECT_THAT(judge_adjustment(frame_of(plain)), FailsWith("the adjustment layer did not change the layer below"));
 }
 
 TEST(PrecomposeCheck, FailsOnAnOpaqueCornerOrAChangedPicture) {
@@ -205,8 +204,8 @@ TEST(LayerEdits, RefuseByTheDocumentRules) {
         {"effect, 64 already", false, kTestComp, full, "Invalid"},
     };
     for (const auto& c : cases) {
-        const animation::Refusal refusal = c.mask ? add_mask(project.comps, c.comp, c.layer, {})
-                                                  : add_effect(project.comps, c.comp, c.layer, {});
+        const animation::Refusal refusal =
+            c.mask ? add_mask(project.comps, c.comp, c.layer, {}) : add_effect(project.comps, c.comp, c.layer, {});
         EXPECT_THAT(edit_result(refusal), FailsWith(c.refusal)) << c.name;
         EXPECT_EQ(project, before) << c.name;
     }
@@ -239,8 +238,7 @@ TEST(LayerEdits, ParentingRefusesLoopsAndMissingLinks) {
         {"locked child", kTestComp, ids[5], ids[0], "Locked"},
     };
     for (const auto& c : cases) {
-        EXPECT_THAT(edit_result(set_parent(project.comps, c.comp, c.child, c.parent)), FailsWith(c.refusal))
-            << c.name;
+        EXPECT_THAT(edit_result(set_parent(project.comps, c.comp, c.child, c.parent)), FailsWith(c.refusal)) << c.name;
         EXPECT_EQ(project, before) << c.name;
     }
     // 64 links, from 67 down to 3, still hold.
