@@ -14,8 +14,9 @@
 #include "startup/app_record.hpp"
 #include "startup/mode.hpp"
 #include "startup/open_requests.hpp"
-#include "startup/run_app.hpp"
 #include "startup/preferences/settings_files.hpp"
+#include "startup/run_app.hpp"
+#include "startup/selftest/run_selftest.hpp"
 #include "startup/settings_loader.hpp"
 
 namespace {
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     const startup::Mode mode = startup::choose_mode(arguments);
     if (std::holds_alternative<startup::McpMode>(mode)) return not_built("--mcp");
-    if (std::holds_alternative<startup::SelfTestMode>(mode)) return not_built("--selftest");
+    if (const auto* selftest = std::get_if<startup::SelfTestMode>(&mode))
+        return startup::selftest::run_selftest(selftest->report);
 
     const std::vector<std::string> launch_paths = startup::prepare_app_mode(arguments);
     if (!launch_paths.empty() && startup::hand_over_to_running_copy(launch_paths)) return 0;
