@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/number_text.hpp"
 #include "render/point_tracker.hpp"

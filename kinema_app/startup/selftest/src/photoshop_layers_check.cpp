@@ -1,4 +1,7 @@
 #include <array>
+#include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <variant>
 

@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
-#include "platform/private_folder.hpp"
 #include "expected_matchers.hpp"
+#include "platform/private_folder.hpp"
 #include "scoped_env.hpp"
 #include "startup/selftest/checks.hpp"
 
@@ -24,9 +23,7 @@ using platform::testing::Succeeded;
 class PhotoshopLayers : public ::testing::Test {
 protected:
     // Nothing is left in the temporary folder once the check has run.
-    void TearDown() override {
-        EXPECT_TRUE(std::filesystem::is_empty(temporary_.path())) << temporary_.path();
-    }
+    void TearDown() override { EXPECT_TRUE(std::filesystem::is_empty(temporary_.path())) << temporary_.path(); }
 
     platform::PrivateFolder temporary_ = platform::PrivateFolder::create("photoshop-layers-test").value();
     platform::testing::ScopedEnv tmpdir_{"TMPDIR", temporary_.path().c_str()};
