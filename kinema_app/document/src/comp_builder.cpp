@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/edit_access.hpp"
+#include "model/limits.hpp"
 
 namespace document {
 
@@ -16,7 +17,7 @@ std::uint64_t add_composition(model::Project& project, std::string name, std::ui
     comp.width = std::max(width, 1u);
     comp.height = std::max(height, 1u);
     comp.rate = model::Rate{rate_num, rate_den};
-    comp.duration = duration > 0.04 ? duration : 0.04;
+    comp.duration = duration > model::kMinCompDuration ? duration : model::kMinCompDuration;
     comp.background = background;
     const std::uint64_t id = comp.id;
     project.comps.push_back(std::move(comp));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "document/builder_names.hpp"
+#include "model/limits.hpp"
 #include "model/new_layer.hpp"
 #include "platform/utf8.hpp"
 #include "platform/white_space.hpp"
@@ -24,8 +25,8 @@ double out_point_for(const model::Composition& comp, double duration) {
     return std::max(duration, frame_seconds(comp));
 }
 
-// The composition's duration, raised to 0.04 seconds.
-double host_duration(const model::Composition& comp) { return std::max(comp.duration, 0.04); }
+// The composition's duration, raised to the shortest a composition may be.
+double host_duration(const model::Composition& comp) { return std::max(comp.duration, model::kMinCompDuration); }
 
 model::Layer base_layer(const model::Composition& comp, std::string name, model::LabelColor label) {
     model::Layer layer;

@@ -23,6 +23,8 @@ inline constexpr std::uint32_t kMaxSolidSide = 16384;
 // The frame rates a composition may have, in frames per second.
 inline constexpr double kMinFrameRate = 0.01;
 inline constexpr double kMaxFrameRate = 1000;
+// The shortest composition an editor makes, in seconds (one frame at 25 frames per second).
+inline constexpr double kMinCompDuration = 0.04;
 // The longest composition, in seconds.
 inline constexpr double kMaxCompDuration = 100000;
 // The most motion blur samples of a composition.

@@ -21,8 +21,8 @@ bool rate_ok(model::Rate rate) {
 bool side_ok(std::int32_t side) { return side >= 1 && static_cast<std::uint32_t>(side) <= model::kMaxCompSide; }
 
 bool settings_ok(const CompSettings& s) {
-    return rate_ok(s.rate) && s.duration >= 0.04 && s.duration <= model::kMaxCompDuration && side_ok(s.width) &&
-           side_ok(s.height);
+    return rate_ok(s.rate) && s.duration >= model::kMinCompDuration && s.duration <= model::kMaxCompDuration &&
+           side_ok(s.width) && side_ok(s.height);
 }
 
 }  // namespace

@@ -66,14 +66,12 @@ const auto kFields = all_fields(std::make_index_sequence<shell::kShellPrefKeys.s
                                 std::make_index_sequence<std::size(kEditorKeys)>());
 const json::RecordShape<Preferences> kShape{"struct Preferences", json::Forms::ObjectOrArray, kFields};
 
-// The shortest composition: one frame at the highest frame rate.
-constexpr double kShortestComp = 1 / model::kMaxFrameRate;
 constexpr double kDefaultCompSeconds = Preferences{}.comp_seconds;
 
 void settle(Preferences& prefs) {
     prefs.recent_limit = std::min<std::uint64_t>(prefs.recent_limit, shell::recent::kMaxRecentFiles);
     prefs.comp_seconds = std::isfinite(prefs.comp_seconds)
-                             ? std::clamp(prefs.comp_seconds, kShortestComp, model::kMaxCompDuration)
+                             ? std::clamp(prefs.comp_seconds, model::kMinCompDuration, model::kMaxCompDuration)
                              : kDefaultCompSeconds;
 }
 

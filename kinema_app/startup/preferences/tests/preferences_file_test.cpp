@@ -157,7 +157,8 @@ TEST(PreferencesFile, ReadsStrictlyAsToFormAndLenientlyAsToPresence) {
         // comp_seconds: any number, kept within a composition's durations.
         {R"({"comp_seconds": 3})", with([](Preferences& p) { p.comp_seconds = 3; })},
         {R"({"comp_seconds": 1e9})", with([](Preferences& p) { p.comp_seconds = 100000; })},
-        {R"({"comp_seconds": -4})", with([](Preferences& p) { p.comp_seconds = 0.001; })},
+        {R"({"comp_seconds": -4})", with([](Preferences& p) { p.comp_seconds = 0.04; })},
+        {R"({"comp_seconds": 0.01})", with([](Preferences& p) { p.comp_seconds = 0.04; })},
         {R"({"comp_seconds": "3"})", std::nullopt},
         // recent_colors: exactly six entries, each null or three channels 0..255.
         {R"({"recent_colors": [null, null, null, null, null, null]})", Preferences{}},
