@@ -2,8 +2,8 @@
 
 #include <atomic>
 
+#include "platform/placeholders.hpp"
 #include "shell/panic.hpp"
-#include "shell/placeholder.hpp"
 
 namespace shell {
 
@@ -25,7 +25,7 @@ const AppInfo& app() {
 }
 
 std::string fill_app_placeholders(std::string_view text) {
-    return fill_placeholder(fill_placeholder(text, "app", app().display_name), "version", VERSION);
+    return platform::fill_placeholders(text, {{"app", app().display_name}, {"version", VERSION}});
 }
 
 }  // namespace shell

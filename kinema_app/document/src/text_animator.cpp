@@ -4,9 +4,9 @@
 #include <string>
 
 #include "document/builder_names.hpp"
-#include "editable_layer.hpp"
+#include "document/editable_layer.hpp"
 #include "model/limits.hpp"
-#include "shell/placeholder.hpp"
+#include "platform/placeholders.hpp"
 
 namespace document {
 
@@ -40,7 +40,8 @@ tl::expected<std::size_t, Refusal> add_text_animator(model::Comps& comps, std::u
 
     model::Animator animator;
     if (!set_property(animator, kind)) return tl::unexpected(Refusal::Invalid);
-    animator.name = shell::fill_placeholder(builder_names::kAnimatorN, "n", std::to_string(text->animators.size() + 1));
+    animator.name =
+        platform::fill_placeholders(builder_names::kAnimatorN, {{"n", std::to_string(text->animators.size() + 1)}});
     text->animators.push_back(std::move(animator));
     return text->animators.size() - 1;
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/ui_strings.hpp"
+#include "platform/placeholders.hpp"
 #include "platform/ui_language.hpp"
-#include "ui/components/fill_placeholders.hpp"
 
 namespace {
 
@@ -49,8 +49,8 @@ TEST_F(UiStringsTest, RowTwelveFillsTheSameThreePairsInEveryLanguage) {
         "Setează Opacity pentru Logo la 1.5 s",
     };
     for (std::uint8_t language = 0; language < platform::kUiLanguageCount; ++language) {
-        const std::string text = ui::fill_placeholders(ui_strings(language).text(UiRow::SetPropertyAt),
-                                                       {{"prop", "Opacity"}, {"name", "Logo"}, {"at", "1.5"}});
+        const std::string text = platform::fill_placeholders(ui_strings(language).text(UiRow::SetPropertyAt),
+                                                             {{"prop", "Opacity"}, {"name", "Logo"}, {"at", "1.5"}});
         EXPECT_EQ(text, filled[language]) << "language " << int(language);
     }
 }

@@ -2,11 +2,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/placeholders.hpp"
 #include "shell/ml/downloads.hpp"
 #include "shell/ml/model_rows.hpp"
 #include "shell/ml/models_folder.hpp"
 #include "shell/ml/models_texts.hpp"
-#include "shell/placeholder.hpp"
 #include "shell/toasts.hpp"
 
 namespace shell::ml {
@@ -15,7 +15,7 @@ namespace {
 
 std::string failure_message(std::string_view reason) {
     if (reason.find("checksum") != std::string_view::npos) return std::string(texts::kArrivedDamaged);
-    return fill_placeholder(texts::kDidNotFinish, "reason", reason);
+    return platform::fill_placeholders(texts::kDidNotFinish, {{"reason", reason}});
 }
 
 }  // namespace
@@ -42,8 +42,9 @@ void finish_download(gui::App& app, std::string_view id, std::optional<DownloadO
             break;
         case DownloadOutcome::Kind::Done:
             if (status != state.statuses.end()) state.statuses.erase(status);
-            show_toast(app, fill_placeholder(texts::kReady, "name", model_title_and_description(id).title),
-                             false);
+            show_toast(app,
+                       platform::fill_placeholders(texts::kReady, {{"name", model_title_and_description(id).title}}),
+                       false);
             break;
     }
     release_waiters(app, id, kind == DownloadOutcome::Kind::Done);

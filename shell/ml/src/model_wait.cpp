@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/window/window.hpp"
+#include "platform/placeholders.hpp"
 #include "shell/file_size.hpp"
 #include "shell/ml/download_question.hpp"
 #include "shell/ml/downloads.hpp"
@@ -12,7 +13,6 @@
 #include "shell/ml/model_installed.hpp"
 #include "shell/ml/models_folder.hpp"
 #include "shell/ml/models_texts.hpp"
-#include "shell/placeholder.hpp"
 
 namespace shell::ml {
 
@@ -35,8 +35,8 @@ void answered(gui::App& app, const std::string& id, std::optional<std::size_t> a
 
 void ask(gui::App& app, gui::WindowHandle window, const Model& model, const ModelCatalogue& catalogue,
          const Download& download) {
-    const std::string detail =
-        fill_placeholder(texts::kAskDetail, "size", format_file_size(model_download_size(model, catalogue.model)));
+    const std::string detail = platform::fill_placeholders(
+        texts::kAskDetail, {{"size", format_file_size(model_download_size(model, catalogue.model))}});
     std::optional<gui::Task<std::size_t>> question;
     if (gui::Window* shown_in = app.window(window)) {
         auto prompt = shown_in->prompt(gui::PromptLevel::Info, download_question(model.id), detail,

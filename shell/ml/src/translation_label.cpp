@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
+#include "platform/placeholders.hpp"
 #include "shell/ml/model_rows.hpp"
-#include "shell/placeholder.hpp"
 
 namespace shell::ml {
 
@@ -31,8 +31,8 @@ std::optional<std::string_view> translation_label(std::string_view id, std::stri
     const std::string_view codes = id.substr(kTranslatePrefix.size());
     const std::size_t dash = codes.find('-');
     if (dash == std::string_view::npos) return std::nullopt;
-    std::string filled = fill_placeholder(text, "from", language_name(codes.substr(0, dash)));
-    filled = fill_placeholder(filled, "to", language_name(codes.substr(dash + 1)));
+    std::string filled = platform::fill_placeholders(
+        text, {{"from", language_name(codes.substr(0, dash))}, {"to", language_name(codes.substr(dash + 1))}});
 
     Labels& list = labels();
     const std::lock_guard lock(list.mutex);

@@ -13,7 +13,7 @@
 #include "jobs/job_texts.hpp"
 #include "jobs/job_wake.hpp"
 #include "platform/log.hpp"
-#include "shell/placeholder.hpp"
+#include "platform/placeholders.hpp"
 
 namespace document {
 
@@ -126,10 +126,10 @@ void ExportJobs::complete(std::uint64_t job_id, JobOutcome outcome) {
     if (job != jobs_.end()) {
         switch (outcome.kind) {
         case JobOutcome::Kind::Finished:
-            host_.show_toast(shell::fill_placeholder(job_texts::kReady, "name", job->name));
+            host_.show_toast(platform::fill_placeholders(job_texts::kReady, {{"name", job->name}}));
             break;
         case JobOutcome::Kind::Failed: {
-            std::string failed = shell::fill_placeholder(job_texts::kFailed, "reason", outcome.text);
+            std::string failed = platform::fill_placeholders(job_texts::kFailed, {{"reason", outcome.text}});
             log_line(platform::log::Level::Warn, failed);
             host_.show_toast(std::move(failed));
             break;

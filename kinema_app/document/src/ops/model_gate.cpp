@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "shell/file_size.hpp"
-#include "shell/placeholder.hpp"
 #include "ops/model_gate_texts.hpp"
+#include "platform/placeholders.hpp"
+#include "shell/file_size.hpp"
 
 namespace document {
 
@@ -13,9 +13,10 @@ namespace {
 constexpr std::size_t kDownloadAnswer = 0;
 
 ModelPrompt people_prompt(std::uint64_t download_size) {
-    return {std::string(model_gate_texts::kPeopleQuestion),
-            shell::fill_placeholder(model_gate_texts::kOnceOffline, "size", shell::format_file_size(download_size)),
-            {std::string(model_gate_texts::kDownload), std::string(model_gate_texts::kCancel)}};
+    return {
+        std::string(model_gate_texts::kPeopleQuestion),
+        platform::fill_placeholders(model_gate_texts::kOnceOffline, {{"size", shell::format_file_size(download_size)}}),
+        {std::string(model_gate_texts::kDownload), std::string(model_gate_texts::kCancel)}};
 }
 
 }  // namespace

@@ -7,16 +7,16 @@
 #include "document/demo/demo_texts.hpp"
 #include "document/demo/ensure_demo_project.hpp"
 #include "document/sessions/opening.hpp"
+#include "platform/placeholders.hpp"
 #include "sessions/file_extension.hpp"
 #include "sessions/session_texts.hpp"
-#include "shell/placeholder.hpp"
 
 namespace document {
 
 namespace {
 
 void demo_not_made(DocumentHost& host, const std::string& error) {
-    host.show_toast(shell::fill_placeholder(texts::kDemoNotMade, "error", error));
+    host.show_toast(platform::fill_placeholders(texts::kDemoNotMade, {{"error", error}}));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "document/journal/journal_reader.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/session_list.hpp"
+#include "platform/placeholders.hpp"
 #include "sessions/session_texts.hpp"
-#include "shell/placeholder.hpp"
 
 namespace document {
 
@@ -21,9 +21,9 @@ void read_journal(Documents& documents, DocumentHost& host, const shell::recover
                             .extra = std::move(opened->loaded.extra),
                             .kept = std::move(opened->kept)};
     auto project = std::make_shared<const model::Project>(std::move(opened->loaded.project));
-    DocumentSession session = new_document_session(std::move(project), entry.info.original,
-                                                   shell::fill_placeholder(texts::kRecoveredName, "name", entry.info.name),
-                                                   std::move(data));
+    DocumentSession session = new_document_session(
+        std::move(project), entry.info.original,
+        platform::fill_placeholders(texts::kRecoveredName, {{"name", entry.info.name}}), std::move(data));
     const EditClock::time_point now = host.now();
     session.saved_step.reset();
     session.first_unjournaled_edit_at = now;

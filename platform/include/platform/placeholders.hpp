@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace platform {
 
 struct Placeholder {
     std::string_view name;  // without braces
@@ -24,4 +24,4 @@ inline std::string fill_placeholders(std::string_view text, std::initializer_lis
     return fill_placeholders(text, std::span(pairs.begin(), pairs.size()));
 }
 
-}  // namespace ui
+}  // namespace platform

@@ -1,6 +1,6 @@
-#include "ui/components/fill_placeholders.hpp"
+#include "platform/placeholders.hpp"
 
-namespace ui {
+namespace platform {
 
 std::string fill_placeholders(std::string_view text, std::span<const Placeholder> pairs) {
     std::string filled(text);
@@ -22,4 +22,4 @@ std::string fill_placeholders(std::string_view text, std::span<const Placeholder
     return filled;
 }
 
-}  // namespace ui
+}  // namespace platform
