@@ -1,10 +1,6 @@
 #include "platform/job_thread.hpp"
 
-#include <pthread.h>
-
-#include <memory>
-#include <system_error>
-
+#include "platform/thread_start.hpp"
 #include "platform/utf8.hpp"
 
 namespace platform {
@@ -13,18 +9,6 @@ namespace {
 
 // The bytes of a thread name, without its terminating zero.
 constexpr std::size_t kThreadNameBytes = 15;
-
-struct StartedThread {
-    std::string name;
-    std::function<void()> body;
-};
-
-void* run_started_thread(void* raw) {
-    const std::unique_ptr<StartedThread> started(static_cast<StartedThread*>(raw));
-    ::pthread_setname_np(::pthread_self(), started->name.c_str());
-    started->body();
-    return nullptr;
-}
 
 }  // namespace
 
@@ -39,18 +23,7 @@ std::string job_thread_name(std::string_view job_name) {
 }
 
 tl::expected<void, std::string> start_detached_thread(std::string name, std::function<void()> body) {
-    auto started = std::make_unique<StartedThread>(StartedThread{std::move(name), std::move(body)});
-    pthread_attr_t attributes;
-    if (const int failed = ::pthread_attr_init(&attributes); failed != 0) {
-        return tl::unexpected(std::system_category().message(failed));
-    }
-    ::pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-    pthread_t thread;
-    const int failed = ::pthread_create(&thread, &attributes, run_started_thread, started.get());
-    ::pthread_attr_destroy(&attributes);
-    if (failed != 0) return tl::unexpected(std::system_category().message(failed));
-    started.release();  // the thread owns it now
-    return {};
+    return start_thread({.name = std::move(name)}, std::move(body)).map([](const Thread&) {});
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "answer_reader.hpp"
 
 #include <poll.h>
-#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,21 +8,10 @@
 #include <string>
 
 #include "evalbox/response.hpp"
+#include "platform/thread_start.hpp"
 
 namespace expressions {
 namespace {
-
-struct ReaderStart {
-    HelperPipes pipes;
-    std::shared_ptr<AnswerQueue> queue;
-};
-
-void* reader_thread(void* arg) {
-    std::unique_ptr<ReaderStart> start(static_cast<ReaderStart*>(arg));
-    ::pthread_setname_np(::pthread_self(), "evalbox-reader");
-    run_answer_reader(start->pipes, *start->queue);
-    return nullptr;
-}
 
 // Reads what the error output holds now into the queue; closes it at its end.
 void drain_errors(int& fd, AnswerQueue& queue) {
@@ -95,16 +83,9 @@ void run_answer_reader(HelperPipes pipes, AnswerQueue& queue) {
 }
 
 bool start_answer_reader(HelperPipes pipes, std::shared_ptr<AnswerQueue> queue) {
-    auto start = std::make_unique<ReaderStart>(ReaderStart{pipes, std::move(queue)});
-    pthread_attr_t attr;
-    if (::pthread_attr_init(&attr) != 0) return false;
-    ::pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-    pthread_t thread;
-    const int rc = ::pthread_create(&thread, &attr, reader_thread, start.get());
-    ::pthread_attr_destroy(&attr);
-    if (rc != 0) return false;
-    start.release();
-    return true;
+    return platform::start_thread({.name = "evalbox-reader"},
+                                  [pipes, queue = std::move(queue)] { run_answer_reader(pipes, *queue); })
+        .has_value();
 }
 
 }  // namespace expressions

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -29,24 +28,6 @@ TEST(SettingsLoader, GivesWhatTheLoadReturnedOrNothingWhenItThrew) {
     auto failing = SettingsLoader<std::string>::start([]() -> std::string { throw std::runtime_error("bad"); });
     ASSERT_TRUE(failing);
     EXPECT_EQ(failing->join(), std::nullopt) << "a load that ended by an exception gives nothing";
-}
-
-TEST(StackThread, RunsOnAStackOfTheSizeAskedFor) {
-    constexpr std::size_t kLarge = std::size_t(64) << 20;  // far above the default 8 MiB
-    std::size_t seen = 0;
-    auto thread = StackThread::start(kLarge, [&seen] { seen = own_stack_size(); });
-    ASSERT_TRUE(thread) << thread.error();
-    thread->join();
-    EXPECT_GE(seen, kLarge);
-    EXPECT_LE(seen, 4 * kLarge);
-}
-
-TEST(StackThread, SaysWhyNoThreadCouldBeStarted) {
-    bool ran = false;
-    const auto none = StackThread::start(std::numeric_limits<std::size_t>::max() / 2, [&ran] { ran = true; });
-    ASSERT_FALSE(none);
-    EXPECT_FALSE(none.error().empty());
-    EXPECT_FALSE(ran);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // with a stack of 2 MiB (std::thread cannot choose one), started by the program's entry and
 // joined by whoever runs the application, before any window exists.
 
-#include <pthread.h>
-
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -14,31 +12,11 @@
 #include <utility>
 
 #include "platform/expected.hpp"
+#include "platform/thread_start.hpp"
 
 namespace startup {
 
 inline constexpr std::size_t kSettingsLoaderStack = std::size_t(2) << 20;
-
-// A joinable thread with a stack of a chosen size. It is joined by `join` or, at the latest,
-// when the object goes.
-class StackThread {
-public:
-    // The thread running `body`, or the system's reason why none could be started (`body`
-    // is then destroyed without running).
-    [[nodiscard]] static tl::expected<StackThread, std::string> start(std::size_t stack_size,
-                                                                      std::function<void()> body);
-    StackThread(StackThread&& other) noexcept
-        : handle_(other.handle_), joinable_(std::exchange(other.joinable_, false)) {}
-    StackThread& operator=(StackThread&&) = delete;
-    ~StackThread() { join(); }
-
-    void join();
-
-private:
-    explicit StackThread(pthread_t handle) : handle_(handle), joinable_(true) {}
-    pthread_t handle_;
-    bool joinable_;
-};
 
 // `load` on a thread of its own; `join` gives its result, or none when it ended by an
 // exception instead.
@@ -47,13 +25,14 @@ class SettingsLoader {
 public:
     [[nodiscard]] static tl::expected<SettingsLoader, std::string> start(std::function<T()> load) {
         auto result = std::make_shared<std::optional<T>>();
-        auto thread = StackThread::start(kSettingsLoaderStack, [result, load = std::move(load)] {
-            try {
-                result->emplace(load());
-            } catch (...) {
-                result->reset();
-            }
-        });
+        auto thread = platform::start_thread({.stack_bytes = kSettingsLoaderStack, .joinable = true},
+                                             [result, load = std::move(load)] {
+                                                 try {
+                                                     result->emplace(load());
+                                                 } catch (...) {
+                                                     result->reset();
+                                                 }
+                                             });
         if (!thread) return tl::make_unexpected(std::move(thread.error()));
         return SettingsLoader(std::move(*thread), std::move(result));
     }
@@ -65,9 +44,9 @@ public:
     }
 
 private:
-    SettingsLoader(StackThread thread, std::shared_ptr<std::optional<T>> result)
+    SettingsLoader(platform::Thread thread, std::shared_ptr<std::optional<T>> result)
         : thread_(std::move(thread)), result_(std::move(result)) {}
-    StackThread thread_;
+    platform::Thread thread_;
     std::shared_ptr<std::optional<T>> result_;
 };
 
