@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/actions.hpp"
-#include "model/ui_text.hpp"
+#include "model/ui_strings.hpp"
 #include "shell/actions/shell_actions.hpp"
 #include "shell/ai_connect_text.hpp"
 #include "shell/app_info.hpp"
@@ -18,13 +18,14 @@ namespace {
 
 using gui::Menu;
 using gui::MenuItem;
+using model::UiRow;
 using shell::CoreText;
 
-std::string row(std::uint16_t r) { return std::string(model::UiText{r}()); }
+std::string row(UiRow r) { return std::string(model::ui_strings().text(r)); }
 std::string core(CoreText text) { return std::string(shell::core_text(text)); }
 
 MenuItem item(std::string text, const gui::Action& action) { return MenuItem::action_item(std::move(text), action); }
-MenuItem item(std::uint16_t r, const gui::Action& action) { return item(row(r), action); }
+MenuItem item(UiRow r, const gui::Action& action) { return item(row(r), action); }
 MenuItem item(CoreText text, const gui::Action& action) { return item(core(text), action); }
 MenuItem separator() { return MenuItem::separator(); }
 
@@ -45,67 +46,76 @@ Menu file_menu(bool close_document_handled) {
     close.disabled = !close_document_handled;
     return {core(CoreText::File),
             false,
-            {item(689, NewProject{}), item(910, ShowStart{}), item(699, Open{}), item(700, OpenDemo{}), separator(),
-             item(602, Import{}), item(803, Relink{}), separator(), std::move(close), item(849, Save{}),
-             item(850, SaveAs{}), separator(), item(185, Export{}), item(817, RenderQueue{}), item(851, SaveFrame{})}};
+            {item(UiRow::MenuNewProject, NewProject{}), item(UiRow::MenuStartScreen, ShowStart{}),
+             item(UiRow::MenuOpen, Open{}), item(UiRow::MenuOpenTheDemoProject, OpenDemo{}), separator(),
+             item(UiRow::MenuImport, Import{}), item(UiRow::MenuFindMovedFiles, Relink{}), separator(),
+             std::move(close), item(UiRow::MenuSave, Save{}), item(UiRow::MenuSaveAs, SaveAs{}), separator(),
+             item(UiRow::MenuExport, Export{}), item(UiRow::MenuExports, RenderQueue{}),
+             item(UiRow::MenuSaveThisFrame, SaveFrame{})}};
 }
 
 Menu edit_menu() {
     using namespace kinema;
-    return {row(664),
+    return {row(UiRow::MenuEdit),
             false,
-            {item(1107, Undo{}), item(799, Redo{}), separator(), item(136, Copy{}), item(706, Paste{}),
-             item(163, Duplicate{}), item(924, SplitLayer{}), item(149, Delete{}), separator(), item(862, SelectAll{}),
-             item(161, Deselect{})}};
+            {item(UiRow::MenuUndo, Undo{}), item(UiRow::MenuRedo, Redo{}), separator(), item(UiRow::MenuCopy, Copy{}),
+             item(UiRow::MenuPaste, Paste{}), item(UiRow::MenuDuplicate, Duplicate{}),
+             item(UiRow::MenuSplitAtThePlayhead, SplitLayer{}), item(UiRow::MenuDelete, Delete{}), separator(),
+             item(UiRow::MenuSelectAll, SelectAll{}), item(UiRow::MenuSelectNone, Deselect{})}};
 }
 
 Menu composition_menu() {
     using namespace kinema;
-    return {row(663),
+    return {row(UiRow::MenuComposition),
             false,
-            {item(682, NewComp{}), item(133, CompSettings{}), separator(), item(718, Precompose{}),
-             item(1106, TrimToWorkArea{}), item(7, AddMarker{}), separator(), item(124, ClearPreview{})}};
+            {item(UiRow::MenuNewComposition, NewComp{}), item(UiRow::MenuCompositionSettings, CompSettings{}),
+             separator(), item(UiRow::MenuMakeACompositionOfTheLayers, Precompose{}),
+             item(UiRow::MenuTrimToTheWorkArea, TrimToWorkArea{}), item(UiRow::MenuAddMarker, AddMarker{}), separator(),
+             item(UiRow::MenuClearPreviewMemory, ClearPreview{})}};
 }
 
 Menu layer_menu() {
     using namespace kinema;
-    return {row(665),
+    return {row(UiRow::MenuLayer),
             false,
-            {item(692, NewText{}),
-             item(690, NewShape{}),
-             item(691, NewSolid{}),
-             item(688, NewNull{}),
-             item(680, NewAdjustment{}),
-             item(681, NewCamera{}),
-             item(685, NewLight{}),
-             item(686, NewMask{}),
+            {item(UiRow::MenuNewText, NewText{}),
+             item(UiRow::MenuNewShape, NewShape{}),
+             item(UiRow::MenuNewSolidColour, NewSolid{}),
+             item(UiRow::MenuNewHelper, NewNull{}),
+             item(UiRow::MenuNewAdjustmentLayer, NewAdjustment{}),
+             item(UiRow::MenuNewCamera, NewCamera{}),
+             item(UiRow::MenuNewLight, NewLight{}),
+             item(UiRow::MenuNewMask, NewMask{}),
              separator(),
-             item(111, BringToFront{}),
-             item(110, BringForward{}),
-             item(864, SendBackward{}),
-             item(863, SendToBack{}),
+             item(UiRow::MenuBringToFront, BringToFront{}),
+             item(UiRow::MenuBringForward, BringForward{}),
+             item(UiRow::MenuSendBackward, SendBackward{}),
+             item(UiRow::MenuSendToBack, SendToBack{}),
              separator(),
-             item(120, CenterAnchor{}),
-             item(204, FitToComp{}),
-             item(826, ResetTransform{}),
+             item(UiRow::MenuPivotToTheMiddle, CenterAnchor{}),
+             item(UiRow::MenuFillTheComposition, FitToComp{}),
+             item(UiRow::MenuResetPositionAndSize, ResetTransform{}),
              separator(),
-             item(1052, TimeRemap{}),
-             item(1053, TimeReverse{}),
-             item(257, FreezeFrame{}),
-             item(1012, StretchDialog{}),
+             item(UiRow::MenuChangeTimeFreely, TimeRemap{}),
+             item(UiRow::MenuPlayBackwards, TimeReverse{}),
+             item(UiRow::MenuHoldThisFrame, FreezeFrame{}),
+             item(UiRow::MenuChangeSpeed, StretchDialog{}),
              separator(),
-             item(1104, TrimIn{}),
-             item(1105, TrimOut{})}};
+             item(UiRow::MenuStartHere, TrimIn{}),
+             item(UiRow::MenuEndHere, TrimOut{})}};
 }
 
 Menu animation_menu() {
     using namespace kinema;
-    return {row(662),
+    return {row(UiRow::MenuAnimation),
             false,
-            {item(3, AddKeyframe{}), item(151, DeleteKeys{}), separator(), item(170, EaseSmooth{}), item(166, EaseIn{}),
-             item(168, EaseOut{}), item(165, EaseEven{}), item(167, EaseJump{}), separator(), item(827, ReverseKeys{}),
-             item(1123, WigglerDialog{}), separator(), item(720, PrevKey{}), item(694, NextKey{}),
-             item(907, RevealAnimated{}), item(145, ToggleGraph{})}};
+            {item(UiRow::MenuAddKeyframe, AddKeyframe{}), item(UiRow::MenuDeleteKeyframes, DeleteKeys{}), separator(),
+             item(UiRow::MenuSmoothStartAndStop, EaseSmooth{}), item(UiRow::MenuSmoothArrival, EaseIn{}),
+             item(UiRow::MenuSmoothStart, EaseOut{}), item(UiRow::MenuEven, EaseEven{}),
+             item(UiRow::MenuJump, EaseJump{}), separator(), item(UiRow::MenuReverseKeyframes, ReverseKeys{}),
+             item(UiRow::MenuWiggleKeyframes, WigglerDialog{}), separator(),
+             item(UiRow::MenuPreviousKeyframe, PrevKey{}), item(UiRow::MenuNextKeyframe, NextKey{}),
+             item(UiRow::MenuOnlyAnimated, RevealAnimated{}), item(UiRow::MenuCurves, ToggleGraph{})}};
 }
 
 Menu appearance_menu(shell::AppearanceMode current) {
@@ -134,10 +144,12 @@ Menu view_menu(shell::AppearanceMode appearance, AiConnectMenu ai_connect) {
     using namespace kinema;
     Menu menu{core(CoreText::View),
               false,
-              {item(713, PlayPause{}), item(640, ToggleLoop{}), separator(), item(1128, ZoomIn{}),
-               item(1129, ZoomOut{}), item(1127, ZoomFit{}), item(1126, Zoom100{}), separator(),
-               item(581, ToggleGrid{}), item(828, ToggleSafe{}), item(122, ToggleChecker{}), item(801, ToggleRegion{}),
-               item(259, FullScreen{}), separator(), MenuItem::sub(appearance_menu(appearance))}};
+              {item(UiRow::MenuPlay, PlayPause{}), item(UiRow::MenuLoop, ToggleLoop{}), separator(),
+               item(UiRow::MenuZoomIn, ZoomIn{}), item(UiRow::MenuZoomOut, ZoomOut{}), item(UiRow::MenuFit, ZoomFit{}),
+               item(UiRow::MenuActualSize, Zoom100{}), separator(), item(UiRow::MenuGrid, ToggleGrid{}),
+               item(UiRow::MenuSafeAreas, ToggleSafe{}), item(UiRow::MenuTransparencyGrid, ToggleChecker{}),
+               item(UiRow::MenuDrawOnlyPart, ToggleRegion{}), item(UiRow::MenuFullScreen, FullScreen{}), separator(),
+               MenuItem::sub(appearance_menu(appearance))}};
     if (ai_connect != AiConnectMenu::NoSession) {
         menu.items.push_back(separator());
         menu.items.push_back(MenuItem::sub(ai_connect_menu(ai_connect == AiConnectMenu::On)));
