@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "animation/param_json.hpp"
-#include "editable_layer.hpp"
+#include "document/editable_layer.hpp"
 #include "stored_property.hpp"
 
 namespace document {

@@ -11,7 +11,7 @@
 #include "animation/kind_functions.hpp"
 #include "animation/total_order.hpp"
 #include "document/layer_builders.hpp"
-#include "editable_layer.hpp"
+#include "document/editable_layer.hpp"
 #include "platform/utf8.hpp"
 
 namespace document {

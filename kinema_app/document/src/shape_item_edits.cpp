@@ -4,7 +4,7 @@
 #include <cmath>
 #include <variant>
 
-#include "editable_layer.hpp"
+#include "document/editable_layer.hpp"
 #include "platform/expected.hpp"
 #include "shape_item_path.hpp"
 

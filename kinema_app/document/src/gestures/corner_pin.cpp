@@ -12,7 +12,7 @@
 #include "document/gestures/world_transform.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/log_target.hpp"
-#include "editable_layer.hpp"
+#include "document/editable_layer.hpp"
 #include "loggable.hpp"
 #include "model/copy.hpp"
 #include "model/limits.hpp"

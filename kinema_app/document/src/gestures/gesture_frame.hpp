@@ -9,7 +9,7 @@
 #include "animation/refusal.hpp"
 #include "document/history/commit.hpp"
 #include "document/history/edit_history.hpp"
-#include "editable_layer.hpp"
+#include "document/editable_layer.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
 

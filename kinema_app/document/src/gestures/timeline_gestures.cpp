@@ -8,7 +8,7 @@
 #include "animation/key_ops.hpp"
 
 #include "document/gestures/gestures.hpp"
-#include "editable_layer.hpp"
+#include "document/editable_layer.hpp"
 #include "gesture_frame.hpp"
 #include "stored_property.hpp"
 

@@ -4,7 +4,7 @@
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
 #include "document/gestures/gestures.hpp"
-#include "editable_layer.hpp"
+#include "document/editable_layer.hpp"
 #include "gesture_frame.hpp"
 
 namespace document {

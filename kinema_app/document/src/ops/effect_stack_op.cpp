@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "editable_layer.hpp"
+#include "document/editable_layer.hpp"
 #include "model/limits.hpp"
 #include "model/read/project_reader.hpp"
 #include "model/write/effect_write.hpp"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "check_judgements.hpp"
-#include "layer_edits.hpp"
+#include "find_layer.hpp"
 
 namespace startup::selftest {
 

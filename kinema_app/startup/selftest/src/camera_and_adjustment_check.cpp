@@ -6,8 +6,9 @@
 #include <fmt/format.h>
 
 #include "check_judgements.hpp"
+#include "document/layer_attachment_edits.hpp"
 #include "document/layer_builders.hpp"
-#include "layer_edits.hpp"
+#include "find_layer.hpp"
 #include "model/catalogue.hpp"
 
 namespace startup::selftest {
@@ -40,7 +41,7 @@ CheckResult adjustment_phase() {
                                       [](const model::EffectEntry& entry) { return entry.id == "invert"; });
     if (invert == model::EFFECT_CATALOGUE.end() || invert->make_default == nullptr) return failure("no invert effect");
     const animation::Refusal added =
-        add_effect(project.comps, kTestComp, adjustment, invert->make_default(kCheckWidth, kCheckHeight));
+        document::add_effect(project.comps, kTestComp, adjustment, invert->make_default(kCheckWidth, kCheckHeight));
     return edit_result(added).and_then(
         [&] { return render_check_frame(project, kTestComp, 0).and_then(judge_adjustment); });
 }

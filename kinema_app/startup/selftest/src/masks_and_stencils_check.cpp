@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "check_judgements.hpp"
-#include "layer_edits.hpp"
+#include "document/layer_attachment_edits.hpp"
+#include "find_layer.hpp"
 
 namespace startup::selftest {
 
@@ -22,7 +23,7 @@ model::Mask square_mask() {
 CheckResult mask_phase() {
     model::Project project = new_test_project(1, {0, 0, 0, 1});
     const std::uint64_t red = add_test_solid(project.comps, kTestComp, {1, 0, 0, 1}, 160, 90, 80, 45);
-    return edit_result(add_mask(project.comps, kTestComp, red, square_mask())).and_then([&] {
+    return edit_result(document::add_mask(project.comps, kTestComp, red, square_mask())).and_then([&] {
         return render_check_frame(project, kTestComp, 0).and_then(judge_mask);
     });
 }

@@ -3,7 +3,8 @@
 
 #include "check_judgements.hpp"
 #include "document/expression_edit.hpp"
-#include "layer_edits.hpp"
+#include "document/layer_attachment_edits.hpp"
+#include "find_layer.hpp"
 
 namespace startup::selftest {
 
@@ -20,7 +21,8 @@ CheckResult check_parents_and_expressions() {
     model::Project project = new_test_project(1, {0, 0, 0, 1});
     const std::uint64_t parent = add_test_solid(project.comps, kTestComp, {0, 0, 1, 1}, 10, 10, 20, 20);
     const std::uint64_t child = add_test_solid(project.comps, kTestComp, {1, 0, 0, 1}, 10, 10, 40, 20);
-    if (auto parented = edit_result(set_parent(project.comps, kTestComp, child, parent)); !parented) return parented;
+    if (auto parented = edit_result(document::set_parent(project.comps, kTestComp, child, parent)); !parented)
+        return parented;
     if (model::Layer* layer = find_layer(project.comps, kTestComp, parent))
         layer->transform.position.value = model::Vec3{60, 50, 0};
 

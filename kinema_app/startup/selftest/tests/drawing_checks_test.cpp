@@ -13,7 +13,7 @@
 #include "document/layer_builders.hpp"
 #include "document/ops/precompose.hpp"
 #include "expected_matchers.hpp"
-#include "layer_edits.hpp"
+#include "find_layer.hpp"
 #include "model/edit_access.hpp"
 
 namespace startup::selftest {
@@ -175,74 +175,6 @@ TEST(DemoCheck, FailsOnAFifthCompositionOrOneThatDrawsNothing) {
     second.layers = {};
     second.background = {0, 0, 0, 0};
     EXPECT_THAT(check_demo_project(blank), FailsWith(second.name + " drew nothing"));
-}
-
-TEST(LayerEdits, RefuseByTheDocumentRules) {
-    model::Project project = new_test_project(1, kBlack);
-    const std::uint64_t a = add_test_solid(project.comps, kTestComp, {1, 0, 0, 1}, 10, 10, 5, 5);
-    const std::uint64_t b = add_test_solid(project.comps, kTestComp, {1, 0, 0, 1}, 10, 10, 5, 5);
-    const std::uint64_t locked = add_test_solid(project.comps, kTestComp, {1, 0, 0, 1}, 10, 10, 5, 5);
-    layer_of(project, locked).locked = true;
-    const std::uint64_t full = add_test_solid(project.comps, kTestComp, {1, 0, 0, 1}, 10, 10, 5, 5);
-    layer_of(project, full).masks.resize(64);
-    layer_of(project, full).effects.resize(64);
-    ASSERT_EQ(set_parent(project.comps, kTestComp, b, a), animation::Refusal::Done);
-    const model::Project before = project;
-
-    const struct {
-        const char* name;
-        bool mask;  // else an effect
-        std::uint64_t comp, layer;
-        const char* refusal;
-    } cases[] = {
-        {"mask, no composition", true, 9, a, "NoComp"},
-        {"mask, no layer", true, kTestComp, 99, "NoLayer"},
-        {"mask, locked", true, kTestComp, locked, "Locked"},
-        {"mask, 64 already", true, kTestComp, full, "Invalid"},
-        {"effect, no layer", false, kTestComp, 99, "NoLayer"},
-        {"effect, locked", false, kTestComp, locked, "Locked"},
-        {"effect, 64 already", false, kTestComp, full, "Invalid"},
-    };
-    for (const auto& c : cases) {
-        const animation::Refusal refusal =
-            c.mask ? add_mask(project.comps, c.comp, c.layer, {}) : add_effect(project.comps, c.comp, c.layer, {});
-        EXPECT_THAT(edit_result(refusal), FailsWith(c.refusal)) << c.name;
-        EXPECT_EQ(project, before) << c.name;
-    }
-}
-
-TEST(LayerEdits, ParentingRefusesLoopsAndMissingLinks) {
-    model::Project project = new_test_project(1, kBlack);
-    std::uint64_t ids[70];
-    for (std::uint64_t& id : ids) id = add_test_solid(project.comps, kTestComp, {1, 0, 0, 1}, 10, 10, 5, 5);
-    // 1 <- 2 <- 3: layer 3's parent is 2, whose parent is 1.
-    ASSERT_EQ(set_parent(project.comps, kTestComp, ids[1], ids[0]), animation::Refusal::Done);
-    ASSERT_EQ(set_parent(project.comps, kTestComp, ids[2], ids[1]), animation::Refusal::Done);
-    // A chain of 65 links above layer 68, from 68 down to 3.
-    for (std::size_t i = 4; i < 69; ++i)
-        ASSERT_EQ(set_parent(project.comps, kTestComp, ids[i], ids[i - 1]), animation::Refusal::Done) << i;
-    layer_of(project, ids[5]).locked = true;
-    const model::Project before = project;
-
-    const struct {
-        const char* name;
-        std::uint64_t comp, child, parent;
-        const char* refusal;
-    } cases[] = {
-        {"no composition", 9, ids[3], ids[0], "NoComp"},
-        {"its own parent", kTestComp, ids[3], ids[3], "Loop"},
-        {"the chain meets the child", kTestComp, ids[0], ids[2], "Loop"},
-        {"a chain past 64 links", kTestComp, ids[69], ids[68], "Loop"},
-        {"no parent", kTestComp, ids[3], 999, "NoLayer"},
-        {"no child", kTestComp, 999, ids[0], "NoLayer"},
-        {"locked child", kTestComp, ids[5], ids[0], "Locked"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_THAT(edit_result(set_parent(project.comps, c.comp, c.child, c.parent)), FailsWith(c.refusal)) << c.name;
-        EXPECT_EQ(project, before) << c.name;
-    }
-    // 64 links, from 67 down to 3, still hold.
-    EXPECT_EQ(set_parent(project.comps, kTestComp, ids[69], ids[67]), animation::Refusal::Done);
 }
 
 }  // namespace
