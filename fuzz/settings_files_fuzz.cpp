@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)shell::recent::parse_recent_files(text);
     const auto prefs = startup::read_preferences_text(text);
     if (prefs) {
-        if (prefs->recent_limit > 20 || !std::isfinite(prefs->comp_seconds) || prefs->comp_seconds <= 0) {
+        if (prefs->recent_limit > shell::recent::kMaxRecentFiles || !std::isfinite(prefs->comp_seconds) ||
+            prefs->comp_seconds <= 0) {
             __builtin_trap();
         }
         if (startup::read_preferences_text(startup::preferences_text(*prefs)) != prefs) __builtin_trap();

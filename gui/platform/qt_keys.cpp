@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/ascii.hpp"
 #include "qt_window.hpp"
 #include "x11_base_key.hpp"
 
@@ -30,9 +31,6 @@ constexpr std::array<Named, 22> kNamed = {{
     {Qt::Key_Control, ""},      {Qt::Key_Shift, ""},
     {Qt::Key_Alt, ""},          {Qt::Key_Meta, ""},
 }};
-
-// Letters by their lower-case name, as Qt's letter keys are.
-char base_name(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -64,7 +62,7 @@ std::optional<Keystroke> keystroke_of(const QKeyEvent& e) {
         } else if (key > 0x20 && key < 0x7f) {
             const std::optional<char> base =
                 k.modifiers.shift ? x11_base_key(e.nativeScanCode(), e.nativeModifiers()) : std::nullopt;
-            k.key = std::string(1, base ? base_name(*base) : static_cast<char>(key));
+            k.key = std::string(1, base ? platform::ascii_lower(*base) : static_cast<char>(key));
         } else if (!e.text().isEmpty()) {
             k.key = e.text().toLower().toStdString();
         } else {

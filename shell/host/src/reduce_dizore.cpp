@@ -114,15 +114,18 @@ bool desktop_reduce_dizore() {
     const std::optional<fs::path> config = config_home();
     if (!config) return false;
     DesktopAnswer now{*config, {}, false};
-    for (std::size_t i = 0; i < kToolkits.size(); ++i) now.files[i] = identify(*config / kToolkits[i] / "settings.ini");
+    std::array<fs::path, kToolkits.size()> paths;
+    for (std::size_t i = 0; i < kToolkits.size(); ++i) {
+        paths[i] = *config / kToolkits[i] / "settings.ini";
+        now.files[i] = identify(paths[i]);
+    }
     static std::mutex mutex;
     static std::optional<DesktopAnswer> last;
     const std::lock_guard lock(mutex);
     if (last && last->config == now.config && last->files == now.files) return last->reduce;
     for (std::size_t i = 0; i < kToolkits.size(); ++i) {
         if (!now.files[i]) continue;
-        const std::optional<std::string> text =
-            read_small_file(*config / kToolkits[i] / "settings.ini", kSettingsLimit);
+        const std::optional<std::string> text = read_small_file(paths[i], kSettingsLimit);
         if (!text) continue;
         if (const std::optional<bool> animations = gtk_enable_animations(*text)) {
             now.reduce = !*animations;

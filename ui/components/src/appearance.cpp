@@ -4,12 +4,19 @@
 
 namespace ui {
 
+namespace {
+
+// Dark when chosen, or when following a system that shows dark windows.
+bool wants_dark(gui::AppAppearance mode, gui::WindowAppearance system) {
+    return mode == gui::AppAppearance::Dark || (mode == gui::AppAppearance::System && gui::is_dark(system));
+}
+
+}  // namespace
+
 void set_appearance(gui::AppAppearance mode, gui::App& app) {
     app.set_global(AppearanceSetting{mode});
     app.set_appearance(mode);
-    const bool dark = mode == gui::AppAppearance::Dark ||
-                      (mode == gui::AppAppearance::System && gui::is_dark(app.window_appearance()));
-    apply_theme_mode(dark, app);
+    apply_theme_mode(wants_dark(mode, app.window_appearance()), app);
 }
 
 void apply_theme_mode(bool dark, gui::App& app) {
@@ -19,8 +26,7 @@ void apply_theme_mode(bool dark, gui::App& app) {
 void follow_system_appearance(gui::WindowAppearance appearance, gui::App& app) {
     const AppearanceSetting* setting = app.try_global<AppearanceSetting>();
     const gui::AppAppearance mode = setting != nullptr ? setting->mode : gui::AppAppearance::System;
-    const bool dark =
-        mode == gui::AppAppearance::Dark || (mode == gui::AppAppearance::System && gui::is_dark(appearance));
+    const bool dark = wants_dark(mode, appearance);
     if (gui_kit::Theme::global(app).is_dark() != dark) apply_theme_mode(dark, app);
 }
 
