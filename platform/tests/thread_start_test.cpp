@@ -8,18 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "own_stack_size.hpp"
+
 namespace platform {
 namespace {
 
-std::size_t own_stack_size() {
-    pthread_attr_t attributes;
-    std::size_t size = 0;
-    if (::pthread_getattr_np(::pthread_self(), &attributes) == 0) {
-        ::pthread_attr_getstacksize(&attributes, &size);
-        ::pthread_attr_destroy(&attributes);
-    }
-    return size;
-}
+using platform::testing::own_stack_size;
 
 std::string own_name() {
     char name[16] = {};

@@ -1,23 +1,16 @@
 #include "startup/settings_loader.hpp"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <stdexcept>
 #include <string>
 
+#include "own_stack_size.hpp"
+
 namespace startup {
 namespace {
 
-std::size_t own_stack_size() {
-    pthread_attr_t attributes;
-    std::size_t size = 0;
-    if (::pthread_getattr_np(::pthread_self(), &attributes) == 0) {
-        ::pthread_attr_getstacksize(&attributes, &size);
-        ::pthread_attr_destroy(&attributes);
-    }
-    return size;
-}
+using platform::testing::own_stack_size;
 
 TEST(SettingsLoader, GivesWhatTheLoadReturnedOrNothingWhenItThrew) {
     auto loader = SettingsLoader<std::size_t>::start([] { return own_stack_size(); });

@@ -14,7 +14,7 @@
 namespace platform {
 
 struct ThreadOptions {
-    std::string name;  // at most 15 bytes; empty leaves the thread unnamed
+    std::string name;  // at most 15 bytes; empty keeps the name the thread inherits
     std::size_t stack_bytes = 0;  // 0: the system's default
     bool joinable = false;  // false: detached, nobody joins it
 };
