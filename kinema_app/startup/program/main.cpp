@@ -37,15 +37,15 @@ int main(int argc, char** argv) {
         return startup::selftest::run_selftest(selftest->report);
 
     const std::vector<std::string> launch_paths = startup::prepare_app_mode(arguments);
-    if (!launch_paths.empty() && startup::hand_over_to_running_copy(launch_paths)) return 0;
+    auto instance = startup::hand_over_or_listen(launch_paths);
+    if (instance.handed_over) return 0;
     auto settings = startup::SettingsLoader<startup::SettingsFiles>::start(startup::load_settings_files);
     if (!settings) shell::panic("failed to spawn thread");
 
     gui::App app(gui::make_platform());
     auto requests = startup::OpenRequests::make(app);
-    const auto listener = startup::listen_for_open_requests(app, std::move(requests.first));
-    app.run([&](gui::App& a) {
-        startup::run_app(a, {settings->join(), launch_paths, std::move(requests.second)});
-    });
+    if (instance.listener) startup::take_open_requests(*instance.listener, app, std::move(requests.first));
+    app.run([&](gui::App& a) { startup::run_app(a, {settings->join(), launch_paths, std::move(requests.second)}); });
+    instance.listener.reset();  // before the app its receiver posts to
     return 0;
 }
