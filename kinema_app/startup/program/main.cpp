@@ -9,6 +9,7 @@
 
 #include "gui/app/app.hpp"
 #include "shell/app_info.hpp"
+#include "shell/log_sink.hpp"
 #include "shell/panic.hpp"
 #include "startup/app_mode.hpp"
 #include "startup/app_record.hpp"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> launch_paths = startup::prepare_app_mode(arguments);
     auto instance = startup::hand_over_or_listen(launch_paths);
     if (instance.handed_over) return 0;
+    shell::open_log_file();
     auto settings = startup::SettingsLoader<startup::SettingsFiles>::start(startup::load_settings_files);
     if (!settings) shell::panic("failed to spawn thread");
 

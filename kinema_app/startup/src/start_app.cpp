@@ -123,9 +123,12 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
     app.set_global(shell::MainWindow{*main});
     (void)settings;  // its recent list and window place go to the editor, which is not built yet
     for (const std::string& path : launch_paths) platform::log::write(Level::Info, kStartupLog, "launched with " + path);
-    open_requests.on_receive([](std::vector<std::string>&& paths, gui::App&) {
+    // A later start handed over: this copy comes to the front, with what it was asked to open.
+    open_requests.on_receive([](std::vector<std::string>&& paths, gui::App& a) {
         for (const std::string& path : paths) platform::log::write(Level::Info, kStartupLog, "asked to open " + path);
+        if (gui::Window* window = shell::find_main_window(a)) window->activate();
     });
+    app.window(*main)->activate();
 }
 
 }  // namespace startup
