@@ -9,6 +9,7 @@
 
 #include "gui/app/app.hpp"
 #include "shell/app_info.hpp"
+#include "shell/data_folder.hpp"
 #include "shell/log_sink.hpp"
 #include "shell/panic.hpp"
 #include "startup/app_mode.hpp"
@@ -31,6 +32,7 @@ int not_built(const char* mode) {
 
 int main(int argc, char** argv) {
     shell::set_app(startup::kinema_app_info());
+    shell::settle_data_dir();
     const std::vector<std::string> arguments(argv, argv + argc);
     const startup::Mode mode = startup::choose_mode(arguments);
     if (std::holds_alternative<startup::McpMode>(mode)) return not_built("--mcp");

@@ -103,10 +103,15 @@ const std::array<ShellPrefKey, 10> kShellPrefKeys{{
     {"show_guides", &read_flag<&ShellPrefs::show_guides>, &write_flag<&ShellPrefs::show_guides>, false},
 }};
 
-void read_mode_key(const json::Value& tree, ShellPrefs& prefs) {
-    if (!tree.is_object() || tree.contains("advanced")) return;
+json::ReadStatus read_mode_key(const json::Value& tree, ShellPrefs& prefs) {
+    const auto members = json::members(tree);
+    if (std::count_if(members.begin(), members.end(), [](const json::Member& m) { return m.first == kModeKey; }) > 1) {
+        return tl::unexpected(json::duplicate_field(kModeKey));
+    }
+    if (!tree.is_object() || tree.contains("advanced")) return {};
     const json::Value& mode = tree[kModeKey];
     if (mode.is_string() && mode.str() == kAdvancedMode) prefs.advanced = true;
+    return {};
 }
 
 std::string shell_preferences_text(const ShellPrefs& prefs) {

@@ -59,7 +59,9 @@ TEST_F(PreferenceStores, QuickChangesLeaveTheLastStoreOnDisk) {
     }
     ASSERT_TRUE(settle());
     EXPECT_EQ(shell::read_small_file(file()), preferences_text(last));
-    EXPECT_FALSE(fs::exists(file().string() + ".tmp"));
+    for (const fs::directory_entry& item : fs::directory_iterator(file().parent_path())) {
+        EXPECT_FALSE(item.path().filename().string().starts_with("preferences.json.tmp")) << item.path();
+    }
 }
 
 TEST_F(PreferenceStores, AChangeRightBeforeQuittingStillReachesTheFile) {
