@@ -17,6 +17,7 @@
 #include "file_contents.hpp"
 #include "platform/private_folder.hpp"
 #include "side_by_side.hpp"
+#include "temporaries.hpp"
 
 namespace shell {
 namespace {
@@ -29,23 +30,13 @@ protected:
     fs::path dir() const { return folder_.path(); }
 };
 
-// The temporaries of `target` still lying beside it: "<target>.tmp" and anything after it.
-std::vector<std::string> temporaries_of(const fs::path& target) {
-    std::vector<std::string> found;
-    const std::string start = target.filename().string() + ".tmp";
-    for (const fs::directory_entry& item : fs::directory_iterator(target.parent_path())) {
-        if (item.path().filename().string().starts_with(start)) found.push_back(item.path().filename().string());
-    }
-    return found;
-}
-
 TEST_F(SmallFile, WritesThroughItsTemporarySiblingAndMakesFolders) {
     const fs::path target = dir() / "a" / "b" / "recent.json";
     ASSERT_TRUE(write_small_file(target, "{\n}"));
     EXPECT_EQ(platform::testing::text_of(target), "{\n}");
     ASSERT_TRUE(write_small_file(target, "second"));
     EXPECT_EQ(read_small_file(target), "second");
-    EXPECT_EQ(temporaries_of(target), std::vector<std::string>{});
+    EXPECT_EQ(testing::temporaries_of(target), std::vector<std::string>{});
 }
 
 TEST_F(SmallFile, RefusesATargetWithoutAParent) {
@@ -59,7 +50,7 @@ TEST_F(SmallFile, AFailedWriteLeavesNoTemporaryBehind) {
     fs::create_directories(target / "inside");  // a folder in the way: the rename fails
     EXPECT_FALSE(write_small_file(target, "new"));
     EXPECT_TRUE(fs::is_directory(target / "inside"));
-    EXPECT_EQ(temporaries_of(target), std::vector<std::string>{});
+    EXPECT_EQ(testing::temporaries_of(target), std::vector<std::string>{});
 }
 
 // What an older writer may have left at "<target>.tmp" (a FIFO must not block, a link must
@@ -134,7 +125,7 @@ TEST_F(SmallFile, TwoCopiesWritingAtOnceLeaveOneWholeVersion) {
     EXPECT_EQ(here, 0) << "1: a write failed, 2: a read found no whole version";
     EXPECT_EQ(child, 0) << "1: a write failed, 2: a read found no whole version";
     EXPECT_TRUE(whole_version(read_small_file(target)));
-    EXPECT_EQ(temporaries_of(target), std::vector<std::string>{});
+    EXPECT_EQ(testing::temporaries_of(target), std::vector<std::string>{});
 }
 
 TEST_F(SmallFile, ReadsOnlyRegularFilesWithinTheLimit) {

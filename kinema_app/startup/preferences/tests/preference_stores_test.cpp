@@ -19,6 +19,7 @@
 #include "shell/small_file.hpp"
 #include "startup/preferences/preferences_file.hpp"
 #include "startup/preferences/settings_files.hpp"
+#include "temporaries.hpp"
 #include "test_app.hpp"
 
 namespace startup {
@@ -59,9 +60,7 @@ TEST_F(PreferenceStores, QuickChangesLeaveTheLastStoreOnDisk) {
     }
     ASSERT_TRUE(settle());
     EXPECT_EQ(shell::read_small_file(file()), preferences_text(last));
-    for (const fs::directory_entry& item : fs::directory_iterator(file().parent_path())) {
-        EXPECT_FALSE(item.path().filename().string().starts_with("preferences.json.tmp")) << item.path();
-    }
+    EXPECT_EQ(shell::testing::temporaries_of(file()), std::vector<std::string>{});
 }
 
 TEST_F(PreferenceStores, AChangeRightBeforeQuittingStillReachesTheFile) {
