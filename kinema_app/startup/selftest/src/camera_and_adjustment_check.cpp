@@ -52,7 +52,10 @@ CheckResult judge_depth(std::size_t far, std::size_t near) {
 }
 
 CheckResult judge_adjustment(const CheckFrame& frame) {
-    return ensure(pixel_at(frame, 80, 45)[0] < 15, "the adjustment layer did not change the layer below");
+    // Inverted, the white solid turns dark and the black background around it light; a layer
+    // that only painted black would darken both.
+    return ensure(pixel_at(frame, 80, 45)[0] < 15 && pixel_at(frame, 10, 10)[0] >= 241,
+                  "the adjustment layer did not change the layer below");
 }
 
 CheckResult check_3d_camera_and_adjustment() { return depth_phase().and_then(adjustment_phase); }

@@ -1,6 +1,9 @@
 #include "runner.hpp"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -116,6 +119,21 @@ TEST_P(Runner, PrintsTheReportAndWritesTheSameTextToTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Runner, ::testing::ValuesIn(kCases));
+
+CheckResult waits() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return {};
+}
+
+TEST_F(ReportFolder, ACheckThatTakesAWhileShowsItsMilliseconds) {
+    const SelfTestCheck slow[] = {{"Slow", &waits}};
+    Captured out, err;
+    EXPECT_EQ(run_checks(slow, std::nullopt, out.file, err.file), 0);
+    const std::string text = out.text();
+    const std::size_t open = text.find("PASS  Slow (");
+    ASSERT_NE(open, std::string::npos) << text;
+    EXPECT_GE(std::stoi(text.substr(open + 12)), 20) << text;  // at least the time it waited
+}
 
 TEST_F(ReportFolder, ReportFileIsReadableAndWritableByAllLessTheUmask) {
     const fs::path path = folder_ / "report.txt";
