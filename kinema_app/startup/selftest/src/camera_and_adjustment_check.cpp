@@ -23,8 +23,9 @@ CheckResult depth_phase() {
     const auto near = render_check_frame(project, kTestComp, 0).map(lit_count);
     if (!near) return tl::unexpected(near.error());
 
-    if (model::Layer* moved = find_layer(project.comps, kTestComp, id))
-        moved->transform.position.value = model::Vec3{80, 45, 400};
+    model::Layer* moved = find_layer(project.comps, kTestComp, id);
+    if (moved == nullptr) return failure("no layer");
+    moved->transform.position.value = model::Vec3{80, 45, 400};
     append_layer(project.comps, kTestComp, document::new_camera_layer(test_comp(project.comps, kTestComp)));
     const auto far = render_check_frame(project, kTestComp, 0).map(lit_count);
     if (!far) return tl::unexpected(far.error());
