@@ -4,13 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "instance_wire.hpp"
-#include "platform/scope_guard.hpp"
 #include "platform/single_instance.hpp"
 
 namespace platform {
@@ -18,61 +20,71 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using detail::failure;
 using Kind = InstanceError::Kind;
 
+constexpr std::string_view kLockName = "instance.lock";
 constexpr int kBacklog = 8;
-
-tl::unexpected<InstanceError> failure(Kind kind, int error = 0) {
-    return tl::make_unexpected(InstanceError{kind, error != 0 ? std::strerror(error) : std::string()});
-}
-
-// Whether something accepts connections on the socket file at `address`.
-bool someone_listens(const sockaddr_un& address) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return true;  // cannot tell: leave the file alone
-    const ScopeGuard close_fd([fd] { ::close(fd); });
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    return connected || errno == EAGAIN;
-}
-
-// Binds `fd` to `socket`, taking over a socket file that no one answers on.
-InstanceResult<void> bind_taking_over(int fd, const fs::path& socket, const sockaddr_un& address) {
-    const auto bind_once = [&] { return ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address); };
-    if (bind_once() == 0) return {};
-    if (errno != EADDRINUSE) return failure(Kind::System, errno);
-    struct stat st {};
-    if (::lstat(socket.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return failure(Kind::System, EADDRINUSE);
-    if (someone_listens(address)) return failure(Kind::Running);
-    if (::unlink(socket.c_str()) != 0 && errno != ENOENT) return failure(Kind::System, errno);
-    if (bind_once() != 0) return failure(errno == EADDRINUSE ? Kind::Running : Kind::System, errno);
-    return {};
-}
+constexpr std::chrono::milliseconds kRetry{10};
 
 }  // namespace
 
 struct InstanceListener::State {
     fs::path socket;
-    Receive receive;
     InstanceLimits limits;
+    int lock = -1;  // held for the listener's life
     int listen_fd = -1;
     std::array<int, 2> stop{-1, -1};  // the thread leaves once the read end turns readable
     dev_t device = 0;  // the socket file's identity, to remove only our own
     ino_t inode = 0;
+    std::mutex mutex;  // guards `receive` and `waiting`
+    Receive receive;
+    std::vector<std::string> waiting;  // taken before there was a receiver
     std::thread thread;
 
     ~State() {
+        // The file goes first, so that a start from now on waits for the lock instead of
+        // connecting to a listener that no longer takes anything.
+        struct stat st {};
+        if (listen_fd >= 0 && ::lstat(socket.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode) {
+            ::unlink(socket.c_str());
+        }
         if (thread.joinable()) {
             const char wake = 0;
             (void)!::write(stop[1], &wake, 1);
             thread.join();
         }
-        struct stat st {};
-        if (listen_fd >= 0 && ::lstat(socket.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode) {
-            ::unlink(socket.c_str());
-        }
-        for (const int fd : {listen_fd, stop[0], stop[1]}) {
+        for (const int fd : {listen_fd, stop[0], stop[1], lock}) {
             if (fd >= 0) ::close(fd);
         }
+    }
+
+    // Binds and listens on the socket, in place of a file left there: the lock makes this
+    // start the only one that may.
+    InstanceResult<void> bind_and_listen() {
+        const auto address = detail::socket_address(socket);
+        if (!address) return tl::make_unexpected(address.error());
+        listen_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (listen_fd < 0) return failure(Kind::System, errno);
+        if (::unlink(socket.c_str()) != 0 && errno != ENOENT) return failure(Kind::System, errno);
+        if (::bind(listen_fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+            return failure(Kind::System, errno);
+        }
+        struct stat st {};
+        if (::listen(listen_fd, kBacklog) != 0 || ::lstat(socket.c_str(), &st) != 0) {
+            const int error = errno;
+            ::unlink(socket.c_str());
+            return failure(Kind::System, error);
+        }
+        device = st.st_dev;
+        inode = st.st_ino;
+        if (::pipe2(stop.data(), O_CLOEXEC) != 0) return failure(Kind::System, errno);
+        try {
+            thread = std::thread([this] { run(); });
+        } catch (const std::system_error& e) {
+            return failure(Kind::System, e.code().value());
+        }
+        return {};
     }
 
     void run() {
@@ -101,7 +113,15 @@ struct InstanceListener::State {
         if (size > limits.max_message) return;
         std::string message(size, '\0');
         if (!detail::read_exactly(peer, message.data(), size, deadline)) return;
-        if (receive(std::move(message))) (void)detail::send_all(peer, &detail::kAccepted, 1, deadline);
+        if (take(std::move(message))) (void)detail::send_all(peer, &detail::kAccepted, 1, deadline);
+    }
+
+    bool take(std::string message) {
+        const std::lock_guard hold(mutex);
+        if (receive) return receive(std::move(message));
+        if (waiting.size() >= kWaiting) return false;
+        waiting.push_back(std::move(message));
+        return true;
     }
 };
 
@@ -109,32 +129,42 @@ InstanceListener::InstanceListener(std::unique_ptr<State> state) : state_(std::m
 InstanceListener::InstanceListener(InstanceListener&&) noexcept = default;
 InstanceListener::~InstanceListener() = default;
 
-InstanceResult<InstanceListener> InstanceListener::listen(const fs::path& socket, Receive receive,
-                                                          const InstanceLimits& limits) {
-    const auto address = detail::socket_address(socket);
-    if (!address) return tl::make_unexpected(address.error());
-    auto state = std::make_unique<State>();
-    state->socket = socket;
-    state->receive = std::move(receive);
-    state->limits = limits;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return failure(Kind::System, errno);
-    if (auto bound = bind_taking_over(fd, socket, *address); !bound) {
-        ::close(fd);
-        return tl::make_unexpected(bound.error());
+void InstanceListener::receive_with(Receive receive) {
+    const std::lock_guard hold(state_->mutex);
+    for (std::string& message : state_->waiting) (void)receive(std::move(message));
+    state_->waiting.clear();
+    state_->receive = std::move(receive);
+}
+
+InstanceResult<std::variant<HandedOver, InstanceListener>> hand_over_or_listen(const fs::path& socket,
+                                                                               std::string_view message,
+                                                                               const InstanceLimits& limits) {
+    const auto start = std::chrono::steady_clock::now();
+    const detail::Deadline deadline = start + limits.timeout;
+    const fs::path lock_path = socket.parent_path() / kLockName;
+    for (;;) {
+        const int lock = detail::lock_file(lock_path, start);
+        if (lock < 0 && errno != EWOULDBLOCK) return failure(Kind::System, errno);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto handed = hand_to_running_instance(socket, message, {limits.max_message, std::max(left, kRetry)});
+        if (handed && *handed == HandOver::Delivered) {
+            if (lock >= 0) ::close(lock);
+            return HandedOver{};
+        }
+        if (lock >= 0) {
+            // Whatever the socket holds now is left over: the lock's holder listens.
+            auto state = std::make_unique<InstanceListener::State>();
+            state->socket = socket;
+            state->limits = limits;
+            state->lock = lock;
+            if (auto listening = state->bind_and_listen(); !listening) return tl::make_unexpected(listening.error());
+            return InstanceListener(std::move(state));
+        }
+        if (!handed) return tl::make_unexpected(handed.error());
+        // Another start holds the lock and does not listen yet.
+        if (std::chrono::steady_clock::now() >= deadline) return failure(Kind::NoAnswer);
+        std::this_thread::sleep_for(kRetry);
     }
-    state->listen_fd = fd;
-    struct stat st {};
-    if (::lstat(socket.c_str(), &st) != 0) return failure(Kind::System, errno);
-    state->device = st.st_dev;
-    state->inode = st.st_ino;
-    if (::listen(fd, kBacklog) != 0 || ::pipe2(state->stop.data(), O_CLOEXEC) != 0) return failure(Kind::System, errno);
-    try {
-        state->thread = std::thread([s = state.get()] { s->run(); });
-    } catch (const std::system_error& e) {
-        return failure(Kind::System, e.code().value());
-    }
-    return InstanceListener(std::move(state));
 }
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #include "instance_wire.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 namespace platform::detail {
 
@@ -54,11 +57,27 @@ bool send_all(int fd, const void* data, std::size_t size, Deadline deadline) {
     return true;
 }
 
+int lock_file(const std::filesystem::path& file, Deadline deadline) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR) continue;
+        if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            errno = error;
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return fd;
+}
+
 InstanceResult<sockaddr_un> socket_address(const std::filesystem::path& socket) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (socket.native().size() >= sizeof address.sun_path) {
-        return tl::make_unexpected(InstanceError{InstanceError::Kind::PathTooLong, {}});
+        return failure(InstanceError::Kind::PathTooLong);
     }
     std::memcpy(address.sun_path, socket.c_str(), socket.native().size());
     return address;

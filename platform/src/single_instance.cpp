@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "instance_wire.hpp"
@@ -23,44 +24,58 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using detail::failure;
 using Kind = InstanceError::Kind;
 
 constexpr std::string_view kSocketName = "instance.sock";
 constexpr std::uint64_t kNoteLimit = 4096;
+constexpr auto kNoteLockWait = 2s;
 
-tl::unexpected<InstanceError> failure(Kind kind, int error = 0) {
-    return tl::make_unexpected(InstanceError{kind, error != 0 ? std::strerror(error) : std::string()});
-}
+bool fits_socket_address(const fs::path& socket) { return socket.native().size() < sizeof(sockaddr_un::sun_path); }
 
-// A folder of this user, not a link, that no one else may enter or change.
-bool is_private_folder(const fs::path& folder) {
+// Whether `folder` is a folder of this user, not a link, that no one else may enter or
+// change; one of this user's with wider rights is set back to 0700.
+bool make_private(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const ScopeGuard close_fd([fd] { ::close(fd); });
     struct stat st {};
-    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 077) == 0;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) return false;
+    return (st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0;
 }
 
-// The folder a note names, while it is still private.
+// $XDG_RUNTIME_DIR, while it is a folder of this user with no rights for others.
+std::optional<fs::path> runtime_folder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || !fs::path(runtime).is_absolute()) return std::nullopt;
+    struct stat st {};
+    if (::lstat(runtime, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+        return std::nullopt;
+    }
+    return fs::path(runtime);
+}
+
+// The folder a note names, while it is still a private folder of this user.
 std::optional<fs::path> noted_folder(const fs::path& note) {
     const auto bytes = read_regular_file(note, kNoteLimit);
     if (!bytes) return std::nullopt;
     const fs::path folder(std::string(bytes->begin(), bytes->end()));
-    if (!folder.is_absolute() || !is_private_folder(folder)) return std::nullopt;
+    if (!folder.is_absolute() || !make_private(folder)) return std::nullopt;
     return folder;
 }
 
-InstanceResult<fs::path> socket_folder(std::string_view app_id, const fs::path& note) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && fs::path(runtime).is_absolute()) {
-        const fs::path folder = fs::path(runtime) / app_id;
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return failure(Kind::NoFolder, errno);
-        if (!is_private_folder(folder)) return failure(Kind::NoFolder);
-        return folder;
-    }
+// The folder the note names, or a new one that the note then names.
+InstanceResult<fs::path> noted_or_new_folder(std::string_view app_id, const fs::path& note) {
+    if (!note.is_absolute()) return failure(Kind::NoFolder);
+    std::error_code ignored;
+    fs::create_directories(note.parent_path(), ignored);
+    const int lock = detail::lock_file(note.native() + ".lock", std::chrono::steady_clock::now() + kNoteLockWait);
+    if (lock < 0) return failure(Kind::NoFolder, errno);
+    const ScopeGuard unlock([lock] { ::close(lock); });
     if (auto folder = noted_folder(note)) return *folder;
     auto made = PrivateFolder::create(app_id, temporary_folder());
     if (!made) return failure(Kind::NoFolder);
-    std::error_code ignored;
-    fs::create_directories(note.parent_path(), ignored);
     const std::string text = made->path().native();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     if (!store_file_atomically(note, {bytes, text.size()})) return failure(Kind::NoFolder);
@@ -78,17 +93,24 @@ std::string InstanceError::display() const {
         case Kind::OtherUser: return "the other end runs as another user";
         case Kind::NoAnswer: return "the running instance did not answer in time";
         case Kind::Refused: return "the running instance refused the message";
-        case Kind::Running: return "another instance listens on the socket";
         case Kind::System: return with_detail("the instance socket failed");
     }
     return "the instance socket failed";
 }
 
 InstanceResult<fs::path> instance_socket_path(std::string_view app_id, const fs::path& note) {
-    auto folder = socket_folder(app_id, note);
+    if (const auto runtime = runtime_folder()) {
+        const fs::path folder = *runtime / app_id;
+        fs::path socket = folder / kSocketName;
+        if (fits_socket_address(socket) && (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) &&
+            make_private(folder)) {
+            return socket;
+        }
+    }
+    auto folder = noted_or_new_folder(app_id, note);
     if (!folder) return tl::make_unexpected(folder.error());
     fs::path socket = *folder / kSocketName;
-    if (socket.native().size() >= sizeof(sockaddr_un::sun_path)) return failure(Kind::PathTooLong);
+    if (!fits_socket_address(socket)) return failure(Kind::PathTooLong);
     return socket;
 }
 

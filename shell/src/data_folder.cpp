@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -28,6 +29,19 @@ std::optional<std::filesystem::path> user_database_home() {
     return std::filesystem::path(found->pw_dir);
 }
 
+std::optional<std::filesystem::path> data_dir_from_environment() {
+    const std::filesystem::path id(app().identifier);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/')
+        return std::filesystem::path(xdg) / id;
+    auto home = home_folder();
+    if (!home) return std::nullopt;
+    return *home / ".local" / "share" / id;
+}
+
+// The data folder as settled at start; written once before any other thread runs.
+std::optional<std::filesystem::path> settled;
+std::atomic<bool> is_settled{false};
+
 }  // namespace
 
 std::optional<std::filesystem::path> home_folder() {
@@ -35,12 +49,15 @@ std::optional<std::filesystem::path> home_folder() {
     return user_database_home();
 }
 
+void settle_data_dir() {
+    if (is_settled.load(std::memory_order_acquire)) return;
+    settled = data_dir_from_environment();
+    is_settled.store(true, std::memory_order_release);
+}
+
 std::optional<std::filesystem::path> data_dir() {
-    const std::filesystem::path id(app().identifier);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') return std::filesystem::path(xdg) / id;
-    auto home = home_folder();
-    if (!home) return std::nullopt;
-    return *home / ".local" / "share" / id;
+    if (is_settled.load(std::memory_order_acquire)) return settled;
+    return data_dir_from_environment();
 }
 
 std::optional<std::filesystem::path> logs_dir() {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string>
 #include <system_error>
 
 #include "session_lock.hpp"
@@ -25,23 +26,30 @@ void HeldSessionLocks::release() {
     fds_.clear();
 }
 
+namespace {
+
+// A session folder's name: 16 lower-case hexadecimal digits. Anything else, such as a folder
+// another copy is still setting up, is no session.
+bool session_name(const std::string& name) {
+    return name.size() == 16 && name.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+}  // namespace
+
 RecoveredWork scan_recovery_folder(const fs::path& recovery) {
     RecoveredWork found;
     std::error_code listing;
     for (fs::directory_iterator it(recovery, listing); !listing && it != fs::directory_iterator();
          it.increment(listing)) {
         const fs::directory_entry& item = *it;
+        if (!session_name(item.path().filename().string())) continue;
         std::error_code failed;
-        if (!item.is_directory(failed) || failed) continue;
-        const int lock = lock_session(item.path());
+        if (item.symlink_status(failed).type() != fs::file_type::directory || failed) continue;
+        const int lock = lock_session(item.path());  // follows no link, should one appear meanwhile
         if (lock < 0) continue;  // a running session's, or not ours to open
         std::vector<RecoveryEntry> entries = list_recovery_entries(item.path());
         if (entries.empty()) {
-            if (item.is_symlink(failed)) {
-                fs::remove(item.path(), failed);
-            } else {
-                fs::remove_all(item.path(), failed);
-            }
+            fs::remove_all(item.path(), failed);
             ::close(lock);
             continue;
         }

@@ -1,5 +1,6 @@
 #include "shell/session_folder.hpp"
 
+#include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,9 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/hex.hpp"
@@ -21,6 +25,19 @@ std::atomic<bool> set{false};
 
 // Names drawn before giving up on a folder of our own.
 constexpr int kNameTries = 4;
+
+// A folder is set up under this prefix, which the recovery scan passes over, and takes its
+// name only once its lock is held: another copy's scan never meets it unlocked.
+constexpr std::string_view kSettingUpPrefix = ".new-";
+
+// Renames `from` to `to` unless something is at `to` already; 0 or the errno value.
+int rename_to_free_name(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    // A file system that cannot refuse to replace: a folder at `to` that holds anything still
+    // stops the rename.
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
 
 bool system_random(std::span<std::uint8_t> bytes) {
     std::size_t filled = 0;
@@ -53,17 +70,23 @@ std::optional<SessionFolder> create_session_folder(const std::filesystem::path& 
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
         std::array<std::uint8_t, 8> bytes{};
         if (!(random ? random(bytes) : system_random(bytes))) return std::nullopt;
-        const std::filesystem::path folder = recovery / platform::to_hex(bytes);
-        if (::mkdir(folder.c_str(), 0777) != 0) {
+        const std::string name = platform::to_hex(bytes);
+        const std::filesystem::path setting_up = recovery / (std::string(kSettingUpPrefix) + name);
+        if (::mkdir(setting_up.c_str(), 0777) != 0) {
             if (errno == EEXIST) continue;
             return std::nullopt;
         }
-        const int lock = lock_session(folder);
+        const int lock = lock_session(setting_up);
         if (lock < 0) {
-            std::filesystem::remove_all(folder, failed);
+            std::filesystem::remove_all(setting_up, failed);
             return std::nullopt;
         }
-        return SessionFolder{folder, lock};
+        const std::filesystem::path folder = recovery / name;
+        const int renamed = rename_to_free_name(setting_up, folder);
+        if (renamed == 0) return SessionFolder{folder, lock};  // the lock file moved with its folder
+        ::close(lock);
+        std::filesystem::remove_all(setting_up, failed);
+        if (renamed != EEXIST && renamed != ENOTEMPTY) return std::nullopt;
     }
     return std::nullopt;
 }

@@ -9,8 +9,10 @@
 namespace shell {
 
 int lock_session(const std::filesystem::path& folder) {
-    const std::filesystem::path lock = folder / kSessionLockName;
-    const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) return -1;
+    const int fd = ::openat(dir, kSessionLockName, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    ::close(dir);
     if (fd < 0) return -1;
     int locked = 0;
     while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {

@@ -9,8 +9,8 @@ namespace shell {
 inline constexpr const char* kSessionLockName = "session.lock";
 
 // Opens the folder's "session.lock" (created 0666 before the mask when missing; a symbolic
-// link there is not followed) and locks it without waiting. The descriptor, or -1 when the
-// file cannot be opened or a running session holds the lock.
+// link is followed neither at the folder nor at the file) and locks it without waiting. The
+// descriptor, or -1 when the file cannot be opened or a running session holds the lock.
 int lock_session(const std::filesystem::path& folder);
 
 }  // namespace shell

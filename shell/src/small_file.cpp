@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <system_error>
 
 #include "platform/atomic_file.hpp"
@@ -18,6 +20,30 @@ namespace {
 
 platform::FileError last_error() { return platform::FileError::system_error(errno); }
 
+// Names tried for a temporary before giving up.
+constexpr int kTemporaryTries = 64;
+
+// Numbers this process's temporaries; with the process id, no two running writers share one.
+std::atomic<std::uint64_t> temporaries{0};
+
+struct Temporary {
+    int fd = -1;
+    std::filesystem::path path;
+};
+
+// A new file of our own, "<target>.tmp.<pid>.<n>", open for writing (mode 0666 before the
+// creation mask); whatever already has such a name is passed over, never written through.
+platform::FileResult<Temporary> create_temporary(const std::filesystem::path& target) {
+    for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
+        Temporary made{-1, target};
+        made.path += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(temporaries.fetch_add(1));
+        made.fd = ::open(made.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (made.fd >= 0) return made;
+        if (errno != EEXIST) return tl::unexpected(last_error());
+    }
+    return tl::unexpected(platform::FileError::system_error(EEXIST));
+}
+
 }  // namespace
 
 platform::FileResult<void> write_small_file(const std::filesystem::path& target, std::string_view text) {
@@ -27,16 +53,15 @@ platform::FileResult<void> write_small_file(const std::filesystem::path& target,
     std::filesystem::create_directories(parent, made);
     if (made) return tl::unexpected(platform::FileError::system_error(made.value()));
 
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    // A leftover of an earlier write (a file, a FIFO, a link, a hard link to another file) is
-    // removed, not written through: the temporary is always a new file of our own.
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return tl::unexpected(last_error());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return tl::unexpected(last_error());
+    const platform::FileResult<Temporary> temporary = create_temporary(target);
+    if (!temporary) return tl::unexpected(temporary.error());
+    const int fd = temporary->fd;
     bool open = true;
-    const platform::ScopeGuard close_once([&] {
+    bool renamed = false;
+    // On any failure the temporary goes: a writer that fails leaves nothing behind.
+    const platform::ScopeGuard clean_up([&] {
         if (open) ::close(fd);
+        if (!renamed) ::unlink(temporary->path.c_str());
     });
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     if (auto written = platform::write_all(fd, bytes); !written) return tl::unexpected(std::move(written.error()));
@@ -46,7 +71,8 @@ platform::FileResult<void> write_small_file(const std::filesystem::path& target,
     if (synced != 0) return tl::unexpected(last_error());
     open = false;
     if (::close(fd) != 0 && errno != EINTR) return tl::unexpected(last_error());
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return tl::unexpected(last_error());
+    if (::rename(temporary->path.c_str(), target.c_str()) != 0) return tl::unexpected(last_error());
+    renamed = true;
     return {};
 }
 

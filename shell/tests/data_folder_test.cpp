@@ -4,9 +4,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "child_process.hpp"
 #include "scoped_env.hpp"
 #include "test_app.hpp"
 
@@ -62,6 +65,25 @@ TEST(DataFolder, NamesFoldersWithoutMakingThem) {
     const ScopedEnv xdg("XDG_DATA_HOME", nullptr);
     ASSERT_TRUE(logs_dir().has_value());
     EXPECT_FALSE(std::filesystem::exists("/nonexistent/kinema-home"));
+}
+
+// Settled at start, the data folder no longer follows the environment, which the UI
+// framework may change while other threads ask for the folder.
+TEST(DataFolder, StaysAsSettled) {
+    testing::test_app();
+    const ScopedEnv home("HOME", "/home/ann");
+    const ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
+    // Settled once per process: in a child, so that the other tests still follow the environment.
+    const int child = platform::testing::exit_code_of_child([] {
+        const std::filesystem::path settled = "/xdg/data/works.kinema.tests";
+        settle_data_dir();
+        ::setenv("XDG_DATA_HOME", "/elsewhere", 1);
+        ::unsetenv("HOME");
+        if (data_dir() != settled || recovery_dir() != settled / "recovery") return 1;
+        settle_data_dir();
+        return data_dir() == settled ? 0 : 2;
+    });
+    EXPECT_EQ(child, 0);
 }
 
 }  // namespace

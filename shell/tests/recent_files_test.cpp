@@ -13,6 +13,7 @@
 #include "shell/data_folder.hpp"
 #include "shell/small_file.hpp"
 #include "test_app.hpp"
+#include "temporaries.hpp"
 
 namespace shell::recent {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(RecentFilesFolder, SavesTheExactLayout) {
     EXPECT_EQ(platform::testing::text_of(file()),
               "{\n  \"paths\": [\n    \"/a \\\"q\\\" \\\\b/\xC3\xA9.bkinema\",\n"
               "    \"/t\\tn\\nc\\u0001\\u001f\\b\\f\\r\"\n  ]\n}");
-    EXPECT_FALSE(fs::exists(data() / "recent.json.tmp"));
+    EXPECT_EQ(testing::temporaries_of(data() / "recent.json"), std::vector<std::string>{});
     EXPECT_EQ(load_recent_files(), paths);
 }
 
@@ -129,7 +130,7 @@ TEST_F(RecentFilesFolder, RefusesAPathThatIsNotUtf8AndKeepsTheFile) {
     EXPECT_THAT(save_recent_files({gone("ok"), gone("bad\xFF")}, data()),
                 FailsWith("path contains invalid UTF-8 characters"));
     EXPECT_EQ(platform::testing::text_of(file()), before);
-    EXPECT_FALSE(fs::exists(data() / "recent.json.tmp"));
+    EXPECT_EQ(testing::temporaries_of(data() / "recent.json"), std::vector<std::string>{});
 }
 
 TEST_F(RecentFilesFolder, LoadsStrictlyOrNothing) {

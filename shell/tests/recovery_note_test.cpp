@@ -14,6 +14,7 @@
 #include "shell/session_folder.hpp"
 #include "shell/small_file.hpp"
 #include "test_app.hpp"
+#include "temporaries.hpp"
 
 namespace shell::recovery {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(RecoveryNotes, WritesFiveLinesWithoutAFinalLineFeed) {
     write_recovery_info(7, Info{"Untitled", std::nullopt, 1700000000});
     EXPECT_EQ(text_of(dir() / "7.json"),
               "{\n  \"name\": \"Untitled\",\n  \"original\": null,\n  \"saved_at\": 1700000000\n}");
-    EXPECT_FALSE(fs::exists(dir() / "7.json.tmp"));
+    EXPECT_EQ(testing::temporaries_of(dir() / "7.json"), std::vector<std::string>{});
 
     write_recovery_info(7, Info{"a \"b\"\t\x02\xC3\xA9", std::string("/x\\y/\n.bkinema"), -5});
     EXPECT_EQ(text_of(dir() / "7.json"),
@@ -54,7 +55,7 @@ TEST_F(RecoveryNotes, AnOriginalThatIsNotUtf8WritesNothing) {
     const std::string before = text_of(dir() / "2.json");
     write_recovery_info(2, Info{"Doc", fs::path("/bad\xFF.bkinema"), 2});
     EXPECT_EQ(text_of(dir() / "2.json"), before);
-    EXPECT_FALSE(fs::exists(dir() / "2.json.tmp"));
+    EXPECT_EQ(testing::temporaries_of(dir() / "2.json"), std::vector<std::string>{});
 }
 
 TEST_F(RecoveryNotes, WrittenNotesListBack) {

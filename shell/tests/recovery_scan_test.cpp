@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/private_folder.hpp"
 #include "shell/session_folder.hpp"
 #include "shell/small_file.hpp"
+#include "side_by_side.hpp"
 
 namespace shell::recovery {
 namespace {
@@ -87,16 +90,25 @@ TEST_F(RecoveryScan, NeverTouchesARunningSessionsFolder) {
     ::close(running->lock_fd);
 }
 
-TEST_F(RecoveryScan, RemovesOnlyTheLinkToAnEndedEmptyFolder) {
+// Only folders named by 16 lower-case hexadecimal digits are sessions; a link is never
+// followed, so nothing is locked, created or removed through it.
+TEST_F(RecoveryScan, LeavesLinksAndOtherNamesAlone) {
     const fs::path elsewhere = folder_ / "elsewhere";
     fs::create_directories(elsewhere);
-    ASSERT_TRUE(write_small_file(elsewhere / "keep.txt", "x"));
     fs::create_directories(recovery());
     fs::create_directory_symlink(elsewhere, recovery() / "cccccccccccccccc");
+    const char* const others[] = {".new-dddddddddddddddd", "DDDDDDDDDDDDDDDD", "ddddddddddddddd", "ddddddddddddddddd",
+                                  "dddddddddddddddg"};
+    for (const char* name : others) fs::create_directories(recovery() / name);
 
     EXPECT_TRUE(scan_recovery_folder(recovery()).entries.empty());
-    EXPECT_FALSE(fs::exists(fs::symlink_status(recovery() / "cccccccccccccccc")));
-    EXPECT_TRUE(fs::exists(elsewhere / "keep.txt"));
+    EXPECT_TRUE(fs::is_symlink(recovery() / "cccccccccccccccc"));
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "no session.lock made through the link";
+    for (const char* name : others) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::exists(recovery() / name));
+        EXPECT_TRUE(fs::is_empty(recovery() / name));
+    }
     EXPECT_TRUE(scan_recovery_folder(folder_ / "missing").entries.empty());
 }
 
@@ -142,6 +154,45 @@ TEST(SessionFolder, IsClaimedOnceAndALaterClaimLeavesNothingBehind) {
         return made == (had_one ? 0 : 1) ? 0 : 3;
     });
     EXPECT_EQ(child, 0);
+}
+
+// One copy claims folders while another scans: the scan must never lock or remove a folder
+// that is still being set up, so every claim ends with its folder and its own lock file.
+TEST(SessionFolder, AClaimKeepsItsFolderWhileAnotherCopyScans) {
+    const platform::PrivateFolder folder = platform::PrivateFolder::create("session-race").value();
+    const fs::path recovery = folder / "recovery";
+    const fs::path stop = folder / "stop";
+    fs::create_directories(recovery);
+    constexpr int kClaims = 2000;
+    const auto [scans, lost] = shell::testing::side_by_side(
+        [&] {
+            int failed = 0;
+            for (int i = 0; i < kClaims; ++i) {
+                const auto claimed = create_session_folder(recovery);
+                if (!claimed) {
+                    ++failed;
+                    continue;
+                }
+                struct stat held {};
+                struct stat named {};
+                if (::fstat(claimed->lock_fd, &held) != 0 ||
+                    ::stat((claimed->path / "session.lock").c_str(), &named) != 0 || held.st_ino != named.st_ino) {
+                    ++failed;
+                }
+                // Ended and gone again, so that each scan is quick and meets the next claim.
+                std::error_code ignored;
+                fs::remove_all(claimed->path, ignored);
+                ::close(claimed->lock_fd);
+            }
+            (void)write_small_file(stop, "");
+            return std::min(failed, 100);  // within an exit code
+        },
+        [&] {
+            int done = 0;
+            for (; !fs::exists(stop); ++done) (void)scan_recovery_folder(recovery);
+            return done;
+        });
+    EXPECT_EQ(lost, 0) << "claims left without their folder or lock, of " << kClaims << ", with " << scans << " scans";
 }
 
 }  // namespace

@@ -5,14 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <filesystem>
 #include <functional>
-#include <utility>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "expected_matchers.hpp"
 #include "file_contents.hpp"
 #include "platform/private_folder.hpp"
+#include "side_by_side.hpp"
+#include "temporaries.hpp"
 
 namespace shell {
 namespace {
@@ -29,9 +34,9 @@ TEST_F(SmallFile, WritesThroughItsTemporarySiblingAndMakesFolders) {
     const fs::path target = dir() / "a" / "b" / "recent.json";
     ASSERT_TRUE(write_small_file(target, "{\n}"));
     EXPECT_EQ(platform::testing::text_of(target), "{\n}");
-    EXPECT_FALSE(fs::exists(dir() / "a" / "b" / "recent.json.tmp"));
     ASSERT_TRUE(write_small_file(target, "second"));
     EXPECT_EQ(read_small_file(target), "second");
+    EXPECT_EQ(testing::temporaries_of(target), std::vector<std::string>{});
 }
 
 TEST_F(SmallFile, RefusesATargetWithoutAParent) {
@@ -40,19 +45,19 @@ TEST_F(SmallFile, RefusesATargetWithoutAParent) {
     EXPECT_EQ(written.error().display(), "no parent directory");
 }
 
-TEST_F(SmallFile, FailureKeepsTheOldContent) {
+TEST_F(SmallFile, AFailedWriteLeavesNoTemporaryBehind) {
     const fs::path target = dir() / "note.json";
-    ASSERT_TRUE(write_small_file(target, "old"));
-    fs::create_directory(dir() / "note.json.tmp");  // the temporary cannot be opened
+    fs::create_directories(target / "inside");  // a folder in the way: the rename fails
     EXPECT_FALSE(write_small_file(target, "new"));
-    EXPECT_EQ(read_small_file(target), "old");
+    EXPECT_TRUE(fs::is_directory(target / "inside"));
+    EXPECT_EQ(testing::temporaries_of(target), std::vector<std::string>{});
 }
 
-// A FIFO must not block the writer (with or without a reader at its other end) and a link
-// must not redirect the write; either way the target keeps its content.
-TEST_F(SmallFile, ReplacesALeftoverTemporaryWithoutWritingThroughIt) {
+// What an older writer may have left at "<target>.tmp" (a FIFO must not block, a link must
+// not redirect) is neither used nor touched.
+TEST_F(SmallFile, IgnoresWhatLiesAtTheOldTemporaryName) {
     const fs::path target = dir() / "recent.json";
-    const fs::path temporary = dir() / "recent.json.tmp";
+    const fs::path leftover = dir() / "recent.json.tmp";
     const fs::path outside = dir() / "outside.txt";
     ASSERT_TRUE(write_small_file(outside, "outside"));
     struct Case {
@@ -61,15 +66,15 @@ TEST_F(SmallFile, ReplacesALeftoverTemporaryWithoutWritingThroughIt) {
     };
     int reader = -1;
     const Case cases[] = {
-        {"a FIFO without a reader", [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); }},
+        {"a FIFO without a reader", [&] { ASSERT_EQ(::mkfifo(leftover.c_str(), 0600), 0); }},
         {"a FIFO with a reader",
          [&] {
-             ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
-             reader = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             ASSERT_EQ(::mkfifo(leftover.c_str(), 0600), 0);
+             reader = ::open(leftover.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
          }},
-        {"a link", [&] { fs::create_symlink(outside, temporary); }},
-        {"a dangling link", [&] { fs::create_symlink(dir() / "nowhere", temporary); }},
-        {"a hard link", [&] { fs::create_hard_link(outside, temporary); }},
+        {"a link", [&] { fs::create_symlink(outside, leftover); }},
+        {"a dangling link", [&] { fs::create_symlink(dir() / "nowhere", leftover); }},
+        {"a hard link", [&] { fs::create_hard_link(outside, leftover); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,10 +83,49 @@ TEST_F(SmallFile, ReplacesALeftoverTemporaryWithoutWritingThroughIt) {
         EXPECT_TRUE(write_small_file(target, "new"));
         if (reader >= 0) ::close(std::exchange(reader, -1));
         EXPECT_EQ(read_small_file(target), "new");
-        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(leftover)));
         EXPECT_EQ(read_small_file(outside), "outside");
         EXPECT_FALSE(fs::exists(dir() / "nowhere"));
+        fs::remove(leftover);
     }
+}
+
+// Version `i` of writer `who`: large enough that a half-written file would show.
+std::string version(char who, int i) {
+    std::string text = who + std::to_string(i) + "\n";
+    text.resize(std::size_t{64} << 10, who);
+    return text;
+}
+
+// Whether `text` is one whole version of either writer.
+bool whole_version(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return false;
+    const std::size_t end = text->find('\n');
+    int i = 0;
+    if (end == std::string::npos ||
+        std::from_chars(text->data() + 1, text->data() + end, i).ptr != text->data() + end) {
+        return false;
+    }
+    return *text == version(text->front(), i);
+}
+
+// Two copies of the program saving the same file at once: every read, between the writes
+// and after them, finds one whole version.
+TEST_F(SmallFile, TwoCopiesWritingAtOnceLeaveOneWholeVersion) {
+    const fs::path target = dir() / "preferences.json";
+    constexpr int kWrites = 200;
+    const auto writer = [&](char who) {
+        for (int i = 0; i < kWrites; ++i) {
+            if (!write_small_file(target, version(who, i))) return 1;
+            if (!whole_version(read_small_file(target))) return 2;
+        }
+        return 0;
+    };
+    const auto [here, child] = testing::side_by_side([&] { return writer('b'); }, [&] { return writer('a'); });
+    EXPECT_EQ(here, 0) << "1: a write failed, 2: a read found no whole version";
+    EXPECT_EQ(child, 0) << "1: a write failed, 2: a read found no whole version";
+    EXPECT_TRUE(whole_version(read_small_file(target)));
+    EXPECT_EQ(testing::temporaries_of(target), std::vector<std::string>{});
 }
 
 TEST_F(SmallFile, ReadsOnlyRegularFilesWithinTheLimit) {

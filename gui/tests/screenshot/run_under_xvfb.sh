@@ -1,10 +1,18 @@
 #!/bin/sh
 # run_under_xvfb.sh <test program> <output folder>
-# Runs the screenshot test on a virtual X display; without xvfb-run it is skipped (77).
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "xvfb-run is not installed (Debian package xvfb): the screenshot test is skipped"
+# Runs a test program on a virtual X display of its own; without Xvfb it is skipped (77).
+# The server picks a free display itself (-displayfd), so tests run side by side never
+# share one, which "xvfb-run -a" cannot promise.
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "Xvfb is not installed (Debian package xvfb): the test is skipped"
   exit 77
 fi
 mkdir -p "$2"
 unset QT_QPA_PLATFORM
-KINEMA_SCREENSHOT_DIR="$2" exec xvfb-run -a -s "-screen 0 1280x1024x24" "$1"
+fifo_dir=$(mktemp -d) || exit 1
+trap 'rm -rf "$fifo_dir"; [ -n "${server:-}" ] && kill "$server" 2>/dev/null' EXIT
+mkfifo "$fifo_dir/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1200x24 3>"$fifo_dir/display" 2>"$fifo_dir/server.log" &
+server=$!
+read -r display <"$fifo_dir/display" || { cat "$fifo_dir/server.log"; exit 1; }
+DISPLAY=":$display" KINEMA_SCREENSHOT_DIR="$2" "$1"

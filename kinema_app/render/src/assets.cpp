@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "media-core/picture_asset.hpp"
+#include "platform/temporary_folder.hpp"
 #include "render/frame_pixels.hpp"
 #include "render/movie_frames.hpp"
 
@@ -61,9 +62,8 @@ std::optional<Pixels> EmbeddedAssets::resolve_picture(const model::Asset& asset)
 }
 
 std::optional<std::filesystem::path> private_media_folder() {
-    const char* tmp = std::getenv("TMPDIR");
-    const std::filesystem::path base = tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::path("/tmp");
-    const std::filesystem::path folder = base / ("kinema-works-media-" + std::to_string(::getuid()));
+    const std::filesystem::path folder =
+        platform::temporary_folder() / ("kinema-works-media-" + std::to_string(::getuid()));
     ::mkdir(folder.c_str(), 0700);
     struct stat st {};
     if (::lstat(folder.c_str(), &st) != 0) return std::nullopt;

@@ -9,6 +9,8 @@
 
 #include "gui/app/app.hpp"
 #include "shell/app_info.hpp"
+#include "shell/data_folder.hpp"
+#include "shell/log_sink.hpp"
 #include "shell/panic.hpp"
 #include "startup/app_mode.hpp"
 #include "startup/app_record.hpp"
@@ -30,6 +32,7 @@ int not_built(const char* mode) {
 
 int main(int argc, char** argv) {
     shell::set_app(startup::kinema_app_info());
+    shell::settle_data_dir();
     const std::vector<std::string> arguments(argv, argv + argc);
     const startup::Mode mode = startup::choose_mode(arguments);
     if (std::holds_alternative<startup::McpMode>(mode)) return not_built("--mcp");
@@ -37,15 +40,16 @@ int main(int argc, char** argv) {
         return startup::selftest::run_selftest(selftest->report);
 
     const std::vector<std::string> launch_paths = startup::prepare_app_mode(arguments);
-    if (!launch_paths.empty() && startup::hand_over_to_running_copy(launch_paths)) return 0;
+    auto instance = startup::hand_over_or_listen(launch_paths);
+    if (instance.handed_over) return 0;
+    shell::open_log_file();
     auto settings = startup::SettingsLoader<startup::SettingsFiles>::start(startup::load_settings_files);
     if (!settings) shell::panic("failed to spawn thread");
 
     gui::App app(gui::make_platform());
     auto requests = startup::OpenRequests::make(app);
-    const auto listener = startup::listen_for_open_requests(app, std::move(requests.first));
-    app.run([&](gui::App& a) {
-        startup::run_app(a, {settings->join(), launch_paths, std::move(requests.second)});
-    });
+    if (instance.listener) startup::take_open_requests(*instance.listener, app, std::move(requests.first));
+    app.run([&](gui::App& a) { startup::run_app(a, {settings->join(), launch_paths, std::move(requests.second)}); });
+    instance.listener.reset();  // before the app its receiver posts to
     return 0;
 }

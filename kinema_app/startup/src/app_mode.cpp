@@ -7,9 +7,7 @@
 namespace startup {
 
 std::vector<std::string> prepare_app_mode(const std::vector<std::string>& arguments) {
-    const shell::Level level = shell::max_log_level_from_environment();
-    shell::open_log_file();
-    shell::register_log_sink(level);
+    shell::register_log_sink(shell::max_log_level_from_environment());
     shell::install_crash_note_hook();
     std::vector<std::string> paths;
     FileArguments files(arguments);

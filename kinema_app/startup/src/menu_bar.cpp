@@ -11,6 +11,7 @@
 #include "shell/app_info.hpp"
 #include "shell/core_text.hpp"
 #include "shell/preference_store.hpp"
+#include "ui/components/appearance.hpp"
 
 namespace startup {
 
@@ -174,7 +175,8 @@ void build_menu_bar(gui::App& app, const MenuBarState& state) {
     menus.push_back(composition_menu());
     menus.push_back(layer_menu());
     menus.push_back(animation_menu());
-    menus.push_back(view_menu(shell::current_shell_prefs(app).appearance, state.ai_connect));
+    const ui::AppearanceSetting* appearance = app.try_global<ui::AppearanceSetting>();
+    menus.push_back(view_menu(appearance != nullptr ? appearance->mode : shell::AppearanceMode::System, state.ai_connect));
     menus.push_back(window_menu());
     app.set_menus(std::move(menus));
 }

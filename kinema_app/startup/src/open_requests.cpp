@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <variant>
 
 #include "platform/file_url.hpp"
 #include "platform/log.hpp"
@@ -61,32 +62,24 @@ std::vector<std::string> urls_of_open_request(std::string_view message) {
     return urls;
 }
 
-bool hand_over_to_running_copy(const std::vector<std::string>& paths) {
+InstanceRole hand_over_or_listen(const std::vector<std::string>& paths) {
     const auto socket = socket_path();
-    if (!socket) return false;
-    const auto handed = platform::hand_to_running_instance(*socket, open_request_message(paths));
-    if (!handed) {
+    if (!socket) return {};
+    auto role = platform::hand_over_or_listen(*socket, open_request_message(paths));
+    if (!role) {
         platform::log::write(platform::log::Level::Warn, kStartupLog,
-                             "the running copy did not take the files: " + handed.error().display());
-        return false;
+                             "neither handing over nor listening for later starts: " + role.error().display());
+        return {};
     }
-    return *handed == platform::HandOver::Delivered;
+    if (auto* listener = std::get_if<platform::InstanceListener>(&*role)) return {false, std::move(*listener)};
+    return {true, std::nullopt};
 }
 
-std::optional<platform::InstanceListener> listen_for_open_requests(gui::App& app, OpenRequests::Sender sender) {
-    const auto socket = socket_path();
-    if (!socket) return std::nullopt;
-    auto listener = platform::InstanceListener::listen(
-        *socket, [post = app.poster(), sender = std::move(sender)](std::string message) {
-            post([sender, urls = urls_of_open_request(message)](gui::App&) { open_request_handler(sender, urls); });
-            return true;
-        });
-    if (!listener) {
-        platform::log::write(platform::log::Level::Debug, kStartupLog,
-                             "not listening for later starts: " + listener.error().display());
-        return std::nullopt;
-    }
-    return std::move(*listener);
+void take_open_requests(platform::InstanceListener& listener, gui::App& app, OpenRequests::Sender sender) {
+    listener.receive_with([post = app.poster(), sender = std::move(sender)](std::string message) {
+        post([sender, urls = urls_of_open_request(message)](gui::App&) { open_request_handler(sender, urls); });
+        return true;
+    });
 }
 
 }  // namespace startup

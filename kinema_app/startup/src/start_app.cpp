@@ -19,6 +19,7 @@
 #include "shell/ml/catalogue.hpp"
 #include "shell/ml/models_folder.hpp"
 #include "shell/ml/prune_folder.hpp"
+#include "shell/preference_store.hpp"
 #include "shell/recovery_scan.hpp"
 #include "shell/session_folder.hpp"
 #include "startup/key_bindings.hpp"
@@ -54,14 +55,26 @@ void refresh_models_folder() {
     if (!started) platform::log::write(Level::Warn, kStartupLog, "the models folder is not cleared: " + started.error());
 }
 
-// Clears ended sessions out of the recovery folder and claims this run's own. Until the
-// editor offers what ended sessions kept, their entries wait for a later start.
-void start_session() {
+// What ended sessions kept, their folders locked so that no other copy offers them too,
+// until the offer is answered.
+struct PendingRecovery {
+    shell::recovery::RecoveredWork work;
+};
+
+// Clears ended sessions out of the recovery folder and claims this run's own. The editor
+// offers what ended sessions kept; until then their folders stay locked.
+void start_session(gui::App& app) {
     const auto recovery = shell::recovery_dir();
     if (!recovery) return;
-    const shell::recovery::RecoveredWork kept = shell::recovery::scan_recovery_folder(*recovery);
+    app.set_global(PendingRecovery{shell::recovery::scan_recovery_folder(*recovery)});
     shell::claim_session_folder(*recovery);
 }
+
+// The bar shows the preferences (the language, the appearance): it is built again whenever
+// they change.
+struct MenuBarRebuild {
+    gui::Subscription on_preferences;
+};
 
 // The main window's content until the editor takes its place.
 struct Placeholder {
@@ -99,7 +112,9 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
     want_cutout_models(app);
     refresh_models_folder();
     build_menu_bar(app, MenuBarState{});
-    start_session();
+    app.set_global(MenuBarRebuild{app.observe_global<shell::PreferencesGlobal>(
+        [](gui::App& a) { build_menu_bar(a, MenuBarState{}); })});
+    start_session(app);
     const std::optional<gui::WindowHandle> main = open_main_window(app);
     if (!main) {
         app.quit();
@@ -108,9 +123,12 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
     app.set_global(shell::MainWindow{*main});
     (void)settings;  // its recent list and window place go to the editor, which is not built yet
     for (const std::string& path : launch_paths) platform::log::write(Level::Info, kStartupLog, "launched with " + path);
-    open_requests.on_receive([](std::vector<std::string>&& paths, gui::App&) {
+    // A later start handed over: this copy comes to the front, with what it was asked to open.
+    open_requests.on_receive([](std::vector<std::string>&& paths, gui::App& a) {
         for (const std::string& path : paths) platform::log::write(Level::Info, kStartupLog, "asked to open " + path);
+        if (gui::Window* window = shell::find_main_window(a)) window->activate();
     });
+    app.window(*main)->activate();
 }
 
 }  // namespace startup

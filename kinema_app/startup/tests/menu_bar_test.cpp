@@ -13,7 +13,7 @@
 #include "platform/ui_language.hpp"
 #include "shell/actions/shell_actions.hpp"
 #include "shell/preference_store.hpp"
-#include "shell/shell_preference_store.hpp"
+#include "ui/components/appearance.hpp"
 #include "startup/app_record.hpp"
 
 namespace {
@@ -185,20 +185,16 @@ const gui::Menu& submenu_of(const gui::Menu& menu, std::size_t index) {
     return index < menu.items.size() && menu.items[index].submenu ? *menu.items[index].submenu : none;
 }
 
-TEST_F(MenuBarTest, TheInstalledAppearanceIsTheCheckedOneOnEachRebuild) {
+TEST_F(MenuBarTest, TheAppearanceInForceIsTheCheckedOneOnEachRebuild) {
     using shell::AppearanceMode;
     struct Row {
-        std::optional<AppearanceMode> installed;  // none: no preferences installed
+        std::optional<AppearanceMode> installed;  // none: no appearance set yet
         AppearanceMode checked;
     };
     for (const Row& r :
          {Row{std::nullopt, AppearanceMode::System}, Row{AppearanceMode::Dark, AppearanceMode::Dark},
           Row{AppearanceMode::Light, AppearanceMode::Light}, Row{AppearanceMode::System, AppearanceMode::System}}) {
-        if (r.installed) {
-            shell::ShellPrefs prefs;
-            prefs.appearance = *r.installed;
-            app.set_global(shell::PreferencesGlobal{std::make_shared<shell::ShellPreferenceStore>(prefs)});
-        }
+        if (r.installed) app.set_global(ui::AppearanceSetting{*r.installed});
         const std::vector<gui::Menu>& menus = build(kStartState);
         ASSERT_EQ(menus.size(), 8u);
         const gui::Menu& appearance = submenu_of(menus[6], 14);

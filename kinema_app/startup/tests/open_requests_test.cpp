@@ -60,16 +60,18 @@ TEST_F(OpenRequestsTest, ALaterStartHandsItsFilesToTheRunningCopy) {
         std::ofstream(folder_ / "with space.png") << "x";
         std::ofstream(folder_ / "plain.bkinema") << "x";
     }
-    EXPECT_FALSE(hand_over_to_running_copy({"/x"})) << "no copy runs yet";
-    auto listener = listen_for_open_requests(app_, *sender_);
-    ASSERT_TRUE(listener);
-    EXPECT_FALSE(listen_for_open_requests(app_, *sender_)) << "the socket is taken";
+    auto first = hand_over_or_listen({"/x"});
+    EXPECT_FALSE(first.handed_over) << "no copy runs yet";
+    ASSERT_TRUE(first.listener);
 
     const fs::path before = fs::current_path();
     fs::current_path(folder_.path());
-    const bool handed = hand_over_to_running_copy({"with space.png", (folder_ / "plain.bkinema").native()});
+    const auto later = hand_over_or_listen({"with space.png", (folder_ / "plain.bkinema").native()});
     fs::current_path(before);
-    EXPECT_TRUE(handed);
+    EXPECT_TRUE(later.handed_over) << "taken before the first copy has its UI";
+    EXPECT_FALSE(later.listener);
+
+    take_open_requests(*first.listener, app_, *sender_);
     ASSERT_TRUE(wait_for(1));
     EXPECT_EQ(received_[0], (Paths{(folder_ / "with space.png").native(), (folder_ / "plain.bkinema").native()}))
         << "relative paths arrive made absolute against the sender's folder";

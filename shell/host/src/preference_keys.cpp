@@ -103,10 +103,15 @@ const std::array<ShellPrefKey, 10> kShellPrefKeys{{
     {"show_guides", &read_flag<&ShellPrefs::show_guides>, &write_flag<&ShellPrefs::show_guides>, false},
 }};
 
-void read_mode_key(const json::Value& tree, ShellPrefs& prefs) {
-    if (!tree.is_object() || tree.contains("advanced")) return;
+json::ReadStatus read_mode_key(const json::Value& tree, ShellPrefs& prefs) {
+    const auto members = json::members(tree);
+    if (std::count_if(members.begin(), members.end(), [](const json::Member& m) { return m.first == kModeKey; }) > 1) {
+        return tl::unexpected(json::duplicate_field(kModeKey));
+    }
+    if (!tree.is_object() || tree.contains(kAdvancedMode)) return {};
     const json::Value& mode = tree[kModeKey];
     if (mode.is_string() && mode.str() == kAdvancedMode) prefs.advanced = true;
+    return {};
 }
 
 std::string shell_preferences_text(const ShellPrefs& prefs) {
@@ -114,10 +119,13 @@ std::string shell_preferences_text(const ShellPrefs& prefs) {
     for (const ShellPrefKey& key : kShellPrefKeys) {
         if (key.always_written) (void)record.push_member(key.key, key.write(prefs));
     }
-    if (prefs.advanced) (void)record.push_member(kModeKey, json::Value(kAdvancedMode));
-    if (prefs.welcomed) (void)record.push_member("welcomed", json::Value(true));
-    if (prefs.reduce_dizore) (void)record.push_member("reduce_dizore", json::Value(true));
-    if (!prefs.show_guides) (void)record.push_member("show_guides", json::Value(false));
+    // The other keys only when they differ from their defaults, advanced as "mode": "advanced".
+    const ShellPrefs defaults;
+    for (const ShellPrefKey& key : kShellPrefKeys) {
+        if (key.always_written || key.write(prefs) == key.write(defaults)) continue;
+        if (key.key == kAdvancedMode) (void)record.push_member(kModeKey, json::Value(kAdvancedMode));
+        else (void)record.push_member(key.key, key.write(prefs));
+    }
     return json::dump_pretty(record);
 }
 

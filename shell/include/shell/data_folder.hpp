@@ -1,6 +1,7 @@
 #pragma once
-// The folders the application keeps its files in. Each call works them out afresh from the
-// environment and the application record; none creates, checks or opens anything.
+// The folders the application keeps its files in, worked out from the environment and the
+// application record; none creates, checks or opens anything. The data folder is worked out
+// afresh at each call until the program settles it at start.
 
 #include <filesystem>
 #include <optional>
@@ -12,8 +13,14 @@ namespace shell {
 std::optional<std::filesystem::path> home_folder();
 
 // The application's data folder: `$XDG_DATA_HOME/<identifier>` when that variable holds an
-// absolute path, else `<home>/.local/share/<identifier>`; none without either.
+// absolute path, else `<home>/.local/share/<identifier>`; none without either. Once settled,
+// the settled answer, whatever the environment holds by then.
 std::optional<std::filesystem::path> data_dir();
+
+// Start-up, on the main thread once the application record is set and before any other
+// thread runs: works the data folder out once, so that threads asking for it later never
+// read the environment while the UI framework may change it. Later calls change nothing.
+void settle_data_dir();
 
 // "logs" in the data folder.
 std::optional<std::filesystem::path> logs_dir();

@@ -36,9 +36,9 @@ struct RecoveredWork {
     HeldSessionLocks locks;  // drop once the offer is answered
 };
 
-// Scans `recovery` (missing or unreadable: nothing found). Items that are not folders
-// (symbolic links followed) are left alone; a removed folder reached through a symbolic
-// link loses only the link.
+// Scans `recovery` (missing or unreadable: nothing found). Only folders named by 16
+// lower-case hexadecimal digits are sessions; anything else, symbolic links included, is
+// left alone.
 RecoveredWork scan_recovery_folder(const std::filesystem::path& recovery);
 
 }  // namespace shell::recovery

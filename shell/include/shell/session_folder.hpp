@@ -25,9 +25,10 @@ using RandomBytes = std::function<bool(std::span<std::uint8_t> bytes)>;
 
 // A new session folder in `recovery` (made with its parents when missing), named by 8
 // random bytes as 16 lower-case hexadecimal digits, with its "session.lock" open and
-// locked. A name already taken is never adopted: new bytes are drawn a few times. None
-// when there are no random bytes or the folder or its lock cannot be made; nothing is left
-// behind then.
+// locked. The folder is made as ".new-<digits>" and renamed once locked, so it never shows
+// under its name without its lock held. A name already taken is never adopted: new bytes
+// are drawn a few times. None when there are no random bytes or the folder or its lock
+// cannot be made; nothing is left behind then.
 std::optional<SessionFolder> create_session_folder(const std::filesystem::path& recovery,
                                                    const RandomBytes& random = {});
 

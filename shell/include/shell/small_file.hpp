@@ -1,7 +1,7 @@
 #pragma once
 // The shell's small files in the data folder ("recent.json", recovery notes,
-// "update-check.json", ...): written whole through a sibling named like the target with
-// ".tmp" appended, and read whole under a size limit, the JSON ones parsed as well.
+// "update-check.json", ...): written whole through a temporary sibling of the writer's own,
+// and read whole under a size limit, the JSON ones parsed as well.
 
 #include <cstddef>
 #include <filesystem>
@@ -19,14 +19,12 @@ namespace shell {
 // The most a small file may hold to be read; a larger one reads as unreadable.
 inline constexpr std::size_t kSmallFileLimit = std::size_t{1} << 20;
 
-// Creates the target's folder with its missing parents, writes `text` to "<target>.tmp"
-// (created or emptied, mode 0666 before the creation mask), flushes it to the device,
-// closes it and renames it over the target. A target without a parent folder fails with
-// "no parent directory". A link or anything else that is no regular file (a FIFO, a
-// device) at the temporary's name is neither waited on nor written: the write fails with
-// the system's error, or with "the temporary file is not a regular file" where it could be
-// opened. On failure the target keeps its content; a temporary file that was created may
-// stay behind.
+// Creates the target's folder with its missing parents, writes `text` to a new file
+// "<target>.tmp.<pid>.<n>" (mode 0666 before the creation mask; never one that exists
+// already, nor through a link), flushes it to the device, closes it and renames it over the
+// target. Writers in several threads or processes never share a temporary, so the target
+// always holds one whole text. A target without a parent folder fails with "no parent
+// directory". On failure the target keeps its content and the temporary is removed.
 [[nodiscard]] platform::FileResult<void> write_small_file(const std::filesystem::path& target, std::string_view text);
 
 // The whole content of a regular file of at most `limit` bytes; none when it is missing,

@@ -9,6 +9,7 @@
 #include "platform/private_folder.hpp"
 #include "scoped_env.hpp"
 #include "test_app.hpp"
+#include "temporaries.hpp"
 
 namespace shell::update {
 namespace {
@@ -56,7 +57,7 @@ TEST(StampFile, LivesInTheDataFolderAndMissingReadsAsZero) {
     EXPECT_EQ(read_stamp(), 0u);
     write_stamp(1767000000);  // creates the application's folder
     EXPECT_EQ(platform::testing::text_of(file), "{\n  \"last_check\": 1767000000\n}");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_EQ(shell::testing::temporaries_of(file), std::vector<std::string>{});
     EXPECT_EQ(read_stamp(), 1767000000u);
 }
 

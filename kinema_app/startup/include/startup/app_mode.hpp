@@ -1,9 +1,9 @@
 #pragma once
-// What the application mode sets up before the UI framework starts, in this order: the log
-// level from `PELIAN_LOG`, "app.log" in the logs folder (rotated when it grew past 1 MiB;
-// none when it cannot be opened, without a word), the logger with that level, the crash
-// note's hook, and the arguments that name files to open. Main thread, before any other
-// thread starts.
+// What the application mode sets up before it knows whether it hands its files to a copy
+// already running: the logger with the level from `PELIAN_LOG` (to the standard error stream;
+// "app.log" is opened once this start goes on, so a start that hands over never rotates the
+// running copy's file), the crash note's hook, and the arguments that name files to open.
+// Main thread, before any other thread starts.
 
 #include <string>
 #include <vector>

@@ -23,7 +23,7 @@ struct MenuBarState {
 
 // Builds the menus in the current UI language and hands them to the app. The application
 // menu is titled with the registered application record's display name; the Appearance
-// items check the installed preferences' appearance ("System" when none are installed).
+// items check the appearance setting in force ("System" before any was set).
 // Main thread only, not while the keymap is being changed.
 void build_menu_bar(gui::App& app, const MenuBarState& state);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The open-request channel: files the running copy is asked to open after it started. A
-// later start in the application mode with files to open hands them over as file URLs,
-// one per line, through the single-instance socket; the running copy's listener passes each
+// later start in the application mode hands its files over as file URLs, one per line,
+// through the single-instance socket, and ends; the running copy's listener passes each
 // message to `open_request_handler` on the UI thread, which sends its paths on the channel.
 
 #include <optional>
@@ -28,14 +28,19 @@ std::string open_request_message(const std::vector<std::string>& paths);
 // The URLs of a message, one per line.
 std::vector<std::string> urls_of_open_request(std::string_view message);
 
-// Hands `paths` to the copy already running for this user; true when it took them, and the
-// program then has nothing left to do. Any failure lets this start go on.
-bool hand_over_to_running_copy(const std::vector<std::string>& paths);
+// What this start is among the copies of this user.
+struct InstanceRole {
+    bool handed_over = false;  // the running copy took this start's files: nothing is left to do
+    std::optional<platform::InstanceListener> listener;  // this start is the copy later starts hand theirs to
+};
 
-// Listens for later starts for the life of the result, passing their files to
-// `open_request_handler` on the UI thread. None when the socket cannot be had (another
-// copy answers on it, or there is no private folder for it): this copy then takes no
-// requests.
-std::optional<platform::InstanceListener> listen_for_open_requests(gui::App& app, OpenRequests::Sender sender);
+// Hands `paths` (possibly none) to the copy already running for this user, or, when none
+// runs, becomes that copy. Neither when the socket cannot be had (no private folder for it,
+// or a running copy that does not answer): this start then goes on and takes no requests.
+InstanceRole hand_over_or_listen(const std::vector<std::string>& paths);
+
+// Passes the files of later starts, those that came before this call first, to
+// `open_request_handler` on the UI thread.
+void take_open_requests(platform::InstanceListener& listener, gui::App& app, OpenRequests::Sender sender);
 
 }  // namespace startup

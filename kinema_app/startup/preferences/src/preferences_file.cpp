@@ -82,7 +82,7 @@ std::optional<Preferences> read_preferences_text(std::string_view text) {
     if (!tree) return std::nullopt;
     Preferences prefs;
     if (!json::read_record(*tree, kShape, prefs, shell::kSmallFileStyle)) return std::nullopt;
-    shell::read_mode_key(*tree, prefs);
+    if (!shell::read_mode_key(*tree, prefs)) return std::nullopt;
     settle(prefs);
     return prefs;
 }

@@ -19,6 +19,7 @@
 #include "shell/small_file.hpp"
 #include "startup/preferences/preferences_file.hpp"
 #include "startup/preferences/settings_files.hpp"
+#include "temporaries.hpp"
 #include "test_app.hpp"
 
 namespace startup {
@@ -59,7 +60,7 @@ TEST_F(PreferenceStores, QuickChangesLeaveTheLastStoreOnDisk) {
     }
     ASSERT_TRUE(settle());
     EXPECT_EQ(shell::read_small_file(file()), preferences_text(last));
-    EXPECT_FALSE(fs::exists(file().string() + ".tmp"));
+    EXPECT_EQ(shell::testing::temporaries_of(file()), std::vector<std::string>{});
 }
 
 TEST_F(PreferenceStores, AChangeRightBeforeQuittingStillReachesTheFile) {

@@ -176,6 +176,8 @@ TEST(PreferencesFile, ReadsStrictlyAsToFormAndLenientlyAsToPresence) {
         {R"({"mode": "advanced"})", with([](Preferences& p) { p.advanced = true; })},
         {R"({"advanced": false, "mode": "advanced"})", Preferences{}},
         {R"({"mode": "advanced", "advanced": false})", Preferences{}},
+        {R"({"mode": "basic", "mode": "advanced"})", std::nullopt},
+        {R"({"mode": "advanced", "advanced": true, "mode": "advanced"})", std::nullopt},
         // The positional form: values in the record's order, trailing ones defaulted.
         {R"(["light", null, "last_document", 3])", with([](Preferences& p) {
              p.appearance = AppearanceMode::Light;

@@ -24,8 +24,9 @@ CheckResult depth_phase() {
     const auto near = render_check_frame(project, kTestComp, 0).map(lit_count);
     if (!near) return tl::unexpected(near.error());
 
-    if (model::Layer* moved = find_layer(project.comps, kTestComp, id))
-        moved->transform.position.value = model::Vec3{80, 45, 400};
+    model::Layer* moved = find_layer(project.comps, kTestComp, id);
+    if (moved == nullptr) return failure("no layer");
+    moved->transform.position.value = model::Vec3{80, 45, 400};
     append_layer(project.comps, kTestComp, document::new_camera_layer(test_comp(project.comps, kTestComp)));
     const auto far = render_check_frame(project, kTestComp, 0).map(lit_count);
     if (!far) return tl::unexpected(far.error());
@@ -53,7 +54,10 @@ CheckResult judge_depth(std::size_t far, std::size_t near) {
 }
 
 CheckResult judge_adjustment(const CheckFrame& frame) {
-    return ensure(pixel_at(frame, 80, 45)[0] < 15, "the adjustment layer did not change the layer below");
+    // Inverted, the white solid turns dark and the black background around it light; a layer
+    // that only painted black would darken both.
+    return ensure(pixel_at(frame, 80, 45)[0] < 15 && pixel_at(frame, 10, 10)[0] >= 241,
+                  "the adjustment layer did not change the layer below");
 }
 
 CheckResult check_3d_camera_and_adjustment() { return depth_phase().and_then(adjustment_phase); }

@@ -48,7 +48,13 @@ tl::expected<CheckFrame, std::string> render_check_frame(const model::Project& p
         render::open_render_session(std::move(copy), composition, std::nullopt, kCheckWidth, kCheckHeight, {});
     auto picture = render::render_offscreen_frame(session, t);
     if (!picture) return tl::unexpected(std::move(picture.error()));
-    return model::scene::frame_to_rgba8(*picture);
+    CheckFrame frame = model::scene::frame_to_rgba8(*picture);
+    // Every probe reads a pixel of this size: a frame of another one answers no pixel at all.
+    if (frame.size() != std::size_t(kCheckWidth) * kCheckHeight * 4) {
+        return tl::unexpected(fmt::format("the frame is {} by {}, not {} by {}", picture->width, picture->height,
+                                          kCheckWidth, kCheckHeight));
+    }
+    return frame;
 }
 
 Pixel pixel_at(const CheckFrame& frame, std::uint32_t x, std::uint32_t y) {

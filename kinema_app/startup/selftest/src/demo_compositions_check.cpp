@@ -3,6 +3,8 @@
 
 #include "check_judgements.hpp"
 #include "document/demo/demo_project.hpp"
+#include "model/copy.hpp"
+#include "model/edit_access.hpp"
 
 namespace startup::selftest {
 
@@ -16,12 +18,19 @@ bool draws_something(const CheckFrame& frame) {
 
 }  // namespace
 
+// The demo's backgrounds are opaque, so a frame that shows only its background counts as
+// drawing nothing too.
 CheckResult check_demo_project(const model::Project& demo) {
     if (demo.comps.size() != 4) return failure("the demo is not four compositions");
-    for (const model::Composition& comp : demo.comps) {
+    for (std::size_t i = 0; i < demo.comps.size(); ++i) {
+        const model::Composition& comp = demo.comps[i];
         const auto frame = render_check_frame(demo, comp.id, 2);
         if (!frame) return tl::unexpected(frame.error());
-        if (!draws_something(*frame)) return failure(comp.name + " drew nothing");
+        model::Project bare = model::clone_project(demo);
+        model::mut(bare.comps, i).layers = {};
+        const auto background = render_check_frame(bare, comp.id, 2);
+        if (!background) return tl::unexpected(background.error());
+        if (!draws_something(*frame) || *frame == *background) return failure(comp.name + " drew nothing");
     }
     return {};
 }

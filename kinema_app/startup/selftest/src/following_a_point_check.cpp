@@ -60,7 +60,7 @@ CheckResult follow_mark(std::span<const MarkCentre> centres) {
             return tl::unexpected("At(" + std::to_string(lost->frame) + ")");
         }
     }
-    if (std::hypot(track->x - kExpectedEnd.x, track->y - kExpectedEnd.y) >= 1) {
+    if (!(std::hypot(track->x - kExpectedEnd.x, track->y - kExpectedEnd.y) < 1)) {  // NaN is not near
         return tl::unexpected("the mark was followed to " + point_text(track->x, track->y));
     }
     return {};

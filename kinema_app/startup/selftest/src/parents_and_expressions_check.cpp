@@ -23,8 +23,9 @@ CheckResult check_parents_and_expressions() {
     const std::uint64_t child = add_test_solid(project.comps, kTestComp, {1, 0, 0, 1}, 10, 10, 40, 20);
     if (auto parented = edit_result(document::set_parent(project.comps, kTestComp, child, parent)); !parented)
         return parented;
-    if (model::Layer* layer = find_layer(project.comps, kTestComp, parent))
-        layer->transform.position.value = model::Vec3{60, 50, 0};
+    model::Layer* moved_parent = find_layer(project.comps, kTestComp, parent);
+    if (moved_parent == nullptr) return failure("no layer");
+    moved_parent->transform.position.value = model::Vec3{60, 50, 0};
 
     if (auto moved = render_check_frame(project, kTestComp, 0).and_then(judge_parent); !moved) return moved;
     const animation::Refusal set =

@@ -9,6 +9,8 @@
 namespace startup::selftest {
 
 CheckResult judge_see_through(const CheckFrame& a) {
+    // The solid itself must show, or a renderer that draws nothing would pass both phases.
+    if (pixel_at(a, 30, 30)[0] < 241) return failure("the solid was not drawn");
     return ensure(pixel_at(a, 150, 80)[3] == 0, "the empty corner is not see-through");
 }
 

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <csignal>
 #include <cstdint>
 
 #include <fmt/format.h>
@@ -37,8 +39,14 @@ std::int64_t elapsed_ms(std::chrono::steady_clock::time_point start, std::chrono
 
 // Creates or truncates the file and writes the whole report into it.
 platform::FileResult<void> write_report(const std::string& path, const std::string& report) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Without waiting: a FIFO nobody reads fails at once instead of holding the program.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return tl::unexpected(platform::FileError::system_error(errno));
+    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        const int error = errno;
+        ::close(fd);
+        return tl::unexpected(platform::FileError::system_error(error));
+    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(report.data());
     auto written = platform::write_all(fd, {bytes, report.size()});
     if (::close(fd) != 0 && written) return tl::unexpected(platform::FileError::system_error(errno));
@@ -78,8 +86,12 @@ int run_checks(std::span<const SelfTestCheck> checks, const std::optional<std::s
     }
     report += fmt::format("{} of {} checks passed\n", checks.size() - failures, checks.size());
 
-    std::fwrite(report.data(), 1, report.size(), out);
-    std::fflush(out);
+    int status = failures == 0 ? 0 : 1;
+    if (std::fwrite(report.data(), 1, report.size(), out) != report.size() || std::fflush(out) != 0) {
+        fmt::print(err, "the report could not be printed: {}\n", std::strerror(errno));
+        std::fflush(err);
+        status = 1;
+    }
     if (report_path) {
         if (const auto written = write_report(*report_path, report); !written) {
             fmt::print(err, "the report could not be written to {}: {}\n", platform::utf8_lossy(*report_path),
@@ -88,10 +100,11 @@ int run_checks(std::span<const SelfTestCheck> checks, const std::optional<std::s
             return 1;
         }
     }
-    return failures == 0 ? 0 : 1;
+    return status;
 }
 
 int run_selftest(const std::optional<std::string>& report_path) {
+    std::signal(SIGPIPE, SIG_IGN);  // a closed standard output is reported, not fatal
     return run_checks(SELFTEST_CHECKS, report_path, stdout, stderr);
 }
 

@@ -156,6 +156,8 @@ TEST(PrecomposeCheck, FailsOnAnOpaqueCornerOrAChangedPicture) {
     add_test_solid(opaque.comps, kTestComp, {1, 0, 0, 1}, 40, 40, 30, 30);
     const CheckFrame a = frame_of(opaque);
     EXPECT_THAT(judge_see_through(a), FailsWith("the empty corner is not see-through"));
+    // A renderer that draws no layer at all leaves nothing to compare: it fails at once.
+    EXPECT_THAT(judge_see_through(frame_of(new_test_project(1, {0, 0, 0, 0}))), FailsWith("the solid was not drawn"));
 
     const std::array<std::uint64_t, 1> moved{1};
     const auto inner = document::precompose(opaque, kTestComp, moved, "Inner");

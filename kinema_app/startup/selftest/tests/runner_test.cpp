@@ -1,6 +1,10 @@
 #include "runner.hpp"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <thread>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -27,7 +31,7 @@ const SelfTestCheck kOneFails[] = {{"Blend modes", &passes}, {"Masks and stencil
 constexpr const char* kHeader = "Kinema Works 1.2.1 self-test on linux x86_64\n";
 
 // Where the report goes, relative to a fresh folder.
-enum class Target { None, NewFile, ExistingFile, Folder, MissingFolder };
+enum class Target { None, NewFile, ExistingFile, Folder, MissingFolder, UnreadFifo };
 
 struct Case {
     const char* name;
@@ -53,6 +57,9 @@ const Case kCases[] = {
     {"report folder is missing", kAllPass, Target::MissingFolder,
      "PASS  Blend modes (0 ms)\nPASS  Masks and stencils (0 ms)\n2 of 2 checks passed\n",
      "the report could not be written to {path}: No such file or directory\n", 1},
+    {"report path is a pipe nobody reads", kAllPass, Target::UnreadFifo,
+     "PASS  Blend modes (0 ms)\nPASS  Masks and stencils (0 ms)\n2 of 2 checks passed\n",
+     "the report could not be written to {path}: No such device or address\n", 1},
 };
 
 class ReportFolder : public ::testing::Test {
@@ -85,6 +92,12 @@ struct Captured {
     }
 };
 
+// The report with every check's time read as 0 ms: a trivial check can still take one.
+std::string without_times(const std::string& text) {
+    static const std::regex time(R"(\(\d+ ms\))");
+    return std::regex_replace(text, time, "(0 ms)");
+}
+
 std::string with_path(std::string text, const std::string& path) {
     if (const auto at = text.find("{path}"); at != std::string::npos) text.replace(at, 6, path);
     return text;
@@ -103,19 +116,38 @@ TEST_P(Runner, PrintsTheReportAndWritesTheSameTextToTheFile) {
             break;
         case Target::Folder: path = folder_.string(); break;
         case Target::MissingFolder: path = (folder_ / "missing" / "report.txt").string(); break;
+        case Target::UnreadFifo:
+            path = (folder_ / "report.fifo").string();
+            ASSERT_EQ(::mkfifo(path->c_str(), 0600), 0);
+            break;
     }
     Captured out, err;
     const int status = run_checks(c.checks, path, out.file, err.file);
 
-    EXPECT_EQ(out.text(), kHeader + c.out);
+    EXPECT_EQ(without_times(out.text()), kHeader + c.out);
     EXPECT_EQ(err.text(), with_path(c.err, path.value_or("")));
     EXPECT_EQ(status, c.status);
     if (c.err.empty() && path) {
-        EXPECT_EQ(platform::testing::text_of(*path), kHeader + c.out);
+        EXPECT_EQ(platform::testing::text_of(*path), out.text());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Runner, ::testing::ValuesIn(kCases));
+
+CheckResult waits() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return {};
+}
+
+TEST_F(ReportFolder, ACheckThatTakesAWhileShowsItsMilliseconds) {
+    const SelfTestCheck slow[] = {{"Slow", &waits}};
+    Captured out, err;
+    EXPECT_EQ(run_checks(slow, std::nullopt, out.file, err.file), 0);
+    const std::string text = out.text();
+    const std::size_t open = text.find("PASS  Slow (");
+    ASSERT_NE(open, std::string::npos) << text;
+    EXPECT_GE(std::stoi(text.substr(open + 12)), 20) << text;  // at least the time it waited
+}
 
 TEST_F(ReportFolder, ReportFileIsReadableAndWritableByAllLessTheUmask) {
     const fs::path path = folder_ / "report.txt";

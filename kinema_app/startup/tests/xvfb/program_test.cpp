@@ -95,8 +95,8 @@ TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose
     }
     ASSERT_TRUE(drawn) << (shown ? "the window shows one colour only" : "no window appeared") << "; the program said:\n"
                        << platform::testing::text_of(first_errors);
-    EXPECT_GE(shown->width, 1100);
-    EXPECT_GE(shown->height, 700);
+    EXPECT_EQ(shown->width, 1440);
+    EXPECT_EQ(shown->height, 900);
 
     const pid_t second = start_program({file.native()}, home / "second.log");
     ASSERT_GT(second, 0);

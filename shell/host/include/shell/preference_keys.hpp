@@ -35,8 +35,8 @@ struct ShellPrefKey {
 extern const std::array<ShellPrefKey, 10> kShellPrefKeys;
 
 // The shell's own form names advanced mode `"mode": "advanced"`: an object holding that and
-// no "advanced" turns advanced mode on.
-void read_mode_key(const platform::json::Value& tree, ShellPrefs& prefs);
+// no "advanced" turns advanced mode on. Like every key, "mode" given twice refuses the file.
+[[nodiscard]] platform::json::ReadStatus read_mode_key(const platform::json::Value& tree, ShellPrefs& prefs);
 
 // The shell's own form of "preferences.json", two-space pretty JSON without a final line
 // break: the six keys that are always written, then "mode": "advanced", "welcomed": true,
