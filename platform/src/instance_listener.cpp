@@ -160,8 +160,11 @@ InstanceResult<std::variant<HandedOver, InstanceListener>> hand_over_or_listen(c
             if (auto listening = state->bind_and_listen(); !listening) return tl::make_unexpected(listening.error());
             return InstanceListener(std::move(state));
         }
-        if (!handed) return tl::make_unexpected(handed.error());
-        // Another start holds the lock and does not listen yet.
+        // A copy that is just stopping drops what it had not taken; try again until its lock goes.
+        const bool stopping = !handed && (handed.error().kind == InstanceError::Kind::Refused ||
+                                          handed.error().kind == InstanceError::Kind::NoAnswer);
+        if (!handed && !stopping) return tl::make_unexpected(handed.error());
+        // Another start holds the lock and does not listen yet, or is stopping.
         if (std::chrono::steady_clock::now() >= deadline) return failure(Kind::NoAnswer);
         std::this_thread::sleep_for(kRetry);
     }

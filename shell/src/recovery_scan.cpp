@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <system_error>
 
@@ -34,6 +35,16 @@ bool session_name(const std::string& name) {
     return name.size() == 16 && name.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
+// A folder a copy began to set up under a passing name and left when it ended: it holds no
+// entries, and after a minute no copy still setting it up can be behind it.
+bool abandoned_setup(const fs::directory_entry& item) {
+    const std::string name = item.path().filename().string();
+    if (!name.starts_with(".new-") || !session_name(name.substr(5))) return false;
+    std::error_code failed;
+    const auto written = item.last_write_time(failed);
+    return !failed && fs::file_time_type::clock::now() - written > std::chrono::minutes(1);
+}
+
 }  // namespace
 
 RecoveredWork scan_recovery_folder(const fs::path& recovery) {
@@ -42,8 +53,15 @@ RecoveredWork scan_recovery_folder(const fs::path& recovery) {
     for (fs::directory_iterator it(recovery, listing); !listing && it != fs::directory_iterator();
          it.increment(listing)) {
         const fs::directory_entry& item = *it;
-        if (!session_name(item.path().filename().string())) continue;
         std::error_code failed;
+        if (abandoned_setup(item) && item.symlink_status(failed).type() == fs::file_type::directory) {
+            if (const int lock = lock_session(item.path()); lock >= 0) {
+                fs::remove_all(item.path(), failed);
+                ::close(lock);
+            }
+            continue;
+        }
+        if (!session_name(item.path().filename().string())) continue;
         if (item.symlink_status(failed).type() != fs::file_type::directory || failed) continue;
         const int lock = lock_session(item.path());  // follows no link, should one appear meanwhile
         if (lock < 0) continue;  // a running session's, or not ours to open

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -112,6 +113,17 @@ TEST_F(RecoveryScan, LeavesLinksAndOtherNamesAlone) {
     EXPECT_TRUE(scan_recovery_folder(folder_ / "missing").entries.empty());
 }
 
+TEST_F(RecoveryScan, RemovesAFolderACopyBeganToSetUpAndLeftLongAgo) {
+    const fs::path left = recovery() / ".new-eeeeeeeeeeeeeeee";
+    fs::create_directories(left);
+    fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    const fs::path fresh = recovery() / ".new-ffffffffffffffff";
+    fs::create_directories(fresh);  // one still being set up stays
+    EXPECT_TRUE(scan_recovery_folder(recovery()).entries.empty());
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(fresh));
+}
+
 TEST(SessionFolder, IsANewLockedFolderNamedBySixteenHexDigits) {
     const platform::PrivateFolder folder = platform::PrivateFolder::create("session-folder").value();
     const fs::path recovery = folder / "data" / "recovery";  // made with its parents
@@ -188,8 +200,12 @@ TEST(SessionFolder, AClaimKeepsItsFolderWhileAnotherCopyScans) {
             return std::min(failed, 100);  // within an exit code
         },
         [&] {
+            // Bounded, so that a claimer that never says stop fails the test instead of hanging it.
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
             int done = 0;
-            for (; !fs::exists(stop); ++done) (void)scan_recovery_folder(recovery);
+            for (; !fs::exists(stop) && std::chrono::steady_clock::now() < limit; ++done) {
+                (void)scan_recovery_folder(recovery);
+            }
             return done;
         });
     EXPECT_EQ(lost, 0) << "claims left without their folder or lock, of " << kClaims << ", with " << scans << " scans";

@@ -11,8 +11,12 @@ mkdir -p "$2"
 unset QT_QPA_PLATFORM
 fifo_dir=$(mktemp -d) || exit 1
 trap 'rm -rf "$fifo_dir"; [ -n "${server:-}" ] && kill "$server" 2>/dev/null' EXIT
+# A test timed out or stopped still takes its server down with it.
+trap 'exit 143' TERM INT HUP
 mkfifo "$fifo_dir/display"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1200x24 3>"$fifo_dir/display" 2>"$fifo_dir/server.log" &
 server=$!
-read -r display <"$fifo_dir/display" || { cat "$fifo_dir/server.log"; exit 1; }
+# The server names its display once it is up; one that never comes up fails the test.
+display=$(timeout 30 head -n 1 "$fifo_dir/display") || { cat "$fifo_dir/server.log"; exit 1; }
+[ -n "$display" ] || { cat "$fifo_dir/server.log"; exit 1; }
 DISPLAY=":$display" KINEMA_SCREENSHOT_DIR="$2" "$1"

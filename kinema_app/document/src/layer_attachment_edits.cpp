@@ -19,15 +19,16 @@ const model::Layer* find_in(const model::Composition& comp, std::uint64_t layer)
     return l == comp.layers.size() ? nullptr : &comp.layers[l];
 }
 
-// Loop when the chain of parents starting at `parent` meets `child` or goes on past the
-// limit of links, NoLayer when a link names no layer.
+// Loop when the chain of parents starting at `parent` meets `child` or, with the child's own
+// link, goes on past the links a layer's place is worked out through; NoLayer when a link
+// names no layer.
 Refusal parent_chain_refusal(const model::Composition& comp, std::uint64_t child, std::uint64_t parent) {
     std::optional<std::uint64_t> link = parent;
     for (int links = 0; link; ++links) {
         if (*link == child) return Refusal::Loop;
         const model::Layer* layer = find_in(comp, *link);
         if (layer == nullptr) return Refusal::NoLayer;
-        if (layer->parent && links == kMaxParentDepth) return Refusal::Loop;
+        if (layer->parent && links + 1 == kMaxParentDepth) return Refusal::Loop;
         link = layer->parent;
     }
     return Refusal::Done;

@@ -68,7 +68,7 @@ TEST(LayerAttachmentEdits, ParentingRefusesLoopsAndMissingLinks) {
     // 2's parent is 1 and 3's is 2; a chain of 65 links runs from 69 down to 4.
     ASSERT_EQ(set_parent(comps, 1, 2, 1), Refusal::Done);
     ASSERT_EQ(set_parent(comps, 1, 3, 2), Refusal::Done);
-    for (std::uint64_t id = 5; id <= 69; ++id) ASSERT_EQ(set_parent(comps, 1, id, id - 1), Refusal::Done) << id;
+    for (std::uint64_t id = 5; id <= 69; ++id) layer(comps, id).parent = id - 1;  // longer than an edit may make
     layer(comps, 6).locked = true;
     const model::Comps before = comps;
 
@@ -89,9 +89,11 @@ TEST(LayerAttachmentEdits, ParentingRefusesLoopsAndMissingLinks) {
         EXPECT_EQ(set_parent(comps, c.comp, c.child, c.parent), c.refusal) << c.name;
         EXPECT_EQ(comps, before) << c.name;
     }
-    // 64 links, from 68 down to 4, still hold.
-    EXPECT_EQ(set_parent(comps, 1, 70, 68), Refusal::Done);
-    EXPECT_EQ(comps[0].layers[69].parent, 68u);
+    // With the child's own link, 64 links (70, then 67 down to 4) still hold, and one more
+    // would leave the top one out of the child's place.
+    EXPECT_EQ(set_parent(comps, 1, 70, 68), Refusal::Loop);
+    EXPECT_EQ(set_parent(comps, 1, 70, 67), Refusal::Done);
+    EXPECT_EQ(comps[0].layers[69].parent, 67u);
 }
 
 }  // namespace

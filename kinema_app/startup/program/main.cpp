@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/app/app.hpp"
+#include "gui/app/executor.hpp"
 #include "shell/app_info.hpp"
 #include "shell/data_folder.hpp"
 #include "shell/log_sink.hpp"
@@ -49,6 +50,11 @@ int main(int argc, char** argv) {
     gui::App app(gui::make_platform());
     auto requests = startup::OpenRequests::make(app);
     if (instance.listener) startup::take_open_requests(*instance.listener, app, std::move(requests.first));
+    // Once quitting, this copy takes no more files: a later start becomes the running copy.
+    const gui::Subscription stop_listening = app.on_quit([&instance](gui::App&) {
+        instance.listener.reset();
+        return gui::Task<void>::ready(gui::Unit{});
+    });
     app.run([&](gui::App& a) { startup::run_app(a, {settings->join(), launch_paths, std::move(requests.second)}); });
     instance.listener.reset();  // before the app its receiver posts to
     return 0;

@@ -71,8 +71,9 @@ void start_session(gui::App& app) {
 }
 
 // The bar shows the preferences (the language, the appearance): it is built again whenever
-// they change.
+// they change, from the state it was last built with.
 struct MenuBarRebuild {
+    MenuBarState state;
     gui::Subscription on_preferences;
 };
 
@@ -112,8 +113,11 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
     want_cutout_models(app);
     refresh_models_folder();
     build_menu_bar(app, MenuBarState{});
-    app.set_global(MenuBarRebuild{app.observe_global<shell::PreferencesGlobal>(
-        [](gui::App& a) { build_menu_bar(a, MenuBarState{}); })});
+    app.set_global(MenuBarRebuild{MenuBarState{}, app.observe_global<shell::PreferencesGlobal>([](gui::App& a) {
+                                      if (const MenuBarRebuild* bar = a.try_global<MenuBarRebuild>()) {
+                                          build_menu_bar(a, bar->state);
+                                      }
+                                  })});
     start_session(app);
     const std::optional<gui::WindowHandle> main = open_main_window(app);
     if (!main) {

@@ -22,8 +22,8 @@ std::optional<Preferences> read_preferences_text(std::string_view text);
 // round-trip digits with ".0" on whole numbers, no final line break.
 std::string preferences_text(const Preferences& prefs);
 
-// Writes the full form into the data folder (nothing without one) through
-// "preferences.json.tmp". Any failure is dropped; the file then keeps its content.
+// Writes the full form into the data folder (nothing without one) through a temporary file
+// of its own beside it. Any failure is dropped; the file then keeps its content.
 void save_preferences_file(const Preferences& prefs);
 
 }  // namespace startup
