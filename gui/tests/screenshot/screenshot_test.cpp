@@ -11,6 +11,7 @@
 #include "gui/element/view.hpp"
 #include "gui/window/window.hpp"
 #include "sample_view.hpp"
+#include "screen_compare.hpp"
 
 namespace {
 
@@ -19,15 +20,6 @@ using namespace gui;
 struct Sample {
     AnyElement render(Window&, Context<Sample>&) { return gui::testing::sample_view(); }
 };
-
-int channel_difference(std::uint32_t a, std::uint32_t b) {
-    int worst = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        worst =
-            std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
-    }
-    return worst;
-}
 
 TEST(Screenshot, TheScreenShowsWhatThePainterDraws) {
     App app(make_platform());
@@ -53,11 +45,7 @@ TEST(Screenshot, TheScreenShowsWhatThePainterDraws) {
     const BgraImage painted = w.render_image();
     ASSERT_EQ(screen->width, painted.width);
     ASSERT_EQ(screen->height, painted.height);
-    std::size_t off = 0;
-    for (std::uint32_t y = 0; y < painted.height; ++y) {
-        for (std::uint32_t x = 0; x < painted.width; ++x)
-            off += channel_difference(screen->pixel(x, y), painted.pixel(x, y)) > 24;
-    }
+    const std::size_t off = gui::testing::differing_pixels(*screen, painted);
     const char* dir = std::getenv("KINEMA_SCREENSHOT_DIR");
     const std::string folder = dir ? dir : ".";
     EXPECT_TRUE(gui::testing::save_png(*screen, folder + "/sample-screen.png"));

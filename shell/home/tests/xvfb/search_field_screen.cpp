@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstddef>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -15,27 +13,13 @@
 #include "gui/element/div.hpp"
 #include "gui/element/view.hpp"
 #include "gui/window/window.hpp"
+#include "screen_compare.hpp"
 #include "shell/home/search_field.hpp"
 
 namespace shell::home {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Pixels whose colour differs by more than a rounding step; every pixel for another size.
-std::size_t differing_pixels(const gui::BgraImage& a, const gui::BgraImage& b) {
-    if (a.width != b.width || a.height != b.height) return std::size_t(-1);
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i + 3 < a.bytes.size(); i += 4) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (std::abs(int(a.bytes[i + c]) - int(b.bytes[i + c])) > 24) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    return differing;
-}
 
 struct Screen {
     std::optional<gui::Entity<gui_kit::InputState>> input;
@@ -84,7 +68,7 @@ TEST(SearchFieldScreen, TheBoxOnARealWindow) {
             [&] {
                 if (w.dirty() || (w.find("search-placeholder") != nullptr) != placeholder) return false;
                 screen = w.grab_screen();
-                return screen && differing_pixels(*screen, w.render_image()) <= 40;  // the display caught up
+                return screen && gui::testing::differing_pixels(*screen, w.render_image()) <= 40;  // the display caught up
             },
             5s));
         EXPECT_TRUE(gui::testing::save_png(*screen, folder + "/" + name));
