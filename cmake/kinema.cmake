@@ -89,3 +89,22 @@ function(kinema_embed_text target input name namespace)
     COMMENT "Embedding ${input}")
   target_sources(${target} PRIVATE ${output})
 endfunction()
+
+# kinema_text_table(<target> <data file> <header> <namespace> <enum> <function>)
+# Checks a shell text table's data file at build time and adds its generated header
+# (include path <header>) and records to <target>.
+function(kinema_text_table target data header name_space enum_name function_name)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  get_filename_component(stem ${header} NAME_WE)
+  set(out_header ${out}/include/${header})
+  set(out_source ${out}/${stem}.cpp)
+  get_filename_component(out_header_dir ${out_header} DIRECTORY)
+  add_custom_command(OUTPUT ${out_header} ${out_source}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out_header_dir}
+    COMMAND text_table_generator table ${data} ${out_header} ${out_source} ${header} ${name_space} ${enum_name}
+            ${function_name}
+    DEPENDS text_table_generator ${data}
+    COMMENT "Generating the ${enum_name} table")
+  target_sources(${target} PRIVATE ${out_source} ${out_header})
+  target_include_directories(${target} PUBLIC ${out}/include)
+endfunction()

@@ -22,6 +22,7 @@
 #include "shell/preference_store.hpp"
 #include "shell/recovery_scan.hpp"
 #include "shell/session_folder.hpp"
+#include "shell/start_text.hpp"
 #include "startup/key_bindings.hpp"
 #include "startup/log_targets.hpp"
 #include "startup/menu_bar.hpp"
@@ -77,18 +78,25 @@ struct MenuBarRebuild {
     gui::Subscription on_preferences;
 };
 
-// The main window's content until the editor takes its place.
+// The main window's content until the start screen takes its place: the program's name
+// over the start screen's greeting, in the UI language.
 struct Placeholder {
     gui::AnyElement render(gui::Window&, gui::Context<Placeholder>& cx) {
         return gui::div()
             .size_full()
             .flex()
+            .flex_col()
+            .gap(12)
             .items_center()
             .justify_center()
             .bg(gui_kit::color(cx.app(), "background"))
             .text_color(gui_kit::color(cx.app(), "foreground"))
-            .text_size(28)
-            .child(gui::text(std::string(shell::app().display_name)));
+            .child(gui::div().text_size(28).child(gui::text(std::string(shell::app().display_name))))
+            .child(gui::div().text_size(17).child(gui::text(std::string(shell::start_text(shell::StartText::Greeting)))))
+            .child(gui::div()
+                       .text_size(13)
+                       .text_color(gui_kit::color(cx.app(), "muted.foreground"))
+                       .child(gui::text(shell::fill_app_placeholders(shell::start_text(shell::StartText::GreetingNote)))));
     }
 };
 

@@ -2,180 +2,79 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
-#include "platform/utf8.hpp"
-
-namespace ui_catalogue {
+namespace text_tables {
 
 namespace {
 
-using Kind = CatalogueError::Kind;
+using Kind = TableError::Kind;
 
-// What a text carries that its translations must carry too.
-struct Marks {
-    std::vector<std::string_view> placeholders;  // "{name}", each name once
-    std::vector<std::string_view> key_marks;  // "{key:...}"
-    std::vector<std::string_view> bracketed;  // "[...]" outside key marks
-};
-
-bool is_name_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+TableResult<void> check_row_order(const TableLine& line, std::size_t expected, std::size_t row_count) {
+    std::size_t row = 0;
+    const std::string_view number = line.key;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), row);
+    if (number.empty() || ec != std::errc{} || end != number.data() + number.size())
+        return tl::unexpected(TableError{Kind::NotARowNumber, line.line, {}, 0, std::string(number)});
+    const std::string key = "row " + std::to_string(row);
+    if (row >= row_count)
+        return tl::unexpected(TableError{Kind::PastLastRow, line.line, key, 0, std::to_string(row_count - 1)});
+    if (row > expected) return tl::unexpected(TableError{Kind::MissingRow, line.line, "row " + std::to_string(expected)});
+    if (row < expected) return tl::unexpected(TableError{Kind::OutOfOrder, line.line, key, 0, std::to_string(expected)});
+    return {};
 }
 
-Marks marks_of(std::string_view text) {
-    Marks marks;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t end = text[i] == '{'   ? text.find('}', i + 1)
-                                : text[i] == '[' ? text.find(']', i + 1)
-                                                 : std::string_view::npos;
-        if (end == std::string_view::npos) {
-            ++i;
-            continue;
-        }
-        const std::string_view mark = text.substr(i, end + 1 - i);
-        const std::string_view inner = mark.substr(1, mark.size() - 2);
-        if (mark.front() == '[') {
-            marks.bracketed.push_back(mark);
-            ++i;  // placeholders inside still count
-            continue;
-        }
-        if (inner.starts_with("key:")) {
-            marks.key_marks.push_back(mark);
-        } else if (!inner.empty() && std::all_of(inner.begin(), inner.end(), is_name_char)) {
-            marks.placeholders.push_back(mark);
-        } else {
-            ++i;  // a lone brace; what follows may still be a mark
-            continue;
-        }
-        i = end + 1;
+// Every text, in `language`, of a control whose English text is `english`.
+void add_names_of(std::string_view english, std::size_t language, std::span<const RowTexts> controls,
+                  std::vector<std::string_view>& names) {
+    for (const RowTexts& control : controls) {
+        if (control[0] == english) names.push_back(control[language]);
     }
-    for (auto* list : {&marks.placeholders, &marks.key_marks, &marks.bracketed}) std::sort(list->begin(), list->end());
-    marks.placeholders.erase(std::unique(marks.placeholders.begin(), marks.placeholders.end()),
-                             marks.placeholders.end());
-    return marks;
 }
 
-std::string listed(const std::vector<std::string_view>& marks) {
-    if (marks.empty()) return "none";
-    std::string out;
-    for (std::string_view m : marks) {
-        if (!out.empty()) out += ' ';
-        out += m;
-    }
-    return out;
-}
-
-std::string compared(const std::vector<std::string_view>& found, const std::vector<std::string_view>& english) {
-    return listed(found) + " where English has " + listed(english);
-}
-
-bool has_control_character(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7f;
-    });
-}
-
-// Checks one translation against its row's English text.
-tl::expected<void, CatalogueError> check_translation(const Marks& english, std::string_view text, std::size_t line,
-                                                     std::size_t row, std::size_t language) {
-    const Marks marks = marks_of(text);
-    const auto refuse = [&](Kind kind, const std::vector<std::string_view>& found,
-                            const std::vector<std::string_view>& wanted) {
-        return tl::unexpected(CatalogueError{kind, line, row, language, compared(found, wanted)});
-    };
-    if (marks.placeholders != english.placeholders)
-        return refuse(Kind::OtherPlaceholders, marks.placeholders, english.placeholders);
-    if (row >= kFirstMarkupRow && row <= kLastMarkupRow) {
-        if (marks.key_marks != english.key_marks)
-            return refuse(Kind::OtherKeyMarks, marks.key_marks, english.key_marks);
-        if (marks.bracketed != english.bracketed)
-            return refuse(Kind::OtherBracketedNames, marks.bracketed, english.bracketed);
+// A guide row's bracketed names are, in every language, names of the controls its English
+// text brackets. A name that no row holds is left to the reader of the guide.
+TableResult<void> check_control_names(const TableLine& line, std::span<const RowTexts> rows,
+                                      std::span<const RowTexts> other_controls) {
+    const std::string key = "row " + std::string(line.key);
+    if (auto marks = check_guide_marks(line, key); !marks) return marks;
+    for (std::size_t language = 1; language < kLanguages; ++language) {
+        std::vector<std::string_view> allowed;
+        bool all_known = true;
+        for (std::string_view english : bracketed_names(line.texts[0])) {
+            const std::size_t before = allowed.size();
+            add_names_of(english, language, rows, allowed);
+            add_names_of(english, language, other_controls, allowed);
+            all_known = all_known && allowed.size() > before;
+        }
+        if (!all_known) continue;
+        for (std::string_view name : bracketed_names(line.texts[language])) {
+            if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
+                return tl::unexpected(TableError{Kind::NotTheControlName, line.line, key, language, std::string(name)});
+        }
     }
     return {};
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
-std::string_view without_carriage_return(std::string_view line) {
-    return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
-}
-
 }  // namespace
 
-std::string CatalogueError::display() const {
-    const std::string at = "line " + std::to_string(line) + ": ";
-    const std::string of_row = "row " + std::to_string(row);
-    const std::string in_language = of_row + ", " + std::string(kLanguageCodes[language % kLanguages]) + ": ";
-    switch (kind) {
-        case Kind::BadHeader:
-            return at + "the first line must be the header \"row en de fr es hu sk ro\", separated by tabs";
-        case Kind::NotUtf8: return at + "the text is not UTF-8";
-        case Kind::NotARowNumber: return at + "\"" + detail + "\" is not a row number";
-        case Kind::MissingRow: return at + of_row + " is missing";
-        case Kind::OutOfOrder: return at + of_row + " is out of order (row " + detail + " belongs here)";
-        case Kind::PastLastRow: return at + of_row + " is past the last row " + detail;
-        case Kind::TooManyCells: return at + of_row + " has more cells than the seven languages";
-        case Kind::NoEnglish: return at + of_row + " has no English text";
-        case Kind::ControlCharacter: return at + in_language + "the text holds a control character";
-        case Kind::OtherPlaceholders: return at + in_language + "placeholders " + detail;
-        case Kind::OtherKeyMarks: return at + in_language + "key marks " + detail;
-        case Kind::OtherBracketedNames: return at + in_language + "bracketed names " + detail;
-    }
-    return at + "the catalogue is broken";
-}
-
-tl::expected<std::vector<RowTexts>, CatalogueError> read_catalogue(std::string_view data, std::size_t row_count) {
-    std::vector<std::string_view> lines = split(data, '\n');
-    if (lines.size() > 1 && lines.back().empty()) lines.pop_back();  // the file's last line break
-    if (without_carriage_return(lines.front()) != kHeader) return tl::unexpected(CatalogueError{Kind::BadHeader, 1});
-
+TableResult<std::vector<RowTexts>> read_catalogue(std::string_view data, std::size_t row_count,
+                                                  std::span<const RowTexts> other_controls) {
+    auto lines = read_lines(data, "row");
+    if (!lines) return tl::unexpected(std::move(lines.error()));
     std::vector<RowTexts> rows;
     rows.reserve(row_count);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::size_t line = i + 1;
-        const std::string_view text = without_carriage_return(lines[i]);
-        if (!platform::is_utf8(text)) return tl::unexpected(CatalogueError{Kind::NotUtf8, line});
-        const std::vector<std::string_view> cells = split(text, '\t');
-
-        std::size_t row = 0;
-        const std::string_view number = cells[0];
-        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), row);
-        if (number.empty() || ec != std::errc{} || end != number.data() + number.size())
-            return tl::unexpected(CatalogueError{Kind::NotARowNumber, line, 0, 0, std::string(number)});
-        const std::size_t expected = rows.size();
-        if (row >= row_count)
-            return tl::unexpected(CatalogueError{Kind::PastLastRow, line, row, 0, std::to_string(row_count - 1)});
-        if (row > expected) return tl::unexpected(CatalogueError{Kind::MissingRow, line, expected});
-        if (row < expected)
-            return tl::unexpected(CatalogueError{Kind::OutOfOrder, line, row, 0, std::to_string(expected)});
-        if (cells.size() > 1 + kLanguages) return tl::unexpected(CatalogueError{Kind::TooManyCells, line, row});
-
-        RowTexts texts{};
-        std::copy(cells.begin() + 1, cells.end(), texts.begin());
-        if (texts[0].empty()) return tl::unexpected(CatalogueError{Kind::NoEnglish, line, row});
-        const Marks english = marks_of(texts[0]);
-        for (std::size_t language = 0; language < kLanguages; ++language) {
-            if (has_control_character(texts[language]))
-                return tl::unexpected(CatalogueError{Kind::ControlCharacter, line, row, language});
-            if (language == 0 || texts[language].empty()) continue;
-            if (auto checked = check_translation(english, texts[language], line, row, language); !checked)
-                return tl::unexpected(std::move(checked.error()));
-        }
-        rows.push_back(texts);
+    for (const TableLine& line : *lines) {
+        if (auto order = check_row_order(line, rows.size(), row_count); !order) return tl::unexpected(order.error());
+        rows.push_back(line.texts);
     }
-    if (rows.size() < row_count) return tl::unexpected(CatalogueError{Kind::MissingRow, lines.size() + 1, rows.size()});
+    if (rows.size() < row_count)
+        return tl::unexpected(TableError{Kind::MissingRow, lines->size() + 2, "row " + std::to_string(rows.size())});
+    for (std::size_t row = kFirstMarkupRow; row <= kLastMarkupRow && row < row_count; ++row) {
+        if (auto names = check_control_names((*lines)[row], rows, other_controls); !names)
+            return tl::unexpected(names.error());
+    }
     return rows;
 }
 
-}  // namespace ui_catalogue
+}  // namespace text_tables

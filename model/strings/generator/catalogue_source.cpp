@@ -1,10 +1,12 @@
 #include "catalogue_source.hpp"
 
-namespace ui_catalogue {
+namespace text_tables {
 
 namespace {
 
 constexpr char kDigits[] = "01234567";
+constexpr std::string_view kMadeBy =
+    "// Made by text_table_generator from a text table's data file; edit that file, not this one.\n";
 
 // A C++ string literal of `text`: quotes and backslashes escaped, every byte outside
 // printable ASCII as a three-digit octal escape, which no following character extends.
@@ -27,26 +29,38 @@ void append_literal(std::string& out, std::string_view text) {
     out += '"';
 }
 
+void append_text(std::string& out, std::string_view text) {
+    out += "std::string_view{";
+    append_literal(out, text);
+    out += ", " + std::to_string(text.size()) + "}";
+}
+
+// Quoted, so that no text ending in a backslash carries the comment onto the next line;
+// texts hold no line break.
+void append_comment(std::string& out, std::string_view text) {
+    out += "  // \"";
+    out += text;
+    out += "\"\n";
+}
+
 }  // namespace
 
 std::string catalogue_source(const std::vector<RowTexts>& rows) {
-    std::string out =
-        "// Made by ui_catalogue_generator from the catalogue's data file; edit that file, not this one.\n"
-        "#include \"model/ui_strings.hpp\"\n\n"
-        "namespace model {\n\n"
-        "static_assert(kUiRowCount == " +
-        std::to_string(rows.size()) +
-        ", \"the data file holds another number of rows than the catalogue\");\n\n"
-        "constinit const std::array<UiStrings, platform::kUiLanguageCount> kUiStrings = {{\n";
+    std::string out = std::string(kMadeBy) +
+                      "#include \"model/ui_strings.hpp\"\n\n"
+                      "namespace model {\n\n"
+                      "static_assert(kUiRowCount == " +
+                      std::to_string(rows.size()) +
+                      ", \"the data file holds another number of rows than the catalogue\");\n\n"
+                      "constinit const std::array<UiStrings, platform::kUiLanguageCount> kUiStrings = {{\n";
     for (std::size_t language = 0; language < kLanguages; ++language) {
         out += "    // ";
         out += kLanguageCodes[language];
         out += "\n    UiStrings{{{\n";
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            const std::string_view text = rows[row][language].empty() ? rows[row][0] : rows[row][language];
-            out += "        std::string_view{";
-            append_literal(out, text);
-            out += ", " + std::to_string(text.size()) + "},  // " + std::to_string(row) + "\n";
+            out += "        ";
+            append_text(out, rows[row][language]);
+            out += ",  // " + std::to_string(row) + "\n";
         }
         out += "    }}},\n";
     }
@@ -54,4 +68,48 @@ std::string catalogue_source(const std::vector<RowTexts>& rows) {
     return out;
 }
 
-}  // namespace ui_catalogue
+std::string table_header(const std::vector<NamedTexts>& table, const TableNames& names) {
+    const std::string type = table.size() <= 256 ? "std::uint8_t" : "std::uint16_t";
+    std::string out = "#pragma once\n" + std::string(kMadeBy) +
+                      "// Each text in the seven UI languages, named by what it is for; the comment\n"
+                      "// quotes the English text.\n\n"
+                      "#include <cstdint>\n#include <string_view>\n\n"
+                      "namespace " + std::string(names.name_space) + " {\n\n"
+                      "enum class " + std::string(names.enum_name) + " : " + type + " {\n";
+    for (const NamedTexts& entry : table) {
+        out += "    " + std::string(entry.name) + ",";
+        append_comment(out, entry.texts[0]);
+    }
+    out += "};\n\n"
+           "// The text in the current UI language, its placeholders unfilled.\n"
+           "std::string_view " + std::string(names.function) + "(" + std::string(names.enum_name) + " text);\n\n"
+           "}  // namespace " + std::string(names.name_space) + "\n";
+    return out;
+}
+
+std::string table_source(const std::vector<NamedTexts>& table, const TableNames& names) {
+    const std::string count = std::to_string(table.size());
+    std::string out = std::string(kMadeBy) + "#include \"" + std::string(names.header) +
+                      "\"\n\n#include <array>\n\n#include \"platform/ui_language.hpp\"\n\n"
+                      "namespace " + std::string(names.name_space) + " {\n\nnamespace {\n\n"
+                      "constexpr std::array<std::array<std::string_view, " + count +
+                      ">, platform::kUiLanguageCount> kTexts = {{\n";
+    for (std::size_t language = 0; language < kLanguages; ++language) {
+        out += "    // ";
+        out += kLanguageCodes[language];
+        out += "\n    {{\n";
+        for (const NamedTexts& entry : table) {
+            out += "        ";
+            append_text(out, entry.texts[language]);
+            out += ",  // " + std::string(entry.name) + "\n";
+        }
+        out += "    }},\n";
+    }
+    out += "}};\n\n}  // namespace\n\n"
+           "std::string_view " + std::string(names.function) + "(" + std::string(names.enum_name) + " text) {\n"
+           "    return kTexts[platform::current_ui_language() % kTexts.size()][static_cast<std::size_t>(text)];\n"
+           "}\n\n}  // namespace " + std::string(names.name_space) + "\n";
+    return out;
+}
+
+}  // namespace text_tables

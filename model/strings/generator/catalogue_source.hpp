@@ -1,14 +1,28 @@
 #pragma once
-// The C++ source of the catalogue's constant tables: one record per language, each row a
-// text with its length in static data, an empty translation replaced by the English text.
+// The C++ sources of the text tables' constant data.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "catalogue_rows.hpp"
+#include "shell_table.hpp"
 
-namespace ui_catalogue {
+namespace text_tables {
 
+// The UI catalogue's records: one per language, each row a text with its length.
 std::string catalogue_source(const std::vector<RowTexts>& rows);
 
-}  // namespace ui_catalogue
+// Where a shell table's code goes: the header's include path, the namespace, the enum
+// naming the texts and the lookup function.
+struct TableNames {
+    std::string_view header;  // "shell/core_text.hpp"
+    std::string_view name_space;
+    std::string_view enum_name;
+    std::string_view function;
+};
+
+// A shell table's header (its enum and lookup) and its source (its records).
+std::string table_header(const std::vector<NamedTexts>& table, const TableNames& names);
+std::string table_source(const std::vector<NamedTexts>& table, const TableNames& names);
+
+}  // namespace text_tables

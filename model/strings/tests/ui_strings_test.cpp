@@ -32,8 +32,6 @@ TEST_F(UiStringsTest, RowsOfOneWordingDifferInGerman) {
     EXPECT_EQ(ui_strings(1).text(UiRow::LightWeight), "Leicht");
 }
 
-TEST_F(UiStringsTest, AnUntranslatedRowReadsInEnglish) { EXPECT_EQ(ui_strings(5).text(UiRow::Untitled), "Untitled"); }
-
 TEST_F(UiStringsTest, ALanguageByteAboveSixWrapsAround) {
     EXPECT_EQ(ui_strings(9).text(1115), "Noir");  // 9 mod 7 is French
     EXPECT_EQ(ui_strings(255).text(1115), "Negra");  // 255 mod 7 is Spanish

@@ -6,7 +6,7 @@
 #include "shell/ml/downloads.hpp"
 #include "shell/ml/model_rows.hpp"
 #include "shell/ml/models_folder.hpp"
-#include "shell/ml/models_texts.hpp"
+#include "shell/models_text.hpp"
 #include "shell/toasts.hpp"
 
 namespace shell::ml {
@@ -14,8 +14,8 @@ namespace shell::ml {
 namespace {
 
 std::string failure_message(std::string_view reason) {
-    if (reason.find("checksum") != std::string_view::npos) return std::string(texts::kArrivedDamaged);
-    return platform::fill_placeholders(texts::kDidNotFinish, {{"reason", reason}});
+    if (reason.find("checksum") != std::string_view::npos) return std::string(models_text(ModelsText::ArrivedDamaged));
+    return platform::fill_placeholders(models_text(ModelsText::DidNotFinish), {{"reason", reason}});
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void finish_download(gui::App& app, std::string_view id, std::optional<DownloadO
         case DownloadOutcome::Kind::Done:
             if (status != state.statuses.end()) state.statuses.erase(status);
             show_toast(app,
-                       platform::fill_placeholders(texts::kReady, {{"name", model_title_and_description(id).title}}),
+                       platform::fill_placeholders(models_text(ModelsText::Ready), {{"name", model_title_and_description(id).title}}),
                        false);
             break;
     }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "shell/ml/models_folder.hpp"
+#include "shell/models_text.hpp"
 #include "shell/ml/translation_label.hpp"
 
 namespace shell::ml {
@@ -12,38 +13,31 @@ namespace {
 
 struct ModelText {
     std::string_view id;
-    std::string_view title;
-    std::string_view description;
+    ModelsText title;
+    ModelsText description;
 };
 
 constexpr std::array<ModelText, 6> kModelTexts{{
-    {"speech-base", "Quick speech model", "Writes down what is said, quickly. Best for clear English."},
-    {"speech-small", "Better speech model", "More accurate, also for Hungarian, German and other languages."},
-    {"speech-best", "Best speech model", "The most accurate in every language. Takes longer."},
-    {"subject", "Subject finder", "Finds the main subject of a picture to cut it out."},
-    {"people", "People finder", "Finds people in each frame, quickly enough for whole clips."},
-    {"assistant", "Document assistant", "Summarises documents and answers questions about them, in many languages."},
+    {"speech-base", ModelsText::SpeechBaseTitle, ModelsText::SpeechBaseDescription},
+    {"speech-small", ModelsText::SpeechSmallTitle, ModelsText::SpeechSmallDescription},
+    {"speech-best", ModelsText::SpeechBestTitle, ModelsText::SpeechBestDescription},
+    {"subject", ModelsText::SubjectTitle, ModelsText::SubjectDescription},
+    {"people", ModelsText::PeopleTitle, ModelsText::PeopleDescription},
+    {"assistant", ModelsText::AssistantTitle, ModelsText::AssistantDescription},
 }};
-
-constexpr ModelText kRuntimeText{
-    {}, "Picture model runtime", "Runs the picture models. Downloaded with the first one."};
-constexpr std::string_view kTranslationTitle = "Translation {from} → {to}";
-constexpr std::string_view kTranslationDescription = "Translates documents on this computer.";
 
 struct Language {
     std::string_view code;
-    std::string_view name;
+    ModelsText name;
 };
 
 constexpr std::array<Language, 5> kLanguages{{
-    {"hu", "Hungarian"},
-    {"ro", "Romanian"},
-    {"de", "German"},
-    {"fr", "French"},
-    {"es", "Spanish"},
+    {"hu", ModelsText::Hungarian},
+    {"ro", ModelsText::Romanian},
+    {"de", ModelsText::German},
+    {"fr", ModelsText::French},
+    {"es", ModelsText::Spanish},
 }};
-
-constexpr std::string_view kEnglish = "English";
 
 }  // namespace
 
@@ -72,20 +66,20 @@ std::vector<std::reference_wrapper<const Model>> models_to_show(gui::App& app) {
 }
 
 TitleAndDescription model_title_and_description(std::string_view id) {
-    if (const auto title = translation_label(id, kTranslationTitle)) {
-        return {std::string(*title), std::string(kTranslationDescription)};
+    if (const auto title = translation_label(id, models_text(ModelsText::TranslationTitle))) {
+        return {std::string(*title), std::string(models_text(ModelsText::TranslationDescription))};
     }
     for (const ModelText& text : kModelTexts) {
-        if (text.id == id) return {std::string(text.title), std::string(text.description)};
+        if (text.id == id) return {std::string(models_text(text.title)), std::string(models_text(text.description))};
     }
-    return {std::string(kRuntimeText.title), std::string(kRuntimeText.description)};
+    return {std::string(models_text(ModelsText::RuntimeTitle)), std::string(models_text(ModelsText::RuntimeDescription))};
 }
 
 std::string_view language_name(std::string_view code) {
     for (const Language& language : kLanguages) {
-        if (language.code == code) return language.name;
+        if (language.code == code) return models_text(language.name);
     }
-    return kEnglish;
+    return models_text(ModelsText::English);
 }
 
 }  // namespace shell::ml

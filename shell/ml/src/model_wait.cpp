@@ -12,7 +12,7 @@
 #include "shell/ml/model_files.hpp"
 #include "shell/ml/model_installed.hpp"
 #include "shell/ml/models_folder.hpp"
-#include "shell/ml/models_texts.hpp"
+#include "shell/models_text.hpp"
 
 namespace shell::ml {
 
@@ -36,11 +36,11 @@ void answered(gui::App& app, const std::string& id, std::optional<std::size_t> a
 void ask(gui::App& app, gui::WindowHandle window, const Model& model, const ModelCatalogue& catalogue,
          const Download& download) {
     const std::string detail = platform::fill_placeholders(
-        texts::kAskDetail, {{"size", format_file_size(model_download_size(model, catalogue.model))}});
+        models_text(ModelsText::AskDetail), {{"size", format_file_size(model_download_size(model, catalogue.model))}});
     std::optional<gui::Task<std::size_t>> question;
     if (gui::Window* shown_in = app.window(window)) {
         auto prompt = shown_in->prompt(gui::PromptLevel::Info, download_question(model.id), detail,
-                                       {std::string(texts::kDownload), std::string(texts::kCancel)});
+                                       {std::string(models_text(ModelsText::Download)), std::string(models_text(ModelsText::Cancel))});
         if (prompt) question = std::move(*prompt);
     }
     if (!question) {

@@ -1,6 +1,6 @@
-// The program on a virtual X display: its first window shows something, a second start
-// with a file hands the file to the first and ends, and the window manager's close of the
-// window ends the first.
+// The program on a virtual X display: its first window shows something, in the language the
+// system prefers; a second start with a file hands the file to the first and ends, and the
+// window manager's close of the window ends the first.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -61,6 +61,11 @@ std::optional<int> exit_status_within(pid_t pid, std::chrono::milliseconds limit
     return std::nullopt;
 }
 
+const char* screenshot_dir() {
+    const char* dir = std::getenv("KINEMA_SCREENSHOT_DIR");
+    return dir ? dir : ".";
+}
+
 template <class F>
 bool eventually(F done, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -90,8 +95,7 @@ TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose
         },
         30s);
     if (shown) {
-        const char* dir = std::getenv("KINEMA_SCREENSHOT_DIR");
-        EXPECT_TRUE(shell::testing::save_x_picture(*shown, std::string(dir ? dir : ".") + "/brisa-kinema.png"));
+        EXPECT_TRUE(shell::testing::save_x_picture(*shown, std::string(screenshot_dir()) + "/brisa-kinema.png"));
     }
     ASSERT_TRUE(drawn) << (shown ? "the window shows one colour only" : "no window appeared") << "; the program said:\n"
                        << platform::testing::text_of(first_errors);
@@ -109,6 +113,42 @@ TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose
     ASSERT_TRUE(shell::testing::send_wm_close(kTitle));
     EXPECT_EQ(exit_status_within(first, 20s), 0) << platform::testing::text_of(first_errors);
     EXPECT_FALSE(fs::exists(home / KINEMA_APP_ID / "instance.sock")) << "the socket went with the program";
+}
+
+// Started afresh (no preferences) with the system preferring `code`, the first window as
+// shown, saved as brisa-kinema-<code>.png; the program is closed again.
+std::optional<shell::testing::XPicture> first_window_in(const std::string& code) {
+    const platform::PrivateFolder home = platform::PrivateFolder::create("brisa-kinema-home").value();
+    const ScopedEnv data("XDG_DATA_HOME", (home / "data").c_str());
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", home.path().c_str());
+    const ScopedEnv locale("LC_ALL", "en_US.UTF-8");
+    const ScopedEnv language("LANGUAGE", code.c_str());
+    const fs::path errors = home / "errors.log";
+    const pid_t program = start_program({}, errors);
+    if (program <= 0) return std::nullopt;
+    std::optional<shell::testing::XPicture> shown;
+    eventually(
+        [&] {
+            shown = shell::testing::grab_x_window(kTitle);
+            return shown && !shown->blank();
+        },
+        30s);
+    if (shown) {
+        EXPECT_TRUE(shell::testing::save_x_picture(*shown, std::string(screenshot_dir()) + "/brisa-kinema-" + code + ".png"));
+    }
+    EXPECT_TRUE(shell::testing::send_wm_close(kTitle)) << code;
+    EXPECT_EQ(exit_status_within(program, 20s), 0) << code << ": " << platform::testing::text_of(errors);
+    return shown;
+}
+
+TEST(Program, ShowsItsFirstWindowInTheLanguageTheSystemPrefers) {
+    const auto english = first_window_in("en");
+    ASSERT_TRUE(english && !english->blank()) << "no English window";
+    for (const std::string code : {"de", "fr", "es", "hu", "sk", "ro"}) {
+        const auto shown = first_window_in(code);
+        ASSERT_TRUE(shown && !shown->blank()) << "no window in " << code;
+        EXPECT_NE(shown->pixels, english->pixels) << code << " shows the English window";
+    }
 }
 
 }  // namespace
