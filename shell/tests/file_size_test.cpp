@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/ui_language.hpp"
 #include "shell/file_size.hpp"
 
 namespace shell {
@@ -21,6 +22,15 @@ TEST(FileSize, WholeMegabytesBelowAGigabyteThenTenthsOfGigabytes) {
         {12'345'678'901, "12.3 GB"},
     };
     for (const auto& [bytes, want] : cases) EXPECT_EQ(format_file_size(bytes), want) << bytes;
+}
+
+TEST(FileSize, TakesTheLanguagesUnitAndDecimalComma) {
+    platform::set_current_ui_language(2);
+    EXPECT_EQ(format_file_size(48'000'000), "48 Mo");
+    EXPECT_EQ(format_file_size(1'234'000'000), "1,2 Go");
+    platform::set_current_ui_language(1);
+    EXPECT_EQ(format_file_size(1'000'000'000), "1,0 GB");
+    platform::set_current_ui_language(0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -55,7 +56,7 @@ TEST_F(ShellTextsTest, GivenTextsStandAsGiven) {
     for (const Given& c : cases) EXPECT_EQ(in(c.language, c.lookup), c.text) << int{c.language} << " " << c.text;
 }
 
-TEST_F(ShellTextsTest, EveryLanguageHasItsOwnRecordTakenModuloSeven) {
+TEST_F(ShellTextsTest, LooksUpTheLanguageInForceModuloSeven) {
     const auto home = [] { return shell::start_text(shell::StartText::Home); };
     EXPECT_EQ(in(0, home), "Home");
     EXPECT_NE(in(2, home), "Home");
@@ -65,6 +66,27 @@ TEST_F(ShellTextsTest, EveryLanguageHasItsOwnRecordTakenModuloSeven) {
     EXPECT_EQ(in(0, dont_allow), "Don\u2019t Allow");
     EXPECT_EQ(in(0, [] { return shell::ai_connect_text(shell::AiConnectText::Settings); }), "AI Connect Settings\u2026");
     EXPECT_EQ(in(0, [] { return shell::models_text(shell::ModelsText::Title); }), "On-device models");
+}
+
+// Other parts of the program count some texts by their place in the table.
+TEST(ShellTexts, StandAtTheirPlacesInTheTables) {
+    struct Place {
+        std::size_t at;
+        std::size_t expected;
+        const char* what;
+    };
+    const Place places[] = {
+        {static_cast<std::size_t>(shell::StartText::ShowInFolder), 22, "start ShowInFolder"},
+        {static_cast<std::size_t>(shell::StartText::ShowInExplorer), 23, "start ShowInExplorer"},
+        {static_cast<std::size_t>(shell::StartText::MinutesReadOne), 51, "start MinutesReadOne"},
+        {static_cast<std::size_t>(shell::StartText::Simple), 66, "start Simple"},
+        {static_cast<std::size_t>(shell::StartText::FindAnythingNote), 85, "start FindAnythingNote"},
+        {static_cast<std::size_t>(shell::AiConnectText::ClaudeDesktop), 27, "AI Connect ClaudeDesktop"},
+        {static_cast<std::size_t>(shell::AiConnectText::DontAllow), 43, "AI Connect DontAllow"},
+        {static_cast<std::size_t>(shell::ModelsText::AskAssistant), 13, "models AskAssistant"},
+        {static_cast<std::size_t>(shell::ModelsText::Acknowledgements), 49, "models Acknowledgements"},
+    };
+    for (const Place& p : places) EXPECT_EQ(p.at, p.expected) << p.what;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "text_marks.hpp"
+
 namespace text_tables {
 
 namespace {
@@ -24,33 +26,48 @@ TableResult<void> check_row_order(const TableLine& line, std::size_t expected, s
     return {};
 }
 
-// Every text, in `language`, of a control whose English text is `english`.
-void add_names_of(std::string_view english, std::size_t language, std::span<const RowTexts> controls,
-                  std::vector<std::string_view>& names) {
-    for (const RowTexts& control : controls) {
-        if (control[0] == english) names.push_back(control[language]);
-    }
+bool has_english(std::string_view english, std::span<const RowTexts> controls) {
+    return std::any_of(controls.begin(), controls.end(), [&](const RowTexts& c) { return c[0] == english; });
 }
 
-// A guide row's bracketed names are, in every language, names of the controls its English
-// text brackets. A name that no row holds is left to the reader of the guide.
-TableResult<void> check_control_names(const TableLine& line, std::span<const RowTexts> rows,
-                                      std::span<const RowTexts> other_controls) {
+// Whether `name` is the text, in `language`, of a control whose English text is `english`.
+bool names_control(std::string_view name, std::string_view english, std::size_t language,
+                   std::span<const RowTexts> controls) {
+    return std::any_of(controls.begin(), controls.end(),
+                       [&](const RowTexts& c) { return c[0] == english && c[language] == name; });
+}
+
+// A guide row keeps its key marks and as many bracketed names in every language, and each
+// English name is matched by a translated name that is the language's own text of that
+// control, one for one.
+TableResult<void> check_guide_row(const TableLine& line, std::span<const RowTexts> rows,
+                                  std::span<const RowTexts> other_controls) {
     const std::string key = "row " + std::string(line.key);
-    if (auto marks = check_guide_marks(line, key); !marks) return marks;
+    const Marks english = marks_of(line.texts[0]);
+    for (std::string_view name : english.bracketed) {
+        if (!has_english(name, rows) && !has_english(name, other_controls))
+            return tl::unexpected(TableError{Kind::UnknownControl, line.line, key, 0, std::string(name)});
+    }
     for (std::size_t language = 1; language < kLanguages; ++language) {
-        std::vector<std::string_view> allowed;
-        bool all_known = true;
-        for (std::string_view english : bracketed_names(line.texts[0])) {
-            const std::size_t before = allowed.size();
-            add_names_of(english, language, rows, allowed);
-            add_names_of(english, language, other_controls, allowed);
-            all_known = all_known && allowed.size() > before;
+        const Marks marks = marks_of(line.texts[language]);
+        if (marks.key_marks != english.key_marks) {
+            return tl::unexpected(TableError{Kind::OtherKeyMarks, line.line, key, language,
+                                             compared(marks.key_marks, english.key_marks)});
         }
-        if (!all_known) continue;
-        for (std::string_view name : bracketed_names(line.texts[language])) {
-            if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
+        if (marks.bracketed.size() != english.bracketed.size()) {
+            return tl::unexpected(TableError{Kind::OtherBracketCount, line.line, key, language,
+                                             std::to_string(marks.bracketed.size()) + " where English has " +
+                                                 std::to_string(english.bracketed.size())});
+        }
+        std::vector<std::string_view> unmatched = marks.bracketed;
+        for (std::string_view name : english.bracketed) {
+            const auto match = std::find_if(unmatched.begin(), unmatched.end(), [&](std::string_view candidate) {
+                return names_control(candidate, name, language, rows) ||
+                       names_control(candidate, name, language, other_controls);
+            });
+            if (match == unmatched.end())
                 return tl::unexpected(TableError{Kind::NotTheControlName, line.line, key, language, std::string(name)});
+            unmatched.erase(match);
         }
     }
     return {};
@@ -71,8 +88,8 @@ TableResult<std::vector<RowTexts>> read_catalogue(std::string_view data, std::si
     if (rows.size() < row_count)
         return tl::unexpected(TableError{Kind::MissingRow, lines->size() + 2, "row " + std::to_string(rows.size())});
     for (std::size_t row = kFirstMarkupRow; row <= kLastMarkupRow && row < row_count; ++row) {
-        if (auto names = check_control_names((*lines)[row], rows, other_controls); !names)
-            return tl::unexpected(names.error());
+        if (auto guide = check_guide_row((*lines)[row], rows, other_controls); !guide)
+            return tl::unexpected(guide.error());
     }
     return rows;
 }

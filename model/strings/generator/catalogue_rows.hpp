@@ -15,9 +15,9 @@ namespace text_tables {
 inline constexpr std::size_t kFirstMarkupRow = 470;
 inline constexpr std::size_t kLastMarkupRow = 577;
 
-// Reads `data`, which must hold exactly the rows 0 to row_count - 1 in order. A guide
-// row's bracketed name must, in each language, be that language's text of a row (or of
-// one of `other_controls`) whose English text is a name the English row brackets.
+// Reads `data`, which must hold exactly the rows 0 to row_count - 1 in order. Each name a
+// guide row brackets in English is the English text of a row or of one of
+// `other_controls`, and each translation brackets that control's text in its language.
 [[nodiscard]] TableResult<std::vector<RowTexts>> read_catalogue(std::string_view data, std::size_t row_count,
                                                                 std::span<const RowTexts> other_controls = {});
 

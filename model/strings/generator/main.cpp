@@ -6,18 +6,19 @@
 // table is a shell table whose texts the catalogue's guides may name as controls.
 
 #include <charconv>
-#include <optional>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue_rows.hpp"
-#include "catalogue_source.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/regular_file.hpp"
 #include "shell_table.hpp"
+#include "table_sources.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ int fail(const std::string& message) {
     return 1;
 }
 
-// The file's bytes, or empty with a message printed.
+// The file's bytes, or none with a message printed.
 std::optional<std::vector<std::uint8_t>> read_data(std::string_view path) {
     auto bytes = platform::read_regular_file(path, kDataLimit);
     if (!bytes) {

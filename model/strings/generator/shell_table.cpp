@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_set>
 
 namespace text_tables {
 
@@ -42,14 +43,17 @@ TableResult<void> check_plural(const std::vector<TableLine>& lines, std::size_t 
 TableResult<std::vector<NamedTexts>> read_shell_table(std::string_view data) {
     auto lines = read_lines(data, "name");
     if (!lines) return tl::unexpected(std::move(lines.error()));
+    if (lines->size() > kMaxTexts)
+        return tl::unexpected(TableError{Kind::TooManyTexts, (*lines)[kMaxTexts].line, {}, 0, std::to_string(kMaxTexts)});
     std::vector<NamedTexts> table;
     table.reserve(lines->size());
+    std::unordered_set<std::string_view> names;
     for (std::size_t i = 0; i < lines->size(); ++i) {
         const TableLine& line = (*lines)[i];
         if (!is_name(line.key))
             return tl::unexpected(TableError{Kind::NotAName, line.line, {}, 0, std::string(line.key)});
-        const bool seen = std::any_of(table.begin(), table.end(), [&](const NamedTexts& t) { return t.name == line.key; });
-        if (seen) return tl::unexpected(TableError{Kind::NameTwice, line.line, std::string(line.key)});
+        if (!names.insert(line.key).second)
+            return tl::unexpected(TableError{Kind::NameTwice, line.line, std::string(line.key)});
         if (const std::string_view stem = stem_of(line.key, "One"); !stem.empty()) {
             if (auto plural = check_plural(*lines, i, stem); !plural) return tl::unexpected(plural.error());
         } else if (!stem_of(line.key, "Few").empty() || !stem_of(line.key, "Other").empty()) {

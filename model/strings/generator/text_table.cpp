@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/utf8.hpp"
+#include "text_marks.hpp"
 
 namespace text_tables {
 
@@ -10,77 +11,24 @@ namespace {
 
 using Kind = TableError::Kind;
 
-// What a text carries that its translations must carry too.
-struct Marks {
-    std::vector<std::string_view> placeholders;  // "{name}", each name once
-    std::vector<std::string_view> key_marks;  // "{key:...}"
-    std::vector<std::string_view> bracketed;  // "[...]" outside key marks
-};
-
-bool is_name_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-Marks marks_of(std::string_view text) {
-    Marks marks;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t end = text[i] == '{'   ? text.find('}', i + 1)
-                                : text[i] == '[' ? text.find(']', i + 1)
-                                                 : std::string_view::npos;
-        if (end == std::string_view::npos) {
-            ++i;
-            continue;
-        }
-        const std::string_view mark = text.substr(i, end + 1 - i);
-        const std::string_view inner = mark.substr(1, mark.size() - 2);
-        if (mark.front() == '[') {
-            marks.bracketed.push_back(inner);
-            ++i;  // placeholders inside still count
-            continue;
-        }
-        if (inner.starts_with("key:")) {
-            marks.key_marks.push_back(mark);
-        } else if (!inner.empty() && std::all_of(inner.begin(), inner.end(), is_name_char)) {
-            marks.placeholders.push_back(mark);
-        } else {
-            ++i;  // a lone brace; what follows may still be a mark
-            continue;
-        }
-        i = end + 1;
-    }
-    std::sort(marks.placeholders.begin(), marks.placeholders.end());
-    std::sort(marks.key_marks.begin(), marks.key_marks.end());
-    marks.placeholders.erase(std::unique(marks.placeholders.begin(), marks.placeholders.end()),
-                             marks.placeholders.end());
-    return marks;
-}
-
-std::string listed(const std::vector<std::string_view>& marks) {
-    if (marks.empty()) return "none";
-    std::string out;
-    for (std::string_view m : marks) {
-        if (!out.empty()) out += ' ';
-        out += m;
-    }
-    return out;
-}
-
-std::string compared(const std::vector<std::string_view>& found, const std::vector<std::string_view>& english) {
-    return listed(found) + " where English has " + listed(english);
-}
-
+// C0 controls, DEL, and the bidirectional embeddings and isolates (U+202A to U+202E,
+// U+2066 to U+2069), which reorder what a reader of the text or of its source sees.
 bool has_control_character(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7f;
-    });
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7f) return true;
+        if (byte != 0xE2 || i + 2 >= text.size()) continue;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        const auto third = static_cast<unsigned char>(text[i + 2]);
+        if (second == 0x80 && third >= 0xAA && third <= 0xAE) return true;
+        if (second == 0x81 && third >= 0xA6 && third <= 0xA9) return true;
+    }
+    return false;
 }
 
 // Each language's own double quotation marks; English keeps the plain ones.
 constexpr std::array<std::string_view, kLanguages> kOwnQuotes = {"", "„“", "«»", "«»", "„”", "„“", "„”"};
-constexpr std::array<std::string_view, 4> kQuotationMarks = {"„", "“", "”", "«"};
-constexpr std::string_view kClosingGuillemet = "»";
+constexpr std::array<std::string_view, 5> kQuotationMarks = {"„", "“", "”", "«", "»"};
 constexpr std::size_t kFrench = 2;
 
 // The first quotation mark of `text` that is not `language`'s own, or empty.
@@ -89,9 +37,6 @@ std::string_view foreign_quotation_mark(std::string_view text, std::size_t langu
         if (text.find(mark) != std::string_view::npos && kOwnQuotes[language].find(mark) == std::string_view::npos)
             return mark;
     }
-    if (text.find(kClosingGuillemet) != std::string_view::npos &&
-        kOwnQuotes[language].find(kClosingGuillemet) == std::string_view::npos)
-        return kClosingGuillemet;
     return {};
 }
 
@@ -105,13 +50,15 @@ bool has_plain_quotation_mark_in_prose(std::string_view text) {
     return false;
 }
 
-// French sets a space before "?", ":", "!" and ";" that end a word.
+// French sets a space, plain or no-break, before "?", ":", "!" and ";" that end a word.
 std::string_view unspaced_french_mark(std::string_view text) {
     for (std::size_t i = 1; i < text.size(); ++i) {
         const char c = text[i];
         if (c != '?' && c != ':' && c != '!' && c != ';') continue;
         const bool ends_word = i + 1 == text.size() || text[i + 1] == ' ';
-        if (ends_word && text[i - 1] != ' ') return text.substr(i, 1);
+        const std::string_view before = text.substr(0, i);
+        const bool spaced = before.ends_with(' ') || before.ends_with("\u00A0") || before.ends_with("\u202F");
+        if (ends_word && !spaced) return text.substr(i, 1);
     }
     return {};
 }
@@ -128,7 +75,7 @@ TableResult<std::bitset<kLanguages>> kept_languages(std::string_view cell, const
         if (end == std::string_view::npos) end = cell.size();
         const std::string_view code = cell.substr(start, end - start);
         const auto* found = std::find(kLanguageCodes.begin() + 1, kLanguageCodes.end(), code);
-        if (found == kLanguageCodes.end()) {
+        if (found == kLanguageCodes.end() || kept[static_cast<std::size_t>(found - kLanguageCodes.begin())]) {
             TableError error = where;
             error.kind = Kind::UnknownKeptLanguage;
             error.detail = std::string(code);
@@ -205,7 +152,8 @@ std::string TableError::display() const {
         case Kind::PastLastRow: return at + key + " is past the last row " + detail;
         case Kind::NameTwice: return at + key + " is named twice";
         case Kind::CellCount: return at + key + " needs its seven texts and at most a kept cell";
-        case Kind::UnknownKeptLanguage: return at + key + ": \"" + detail + "\" is not a translated language's code";
+        case Kind::UnknownKeptLanguage:
+            return at + key + ": \"" + detail + "\" in the kept cell is not a translated language's code, or is there twice";
         case Kind::ControlCharacter: return at + in_language + "the text holds a control character";
         case Kind::Empty: return at + in_language + "the text is empty";
         case Kind::LeftInEnglish:
@@ -214,8 +162,9 @@ std::string TableError::display() const {
         case Kind::OtherPlaceholders: return at + in_language + "placeholders " + detail;
         case Kind::OtherKeyMarks: return at + in_language + "key marks " + detail;
         case Kind::OtherBracketCount: return at + in_language + "bracketed names " + detail;
-        case Kind::NotTheControlName:
-            return at + in_language + "[" + detail + "] is not this language's name of a control the English text names";
+        case Kind::UnknownControl: return at + key + ": no row or start text reads \"" + detail + "\", which the guide brackets";
+        case Kind::NotTheControlName: return at + in_language + "no bracketed name is this language's name of [" + detail + "]";
+        case Kind::TooManyTexts: return at + "the table holds more than " + detail + " texts";
         case Kind::ForeignQuotationMark: return at + in_language + detail + " is not this language's quotation mark";
         case Kind::PlainQuotationMark: return at + in_language + "plain quotation marks stand only in code";
         case Kind::NoSpaceBefore: return at + in_language + "French sets a space before \"" + detail + "\"";
@@ -224,27 +173,6 @@ std::string TableError::display() const {
             return at + in_language + "the language has no few form, so it must read as the Other form";
     }
     return at + "the table is broken";
-}
-
-std::vector<std::string_view> bracketed_names(std::string_view text) { return marks_of(text).bracketed; }
-
-TableResult<void> check_guide_marks(const TableLine& line, std::string_view key) {
-    const Marks english = marks_of(line.texts[0]);
-    for (std::size_t language = 1; language < kLanguages; ++language) {
-        const Marks marks = marks_of(line.texts[language]);
-        TableError where{Kind::OtherKeyMarks, line.line, std::string(key), language, {}};
-        if (marks.key_marks != english.key_marks) {
-            where.detail = compared(marks.key_marks, english.key_marks);
-            return tl::unexpected(std::move(where));
-        }
-        if (marks.bracketed.size() != english.bracketed.size()) {
-            where.kind = Kind::OtherBracketCount;
-            where.detail = std::to_string(marks.bracketed.size()) + " where English has " +
-                           std::to_string(english.bracketed.size());
-            return tl::unexpected(std::move(where));
-        }
-    }
-    return {};
 }
 
 TableResult<std::vector<TableLine>> read_lines(std::string_view data, std::string_view key_column) {
@@ -277,11 +205,11 @@ TableResult<std::vector<TableLine>> read_lines(std::string_view data, std::strin
             where.language = language;
             return tl::unexpected(std::move(where));
         }
-        const Marks english = marks_of(entry.texts[0]);
         if (entry.texts[0].empty()) {
             where.kind = Kind::Empty;
             return tl::unexpected(std::move(where));
         }
+        const Marks english = marks_of(entry.texts[0]);
         for (std::size_t language = 1; language < kLanguages; ++language) {
             if (auto checked = check_translation(entry, english, language, where); !checked)
                 return tl::unexpected(std::move(checked.error()));

@@ -44,7 +44,9 @@ struct TableError {
         OtherPlaceholders,
         OtherKeyMarks,
         OtherBracketCount,
+        UnknownControl,
         NotTheControlName,
+        TooManyTexts,
         ForeignQuotationMark,
         PlainQuotationMark,
         NoSpaceBefore,
@@ -74,12 +76,5 @@ struct TableLine {
 // The lines after the header "<key_column> en de fr es hu sk ro kept", each checked on its
 // own: cells, encoding, and every translation against its English text.
 [[nodiscard]] TableResult<std::vector<TableLine>> read_lines(std::string_view data, std::string_view key_column);
-
-// The marked names in square brackets of a text, outside its key marks and placeholders.
-std::vector<std::string_view> bracketed_names(std::string_view text);
-
-// Checks the key marks of a guide text's translations and that each keeps as many
-// bracketed names as the English text.
-[[nodiscard]] TableResult<void> check_guide_marks(const TableLine& line, std::string_view key);
 
 }  // namespace text_tables

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "catalogue_rows.hpp"
 #include "shell_table.hpp"
+#include "table_sources.hpp"
 
 namespace {
 
@@ -84,7 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"kept but translated", line("0", "Open", {}, "sk"),
                "line 2: row 0, sk: the kept cell names the language, but the text is translated"},
         Broken{"kept english", line("0", "Open", {}, "en"),
-               "line 2: row 0: \"en\" is not a translated language's code"},
+               "line 2: row 0: \"en\" in the kept cell is not a translated language's code, or is there twice"},
+        Broken{"kept twice", line("0", "Open", {"", "", "Open"}, "es es"),
+               "line 2: row 0: \"es\" in the kept cell is not a translated language's code, or is there twice"},
+        Broken{"bidi override", line("0", "a", {"", "", "", "", "b\u202Ec"}),
+               "line 2: row 0, sk: the text holds a control character"},
         Broken{"utf8", "0\ta\t\xC3(\tc\td\te\tf\tg\n", "line 2: the text is not UTF-8"},
         Broken{"control", line("0", "a", {"", "", "", "b\x07"}), "line 2: row 0, hu: the text holds a control character"},
         Broken{"placeholder renamed", line("0", "{n} of {name}", {"{n} von {nom}"}),
@@ -140,20 +146,45 @@ TEST_F(GuideMarks, KeepKeyMarksAndNameControlsAsTheLanguageDoes) {
     const auto kept = with("[Ebene] oder [Los]: {key:alt-[} drücken");
     EXPECT_TRUE(kept) << kept.error().display();
 
-    const std::array<std::pair<std::string, std::string>, 4> cases = {{
+    const std::array<std::pair<std::string, std::string>, 5> cases = {{
         {"{key:alt-]} in [Ebene] oder [Los]",
          "line 472: row 470, de: key marks {key:alt-]} where English has {key:alt-[}"},
         {"{key:alt-[} in Ebene oder [Los]", "line 472: row 470, de: bracketed names 1 where English has 2"},
-        {"{key:alt-[} in [Layer] oder [Los]",
-         "line 472: row 470, de: [Layer] is not this language's name of a control the English text names"},
+        {"{key:alt-[} in [Layer] oder [Los]", "line 472: row 470, de: no bracketed name is this language's name of [Layer]"},
         {"{key:alt-[} in [Ebene] oder [Start]",
-         "line 472: row 470, de: [Start] is not this language's name of a control the English text names"},
+         "line 472: row 470, de: no bracketed name is this language's name of [Start]"},
+        {"{key:alt-[} in [Ebene] oder [Ebene]",
+         "line 472: row 470, de: no bracketed name is this language's name of [Start]"},
     }};
     for (const auto& [german, message] : cases) {
         const auto refused = with(german);
         ASSERT_FALSE(refused) << german;
         EXPECT_EQ(refused.error().display(), message);
     }
+}
+
+TEST_F(GuideMarks, NameOnlyControlsThatExist) {
+    const auto refused = read_catalogue(rows_before_the_guides() + line("470", "Open [Layers]", {"[Ebenen]", "[Calques]",
+                                                                                                 "[Capas]", "[Rétegek]",
+                                                                                                 "[Vrstvy]", "[Straturi]"}),
+                                        471, controls);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().display(), "line 472: row 470: no row or start text reads \"Layers\", which the guide brackets");
+}
+
+// The written tables mean the data: quotation marks, backslashes, question marks that
+// could start a trigraph and bytes past ASCII are escaped in the literals.
+TEST(TableSources, EscapeWhatALiteralCannotHoldAsItIs) {
+    const std::vector<text_tables::RowTexts> rows = {{"Why?\?!", "\"a\\b\"", "é", "x", "x", "x", "x"}};
+    const std::string source = text_tables::catalogue_source(rows);
+    EXPECT_NE(source.find(R"(std::string_view{"Why\?\?!", 6})"), std::string::npos) << source;
+    EXPECT_NE(source.find(R"(std::string_view{"\"a\\b\"", 5})"), std::string::npos) << source;
+    EXPECT_NE(source.find(R"(std::string_view{"\303\251", 2})"), std::string::npos) << source;
+
+    const std::vector<text_tables::NamedTexts> table = {{"Ends", {"back\\", "x", "x", "x", "x", "x", "x"}}};
+    const text_tables::TableNames names{"shell/t.hpp", "shell", "T", "t"};
+    EXPECT_NE(text_tables::table_header(table, names).find("    Ends,  // \"back\\\"\n"), std::string::npos)
+        << "a comment ending in a backslash would run on into the next line";
 }
 
 TEST(ShellTable, ReadsNamedTextsAndTheirPluralForms) {

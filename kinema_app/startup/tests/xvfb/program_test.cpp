@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "file_contents.hpp"
@@ -141,13 +142,14 @@ std::optional<shell::testing::XPicture> first_window_in(const std::string& code)
     return shown;
 }
 
+// Each language's window differs from every other's, so none shows another's texts.
 TEST(Program, ShowsItsFirstWindowInTheLanguageTheSystemPrefers) {
-    const auto english = first_window_in("en");
-    ASSERT_TRUE(english && !english->blank()) << "no English window";
-    for (const std::string code : {"de", "fr", "es", "hu", "sk", "ro"}) {
-        const auto shown = first_window_in(code);
-        ASSERT_TRUE(shown && !shown->blank()) << "no window in " << code;
-        EXPECT_NE(shown->pixels, english->pixels) << code << " shows the English window";
+    std::vector<std::pair<std::string, shell::testing::XPicture>> shown;
+    for (const std::string code : {"en", "de", "fr", "es", "hu", "sk", "ro"}) {
+        auto window = first_window_in(code);
+        ASSERT_TRUE(window && !window->blank()) << "no window in " << code;
+        for (const auto& [other, picture] : shown) EXPECT_NE(window->pixels, picture.pixels) << code << " shows " << other;
+        shown.emplace_back(code, std::move(*window));
     }
 }
 

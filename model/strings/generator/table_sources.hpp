@@ -1,5 +1,6 @@
 #pragma once
-// The C++ sources of the text tables' constant data.
+// The C++ sources of the text tables: the UI catalogue's records, and each shell table's
+// header and records.
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "catalogue_source.hpp"
+#include "table_sources.hpp"
 
 namespace text_tables {
 
@@ -8,13 +8,14 @@ constexpr char kDigits[] = "01234567";
 constexpr std::string_view kMadeBy =
     "// Made by text_table_generator from a text table's data file; edit that file, not this one.\n";
 
-// A C++ string literal of `text`: quotes and backslashes escaped, every byte outside
-// printable ASCII as a three-digit octal escape, which no following character extends.
+// A C++ string literal of `text`: quotes, backslashes and question marks (which could
+// start a trigraph) escaped, every byte outside printable ASCII as a three-digit octal
+// escape, which no following character extends.
 void append_literal(std::string& out, std::string_view text) {
     out += '"';
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if (c == '"' || c == '\\' || c == '?') {
             out += '\\';
             out += c;
         } else if (byte >= 0x20 && byte < 0x7f) {
@@ -69,6 +70,7 @@ std::string catalogue_source(const std::vector<RowTexts>& rows) {
 }
 
 std::string table_header(const std::vector<NamedTexts>& table, const TableNames& names) {
+    // read_shell_table keeps a table to kMaxTexts, so 16 bits always hold its enum.
     const std::string type = table.size() <= 256 ? "std::uint8_t" : "std::uint16_t";
     std::string out = "#pragma once\n" + std::string(kMadeBy) +
                       "// Each text in the seven UI languages, named by what it is for; the comment\n"
