@@ -5,6 +5,7 @@
 #include "document/log_target.hpp"
 #include "model/limits.hpp"
 #include "platform/log.hpp"
+#include "row_text.hpp"
 
 namespace document {
 
@@ -17,7 +18,7 @@ tl::expected<void, std::string> refusal_of(const tl::expected<void, model::Docum
         platform::log::write(kLevel, kLogTarget,
                              fmt::format("an edit would not open again: {}", passed.error().display()));
     }
-    return tl::unexpected(std::string(kEditTooLarge));
+    return tl::unexpected(row_text(model::UiRow::EditTooLarge));
 }
 
 }  // namespace

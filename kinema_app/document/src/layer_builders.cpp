@@ -4,12 +4,12 @@
 #include <cmath>
 #include <utility>
 
-#include "document/builder_names.hpp"
 #include "model/limits.hpp"
 #include "model/new_layer.hpp"
 #include "platform/utf8.hpp"
 #include "platform/white_space.hpp"
 #include "render/timing.hpp"
+#include "row_text.hpp"
 
 namespace document {
 
@@ -49,14 +49,14 @@ model::Layer new_layer_record(const model::Composition& comp, std::vector<model:
 }
 
 model::Layer new_null_layer(const model::Composition& comp) {
-    model::Layer layer = base_layer(comp, std::string(builder_names::kHelper), model::LabelColor::Gray);
+    model::Layer layer = base_layer(comp, row_text(model::UiRow::HelperLayer), model::LabelColor::Gray);
     layer.content = model::content::Null{};
     layer.transform = model::transform_at(half_width(comp), half_height(comp));
     return layer;
 }
 
 model::Layer new_light_layer(const model::Composition& comp) {
-    model::Layer layer = base_layer(comp, std::string(builder_names::kLight), model::LabelColor::Yellow);
+    model::Layer layer = base_layer(comp, row_text(model::UiRow::LightLayer), model::LabelColor::Yellow);
     model::Light light;
     light.kind = model::LightKind::Point;
     light.color = model::Color{1, 1, 1, 1};
@@ -68,7 +68,7 @@ model::Layer new_light_layer(const model::Composition& comp) {
 }
 
 model::Layer new_camera_layer(const model::Composition& comp) {
-    model::Layer layer = base_layer(comp, std::string(builder_names::kCamera), model::LabelColor::Pink);
+    model::Layer layer = base_layer(comp, row_text(model::UiRow::CameraLayer), model::LabelColor::Pink);
     const double zoom = double(comp.width) * 1.3888888888888888;
     model::Camera camera;
     camera.two_node = true;
@@ -81,7 +81,7 @@ model::Layer new_camera_layer(const model::Composition& comp) {
 }
 
 model::Layer new_adjustment_layer(const model::Composition& comp) {
-    model::Layer layer = base_layer(comp, std::string(builder_names::kAdjustmentLayer), model::LabelColor::Aqua);
+    model::Layer layer = base_layer(comp, row_text(model::UiRow::AdjustmentLayer), model::LabelColor::Aqua);
     layer.content = model::content::Adjustment{};
     return layer;
 }
@@ -107,14 +107,14 @@ std::string text_layer_name(std::string_view text) {
         // The white space trimmed off takes a carriage return before the line feed with it.
         const std::string_view line = platform::trim_white_space(text.substr(0, end));
         if (!line.empty()) return std::string(platform::utf8_prefix(line, 40));
-        if (end == std::string_view::npos) return std::string(builder_names::kText);
+        if (end == std::string_view::npos) return row_text(model::UiRow::TextLayer);
         text.remove_prefix(end + 1);
     }
 }
 
 model::Layer new_solid_layer(const model::Composition& comp, model::Color color, std::optional<PixelSize> size) {
     const PixelSize s = size.value_or(PixelSize{comp.width, comp.height});
-    model::Layer layer = base_layer(comp, std::string(builder_names::kSolidColour), model::LabelColor::Red);
+    model::Layer layer = base_layer(comp, row_text(model::UiRow::SolidColourLayer), model::LabelColor::Red);
     layer.content = model::content::Solid{std::max(s.width, 1u), std::max(s.height, 1u), color};
     layer.transform = model::transform_centered(s.width, s.height, comp.width, comp.height);
     return layer;

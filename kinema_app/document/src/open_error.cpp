@@ -7,6 +7,7 @@
 
 #include "document/log_target.hpp"
 #include "loggable.hpp"
+#include "model/ui_strings.hpp"
 #include "platform/json_read.hpp"
 #include "platform/log.hpp"
 #include "platform/overloaded.hpp"
@@ -17,8 +18,7 @@ namespace document {
 namespace {
 
 using Kind = OpenError::Kind;
-
-constexpr std::string_view kDamagedText = "The project could not be opened.";
+using model::UiRow;
 
 OpenError refused(const PackageError& error) {
     platform::log::write(platform::log::Level::Info, kLogTarget,
@@ -61,14 +61,15 @@ std::string open_error_name(const OpenError& error) {
 }
 
 std::string open_error_message(const OpenError& error) {
+    const model::UiStrings& texts = model::ui_strings();
     switch (error.kind) {
-        case Kind::Damaged: return std::string(kDamagedText);
-        case Kind::Newer: return "This project was saved by a newer version. Update the app to open it.";
-        case Kind::OtherApp: return "This file belongs to another app.";
-        case Kind::TooLarge: return "The project is too large to open.";
-        case Kind::Unreadable: return fmt::format("{} ({})", kDamagedText, error.text);
+        case Kind::Damaged: return std::string(texts.text(UiRow::ProjectNotOpened));
+        case Kind::Newer: return std::string(texts.text(UiRow::ProjectTooNew));
+        case Kind::OtherApp: return std::string(texts.text(UiRow::OtherAppsFile));
+        case Kind::TooLarge: return std::string(texts.text(UiRow::ProjectTooLarge));
+        case Kind::Unreadable: return fmt::format("{} ({})", texts.text(UiRow::ProjectNotOpened), error.text);
     }
-    return std::string(kDamagedText);
+    return std::string(texts.text(UiRow::ProjectNotOpened));
 }
 
 }  // namespace document

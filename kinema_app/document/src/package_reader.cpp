@@ -15,7 +15,7 @@
 #include "platform/refused_allocation.hpp"
 #include "platform/utf8.hpp"
 #include "read_only_file.hpp"
-#include "sessions/session_texts.hpp"
+#include "row_text.hpp"
 #include "zip/zip_reader.hpp"
 
 namespace document {
@@ -44,7 +44,7 @@ void resolve_asset_paths(model::Project& project, const fs::path& folder) {
 
 std::string document_name(const fs::path& path) {
     std::string name = display_name(path);
-    return name.empty() ? std::string(texts::kUntitled) : name;
+    return name.empty() ? row_text(model::UiRow::Untitled) : name;
 }
 
 // What a save writes back of the package besides the project.

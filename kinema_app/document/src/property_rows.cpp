@@ -6,15 +6,15 @@
 
 #include <fmt/format.h>
 
+#include "model/ui_strings.hpp"
+
 namespace document {
 namespace {
 
-// Labels of the paint rows, until the UI catalogue holds them.
-constexpr std::string_view kColourLabel = "Colour";
-constexpr std::string_view kGradientStartLabel = "Gradient start";
-constexpr std::string_view kGradientEndLabel = "Gradient end";
-constexpr std::string_view kFirstColourLabel = "First colour";
-constexpr std::string_view kNextColourLabel = "Next colour";
+using model::UiRow;
+
+// The label of a paint row in the UI language in force.
+std::string_view label_of(UiRow row) { return model::ui_strings().text(row); }
 
 // Display codes the paint rows use.
 constexpr std::uint8_t kUnitPosition = 0;
@@ -50,15 +50,17 @@ void push_property_path(PropertyRowContext& context, std::string_view name, std:
 void push_paint_paths(const model::Paint& paint, PropertyRowContext& context) {
     const auto* gradient = std::get_if<model::Gradient>(&paint);
     if (!gradient) {
-        push_property_path(context, "paint/color", kColourLabel, animation::Kind::Color, kUnitColour);
+        push_property_path(context, "paint/color", label_of(UiRow::PaintColour), animation::Kind::Color, kUnitColour);
         return;
     }
-    push_property_path(context, "paint/start", kGradientStartLabel, animation::Kind::Vec2, kUnitPosition);
-    push_property_path(context, "paint/end", kGradientEndLabel, animation::Kind::Vec2, kUnitPosition);
+    push_property_path(context, "paint/start", label_of(UiRow::PaintGradientStart), animation::Kind::Vec2,
+                       kUnitPosition);
+    push_property_path(context, "paint/end", label_of(UiRow::PaintGradientEnd), animation::Kind::Vec2, kUnitPosition);
     const std::size_t listed = std::min(gradient->stops.size(), kListedStops);
     for (std::size_t i = 0; i < listed; ++i) {
         push_property_path(context, fmt::format("paint/stops/{}/color", i),
-                           i == 0 ? kFirstColourLabel : kNextColourLabel, animation::Kind::Color, kUnitColour);
+                           label_of(i == 0 ? UiRow::PaintFirstColour : UiRow::PaintNextColour), animation::Kind::Color,
+                           kUnitColour);
     }
 }
 

@@ -4,20 +4,20 @@
 #include <cmath>
 #include <string>
 
-#include "document/builder_names.hpp"
+#include "model/ui_strings.hpp"
 
 namespace document {
 
 namespace {
 
-std::string_view group_name(ShapeKind kind) {
+model::UiRow group_name(ShapeKind kind) {
     switch (kind) {
-        case ShapeKind::Rectangle: return builder_names::kRectangle;
-        case ShapeKind::Ellipse: return builder_names::kEllipse;
-        case ShapeKind::Polygon: return builder_names::kPolygon;
-        case ShapeKind::Star: return builder_names::kStar;
+        case ShapeKind::Rectangle: return model::UiRow::ShapeRectangle;
+        case ShapeKind::Ellipse: return model::UiRow::ShapeEllipse;
+        case ShapeKind::Polygon: return model::UiRow::ShapePolygon;
+        case ShapeKind::Star: return model::UiRow::ShapeStar;
     }
-    return builder_names::kRectangle;
+    return model::UiRow::ShapeRectangle;
 }
 
 model::ShapeItem shape_of(ShapeKind kind, double w, double h) {
@@ -42,7 +42,7 @@ model::ShapeItem shape_of(ShapeKind kind, double w, double h) {
 
 model::ShapeItem new_shape_layer(ShapeKind kind, model::Color fill, double x, double y, double w, double h) {
     model::Group group;
-    group.name = std::string(group_name(kind));
+    group.name = std::string(model::ui_strings().text(group_name(kind)));
     group.transform.position = model::Vec2{x, y};
     group.items.push_back(shape_of(kind, w, h));
     group.items.push_back({model::FillItem{model::SolidPaint{fill}, 1.0, model::FillRule::NonZero}});

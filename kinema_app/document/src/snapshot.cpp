@@ -7,6 +7,7 @@
 #include "model/scene/frame_conversion.hpp"
 #include "platform/atomic_file.hpp"
 #include "render/render_session.hpp"
+#include "row_text.hpp"
 
 namespace document {
 
@@ -15,10 +16,10 @@ tl::expected<void, std::string> write_snapshot_png(std::shared_ptr<const model::
                                                    std::optional<std::filesystem::path> folder,
                                                    const std::filesystem::path& output,
                                                    render::RenderServices services) {
-    if (!project) return tl::unexpected(std::string(kCompositionGone));
+    if (!project) return tl::unexpected(row_text(model::UiRow::CompositionGone));
     const auto& comps = project->comps;
     const auto comp = std::find_if(comps.begin(), comps.end(), [&](const auto& c) { return c.id == composition; });
-    if (comp == comps.end()) return tl::unexpected(std::string(kCompositionGone));
+    if (comp == comps.end()) return tl::unexpected(row_text(model::UiRow::CompositionGone));
     const std::uint32_t width = comp->width, height = comp->height;
 
     render::RenderSession session = render::open_render_session(std::move(project), composition, std::move(folder),

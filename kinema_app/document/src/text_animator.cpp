@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "document/builder_names.hpp"
 #include "document/editable_layer.hpp"
 #include "model/limits.hpp"
+#include "model/ui_strings.hpp"
 #include "platform/placeholders.hpp"
 
 namespace document {
@@ -40,8 +40,8 @@ tl::expected<std::size_t, Refusal> add_text_animator(model::Comps& comps, std::u
 
     model::Animator animator;
     if (!set_property(animator, kind)) return tl::unexpected(Refusal::Invalid);
-    animator.name =
-        platform::fill_placeholders(builder_names::kAnimatorN, {{"n", std::to_string(text->animators.size() + 1)}});
+    animator.name = platform::fill_placeholders(model::ui_strings().text(model::UiRow::AnimatorN),
+                                                {{"n", std::to_string(text->animators.size() + 1)}});
     text->animators.push_back(std::move(animator));
     return text->animators.size() - 1;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
 #include "model/limits.hpp"
+#include "model/ui_strings.hpp"
 #include "render/render_session.hpp"
+#include "ui_language_scope.hpp"
 
 namespace document {
 namespace {
@@ -81,6 +84,21 @@ TEST(DemoProject, HoldsFourCompositionsInOrderAndPassesTheLimits) {
     EXPECT_THAT(model::check_project_limits(p), Succeeded());
     // Built the same way every time.
     EXPECT_TRUE(model::projects_equal(p, demo_project()));
+}
+
+TEST(DemoProject, IsNamedInTheUiLanguageInForce) {
+    constexpr std::uint8_t kGerman = 1;
+    const model::Project p = [] {
+        testing::UiLanguageScope german(kGerman);
+        return demo_project();
+    }();
+    const auto text = [](std::uint16_t row) { return std::string(model::ui_strings(kGerman).text(row)); };
+    std::vector<std::string> names;
+    for (const model::Composition& c : p.comps) names.push_back(c.name);
+    EXPECT_EQ(names, (std::vector{text(158), text(159), text(152), text(155)}));
+    EXPECT_EQ(layer_names(comp_at(p, 0)), (std::vector{text(158), text(160), text(156), text(158)}));
+    EXPECT_EQ(layer_names(comp_at(p, 2)), (std::vector{text(153)}));
+    EXPECT_EQ(layer_names(comp_at(p, 3)), (std::vector{text(627), text(627), text(627), text(627), text(619)}));
 }
 
 TEST(DemoProject, DancingLightsZigzagsStarsAndHills) {

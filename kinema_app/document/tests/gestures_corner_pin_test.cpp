@@ -4,15 +4,16 @@
 
 #include <chrono>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "animation/animated_ops.hpp"
 #include "animation/refusal.hpp"
-#include "document/gestures/gesture_labels.hpp"
 #include "document/history/edit_history.hpp"
 #include "document_fixtures.hpp"
 #include "model/edit_access.hpp"
 #include "model/limits.hpp"
+#include "model/ui_strings.hpp"
 
 namespace document {
 namespace {
@@ -21,8 +22,11 @@ using namespace std::chrono_literals;
 using animation::Refusal;
 using animation::Vec2;
 using fixtures::solid_layer;
+using model::UiRow;
 
 const EditClock::time_point kT0{100s};
+
+std::string_view step_label(UiRow row) { return model::ui_strings().text(row); }
 
 // Composition 1: 1 a solid at (10, 20) starting at 1 s, holding a corner pin between two
 // blurs; 2 locked; 3 full of effects; 4 squashed flat.
@@ -59,10 +63,10 @@ std::vector<TrackedSample> samples(std::size_t count, std::size_t points) {
 TEST(GesturesCornerPin, ReplacesTheLayersPinWithTheCornersInLayerSpace) {
     DocumentSession s = opened();
     const auto tracked = samples(2, 5);
-    const CommitResult r = apply_tracked_corner_pin(s, gesture_labels::kPinToCorners, tracked, 1, kT0);
+    const CommitResult r = apply_tracked_corner_pin(s, step_label(UiRow::StepPinToCorners), tracked, 1, kT0);
     ASSERT_TRUE(r.has_value()) << r.error();
     ASSERT_EQ(s.history.steps.size(), 2u);
-    EXPECT_EQ(s.history.steps[1].label.text(), gesture_labels::kPinToCorners);
+    EXPECT_EQ(s.history.steps[1].label.text(), step_label(UiRow::StepPinToCorners));
     EXPECT_EQ(s.selection.layers, std::vector<std::uint64_t>{1});
 
     const auto& effects = current_project(s).comps[0].layers[0].effects;
@@ -103,7 +107,8 @@ TEST(GesturesCornerPin, RefusalsLeaveTheHistory) {
         SCOPED_TRACE(c.name);
         DocumentSession s = opened();
         s.comp_in_view = c.comp;
-        const CommitResult r = apply_tracked_corner_pin(s, gesture_labels::kPinToCorners, c.tracked, c.layer, kT0);
+        const CommitResult r =
+            apply_tracked_corner_pin(s, step_label(UiRow::StepPinToCorners), c.tracked, c.layer, kT0);
         ASSERT_FALSE(r.has_value());
         EXPECT_EQ(r.error(), animation::refusal_text(c.want));
         EXPECT_EQ(s.history.steps.size(), 1u);

@@ -8,14 +8,15 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
-#include "document/gestures/gesture_labels.hpp"
 #include "document/history/edit_history.hpp"
 #include "document_fixtures.hpp"
 #include "model/edit_access.hpp"
+#include "model/ui_strings.hpp"
 
 namespace document {
 namespace {
@@ -26,8 +27,11 @@ using animation::Refusal;
 using animation::Vec2;
 using animation::Vec3;
 using fixtures::solid_layer;
+using model::UiRow;
 
 const EditClock::time_point kT0{100s};
+
+std::string_view step_label(UiRow row) { return model::ui_strings().text(row); }
 const Affine2 kTurned90{0, 1, -1, 0, 0, 0};  // +x becomes +y
 
 // Keys `value` at times a and b, both holding what it shows at a.
@@ -127,7 +131,8 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
     const Case cases[] = {
         {"move keys the animated position at the layer time",
          [](DocumentSession& s) {
-             return drag_move_layers(s, gesture_labels::kMove, {{{9, Affine2{}}}, 1, {10, -5}, Interp::Linear}, kT0);
+             return drag_move_layers(s, step_label(UiRow::StepMove), {{{9, Affine2{}}}, 1, {10, -5}, Interp::Linear},
+                                     kT0);
          },
          [](const DocumentSession& s) {
              expect_near(position(s, 9, 0.5), {60, 55, 7});
@@ -135,7 +140,8 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          }},
         {"move maps the drag into a turned parent's space",
          [](DocumentSession& s) {
-             return drag_move_layers(s, gesture_labels::kMove, {{{3, kTurned90}}, 0, {10, 0}, Interp::Linear}, kT0);
+             return drag_move_layers(s, step_label(UiRow::StepMove), {{{3, kTurned90}}, 0, {10, 0}, Interp::Linear},
+                                     kT0);
          },
          [](const DocumentSession& s) {
              expect_near(position(s, 3, 0), {0, -10, 0});
@@ -143,8 +149,8 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
         {"pivot moves the anchor in layer space and the position in the parent's",
          [](DocumentSession& s) {
              const Affine2 doubled{2, 0, 0, 2, 0, 0};
-             return drag_move_pivot(s, gesture_labels::kMovePivot, {9, 1, doubled, {10, 0}, kTurned90, Interp::Linear},
-                                    kT0);
+             return drag_move_pivot(s, step_label(UiRow::StepMovePivot),
+                                    {9, 1, doubled, {10, 0}, kTurned90, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
              expect_near(anchor(s, 9, 0.5), {5, 0, 0});
@@ -154,7 +160,7 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          }},
         {"resize scales the start scale, keeping z",
          [](DocumentSession& s) {
-             return drag_resize_layer(s, gesture_labels::kResize, {9, 1, {2, 3}, 1.5, Interp::Linear}, kT0);
+             return drag_resize_layer(s, step_label(UiRow::StepResize), {9, 1, {2, 3}, 1.5, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
              expect_near(scale(s, 9, 0.5), {3, 4.5, 5});
@@ -162,7 +168,7 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          }},
         {"rotate adds to the current angle",
          [](DocumentSession& s) {
-             return drag_rotate_layer(s, gesture_labels::kRotate, {9, 1, -30, Interp::Linear}, kT0);
+             return drag_rotate_layer(s, step_label(UiRow::StepRotate), {9, 1, -30, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
              EXPECT_DOUBLE_EQ(rotation(s, 9, 0.5), 60);
@@ -170,8 +176,8 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          }},
         {"orbit turns the camera around its point of interest",
          [](DocumentSession& s) {
-             return drag_orbit_camera(s, gesture_labels::kOrbitCamera, {5, 1, std::numbers::pi / 2, 0, Interp::Linear},
-                                      kT0);
+             return drag_orbit_camera(s, step_label(UiRow::StepOrbitCamera),
+                                      {5, 1, std::numbers::pi / 2, 0, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
              expect_near(position(s, 5, 0.5), {100, 0, 0});
@@ -179,7 +185,8 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          }},
         {"mask point moves its vertex at the layer time, tangents kept",
          [](DocumentSession& s) {
-             return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 2, 0, 1, {5, 5}, Interp::Linear}, kT0);
+             return drag_mask_point(s, step_label(UiRow::StepChangeMaskShape), {6, 2, 0, 1, {5, 5}, Interp::Linear},
+                                    kT0);
          },
          [](const DocumentSession& s) {
              const auto& path = layer(s, 6).masks[0].path;
@@ -192,7 +199,7 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          }},
         {"puppet pin target moves at the layer time",
          [](DocumentSession& s) {
-             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 2, 0, 0, {1, -1}, Interp::Linear}, kT0);
+             return drag_puppet_pin(s, step_label(UiRow::StepMovePin), {6, 2, 0, 0, {1, -1}, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
              const auto& puppet = std::get<model::effects::Puppet>(layer(s, 6).effects[0].effect);
@@ -201,8 +208,8 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          }},
         {"shape point moves a vertex of a path inside a group",
          [](DocumentSession& s) {
-             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{0, 0}, 7, 0, 2, {5, 0}, Interp::Linear},
-                                     kT0);
+             return drag_shape_point(s, step_label(UiRow::StepMoveShapePoint),
+                                     {{0, 0}, 7, 0, 2, {5, 0}, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
              const auto& shape = std::get<model::content::Shape>(layer(s, 7).content);
@@ -211,7 +218,7 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          }},
         {"position key moves the key at its layer time",
          [](DocumentSession& s) {
-             return drag_position_key(s, gesture_labels::kMoveKeyframes, {9, 1, {-1, 2}, Interp::Linear}, kT0);
+             return drag_position_key(s, step_label(UiRow::StepMoveKeyframes), {9, 1, {-1, 2}, Interp::Linear}, kT0);
          },
          [](const DocumentSession& s) {
              expect_near(position(s, 9, 1), {49, 62, 7});
@@ -220,7 +227,7 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          }},
         {"layers in time move their start, in and out points",
          [](DocumentSession& s) {
-             return drag_move_layers_in_time(s, gesture_labels::kMoveLayer, {{1, 6}, 0.5}, kT0);
+             return drag_move_layers_in_time(s, step_label(UiRow::StepMoveLayer), {{1, 6}, 0.5}, kT0);
          },
          [](const DocumentSession& s) {
              EXPECT_DOUBLE_EQ(layer(s, 1).start, 0.5);
@@ -236,7 +243,7 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
              const SelectedKey gone_layer{"/transform/position", 42, 0};
              const SelectedKey no_property{"/transform/nothing", 1, 0};
              const SelectedKey wrong_kind{"/transform/rotation", 4, 0};
-             return drag_move_keys_in_time(s, gesture_labels::kMoveKeyframes,
+             return drag_move_keys_in_time(s, step_label(UiRow::StepMoveKeyframes),
                                            {{{gone_layer, animation::Kind::Vec3},
                                              {first, animation::Kind::Vec3},
                                              {no_property, animation::Kind::Vec3},
@@ -253,7 +260,7 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
          }},
         {"expression sets the property's expression",
          [](DocumentSession& s) {
-             return commit_expression_edit(s, gesture_labels::kExpression, SetExpression{"time * 10"},
+             return commit_expression_edit(s, step_label(UiRow::StepExpression), SetExpression{"time * 10"},
                                            "/transform/opacity", 4, animation::Kind::Number, kT0);
          },
          [](const DocumentSession& s) {
@@ -283,133 +290,138 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
         {"composition gone",
          [](DocumentSession& s) {
              s.comp_in_view = 9;
-             return drag_rotate_layer(s, gesture_labels::kRotate, {1, 0, 5, Interp::Linear}, kT0);
+             return drag_rotate_layer(s, step_label(UiRow::StepRotate), {1, 0, 5, Interp::Linear}, kT0);
          },
          Refusal::NoComp},
         {"composition gone, with no layer to look up",
          [](DocumentSession& s) {
              s.comp_in_view = 9;
-             return drag_move_layers(s, gesture_labels::kMove, {{}, 0, {1, 1}, Interp::Linear}, kT0);
+             return drag_move_layers(s, step_label(UiRow::StepMove), {{}, 0, {1, 1}, Interp::Linear}, kT0);
          },
          Refusal::NoComp},
         {"non-finite time change, before the composition lookup",
          [](DocumentSession& s) {
              s.comp_in_view = 9;
-             return drag_move_layers_in_time(s, gesture_labels::kMoveLayer,
+             return drag_move_layers_in_time(s, step_label(UiRow::StepMoveLayer),
                                              {{1}, std::numeric_limits<double>::infinity()}, kT0);
          },
          Refusal::Invalid},
         {"layer gone",
          [](DocumentSession& s) {
-             return drag_resize_layer(s, gesture_labels::kResize, {99, 0, {1, 1}, 2, Interp::Linear}, kT0);
+             return drag_resize_layer(s, step_label(UiRow::StepResize), {99, 0, {1, 1}, 2, Interp::Linear}, kT0);
          },
          Refusal::NoLayer},
         {"a locked layer stops the whole move",
          [](DocumentSession& s) {
-             return drag_move_layers(s, gesture_labels::kMove,
+             return drag_move_layers(s, step_label(UiRow::StepMove),
                                      {{{1, Affine2{}}, {2, Affine2{}}}, 0, {1, 1}, Interp::Linear}, kT0);
          },
          Refusal::Locked},
         {"move under a parent at scale 0",
          [](DocumentSession& s) {
              const Affine2 flat{0, 0, 0, 0, 5, 5};
-             return drag_move_layers(s, gesture_labels::kMove, {{{3, flat}}, 0, {1, 1}, Interp::Linear}, kT0);
+             return drag_move_layers(s, step_label(UiRow::StepMove), {{{3, flat}}, 0, {1, 1}, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
         {"pivot of a layer at scale 0",
          [](DocumentSession& s) {
              const Affine2 flat{0, 0, 0, 0, 0, 0};
-             return drag_move_pivot(s, gesture_labels::kMovePivot, {9, 1, flat, {1, 0}, Affine2{}, Interp::Linear},
-                                    kT0);
+             return drag_move_pivot(s, step_label(UiRow::StepMovePivot),
+                                    {9, 1, flat, {1, 0}, Affine2{}, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
         {"pivot under a parent at scale 0",
          [](DocumentSession& s) {
              const Affine2 flat{1, 0, 0, 0, 0, 0};
-             return drag_move_pivot(s, gesture_labels::kMovePivot, {9, 1, Affine2{}, {1, 0}, flat, Interp::Linear},
-                                    kT0);
+             return drag_move_pivot(s, step_label(UiRow::StepMovePivot),
+                                    {9, 1, Affine2{}, {1, 0}, flat, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
         {"orbit of a layer that is no camera",
          [](DocumentSession& s) {
-             return drag_orbit_camera(s, gesture_labels::kOrbitCamera, {1, 0, 1, 0, Interp::Linear}, kT0);
+             return drag_orbit_camera(s, step_label(UiRow::StepOrbitCamera), {1, 0, 1, 0, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
         {"mask index past the masks",
          [](DocumentSession& s) {
-             return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 0, 1, 0, {1, 1}, Interp::Linear}, kT0);
+             return drag_mask_point(s, step_label(UiRow::StepChangeMaskShape), {6, 0, 1, 0, {1, 1}, Interp::Linear},
+                                    kT0);
          },
          Refusal::Nothing},
         {"point index past the mask's points",
          [](DocumentSession& s) {
-             return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 0, 0, 3, {1, 1}, Interp::Linear}, kT0);
+             return drag_mask_point(s, step_label(UiRow::StepChangeMaskShape), {6, 0, 0, 3, {1, 1}, Interp::Linear},
+                                    kT0);
          },
          Refusal::Nothing},
         {"mask point by a non-finite vector",
          [nan](DocumentSession& s) {
-             return drag_mask_point(s, gesture_labels::kChangeMaskShape, {6, 2, 0, 1, {1, nan}, Interp::Linear}, kT0);
+             return drag_mask_point(s, step_label(UiRow::StepChangeMaskShape), {6, 2, 0, 1, {1, nan}, Interp::Linear},
+                                    kT0);
          },
          Refusal::Nothing},
         {"puppet drag on an effect that is no puppet",
          [](DocumentSession& s) {
-             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 1, 0, {1, 1}, Interp::Linear}, kT0);
+             return drag_puppet_pin(s, step_label(UiRow::StepMovePin), {6, 3, 1, 0, {1, 1}, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
         {"puppet pin index past the pins",
          [](DocumentSession& s) {
-             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 0, 1, {1, 1}, Interp::Linear}, kT0);
+             return drag_puppet_pin(s, step_label(UiRow::StepMovePin), {6, 3, 0, 1, {1, 1}, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
         {"puppet drag by a non-finite vector",
          [nan](DocumentSession& s) {
-             return drag_puppet_pin(s, gesture_labels::kMovePin, {6, 3, 0, 0, {nan, 1}, Interp::Linear}, kT0);
+             return drag_puppet_pin(s, step_label(UiRow::StepMovePin), {6, 3, 0, 0, {nan, 1}, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
         {"shape point on a text layer",
          [](DocumentSession& s) {
-             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{0, 0}, 8, 0, 0, {1, 1}, Interp::Linear},
-                                     kT0);
+             return drag_shape_point(s, step_label(UiRow::StepMoveShapePoint),
+                                     {{0, 0}, 8, 0, 0, {1, 1}, Interp::Linear}, kT0);
          },
          Refusal::NotShape},
         {"shape point by a non-finite vector, before the layer kind",
          [nan](DocumentSession& s) {
-             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{0, 0}, 8, 0, 0, {nan, 1}, Interp::Linear},
-                                     kT0);
+             return drag_shape_point(s, step_label(UiRow::StepMoveShapePoint),
+                                     {{0, 0}, 8, 0, 0, {nan, 1}, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
         {"shape point index past the path's points",
          [](DocumentSession& s) {
-             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{0, 0}, 7, 0, 3, {1, 1}, Interp::Linear},
-                                     kT0);
+             return drag_shape_point(s, step_label(UiRow::StepMoveShapePoint),
+                                     {{0, 0}, 7, 0, 3, {1, 1}, Interp::Linear}, kT0);
          },
          Refusal::Nothing},
         {"shape point on a path naming a fill",
          [](DocumentSession& s) {
-             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{1}, 7, 0, 0, {1, 1}, Interp::Linear}, kT0);
+             return drag_shape_point(s, step_label(UiRow::StepMoveShapePoint), {{1}, 7, 0, 0, {1, 1}, Interp::Linear},
+                                     kT0);
          },
          Refusal::Nothing},
         {"shape point with an empty item path",
          [](DocumentSession& s) {
-             return drag_shape_point(s, gesture_labels::kMoveShapePoint, {{}, 7, 0, 0, {1, 1}, Interp::Linear}, kT0);
+             return drag_shape_point(s, step_label(UiRow::StepMoveShapePoint), {{}, 7, 0, 0, {1, 1}, Interp::Linear},
+                                     kT0);
          },
          Refusal::Nothing},
         {"non-finite time change, before the layer lookups",
          [nan](DocumentSession& s) {
-             return drag_move_layers_in_time(s, gesture_labels::kMoveLayer, {{9}, nan}, kT0);
+             return drag_move_layers_in_time(s, step_label(UiRow::StepMoveLayer), {{9}, nan}, kT0);
          },
          Refusal::Invalid},
         {"keys in time where a later property's layer is locked",
          [](DocumentSession& s) {
              const SelectedKey moved{"/transform/position", 1, 0};
              const SelectedKey locked{"/transform/position", 2, 0};
-             return drag_move_keys_in_time(s, gesture_labels::kMoveKeyframes,
+             return drag_move_keys_in_time(s, step_label(UiRow::StepMoveKeyframes),
                                            {{{moved, animation::Kind::Vec3}, {locked, animation::Kind::Vec3}}, 1}, kT0);
          },
          Refusal::Locked},
         {"expression on a path that is no property",
          [](DocumentSession& s) {
-             return commit_expression_edit(s, gesture_labels::kExpression, SetExpression{"1"}, "/transform/nothing", 1,
-                                           animation::Kind::Number, kT0);
+             return commit_expression_edit(s, step_label(UiRow::StepExpression), SetExpression{"1"},
+                                           "/transform/nothing", 1, animation::Kind::Number, kT0);
          },
          Refusal::Nothing},
     };
@@ -430,20 +442,20 @@ TEST(GesturesEdit, ADragOfSeveralEventsIsOneUndoStep) {
     const auto move = [&s](Vec2 delta, EditClock::time_point at, std::string_view label) {
         return drag_move_layers(s, label, {{{4, Affine2{}}}, 0, delta, Interp::Linear}, at);
     };
-    ASSERT_TRUE(move({1, 0}, kT0, gesture_labels::kMove).has_value());
+    ASSERT_TRUE(move({1, 0}, kT0, step_label(UiRow::StepMove)).has_value());
     ASSERT_TRUE(move({1, 0}, kT0 + 300ms, "Other").has_value());
     ASSERT_TRUE(move({0, 2}, kT0 + 600ms, "Other").has_value());
     ASSERT_EQ(s.history.steps.size(), 2u);
-    EXPECT_EQ(s.history.steps[1].label.text(), gesture_labels::kMove);
+    EXPECT_EQ(s.history.steps[1].label.text(), step_label(UiRow::StepMove));
     expect_near(position(s, 4, 0), {2, 2, 0});
 
     // An event that changes nothing makes no step and needs no refresh.
-    const CommitResult still = move({0, 0}, kT0 + 700ms, gesture_labels::kMove);
+    const CommitResult still = move({0, 0}, kT0 + 700ms, step_label(UiRow::StepMove));
     ASSERT_TRUE(still.has_value());
     EXPECT_FALSE(*still);
 
     // A pause of 0.6 s or more starts a new step.
-    ASSERT_TRUE(move({1, 0}, kT0 + 1400ms, gesture_labels::kMove).has_value());
+    ASSERT_TRUE(move({1, 0}, kT0 + 1400ms, step_label(UiRow::StepMove)).has_value());
     EXPECT_EQ(s.history.steps.size(), 3u);
 }
 
@@ -471,7 +483,7 @@ TEST(GesturesEdit, OrbitKeepsRadiusAtLeastOneAndPitchWithinBounds) {
         model::mut(model::mut(p.comps, 0).layers, 4).transform.position.value = c.from;
         DocumentSession s = new_document_session(std::make_shared<const model::Project>(std::move(p)));
         const CommitResult r =
-            drag_orbit_camera(s, gesture_labels::kOrbitCamera, {5, 0, 0, c.pitch, Interp::Linear}, kT0);
+            drag_orbit_camera(s, step_label(UiRow::StepOrbitCamera), {5, 0, 0, c.pitch, Interp::Linear}, kT0);
         ASSERT_TRUE(r.has_value()) << r.error();
         expect_near(position(s, 5, 0), c.want);
     }

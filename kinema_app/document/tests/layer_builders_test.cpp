@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "document/layer_builders.hpp"
 #include "document/shape_builder.hpp"
+#include "model/ui_strings.hpp"
+#include "ui_language_scope.hpp"
 
 namespace document {
 namespace {
@@ -73,6 +76,29 @@ TEST(LayerBuilders, EachBuilderAnswersADetachedLayerOfItsKind) {
         EXPECT_TRUE(l.visible && l.effects_on);
         EXPECT_FALSE(l.locked || l.three_d);
     }
+}
+
+TEST(LayerBuilders, NameNewLayersInTheUiLanguageInForce) {
+    constexpr std::uint8_t kGerman = 1;
+    // Row 620 reads "Licht" in German, row 1117 (a font weight) "Leicht".
+    const struct {
+        const char* what;
+        std::function<model::Layer(const model::Composition&)> build;
+        std::uint16_t row;
+    } cases[] = {
+        {"null", new_null_layer, 622},
+        {"light", new_light_layer, 620},
+        {"solid",
+         [](const auto& c) {
+             return new_solid_layer(c, {1, 0, 0, 1});
+         },
+         627},
+        {"camera", new_camera_layer, 619},
+        {"adjustment", new_adjustment_layer, 618},
+        {"text of white space", [](const auto& c) { return new_text_layer(c, " \n ", "Helvetica Neue"); }, 630},
+    };
+    testing::UiLanguageScope german(kGerman);
+    for (const auto& c : cases) EXPECT_EQ(c.build(kHd).name, model::ui_strings(kGerman).text(c.row)) << c.what;
 }
 
 TEST(LayerBuilders, OutPointIsTheDurationButNeverShorterThanAFrame) {

@@ -6,6 +6,7 @@
 
 #include "animation/animated.hpp"
 #include "document/ops/key_easing_actions.hpp"
+#include "model/ui_strings.hpp"
 
 namespace document {
 namespace {
@@ -75,7 +76,7 @@ TEST(KeyEasingActions, EachBindsItsEditToTheSelectedKeysOnly) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(key_easing_binding(c.action).name, c.name);
-        EXPECT_EQ(key_easing_binding(c.action).label, c.label);
+        EXPECT_EQ(model::ui_strings().text(key_easing_binding(c.action).label), c.label);
         EXPECT_EQ(after(c.action), (Keys{c.first, c.second, untouched[2]})) << c.label;
     }
 }

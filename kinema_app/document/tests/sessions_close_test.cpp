@@ -9,6 +9,7 @@
 
 #include "platform/private_folder.hpp"
 #include "sessions_fixtures.hpp"
+#include "ui_language_scope.hpp"
 
 namespace document::testing {
 namespace {
@@ -43,6 +44,15 @@ TEST_F(Closing, TheQuestionNamesTheDocumentAndOffersThreeAnswers) {
     EXPECT_EQ(host.prompts[0].message, "Save changes to a.bkinema before closing?");
     EXPECT_THAT(host.prompts[0].answers, ElementsAre("Save", "Don't save", "Cancel"));
     EXPECT_EQ(documents.current, 0u);  // shown while asked
+}
+
+TEST_F(Closing, TheQuestionIsAskedInTheUiLanguageInForce) {
+    {
+        UiLanguageScope german(1);
+        confirm();
+    }
+    ASSERT_EQ(host.prompts.size(), 1u);
+    EXPECT_EQ(host.prompts[0].message, "Änderungen an a.bkinema vor dem Schließen sichern?");
 }
 
 TEST_F(Closing, DontSaveThenCancelLeavesAllOpenAndNeverAsksTheThird) {

@@ -17,6 +17,7 @@
 #include "model/limits.hpp"
 #include "model/new_layer.hpp"
 #include "model/read/project_reader.hpp"
+#include "model/ui_strings.hpp"
 #include "model/write/project_write.hpp"
 #include "platform/json.hpp"
 
@@ -333,8 +334,8 @@ TEST(TemplateKind, ListsEachKindsIdNameSummaryAndTour) {
         const TemplateInfo* info = template_info(c.kind);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->id, c.id);
-        EXPECT_EQ(info->name, c.name);
-        EXPECT_EQ(info->summary, c.summary);
+        EXPECT_EQ(model::ui_strings().text(info->name), c.name);
+        EXPECT_EQ(model::ui_strings().text(info->summary), c.summary);
         EXPECT_EQ(template_tour_id(template_origin_of(c.kind)), c.tour);
     }
     EXPECT_EQ(kTaskListOrder, (std::array{TemplateKind::Logo, TemplateKind::LowerThird, TemplateKind::VideoTitle,

@@ -1,6 +1,6 @@
 #include "export/export_document.hpp"
 
-#include "export/export_texts.hpp"
+#include "model/ui_strings.hpp"
 
 namespace exports {
 
@@ -19,7 +19,7 @@ ExportResult export_document(std::shared_ptr<const model::Project> project,
         case ExportFormat::ProRes4444:
         case ExportFormat::HevcAlpha: return export_movie(*job);
     }
-    return tl::unexpected(ExportError{std::string(kTextFormatUnavailable)});
+    return tl::unexpected(ExportError{std::string(model::ui_strings().text(model::UiRow::FormatUnavailable))});
 }
 
 }  // namespace exports

@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "export/export_size.hpp"
-#include "export/export_texts.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
+#include "model/ui_strings.hpp"
 
 namespace exports {
 
@@ -41,12 +41,12 @@ tl::expected<FormatExport, ExportError> prepare_export(std::shared_ptr<const mod
     const auto& comps = project->comps;
     const auto found = std::find_if(comps.begin(), comps.end(),
                                     [&](const model::Composition& c) { return c.id == settings.composition; });
-    if (found == comps.end()) return tl::unexpected(error(kTextCompositionGone));
+    if (found == comps.end()) return tl::unexpected(error(model::ui_strings().text(model::UiRow::JobCompositionGone)));
     const model::Composition& comp = *found;
 
     double start = 0, end = comp.duration;
     if (settings.use_work_area && comp.work_area) std::tie(start, end) = *comp.work_area;
-    if (!(end > start)) return tl::unexpected(error(kTextNothingInRange));
+    if (!(end > start)) return tl::unexpected(error(model::ui_strings().text(model::UiRow::NothingToExport)));
 
     const OutputSize size = export_output_size(settings.format, comp.width, comp.height, settings.scale);
     return FormatExport{

@@ -10,7 +10,6 @@
 
 #include "compositor/filled_image.hpp"
 #include "export/export_size.hpp"
-#include "export/export_texts.hpp"
 #include "export/file_export_error.hpp"
 #include "export/format_export.hpp"
 #include "export/gif_timing.hpp"
@@ -18,6 +17,7 @@
 #include "gif_encoder.hpp"
 #include "gif_palette.hpp"
 #include "model/scene/frame_conversion.hpp"
+#include "model/ui_strings.hpp"
 #include "pictures/picture_error.hpp"
 #include "platform/atomic_file.hpp"
 #include "render/render_session.hpp"
@@ -47,10 +47,11 @@ tl::expected<std::span<std::uint8_t>, ExportError> frame_bytes(const compositor:
                                                                std::uint32_t width, std::uint32_t height,
                                                                std::vector<std::uint8_t>& bytes) {
     const std::uint64_t pixels = std::uint64_t(width) * height;
-    if (pixels > std::numeric_limits<std::uint64_t>::max() / 4) return tl::unexpected(failure(kTextFrameNotDrawn));
+    if (pixels > std::numeric_limits<std::uint64_t>::max() / 4)
+        return tl::unexpected(failure(model::ui_strings().text(model::UiRow::FrameNotDrawn)));
     bytes.resize(model::scene::rgba8_size(picture));
     if (!model::scene::frame_to_rgba8_into(picture, bytes) || bytes.size() < pixels * 4) {
-        return tl::unexpected(failure(kTextFrameNotDrawn));
+        return tl::unexpected(failure(model::ui_strings().text(model::UiRow::FrameNotDrawn)));
     }
     return std::span(bytes).first(std::size_t(pixels * 4));
 }
@@ -72,7 +73,8 @@ ExportResult export_gif(const FormatExport& job) {
     PaletteFrame frame;
     std::vector<std::uint8_t> rgba;
     for (std::uint64_t i = 0; i < frames; ++i) {
-        if (job.progress->cancelled()) return tl::unexpected(failure(kTextExportCancelled));
+        if (job.progress->cancelled())
+            return tl::unexpected(failure(model::ui_strings().text(model::UiRow::ExportCancelled)));
         auto picture = render::render_offscreen_frame(session, job.start + double(i) / rate);
         if (!picture) return tl::unexpected(failure(std::move(picture.error())));
         auto bytes = frame_bytes(*picture, job.width, job.height, rgba);

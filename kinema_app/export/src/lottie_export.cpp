@@ -3,10 +3,10 @@
 #include <span>
 #include <string>
 
-#include "export/export_texts.hpp"
 #include "export/file_export_error.hpp"
 #include "export/format_export.hpp"
 #include "export/lottie/document_writer.hpp"
+#include "model/ui_strings.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/log.hpp"
 
@@ -25,7 +25,8 @@ ExportResult export_lottie(const FormatExport& job) {
     std::string text;
     text.reserve(128);
     platform::json::dump_to(document, text);
-    if (job.progress->cancelled()) return tl::unexpected(ExportError{std::string(kTextExportCancelled)});
+    if (job.progress->cancelled())
+        return tl::unexpected(ExportError{std::string(model::ui_strings().text(model::UiRow::ExportCancelled))});
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     if (auto stored = platform::store_file_atomically(job.settings.path, bytes); !stored)
         return tl::unexpected(file_export_error(stored.error()));

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "export/export_texts.hpp"
 #include "export/file_export_error.hpp"
 #include "export/file_stem.hpp"
 #include "export/format_export.hpp"
@@ -14,6 +13,7 @@
 #include "export/png_encode.hpp"
 #include "export_services.hpp"
 #include "model/scene/frame_conversion.hpp"
+#include "model/ui_strings.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/utf8.hpp"
 #include "render/render_session.hpp"
@@ -62,7 +62,8 @@ ExportResult export_png_sequence(const FormatExport& job) {
     render::RenderSession session = render::open_render_session(job.project, comp.id, job.document_folder, job.width,
                                                                 job.height, drawing.services());
     for (std::uint64_t i = 0; i < n; ++i) {
-        if (job.progress->cancelled()) return tl::unexpected(error(std::string(kTextExportCancelled)));
+        if (job.progress->cancelled())
+            return tl::unexpected(error(std::string(model::ui_strings().text(model::UiRow::ExportCancelled))));
         auto frame = render::render_offscreen_frame(session, job.start + (fps > 0 ? double(i) / fps : 0.0));
         if (!frame) return tl::unexpected(error(std::move(frame.error())));
         auto png = encode_png_rgba8(job.width, job.height, model::scene::frame_to_rgba8(*frame));

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "expected_matchers.hpp"
-#include "export/export_texts.hpp"
 #include "export_test_support.hpp"
 #include "file_contents.hpp"
+#include "model/ui_strings.hpp"
 #include "platform/json.hpp"
 
 using platform::testing::FailsWith;
@@ -36,7 +36,8 @@ TEST(ExportDocument, EachFormatReachesItsWriter) {
     } cases[] = {
         {"picture sequence", ExportFormat::PngSequence, 1, Written::Pictures, ""},
         {"Lottie", ExportFormat::Lottie, 1, Written::Json, ""},
-        {"unknown format", ExportFormat{200}, 1, Written::Nothing, std::string(kTextFormatUnavailable)},
+        {"unknown format", ExportFormat{200}, 1, Written::Nothing,
+         std::string(model::ui_strings().text(model::UiRow::FormatUnavailable))},
         {"movie too small", ExportFormat::H264, 0.05, Written::Nothing,
          "invalid request: 2 x 2 cannot be encoded (even sizes from 16 to 8192)"},
     };

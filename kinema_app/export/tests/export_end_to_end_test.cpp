@@ -16,12 +16,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "animation/track.hpp"
 #include "expected_matchers.hpp"
 #include "export/export_document.hpp"
-#include "export/export_texts.hpp"
 #include "export/gif_timing.hpp"
 #include "export/picture_sequence.hpp"
 #include "export/png_encode.hpp"
@@ -29,6 +29,7 @@
 #include "lottie/project_reader.hpp"
 #include "model/new_layer.hpp"
 #include "model/scene/frame_conversion.hpp"
+#include "model/ui_strings.hpp"
 #include "movie_maker.hpp"
 #include "png_io.hpp"
 #include "render/render_session.hpp"
@@ -485,14 +486,14 @@ TEST_F(ExportEndToEnd, CancellingHalfwayLeavesNothingBehind) {
     const struct {
         ExportFormat format;
         const char* name;
-        const char* text;
+        std::string_view text;
     } cases[] = {
         {ExportFormat::H264, "h264.mp4", "cancelled"},
         {ExportFormat::Hevc, "hevc.mp4", "cancelled"},
         {ExportFormat::ProRes, "prores.mov", "cancelled"},
         {ExportFormat::ProRes4444, "prores4444.mov", "cancelled"},
         {ExportFormat::HevcAlpha, "hevc_alpha.mov", "cancelled"},
-        {ExportFormat::Gif, "trailer.gif", kTextExportCancelled.data()},
+        {ExportFormat::Gif, "trailer.gif", model::ui_strings().text(model::UiRow::ExportCancelled)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -500,7 +501,7 @@ TEST_F(ExportEndToEnd, CancellingHalfwayLeavesNothingBehind) {
         const ExportResult result = run(c.format, c.name, progress);
         ASSERT_FALSE(result);
         if (!result.error().text.starts_with(kNoCodec)) {
-            EXPECT_THAT(result.error().text, ::testing::HasSubstr(c.text));
+            EXPECT_THAT(result.error().text, ::testing::HasSubstr(std::string(c.text)));
             ASSERT_FALSE(progress.reports.empty());
             EXPECT_LT(progress.reports.back(), 1.0);
         }
@@ -510,7 +511,8 @@ TEST_F(ExportEndToEnd, CancellingHalfwayLeavesNothingBehind) {
 
 TEST_F(ExportEndToEnd, ACancelledSequenceKeepsItsPicturesAndNothingElse) {
     Progress progress(0.5);
-    EXPECT_THAT(run(ExportFormat::PngSequence, "pictures", progress), FailsWith(std::string(kTextExportCancelled)));
+    EXPECT_THAT(run(ExportFormat::PngSequence, "pictures", progress),
+                FailsWith(std::string(model::ui_strings().text(model::UiRow::ExportCancelled))));
     const fs::path folder = output_->path() / "pictures";
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());

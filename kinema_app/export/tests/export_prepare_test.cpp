@@ -8,14 +8,16 @@
 
 #include "expected_matchers.hpp"
 #include "export/export_document.hpp"
-#include "export/export_texts.hpp"
 #include "export_test_support.hpp"
+#include "model/ui_strings.hpp"
 
 using platform::testing::FailsWith;
 using platform::testing::Succeeded;
 
 namespace exports {
 namespace {
+
+std::string_view text_of(model::UiRow row) { return model::ui_strings().text(row); }
 
 using testing::intro_project;
 using testing::RecordedProgress;
@@ -56,11 +58,17 @@ TEST(ExportPrepare, FailsBeforeWritingWithoutACompositionOrARange) {
         ExportSettings settings;
         std::string_view text;
     } cases[] = {
-        {intro_project(8, 8), {.composition = 2}, kTextCompositionGone},
-        {with_work_area(std::pair{2.0, 2.0}, 4), {.composition = 1, .use_work_area = true}, kTextNothingInRange},
-        {with_work_area(std::pair{3.0, 1.0}, 4), {.composition = 1, .use_work_area = true}, kTextNothingInRange},
-        {intro_project(8, 8, 0), {.composition = 1}, kTextNothingInRange},
-        {intro_project(8, 8, std::numeric_limits<double>::quiet_NaN()), {.composition = 1}, kTextNothingInRange},
+        {intro_project(8, 8), {.composition = 2}, text_of(model::UiRow::JobCompositionGone)},
+        {with_work_area(std::pair{2.0, 2.0}, 4),
+         {.composition = 1, .use_work_area = true},
+         text_of(model::UiRow::NothingToExport)},
+        {with_work_area(std::pair{3.0, 1.0}, 4),
+         {.composition = 1, .use_work_area = true},
+         text_of(model::UiRow::NothingToExport)},
+        {intro_project(8, 8, 0), {.composition = 1}, text_of(model::UiRow::NothingToExport)},
+        {intro_project(8, 8, std::numeric_limits<double>::quiet_NaN()),
+         {.composition = 1},
+         text_of(model::UiRow::NothingToExport)},
     };
     for (const auto& c : cases) {
         const std::filesystem::path folder = testing::fresh_folder() / "pictures";

@@ -16,11 +16,11 @@
 
 #include "eval_fixtures.hpp"
 #include "expected_matchers.hpp"
-#include "export/export_texts.hpp"
 #include "export/format_export.hpp"
 #include "export/gif_timing.hpp"
 #include "file_contents.hpp"
 #include "model/scene/frame_conversion.hpp"
+#include "model/ui_strings.hpp"
 #include "png_io.hpp"
 #include "render/render_session.hpp"
 
@@ -415,7 +415,7 @@ TEST(GifExport, CancellingLeavesTheTargetAsItWas) {
         const auto project = half_red(4, 2, kOpaqueBlue);
         const auto written = export_gif(gif_job(project, path, 2, progress));
         ASSERT_FALSE(written) << c.name;
-        EXPECT_EQ(written.error().text, kTextExportCancelled) << c.name;
+        EXPECT_EQ(written.error().text, model::ui_strings().text(model::UiRow::ExportCancelled)) << c.name;
         EXPECT_EQ(progress.reports.size(), 10u) << c.name;
         EXPECT_EQ(fs::exists(path), c.existed) << c.name;
         if (c.existed) {

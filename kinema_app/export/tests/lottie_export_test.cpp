@@ -14,11 +14,11 @@
 #include "animation/animated_ops.hpp"
 #include "captured_log.hpp"
 #include "expected_matchers.hpp"
-#include "export/export_texts.hpp"
 #include "export/format_export.hpp"
 #include "file_contents.hpp"
 #include "lottie/project_reader.hpp"
 #include "lottie_writer_fixtures.hpp"
+#include "model/ui_strings.hpp"
 #include "platform/temporary_folder.hpp"
 
 namespace exports {
@@ -125,7 +125,8 @@ TEST_F(LottieExport, ACancelledExportWritesNothing) {
     model::Project project;
     project.comps = {comp(1, "Main", {layer(1, "N")})};
     progress_.cancel = true;
-    EXPECT_THAT(run(project, "cancelled.json"), FailsWith(std::string(kTextExportCancelled)));
+    EXPECT_THAT(run(project, "cancelled.json"),
+                FailsWith(std::string(model::ui_strings().text(model::UiRow::ExportCancelled))));
     EXPECT_TRUE(fs::is_empty(folder_));
     EXPECT_TRUE(progress_.reports.empty());
 }

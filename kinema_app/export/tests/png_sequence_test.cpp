@@ -12,10 +12,10 @@
 
 #include "expected_matchers.hpp"
 #include "export/export_document.hpp"
-#include "export/export_texts.hpp"
 #include "export/picture_sequence.hpp"
 #include "export_test_support.hpp"
 #include "model/scene/frame_conversion.hpp"
+#include "model/ui_strings.hpp"
 #include "png_io.hpp"
 #include "render/render_session.hpp"
 
@@ -148,7 +148,7 @@ TEST(PngSequence, CancellingStopsBeforeTheNextFrameAndKeepsThePicturesWritten) {
     const std::filesystem::path folder = fresh_folder();
     RecordedProgress progress(4);
     EXPECT_THAT(export_sequence(intro_project(4, 2, 1), sequence_into(folder), progress),
-                FailsWith(std::string(kTextExportCancelled)));
+                FailsWith(std::string(model::ui_strings().text(model::UiRow::ExportCancelled))));
     EXPECT_EQ(file_names(folder), numbered(1, 4));
 }
 

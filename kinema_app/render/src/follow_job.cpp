@@ -6,6 +6,7 @@
 #include "follow_scale.hpp"
 #include "grey_picture.hpp"
 #include "model/edit_access.hpp"
+#include "model/ui_strings.hpp"
 #include "render/follow_texts.hpp"
 #include "render/point_tracker.hpp"
 #include "render/render_session.hpp"
@@ -42,15 +43,15 @@ double range_end(const FollowJob& job, const model::Composition& comp, const mod
 bool followable_count(std::size_t points) { return points == 1 || points == 2 || points == 4; }
 
 FollowOutcome follow(const FollowJob& job, FollowProgress& progress, RenderServices services) {
-    if (!job.project) return failed(kTextFollowCompositionGone);
+    if (!job.project) return failed(model::ui_strings().text(model::UiRow::JobCompositionGone));
     const std::size_t at = model::position_of(job.project->comps, job.composition);
-    if (at == job.project->comps.size()) return failed(kTextFollowCompositionGone);
+    if (at == job.project->comps.size()) return failed(model::ui_strings().text(model::UiRow::JobCompositionGone));
     const model::Composition& comp = job.project->comps[at];
     const std::size_t layer_at = model::position_of(comp.layers, job.layer);
     if (layer_at == comp.layers.size()) return failed(kTextFollowedLayerGone);
-    if (!followable_count(job.points.size())) return failed(kTextPointLost);
+    if (!followable_count(job.points.size())) return failed(model::ui_strings().text(model::UiRow::PointLost));
     const FollowFrames frames = follow_frames(job.start, range_end(job, comp, comp.layers[layer_at]), comp.rate);
-    if (frames.further == 0) return failed(kTextNothingToFollow);
+    if (frames.further == 0) return failed(model::ui_strings().text(model::UiRow::NothingToFollow));
 
     const FollowScale scale = follow_scale(comp.width, comp.height, job.square);
     RenderSession session = open_render_session(with_layer_alone(*job.project, at, job.layer), job.composition,
@@ -68,7 +69,7 @@ FollowOutcome follow(const FollowJob& job, FollowProgress& progress, RenderServi
     tracks.reserve(job.points.size());
     for (const model::Vec2& p : job.points) {
         auto track = start_track(grey, p.x * scale.factor, p.y * scale.factor, scale.radius, scale.search);
-        if (!track) return failed(kTextTooLittleDetail);
+        if (!track) return failed(model::ui_strings().text(model::UiRow::TooLittleDetail));
         tracks.push_back(std::move(*track));
     }
 
@@ -85,7 +86,7 @@ FollowOutcome follow(const FollowJob& job, FollowProgress& progress, RenderServi
         for (TrackerState& track : tracks) {
             const TrackStep step = track_point(track, grey);
             const auto* found = std::get_if<Found>(&step);
-            if (!found) return failed(kTextPointLost);
+            if (!found) return failed(model::ui_strings().text(model::UiRow::PointLost));
             frame.positions.push_back({found->x / scale.factor, found->y / scale.factor});
         }
         done.frames.push_back(std::move(frame));

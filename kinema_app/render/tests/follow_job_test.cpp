@@ -12,11 +12,14 @@
 #include "follow_scale.hpp"
 #include "grey_picture.hpp"
 #include "model/edit_access.hpp"
+#include "model/ui_strings.hpp"
 #include "png_io.hpp"
 #include "render/follow_job.hpp"
 #include "render/follow_texts.hpp"
 
 namespace {
+
+std::string_view text_of(model::UiRow row) { return model::ui_strings().text(row); }
 
 using namespace render;
 using model::Vec2;
@@ -306,16 +309,17 @@ TEST(FollowJob, FailsWithATextForTheUser) {
         std::string_view text;
         std::size_t reports;
     } cases[] = {
-        {"composition gone", gone(), kTextFollowCompositionGone, 0},
-        {"no project", no_project(), kTextFollowCompositionGone, 0},
+        {"composition gone", gone(), text_of(model::UiRow::JobCompositionGone), 0},
+        {"no project", no_project(), text_of(model::UiRow::JobCompositionGone), 0},
         {"followed layer gone", layer_gone(), kTextFollowedLayerGone, 0},
-        {"no point", with_points({}), kTextPointLost, 0},
-        {"three points", with_points({{64, 44}, {60, 40}, {62, 42}}), kTextPointLost, 0},
-        {"five points", with_points(std::vector<Vec2>(5, Vec2{64, 44})), kTextPointLost, 0},
-        {"started on the last frame", on_last_frame(), kTextNothingToFollow, 0},
-        {"inside a solid", on_big_solid({{20, 20}}), kTextTooLittleDetail, 0},
-        {"second point on empty ground", on_big_solid({{60, 60}, {120, 80}}), kTextTooLittleDetail, 0},
-        {"jumps out of reach", jumping_square(), kTextPointLost, 1},
+        {"no point", with_points({}), text_of(model::UiRow::PointLost), 0},
+        {"three points", with_points({{64, 44}, {60, 40}, {62, 42}}), text_of(model::UiRow::PointLost), 0},
+        {"five points", with_points(std::vector<Vec2>(5, Vec2{64, 44})), text_of(model::UiRow::PointLost), 0},
+        {"started on the last frame", on_last_frame(), text_of(model::UiRow::NothingToFollow), 0},
+        {"inside a solid", on_big_solid({{20, 20}}), text_of(model::UiRow::TooLittleDetail), 0},
+        {"second point on empty ground", on_big_solid({{60, 60}, {120, 80}}), text_of(model::UiRow::TooLittleDetail),
+         0},
+        {"jumps out of reach", jumping_square(), text_of(model::UiRow::PointLost), 1},
         {"a frame that cannot be drawn",
          job_on({render::testing::layer_of(1, model::content::Precomp{1})}, {{64, 44}}, 24, 1),
          "compositions are nested too deeply", 0},

@@ -4,17 +4,14 @@
 // holds can be saved and read back. The serialised size is not weighed here.
 
 #include <string>
-#include <string_view>
 
 #include "model/project.hpp"
 #include "platform/expected.hpp"
 
 namespace document {
 
-// The refusal of an edit that breaks a project limit, whichever limit it is.
-inline constexpr std::string_view kEditTooLarge = "That change would make the project too large to save.";
-
-// Passes when `project` keeps the project limits; otherwise fails with the refusal text,
+// Passes when `project` keeps the project limits; otherwise fails with the refusal text
+// "That change would make the project too large to save." in the UI language in force,
 // the broken limit logged at info under "kinema_app::document". Usable on any thread.
 [[nodiscard]] tl::expected<void, std::string> check_edit_fits(const model::Project& project);
 

@@ -26,7 +26,7 @@ OpenError project_error_kind(const PackageError& error);
 // "Unreadable" with its text quoted in parentheses: Unreadable("No such file or directory").
 std::string open_error_name(const OpenError& error);
 
-// The text shown to the user.
+// The text shown to the user, in the UI language in force.
 std::string open_error_message(const OpenError& error);
 
 }  // namespace document

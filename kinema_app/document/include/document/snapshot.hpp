@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "model/project.hpp"
 #include "platform/expected.hpp"
@@ -17,12 +16,10 @@
 
 namespace document {
 
-// The refusal of a snapshot of a composition the project no longer holds.
-inline constexpr std::string_view kCompositionGone = "That composition is gone.";
-
 // Draws composition `composition` at `time` seconds and stores it at `output` as PNG.
 // Relative media paths resolve in `folder` (the document's, none when never saved). A
-// failure is the refusal above, the drawing's, the encoder's or the file writer's text,
+// failure is "That composition is gone." (in the UI language in force) when the project no
+// longer holds the composition, else the drawing's, the encoder's or the file writer's text,
 // and then nothing has been written.
 [[nodiscard]] tl::expected<void, std::string> write_snapshot_png(std::shared_ptr<const model::Project> project,
                                                                  std::uint64_t composition, double time,

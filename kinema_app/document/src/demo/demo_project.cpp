@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "document/comp_builder.hpp"
-#include "document/demo/demo_texts.hpp"
 #include "document/demo/keyed_values.hpp"
 #include "document/demo/wavy_stroke_group.hpp"
 #include "document/expression_edit.hpp"
@@ -17,6 +16,7 @@
 #include "model/edit_access.hpp"
 #include "model/new_layer.hpp"
 #include "project_building.hpp"
+#include "row_text.hpp"
 
 namespace document {
 
@@ -24,11 +24,11 @@ namespace {
 
 constexpr std::string_view kFontFamily = "Helvetica Neue";
 
-std::string text_of(std::string_view text) { return std::string(text); }
+using model::UiRow;
 
-std::uint64_t add_demo_comp(model::Project& project, std::string_view name, std::uint32_t width, std::uint32_t height,
+std::uint64_t add_demo_comp(model::Project& project, UiRow name, std::uint32_t width, std::uint32_t height,
                             double duration, model::Color background) {
-    return add_composition(project, text_of(name), width, height, 30, 1, duration, background);
+    return add_composition(project, row_text(name), width, height, 30, 1, duration, background);
 }
 
 // A copy of the composition, for the builders to read its size and duration.
@@ -46,8 +46,8 @@ model::Layer& layer_mut(model::Project& project, std::uint64_t comp_id, std::uin
     return model::mut(comp->layers, model::position_of(comp->layers, layer_id));
 }
 
-model::Layer text_layer(const model::Composition& comp, std::string_view text, double size, model::Vec2 at) {
-    model::Layer layer = new_text_layer(comp, text_of(text), std::string(kFontFamily));
+model::Layer text_layer(const model::Composition& comp, UiRow text, double size, model::Vec2 at) {
+    model::Layer layer = new_text_layer(comp, row_text(text), std::string(kFontFamily));
     if (auto* content = std::get_if<model::TextLayer>(&layer.content)) {
         content->style.size = size;
         content->style.align = model::TextAlign::Center;
@@ -81,13 +81,13 @@ model::ShapeItem hills_group() {
 
 void add_dancing_lights(model::Project& project) {
     const std::uint64_t id =
-        add_demo_comp(project, demo_texts::kDancingLights, 1920, 1080, 8, model::Color{0.02, 0.03, 0.08, 1});
+        add_demo_comp(project, UiRow::DemoDancingLights, 1920, 1080, 8, model::Color{0.02, 0.03, 0.08, 1});
     const model::Composition comp = comp_copy(project, id);
 
     model::Layer lights = new_layer_record(comp,
                                            {wavy_stroke_group(model::Color{0.2, 0.95, 0.55, 1}, 3, 420),
                                             wavy_stroke_group(model::Color{0.55, 0.3, 0.9, 1}, 9, 520)},
-                                           text_of(demo_texts::kDancingLights));
+                                           row_text(UiRow::DemoDancingLights));
     lights.blend = model::BlendMode::Screen;
     lights.transform.opacity.value = keyed_number({{0, 0}, {2, 1}, {6, 1}, {8, 0.4}});
     append_layer(project, id, std::move(lights));
@@ -95,27 +95,27 @@ void add_dancing_lights(model::Project& project) {
     model::Layer stars = new_layer_record(comp,
                                           {new_shape_layer(ShapeKind::Star, model::Color{1, 1, 1, 1}, 80, 80, 10, 10),
                                            {repeater(24, model::Vec2{77, 13}, 17, 0.3)}},
-                                          text_of(demo_texts::kStars));
+                                          row_text(UiRow::DemoStars));
     stars.transform.opacity.value = 0.7;
     append_layer(project, id, std::move(stars));
 
-    append_layer(project, id, new_layer_record(comp, {hills_group()}, text_of(demo_texts::kHills)));
+    append_layer(project, id, new_layer_record(comp, {hills_group()}, row_text(UiRow::DemoHills)));
 
-    model::Layer title = text_layer(comp, demo_texts::kDancingLights, 110, model::Vec2{960, 900});
+    model::Layer title = text_layer(comp, UiRow::DemoDancingLights, 110, model::Vec2{960, 900});
     (void)apply_animation_preset(title, AnimationPreset::LettersRise, PresetMovement::Smooth, 1, 1.5, 1920, 1080);
     append_layer(project, id, std::move(title));
 }
 
 void add_fireworks(model::Project& project) {
     const std::uint64_t id =
-        add_demo_comp(project, demo_texts::kFireworks, 1080, 1080, 6, model::Color{0.05, 0.02, 0.02, 1});
+        add_demo_comp(project, UiRow::DemoFireworks, 1080, 1080, 6, model::Color{0.05, 0.02, 0.02, 1});
     const model::Composition comp = comp_copy(project, id);
 
     model::Layer burst =
         new_layer_record(comp,
                          {new_shape_layer(ShapeKind::Ellipse, model::Color{1, 0.75, 0.2, 1}, 0, -60, 14, 14),
                           {repeater(36, model::Vec2{0, 0}, 10, 0.1)}},
-                         text_of(demo_texts::kFireworks));
+                         row_text(UiRow::DemoFireworks));
     burst.blend = model::BlendMode::Screen;
     burst.transform = model::transform_at(540, 540);
     burst.transform.scale.value = keyed_vec3({{0, {0.2, 0.2, 1}}, {1.5, {4, 4, 1}}, {6, {6, 6, 1}}});
@@ -128,10 +128,10 @@ void add_fireworks(model::Project& project) {
 
 void add_letters_rising(model::Project& project) {
     const std::uint64_t id =
-        add_demo_comp(project, demo_texts::kLettersRising, 1920, 1080, 5, model::Color{0.95, 0.94, 0.9, 1});
+        add_demo_comp(project, UiRow::DemoLettersRising, 1920, 1080, 5, model::Color{0.95, 0.94, 0.9, 1});
     const model::Composition comp = comp_copy(project, id);
 
-    model::Layer words = text_layer(comp, demo_texts::kLetterByLetter, 120, model::Vec2{960, 560});
+    model::Layer words = text_layer(comp, UiRow::DemoLetterByLetter, 120, model::Vec2{960, 560});
     if (auto* content = std::get_if<model::TextLayer>(&words.content)) content->fill = model::Color{0.1, 0.1, 0.12, 1};
     const std::uint64_t layer_id = append_layer(project, id, std::move(words));
 
@@ -147,7 +147,7 @@ void add_letters_rising(model::Project& project) {
 
 void add_picture_wall(model::Project& project) {
     const std::uint64_t id =
-        add_demo_comp(project, demo_texts::kPictureWall, 1920, 1080, 8, model::Color{0.08, 0.08, 0.1, 1});
+        add_demo_comp(project, UiRow::DemoPictureWall, 1920, 1080, 8, model::Color{0.08, 0.08, 0.1, 1});
     const model::Composition comp = comp_copy(project, id);
 
     const struct {

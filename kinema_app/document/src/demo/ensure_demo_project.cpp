@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "document/demo/demo_project.hpp"
-#include "document/demo/demo_texts.hpp"
 #include "document/package_reader.hpp"
 #include "document/package_writer.hpp"
 #include "platform/file_error.hpp"
 #include "platform/private_folder.hpp"
+#include "row_text.hpp"
 
 namespace document {
 
@@ -24,8 +24,8 @@ namespace {
 constexpr int kMostNames = 100;
 
 fs::path package_name(int n) {
-    if (n == 1) return fmt::format("{}.bkinema", demo_texts::kFileName);
-    return fmt::format("{} {}.bkinema", demo_texts::kFileName, n);
+    if (n == 1) return fmt::format("{}.bkinema", row_text(model::UiRow::DemoFileName));
+    return fmt::format("{} {}.bkinema", row_text(model::UiRow::DemoFileName), n);
 }
 
 std::string system_text(const std::error_code& error, const fs::path& path) {
@@ -46,7 +46,7 @@ tl::expected<fs::path, std::string> write_demo(const fs::path& folder, const fs:
 }  // namespace
 
 tl::expected<fs::path, std::string> demo_folder(const std::optional<fs::path>& data_folder) {
-    if (data_folder) return *data_folder / "Demo" / demo_texts::kFileName;
+    if (data_folder) return *data_folder / "Demo" / row_text(model::UiRow::DemoFileName);
     // Made on the first call that succeeds and kept when the process ends: a document saved
     // there must not vanish with it.
     static std::mutex guard;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/edit_access.hpp"
+#include "model/ui_strings.hpp"
 
 namespace document {
 
@@ -38,7 +39,8 @@ DocumentSession new_document_session(std::shared_ptr<const model::Project> proje
     session.history.estimate_size = [](const model::Project& p, const model::Project&) {
         return estimate_step_size(p);
     };
-    session.history.steps.push_back(HistoryStep{{}, {}, std::move(project), StepLabel::fixed("Opened"), 0});
+    session.history.steps.push_back(HistoryStep{
+        {}, {}, std::move(project), StepLabel::fixed(model::ui_strings().text(model::UiRow::OpenedStep)), 0});
     return session;
 }
 

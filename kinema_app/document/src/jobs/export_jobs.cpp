@@ -12,6 +12,7 @@
 #include "jobs/job_channel.hpp"
 #include "jobs/job_texts.hpp"
 #include "jobs/job_wake.hpp"
+#include "model/ui_strings.hpp"
 #include "platform/log.hpp"
 #include "platform/placeholders.hpp"
 
@@ -126,16 +127,18 @@ void ExportJobs::complete(std::uint64_t job_id, JobOutcome outcome) {
     if (job != jobs_.end()) {
         switch (outcome.kind) {
         case JobOutcome::Kind::Finished:
-            host_.show_toast(platform::fill_placeholders(job_texts::kReady, {{"name", job->name}}));
+            host_.show_toast(platform::fill_placeholders(model::ui_strings().text(model::UiRow::ExportReady),
+                                                         {{"name", job->name}}));
             break;
         case JobOutcome::Kind::Failed: {
-            std::string failed = platform::fill_placeholders(job_texts::kFailed, {{"reason", outcome.text}});
+            std::string failed = platform::fill_placeholders(model::ui_strings().text(model::UiRow::ExportFailed),
+                                                             {{"reason", outcome.text}});
             log_line(platform::log::Level::Warn, failed);
             host_.show_toast(std::move(failed));
             break;
         }
         case JobOutcome::Kind::Cancelled:
-            host_.show_toast(std::string(job_texts::kCancelled));
+            host_.show_toast(std::string(model::ui_strings().text(model::UiRow::ExportCancelled)));
             break;
         }
         job->state = std::move(outcome);

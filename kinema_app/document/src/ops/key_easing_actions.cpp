@@ -11,19 +11,20 @@ using animation::Interp;
 using animation::KeyOps;
 using animation::Refusal;
 using Times = std::span<const double>;
+using model::UiRow;
 
 constexpr std::array<KeyEasingBinding, 6> kBindings{{
-    {KeyEasingAction::EaseSmooth, "kinema::EaseSmooth", "Smooth start and stop",
+    {KeyEasingAction::EaseSmooth, "kinema::EaseSmooth", UiRow::MenuSmoothStartAndStop,
      [](KeyOps& ops, Times times) { return ops.ease_keys(times, true, true); }},
-    {KeyEasingAction::EaseIn, "kinema::EaseIn", "Smooth arrival",
+    {KeyEasingAction::EaseIn, "kinema::EaseIn", UiRow::MenuSmoothArrival,
      [](KeyOps& ops, Times times) { return ops.ease_keys(times, true, false); }},
-    {KeyEasingAction::EaseOut, "kinema::EaseOut", "Smooth start",
+    {KeyEasingAction::EaseOut, "kinema::EaseOut", UiRow::MenuSmoothStart,
      [](KeyOps& ops, Times times) { return ops.ease_keys(times, false, true); }},
-    {KeyEasingAction::EaseEven, "kinema::EaseEven", "Even",
+    {KeyEasingAction::EaseEven, "kinema::EaseEven", UiRow::MenuEven,
      [](KeyOps& ops, Times times) { return ops.set_interpolation(times, Interp::Linear); }},
-    {KeyEasingAction::EaseJump, "kinema::EaseJump", "Jump",
+    {KeyEasingAction::EaseJump, "kinema::EaseJump", UiRow::MenuJump,
      [](KeyOps& ops, Times times) { return ops.set_interpolation(times, Interp::Hold); }},
-    {KeyEasingAction::ReverseKeys, "kinema::ReverseKeys", "Reverse keyframes",
+    {KeyEasingAction::ReverseKeys, "kinema::ReverseKeys", UiRow::MenuReverseKeyframes,
      [](KeyOps& ops, Times times) { return ops.reverse_keys(times); }},
 }};
 

@@ -1,6 +1,6 @@
 #pragma once
-// The English texts of the model download prompt, until the UI string catalogue holds
-// them. "{size}" is the download's size.
+// The texts of the model download prompt, which the UI string catalogue has no rows for.
+// "{size}" is the download's size.
 
 #include <string_view>
 

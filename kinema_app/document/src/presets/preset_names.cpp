@@ -1,6 +1,7 @@
 #include "document/presets/preset_names.hpp"
 
 #include "document/presets/animation_preset.hpp"
+#include "model/ui_strings.hpp"
 
 namespace document {
 
@@ -20,12 +21,12 @@ std::string_view preset_id(AnimationPreset preset) {
 
 std::string_view preset_label(AnimationPreset preset) {
     const auto* names = names_of(preset);
-    return names ? names->label : std::string_view{};
+    return names ? model::ui_strings().text(names->label) : std::string_view{};
 }
 
 std::string_view preset_description(AnimationPreset preset) {
     const auto* names = names_of(preset);
-    return names ? names->description : std::string_view{};
+    return names ? model::ui_strings().text(names->description) : std::string_view{};
 }
 
 std::optional<AnimationPreset> preset_from_id(std::string_view id) {

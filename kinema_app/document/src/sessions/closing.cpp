@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/saving.hpp"
 #include "document/sessions/session_list.hpp"
+#include "platform/placeholders.hpp"
+#include "row_text.hpp"
 #include "sessions/session_texts.hpp"
 
 namespace document {
@@ -50,9 +50,11 @@ void ask_save_before_closing(Documents& documents, DocumentHost& host, std::uint
                              Continuation then) {
     const DocumentSession* session = find_session(documents, session_number);
     if (!session) return;
-    std::vector<std::string> answers{std::string(texts::kSave), std::string(texts::kDontSave),
+    std::vector<std::string> answers{row_text(model::UiRow::Save), row_text(model::UiRow::DontSave),
                                      std::string(texts::kCancel)};
-    host.ask(fmt::format(fmt::runtime(texts::kSaveBeforeClosing), session->name), std::move(answers),
+    host.ask(platform::fill_placeholders(model::ui_strings().text(model::UiRow::SaveBeforeClosing),
+                                         {{"name", session->name}}),
+             std::move(answers),
              [&documents, &host, session_number, then = std::move(then)](std::optional<std::size_t> answer) {
                  if (answer == kSave) save_document(documents, host, session_number, false, then);
                  else if (answer == kDontSave) discard_changes(documents, session_number, then);

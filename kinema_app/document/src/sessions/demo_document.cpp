@@ -4,19 +4,19 @@
 #include <string>
 #include <utility>
 
-#include "document/demo/demo_texts.hpp"
 #include "document/demo/ensure_demo_project.hpp"
 #include "document/sessions/opening.hpp"
 #include "platform/placeholders.hpp"
+#include "row_text.hpp"
 #include "sessions/file_extension.hpp"
-#include "sessions/session_texts.hpp"
 
 namespace document {
 
 namespace {
 
 void demo_not_made(DocumentHost& host, const std::string& error) {
-    host.show_toast(platform::fill_placeholders(texts::kDemoNotMade, {{"error", error}}));
+    host.show_toast(
+        platform::fill_placeholders(model::ui_strings().text(model::UiRow::DemoNotMade), {{"error", error}}));
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void open_demo_project(Documents& documents, DocumentHost& host) {
         return;
     }
     const std::filesystem::path file =
-        *folder / (std::string(demo_texts::kFileName) + "." + std::string(kPackageExtension));
+        *folder / (row_text(model::UiRow::DemoFileName) + "." + std::string(kPackageExtension));
     if (find_open_document(documents, file)) {
         open_path(documents, host, file);
         return;

@@ -13,8 +13,8 @@
 #include "document/sessions/session_list.hpp"
 #include "model/file_kinds.hpp"
 #include "platform/utf8.hpp"
+#include "row_text.hpp"
 #include "sessions/file_extension.hpp"
-#include "sessions/session_texts.hpp"
 #include "shell/recent_files.hpp"
 
 namespace document {
@@ -71,7 +71,7 @@ void open_path(Documents& documents, DocumentHost& host, const fs::path& given) 
     // A package's linked files are found beside it, so a bare name is taken in the working folder.
     // The system would read a name cut at a zero byte: another file.
     if (given.native().find('\0') != std::string::npos) {
-        host.show_toast(std::string(texts::kCannotOpenHere));
+        host.show_toast(row_text(model::UiRow::CannotOpenHere));
         return;
     }
     std::error_code error;
@@ -85,7 +85,7 @@ void open_path(Documents& documents, DocumentHost& host, const fs::path& given) 
         if (!current_session(documents)) new_blank_document(documents, host);
         import_files(documents, host, {path}, true);
     } else {
-        host.show_toast(std::string(texts::kCannotOpenHere));
+        host.show_toast(row_text(model::UiRow::CannotOpenHere));
     }
 }
 
@@ -110,9 +110,9 @@ void new_blank_document(Documents& documents, DocumentHost& host) {
     const DocumentPreferences preferences = host.preferences();
     const CompPreset& preset = comp_preset(preferences.comp_preset);
     model::Project project;
-    project.main = add_composition(project, std::string(texts::kComposition1), preset.width, preset.height, 30, 1,
+    project.main = add_composition(project, row_text(model::UiRow::Composition1), preset.width, preset.height, 30, 1,
                                    preferences.comp_seconds, model::Color{0, 0, 0, 1});
-    std::string name = std::string(texts::kUntitled) + "." + std::string(kPackageExtension);
+    std::string name = row_text(model::UiRow::Untitled) + "." + std::string(kPackageExtension);
     DocumentSession session = new_document_session(std::make_shared<const model::Project>(std::move(project)),
                                                    std::nullopt, std::move(name));
     add_document(documents, host, std::move(session), kNoTemplateOrigin);

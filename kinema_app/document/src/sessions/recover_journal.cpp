@@ -6,8 +6,8 @@
 #include "document/journal/journal_reader.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/session_list.hpp"
+#include "model/ui_strings.hpp"
 #include "platform/placeholders.hpp"
-#include "sessions/session_texts.hpp"
 
 namespace document {
 
@@ -23,7 +23,8 @@ void read_journal(Documents& documents, DocumentHost& host, const shell::recover
     auto project = std::make_shared<const model::Project>(std::move(opened->loaded.project));
     DocumentSession session = new_document_session(
         std::move(project), entry.info.original,
-        platform::fill_placeholders(texts::kRecoveredName, {{"name", entry.info.name}}), std::move(data));
+        platform::fill_placeholders(model::ui_strings().text(model::UiRow::RecoveredName), {{"name", entry.info.name}}),
+        std::move(data));
     const EditClock::time_point now = host.now();
     session.saved_step.reset();
     session.first_unjournaled_edit_at = now;

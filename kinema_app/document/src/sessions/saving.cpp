@@ -5,8 +5,6 @@
 #include <utility>
 #include <variant>
 
-#include <fmt/format.h>
-
 #include "display_name.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/sessions/autosave.hpp"
@@ -14,9 +12,10 @@
 #include "document/sessions/save_task.hpp"
 #include "document/sessions/session_document.hpp"
 #include "document_folder.hpp"
+#include "platform/placeholders.hpp"
 #include "platform/temporary_folder.hpp"
+#include "row_text.hpp"
 #include "sessions/file_extension.hpp"
-#include "sessions/session_texts.hpp"
 #include "shell/data_folder.hpp"
 
 namespace document {
@@ -39,7 +38,7 @@ std::string stem_of(const std::string& name) {
 
 std::string dialog_name(const DocumentSession& session) {
     std::string stem = stem_of(session.name);
-    if (stem.empty()) stem = texts::kUntitled;
+    if (stem.empty()) stem = row_text(model::UiRow::Untitled);
     return stem + "." + std::string(kPackageExtension);
 }
 
@@ -86,7 +85,7 @@ void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcom
         session->kept_safe = false;
     }
     add_recent_file(documents, host, std::move(outcome.path));
-    host.show_toast(fmt::format(fmt::runtime(texts::kSavedAs), name));
+    host.show_toast(platform::fill_placeholders(model::ui_strings().text(model::UiRow::SavedAs), {{"name", name}}));
     host.notify();
 }
 
@@ -102,7 +101,8 @@ void save_completed(Documents& documents, DocumentHost& host, SaveOutcome outcom
     if (saved) {
         save_succeeded(documents, host, std::move(outcome));
     } else {
-        host.show_toast(fmt::format(fmt::runtime(texts::kNotSaved), outcome.result.error()));
+        host.show_toast(platform::fill_placeholders(model::ui_strings().text(model::UiRow::NotSaved),
+                                                    {{"reason", outcome.result.error()}}));
     }
     // The waiting save starts before the continuation runs, so a save the continuation asks
     // for waits behind it.

@@ -10,7 +10,7 @@
 #include "document/sessions/session_time.hpp"
 #include "document_folder.hpp"
 #include "model/edit_access.hpp"
-#include "sessions/session_texts.hpp"
+#include "row_text.hpp"
 
 namespace document {
 
@@ -140,7 +140,7 @@ void check_missing_files(Documents& documents, DocumentHost& host) {
     if (!session) return;
     const bool none_before = session->missing_assets.empty();
     session->missing_assets = missing_assets_of(current_project(*session), session->path);
-    if (none_before && !session->missing_assets.empty()) host.show_toast(std::string(texts::kFilesNotFound));
+    if (none_before && !session->missing_assets.empty()) host.show_toast(row_text(model::UiRow::FilesNotFound));
 }
 
 }  // namespace document

@@ -8,10 +8,10 @@
 #include "document/layer_builders.hpp"
 #include "document/shape_builder.hpp"
 #include "document/templates/template_fields.hpp"
-#include "document/templates/template_texts.hpp"
 #include "model/catalogue.hpp"
 #include "model/edit_access.hpp"
 #include "model/new_layer.hpp"
+#include "row_text.hpp"
 #include "templates/template_parts.hpp"
 
 namespace document {
@@ -19,9 +19,9 @@ namespace document {
 namespace {
 
 namespace fields = template_fields;
-namespace texts = template_texts;
 using animation::Vec2;
 using animation::Vec3;
+using model::UiRow;
 using templates::append_layer;
 using templates::apply_preset;
 using templates::keyed_track;
@@ -47,17 +47,17 @@ model::Project title_animation(const TemplateInfo& info, const std::string& fami
     line.roundness = 3.0;
     std::vector<model::ShapeItem> items{
         {std::move(line)}, templates::round_stroke(templates::kYellow, 6), trim_draw_on(0.2, 1.2)};
-    model::ShapeItem group = templates::plain_group(texts::kLine, Vec2{0, 0}, std::move(items));
-    mark_template_field(append_layer(comp, new_layer_record(comp, {std::move(group)}, std::string(texts::kLine))),
+    model::ShapeItem group = templates::plain_group(row_text(UiRow::ShapeLine), Vec2{0, 0}, std::move(items));
+    mark_template_field(append_layer(comp, new_layer_record(comp, {std::move(group)}, row_text(UiRow::ShapeLine))),
                         fields::kAccent);
 
     model::Layer& title = append_layer(
-        comp, template_text_layer(comp, std::string(texts::kTitleText), family, templates::kWhite, 120, 520, 800));
+        comp, template_text_layer(comp, row_text(UiRow::TemplateTitleText), family, templates::kWhite, 120, 520, 800));
     mark_template_field(title, fields::kTitle);
     apply_preset(title, AnimationPreset::LettersRise, 0.3, 1.2, comp);
 
     model::Layer subtitle =
-        template_text_layer(comp, std::string(texts::kSubtitleText), family, rgb(255, 227, 163), 40, 690, 600);
+        template_text_layer(comp, row_text(UiRow::TemplateSubtitleText), family, rgb(255, 227, 163), 40, 690, 600);
     if (auto* text = std::get_if<model::TextLayer>(&subtitle.content)) {
         text->style.tracking = 250.0;
         text->style.all_caps = true;
@@ -89,7 +89,7 @@ model::Project lower_third(const TemplateInfo& info, const std::string& family) 
     model::Composition& comp = comp_of(project, info, model::Color{0, 0, 0, 0});
 
     model::Layer bar_layer = new_layer_record(
-        comp, {new_shape_layer(ShapeKind::Rectangle, templates::kPink, 420, 860, 640, 150)}, std::string(texts::kBar));
+        comp, {new_shape_layer(ShapeKind::Rectangle, templates::kPink, 420, 860, 640, 150)}, row_text(UiRow::ShapeBar));
     // Scaled from its left edge.
     bar_layer.transform.anchor.value = Vec3{100, 860, 0};
     bar_layer.transform.position.value = Vec3{100, 860, 0};
@@ -99,11 +99,11 @@ model::Project lower_third(const TemplateInfo& info, const std::string& family) 
     mark_template_field(bar, fields::kAccent);
     const std::uint64_t bar_id = bar.id;
 
-    const model::Layer& name =
-        append_layer(comp, lower_third_text(comp, texts::kPersonName, family, templates::kWhite, 64, 850, 700));
+    const model::Layer& name = append_layer(
+        comp, lower_third_text(comp, row_text(UiRow::TemplatePersonName), family, templates::kWhite, 64, 850, 700));
     const std::uint64_t name_id = name.id;
-    const model::Layer& role =
-        append_layer(comp, lower_third_text(comp, texts::kJobTitle, family, rgb(255, 227, 238), 36, 905, 500));
+    const model::Layer& role = append_layer(
+        comp, lower_third_text(comp, row_text(UiRow::TemplateJobTitle), family, rgb(255, 227, 238), 36, 905, 500));
     const std::uint64_t role_id = role.id;
 
     model::Layer& named = model::mut(comp.layers, model::position_of(comp.layers, name_id));
@@ -128,12 +128,12 @@ model::Project social_post(const TemplateInfo& info, const std::string& family) 
     repeater.end_opacity = 0.4;
     if (auto* group = std::get_if<model::Group>(&circles.v)) group->items.push_back({std::move(repeater)});
     model::Layer& shapes =
-        append_layer(comp, new_layer_record(comp, {std::move(circles)}, std::string(texts::kCircles)));
+        append_layer(comp, new_layer_record(comp, {std::move(circles)}, row_text(UiRow::ShapeCircles)));
     mark_template_field(shapes, fields::kAccent);
     apply_preset(shapes, AnimationPreset::Pulse, 0, 1, comp);
 
     model::Layer headline =
-        template_text_layer(comp, std::string(texts::kHeadline), family, templates::kWhite, 120, 620, 800);
+        template_text_layer(comp, row_text(UiRow::TemplateHeadline), family, templates::kWhite, 120, 620, 800);
     if (auto* text = std::get_if<model::TextLayer>(&headline.content)) text->box_width = 900;
     headline.transform = model::transform_at(90, 620);
     model::Layer& placed = append_layer(comp, std::move(headline));
@@ -155,7 +155,7 @@ model::Project text_intro(const TemplateInfo& info, const std::string& family) {
     add_background(comp);
 
     model::Layer& title = append_layer(
-        comp, template_text_layer(comp, std::string(texts::kIntroText), family, templates::kWhite, 140, 580, 900));
+        comp, template_text_layer(comp, row_text(UiRow::TemplateIntroText), family, templates::kWhite, 140, 580, 900));
     mark_template_field(title, fields::kTitle);
     apply_preset(title, AnimationPreset::Words, 0.2, 1.6, comp);
     apply_preset(title, AnimationPreset::SlowZoom, 0, 5, comp);
@@ -171,11 +171,11 @@ model::Project build_template(TemplateKind kind, std::string_view family_text) {
     const std::string family(family_text);
     switch (kind) {
         case TemplateKind::VideoTitle: return templates::with_main(title_animation(*info, family));
-        case TemplateKind::Logo: return build_logo_template(family, texts::kBrandName, 1920, 1080);
+        case TemplateKind::Logo: return build_logo_template(family, row_text(UiRow::TemplateBrandName), 1920, 1080);
         case TemplateKind::LowerThird: return templates::with_main(lower_third(*info, family));
         case TemplateKind::Social: return templates::with_main(social_post(*info, family));
         case TemplateKind::Intro: return templates::with_main(text_intro(*info, family));
-        case TemplateKind::Lottie: return build_logo_template(family, texts::kBrandName, 512, 512);
+        case TemplateKind::Lottie: return build_logo_template(family, row_text(UiRow::TemplateBrandName), 512, 512);
     }
     return {};
 }

@@ -7,14 +7,13 @@
 #include "document/layer_builders.hpp"
 #include "document/shape_builder.hpp"
 #include "document/templates/template_fields.hpp"
-#include "document/templates/template_texts.hpp"
+#include "row_text.hpp"
 #include "templates/template_parts.hpp"
 
 namespace document {
 
 namespace {
 
-namespace texts = template_texts;
 using animation::Angle;
 using animation::Vec2;
 using templates::keyed_track;
@@ -36,7 +35,7 @@ model::ShapeItem logo_ring(double x, double y, double m) {
     model::shape::Ellipse ellipse;
     ellipse.size = Vec2{0.42 * m, 0.42 * m};
     return templates::plain_group(
-        texts::kRing, Vec2{x, y},
+        row_text(model::UiRow::ShapeRing), Vec2{x, y},
         {{std::move(ellipse)}, templates::round_stroke(templates::kPink, 0.03 * m), trim_draw_on(0, 1)});
 }
 
@@ -51,7 +50,7 @@ model::Project build_logo_template(std::string_view family, std::string_view bra
     const double m = std::min(w, h), cx = w / 2, cy = h / 2, y0 = cy - 0.06 * m;
 
     model::Layer& logo = templates::append_layer(
-        comp, new_layer_record(comp, {logo_mark(cx, y0, m), logo_ring(cx, y0, m)}, std::string(texts::kLogo)));
+        comp, new_layer_record(comp, {logo_mark(cx, y0, m), logo_ring(cx, y0, m)}, row_text(model::UiRow::Logo)));
     mark_template_field(logo, template_fields::kLogo);
 
     model::Layer& name =

@@ -5,28 +5,28 @@
 #include <string>
 #include <utility>
 
-#include "document/templates/template_texts.hpp"
+#include "model/ui_strings.hpp"
 
 namespace document {
 
 namespace {
 
 namespace fields = template_fields;
-namespace texts = template_texts;
+using model::UiRow;
 
 struct FieldLabel {
     std::string_view field;
-    std::string_view label;
+    UiRow label;
 };
 
 constexpr std::array<FieldLabel, 7> kLabels{{
-    {fields::kAccent, texts::kAccentLabel},
-    {fields::kBackground, texts::kBackgroundLabel},
-    {fields::kLogo, texts::kLogoLabel},
-    {fields::kName, texts::kNameLabel},
-    {fields::kRole, texts::kJobTitleLabel},
-    {fields::kSubtitle, texts::kSubtitleLabel},
-    {fields::kTitle, texts::kTitleLabel},
+    {fields::kAccent, UiRow::FieldAccent},
+    {fields::kBackground, UiRow::FieldBackground},
+    {fields::kLogo, UiRow::Logo},
+    {fields::kName, UiRow::FieldName},
+    {fields::kRole, UiRow::FieldJobTitle},
+    {fields::kSubtitle, UiRow::FieldSubtitle},
+    {fields::kTitle, UiRow::FieldTitle},
 }};
 
 }  // namespace
@@ -37,7 +37,7 @@ void mark_template_field(model::Layer& layer, std::string_view field) {
 
 std::string_view template_field_label(std::string_view field) {
     const auto it = std::find_if(kLabels.begin(), kLabels.end(), [&](const FieldLabel& f) { return f.field == field; });
-    return it == kLabels.end() ? texts::kFieldLabel : it->label;
+    return model::ui_strings().text(it == kLabels.end() ? UiRow::Field : it->label);
 }
 
 }  // namespace document

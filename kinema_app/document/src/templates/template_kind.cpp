@@ -3,22 +3,20 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "document/templates/template_texts.hpp"
-
 namespace document {
 
 namespace {
 
-namespace texts = template_texts;
+using model::UiRow;
 
 // By kind.
 constexpr std::array<TemplateInfo, kTemplateKinds> kTemplates{{
-    {"video-title", texts::kTitleName, texts::kTitleSummary, 1920, 1080, 30, 1, 6},
-    {"logo", texts::kLogoName, texts::kLogoSummary, 1920, 1080, 30, 1, 4},
-    {"lower-third", texts::kLowerThirdName, texts::kLowerThirdSummary, 1920, 1080, 30, 1, 6},
-    {"social", texts::kSocialName, texts::kSocialSummary, 1080, 1350, 30, 1, 6},
-    {"intro", texts::kIntroName, texts::kIntroSummary, 1920, 1080, 30, 1, 5},
-    {"lottie", texts::kWebLogoName, texts::kWebLogoSummary, 512, 512, 30, 1, 4},
+    {"video-title", UiRow::TemplateTitle, UiRow::TemplateTitleAbout, 1920, 1080, 30, 1, 6},
+    {"logo", UiRow::TemplateLogo, UiRow::TemplateLogoAbout, 1920, 1080, 30, 1, 4},
+    {"lower-third", UiRow::TemplateLowerThird, UiRow::TemplateLowerThirdAbout, 1920, 1080, 30, 1, 6},
+    {"social", UiRow::TemplateSocial, UiRow::TemplateSocialAbout, 1080, 1350, 30, 1, 6},
+    {"intro", UiRow::TemplateIntro, UiRow::TemplateIntroAbout, 1920, 1080, 30, 1, 5},
+    {"lottie", UiRow::TemplateWebLogo, UiRow::TemplateWebLogoAbout, 512, 512, 30, 1, 4},
 }};
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "document/templates/build_template.hpp"
 #include "model/edit_access.hpp"
 #include "model/new_layer.hpp"
+#include "row_text.hpp"
 
 namespace document {
 
@@ -14,8 +15,8 @@ namespace templates {
 
 model::Composition& template_comp(model::Project& project, const TemplateInfo& info, std::uint32_t width,
                                   std::uint32_t height, model::Color background) {
-    const std::uint64_t id = add_composition(project, std::string(info.name), width, height, info.rate_num,
-                                             info.rate_den, info.duration, model::Color{0, 0, 0, 1});
+    const std::uint64_t id = add_composition(project, row_text(info.name), width, height, info.rate_num, info.rate_den,
+                                             info.duration, model::Color{0, 0, 0, 1});
     model::Composition& comp = *model::find_comp_mut(project.comps, id);
     comp.background = background;
     return comp;

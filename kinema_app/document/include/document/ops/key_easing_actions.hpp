@@ -1,7 +1,7 @@
 #pragma once
 // The six actions that change the timing of the selected keys. Each is one key edit with
 // fixed arguments; the editor's shared key command hands `apply` every animated property's
-// key edits with the selected key times and labels its history step with `label`.
+// key edits with the selected key times and labels its history step with the `label` row.
 
 #include <cstdint>
 #include <span>
@@ -9,6 +9,7 @@
 
 #include "animation/key_ops.hpp"
 #include "animation/refusal.hpp"
+#include "model/ui_rows.hpp"
 
 namespace document {
 
@@ -17,7 +18,7 @@ enum class KeyEasingAction : std::uint8_t { EaseSmooth, EaseIn, EaseOut, EaseEve
 struct KeyEasingBinding {
     KeyEasingAction action;
     std::string_view name;  // as the key bindings name it: "kinema::EaseSmooth"
-    std::string_view label;  // English, until the UI string catalogue holds it
+    model::UiRow label;
     // Runs the action's edit on one property's keys; what the edit answers.
     animation::Refusal (*apply)(animation::KeyOps& ops, std::span<const double> times);
 };

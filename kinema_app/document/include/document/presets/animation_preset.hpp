@@ -37,8 +37,8 @@ enum class AnimationPreset : std::uint8_t {
 
 inline constexpr std::uint8_t kAnimationPresets = 20;
 
-// The preset's id ("fade-in"), label ("Fade in") and description; empty for a byte that
-// names no preset.
+// The preset's id ("fade-in"), and its label ("Fade in") and description in the UI language
+// in force; empty for a byte that names no preset.
 std::string_view preset_id(AnimationPreset preset);
 std::string_view preset_label(AnimationPreset preset);
 std::string_view preset_description(AnimationPreset preset);

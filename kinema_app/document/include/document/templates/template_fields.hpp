@@ -26,7 +26,7 @@ inline constexpr std::string_view kTitle = "title";
 // Sets the layer's field entry to `field`, as a JSON string, replacing an earlier one.
 void mark_template_field(model::Layer& layer, std::string_view field);
 
-// The label of a field name; "Field" for any other name.
+// The label of a field name in the UI language in force; "Field" for any other name.
 std::string_view template_field_label(std::string_view field);
 
 }  // namespace document

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "model/ui_rows.hpp"
+
 namespace document {
 
 enum class TemplateKind : std::uint8_t {
@@ -21,8 +23,8 @@ inline constexpr std::uint8_t kTemplateKinds = 6;
 
 struct TemplateInfo {
     std::string_view id;  // the name the task list picks it by; never translated
-    std::string_view name;
-    std::string_view summary;
+    model::UiRow name;
+    model::UiRow summary;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t rate_num = 0;
