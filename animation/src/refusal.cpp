@@ -1,27 +1,30 @@
 #include "animation/refusal.hpp"
 
 #include <cstddef>
+#include <cstdint>
+
+#include "model/ui_strings.hpp"
 
 namespace animation {
 namespace {
 
 struct RefusalRow {
-    std::string_view name;
-    std::string_view text;
+    std::string_view name;  // the same in every language
+    std::uint16_t text;  // row of the UI catalogue
 };
 
 // Indexed by code.
 constexpr RefusalRow kRows[] = {
-    {"Nothing", "There is nothing to do here."},
-    {"Invalid", "That value cannot be used."},
-    {"NoLayer", "Select a layer first."},
-    {"NoComp", "That composition is gone."},
-    {"Locked", "This layer is locked. Unlock it to change it."},
-    {"Loop", "That would put a composition inside itself."},
-    {"NotText", "Select a text layer first."},
-    {"NotShape", "Select a shape layer first."},
-    {"NoKeys", "Select keyframes first."},
-    {"NeedsFootage", "This only works on video and composition layers."},
+    {"Nothing", 697},  // "There is nothing to do here."
+    {"Invalid", 176},  // "That value cannot be used."
+    {"NoLayer", 676},  // "Select a layer first."
+    {"NoComp", 673},  // "That composition is gone."
+    {"Locked", 621},  // "This layer is locked. Unlock it to change it."
+    {"Loop", 177},  // "That would put a composition inside itself."
+    {"NotText", 679},  // "Select a text layer first."
+    {"NotShape", 678},  // "Select a shape layer first."
+    {"NoKeys", 675},  // "Select keyframes first."
+    {"NeedsFootage", 674},  // "This only works on video and composition layers."
 };
 
 const RefusalRow* row_of(Refusal code) {
@@ -33,7 +36,7 @@ const RefusalRow* row_of(Refusal code) {
 
 std::string_view refusal_text(Refusal code) {
     const RefusalRow* row = row_of(code);
-    return row ? row->text : std::string_view();
+    return row ? model::ui_strings().text(row->text) : std::string_view();
 }
 
 std::string_view refusal_name(Refusal code) {

@@ -13,7 +13,7 @@ enum class [[nodiscard]] Refusal : std::uint8_t{
     NotText = 6, NotShape = 7, NoKeys = 8,  NeedsFootage = 9, Done = 255,
 };
 
-// The English sentence shown for a refusal ("That value cannot be used."); empty for
+// The sentence shown for a refusal, in the UI language ("That value cannot be used."); empty for
 // `Done` and for bytes that name no code.
 std::string_view refusal_text(Refusal code);
 

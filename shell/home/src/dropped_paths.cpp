@@ -1,9 +1,10 @@
 #include "shell/home/dropped_paths.hpp"
 
 #include <memory>
+#include <string>
 
 #include "shell/app_content.hpp"
-#include "shell/home/home_texts.hpp"
+#include "shell/start_text.hpp"
 #include "shell/host.hpp"
 #include "shell/toasts.hpp"
 
@@ -18,7 +19,7 @@ void open_dropped_paths(const std::vector<std::filesystem::path>& paths, gui::Wi
         if (content->can_open(path)) accepted.push_back(path);
     }
     if (accepted.empty()) {
-        show_toast(app, texts::kCannotOpen, false);
+        show_toast(app, std::string(start_text(StartText::CannotOpenKind)), false);
         return;
     }
     content->open_paths(std::move(accepted), window, app);

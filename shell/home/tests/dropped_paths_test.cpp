@@ -10,7 +10,7 @@
 #include "gui_fixture.hpp"
 #include "shell/app_content.hpp"
 #include "shell/default_host.hpp"
-#include "shell/home/home_texts.hpp"
+#include "shell/start_text.hpp"
 #include "shell/host.hpp"
 #include "shell/toasts.hpp"
 
@@ -85,7 +85,7 @@ TEST_F(DroppedPaths, OpensWhatTheContentAcceptsOrSaysItCannot) {
         if (!c.opened.empty()) {
             EXPECT_EQ(content.opened_in, gui::WindowHandle{7});
         }
-        EXPECT_EQ(toasts, std::vector<std::string>(c.toasts, texts::kCannotOpen));
+        EXPECT_EQ(toasts, std::vector<std::string>(c.toasts, std::string(start_text(StartText::CannotOpenKind))));
     }
 }
 

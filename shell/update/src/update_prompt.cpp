@@ -4,15 +4,17 @@
 #include "gui/window/window.hpp"
 #include "shell/app_info.hpp"
 #include "shell/main_window.hpp"
+#include "shell/core_text.hpp"
 #include "shell/update/update_texts.hpp"
 
 namespace shell::update {
 
 std::optional<PromptText> check_outcome_prompt(bool up_to_date, bool failed) {
     if (up_to_date)
-        return PromptText{fill_app_placeholders(texts::kUpToDate), fill_app_placeholders(texts::kUpToDateDetail)};
+        return PromptText{fill_app_placeholders(core_text(CoreText::UpToDate)), fill_app_placeholders(core_text(CoreText::UpToDateDetail))};
     if (failed)
-        return PromptText{fill_app_placeholders(texts::kCheckFailed), fill_app_placeholders(texts::kCheckFailedDetail)};
+        return PromptText{fill_app_placeholders(core_text(CoreText::CheckFailed)),
+                          fill_app_placeholders(core_text(CoreText::CheckFailedDetail))};
     return std::nullopt;
 }
 

@@ -10,7 +10,7 @@
 #include "shell/update/stale_downloads.hpp"
 #include "shell/update/stamp.hpp"
 #include "shell/update/update_prompt.hpp"
-#include "shell/update/update_texts.hpp"
+#include "shell/core_text.hpp"
 
 namespace shell::update {
 
@@ -56,7 +56,7 @@ void check_now(gui::App& app) {
     if (global == nullptr) return;
     const gui::Entity<Updates> updates = global->updates;
     if (!app.read(updates).checker.source()) {
-        show_update_prompt(*window, fill_app_placeholders(texts::kNoUpdateSource), std::nullopt);
+        show_update_prompt(*window, fill_app_placeholders(core_text(CoreText::NoUpdateSource)), std::nullopt);
         return;
     }
     app.update(updates, [](Updates& u, gui::Context<Updates>& cx) {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "ops/model_gate_texts.hpp"
 #include "platform/placeholders.hpp"
 #include "shell/file_size.hpp"
+#include "shell/models_text.hpp"
 
 namespace document {
 
@@ -14,9 +14,11 @@ constexpr std::size_t kDownloadAnswer = 0;
 
 ModelPrompt people_prompt(std::uint64_t download_size) {
     return {
-        std::string(model_gate_texts::kPeopleQuestion),
-        platform::fill_placeholders(model_gate_texts::kOnceOffline, {{"size", shell::format_file_size(download_size)}}),
-        {std::string(model_gate_texts::kDownload), std::string(model_gate_texts::kCancel)}};
+        std::string(shell::models_text(shell::ModelsText::AskPeople)),
+        platform::fill_placeholders(shell::models_text(shell::ModelsText::AskDetail),
+                                    {{"size", shell::format_file_size(download_size)}}),
+        {std::string(shell::models_text(shell::ModelsText::Download)),
+         std::string(shell::models_text(shell::ModelsText::Cancel))}};
 }
 
 }  // namespace
