@@ -1,0 +1,172 @@
+// The viewer drawn on the GPU: one render pass of one full-target triangle.
+
+#include "gpu/library_forms.hpp"
+#include "gpu_view/frame_view.hpp"
+#include "viewer_params.hpp"
+#include "viewer_wgsl.hpp"
+
+namespace kinema_app::editor::gpu_view {
+
+namespace {
+
+using gpu::Owned;
+using gpu::view_of;
+
+gpu::Owned<WGPUTexture> make_texture(const gpu::GpuDevice& device, const char* label, std::uint32_t width,
+                                     std::uint32_t height, WGPUTextureUsage usage) {
+    WGPUTextureDescriptor d = WGPU_TEXTURE_DESCRIPTOR_INIT;
+    d.label = view_of(label);
+    d.usage = usage;
+    d.dimension = WGPUTextureDimension_2D;
+    d.size = {width, height, 1};
+    d.format = WGPUTextureFormat_BGRA8Unorm;
+    d.mipLevelCount = 1;
+    d.sampleCount = 1;
+    return {device.api(), device.api().device_create_texture(device.device(), &d)};
+}
+
+void write_texture(const gpu::GpuDevice& device, WGPUTexture texture, const std::uint8_t* bytes, std::uint32_t width,
+                   std::uint32_t height) {
+    WGPUTexelCopyTextureInfo dst = WGPU_TEXEL_COPY_TEXTURE_INFO_INIT;
+    dst.texture = texture;
+    WGPUTexelCopyBufferLayout layout = WGPU_TEXEL_COPY_BUFFER_LAYOUT_INIT;
+    layout.bytesPerRow = width * 4;
+    layout.rowsPerImage = height;
+    const WGPUExtent3D extent{width, height, 1};
+    device.api().queue_write_texture(device.queue(), &dst, bytes, std::size_t(width) * height * 4, &layout, &extent);
+}
+
+gpu::Owned<WGPUBuffer> params_buffer(const gpu::GpuDevice& device, const ViewerParams& params) {
+    WGPUBufferDescriptor d = WGPU_BUFFER_DESCRIPTOR_INIT;
+    d.label = view_of("viewer params");
+    d.usage = WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst;
+    d.size = sizeof params;
+    gpu::Owned<WGPUBuffer> buffer(device.api(), device.api().device_create_buffer(device.device(), &d));
+    device.api().queue_write_buffer(device.queue(), buffer.get(), 0, &params, sizeof params);
+    return buffer;
+}
+
+}  // namespace
+
+void FrameView::upload(const gpu::GpuDevice& device, const ViewerFrame& frame) {
+    const HeldPixels before = uploaded_ ? uploaded_->held : HeldPixels{};
+    const HeldPixels next = next_held_pixels(before, frame);
+    const std::uint32_t largest = device.limits().maxTextureDimension2D;
+    const bool same = next.pixels == before.pixels && next.width == before.width && next.height == before.height;
+    if (!next.pixels || same || next.width > largest || next.height > largest) return;
+    if (!uploaded_ || next.width != before.width || next.height != before.height) {
+        uploaded_.reset();
+        Uploaded made;
+        made.texture = make_texture(device, "viewer frame", next.width, next.height,
+                                    WGPUTextureUsage_CopyDst | WGPUTextureUsage_TextureBinding);
+        made.view = Owned<WGPUTextureView>(device.api(), device.api().texture_create_view(made.texture.get(), nullptr));
+        uploaded_ = std::move(made);
+    }
+    write_texture(device, uploaded_->texture.get(), next.pixels->data(), next.width, next.height);
+    uploaded_->held = next;
+}
+
+WGPURenderPipeline FrameView::pipeline(const gpu::GpuDevice& device, WGPUTextureFormat format) {
+    if (pipeline_ && pipeline_->format == format) return pipeline_->pipeline.get();
+    const gpu::WebGpu& api = device.api();
+    const WGPUDevice d = device.device();
+    Pipeline made;
+    made.format = format;
+
+    WGPUShaderSourceWGSL source = WGPU_SHADER_SOURCE_WGSL_INIT;
+    source.code = view_of(kViewerWgsl);
+    WGPUShaderModuleDescriptor module = WGPU_SHADER_MODULE_DESCRIPTOR_INIT;
+    module.nextInChain = &source.chain;
+    module.label = view_of("viewer");
+    made.module = Owned<WGPUShaderModule>(api, api.device_create_shader_module(d, &module));
+
+    gpu::LayoutEntry entries[2];
+    entries[0].binding = 0;
+    entries[0].visibility = WGPUShaderStage_Fragment;
+    entries[0].texture.sampleType = WGPUTextureSampleType_UnfilterableFloat;
+    entries[0].texture.viewDimension = WGPUTextureViewDimension_2D;
+    entries[1].binding = 2;
+    entries[1].visibility = WGPUShaderStage_Fragment;
+    entries[1].buffer.type = WGPUBufferBindingType_Uniform;
+    made.group_layout = gpu::make_bind_group_layout(api, d, "viewer", entries);
+    made.layout = gpu::make_pipeline_layout(api, d, "viewer", made.group_layout.get());
+
+    WGPUColorTargetState target = WGPU_COLOR_TARGET_STATE_INIT;
+    target.format = format;
+    target.writeMask = WGPUColorWriteMask_All;
+    WGPUFragmentState fragment = WGPU_FRAGMENT_STATE_INIT;
+    fragment.module = made.module.get();
+    fragment.entryPoint = view_of("fs");
+    fragment.targetCount = 1;
+    fragment.targets = &target;
+    WGPURenderPipelineDescriptor p = WGPU_RENDER_PIPELINE_DESCRIPTOR_INIT;
+    p.label = view_of("viewer");
+    p.layout = made.layout.get();
+    p.vertex.module = made.module.get();
+    p.vertex.entryPoint = view_of("vs");
+    p.primitive.topology = WGPUPrimitiveTopology_TriangleList;
+    p.primitive.frontFace = WGPUFrontFace_CCW;
+    p.primitive.cullMode = WGPUCullMode_None;
+    p.multisample.count = 1;
+    p.multisample.mask = 0xFFFFFFFFu;
+    p.fragment = &fragment;
+    made.pipeline = Owned<WGPURenderPipeline>(api, api.device_create_render_pipeline(d, &p));
+    pipeline_ = std::move(made);
+    return pipeline_->pipeline.get();
+}
+
+void FrameView::draw(const gpu::GpuDevice& device, WGPUCommandEncoder encoder, WGPUTextureView target,
+                     const canvas::surface::ViewState& view) {
+    device.expect_use("FrameView::draw");
+    device_ = &device;
+    const gpu::WebGpu& api = device.api();
+    const std::optional<ViewerFrame> frame = slot_->snapshot();
+    if (frame) upload(device, *frame);
+
+    const ViewerParams params = viewer_params(frame_rect(frame, view), colours_, view);
+    const Owned<WGPUBuffer> uniforms = params_buffer(device, params);
+
+    Owned<WGPUTexture> blank;
+    Owned<WGPUTextureView> blank_view;
+    WGPUTextureView picture = nullptr;
+    if (frame && uploaded_) {
+        picture = uploaded_->view.get();
+    } else {
+        // A new texture holds transparent black.
+        blank = make_texture(device, "viewer blank", 1, 1, WGPUTextureUsage_TextureBinding);
+        blank_view = Owned<WGPUTextureView>(api, api.texture_create_view(blank.get(), nullptr));
+        picture = blank_view.get();
+    }
+
+    const WGPURenderPipeline chosen = pipeline(device, view.format);
+    WGPUBindGroupEntry entries[2];
+    for (WGPUBindGroupEntry& e : entries) e = WGPU_BIND_GROUP_ENTRY_INIT;
+    entries[0].binding = 0;
+    entries[0].textureView = picture;
+    entries[1].binding = 2;
+    entries[1].buffer = uniforms.get();
+    entries[1].size = sizeof params;
+    WGPUBindGroupDescriptor group_desc = WGPU_BIND_GROUP_DESCRIPTOR_INIT;
+    group_desc.label = view_of("viewer");
+    group_desc.layout = pipeline_->group_layout.get();
+    group_desc.entryCount = 2;
+    group_desc.entries = entries;
+    const Owned<WGPUBindGroup> group(api, api.device_create_bind_group(device.device(), &group_desc));
+
+    WGPURenderPassColorAttachment colour = WGPU_RENDER_PASS_COLOR_ATTACHMENT_INIT;
+    colour.view = target;
+    colour.loadOp = WGPULoadOp_Clear;
+    colour.storeOp = WGPUStoreOp_Store;
+    colour.clearValue = {0, 0, 0, 1};
+    WGPURenderPassDescriptor pass_desc = WGPU_RENDER_PASS_DESCRIPTOR_INIT;
+    pass_desc.label = view_of("viewer");
+    pass_desc.colorAttachmentCount = 1;
+    pass_desc.colorAttachments = &colour;
+    const Owned<WGPURenderPassEncoder> pass(api, api.command_encoder_begin_render_pass(encoder, &pass_desc));
+    api.render_pass_set_pipeline(pass.get(), chosen);
+    api.render_pass_set_bind_group(pass.get(), 0, group.get(), 0, nullptr);
+    api.render_pass_draw(pass.get(), 3, 1, 0, 0);
+    api.render_pass_end(pass.get());
+}
+
+}  // namespace kinema_app::editor::gpu_view
