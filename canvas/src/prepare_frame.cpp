@@ -29,7 +29,6 @@ void notice_lost_device(GpuCanvas& canvas) {
     platform::log::write(platform::log::Level::Error, kTarget,
                          "canvas: nothing to draw, the graphics device was lost: " + *lost);
     lose_device(canvas.presentation);
-    canvas.device.reset();
 }
 
 void follow_bounds(GpuCanvas& canvas, float window_scale) {

@@ -238,3 +238,31 @@ TEST_F(CanvasTest, TheElementFillsTheBoundsCellAndPaintsTheFrame) {
 
 }  // namespace
 }  // namespace canvas::surface
+
+namespace canvas::surface {
+namespace {
+
+// The painted image of the window's last frame, if any.
+const gui::ImagePrimitive* painted_image(gui::Window& w) {
+    for (const gui::Primitive& p : w.rendered_scene().primitives())
+        if (const auto* image = std::get_if<gui::ImagePrimitive>(&p)) return image;
+    return nullptr;
+}
+
+TEST_F(CanvasTest, AViewShowsTheCanvasOnceItsElementIsLaidOut) {
+    gui::Window& w = open([this](gui::Window& window, gui::Context<gui::testing::Sketch>&) -> gui::AnyElement {
+        return gui::div().size_full().child(canvas_element(prepare_canvas_frame(app, canvas, window)).size_full());
+    });
+    EXPECT_FALSE(painted_image(w));  // the first frame lays the element out
+    ASSERT_TRUE(w.dirty());
+    frame(w);
+    const gui::ImagePrimitive* image = painted_image(w);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->bounds, (gui::Bounds{{0, 0}, {400, 300}}));
+    EXPECT_EQ(image->image->width, std::uint32_t(std::round(400 * w.scale_factor())));
+    EXPECT_EQ(source->cpu_draws, 1);
+    EXPECT_FALSE(w.dirty());
+}
+
+}  // namespace
+}  // namespace canvas::surface

@@ -34,8 +34,8 @@ struct GpuCanvas {
     double scale_factor = 1;  // device pixels per logical pixel
     ZoomLimits zoom_limits;
     Presentation presentation;  // its redraw flag: the next prepare must draw anew
-    // The device the presenter draws with; none without a GPU or once it was lost. Declared
-    // before the source, which releases its GPU objects with it.
+    // The device the presenter draws with, none without a GPU; kept after a loss, since the
+    // source's GPU objects are released with it. Declared before the source for that.
     std::shared_ptr<const gpu::GpuDevice> device;
     std::shared_ptr<ViewerSource> source;
     std::shared_ptr<BoundsCell> bounds = std::make_shared<BoundsCell>();
