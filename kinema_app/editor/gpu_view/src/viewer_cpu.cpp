@@ -57,7 +57,12 @@ long long cell_index(float t) {
 
 float decode(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 
-std::uint8_t byte_of(float v) { return std::uint8_t(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); }
+// Saturating; NaN gives 0.
+std::uint8_t byte_of(float v) {
+    const float x = v * 255.0f + 0.5f;
+    if (!(x >= 0.0f)) return 0;
+    return x >= 255.0f ? 255 : std::uint8_t(x);
+}
 
 }  // namespace
 
