@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "gpu_view/frame_view.hpp"
 #include "platform/parallel_rows.hpp"
@@ -11,42 +12,6 @@
 namespace kinema_app::editor::gpu_view {
 
 namespace {
-
-struct Texels {
-    const std::uint8_t* bgra = nullptr;  // none: transparent black
-    int width = 1, height = 1;
-
-    // R, G, B, A in 0..1 at a texel, clamped to the edge.
-    void load(int x, int y, float* out) const {
-        if (bgra == nullptr) {
-            out[0] = out[1] = out[2] = out[3] = 0;
-            return;
-        }
-        const std::uint8_t* p =
-            bgra + (std::size_t(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)) * 4;
-        out[0] = p[2] / 255.0f;
-        out[1] = p[1] / 255.0f;
-        out[2] = p[0] / 255.0f;
-        out[3] = p[3] / 255.0f;
-    }
-
-    void sample(float u, float v, float* out) const {
-        const float tx = u * float(width) - 0.5f, ty = v * float(height) - 0.5f;
-        const float bx = std::floor(tx), by = std::floor(ty);
-        const float fx = tx - bx, fy = ty - by;
-        const int x = int(bx), y = int(by);
-        float a[4], b[4], c[4], d[4];
-        load(x, y, a);
-        load(x + 1, y, b);
-        load(x, y + 1, c);
-        load(x + 1, y + 1, d);
-        for (int i = 0; i < 4; ++i) {
-            const float top = a[i] + (b[i] - a[i]) * fx;
-            const float bottom = c[i] + (d[i] - c[i]) * fx;
-            out[i] = top + (bottom - top) * fy;
-        }
-    }
-};
 
 // A checker cell index; saturating, 0 for a value that is not a number.
 long long cell_index(float t) {
@@ -64,44 +29,103 @@ std::uint8_t byte_of(float v) {
     return x >= 255.0f ? 255 : std::uint8_t(x);
 }
 
+// Where one column (or row) of the target samples the frame: whether it lies inside the
+// frame rectangle, the two texels it filters between (clamped to the edge) and the weight
+// of the second, and the parity of its checker cell.
+struct AxisSample {
+    bool inside = false;
+    int first = 0, second = 0;
+    float weight = 0;
+    int parity = 0;
+};
+
+// The samples of `count` pixels along an axis: the rectangle starts at `origin` and is
+// `extent` long, the frame has `texels` along it, checker cells are `cell` long.
+std::vector<AxisSample> axis_samples(std::size_t count, float origin, float extent, int texels, float cell,
+                                     bool checker) {
+    std::vector<AxisSample> samples(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float offset = float(i) + 0.5f - origin;
+        const float t = offset / extent;
+        AxisSample& s = samples[i];
+        s.inside = t >= 0 && t <= 1;
+        if (!s.inside) continue;
+        const float texel = t * float(texels) - 0.5f;
+        const float base = std::floor(texel);
+        s.weight = texel - base;
+        s.first = std::clamp(int(base), 0, texels - 1);
+        s.second = std::clamp(int(base) + 1, 0, texels - 1);
+        s.parity = checker ? int(cell_index(offset / cell) & 1) : 0;
+    }
+    return samples;
+}
+
+// Each byte as the shader's normalised float.
+struct UnitBytes {
+    float value[256];
+    UnitBytes() {
+        for (int b = 0; b < 256; ++b) value[b] = float(b) / 255.0f;
+    }
+};
+
+void put(std::uint8_t* pixel, const float* colour, bool linear) {
+    float c[3] = {colour[0], colour[1], colour[2]};
+    if (linear)
+        for (float& v : c) v = decode(v);
+    pixel[0] = byte_of(c[2]);
+    pixel[1] = byte_of(c[1]);
+    pixel[2] = byte_of(c[0]);
+    pixel[3] = 255;
+}
+
 }  // namespace
 
 gui::BgraImage FrameView::draw_cpu(const canvas::surface::ViewState& view) {
+    static const UnitBytes unit;
     const std::optional<ViewerFrame> frame = slot_->snapshot();
     if (frame) cpu_held_ = next_held_pixels(cpu_held_, *frame);
     const ViewerParams p = viewer_params(frame_rect(frame, view), colours_, view);
-    Texels texels;
-    if (frame && cpu_held_.pixels) texels = {cpu_held_.pixels->data(), int(cpu_held_.width), int(cpu_held_.height)};
+    const std::uint8_t* bgra = frame && cpu_held_.pixels ? cpu_held_.pixels->data() : nullptr;
+    const int texels_x = bgra ? int(cpu_held_.width) : 1, texels_y = bgra ? int(cpu_held_.height) : 1;
+    const bool checker = p.checker != 0, linear = p.linear != 0;
+    const std::vector<AxisSample> columns = axis_samples(view.width, p.rect[0], p.rect[2], texels_x, p.cell, checker);
+    const std::vector<AxisSample> rows = axis_samples(view.height, p.rect[1], p.rect[3], texels_y, p.cell, checker);
 
     gui::BgraImage out;
     out.width = view.width;
     out.height = view.height;
     out.bytes.resize(std::size_t(view.width) * view.height * 4);
+    std::uint8_t outside[4];
+    put(outside, p.canvas, linear);
     platform::parallel_rows(view.height, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) {
             std::uint8_t* row = out.bytes.data() + y * view.width * 4;
-            const float oy = float(y) + 0.5f - p.rect[1];
-            const float v = oy / p.rect[3];
+            const AxisSample& ry = rows[y];
+            const std::uint8_t* top = bgra ? bgra + std::size_t(ry.first) * texels_x * 4 : nullptr;
+            const std::uint8_t* bottom = bgra ? bgra + std::size_t(ry.second) * texels_x * 4 : nullptr;
             for (std::size_t x = 0; x < view.width; ++x) {
-                const float ox = float(x) + 0.5f - p.rect[0];
-                const float u = ox / p.rect[2];
-                float colour[3] = {p.canvas[0], p.canvas[1], p.canvas[2]};
-                if (u >= 0 && u <= 1 && v >= 0 && v <= 1) {
-                    const float* under = p.check_a;
-                    if (p.checker != 0) {
-                        const long long qx = cell_index(ox / p.cell), qy = cell_index(oy / p.cell);
-                        if ((qx + qy) % 2 != 0) under = p.check_b;
-                    }
-                    float c[4];
-                    texels.sample(u, v, c);
-                    for (int i = 0; i < 3; ++i) colour[i] = under[i] + (c[i] - under[i]) * c[3];
+                const AxisSample& rx = columns[x];
+                if (!ry.inside || !rx.inside) {
+                    std::copy(outside, outside + 4, row + x * 4);
+                    continue;
                 }
-                if (p.linear != 0)
-                    for (float& c : colour) c = decode(c);
-                row[x * 4 + 0] = byte_of(colour[2]);
-                row[x * 4 + 1] = byte_of(colour[1]);
-                row[x * 4 + 2] = byte_of(colour[0]);
-                row[x * 4 + 3] = 255;
+                const float* under = (rx.parity != ry.parity) ? p.check_b : p.check_a;
+                float colour[3] = {under[0], under[1], under[2]};
+                if (bgra) {
+                    const std::uint8_t* a = top + rx.first * 4;
+                    const std::uint8_t* b = top + rx.second * 4;
+                    const std::uint8_t* c = bottom + rx.first * 4;
+                    const std::uint8_t* d = bottom + rx.second * 4;
+                    float sample[4];
+                    for (int i = 0; i < 4; ++i) {
+                        const int byte = i == 3 ? 3 : 2 - i;  // R, G, B, A from B, G, R, A
+                        const float upper = unit.value[a[byte]] + (unit.value[b[byte]] - unit.value[a[byte]]) * rx.weight;
+                        const float lower = unit.value[c[byte]] + (unit.value[d[byte]] - unit.value[c[byte]]) * rx.weight;
+                        sample[i] = upper + (lower - upper) * ry.weight;
+                    }
+                    for (int i = 0; i < 3; ++i) colour[i] = under[i] + (sample[i] - under[i]) * sample[3];
+                }
+                put(row + x * 4, colour, linear);
             }
         }
     });
