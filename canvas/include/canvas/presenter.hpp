@@ -68,10 +68,11 @@ struct PresentedFrame {
 
 // One presentation of `source` for `view` (its width and height at least 1, device pixels)
 // on `device`; `request_frame` asks the window to draw again at its next refresh. Main
-// thread; never waits for the GPU.
-PresentedFrame present_frame(Presentation& presentation, FrameSource& source, const gpu::GpuDevice& device,
-                             const ViewState& view, const std::function<void()>& request_frame,
-                             std::chrono::steady_clock::time_point now);
+// thread; never waits for the GPU. The presenter keeps a reference to the device while it
+// holds objects of it, and releases them within a use of it.
+PresentedFrame present_frame(Presentation& presentation, FrameSource& source,
+                             const std::shared_ptr<const gpu::GpuDevice>& device, const ViewState& view,
+                             const std::function<void()>& request_frame, std::chrono::steady_clock::time_point now);
 
 // The device was lost: releases everything the presenter and the previous ring hold,
 // clears the resize candidate and leaves the presenter unavailable ("graphics device

@@ -1,0 +1,117 @@
+// The read-back path: one capped drawing at a time is copied into a mappable buffer and
+// becomes the picture shown once its mapping has completed.
+
+#include <algorithm>
+#include <cmath>
+
+#include "gpu/readback.hpp"
+#include "platform/log.hpp"
+#include "platform/saturate.hpp"
+#include "presenter_states.hpp"
+
+namespace canvas::surface {
+
+namespace {
+
+constexpr double kWidest = 1280;
+
+void log_failure(std::string detail) {
+    const gpu::ReadbackError error{gpu::ReadbackError::Kind::Failed, WGPUTextureFormat_Undefined, std::move(detail)};
+    platform::log::write(platform::log::Level::Error, kLogTarget, "canvas: " + error.display());
+}
+
+std::uint32_t scaled_side(std::uint32_t side, double q) {
+    return std::max<std::uint32_t>(platform::saturate_u32(std::round(side * q)), 1);
+}
+
+// Takes the pending copy's picture once its mapping has completed; drops a failed copy.
+void take_finished_copy(ReadBackState& state, const gpu::WebGpu& api) {
+    PendingCopy& copy = *state.pending;
+    switch (copy.state->load(std::memory_order_acquire)) {
+        case CopyState::Waiting: return;
+        case CopyState::Failed: log_failure("the buffer could not be mapped"); break;
+        case CopyState::Mapped: {
+            const auto* rows = static_cast<const std::uint8_t*>(api.buffer_get_const_mapped_range(
+                copy.buffer.get(), 0, std::uint64_t(copy.row_pitch) * copy.height));
+            if (rows == nullptr) {
+                log_failure("Buffer view error: the mapped range is not available");
+                break;
+            }
+            Picture picture = picture_from_rows(rows, copy.width, copy.height, copy.row_pitch);
+            api.buffer_unmap(copy.buffer.get());
+            if (state.current) state.retired_images.push_back(std::move(state.current));
+            state.current = std::move(picture);
+            break;
+        }
+    }
+    state.pending.reset();
+}
+
+gpu::Owned<WGPUTexture> fallback_texture(const gpu::GpuDevice& device, std::uint32_t width, std::uint32_t height) {
+    WGPUTextureDescriptor d = WGPU_TEXTURE_DESCRIPTOR_INIT;
+    d.label = gpu::view_of("canvas fallback");
+    d.usage = WGPUTextureUsage_CopySrc | WGPUTextureUsage_TextureBinding | WGPUTextureUsage_RenderAttachment;
+    d.dimension = WGPUTextureDimension_2D;
+    d.size = {width, height, 1};
+    d.format = WGPUTextureFormat_BGRA8Unorm;
+    d.mipLevelCount = 1;
+    d.sampleCount = 1;
+    return gpu::Owned<WGPUTexture>(device.api(), device.api().device_create_texture(device.device(), &d));
+}
+
+// Draws the view into the fallback texture and starts its copy into a new buffer.
+void start_copy(ReadBackState& state, FrameSource& source, const gpu::GpuDevice& device, const ViewState& view) {
+    const gpu::WebGpu& api = device.api();
+    if (!state.fallback || state.fallback_width != view.width || state.fallback_height != view.height) {
+        state.fallback = fallback_texture(device, view.width, view.height);
+        state.fallback_width = view.width;
+        state.fallback_height = view.height;
+    }
+    const std::uint32_t row_pitch = gpu::readback_row_pitch(view.width);
+    const std::uint64_t size = std::uint64_t(row_pitch) * view.height;
+    WGPUBufferDescriptor d = WGPU_BUFFER_DESCRIPTOR_INIT;
+    d.label = gpu::view_of("readback");
+    d.usage = WGPUBufferUsage_MapRead | WGPUBufferUsage_CopyDst;
+    d.size = size;
+    gpu::Owned<WGPUBuffer> buffer(api, api.device_create_buffer(device.device(), &d));
+    submit_drawing(device, source, "canvas fallback", state.fallback.get(), view, [&](WGPUCommandEncoder encoder) {
+        gpu::record_texture_readback(api, encoder, state.fallback.get(), view.width, view.height, buffer.get(),
+                                     row_pitch);
+    });
+    auto completion = std::make_shared<std::atomic<CopyState>>(CopyState::Waiting);
+    gpu::map_for_reading(api, buffer.get(), size, [completion](bool mapped) {
+        completion->store(mapped ? CopyState::Mapped : CopyState::Failed, std::memory_order_release);
+    });
+    state.pending =
+        PendingCopy{std::move(buffer), std::move(completion), view.width, view.height, row_pitch, WGPUTextureFormat_BGRA8Unorm};
+}
+
+}  // namespace
+
+ViewState read_back_view(ViewState view, std::uint32_t largest) {
+    const double q = std::min({kWidest / view.width, double(largest) / view.height, 1.0});
+    view.width = scaled_side(view.width, q);
+    view.height = scaled_side(view.height, q);
+    view.scale *= q;
+    return view;
+}
+
+PresentedFrame present_read_back(Presentation& presentation, FrameSource& source, const DeviceRef& device,
+                                 const ViewState& view, const std::function<void()>& request_frame, bool want) {
+    Presenter::Impl& impl = presentation.presenter.impl();
+    auto& state = std::get<ReadBackState>(impl.state);
+    const ViewState capped = read_back_view(view, device->limits().maxTextureDimension2D);
+    state.retired_images.clear();
+    device->process_events();
+    if (state.pending) take_finished_copy(state, device->api());
+    if (want && !state.pending) {
+        if (!impl.device) impl.device = device;
+        start_copy(state, source, *device, capped);
+        presentation.redraw = false;
+    }
+    if (state.pending || presentation.redraw || source.live()) request_frame();
+    if (state.current) return {PresentedFrame::Kind::Image, state.current};
+    return {};
+}
+
+}  // namespace canvas::surface
