@@ -98,7 +98,7 @@ CanvasFrame prepare_canvas_frame(GpuCanvas& canvas, const WindowFrame& window) {
     const std::function<void()> request = window.request_frame ? window.request_frame : [] {};
     const PresentedFrame presented = [&] {
         const gpu::DeviceUse use(*canvas.device);
-        return present_frame(canvas.presentation, *canvas.source, *canvas.device, view, request,
+        return present_frame(canvas.presentation, *canvas.source, canvas.device, view, request,
                              std::chrono::steady_clock::now());
     }();
     return {kind_of(presented.kind), presented.image, canvas.bounds};
