@@ -46,7 +46,9 @@ void follow_bounds(GpuCanvas& canvas, float window_scale) {
     canvas.presentation.redraw = true;
 }
 
-ViewState view_state(const GpuCanvas& canvas, std::uint32_t width, std::uint32_t height, double scale) {
+}  // namespace
+
+ViewState canvas_view_state(const GpuCanvas& canvas, std::uint32_t width, std::uint32_t height, double scale) {
     ViewState v;
     v.pan_x = canvas.view.pan_x;
     v.pan_y = canvas.view.pan_y;
@@ -57,6 +59,8 @@ ViewState view_state(const GpuCanvas& canvas, std::uint32_t width, std::uint32_t
     v.scale = scale;
     return v;
 }
+
+namespace {
 
 // The canvas drawn by its source on the CPU, at most kLargestCpuSide per side.
 CanvasFrame draw_on_cpu(GpuCanvas& canvas, ViewState view, const WindowFrame& window) {
@@ -92,7 +96,7 @@ CanvasFrame prepare_canvas_frame(GpuCanvas& canvas, const WindowFrame& window) {
     const std::uint32_t width = device_pixels(canvas.viewport_width, window.scale_factor);
     const std::uint32_t height = device_pixels(canvas.viewport_height, window.scale_factor);
     if (!canvas.bounds->has_bounds || width == 0 || height == 0) return {CanvasFrame::Kind::Nothing, {}, canvas.bounds};
-    const ViewState view = view_state(canvas, width, height, window.scale_factor);
+    const ViewState view = canvas_view_state(canvas, width, height, window.scale_factor);
     if (!canvas.device || canvas.presentation.presenter.state() == Presenter::State::Unavailable)
         return draw_on_cpu(canvas, view, window);
     const std::function<void()> request = window.request_frame ? window.request_frame : [] {};

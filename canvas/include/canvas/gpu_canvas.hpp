@@ -78,6 +78,10 @@ struct WindowFrame {
     std::function<void()> request_frame;  // draw again at the next refresh
 };
 
+// The canvas view for a target of width × height device pixels at `scale` of them per
+// logical pixel.
+ViewState canvas_view_state(const GpuCanvas& canvas, std::uint32_t width, std::uint32_t height, double scale);
+
 // One render's frame: notices a lost device, follows the element's bounds and the
 // window's scale, then presents on the GPU, or draws on the CPU where there is no usable
 // device (again only when redraw or live is set).

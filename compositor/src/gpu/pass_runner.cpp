@@ -3,6 +3,7 @@
 #include <string>
 
 #include "compositor/gpu/gpu_compositor.hpp"
+#include "gpu/full_target_pipeline.hpp"
 #include "gpu/log.hpp"
 
 namespace compositor {
@@ -23,27 +24,10 @@ WGPUTextureView view_or(const GpuPicture* picture, const TextureHandle& placehol
 WGPURenderPipeline GpuCompositor::pipeline(std::string_view entry_point) {
     for (const auto& [name, made] : pipelines_)
         if (name == entry_point) return made.get();
-    WGPUColorTargetState target = WGPU_COLOR_TARGET_STATE_INIT;
-    target.format = WGPUTextureFormat_RGBA16Float;
-    target.writeMask = WGPUColorWriteMask_All;
-    WGPUFragmentState fragment = WGPU_FRAGMENT_STATE_INIT;
-    fragment.module = kernels_module_.get();
-    fragment.entryPoint = view_of(entry_point);
-    fragment.targetCount = 1;
-    fragment.targets = &target;
-    WGPURenderPipelineDescriptor d = WGPU_RENDER_PIPELINE_DESCRIPTOR_INIT;
-    d.label = view_of(entry_point);
-    d.layout = kernels_layout_.get();
-    d.vertex.module = kernels_module_.get();
-    d.vertex.entryPoint = view_of("vs");
-    d.primitive.topology = WGPUPrimitiveTopology_TriangleList;
-    d.primitive.frontFace = WGPUFrontFace_CCW;
-    d.primitive.cullMode = WGPUCullMode_None;
-    d.multisample.count = 1;
-    d.multisample.mask = 0xFFFFFFFFu;
-    d.fragment = &fragment;
     pipelines_.emplace_back(std::string(entry_point),
-                            Owned<WGPURenderPipeline>(api_, api_.device_create_render_pipeline(device_->device(), &d)));
+                            gpu::make_full_target_pipeline(api_, device_->device(), entry_point, kernels_layout_.get(),
+                                                           kernels_module_.get(), entry_point,
+                                                           WGPUTextureFormat_RGBA16Float));
     return pipelines_.back().second.get();
 }
 

@@ -1,5 +1,6 @@
 // The viewer drawn on the GPU: one render pass of one full-target triangle.
 
+#include "gpu/full_target_pipeline.hpp"
 #include "gpu/library_forms.hpp"
 #include "gpu_view/frame_view.hpp"
 #include "viewer_params.hpp"
@@ -91,26 +92,8 @@ WGPURenderPipeline FrameView::pipeline(const gpu::GpuDevice& device, WGPUTexture
     made.group_layout = gpu::make_bind_group_layout(api, d, "viewer", entries);
     made.layout = gpu::make_pipeline_layout(api, d, "viewer", made.group_layout.get());
 
-    WGPUColorTargetState target = WGPU_COLOR_TARGET_STATE_INIT;
-    target.format = format;
-    target.writeMask = WGPUColorWriteMask_All;
-    WGPUFragmentState fragment = WGPU_FRAGMENT_STATE_INIT;
-    fragment.module = made.module.get();
-    fragment.entryPoint = view_of("fs");
-    fragment.targetCount = 1;
-    fragment.targets = &target;
-    WGPURenderPipelineDescriptor p = WGPU_RENDER_PIPELINE_DESCRIPTOR_INIT;
-    p.label = view_of("viewer");
-    p.layout = made.layout.get();
-    p.vertex.module = made.module.get();
-    p.vertex.entryPoint = view_of("vs");
-    p.primitive.topology = WGPUPrimitiveTopology_TriangleList;
-    p.primitive.frontFace = WGPUFrontFace_CCW;
-    p.primitive.cullMode = WGPUCullMode_None;
-    p.multisample.count = 1;
-    p.multisample.mask = 0xFFFFFFFFu;
-    p.fragment = &fragment;
-    made.pipeline = Owned<WGPURenderPipeline>(api, api.device_create_render_pipeline(d, &p));
+    made.pipeline =
+        gpu::make_full_target_pipeline(api, d, "viewer", made.layout.get(), made.module.get(), "fs", format);
     pipeline_ = std::move(made);
     return pipeline_->pipeline.get();
 }

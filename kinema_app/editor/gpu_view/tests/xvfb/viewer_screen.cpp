@@ -139,15 +139,8 @@ TEST(ViewerScreen, ShowsTheCompositorsFrameAtActualSizeAndFitted) {
     {
         const std::optional<gui::BgraImage> screen = w.grab_screen();
         ASSERT_TRUE(screen);
-        const surface::GpuCanvas& c = app.read(canvas);
-        surface::ViewState state;
-        state.pan_x = c.view.pan_x;
-        state.pan_y = c.view.pan_y;
-        state.zoom = c.view.zoom;
-        state.rotation = c.view.rotation;
-        state.width = kWidth;
-        state.height = kHeight;
-        const gui::BgraImage expected = source->draw_cpu(state);
+        const gui::BgraImage expected =
+            source->draw_cpu(surface::canvas_view_state(app.read(canvas), kWidth, kHeight, 1));
         EXPECT_EQ(differing(*screen, expected, kWidth, kHeight), 0u)
             << "fitted, the screen shows the CPU viewer's picture (" << path << " path)";
     }
