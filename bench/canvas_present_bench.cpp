@@ -2,8 +2,10 @@
 // the same frames: the demo's main composition at successive times, drawn on the CPU and
 // made 8-bit BGRA as the render thread does ("x_compositor" is presentation's time over
 // the compositor's; the goal is below 0.15). On the CPU the canvas draws the viewer at
-// the device size; on the GPU (llvmpipe here, reading frames back) a presentation counts
-// from handing the frame over until the window has its picture.
+// the device size. On the GPU a presentation counts from handing the frame over until the
+// window has its picture; on llvmpipe (a software renderer, which must read back, so at
+// most 1280 pixels wide) every upload and copy the GPU would do is a CPU copy, which keeps
+// it above the goal there.
 
 #include <benchmark/benchmark.h>
 
@@ -89,8 +91,8 @@ struct Canvas {
 void run(benchmark::State& state, const gpu::DeviceResult& device) {
     static Compositor* compositor = new Compositor();
     Canvas canvas(device);
-    auto pixels = compositor->draw();  // fonts and caches warm, outside the timing
-    canvas.present(pixels);
+    canvas.present(compositor->draw());  // fonts and caches warm, outside the timing
+    auto pixels = compositor->draw();  // a new frame for the first timed presentation
     bench::run_paired(
         state, "compositor", [&] { canvas.present(pixels); }, [&] { pixels = compositor->draw(); });
 }

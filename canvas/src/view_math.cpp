@@ -51,7 +51,8 @@ ViewTransform fit_view_rect(const ViewTransform& view, const ZoomLimits& limits,
         if (r.x > max_x) max_x = r.x;
         if (r.y > max_y) max_y = r.y;
     }
-    const double extent_x = std::max(max_x - min_x, 1e-9), extent_y = std::max(max_y - min_y, 1e-9);
+    // fmax passes over a NaN extent (an infinite corner), as the box does over NaN corners.
+    const double extent_x = std::fmax(max_x - min_x, 1e-9), extent_y = std::fmax(max_y - min_y, 1e-9);
     const double room_x = std::max(width - 48, 1.0), room_y = std::max(height - 48, 1.0);
     const double ratio_x = room_x / extent_x, ratio_y = room_y / extent_y;
     const double z = std::isnan(ratio_y) ? ratio_x : std::min(ratio_x, ratio_y);

@@ -98,6 +98,9 @@ TEST(ViewMath, FitEdgeCases) {
     // A NaN corner stays out of the box.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_DOUBLE_EQ(fit_view_rect({}, {}, 148, 1000, 0, 0, 100, nan).zoom, 1);
+    // An infinite corner makes the box's size NaN, which the floor of the extent passes over.
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_DOUBLE_EQ(fit_view_rect({}, {}, 148, 1000, inf, 0, inf, 100).zoom, 128);
 }
 
 }  // namespace

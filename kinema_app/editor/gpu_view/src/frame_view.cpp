@@ -1,6 +1,7 @@
 #include "gpu_view/frame_view.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "canvas/view_math.hpp"
@@ -23,7 +24,7 @@ FrameRect frame_rect(const std::optional<ViewerFrame>& frame, const canvas::surf
     const canvas::surface::ViewPoint p1 =
         canvas::surface::forward_view_point(t, frame->x + frame->width, frame->y + frame->height);
     const float x = float(p0.x * view.scale), y = float(p0.y * view.scale);
-    return {x, y, std::max(float(p1.x * view.scale) - x, 1.0f), std::max(float(p1.y * view.scale) - y, 1.0f)};
+    return {x, y, std::fmax(float(p1.x * view.scale) - x, 1.0f), std::fmax(float(p1.y * view.scale) - y, 1.0f)};
 }
 
 HeldPixels next_held_pixels(const HeldPixels& held, const ViewerFrame& frame) {

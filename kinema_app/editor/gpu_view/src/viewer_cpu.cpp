@@ -68,9 +68,10 @@ struct UnitBytes {
     }
 };
 
-void put(std::uint8_t* pixel, const float* colour, bool linear) {
+template <bool Linear>
+void put(std::uint8_t* pixel, const float* colour) {
     float c[3] = {colour[0], colour[1], colour[2]};
-    if (linear)
+    if constexpr (Linear)
         for (float& v : c) v = decode(v);
     pixel[0] = byte_of(c[2]);
     pixel[1] = byte_of(c[1]);
@@ -78,10 +79,51 @@ void put(std::uint8_t* pixel, const float* colour, bool linear) {
     pixel[3] = 255;
 }
 
+// What one draw shares between its rows.
+struct Picture {
+    const ViewerParams& params;
+    const std::vector<AxisSample>& columns;
+    const std::uint8_t* bgra;  // none: a blank frame
+    int texels_x;
+    std::uint8_t outside[4];
+};
+
+// One target row: the canvas colour outside the frame, the frame over its backdrop inside.
+template <bool Linear>
+void draw_row(const Picture& picture, const AxisSample& ry, std::uint8_t* row, std::size_t width) {
+    static const UnitBytes unit;
+    const ViewerParams& p = picture.params;
+    const std::uint8_t* top = picture.bgra ? picture.bgra + std::size_t(ry.first) * picture.texels_x * 4 : nullptr;
+    const std::uint8_t* bottom = picture.bgra ? picture.bgra + std::size_t(ry.second) * picture.texels_x * 4 : nullptr;
+    for (std::size_t x = 0; x < width; ++x) {
+        const AxisSample& rx = picture.columns[x];
+        if (!ry.inside || !rx.inside) {
+            std::copy(picture.outside, picture.outside + 4, row + x * 4);
+            continue;
+        }
+        const float* under = (rx.parity != ry.parity) ? p.check_b : p.check_a;
+        float colour[3] = {under[0], under[1], under[2]};
+        if (top) {
+            const std::uint8_t* a = top + rx.first * 4;
+            const std::uint8_t* b = top + rx.second * 4;
+            const std::uint8_t* c = bottom + rx.first * 4;
+            const std::uint8_t* d = bottom + rx.second * 4;
+            float sample[4];
+            for (int i = 0; i < 4; ++i) {
+                const int byte = i == 3 ? 3 : 2 - i;  // R, G, B, A from B, G, R, A
+                const float upper = unit.value[a[byte]] + (unit.value[b[byte]] - unit.value[a[byte]]) * rx.weight;
+                const float lower = unit.value[c[byte]] + (unit.value[d[byte]] - unit.value[c[byte]]) * rx.weight;
+                sample[i] = upper + (lower - upper) * ry.weight;
+            }
+            for (int i = 0; i < 3; ++i) colour[i] = under[i] + (sample[i] - under[i]) * sample[3];
+        }
+        put<Linear>(row + x * 4, colour);
+    }
+}
+
 }  // namespace
 
 gui::BgraImage FrameView::draw_cpu(const canvas::surface::ViewState& view) {
-    static const UnitBytes unit;
     const std::optional<ViewerFrame> frame = slot_->snapshot();
     if (frame) cpu_held_ = next_held_pixels(cpu_held_, *frame);
     const ViewerParams p = viewer_params(frame_rect(frame, view), colours_, view);
@@ -90,42 +132,24 @@ gui::BgraImage FrameView::draw_cpu(const canvas::surface::ViewState& view) {
     const bool checker = p.checker != 0, linear = p.linear != 0;
     const std::vector<AxisSample> columns = axis_samples(view.width, p.rect[0], p.rect[2], texels_x, p.cell, checker);
     const std::vector<AxisSample> rows = axis_samples(view.height, p.rect[1], p.rect[3], texels_y, p.cell, checker);
+    Picture picture{p, columns, bgra, texels_x, {}};
+    if (linear) {
+        put<true>(picture.outside, p.canvas);
+    } else {
+        put<false>(picture.outside, p.canvas);
+    }
 
     gui::BgraImage out;
     out.width = view.width;
     out.height = view.height;
     out.bytes.resize(std::size_t(view.width) * view.height * 4);
-    std::uint8_t outside[4];
-    put(outside, p.canvas, linear);
     platform::parallel_rows(view.height, [&](std::size_t first, std::size_t last) {
         for (std::size_t y = first; y < last; ++y) {
             std::uint8_t* row = out.bytes.data() + y * view.width * 4;
-            const AxisSample& ry = rows[y];
-            const std::uint8_t* top = bgra ? bgra + std::size_t(ry.first) * texels_x * 4 : nullptr;
-            const std::uint8_t* bottom = bgra ? bgra + std::size_t(ry.second) * texels_x * 4 : nullptr;
-            for (std::size_t x = 0; x < view.width; ++x) {
-                const AxisSample& rx = columns[x];
-                if (!ry.inside || !rx.inside) {
-                    std::copy(outside, outside + 4, row + x * 4);
-                    continue;
-                }
-                const float* under = (rx.parity != ry.parity) ? p.check_b : p.check_a;
-                float colour[3] = {under[0], under[1], under[2]};
-                if (bgra) {
-                    const std::uint8_t* a = top + rx.first * 4;
-                    const std::uint8_t* b = top + rx.second * 4;
-                    const std::uint8_t* c = bottom + rx.first * 4;
-                    const std::uint8_t* d = bottom + rx.second * 4;
-                    float sample[4];
-                    for (int i = 0; i < 4; ++i) {
-                        const int byte = i == 3 ? 3 : 2 - i;  // R, G, B, A from B, G, R, A
-                        const float upper = unit.value[a[byte]] + (unit.value[b[byte]] - unit.value[a[byte]]) * rx.weight;
-                        const float lower = unit.value[c[byte]] + (unit.value[d[byte]] - unit.value[c[byte]]) * rx.weight;
-                        sample[i] = upper + (lower - upper) * ry.weight;
-                    }
-                    for (int i = 0; i < 3; ++i) colour[i] = under[i] + (sample[i] - under[i]) * sample[3];
-                }
-                put(row + x * 4, colour, linear);
+            if (linear) {
+                draw_row<true>(picture, rows[y], row, view.width);
+            } else {
+                draw_row<false>(picture, rows[y], row, view.width);
             }
         }
     });
