@@ -11,8 +11,10 @@ namespace canvas::surface {
 namespace {
 
 constexpr const char* kTarget = "canvas::surface";
-// The largest CPU picture per side; a bigger canvas is drawn smaller and shown scaled.
+// The largest CPU picture, per side and in all (4096 x 4096); a bigger canvas is drawn
+// smaller and shown scaled.
 constexpr double kLargestCpuSide = 16384;
+constexpr double kLargestCpuPixels = 16777216;
 
 std::uint32_t device_pixels(double logical, float scale) {
     const double v = std::round(logical * double(scale));
@@ -35,6 +37,7 @@ void follow_bounds(GpuCanvas& canvas, float window_scale) {
     const BoundsCell& cell = *canvas.bounds;
     if (!cell.has_bounds) return;
     const double w = cell.bounds.size.width, h = cell.bounds.size.height;
+    if (!std::isfinite(w) || !std::isfinite(h)) return;  // a broken layout keeps the last viewport
     if (w == canvas.viewport_width && h == canvas.viewport_height && double(window_scale) == canvas.scale_factor)
         return;
     const double new_w = std::max(w, 1.0), new_h = std::max(h, 1.0);
@@ -62,11 +65,12 @@ ViewState canvas_view_state(const GpuCanvas& canvas, std::uint32_t width, std::u
 
 namespace {
 
-// The canvas drawn by its source on the CPU, at most kLargestCpuSide per side.
+// The canvas drawn by its source on the CPU, within the largest CPU picture.
 CanvasFrame draw_on_cpu(GpuCanvas& canvas, ViewState view, const WindowFrame& window) {
     const bool live = canvas.source->live();
     if (canvas.presentation.redraw || live || !canvas.cpu_picture) {
-        const double q = std::min({1.0, kLargestCpuSide / view.width, kLargestCpuSide / view.height});
+        const double q = std::min({1.0, kLargestCpuSide / view.width, kLargestCpuSide / view.height,
+                                   std::sqrt(kLargestCpuPixels / (double(view.width) * view.height))});
         if (q < 1) {
             view.width = std::max<std::uint32_t>(std::uint32_t(std::round(view.width * q)), 1);
             view.height = std::max<std::uint32_t>(std::uint32_t(std::round(view.height * q)), 1);

@@ -2,66 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "canvas/canvas_start.hpp"
 #include "device_loss.hpp"
 #include "fake_viewer_source.hpp"
-#include "platform/log.hpp"
+#include "captured_log.hpp"
+#include "software_device.hpp"
 
 namespace canvas::surface {
 namespace {
 
-// The log lines of this test binary, as "target: message".
-class Lines final : public platform::log::Logger {
-public:
-    bool enabled(platform::log::Level, std::string_view) const override { return true; }
-    void write(platform::log::Level, std::string_view target, std::string_view message) override {
-        const std::lock_guard lock(guard);
-        lines.push_back(std::string(target) + ": " + std::string(message));
-    }
-    std::vector<std::string> take() {
-        const std::lock_guard lock(guard);
-        return std::exchange(lines, {});
-    }
-
-    std::mutex guard;
+// The log lines since the last call, as "target: message".
+std::vector<std::string> take_log_lines() {
     std::vector<std::string> lines;
-};
-
-Lines& log_lines() {
-    static const std::shared_ptr<Lines> lines = [] {
-        auto made = std::make_shared<Lines>();
-        platform::log::register_logger(made, platform::log::Level::Trace);
-        return made;
-    }();
-    return *lines;
+    for (const platform::testing::LogLine& line : platform::testing::CapturedLog::instance().take())
+        lines.push_back(line.target + ": " + line.message);
+    return lines;
 }
 
 // A new device on the software adapter, judged by `verdict`.
 gpu::DeviceResult software_device(gpu::AdapterVerdict verdict) {
-    setenv("EGL_PLATFORM", "surfaceless", 0);
-    gpu::set_adapter_policy([verdict](const gpu::AdapterDescription&) { return verdict; });
-    gpu::DeviceSettings s;
-    s.library_path = gpu::webgpu_library_path();
-    s.software_adapter = true;
-    gpu::DeviceResult device = gpu::open_gpu_device(s);
-    gpu::set_adapter_policy({});
-    return device;
+    return gpu::testing::open_software_device([verdict](const gpu::AdapterDescription&) { return verdict; });
 }
 
 const gpu::AdapterVerdict kReadBack{gpu::AdapterVerdict::Kind::ReadBackOnly, "a software renderer"};
 
 TEST(CanvasStart, WithoutAGpuTheCanvasIsUnavailableAndSaysWhy) {
-    log_lines().take();
+    take_log_lines();
     const Presenter p = first_presenter(tl::unexpected(gpu::GpuError{gpu::GpuError::Kind::Off, {}}));
     EXPECT_EQ(p.state(), Presenter::State::Unavailable);
     EXPECT_EQ(p.reason(), "the GPU is turned off (CANVAS_GPU=off)");
-    EXPECT_EQ(log_lines().take(),
+    EXPECT_EQ(take_log_lines(),
               std::vector<std::string>{"canvas::surface: canvas: no GPU, nothing to draw: the GPU is turned off "
                                        "(CANVAS_GPU=off)"});
 }
@@ -79,11 +53,11 @@ TEST(CanvasStart, TheDeviceChoosesTheFirstPresenter) {
     EXPECT_EQ(first_presenter(sharing).state(), Presenter::State::Unprepared);
 
     gpu::testing::lose_device(**sharing);
-    log_lines().take();
+    take_log_lines();
     const Presenter lost = first_presenter(sharing);
     EXPECT_EQ(lost.state(), Presenter::State::Unavailable);
     EXPECT_EQ(lost.reason(), "graphics device lost");
-    EXPECT_TRUE(log_lines().take().empty());
+    EXPECT_TRUE(take_log_lines().empty());
 }
 
 TEST(CanvasStart, ALostDeviceIsReportedOnceAndTheCpuDrawsFromThenOn) {
@@ -98,9 +72,9 @@ TEST(CanvasStart, ALostDeviceIsReportedOnceAndTheCpuDrawsFromThenOn) {
     canvas.bounds->bounds = {{0, 0}, {40, 30}};
 
     gpu::testing::lose_device(**device);
-    log_lines().take();
+    take_log_lines();
     const CanvasFrame frame = prepare_canvas_frame(canvas, WindowFrame{1, {}});
-    const std::vector<std::string> lines = log_lines().take();
+    const std::vector<std::string> lines = take_log_lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("canvas::surface: canvas: nothing to draw, the graphics device was lost: ", 0), 0u)
         << lines[0];
@@ -110,7 +84,7 @@ TEST(CanvasStart, ALostDeviceIsReportedOnceAndTheCpuDrawsFromThenOn) {
     EXPECT_EQ(source->cpu_draws, 1);
 
     prepare_canvas_frame(canvas, WindowFrame{1, {}});
-    EXPECT_TRUE(log_lines().take().empty());
+    EXPECT_TRUE(take_log_lines().empty());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ using testing::FakeViewerSource;
 
 const gpu::DeviceResult kNoDevice = tl::unexpected(gpu::GpuError{gpu::GpuError::Kind::Off, {}});
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr float kNanF = std::numeric_limits<float>::quiet_NaN();
 
 class CanvasTest : public gui::testing::GuiTest {
 protected:
@@ -187,6 +188,29 @@ TEST_F(CanvasTest, ATinyElementFloorsTheViewportAndRedrawsEveryTime) {
         EXPECT_EQ(p.frame.image->height, 1u);
         EXPECT_EQ(source->cpu_draws, i);
     }
+}
+
+TEST_F(CanvasTest, ABrokenLayoutKeepsTheLastViewport) {
+    lay_out(state(), 800, 600);
+    prepare(state());
+    const double pan_x = state().view.pan_x;
+    for (const float bad : {kNanF, std::numeric_limits<float>::infinity()}) {
+        lay_out(state(), bad, 600);
+        prepare(state());
+        EXPECT_EQ(state().viewport_width, 800) << bad;
+        EXPECT_EQ(state().view.pan_x, pan_x) << bad;
+    }
+}
+
+// A canvas bigger than the largest CPU picture is drawn smaller, in its proportions, and
+// shown scaled over its bounds.
+TEST_F(CanvasTest, AHugeCanvasIsDrawnWithinTheLargestCpuPicture) {
+    lay_out(state(), 8000, 8000);
+    const Prepared p = prepare(state());
+    ASSERT_TRUE(p.frame.image);
+    EXPECT_EQ(p.frame.image->width, 4096u);
+    EXPECT_EQ(p.frame.image->height, 4096u);
+    EXPECT_NEAR(source->last_view.scale, 4096.0 / 8000, 1e-12);
 }
 
 TEST_F(CanvasTest, ABadWindowScaleIsStoredAsOne) {
