@@ -1,6 +1,5 @@
 #include "canvas/presenter.hpp"
 
-#include <cstring>
 #include <utility>
 
 #include "platform/log.hpp"
@@ -40,7 +39,7 @@ tl::expected<Ring, gpu::SharedTextureError> new_ring(const gpu::GpuDevice& devic
     for (std::uint32_t i = 0; i < kRingSlots; ++i) {
         auto made = gpu::create_shared_texture(device, view.width, view.height);
         if (!made) return tl::unexpected(std::move(made.error()));
-        ring.slots.push_back({gpu::SlotState::Free, 0, {RingTexture{std::move(*made), nullptr}}});
+        ring.slots.push_back({gpu::SlotState::Free, 0, {RingTexture{std::move(*made), nullptr, false}}});
     }
     return ring;
 }
@@ -115,7 +114,7 @@ PresentedFrame present_frame(Presentation& presentation, FrameSource& source, co
         return present_frame(presentation, source, device, view, request_frame, now);
     }
     Presenter made = Presenter::unprepared();
-    made.impl().state = SharedRing{std::move(*ring), 0};
+    made.impl().state = SharedRing{std::move(*ring), 0, nullptr};
     made.impl().device = device;
     Presenter replaced = std::exchange(presentation.presenter, std::move(made));
     if (replaced.state() == Presenter::State::Shared && !presentation.previous_ring)
@@ -154,9 +153,15 @@ Picture picture_from_rows(const std::uint8_t* rows, std::uint32_t width, std::ui
     picture->width = width;
     picture->height = height;
     const std::size_t row_bytes = std::size_t(width) * 4;
-    picture->bytes.resize(row_bytes * height);
-    for (std::uint32_t y = 0; y < height; ++y)
-        std::memcpy(picture->bytes.data() + y * row_bytes, rows + std::size_t(y) * row_pitch, row_bytes);
+    if (row_pitch == row_bytes) {
+        picture->bytes.assign(rows, rows + row_bytes * height);
+        return picture;
+    }
+    picture->bytes.reserve(row_bytes * height);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const std::uint8_t* row = rows + std::size_t(y) * row_pitch;
+        picture->bytes.insert(picture->bytes.end(), row, row + row_bytes);
+    }
     return picture;
 }
 

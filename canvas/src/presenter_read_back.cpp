@@ -15,11 +15,6 @@ namespace {
 
 constexpr double kWidest = 1280;
 
-void log_failure(std::string detail) {
-    const gpu::ReadbackError error{gpu::ReadbackError::Kind::Failed, WGPUTextureFormat_Undefined, std::move(detail)};
-    platform::log::write(platform::log::Level::Error, kLogTarget, "canvas: " + error.display());
-}
-
 std::uint32_t scaled_side(std::uint32_t side, double q) {
     return std::max<std::uint32_t>(platform::saturate_u32(std::round(side * q)), 1);
 }
@@ -29,16 +24,17 @@ void take_finished_copy(ReadBackState& state, const gpu::WebGpu& api) {
     PendingCopy& copy = *state.pending;
     switch (copy.state->load(std::memory_order_acquire)) {
         case CopyState::Waiting: return;
-        case CopyState::Failed: log_failure("the buffer could not be mapped"); break;
+        case CopyState::Failed: log_read_back_failure("the buffer could not be mapped"); break;
         case CopyState::Mapped: {
             const auto* rows = static_cast<const std::uint8_t*>(api.buffer_get_const_mapped_range(
-                copy.buffer.get(), 0, std::uint64_t(copy.row_pitch) * copy.height));
-            if (rows == nullptr) {
-                log_failure("Buffer view error: the mapped range is not available");
+                state.readback.get(), 0, std::uint64_t(copy.row_pitch) * copy.height));
+            Picture picture =
+                rows != nullptr ? picture_from_rows(rows, copy.width, copy.height, copy.row_pitch) : nullptr;
+            api.buffer_unmap(state.readback.get());
+            if (!picture) {
+                log_read_back_failure("Buffer view error: the mapped range is not available");
                 break;
             }
-            Picture picture = picture_from_rows(rows, copy.width, copy.height, copy.row_pitch);
-            api.buffer_unmap(copy.buffer.get());
             if (state.current) state.retired_images.push_back(std::move(state.current));
             state.current = std::move(picture);
             break;
@@ -59,34 +55,43 @@ gpu::Owned<WGPUTexture> fallback_texture(const gpu::GpuDevice& device, std::uint
     return gpu::Owned<WGPUTexture>(device.api(), device.api().device_create_texture(device.device(), &d));
 }
 
-// Draws the view into the fallback texture and starts its copy into a new buffer.
-void start_copy(ReadBackState& state, FrameSource& source, const gpu::GpuDevice& device, const ViewState& view) {
-    const gpu::WebGpu& api = device.api();
-    if (!state.fallback || state.fallback_width != view.width || state.fallback_height != view.height) {
-        state.fallback = fallback_texture(device, view.width, view.height);
-        state.fallback_width = view.width;
-        state.fallback_height = view.height;
-    }
-    const std::uint32_t row_pitch = gpu::readback_row_pitch(view.width);
-    const std::uint64_t size = std::uint64_t(row_pitch) * view.height;
+gpu::Owned<WGPUBuffer> readback_buffer(const gpu::GpuDevice& device, std::uint64_t size) {
     WGPUBufferDescriptor d = WGPU_BUFFER_DESCRIPTOR_INIT;
     d.label = gpu::view_of("readback");
     d.usage = WGPUBufferUsage_MapRead | WGPUBufferUsage_CopyDst;
     d.size = size;
-    gpu::Owned<WGPUBuffer> buffer(api, api.device_create_buffer(device.device(), &d));
+    return gpu::Owned<WGPUBuffer>(device.api(), device.api().device_create_buffer(device.device(), &d));
+}
+
+// Draws the view into the fallback texture and starts its copy into the read-back buffer,
+// both made again only for another size.
+void start_copy(ReadBackState& state, FrameSource& source, const gpu::GpuDevice& device, const ViewState& view) {
+    const gpu::WebGpu& api = device.api();
+    const std::uint32_t row_pitch = gpu::readback_row_pitch(view.width);
+    const std::uint64_t size = std::uint64_t(row_pitch) * view.height;
+    if (!state.fallback || state.fallback_width != view.width || state.fallback_height != view.height) {
+        state.fallback = fallback_texture(device, view.width, view.height);
+        state.readback = readback_buffer(device, size);
+        state.fallback_width = view.width;
+        state.fallback_height = view.height;
+    }
     submit_drawing(device, source, "canvas fallback", state.fallback.get(), view, [&](WGPUCommandEncoder encoder) {
-        gpu::record_texture_readback(api, encoder, state.fallback.get(), view.width, view.height, buffer.get(),
+        gpu::record_texture_readback(api, encoder, state.fallback.get(), view.width, view.height, state.readback.get(),
                                      row_pitch);
     });
     auto completion = std::make_shared<std::atomic<CopyState>>(CopyState::Waiting);
-    gpu::map_for_reading(api, buffer.get(), size, [completion](bool mapped) {
+    gpu::map_for_reading(api, state.readback.get(), size, [completion](bool mapped) {
         completion->store(mapped ? CopyState::Mapped : CopyState::Failed, std::memory_order_release);
     });
-    state.pending =
-        PendingCopy{std::move(buffer), std::move(completion), view.width, view.height, row_pitch, WGPUTextureFormat_BGRA8Unorm};
+    state.pending = PendingCopy{std::move(completion), view.width, view.height, row_pitch};
 }
 
 }  // namespace
+
+void log_read_back_failure(std::string detail) {
+    const gpu::ReadbackError error{gpu::ReadbackError::Kind::Failed, WGPUTextureFormat_Undefined, std::move(detail)};
+    platform::log::write(platform::log::Level::Error, kLogTarget, "canvas: " + error.display());
+}
 
 ViewState read_back_view(ViewState view, std::uint32_t largest) {
     const double q = std::min({kWidest / view.width, double(largest) / view.height, 1.0});
@@ -102,6 +107,7 @@ PresentedFrame present_read_back(Presentation& presentation, FrameSource& source
     auto& state = std::get<ReadBackState>(impl.state);
     const ViewState capped = read_back_view(view, device->limits().maxTextureDimension2D);
     state.retired_images.clear();
+    // The library's event processing reports no failure, so there is no poll error to log.
     device->process_events();
     if (state.pending) take_finished_copy(state, device->api());
     if (want && !state.pending) {

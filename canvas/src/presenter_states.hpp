@@ -27,6 +27,8 @@ inline constexpr const char* kLogTarget = "canvas::surface";
 struct RingTexture {
     gpu::SharedTexture shared;
     Picture picture;
+    // Its drawing could not be read back (found when first shown, logged then).
+    bool unreadable = false;
 };
 
 using Ring = gpu::FrameRing<RingTexture>;
@@ -34,6 +36,8 @@ using Ring = gpu::FrameRing<RingTexture>;
 struct SharedRing {
     Ring ring;  // three slots of one size
     std::uint64_t submissions = 0;
+    // The newest picture the ring has shown, kept on screen while its front has none.
+    Picture last_shown;
 };
 
 // Whether the ring's textures are exactly the view's size.
@@ -44,12 +48,11 @@ inline bool ring_has_size(const SharedRing& shared, const ViewState& view) {
 
 enum class CopyState : std::uint8_t { Waiting, Mapped, Failed };
 
+// A copy into the read-back buffer, from the fallback texture at the size it had then.
 struct PendingCopy {
-    gpu::Owned<WGPUBuffer> buffer;
     // Set by the mapping's callback.
     std::shared_ptr<std::atomic<CopyState>> state;
     std::uint32_t width = 0, height = 0, row_pitch = 0;
-    WGPUTextureFormat format = WGPUTextureFormat_BGRA8Unorm;
 };
 
 struct ReadBackState {
@@ -57,7 +60,9 @@ struct ReadBackState {
     // Replaced pictures the window may still show this frame; let go of at the next call.
     std::vector<Picture> retired_images;
     std::optional<PendingCopy> pending;
+    // The drawing's target and the buffer its copy goes into, both of the fallback size.
     gpu::Owned<WGPUTexture> fallback;
+    gpu::Owned<WGPUBuffer> readback;
     std::uint32_t fallback_width = 0, fallback_height = 0;
     Picture current;
 };
@@ -96,8 +101,10 @@ ViewState read_back_view(ViewState view, std::uint32_t largest);
 void submit_drawing(const gpu::GpuDevice& device, FrameSource& source, const char* label, WGPUTexture target,
                     const ViewState& view, const std::function<void(WGPUCommandEncoder)>& record_copy);
 
+// Logs that a drawing could not be read back, `detail` saying why.
+void log_read_back_failure(std::string detail);
+
 // A `width` × `height` picture from read-back rows `row_pitch` bytes apart.
-Picture picture_from_rows(const std::uint8_t* rows, std::uint32_t width, std::uint32_t height,
-                          std::uint32_t row_pitch);
+Picture picture_from_rows(const std::uint8_t* rows, std::uint32_t width, std::uint32_t height, std::uint32_t row_pitch);
 
 }  // namespace canvas::surface

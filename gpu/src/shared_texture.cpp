@@ -39,30 +39,35 @@ void SharedTexture::record_readback(WGPUCommandEncoder encoder) {
 
 void SharedTexture::map_readback(std::shared_ptr<FrameDone> done) {
     mapping_ = true;
+    mapped_->store(false, std::memory_order_relaxed);
     map_for_reading(*api_, readback_.get(), std::uint64_t(row_pitch_) * height_,
-                    [done = std::move(done)](bool) { done->done.store(true, std::memory_order_release); });
+                    [mapped = mapped_, done = std::move(done)](bool succeeded) {
+                        // Stored before the done flag, which publishes it.
+                        mapped->store(succeeded, std::memory_order_relaxed);
+                        done->done.store(true, std::memory_order_release);
+                    });
 }
 
 const std::uint8_t* SharedTexture::mapped_rows() const {
-    if (!mapping_) return nullptr;
+    if (!mapping_ || !mapped_->load(std::memory_order_relaxed)) return nullptr;
     return static_cast<const std::uint8_t*>(
         api_->buffer_get_const_mapped_range(readback_.get(), 0, std::uint64_t(row_pitch_) * height_));
 }
 
 void SharedTexture::unmap() {
-    if (!std::exchange(mapping_, false)) return;
+    if (!std::exchange(mapping_, false) || !mapped_->exchange(false, std::memory_order_relaxed)) return;
     api_->buffer_unmap(readback_.get());
 }
 
 tl::expected<SharedTexture, SharedTextureError> create_shared_texture(const GpuDevice& device, std::uint32_t width,
                                                                       std::uint32_t height) {
     using Kind = SharedTextureError::Kind;
-    if (device.read_back_only()) return tl::unexpected(SharedTextureError{Kind::ReadBackOnly, *device.read_back_only()});
+    if (device.read_back_only())
+        return tl::unexpected(SharedTextureError{Kind::ReadBackOnly, *device.read_back_only()});
     // A side of 0 wraps to the largest number and is refused with the sides beyond the limit.
     const std::uint32_t largest = device.limits().maxTextureDimension2D;
     if (width - 1u >= largest || height - 1u >= largest)
         return tl::unexpected(SharedTextureError{Kind::TooLarge, {}, width, height});
-    const std::uint64_t id = next_texture_id.fetch_add(1);
     const std::uint64_t buffer_bytes = std::uint64_t(readback_row_pitch(width)) * height;
     if (buffer_bytes > device.limits().maxBufferSize)
         return tl::unexpected(
@@ -88,7 +93,7 @@ tl::expected<SharedTexture, SharedTextureError> create_shared_texture(const GpuD
     buffer_desc.size = buffer_bytes;
     Owned<WGPUBuffer> readback(api, api.device_create_buffer(device.device(), &buffer_desc));
     if (!readback) return tl::unexpected(SharedTextureError{Kind::Failed, "the device made no read-back buffer"});
-    return SharedTexture(api, std::move(texture), std::move(readback), width, height, id);
+    return SharedTexture(api, std::move(texture), std::move(readback), width, height, next_texture_id.fetch_add(1));
 }
 
 }  // namespace gpu

@@ -102,6 +102,41 @@ TEST_F(SharedTextureTest, IdsRiseByOne) {
     EXPECT_EQ(b->id(), a->id() + 1);
 }
 
+// Clears `t` to the colour (red, 0, 1, 1), records its read-back in the same submission and
+// asks for the mapping, which sets `done`.
+void draw_and_map(const GpuDevice& device, SharedTexture& t, std::uint8_t red, std::shared_ptr<FrameDone> done) {
+    const WebGpu& api = device.api();
+    Owned<WGPUCommandEncoder> encoder(api, api.device_create_command_encoder(device.device(), nullptr));
+    Owned<WGPUTextureView> view(api, api.texture_create_view(t.texture(), nullptr));
+    WGPURenderPassColorAttachment colour = WGPU_RENDER_PASS_COLOR_ATTACHMENT_INIT;
+    colour.view = view.get();
+    colour.loadOp = WGPULoadOp_Clear;
+    colour.storeOp = WGPUStoreOp_Store;
+    colour.clearValue = {red / 255.0, 0, 1, 1};
+    WGPURenderPassDescriptor pass_desc = WGPU_RENDER_PASS_DESCRIPTOR_INIT;
+    pass_desc.colorAttachmentCount = 1;
+    pass_desc.colorAttachments = &colour;
+    Owned<WGPURenderPassEncoder> pass(api, api.command_encoder_begin_render_pass(encoder.get(), &pass_desc));
+    api.render_pass_end(pass.get());
+    t.record_readback(encoder.get());
+    Owned<WGPUCommandBuffer> commands(api, api.command_encoder_finish(encoder.get(), nullptr));
+    const WGPUCommandBuffer submitted = commands.get();
+    api.queue_submit(device.queue(), 1, &submitted);
+    t.map_readback(std::move(done));
+}
+
+// Whether every pixel of the mapped rows is (red, 0, 1, 1).
+::testing::AssertionResult rows_hold(const SharedTexture& t, std::uint8_t red) {
+    const std::uint8_t* rows = t.mapped_rows();
+    if (rows == nullptr) return ::testing::AssertionFailure() << "not mapped";
+    const std::uint8_t bgra[4] = {0xff, 0, red, 0xff};
+    for (std::uint32_t y = 0; y < t.height(); ++y)
+        for (std::uint32_t x = 0; x < t.width(); ++x)
+            if (std::memcmp(rows + y * t.row_pitch() + x * 4, bgra, 4) != 0)
+                return ::testing::AssertionFailure() << "pixel " << x << ", " << y;
+    return ::testing::AssertionSuccess();
+}
+
 // A copy of a cleared texture reaches the mapped rows, and the buffer takes a second copy
 // while the first is still mapped (a frame that was never shown).
 TEST_F(SharedTextureTest, TheReadBackHoldsTheDrawing) {
@@ -110,37 +145,43 @@ TEST_F(SharedTextureTest, TheReadBackHoldsTheDrawing) {
     ASSERT_TRUE(made);
     SharedTexture& t = *made;
     EXPECT_EQ(t.row_pitch(), 512u);
-    const WebGpu& api = capable().api();
     for (const std::uint8_t red : {std::uint8_t(0x40), std::uint8_t(0xc0)}) {
-        Owned<WGPUCommandEncoder> encoder(api, api.device_create_command_encoder(capable().device(), nullptr));
-        Owned<WGPUTextureView> view(api, api.texture_create_view(t.texture(), nullptr));
-        WGPURenderPassColorAttachment colour = WGPU_RENDER_PASS_COLOR_ATTACHMENT_INIT;
-        colour.view = view.get();
-        colour.loadOp = WGPULoadOp_Clear;
-        colour.storeOp = WGPUStoreOp_Store;
-        colour.clearValue = {red / 255.0, 0, 1, 1};
-        WGPURenderPassDescriptor pass_desc = WGPU_RENDER_PASS_DESCRIPTOR_INIT;
-        pass_desc.colorAttachmentCount = 1;
-        pass_desc.colorAttachments = &colour;
-        Owned<WGPURenderPassEncoder> pass(api, api.command_encoder_begin_render_pass(encoder.get(), &pass_desc));
-        api.render_pass_end(pass.get());
-        t.record_readback(encoder.get());
-        Owned<WGPUCommandBuffer> commands(api, api.command_encoder_finish(encoder.get(), nullptr));
-        const WGPUCommandBuffer submitted = commands.get();
-        api.queue_submit(capable().queue(), 1, &submitted);
         auto done = std::make_shared<FrameDone>();
-        t.map_readback(done);
+        draw_and_map(capable(), t, red, done);
         ASSERT_TRUE(testing::finish_gpu_work(capable()));
         ASSERT_TRUE(done->done);
-        const std::uint8_t* rows = t.mapped_rows();
-        ASSERT_NE(rows, nullptr);
-        const std::uint8_t bgra[4] = {0xff, 0, red, 0xff};
-        for (std::uint32_t y = 0; y < 3; ++y)
-            for (std::uint32_t x = 0; x < 65; ++x)
-                ASSERT_EQ(std::memcmp(rows + y * t.row_pitch() + x * 4, bgra, 4), 0) << x << ", " << y;
+        EXPECT_TRUE(rows_hold(t, red)) << int(red);
     }
     t.unmap();
     EXPECT_EQ(t.mapped_rows(), nullptr);
+    EXPECT_FALSE(capable().take_uncaught_error());
+}
+
+// Two slots finish before one selection: the older is retired without being shown, still
+// mapped, and takes a later drawing once it is free again.
+TEST_F(SharedTextureTest, ARingSlotNeverShownIsDrawnIntoAgain) {
+    const DeviceUse use(capable());
+    FrameRing<SharedTexture> ring;
+    for (int i = 0; i < 3; ++i) {
+        auto made = create_shared_texture(capable(), 8, 2);
+        ASSERT_TRUE(made);
+        ring.slots.push_back({SlotState::Free, 0, {std::move(*made)}});
+    }
+    auto submit = [&](FrameSlot<SharedTexture>& slot, std::uint64_t submission, std::uint8_t red) {
+        draw_and_map(capable(), slot.payload.texture, red, mark_submitted(slot, submission));
+    };
+    submit(ring.slots[0], 1, 0x40);
+    submit(ring.slots[1], 2, 0x80);
+    ASSERT_TRUE(testing::finish_gpu_work(capable()));
+    ASSERT_EQ(select_newest_frame(ring), &ring.slots[1].payload);
+    ASSERT_EQ(ring.slots[0].state, SlotState::Retired);
+    select_newest_frame(ring);
+    ASSERT_EQ(ring.slots[0].state, SlotState::Free);
+
+    submit(ring.slots[0], 3, 0xc0);
+    ASSERT_TRUE(testing::finish_gpu_work(capable()));
+    ASSERT_EQ(select_newest_frame(ring), &ring.slots[0].payload);
+    EXPECT_TRUE(rows_hold(ring.slots[0].payload.texture, 0xc0));
     EXPECT_FALSE(capable().take_uncaught_error());
 }
 

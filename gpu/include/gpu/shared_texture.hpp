@@ -6,6 +6,7 @@
 // A `SharedTexture` is owned by one ring slot; release it (destroy it) within a use of its
 // device.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,9 +49,10 @@ public:
     // own). Within a use.
     void record_readback(WGPUCommandEncoder encoder);
     // After the submission: asks for the read-back buffer to be mapped; `done` is set once
-    // the mapping has completed (or failed: the rows are then absent). Within a use.
+    // the mapping has completed or failed. Within a use.
     void map_readback(std::shared_ptr<FrameDone> done);
-    // The mapped rows, `row_pitch` bytes apart, `height` of them; null unless mapped.
+    // The mapped rows, `row_pitch` bytes apart, `height` of them; null unless the mapping
+    // succeeded (read once `done` is set).
     const std::uint8_t* mapped_rows() const;
     // Gives the mapping back (the buffer can take the next copy); nothing when not mapped.
     // Within a use.
@@ -62,7 +64,10 @@ private:
     Owned<WGPUBuffer> readback_;
     std::uint32_t width_, height_, row_pitch_;
     std::uint64_t id_;
+    // A mapping was asked for and not given back.
     bool mapping_ = false;
+    // Whether that mapping succeeded; written by its callback before the done flag.
+    std::shared_ptr<std::atomic<bool>> mapped_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // A `width` × `height` shared texture on `device`, or why there can be none: a device that

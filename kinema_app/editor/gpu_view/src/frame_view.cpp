@@ -13,6 +13,7 @@ FrameView::FrameView(std::shared_ptr<const ViewerFrameSlot> slot) : slot_(std::m
 FrameView::~FrameView() {
     if (device_ == nullptr) return;
     const gpu::DeviceUse use(*device_);
+    bindings_ = Bindings{};
     uploaded_.reset();
     pipeline_.reset();
 }

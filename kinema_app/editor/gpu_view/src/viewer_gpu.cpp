@@ -37,14 +37,12 @@ void write_texture(const gpu::GpuDevice& device, WGPUTexture texture, const std:
     device.api().queue_write_texture(device.queue(), &dst, bytes, std::size_t(width) * height * 4, &layout, &extent);
 }
 
-gpu::Owned<WGPUBuffer> params_buffer(const gpu::GpuDevice& device, const ViewerParams& params) {
+gpu::Owned<WGPUBuffer> params_buffer(const gpu::GpuDevice& device) {
     WGPUBufferDescriptor d = WGPU_BUFFER_DESCRIPTOR_INIT;
     d.label = view_of("viewer params");
     d.usage = WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst;
-    d.size = sizeof params;
-    gpu::Owned<WGPUBuffer> buffer(device.api(), device.api().device_create_buffer(device.device(), &d));
-    device.api().queue_write_buffer(device.queue(), buffer.get(), 0, &params, sizeof params);
-    return buffer;
+    d.size = sizeof(ViewerParams);
+    return {device.api(), device.api().device_create_buffer(device.device(), &d)};
 }
 
 }  // namespace
@@ -56,6 +54,7 @@ void FrameView::upload(const gpu::GpuDevice& device, const ViewerFrame& frame) {
     const bool same = next.pixels == before.pixels && next.width == before.width && next.height == before.height;
     if (!next.pixels || same || next.width > largest || next.height > largest) return;
     if (!uploaded_ || next.width != before.width || next.height != before.height) {
+        bindings_.group.reset();
         uploaded_.reset();
         Uploaded made;
         made.texture = make_texture(device, "viewer frame", next.width, next.height,
@@ -69,6 +68,7 @@ void FrameView::upload(const gpu::GpuDevice& device, const ViewerFrame& frame) {
 
 WGPURenderPipeline FrameView::pipeline(const gpu::GpuDevice& device, WGPUTextureFormat format) {
     if (pipeline_ && pipeline_->format == format) return pipeline_->pipeline.get();
+    bindings_.group.reset();
     const gpu::WebGpu& api = device.api();
     const WGPUDevice d = device.device();
     Pipeline made;
@@ -98,6 +98,38 @@ WGPURenderPipeline FrameView::pipeline(const gpu::GpuDevice& device, WGPUTexture
     return pipeline_->pipeline.get();
 }
 
+WGPUTextureView FrameView::blank_view(const gpu::GpuDevice& device) {
+    if (!bindings_.blank_view) {
+        // A new texture holds transparent black.
+        bindings_.blank = make_texture(device, "viewer blank", 1, 1, WGPUTextureUsage_TextureBinding);
+        bindings_.blank_view =
+            Owned<WGPUTextureView>(device.api(), device.api().texture_create_view(bindings_.blank.get(), nullptr));
+    }
+    return bindings_.blank_view.get();
+}
+
+// Within the pipeline of the draw, whose layout the group follows.
+WGPUBindGroup FrameView::bind_group(const gpu::GpuDevice& device, WGPUTextureView picture) {
+    if (bindings_.group && bindings_.group_picture == picture) return bindings_.group.get();
+    if (!bindings_.uniforms) bindings_.uniforms = params_buffer(device);
+    WGPUBindGroupEntry entries[2];
+    for (WGPUBindGroupEntry& e : entries) e = WGPU_BIND_GROUP_ENTRY_INIT;
+    entries[0].binding = 0;
+    entries[0].textureView = picture;
+    entries[1].binding = 2;
+    entries[1].buffer = bindings_.uniforms.get();
+    entries[1].size = sizeof(ViewerParams);
+    WGPUBindGroupDescriptor group_desc = WGPU_BIND_GROUP_DESCRIPTOR_INIT;
+    group_desc.label = view_of("viewer");
+    group_desc.layout = pipeline_->group_layout.get();
+    group_desc.entryCount = 2;
+    group_desc.entries = entries;
+    bindings_.group =
+        Owned<WGPUBindGroup>(device.api(), device.api().device_create_bind_group(device.device(), &group_desc));
+    bindings_.group_picture = picture;
+    return bindings_.group.get();
+}
+
 void FrameView::draw(const gpu::GpuDevice& device, WGPUCommandEncoder encoder, WGPUTextureView target,
                      const canvas::surface::ViewState& view) {
     device.expect_use("FrameView::draw");
@@ -106,35 +138,11 @@ void FrameView::draw(const gpu::GpuDevice& device, WGPUCommandEncoder encoder, W
     const std::optional<ViewerFrame> frame = slot_->snapshot();
     if (frame) upload(device, *frame);
 
-    const ViewerParams params = viewer_params(frame_rect(frame, view), colours_, view);
-    const Owned<WGPUBuffer> uniforms = params_buffer(device, params);
-
-    Owned<WGPUTexture> blank;
-    Owned<WGPUTextureView> blank_view;
-    WGPUTextureView picture = nullptr;
-    if (frame && uploaded_) {
-        picture = uploaded_->view.get();
-    } else {
-        // A new texture holds transparent black.
-        blank = make_texture(device, "viewer blank", 1, 1, WGPUTextureUsage_TextureBinding);
-        blank_view = Owned<WGPUTextureView>(api, api.texture_create_view(blank.get(), nullptr));
-        picture = blank_view.get();
-    }
-
     const WGPURenderPipeline chosen = pipeline(device, view.format);
-    WGPUBindGroupEntry entries[2];
-    for (WGPUBindGroupEntry& e : entries) e = WGPU_BIND_GROUP_ENTRY_INIT;
-    entries[0].binding = 0;
-    entries[0].textureView = picture;
-    entries[1].binding = 2;
-    entries[1].buffer = uniforms.get();
-    entries[1].size = sizeof params;
-    WGPUBindGroupDescriptor group_desc = WGPU_BIND_GROUP_DESCRIPTOR_INIT;
-    group_desc.label = view_of("viewer");
-    group_desc.layout = pipeline_->group_layout.get();
-    group_desc.entryCount = 2;
-    group_desc.entries = entries;
-    const Owned<WGPUBindGroup> group(api, api.device_create_bind_group(device.device(), &group_desc));
+    const WGPUTextureView picture = frame && uploaded_ ? uploaded_->view.get() : blank_view(device);
+    const WGPUBindGroup group = bind_group(device, picture);
+    const ViewerParams params = viewer_params(frame_rect(frame, view), colours_, view);
+    api.queue_write_buffer(device.queue(), bindings_.uniforms.get(), 0, &params, sizeof params);
 
     WGPURenderPassColorAttachment colour = WGPU_RENDER_PASS_COLOR_ATTACHMENT_INIT;
     colour.view = target;
@@ -147,7 +155,7 @@ void FrameView::draw(const gpu::GpuDevice& device, WGPUCommandEncoder encoder, W
     pass_desc.colorAttachments = &colour;
     const Owned<WGPURenderPassEncoder> pass(api, api.command_encoder_begin_render_pass(encoder, &pass_desc));
     api.render_pass_set_pipeline(pass.get(), chosen);
-    api.render_pass_set_bind_group(pass.get(), 0, group.get(), 0, nullptr);
+    api.render_pass_set_bind_group(pass.get(), 0, group, 0, nullptr);
     api.render_pass_draw(pass.get(), 3, 1, 0, 0);
     api.render_pass_end(pass.get());
 }

@@ -34,6 +34,7 @@ public:
     FrameView(const FrameView&) = delete;
     FrameView& operator=(const FrameView&) = delete;
 
+    // Writes its uniforms through the queue: submit each draw's encoder before the next draw.
     void draw(const gpu::GpuDevice& device, WGPUCommandEncoder encoder, WGPUTextureView target,
               const canvas::surface::ViewState& view) override;
     gui::BgraImage draw_cpu(const canvas::surface::ViewState& view) override;
@@ -41,7 +42,6 @@ public:
 
     void set_colours(const canvas::surface::ViewerColours& colours) override { colours_ = colours; }
     void set_live(bool live) override { live_ = live; }
-    const canvas::surface::ViewerColours& colours() const { return colours_; }
 
 private:
     struct Pipeline {
@@ -56,11 +56,23 @@ private:
         gpu::Owned<WGPUTexture> texture;
         gpu::Owned<WGPUTextureView> view;
     };
+    // Kept from draw to draw: the uniform buffer, the 1 × 1 blank drawn without a frame, and
+    // the bind group of the picture last drawn (dropped when that view or the layout goes).
+    struct Bindings {
+        gpu::Owned<WGPUBuffer> uniforms;
+        gpu::Owned<WGPUTexture> blank;
+        gpu::Owned<WGPUTextureView> blank_view;
+        gpu::Owned<WGPUBindGroup> group;
+        WGPUTextureView group_picture = nullptr;
+    };
 
     void upload(const gpu::GpuDevice& device, const ViewerFrame& frame);
     WGPURenderPipeline pipeline(const gpu::GpuDevice& device, WGPUTextureFormat format);
+    WGPUTextureView blank_view(const gpu::GpuDevice& device);
+    WGPUBindGroup bind_group(const gpu::GpuDevice& device, WGPUTextureView picture);
 
     std::optional<Pipeline> pipeline_;
+    Bindings bindings_;
     std::shared_ptr<const ViewerFrameSlot> slot_;
     canvas::surface::ViewerColours colours_;
     std::optional<Uploaded> uploaded_;
