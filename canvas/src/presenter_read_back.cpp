@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gpu/bgra_texture.hpp"
 #include "gpu/readback.hpp"
 #include "platform/log.hpp"
 #include "platform/saturate.hpp"
@@ -43,26 +44,6 @@ void take_finished_copy(ReadBackState& state, const gpu::WebGpu& api) {
     state.pending.reset();
 }
 
-gpu::Owned<WGPUTexture> fallback_texture(const gpu::GpuDevice& device, std::uint32_t width, std::uint32_t height) {
-    WGPUTextureDescriptor d = WGPU_TEXTURE_DESCRIPTOR_INIT;
-    d.label = gpu::view_of("canvas fallback");
-    d.usage = WGPUTextureUsage_CopySrc | WGPUTextureUsage_TextureBinding | WGPUTextureUsage_RenderAttachment;
-    d.dimension = WGPUTextureDimension_2D;
-    d.size = {width, height, 1};
-    d.format = WGPUTextureFormat_BGRA8Unorm;
-    d.mipLevelCount = 1;
-    d.sampleCount = 1;
-    return gpu::Owned<WGPUTexture>(device.api(), device.api().device_create_texture(device.device(), &d));
-}
-
-gpu::Owned<WGPUBuffer> readback_buffer(const gpu::GpuDevice& device, std::uint64_t size) {
-    WGPUBufferDescriptor d = WGPU_BUFFER_DESCRIPTOR_INIT;
-    d.label = gpu::view_of("readback");
-    d.usage = WGPUBufferUsage_MapRead | WGPUBufferUsage_CopyDst;
-    d.size = size;
-    return gpu::Owned<WGPUBuffer>(device.api(), device.api().device_create_buffer(device.device(), &d));
-}
-
 // Draws the view into the fallback texture and starts its copy into the read-back buffer,
 // both made again only for another size.
 void start_copy(ReadBackState& state, FrameSource& source, const gpu::GpuDevice& device, const ViewState& view) {
@@ -70,8 +51,10 @@ void start_copy(ReadBackState& state, FrameSource& source, const gpu::GpuDevice&
     const std::uint32_t row_pitch = gpu::readback_row_pitch(view.width);
     const std::uint64_t size = std::uint64_t(row_pitch) * view.height;
     if (!state.fallback || state.fallback_width != view.width || state.fallback_height != view.height) {
-        state.fallback = fallback_texture(device, view.width, view.height);
-        state.readback = readback_buffer(device, size);
+        state.fallback = gpu::make_bgra_texture(
+            device, "canvas fallback", view.width, view.height,
+            WGPUTextureUsage_CopySrc | WGPUTextureUsage_TextureBinding | WGPUTextureUsage_RenderAttachment);
+        state.readback = gpu::make_readback_buffer(device, size);
         state.fallback_width = view.width;
         state.fallback_height = view.height;
     }

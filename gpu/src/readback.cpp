@@ -72,4 +72,12 @@ void map_for_reading(const WebGpu& api, WGPUBuffer buffer, std::uint64_t size,
     api.buffer_map_async(buffer, WGPUMapMode_Read, 0, size, callback);
 }
 
+Owned<WGPUBuffer> make_readback_buffer(const GpuDevice& device, std::uint64_t size) {
+    WGPUBufferDescriptor d = WGPU_BUFFER_DESCRIPTOR_INIT;
+    d.label = view_of("readback");
+    d.usage = WGPUBufferUsage_MapRead | WGPUBufferUsage_CopyDst;
+    d.size = size;
+    return {device.api(), device.api().device_create_buffer(device.device(), &d)};
+}
+
 }  // namespace gpu

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <utility>
 
+#include "gpu/bgra_texture.hpp"
 #include "gpu/readback.hpp"
 
 namespace gpu {
@@ -75,23 +76,13 @@ tl::expected<SharedTexture, SharedTextureError> create_shared_texture(const GpuD
 
     const DeviceUse use(device);
     const WebGpu& api = device.api();
-    WGPUTextureDescriptor texture_desc = WGPU_TEXTURE_DESCRIPTOR_INIT;
-    texture_desc.label = view_of("shared surface");
-    texture_desc.usage = WGPUTextureUsage_CopySrc | WGPUTextureUsage_CopyDst | WGPUTextureUsage_TextureBinding |
-                         WGPUTextureUsage_RenderAttachment;
-    texture_desc.dimension = WGPUTextureDimension_2D;
-    texture_desc.size = {width, height, 1};
-    texture_desc.format = WGPUTextureFormat_BGRA8Unorm;
-    texture_desc.mipLevelCount = 1;
-    texture_desc.sampleCount = 1;
-    Owned<WGPUTexture> texture(api, api.device_create_texture(device.device(), &texture_desc));
+    Owned<WGPUTexture> texture =
+        make_bgra_texture(device, "shared surface", width, height,
+                          WGPUTextureUsage_CopySrc | WGPUTextureUsage_CopyDst | WGPUTextureUsage_TextureBinding |
+                              WGPUTextureUsage_RenderAttachment);
     if (!texture) return tl::unexpected(SharedTextureError{Kind::Failed, "the device made no texture"});
 
-    WGPUBufferDescriptor buffer_desc = WGPU_BUFFER_DESCRIPTOR_INIT;
-    buffer_desc.label = view_of("readback");
-    buffer_desc.usage = WGPUBufferUsage_MapRead | WGPUBufferUsage_CopyDst;
-    buffer_desc.size = buffer_bytes;
-    Owned<WGPUBuffer> readback(api, api.device_create_buffer(device.device(), &buffer_desc));
+    Owned<WGPUBuffer> readback = make_readback_buffer(device, buffer_bytes);
     if (!readback) return tl::unexpected(SharedTextureError{Kind::Failed, "the device made no read-back buffer"});
     return SharedTexture(api, std::move(texture), std::move(readback), width, height, next_texture_id.fetch_add(1));
 }

@@ -5,6 +5,7 @@
 #include "compositor/gpu/gpu_compositor.hpp"
 #include "gpu/callback_state.hpp"
 #include "gpu/log.hpp"
+#include "gpu/readback.hpp"
 #include "picture_size.hpp"
 #include "pictures/half_float.hpp"
 #include "platform/parallel_rows.hpp"
@@ -116,7 +117,7 @@ pictures::FloatImage GpuCompositor::download_frame(const GpuPicture& picture) {
         return out;
     }
     const std::size_t tw = picture.texture->width, th = picture.texture->height;
-    const std::uint64_t row_bytes = (tw * 8 + 255) / 256 * 256;
+    const std::uint64_t row_bytes = gpu::copy_row_bytes(tw * 8);
     const std::size_t rows = std::min(h, th);
     const std::uint64_t limit = std::min<std::uint64_t>(device_->limits().maxBufferSize, kLargestStaging);
     const std::size_t chunk = row_bytes > limit ? 1 : std::size_t(std::min<std::uint64_t>(limit / row_bytes, rows));

@@ -9,6 +9,8 @@
 
 #include <webgpu.h>
 
+#include "gpu/device.hpp"
+#include "gpu/owned.hpp"
 #include "gpu/webgpu_api.hpp"
 
 namespace gpu {
@@ -28,12 +30,18 @@ struct [[nodiscard]] ReadbackError {
 // The format's name as messages show it ("Bgra8Unorm", "Rgba32Float").
 std::string texture_format_name(WGPUTextureFormat format);
 
-// Bytes per buffer row for a BGRA texture `width` pixels wide: 4 per pixel, rounded up to
-// the copy alignment of 256.
+// A row of `bytes` in a buffer a texture is copied into, rounded up to the copy alignment
+// of 256.
+constexpr std::uint64_t copy_row_bytes(std::uint64_t bytes) { return (bytes + 255) / 256 * 256; }
+
+// Bytes per buffer row for a BGRA texture `width` pixels wide: 4 per pixel, aligned.
 constexpr std::uint32_t readback_row_pitch(std::uint32_t width) {
-    const std::uint64_t bytes = std::uint64_t(width) * 4;
-    return std::uint32_t((bytes + 255) / 256 * 256);
+    return std::uint32_t(copy_row_bytes(std::uint64_t(width) * 4));
 }
+
+// A buffer of `size` bytes that a texture is copied into and that is mapped for reading,
+// labelled "readback". Within a use of the device.
+Owned<WGPUBuffer> make_readback_buffer(const GpuDevice& device, std::uint64_t size);
 
 // Records the copy of the whole `width` × `height` texture into `buffer`, rows `row_pitch`
 // bytes apart. Within a use of the device.

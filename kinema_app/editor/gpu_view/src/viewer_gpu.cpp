@@ -1,5 +1,6 @@
 // The viewer drawn on the GPU: one render pass of one full-target triangle.
 
+#include "gpu/bgra_texture.hpp"
 #include "gpu/full_target_pipeline.hpp"
 #include "gpu/library_forms.hpp"
 #include "gpu_view/frame_view.hpp"
@@ -12,19 +13,6 @@ namespace {
 
 using gpu::Owned;
 using gpu::view_of;
-
-gpu::Owned<WGPUTexture> make_texture(const gpu::GpuDevice& device, const char* label, std::uint32_t width,
-                                     std::uint32_t height, WGPUTextureUsage usage) {
-    WGPUTextureDescriptor d = WGPU_TEXTURE_DESCRIPTOR_INIT;
-    d.label = view_of(label);
-    d.usage = usage;
-    d.dimension = WGPUTextureDimension_2D;
-    d.size = {width, height, 1};
-    d.format = WGPUTextureFormat_BGRA8Unorm;
-    d.mipLevelCount = 1;
-    d.sampleCount = 1;
-    return {device.api(), device.api().device_create_texture(device.device(), &d)};
-}
 
 void write_texture(const gpu::GpuDevice& device, WGPUTexture texture, const std::uint8_t* bytes, std::uint32_t width,
                    std::uint32_t height) {
@@ -57,7 +45,7 @@ void FrameView::upload(const gpu::GpuDevice& device, const ViewerFrame& frame) {
         bindings_.group.reset();
         uploaded_.reset();
         Uploaded made;
-        made.texture = make_texture(device, "viewer frame", next.width, next.height,
+        made.texture = gpu::make_bgra_texture(device, "viewer frame", next.width, next.height,
                                     WGPUTextureUsage_CopyDst | WGPUTextureUsage_TextureBinding);
         made.view = Owned<WGPUTextureView>(device.api(), device.api().texture_create_view(made.texture.get(), nullptr));
         uploaded_ = std::move(made);
@@ -101,7 +89,7 @@ WGPURenderPipeline FrameView::pipeline(const gpu::GpuDevice& device, WGPUTexture
 WGPUTextureView FrameView::blank_view(const gpu::GpuDevice& device) {
     if (!bindings_.blank_view) {
         // A new texture holds transparent black.
-        bindings_.blank = make_texture(device, "viewer blank", 1, 1, WGPUTextureUsage_TextureBinding);
+        bindings_.blank = gpu::make_bgra_texture(device, "viewer blank", 1, 1, WGPUTextureUsage_TextureBinding);
         bindings_.blank_view =
             Owned<WGPUTextureView>(device.api(), device.api().texture_create_view(bindings_.blank.get(), nullptr));
     }

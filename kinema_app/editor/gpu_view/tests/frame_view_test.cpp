@@ -12,6 +12,7 @@
 #include "gpu/callback_state.hpp"
 #include "gpu/device.hpp"
 #include "gpu/owned.hpp"
+#include "gpu/readback.hpp"
 #include "gpu_view/frame_view.hpp"
 
 namespace kinema_app::editor::gpu_view {
@@ -164,7 +165,7 @@ std::optional<gui::BgraImage> draw_on_gpu(const gpu::GpuDevice& device, FrameVie
     td.format = WGPUTextureFormat_BGRA8Unorm;
     const gpu::Owned<WGPUTexture> target(api, api.device_create_texture(device.device(), &td));
     const gpu::Owned<WGPUTextureView> target_view(api, api.texture_create_view(target.get(), nullptr));
-    const std::uint32_t pitch = (view.width * 4 + 255) / 256 * 256;
+    const std::uint32_t pitch = gpu::readback_row_pitch(view.width);
     WGPUBufferDescriptor bd = WGPU_BUFFER_DESCRIPTOR_INIT;
     bd.usage = WGPUBufferUsage_MapRead | WGPUBufferUsage_CopyDst;
     bd.size = std::uint64_t(pitch) * view.height;
