@@ -11,7 +11,7 @@
 #include "shell/app_info.hpp"
 #include "shell/core_text.hpp"
 #include "shell/preference_store.hpp"
-#include "ui/components/appearance.hpp"
+#include "ui/appearance.hpp"
 
 namespace startup {
 

@@ -18,9 +18,9 @@
 #include "shell/update/updates.hpp"
 #include "startup/log_targets.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
-#include "ui/components/appearance.hpp"
-#include "ui/components/system_language.hpp"
-#include "ui/components/theme_colors.hpp"
+#include "ui/appearance.hpp"
+#include "ui/system_language.hpp"
+#include "ui/theme_colors.hpp"
 
 namespace startup {
 

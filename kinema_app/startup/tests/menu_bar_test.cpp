@@ -13,7 +13,7 @@
 #include "platform/ui_language.hpp"
 #include "shell/actions/shell_actions.hpp"
 #include "shell/preference_store.hpp"
-#include "ui/components/appearance.hpp"
+#include "ui/appearance.hpp"
 #include "startup/app_record.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/components/system_language.hpp"
+#include "ui/system_language.hpp"
 
 #include <array>
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "ui/components/appearance.hpp"
+#include "ui/appearance.hpp"
 
 #include <gtest/gtest.h>
 
 #include "gui-kit/theme.hpp"
 #include "gui/color.hpp"
 #include "gui_fixture.hpp"
-#include "ui/components/theme_colors.hpp"
+#include "ui/theme_colors.hpp"
 
 namespace ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/components/system_language.hpp"
+#include "ui/system_language.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/components/appearance.hpp"
+#include "ui/appearance.hpp"
 
 #include "gui-kit/theme.hpp"
 

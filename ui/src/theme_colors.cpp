@@ -1,4 +1,4 @@
-#include "ui/components/theme_colors.hpp"
+#include "ui/theme_colors.hpp"
 
 #include <algorithm>
 

@@ -1,0 +1,73 @@
+#pragma once
+// The slider: a header row (label, reset button, value with unit) above a track. The value
+// changes by pressing or dragging on the track, by keys while it has focus, by a double
+// click or the reset button (back to the default), or by typing a number. Every change is
+// reported through `on_change`; the caller owns the value.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "gui/element/component.hpp"
+#include "gui/element/element_id.hpp"
+#include "ui/handler.hpp"
+#include "ui/tooltip.hpp"
+
+namespace ui::components::slider {
+
+enum class TrackStyle : std::uint8_t { Temperature, Tint, Plain };
+
+class Slider final : public gui::Component {
+public:
+    // `min` must not exceed `max` and neither may be NaN.
+    Slider(gui::ElementId id, std::string label, double value, double min, double max)
+        : id_(std::move(id)), label_(std::move(label)), value_(value), min_(min), max_(max) {}
+
+    Slider&& unit(std::string text) {
+        unit_ = std::move(text);
+        return std::move(*this);
+    }
+    Slider&& tip(tooltip::Tip t) {
+        tip_ = std::move(t);
+        return std::move(*this);
+    }
+    Slider&& default_value(double v) {
+        default_ = v;
+        return std::move(*this);
+    }
+    Slider&& step(double s) {
+        step_ = s;
+        return std::move(*this);
+    }
+    Slider&& decimals(std::uint16_t d) {
+        decimals_ = d;
+        return std::move(*this);
+    }
+    Slider&& on_change(ValueHandler<double> f) {
+        on_change_ = std::move(f);
+        return std::move(*this);
+    }
+    Slider&& track(TrackStyle t) {
+        track_ = t;
+        return std::move(*this);
+    }
+
+protected:
+    gui::AnyElement build(gui::Window& window, gui::App& app) override;
+
+private:
+    gui::ElementId id_;
+    std::string label_;
+    std::optional<std::string> unit_;
+    std::optional<tooltip::Tip> tip_;
+    double value_;
+    double min_;
+    double max_;
+    double default_ = 0;
+    double step_ = 0;
+    std::uint16_t decimals_ = 0;
+    ValueHandler<double> on_change_;
+    TrackStyle track_ = TrackStyle::Plain;
+};
+
+}  // namespace ui::components::slider
