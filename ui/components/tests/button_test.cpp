@@ -212,7 +212,7 @@ TEST_F(ButtonTest, ASmallButtonsTextIsTwelvePixelsAtWeight500) {
     ASSERT_EQ(texts.size(), 1u);
     const float medium = w.text_system().shape_line("Export frames", {"sans-serif", 500}, 12).width;
     EXPECT_FLOAT_EQ(texts[0].line.width, medium);
-    EXPECT_FLOAT_EQ(b.size.width, medium + 2 * 10);
+    EXPECT_NEAR(b.size.width, medium + 2 * 10, 1);  // laid out on whole pixels
 }
 
 TEST_F(ButtonTest, OnlyAFullWidthButtonShrinksAndCutsItsLabel) {

@@ -107,8 +107,6 @@ TEST_F(IconButtonTest, SelectedAndDisabledButtonsShowTheirIconColourTintAndCurso
         EXPECT_TRUE(ui::testing::painted_as(w.render_image(), corner, c.pressed, kBehind)) << c.what << " pressed";
         drive::mouse_up(w, b.center());
         EXPECT_TRUE(root.is_focused(w)) << c.what;  // the press left focus where it was
-        w.request_close();
-        frame(w);
     }
 }
 
@@ -141,8 +139,6 @@ TEST_F(IconButtonTest, AClickCallsOnClickElseDispatchesTheAction) {
             EXPECT_EQ(clicked_at[0], at);
         }
         EXPECT_EQ(renamed, c.renames) << c.what;
-        w.request_close();
-        frame(w);
     }
 }
 
