@@ -1,6 +1,6 @@
 #pragma once
-// The keyboard-focus look of the controls: a 2 px ring of background colour just outside
-// the element, inside a 2 px ring of the focus colour.
+// The keyboard focus look shared by the focusable controls: a 2 px ring of the window's
+// background between the control and a 2 px ring of the focus colour.
 
 #include <vector>
 
@@ -9,9 +9,10 @@
 
 namespace ui::components {
 
-// Shadows paint in list order, so the inner ring comes last to lie above the outer one.
-inline std::vector<gui::BoxShadow> focus_ring(const Palette& palette) {
-    return {gui::BoxShadow{palette.focus_ring, {0, 0}, 0, 4}, gui::BoxShadow{palette.background, {0, 0}, 0, 2}};
+// Shadows paint in list order, so the wider focus ring goes first and the background ring
+// lies over it.
+inline std::vector<gui::BoxShadow> focus_ring_shadows(const Palette& p) {
+    return {gui::BoxShadow{p.focus_ring, {}, 0, 4}, gui::BoxShadow{p.background, {}, 0, 2}};
 }
 
 }  // namespace ui::components

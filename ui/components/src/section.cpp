@@ -96,7 +96,7 @@ AnyElement Section::build(Window& window, App& app) {
             .items_center()
             .gap(6)
             .cursor_pointer()
-            .focus_visible(refine().shadow(focus_ring(palette)))
+            .focus_visible(refine().shadow(focus_ring_shadows(palette)))
             .on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window& w, App&) { w.prevent_default(); })
             .on_click([toggle, open](const ClickEvent&, Window& w, App& a) { (*toggle)(!open, w, a); })
             .on_key_down([toggle, open](const KeyDownEvent& e, Window& w, App& a) {

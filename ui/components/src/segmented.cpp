@@ -75,7 +75,7 @@ AnyElement SegmentedControl::build(Window& window, App& app) {
                     .gap(kSegmentGap)
                     .rounded(8)
                     .bg(palette.subtle_fill)
-                    .focus_visible(refine().shadow(focus_ring(palette)))
+                    .focus_visible(refine().shadow(focus_ring_shadows(palette)))
                     .on_key_down([selected = selected_, count, on_change = on_change_](const KeyDownEvent& e, Window& w,
                                                                                        App& a) {
                         if (e.keystroke.modifiers.any() || !on_change) return;
