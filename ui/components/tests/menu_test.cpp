@@ -8,13 +8,15 @@
 #include "component_fixture.hpp"
 #include "gui-kit/popover.hpp"
 #include "gui/element/div.hpp"
+#include "painted.hpp"
 #include "ui/palette.hpp"
 
 namespace ui::components::menu {
 namespace {
 
 using MenuTest = ui::testing::ComponentTest;
-using ui::testing::drawn_in;
+using ui::testing::painted_as;
+using ui::testing::painted_in;
 
 // The menu at its own width, on the popover colour.
 gui::AnyElement shown(std::vector<MenuItem> items, gui::App& app) {
@@ -63,10 +65,11 @@ TEST_F(MenuTest, EachSeparatorIsALineWithItsOwnMargins) {
 
     const Palette& p = current_palette(app);
     const gui::BgraImage img = w.render_image();
-    const auto at = [&](float y) { return img.pixel(100, static_cast<std::uint32_t>(menu.top() + y)); };
-    EXPECT_TRUE(ui::testing::shows(at(36), p.border));
-    EXPECT_TRUE(ui::testing::shows(at(45), p.border));
-    for (float gap : {34.0f, 38.0f, 41.0f, 44.0f, 47.0f}) EXPECT_TRUE(ui::testing::shows(at(gap), p.raised)) << gap;
+    const auto at = [&](float y) { return gui::Point{100, menu.top() + y}; };
+    EXPECT_TRUE(painted_as(img, at(36), p.border, p.raised));
+    EXPECT_TRUE(painted_as(img, at(45), p.border, p.raised));
+    for (float gap : {34.0f, 38.0f, 41.0f, 44.0f, 47.0f})
+        EXPECT_TRUE(painted_as(img, at(gap), p.raised, p.raised)) << gap;
 }
 
 TEST_F(MenuTest, ADisabledEntryKeepsItsPlaceFadedAndIgnoresClicks) {
@@ -89,11 +92,11 @@ TEST_F(MenuTest, ADisabledEntryKeepsItsPlaceFadedAndIgnoresClicks) {
     // Icon, label and key hint are all drawn, at 40 % and the icon in the danger colour.
     const Palette& p = current_palette(app);
     const gui::Bounds entry = bounds_of(w, "delete");
-    const auto icons = drawn_in<gui::IconPrimitive>(w.rendered_scene(), entry);
+    const auto icons = painted_in<gui::IconPrimitive>(w, entry);
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(icons[0].color, p.danger.opacity(0.4f));
     EXPECT_FLOAT_EQ(icons[0].bounds.left() - entry.left(), 8);
-    const auto texts = drawn_in<gui::TextPrimitive>(w.rendered_scene(), entry);
+    const auto texts = painted_in<gui::TextPrimitive>(w, entry);
     ASSERT_EQ(texts.size(), 2u);  // the label and the key cap
     EXPECT_EQ(texts[0].color, p.danger.opacity(0.4f));
     EXPECT_EQ(w.find("delete")->role, "menuitem");

@@ -7,11 +7,14 @@
 
 #include "component_fixture.hpp"
 #include "gui/element/div.hpp"
+#include "painted.hpp"
 #include "ui/appearance.hpp"
 #include "ui/palette.hpp"
 
 namespace ui::components::section {
 namespace {
+
+using ui::testing::painted_as;
 
 gui::AnyElement row(const char* id) { return gui::div().id(id).h(20); }
 
@@ -151,20 +154,19 @@ TEST_F(SectionWindow, OnlyKeyboardFocusShowsTheRings) {
     settle(w);
     const Palette& p = current_palette(app);
     const gui::Bounds header = bounds_of(w, "mask/header");
-    const auto above = [&](float by) {
-        return w.render_image().pixel(static_cast<std::uint32_t>(header.center().x),
-                                      static_cast<std::uint32_t>(header.top() - by));
-    };
+    const gui::Hsla grey = gui::rgb(0x808080);
+    const auto above = [&](float by) { return gui::Point{header.center().x, header.top() - by}; };
 
     click_on(w, "mask/header");  // folds, and focus stays where it was
     EXPECT_FALSE(w.find("mask/header")->focused);
-    EXPECT_TRUE(ui::testing::shows(above(1), gui::rgb(0x808080)));
+    EXPECT_TRUE(painted_as(w.render_image(), above(1), grey, grey));
 
     gui::testing::key(w, "tab");
     settle(w);
-    EXPECT_TRUE(ui::testing::shows(above(1), p.background));
-    EXPECT_TRUE(ui::testing::shows(above(3), p.focus_ring.over(gui::rgb(0x808080))));
-    EXPECT_TRUE(ui::testing::shows(above(5), gui::rgb(0x808080)));
+    const gui::BgraImage img = w.render_image();
+    EXPECT_TRUE(painted_as(img, above(1), p.background, grey));
+    EXPECT_TRUE(painted_as(img, above(3), p.focus_ring, grey));
+    EXPECT_TRUE(painted_as(img, above(5), grey, grey));
 }
 
 TEST_F(SectionWindow, TheResetButtonShowsOverTheHeaderAndDoesNotFold) {
