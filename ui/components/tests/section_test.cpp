@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -193,7 +194,7 @@ TEST_F(SectionWindow, TheResetButtonShowsOverTheHeaderAndDoesNotFold) {
     EXPECT_FALSE(w.find("shadow/header/reset")->visible);
 }
 
-TEST_F(SectionWindow, TheTitleIsAFittedLabelUnlessAHintGoesWithIt) {
+TEST_F(SectionWindow, WithAHintTheTitleIsCutAndTheTooltipShowsBoth) {
     gui::Window& w = open_section([] { return Section("plain", "Plain"); });
     settle(w);
     EXPECT_NE(w.find("plain/header/title"), nullptr);
@@ -201,6 +202,13 @@ TEST_F(SectionWindow, TheTitleIsAFittedLabelUnlessAHintGoesWithIt) {
     settle(hinted);
     EXPECT_EQ(hinted.find("hinted/header/title"), nullptr);
     EXPECT_EQ(hinted.find("hinted/header")->label, "Hinted");
+
+    // Resting on the header shows a card with the title and the hint.
+    const std::size_t texts_before = ui::testing::painted_in<gui::TextPrimitive>(hinted, {{0, 0}, {400, 300}}).size();
+    gui::testing::mouse_move(hinted, bounds_of(hinted, "hinted/header").center());
+    ASSERT_TRUE(app.run_until([&] { return hinted.tooltip().has_value(); }, std::chrono::seconds(3)));
+    settle(hinted);
+    EXPECT_EQ(ui::testing::painted_in<gui::TextPrimitive>(hinted, {{0, 0}, {400, 300}}).size(), texts_before + 2);
 }
 
 }  // namespace
