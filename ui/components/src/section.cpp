@@ -62,11 +62,8 @@ AnyElement Section::build(Window& window, App& app) {
     const Palette& palette = current_palette(app);
     const std::shared_ptr<FoldState> fold =
         window.element_state<FoldState>(ElementId(id_.text() + "-open"), [] { return FoldState{}; });
-    const std::shared_ptr<FocusHandle> focus = window.element_state<FocusHandle>(id_, [&app] {
-        FocusHandle handle = app.focus_handle();
-        handle.tab_stop(true);
-        return handle;
-    });
+    const std::shared_ptr<FocusHandle> focus =
+        window.element_state<FocusHandle>(id_, [&app] { return app.focus_handle().tab_stop(true); });
     const bool open = open_.value_or(fold->open);
     ValueHandler<bool> toggle = on_toggle_;
     if (!toggle) {

@@ -57,11 +57,8 @@ std::vector<BoxShadow> chip_shadows(const Palette& palette) {
 
 AnyElement SegmentedControl::build(Window& window, App& app) {
     const Palette& palette = current_palette(app);
-    const std::shared_ptr<FocusHandle> focus = window.element_state<FocusHandle>(id_, [&app] {
-        FocusHandle handle = app.focus_handle();
-        handle.tab_stop(true);
-        return handle;
-    });
+    const std::shared_ptr<FocusHandle> focus =
+        window.element_state<FocusHandle>(id_, [&app] { return app.focus_handle().tab_stop(true); });
     const float padding = compact_ ? 9.0f : 12.0f;
     const std::size_t count = segments_.size();
 
