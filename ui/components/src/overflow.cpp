@@ -1,0 +1,189 @@
+#include "ui/components/overflow.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "gui-kit/popover.hpp"
+#include "gui/element/div.hpp"
+#include "gui/element/media.hpp"
+#include "gui/window/window.hpp"
+#include "ui/palette.hpp"
+#include "ui/tooltip.hpp"
+#include "ui/widget_strings.hpp"
+#include "ui/widgets/icon_button.hpp"
+
+namespace ui::components::overflow {
+
+using namespace gui;
+
+namespace {
+
+constexpr float kMoreButtonWidth = 28;
+constexpr float kTolerance = 0.5f;
+constexpr float kPanelMaxWidth = 560;
+
+bool differs(float a, float b) { return std::fabs(a - b) > kTolerance; }
+
+struct Fitting {
+    std::vector<bool> hidden;
+    bool persistent = false;  // everything that may go is hidden and the rest still does not fit
+};
+
+Fitting fit(const Measure& m, const std::vector<OverflowItem>& items, bool panel, bool start_aligned, float gap) {
+    Fitting f;
+    f.hidden.assign(items.size(), false);
+    if (!m.ready) return f;
+    const float limit = m.available + kTolerance;
+    const bool from_end = panel || start_aligned;
+    for (std::size_t step = 0; step < items.size(); ++step) {
+        if (total_width(m.widths, f.hidden, gap) <= limit) break;
+        const std::size_t i = from_end ? items.size() - 1 - step : step;
+        if (panel || !items[i].menu_item.is_separator()) f.hidden[i] = true;
+    }
+    f.persistent = total_width(m.widths, f.hidden, gap) > limit;
+    return f;
+}
+
+// Draws nothing; measures the room the row has.
+AnyElement room_gauge(std::shared_ptr<Measure> m, std::optional<float> right_edge, float reserved) {
+    return canvas([m = std::move(m), right_edge, reserved](Bounds b, Window& w, App&) {
+               const float room = (right_edge ? *right_edge - b.left() : b.size.width) - reserved;
+               if (m->ready && !differs(room, m->available)) return;
+               m->ready = true;
+               m->available = room;
+               w.refresh();
+           })
+        .absolute()
+        .left(0)
+        .top(0)
+        .size_full();
+}
+
+// Draws nothing; measures item `index`. While the row is squeezed, a shown item is narrower
+// than it wants to be, so only a wider measurement is taken: the squeezed width would let the
+// row fit on the next frame, unsqueeze it and measure it too wide again, frame after frame.
+AnyElement item_gauge(std::shared_ptr<Measure> m, std::size_t index, bool squeezed) {
+    return canvas([m = std::move(m), index, squeezed](Bounds b, Window& w, App&) {
+               if (index >= m->widths.size()) {
+                   w.refresh();
+                   return;
+               }
+               ItemWidth& known = m->widths[index];
+               const float now = b.size.width;
+               if (known.measured && (!differs(now, known.width) || (squeezed && now < known.width))) return;
+               known = {true, now};
+               w.refresh();
+           })
+        .absolute()
+        .left(0)
+        .top(0)
+        .size_full();
+}
+
+// The popover's own look around its content.
+Div popover_panel(const Palette& p) {
+    std::vector<BoxShadow> shadows;
+    if (p.is_dark) {
+        shadows = {BoxShadow{hsla(0, 0, 0, 0.5f), {0, 6}, 20, 0}, BoxShadow{hsla(0, 0, 1, 0.08f), {0, 0}, 0, 1}};
+    } else {
+        shadows = {BoxShadow{hsla(0, 0, 0, 0.1f), {0, 4}, 16, 0}, BoxShadow{hsla(0, 0, 0, 0.06f), {0, 0}, 0, 1}};
+    }
+    return div().rounded(8).p(4).bg(p.raised).shadow(std::move(shadows));
+}
+
+// The hidden items' entries, each closing the popover before it does its own work.
+std::function<AnyElement(Window&, App&)> menu_content(std::vector<menu::MenuItem> entries, ElementId popover_id) {
+    return [entries = std::move(entries), popover_id](Window& w, App& app) -> AnyElement {
+        const WeakEntity<gui_kit::PopoverState> state = gui_kit::Popover::state(w, popover_id);
+        std::vector<menu::MenuItem> items;
+        items.reserve(entries.size());
+        for (const menu::MenuItem& e : entries) {
+            items.push_back(e.with_on_select(handler([state, own = e.on_select()](Window& win, App& a) {
+                if (auto s = state.upgrade()) gui_kit::Popover::dismiss(*s, win, a);
+                if (own) (*own)(win, a);
+            })));
+        }
+        return popover_panel(current_palette(app)).child(menu::Menu(std::move(items)));
+    };
+}
+
+// The hidden items drawn again, wrapped onto lines.
+std::function<AnyElement(Window&, App&)> panel_content(PanelBuilder panel, std::vector<bool> hidden) {
+    return [panel = std::move(panel), hidden = std::move(hidden)](Window& w, App& app) -> AnyElement {
+        const Palette& p = current_palette(app);
+        const float max_width = std::clamp(w.viewport_size().width - 32, 0.0f, kPanelMaxWidth);
+        Div content = div().max_w(max_width).p(8).flex().flex_wrap().items_center().gap(8).text_color(p.text);
+        std::vector<AnyElement> elements = (*panel)(w, app);
+        for (std::size_t i = 0; i < elements.size() && i < hidden.size(); ++i) {
+            if (hidden[i]) content.child(std::move(elements[i]));
+        }
+        return popover_panel(p).child(std::move(content));
+    };
+}
+
+}  // namespace
+
+float total_width(const std::vector<ItemWidth>& widths, const std::vector<bool>& hidden, float gap) {
+    float total = 0;
+    std::size_t shown = 0;
+    bool any_hidden = false;
+    for (std::size_t i = 0; i < hidden.size(); ++i) {
+        if (hidden[i]) {
+            any_hidden = true;
+            continue;
+        }
+        if (i < widths.size() && widths[i].measured) total += widths[i].width;
+        ++shown;
+    }
+    if (shown > 1) total += gap * static_cast<float>(shown - 1);
+    if (any_hidden) total += gap + kMoreButtonWidth;
+    return total;
+}
+
+AnyElement OverflowRow::build(Window& window, App&) {
+    const std::shared_ptr<Measure> measure = window.element_state<Measure>(id_, [] { return Measure{}; });
+    measure->widths.resize(items_.size());
+    const Fitting fitting = fit(*measure, items_, panel_ != nullptr, start_aligned_, gap_);
+    const bool any_hidden = std::find(fitting.hidden.begin(), fitting.hidden.end(), true) != fitting.hidden.end();
+    const std::string name = id_.text();
+
+    Div row = div().flex_1().relative().h_full().flex().items_center();
+    if (start_aligned_) row.justify_start();
+    else row.justify_end();
+    if (!right_edge_) row.min_w(any_hidden ? kMoreButtonWidth : 0);
+    row.child(room_gauge(measure, right_edge_, reserved_));
+
+    Div group = div().id(name + "-group").flex().items_center().gap(gap_);
+    if (occlude_) group.occlude();
+    std::vector<menu::MenuItem> entries;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        OverflowItem& item = items_[i];
+        const bool hidden = fitting.hidden[i];
+        Div holder = div().child(std::move(item.element)).child(item_gauge(measure, i, fitting.persistent && !hidden));
+        if (hidden) {
+            // Still laid out, so it is still measured, but it takes no room and is not drawn.
+            row.child(holder.absolute().top(0).left(0).invisible());
+            if (!panel_ && !item.menu_item.is_separator()) entries.push_back(std::move(item.menu_item));
+            continue;
+        }
+        holder.relative();
+        if (!fitting.persistent) holder.flex_shrink_0();
+        group.child(std::move(holder));
+    }
+    if (any_hidden) {
+        const ElementId popover_id(name + "-more");
+        widgets::IconButton button(name + "-more-button", "icons/ellipsis.svg");
+        button.tip(tooltip::Tip(std::string(widget_strings().more)));
+        gui_kit::Popover popover(popover_id);
+        popover.appearance(false).trigger(menu::trigger_builder(menu::Trigger(std::move(button))));
+        if (panel_) popover.content(panel_content(panel_, fitting.hidden));
+        else popover.content(menu_content(std::move(entries), popover_id));
+        group.child(div().flex_shrink_0().child(std::move(popover)));
+    }
+    row.child(std::move(group));
+    if (filler_) row.child(div().flex_1().min_w(0).flex().items_center().child(std::move(filler_)));
+    return row;
+}
+
+}  // namespace ui::components::overflow
