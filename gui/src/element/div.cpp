@@ -245,8 +245,9 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     window.push_opacity(s.opacity);
     const float opacity = window.opacity();
     Scene& scene = window.scene();
-    for (const BoxShadow& sh : s.shadows) {
-        BoxShadow faded = sh;
+    // As in CSS, the first shadow of the list lies on top: paint them from the last.
+    for (auto it = s.shadows.rbegin(); it != s.shadows.rend(); ++it) {
+        BoxShadow faded = *it;
         faded.color.a *= opacity;
         scene.push(ShadowPrimitive{bounds, s.radii, faded});
     }

@@ -1,6 +1,6 @@
 #include "ui/components/button.hpp"
 
-#include "focus_ring.hpp"
+#include "ui/focus_ring.hpp"
 #include "gui-kit/icon.hpp"
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "focus_ring.hpp"
+#include "ui/focus_ring.hpp"
 #include "gui-kit/icon.hpp"
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"

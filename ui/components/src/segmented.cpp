@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "focus_ring.hpp"
+#include "ui/focus_ring.hpp"
 #include "gui-kit/icon.hpp"
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "focus_ring.hpp"
+#include "ui/focus_ring.hpp"
 #include "gui-kit/icon.hpp"
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"

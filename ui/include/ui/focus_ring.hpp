@@ -7,12 +7,11 @@
 #include "gui/scene/scene.hpp"
 #include "ui/palette.hpp"
 
-namespace ui::components {
+namespace ui {
 
-// Shadows paint in list order, so the wider focus ring goes first and the background ring
-// lies over it.
+// The background ring first: the first shadow lies on top.
 inline std::vector<gui::BoxShadow> focus_ring_shadows(const Palette& p) {
-    return {gui::BoxShadow{p.focus_ring, {}, 0, 4}, gui::BoxShadow{p.background, {}, 0, 2}};
+    return {gui::BoxShadow{p.background, {}, 0, 2}, gui::BoxShadow{p.focus_ring, {}, 0, 4}};
 }
 
-}  // namespace ui::components
+}  // namespace ui
