@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <utility>
+#include <vector>
 
 #include "gui/element/anchored.hpp"
 #include "gui/element/animation.hpp"
@@ -39,8 +40,33 @@ Handler tour_handler(gui::WeakEntity<Tour> weak, F f) {
     });
 }
 
-gui::Div band(float left, float top, float width, float height, gui::Hsla colour) {
+gui::AnyElement band(float left, float top, float width, float height, gui::Hsla colour) {
     return gui::div().absolute().left(left).top(top).w(width).h(height).bg(colour).occlude();
+}
+
+// Four bands that dim the window and block the mouse around the hole over `target`.
+std::vector<gui::AnyElement> scrim(gui::Bounds target, gui::Size window, gui::Hsla colour) {
+    const float x = target.left(), y = target.top(), w = target.size.width, h = target.size.height;
+    const float m = kHoleMargin;
+    std::vector<gui::AnyElement> bands;
+    bands.push_back(band(0, 0, std::max(window.width, 0.0f), std::max(y - m, 0.0f), colour));
+    bands.push_back(band(0, y + h + m, std::max(window.width, 0.0f),
+                         std::max(window.height - (y - m) - (h + 2 * m), 0.0f), colour));
+    bands.push_back(band(0, y - m, std::max(x - m, 0.0f), h + 2 * m, colour));
+    bands.push_back(band(x + w + m, y - m, std::max(window.width - (x - m) - (w + 2 * m), 0.0f), h + 2 * m, colour));
+    return bands;
+}
+
+gui::AnyElement ring(gui::Bounds target, gui::Hsla colour) {
+    return gui::div()
+        .absolute()
+        .left(target.left() - kHoleMargin)
+        .top(target.top() - kHoleMargin)
+        .w(target.size.width + 2 * kHoleMargin)
+        .h(target.size.height + 2 * kHoleMargin)
+        .rounded(kRingRadius)
+        .border(kRingWidth)
+        .border_color(colour);
 }
 
 // Asks for the next frame when the anchor was not drawn in this frame or moved away from
@@ -133,11 +159,8 @@ gui::AnyElement Tour::render(gui::Window& window, gui::Context<Tour>& cx) {
     }
 
     const gui::Bounds target = *found;
-    const float x = target.left(), y = target.top(), w = target.size.width, h = target.size.height;
     const gui::Size size = window.viewport_size();
-    const float W = size.width, H = size.height;
     const Palette& palette = current_palette(cx.app());
-    const float m = kHoleMargin;
 
     const auto weak = cx.weak_entity();
     const CardActions actions{
@@ -163,25 +186,14 @@ gui::AnyElement Tour::render(gui::Window& window, gui::Context<Tour>& cx) {
     gui::Div root =
         gui::div()
             .id("tour")
-            .w(W)
-            .h(H)
+            .w(size.width)
+            .h(size.height)
             .track_focus(focus_handle_)
             .on_key_down(cx.listener<gui::KeyDownEvent>([](Tour& t, const gui::KeyDownEvent& e, gui::Window& win,
                                                            gui::Context<Tour>& c) { t.handle_key(e, win, c); }))
             .child(target_watcher(step.anchor, target))
-            .child(band(0, 0, std::max(W, 0.0f), std::max(y - m, 0.0f), palette.scrim))
-            .child(band(0, y + h + m, std::max(W, 0.0f), std::max(H - (y - m) - (h + 2 * m), 0.0f), palette.scrim))
-            .child(band(0, y - m, std::max(x - m, 0.0f), h + 2 * m, palette.scrim))
-            .child(band(x + w + m, y - m, std::max(W - (x - m) - (w + 2 * m), 0.0f), h + 2 * m, palette.scrim))
-            .child(gui::div()
-                       .absolute()
-                       .left(x - m)
-                       .top(y - m)
-                       .w(w + 2 * m)
-                       .h(h + 2 * m)
-                       .rounded(kRingRadius)
-                       .border(kRingWidth)
-                       .border_color(palette.primary))
+            .children(scrim(target, size, palette.scrim))
+            .child(ring(target, palette.primary))
             .child(std::move(card));
     return gui::deferred(gui::anchored().position({0, 0}).child(std::move(root)));
 }

@@ -14,13 +14,13 @@ namespace {
 
 TourAnchors& anchor_table(gui::App& app) {
     TourAnchors& table = app.default_global<TourAnchors>();
-    if (!table.entries.empty()) return table;
-    // Watches closing windows from the first entry on (again after a reset of the table).
-    table.window_closed = app.observe_closed_windows([](gui::WindowHandle handle, gui::App& a) {
-        if (TourAnchors* t = a.try_global<TourAnchors>()) {
-            std::erase_if(t->entries, [&](const auto& e) { return e.first.window == handle.id; });
-        }
-    });
+    if (!table.window_closed) {
+        table.window_closed = app.observe_closed_windows([](gui::WindowHandle handle, gui::App& a) {
+            if (TourAnchors* t = a.try_global<TourAnchors>()) {
+                std::erase_if(t->entries, [&](const auto& e) { return e.first.window == handle.id; });
+            }
+        });
+    }
     return table;
 }
 

@@ -65,7 +65,7 @@ struct TourAnchors {
     };
 
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries;
-    gui::Subscription window_closed;  // drops a closed window's entries
+    std::optional<gui::Subscription> window_closed;  // drops a closed window's entries
 };
 
 // An invisible child that covers its parent (taking no room in its layout) and writes the
