@@ -169,6 +169,13 @@ Subscription App::observe_new_windows(std::function<void(Window&, App&)> f) {
     });
 }
 
+Subscription App::observe_closed_windows(std::function<void(WindowHandle, App&)> f) {
+    return closed_window_observers_.insert(0, [f = std::move(f)](WindowHandle handle, App& app) {
+        f(handle, app);
+        return true;
+    });
+}
+
 Window* App::window(WindowHandle handle) {
     for (auto& [h, w] : windows_) {
         if (h == handle) return w.get();
@@ -194,6 +201,8 @@ void App::close_window(WindowHandle handle) {
         if (it == app.windows_.end()) return;
         auto window = std::move(it->second);
         app.windows_.erase(it);
+        window.reset();
+        app.closed_window_observers_.call(0, handle, app);
     });
 }
 

@@ -150,6 +150,8 @@ public:
     void close_window(WindowHandle handle);
     // Called with each window opened from now on, right after it opened.
     Subscription observe_new_windows(std::function<void(Window&, App&)> f);
+    // Called with the handle of each window closed from now on, once it is gone.
+    Subscription observe_closed_windows(std::function<void(WindowHandle, App&)> f);
 
     // Keys and actions.
     void bind_keys(std::vector<KeyBinding> bindings);
@@ -265,6 +267,7 @@ private:
     SubscriberSet<std::type_index, App&> global_observers_;
     SubscriberSet<std::type_index, const Action&, App&> global_actions_;
     SubscriberSet<int, Window&, App&> new_window_observers_;
+    SubscriberSet<int, WindowHandle, App&> closed_window_observers_;
     std::vector<std::pair<std::uint64_t, std::function<Task<void>(App&)>>> quit_hooks_;
     std::uint64_t next_quit_hook_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<GlobalBase>> globals_;

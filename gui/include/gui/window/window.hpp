@@ -82,6 +82,8 @@ public:
     void refresh();
     void request_animation_frame() { refresh(); }
     bool dirty() const { return dirty_; }
+    // Frames built so far, counting the one being built.
+    std::uint64_t frame_number() const { return frame_number_; }
     // Builds the frame now if it is due.
     void draw_now();
 
