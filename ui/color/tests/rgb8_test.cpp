@@ -18,18 +18,18 @@ TEST(Rgb8, HsvGivesTheRoundedChannels) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {0.3f, 0.7f, 0, {0, 0, 0}},         // no brightness: black whatever the hue
-        {0, 1, 1, {255, 0, 0}},             // red
-        {1, 1, 1, {255, 0, 0}},             // a full turn is red again
-        {0.5f, 1, 1, {0, 255, 255}},        // cyan
-        {0, 0, 0.5f, {128, 128, 128}},      // 127.5 rounds away from zero
-        {2.0f / 3, 1, 1, {0, 0, 255}},      // blue
-        {-0.5f, 1, 1, {0, 255, 255}},       // a negative hue wraps
-        {1.0f / 6, 1, 1, {255, 255, 0}},    // yellow
+        {0.3f, 0.7f, 0, {0, 0, 0}},  // no brightness: black whatever the hue
+        {0, 1, 1, {255, 0, 0}},  // red
+        {1, 1, 1, {255, 0, 0}},  // a full turn is red again
+        {0.5f, 1, 1, {0, 255, 255}},  // cyan
+        {0, 0, 0.5f, {128, 128, 128}},  // 127.5 rounds away from zero
+        {2.0f / 3, 1, 1, {0, 0, 255}},  // blue
+        {-0.5f, 1, 1, {0, 255, 255}},  // a negative hue wraps
+        {1.0f / 6, 1, 1, {255, 255, 0}},  // yellow
         {0.9f, 0.5f, 0.8f, {204, 102, 163}},
-        {nan, 1, 1, {255, 0, 0}},           // a NaN hue reads as sector 0
-        {0, nan, nan, {0, 0, 0}},           // NaN channels become 0
-        {0, 1, 2, {255, 0, 0}},             // too bright clamps
+        {nan, 1, 1, {255, 0, 0}},  // a NaN hue reads as sector 0
+        {0, nan, nan, {0, 0, 0}},  // NaN channels become 0
+        {0, 1, 2, {255, 0, 0}},  // too bright clamps
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hsv_to_rgb8(c.h, c.s, c.v), c.want) << c.h << " " << c.s << " " << c.v;
