@@ -33,8 +33,8 @@ gui::AnyElement FitLabel::build(gui::Window& window, gui::App&) {
 
     gui::Div label =
         std::move(base_).id(id_).relative().min_w(kMinWidth).overflow_hidden().whitespace_nowrap().text_ellipsis();
-    if (shown.hidden) label = std::move(label).child(gui::div().invisible().child(text_));
-    else label = std::move(label).child(text_);
+    if (shown.hidden) label.child(gui::div().invisible().child(text_));
+    else label.child(text_);
 
     auto measure = [state, text = text_, hide_below = hide_below_, style = std::move(style)](
                        gui::Bounds bounds, gui::Window& w, gui::App&) {
@@ -46,10 +46,10 @@ gui::AnyElement FitLabel::build(gui::Window& window, gui::App&) {
         *state = {overflowing, hidden};
         w.refresh();
     };
-    label = std::move(label).child(gui::canvas(std::move(measure)).absolute().top(0).left(0).size_full());
+    label.child(gui::canvas(std::move(measure)).absolute().top(0).left(0).size_full());
 
     if (shown.overflowing && !shown.hidden)
-        label = std::move(label).tooltip(components::tooltip::tip_builder(components::tooltip::Tip(text_)));
+        label.tooltip(components::tooltip::tip_builder(components::tooltip::Tip(text_)));
     return label;
 }
 

@@ -35,7 +35,7 @@ struct TipView {
                                                     {gui::black().opacity(0.06f), {}, 0, 1}};
         gui::Div title_row = gui::div().flex().flex_row().items_center().gap(8).child(
             with_text_style(gui::div(), preset::body_strong).flex_1().min_w(0).text_color(p.text).child(tip.title));
-        if (tip.keystroke) title_row = std::move(title_row).child(kbd::Kbd(kbd::keystroke_glyphs(*tip.keystroke)));
+        if (tip.keystroke) title_row.child(kbd::Kbd(kbd::keystroke_glyphs(*tip.keystroke)));
 
         gui::Div card = gui::div()
                             .flex()
@@ -49,18 +49,18 @@ struct TipView {
                             .shadow(shadows)
                             .child(std::move(title_row));
         if (tip.description) {
-            card = std::move(card).child(with_text_style(gui::div(), preset::caption)
-                                             .min_w(0)
-                                             .mt(3)
-                                             .text_color(p.text_secondary)
-                                             .child(*tip.description));
+            card.child(with_text_style(gui::div(), preset::caption)
+                           .min_w(0)
+                           .mt(3)
+                           .text_color(p.text_secondary)
+                           .child(*tip.description));
         }
         if (tip.other_name) {
-            card = std::move(card).child(with_text_style(gui::div(), preset::caption)
-                                             .min_w(0)
-                                             .mt(4)
-                                             .text_color(p.text_muted)
-                                             .child(also_called(*tip.other_name)));
+            card.child(with_text_style(gui::div(), preset::caption)
+                           .min_w(0)
+                           .mt(4)
+                           .text_color(p.text_muted)
+                           .child(also_called(*tip.other_name)));
         }
         return card;
     }
