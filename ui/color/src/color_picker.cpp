@@ -6,12 +6,6 @@
 #include "ui/color/recent_colors.hpp"
 
 namespace ui::color {
-namespace {
-
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-}  // namespace
-
 ColorPicker::ColorPicker(gui::Window& window, gui::Context<ColorPicker>& cx)
     : hex_input(cx.app().new_entity<gui_kit::InputState>(
           [&](gui::Context<gui_kit::InputState>& c) { return gui_kit::InputState(window, c).placeholder("RRGGBB"); })),
@@ -84,12 +78,12 @@ void ColorPicker::drag_to(DragTarget target, gui::Point at, gui::Context<ColorPi
     const BoundsCell& cell = target == DragTarget::Field ? field_bounds : hue_bounds;
     if (target == DragTarget::None || !*cell) return;
     const gui::Bounds& b = **cell;
-    const float tx = clamp01((at.x - b.left()) / std::max(b.size.width, 1.0f));
+    const float tx = clamp_unit((at.x - b.left()) / std::max(b.size.width, 1.0f));
     if (target == DragTarget::HueStrip) {
         hue = std::min(tx, 0.999f);
     } else {
         saturation = tx;
-        brightness = 1 - clamp01((at.y - b.top()) / std::max(b.size.height, 1.0f));
+        brightness = 1 - clamp_unit((at.y - b.top()) / std::max(b.size.height, 1.0f));
     }
     sync_hex_field(*this, cx.app());
     cx.notify();

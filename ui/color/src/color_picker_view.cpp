@@ -20,9 +20,7 @@ namespace slider = components::slider;
 
 constexpr int kHueSegments = 48;
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-gui::Hsla pure_hue(float hue) { return gui::hsla(clamp01(hue), 1, 0.5f, 1); }
+gui::Hsla pure_hue(float hue) { return gui::hsla(clamp_unit(hue), 1, 0.5f, 1); }
 
 // Runs `f(picker, window, cx)` in an update of the picker while it lives.
 template <class F>
@@ -132,10 +130,10 @@ slider::Slider component_slider(const char* id, std::string_view label, const ch
         .track(slider::TrackStyle::Plain)
         .on_change(value_handler<double>([self, scale, field](double v, gui::Window& w, gui::App& app) {
             with_picker(self, w, app, [&](ColorPicker& p, gui::Window&, gui::Context<ColorPicker>& cx) {
-                p.*field = clamp01(static_cast<float>(v) / scale);
-                p.hue = clamp01(p.hue);
-                p.saturation = clamp01(p.saturation);
-                p.brightness = clamp01(p.brightness);
+                p.*field = clamp_unit(static_cast<float>(v) / scale);
+                p.hue = clamp_unit(p.hue);
+                p.saturation = clamp_unit(p.saturation);
+                p.brightness = clamp_unit(p.brightness);
                 sync_hex_field(p, cx.app());
                 cx.notify();
             });

@@ -51,6 +51,13 @@ TEST(Rgb8, HsvOfBytes) {
     }
 }
 
+TEST(Rgb8, UnitClampTurnsNanIntoZero) {
+    EXPECT_EQ(clamp_unit(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(clamp_unit(-0.5f), 0);
+    EXPECT_EQ(clamp_unit(0.25f), 0.25f);
+    EXPECT_EQ(clamp_unit(7), 1);
+}
+
 TEST(Rgb8, HexDigitsAreUpperCaseWithoutHash) {
     EXPECT_EQ(hex_digits({30, 144, 255}), "1E90FF");
     EXPECT_EQ(hex_digits({10, 171, 255}), "0AABFF");

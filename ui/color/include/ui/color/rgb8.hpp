@@ -34,6 +34,9 @@ std::string hex_digits(Rgb8 c);
 // digits of either case ("f0a" is "ff00aa"); none for anything else.
 std::optional<Rgb8> parse_hex_text(std::string_view text);
 
+// `v` clamped to 0..1; NaN gives 0.
+inline float clamp_unit(float v) { return v > 0 ? (v < 1 ? v : 1.0f) : 0.0f; }
+
 // The colour, opaque, for painting.
 gui::Hsla to_hsla(Rgb8 c);
 
