@@ -71,6 +71,18 @@ protected:
         }
         return out;
     }
+    // The keyboard focus look: a 4 px ring in `focus_ring` and a 2 px one in `background`.
+    bool focus_ring_around(gui::Window& w, gui::Bounds b) {
+        const Palette& p = current_palette(app);
+        bool outer = false, inner = false;
+        for (const gui::Primitive& prim : w.rendered_scene().primitives()) {
+            const auto* sh = std::get_if<gui::ShadowPrimitive>(&prim);
+            if (sh == nullptr || sh->bounds != b) continue;
+            outer = outer || (sh->shadow == gui::BoxShadow{p.focus_ring, {}, 0, 4});
+            inner = inner || (sh->shadow == gui::BoxShadow{p.background, {}, 0, 2});
+        }
+        return outer && inner;
+    }
     // A toast whose action counts its runs and then does `also`.
     Toast with_action(std::function<void(gui::App&)> also = {}) {
         return Toast{"Layer locked", ToastAction{"Unlock", handler([this, also](gui::Window&, gui::App& a) {
@@ -243,10 +255,12 @@ TEST_F(ToastTest, EnterOrSpaceWithoutModifiersPressesAFocusedButton) {
         w.blur();
     }
     show_toast(Toast{"Saved", std::nullopt, false}, app);
+    wait(200ms);  // faded in
     frame(w);
     gt::key(w, "tab");
     frame(w);
     ASSERT_TRUE(w.find("toast-close")->focused);  // the close button alone is a tab stop now
+    EXPECT_TRUE(focus_ring_around(w, w.find("toast-close")->bounds));
     gt::key(w, "space");
     EXPECT_EQ(current(), nullptr);
 }
@@ -255,9 +269,12 @@ TEST_F(ToastTest, AClickDoesNotMoveKeyboardFocus) {
     gui::Window& w = open_view();
     show_toast(with_action([](gui::App& a) { show_toast(Toast{"Again", std::nullopt, false}, a); }), app);
     frame(w);
+    wait(200ms);
+    frame(w);
     gt::mouse_down(w, w.find("toast-close")->bounds.center());
     frame(w);
     EXPECT_FALSE(w.find("toast-close")->focused);
+    EXPECT_FALSE(focus_ring_around(w, w.find("toast-close")->bounds));
 }
 
 TEST_F(ToastTest, WithReducedDizoreTheToastOnlyFadesInQuickly) {
