@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "event_driver.hpp"
 #include "gui-kit/theme.hpp"
 #include "gui_fixture.hpp"
+#include "painted.hpp"
 #include "test_icons.hpp"
 #include "ui/kbd.hpp"
 #include "ui/palette.hpp"
@@ -52,25 +52,11 @@ protected:
         return handler([this](gui::Window&, gui::App&) { ++clicks; });
     }
 
-    // The painted colour at a point, against what `c` laid over `kBehind` looks like.
     static void expect_colour(gui::Window& w, gui::Point at, Hsla c, const std::string& what) {
-        const gui::BgraImage image = w.render_image();
-        const std::uint32_t px = image.pixel(static_cast<std::uint32_t>(at.x), static_cast<std::uint32_t>(at.y));
-        const gui::Rgba want = c.over(kBehind).to_rgba();
-        const auto close = [](std::uint32_t byte, float v) {
-            return std::abs(static_cast<int>(byte) - static_cast<int>(v * 255 + 0.5f)) <= 2;
-        };
-        EXPECT_TRUE(close((px >> 16) & 0xff, want.r) && close((px >> 8) & 0xff, want.g) && close(px & 0xff, want.b))
-            << what << ": painted " << std::hex << px;
+        EXPECT_TRUE(ui::testing::painted_as(w.render_image(), at, c, kBehind)) << what;
     }
-
-    // The texts painted inside `b`, in paint order.
-    std::vector<gui::TextPrimitive> texts_in(gui::Window& w, gui::Bounds b) {
-        std::vector<gui::TextPrimitive> found;
-        for (const gui::Primitive& p : w.rendered_scene().primitives()) {
-            if (const auto* t = std::get_if<gui::TextPrimitive>(&p); t && b.contains(t->origin)) found.push_back(*t);
-        }
-        return found;
+    static std::vector<gui::TextPrimitive> texts_in(gui::Window& w, gui::Bounds b) {
+        return ui::testing::painted_in<gui::TextPrimitive>(w, b);
     }
 
     int clicks = 0;
@@ -226,7 +212,7 @@ TEST_F(ButtonTest, ASmallButtonsTextIsTwelvePixelsAtWeight500) {
     ASSERT_EQ(texts.size(), 1u);
     const float medium = w.text_system().shape_line("Export frames", {"sans-serif", 500}, 12).width;
     EXPECT_FLOAT_EQ(texts[0].line.width, medium);
-    EXPECT_FLOAT_EQ(b.size.width, medium + 2 * 10);
+    EXPECT_NEAR(b.size.width, medium + 2 * 10, 1);  // laid out on whole pixels
 }
 
 TEST_F(ButtonTest, OnlyAFullWidthButtonShrinksAndCutsItsLabel) {
@@ -274,10 +260,7 @@ TEST_F(ButtonTest, TheIconAndShortcutHintTakeTheTextColourOnFilledVariantsOnly) 
     EXPECT_EQ(texts("ghost")[1].color, own.color);
     EXPECT_FLOAT_EQ(texts("ghost")[1].line.width, own.line.width);
 
-    std::vector<gui::IconPrimitive> icons;
-    for (const gui::Primitive& prim : w.rendered_scene().primitives()) {
-        if (const auto* icon = std::get_if<gui::IconPrimitive>(&prim)) icons.push_back(*icon);
-    }
+    const auto icons = ui::testing::painted_in<gui::IconPrimitive>(w, bounds_of(w, "row"));
     ASSERT_EQ(icons.size(), 2u);
     EXPECT_EQ(icons[0].bounds.size, (gui::Size{16, 16}));
     EXPECT_EQ(icons[0].color, p.primary_foreground);
