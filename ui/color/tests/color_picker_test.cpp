@@ -168,6 +168,29 @@ TEST_F(ColorPickerTest, TheHueStripStopsJustShortOfRedAgain) {
     EXPECT_EQ(state().drag, DragTarget::None);
 }
 
+TEST_F(ColorPickerTest, TheSlidersSetOneComponentEachAndTheHueSliderEndIsRed) {
+    gui::Window& w = open_picker({0, 255, 255});
+    ASSERT_NE(w.find("color-h/track"), nullptr);
+    gt::click(w, bounds_of(w, "color-h/track").center());  // focus and the middle: 180 degrees
+    frame(w);
+    EXPECT_FLOAT_EQ(state().hue, 0.5f);
+    gt::key(w, "end");
+    frame(w);
+    EXPECT_EQ(state().hue, 1);
+    EXPECT_EQ(state().rgb(), (Rgb8{255, 0, 0}));
+    EXPECT_EQ(hex_text(), "FF0000");
+    gt::click(w, bounds_of(w, "color-s/track").center());
+    gt::key(w, "home");
+    frame(w);
+    EXPECT_EQ(state().saturation, 0);
+    EXPECT_EQ(state().hue, 1);  // the others stay
+    EXPECT_EQ(hex_text(), "FFFFFF");
+    gt::click(w, bounds_of(w, "color-b/track").center());
+    frame(w);
+    EXPECT_FLOAT_EQ(state().brightness, 0.5f);
+    EXPECT_EQ(hex_text(), "808080");
+}
+
 TEST_F(ColorPickerTest, APressBeforeTheFieldWasLaidOutChangesNoColour) {
     gui::Window& w = open_picker({30, 144, 255});
     *app.read(*picker).field_bounds = std::nullopt;
