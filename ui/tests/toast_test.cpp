@@ -1,0 +1,309 @@
+#include "ui/toast.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "event_driver.hpp"
+#include "gui-kit/root.hpp"
+#include "gui_fixture.hpp"
+#include "test_icons.hpp"
+#include "ui/palette.hpp"
+
+namespace ui {
+namespace {
+
+using namespace std::chrono_literals;
+namespace gt = gui::testing;
+
+class ToastTest : public gt::GuiTest {
+protected:
+    ToastTest() {
+        gui_kit::init(app);
+        ui::testing::use_test_icons(app);
+    }
+
+    // A window whose root holds the toast as its last child, counting the keys that reach it.
+    gui::Window& open_view() {
+        return open(
+            [this](gui::Window& w, gui::Context<gt::Sketch>& cx) -> gui::AnyElement {
+                ++renders;
+                gui::Div root = gui::div().relative().size_full().on_key_down(
+                    [this](const gui::KeyDownEvent&, gui::Window&, gui::App&) { ++keys_at_root; });
+                if (std::optional<gui::AnyElement> toast = render_toast(w, cx.app())) {
+                    root.child(std::move(*toast));
+                }
+                return root;
+            },
+            {800, 400});
+    }
+    const Toast* current() {
+        const ToastSlot* slot = app.try_global<ToastSlot>();
+        return slot != nullptr && slot->current ? &*slot->current : nullptr;
+    }
+    std::uint64_t shown_id() { return app.try_global<ToastSlot>()->id; }
+    // Runs the loop for `d`.
+    void wait(std::chrono::milliseconds d) {
+        app.run_until([] { return false; }, d);
+    }
+    void wait_until_gone(std::chrono::milliseconds limit) {
+        EXPECT_TRUE(app.run_until([this] { return current() == nullptr; }, limit));
+    }
+    // The painted row: the quad filled with the toast background.
+    std::optional<gui::QuadPrimitive> row_quad(gui::Window& w) {
+        const gui::Hsla bg = current_palette(app).toast_background;
+        for (const gui::Primitive& p : w.rendered_scene().primitives()) {
+            const auto* q = std::get_if<gui::QuadPrimitive>(&p);
+            if (q != nullptr && q->background.kind == gui::Fill::Kind::Solid && q->background.color.h == bg.h &&
+                q->background.color.s == bg.s && q->background.color.l == bg.l)
+                return *q;
+        }
+        return std::nullopt;
+    }
+    std::vector<gui::IconPrimitive> icons(gui::Window& w) {
+        std::vector<gui::IconPrimitive> out;
+        for (const gui::Primitive& p : w.rendered_scene().primitives()) {
+            if (const auto* i = std::get_if<gui::IconPrimitive>(&p)) out.push_back(*i);
+        }
+        return out;
+    }
+    // The keyboard focus look: a 4 px ring in `focus_ring` and a 2 px one in `background`.
+    bool focus_ring_around(gui::Window& w, gui::Bounds b) {
+        const Palette& p = current_palette(app);
+        bool outer = false, inner = false;
+        for (const gui::Primitive& prim : w.rendered_scene().primitives()) {
+            const auto* sh = std::get_if<gui::ShadowPrimitive>(&prim);
+            if (sh == nullptr || sh->bounds != b) continue;
+            outer = outer || (sh->shadow == gui::BoxShadow{p.focus_ring, {}, 0, 4});
+            inner = inner || (sh->shadow == gui::BoxShadow{p.background, {}, 0, 2});
+        }
+        return outer && inner;
+    }
+    // A toast whose action counts its runs and then does `also`.
+    Toast with_action(std::function<void(gui::App&)> also = {}) {
+        return Toast{"Layer locked", ToastAction{"Unlock", handler([this, also](gui::Window&, gui::App& a) {
+                                                     ++action_runs;
+                                                     if (also) also(a);
+                                                 })},
+                     false};
+    }
+
+    int renders = 0;
+    int keys_at_root = 0;
+    int action_runs = 0;
+};
+
+TEST_F(ToastTest, NothingShowsWithoutASlotAndDismissingThenCreatesNone) {
+    gui::Window& w = open_view();
+    dismiss_toast(app);
+    EXPECT_FALSE(app.has_global<ToastSlot>());
+    EXPECT_EQ(w.find("toast-close"), nullptr);
+}
+
+TEST_F(ToastTest, ANewToastReplacesTheShownOneAndTheOldTimerLeavesItAlone) {
+    gui::Window& w = open_view();
+    show_toast(Toast{"First", std::nullopt, false}, app, 30ms);
+    frame(w);
+    ASSERT_NE(w.find("toast-close"), nullptr);
+    EXPECT_NE(w.find("toast-close")->path.find("toast:1/"), std::string::npos);  // its own animation
+    show_toast(Toast{"First", std::nullopt, false}, app);  // the same text: a new id, a full lifetime
+    frame(w);
+    EXPECT_EQ(shown_id(), 2u);
+    EXPECT_NE(w.find("toast-close")->path.find("toast:2/"), std::string::npos);  // animation from its start
+    wait(150ms);
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->message, "First");
+}
+
+TEST_F(ToastTest, APlainToastLeavesByItselfAndAStickyOneStays) {
+    gui::Window& w = open_view();
+    show_toast(Toast{"Saved", std::nullopt, false}, app, 20ms);
+    frame(w);
+    const int before = renders;
+    wait_until_gone(2s);
+    frame(w);
+    EXPECT_GT(renders, before);  // the dismissal redraws
+    EXPECT_EQ(w.find("toast-close"), nullptr);
+    EXPECT_EQ(shown_id(), 1u);  // a dismissal keeps the count
+
+    show_toast(Toast{"Render failed", std::nullopt, true}, app, 20ms);
+    wait(120ms);
+    EXPECT_NE(current(), nullptr);
+}
+
+TEST_F(ToastTest, ATimerThatFindsItsToastClosedDoesNothing) {
+    gui::Window& w = open_view();
+    show_toast(Toast{"Saved", std::nullopt, false}, app, 250ms);
+    frame(w);
+    dismiss_toast(app);
+    frame(w);
+    wait(50ms);  // the window settles
+    frame(w);
+    const int before = renders;
+    wait(300ms);
+    frame(w);
+    EXPECT_EQ(renders, before);  // no redraw when the timer finds nothing to hide
+}
+
+TEST_F(ToastTest, AStickyToastCarriesTheAlertIconAndTheDangerBorder) {
+    const Palette& p = current_palette(app);
+    for (const bool sticky : {false, true}) {
+        SCOPED_TRACE(sticky ? "sticky" : "plain");
+        gui::Window& w = open_view();
+        show_toast(Toast{"Render failed", std::nullopt, sticky}, app);
+        wait(200ms);  // the enter animation has played
+        frame(w);
+        const std::optional<gui::QuadPrimitive> row = row_quad(w);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->background.color, p.toast_background);
+        const std::vector<gui::IconPrimitive> drawn = icons(w);
+        EXPECT_EQ(w.find("toast-action"), nullptr);  // no action, no action button
+        ASSERT_NE(w.find("toast-close"), nullptr);
+        if (sticky) {
+            EXPECT_EQ(row->border.left, 1);
+            EXPECT_EQ(row->border_color, p.toast_danger);
+            ASSERT_EQ(drawn.size(), 2u);
+            EXPECT_EQ(drawn[0].color, p.toast_danger);
+            EXPECT_EQ(drawn[0].bounds.size, (gui::Size{16, 16}));
+            EXPECT_EQ(drawn[0].bounds.left() - row->bounds.left(), 12 + 1);  // padding inside the border
+        } else {
+            EXPECT_EQ(row->border.left, 0);
+            ASSERT_EQ(drawn.size(), 1u);
+        }
+        EXPECT_EQ(drawn.back().bounds.size, (gui::Size{14, 14}));
+        EXPECT_EQ(drawn.back().color, p.toast_text);
+        const gui::Bounds close = w.find("toast-close")->bounds;
+        EXPECT_EQ(close.size, (gui::Size{28, 28}));
+        EXPECT_EQ(row->bounds.right() - close.right(), 8 + (sticky ? 1 : 0));
+        EXPECT_EQ(w.viewport_size().height - row->bounds.bottom(), 20);
+        EXPECT_FLOAT_EQ(row->bounds.center().x, w.viewport_size().width / 2);
+        dismiss_toast(app);
+    }
+}
+
+TEST_F(ToastTest, ButtonsNameThemselvesAndTheMessageWrapsWithinTheWidth) {
+    gui::Window& w = open_view();
+    show_toast(
+        Toast{std::string(300, 'x') + " end", ToastAction{"Unlock", handler([](gui::Window&, gui::App&) {})}, false},
+        app);
+    frame(w);
+    const gui::ElementRecord* action = w.find("toast-action");
+    const gui::ElementRecord* close = w.find("toast-close");
+    ASSERT_NE(action, nullptr);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(action->role, "button");
+    EXPECT_EQ(action->label, "Unlock");
+    EXPECT_EQ(action->bounds.size.height, 28);
+    EXPECT_EQ(close->role, "button");
+    EXPECT_EQ(close->label, "Dismiss");
+    EXPECT_LT(action->bounds.right(), close->bounds.left());
+    const std::optional<gui::QuadPrimitive> row = row_quad(w);
+    ASSERT_TRUE(row);
+    EXPECT_LE(row->bounds.size.width, 560);
+}
+
+TEST_F(ToastTest, ClickingTheActionDismissesFirstSoANewToastFromItStays) {
+    gui::Window& w = open_view();
+    show_toast(with_action([](gui::App& a) { show_toast(Toast{"Unlocked", std::nullopt, false}, a); }), app);
+    frame(w);
+    gt::click(w, w.find("toast-action")->bounds.center());
+    EXPECT_EQ(action_runs, 1);
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->message, "Unlocked");
+    EXPECT_EQ(shown_id(), 2u);
+    frame(w);
+    EXPECT_EQ(w.find("toast-action"), nullptr);
+
+    gt::click(w, w.find("toast-close")->bounds.center());
+    EXPECT_EQ(current(), nullptr);
+    frame(w);
+    EXPECT_EQ(w.find("toast-close"), nullptr);
+}
+
+TEST_F(ToastTest, EnterOrSpaceWithoutModifiersPressesAFocusedButton) {
+    struct Case {
+        const char* key;
+        gui::Modifiers modifiers;
+        bool presses;
+    };
+    gui::Modifiers shift, control;
+    shift.shift = true;
+    control.control = true;
+    const Case cases[] = {
+        {"enter", {}, true}, {"space", {}, true}, {"enter", shift, false}, {"space", control, false}, {"a", {}, false},
+    };
+    gui::Window& w = open_view();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        action_runs = 0;
+        keys_at_root = 0;
+        show_toast(with_action(), app);
+        frame(w);
+        gt::key(w, "tab");  // keyboard focus on the action button
+        frame(w);
+        ASSERT_TRUE(w.find("toast-action")->focused);
+        keys_at_root = 0;
+        gt::key(w, c.key, c.modifiers);
+        EXPECT_EQ(action_runs, c.presses ? 1 : 0);
+        EXPECT_EQ(current() == nullptr, c.presses);
+        EXPECT_EQ(keys_at_root, c.presses ? 0 : 1);  // a press stops the key there
+        frame(w);
+        w.blur();
+    }
+    show_toast(Toast{"Saved", std::nullopt, false}, app);
+    wait(200ms);  // faded in
+    frame(w);
+    gt::key(w, "tab");
+    frame(w);
+    ASSERT_TRUE(w.find("toast-close")->focused);  // the close button alone is a tab stop now
+    EXPECT_TRUE(focus_ring_around(w, w.find("toast-close")->bounds));
+    gt::key(w, "space");
+    EXPECT_EQ(current(), nullptr);
+}
+
+TEST_F(ToastTest, AClickDoesNotMoveKeyboardFocus) {
+    gui::Window& w = open_view();
+    show_toast(with_action([](gui::App& a) { show_toast(Toast{"Again", std::nullopt, false}, a); }), app);
+    frame(w);
+    wait(200ms);
+    frame(w);
+    gt::mouse_down(w, w.find("toast-close")->bounds.center());
+    frame(w);
+    EXPECT_FALSE(w.find("toast-close")->focused);
+    EXPECT_FALSE(focus_ring_around(w, w.find("toast-close")->bounds));
+}
+
+TEST_F(ToastTest, WithReducedDizoreTheToastOnlyFadesInQuickly) {
+    for (const bool reduced : {true, false}) {
+        SCOPED_TRACE(reduced ? "reduced" : "full");
+        app.set_reduce_dizore(reduced);
+        gui::Window& w = open_view();
+        show_toast(Toast{"Saved", std::nullopt, true}, app);
+        frame(w);
+        const auto started = std::chrono::steady_clock::now();
+        const std::optional<gui::QuadPrimitive> first = row_quad(w);
+        ASSERT_TRUE(first);
+        EXPECT_LT(first->background.color.a, 0.05f);  // it starts transparent
+        wait(100ms);
+        frame(w);
+        const auto elapsed = std::chrono::steady_clock::now() - started;
+        const std::optional<gui::QuadPrimitive> later = row_quad(w);
+        ASSERT_TRUE(later);
+        const float full = current_palette(app).toast_background.a;
+        if (reduced) {
+            EXPECT_FLOAT_EQ(later->background.color.a, full);  // 80 ms are over
+            EXPECT_EQ(later->bounds, first->bounds);  // without moving
+        } else if (elapsed < 150ms) {
+            EXPECT_LT(later->background.color.a, full);  // 160 ms are not
+        }
+        dismiss_toast(app);
+        frame(w);
+    }
+}
+
+}  // namespace
+}  // namespace ui
