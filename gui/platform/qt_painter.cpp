@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 #include "qt_text_system.hpp"
@@ -144,7 +145,8 @@ void QtPainter::paint(QPainter& out, const Scene& scene, float scale) {
         QRectF bounds;
         Corners radii;
     };
-    std::vector<Layer> layers;
+    // A painter keeps the address of its image: layers stay where they were made.
+    std::deque<Layer> layers;
     std::vector<bool> layered;  // per open clip
     const auto current = [&]() -> QPainter& { return layers.empty() ? out : *layers.back().painter; };
     for (const Primitive& prim : scene.primitives()) {
@@ -168,7 +170,7 @@ void QtPainter::paint(QPainter& out, const Scene& scene, float scale) {
                         layered.push_back(false);
                         return;
                     }
-                    Layer l;
+                    Layer& l = layers.emplace_back();
                     l.image = QImage(px, QImage::Format_ARGB32_Premultiplied);
                     l.image.fill(Qt::transparent);
                     l.image.setDevicePixelRatio(scale);
@@ -177,7 +179,6 @@ void QtPainter::paint(QPainter& out, const Scene& scene, float scale) {
                     l.painter->translate(-r.topLeft());
                     l.bounds = r;
                     l.radii = x.radii;
-                    layers.push_back(std::move(l));
                     layered.push_back(true);
                 } else {
                     if (layered.empty()) return;
@@ -187,15 +188,17 @@ void QtPainter::paint(QPainter& out, const Scene& scene, float scale) {
                         p.restore();
                         return;
                     }
-                    Layer l = std::move(layers.back());
-                    layers.pop_back();
+                    Layer& l = layers.back();
                     l.painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
                     QPainterPath mask = rounded(l.bounds, l.radii);
                     QPainterPath all;
                     all.addRect(l.bounds);
                     l.painter->fillPath(all.subtracted(mask), Qt::transparent);
                     l.painter->end();
-                    current().drawImage(l.bounds.topLeft(), l.image);
+                    const QImage done = std::move(l.image);
+                    const QPointF at = l.bounds.topLeft();
+                    layers.pop_back();
+                    current().drawImage(at, done);
                 }
             },
             prim);

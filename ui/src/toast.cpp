@@ -7,6 +7,7 @@
 #include "gui/element/animation.hpp"
 #include "gui/element/div.hpp"
 #include "ui/easing.hpp"
+#include "ui/focus_ring.hpp"
 #include "ui/palette.hpp"
 #include "ui/text_preset.hpp"
 #include "ui/tooltip.hpp"
@@ -23,11 +24,6 @@ constexpr float kEnterRise = 12;
 bool activates(const gui::KeyDownEvent& e) {
     const std::string& key = e.keystroke.key;
     return !e.keystroke.modifiers.any() && (key == "enter" || key == "space");
-}
-
-// Shadows paint in list order: the wider focus ring first, the background ring over it.
-std::vector<gui::BoxShadow> focus_ring(const Palette& p) {
-    return {gui::BoxShadow{p.focus_ring, {}, 0, 4}, gui::BoxShadow{p.background, {}, 0, 2}};
 }
 
 std::vector<gui::BoxShadow> toast_shadows(const Palette& p) {
@@ -66,7 +62,7 @@ gui::Div toast_button(const char* id, const gui::FocusHandle& focus, const Palet
         .rounded(6)
         .cursor_pointer()
         .hover(gui::refine().bg(p.toast_control_hover))
-        .focus_visible(gui::refine().shadow(focus_ring(p)))
+        .focus_visible(gui::refine().shadow(focus_ring_shadows(p)))
         .on_mouse_down(gui::MouseButton::Left,
                        [](const gui::MouseDownEvent&, gui::Window& w, gui::App&) { w.prevent_default(); })
         .on_click([then](const gui::ClickEvent&, gui::Window& w, gui::App& a) {
@@ -169,7 +165,9 @@ std::optional<gui::AnyElement> render_toast(gui::Window& window, gui::App& app) 
         gui::with_animation(gui::ElementId("toast", static_cast<std::int64_t>(id)), std::move(enter),
                             [toast = *slot->current, palette = &p, focus, reduced](float progress) -> gui::AnyElement {
                                 gui::Div row = toast_row(toast, *palette, focus).opacity(progress);
-                                if (!reduced) row.mt((1 - progress) * kEnterRise);
+                                // The wrapper is pinned to the bottom: a negative bottom margin
+                                // lowers the row, so it rises into place.
+                                if (!reduced) row.mb(-(1 - progress) * kEnterRise);
                                 return row;
                             });
     return gui::AnyElement(

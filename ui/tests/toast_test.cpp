@@ -297,8 +297,16 @@ TEST_F(ToastTest, WithReducedDizoreTheToastOnlyFadesInQuickly) {
         if (reduced) {
             EXPECT_FLOAT_EQ(later->background.color.a, full);  // 80 ms are over
             EXPECT_EQ(later->bounds, first->bounds);  // without moving
-        } else if (elapsed < 150ms) {
-            EXPECT_LT(later->background.color.a, full);  // 160 ms are not
+        } else {
+            if (elapsed < 150ms) {
+                EXPECT_LT(later->background.color.a, full);  // 160 ms are not
+            }
+            wait(200ms);
+            frame(w);
+            const std::optional<gui::QuadPrimitive> settled = row_quad(w);
+            ASSERT_TRUE(settled);
+            EXPECT_GT(first->bounds.origin.y, settled->bounds.origin.y + 10);  // it rose about 12 px
+            EXPECT_EQ(first->bounds.size, settled->bounds.size);
         }
         dismiss_toast(app);
         frame(w);
