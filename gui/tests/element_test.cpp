@@ -225,8 +225,14 @@ TEST_F(ElementTest, NonFiniteShadowBlurAndSpreadDrawAHardShadow) {
 TEST_F(ElementTest, TheFirstShadowOfAListLiesOnTop) {
     // A 2 px red ring listed before a 4 px green one: red next to the box, green beyond.
     Window& w = open([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
-        return div().size_full().bg(rgb(0xffffff)).p(100).child(div().size(50).bg(rgb(0x0000ff)).shadow(
-            {BoxShadow{rgb(0xff0000), {}, 0, 2}, BoxShadow{rgb(0x00ff00), {}, 0, 4}}));
+        return div()
+            .size_full()
+            .bg(rgb(0xffffff))
+            .p(100)
+            .child(div()
+                       .size(50)
+                       .bg(rgb(0x0000ff))
+                       .shadow({BoxShadow{rgb(0xff0000), {}, 0, 2}, BoxShadow{rgb(0x00ff00), {}, 0, 4}}));
     });
     const BgraImage img = w.render_image();
     EXPECT_EQ(img.pixel(99, 125) & 0xffffff, 0xff0000u);

@@ -13,6 +13,12 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
+// A colour as three bytes, as pickers and preferences keep it.
+struct Rgb8 {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb8&) const = default;
+};
+
 struct Hsla {
     float h = 0, s = 0, l = 0, a = 0;
 

@@ -15,12 +15,15 @@
 #include "shell/host.hpp"
 #include "shell/quit_guard.hpp"
 #include "shell/reduce_dizore.hpp"
+#include "shell/toasts.hpp"
 #include "shell/update/updates.hpp"
 #include "startup/log_targets.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
 #include "ui/appearance.hpp"
+#include "ui/color/recent_colors.hpp"
 #include "ui/system_language.hpp"
 #include "ui/theme_colors.hpp"
+#include "ui/toast.hpp"
 
 namespace startup {
 
@@ -41,7 +44,23 @@ void register_actions(gui::App& app) {
     }
 }
 
+// The colour picker's recent colours live in the preferences, saved with them.
+void register_recent_colors(gui::App& app) {
+    ui::color::register_recent_color_store(
+        app, {[](gui::App& a) { return shell::current_shell_prefs(a).recent_colors; },
+              [](gui::App& a, const ui::color::RecentColors& colors) {
+                  const shell::PreferencesGlobal* slot = a.try_global<shell::PreferencesGlobal>();
+                  if (slot == nullptr || !slot->store) return;
+                  shell::ShellPrefs prefs = slot->store->shell_prefs();
+                  prefs.recent_colors = colors;
+                  const std::shared_ptr<const shell::PreferenceStore> next = slot->store->with_shell_prefs(prefs);
+                  a.set_global(shell::PreferencesGlobal{next});
+                  next->save_in_background(a);
+              }});
+}
+
 void install_preferences(gui::App& app, const Preferences& prefs) {
+    register_recent_colors(app);
     platform::set_current_ui_language(prefs.language ? static_cast<std::uint8_t>(*prefs.language)
                                                      : ui::system_language());
     ui::set_advanced_mode(prefs.advanced, app);
@@ -65,6 +84,9 @@ void run_app(gui::App& app, StartupData data) {
     shell::install_quit_guard(app);
     gui_kit::init(app);
     install_preferences(app, data.settings->preferences);
+    app.set_global(shell::Toasts{[](gui::App& a, std::string text, bool sticky) {
+        ui::show_toast(ui::Toast{std::move(text), std::nullopt, sticky}, a);
+    }});
     app.bind_keys(shell::shell_key_bindings());
     shell::update::start_update_checks(app);
     app.set_global(AppActionHandlers{shell::handle_app_actions(app)});

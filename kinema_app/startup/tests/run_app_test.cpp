@@ -15,8 +15,11 @@
 #include "scoped_env.hpp"
 #include "shell/app_info.hpp"
 #include "shell/main_window.hpp"
+#include "shell/toasts.hpp"
 #include "startup/app_record.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
+#include "ui/color/recent_colors.hpp"
+#include "ui/toast.hpp"
 
 namespace startup {
 namespace {
@@ -45,9 +48,8 @@ TEST_F(RunApp, AFailedSettingsLoadQuitsBeforeAnyWindow) {
     EXPECT_TRUE(app.keymap().bindings().empty());
     EXPECT_TRUE(app.menus().empty());
     const auto lines = platform::testing::CapturedLog::instance().take();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) {
-        return l.target == "shell::run" && l.message == "startup failed";
-    }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const auto& l) { return l.target == "shell::run" && l.message == "startup failed"; }));
 }
 
 TEST_F(RunApp, TheLoadedPreferencesShapeTheFirstWindow) {
@@ -71,6 +73,27 @@ TEST_F(RunApp, TheLoadedPreferencesShapeTheFirstWindow) {
     ASSERT_EQ(app.windows().size(), 1u);
     EXPECT_EQ(shell::main_window(app), app.windows().front());
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / shell::app().identifier / "recovery"));
+}
+
+TEST_F(RunApp, RecentColoursLiveInThePreferencesAndToastsReachTheSlot) {
+    SettingsFiles settings;
+    settings.preferences.gpu = false;
+    settings.preferences.recent_colors[0] = gui::Rgb8{10, 20, 30};
+    run(settings);
+    ui::color::RecentColors recent = ui::color::load_recent_colors(app);
+    EXPECT_EQ(recent[0], (gui::Rgb8{10, 20, 30}));
+    EXPECT_FALSE(recent[1]);
+    app.try_global<ui::color::RecentColorStore>()->store(app, ui::color::with_recent_color(recent, {1, 2, 3}));
+    recent = shell::current_shell_prefs(app).recent_colors;
+    EXPECT_EQ(recent[0], (gui::Rgb8{1, 2, 3}));
+    EXPECT_EQ(recent[1], (gui::Rgb8{10, 20, 30}));
+
+    shell::show_toast(app, "Saved", true);
+    const ui::ToastSlot* slot = app.try_global<ui::ToastSlot>();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->current);
+    EXPECT_EQ(slot->current->message, "Saved");
+    EXPECT_TRUE(slot->current->sticky);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "gui/app/app.hpp"
+#include "gui/color.hpp"
 #include "gui/platform/platform.hpp"
 #include "platform/ui_language.hpp"
 
@@ -20,10 +21,7 @@ enum class UiLanguage : std::uint8_t { En = 0, De = 1, Fr = 2, Es = 3, Hu = 4, S
 static_assert(static_cast<std::size_t>(UiLanguage::Ro) + 1 == platform::kUiLanguageCount);
 enum class OnLaunch : std::uint8_t { StartScreen, LastDocument };
 
-struct Rgb8 {
-    std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Rgb8&) const = default;
-};
+using Rgb8 = gui::Rgb8;
 
 struct ShellPrefs {
     std::array<std::optional<Rgb8>, 6> recent_colors{};

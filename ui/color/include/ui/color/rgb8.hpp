@@ -11,10 +11,7 @@
 
 namespace ui::color {
 
-struct Rgb8 {
-    std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Rgb8&) const = default;
-};
+using Rgb8 = gui::Rgb8;
 
 struct Hsv {
     float hue = 0;  // turns: 0 red, 1/3 green, 2/3 blue
