@@ -139,6 +139,23 @@ TEST_F(SliderTest, DraggingFollowsThePointerAnywhereInTheWindowAndStopsAtTheEnds
     EXPECT_EQ(reported.size(), 2u);
 }
 
+TEST_F(SliderTest, AReleaseWithNoFrameAfterThePressEndsTheDrag) {
+    gui::Window& w =
+        show([&](double v) { return Slider("size", "Size", v, 0, 100).step(1).on_change(following()); }, 50);
+    drive::mouse_down(w, on_track(w, 0.3f));
+    drive::mouse_up(w, on_track(w, 0.3f));
+    frame(w);
+    frame(w);
+    EXPECT_EQ(reported, (std::vector<double>{30}));
+    drive::mouse_down(w, bounds_of(w, "elsewhere").center());
+    frame(w);
+    drive::mouse_move(w, on_track(w, 0.8f), true);
+    frame(w);
+    drive::mouse_up(w, on_track(w, 0.8f));
+    frame(w);
+    EXPECT_EQ(reported, (std::vector<double>{30}));
+}
+
 TEST_F(SliderTest, ADoubleClickReportsThePressedPositionThenTheDefault) {
     gui::Window& w = show(
         [&](double v) { return Slider("gain", "Gain", v, 0, 10).default_value(5).step(1).on_change(following()); }, 2);
