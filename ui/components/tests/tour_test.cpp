@@ -267,6 +267,15 @@ TEST_F(TourTest, TargetThatIsGoneCountsAsMissing) {
     EXPECT_FALSE(w.dirty());  // and it stops asking for frames
 }
 
+TEST_F(TourTest, AnAnchorMissingFromTheLatestFrameIsNotFoundOutsideAFrameAndIsDropped) {
+    gui::Window& w = show();
+    ASSERT_TRUE(tour_anchor_bounds(w, "target").has_value());
+    target_shown = false;
+    redraw(w);  // one frame without the anchor
+    EXPECT_FALSE(tour_anchor_bounds(w, "target").has_value());
+    EXPECT_TRUE(app.try_global<TourAnchors>()->entries.empty());
+}
+
 TEST_F(TourTest, ClosingTheWindowDropsItsAnchors) {
     gui::Window& w = show();
     const std::uint64_t id = w.handle().id;

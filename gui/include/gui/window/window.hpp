@@ -84,6 +84,8 @@ public:
     bool dirty() const { return dirty_; }
     // Frames built so far, counting the one being built.
     std::uint64_t frame_number() const { return frame_number_; }
+    // Whether a frame is being built now.
+    bool drawing() const { return drawing_; }
     // Builds the frame now if it is due.
     void draw_now();
 
