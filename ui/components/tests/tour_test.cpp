@@ -328,6 +328,17 @@ TEST_F(TourTest, FocusGoesBackWhenTheTourEnds) {
     EXPECT_TRUE(w.find("field")->focused);
 }
 
+TEST_F(TourTest, StartingAgainWhileRunningStillGivesFocusBackToTheFirstHolder) {
+    gui::Window& w = show();
+    field.focus(w);
+    frame(w);
+    start(w, steps({"target"}));
+    start(w, steps({"target", "target"}));
+    drive::key(w, "escape");
+    frame(w);
+    EXPECT_TRUE(w.find("field")->focused);
+}
+
 TEST_F(TourTest, FocusStaysWhenNothingHadItBefore) {
     gui::Window& w = show();
     start(w, steps({"target"}));
