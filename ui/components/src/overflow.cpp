@@ -173,10 +173,13 @@ AnyElement OverflowRow::build(Window& window, App&) {
     }
     if (any_hidden) {
         const ElementId popover_id(name + "-more");
-        widgets::IconButton button(name + "-more-button", "icons/ellipsis.svg");
-        button.tip(tooltip::Tip(std::string(widget_strings().more)));
+        menu::Trigger more([button_id = name + "-more-button"](bool selected) -> AnyElement {
+            return widgets::IconButton(button_id, "icons/ellipsis.svg")
+                .tip(tooltip::Tip(std::string(widget_strings().more)))
+                .selected(selected);
+        });
         gui_kit::Popover popover(popover_id);
-        popover.appearance(false).trigger(menu::trigger_builder(menu::Trigger(std::move(button))));
+        popover.appearance(false).trigger(menu::trigger_builder(std::move(more)));
         if (panel_) popover.content(panel_content(panel_, fitting.hidden));
         else popover.content(menu_content(std::move(entries), popover_id));
         group.child(div().flex_shrink_0().child(std::move(popover)));

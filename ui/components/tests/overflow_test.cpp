@@ -9,7 +9,9 @@
 
 #include "component_fixture.hpp"
 #include "gui-kit/popover.hpp"
+#include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
+#include "painted.hpp"
 
 namespace ui::components::overflow {
 namespace {
@@ -70,8 +72,7 @@ protected:
                                 return shown;
                             }));
                 }
-                return gui::div().pl(s.inset).child(
-                    gui::div().w(s.room).h(40).flex().child(std::move(row)));
+                return gui::div().pl(s.inset).child(gui::div().w(s.room).h(40).flex().child(std::move(row)));
             },
             {500, 300});
     }
@@ -175,6 +176,21 @@ TEST_F(OverflowTest, ChoosingAHiddenEntryClosesThePopoverFirst) {
     EXPECT_EQ(chosen, std::vector<int>{2});
     EXPECT_EQ(popover_open_when_chosen, false);
     EXPECT_EQ(w.find("entry-1"), nullptr);
+}
+
+TEST_F(OverflowTest, TheMoreButtonLooksSelectedWhileItsPopoverIsOpen) {
+    gui::Window& w = open_row({.room = 200, .items = 5});
+    settle(w);
+    const auto more_icon = [this, &w] {
+        const auto icons = ui::testing::painted_in<gui::IconPrimitive>(w, bounds_of(w, "row-more-button"));
+        return icons.empty() ? gui::kTransparent : icons.front().color;
+    };
+    EXPECT_EQ(more_icon(), gui_kit::color(app, "muted.foreground"));
+    click_on(w, "row-more-button");
+    w.push_id("row-group");
+    ASSERT_TRUE(gui_kit::Popover::state(w, "row-more").value().open);
+    w.pop_id();
+    EXPECT_EQ(more_icon(), gui_kit::color(app, "foreground"));
 }
 
 TEST_F(OverflowTest, APanelDrawsTheHiddenItemsAgain) {
