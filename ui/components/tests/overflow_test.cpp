@@ -155,8 +155,27 @@ TEST_F(OverflowTest, ARowOfSeparatorEntriesSqueezesItsItemsAndSettles) {
     EXPECT_LT(settle(w, 20), 20);  // no endless redrawing
     EXPECT_FALSE(w.dirty());
     EXPECT_EQ(w.find("row-more-button"), nullptr);
-    EXPECT_LE(bounds_of(w, "item-2").right(), 200.5f);
+    EXPECT_LE(bounds_of(w, "row-group").right(), 200.5f);  // the items are clipped to their room
     EXPECT_TRUE(w.find("item-0")->visible);
+}
+
+TEST_F(OverflowTest, AnItemThatNarrowsWhileTheRowIsSqueezedLetsHiddenItemsBack) {
+    float label = 200;
+    gui::Window& w = open([&label](gui::Window&, auto&) {
+        OverflowRow row = OverflowRow("row").gap(10);
+        row.item({gui::div().id("item-0").w(50).h(20), MenuItem::action("entry-0", "Entry 0", nullptr)});
+        row.item({gui::div().id("item-1").w(label).h(20), MenuItem::separator()});
+        row.item({gui::div().id("item-2").w(50).h(20), MenuItem::action("entry-2", "Entry 2", nullptr)});
+        return gui::div().w(200).h(40).flex().child(std::move(row));
+    });
+    settle(w);
+    // 200 + 38 for the more button: still too wide with both others hidden.
+    EXPECT_EQ(shown(w, 3), (std::vector<bool>{false, true, false}));
+    label = 60;  // the separator's label shortens: 50 + 60 + 50 and the gaps fit
+    w.refresh();
+    settle(w);
+    EXPECT_EQ(shown(w, 3), std::vector<bool>(3, true));
+    EXPECT_EQ(w.find("row-more-button"), nullptr);
 }
 
 TEST_F(OverflowTest, ChoosingAHiddenEntryClosesThePopoverFirst) {
