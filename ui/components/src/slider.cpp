@@ -222,6 +222,7 @@ AnyElement Slider::build(Window& window, App& app) {
                     .role("slider")
                     .label(label_)
                     .value_text(value_text)
+                    .numeric_value(value_)
                     .on_mouse_down(MouseButton::Left,
                                    [state, focus = *focus, set_value, track_bounds, target = default_](
                                        const MouseDownEvent& e, Window& w, App& a) {

@@ -40,6 +40,7 @@ struct ElementRecord {
     bool expanded = false;
     bool focused = false;
     bool visible = true;  // false inside a hidden element
+    std::optional<double> numeric_value;
 };
 
 class Window final : public PlatformWindowHandler {
