@@ -9,6 +9,7 @@
 #include "gui/element/media.hpp"
 #include "gui/window/window.hpp"
 #include "ui/palette.hpp"
+#include "ui/shadows.hpp"
 #include "ui/tooltip.hpp"
 #include "ui/widget_strings.hpp"
 #include "ui/widgets/icon_button.hpp"
@@ -110,15 +111,7 @@ AnyElement item_gauge(std::shared_ptr<Measure> m, std::size_t index) {
 }
 
 // The popover's own look around its content.
-Div popover_panel(const Palette& p) {
-    std::vector<BoxShadow> shadows;
-    if (p.is_dark) {
-        shadows = {BoxShadow{hsla(0, 0, 0, 0.5f), {0, 6}, 20, 0}, BoxShadow{hsla(0, 0, 1, 0.08f), {0, 0}, 0, 1}};
-    } else {
-        shadows = {BoxShadow{hsla(0, 0, 0, 0.1f), {0, 4}, 16, 0}, BoxShadow{hsla(0, 0, 0, 0.06f), {0, 0}, 0, 1}};
-    }
-    return div().rounded(8).p(4).bg(p.raised).shadow(std::move(shadows));
-}
+Div popover_panel(const Palette& p) { return div().rounded(8).p(4).bg(p.raised).shadow(popover_shadows(p)); }
 
 // The hidden items' entries, each closing the popover before it does its own work.
 std::function<AnyElement(Window&, App&)> menu_content(std::vector<menu::MenuItem> entries, ElementId popover_id) {
