@@ -6,9 +6,11 @@
 #include "gui-kit/icon.hpp"
 #include "gui/element/animation.hpp"
 #include "gui/element/div.hpp"
+#include "ui/activation.hpp"
 #include "ui/easing.hpp"
 #include "ui/focus_ring.hpp"
 #include "ui/palette.hpp"
+#include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 #include "ui/tooltip.hpp"
 #include "ui/widget_strings.hpp"
@@ -19,21 +21,6 @@ namespace {
 constexpr std::chrono::milliseconds kEnterDuration{160};
 constexpr std::chrono::milliseconds kEnterDurationReduced{80};
 constexpr float kEnterRise = 12;
-
-// Enter or Space with no modifier held.
-bool activates(const gui::KeyDownEvent& e) {
-    const std::string& key = e.keystroke.key;
-    return !e.keystroke.modifiers.any() && (key == "enter" || key == "space");
-}
-
-std::vector<gui::BoxShadow> toast_shadows(const Palette& p) {
-    if (p.is_dark) {
-        return {gui::BoxShadow{gui::hsla(0, 0, 0, 0.6f), {0, 20}, 60, 0},
-                gui::BoxShadow{gui::hsla(0, 0, 1, 0.08f), {}, 0, 1}};
-    }
-    return {gui::BoxShadow{gui::hsla(0, 0, 0, 0.18f), {0, 16}, 48, 0},
-            gui::BoxShadow{gui::hsla(0, 0, 0, 0.06f), {}, 0, 1}};
-}
 
 gui::FocusHandle kept_focus(gui::Window& window, gui::App& app, const char* id) {
     return *window.element_state<gui::FocusHandle>(gui::ElementId(id), [&] {
@@ -95,7 +82,7 @@ gui::Div toast_row(const Toast& toast, const Palette& p, const ToastFocus& focus
                        .rounded(12)
                        .bg(p.toast_background)
                        .text_color(p.toast_text)
-                       .shadow(toast_shadows(p));
+                       .shadow(card_shadows(p));
     if (toast.sticky) {
         row.border(1)
             .border_color(p.toast_danger)

@@ -7,6 +7,7 @@
 #include "ui/fit.hpp"
 #include "ui/kbd.hpp"
 #include "ui/palette.hpp"
+#include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 #include "ui/widget_strings.hpp"
 
@@ -28,11 +29,6 @@ struct TipView {
 
     gui::AnyElement render(gui::Window& window, gui::Context<TipView>& cx) {
         const Palette& p = current_palette(cx.app());
-        const std::vector<gui::BoxShadow> shadows =
-            p.is_dark ? std::vector<gui::BoxShadow>{{gui::black().opacity(0.5f), {0, 6}, 20, 0},
-                                                    {gui::white().opacity(0.08f), {}, 0, 1}}
-                      : std::vector<gui::BoxShadow>{{gui::black().opacity(0.10f), {0, 4}, 16, 0},
-                                                    {gui::black().opacity(0.06f), {}, 0, 1}};
         gui::Div title_row = gui::div().flex().flex_row().items_center().gap(8).child(
             with_text_style(gui::div(), preset::body_strong).flex_1().min_w(0).text_color(p.text).child(tip.title));
         if (tip.keystroke) title_row.child(kbd::Kbd(kbd::keystroke_glyphs(*tip.keystroke)));
@@ -46,7 +42,7 @@ struct TipView {
                             .px(11)
                             .rounded(8)
                             .bg(p.raised)
-                            .shadow(shadows)
+                            .shadow(popover_shadows(p))
                             .child(std::move(title_row));
         if (tip.description) {
             card.child(with_text_style(gui::div(), preset::caption)

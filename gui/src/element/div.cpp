@@ -129,6 +129,10 @@ Div&& Div::value_text(std::string t) {
     in().access.value = std::move(t);
     return std::move(*this);
 }
+Div&& Div::numeric_value(double v) {
+    in().access.numeric_value = v;
+    return std::move(*this);
+}
 Div&& Div::selected(bool on) {
     in().access.selected = on;
     return std::move(*this);
@@ -175,8 +179,8 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
         const Accessibility& a = interactivity.access;
         window.record_element({window.current_id_path(), id_->text(), bounds, a.role, a.label,
                                a.selected.value_or(false), a.expanded.value_or(false),
-                               interactivity.focus && window.is_focused(interactivity.focus->id()),
-                               !window.in_hidden()});
+                               interactivity.focus && window.is_focused(interactivity.focus->id()), !window.in_hidden(),
+                               a.numeric_value});
     }
     if (interactivity.group) window.push_group(*interactivity.group, bounds);
     const bool clips = style_.layout.overflow_x != Overflow::Visible || style_.layout.overflow_y != Overflow::Visible;

@@ -1,11 +1,13 @@
 #include "ui/components/button.hpp"
 
-#include "ui/focus_ring.hpp"
 #include "gui-kit/icon.hpp"
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
+#include "ui/activation.hpp"
+#include "ui/focus_ring.hpp"
 #include "ui/kbd.hpp"
 #include "ui/palette.hpp"
+#include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 
 namespace ui::components::button {
@@ -43,13 +45,9 @@ VariantLook variant_look(ButtonVariant variant, const Palette& p) {
     return {p.raised, p.hover, p.pressed, p.text};
 }
 
-std::vector<BoxShadow> secondary_shadows(bool dark) {
-    if (dark) return {BoxShadow{hsla(0, 0, 1, 0.06f), {}, 0, 1}};
-    return {BoxShadow{hsla(0, 0, 0, 0.06f), {0, 1}, 2, 0}, BoxShadow{hsla(0, 0, 0, 0.05f), {}, 0, 1}};
-}
-
-bool activates(const KeyDownEvent& e) {
-    return !e.keystroke.modifiers.any() && (e.keystroke.key == "enter" || e.keystroke.key == "space");
+std::vector<BoxShadow> secondary_shadows(const Palette& p) {
+    if (p.is_dark) return {BoxShadow{hsla(0, 0, 1, 0.06f), {}, 0, 1}};
+    return chip_shadows(p);
 }
 
 }  // namespace
@@ -77,7 +75,7 @@ AnyElement Button::build(Window& window, App& app) {
                 .bg(look.background)
                 .text_color(look.foreground);
     with_text_style(d, size.preset).font_weight(500);
-    if (variant_ == ButtonVariant::Secondary) d.shadow(secondary_shadows(p.is_dark));
+    if (variant_ == ButtonVariant::Secondary) d.shadow(secondary_shadows(p));
     d.focus_visible(refine().shadow(focus_ring_shadows(p)));
     if (full_width_) d.w_full().min_w(0).flex_shrink(1);
 

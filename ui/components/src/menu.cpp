@@ -77,12 +77,16 @@ AnyElement Menu::build(Window&, App& app) {
     return menu;
 }
 
-std::function<AnyElement(bool open)> trigger_builder(Trigger prototype) {
+Trigger::Trigger(AnyElement element) {
     // The kit copies its trigger function, and the element inside can be given out once.
-    auto shared = std::make_shared<Trigger>(std::move(prototype));
-    return [shared](bool open) -> AnyElement {
-        const bool selected = open || shared->is_selected();
-        return std::move(*shared).selected(selected).render();
+    auto shared = std::make_shared<AnyElement>(std::move(element));
+    build_ = [shared](bool) { return std::move(*shared); };
+}
+
+std::function<AnyElement(bool open)> trigger_builder(Trigger prototype) {
+    return [prototype = std::move(prototype)](bool open) -> AnyElement {
+        const bool selected = open || prototype.is_selected();
+        return Trigger(prototype).selected(selected).render();
     };
 }
 

@@ -9,6 +9,7 @@
 #include "gui/element/media.hpp"
 #include "gui/window/window.hpp"
 #include "ui/palette.hpp"
+#include "ui/shadows.hpp"
 #include "ui/tooltip.hpp"
 #include "ui/widget_strings.hpp"
 #include "ui/widgets/icon_button.hpp"
@@ -30,18 +31,53 @@ struct Fitting {
     bool persistent = false;  // everything that may go is hidden and the rest still does not fit
 };
 
+float width_of(const std::vector<ItemWidth>& widths, std::size_t i) {
+    return i < widths.size() && widths[i].measured ? widths[i].width : 0;
+}
+
+// The room a row's items take, kept up to date as they are shown or hidden one by one.
+class RowWidth {
+public:
+    explicit RowWidth(float gap) : gap_(gap) {}
+    void show(float width) {
+        sum_ += width;
+        ++shown_;
+    }
+    void hide() { any_hidden_ = true; }
+    void hide_shown(float width) {
+        sum_ -= width;
+        --shown_;
+        any_hidden_ = true;
+    }
+    float total() const {
+        float total = sum_;
+        if (shown_ > 1) total += gap_ * static_cast<float>(shown_ - 1);
+        if (any_hidden_) total += gap_ + kMoreButtonWidth;
+        return total;
+    }
+
+private:
+    float gap_;
+    float sum_ = 0;
+    std::size_t shown_ = 0;
+    bool any_hidden_ = false;
+};
+
 Fitting fit(const Measure& m, const std::vector<OverflowItem>& items, bool panel, bool start_aligned, float gap) {
     Fitting f;
     f.hidden.assign(items.size(), false);
     if (!m.ready) return f;
     const float limit = m.available + kTolerance;
     const bool from_end = panel || start_aligned;
-    for (std::size_t step = 0; step < items.size(); ++step) {
-        if (total_width(m.widths, f.hidden, gap) <= limit) break;
+    RowWidth row(gap);
+    for (std::size_t i = 0; i < items.size(); ++i) row.show(width_of(m.widths, i));
+    for (std::size_t step = 0; step < items.size() && row.total() > limit; ++step) {
         const std::size_t i = from_end ? items.size() - 1 - step : step;
-        if (panel || !items[i].menu_item.is_separator()) f.hidden[i] = true;
+        if (!panel && items[i].menu_item.is_separator()) continue;
+        f.hidden[i] = true;
+        row.hide_shown(width_of(m.widths, i));
     }
-    f.persistent = total_width(m.widths, f.hidden, gap) > limit;
+    f.persistent = row.total() > limit;
     return f;
 }
 
@@ -60,19 +96,12 @@ AnyElement room_gauge(std::shared_ptr<Measure> m, std::optional<float> right_edg
         .size_full();
 }
 
-// Draws nothing; measures item `index`. While the row is squeezed, a shown item is narrower
-// than it wants to be, so only a wider measurement is taken: the squeezed width would let the
-// row fit on the next frame, unsqueeze it and measure it too wide again, frame after frame.
-AnyElement item_gauge(std::shared_ptr<Measure> m, std::size_t index, bool squeezed) {
-    return canvas([m = std::move(m), index, squeezed](Bounds b, Window& w, App&) {
-               if (index >= m->widths.size()) {
-                   w.refresh();
-                   return;
-               }
+// Draws nothing; measures item `index` on a wrapper that keeps the item's natural width.
+AnyElement item_gauge(std::shared_ptr<Measure> m, std::size_t index) {
+    return canvas([m = std::move(m), index](Bounds b, Window& w, App&) {
                ItemWidth& known = m->widths[index];
-               const float now = b.size.width;
-               if (known.measured && (!differs(now, known.width) || (squeezed && now < known.width))) return;
-               known = {true, now};
+               if (known.measured && !differs(b.size.width, known.width)) return;
+               known = {true, b.size.width};
                w.refresh();
            })
         .absolute()
@@ -82,15 +111,7 @@ AnyElement item_gauge(std::shared_ptr<Measure> m, std::size_t index, bool squeez
 }
 
 // The popover's own look around its content.
-Div popover_panel(const Palette& p) {
-    std::vector<BoxShadow> shadows;
-    if (p.is_dark) {
-        shadows = {BoxShadow{hsla(0, 0, 0, 0.5f), {0, 6}, 20, 0}, BoxShadow{hsla(0, 0, 1, 0.08f), {0, 0}, 0, 1}};
-    } else {
-        shadows = {BoxShadow{hsla(0, 0, 0, 0.1f), {0, 4}, 16, 0}, BoxShadow{hsla(0, 0, 0, 0.06f), {0, 0}, 0, 1}};
-    }
-    return div().rounded(8).p(4).bg(p.raised).shadow(std::move(shadows));
-}
+Div popover_panel(const Palette& p) { return div().rounded(8).p(4).bg(p.raised).shadow(popover_shadows(p)); }
 
 // The hidden items' entries, each closing the popover before it does its own work.
 std::function<AnyElement(Window&, App&)> menu_content(std::vector<menu::MenuItem> entries, ElementId popover_id) {
@@ -125,20 +146,12 @@ std::function<AnyElement(Window&, App&)> panel_content(PanelBuilder panel, std::
 }  // namespace
 
 float total_width(const std::vector<ItemWidth>& widths, const std::vector<bool>& hidden, float gap) {
-    float total = 0;
-    std::size_t shown = 0;
-    bool any_hidden = false;
+    RowWidth row(gap);
     for (std::size_t i = 0; i < hidden.size(); ++i) {
-        if (hidden[i]) {
-            any_hidden = true;
-            continue;
-        }
-        if (i < widths.size() && widths[i].measured) total += widths[i].width;
-        ++shown;
+        if (hidden[i]) row.hide();
+        else row.show(width_of(widths, i));
     }
-    if (shown > 1) total += gap * static_cast<float>(shown - 1);
-    if (any_hidden) total += gap + kMoreButtonWidth;
-    return total;
+    return row.total();
 }
 
 AnyElement OverflowRow::build(Window& window, App&) {
@@ -160,23 +173,28 @@ AnyElement OverflowRow::build(Window& window, App&) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         OverflowItem& item = items_[i];
         const bool hidden = fitting.hidden[i];
-        Div holder = div().child(std::move(item.element)).child(item_gauge(measure, i, fitting.persistent && !hidden));
+        // The item keeps its natural width inside the holder, which may be squeezed and clip it.
+        Div holder = div().flex().child(
+            div().relative().flex_shrink_0().child(std::move(item.element)).child(item_gauge(measure, i)));
         if (hidden) {
             // Still laid out, so it is still measured, but it takes no room and is not drawn.
             row.child(holder.absolute().top(0).left(0).invisible());
             if (!panel_ && !item.menu_item.is_separator()) entries.push_back(std::move(item.menu_item));
             continue;
         }
-        holder.relative();
-        if (!fitting.persistent) holder.flex_shrink_0();
+        if (fitting.persistent) holder.min_w(0).overflow_hidden();
+        else holder.flex_shrink_0();
         group.child(std::move(holder));
     }
     if (any_hidden) {
         const ElementId popover_id(name + "-more");
-        widgets::IconButton button(name + "-more-button", "icons/ellipsis.svg");
-        button.tip(tooltip::Tip(std::string(widget_strings().more)));
+        menu::Trigger more([button_id = name + "-more-button"](bool selected) -> AnyElement {
+            return widgets::IconButton(button_id, "icons/ellipsis.svg")
+                .tip(tooltip::Tip(std::string(widget_strings().more)))
+                .selected(selected);
+        });
         gui_kit::Popover popover(popover_id);
-        popover.appearance(false).trigger(menu::trigger_builder(menu::Trigger(std::move(button))));
+        popover.appearance(false).trigger(menu::trigger_builder(std::move(more)));
         if (panel_) popover.content(panel_content(panel_, fitting.hidden));
         else popover.content(menu_content(std::move(entries), popover_id));
         group.child(div().flex_shrink_0().child(std::move(popover)));

@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "ui/focus_ring.hpp"
 #include "gui-kit/icon.hpp"
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
+#include "ui/activation.hpp"
 #include "ui/appearance.hpp"
 #include "ui/fit.hpp"
+#include "ui/focus_ring.hpp"
 #include "ui/palette.hpp"
 #include "ui/text_preset.hpp"
 #include "ui/tooltip.hpp"
@@ -22,10 +23,6 @@ namespace {
 struct FoldState {
     bool open = true;
 };
-
-bool is_activation_key(const KeyDownEvent& e) {
-    return !e.keystroke.modifiers.any() && (e.keystroke.key == "enter" || e.keystroke.key == "space");
-}
 
 AnyElement reset_button(const Handler& on_reset, const std::string& group, const Palette& palette) {
     const std::string text(widget_strings().reset);
@@ -97,7 +94,7 @@ AnyElement Section::build(Window& window, App& app) {
             .on_mouse_down(MouseButton::Left, [](const MouseDownEvent&, Window& w, App&) { w.prevent_default(); })
             .on_click([toggle, open](const ClickEvent&, Window& w, App& a) { (*toggle)(!open, w, a); })
             .on_key_down([toggle, open](const KeyDownEvent& e, Window& w, App& a) {
-                if (!is_activation_key(e)) return;
+                if (!activates(e)) return;
                 a.stop_propagation();
                 (*toggle)(!open, w, a);
             })

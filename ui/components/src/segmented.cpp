@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/focus_ring.hpp"
 #include "gui-kit/icon.hpp"
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
 #include "ui/components/navigate.hpp"
 #include "ui/fit.hpp"
+#include "ui/focus_ring.hpp"
 #include "ui/palette.hpp"
+#include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 
 namespace ui::components::segmented {
@@ -46,11 +47,6 @@ std::string accessible_name(const Segment& s) {
     if (s.label_text) return *s.label_text;
     if (s.tip_content) return s.tip_content->title;
     return {};
-}
-
-std::vector<BoxShadow> chip_shadows(const Palette& palette) {
-    if (palette.is_dark) return {};
-    return {BoxShadow{hsla(0, 0, 0, 0.06f), {0, 1}, 2, 0}, BoxShadow{hsla(0, 0, 0, 0.05f), {0, 0}, 0, 1}};
 }
 
 }  // namespace

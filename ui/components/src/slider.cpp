@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/focus_ring.hpp"
 #include "gui-kit/icon.hpp"
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
 #include "gui/element/media.hpp"
 #include "gui/window/window.hpp"
 #include "ui/components/number_entry.hpp"
+#include "ui/focus_ring.hpp"
 #include "ui/palette.hpp"
 #include "ui/text_preset.hpp"
 #include "ui/widget_strings.hpp"
@@ -63,6 +63,7 @@ std::optional<double> pointer_value(const std::optional<Bounds>& track, float x,
 
 void set_dragging(const Entity<State>& state, bool on, App& app) {
     app.update(state, [on](State& s, Context<State>& cx) {
+        if (s.dragging == on) return;
         s.dragging = on;
         cx.notify();
     });
@@ -221,6 +222,7 @@ AnyElement Slider::build(Window& window, App& app) {
                     .role("slider")
                     .label(label_)
                     .value_text(value_text)
+                    .numeric_value(value_)
                     .on_mouse_down(MouseButton::Left,
                                    [state, focus = *focus, set_value, track_bounds, target = default_](
                                        const MouseDownEvent& e, Window& w, App& a) {
@@ -272,9 +274,16 @@ AnyElement Slider::build(Window& window, App& app) {
                     .rounded(9999)
                     .bg(p.thumb)
                     .shadow({BoxShadow{p.thumb_border, {}, 0, 1}, BoxShadow{p.thumb_shadow, {0, 1}, 3, 0}}));
-    // While a press on the track is held, the pointer drags anywhere in the window.
+    // While a press on the track is held, the pointer drags anywhere in the window. The release is
+    // watched in every frame, since a press and its release may come with no frame between them.
     track.child(canvas({},
                        [dragging = now.dragging, state, set_value, track_bounds](Bounds, Window& window_, App&) {
+                           window_.on_mouse_event<MouseUpEvent>(
+                               [state](const MouseUpEvent& e, DispatchPhase phase, Window&, App& a) {
+                                   if (phase == DispatchPhase::Capture && e.button == MouseButton::Left) {
+                                       set_dragging(state, false, a);
+                                   }
+                               });
                            if (!dragging) return;
                            window_.on_mouse_event<MouseMoveEvent>([set_value, track_bounds](const MouseMoveEvent& e,
                                                                                             DispatchPhase phase,
@@ -285,12 +294,6 @@ AnyElement Slider::build(Window& window, App& app) {
                                    set_value(*v, w, a);
                                }
                            });
-                           window_.on_mouse_event<MouseUpEvent>(
-                               [state](const MouseUpEvent& e, DispatchPhase phase, Window&, App& a) {
-                                   if (phase == DispatchPhase::Capture && e.button == MouseButton::Left) {
-                                       set_dragging(state, false, a);
-                                   }
-                               });
                        })
                     .absolute()
                     .top(0)

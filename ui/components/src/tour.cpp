@@ -89,7 +89,9 @@ Tour::Tour(gui::Context<Tour>& cx) : focus_handle_(cx.app().focus_handle()) {}
 void Tour::start(std::vector<TourStep> steps, gui::Window& window, gui::Context<Tour>& cx) {
     if (steps.empty()) return;
     steps_ = std::move(steps);
-    restore_focus_ = window.focused();
+    // Started again while running: the tour holds focus, and the first holder stays the one to restore.
+    const std::optional<gui::FocusHandle> focused = window.focused();
+    if (focused != focus_handle_) restore_focus_ = focused;
     focus_handle_.focus(window);
     show(0, cx);
 }

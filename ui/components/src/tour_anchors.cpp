@@ -45,9 +45,16 @@ void set_tour_anchor(gui::Window& window, std::string_view name, gui::Bounds bou
 }
 
 std::optional<gui::Bounds> tour_anchor_bounds(gui::Window& window, std::string_view name) {
-    const TourAnchors::Entry* entry = find_anchor_entry(window, name);
-    if (!entry || entry->frame + 1 < window.frame_number()) return std::nullopt;
-    return entry->bounds;
+    TourAnchors* table = window.app().try_global<TourAnchors>();
+    if (!table) return std::nullopt;
+    const auto it = table->entries.find(TourAnchors::KeyView{window.handle().id, name});
+    if (it == table->entries.end()) return std::nullopt;
+    // While a frame is built, anchors later in its tree still hold the previous frame's rectangle.
+    const std::uint64_t latest = window.frame_number();
+    const std::uint64_t frame = it->second.frame;
+    if (frame == latest || (window.drawing() && frame + 1 == latest)) return it->second.bounds;
+    table->entries.erase(it);  // it can only be written anew
+    return std::nullopt;
 }
 
 gui::AnyElement tour_anchor(std::string name) {

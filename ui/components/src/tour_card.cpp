@@ -6,6 +6,7 @@
 #include "gui/element/div.hpp"
 #include "platform/placeholders.hpp"
 #include "ui/components/button.hpp"
+#include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 #include "ui/widget_strings.hpp"
 
@@ -38,15 +39,6 @@ gui::Point place_card(gui::Bounds target, gui::Size window) {
 
 namespace {
 
-std::vector<gui::BoxShadow> card_shadows(bool dark) {
-    if (dark) {
-        return {gui::BoxShadow{gui::hsla(0, 0, 0, 0.6f), {0, 20}, 60, 0},
-                gui::BoxShadow{gui::hsla(0, 0, 1, 0.08f), {}, 0, 1}};
-    }
-    return {gui::BoxShadow{gui::hsla(0, 0, 0, 0.18f), {0, 16}, 48, 0},
-            gui::BoxShadow{gui::hsla(0, 0, 0, 0.06f), {}, 0, 1}};
-}
-
 Button small_button(gui::ElementId id, std::string_view label, ButtonVariant variant, Handler on_click) {
     return Button(std::move(id), std::string(label))
         .size(ButtonSize::Small)
@@ -76,7 +68,7 @@ gui::Div tour_card(const TourStep& step, std::size_t index, std::size_t total, c
         .flex_col()
         .rounded(12)
         .bg(palette.raised)
-        .shadow(card_shadows(palette.is_dark))
+        .shadow(card_shadows(palette))
         .occlude()
         .child(with_text_style(gui::div(), preset::caption)
                    .font_weight(600)

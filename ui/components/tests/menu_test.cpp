@@ -139,5 +139,25 @@ TEST_F(MenuTest, ATriggerOpensItsPopoverAndStaysDrawnWhileOpen) {
     EXPECT_NE(w.find("inside"), nullptr);
 }
 
+TEST_F(MenuTest, ABuiltTriggerIsGivenWhetherItIsSelected) {
+    for (const bool prototype : {false, true}) {
+        SCOPED_TRACE(prototype ? "selected prototype" : "plain prototype");
+        std::vector<bool> given;
+        gui::Window& w = open([&](gui::Window&, auto&) {
+            return gui::div().child(
+                gui_kit::Popover("pick")
+                    .trigger(trigger_builder(Trigger([&given](bool selected) -> gui::AnyElement {
+                                                 given.push_back(selected);
+                                                 return gui::div().id("opener").size(24);
+                                             }).selected(prototype)))
+                    .content([](gui::Window&, gui::App&) -> gui::AnyElement { return gui::div().size(10); }));
+        });
+        ASSERT_FALSE(given.empty());
+        EXPECT_EQ(given.back(), prototype);  // closed
+        click_on(w, "opener");
+        EXPECT_TRUE(given.back());  // open
+    }
+}
+
 }  // namespace
 }  // namespace ui::components::menu

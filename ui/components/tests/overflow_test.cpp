@@ -9,7 +9,9 @@
 
 #include "component_fixture.hpp"
 #include "gui-kit/popover.hpp"
+#include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
+#include "painted.hpp"
 
 namespace ui::components::overflow {
 namespace {
@@ -70,8 +72,7 @@ protected:
                                 return shown;
                             }));
                 }
-                return gui::div().pl(s.inset).child(
-                    gui::div().w(s.room).h(40).flex().child(std::move(row)));
+                return gui::div().pl(s.inset).child(gui::div().w(s.room).h(40).flex().child(std::move(row)));
             },
             {500, 300});
     }
@@ -154,8 +155,27 @@ TEST_F(OverflowTest, ARowOfSeparatorEntriesSqueezesItsItemsAndSettles) {
     EXPECT_LT(settle(w, 20), 20);  // no endless redrawing
     EXPECT_FALSE(w.dirty());
     EXPECT_EQ(w.find("row-more-button"), nullptr);
-    EXPECT_LE(bounds_of(w, "item-2").right(), 200.5f);
+    EXPECT_LE(bounds_of(w, "row-group").right(), 200.5f);  // the items are clipped to their room
     EXPECT_TRUE(w.find("item-0")->visible);
+}
+
+TEST_F(OverflowTest, AnItemThatNarrowsWhileTheRowIsSqueezedLetsHiddenItemsBack) {
+    float label = 200;
+    gui::Window& w = open([&label](gui::Window&, auto&) {
+        OverflowRow row = OverflowRow("row").gap(10);
+        row.item({gui::div().id("item-0").w(50).h(20), MenuItem::action("entry-0", "Entry 0", nullptr)});
+        row.item({gui::div().id("item-1").w(label).h(20), MenuItem::separator()});
+        row.item({gui::div().id("item-2").w(50).h(20), MenuItem::action("entry-2", "Entry 2", nullptr)});
+        return gui::div().w(200).h(40).flex().child(std::move(row));
+    });
+    settle(w);
+    // 200 + 38 for the more button: still too wide with both others hidden.
+    EXPECT_EQ(shown(w, 3), (std::vector<bool>{false, true, false}));
+    label = 60;  // the separator's label shortens: 50 + 60 + 50 and the gaps fit
+    w.refresh();
+    settle(w);
+    EXPECT_EQ(shown(w, 3), std::vector<bool>(3, true));
+    EXPECT_EQ(w.find("row-more-button"), nullptr);
 }
 
 TEST_F(OverflowTest, ChoosingAHiddenEntryClosesThePopoverFirst) {
@@ -175,6 +195,21 @@ TEST_F(OverflowTest, ChoosingAHiddenEntryClosesThePopoverFirst) {
     EXPECT_EQ(chosen, std::vector<int>{2});
     EXPECT_EQ(popover_open_when_chosen, false);
     EXPECT_EQ(w.find("entry-1"), nullptr);
+}
+
+TEST_F(OverflowTest, TheMoreButtonLooksSelectedWhileItsPopoverIsOpen) {
+    gui::Window& w = open_row({.room = 200, .items = 5});
+    settle(w);
+    const auto more_icon = [this, &w] {
+        const auto icons = ui::testing::painted_in<gui::IconPrimitive>(w, bounds_of(w, "row-more-button"));
+        return icons.empty() ? gui::kTransparent : icons.front().color;
+    };
+    EXPECT_EQ(more_icon(), gui_kit::color(app, "muted.foreground"));
+    click_on(w, "row-more-button");
+    w.push_id("row-group");
+    ASSERT_TRUE(gui_kit::Popover::state(w, "row-more").value().open);
+    w.pop_id();
+    EXPECT_EQ(more_icon(), gui_kit::color(app, "foreground"));
 }
 
 TEST_F(OverflowTest, APanelDrawsTheHiddenItemsAgain) {

@@ -141,11 +141,14 @@ TEST_F(SegmentedTest, TheTrackIsNeverNarrowerThanItsSegmentsNeed) {
 
 TEST_F(SegmentedTest, SegmentsAreNamedByLabelThenTipTitle) {
     gui::Window& w = open([](gui::Window&, auto&) {
-        return SegmentedControl("view")
-            .segment(Segment().label("Grid").tip(tooltip::Tip("Show as grid")))
-            .segment(Segment().icon("star").tip(tooltip::Tip("Favourites")))
-            .segment(Segment().icon("trash"))
-            .selected(1);
+        return gui::div()
+            .flex_col()
+            .child(SegmentedControl("view")
+                       .segment(Segment().label("Grid").tip(tooltip::Tip("Show as grid")))
+                       .segment(Segment().icon("star").tip(tooltip::Tip("Favourites")))
+                       .segment(Segment().icon("trash"))
+                       .selected(1))
+            .child(three_labels("plain"));
     });
     settle(w);
     EXPECT_EQ(w.find("view")->role, "radiogroup");
@@ -158,6 +161,9 @@ TEST_F(SegmentedTest, SegmentsAreNamedByLabelThenTipTitle) {
         EXPECT_EQ(seg->selected, i == 1);
     }
     EXPECT_EQ(w.find("view/segment-label:0"), nullptr);  // with a tip the label is cut, not fitted
+    const gui::ElementRecord* fitted = w.find("plain/0/segment-label:0");
+    ASSERT_NE(fitted, nullptr);  // without one it is fitted
+    EXPECT_TRUE(bounds_of(w, "plain/0").contains(fitted->bounds.center()));
 }
 
 TEST_F(SegmentedTest, TheChosenChipCastsAShadowInTheLightPaletteOnly) {

@@ -116,6 +116,17 @@ TEST_F(SliderTest, APressReportsTheSnappedValueUnderThePointerOnce) {
     EXPECT_TRUE(w.find("track")->focused);
 }
 
+TEST_F(SliderTest, TheTrackCarriesTheValueAsANumber) {
+    gui::Window& w = show([&](double v) { return Slider("x", "X", v, 0, 100).step(0.5).on_change(following()); }, 40);
+    EXPECT_EQ(w.find("track")->numeric_value, std::optional<double>(40));
+    drive::click(w, on_track(w, 0.1f));
+    frame(w);
+    drive::key(w, "right");
+    frame(w);
+    EXPECT_EQ(w.find("track")->numeric_value, std::optional<double>(10.5));
+    EXPECT_EQ(w.find("value")->numeric_value, std::nullopt);
+}
+
 TEST_F(SliderTest, DraggingFollowsThePointerAnywhereInTheWindowAndStopsAtTheEnds) {
     gui::Window& w = show([&](double v) { return Slider("size", "Size", v, 10, 90).on_change(following()); }, 50);
     const gui::Point start = on_track(w, 0.5f);
@@ -137,6 +148,23 @@ TEST_F(SliderTest, DraggingFollowsThePointerAnywhereInTheWindowAndStopsAtTheEnds
     frame(w);
     drive::mouse_up(w, on_track(w, 0.25f));
     EXPECT_EQ(reported.size(), 2u);
+}
+
+TEST_F(SliderTest, AReleaseWithNoFrameAfterThePressEndsTheDrag) {
+    gui::Window& w =
+        show([&](double v) { return Slider("size", "Size", v, 0, 100).step(1).on_change(following()); }, 50);
+    drive::mouse_down(w, on_track(w, 0.3f));
+    drive::mouse_up(w, on_track(w, 0.3f));
+    frame(w);
+    frame(w);
+    EXPECT_EQ(reported, (std::vector<double>{30}));
+    drive::mouse_down(w, bounds_of(w, "elsewhere").center());
+    frame(w);
+    drive::mouse_move(w, on_track(w, 0.8f), true);
+    frame(w);
+    drive::mouse_up(w, on_track(w, 0.8f));
+    frame(w);
+    EXPECT_EQ(reported, (std::vector<double>{30}));
 }
 
 TEST_F(SliderTest, ADoubleClickReportsThePressedPositionThenTheDefault) {

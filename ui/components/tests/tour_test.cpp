@@ -13,6 +13,7 @@
 #include "event_driver.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
+#include "painted.hpp"
 #include "test_icons.hpp"
 #include "ui/fit.hpp"
 #include "ui/palette.hpp"
@@ -95,13 +96,16 @@ protected:
 
     // The painted colour at a point, against `c` laid over `kBehind`.
     static bool painted(gui::Window& w, Point at, Hsla c) {
-        const gui::BgraImage image = w.render_image();
-        const std::uint32_t px = image.pixel(static_cast<std::uint32_t>(at.x), static_cast<std::uint32_t>(at.y));
-        const gui::Rgba want = c.over(kBehind).to_rgba();
-        const auto close = [](std::uint32_t byte, float v) {
-            return std::abs(static_cast<int>(byte) - static_cast<int>(v * 255 + 0.5f)) <= 3;
-        };
-        return close((px >> 16) & 0xff, want.r) && close((px >> 8) & 0xff, want.g) && close(px & 0xff, want.b);
+        return ui::testing::painted_as(w.render_image(), at, c, kBehind);
+    }
+    // The alpha the card's background was painted with: its own, faded by the card's opacity.
+    float card_opacity(gui::Window& w) {
+        const Bounds card = bounds_of(w, "coach");
+        for (const gui::QuadPrimitive& q : ui::testing::painted_in<gui::QuadPrimitive>(w, card)) {
+            if (q.bounds == card) return q.background.color.a;
+        }
+        ADD_FAILURE() << "no card background";
+        return -1;
     }
 
     gui::FocusHandle field;
@@ -267,6 +271,15 @@ TEST_F(TourTest, TargetThatIsGoneCountsAsMissing) {
     EXPECT_FALSE(w.dirty());  // and it stops asking for frames
 }
 
+TEST_F(TourTest, AnAnchorMissingFromTheLatestFrameIsNotFoundOutsideAFrameAndIsDropped) {
+    gui::Window& w = show();
+    ASSERT_TRUE(tour_anchor_bounds(w, "target").has_value());
+    target_shown = false;
+    redraw(w);  // one frame without the anchor
+    EXPECT_FALSE(tour_anchor_bounds(w, "target").has_value());
+    EXPECT_TRUE(app.try_global<TourAnchors>()->entries.empty());
+}
+
 TEST_F(TourTest, ClosingTheWindowDropsItsAnchors) {
     gui::Window& w = show();
     const std::uint64_t id = w.handle().id;
@@ -319,6 +332,17 @@ TEST_F(TourTest, FocusGoesBackWhenTheTourEnds) {
     EXPECT_TRUE(w.find("field")->focused);
 }
 
+TEST_F(TourTest, StartingAgainWhileRunningStillGivesFocusBackToTheFirstHolder) {
+    gui::Window& w = show();
+    field.focus(w);
+    frame(w);
+    start(w, steps({"target"}));
+    start(w, steps({"target", "target"}));
+    drive::key(w, "escape");
+    frame(w);
+    EXPECT_TRUE(w.find("field")->focused);
+}
+
 TEST_F(TourTest, FocusStaysWhenNothingHadItBefore) {
     gui::Window& w = show();
     start(w, steps({"target"}));
@@ -330,6 +354,7 @@ TEST_F(TourTest, FocusStaysWhenNothingHadItBefore) {
 }
 
 TEST_F(TourTest, CardRisesIntoPlaceOrOnlyFadesWithReducedMotion) {
+    const float solid = current_palette(app).raised.a;
     for (const bool reduced : {false, true}) {
         SCOPED_TRACE(reduced ? "reduced" : "full");
         app.set_reduce_dizore(reduced);
@@ -342,8 +367,18 @@ TEST_F(TourTest, CardRisesIntoPlaceOrOnlyFadesWithReducedMotion) {
             EXPECT_GT(first, 100);
             EXPECT_LE(first, 108);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(reduced ? 100 : 180));
+        EXPECT_LT(card_opacity(w), solid);
+        std::this_thread::sleep_for(std::chrono::milliseconds(90));
         frame(w);
+        if (reduced) {
+            EXPECT_FLOAT_EQ(card_opacity(w), solid);  // 80 ms have passed
+        } else {
+            EXPECT_GT(card_opacity(w), 0);
+            EXPECT_LT(card_opacity(w), solid);  // still fading in
+            std::this_thread::sleep_for(std::chrono::milliseconds(90));
+            frame(w);
+            EXPECT_FLOAT_EQ(card_opacity(w), solid);
+        }
         EXPECT_FLOAT_EQ(bounds_of(w, "coach").top(), 100);
         EXPECT_FALSE(w.dirty());  // played once and holds
         w.request_close();

@@ -37,6 +37,9 @@ AnyElement IconButton::build(Window& window, App& app) {
 
     Div d = div().id(id_).size(28).flex_shrink_0().flex_row().items_center().justify_center().rounded(6).text_color(
         icon_color);
+    d.role("button");
+    if (tooltip_) d.label(*tooltip_);
+    else if (tip_) d.label(tip_->title);
     if (selected_) d.bg(strong.opacity(0.12f));
     if (!disabled_) {
         d.cursor_pointer().hover(refine().bg(strong.opacity(0.07f))).active(refine().bg(strong.opacity(0.12f)));

@@ -110,6 +110,29 @@ TEST_F(IconButtonTest, SelectedAndDisabledButtonsShowTheirIconColourTintAndCurso
     }
 }
 
+TEST_F(IconButtonTest, IsAButtonNamedByItsTooltipElseByItsTipTitle) {
+    struct Case {
+        const char* what;
+        std::function<IconButton()> make;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"plain tooltip", [] { return IconButton("b", "icons/ellipsis.svg").tooltip("Rename"); }, "Rename"},
+        {"tip", [] { return IconButton("b", "icons/ellipsis.svg").tip(components::tooltip::Tip("More")); }, "More"},
+        {"both",
+         [] { return IconButton("b", "icons/ellipsis.svg").tooltip("Rename").tip(components::tooltip::Tip("More")); },
+         "Rename"},
+        {"neither", [] { return IconButton("b", "icons/ellipsis.svg"); }, ""},
+    };
+    for (const Case& c : cases) {
+        gui::Window& w = show(c.make);
+        const gui::ElementRecord* r = w.find("b");
+        ASSERT_NE(r, nullptr) << c.what;
+        EXPECT_EQ(r->role, "button") << c.what;
+        EXPECT_EQ(r->label, c.label) << c.what;
+    }
+}
+
 TEST_F(IconButtonTest, AClickCallsOnClickElseDispatchesTheAction) {
     struct Case {
         const char* what;

@@ -49,6 +49,7 @@ struct Accessibility {
     std::string label;
     std::string description;
     std::string value;
+    std::optional<double> numeric_value;
     std::optional<bool> selected;
     std::optional<bool> expanded;
 };
@@ -140,6 +141,7 @@ public:
     Div&& label(std::string label);
     Div&& description(std::string text);
     Div&& value_text(std::string text);
+    Div&& numeric_value(double value);
     Div&& selected(bool on);
     Div&& expanded(bool on);
 

@@ -40,6 +40,7 @@ struct ElementRecord {
     bool expanded = false;
     bool focused = false;
     bool visible = true;  // false inside a hidden element
+    std::optional<double> numeric_value;
 };
 
 class Window final : public PlatformWindowHandler {
@@ -84,6 +85,8 @@ public:
     bool dirty() const { return dirty_; }
     // Frames built so far, counting the one being built.
     std::uint64_t frame_number() const { return frame_number_; }
+    // Whether a frame is being built now.
+    bool drawing() const { return drawing_; }
     // Builds the frame now if it is due.
     void draw_now();
 

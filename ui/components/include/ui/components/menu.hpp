@@ -69,20 +69,22 @@ private:
     std::vector<MenuItem> items_;
 };
 
-// An element that opens a popover, marked selected while the popover is open.
+// An element that opens a popover, marked selected while the popover is open. Made from a
+// builder given that flag, or from a ready element that ignores it.
 class Trigger {
 public:
-    explicit Trigger(gui::AnyElement element) : element_(std::move(element)) {}
+    explicit Trigger(std::function<gui::AnyElement(bool selected)> build) : build_(std::move(build)) {}
+    explicit Trigger(gui::AnyElement element);
     Trigger&& selected(bool on) && {
         selected_ = on;
         return std::move(*this);
     }
     bool is_selected() const { return selected_; }
-    // The wrapped element, unchanged.
-    gui::AnyElement render() && { return std::move(element_); }
+    // The element, built with whether it is selected.
+    gui::AnyElement render() && { return build_(selected_); }
 
 private:
-    gui::AnyElement element_;
+    std::function<gui::AnyElement(bool selected)> build_;
     bool selected_ = false;
 };
 

@@ -3,9 +3,10 @@
 // at a time, in a fixed order, and offers the hidden ones through a "more" button at the
 // end of the row, in a menu of their entries or in a panel that draws them again.
 //
-// The row measures its items and its room while the frame is laid out, keeps the
-// measurements under its id and fits itself with those of the previous frame, asking for
-// another frame when one changed by more than 0.5 px. The derived ids "{id}-group",
+// The row measures its items at their natural width and its room while the frame is laid
+// out, keeps the measurements under its id and fits itself with those of the previous
+// frame, asking for another frame when one changed by more than 0.5 px. Items that still do
+// not fit once all that may go are hidden are squeezed and clipped. The derived ids "{id}-group",
 // "{id}-more-button" and "{id}-more" are formed from the row's id.
 
 #include <functional>

@@ -6,8 +6,9 @@
 // Targets are found through anchors: an element a tour may point at holds a `tour_anchor`,
 // which writes its rectangle into the app-wide anchor table every frame. A tour looks its
 // step's anchor up each time it draws, so the card follows its target. An anchor counts
-// only while it is drawn: one missing from the window's latest frame is not found, and a
-// window's anchors go when it closes.
+// only while it is drawn: one missing from the window's latest frame is not found (while a
+// frame is built, one drawn in the frame before still counts), and a window's anchors go
+// when it closes.
 //
 // Everything runs on the UI thread.
 
@@ -74,7 +75,8 @@ gui::AnyElement tour_anchor(std::string name);
 // Stores `bounds` (window coordinates) for `name` in `window`, drawn in its current frame.
 void set_tour_anchor(gui::Window& window, std::string_view name, gui::Bounds bounds);
 // The rectangle of the anchor `name` of `window`, or none when it was not drawn in the
-// frame being built nor in the frame before it. One hash lookup, no allocation.
+// window's latest frame; while a frame is being built, the frame before it counts too. An
+// entry found out of date is dropped. One hash lookup, no allocation.
 std::optional<gui::Bounds> tour_anchor_bounds(gui::Window& window, std::string_view name);
 
 // The tour, owned by the view that shows it (an entity) and drawn in its tree every frame.

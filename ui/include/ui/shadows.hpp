@@ -1,0 +1,38 @@
+#pragma once
+// The shadows shared by the library's raised surfaces. The first shadow of a list lies on top.
+
+#include <vector>
+
+#include "gui/scene/scene.hpp"
+#include "ui/palette.hpp"
+
+namespace ui {
+
+// Cards floating over the window: toasts and coach marks.
+inline std::vector<gui::BoxShadow> card_shadows(const Palette& p) {
+    if (p.is_dark) {
+        return {gui::BoxShadow{gui::hsla(0, 0, 0, 0.6f), {0, 20}, 60, 0},
+                gui::BoxShadow{gui::hsla(0, 0, 1, 0.08f), {}, 0, 1}};
+    }
+    return {gui::BoxShadow{gui::hsla(0, 0, 0, 0.18f), {0, 16}, 48, 0},
+            gui::BoxShadow{gui::hsla(0, 0, 0, 0.06f), {}, 0, 1}};
+}
+
+// Popovers and tooltips.
+inline std::vector<gui::BoxShadow> popover_shadows(const Palette& p) {
+    if (p.is_dark) {
+        return {gui::BoxShadow{gui::hsla(0, 0, 0, 0.5f), {0, 6}, 20, 0},
+                gui::BoxShadow{gui::hsla(0, 0, 1, 0.08f), {}, 0, 1}};
+    }
+    return {gui::BoxShadow{gui::hsla(0, 0, 0, 0.1f), {0, 4}, 16, 0},
+            gui::BoxShadow{gui::hsla(0, 0, 0, 0.06f), {}, 0, 1}};
+}
+
+// Small raised chips such as a chosen segment or a secondary button; none in the dark.
+inline std::vector<gui::BoxShadow> chip_shadows(const Palette& p) {
+    if (p.is_dark) return {};
+    return {gui::BoxShadow{gui::hsla(0, 0, 0, 0.06f), {0, 1}, 2, 0},
+            gui::BoxShadow{gui::hsla(0, 0, 0, 0.05f), {}, 0, 1}};
+}
+
+}  // namespace ui
