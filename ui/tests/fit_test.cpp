@@ -12,7 +12,7 @@
 #include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
-#include "picture.hpp"
+#include "painted.hpp"
 #include "ui/palette.hpp"
 #include "ui/tooltip.hpp"
 

@@ -10,7 +10,7 @@
 #include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
-#include "picture.hpp"
+#include "painted.hpp"
 #include "platform/ui_language.hpp"
 #include "ui/fit.hpp"
 #include "ui/palette.hpp"
