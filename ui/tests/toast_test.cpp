@@ -171,7 +171,10 @@ TEST_F(ToastTest, ATimerThatFindsItsToastClosedDoesNothing) {
     wait(50ms);  // the window settles
     frame(w);
     const int before = renders;
-    wait(300ms);
+    // A timer due after the toast's: once it has run, so has the toast's.
+    bool later_ran = false;
+    app.timer(300ms).then([&later_ran](gui::App&) { later_ran = true; }, app).detach();
+    ASSERT_TRUE(app.run_until([&] { return later_ran; }, 5s));
     frame(w);
     EXPECT_EQ(renders, before);  // no redraw when the timer finds nothing to hide
 }
