@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::uint64_t kKeepFrames = 60;  // cached pictures unused this long are dropped
 constexpr qreal kCachedQuadSide = 96;  // in device pixels
+constexpr double kMaxPictureSide = 16384;  // device pixels of a layer or shadow picture
 
 QColor to_qcolor(Hsla c) {
     const Rgba r = c.to_rgba();
@@ -25,6 +26,18 @@ QColor to_qcolor(Hsla c) {
 }
 
 QRectF to_qrect(const Bounds& b) { return {b.origin.x, b.origin.y, b.size.width, b.size.height}; }
+
+bool finite(const QRectF& r) {
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
+}
+
+// The device pixels of a picture covering `r`; empty when `r` is empty, not finite or
+// wider or taller than any picture we make.
+QSize picture_size(const QRectF& r, float scale) {
+    const double w = std::ceil(r.width() * scale), h = std::ceil(r.height() * scale);
+    if (!(w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide)) return {};
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
 
 // A box with per-corner radii, each at most half the shorter side.
 QPainterPath rounded(const QRectF& r, Corners c) {
@@ -161,9 +174,10 @@ void QtPainter::paint(QPainter& out, const Scene& scene, float scale) {
                 else if constexpr (std::is_same_v<X, IconPrimitive>) icon(p, x, scale);
                 else if constexpr (std::is_same_v<X, PathPrimitive>) path(p, x);
                 else if constexpr (std::is_same_v<X, PushClip>) {
-                    const QRectF r = to_qrect(x.bounds);
-                    const QSize px(static_cast<int>(std::ceil(r.width() * scale)),
-                                   static_cast<int>(std::ceil(r.height() * scale)));
+                    // A clip that is not a number holds nothing; one too large for a
+                    // layer clips to its rectangle.
+                    const QRectF r = finite(to_qrect(x.bounds)) ? to_qrect(x.bounds) : QRectF();
+                    const QSize px = picture_size(r, scale);
                     if (!x.radii.any() || px.isEmpty()) {
                         p.save();
                         p.setClipRect(r, Qt::IntersectClip);
@@ -285,18 +299,18 @@ void QtPainter::shadow(QPainter& p, const ShadowPrimitive& s, float scale) {
     const QRectF cast = box.translated(sh.offset.x, sh.offset.y).adjusted(-sh.spread, -sh.spread, sh.spread, sh.spread);
     const Corners cast_radii = grown(s.radii, sh.spread);
     const QPainterPath hole = rounded(box, s.radii);
-    if (sh.blur <= 0) {
-        p.fillPath(rounded(cast, cast_radii).subtracted(hole), to_qcolor(sh.color));
-        return;
-    }
     // Gaussian with sigma = blur / 2, reaching out three sigmas.
     const float margin = std::ceil(sh.blur * 1.5f);
     const QRectF area = cast.united(box).adjusted(-margin, -margin, margin, margin);
+    const QSize px = picture_size(area, scale);
+    // A shadow too large for a picture is drawn sharp.
+    if (sh.blur <= 0 || px.isEmpty()) {
+        p.fillPath(rounded(cast, cast_radii).subtracted(hole), to_qcolor(sh.color));
+        return;
+    }
     const std::string key = shadow_key(s, scale);
     Cached& c = shadows_[key];
     if (c.image.isNull()) {
-        const QSize px(static_cast<int>(std::ceil(area.width() * scale)),
-                       static_cast<int>(std::ceil(area.height() * scale)));
         QImage img(px, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         {

@@ -284,4 +284,32 @@ TEST_F(ElementTest, ClipsChildrenToRoundedCorners) {
     EXPECT_GT(mixed, 0);
 }
 
+TEST_F(ElementTest, PaintsRoundedClipsAndShadowsTooLargeOrNotANumber) {
+    const float nan = std::nanf("");
+    struct Case {
+        Bounds clip;
+        std::uint32_t shown;  // at (20, 20), under the clip
+    };
+    const Case cases[] = {
+        {{{0, 0}, {1e12f, 1e12f}}, 0xff0000u},  // clipped to its rectangle
+        {{{0, 0}, {nan, 100}}, 0xffffffu},  // holds nothing
+        {{{nan, 0}, {100, 100}}, 0xffffffu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.clip.origin.x << " " << c.clip.size.width);
+        const Bounds clip = c.clip;
+        Window& w = open([clip](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
+            return div().size_full().bg(white()).child(
+                canvas({}, [clip](Bounds, Window& win, App&) {
+                    win.scene().push(ShadowPrimitive{clip, Corners::all(8), BoxShadow{rgb(0x000000), {}, 8, 0}});
+                    win.scene().push(PushClip{clip, Corners::all(8)});
+                    win.scene().push(QuadPrimitive{{{0, 0}, {40, 40}}, Fill::solid(rgb(0xff0000)), {}, {}, {}});
+                    win.scene().push(PopClip{});
+                }).size_full());
+        });
+        const BgraImage img = w.render_image();
+        EXPECT_EQ(img.pixel(20, 20) & 0xffffff, c.shown);
+    }
+}
+
 }  // namespace

@@ -1,11 +1,9 @@
 #include "ui/kbd.hpp"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <array>
 
 #include "gui/element/div.hpp"
+#include "platform/case/case_mapping.hpp"
 #include "ui/palette.hpp"
 #include "ui/text_preset.hpp"
 
@@ -30,15 +28,6 @@ constexpr std::array<KeyGlyph, 10> kKeyGlyphs = {{
     {"delete", "⌦"},
     {"backspace", "⌫"},
 }};
-
-// Full Unicode upper-casing, with the root locale's rules ("ß" becomes "SS").
-std::string upper_case(std::string_view text) {
-    std::string out;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())))
-        .toUpper(icu::Locale::getRoot())
-        .toUTF8String(out);
-    return out;
-}
 
 }  // namespace
 
@@ -91,7 +80,7 @@ std::string keystroke_glyphs(std::string_view binding) {
     for (const KeyGlyph& g : kKeyGlyphs) {
         if (g.key == key) return out += g.glyph;
     }
-    return out += upper_case(key);
+    return out += platform::upper_case(key);
 }
 
 }  // namespace ui::components::kbd

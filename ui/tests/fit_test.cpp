@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@
 #include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
-#include "picture.hpp"
+#include "painted.hpp"
 #include "ui/palette.hpp"
 #include "ui/tooltip.hpp"
 
@@ -21,13 +23,15 @@ namespace {
 
 using namespace ui::testing;
 using std::chrono::milliseconds;
+using namespace std::chrono_literals;
 
 constexpr const char* kLong = "The quick brown fox jumps over the lazy dog";
 
 class FitLabelTest : public gui::testing::GuiTest {
 protected:
-    // A window with the label alone at the top left, on white, in black 16 px text; the
-    // closure reads `text`, `width` and `hide` on every frame.
+    // A window with the label at the top left, on white, in black 16 px text, and below it
+    // a control label cut short, which always offers a tooltip; the closure reads `text`,
+    // `width` and `hide` on every frame.
     gui::Window& show() {
         return open(
             [this](gui::Window&, gui::Context<gui::testing::Sketch>&) -> gui::AnyElement {
@@ -43,7 +47,8 @@ protected:
                     .flex()
                     .flex_col()
                     .items_start()
-                    .child(std::move(label));
+                    .child(std::move(label))
+                    .child(FitLabel("control", kLong).w(80));
             },
             {600, 300});
     }
@@ -61,9 +66,29 @@ protected:
 
     int text_pixels(gui::Window& w) { return dark_pixels(w.render_image(), bounds_of(w, "label")); }
 
-    bool tooltip_shows(gui::Window& w, milliseconds wait) {
-        gui::testing::mouse_move(w, bounds_of(w, "label").center());
-        return app.run_until([&] { return w.tooltip().has_value(); }, wait);
+    // How long hovering `id` takes to show a tooltip; none if it shows none within `limit`.
+    std::optional<milliseconds> time_to_tooltip(gui::Window& w, const char* id, milliseconds limit) {
+        gui::testing::mouse_move(w, bounds_of(w, id).center());
+        const auto start = std::chrono::steady_clock::now();
+        if (!app.run_until([&] { return w.tooltip().has_value(); }, limit)) return std::nullopt;
+        return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
+    }
+
+    bool tooltip_shows(gui::Window& w) { return time_to_tooltip(w, "label", 3000ms).has_value(); }
+
+    // Whether hovering the label shows no tooltip for twice as long as the control label
+    // took to show its own, so a slow machine cannot make the check pass too early.
+    ::testing::AssertionResult shows_no_tooltip(gui::Window& w) {
+        const std::optional<milliseconds> control = time_to_tooltip(w, "control", 3000ms);
+        if (!control) return ::testing::AssertionFailure() << "the control label showed no tooltip";
+        gui::testing::mouse_move(w, {590, 290});
+        if (!app.run_until([&] { return !w.tooltip().has_value(); }, 3000ms)) {
+            return ::testing::AssertionFailure() << "the control label's tooltip stayed";
+        }
+        if (time_to_tooltip(w, "label", std::max(2 * *control, milliseconds(800)))) {
+            return ::testing::AssertionFailure() << "the label showed a tooltip";
+        }
+        return ::testing::AssertionSuccess();
     }
 
     std::string text = kLong;
@@ -77,7 +102,7 @@ TEST_F(FitLabelTest, AFittingTextShowsWholeWithoutTooltip) {
     settle(w);
     EXPECT_EQ(bounds_of(w, "label").size.width, 200);
     EXPECT_GT(text_pixels(w), 10);
-    EXPECT_FALSE(tooltip_shows(w, milliseconds(800)));
+    EXPECT_TRUE(shows_no_tooltip(w));
 }
 
 TEST_F(FitLabelTest, OverflowingByHalfAPixelOrLessStillFits) {
@@ -103,7 +128,7 @@ TEST_F(FitLabelTest, AnOverflowingTextIsCutAndOffersItselfWholeOnHover) {
     gui::Window& w = show();
     settle(w);
     EXPECT_GT(text_pixels(w), 10);
-    ASSERT_TRUE(tooltip_shows(w, milliseconds(3000)));
+    ASSERT_TRUE(tooltip_shows(w));
     frame(w);
     EXPECT_TRUE(w.rendered_view(w.tooltip()->view.id()));
     // The card is as wide as the whole text's tip: find a row of its top padding and
@@ -155,7 +180,11 @@ TEST_F(FitLabelTest, BelowTheHidingWidthAnOverflowingTextIsHidden) {
         settle(w);
         EXPECT_EQ(bounds_of(w, "label").size.width, c.width);
         EXPECT_EQ(text_pixels(w) > 0, c.shown) << c.text << " " << c.width;
-        EXPECT_EQ(tooltip_shows(w, milliseconds(c.tooltip ? 3000 : 800)), c.tooltip) << c.text << " " << c.width;
+        if (c.tooltip) {
+            EXPECT_TRUE(tooltip_shows(w)) << c.text << " " << c.width;
+        } else {
+            EXPECT_TRUE(shows_no_tooltip(w)) << c.text << " " << c.width;
+        }
         gui::testing::mouse_move(w, {590, 290});
     }
 }

@@ -6,7 +6,7 @@
 
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
-#include "picture.hpp"
+#include "painted.hpp"
 #include "ui/palette.hpp"
 
 namespace ui::components::kbd {

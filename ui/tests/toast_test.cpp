@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "event_driver.hpp"
 #include "gui-kit/root.hpp"
 #include "gui_fixture.hpp"
+#include "painted.hpp"
+#include "painted_text.hpp"
 #include "test_icons.hpp"
 #include "ui/palette.hpp"
 
@@ -20,6 +23,13 @@ namespace {
 using namespace std::chrono_literals;
 namespace gt = gui::testing;
 
+static_assert(kToastLifetime == std::chrono::seconds(8));
+
+// Long enough to wrap at the widest row, in words that break at their spaces.
+constexpr const char* kLongMessage =
+    "The render of the main composition stopped because the disk holding the cache is full; free some space "
+    "or choose another cache folder and start the render again";
+
 class ToastTest : public gt::GuiTest {
 protected:
     ToastTest() {
@@ -28,7 +38,7 @@ protected:
     }
 
     // A window whose root holds the toast as its last child, counting the keys that reach it.
-    gui::Window& open_view() {
+    gui::Window& open_view(gui::Size size = {800, 400}) {
         return open(
             [this](gui::Window& w, gui::Context<gt::Sketch>& cx) -> gui::AnyElement {
                 ++renders;
@@ -39,7 +49,7 @@ protected:
                 }
                 return root;
             },
-            {800, 400});
+            size);
     }
     const Toast* current() {
         const ToastSlot* slot = app.try_global<ToastSlot>();
@@ -61,6 +71,23 @@ protected:
             if (q != nullptr && q->background.kind == gui::Fill::Kind::Solid && q->background.color.h == bg.h &&
                 q->background.color.s == bg.s && q->background.color.l == bg.l)
                 return *q;
+        }
+        return std::nullopt;
+    }
+    // The solid quad painted exactly over `b`, the last one when several are.
+    std::optional<gui::QuadPrimitive> quad_over(gui::Window& w, gui::Bounds b) {
+        std::optional<gui::QuadPrimitive> found;
+        for (const gui::Primitive& p : w.rendered_scene().primitives()) {
+            const auto* q = std::get_if<gui::QuadPrimitive>(&p);
+            if (q != nullptr && q->bounds == b && q->background.kind == gui::Fill::Kind::Solid) found = *q;
+        }
+        return found;
+    }
+    // The painted text showing exactly `text`.
+    std::optional<gui::TextPrimitive> text_painted(gui::Window& w, const std::string& text) {
+        for (const gui::TextPrimitive& t :
+             ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, w.viewport_size()})) {
+            if (gt::painted_text(t) == text) return t;
         }
         return std::nullopt;
     }
@@ -144,7 +171,10 @@ TEST_F(ToastTest, ATimerThatFindsItsToastClosedDoesNothing) {
     wait(50ms);  // the window settles
     frame(w);
     const int before = renders;
-    wait(300ms);
+    // A timer due after the toast's: once it has run, so has the toast's.
+    bool later_ran = false;
+    app.timer(300ms).then([&later_ran](gui::App&) { later_ran = true; }, app).detach();
+    ASSERT_TRUE(app.run_until([&] { return later_ran; }, 5s));
     frame(w);
     EXPECT_EQ(renders, before);  // no redraw when the timer finds nothing to hide
 }
@@ -173,6 +203,9 @@ TEST_F(ToastTest, AStickyToastCarriesTheAlertIconAndTheDangerBorder) {
         } else {
             EXPECT_EQ(row->border.left, 0);
             ASSERT_EQ(drawn.size(), 1u);
+            const std::optional<gui::TextPrimitive> message = text_painted(w, "Render failed");
+            ASSERT_TRUE(message);
+            EXPECT_EQ(message->origin.x - row->bounds.left(), 14);
         }
         EXPECT_EQ(drawn.back().bounds.size, (gui::Size{14, 14}));
         EXPECT_EQ(drawn.back().color, p.toast_text);
@@ -185,11 +218,11 @@ TEST_F(ToastTest, AStickyToastCarriesTheAlertIconAndTheDangerBorder) {
     }
 }
 
-TEST_F(ToastTest, ButtonsNameThemselvesAndTheMessageWrapsWithinTheWidth) {
+TEST_F(ToastTest, ButtonsNameThemselvesAndShowTheirLook) {
+    const Palette& p = current_palette(app);
     gui::Window& w = open_view();
-    show_toast(
-        Toast{std::string(300, 'x') + " end", ToastAction{"Unlock", handler([](gui::Window&, gui::App&) {})}, false},
-        app);
+    show_toast(Toast{"Layer locked", ToastAction{"Unlock", handler([](gui::Window&, gui::App&) {})}, false}, app);
+    wait(200ms);  // faded in
     frame(w);
     const gui::ElementRecord* action = w.find("toast-action");
     const gui::ElementRecord* close = w.find("toast-close");
@@ -201,9 +234,46 @@ TEST_F(ToastTest, ButtonsNameThemselvesAndTheMessageWrapsWithinTheWidth) {
     EXPECT_EQ(close->role, "button");
     EXPECT_EQ(close->label, "Dismiss");
     EXPECT_LT(action->bounds.right(), close->bounds.left());
+    const std::optional<gui::QuadPrimitive> action_quad = quad_over(w, action->bounds);
+    ASSERT_TRUE(action_quad);
+    EXPECT_EQ(action_quad->background.color, p.toast_control);
+    EXPECT_FALSE(quad_over(w, close->bounds));  // no ground until hovered
+
+    gt::mouse_move(w, close->bounds.center());
+    frame(w);
+    const std::optional<gui::QuadPrimitive> hovered = quad_over(w, w.find("toast-close")->bounds);
+    ASSERT_TRUE(hovered);
+    EXPECT_EQ(hovered->background.color, p.toast_control_hover);
+    ASSERT_TRUE(app.run_until([&] { return w.tooltip().has_value(); }, 3s));
+    frame(w);
+    EXPECT_TRUE(text_painted(w, "Dismiss"));
+}
+
+TEST_F(ToastTest, TheMessageWrapsWithinTheWidestRow) {
+    gui::Window& w = open_view();
+    show_toast(Toast{kLongMessage, std::nullopt, false}, app);
+    wait(200ms);
+    frame(w);
     const std::optional<gui::QuadPrimitive> row = row_quad(w);
     ASSERT_TRUE(row);
-    EXPECT_LE(row->bounds.size.width, 560);
+    EXPECT_EQ(row->bounds.size.width, 560);
+    EXPECT_GT(row->bounds.size.height, 42);  // more than one line
+    const gui::Bounds close = w.find("toast-close")->bounds;
+    EXPECT_GE(close.left(), row->bounds.left());
+    EXPECT_LE(close.right(), row->bounds.right());
+    EXPECT_GE(close.top(), row->bounds.top());
+    EXPECT_LE(close.bottom(), row->bounds.bottom());
+}
+
+TEST_F(ToastTest, InANarrowWindowTheRowKeepsSixteenPixelsFromEachSide) {
+    gui::Window& w = open_view({300, 400});
+    show_toast(Toast{kLongMessage, std::nullopt, false}, app);
+    wait(200ms);
+    frame(w);
+    const std::optional<gui::QuadPrimitive> row = row_quad(w);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->bounds.size.width, 300 - 32);
+    EXPECT_EQ(row->bounds.left(), 16);
 }
 
 TEST_F(ToastTest, ClickingTheActionDismissesFirstSoANewToastFromItStays) {

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "event_driver.hpp"
 #include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
-#include "picture.hpp"
+#include "painted.hpp"
+#include "painted_text.hpp"
 #include "platform/ui_language.hpp"
 #include "ui/fit.hpp"
 #include "ui/palette.hpp"
@@ -92,6 +96,17 @@ TEST_F(TipCard, StacksTheTitleRowDescriptionAndOtherName) {
         EXPECT_EQ(card.size.height, c.height) << c.tip.title;
         EXPECT_EQ(card.size.width, tip_width(c.tip, w));
     }
+}
+
+TEST_F(TipCard, ShowsTheKeystrokeAsItsKeyCapOnce) {
+    gui::Window& w = show(Tip("Play").with_keystroke("space"));
+    std::vector<std::string> texts;
+    for (const gui::TextPrimitive& t : painted_in<gui::TextPrimitive>(w, bounds_of(w, "card"))) {
+        texts.push_back(gui::testing::painted_text(t));
+    }
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Space"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Play"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "space"), 0);
 }
 
 TEST_F(TipCard, IsARaisedCardWithItsTitleInTheTextColour) {

@@ -1,4 +1,5 @@
 #include "editor/effect_list.hpp"
+#include "platform/case/case_mapping.hpp"
 #include "platform/white_space.hpp"
 
 #include <algorithm>
@@ -9,14 +10,6 @@
 namespace editor {
 
 namespace {
-
-std::string lower_utf8(std::string_view text) {
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), std::int32_t(text.size())));
-    u.toLower(icu::Locale::getRoot());
-    std::string out;
-    u.toUTF8String(out);
-    return out;
-}
 
 // The pieces between runs of white space, lower-cased.
 std::vector<std::string> search_words(std::string_view search) {
@@ -47,7 +40,7 @@ std::string effect_search_text(const model::EffectEntry& entry) {
     text += entry.search_names;
     text += ' ';
     text += model::kEffectCategoryNames[static_cast<std::size_t>(entry.category)]();
-    return lower_utf8(text);
+    return platform::lower_case(text);
 }
 
 ListedEffects::ListedEffects(model::EffectCategory category, bool show_all, std::string_view search,

@@ -1,8 +1,6 @@
 #include "import/file_names.hpp"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
+#include "platform/case/case_mapping.hpp"
 #include "platform/utf8.hpp"
 
 namespace importing {
@@ -36,11 +34,7 @@ std::optional<std::string> import_extension(const fs::path& path) {
     const std::string& name = last->native();
     const auto dot = extension_dot(name);
     if (dot == std::string::npos) return std::nullopt;
-    const std::string text = platform::utf8_lossy(std::string_view(name).substr(dot + 1));
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), std::int32_t(text.size())));
-    std::string lower;
-    unicode.toLower(icu::Locale::getRoot()).toUTF8String(lower);
-    return lower;
+    return platform::lower_case(platform::utf8_lossy(std::string_view(name).substr(dot + 1)));
 }
 
 std::string import_name(const fs::path& path) {

@@ -10,6 +10,8 @@
 #include "gui-kit/root.hpp"
 #include "gui-kit/theme.hpp"
 #include "gui_fixture.hpp"
+#include "painted.hpp"
+#include "painted_text.hpp"
 #include "test_icons.hpp"
 #include "ui/color/recent_colors.hpp"
 
@@ -194,9 +196,27 @@ TEST_F(ColorPickerTest, TheSlidersSetOneComponentEachAndTheHueSliderEndIsRed) {
 TEST_F(ColorPickerTest, APressBeforeTheFieldWasLaidOutChangesNoColour) {
     gui::Window& w = open_picker({30, 144, 255});
     *app.read(*picker).field_bounds = std::nullopt;
-    update([](ColorPicker& p, gui::Context<ColorPicker>& cx) { p.drag_to(DragTarget::Field, {0, 0}, cx); });
+    const gui::Bounds field = bounds_of(w, "color-field");
+    gt::mouse_down(w, {field.left() + 10, field.top() + 10});
+    EXPECT_EQ(state().drag, DragTarget::Field);
     EXPECT_EQ(state().rgb(), (Rgb8{30, 144, 255}));
+    EXPECT_EQ(hex_text(), "1E90FF");
+    gt::mouse_up(w, {field.left() + 10, field.top() + 10});
     frame(w);
+}
+
+TEST_F(ColorPickerTest, ShowsTheChannelsAndAPlaceholderInAnEmptyHexBox) {
+    gui::Window& w = open_picker({30, 144, 255});
+    const auto painted = [&](const std::string& text) {
+        for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, {400, 700}})) {
+            if (gt::painted_text(t) == text) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(painted("R 30   G 144   B 255"));
+    EXPECT_FALSE(painted("RRGGBB"));
+    paste(w, "");
+    EXPECT_TRUE(painted("RRGGBB"));
 }
 
 TEST_F(ColorPickerTest, ApplyPutsTheColourFirstAmongTheRecentOnesAndReportsIt) {

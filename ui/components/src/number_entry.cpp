@@ -1,13 +1,11 @@
 #include "ui/components/number_entry.hpp"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "platform/case/case_mapping.hpp"
 #include "platform/number_text.hpp"
 #include "platform/utf8.hpp"
 #include "platform/white_space.hpp"
@@ -21,14 +19,6 @@ constexpr int kMaxFactorDepth = 16;
 // No character's lower case takes less than a quarter of its bytes, so a longer trimmed
 // text cannot come within the limit.
 constexpr std::size_t kMaxBytesBeforeLowering = 4 * kMaxTextBytes;
-
-std::string lower_case(std::string_view text) {
-    std::string out;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())))
-        .toLower(icu::Locale::getRoot())
-        .toUTF8String(out);
-    return out;
-}
 
 std::string_view trim_trailing_white_space(std::string_view text) {
     while (!text.empty()) {
@@ -137,7 +127,7 @@ std::optional<double> evaluate_number_text(std::string_view text, std::optional<
                                            double current) {
     const std::string_view trimmed = platform::trim_white_space(text);
     if (trimmed.size() > kMaxBytesBeforeLowering) return std::nullopt;
-    std::string prepared = lower_case(trimmed);
+    std::string prepared = platform::lower_case(trimmed);
     for (char& c : prepared) {
         if (c == ',') c = '.';
     }
@@ -145,7 +135,7 @@ std::optional<double> evaluate_number_text(std::string_view text, std::optional<
 
     std::string_view rest = prepared;
     if (unit) {
-        const std::string lowered_unit = lower_case(*unit);
+        const std::string lowered_unit = platform::lower_case(*unit);
         if (!lowered_unit.empty() && lowered_unit != "%" && rest.ends_with(lowered_unit)) {
             rest = trim_trailing_white_space(rest.substr(0, rest.size() - lowered_unit.size()));
         }
