@@ -129,7 +129,7 @@ TEST_F(TabStripTest, TheCrossShowsOnTheCleanSelectedTabAndTheDotTurnsIntoItOnHov
 }
 
 TEST_F(TabStripTest, TheCloseTooltipSaysNotSavedOnlyForAModifiedTab) {
-    const auto shows_not_saved = [this](gui::Window& w) {
+    const auto shows_not_saved = [](gui::Window& w) {
         const float wanted = fit::measure_text_width("Not saved", w, 12, 400, 0);
         for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, {600, 200}})) {
             if (std::ceil(t.line.width) + 1 == wanted) return true;
