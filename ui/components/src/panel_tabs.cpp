@@ -118,7 +118,7 @@ AnyElement PanelTabs::build(Window& window, App& app) {
     std::vector<float> widths;
     widths.reserve(tabs_.size());
     for (const std::string& label : tabs_) widths.push_back(fit::measure_text_width(label, window, 13, 500, 10));
-    const float more_width = fit::measure_text_width(widget_strings().more, window, 13, 500, 0) + 18 + 4;
+    const float more_width = fit::measure_text_width(widget_strings().more, window, 13, 500, 10) + 18 + 4;
     const std::vector<bool> shown = visible_tabs(widths, more_width, *room, selected_);
     const std::string name = id_.text();
 

@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(PanelTabsTest, TabsThatDoNotFitGoToTheMoreMenuAndComeBackWithRoom) {
-    width = 220;
+    width = 250;
     gui::Window& w = open_header();
     // The first frame has not measured the room: every tab, no more button.
     EXPECT_EQ(shown(w), (std::vector<bool>{true, true, true, true}));
@@ -109,7 +109,7 @@ TEST_F(PanelTabsTest, TabsThatDoNotFitGoToTheMoreMenuAndComeBackWithRoom) {
 }
 
 TEST_F(PanelTabsTest, ChoosingFromTheMenuClosesItThenSelectsAndShowsTheTab) {
-    width = 220;
+    width = 250;
     gui::Window& w = open_header();
     settle(w);
     click_on(w, "side/side-more/more");
@@ -156,7 +156,7 @@ TEST_F(PanelTabsTest, ATipIsShownInTheTooltipInsteadOfAFittedLabel) {
 }
 
 TEST_F(PanelTabsTest, KeysMoveAmongAllTabsIncludingHiddenOnes) {
-    width = 220;
+    width = 250;
     gui::Window& w = open_header();
     settle(w);
     gui::testing::key(w, "tab");
