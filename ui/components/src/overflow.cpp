@@ -8,8 +8,8 @@
 #include "gui/element/div.hpp"
 #include "gui/element/media.hpp"
 #include "gui/window/window.hpp"
+#include "more_menu.hpp"
 #include "ui/palette.hpp"
-#include "ui/shadows.hpp"
 #include "ui/tooltip.hpp"
 #include "ui/widget_strings.hpp"
 #include "ui/widgets/icon_button.hpp"
@@ -110,25 +110,6 @@ AnyElement item_gauge(std::shared_ptr<Measure> m, std::size_t index) {
         .size_full();
 }
 
-// The popover's own look around its content.
-Div popover_panel(const Palette& p) { return div().rounded(8).p(4).bg(p.raised).shadow(popover_shadows(p)); }
-
-// The hidden items' entries, each closing the popover before it does its own work.
-std::function<AnyElement(Window&, App&)> menu_content(std::vector<menu::MenuItem> entries, ElementId popover_id) {
-    return [entries = std::move(entries), popover_id](Window& w, App& app) -> AnyElement {
-        const WeakEntity<gui_kit::PopoverState> state = gui_kit::Popover::state(w, popover_id);
-        std::vector<menu::MenuItem> items;
-        items.reserve(entries.size());
-        for (const menu::MenuItem& e : entries) {
-            items.push_back(e.with_on_select(handler([state, own = e.on_select()](Window& win, App& a) {
-                if (auto s = state.upgrade()) gui_kit::Popover::dismiss(*s, win, a);
-                if (own) (*own)(win, a);
-            })));
-        }
-        return popover_panel(current_palette(app)).child(menu::Menu(std::move(items)));
-    };
-}
-
 // The hidden items drawn again, wrapped onto lines.
 std::function<AnyElement(Window&, App&)> panel_content(PanelBuilder panel, std::vector<bool> hidden) {
     return [panel = std::move(panel), hidden = std::move(hidden)](Window& w, App& app) -> AnyElement {
@@ -139,7 +120,7 @@ std::function<AnyElement(Window&, App&)> panel_content(PanelBuilder panel, std::
         for (std::size_t i = 0; i < elements.size() && i < hidden.size(); ++i) {
             if (hidden[i]) content.child(std::move(elements[i]));
         }
-        return popover_panel(p).child(std::move(content));
+        return more_menu::popover_panel(p).child(std::move(content));
     };
 }
 
@@ -196,7 +177,7 @@ AnyElement OverflowRow::build(Window& window, App&) {
         gui_kit::Popover popover(popover_id);
         popover.appearance(false).trigger(menu::trigger_builder(std::move(more)));
         if (panel_) popover.content(panel_content(panel_, fitting.hidden));
-        else popover.content(menu_content(std::move(entries), popover_id));
+        else popover.content(more_menu::menu_content(std::move(entries), popover_id));
         group.child(div().flex_shrink_0().child(std::move(popover)));
     }
     row.child(std::move(group));
