@@ -84,6 +84,10 @@ std::shared_ptr<const gui::BgraImage> produce(LogoCache& cache, gui::Platform& p
         }
         rgba = render_logo_at(*cache.tree, n);
     }
+    if (rgba.size() != std::size_t{n} * n * 4) {
+        warn_at(n, "the renderer gave no picture");
+        return nullptr;
+    }
     return std::make_shared<const gui::BgraImage>(to_bgra(rgba, n));
 }
 

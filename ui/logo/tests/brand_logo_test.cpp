@@ -129,7 +129,7 @@ TEST_F(LogoTest, ATinySizeStillGivesOnePixel) {
     (void)w;
     const LogoCache& shared = app.default_global<LogoCache>();
     ASSERT_EQ(shared.images.size(), 1u);
-    const auto& entry = shared.images.begin();
+    const auto entry = shared.images.begin();
     EXPECT_EQ(entry->first, 1u);
     ASSERT_NE(entry->second, nullptr);
     EXPECT_EQ(entry->second->width, 1u);
