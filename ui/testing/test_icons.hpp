@@ -24,6 +24,7 @@ inline std::optional<std::string> test_icon(std::string_view path) {
         {"icons/chevron-right.svg", R"(<path d="M9 6l6 6-6 6"/>)"},
         {"icons/star.svg", R"(<path d="M12 3l2.7 5.6 6.1.9-4.4 4.3 1 6.1-5.4-2.9-5.4 2.9 1-6.1L3.2 9.5l6.1-.9z"/>)"},
         {"icons/trash.svg", R"(<path d="M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13"/>)"},
+        {"icons/check.svg", R"(<path d="M5 12.5l4.5 4.5L19 7.5"/>)"},
     };
     for (const Icon& icon : kIcons) {
         if (icon.path != path) continue;

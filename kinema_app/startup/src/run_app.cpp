@@ -12,6 +12,7 @@
 #include "shell/actions/shell_actions.hpp"
 #include "shell/actions/shell_bindings.hpp"
 #include "shell/app_content.hpp"
+#include "shell/app_info.hpp"
 #include "shell/host.hpp"
 #include "shell/quit_guard.hpp"
 #include "shell/reduce_dizore.hpp"
@@ -21,6 +22,7 @@
 #include "startup/preferences/editor_preference_store.hpp"
 #include "ui/appearance.hpp"
 #include "ui/color/recent_colors.hpp"
+#include "ui/logo/brand_logo.hpp"
 #include "ui/system_language.hpp"
 #include "ui/theme_colors.hpp"
 #include "ui/toast.hpp"
@@ -70,6 +72,8 @@ void install_preferences(gui::App& app, const Preferences& prefs) {
     if (shell::AppContent* content = shell::host(app)->content(); content && content->applies_reduce_dizore()) {
         shell::apply_reduce_dizore(app);
     }
+    // A logo installed earlier stays: only the first installation counts.
+    ui::logo::set_brand_logo_svg(shell::app().logo_svg);
 }
 
 }  // namespace

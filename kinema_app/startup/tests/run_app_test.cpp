@@ -19,6 +19,7 @@
 #include "startup/app_record.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
 #include "ui/color/recent_colors.hpp"
+#include "ui/logo/brand_logo.hpp"
 #include "ui/toast.hpp"
 
 namespace startup {
@@ -73,6 +74,7 @@ TEST_F(RunApp, TheLoadedPreferencesShapeTheFirstWindow) {
     ASSERT_EQ(app.windows().size(), 1u);
     EXPECT_EQ(shell::main_window(app), app.windows().front());
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / shell::app().identifier / "recovery"));
+    EXPECT_EQ(ui::logo::brand_logo_source().data(), shell::app().logo_svg.data());
 }
 
 TEST_F(RunApp, RecentColoursLiveInThePreferencesAndToastsReachTheSlot) {
