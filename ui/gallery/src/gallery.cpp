@@ -6,6 +6,7 @@
 
 #include "gui-kit/root.hpp"
 #include "gui/element/div.hpp"
+#include "page_parts.hpp"
 #include "test_icons.hpp"
 #include "ui/color/custom_color.hpp"
 #include "ui/color/swatch.hpp"
@@ -32,31 +33,6 @@ using components::button::Button;
 using components::button::ButtonSize;
 using components::button::ButtonVariant;
 using components::tooltip::Tip;
-
-// A change of the gallery's state from a control's handler.
-template <class F>
-void change(const gui::WeakEntity<Gallery>& weak, gui::App& app, F f) {
-    if (auto gallery = weak.upgrade()) {
-        app.update(*gallery, [&](Gallery& g, gui::Context<Gallery>& cx) {
-            f(g);
-            cx.notify();
-        });
-    }
-}
-
-gui::Div heading(const Palette& p, std::string text) {
-    return with_text_style(gui::div(), preset::caption_strong).text_color(p.text_muted).mt(6).child(std::move(text));
-}
-
-gui::Div row() { return gui::div().flex().flex_row().items_center().gap(8).flex_wrap(); }
-
-gui::Div raised_panel(const Palette& p) {
-    return gui::div().p(4).rounded(8).bg(p.raised).shadow(
-        p.is_dark ? std::vector<gui::BoxShadow>{{gui::black().opacity(0.5f), {0, 6}, 20, 0},
-                                                {gui::white().opacity(0.08f), {}, 0, 1}}
-                  : std::vector<gui::BoxShadow>{{gui::black().opacity(0.1f), {0, 4}, 16, 0},
-                                                {gui::black().opacity(0.06f), {}, 0, 1}});
-}
 
 Button button(std::string id, std::string label, ButtonVariant variant, ButtonSize size, Handler click) {
     return std::move(Button(std::move(id), std::move(label)).variant(variant).size(size).on_click(std::move(click)));
@@ -88,9 +64,13 @@ gui::AnyElement Gallery::render(gui::Window& window, gui::Context<Gallery>& cx) 
                         .bg(p.background)
                         .text_color(p.text);
     with_text_style(root, preset::body);
-    root.child(first_column(window, cx));
-    root.child(second_column(window, cx));
-    root.child(third_column(window, cx));
+    if (page == Page::Chrome) {
+        root.child(chrome_page(window, cx));
+    } else {
+        root.child(first_column(window, cx));
+        root.child(second_column(window, cx));
+        root.child(third_column(window, cx));
+    }
     root.child(gui::AnyElement(*tour_));
     if (std::optional<gui::AnyElement> toast = render_toast(window, cx.app())) root.child(std::move(*toast));
     return root;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "gui_fixture.hpp"
 #include "painted.hpp"
@@ -39,6 +40,31 @@ TEST_F(GalleryTest, ShowsEveryControlInBothAppearances) {
         }
         const Palette& p = current_palette(app);
         EXPECT_TRUE(ui::testing::painted_as(w.render_image(), {4, 4}, p.background, p.background));
+    }
+}
+
+TEST_F(GalleryTest, TheChromePageShowsEveryPieceInBothAppearances) {
+    const gui::Entity<Gallery> gallery = app.new_entity<Gallery>([](gui::Context<Gallery>&) {
+        Gallery g;
+        g.page = Gallery::Page::Chrome;
+        return g;
+    });
+    gui::Window& w =
+        open([&](gui::Window&, gui::Context<gui::testing::Sketch>&) { return gui::AnyElement(gallery); }, kGallerySize);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        apply_theme_mode(dark, app);
+        for (int i = 0; i < 4; ++i) frame(w);
+        for (const char* id : {"documents", "panels", "no-effects", "no-effects-action", "guide", "guide-done"}) {
+            const gui::ElementRecord* r = w.find(id);
+            if (std::string_view(id) == "guide-done") {
+                EXPECT_EQ(r, nullptr);  // two steps are still to do
+                continue;
+            }
+            ASSERT_NE(r, nullptr) << id;
+            EXPECT_LE(r->bounds.right(), kGallerySize.width) << id;
+            EXPECT_LE(r->bounds.bottom(), kGallerySize.height) << id;
+        }
     }
 }
 

@@ -62,6 +62,13 @@ TEST(GalleryScreen, EveryControlInBothAppearances) {
     shot("gallery-tour-dark.png");
     apply_theme_mode(false, app);
     shot("gallery-tour-light.png");
+    app.update(gallery, [&](Gallery& g, gui::Context<Gallery>& cx) {
+        g.page = Gallery::Page::Chrome;
+        cx.notify();
+    });
+    shot("gallery-chrome-light.png");
+    apply_theme_mode(true, app);
+    shot("gallery-chrome-dark.png");
 }
 
 }  // namespace

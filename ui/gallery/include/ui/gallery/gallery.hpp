@@ -3,6 +3,7 @@
 // look at in the light and the dark appearance.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "gui/app/app.hpp"
@@ -18,6 +19,9 @@ inline constexpr gui::Size kGallerySize{1180, 860};
 
 class Gallery {
 public:
+    // The controls, or the window chrome: title bar, tabs, empty state, logo, checklist.
+    enum class Page : std::uint8_t { Controls, Chrome };
+
     gui::AnyElement render(gui::Window& window, gui::Context<Gallery>& cx);
 
     // Starts the tour over the gallery's first controls.
@@ -32,11 +36,15 @@ public:
     bool effects_open = false;
     color::Rgb8 fill{30, 144, 255};
     int clicks = 0;
+    Page page = Page::Controls;
+    std::size_t document = 0;
+    std::size_t panel = 0;
 
 private:
     gui::AnyElement first_column(gui::Window& window, gui::Context<Gallery>& cx);
     gui::AnyElement second_column(gui::Window& window, gui::Context<Gallery>& cx);
     gui::AnyElement third_column(gui::Window& window, gui::Context<Gallery>& cx);
+    gui::AnyElement chrome_page(gui::Window& window, gui::Context<Gallery>& cx);
 
     std::optional<gui::Entity<color::ColorPicker>> picker_;
     std::optional<gui::Entity<components::tour::Tour>> tour_;
