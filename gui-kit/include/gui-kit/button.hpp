@@ -55,6 +55,11 @@ public:
         dropdown_ = std::move(fill);
         return std::move(*this);
     }
+    // Keys that the open dropdown menu leaves alone (a menu bar moves between its menus).
+    Button&& dropdown_keys(gui::Listener<gui::KeyDownEvent> f) {
+        dropdown_keys_ = std::move(f);
+        return std::move(*this);
+    }
     // Further styling of the button's own element (height, padding, cursor).
     Button&& style(std::function<void(gui::Div&)> f) {
         styles_.push_back(std::move(f));
@@ -76,6 +81,7 @@ private:
     bool selected_ = false;
     gui::Listener<gui::ClickEvent> on_click_;
     PopupMenu::Builder dropdown_;
+    gui::Listener<gui::KeyDownEvent> dropdown_keys_;
     std::vector<std::function<void(gui::Div&)>> styles_;
 };
 
