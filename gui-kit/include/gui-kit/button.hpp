@@ -20,6 +20,9 @@ class Button final : public gui::Component {
 public:
     explicit Button(gui::ElementId id) : id_(std::move(id)) {}
 
+    // The id of the popover that holds the dropdown of button `id` (see `Popover::state`).
+    static gui::ElementId dropdown_id(const gui::ElementId& id) { return {id.text(), "dropdown"}; }
+
     Button&& label(std::string text) {
         label_ = std::move(text);
         return std::move(*this);

@@ -21,12 +21,10 @@ namespace {
 using gui::App;
 using gui::Window;
 using gui_kit::PopupMenu;
-using Entries = std::shared_ptr<const std::vector<gui::MenuItem>>;
 using Dropdowns = std::vector<gui::Entity<gui_kit::PopoverState>>;
+using Focus = std::optional<gui::FocusHandle>;
 
 constexpr float kWindowMargin = 64;
-
-using Focus = std::optional<gui::FocusHandle>;
 
 // Chosen actions, in submenus too, go to `focus`: the element that had keyboard focus
 // when the dropdown opened.
@@ -40,15 +38,12 @@ PopupMenu fill(PopupMenu popup, const std::vector<gui::MenuItem>& entries, const
                 if (!popup.empty() && popup.items().back().kind != gui_kit::PopupMenuItem::Kind::Separator)
                     popup.separator();
                 break;
-            case gui::MenuItem::Kind::Submenu: {
-                const Entries sub = entry.submenu
-                                        ? std::make_shared<const std::vector<gui::MenuItem>>(entry.submenu->items)
-                                        : std::make_shared<const std::vector<gui::MenuItem>>();
-                popup.submenu(entry.name, [sub, focus](PopupMenu p, Window& w, App&) {
-                    return fill(std::move(p), *sub, focus, w);
+            case gui::MenuItem::Kind::Submenu:
+                popup.submenu(entry.name, [sub = entry.submenu, focus](PopupMenu p, Window& w, App&) -> PopupMenu {
+                    if (!sub) return p;
+                    return fill(std::move(p), sub->items, focus, w);
                 });
                 break;
-            }
             case gui::MenuItem::Kind::SystemMenu: break;  // only the platform fills these
             case gui::MenuItem::Kind::Action:
                 if (entry.action) popup.item(entry.name, *entry.action, entry.checked, entry.disabled);
@@ -61,7 +56,7 @@ PopupMenu fill(PopupMenu popup, const std::vector<gui::MenuItem>& entries, const
 gui::ElementId button_id(std::size_t index) { return {"app-menu", static_cast<std::int64_t>(index)}; }
 
 gui::Entity<gui_kit::PopoverState> dropdown_state(Window& window, std::size_t index) {
-    return gui_kit::Popover::state(window, gui::ElementId(button_id(index).text(), "dropdown"));
+    return gui_kit::Popover::state(window, gui_kit::Button::dropdown_id(button_id(index)));
 }
 
 // Left and Right, unused by the open menu, open the neighbouring menu instead.

@@ -10,6 +10,7 @@
 #include "event_driver.hpp"
 #include "gui/app/menu.hpp"
 #include "gui/element/div.hpp"
+#include "painted.hpp"
 
 namespace ui::chrome {
 namespace {
@@ -136,6 +137,11 @@ TEST_F(MenuStripTest, SubmenusOpenAndTheirEntriesDispatch) {
     const auto grid =
         std::find_if(records.rbegin(), records.rend(), [](const gui::ElementRecord& r) { return r.label == "Grid"; });
     ASSERT_NE(grid, records.rend());
+    // The checked entry shows the check mark; the unchecked one beside the submenu shows none.
+    const auto marks = ui::testing::painted_in<gui::IconPrimitive>(w, grid->bounds);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_NE(marks[0].svg->find(R"(d="M5 12l5 5 9-10")"), std::string::npos);
+    EXPECT_TRUE(ui::testing::painted_in<gui::IconPrimitive>(w, w.find("menu-item:0")->bounds).empty());
     drive::click(w, grid->bounds.center());
     frame(w);
     EXPECT_EQ(got, (std::vector<std::string>{"grid"}));
