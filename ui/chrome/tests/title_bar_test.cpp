@@ -169,6 +169,28 @@ TEST_F(TitleBarTest, WithoutControlsTheLeadingAreaIsEmptyAndPressesStillMove) {
     EXPECT_EQ(moves, 1);
 }
 
+TEST_F(TitleBarTest, TrailingItemsThatDoNotFitMoveIntoTheMoreMenuFromTheStart) {
+    gui::Window& w = open(
+        [](gui::Window&, gui::Context<gui::testing::Sketch>&) -> gui::AnyElement {
+            TitleBar bar;
+            for (int i = 0; i < 6; ++i) {
+                const std::string id = "t" + std::to_string(i);
+                bar.trailing({gui_kit::Button(id).label("Trailing " + std::to_string(i)),
+                              components::menu::MenuItem::action(id, "Trailing " + std::to_string(i), {})});
+            }
+            return gui::AnyElement(std::move(bar));
+        },
+        {420, 200});
+    settle(w);
+    const gui::ElementRecord* more = w.find("title-bar-trailing-more-button");
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->visible);
+    EXPECT_LE(more->bounds.right(), 410.5f);
+    // The last items stay, packed at the end; the first went.
+    EXPECT_TRUE(w.find("t5")->visible);
+    EXPECT_FALSE(w.find("t0") != nullptr && w.find("t0")->visible);
+}
+
 TEST_F(TitleBarTest, TheMenuStripComesFirstInTheLeadingArea) {
     app.set_menus({{"File", false, {}}});
     gui::Window& w = open(
