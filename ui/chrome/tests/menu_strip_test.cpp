@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "component_fixture.hpp"
 #include "event_driver.hpp"
+#include "gui-kit/theme.hpp"
 #include "gui/app/menu.hpp"
 #include "gui/element/div.hpp"
 #include "painted.hpp"
+#include "painted_text.hpp"
 
 namespace ui::chrome {
 namespace {
@@ -197,6 +200,18 @@ TEST_F(MenuStripTest, CompactFormListsEveryMenuAsASubmenu) {
     const gui::ElementRecord* button = w.find("app-menu");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(w.find("app-menu:0"), nullptr);
+    const auto icons = ui::testing::painted_in<gui::IconPrimitive>(w, button->bounds);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_NE(icons[0].svg->find(R"(d="M4 6h16M4 12h16M4 18h16")"), std::string::npos);
+    EXPECT_FLOAT_EQ(icons[0].bounds.size.width, 16);
+    EXPECT_EQ(icons[0].color, gui_kit::color(app, "muted.foreground"));
+    drive::mouse_move(w, button->bounds.center());
+    ASSERT_TRUE(app.run_until([&] { return w.find("tooltip") != nullptr; }, std::chrono::seconds(3)));
+    std::string tip;
+    for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, w.find("tooltip")->bounds))
+        tip += gui::testing::painted_text(t);
+    EXPECT_EQ(tip, "Menu");
+
     click_on(w, "app-menu");
     EXPECT_EQ(entries(w), (std::vector<std::string>{"File", "Edit", "View"}));
     EXPECT_GE(w.find("popup-menu")->bounds.size.width, 200);
