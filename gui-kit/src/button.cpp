@@ -93,7 +93,7 @@ Div Button::body(Window& window, App& app, bool open) {
 
 AnyElement Button::build(Window& window, App& app) {
     if (!dropdown_ || disabled_) return body(window, app, false);
-    const ElementId popover_id(id_.text(), "dropdown");
+    const ElementId popover_id = dropdown_id(id_);
     const Entity<PopoverState> popover = Popover::state(window, popover_id);
     const auto dropdown = window.element_state<DropdownState>(popover_id, [] { return DropdownState{}; });
     const bool open = popover.value().open;
@@ -101,7 +101,7 @@ AnyElement Button::build(Window& window, App& app) {
     Div trigger = body(window, app, open);
     return Popover(popover_id)
         .trigger([t = std::make_shared<Div>(std::move(trigger))](bool) mutable -> AnyElement { return std::move(*t); })
-        .content([dropdown, popover, fill = dropdown_](Window& w, App& a) -> AnyElement {
+        .content([dropdown, popover, fill = dropdown_, keys = dropdown_keys_](Window& w, App& a) -> AnyElement {
             if (!dropdown->menu) {
                 dropdown->menu = PopupMenu::build(w, a, fill);
                 w.focus(dropdown->menu->value().focus_handle());
@@ -110,7 +110,8 @@ AnyElement Button::build(Window& window, App& app) {
                         if (Window* win = app2.window(handle)) Popover::dismiss(popover, *win, app2);
                     });
             }
-            return AnyElement(*dropdown->menu);
+            if (!keys) return AnyElement(*dropdown->menu);
+            return div().on_key_down(keys).child(AnyElement(*dropdown->menu));
         });
 }
 

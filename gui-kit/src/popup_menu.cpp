@@ -9,6 +9,13 @@ namespace gui_kit {
 
 using namespace gui;
 
+namespace {
+
+constexpr float kRowHeight = 28;
+constexpr float kSeparatorHeight = 9;  // a 1 px line with 4 px above and below
+
+}  // namespace
+
 Entity<PopupMenu> PopupMenu::build(Window& window, App& app, const Builder& fill) {
     return app.new_entity<PopupMenu>([&](Context<PopupMenu>& cx) {
         PopupMenu menu;
@@ -64,6 +71,13 @@ PopupMenu&& PopupMenu::min_w(float width) {
 PopupMenu&& PopupMenu::max_h(float height) {
     max_height_ = height;
     return std::move(*this);
+}
+
+float PopupMenu::natural_height() const {
+    float height = 0;
+    for (const PopupMenuItem& i : items_)
+        height += i.kind == PopupMenuItem::Kind::Separator ? kSeparatorHeight : kRowHeight;
+    return height;
 }
 
 void PopupMenu::move_selection(int step) {
@@ -135,7 +149,8 @@ AnyElement PopupMenu::render(Window& window, Context<PopupMenu>& cx) {
                     c.app().stop_propagation();
                     c.notify();
                 }));
-    if (max_height_) list.max_h(*max_height_).overflow_y_scroll();
+    // Scrolling clips, and would clip the submenus too: only a menu taller than the limit scrolls.
+    if (max_height_ && natural_height() > *max_height_) list.max_h(*max_height_).overflow_y_scroll();
     for (std::size_t index = 0; index < items_.size(); ++index) {
         const PopupMenuItem& i = items_[index];
         if (i.kind == PopupMenuItem::Kind::Separator) {
@@ -148,7 +163,7 @@ AnyElement PopupMenu::render(Window& window, Context<PopupMenu>& cx) {
                       .flex_row()
                       .items_center()
                       .gap(8)
-                      .h(28)
+                      .h(kRowHeight)
                       .px(8)
                       .rounded(4)
                       .flex_shrink_0()

@@ -25,11 +25,14 @@ inline std::optional<std::string> test_icon(std::string_view path) {
         {"icons/star.svg", R"(<path d="M12 3l2.7 5.6 6.1.9-4.4 4.3 1 6.1-5.4-2.9-5.4 2.9 1-6.1L3.2 9.5l6.1-.9z"/>)"},
         {"icons/trash.svg", R"(<path d="M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13"/>)"},
         {"icons/check.svg", R"(<path d="M5 12.5l4.5 4.5L19 7.5"/>)"},
+        {"icons/menu.svg", R"(<path d="M4 6h16M4 12h16M4 18h16"/>)"},
+        {"icons/orbit.svg", R"(<circle cx="12" cy="12" r="3"/><circle cx="12" cy="12" r="9"/>)"},
     };
     for (const Icon& icon : kIcons) {
         if (icon.path != path) continue;
-        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" )"
-                           R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)") +
+        return std::string(
+                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" )"
+                   R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)") +
                std::string(icon.body) + "</svg>";
     }
     return std::nullopt;

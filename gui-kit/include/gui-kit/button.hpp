@@ -20,6 +20,9 @@ class Button final : public gui::Component {
 public:
     explicit Button(gui::ElementId id) : id_(std::move(id)) {}
 
+    // The id of the popover that holds the dropdown of button `id` (see `Popover::state`).
+    static gui::ElementId dropdown_id(const gui::ElementId& id) { return {id.text(), "dropdown"}; }
+
     Button&& label(std::string text) {
         label_ = std::move(text);
         return std::move(*this);
@@ -55,6 +58,11 @@ public:
         dropdown_ = std::move(fill);
         return std::move(*this);
     }
+    // Keys that the open dropdown menu leaves alone (a menu bar moves between its menus).
+    Button&& dropdown_keys(gui::Listener<gui::KeyDownEvent> f) {
+        dropdown_keys_ = std::move(f);
+        return std::move(*this);
+    }
     // Further styling of the button's own element (height, padding, cursor).
     Button&& style(std::function<void(gui::Div&)> f) {
         styles_.push_back(std::move(f));
@@ -76,6 +84,7 @@ private:
     bool selected_ = false;
     gui::Listener<gui::ClickEvent> on_click_;
     PopupMenu::Builder dropdown_;
+    gui::Listener<gui::KeyDownEvent> dropdown_keys_;
     std::vector<std::function<void(gui::Div&)>> styles_;
 };
 

@@ -47,7 +47,7 @@ public:
     // Actions go to the element of this focus handle while it lives.
     PopupMenu&& action_context(const gui::FocusHandle& focus);
     PopupMenu&& min_w(float width);
-    // Taller menus scroll.
+    // Menus taller than this scroll (their submenus are then clipped by the scrolling list).
     PopupMenu&& max_h(float height);
 
     const std::vector<PopupMenuItem>& items() const { return items_; }
@@ -60,6 +60,7 @@ public:
     void confirm(std::size_t index, gui::Window& window, gui::Context<PopupMenu>& cx);
 
 private:
+    float natural_height() const;
     void move_selection(int step);
     void open_submenu(std::size_t index, gui::Window& window, gui::Context<PopupMenu>& cx);
 
