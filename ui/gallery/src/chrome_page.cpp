@@ -1,8 +1,14 @@
 #include <string>
 #include <utility>
 
+#include "gui/app/menu.hpp"
 #include "gui/element/div.hpp"
+#include "gui/input/action.hpp"
 #include "page_parts.hpp"
+#include "ui/chrome/doc_title.hpp"
+#include "ui/chrome/menu_strip.hpp"
+#include "ui/chrome/title_bar.hpp"
+#include "ui/components/button.hpp"
 #include "ui/components/checklist.hpp"
 #include "ui/components/empty.hpp"
 #include "ui/components/tabs.hpp"
@@ -11,6 +17,31 @@
 #include "ui/palette.hpp"
 
 namespace ui::gallery {
+
+namespace {
+
+struct Undo : gui::ActionOf<Undo> {
+    static constexpr std::string_view kName = "gallery::Undo";
+};
+struct Redo : gui::ActionOf<Redo> {
+    static constexpr std::string_view kName = "gallery::Redo";
+};
+struct ShowGrid : gui::ActionOf<ShowGrid> {
+    static constexpr std::string_view kName = "gallery::ShowGrid";
+};
+
+}  // namespace
+
+void install_gallery_menus(gui::App& app) {
+    gui::MenuItem grid = gui::MenuItem::action_item("Show Grid", ShowGrid{});
+    grid.checked = true;
+    app.set_menus({gui::Menu{"File", false, {gui::MenuItem::action_item("New Composition", Undo{})}},
+                   gui::Menu{"Edit",
+                             false,
+                             {gui::MenuItem::action_item("Undo", Undo{}), gui::MenuItem::action_item("Redo", Redo{}),
+                              gui::MenuItem::separator(), grid}},
+                   gui::Menu{"View", false, {grid}}});
+}
 
 gui::AnyElement Gallery::chrome_page(gui::Window&, gui::Context<Gallery>& cx) {
     const Palette& p = current_palette(cx.app());
@@ -24,6 +55,16 @@ gui::AnyElement Gallery::chrome_page(gui::Window&, gui::Context<Gallery>& cx) {
         handler([self](gui::Window&, gui::App& app) { change(self, app, [](Gallery& g) { ++g.clicks; }); });
 
     gui::Div column = gui::div().flex().flex_col().gap(10).w_full();
+    column.child(heading(p, "Title bar"));
+    chrome::TitleBar bar;
+    bar.menu_strip(chrome::MenuStrip())
+        .center(chrome::DocTitle("Logo reveal", p.text, "orbit").status("Edited"))
+        .trailing({components::button::Button("share", "Share")
+                       .size(components::button::ButtonSize::Small)
+                       .variant(components::button::ButtonVariant::Primary)
+                       .on_click(count),
+                   components::menu::MenuItem::action("share", "Share", count)});
+    column.child(gui::div().w_full().rounded(8).overflow_hidden().child(std::move(bar)));
     column.child(heading(p, "Tab strip"));
     components::tabs::TabStrip strip("documents");
     strip.tab(components::tabs::Tab("intro", "Intro titles"))

@@ -44,6 +44,7 @@ void prepare_gallery_app(gui::App& app) {
     gui_kit::init(app);
     install_theme_colors(app);
     testing::use_test_icons(app);
+    install_gallery_menus(app);
 }
 
 gui::AnyElement Gallery::render(gui::Window& window, gui::Context<Gallery>& cx) {

@@ -23,6 +23,9 @@ void change(const gui::WeakEntity<Gallery>& weak, gui::App& app, F f) {
     }
 }
 
+// The menus the chrome page's menu strip shows.
+void install_gallery_menus(gui::App& app);
+
 inline gui::Div heading(const Palette& p, std::string text) {
     return with_text_style(gui::div(), preset::caption_strong).text_color(p.text_muted).mt(6).child(std::move(text));
 }

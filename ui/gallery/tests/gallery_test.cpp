@@ -55,7 +55,8 @@ TEST_F(GalleryTest, TheChromePageShowsEveryPieceInBothAppearances) {
         SCOPED_TRACE(dark ? "dark" : "light");
         apply_theme_mode(dark, app);
         for (int i = 0; i < 4; ++i) frame(w);
-        for (const char* id : {"documents", "panels", "no-effects", "no-effects-action", "guide", "guide-done"}) {
+        for (const char* id :
+             {"title-bar", "documents", "panels", "no-effects", "no-effects-action", "guide", "guide-done"}) {
             const gui::ElementRecord* r = w.find(id);
             if (std::string_view(id) == "guide-done") {
                 EXPECT_EQ(r, nullptr);  // two steps are still to do

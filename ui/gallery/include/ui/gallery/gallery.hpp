@@ -50,7 +50,8 @@ private:
     std::optional<gui::Entity<components::tour::Tour>> tour_;
 };
 
-// Ready for the gallery: the kit, the program's theme colours and simple line icons.
+// Ready for the gallery: the kit, the program's theme colours, simple line icons and a few
+// menus for the title bar's menu strip.
 void prepare_gallery_app(gui::App& app);
 
 }  // namespace ui::gallery
