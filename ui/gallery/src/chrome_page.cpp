@@ -58,7 +58,7 @@ gui::AnyElement Gallery::chrome_page(gui::Window&, gui::Context<Gallery>& cx) {
     column.child(heading(p, "Title bar"));
     chrome::TitleBar bar;
     bar.menu_strip(chrome::MenuStrip())
-        .center(chrome::DocTitle("Logo reveal", p.text, "orbit").status("Edited"))
+        .center(chrome::DocTitle("Logo reveal", p.primary, "icons/orbit.svg").status("Edited"))
         .trailing({components::button::Button("share", "Share")
                        .size(components::button::ButtonSize::Small)
                        .variant(components::button::ButtonVariant::Primary)
@@ -90,7 +90,7 @@ gui::AnyElement Gallery::chrome_page(gui::Window&, gui::Context<Gallery>& cx) {
                     .child(heading(p, "Empty state"))
                     .child(gui::div().h(220).rounded(8).bg(p.panel).flex().child(
                         components::empty::EmptyState("no-effects", "star", "No effects yet",
-                                                      "Effects change how a layer looks. Add one to start.")
+                                                      "Effects change how a layer looks: add one to begin.")
                             .action("Add effect", count))));
     lower.child(gui::div()
                     .flex()
