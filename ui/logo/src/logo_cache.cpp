@@ -114,13 +114,16 @@ std::vector<std::uint8_t> render_logo_at(const gui::SvgDocument& tree, std::uint
 void logo_alpha_bounds(LogoCache& cache) {
     if (cache.master || !cache.tree) return;
     const std::vector<std::uint8_t> bytes = render_logo_at(*cache.tree, kMasterSide);
+    if (bytes.size() != std::size_t{kMasterSide} * kMasterSide * 4) {
+        cache.master = std::string("the renderer gave no picture");
+        return;
+    }
     LogoMaster master;
     master.rgba.assign(bytes.begin(), bytes.end());
-    master.rgba.resize(std::size_t{kMasterSide} * kMasterSide * 4, 0.0f);
     std::uint32_t left = kMasterSide, top = kMasterSide, right = 0, bottom = 0;
     for (std::uint32_t y = 0; y < kMasterSide; ++y) {
         const std::uint8_t* row = bytes.data() + std::size_t{y} * kMasterSide * 4;
-        for (std::uint32_t x = 0; x < kMasterSide && !bytes.empty(); ++x) {
+        for (std::uint32_t x = 0; x < kMasterSide; ++x) {
             if (row[x * 4 + 3] < 128) continue;
             left = std::min(left, x);
             right = std::max(right, x);

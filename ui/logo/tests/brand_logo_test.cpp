@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,19 @@ std::string red_square(int from, int to) {
            R"(<rect x=")" +
            at + R"(" y=")" + at + R"(" width=")" + side + R"(" height=")" + side + R"(" fill="#ff0000"/></svg>)";
 }
+
+// A document whose renderer answers every picture with `bytes`, whatever its size.
+class FixedPictureDocument final : public gui::SvgDocument {
+public:
+    explicit FixedPictureDocument(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    gui::Size size() const override { return {10, 10}; }
+    std::vector<std::uint8_t> render_rgba(std::uint32_t, std::uint32_t, float, gui::Point) const override {
+        return bytes_;
+    }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
 
 class LogoTest : public gui::testing::GuiTest {
 protected:
@@ -170,6 +184,20 @@ TEST_F(LogoTest, ATransparentDocumentFailsEverySizeUpTo1024OnceAndStillRendersLa
     EXPECT_EQ(large->width, 1025u);
     EXPECT_EQ(large->pixel(512, 512), 0u);
     EXPECT_TRUE(CapturedLog::instance().take().empty());
+}
+
+TEST(LogoAlphaBounds, AMasterOfTheWrongSizeIsAnError) {
+    // Opaque bytes, so a short picture read as a whole one would give bounds.
+    for (const std::size_t bytes : {std::size_t{0}, std::size_t{64}, std::size_t{kMasterSide} * kMasterSide * 4 + 4}) {
+        SCOPED_TRACE(bytes);
+        LogoCache cache;
+        cache.tree = std::make_shared<FixedPictureDocument>(std::vector<std::uint8_t>(bytes, 255));
+        logo_alpha_bounds(cache);
+        ASSERT_TRUE(cache.master.has_value());
+        const auto* error = std::get_if<std::string>(&*cache.master);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(*error, "the renderer gave no picture");
+    }
 }
 
 TEST_F(LogoTest, AnUnparsableSourceIsLoggedOncePerNewSizeAndTriedAgainForTheNext) {
