@@ -61,7 +61,7 @@ SourceRect source_rect(const LogoMaster& master) {
 
 std::vector<std::uint8_t> from_master(const LogoMaster& master, std::uint32_t n) {
     std::vector<float> picture;
-    resample_lanczos(master.rgba, kMasterSide, source_rect(master), n, picture);
+    if (!resample_lanczos(master.rgba, kMasterSide, source_rect(master), n, picture)) return {};
     if (const std::optional<float> amount = sharpen_amount(n)) sharpen(picture, n, *amount);
     return to_bytes(picture);
 }
@@ -84,11 +84,12 @@ std::shared_ptr<const gui::BgraImage> produce(LogoCache& cache, gui::Platform& p
         }
         rgba = render_logo_at(*cache.tree, n);
     }
-    if (rgba.size() != std::size_t{n} * n * 4) {
+    std::optional<gui::BgraImage> image = to_bgra(rgba, n);
+    if (!image) {
         warn_at(n, "the renderer gave no picture");
         return nullptr;
     }
-    return std::make_shared<const gui::BgraImage>(to_bgra(rgba, n));
+    return std::make_shared<const gui::BgraImage>(std::move(*image));
 }
 
 }  // namespace

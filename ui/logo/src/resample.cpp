@@ -61,10 +61,23 @@ AxisTaps axis_taps(std::uint32_t side, float origin, float length, std::uint32_t
     return taps;
 }
 
+bool within_limit(std::uint32_t side) { return side >= 1 && side <= kLargestLogo; }
+
+bool valid_rect(SourceRect r, std::uint32_t side) {
+    const float s = static_cast<float>(side);
+    const bool finite = std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
+    return finite && r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 && r.x + r.w <= s && r.y + r.h <= s;
+}
+
 }  // namespace
 
-void resample_lanczos(std::span<const float> source, std::uint32_t side, SourceRect from, std::uint32_t n,
+bool resample_lanczos(std::span<const float> source, std::uint32_t side, SourceRect from, std::uint32_t n,
                       std::vector<float>& out) {
+    out.clear();
+    if (!within_limit(n) || !within_limit(side) || source.size() != std::size_t{side} * side * 4 ||
+        !valid_rect(from, side)) {
+        return false;
+    }
     const AxisTaps columns = axis_taps(side, from.x, from.w, n);
     const AxisTaps rows = axis_taps(side, from.y, from.h, n);
     const std::size_t row_floats = std::size_t{n} * 4;
@@ -102,6 +115,7 @@ void resample_lanczos(std::span<const float> source, std::uint32_t side, SourceR
             for (std::size_t k = 0; k < row_floats; ++k) dst[k] += weight * in[k];
         }
     }
+    return true;
 }
 
 std::optional<float> sharpen_amount(std::uint32_t n) {
@@ -111,7 +125,7 @@ std::optional<float> sharpen_amount(std::uint32_t n) {
 }
 
 void sharpen(std::vector<float>& picture, std::uint32_t n, float amount) {
-    if (n == 0) return;
+    if (!within_limit(n) || picture.size() != std::size_t{n} * n * 4) return;
     const std::size_t stride = std::size_t{n} * 4;
     auto at = [n](std::uint32_t i, int step) {
         const long k = static_cast<long>(i) + step;
@@ -142,12 +156,14 @@ void sharpen(std::vector<float>& picture, std::uint32_t n, float amount) {
 std::vector<std::uint8_t> to_bytes(std::span<const float> picture) {
     std::vector<std::uint8_t> bytes(picture.size());
     for (std::size_t i = 0; i < picture.size(); ++i) {
-        bytes[i] = static_cast<std::uint8_t>(std::clamp(std::round(picture[i]), 0.0f, 255.0f));
+        const float v = picture[i];
+        bytes[i] = std::isfinite(v) ? static_cast<std::uint8_t>(std::clamp(std::round(v), 0.0f, 255.0f)) : 0;
     }
     return bytes;
 }
 
-gui::BgraImage to_bgra(std::span<const std::uint8_t> rgba, std::uint32_t n) {
+std::optional<gui::BgraImage> to_bgra(std::span<const std::uint8_t> rgba, std::uint32_t n) {
+    if (!within_limit(n) || rgba.size() != std::size_t{n} * n * 4) return std::nullopt;
     gui::BgraImage image{n, n, std::vector<std::uint8_t>(rgba.size())};
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
         const std::uint8_t a = rgba[i + 3];

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,14 @@ TEST(Sharpen, PushesAnEdgeApartAndLeavesAFlatPictureAlone) {
     sharpen(flat, 3, 0.6f);
     for (float v : flat) EXPECT_FLOAT_EQ(v, 100.0f);
 
+    // A picture of another size than n × n is left as it is.
+    std::vector<float> ramp = {0, 50, 100, 150, 200, 250, 0, 50};
+    const std::vector<float> before = ramp;
+    sharpen(ramp, 2, 0.6f);
+    EXPECT_EQ(ramp, before);
+    sharpen(ramp, 0xffffffffu, 0.6f);
+    EXPECT_EQ(ramp, before);
+
     // Left column 0, the rest 200: along a row the blur is 50 | 150 | 200.
     std::vector<float> edge(3 * 3 * 4, 200.0f);
     for (std::size_t y = 0; y < 3; ++y) {
@@ -100,8 +109,55 @@ TEST(Sharpen, PushesAnEdgeApartAndLeavesAFlatPictureAlone) {
 
 TEST(ToBgra, UndoesPremultiplyingAndSwapsRedAndBlue) {
     const std::vector<std::uint8_t> rgba = {10, 20, 30, 255, 64, 32, 0, 128, 9, 9, 9, 0, 200, 0, 0, 100};
-    const gui::BgraImage image = to_bgra(rgba, 2);
-    EXPECT_EQ(image.bytes, (std::vector<std::uint8_t>{30, 20, 10, 255, 0, 64, 128, 128, 0, 0, 0, 0, 0, 0, 255, 100}));
+    const std::optional<gui::BgraImage> image = to_bgra(rgba, 2);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 2u);
+    EXPECT_EQ(image->bytes, (std::vector<std::uint8_t>{30, 20, 10, 255, 0, 64, 128, 128, 0, 0, 0, 0, 0, 0, 255, 100}));
+    // Bytes that are not n × n pixels make no image.
+    EXPECT_FALSE(to_bgra(rgba, 3).has_value());
+    EXPECT_FALSE(to_bgra(std::vector<std::uint8_t>(rgba.begin(), rgba.end() - 4), 2).has_value());
+    EXPECT_FALSE(to_bgra({}, 0).has_value());
+}
+
+TEST(ToBytes, RoundsClampsAndTurnsNonFiniteValuesToZero) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> picture = {-3, 0.49f, 0.5f, 254.5f, 300, std::nanf(""), inf, -inf};
+    EXPECT_EQ(to_bytes(picture), (std::vector<std::uint8_t>{0, 0, 1, 255, 255, 0, 0, 0}));
+}
+
+TEST(ResampleLanczos, RefusesInputsItCannotReadSafely) {
+    constexpr std::uint32_t side = 4;
+    const std::vector<float> source(side * side * 4, 255.0f);
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::size_t floats;
+        std::uint32_t side, n;
+        SourceRect from;
+    };
+    const Case cases[] = {
+        {"a short buffer", source.size() - 1, side, 2, {0, 0, 4, 4}},
+        {"a side the buffer does not hold", source.size(), side + 1, 2, {0, 0, 4, 4}},
+        {"no source side", 0, 0, 2, {0, 0, 0, 0}},
+        {"no target side", source.size(), side, 0, {0, 0, 4, 4}},
+        {"a target past the largest logo", source.size(), side, kLargestLogo + 1, {0, 0, 4, 4}},
+        {"the largest target side", source.size(), side, 0xffffffffu, {0, 0, 4, 4}},
+        {"a NaN origin", source.size(), side, 2, {nan, 0, 4, 4}},
+        {"an infinite width", source.size(), side, 2, {0, 0, inf, 4}},
+        {"an infinite origin", source.size(), side, 2, {0, -inf, 4, 4}},
+        {"a zero width", source.size(), side, 2, {0, 0, 0, 4}},
+        {"a negative height", source.size(), side, 2, {0, 4, 4, -4}},
+        {"a rectangle past the source", source.size(), side, 2, {1, 0, 4, 4}},
+        {"a huge rectangle", source.size(), side, 2, {0, 0, 1e30f, 1e30f}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> out(8, 1.0f);
+        EXPECT_FALSE(resample_lanczos(std::span(source).first(c.floats), c.side, c.from, c.n, out)) << c.what;
+        EXPECT_TRUE(out.empty()) << c.what;
+    }
+    std::vector<float> out;
+    ASSERT_TRUE(resample_lanczos(source, side, {0, 0, 4, 4}, 2, out));
+    EXPECT_EQ(out.size(), 2u * 2 * 4);
 }
 
 TEST_F(LogoTest, TheBuiltInMarkDrawsAt16And64And1024Pixels) {

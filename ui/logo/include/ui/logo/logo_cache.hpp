@@ -17,8 +17,6 @@
 namespace ui::logo {
 
 inline constexpr std::uint32_t kMasterSide = 1024;
-// The largest side made: past any real screen, and small enough to allocate safely.
-inline constexpr std::uint32_t kLargestLogo = 8192;
 
 struct LogoMaster {
     std::vector<float> rgba;  // kMasterSide² pixels, premultiplied, 0 to 255
