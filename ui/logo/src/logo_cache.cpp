@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/log.hpp"
 
@@ -84,7 +85,7 @@ std::shared_ptr<const gui::BgraImage> produce(LogoCache& cache, gui::Platform& p
         }
         rgba = render_logo_at(*cache.tree, n);
     }
-    std::optional<gui::BgraImage> image = to_bgra(rgba, n);
+    std::optional<gui::BgraImage> image = to_bgra(std::move(rgba), n);
     if (!image) {
         warn_at(n, "the renderer gave no picture");
         return nullptr;

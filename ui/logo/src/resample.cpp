@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <utility>
 
 namespace ui::logo {
 
@@ -162,12 +163,12 @@ std::vector<std::uint8_t> to_bytes(std::span<const float> picture) {
     return bytes;
 }
 
-std::optional<gui::BgraImage> to_bgra(std::span<const std::uint8_t> rgba, std::uint32_t n) {
+std::optional<gui::BgraImage> to_bgra(std::vector<std::uint8_t> rgba, std::uint32_t n) {
     if (!within_limit(n) || rgba.size() != std::size_t{n} * n * 4) return std::nullopt;
-    gui::BgraImage image{n, n, std::vector<std::uint8_t>(rgba.size())};
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const std::uint8_t a = rgba[i + 3];
-        std::uint8_t colour[3] = {rgba[i], rgba[i + 1], rgba[i + 2]};
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        std::uint8_t* px = rgba.data() + i;
+        const std::uint8_t a = px[3];
+        std::uint8_t colour[3] = {px[0], px[1], px[2]};
         if (a == 0) {
             colour[0] = colour[1] = colour[2] = 0;
         } else if (a != 255) {
@@ -175,12 +176,11 @@ std::optional<gui::BgraImage> to_bgra(std::span<const std::uint8_t> rgba, std::u
                 c = static_cast<std::uint8_t>(std::min(255.0f, static_cast<float>(c) * 255.0f / a + 0.5f));
             }
         }
-        image.bytes[i] = colour[2];
-        image.bytes[i + 1] = colour[1];
-        image.bytes[i + 2] = colour[0];
-        image.bytes[i + 3] = a;
+        px[0] = colour[2];
+        px[1] = colour[1];
+        px[2] = colour[0];
     }
-    return image;
+    return gui::BgraImage{n, n, std::move(rgba)};
 }
 
 }  // namespace ui::logo

@@ -109,8 +109,11 @@ TEST(Sharpen, PushesAnEdgeApartAndLeavesAFlatPictureAlone) {
 
 TEST(ToBgra, UndoesPremultiplyingAndSwapsRedAndBlue) {
     const std::vector<std::uint8_t> rgba = {10, 20, 30, 255, 64, 32, 0, 128, 9, 9, 9, 0, 200, 0, 0, 100};
-    const std::optional<gui::BgraImage> image = to_bgra(rgba, 2);
+    std::vector<std::uint8_t> converted = rgba;
+    const std::uint8_t* buffer = converted.data();
+    const std::optional<gui::BgraImage> image = to_bgra(std::move(converted), 2);
     ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->bytes.data(), buffer);  // converted in place, never copied
     EXPECT_EQ(image->width, 2u);
     EXPECT_EQ(image->bytes, (std::vector<std::uint8_t>{30, 20, 10, 255, 0, 64, 128, 128, 0, 0, 0, 0, 0, 0, 255, 100}));
     // Bytes that are not n × n pixels make no image.
@@ -280,13 +283,16 @@ TEST_F(LogoTest, ASizeAbove1024IsRenderedDirectlyWithoutSharpening) {
 
 TEST_F(LogoTest, ASizePastTheLargestLogoFailsBeforeAnyPictureIsMade) {
     const std::string square = red_square(0, 100);
-    for (const std::uint32_t n : {kLargestLogo + 1, std::numeric_limits<std::uint32_t>::max()}) {
+    for (const std::uint32_t n : {4097u, 8192u, std::numeric_limits<std::uint32_t>::max()}) {
         EXPECT_EQ(image_of(square, n), nullptr);
         EXPECT_EQ(CapturedLog::instance().take(),
                   (std::vector<LogLine>{
-                      warning("brand logo at " + std::to_string(n) + " px: the logo is drawn at most 8192 px wide")}));
+                      warning("brand logo at " + std::to_string(n) + " px: the logo is drawn at most 4096 px wide")}));
     }
     EXPECT_TRUE(render_logo_at(*cache.tree, kLargestLogo + 1).empty());
+    const auto largest = image_of(square, 4096);
+    ASSERT_NE(largest, nullptr);
+    EXPECT_EQ(largest->pixel(2048, 2048), 0xffff0000u);
 
     // Drawn, it keeps its place with the placeholder.
     open([](gui::Window&, auto&) { return gui::div().child(BrandLogo(20000)); });

@@ -11,8 +11,9 @@
 
 namespace ui::logo {
 
-// The largest side made: past any real screen, and small enough to allocate safely.
-inline constexpr std::uint32_t kLargestLogo = 8192;
+// The largest side made, past any real screen: its picture is 64 MiB, rendered once and
+// converted to BGRA in the same buffer.
+inline constexpr std::uint32_t kLargestLogo = 4096;
 
 struct SourceRect {
     float x = 0;
@@ -39,7 +40,8 @@ void sharpen(std::vector<float>& picture, std::uint32_t n, float amount);
 // Rounded half away from zero and clamped to 0 … 255; a value that is not finite gives 0.
 std::vector<std::uint8_t> to_bytes(std::span<const float> picture);
 
-// Premultiplied RGBA bytes as straight-alpha BGRA; none unless there are n × n pixels.
-std::optional<gui::BgraImage> to_bgra(std::span<const std::uint8_t> rgba, std::uint32_t n);
+// Premultiplied RGBA bytes as straight-alpha BGRA, converted in place; none unless there
+// are n × n pixels.
+std::optional<gui::BgraImage> to_bgra(std::vector<std::uint8_t> rgba, std::uint32_t n);
 
 }  // namespace ui::logo
