@@ -1,5 +1,8 @@
 #include "ui/logo/brand_logo.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gui/app/app.hpp"
 #include "gui/element/div.hpp"
 #include "gui/element/media.hpp"
@@ -30,12 +33,14 @@ std::string_view brand_logo_source() {
 }
 
 gui::AnyElement BrandLogo::build(gui::Window& window, gui::App& app) {
-    const std::uint32_t n = logo_pixel_size(size_, window.scale_factor());
+    // A size that is not a finite, non-negative number is drawn as nothing.
+    const float size = std::isfinite(size_) ? std::max(size_, 0.0f) : 0.0f;
+    const std::uint32_t n = logo_pixel_size(size, window.scale_factor());
     LogoCache& cache = app.default_global<LogoCache>();
     if (std::shared_ptr<const gui::BgraImage> image = logo_image(cache, app.platform(), brand_logo_source(), n)) {
-        return gui::img(std::move(image)).w(size_).h(size_).flex_shrink_0();
+        return gui::img(std::move(image)).w(size).h(size).flex_shrink_0();
     }
-    return gui::div().w(size_).h(size_).flex_shrink_0();
+    return gui::div().w(size).h(size).flex_shrink_0();
 }
 
 }  // namespace ui::logo

@@ -210,6 +210,18 @@ TEST_F(LogoTest, ATinySizeStillGivesOnePixel) {
     EXPECT_GT(alpha(*entry->second, 0, 0), 128);
 }
 
+TEST_F(LogoTest, ASizeThatIsNotAFiniteNonNegativeNumberTakesNoSpace) {
+    for (const float size : {std::nanf(""), -4.0f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(size);
+        // In a column that stretches its children, a size left open would take the full width.
+        gui::Window& w = open([size](gui::Window&, auto&) { return gui::div().size_full().child(BrandLogo(size)); });
+        const auto images = ui::testing::painted_in<gui::ImagePrimitive>(w, {{-1, -1}, {402, 402}});
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].bounds.size.width, 0.0f);
+        EXPECT_EQ(images[0].bounds.size.height, 0.0f);
+    }
+}
+
 TEST_F(LogoTest, AFilledTileIsStretchedToTheEdgesWhileMarginsAreKept) {
     // Opaque over 96 % of the canvas: its opaque rectangle fills the square.
     const auto tile = image_of(red_square(2, 98), 64);
