@@ -20,6 +20,7 @@ namespace ui::testing {
 inline int red(std::uint32_t argb) { return static_cast<int>((argb >> 16) & 0xff); }
 inline int green(std::uint32_t argb) { return static_cast<int>((argb >> 8) & 0xff); }
 inline int blue(std::uint32_t argb) { return static_cast<int>(argb & 0xff); }
+inline int alpha(std::uint32_t argb) { return static_cast<int>((argb >> 24) & 0xff); }
 
 // The pixel of `image` under the point (x, y) as 0xAARRGGBB; 0 (transparent black) off the
 // picture, including negative and non-finite coordinates.

@@ -22,15 +22,12 @@ namespace {
 
 using platform::testing::CapturedLog;
 using platform::testing::LogLine;
+using ui::testing::alpha;
 using ui::testing::blue;
 using ui::testing::green;
 using ui::testing::red;
 
 LogLine warning(std::string message) { return {platform::log::Level::Warn, "ui::logo", std::move(message)}; }
-
-int alpha(const gui::BgraImage& image, std::uint32_t x, std::uint32_t y) {
-    return static_cast<int>(image.pixel(x, y) >> 24);
-}
 
 // A red square on a 100-unit canvas, from `from` to `to` on both axes.
 std::string red_square(int from, int to) {
@@ -207,7 +204,7 @@ TEST_F(LogoTest, ATinySizeStillGivesOnePixel) {
     ASSERT_NE(entry->second, nullptr);
     EXPECT_EQ(entry->second->width, 1u);
     EXPECT_EQ(entry->second->height, 1u);
-    EXPECT_GT(alpha(*entry->second, 0, 0), 128);
+    EXPECT_GT(alpha(entry->second->pixel(0, 0)), 128);
 }
 
 TEST_F(LogoTest, ASizeThatIsNotAFiniteNonNegativeNumberTakesNoSpace) {
@@ -226,19 +223,19 @@ TEST_F(LogoTest, AFilledTileIsStretchedToTheEdgesWhileMarginsAreKept) {
     // Opaque over 96 % of the canvas: its opaque rectangle fills the square.
     const auto tile = image_of(red_square(2, 98), 64);
     ASSERT_NE(tile, nullptr);
-    EXPECT_GT(alpha(*tile, 0, 32), 160);
-    EXPECT_GT(alpha(*tile, 32, 0), 160);
+    EXPECT_GT(alpha(tile->pixel(0, 32)), 160);
+    EXPECT_GT(alpha(tile->pixel(32, 0)), 160);
     EXPECT_EQ(tile->pixel(32, 32), 0xffff0000u);
 
     LogoCache other;
     const auto framed = logo_image(other, app.platform(), red_square(20, 80), 100);
     ASSERT_NE(framed, nullptr);
-    EXPECT_EQ(alpha(*framed, 10, 50), 0);
-    EXPECT_EQ(alpha(*framed, 50, 10), 0);
+    EXPECT_EQ(alpha(framed->pixel(10, 50)), 0);
+    EXPECT_EQ(alpha(framed->pixel(50, 10)), 0);
     EXPECT_EQ(framed->pixel(25, 50), 0xffff0000u);
     EXPECT_EQ(framed->pixel(50, 75), 0xffff0000u);
-    EXPECT_LT(alpha(*framed, 18, 50), 40);
-    EXPECT_GT(alpha(*framed, 21, 50), 215);
+    EXPECT_LT(alpha(framed->pixel(18, 50)), 40);
+    EXPECT_GT(alpha(framed->pixel(21, 50)), 215);
     EXPECT_TRUE(CapturedLog::instance().take().empty());
 }
 
@@ -271,6 +268,31 @@ TEST(LogoAlphaBounds, AMasterOfTheWrongSizeIsAnError) {
     }
 }
 
+TEST_F(LogoTest, ASmallSizeIsTheSharpenedResampleOfTheMaster) {
+    // With margins the whole master is resampled.
+    const auto small = image_of(red_square(20, 80), 16);
+    ASSERT_NE(small, nullptr);
+    ASSERT_TRUE(cache.master.has_value());
+    const LogoMaster& master = std::get<LogoMaster>(*cache.master);
+    const auto resampled = [&](bool sharpened) {
+        std::vector<float> picture;
+        EXPECT_TRUE(resample_lanczos(master.rgba, kMasterSide, {0, 0, 1024, 1024}, 16, picture));
+        if (sharpened) sharpen(picture, 16, 0.6f);
+        return to_bgra(to_bytes(picture), 16).value_or(gui::BgraImage{});
+    };
+    EXPECT_EQ(small->bytes, resampled(true).bytes);
+    EXPECT_NE(small->bytes, resampled(false).bytes);
+    // Sharpening deepens the square's edge: its first inside pixel is more opaque than resampled alone.
+    EXPECT_GT(alpha(small->pixel(3, 8)), alpha(resampled(false).pixel(3, 8)));
+}
+
+TEST_F(LogoTest, ADocumentWithoutSizeFailsWithAWarning) {
+    const std::string flat = R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="10"></svg>)";
+    EXPECT_EQ(image_of(flat, 16), nullptr);
+    EXPECT_EQ(CapturedLog::instance().take(), (std::vector<LogLine>{warning("brand logo: logo.svg has no size")}));
+    EXPECT_EQ(cache.tree, nullptr);
+}
+
 TEST_F(LogoTest, AnUnparsableSourceIsLoggedOncePerNewSizeAndTriedAgainForTheNext) {
     const std::string broken = "<svg this is not";
     EXPECT_EQ(image_of(broken, 16), nullptr);
@@ -289,7 +311,7 @@ TEST_F(LogoTest, ASizeAbove1024IsRenderedDirectlyWithoutSharpening) {
     ASSERT_NE(large, nullptr);
     EXPECT_FALSE(cache.master.has_value());
     // The square's edge falls on whole pixels: hard, with no sharpening ring beside it.
-    EXPECT_EQ(alpha(*large, 219, 550), 0);
+    EXPECT_EQ(alpha(large->pixel(219, 550)), 0);
     EXPECT_EQ(large->pixel(220, 550), 0xffff0000u);
 }
 
