@@ -1,16 +1,25 @@
-// Producing the brand logo's sizes 16, 64 and 512 from its 1024-pixel master: the Lanczos
-// resampling on both axes, the sharpening of small sizes and the rounding to bytes. The
-// peer is a bare box-filter downscale of the same master, measured in the same run; the
-// counter "x_box_filter" is our time over the peer's.
+// The brand logo's sizes. LogoFromMaster times the steps that make a size of 16, 64 or 512
+// from a 1024-pixel master already in memory: the Lanczos resampling on both axes, the
+// sharpening of small sizes and the rounding to bytes; not the rendering of the master nor
+// the conversion to BGRA. LogoFirstDraw times everything the first draw of one size costs
+// on an empty cache, with the built-in logo on Qt's offscreen platform: parsing the SVG,
+// rendering and scanning the master, those steps, and the conversion to BGRA; not the
+// window, the layout nor the painting of the image. The peer of both is a bare box-filter
+// downscale of a master the same size, measured in the same run; the counter
+// "x_box_filter" is our time over the peer's.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "support/paired.hpp"
+#include "ui/logo/brand_logo.hpp"
+#include "ui/logo/logo_cache.hpp"
 #include "ui/logo/resample.hpp"
 
 namespace {
@@ -67,6 +76,26 @@ void LogoFromMaster(benchmark::State& state) {
 }
 
 BENCHMARK(LogoFromMaster)->Arg(16)->Arg(64)->Arg(512)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void LogoFirstDraw(benchmark::State& state) {
+    const auto n = static_cast<std::uint32_t>(state.range(0));
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::unique_ptr<gui::Platform> platform = gui::make_platform();
+    const std::vector<float> master = test_master();
+    std::vector<float> peer;
+    bench::run_paired(
+        state, "box_filter",
+        [&] {
+            ui::logo::LogoCache cache;
+            benchmark::DoNotOptimize(ui::logo::logo_image(cache, *platform, ui::logo::brand_logo_source(), n));
+        },
+        [&] {
+            box_downscale(master, n, peer);
+            benchmark::DoNotOptimize(peer.data());
+        });
+}
+
+BENCHMARK(LogoFirstDraw)->Arg(16)->Arg(64)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
