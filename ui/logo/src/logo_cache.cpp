@@ -24,6 +24,7 @@ bool ensure_tree(LogoCache& cache, gui::Platform& platform, std::string_view sou
     if (cache.tree) return true;
     std::shared_ptr<const gui::SvgDocument> tree = platform.parse_svg(source);
     if (!tree) {
+        // The platform's parser says only that it failed, never why: this text is ours.
         warn("brand logo: logo.svg: the text is not an SVG document");
         return false;
     }
