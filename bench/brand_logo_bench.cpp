@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "gui/platform/platform.hpp"
 #include "support/paired.hpp"
 #include "ui/logo/brand_logo.hpp"
 #include "ui/logo/logo_cache.hpp"
