@@ -23,6 +23,7 @@ const gui::Hsla kBehind = gui::hsla(0.6f, 0.5f, 0.5f, 1);
 struct Options {
     bool transparent = false;
     bool with_controls = true;
+    bool button_in_centre = false;
 };
 
 class TitleBarTest : public ui::testing::ComponentTest {
@@ -38,6 +39,7 @@ protected:
                         .trailing({gui_kit::Button("trail").label("Trail"),
                                    components::menu::MenuItem::action("trail", "Trail", {})});
                 }
+                if (options.button_in_centre) bar.center(gui_kit::Button("centre-button").label("Centre"));
                 return gui::div().size_full().bg(kBehind).child(std::move(bar));
             },
             {800, 200});
@@ -139,6 +141,19 @@ TEST_F(TitleBarTest, ADoubleClickOnAnEmptySpotMaximisesAndRestores) {
     for (int i = 0; i < 3; ++i) drive::click(w, {20, 10});
     frame(w);
     EXPECT_TRUE(w.is_maximized());
+}
+
+TEST_F(TitleBarTest, APressAControlInTheCentreClaimsNeitherMovesNorMaximises) {
+    gui::Window& w = show({false, false, true});
+    const Point at = bounds_of(w, "centre-button").center();
+    drive::mouse_move(w, at);
+    drive::mouse_down(w, at);
+    drive::mouse_move(w, {at.x + 10, at.y}, true);
+    drive::mouse_up(w, {at.x + 10, at.y});
+    EXPECT_EQ(w.window_moves_started(), 0u);
+
+    double_click(w, at);
+    EXPECT_FALSE(w.is_maximized());
 }
 
 TEST_F(TitleBarTest, ATransparentStripKeepsItsBottomBorder) {
