@@ -14,6 +14,7 @@
 #include "gui/element/div.hpp"
 #include "painted.hpp"
 #include "painted_text.hpp"
+#include "test_icons.hpp"
 
 namespace ui::chrome {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(MenuStripTest, SubmenusOpenAndTheirEntriesDispatch) {
     // The checked entry shows the check mark; the unchecked one beside the submenu shows none.
     const auto marks = ui::testing::painted_in<gui::IconPrimitive>(w, grid->bounds);
     ASSERT_EQ(marks.size(), 1u);
-    EXPECT_NE(marks[0].svg->find(R"(d="M5 12l5 5 9-10")"), std::string::npos);
+    EXPECT_EQ(*marks[0].svg, ui::testing::test_icon("icons/check.svg"));
     EXPECT_TRUE(ui::testing::painted_in<gui::IconPrimitive>(w, w.find("menu-item:0")->bounds).empty());
     drive::click(w, grid->bounds.center());
     frame(w);
@@ -202,7 +203,7 @@ TEST_F(MenuStripTest, CompactFormListsEveryMenuAsASubmenu) {
     EXPECT_EQ(w.find("app-menu:0"), nullptr);
     const auto icons = ui::testing::painted_in<gui::IconPrimitive>(w, button->bounds);
     ASSERT_EQ(icons.size(), 1u);
-    EXPECT_NE(icons[0].svg->find(R"(d="M4 6h16M4 12h16M4 18h16")"), std::string::npos);
+    EXPECT_EQ(*icons[0].svg, ui::testing::test_icon("icons/menu.svg"));
     EXPECT_FLOAT_EQ(icons[0].bounds.size.width, 16);
     EXPECT_EQ(icons[0].color, gui_kit::color(app, "muted.foreground"));
     drive::mouse_move(w, button->bounds.center());
