@@ -57,7 +57,8 @@ std::vector<Menu> sample_menus() {
 
 class MenuStripTest : public ui::testing::ComponentTest {
 protected:
-    // A focused root holding a strip, counting the actions that reach the root.
+    // A root holding a focused editor and, beside it, a strip. The editor's actions go to `got`;
+    // the root's, which only actions dispatched from the strip itself would reach, to `stray`.
     gui::Window& show(bool compact, std::vector<Menu> menus, gui::Size size = {600, 400}) {
         app.set_menus(std::move(menus));
         gui::Window& w = open(
@@ -65,14 +66,21 @@ protected:
                 return gui::div()
                     .id("root")
                     .size_full()
-                    .track_focus(root)
-                    .on_action<Cut>([this](const Cut&, gui::Window&, gui::App&) { got.push_back("cut"); })
-                    .on_action<Paste>([this](const Paste&, gui::Window&, gui::App&) { got.push_back("paste"); })
-                    .on_action<Grid>([this](const Grid&, gui::Window&, gui::App&) { got.push_back("grid"); })
-                    .child(MenuStrip().compact(compact));
+                    .on_action<Cut>([this](const Cut&, gui::Window&, gui::App&) { stray.push_back("cut"); })
+                    .on_action<Grid>([this](const Grid&, gui::Window&, gui::App&) { stray.push_back("grid"); })
+                    .child(MenuStrip().compact(compact))
+                    .child(
+                        gui::div()
+                            .id("editor")
+                            .w(100)
+                            .h(40)
+                            .track_focus(editor)
+                            .on_action<Cut>([this](const Cut&, gui::Window&, gui::App&) { got.push_back("cut"); })
+                            .on_action<Paste>([this](const Paste&, gui::Window&, gui::App&) { got.push_back("paste"); })
+                            .on_action<Grid>([this](const Grid&, gui::Window&, gui::App&) { got.push_back("grid"); }));
             },
             size);
-        w.focus(root);
+        w.focus(editor);
         frame(w);
         return w;
     }
@@ -86,8 +94,9 @@ protected:
         return out;
     }
 
-    gui::FocusHandle root = app.focus_handle();
+    gui::FocusHandle editor = app.focus_handle();
     std::vector<std::string> got;
+    std::vector<std::string> stray;
 };
 
 TEST_F(MenuStripTest, FullFormShowsOneButtonPerMenu) {
@@ -128,7 +137,8 @@ TEST_F(MenuStripTest, ChoosingAnEntryDispatchesItsActionToTheFocusedElement) {
     click_on(w, "menu-item:0");
     EXPECT_EQ(got, (std::vector<std::string>{"cut"}));
     EXPECT_EQ(w.find("popup-menu"), nullptr);
-    EXPECT_TRUE(w.find("root")->focused);
+    EXPECT_TRUE(w.find("editor")->focused);
+    EXPECT_TRUE(stray.empty());
 }
 
 TEST_F(MenuStripTest, SubmenusOpenAndTheirEntriesDispatch) {
@@ -149,6 +159,7 @@ TEST_F(MenuStripTest, SubmenusOpenAndTheirEntriesDispatch) {
     drive::click(w, grid->bounds.center());
     frame(w);
     EXPECT_EQ(got, (std::vector<std::string>{"grid"}));
+    EXPECT_TRUE(stray.empty());
 }
 
 TEST_F(MenuStripTest, LeftAndRightMoveToTheNeighbouringMenu) {
@@ -179,7 +190,8 @@ TEST_F(MenuStripTest, LeftAndRightMoveToTheNeighbouringMenu) {
     settle(w);
     EXPECT_EQ(got, (std::vector<std::string>{"grid"}));
     EXPECT_TRUE(entries(w).empty());
-    EXPECT_TRUE(w.find("root")->focused);
+    EXPECT_TRUE(w.find("editor")->focused);
+    EXPECT_TRUE(stray.empty());
 }
 
 TEST_F(MenuStripTest, ATallMenuStopsShortOfTheWindowAndScrolls) {
