@@ -208,6 +208,22 @@ TEST_F(MenuStripTest, ATallMenuStopsShortOfTheWindowAndScrolls) {
     EXPECT_LT(w.find("menu-item:10")->bounds.top(), popup->bounds.top());
 }
 
+TEST_F(MenuStripTest, InAWindowShorterThanTheMarginAMenuKeepsOneRow) {
+    std::vector<MenuItem> many;
+    for (int i = 0; i < 5; ++i) many.push_back(MenuItem::action_item("Cut " + std::to_string(i), Cut{}));
+    gui::Window& w = show(false, {{"Long", false, many}}, {500, 50});
+    click_on(w, "app-menu:0");
+    const gui::ElementRecord* popup = w.find("popup-menu");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_GE(popup->bounds.size.height, 28);
+    ASSERT_NE(w.find("menu-item:0"), nullptr);
+    EXPECT_TRUE(w.find("menu-item:0")->visible);
+    drive::key(w, "down");
+    drive::key(w, "enter");
+    settle(w);
+    EXPECT_EQ(got, (std::vector<std::string>{"cut"}));
+}
+
 TEST_F(MenuStripTest, CompactFormListsEveryMenuAsASubmenu) {
     gui::Window& w = show(true, sample_menus());
     const gui::ElementRecord* button = w.find("app-menu");
