@@ -10,6 +10,7 @@
 #include "gui/window/window.hpp"
 #include "more_menu.hpp"
 #include "ui/palette.hpp"
+#include "ui/popover_panel.hpp"
 #include "ui/tooltip.hpp"
 #include "ui/widget_strings.hpp"
 #include "ui/widgets/icon_button.hpp"
@@ -120,7 +121,7 @@ std::function<AnyElement(Window&, App&)> panel_content(PanelBuilder panel, std::
         for (std::size_t i = 0; i < elements.size() && i < hidden.size(); ++i) {
             if (hidden[i]) content.child(std::move(elements[i]));
         }
-        return more_menu::popover_panel(p).child(std::move(content));
+        return popover_panel(p).child(std::move(content));
     };
 }
 
