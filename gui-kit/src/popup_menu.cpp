@@ -1,5 +1,7 @@
 #include "gui-kit/popup_menu.hpp"
 
+#include <algorithm>
+
 #include "gui-kit/icon.hpp"
 #include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
@@ -12,7 +14,8 @@ using namespace gui;
 namespace {
 
 constexpr float kRowHeight = 28;
-constexpr float kSeparatorHeight = 9;  // a 1 px line with 4 px above and below
+constexpr float kSeparatorLine = 1;
+constexpr float kSeparatorHeight = 9;  // the line in the middle
 
 }  // namespace
 
@@ -69,7 +72,7 @@ PopupMenu&& PopupMenu::min_w(float width) {
 }
 
 PopupMenu&& PopupMenu::max_h(float height) {
-    max_height_ = height;
+    max_height_ = std::max(height, kRowHeight);
     return std::move(*this);
 }
 
@@ -154,7 +157,11 @@ AnyElement PopupMenu::render(Window& window, Context<PopupMenu>& cx) {
     for (std::size_t index = 0; index < items_.size(); ++index) {
         const PopupMenuItem& i = items_[index];
         if (i.kind == PopupMenuItem::Kind::Separator) {
-            list.child(div().h(1).my(4).flex_shrink_0().bg(color(app, "border")));
+            list.child(div()
+                           .h(kSeparatorLine)
+                           .my((kSeparatorHeight - kSeparatorLine) / 2)
+                           .flex_shrink_0()
+                           .bg(color(app, "border")));
             continue;
         }
         Div row = div()

@@ -109,6 +109,22 @@ TEST_F(KitTest, ADropdownOpensAPopupMenuAndAChosenItemActsOnTheFocusedElement) {
     EXPECT_EQ(w.find("menu-item:0"), nullptr);
 }
 
+TEST_F(KitTest, AMenuAsTallAsItsLimitDrawsWithinIt) {
+    // Two rows of 28 and a separator of 9: drawn at the height its limit is measured against.
+    constexpr float kNatural = 2 * 28 + 9;
+    Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
+        return div().p(20).child(
+            gui_kit::Button("layer").label("Layer").dropdown_menu([&](gui_kit::PopupMenu m, Window&, App&) {
+                return std::move(m).item("Rename", Rename{}).separator().item("Lock", Rename{}).max_h(kNatural);
+            }));
+    });
+    click(w, "layer");
+    const ElementRecord* popup = w.find("popup-menu");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FLOAT_EQ(popup->bounds.size.height, kNatural);
+    EXPECT_FLOAT_EQ(w.find("menu-item:2")->bounds.top() - w.find("menu-item:0")->bounds.bottom(), 9);
+}
+
 TEST_F(KitTest, TextTypedAndComposedIntoAnInput) {
     std::optional<Entity<gui_kit::InputState>> state;
     std::vector<gui_kit::InputEvent::Kind> events;

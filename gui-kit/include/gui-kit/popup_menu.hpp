@@ -48,6 +48,7 @@ public:
     PopupMenu&& action_context(const gui::FocusHandle& focus);
     PopupMenu&& min_w(float width);
     // Menus taller than this scroll (their submenus are then clipped by the scrolling list).
+    // The limit is never less than one row, so that a limited menu still shows an entry.
     PopupMenu&& max_h(float height);
 
     const std::vector<PopupMenuItem>& items() const { return items_; }

@@ -48,7 +48,10 @@ void Window::zoom() { platform_->zoom(); }
 bool Window::is_maximized() const { return platform_->is_maximized(); }
 void Window::toggle_fullscreen() { platform_->toggle_fullscreen(); }
 bool Window::is_fullscreen() const { return platform_->is_fullscreen(); }
-void Window::start_window_move() { platform_->start_system_move(); }
+void Window::start_window_move() {
+    ++window_moves_started_;
+    platform_->start_system_move();
+}
 void Window::titlebar_double_click() { platform_->titlebar_double_click(); }
 TextSystem& Window::text_system() { return app_.text_system(); }
 

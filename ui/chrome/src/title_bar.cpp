@@ -26,18 +26,6 @@ struct PressState {
     std::shared_ptr<bool> empty_press;
 };
 
-void start_move(Window& window, App& app) {
-    if (const WindowControls* controls = app.try_global<WindowControls>(); controls && controls->start_move)
-        controls->start_move(window);
-    else window.start_window_move();
-}
-
-void double_click(Window& window, App& app) {
-    if (const WindowControls* controls = app.try_global<WindowControls>(); controls && controls->double_click)
-        controls->double_click(window);
-    else window.titlebar_double_click();
-}
-
 // Presses in empty parts of the strip arm a window move and mark a possible double click.
 void add_press_handlers(gui::Div& strip, const PressState& press) {
     strip
@@ -49,7 +37,7 @@ void add_press_handlers(gui::Div& strip, const PressState& press) {
                        })
         .on_mouse_up(gui::MouseButton::Left,
                      [press](const gui::MouseUpEvent&, Window&, App&) { press.armed_at->reset(); })
-        .on_mouse_move([press](const gui::MouseMoveEvent& e, Window& w, App& a) {
+        .on_mouse_move([press](const gui::MouseMoveEvent& e, Window& w, App&) {
             if (!e.dragging()) {
                 press.armed_at->reset();
                 return;
@@ -58,10 +46,10 @@ void add_press_handlers(gui::Div& strip, const PressState& press) {
             const gui::Point from = **press.armed_at;
             if (std::hypot(e.position.x - from.x, e.position.y - from.y) < kMoveThreshold) return;
             press.armed_at->reset();
-            start_move(w, a);
+            w.start_window_move();
         })
-        .on_click([press](const gui::ClickEvent& e, Window& w, App& a) {
-            if (e.down.click_count == 2 && *press.empty_press) double_click(w, a);
+        .on_click([press](const gui::ClickEvent& e, Window& w, App&) {
+            if (e.down.click_count == 2 && *press.empty_press) w.titlebar_double_click();
         });
 }
 

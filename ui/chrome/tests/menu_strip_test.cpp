@@ -14,6 +14,7 @@
 #include "gui/element/div.hpp"
 #include "painted.hpp"
 #include "painted_text.hpp"
+#include "test_icons.hpp"
 
 namespace ui::chrome {
 namespace {
@@ -56,7 +57,8 @@ std::vector<Menu> sample_menus() {
 
 class MenuStripTest : public ui::testing::ComponentTest {
 protected:
-    // A focused root holding a strip, counting the actions that reach the root.
+    // A root holding a focused editor and, beside it, a strip. The editor's actions go to `got`;
+    // the root's, which only actions dispatched from the strip itself would reach, to `stray`.
     gui::Window& show(bool compact, std::vector<Menu> menus, gui::Size size = {600, 400}) {
         app.set_menus(std::move(menus));
         gui::Window& w = open(
@@ -64,14 +66,21 @@ protected:
                 return gui::div()
                     .id("root")
                     .size_full()
-                    .track_focus(root)
-                    .on_action<Cut>([this](const Cut&, gui::Window&, gui::App&) { got.push_back("cut"); })
-                    .on_action<Paste>([this](const Paste&, gui::Window&, gui::App&) { got.push_back("paste"); })
-                    .on_action<Grid>([this](const Grid&, gui::Window&, gui::App&) { got.push_back("grid"); })
-                    .child(MenuStrip().compact(compact));
+                    .on_action<Cut>([this](const Cut&, gui::Window&, gui::App&) { stray.push_back("cut"); })
+                    .on_action<Grid>([this](const Grid&, gui::Window&, gui::App&) { stray.push_back("grid"); })
+                    .child(MenuStrip().compact(compact))
+                    .child(
+                        gui::div()
+                            .id("editor")
+                            .w(100)
+                            .h(40)
+                            .track_focus(editor)
+                            .on_action<Cut>([this](const Cut&, gui::Window&, gui::App&) { got.push_back("cut"); })
+                            .on_action<Paste>([this](const Paste&, gui::Window&, gui::App&) { got.push_back("paste"); })
+                            .on_action<Grid>([this](const Grid&, gui::Window&, gui::App&) { got.push_back("grid"); }));
             },
             size);
-        w.focus(root);
+        w.focus(editor);
         frame(w);
         return w;
     }
@@ -85,8 +94,9 @@ protected:
         return out;
     }
 
-    gui::FocusHandle root = app.focus_handle();
+    gui::FocusHandle editor = app.focus_handle();
     std::vector<std::string> got;
+    std::vector<std::string> stray;
 };
 
 TEST_F(MenuStripTest, FullFormShowsOneButtonPerMenu) {
@@ -127,7 +137,8 @@ TEST_F(MenuStripTest, ChoosingAnEntryDispatchesItsActionToTheFocusedElement) {
     click_on(w, "menu-item:0");
     EXPECT_EQ(got, (std::vector<std::string>{"cut"}));
     EXPECT_EQ(w.find("popup-menu"), nullptr);
-    EXPECT_TRUE(w.find("root")->focused);
+    EXPECT_TRUE(w.find("editor")->focused);
+    EXPECT_TRUE(stray.empty());
 }
 
 TEST_F(MenuStripTest, SubmenusOpenAndTheirEntriesDispatch) {
@@ -143,11 +154,12 @@ TEST_F(MenuStripTest, SubmenusOpenAndTheirEntriesDispatch) {
     // The checked entry shows the check mark; the unchecked one beside the submenu shows none.
     const auto marks = ui::testing::painted_in<gui::IconPrimitive>(w, grid->bounds);
     ASSERT_EQ(marks.size(), 1u);
-    EXPECT_NE(marks[0].svg->find(R"(d="M5 12l5 5 9-10")"), std::string::npos);
+    EXPECT_EQ(*marks[0].svg, ui::testing::test_icon("icons/check.svg"));
     EXPECT_TRUE(ui::testing::painted_in<gui::IconPrimitive>(w, w.find("menu-item:0")->bounds).empty());
     drive::click(w, grid->bounds.center());
     frame(w);
     EXPECT_EQ(got, (std::vector<std::string>{"grid"}));
+    EXPECT_TRUE(stray.empty());
 }
 
 TEST_F(MenuStripTest, LeftAndRightMoveToTheNeighbouringMenu) {
@@ -178,7 +190,8 @@ TEST_F(MenuStripTest, LeftAndRightMoveToTheNeighbouringMenu) {
     settle(w);
     EXPECT_EQ(got, (std::vector<std::string>{"grid"}));
     EXPECT_TRUE(entries(w).empty());
-    EXPECT_TRUE(w.find("root")->focused);
+    EXPECT_TRUE(w.find("editor")->focused);
+    EXPECT_TRUE(stray.empty());
 }
 
 TEST_F(MenuStripTest, ATallMenuStopsShortOfTheWindowAndScrolls) {
@@ -195,6 +208,22 @@ TEST_F(MenuStripTest, ATallMenuStopsShortOfTheWindowAndScrolls) {
     EXPECT_LT(w.find("menu-item:10")->bounds.top(), popup->bounds.top());
 }
 
+TEST_F(MenuStripTest, InAWindowShorterThanTheMarginAMenuKeepsOneRow) {
+    std::vector<MenuItem> many;
+    for (int i = 0; i < 5; ++i) many.push_back(MenuItem::action_item("Cut " + std::to_string(i), Cut{}));
+    gui::Window& w = show(false, {{"Long", false, many}}, {500, 50});
+    click_on(w, "app-menu:0");
+    const gui::ElementRecord* popup = w.find("popup-menu");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_GE(popup->bounds.size.height, 28);
+    ASSERT_NE(w.find("menu-item:0"), nullptr);
+    EXPECT_TRUE(w.find("menu-item:0")->visible);
+    drive::key(w, "down");
+    drive::key(w, "enter");
+    settle(w);
+    EXPECT_EQ(got, (std::vector<std::string>{"cut"}));
+}
+
 TEST_F(MenuStripTest, CompactFormListsEveryMenuAsASubmenu) {
     gui::Window& w = show(true, sample_menus());
     const gui::ElementRecord* button = w.find("app-menu");
@@ -202,7 +231,7 @@ TEST_F(MenuStripTest, CompactFormListsEveryMenuAsASubmenu) {
     EXPECT_EQ(w.find("app-menu:0"), nullptr);
     const auto icons = ui::testing::painted_in<gui::IconPrimitive>(w, button->bounds);
     ASSERT_EQ(icons.size(), 1u);
-    EXPECT_NE(icons[0].svg->find(R"(d="M4 6h16M4 12h16M4 18h16")"), std::string::npos);
+    EXPECT_EQ(*icons[0].svg, ui::testing::test_icon("icons/menu.svg"));
     EXPECT_FLOAT_EQ(icons[0].bounds.size.width, 16);
     EXPECT_EQ(icons[0].color, gui_kit::color(app, "muted.foreground"));
     drive::mouse_move(w, button->bounds.center());

@@ -23,14 +23,11 @@ const gui::Hsla kBehind = gui::hsla(0.6f, 0.5f, 0.5f, 1);
 struct Options {
     bool transparent = false;
     bool with_controls = true;
+    bool button_in_centre = false;
 };
 
 class TitleBarTest : public ui::testing::ComponentTest {
 protected:
-    TitleBarTest() {
-        app.set_global(WindowControls{[this](gui::Window&) { ++moves; }, {}});
-    }
-
     gui::Window& show(Options options = {}) {
         gui::Window& w = open(
             [options](gui::Window&, gui::Context<gui::testing::Sketch>&) -> gui::AnyElement {
@@ -42,6 +39,7 @@ protected:
                         .trailing({gui_kit::Button("trail").label("Trail"),
                                    components::menu::MenuItem::action("trail", "Trail", {})});
                 }
+                if (options.button_in_centre) bar.center(gui_kit::Button("centre-button").label("Centre"));
                 return gui::div().size_full().bg(kBehind).child(std::move(bar));
             },
             {800, 200});
@@ -57,8 +55,6 @@ protected:
         drive::click(w, at);
         frame(w);
     }
-
-    int moves = 0;
 };
 
 TEST_F(TitleBarTest, LaysOutItsAreasAcrossTheTop) {
@@ -90,7 +86,7 @@ TEST_F(TitleBarTest, ADragOf3PxFromAnEmptySpotMovesTheWindowOnce) {
         const char* on;  // the press goes to the middle of this element, else to `press`
         Point press;
         std::vector<Point> moves;  // with the button held
-        int want;
+        std::size_t want;
     };
     const Point at = empty_spot();
     const Case cases[] = {
@@ -104,13 +100,12 @@ TEST_F(TitleBarTest, ADragOf3PxFromAnEmptySpotMovesTheWindowOnce) {
     };
     for (const Case& c : cases) {
         gui::Window& w = show();
-        moves = 0;
         const Point press = c.on ? bounds_of(w, c.on).center() : c.press;
         drive::mouse_move(w, press);
         drive::mouse_down(w, press);
         for (Point p : c.moves) drive::mouse_move(w, p, true);
         drive::mouse_up(w, c.moves.back());
-        EXPECT_EQ(moves, c.want) << c.what;
+        EXPECT_EQ(w.window_moves_started(), c.want) << c.what;
     }
 }
 
@@ -121,12 +116,12 @@ TEST_F(TitleBarTest, AReleaseOrAMoveWithoutTheButtonDisarms) {
     drive::mouse_move(w, {at.x + 2, at.y}, true);
     drive::mouse_up(w, {at.x + 2, at.y});
     drive::mouse_move(w, {at.x + 30, at.y}, true);  // a held move with no press behind it
-    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(w.window_moves_started(), 0u);
 
     drive::mouse_down(w, at);
     drive::mouse_move(w, {at.x + 1, at.y});  // the button is not held
     drive::mouse_move(w, {at.x + 30, at.y}, true);
-    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(w.window_moves_started(), 0u);
 }
 
 TEST_F(TitleBarTest, ADoubleClickOnAnEmptySpotMaximisesAndRestores) {
@@ -148,6 +143,19 @@ TEST_F(TitleBarTest, ADoubleClickOnAnEmptySpotMaximisesAndRestores) {
     EXPECT_TRUE(w.is_maximized());
 }
 
+TEST_F(TitleBarTest, APressAControlInTheCentreClaimsNeitherMovesNorMaximises) {
+    gui::Window& w = show({false, false, true});
+    const Point at = bounds_of(w, "centre-button").center();
+    drive::mouse_move(w, at);
+    drive::mouse_down(w, at);
+    drive::mouse_move(w, {at.x + 10, at.y}, true);
+    drive::mouse_up(w, {at.x + 10, at.y});
+    EXPECT_EQ(w.window_moves_started(), 0u);
+
+    double_click(w, at);
+    EXPECT_FALSE(w.is_maximized());
+}
+
 TEST_F(TitleBarTest, ATransparentStripKeepsItsBottomBorder) {
     const gui::Hsla background = gui_kit::color(app, "title_bar.background");
     const gui::Hsla border = gui_kit::color(app, "title_bar.border");
@@ -166,7 +174,7 @@ TEST_F(TitleBarTest, WithoutControlsTheLeadingAreaIsEmptyAndPressesStillMove) {
     EXPECT_FLOAT_EQ(bounds_of(w, "title-bar-leading").size.width, 0);
     drive::mouse_down(w, {200, 24});
     drive::mouse_move(w, {210, 24}, true);
-    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(w.window_moves_started(), 1u);
 }
 
 TEST_F(TitleBarTest, TrailingItemsThatDoNotFitMoveIntoTheMoreMenuFromTheStart) {
@@ -205,7 +213,7 @@ TEST_F(TitleBarTest, TheMenuStripComesFirstInTheLeadingArea) {
     click_on(w, "app-menu:0");
     drive::mouse_down(w, bounds_of(w, "app-menu:0").center());
     drive::mouse_move(w, {400, 100}, true);
-    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(w.window_moves_started(), 0u);
 }
 
 }  // namespace

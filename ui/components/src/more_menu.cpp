@@ -2,13 +2,12 @@
 
 #include "gui-kit/popover.hpp"
 #include "gui/window/window.hpp"
-#include "ui/shadows.hpp"
+#include "ui/palette.hpp"
+#include "ui/popover_panel.hpp"
 
 namespace ui::components::more_menu {
 
 using namespace gui;
-
-Div popover_panel(const Palette& p) { return div().rounded(8).p(4).bg(p.raised).shadow(popover_shadows(p)); }
 
 std::function<AnyElement(Window&, App&)> menu_content(std::vector<menu::MenuItem> entries, ElementId popover_id) {
     return [entries = std::move(entries), popover_id](Window& w, App& app) -> AnyElement {

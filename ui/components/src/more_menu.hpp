@@ -1,6 +1,6 @@
 #pragma once
-// The "more" popover of a row that hides what does not fit: its panel look, and the list
-// menu of the hidden entries, each closing the popover before it does its own work.
+// The "more" popover of a row that hides what does not fit: the list menu of the hidden
+// entries, each closing the popover before it does its own work.
 
 #include <functional>
 #include <vector>
@@ -8,11 +8,8 @@
 #include "gui/element/div.hpp"
 #include "gui/element/element_id.hpp"
 #include "ui/components/menu.hpp"
-#include "ui/palette.hpp"
 
 namespace ui::components::more_menu {
-
-gui::Div popover_panel(const Palette& p);
 
 // The content builder of the popover `popover_id`, which lies under the current id path.
 std::function<gui::AnyElement(gui::Window&, gui::App&)> menu_content(std::vector<menu::MenuItem> entries,

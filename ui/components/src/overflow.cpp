@@ -1,7 +1,8 @@
 #include "ui/components/overflow.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "gui-kit/popover.hpp"
@@ -9,7 +10,9 @@
 #include "gui/element/media.hpp"
 #include "gui/window/window.hpp"
 #include "more_menu.hpp"
+#include "row_room.hpp"
 #include "ui/palette.hpp"
+#include "ui/popover_panel.hpp"
 #include "ui/tooltip.hpp"
 #include "ui/widget_strings.hpp"
 #include "ui/widgets/icon_button.hpp"
@@ -21,10 +24,7 @@ using namespace gui;
 namespace {
 
 constexpr float kMoreButtonWidth = 28;
-constexpr float kTolerance = 0.5f;
 constexpr float kPanelMaxWidth = 560;
-
-bool differs(float a, float b) { return std::fabs(a - b) > kTolerance; }
 
 struct Fitting {
     std::vector<bool> hidden;
@@ -35,41 +35,13 @@ float width_of(const std::vector<ItemWidth>& widths, std::size_t i) {
     return i < widths.size() && widths[i].measured ? widths[i].width : 0;
 }
 
-// The room a row's items take, kept up to date as they are shown or hidden one by one.
-class RowWidth {
-public:
-    explicit RowWidth(float gap) : gap_(gap) {}
-    void show(float width) {
-        sum_ += width;
-        ++shown_;
-    }
-    void hide() { any_hidden_ = true; }
-    void hide_shown(float width) {
-        sum_ -= width;
-        --shown_;
-        any_hidden_ = true;
-    }
-    float total() const {
-        float total = sum_;
-        if (shown_ > 1) total += gap_ * static_cast<float>(shown_ - 1);
-        if (any_hidden_) total += gap_ + kMoreButtonWidth;
-        return total;
-    }
-
-private:
-    float gap_;
-    float sum_ = 0;
-    std::size_t shown_ = 0;
-    bool any_hidden_ = false;
-};
-
 Fitting fit(const Measure& m, const std::vector<OverflowItem>& items, bool panel, bool start_aligned, float gap) {
     Fitting f;
     f.hidden.assign(items.size(), false);
-    if (!m.ready) return f;
-    const float limit = m.available + kTolerance;
+    if (!m.room) return f;
+    const float limit = *m.room + row_room::kTolerance;
     const bool from_end = panel || start_aligned;
-    RowWidth row(gap);
+    row_room::RowWidth row(gap, gap + kMoreButtonWidth);
     for (std::size_t i = 0; i < items.size(); ++i) row.show(width_of(m.widths, i));
     for (std::size_t step = 0; step < items.size() && row.total() > limit; ++step) {
         const std::size_t i = from_end ? items.size() - 1 - step : step;
@@ -81,26 +53,11 @@ Fitting fit(const Measure& m, const std::vector<OverflowItem>& items, bool panel
     return f;
 }
 
-// Draws nothing; measures the room the row has.
-AnyElement room_gauge(std::shared_ptr<Measure> m, std::optional<float> right_edge, float reserved) {
-    return canvas([m = std::move(m), right_edge, reserved](Bounds b, Window& w, App&) {
-               const float room = (right_edge ? *right_edge - b.left() : b.size.width) - reserved;
-               if (m->ready && !differs(room, m->available)) return;
-               m->ready = true;
-               m->available = room;
-               w.refresh();
-           })
-        .absolute()
-        .left(0)
-        .top(0)
-        .size_full();
-}
-
 // Draws nothing; measures item `index` on a wrapper that keeps the item's natural width.
 AnyElement item_gauge(std::shared_ptr<Measure> m, std::size_t index) {
     return canvas([m = std::move(m), index](Bounds b, Window& w, App&) {
                ItemWidth& known = m->widths[index];
-               if (known.measured && !differs(b.size.width, known.width)) return;
+               if (known.measured && !row_room::differs(b.size.width, known.width)) return;
                known = {true, b.size.width};
                w.refresh();
            })
@@ -120,14 +77,14 @@ std::function<AnyElement(Window&, App&)> panel_content(PanelBuilder panel, std::
         for (std::size_t i = 0; i < elements.size() && i < hidden.size(); ++i) {
             if (hidden[i]) content.child(std::move(elements[i]));
         }
-        return more_menu::popover_panel(p).child(std::move(content));
+        return popover_panel(p).child(std::move(content));
     };
 }
 
 }  // namespace
 
 float total_width(const std::vector<ItemWidth>& widths, const std::vector<bool>& hidden, float gap) {
-    RowWidth row(gap);
+    row_room::RowWidth row(gap, gap + kMoreButtonWidth);
     for (std::size_t i = 0; i < hidden.size(); ++i) {
         if (hidden[i]) row.hide();
         else row.show(width_of(widths, i));
@@ -146,7 +103,11 @@ AnyElement OverflowRow::build(Window& window, App&) {
     if (start_aligned_) row.justify_start();
     else row.justify_end();
     if (!right_edge_) row.min_w(any_hidden ? kMoreButtonWidth : 0);
-    row.child(room_gauge(measure, right_edge_, reserved_));
+    const float reserved = reserved_;
+    row.child(row_room::room_gauge(std::shared_ptr<std::optional<float>>(measure, &measure->room),
+                                   [right_edge = right_edge_, reserved](Bounds b) {
+                                       return (right_edge ? *right_edge - b.left() : b.size.width) - reserved;
+                                   }));
 
     Div group = div().id(name + "-group").flex().items_center().gap(gap_);
     if (occlude_) group.occlude();

@@ -1,13 +1,12 @@
-#include <cmath>
 #include <memory>
 #include <string>
 
 #include "gui-kit/icon.hpp"
 #include "gui-kit/popover.hpp"
 #include "gui/element/div.hpp"
-#include "gui/element/media.hpp"
 #include "gui/window/window.hpp"
 #include "more_menu.hpp"
+#include "row_room.hpp"
 #include "tab_keys.hpp"
 #include "ui/components/menu.hpp"
 #include "ui/components/tabs.hpp"
@@ -26,33 +25,15 @@ namespace {
 
 constexpr float kGap = 4;
 constexpr float kSidePadding = 12;
-constexpr float kTolerance = 0.5f;
 
-// The room the shown tabs take, with the more button when `more_width` is given.
+// The room the shown tabs take, with the more button when any is hidden.
 float shown_width(const std::vector<float>& widths, const std::vector<bool>& shown, float more_width) {
-    float sum = more_width;
-    std::size_t count = 0;
+    row_room::RowWidth row(kGap, more_width);
     for (std::size_t i = 0; i < widths.size(); ++i) {
-        if (!shown[i]) continue;
-        sum += widths[i];
-        ++count;
+        if (shown[i]) row.show(widths[i]);
+        else row.hide();
     }
-    if (count > 1) sum += kGap * static_cast<float>(count - 1);
-    return sum;
-}
-
-// Draws nothing; measures the room the header gives its tabs.
-AnyElement room_gauge(std::shared_ptr<std::optional<float>> room) {
-    return canvas([room = std::move(room)](Bounds b, Window& w, App&) {
-               const float measured = b.size.width - 2 * kSidePadding;
-               if (*room && std::fabs(measured - **room) <= kTolerance) return;
-               *room = measured;
-               w.refresh();
-           })
-        .absolute()
-        .left(0)
-        .top(0)
-        .size_full();
+    return row.total();
 }
 
 Div more_button(bool selected, const Palette& p) {
@@ -86,8 +67,8 @@ std::vector<bool> visible_tabs(const std::vector<float>& widths, float more_widt
     const std::size_t n = widths.size();
     std::vector<bool> shown(n, true);
     if (!room) return shown;
-    const float limit = *room + kTolerance;
-    if (shown_width(widths, shown, 0) <= limit) return shown;
+    const float limit = *room + row_room::kTolerance;
+    if (shown_width(widths, shown, more_width) <= limit) return shown;
 
     shown.assign(n, false);
     for (std::size_t j = 0; j < n; ++j) {
@@ -139,7 +120,7 @@ AnyElement PanelTabs::build(Window& window, App& app) {
                      .border_color(p.border)
                      .focus_visible(refine().shadow(focus_ring_shadows(p)))
                      .on_key_down(navigation_keys(selected_, tabs_.size(), on_select_))
-                     .child(room_gauge(room));
+                     .child(row_room::room_gauge(room, [](Bounds b) { return b.size.width - 2 * kSidePadding; }));
 
     std::vector<menu::MenuItem> hidden;
     for (std::size_t i = 0; i < tabs_.size(); ++i) {

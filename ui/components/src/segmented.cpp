@@ -6,7 +6,7 @@
 #include "gui-kit/icon.hpp"
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
-#include "ui/components/navigate.hpp"
+#include "tab_keys.hpp"
 #include "ui/fit.hpp"
 #include "ui/focus_ring.hpp"
 #include "ui/palette.hpp"
@@ -69,14 +69,7 @@ AnyElement SegmentedControl::build(Window& window, App& app) {
                     .rounded(8)
                     .bg(palette.subtle_fill)
                     .focus_visible(refine().shadow(focus_ring_shadows(palette)))
-                    .on_key_down([selected = selected_, count, on_change = on_change_](const KeyDownEvent& e, Window& w,
-                                                                                       App& a) {
-                        if (e.keystroke.modifiers.any() || !on_change) return;
-                        const std::optional<std::size_t> next = navigate_index(e.keystroke.key, selected, count);
-                        if (!next) return;
-                        a.stop_propagation();
-                        (*on_change)(*next, w, a);
-                    });
+                    .on_key_down(tabs::navigation_keys(selected_, count, on_change_, true));
     if (full_width_) track.w_full();
     if (wrap_) track.flex_wrap();
 

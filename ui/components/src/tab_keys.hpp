@@ -1,6 +1,7 @@
 #pragma once
-// The key handling both tab bars share: with focus on the bar, the navigation keys move the
-// selection, whatever modifiers are held.
+// The key handling the tab bars and the segmented control share: with focus on the control,
+// the navigation keys move the selection. The tab bars take them whatever modifiers are held;
+// with `ignore_modified` a key with any modifier is left to others.
 
 #include <cstddef>
 
@@ -10,6 +11,6 @@
 namespace ui::components::tabs {
 
 gui::Listener<gui::KeyDownEvent> navigation_keys(std::size_t selected, std::size_t count,
-                                                 ValueHandler<std::size_t> on_select);
+                                                 ValueHandler<std::size_t> on_select, bool ignore_modified = false);
 
 }  // namespace ui::components::tabs

@@ -19,6 +19,7 @@
 #include "ui/fit.hpp"
 #include "ui/kbd.hpp"
 #include "ui/palette.hpp"
+#include "ui/popover_panel.hpp"
 #include "ui/text_preset.hpp"
 #include "ui/theme_colors.hpp"
 #include "ui/toast.hpp"
@@ -195,7 +196,7 @@ gui::AnyElement Gallery::second_column(gui::Window&, gui::Context<Gallery>& cx) 
     items.push_back(components::menu::MenuItem::action("menu-off", "Paste and match style", count).disabled(true));
     items.push_back(
         components::menu::MenuItem::action("menu-delete", "Delete layer", count).danger(true).icon("trash"));
-    column.child(raised_panel(p).w(240).child(components::menu::Menu(std::move(items))));
+    column.child(popover_panel(p).w(240).child(components::menu::Menu(std::move(items))));
 
     column.child(heading(p, "Overflow row"));
     components::overflow::OverflowRow overflow("toolbar");
@@ -243,7 +244,7 @@ gui::AnyElement Gallery::third_column(gui::Window& window, gui::Context<Gallery>
                          "fill", fill, value_handler<color::Rgb8>([self](color::Rgb8 c, gui::Window&, gui::App& app) {
                              change(self, app, [c](Gallery& g) { g.fill = c; });
                          }))));
-    column.child(raised_panel(p).p(12).child(gui::AnyElement(*picker_)));
+    column.child(popover_panel(p).p(12).child(gui::AnyElement(*picker_)));
     return column;
 }
 

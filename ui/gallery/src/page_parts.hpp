@@ -7,7 +7,6 @@
 #include "gui/element/div.hpp"
 #include "ui/gallery/gallery.hpp"
 #include "ui/palette.hpp"
-#include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 
 namespace ui::gallery {
@@ -31,9 +30,5 @@ inline gui::Div heading(const Palette& p, std::string text) {
 }
 
 inline gui::Div row() { return gui::div().flex().flex_row().items_center().gap(8).flex_wrap(); }
-
-inline gui::Div raised_panel(const Palette& p) {
-    return gui::div().p(4).rounded(8).bg(p.raised).shadow(popover_shadows(p));
-}
 
 }  // namespace ui::gallery

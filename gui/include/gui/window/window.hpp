@@ -196,6 +196,8 @@ public:
 
     // --- Tests and tools ---
     const std::vector<ElementRecord>& records() const { return rendered_.records; }
+    // How many system moves `start_window_move` has started.
+    std::size_t window_moves_started() const { return window_moves_started_; }
     // The record whose path ends with `path` ("toast-close" or "title-bar/title-bar-drag").
     const ElementRecord* find(std::string_view path) const;
     BgraImage render_image();
@@ -298,6 +300,7 @@ private:
     };
     std::unordered_map<StateKey, StateEntry, StateKeyHash> states_;
     std::uint64_t frame_number_ = 0;
+    std::size_t window_moves_started_ = 0;
     WeakFocusHandle focused_;
     bool focus_visible_ = false;
     bool keyboard_input_ = false;

@@ -9,7 +9,6 @@
 // went down, while a move may still start) and "title-bar-empty-press" (the last press was
 // in an empty part).
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,13 +17,6 @@
 #include "ui/components/overflow.hpp"
 
 namespace ui::chrome {
-
-// What the title bar asks of its window. Without this global the window system's own move
-// and double-click action are used; an app that manages its windows itself installs one.
-struct WindowControls {
-    std::function<void(gui::Window&)> start_move;
-    std::function<void(gui::Window&)> double_click;
-};
 
 class TitleBar final : public gui::Component {
 public:

@@ -35,8 +35,7 @@ struct ItemWidth {
 // The measurements kept under the row's id.
 struct Measure {
     std::vector<ItemWidth> widths;  // by item index
-    bool ready = false;  // the room has been measured
-    float available = 0;  // the last room measured, `reserved` already taken off
+    std::optional<float> room;  // the last room measured, `reserved` already taken off
 };
 
 // The room the items take with the flagged ones hidden: the shown widths, the gaps between
