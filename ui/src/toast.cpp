@@ -22,14 +22,6 @@ constexpr std::chrono::milliseconds kEnterDuration{160};
 constexpr std::chrono::milliseconds kEnterDurationReduced{80};
 constexpr float kEnterRise = 12;
 
-gui::FocusHandle kept_focus(gui::Window& window, gui::App& app, const char* id) {
-    return *window.element_state<gui::FocusHandle>(gui::ElementId(id), [&] {
-        gui::FocusHandle h = app.focus_handle();
-        h.tab_stop(true);
-        return h;
-    });
-}
-
 struct ToastFocus {
     gui::FocusHandle action;
     gui::FocusHandle close;
@@ -142,7 +134,7 @@ std::optional<gui::AnyElement> render_toast(gui::Window& window, gui::App& app) 
     const std::uint64_t id = slot->id;
     const Palette& p = current_palette(app);
     const bool reduced = app.reduce_dizore();
-    const ToastFocus focus{kept_focus(window, app, "toast-action"), kept_focus(window, app, "toast-close")};
+    const ToastFocus focus{kept_tab_stop(window, app, "toast-action"), kept_tab_stop(window, app, "toast-close")};
 
     gui::Animation enter;
     enter.duration = reduced ? kEnterDurationReduced : kEnterDuration;

@@ -56,11 +56,11 @@ AnyElement Button::build(Window& window, App& app) {
     const Palette& p = current_palette(app);
     const SizeLook size = size_look(size_);
     const VariantLook look = variant_look(variant_, p);
-    const auto focus = window.element_state<FocusHandle>(id_, [&] { return app.focus_handle().tab_stop(true); });
+    const FocusHandle focus = kept_tab_stop(window, app, id_);
 
     Div d = div()
                 .id(id_)
-                .track_focus(*focus)
+                .track_focus(focus)
                 .role("button")
                 .label(label_)
                 .flex_row()

@@ -67,13 +67,12 @@ AnyElement Checklist::build(Window& window, App& app) {
         if (!items_[i].done) current = i;
     }
     const bool all_done = !current;
-    const std::shared_ptr<FocusHandle> close_focus = window.element_state<FocusHandle>(
-        ElementId(id_.text() + "-close"), [&app] { return app.focus_handle().tab_stop(true); });
+    FocusHandle close_focus = kept_tab_stop(window, app, ElementId(id_.text() + "-close"));
 
     Div title = div().flex_1().min_w(0).text_color(p.text);
     with_text_style(title, preset::body_strong);
     Div header = div().flex().items_center().gap(8).child(title.child(title_));
-    if (on_close_) header.child(close_button(on_close_, *close_focus, p));
+    if (on_close_) header.child(close_button(on_close_, close_focus, p));
 
     Div card = div()
                    .id(id_)

@@ -89,8 +89,7 @@ std::vector<bool> visible_tabs(const std::vector<float>& widths, float more_widt
 
 AnyElement PanelTabs::build(Window& window, App& app) {
     const Palette& p = current_palette(app);
-    const std::shared_ptr<FocusHandle> focus =
-        window.element_state<FocusHandle>(id_, [&app] { return app.focus_handle().tab_stop(true); });
+    const FocusHandle focus = kept_tab_stop(window, app, id_);
     window.push_id(id_);
     const std::shared_ptr<std::optional<float>> room =
         window.element_state<std::optional<float>>(ElementId("room"), [] { return std::optional<float>(); });
@@ -106,7 +105,7 @@ AnyElement PanelTabs::build(Window& window, App& app) {
     Div header = div()
                      .id(id_)
                      .role("tablist")
-                     .track_focus(*focus)
+                     .track_focus(focus)
                      .w_full()
                      .min_w(0)
                      .overflow_hidden()

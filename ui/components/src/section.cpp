@@ -59,8 +59,7 @@ AnyElement Section::build(Window& window, App& app) {
     const Palette& palette = current_palette(app);
     const std::shared_ptr<FoldState> fold =
         window.element_state<FoldState>(ElementId(id_.text() + "-open"), [] { return FoldState{}; });
-    const std::shared_ptr<FocusHandle> focus =
-        window.element_state<FocusHandle>(id_, [&app] { return app.focus_handle().tab_stop(true); });
+    const FocusHandle focus = kept_tab_stop(window, app, id_);
     const bool open = open_.value_or(fold->open);
     ValueHandler<bool> toggle = on_toggle_;
     if (!toggle) {
@@ -83,7 +82,7 @@ AnyElement Section::build(Window& window, App& app) {
             .label(title_)
             .expanded(open)
             .group(group)
-            .track_focus(*focus)
+            .track_focus(focus)
             .h(36)
             .px(16)
             .flex()

@@ -53,15 +53,14 @@ std::string accessible_name(const Segment& s) {
 
 AnyElement SegmentedControl::build(Window& window, App& app) {
     const Palette& palette = current_palette(app);
-    const std::shared_ptr<FocusHandle> focus =
-        window.element_state<FocusHandle>(id_, [&app] { return app.focus_handle().tab_stop(true); });
+    const FocusHandle focus = kept_tab_stop(window, app, id_);
     const float padding = compact_ ? 9.0f : 12.0f;
     const std::size_t count = segments_.size();
 
     Div track = div()
                     .id(id_)
                     .role("radiogroup")
-                    .track_focus(*focus)
+                    .track_focus(focus)
                     .flex()
                     .min_w(track_min_width(segments_, padding, wrap_))
                     .p(kTrackPadding)
@@ -100,7 +99,7 @@ AnyElement SegmentedControl::build(Window& window, App& app) {
                           [i, chosen, focus, on_change = on_change_](const MouseDownEvent&, Window& w, App& a) {
                               // The choice is made on the press; focus goes to the track, not the segment.
                               w.prevent_default();
-                              w.focus(*focus);
+                              w.focus(focus);
                               if (on_change && !chosen) (*on_change)(i, w, a);
                           });
         if (s.icon_name)

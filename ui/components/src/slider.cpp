@@ -93,7 +93,7 @@ AnyElement Slider::build(Window& window, App& app) {
     const Palette& p = current_palette(app);
     const WidgetStrings& strings = widget_strings();
     const std::string& key = id_.text();
-    const auto focus = window.element_state<FocusHandle>(id_, [&] { return app.focus_handle().tab_stop(true); });
+    const FocusHandle focus = kept_tab_stop(window, app, id_);
     const Entity<State> state =
         window.use_keyed_state<State>(ElementId(key + "-state"), [](Window&, Context<State>&) { return State{}; });
     const auto track_bounds =
@@ -210,46 +210,46 @@ AnyElement Slider::build(Window& window, App& app) {
     const float fill_start = marked ? std::min(from, at) : 0;
     const float fill_end = marked ? std::max(from, at) : at;
 
-    Div track = div()
-                    .id("track")
-                    .w_full()
-                    .h(18)
-                    .relative()
-                    .rounded(4)
-                    .cursor_pointer()
-                    .track_focus(*focus)
-                    .focus_visible(refine().shadow(focus_ring_shadows(p)))
-                    .role("slider")
-                    .label(label_)
-                    .value_text(value_text)
-                    .numeric_value(value_)
-                    .on_mouse_down(MouseButton::Left,
-                                   [state, focus = *focus, set_value, track_bounds, target = default_](
-                                       const MouseDownEvent& e, Window& w, App& a) {
-                                       w.prevent_default();
-                                       w.focus(focus);
-                                       if (e.click_count > 1) {
-                                           set_value(target, w, a);
-                                           return;
-                                       }
-                                       if (const auto v = pointer_value(*track_bounds, e.position.x, set_value.min,
-                                                                        set_value.max)) {
-                                           set_value(*v, w, a);
-                                       }
-                                       set_dragging(state, true, a);
-                                   })
-                    .on_key_down([set_value](const KeyDownEvent& e, Window& w, App& a) {
-                        const std::string& k = e.keystroke.key;
-                        const double step = e.keystroke.modifiers.shift ? set_value.step * 10 : set_value.step;
-                        std::optional<double> target;
-                        if (k == "up" || k == "right") target = set_value.value + step;
-                        else if (k == "down" || k == "left") target = set_value.value - step;
-                        else if (k == "home") target = set_value.min;
-                        else if (k == "end") target = set_value.max;
-                        if (!target) return;
-                        a.stop_propagation();
-                        set_value(*target, w, a);
-                    });
+    Div track =
+        div()
+            .id("track")
+            .w_full()
+            .h(18)
+            .relative()
+            .rounded(4)
+            .cursor_pointer()
+            .track_focus(focus)
+            .focus_visible(refine().shadow(focus_ring_shadows(p)))
+            .role("slider")
+            .label(label_)
+            .value_text(value_text)
+            .numeric_value(value_)
+            .on_mouse_down(
+                MouseButton::Left,
+                [state, focus, set_value, track_bounds, target = default_](const MouseDownEvent& e, Window& w, App& a) {
+                    w.prevent_default();
+                    w.focus(focus);
+                    if (e.click_count > 1) {
+                        set_value(target, w, a);
+                        return;
+                    }
+                    if (const auto v = pointer_value(*track_bounds, e.position.x, set_value.min, set_value.max)) {
+                        set_value(*v, w, a);
+                    }
+                    set_dragging(state, true, a);
+                })
+            .on_key_down([set_value](const KeyDownEvent& e, Window& w, App& a) {
+                const std::string& k = e.keystroke.key;
+                const double step = e.keystroke.modifiers.shift ? set_value.step * 10 : set_value.step;
+                std::optional<double> target;
+                if (k == "up" || k == "right") target = set_value.value + step;
+                else if (k == "down" || k == "left") target = set_value.value - step;
+                else if (k == "home") target = set_value.min;
+                else if (k == "end") target = set_value.max;
+                if (!target) return;
+                a.stop_propagation();
+                set_value(*target, w, a);
+            });
 
     track.child(
         canvas([track_bounds](Bounds b, Window&, App&) { *track_bounds = b; }).absolute().top(0).left(0).size_full());

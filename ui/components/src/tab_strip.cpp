@@ -61,14 +61,13 @@ Div close_button(const Tab& tab, std::size_t index, bool selected, const std::st
 
 AnyElement TabStrip::build(Window& window, App& app) {
     const Palette& p = current_palette(app);
-    const std::shared_ptr<FocusHandle> focus =
-        window.element_state<FocusHandle>(id_, [&app] { return app.focus_handle().tab_stop(true); });
+    const FocusHandle focus = kept_tab_stop(window, app, id_);
     const std::string name = id_.text();
 
     Div bar = div()
                   .id(id_)
                   .role("tablist")
-                  .track_focus(*focus)
+                  .track_focus(focus)
                   .h(36)
                   .w_full()
                   .min_w(0)
