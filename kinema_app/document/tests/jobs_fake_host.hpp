@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-#include "sessions_fake_host.hpp"
+#include "document/testing/fake_host.hpp"
 
 namespace document::testing {
 

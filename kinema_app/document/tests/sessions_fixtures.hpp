@@ -19,7 +19,7 @@
 #include "document_fixtures.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
-#include "sessions_fake_host.hpp"
+#include "document/testing/fake_host.hpp"
 
 namespace document::testing {
 

@@ -1,0 +1,83 @@
+#pragma once
+// The frame every edit command shares: copy the current step's project, change the copy,
+// commit it as one undo step, then refresh the views or report the refusal. A refused or
+// unchanged edit leaves the document exactly as it was: the step's project is only read.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "animation/refusal.hpp"
+#include "document/history/commit.hpp"
+#include "document/history/edit_history.hpp"
+#include "document/history/selection.hpp"
+#include "editor/editor.hpp"
+#include "editor/editor_host.hpp"
+#include "model/copy.hpp"
+#include "model/project.hpp"
+#include "platform/expected.hpp"
+
+namespace editor::commands {
+
+using animation::Refusal;
+
+// What a change of the working copy answers: the selection after the edit, or the
+// sentence that refuses it.
+using Change = tl::expected<document::Selection, std::string>;
+// The same for a gesture, whose commit keeps the live selection.
+using GestureChange = tl::expected<void, std::string>;
+
+enum class EditOutcome : std::uint8_t { NoDocument, Done, Unchanged, Refused };
+
+// The refusal of `code`, in the UI language in force.
+inline tl::unexpected<std::string> refuse(Refusal code) {
+    return tl::unexpected(std::string(animation::refusal_text(code)));
+}
+
+// Writes "an edit was refused: {}" at level info under "kinema_app::editor" when the log
+// admits it, then shows `text` as a toast.
+void report_refusal(EditorHost& host, std::string_view text);
+
+// The composition in view of the working copy, ready for writing, or null.
+model::Composition* comp_in_view(model::Project& copy, const document::DocumentSession& session);
+
+// Commits `copy` as `label` with the selection `change` answered, or reports its refusal;
+// the views are refreshed either way.
+EditOutcome commit_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,
+                          Change change);
+// A gesture's commit: coalesced with the previous gesture commit when it came less than
+// 0.6 s before. A refusal is shown as a toast only; the views refresh only when a step
+// was made or replaced.
+EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,
+                                  GestureChange change);
+
+// The edit frame: nothing without a current document; otherwise
+// `change(copy, session)` changes the working copy and answers a Change, and the result is
+// committed with `label`.
+template <class F>
+EditOutcome run_edit(Editor& editor, EditorHost& host, std::string_view label, F&& change) {
+    document::DocumentSession* session = current_session(editor);
+    if (!session) return EditOutcome::NoDocument;
+    model::Project copy = model::clone_project(document::current_project(*session));
+    Change changed = std::forward<F>(change)(copy, std::as_const(*session));
+    return commit_change(editor, host, label, std::move(copy), std::move(changed));
+}
+
+// The gesture form of the frame: `change(copy, session)` answers a GestureChange.
+template <class F>
+EditOutcome run_gesture_edit(Editor& editor, EditorHost& host, std::string_view label, F&& change) {
+    document::DocumentSession* session = current_session(editor);
+    if (!session) return EditOutcome::NoDocument;
+    model::Project copy = model::clone_project(document::current_project(*session));
+    GestureChange changed = std::forward<F>(change)(copy, std::as_const(*session));
+    return commit_gesture_change(editor, host, label, std::move(copy), std::move(changed));
+}
+
+// A copy of the current document's live selection (empty without one).
+document::Selection live_selection(const Editor& editor);
+
+// The selection of exactly one layer.
+document::Selection only_layer(std::uint64_t layer);
+
+}  // namespace editor::commands

@@ -1,0 +1,16 @@
+#pragma once
+// The size a layer takes on the canvas, for edits that need it (new masks, effect
+// defaults, box edits).
+
+#include <cstdint>
+#include <utility>
+
+#include "editor/editor.hpp"
+
+namespace editor::commands {
+
+// Width and height of the layer's first drawn box when it is not empty; else the size of
+// the composition in view; else 1920 by 1080.
+std::pair<double, double> layer_box_size(const Editor& editor, std::uint64_t layer);
+
+}  // namespace editor::commands

@@ -1,0 +1,76 @@
+#include "editor/commands/edit_frame.hpp"
+
+#include <fmt/format.h>
+
+#include "document/sessions/session_list.hpp"
+#include "model/edit_access.hpp"
+#include "platform/log.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+constexpr std::string_view kLogTarget = "kinema_app::editor";
+
+EditOutcome report(Editor& editor, EditorHost& host, std::string_view text) {
+    report_refusal(host, text);
+    document::refresh_after_edit(editor.documents, host);
+    return EditOutcome::Refused;
+}
+
+}  // namespace
+
+void report_refusal(EditorHost& host, std::string_view text) {
+    using platform::log::Level;
+    if (platform::log::enabled(Level::Info, kLogTarget))
+        platform::log::write(Level::Info, kLogTarget, fmt::format("an edit was refused: {}", text));
+    host.show_toast(std::string(text));
+}
+
+model::Composition* comp_in_view(model::Project& copy, const document::DocumentSession& session) {
+    return model::find_comp_mut(copy.comps, session.comp_in_view);
+}
+
+EditOutcome commit_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,
+                          Change change) {
+    document::DocumentSession* session = current_session(editor);
+    if (!session) return EditOutcome::NoDocument;
+    if (!change) return report(editor, host, change.error());
+    const document::CommitResult committed =
+        document::commit_edit(*session, label, std::move(copy), std::move(*change), host.now());
+    if (!committed) return report(editor, host, committed.error());
+    document::refresh_after_edit(editor.documents, host);
+    return *committed ? EditOutcome::Done : EditOutcome::Unchanged;
+}
+
+EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,
+                                  GestureChange change) {
+    document::DocumentSession* session = current_session(editor);
+    if (!session) return EditOutcome::NoDocument;
+    if (!change) {
+        host.show_toast(change.error());
+        return EditOutcome::Refused;
+    }
+    const document::CommitResult committed =
+        document::commit_gesture_edit(*session, label, std::move(copy), host.now());
+    if (!committed) {
+        host.show_toast(committed.error());
+        return EditOutcome::Refused;
+    }
+    if (!*committed) return EditOutcome::Unchanged;
+    document::refresh_after_edit(editor.documents, host);
+    return EditOutcome::Done;
+}
+
+document::Selection live_selection(const Editor& editor) {
+    const document::DocumentSession* session = document::current_session(editor.documents);
+    return session ? document::clone_selection(session->selection) : document::Selection{};
+}
+
+document::Selection only_layer(std::uint64_t layer) {
+    document::Selection selection;
+    selection.layers.push_back(layer);
+    return selection;
+}
+
+}  // namespace editor::commands

@@ -1,0 +1,81 @@
+#pragma once
+// An editor with one open document, a recording host, and what the command tests read
+// back: the project of the current step, its layers, the undo steps and the toasts.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/history/edit_history.hpp"
+#include "document/sessions/session_list.hpp"
+#include "editor/commands/testing/fake_editor_host.hpp"
+#include "editor/editor.hpp"
+#include "eval_fixtures.hpp"
+#include "model/edit_access.hpp"
+#include "model/project.hpp"
+
+namespace editor::testing {
+
+using render::testing::comp;
+using render::testing::layer_of;
+using render::testing::solid_layer;
+
+// A project whose main composition is the first one.
+inline model::Project project_of(std::vector<model::Composition> comps) {
+    model::Project project;
+    if (!comps.empty()) project.main = comps.front().id;
+    project.comps = std::move(comps);
+    return project;
+}
+
+// Composition 1 (1920 x 1080, 30 fps, 10 s) holding these layers, back to front.
+inline model::Project project_with(std::vector<model::Layer> layers) {
+    model::Composition c = comp(1);
+    for (model::Layer& layer : layers) c.layers.push_back(std::move(layer));
+    return project_of({std::move(c)});
+}
+
+struct EditorFixture : ::testing::Test {
+    // Opens `project` as the current document, composition in view its main one.
+    void open(model::Project project) {
+        document::DocumentSession session =
+            document::new_document_session(std::make_shared<const model::Project>(std::move(project)));
+        document::add_document(editor.documents, host, std::move(session), 255);
+    }
+
+    document::DocumentSession& session() { return *current_session(editor); }
+    const model::Project& project() { return document::current_project(session()); }
+    const model::Composition& comp_in_view() {
+        const model::Project& p = project();
+        return p.comps[model::position_of(p.comps, session().comp_in_view)];
+    }
+    // The layer ids of the composition in view, back to front.
+    std::vector<std::uint64_t> layer_ids() {
+        std::vector<std::uint64_t> ids;
+        for (const model::Layer& layer : comp_in_view().layers) ids.push_back(layer.id);
+        return ids;
+    }
+    const model::Layer& layer(std::uint64_t id) {
+        const model::Composition& c = comp_in_view();
+        return c.layers[model::position_of(c.layers, id)];
+    }
+    void select(std::vector<std::uint64_t> ids) {
+        session().selection = document::Selection{};
+        session().selection.layers = std::move(ids);
+    }
+    // Undo steps after the one the document opened with.
+    std::size_t steps() { return session().history.steps.size() - 1; }
+    std::string_view last_label() { return session().history.steps.back().label.text(); }
+    const std::vector<std::string>& toasts() { return host.toasts(); }
+
+    Editor editor;
+    FakeEditorHost host;
+};
+
+}  // namespace editor::testing

@@ -1,0 +1,85 @@
+#pragma once
+// An editor host that records what the commands ask of the window and the application.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "document/testing/fake_host.hpp"
+#include "editor/editor_host.hpp"
+
+namespace editor::testing {
+
+class FakeEditorHost : public EditorHost {
+public:
+    // The document host's side, recorded by the document tests' fake.
+    document::testing::FakeHost documents;
+
+    void notify() override { documents.notify(); }
+    void playback_ended() override { documents.playback_ended(); }
+    void drop_canvas_gesture() override { documents.drop_canvas_gesture(); }
+    bool drag_in_progress() const override { return documents.drag_in_progress(); }
+    std::optional<std::uint64_t> text_editing_layer() const override { return documents.text_editing_layer(); }
+    void leave_text_editing() override { documents.leave_text_editing(); }
+    void clear_viewer_frame() override { documents.clear_viewer_frame(); }
+    void clear_view_state() override { documents.clear_view_state(); }
+    void clear_region_of_interest() override { documents.clear_region_of_interest(); }
+    void close_popups() override { documents.close_popups(); }
+    void drop_reveal_request() override { documents.drop_reveal_request(); }
+    void fit_viewer() override { documents.fit_viewer(); }
+    void show_start_screen_view() override { documents.show_start_screen_view(); }
+    void advance_running_tour(std::string_view tour, std::string_view step) override {
+        documents.advance_running_tour(tour, step);
+    }
+    std::optional<document::ViewerPicture> viewer_frame() const override { return documents.viewer_frame(); }
+    void show_toast(std::string text) override { documents.show_toast(std::move(text)); }
+    void ask(std::string message, std::vector<std::string> answers,
+             std::function<void(std::optional<std::size_t>)> answered) override {
+        documents.ask(std::move(message), std::move(answers), std::move(answered));
+    }
+    void ask_save_path(std::filesystem::path folder, std::string name,
+                       std::function<void(std::optional<std::filesystem::path>)> chosen) override {
+        documents.ask_save_path(std::move(folder), std::move(name), std::move(chosen));
+    }
+    void run_in_background(std::function<std::function<void()>()> work) override {
+        documents.run_in_background(std::move(work));
+    }
+    document::MainPoster poster() override { return documents.poster(); }
+    void start_imports(std::uint32_t session_number, std::vector<std::filesystem::path> paths,
+                       bool place_as_layers) override {
+        documents.start_imports(session_number, std::move(paths), place_as_layers);
+    }
+    document::EditClock::time_point now() const override { return documents.now(); }
+    std::int64_t wall_seconds() const override { return documents.wall_seconds(); }
+    document::DocumentPreferences preferences() const override { return documents.preferences(); }
+    std::optional<std::filesystem::path> data_folder() const override { return documents.data_folder(); }
+
+    std::uint8_t default_ease() const override { return ease; }
+    bool advanced_mode() const override { return advanced; }
+    void set_advanced_preference(bool on) override {
+        advanced = on;
+        ++advanced_preference_sets;
+    }
+    void open_wiggler(double frequency, double amount) override { wigglers.emplace_back(frequency, amount); }
+    bool model_installed(std::string_view model_id) const override {
+        return model_id == "people" && people_installed;
+    }
+    bool model_manager_ready() const override { return manager_ready; }
+    void with_people_model(EditorStep step) override { waiting_for_model.push_back(std::move(step)); }
+
+    // What the commands showed and asked for.
+    const std::vector<std::string>& toasts() const { return documents.toasts; }
+    const std::vector<std::pair<std::string, std::string>>& tour_steps() const { return documents.tour_steps; }
+
+    std::uint8_t ease = 1;
+    bool advanced = false;
+    std::size_t advanced_preference_sets = 0;
+    std::vector<std::pair<double, double>> wigglers;
+    bool people_installed = false;
+    bool manager_ready = false;
+    std::vector<EditorStep> waiting_for_model;
+};
+
+}  // namespace editor::testing

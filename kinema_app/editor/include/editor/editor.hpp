@@ -1,0 +1,80 @@
+#pragma once
+// The editor's own state: the open documents and what the editing screens show beside
+// them (tool, panel tabs, typing on the canvas, the drawn layers of the frame in view, the
+// preview store). Main thread only; the commands read and change it.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/preview_frame_cache.hpp"
+#include "document/sessions/documents.hpp"
+#include "render/preview_renderer.hpp"
+
+namespace editor {
+
+// Typing into a text layer on the canvas. Offsets are bytes into the text the layer shows
+// at the playhead, always on character boundaries.
+struct TextEdit {
+    std::uint64_t layer = 0;
+    std::size_t caret = 0;
+    std::size_t anchor = 0;  // the other end of the selection
+    std::optional<std::pair<std::size_t, std::size_t>> marked;  // the input method's composition
+    bool operator==(const TextEdit&) const = default;
+};
+
+// A property of one layer: what the value graph shows and the wiggler falls back on.
+struct GraphProperty {
+    std::uint64_t layer = 0;
+    std::string path;
+    bool operator==(const GraphProperty&) const = default;
+};
+
+// The timeline's rename of a layer in place: which layer, and the name it started from.
+struct LayerRename {
+    std::uint64_t layer = 0;
+    std::string name;
+    bool operator==(const LayerRename&) const = default;
+};
+
+// The follow-movement job in progress.
+struct Following {
+    std::uint64_t job = 0;
+    float progress = 0.0f;  // 0..1
+};
+
+struct Editor {
+    document::Documents documents;
+
+    std::uint8_t tool = 0;  // 0 select, 1 hand, ... 12 type
+    std::uint8_t left_tab = 1;  // 0 project, 1 animations, 2 effects
+    std::uint8_t inspector_tab = 0;  // 0 layer, 1 text, 2 effects
+    std::uint8_t preset_category = 1;  // 0 text, 1 anything, 2 loops
+    std::uint8_t preset_ease = 1;  // movement of applied presets: 0 even, 1 smooth, 2 bouncy
+    double preset_duration = 1.0;  // seconds
+    std::optional<GraphProperty> graph_property;
+    bool refocus = false;  // the canvas takes the keyboard focus at the next render
+
+    // The drawn layers of the frame in view, back to front.
+    std::vector<render::LayerOutline> layer_boxes;
+    std::optional<TextEdit> text_edit;
+    std::optional<LayerRename> rename;
+    std::optional<Following> following;
+
+    document::PreviewFrameCache preview_cache;
+    std::unique_ptr<render::PreviewRenderer> preview_renderer;  // started when a frame is needed
+};
+
+// The current document, or null.
+inline document::DocumentSession* current_session(Editor& editor) {
+    return document::current_session(editor.documents);
+}
+
+// Forgets every drawn preview and stops the preview thread, so that the next frames are
+// drawn from the files anew.
+void empty_preview_caches(Editor& editor);
+
+}  // namespace editor

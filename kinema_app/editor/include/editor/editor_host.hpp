@@ -1,0 +1,44 @@
+#pragma once
+// What the editor's commands need of the window and the application around the editor
+// beyond the documents' own needs: preferences, the advanced mode, sheets and the
+// on-device models. The editor's window implements it; tests give a recording fake.
+// Every call comes on the main thread, inside an update of the editor.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "document/sessions/document_host.hpp"
+
+namespace editor {
+
+struct Editor;
+class EditorHost;
+
+// Work that runs later inside an update of the editor; dropped unrun when it is gone.
+using EditorStep = std::function<void(Editor&, EditorHost&)>;
+
+class EditorHost : public document::DocumentHost {
+public:
+    // The "New keyframes move" preference: 0 linear, 1 bezier, 2 hold out; any other
+    // stored value counts as 1.
+    virtual std::uint8_t default_ease() const = 0;
+
+    // The application-wide advanced-mode flag; false while it was never set.
+    virtual bool advanced_mode() const = 0;
+    // Stores the advanced-mode preference and applies it at once.
+    virtual void set_advanced_preference(bool on) = 0;
+
+    // Opens the wiggler sheet, bound to this editor, on the window.
+    virtual void open_wiggler(double frequency, double amount) = 0;
+
+    // The model and its files are on the machine.
+    virtual bool model_installed(std::string_view model_id) const = 0;
+    // The model manager is up and knows at least one model.
+    virtual bool model_manager_ready() const = 0;
+    // Runs `step` once the cut-out model is on the machine: at once when it is, else after
+    // the user agreed to fetch it and it arrived; dropped otherwise.
+    virtual void with_people_model(EditorStep step) = 0;
+};
+
+}  // namespace editor
