@@ -13,17 +13,16 @@ namespace {
 
 constexpr double kFrameTolerance = 0.000001;
 
-// Frames a second of the composition in view: 30 without one, at least 1.
+// `seconds` when above 0; 0 for anything else, NaN too.
+double not_negative(double seconds) { return seconds > 0 ? seconds : 0.0; }
+
+}  // namespace
+
 double frame_rate(const Documents& documents) {
     const model::Composition* comp = comp_in_view(documents);
     if (!comp) return 30.0;
     return std::max(render::frames_per_second(comp->rate), 1.0);
 }
-
-// `seconds` when above 0; 0 for anything else, NaN too.
-double not_negative(double seconds) { return seconds > 0 ? seconds : 0.0; }
-
-}  // namespace
 
 void stop_playback(Documents& documents, DocumentHost& host) {
     if (!documents.playback_started) return;

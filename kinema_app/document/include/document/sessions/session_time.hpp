@@ -10,6 +10,10 @@
 
 namespace document {
 
+// Frames a second of the composition in view: 30 without one; at least 1, and 1 when its
+// rate has a denominator of 0.
+double frame_rate(const Documents& documents);
+
 // Stops playback; when it was running the viewer is told and the views redraw.
 void stop_playback(Documents& documents, DocumentHost& host);
 
