@@ -1,0 +1,53 @@
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "document/layer_attachment_edits.hpp"
+#include "editor/commands/edit_frame.hpp"
+#include "editor/commands/layer_box_size.hpp"
+#include "editor/commands/new_layers.hpp"
+#include "model/edit_access.hpp"
+#include "model/ui_rows.hpp"
+#include "model/ui_strings.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+// A closed rectangle through the four corners, with straight sides.
+model::Mask inset_mask(double w, double h) {
+    animation::Path path;
+    path.closed = true;
+    for (const animation::Vec2 corner : {animation::Vec2{0.1 * w, 0.1 * h}, animation::Vec2{0.9 * w, 0.1 * h},
+                                         animation::Vec2{0.9 * w, 0.9 * h}, animation::Vec2{0.1 * w, 0.9 * h}})
+        path.vertices.push_back(animation::Vertex{corner, {}, {}});
+    model::Mask mask;
+    mask.path = std::move(path);
+    return mask;
+}
+
+}  // namespace
+
+void new_mask(Editor& editor, EditorHost& host) {
+    const document::DocumentSession* live = current_session(editor);
+    if (!live || live->selection.layers.empty()) {
+        host.show_toast(std::string(animation::refusal_text(Refusal::NoLayer)));
+        return;
+    }
+    const std::uint64_t layer = live->selection.layers.front();
+    const auto [w, h] = layer_box_size(editor, layer);
+    model::Mask mask = inset_mask(w, h);
+    (void)run_edit(editor, host, model::ui_strings().text(model::UiRow::StepNewMask),
+                   [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                       const Refusal added = document::add_mask(copy.comps, session.comp_in_view, layer, std::move(mask));
+                       if (added != Refusal::Done) return refuse(added);
+                       const model::Composition& comp = *comp_in_view(copy, session);
+                       const std::size_t count = comp.layers[model::position_of(comp.layers, layer)].masks.size();
+                       document::Selection selection = document::clone_selection(session.selection);
+                       selection.focus = document::MaskFocus{layer, static_cast<std::uint32_t>(count - 1)};
+                       return selection;
+                   });
+}
+
+}  // namespace editor::commands
