@@ -12,9 +12,19 @@ namespace {
 
 constexpr std::string_view kLogTarget = "kinema_app::editor";
 
-EditOutcome report(Editor& editor, EditorHost& host, std::string_view text) {
+// The views after an edit of `session`, or an attempt at one.
+void refresh_after_edit_of(Editor& editor, EditorHost& host, document::DocumentSession& session) {
+    if (&session == current_session(editor)) {
+        document::refresh_after_edit(editor.documents, host);
+        return;
+    }
+    session.kept_safe = false;
+    host.notify();
+}
+
+EditOutcome report(Editor& editor, EditorHost& host, document::DocumentSession& session, std::string_view text) {
     report_refusal(host, text);
-    document::refresh_after_edit(editor.documents, host);
+    refresh_after_edit_of(editor, host, session);
     return EditOutcome::Refused;
 }
 
@@ -31,16 +41,21 @@ model::Composition* comp_in_view(model::Project& copy, const document::DocumentS
     return model::find_comp_mut(copy.comps, session.comp_in_view);
 }
 
+EditOutcome commit_change_to(Editor& editor, EditorHost& host, document::DocumentSession& session,
+                             std::string_view label, model::Project copy, Change change) {
+    if (!change) return report(editor, host, session, change.error());
+    const document::CommitResult committed =
+        document::commit_edit(session, label, std::move(copy), std::move(*change), host.now());
+    if (!committed) return report(editor, host, session, committed.error());
+    refresh_after_edit_of(editor, host, session);
+    return *committed ? EditOutcome::Done : EditOutcome::Unchanged;
+}
+
 EditOutcome commit_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,
                           Change change) {
     document::DocumentSession* session = current_session(editor);
     if (!session) return EditOutcome::NoDocument;
-    if (!change) return report(editor, host, change.error());
-    const document::CommitResult committed =
-        document::commit_edit(*session, label, std::move(copy), std::move(*change), host.now());
-    if (!committed) return report(editor, host, committed.error());
-    document::refresh_after_edit(editor.documents, host);
-    return *committed ? EditOutcome::Done : EditOutcome::Unchanged;
+    return commit_change_to(editor, host, *session, label, std::move(copy), std::move(change));
 }
 
 EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,

@@ -223,6 +223,7 @@ enum class UiRow : std::uint16_t {
     JobCompositionGone = 816,  // "That composition is gone.", of an export or follow-movement job
     MenuExports = 817,
     FormatUnavailable = 821,
+    StepReplaceFile = 823,
     ReplaceSameKind = 824,
     MenuResetPositionAndSize = 826,
     MenuReverseKeyframes = 827,

@@ -12,6 +12,7 @@
 #include "document/history/commit.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/history/selection.hpp"
+#include "document/sessions/documents.hpp"
 #include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
 #include "model/copy.hpp"
@@ -42,8 +43,12 @@ void report_refusal(EditorHost& host, std::string_view text);
 // The composition in view of the working copy, ready for writing, or null.
 model::Composition* comp_in_view(model::Project& copy, const document::DocumentSession& session);
 
-// Commits `copy` as `label` with the selection `change` answered, or reports its refusal;
-// the views are refreshed either way.
+// Commits `copy` to `session` as `label` with the selection `change` answered, or reports
+// its refusal; the views are refreshed either way. Another document than the current one
+// only stops counting as kept safe; its views catch up when it is shown.
+EditOutcome commit_change_to(Editor& editor, EditorHost& host, document::DocumentSession& session,
+                             std::string_view label, model::Project copy, Change change);
+// The same for the current document; nothing without one.
 EditOutcome commit_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,
                           Change change);
 // A gesture's commit: coalesced with the previous gesture commit when it came less than
@@ -52,16 +57,25 @@ EditOutcome commit_change(Editor& editor, EditorHost& host, std::string_view lab
 EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,
                                   GestureChange change);
 
-// The edit frame: nothing without a current document; otherwise
-// `change(copy, session)` changes the working copy and answers a Change, and the result is
-// committed with `label`.
+// The edit frame on the document numbered `session_number`, current or not, for work that
+// answers later: nothing when that document was closed; otherwise `change(copy, session)`
+// changes the working copy and answers a Change, and the result is committed with `label`.
 template <class F>
-EditOutcome run_edit(Editor& editor, EditorHost& host, std::string_view label, F&& change) {
-    document::DocumentSession* session = current_session(editor);
+EditOutcome run_edit_in(Editor& editor, EditorHost& host, std::uint32_t session_number, std::string_view label,
+                        F&& change) {
+    document::DocumentSession* session = document::find_session(editor.documents, session_number);
     if (!session) return EditOutcome::NoDocument;
     model::Project copy = model::clone_project(document::current_project(*session));
     Change changed = std::forward<F>(change)(copy, std::as_const(*session));
-    return commit_change(editor, host, label, std::move(copy), std::move(changed));
+    return commit_change_to(editor, host, *session, label, std::move(copy), std::move(changed));
+}
+
+// The edit frame on the current document: nothing without one.
+template <class F>
+EditOutcome run_edit(Editor& editor, EditorHost& host, std::string_view label, F&& change) {
+    const document::DocumentSession* session = current_session(editor);
+    if (!session) return EditOutcome::NoDocument;
+    return run_edit_in(editor, host, session->session_number, label, std::forward<F>(change));
 }
 
 // The gesture form of the frame: `change(copy, session)` answers a GestureChange.

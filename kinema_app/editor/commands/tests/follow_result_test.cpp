@@ -1,0 +1,224 @@
+// Finished follow jobs: the follower null, the steadied layer and the pinned layer above,
+// their refusals, and answers that arrive for a document or composition no longer in view.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "animation/key_value_services.hpp"
+#include "editor/commands/follow_result.hpp"
+#include "editor/commands/testing/editor_fixture.hpp"
+
+namespace editor::commands {
+namespace {
+
+using animation::Angle;
+using animation::Vec3;
+using ::testing::DoubleNear;
+using ::testing::ElementsAre;
+using ::testing::Pointwise;
+using testing::comp;
+using testing::EditorFixture;
+using testing::project_of;
+using testing::project_with;
+using testing::solid_layer;
+using Frames = std::vector<render::FollowFrame>;
+
+constexpr std::string_view kAdded = "A follower was added. Link layers to it to make them move along.";
+constexpr std::string_view kOtherView =
+    "Following finished while another project or composition was in view, so nothing was changed. Go back and run "
+    "it again.";
+constexpr std::string_view kNeedsAbove = "Put the picture to pin in a layer above this one first.";
+
+void append(std::vector<double>& out, const Vec3& v) { out.insert(out.end(), {v.x, v.y, v.z}); }
+void append(std::vector<double>& out, const Angle& a) { out.push_back(a.degrees); }
+
+// Expects the property's keys, flattened as time then the value's parts, key after key.
+template <class T>
+void expect_keys(const animation::Prop<T>& prop, const std::vector<double>& expected) {
+    std::vector<double> keys;
+    const animation::Track<T>* track = prop.value.track();
+    ASSERT_TRUE(track);
+    for (const animation::Key<T>& key : track->keys()) {
+        EXPECT_EQ(key.interp_in, animation::Interp::Linear);
+        EXPECT_EQ(key.interp_out, animation::Interp::Linear);
+        keys.push_back(key.time);
+        append(keys, key.value);
+    }
+    EXPECT_THAT(keys, Pointwise(DoubleNear(1e-9), expected));
+}
+
+// The second frame turns the reference by 90 degrees and doubles its length.
+Frames turning_pair() { return {{0.5, {{0, 0}, {10, 0}}}, {1.5, {{5, 5}, {5, 25}}}}; }
+
+struct FollowResultTest : EditorFixture {
+    // Layer 1 ("Clip", starting at 0.5 s) is followed; layer 2 is drawn above it.
+    void open_clip() {
+        model::Layer clip = solid_layer(1);
+        clip.name = "Clip";
+        clip.start = 0.5;
+        open(project_with({std::move(clip), solid_layer(2)}));
+    }
+    void finish(FollowJobKind kind, render::FollowOutcome answer, std::uint64_t followed = 1) {
+        editor.following = Following{7, 0.5f};
+        apply_follow_result(editor, host,
+                            {std::move(answer), session().session_number, 1, followed, "Clip", kind});
+    }
+    void finish(FollowJobKind kind, Frames frames, std::uint64_t followed = 1) {
+        finish(kind, render::FollowDone{std::move(frames)}, followed);
+    }
+};
+
+TEST_F(FollowResultTest, AFollowerMovesWithTheFirstPointsInItsOwnTime) {
+    open_clip();
+    finish(FollowJobKind::Follower, Frames{{1.0, {{10, 20}}}, {1.02, {}}, {1.04, {{11, 22}}}, {1.08, {{12, 24}}}});
+    EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{1, 3, 2}));
+    const model::Layer& null = layer(3);
+    EXPECT_EQ(null.name, "Follows Clip");
+    expect_keys(null.transform.position, {1.0, 10, 20, 0, 1.04, 11, 22, 0, 1.08, 12, 24, 0});
+    EXPECT_TRUE(null.transform.rotation.value.constant());
+    EXPECT_EQ(session().selection.layers, (std::vector<std::uint64_t>{3}));
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(last_label(), "Follow movement");
+    EXPECT_EQ(toasts().back(), kAdded);
+    EXPECT_FALSE(editor.following);
+}
+
+TEST_F(FollowResultTest, ATwoPointFollowerTurnsAndScalesAndGoesOnTopWhenTheLayerIsGone) {
+    open_clip();
+    finish(FollowJobKind::Follower, render::FollowDone{turning_pair()}, 9);
+    EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{1, 2, 3}));
+    const model::Transform3& t = layer(3).transform;
+    expect_keys(t.position, {0.5, 0, 0, 0, 1.5, 5, 5, 0});
+    expect_keys(t.rotation, {0.5, 0, 1.5, 90});
+    expect_keys(t.scale, {0.5, 1, 1, 1, 1.5, 2, 2, 1});
+}
+
+TEST_F(FollowResultTest, SteadyingTwoPointsTurnsAndScalesTheLayerBack) {
+    model::Layer clip = solid_layer(1);
+    clip.start = 0.5;
+    clip.transform.position = {Vec3{100, 50, 3}, animation::Expression{"wiggle(1, 2)"}};
+    clip.transform.rotation.value = Angle{10};
+    clip.transform.scale.value = Vec3{1, 1, 4};
+    open(project_with({std::move(clip)}));
+    select({1});
+    finish(FollowJobKind::Steady, turning_pair());
+    const model::Transform3& t = layer(1).transform;
+    // At 1.5 s: (100, 50) - (5, 5) halved and turned back by 90 degrees, about the first point.
+    expect_keys(t.position, {0, 100, 50, 3, 1, 22.5, -47.5, 3});
+    EXPECT_FALSE(t.position.expr);
+    expect_keys(t.rotation, {0, 10, 1, -80});
+    expect_keys(t.scale, {0, 1, 1, 4, 1, 0.5, 0.5, 4});
+    EXPECT_EQ(last_label(), "Steady the layer");
+    EXPECT_EQ(session().selection.layers, (std::vector<std::uint64_t>{1}));
+}
+
+TEST_F(FollowResultTest, SteadyingOnePointMovesTheAnimatedPositionAgainstIt) {
+    model::Layer clip = solid_layer(1);
+    clip.start = 1;
+    clip.transform.position.value = *animation::param_from_keys_vec3(
+        false, {animation::key_at(0.0, Vec3{0, 0, 2}, animation::Interp::Linear),
+                animation::key_at(1.0, Vec3{100, 0, 2}, animation::Interp::Linear)},
+        Vec3{});
+    open(project_with({std::move(clip)}));
+    finish(FollowJobKind::Steady, Frames{{1, {{10, 10}}}, {2, {{13, 14}}}});
+    expect_keys(layer(1).transform.position, {0, 0, 0, 2, 1, 97, -4, 2});
+    EXPECT_TRUE(layer(1).transform.rotation.value.constant());
+}
+
+TEST_F(FollowResultTest, RefusalsLeaveTheDocumentAsItWas) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        FollowJobKind kind;
+        Frames frames;
+        std::uint64_t followed;
+        std::string_view refusal;
+    };
+    const std::vector<Case> cases = {
+        {"no points", FollowJobKind::Follower, {{1, {}}, {2, {}}}, 1, "There is nothing to do here."},
+        {"one frame", FollowJobKind::Steady, {{1, {{1, 1}}}}, 1, "There is nothing to do here."},
+        {"second point lost", FollowJobKind::Follower, {{1, {{0, 0}, {1, 0}}}, {2, {{0, 0}}}}, 1,
+         "There is nothing to do here."},
+        {"not a number", FollowJobKind::Follower, {{1, {{nan, 0}}}, {2, {{1, 1}}}}, 1, "That value cannot be used."},
+        {"layer gone", FollowJobKind::Steady, turning_pair(), 9, "Select a layer first."},
+        {"locked", FollowJobKind::Steady, turning_pair(), 2, "This layer is locked. Unlock it to change it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::Layer locked = solid_layer(2);
+        locked.locked = true;
+        open(project_with({solid_layer(1), std::move(locked)}));
+        const model::Project before = project();
+        finish(c.kind, render::FollowDone{c.frames}, c.followed);
+        EXPECT_EQ(project(), before);
+        EXPECT_EQ(steps(), 0u);
+        EXPECT_EQ(toasts().back(), c.refusal);
+        EXPECT_FALSE(editor.following);
+    }
+}
+
+TEST_F(FollowResultTest, AnAnswerForAnotherDocumentOrCompositionChangesNothing) {
+    open(project_of({comp(1), comp(2)}));
+    const std::uint32_t asked = session().session_number;
+    const auto answer = [&] {
+        apply_follow_result(editor, host,
+                            {render::FollowDone{turning_pair()}, asked, 1, 1, "Clip", FollowJobKind::Follower});
+    };
+    session().comp_in_view = 2;
+    answer();
+    EXPECT_EQ(toasts().back(), kOtherView);
+    session().comp_in_view = 1;
+    open(project_with({solid_layer(1)}));
+    answer();
+    EXPECT_EQ(toasts().back(), kOtherView);
+    EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{1}));
+    EXPECT_EQ(editor.documents.sessions[0].history.steps.size(), 1u);
+}
+
+TEST_F(FollowResultTest, AFailedJobShowsItsMessageAndACancelledOneNothing) {
+    open_clip();
+    finish(FollowJobKind::Follower, render::FollowFailed{"the job ended without a result"});
+    EXPECT_THAT(toasts(), ElementsAre("the job ended without a result"));
+    EXPECT_FALSE(editor.following);
+    const std::size_t redraws = host.documents.notified;
+    finish(FollowJobKind::Follower, render::FollowCancelled{});
+    EXPECT_EQ(toasts().size(), 1u);
+    EXPECT_FALSE(editor.following);
+    EXPECT_GT(host.documents.notified, redraws);
+    EXPECT_EQ(steps(), 0u);
+}
+
+TEST_F(FollowResultTest, PinningPutsTheLayerAboveOnTheCorners) {
+    open_clip();
+    const Frames corners = {{0.5, {{0, 0}, {100, 0}, {0, 50}, {100, 50}}}, {1.5, {{10, 0}, {110, 0}, {10, 50}, {110, 50}}}};
+    finish(FollowJobKind::PinAbove, corners);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(last_label(), "Pin to corners");
+    ASSERT_EQ(layer(2).effects.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<model::effects::CornerPin>(layer(2).effects[0].effect));
+    EXPECT_EQ(toasts().back(), "The layer above now sits on the followed corners.");
+
+    finish(FollowJobKind::PinAbove, corners, 2);
+    EXPECT_EQ(toasts().back(), kNeedsAbove);
+    EXPECT_EQ(steps(), 1u);
+}
+
+TEST_F(FollowResultTest, APinRefusedByTheLayerAboveIsShown) {
+    model::Layer above = solid_layer(2);
+    above.locked = true;
+    open(project_with({solid_layer(1), std::move(above)}));
+    finish(FollowJobKind::PinAbove, Frames{{0, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}}, {1, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}}});
+    EXPECT_EQ(toasts().back(), "This layer is locked. Unlock it to change it.");
+    EXPECT_EQ(steps(), 0u);
+    EXPECT_FALSE(editor.following);
+}
+
+}  // namespace
+}  // namespace editor::commands
