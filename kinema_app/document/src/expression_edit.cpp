@@ -4,7 +4,7 @@
 
 #include "animation/param_json.hpp"
 #include "document/editable_layer.hpp"
-#include "stored_property.hpp"
+#include "document/stored_property.hpp"
 
 namespace document {
 
@@ -33,7 +33,7 @@ Refusal set_property_expression(model::Comps& comps, std::uint64_t comp_id, std:
                                 std::string_view path, animation::Kind kind, const ExpressionChange& change) {
     const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
-    return edit_stored_property(*found.layer, path, kind,
+    return edit_stored_property(*found.layer, path, kind, true,
                                 [&](animation::Param&, std::optional<animation::Expression>& expr) {
                                     return apply(expr, change) ? Refusal::Done : Refusal::Invalid;
                                 });

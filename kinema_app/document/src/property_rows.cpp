@@ -16,14 +16,15 @@ using model::UiRow;
 // The label of a paint row in the UI language in force.
 std::string_view label_of(UiRow row) { return model::ui_strings().text(row); }
 
-// Display codes the paint rows use.
-constexpr std::uint8_t kUnitPosition = 0;
-constexpr std::uint8_t kUnitColour = 5;
+constexpr ValueUnit kUnitPosition = ValueUnit::Px;
+constexpr ValueUnit kUnitColour = ValueUnit::Plain;
 
 // Gradients list rows for at most this many stops.
 constexpr std::size_t kListedStops = 8;
 
-unsigned parts_of(animation::Kind kind) {
+}  // namespace
+
+unsigned dims_of(animation::Kind kind) {
     switch (kind) {
         case animation::Kind::Vec2: return 2;
         case animation::Kind::Vec3: return 3;
@@ -32,18 +33,16 @@ unsigned parts_of(animation::Kind kind) {
     }
 }
 
-}  // namespace
-
 void push_property_path(PropertyRowContext& context, std::string_view name, std::string_view label,
-                        animation::Kind kind, std::uint8_t unit) {
+                        animation::Kind kind, ValueUnit unit) {
     PropertyRow row;
     row.path = fmt::format("{}/{}", context.prefix, name);
     row.label = label;
-    row.owner = context.owner;
-    row.parts = parts_of(kind);
+    row.group = context.group;
+    row.dims = dims_of(kind);
     row.kind = kind;
     row.unit = unit;
-    row.source = context.source;
+    row.section = context.section;
     context.rows.push_back(std::move(row));
 }
 

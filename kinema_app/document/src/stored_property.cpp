@@ -1,4 +1,4 @@
-#include "stored_property.hpp"
+#include "document/stored_property.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -68,29 +68,35 @@ json::Value* pointed(json::Value& root, std::string_view path) {
 
 }  // namespace
 
-Refusal edit_stored_property(model::Layer& layer, std::string_view path, animation::Kind kind,
+Refusal edit_stored_property(model::Layer& layer, std::string_view path, animation::Kind kind, bool prop,
                              const PropertyChange& change) {
     auto tree = model::write::layer_to_value(layer);
     if (!tree) return Refusal::Nothing;
     json::Value* stored = pointed(*tree, path);
     if (!stored) return Refusal::Nothing;
-    auto prop = animation::param_from_json(*stored, kind, true);
-    if (!prop) return Refusal::Nothing;
-    const Refusal changed = change(prop->first, prop->second);
+    auto read = animation::param_from_json(*stored, kind, prop);
+    if (!read) return Refusal::Nothing;
+    const Refusal changed = change(read->first, read->second);
     if (changed != Refusal::Done) return changed;
-    *stored = animation::param_to_json(prop->first, std::move(prop->second), true);
+    *stored = animation::param_to_json(read->first, std::move(read->second), prop);
 
-    auto read = model::layer_from_value(std::move(*tree));
-    if (!read) return Refusal::Invalid;
-    layer = std::move(*read);
+    auto edited = model::layer_from_value(std::move(*tree));
+    if (!edited) return Refusal::Invalid;
+    layer = std::move(*edited);
     return Refusal::Done;
 }
 
-bool has_stored_property(const model::Layer& layer, std::string_view path, animation::Kind kind) {
+std::optional<StoredProperty> read_stored_property(const model::Layer& layer, std::string_view path,
+                                                   animation::Kind kind) {
     auto tree = model::write::layer_to_value(layer);
-    if (!tree) return false;
+    if (!tree) return std::nullopt;
     const json::Value* stored = pointed(*tree, path);
-    return stored && animation::param_from_json(*stored, kind, true).has_value();
+    if (!stored) return std::nullopt;
+    return animation::param_from_json(*stored, kind, true);
+}
+
+bool has_stored_property(const model::Layer& layer, std::string_view path, animation::Kind kind) {
+    return read_stored_property(layer, path, kind).has_value();
 }
 
 }  // namespace document

@@ -3,37 +3,56 @@
 // the commands: each row's path is the text key under which the property is addressed.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "animation/values.hpp"
+#include "model/effects/catalogue_row.hpp"
 #include "model/shape.hpp"
 
 namespace document {
 
+// The unit a value is shown in: the effect parameters' units, `Plain` showing none.
+using ValueUnit = model::ParamUnit;
+
+// The part of the layer a row belongs to.
+enum class PropertySection : std::uint8_t {
+    Transform = 0,
+    Time = 1,
+    Source = 2,  // solid, sound, camera and light contents
+    Text = 3,
+    Shapes = 4,
+    Masks = 5,
+    Effects = 6,
+};
+
 struct PropertyRow {
-    std::string path;  // the context's prefix, "/" and the property's name
+    std::string path;  // JSON Pointer of the property in the layer's JSON form
     std::string label;
-    std::string owner;  // display name of the item the property belongs to
-    unsigned parts = 1;  // numbers in one value
-    bool open = false;
+    std::optional<std::string> group;  // the mask, animator, shape item or effect; none for the layer's own
+    unsigned dims = 1;  // value components the views show
+    bool prop = false;  // the value is a property object that may carry an expression
     animation::Kind kind = animation::Kind::Number;
-    std::uint8_t unit = 0;  // display code of the value
-    std::uint8_t source = 0;  // which kind of item the row belongs to
+    ValueUnit unit = ValueUnit::Px;
+    PropertySection section = PropertySection::Transform;
 };
 
 // Where rows go and what every row of one item shares.
 struct PropertyRowContext {
     std::vector<PropertyRow>& rows;
     std::string prefix;
-    std::string owner;
-    std::uint8_t source = 0;
+    std::optional<std::string> group;
+    PropertySection section = PropertySection::Transform;
 };
 
-// Appends the row of the property `name` of the context's item.
+// Components of a value of `kind`: 2, 3 or 4 for vectors and colours, else 1.
+unsigned dims_of(animation::Kind kind);
+
+// Appends the row of the property `name` of the context's item, a plain value.
 void push_property_path(PropertyRowContext& context, std::string_view name, std::string_view label,
-                        animation::Kind kind, std::uint8_t unit);
+                        animation::Kind kind, ValueUnit unit);
 
 // Appends the rows of a fill's or stroke's paint: its colour, or a gradient's start, end
 // and the colours of its first eight stops.

@@ -10,7 +10,7 @@
 #include "document/gestures/gestures.hpp"
 #include "document/editable_layer.hpp"
 #include "gesture_frame.hpp"
-#include "stored_property.hpp"
+#include "document/stored_property.hpp"
 
 namespace document {
 
@@ -53,7 +53,7 @@ CommitResult drag_move_keys_in_time(DocumentSession& session, std::string_view l
             const EditableLayer found = find_editable_layer(comps, comp, group.layer);
             if (!found.layer) return found.refusal;
             const Refusal shifted =
-                edit_stored_property(*found.layer, group.path, group.kind,
+                edit_stored_property(*found.layer, group.path, group.kind, true,
                                      [&](animation::Param& param, std::optional<animation::Expression>&) {
                                          return animation::param_key_ops(param)->shift_keys(group.times, drag.delta);
                                      });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/key_commands.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_rows.hpp"
@@ -53,6 +54,7 @@ std::uint64_t insert_after(model::Composition& comp, std::size_t at, model::Laye
 
 void delete_selection(Editor& editor, EditorHost& host) {
     const document::Selection selection = live_selection(editor);
+    if (!selection.keys.empty()) return delete_selected_keys(editor, host);
     if (!current_session(editor) || selection.layers.empty()) return;
     (void)run_edit(editor, host, model::ui_strings().text(model::UiRow::StepDelete),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {

@@ -10,6 +10,7 @@
 #include "editor/commands/layer_edits.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "key_test_layers.hpp"
 
 namespace editor::commands {
 namespace {
@@ -54,6 +55,17 @@ TEST_F(LayerEditsTest, DeleteLetsGoOfParentsMattesAndTheCamera) {
     EXPECT_EQ(comp_in_view().active_camera, std::nullopt);
     EXPECT_EQ(session().selection, document::Selection{});
     EXPECT_EQ(last_label(), "Delete");
+}
+
+TEST_F(LayerEditsTest, DeleteWithKeysSelectedDeletesOnlyTheKeys) {
+    open(project_with({testing::fading_layer(1, {{0, 1}, {1, 0}, {2, 1}}), solid_layer(2)}));
+    select({1, 2});
+    session().selection.keys = {{"/transform/opacity", 1, 1.0}};
+    delete_selection(editor, host);
+    EXPECT_EQ(layer_ids(), (Ids{1, 2}));
+    EXPECT_EQ(testing::key_times(testing::opacity_keys(layer(1))), (std::vector<double>{0, 2}));
+    EXPECT_TRUE(session().selection.keys.empty());
+    EXPECT_EQ(last_label(), "Delete keyframes");
 }
 
 TEST_F(LayerEditsTest, DeleteRefusals) {

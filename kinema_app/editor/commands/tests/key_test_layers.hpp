@@ -1,0 +1,38 @@
+#pragma once
+// Layers with keyed properties for the keyframe command tests.
+
+#include <utility>
+#include <vector>
+
+#include "animation/kind_functions.hpp"
+#include "editor/commands/testing/editor_fixture.hpp"
+
+namespace editor::commands::testing {
+
+// An animated number with a linear key per (time, value).
+inline animation::Animated<double> keyed(const std::vector<std::pair<double, double>>& keys) {
+    std::vector<animation::Key<double>> built;
+    for (const auto& [t, v] : keys) built.push_back(animation::key_at(t, v, animation::Interp::Linear));
+    return animation::Animated<double>(*animation::track_from_keys_number(std::move(built)));
+}
+
+// Solid layer `id` whose opacity has these keys.
+inline model::Layer fading_layer(std::uint64_t id, const std::vector<std::pair<double, double>>& keys) {
+    model::Layer layer = editor::testing::solid_layer(id);
+    layer.transform.opacity.value = keyed(keys);
+    return layer;
+}
+
+// The opacity keys of a layer; empty for a constant.
+inline std::vector<animation::Key<double>> opacity_keys(const model::Layer& layer) {
+    const auto* track = layer.transform.opacity.value.track();
+    return track ? track->keys() : std::vector<animation::Key<double>>{};
+}
+
+inline std::vector<double> key_times(const std::vector<animation::Key<double>>& keys) {
+    std::vector<double> times;
+    for (const auto& key : keys) times.push_back(key.time);
+    return times;
+}
+
+}  // namespace editor::commands::testing
