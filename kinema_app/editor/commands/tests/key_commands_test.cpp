@@ -15,9 +15,9 @@ namespace editor::commands {
 namespace {
 
 using animation::Interp;
-using testing::fading_layer;
-using testing::key_times;
-using testing::opacity_keys;
+using editor::testing::fading_layer;
+using editor::testing::key_times;
+using editor::testing::opacity_keys;
 using editor::testing::project_with;
 using editor::testing::solid_layer;
 

@@ -7,7 +7,7 @@
 #include "animation/kind_functions.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 
-namespace editor::commands::testing {
+namespace editor::testing {
 
 // An animated number with a linear key per (time, value).
 inline animation::Animated<double> keyed(const std::vector<std::pair<double, double>>& keys) {
@@ -18,7 +18,7 @@ inline animation::Animated<double> keyed(const std::vector<std::pair<double, dou
 
 // Solid layer `id` whose opacity has these keys.
 inline model::Layer fading_layer(std::uint64_t id, const std::vector<std::pair<double, double>>& keys) {
-    model::Layer layer = editor::testing::solid_layer(id);
+    model::Layer layer = solid_layer(id);
     layer.transform.opacity.value = keyed(keys);
     return layer;
 }
@@ -35,4 +35,4 @@ inline std::vector<double> key_times(const std::vector<animation::Key<double>>& 
     return times;
 }
 
-}  // namespace editor::commands::testing
+}  // namespace editor::testing

@@ -15,9 +15,9 @@
 namespace editor::commands {
 namespace {
 
-using testing::EditorFixture;
-using testing::project_with;
-using testing::solid_layer;
+using editor::testing::EditorFixture;
+using editor::testing::project_with;
+using editor::testing::solid_layer;
 using Ids = std::vector<std::uint64_t>;
 
 model::Layer locked_layer(std::uint64_t id) {

@@ -14,9 +14,9 @@ namespace {
 using animation::Ease;
 using animation::Interp;
 using document::KeyEasingAction;
-using testing::fading_layer;
-using testing::key_times;
-using testing::opacity_keys;
+using editor::testing::fading_layer;
+using editor::testing::key_times;
+using editor::testing::opacity_keys;
 using editor::testing::project_with;
 using editor::testing::solid_layer;
 
