@@ -67,6 +67,7 @@ TEST_F(BoxCommandsTest, MovePivotCentresTheAnchorAndKeepsThePicture) {
     };
     for (const Case& c : {Case{0, {200, 150, 5}}, Case{90, {50, 200, 5}}}) {
         SCOPED_TRACE(c.rotation);
+        reset();
         model::Layer l = placed(1, {100, 100, 5});
         l.transform.rotation.value = Angle{c.rotation};
         (void)animation::toggle_animation_vec3(l.transform.anchor.value, Interp::Linear, false, 0);
@@ -81,7 +82,6 @@ TEST_F(BoxCommandsTest, MovePivotCentresTheAnchorAndKeepsThePicture) {
         EXPECT_NEAR(p.x, c.position.x, 1e-9);
         EXPECT_NEAR(p.y, c.position.y, 1e-9);
         EXPECT_EQ(p.z, 5);
-        reset();
     }
 }
 
@@ -91,6 +91,7 @@ TEST_F(BoxCommandsTest, FillCompositionScalesByTheTighterSide) {
     };
     for (const Case& c : {Case{960, 270, 2}, Case{100, 400, 2.7}}) {
         SCOPED_TRACE(c.w);
+        reset();
         model::Layer l = placed(1, {3, 4, 5});
         l.transform.scale.expr = animation::Expression{"value"};
         l.transform.rotation.value = Angle{30};
@@ -106,7 +107,6 @@ TEST_F(BoxCommandsTest, FillCompositionScalesByTheTighterSide) {
         EXPECT_EQ(tr.scale, (model::Prop<Vec3>{Vec3{c.scale, c.scale, 1}, {}}));
         EXPECT_EQ(tr.rotation.value, animation::Animated<Angle>(Angle{0}));
         EXPECT_TRUE(animation::animated_has_keys(tr.opacity.value));  // not its business
-        reset();
     }
 }
 
