@@ -1,0 +1,21 @@
+#pragma once
+// The boxes of the layers drawn in the frame the viewer shows last.
+
+#include <cstdint>
+
+#include "document/layer_property_edits.hpp"
+#include "editor/editor.hpp"
+
+namespace editor::commands {
+
+// The layer's first drawn entry whose content box is finite and has width and whose
+// placement is finite; null when it has none.
+const render::LayerOutline* drawn_outline(const Editor& editor, std::uint64_t layer);
+
+// The content box in the layer's own coordinates: minimum corner, maximum corner.
+document::LayerBox content_box(const render::LayerOutline& outline);
+
+// The smallest upright box around the content box placed in the composition.
+document::LayerBox comp_box(const render::LayerOutline& outline);
+
+}  // namespace editor::commands

@@ -1,0 +1,56 @@
+#include "editor/commands/text_edit_keys.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "editor/commands/canvas_text.hpp"
+#include "editor/commands/text_offsets.hpp"
+
+namespace editor::commands {
+
+bool text_edit_key(Editor& editor, EditorHost& host, std::string_view key, const gui::Modifiers& modifiers) {
+    if (!editor.text_edit) return false;
+    const std::optional<std::string> shown = text_at_playhead(editor, editor.text_edit->layer);
+    if (!shown) return false;
+    const std::string_view text = *shown;
+    const std::size_t caret = char_start_at(text, editor.text_edit->caret);
+    const std::size_t anchor = char_start_at(text, editor.text_edit->anchor);
+    const std::size_t first = std::min(caret, anchor);
+    const std::size_t last = std::max(caret, anchor);
+    const bool empty = caret == anchor;
+    const bool shift = modifiers.shift;
+    const bool cmd = modifiers.control;  // the command modifier on this platform
+    const auto move_caret = [&](std::size_t to) { place_text_caret(editor, text, to, shift ? anchor : to); };
+
+    if (key == "a" && cmd) {
+        place_text_caret(editor, text, text.size(), 0);
+    } else if (key == "left") {
+        move_caret(empty || shift ? previous_char_start(text, caret) : first);
+    } else if (key == "right") {
+        move_caret(empty || shift ? next_char_start(text, caret) : last);
+    } else if (key == "home" || key == "up") {
+        move_caret(line_start(text, caret));
+    } else if (key == "end" || key == "down") {
+        move_caret(line_end(text, caret));
+    } else if ((key == "enter" && cmd) || key == "escape") {
+        end_text_edit(editor, host);
+    } else if (key == "enter") {
+        set_text_at_playhead(editor, host, first, last, "\n");
+    } else if (key == "backspace") {
+        set_text_at_playhead(editor, host, empty ? previous_char_start(text, caret) : first, last, "");
+    } else if (key == "delete") {
+        set_text_at_playhead(editor, host, first, empty ? next_char_start(text, caret) : last, "");
+    } else {
+        return false;
+    }
+    host.notify();
+    return true;
+}
+
+bool text_edit_key_down(Editor& editor, EditorHost& host, const gui::KeyDownEvent& event) {
+    return text_edit_key(editor, host, event.keystroke.key, event.keystroke.modifiers);
+}
+
+}  // namespace editor::commands
