@@ -7,7 +7,7 @@
 #include "editor/commands/layer_property.hpp"
 #include "editor/commands/property_rows.hpp"
 #include "model/ui_strings.hpp"
-#include "new_key_settings.hpp"
+#include "editor/commands/new_key_settings.hpp"
 
 namespace editor::commands {
 

@@ -9,7 +9,7 @@
 #include "document/editable_layer.hpp"
 #include "document/gestures/world_transform.hpp"
 #include "document/sessions/session_view.hpp"
-#include "editor/commands/added_key_interp.hpp"
+#include "editor/commands/new_key_settings.hpp"
 #include "editor/commands/drawn_boxes.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/layer_box_size.hpp"
@@ -116,7 +116,7 @@ void align_layers(Editor& editor, EditorHost& host, std::uint8_t kind) {
         if (const render::LayerOutline* drawn = drawn_outline(editor, id)) boxes.push_back({id, comp_box(*drawn)});
     }
     const double t = session->playhead;
-    const animation::Interp interp = added_key_interp(host);
+    const animation::Interp interp = new_key_interp(host.default_ease());
     run_edit(editor, host, label_of(model::UiRow::StepAlign),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  const model::Composition* comp = commands::comp_in_view(copy, s);

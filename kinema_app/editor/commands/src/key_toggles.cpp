@@ -8,7 +8,7 @@
 #include "editor/commands/key_commands.hpp"
 #include "editor/commands/layer_property.hpp"
 #include "model/ui_strings.hpp"
-#include "new_key_settings.hpp"
+#include "editor/commands/new_key_settings.hpp"
 
 namespace editor::commands {
 
