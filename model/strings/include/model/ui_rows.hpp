@@ -358,6 +358,7 @@ enum class UiRow : std::uint16_t {
     MenuStartHere = 1104,
     MenuEndHere = 1105,
     MenuTrimToTheWorkArea = 1106,
+    StepTrimToTheWorkArea = 1106,
     MenuUndo = 1107,
     UndoStep = 1108,
     Untitled = 1110,

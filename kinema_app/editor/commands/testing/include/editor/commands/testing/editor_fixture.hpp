@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,28 @@ inline model::Project project_with(std::vector<model::Layer> layers) {
     model::Composition c = comp(1);
     for (model::Layer& layer : layers) c.layers.push_back(std::move(layer));
     return project_of({std::move(c)});
+}
+
+// A movie file embedded in the project, so never missing; `seconds` long when known.
+inline model::Asset movie_asset(std::uint64_t id, std::optional<double> seconds = std::nullopt) {
+    model::Asset asset;
+    asset.id = id;
+    asset.name = "clip.mp4";
+    asset.kind = model::AssetKind::Video;
+    asset.embedded = model::Embedded{"video/mp4"};
+    asset.duration = seconds;
+    return asset;
+}
+
+// A layer showing the movie file `asset`.
+inline model::Layer movie_layer(std::uint64_t id, std::uint64_t asset) {
+    return layer_of(id, model::content::Video{asset});
+}
+
+// Names a parameterised case by its table row's `name`.
+template <class Row>
+std::string case_name(const ::testing::TestParamInfo<Row>& row) {
+    return row.param.name;
 }
 
 struct EditorFixture : ::testing::Test {

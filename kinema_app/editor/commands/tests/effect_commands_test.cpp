@@ -1,0 +1,270 @@
+// Effects added from the list, the effect rows' buttons and the cut-out's wait for its model.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "editor/commands/effect_commands.hpp"
+#include "editor/commands/testing/editor_fixture.hpp"
+#include "model/catalogue.hpp"
+#include "model/limits.hpp"
+
+namespace editor::commands {
+namespace {
+
+using document::EffectStackOp;
+using testing::EditorFixture;
+using testing::layer_of;
+using testing::project_with;
+using testing::solid_layer;
+using Code = EffectStackOp::Code;
+
+const model::EffectEntry& entry(std::string_view id) {
+    return *std::find_if(model::EFFECT_CATALOGUE.begin(), model::EFFECT_CATALOGUE.end(),
+                         [&](const model::EffectEntry& e) { return e.id == id; });
+}
+
+model::EffectNode node(std::string_view id) { return {true, entry(id).make_default(100, 50)}; }
+
+// The kind ids of the layer's effects, in order.
+std::vector<std::string_view> kinds(const model::Layer& layer) {
+    std::vector<std::string_view> ids;
+    for (const model::EffectNode& n : layer.effects) ids.push_back(model::effect_kind_id(n.effect));
+    return ids;
+}
+
+model::Layer with_effects(model::Layer layer, std::vector<std::string_view> ids) {
+    for (const std::string_view id : ids) layer.effects.push_back(node(id));
+    return layer;
+}
+
+model::Layer full_of_blurs(std::uint64_t id) {
+    return with_effects(solid_layer(id), std::vector<std::string_view>(model::kMaxLayerEffects, "blur"));
+}
+
+model::Layer locked(model::Layer layer) {
+    layer.locked = true;
+    return layer;
+}
+
+model::Layer footage(std::uint64_t id) { return testing::movie_layer(id, 7); }
+
+// Composition 1 with these layers, and the movie file 7 they may show.
+model::Project with_movie(std::vector<model::Layer> layers) {
+    model::Project project = project_with(std::move(layers));
+    project.assets.push_back(testing::movie_asset(7));
+    return project;
+}
+
+struct EffectCommandsTest : EditorFixture {};
+
+TEST_F(EffectCommandsTest, AddsTheEffectToEverySelectedLayerAndShowsTheEffectsTab) {
+    open(project_with({with_effects(solid_layer(1), {"invert"}), solid_layer(2), solid_layer(3)}));
+    session().template_origin = 0;
+    select({1, 3});
+    add_effect_from_list(editor, host, "blur");
+    EXPECT_EQ(kinds(layer(1)), (std::vector<std::string_view>{"invert", "blur"}));
+    EXPECT_EQ(kinds(layer(2)), std::vector<std::string_view>{});
+    EXPECT_EQ(kinds(layer(3)), std::vector<std::string_view>{"blur"});
+    EXPECT_TRUE(layer(3).effects[0].enabled);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(last_label(), "Blur");
+    EXPECT_EQ(editor.inspector_tab, 2);
+    ASSERT_EQ(host.tour_steps().size(), 1u);
+    EXPECT_EQ(host.tour_steps()[0].second, "effect");
+    EXPECT_TRUE(toasts().empty());
+}
+
+TEST_F(EffectCommandsTest, BuildsTheEffectForEachLayersDrawnBox) {
+    open(project_with({solid_layer(1), solid_layer(2)}));
+    editor.layer_boxes.push_back({.width = 200, .height = 100, .layer = 2});
+    apply_effect_to_selection(editor, host, entry("radial-blur"), {1, 2});
+    EXPECT_EQ(layer(1).effects.at(0).effect, entry("radial-blur").make_default(1920, 1080));
+    EXPECT_EQ(layer(2).effects.at(0).effect, entry("radial-blur").make_default(200, 100));
+}
+
+struct AddRefusal {
+    const char* name;
+    std::vector<model::Layer> layers;
+    std::uint64_t comp_in_view;
+    const char* toast;
+};
+
+struct AddRefusalTest : EditorFixture, ::testing::WithParamInterface<AddRefusal> {};
+
+TEST_P(AddRefusalTest, ChangesNoLayerAndKeepsTheTab) {
+    open(project_with(GetParam().layers));
+    session().comp_in_view = GetParam().comp_in_view;
+    select({1, 2, 3});
+    editor.inspector_tab = 1;
+    add_effect_from_list(editor, host, "blur");
+    EXPECT_EQ(steps(), 0u);
+    EXPECT_EQ(toasts(), std::vector<std::string>{GetParam().toast});
+    EXPECT_EQ(editor.inspector_tab, 1);
+    session().comp_in_view = 1;
+    EXPECT_TRUE(layer(1).effects.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddRefusalTest,
+    ::testing::Values(AddRefusal{"SecondOfThreeLocked",
+                                 {solid_layer(1), locked(solid_layer(2)), solid_layer(3)},
+                                 1,
+                                 "This layer is locked. Unlock it to change it."},
+                      AddRefusal{"AFullLayer",
+                                 {solid_layer(1), full_of_blurs(2), solid_layer(3)},
+                                 1,
+                                 "That value cannot be used."},
+                      AddRefusal{"CompositionGone",
+                                 {solid_layer(1), solid_layer(2), solid_layer(3)},
+                                 9,
+                                 "That composition is gone."}),
+    testing::case_name<AddRefusal>);
+
+TEST_F(EffectCommandsTest, TheListNeedsASelectionAndIgnoresAnUnknownId) {
+    open(project_with({solid_layer(1)}));
+    add_effect_from_list(editor, host, "blur");
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Select a layer first."});
+    select({1});
+    add_effect_from_list(editor, host, "Blur");
+    EXPECT_EQ(toasts().size(), 1u);
+    EXPECT_EQ(steps(), 0u);
+}
+
+TEST_F(EffectCommandsTest, TheCutOutGoesOnFootageLayersOnly) {
+    open(with_movie({layer_of(1, model::TextLayer{}), footage(2)}));
+    select({1, 2});
+    add_effect_from_list(editor, host, "cutout");
+    EXPECT_TRUE(layer(1).effects.empty());
+    EXPECT_EQ(kinds(layer(2)), std::vector<std::string_view>{"cutout"});
+
+    select({1});
+    add_effect_from_list(editor, host, "cutout");
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Select a video or picture layer to cut out."});
+    EXPECT_EQ(steps(), 1u);
+}
+
+TEST_F(EffectCommandsTest, TheCutOutWaitsForTheModelAndRunsOnlyOnTheSameView) {
+    model::Project project = with_movie({footage(1), footage(2)});
+    model::Composition other = testing::comp(2);
+    other.layers = project.comps[0].layers;
+    project.comps.push_back(other);
+    open(project);
+    host.manager_ready = true;
+    select({1, 2});
+    add_effect_from_list(editor, host, "cutout");
+    ASSERT_EQ(host.waiting_for_model.size(), 1u);
+    EXPECT_EQ(steps(), 0u);
+    const EditorStep waiting = host.waiting_for_model[0];
+
+    session().comp_in_view = 2;
+    waiting(editor, host);
+    EXPECT_EQ(steps(), 0u);
+    session().comp_in_view = 1;
+
+    open(project);  // another document with the same layers becomes the current one
+    waiting(editor, host);
+    EXPECT_EQ(steps(), 0u);
+    editor.documents.current = 0;
+
+    waiting(editor, host);
+    EXPECT_EQ(kinds(layer(1)), std::vector<std::string_view>{"cutout"});
+    EXPECT_EQ(kinds(layer(2)), std::vector<std::string_view>{"cutout"});
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(last_label(), "Cut out the person");
+    EXPECT_TRUE(toasts().empty());
+}
+
+TEST_F(EffectCommandsTest, AnInstalledModelAddsTheCutOutAtOnce) {
+    open(with_movie({footage(1)}));
+    host.manager_ready = true;
+    host.people_installed = true;
+    select({1});
+    add_effect_from_list(editor, host, "cutout");
+    EXPECT_TRUE(host.waiting_for_model.empty());
+    EXPECT_EQ(kinds(layer(1)), std::vector<std::string_view>{"cutout"});
+}
+
+struct RowEdit {
+    const char* name;
+    model::Layer layer;
+    std::size_t index;
+    EffectStackOp::Code change;
+    std::vector<std::string_view> after;  // the kinds after the edit; as they were when refused
+    const char* toast;  // empty when done
+};
+
+struct RowEditTest : EditorFixture, ::testing::WithParamInterface<RowEdit> {};
+
+TEST_P(RowEditTest, ChangesTheListOrIsRefused) {
+    const RowEdit& c = GetParam();
+    open(project_with({c.layer}));
+    edit_effect_list(editor, host, 1, c.index, {c.change, {}, false});
+    EXPECT_EQ(kinds(layer(1)), c.after);
+    const bool refused = std::string_view(c.toast).size() > 0;
+    EXPECT_EQ(steps(), refused ? 0u : 1u);
+    EXPECT_EQ(toasts(), refused ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+    if (!refused) {
+        EXPECT_EQ(last_label(), "Change effect");
+    }
+}
+
+const model::Layer kThree = with_effects(solid_layer(1), {"blur", "invert", "sepia"});
+const std::vector<std::string_view> kAsIs{"blur", "invert", "sepia"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowEditTest,
+    ::testing::Values(
+        RowEdit{"Up", kThree, 1, Code::MoveUp, {"invert", "blur", "sepia"}, ""},
+        RowEdit{"Down", kThree, 1, Code::MoveDown, {"blur", "sepia", "invert"}, ""},
+        RowEdit{"Duplicate", kThree, 0, Code::Duplicate, {"blur", "blur", "invert", "sepia"}, ""},
+        RowEdit{"Remove", kThree, 2, Code::Remove, {"blur", "invert"}, ""},
+        RowEdit{"FirstUp", kThree, 0, Code::MoveUp, kAsIs, "There is nothing to do here."},
+        RowEdit{"LastDown", kThree, 2, Code::MoveDown, kAsIs, "There is nothing to do here."},
+        RowEdit{"PastTheEnd", kThree, 3, Code::Remove, kAsIs, "There is nothing to do here."},
+        RowEdit{"DuplicateOnAFullLayer", full_of_blurs(1), 0, Code::Duplicate,
+                std::vector<std::string_view>(model::kMaxLayerEffects, "blur"), "There is nothing to do here."},
+        RowEdit{"Locked", locked(kThree), 0, Code::Remove, kAsIs, "This layer is locked. Unlock it to change it."}),
+    testing::case_name<RowEdit>);
+
+TEST_F(EffectCommandsTest, TheSwitchFlipsOneEffectAndAMissingLayerIsRefused) {
+    open(project_with({with_effects(solid_layer(1), {"blur", "invert"})}));
+    toggle_effect(editor, host, 1, 1);
+    EXPECT_TRUE(layer(1).effects[0].enabled);
+    EXPECT_FALSE(layer(1).effects[1].enabled);
+    EXPECT_EQ(last_label(), "Change effect");
+    toggle_effect(editor, host, 5, 0);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Select a layer first."});
+    EXPECT_EQ(steps(), 1u);
+}
+
+TEST_F(EffectCommandsTest, ResetPutsBackTheDefaultsForTheBoxAndKeepsTheSwitch) {
+    model::Layer l = with_effects(solid_layer(1), {"radial-blur"});
+    l.effects[0].enabled = false;
+    std::get<model::effects::RadialBlur>(l.effects[0].effect).amount = 0.9;
+    open(project_with({l}));
+    reset_effect(editor, host, 1, 0, 300, 200);
+    EXPECT_EQ(layer(1).effects[0].effect, entry("radial-blur").make_default(300, 200));
+    EXPECT_FALSE(layer(1).effects[0].enabled);
+    EXPECT_EQ(last_label(), "Change effect");
+
+    reset_effect(editor, host, 1, 1, 300, 200);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"There is nothing to do here."});
+    EXPECT_EQ(steps(), 1u);
+}
+
+TEST_F(EffectCommandsTest, ChangeEffectSetsAnOptionOrRefusesOneThatDoesNotReadBack) {
+    open(with_movie({with_effects(footage(1), {"cutout"})}));
+    change_effect(editor, host, {1, 0, "subject", true});
+    EXPECT_TRUE(std::get<model::effects::Cutout>(layer(1).effects[0].effect).subject);
+    EXPECT_EQ(last_label(), "Change effect");
+    change_effect(editor, host, {1, 0, "amount", true});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"That value cannot be used."});
+    EXPECT_EQ(steps(), 1u);
+}
+
+}  // namespace
+}  // namespace editor::commands
