@@ -34,11 +34,11 @@ struct ListLimit {
 inline constexpr ListLimit kComps{1000, "the project has too many compositions"};
 inline constexpr ListLimit kAssets{10000, "the project has too many files"};
 inline constexpr ListLimit kLayers{10000, "a composition has too many layers"};
-inline constexpr ListLimit kCompMarkers{20000, "a composition has too many markers"};
+inline constexpr ListLimit kCompMarkers{kMaxMarkers, "a composition has too many markers"};
 // Masks are counted before effects, with the same text.
 inline constexpr ListLimit kMasks{64, "a layer has too many masks or effects"};
 inline constexpr ListLimit kEffects{kMaxLayerEffects, kMasks.text};
-inline constexpr ListLimit kLayerMarkers{20000, "a layer has too many markers"};
+inline constexpr ListLimit kLayerMarkers{kMaxMarkers, "a layer has too many markers"};
 inline constexpr ListLimit kPuppetPins{kMaxPuppetPins, "too many puppet pins", ListLimit::Refusal::InvalidComposition};
 // Every item of one shape layer, groups and their contents included.
 inline constexpr ListLimit kShapeItems{20000, "a shape layer has too many items"};

@@ -35,6 +35,8 @@ inline constexpr std::size_t kMaxTextChars = 20000;
 inline constexpr std::size_t kMaxTextKeys = 10000;
 // The most bytes of one expression's source.
 inline constexpr std::size_t kMaxExpressionBytes = 65536;
+// The most markers one composition or layer holds.
+inline constexpr std::size_t kMaxMarkers = 20000;
 // The most bytes of a file path a project keeps.
 inline constexpr std::size_t kMaxPathBytes = 4096;
 

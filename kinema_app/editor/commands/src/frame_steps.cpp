@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "document/sessions/session_view.hpp"
-#include "model/edit_access.hpp"
+#include "document/sessions/session_time.hpp"
 #include "render/timing.hpp"
 
 namespace editor::commands {
@@ -14,13 +13,6 @@ double one_frame(const model::Composition& comp) {
     return fps > 0 ? std::max(1.0 / fps, kShortest) : kShortest;
 }
 
-double playhead_step(const Editor& editor) {
-    const document::DocumentSession* session = document::current_session(editor.documents);
-    const model::Project* project = document::current_project(editor.documents);
-    if (!session || !project) return 1.0 / 30.0;
-    const std::size_t c = model::position_of(project->comps, session->comp_in_view);
-    if (c == project->comps.size()) return 1.0 / 30.0;
-    return 1.0 / std::max(render::frames_per_second(project->comps[c].rate), 1.0);
-}
+double playhead_step(const Editor& editor) { return 1.0 / document::frame_rate(editor.documents); }
 
 }  // namespace editor::commands

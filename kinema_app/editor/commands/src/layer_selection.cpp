@@ -8,6 +8,7 @@
 #include "document/sessions/session_time.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/frame_steps.hpp"
 #include "model/edit_access.hpp"
 
 namespace editor::commands {
@@ -51,7 +52,7 @@ void go_layer_in(Editor& editor, EditorHost& host) {
 void go_layer_out(Editor& editor, EditorHost& host) {
     if (const model::Layer* layer = document::focused_layer(editor.documents))
         document::set_playhead(editor.documents, host,
-                               layer->out_point - 1.0 / document::frame_rate(editor.documents));
+                               layer->out_point - playhead_step(editor));
 }
 
 void click_layer_row(Editor& editor, EditorHost& host, std::uint64_t layer, const gui::MouseDownEvent& click) {

@@ -5,6 +5,7 @@
 
 #include "document/sessions/session_time.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/frame_steps.hpp"
 #include "editor/commands/layer_edits.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_rows.hpp"
@@ -54,7 +55,7 @@ void move_in_here(Editor& editor, EditorHost& host) {
 void move_out_here(Editor& editor, EditorHost& host) {
     const document::DocumentSession* live = current_session(editor);
     if (!live) return;
-    slide_to(editor, host, Edge::Out, live->playhead + 1.0 / document::frame_rate(editor.documents));
+    slide_to(editor, host, Edge::Out, live->playhead + playhead_step(editor));
 }
 
 }  // namespace editor::commands

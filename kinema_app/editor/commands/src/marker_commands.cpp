@@ -17,9 +17,6 @@ namespace editor::commands {
 
 namespace {
 
-// The most markers one composition or layer holds.
-constexpr std::size_t kMaxMarkers = 20000;
-
 std::string_view work_area_label() { return model::ui_strings().text(model::UiRow::StepWorkArea); }
 
 // `t` held to 0..duration; none for a time that is not a number or a duration that is not
@@ -56,7 +53,7 @@ void add_marker(Editor& editor, EditorHost& host) {
                      if (l == comp->layers.size()) return refuse(Refusal::NoLayer);
                      markers = &model::mut(comp->layers, l).markers;
                  }
-                 if (markers->size() >= kMaxMarkers) return refuse(Refusal::Invalid);
+                 if (markers->size() >= model::kMaxMarkers) return refuse(Refusal::Invalid);
                  markers->push_back({std::clamp(at, 0.0, model::kMaxCompDuration), 0.0, {}});
                  std::stable_sort(markers->begin(), markers->end(), [](const model::Marker& a, const model::Marker& b) {
                      return animation::total_order_less(a.time, b.time);
