@@ -1,6 +1,5 @@
 #include "editor/commands/relink_results.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -46,23 +45,21 @@ void apply_replaced_file(Editor& editor, EditorHost& host, std::uint32_t session
 }
 
 void apply_found_files(Editor& editor, EditorHost& host, std::uint32_t session_number,
-                       const std::vector<FoundFile>& found) {
-    const auto end = std::find_if(found.begin(), found.end(), [](const FoundFile& f) { return !f.path; });
-    const std::size_t count = static_cast<std::size_t>(end - found.begin());
-    if (count == 0) {
+                       std::span<const document::FoundFile> found) {
+    if (found.empty()) {
         host.show_toast(std::string(text(UiRow::NoMissingFilesFound)));
         return;
     }
     const EditOutcome outcome = run_edit_in(
         editor, host, session_number, text(UiRow::StepFindMovedFiles),
         [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-            for (auto it = found.begin(); it != end; ++it)
-                if (model::Asset* a = find_asset(copy, it->asset)) a->path = it->path->native();
+            for (const document::FoundFile& file : found)
+                if (model::Asset* a = find_asset(copy, file.id)) a->path = file.path.native();
             return document::clone_selection(session.selection);
         });
     empty_preview_caches(editor);
     if (outcome == EditOutcome::Done) {
-        const std::string n = std::to_string(count);
+        const std::string n = std::to_string(found.size());
         host.show_toast(platform::fill_placeholders(text(UiRow::FilesFoundAgainN), {{"n", n}}));
     }
 }

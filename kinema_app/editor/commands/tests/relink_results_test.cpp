@@ -76,11 +76,11 @@ TEST_F(RelinkResultsTest, AReplacementThatCannotBeUsedChangesNothing) {
     }
 }
 
-TEST_F(RelinkResultsTest, FoundFilesAreLinkedUpToTheEndOfTheList) {
+TEST_F(RelinkResultsTest, FoundFilesAreLinkedAndCounted) {
     open_assets();
     const std::string not_text = "/found/\xff\xfe.png";
-    apply_found_files(editor, host, number(),
-                      {{1, not_text}, {5, "/found/gone.png"}, {2, "/found/b.mov"}, {2, std::nullopt}, {1, "/late.png"}});
+    const std::vector<document::FoundFile> found = {{1, not_text}, {5, "/found/gone.png"}, {2, "/found/b.mov"}};
+    apply_found_files(editor, host, number(), found);
     EXPECT_EQ(asset(0).path, not_text);
     EXPECT_EQ(asset(1).path, "/found/b.mov");
     EXPECT_EQ(steps(), 1u);
@@ -92,12 +92,11 @@ TEST_F(RelinkResultsTest, FoundFilesAreLinkedUpToTheEndOfTheList) {
 TEST_F(RelinkResultsTest, NothingFoundOrNothingNewMakesNoStepAndNoCount) {
     struct Case {
         const char* name;
-        std::vector<FoundFile> found;
+        std::vector<document::FoundFile> found;
         std::size_t toasts;
     };
     const std::vector<Case> cases = {
         {"empty", {}, 1},
-        {"ends at once", {{1, std::nullopt}, {2, "/found/b.mov"}}, 1},
         {"same paths", {{1, "/old/a.png"}}, 0},
         {"assets gone", {{8, "/x.png"}}, 0},
     };
@@ -121,7 +120,8 @@ TEST_F(RelinkResultsTest, AnswersGoToTheDocumentTheyWereAskedFor) {
     session().kept_safe = true;
     open(project_with({solid_layer(1)}));
     session().kept_safe = true;
-    apply_found_files(editor, host, asked, {{2, "/found/b.mov"}});
+    const std::vector<document::FoundFile> found = {{2, "/found/b.mov"}};
+    apply_found_files(editor, host, asked, found);
     const document::DocumentSession& first = editor.documents.sessions[0];
     EXPECT_EQ(document::current_project(first).assets[1].path, "/found/b.mov");
     EXPECT_EQ(first.history.steps.back().label.text(), "Find moved files");
@@ -131,7 +131,7 @@ TEST_F(RelinkResultsTest, AnswersGoToTheDocumentTheyWereAskedFor) {
 
     document::close_document(editor.documents, host, 0);
     host.documents.toasts.clear();
-    apply_found_files(editor, host, asked, {{2, "/again/b.mov"}});
+    apply_found_files(editor, host, asked, found);
     apply_replaced_file(editor, host, asked, Asset{.kind = AssetKind::Video}, 2);
     EXPECT_TRUE(toasts().empty());
     EXPECT_EQ(steps(), 0u);

@@ -4,10 +4,10 @@
 // step, to the document it was asked for, and does nothing once that document is closed.
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <vector>
+#include <span>
 
+#include "document/find_moved_files.hpp"
 #include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
 #include "model/project.hpp"
@@ -20,16 +20,10 @@ namespace editor::commands {
 void apply_replaced_file(Editor& editor, EditorHost& host, std::uint32_t session_number,
                          std::optional<model::Asset> replacement, std::uint64_t asset);
 
-// One missing file found again; an entry without a path ends the list.
-struct FoundFile {
-    std::uint64_t asset = 0;
-    std::optional<std::filesystem::path> path;
-};
-
 // Points the assets of document `session_number` at the files found for them (assets no
 // longer there are skipped; the path's bytes are kept as they are) and tells how many
 // were found.
 void apply_found_files(Editor& editor, EditorHost& host, std::uint32_t session_number,
-                       const std::vector<FoundFile>& found);
+                       std::span<const document::FoundFile> found);
 
 }  // namespace editor::commands
