@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "document/sessions/session_view.hpp"
 #include "render/timing.hpp"
-#include "sessions/comp_in_view.hpp"
 
 namespace document {
 

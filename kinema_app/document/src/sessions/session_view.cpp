@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "document/history/edit_history.hpp"
 #include "document/history/live_selection.hpp"
 #include "document/sessions/session_time.hpp"
 #include "document/templates/template_fields.hpp"
 #include "document/templates/template_origin.hpp"
-#include "sessions/comp_in_view.hpp"
+#include "model/edit_access.hpp"
 
 namespace document {
 
@@ -53,6 +54,14 @@ std::vector<std::uint64_t> selected_layer_ids(const Documents& documents) {
 const model::Project* current_project(const Documents& documents) {
     const DocumentSession* session = current_session(documents);
     return session ? &current_project(*session) : nullptr;
+}
+
+const model::Composition* comp_in_view(const Documents& documents) {
+    const DocumentSession* session = current_session(documents);
+    if (!session) return nullptr;
+    const model::Comps& comps = current_project(*session).comps;
+    const std::size_t c = model::position_of(comps, session->comp_in_view);
+    return c == comps.size() ? nullptr : &comps[c];
 }
 
 const model::Layer* focused_layer(const Documents& documents) {

@@ -38,12 +38,12 @@ Refusal add_keys(model::Layer& layer, animation::Interp code, double t) {
 void add_keyframe(Editor& editor, EditorHost& host) {
     const document::DocumentSession* session = current_session(editor);
     if (!session || session->selection.layers.empty()) {
-        host.show_toast(std::string(model::ui_strings().text(model::UiRow::SelectALayerFirst)));
+        show_text_toast(host, model::UiRow::SelectALayerFirst);
         return;
     }
     const double playhead = session->playhead;
     const animation::Interp code = new_key_interp(host.default_ease());
-    run_edit(editor, host, model::ui_strings().text(model::UiRow::StepKeyframe),
+    run_edit(editor, host, ui_text(model::UiRow::StepKeyframe),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  for (const std::uint64_t id : s.selection.layers) {
                      const document::EditableLayer found = document::find_editable_layer(copy.comps, s.comp_in_view, id);

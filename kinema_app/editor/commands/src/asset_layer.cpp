@@ -33,7 +33,7 @@ void add_asset_layer(Editor& editor, std::uint64_t asset_id, EditorHost& host) {
     const document::DocumentSession* live = current_session(editor);
     if (!live) return;
     const double t = live->playhead;
-    (void)run_edit(editor, host, model::ui_strings().text(model::UiRow::StepAddLayer),
+    (void)run_edit(editor, host, ui_text(model::UiRow::StepAddLayer),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        const auto asset = std::find_if(copy.assets.begin(), copy.assets.end(),
                                                        [&](const model::Asset& a) { return a.id == asset_id; });

@@ -25,7 +25,6 @@ using document::LayerBox;
 
 namespace {
 
-std::string_view label_of(model::UiRow row) { return model::ui_strings().text(row); }
 
 LayerBox box_for_edit(const Editor& editor, std::uint64_t layer) {
     if (const render::LayerOutline* drawn = drawn_outline(editor, layer)) return content_box(*drawn);
@@ -91,18 +90,18 @@ void apply_box_edit(Editor& editor, EditorHost& host, std::string_view label, Bo
 }
 
 void center_anchor(Editor& editor, EditorHost& host) {
-    apply_box_edit(editor, host, label_of(model::UiRow::StepMovePivot), &document::move_pivot_to_box);
+    apply_box_edit(editor, host, ui_text(model::UiRow::StepMovePivot), &document::move_pivot_to_box);
 }
 
 void fit_to_comp(Editor& editor, EditorHost& host) {
-    apply_box_edit(editor, host, label_of(model::UiRow::StepFillComposition),
+    apply_box_edit(editor, host, ui_text(model::UiRow::StepFillComposition),
                    [](model::Comps& comps, std::uint64_t comp, std::uint64_t layer, LayerBox box, double) {
                        return fit_layer_to_comp(comps, comp, layer, box);
                    });
 }
 
 void reset_transform(Editor& editor, EditorHost& host) {
-    apply_box_edit(editor, host, label_of(model::UiRow::StepReset),
+    apply_box_edit(editor, host, ui_text(model::UiRow::StepReset),
                    [](model::Comps& comps, std::uint64_t comp, std::uint64_t layer, LayerBox box, double) {
                        return reset_layer_transform(comps, comp, layer, box);
                    });
@@ -117,7 +116,7 @@ void align_layers(Editor& editor, EditorHost& host, std::uint8_t kind) {
     }
     const double t = session->playhead;
     const animation::Interp interp = new_key_interp(host.default_ease());
-    run_edit(editor, host, label_of(model::UiRow::StepAlign),
+    run_edit(editor, host, ui_text(model::UiRow::StepAlign),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  const model::Composition* comp = commands::comp_in_view(copy, s);
                  if (!comp) return refuse(animation::Refusal::NoComp);

@@ -65,7 +65,7 @@ std::optional<TextRange> set_text_at_playhead(Editor& editor, EditorHost& host, 
     if (platform::utf8_count(edited) > model::kMaxTextChars) return std::nullopt;
 
     const EditOutcome outcome = run_gesture_edit(
-        editor, host, model::ui_strings().text(model::UiRow::StepType),
+        editor, host, ui_text(model::UiRow::StepType),
         [&](model::Project& copy, const document::DocumentSession& s) -> GestureChange {
             const Refusal done = document::set_text_at_time(copy.comps, s.comp_in_view, layer, edited, s.playhead);
             if (done != Refusal::Done) return refuse(done);

@@ -37,6 +37,8 @@ void report_refusal(EditorHost& host, std::string_view text) {
     host.show_toast(std::string(text));
 }
 
+void show_text_toast(EditorHost& host, model::UiRow row) { host.show_toast(std::string(ui_text(row))); }
+
 model::Composition* comp_in_view(model::Project& copy, const document::DocumentSession& session) {
     return model::find_comp_mut(copy.comps, session.comp_in_view);
 }
@@ -49,13 +51,6 @@ EditOutcome commit_change_to(Editor& editor, EditorHost& host, document::Documen
     if (!committed) return report(editor, host, session, committed.error());
     refresh_after_edit_of(editor, host, session);
     return *committed ? EditOutcome::Done : EditOutcome::Unchanged;
-}
-
-EditOutcome commit_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,
-                          Change change) {
-    document::DocumentSession* session = current_session(editor);
-    if (!session) return EditOutcome::NoDocument;
-    return commit_change_to(editor, host, *session, label, std::move(copy), std::move(change));
 }
 
 EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,

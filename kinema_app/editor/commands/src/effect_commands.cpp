@@ -21,18 +21,14 @@ using model::UiRow;
 
 constexpr std::uint8_t kEffectsTab = 2;
 
-void toast(EditorHost& host, UiRow row) { host.show_toast(std::string(model::ui_strings().text(row))); }
 
 // Those of `ids` that name picture or video layers of the current document's composition
 // in view, in the same order.
 std::vector<std::uint64_t> footage_layers(const Editor& editor, const std::vector<std::uint64_t>& ids) {
     std::vector<std::uint64_t> kept;
-    const document::DocumentSession* session = document::current_session(editor.documents);
-    const model::Project* project = document::current_project(editor.documents);
-    if (!session || !project) return kept;
-    const std::size_t c = model::position_of(project->comps, session->comp_in_view);
-    if (c == project->comps.size()) return kept;
-    const model::Layers& layers = project->comps[c].layers;
+    const model::Composition* comp = document::comp_in_view(editor.documents);
+    if (!comp) return kept;
+    const model::Layers& layers = comp->layers;
     for (const std::uint64_t id : ids) {
         const std::size_t l = model::position_of(layers, id);
         if (l == layers.size()) continue;
@@ -80,10 +76,10 @@ void add_effect_from_list(Editor& editor, EditorHost& host, std::string_view eff
                                     [&](const model::EffectEntry& e) { return e.id == effect_id; });
     if (entry == model::EFFECT_CATALOGUE.end()) return;
     const std::vector<std::uint64_t> selected = document::selected_layer_ids(editor.documents);
-    if (selected.empty()) return toast(host, UiRow::SelectALayerFirst);
+    if (selected.empty()) return show_text_toast(host, UiRow::SelectALayerFirst);
     if (entry->id != model::effects::Cutout::id) return apply_effect_to_selection(editor, host, *entry, selected);
     std::vector<std::uint64_t> footage = footage_layers(editor, selected);
-    if (footage.empty()) return toast(host, UiRow::SelectCutoutLayer);
+    if (footage.empty()) return show_text_toast(host, UiRow::SelectCutoutLayer);
     if (!host.model_installed("people") && host.model_manager_ready())
         return host.with_people_model(cut_out_later(*entry, std::move(footage), *current_session(editor)));
     apply_effect_to_selection(editor, host, *entry, footage);
@@ -95,7 +91,7 @@ void toggle_effect(Editor& editor, EditorHost& host, std::uint64_t layer, std::s
 
 void edit_effect_list(Editor& editor, EditorHost& host, std::uint64_t layer, std::size_t index,
                       document::EffectStackOp change) {
-    run_edit(editor, host, model::ui_strings().text(UiRow::StepChangeEffect),
+    run_edit(editor, host, ui_text(UiRow::StepChangeEffect),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  const Refusal done = document::apply_effect_stack_op(copy.comps, s.comp_in_view, layer, index, change);
                  if (done != Refusal::Done) return refuse(done);
@@ -110,7 +106,7 @@ void change_effect(Editor& editor, EditorHost& host, const EffectOption& option)
 
 void reset_effect(Editor& editor, EditorHost& host, std::uint64_t layer, std::size_t index, double width,
                   double height) {
-    run_edit(editor, host, model::ui_strings().text(UiRow::StepChangeEffect),
+    run_edit(editor, host, ui_text(UiRow::StepChangeEffect),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  const document::EditableLayer found = document::find_editable_layer(copy.comps, s.comp_in_view, layer);
                  if (!found.layer) return refuse(found.refusal);

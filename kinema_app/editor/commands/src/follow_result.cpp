@@ -30,7 +30,6 @@ using animation::Vec2;
 using animation::Vec3;
 using model::UiRow;
 
-std::string_view text(UiRow row) { return model::ui_strings().text(row); }
 
 // The first point of one followed frame.
 struct FollowedPoint {
@@ -96,7 +95,7 @@ Change add_follower(model::Project& copy, const FollowResult& result, const Foll
     model::Composition* c = model::find_comp_mut(copy.comps, result.comp);
     if (!c) return refuse(Refusal::NoComp);
     model::Layer null = document::new_null_layer(*c);
-    null.name = platform::fill_placeholders(text(UiRow::FollowsName), {{"name", result.layer_name}});
+    null.name = platform::fill_placeholders(ui_text(UiRow::FollowsName), {{"name", result.layer_name}});
     TransformKeys keys;
     if (followed.two_point) {
         const auto samples = document::tracked_transform_samples(followed.frames);
@@ -183,15 +182,15 @@ void pin_layer_above(Editor& editor, EditorHost& host, document::DocumentSession
         if (l + 1 < layers.size()) above = layers[l + 1].id;
     }
     if (!above) {
-        host.show_toast(std::string(text(UiRow::PinNeedsLayerAbove)));
+        show_text_toast(host, UiRow::PinNeedsLayerAbove);
         return;
     }
     // The pin logs its own refusal.
     const document::CommitResult pinned = document::apply_tracked_corner_pin(
-        session, text(UiRow::StepPinToCorners), followed.frames, *above, host.now());
+        session, ui_text(UiRow::StepPinToCorners), followed.frames, *above, host.now());
     if (!pinned) host.show_toast(pinned.error());
     document::refresh_after_edit(editor.documents, host);
-    if (pinned && *pinned) host.show_toast(std::string(text(UiRow::PinnedToCorners)));
+    if (pinned && *pinned) show_text_toast(host, UiRow::PinnedToCorners);
 }
 
 void apply_answer(Editor& editor, EditorHost& host, const FollowResult& result) {
@@ -203,22 +202,22 @@ void apply_answer(Editor& editor, EditorHost& host, const FollowResult& result) 
     if (!done) return;
     document::DocumentSession* session = current_session(editor);
     if (!session || session->session_number != result.session_number || session->comp_in_view != result.comp) {
-        host.show_toast(std::string(text(UiRow::FollowOtherView)));
+        show_text_toast(host, UiRow::FollowOtherView);
         return;
     }
     const Followed followed = followed_of(done->frames);
     switch (result.kind) {
         case FollowJobKind::Follower: {
             const EditOutcome outcome =
-                run_edit_in(editor, host, result.session_number, text(UiRow::StepFollowMovement),
+                run_edit_in(editor, host, result.session_number, ui_text(UiRow::StepFollowMovement),
                             [&](model::Project& copy, const document::DocumentSession&) {
                                 return add_follower(copy, result, followed);
                             });
-            if (outcome == EditOutcome::Done) host.show_toast(std::string(text(UiRow::FollowerAdded)));
+            if (outcome == EditOutcome::Done) show_text_toast(host, UiRow::FollowerAdded);
             break;
         }
         case FollowJobKind::Steady:
-            run_edit_in(editor, host, result.session_number, text(UiRow::StepSteadyTheLayer),
+            run_edit_in(editor, host, result.session_number, ui_text(UiRow::StepSteadyTheLayer),
                         [&](model::Project& copy, const document::DocumentSession& s) {
                             return steady_layer(copy, s, result, followed);
                         });

@@ -24,7 +24,7 @@ void toggle_at_playhead(Editor& editor, EditorHost& host, model::UiRow label, st
     if (const document::DocumentSession* session = current_session(editor)) {
         const double playhead = session->playhead;
         const animation::Interp code = new_key_interp(host.default_ease());
-        run_edit(editor, host, model::ui_strings().text(label),
+        run_edit(editor, host, ui_text(label),
                  [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                      const document::EditableLayer found =
                          document::find_editable_layer(copy.comps, s.comp_in_view, layer_id);

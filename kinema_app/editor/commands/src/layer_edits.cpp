@@ -56,7 +56,7 @@ void delete_selection(Editor& editor, EditorHost& host) {
     const document::Selection selection = live_selection(editor);
     if (!selection.keys.empty()) return delete_selected_keys(editor, host);
     if (!current_session(editor) || selection.layers.empty()) return;
-    (void)run_edit(editor, host, model::ui_strings().text(model::UiRow::StepDelete),
+    (void)run_edit(editor, host, ui_text(model::UiRow::StepDelete),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);
@@ -79,7 +79,7 @@ void duplicate_layers(Editor& editor, EditorHost& host) {
     const document::DocumentSession* live = current_session(editor);
     if (!live) return;
     const std::vector<std::uint64_t> ids = live->selection.layers;
-    (void)run_edit(editor, host, model::ui_strings().text(model::UiRow::StepDuplicate),
+    (void)run_edit(editor, host, ui_text(model::UiRow::StepDuplicate),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);
@@ -101,7 +101,7 @@ void split_layers(Editor& editor, EditorHost& host) {
     if (!live) return;
     const std::vector<std::uint64_t> ids = live->selection.layers;
     const double t = live->playhead;
-    (void)run_edit(editor, host, model::ui_strings().text(model::UiRow::StepSplit),
+    (void)run_edit(editor, host, ui_text(model::UiRow::StepSplit),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);

@@ -59,7 +59,7 @@ void reorder_layers(Editor& editor, EditorHost& host, ReorderMode mode) {
     const document::DocumentSession* live = current_session(editor);
     if (!live) return;
     const std::vector<std::uint64_t> selected = live->selection.layers;
-    (void)run_edit(editor, host, model::ui_strings().text(model::UiRow::StepArrange),
+    (void)run_edit(editor, host, ui_text(model::UiRow::StepArrange),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);

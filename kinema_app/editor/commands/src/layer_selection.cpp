@@ -15,15 +15,6 @@ namespace editor::commands {
 
 namespace {
 
-// The composition in view of the current step, or null.
-const model::Composition* shown_comp(const Editor& editor) {
-    const document::DocumentSession* session = document::current_session(editor.documents);
-    if (!session) return nullptr;
-    const model::Comps& comps = document::current_project(*session).comps;
-    const std::size_t c = model::position_of(comps, session->comp_in_view);
-    return c < comps.size() ? &comps[c] : nullptr;
-}
-
 bool is_selected(const Editor& editor, std::uint64_t layer) {
     const document::DocumentSession* session = document::current_session(editor.documents);
     if (!session) return false;
@@ -35,7 +26,7 @@ bool is_selected(const Editor& editor, std::uint64_t layer) {
 
 void select_all(Editor& editor, EditorHost& host) {
     document::Selection all;
-    if (const model::Composition* comp = shown_comp(editor))
+    if (const model::Composition* comp = document::comp_in_view(editor.documents))
         for (const model::Layer& layer : comp->layers) all.layers.push_back(layer.id);
     document::set_selection(editor.documents, host, std::move(all));
 }
@@ -58,7 +49,7 @@ void go_layer_out(Editor& editor, EditorHost& host) {
 void click_layer_row(Editor& editor, EditorHost& host, std::uint64_t layer, const gui::MouseDownEvent& click) {
     if (click.click_count >= 2) {
         std::string name;
-        if (const model::Composition* comp = shown_comp(editor)) {
+        if (const model::Composition* comp = document::comp_in_view(editor.documents)) {
             const std::size_t l = model::position_of(comp->layers, layer);
             if (l < comp->layers.size()) name = comp->layers[l].name;
         }

@@ -22,7 +22,7 @@ enum class Edge : std::uint8_t { In, Out };
 void slide_to(Editor& editor, EditorHost& host, Edge edge, double target) {
     const document::DocumentSession* live = current_session(editor);
     const std::vector<std::uint64_t> ids = live->selection.layers;
-    (void)run_edit(editor, host, model::ui_strings().text(model::UiRow::StepMoveLayer),
+    (void)run_edit(editor, host, ui_text(model::UiRow::StepMoveLayer),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        for (const std::uint64_t id : ids) {

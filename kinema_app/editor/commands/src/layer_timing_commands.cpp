@@ -24,7 +24,6 @@ using model::UiRow;
 
 constexpr std::uint8_t kLayerTab = 0;
 
-std::string_view label(UiRow row) { return model::ui_strings().text(row); }
 
 // Trims every selected layer at the playhead plus `step`: `cut(layer, time, one frame)`.
 template <class Cut>
@@ -33,7 +32,7 @@ void trim(Editor& editor, EditorHost& host, double step, Cut cut) {
     if (!live) return;
     const std::vector<std::uint64_t> ids = live->selection.layers;
     const double at = live->playhead + step;
-    run_edit(editor, host, label(UiRow::StepTrim), [&](model::Project& copy, const document::DocumentSession& s) -> Change {
+    run_edit(editor, host, ui_text(UiRow::StepTrim), [&](model::Project& copy, const document::DocumentSession& s) -> Change {
         if (!std::isfinite(at)) return refuse(Refusal::Invalid);
         const model::Composition* comp = comp_in_view(copy, s);
         if (!comp) return refuse(Refusal::NoComp);
@@ -93,7 +92,7 @@ void trim_out(Editor& editor, EditorHost& host) {
 
 void time_reverse(Editor& editor, EditorHost& host) {
     const std::vector<std::uint64_t> ids = document::selected_layer_ids(editor.documents);
-    run_edit(editor, host, label(UiRow::StepPlayBackwards),
+    run_edit(editor, host, ui_text(UiRow::StepPlayBackwards),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  if (ids.empty()) return refuse(Refusal::NoLayer);
                  const Refusal flipped = change_each_layer(copy, s.comp_in_view, ids, [](model::Layer& layer) {
@@ -109,7 +108,7 @@ void freeze_frame(Editor& editor, EditorHost& host) {
     const std::vector<std::uint64_t> ids = document::selected_layer_ids(editor.documents);
     if (ids.empty()) return;
     const double playhead = current_session(editor)->playhead;
-    run_edit(editor, host, label(UiRow::StepHoldFrame),
+    run_edit(editor, host, ui_text(UiRow::StepHoldFrame),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  const document::EditableLayer found = document::find_editable_layer(copy.comps, s.comp_in_view, ids[0]);
                  if (!found.layer) return refuse(found.refusal);
@@ -128,7 +127,7 @@ void toggle_time_remap(Editor& editor, EditorHost& host) {
     if (ids.empty()) return;
     const model::Layer* focused = document::focused_layer(editor.documents);
     const bool on = focused && !focused->time_remap;
-    run_edit(editor, host, label(UiRow::StepSourceTime),
+    run_edit(editor, host, ui_text(UiRow::StepSourceTime),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  const Refusal done = document::toggle_time_remap(copy.comps, s.comp_in_view, ids[0], on);
                  if (done != Refusal::Done) return refuse(done);
@@ -137,7 +136,7 @@ void toggle_time_remap(Editor& editor, EditorHost& host) {
 }
 
 void trim_to_work_area(Editor& editor, EditorHost& host) {
-    run_edit(editor, host, label(UiRow::StepTrimToTheWorkArea),
+    run_edit(editor, host, ui_text(UiRow::StepTrimToTheWorkArea),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  model::Composition* comp = comp_in_view(copy, s);
                  if (!comp) return refuse(Refusal::NoComp);

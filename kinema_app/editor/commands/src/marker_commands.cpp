@@ -17,7 +17,7 @@ namespace editor::commands {
 
 namespace {
 
-std::string_view work_area_label() { return model::ui_strings().text(model::UiRow::StepWorkArea); }
+std::string_view work_area_label() { return ui_text(model::UiRow::StepWorkArea); }
 
 // `t` held to 0..duration; none for a time that is not a number or a duration that is not
 // a usable length.
@@ -42,7 +42,7 @@ void add_marker(Editor& editor, EditorHost& host) {
     const double at = live->playhead;
     const std::optional<std::uint64_t> layer =
         live->selection.layers.empty() ? std::nullopt : std::optional(live->selection.layers.front());
-    run_edit(editor, host, model::ui_strings().text(model::UiRow::StepAddMarker),
+    run_edit(editor, host, ui_text(model::UiRow::StepAddMarker),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  if (!std::isfinite(at)) return refuse(Refusal::Invalid);
                  model::Composition* comp = comp_in_view(copy, s);

@@ -27,7 +27,7 @@ void add_new_layer(Editor& editor, EditorHost& host, UiRow label, Build build) {
     const document::DocumentSession* live = current_session(editor);
     std::optional<std::uint64_t> primary;
     if (live && !live->selection.layers.empty()) primary = live->selection.layers.front();
-    (void)run_edit(editor, host, model::ui_strings().text(label),
+    (void)run_edit(editor, host, ui_text(label),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);
@@ -68,7 +68,7 @@ void new_adjustment(Editor& editor, EditorHost& host) {
 
 void new_text(Editor& editor, EditorHost& host) {
     add_new_layer(editor, host, UiRow::StepNewText, [](const model::Composition& comp) {
-        return document::new_text_layer(comp, std::string(model::ui_strings().text(UiRow::YourText)),
+        return document::new_text_layer(comp, std::string(ui_text(UiRow::YourText)),
                                         "Helvetica Neue");
     });
     editor.inspector_tab = 1;
@@ -84,7 +84,7 @@ void new_shape(Editor& editor, EditorHost& host) {
         items.push_back(document::new_shape_layer(document::ShapeKind::Ellipse, model::Color{0.88, 0.21, 0.48, 1.0},
                                                   width / 2, height / 2, side, side));
         return document::new_layer_record(comp, std::move(items),
-                                          std::string(model::ui_strings().text(UiRow::ShapeEllipse)));
+                                          std::string(ui_text(UiRow::ShapeEllipse)));
     });
     document::advance_tour(editor.documents, host, "shape");
 }

@@ -32,13 +32,13 @@ model::Mask inset_mask(double w, double h) {
 void new_mask(Editor& editor, EditorHost& host) {
     const document::DocumentSession* live = current_session(editor);
     if (!live || live->selection.layers.empty()) {
-        host.show_toast(std::string(animation::refusal_text(Refusal::NoLayer)));
+        show_text_toast(host, model::UiRow::SelectALayerFirst);
         return;
     }
     const std::uint64_t layer = live->selection.layers.front();
     const auto [w, h] = layer_box_size(editor, layer);
     model::Mask mask = inset_mask(w, h);
-    (void)run_edit(editor, host, model::ui_strings().text(model::UiRow::StepNewMask),
+    (void)run_edit(editor, host, ui_text(model::UiRow::StepNewMask),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        const Refusal added = document::add_mask(copy.comps, session.comp_in_view, layer, std::move(mask));
                        if (added != Refusal::Done) return refuse(added);

@@ -14,14 +14,14 @@ namespace editor::commands {
 void precompose_selection(Editor& editor, EditorHost& host) {
     const document::DocumentSession* live = current_session(editor);
     if (!live || live->selection.layers.empty()) {
-        host.show_toast(std::string(animation::refusal_text(Refusal::NoLayer)));
+        show_text_toast(host, model::UiRow::SelectALayerFirst);
         return;
     }
     const std::vector<std::uint64_t> ids = live->selection.layers;
     const std::string count = std::to_string(ids.size());
-    std::string name = platform::fill_placeholders(model::ui_strings().text(model::UiRow::GroupOfN), {{"n", count}});
+    std::string name = platform::fill_placeholders(ui_text(model::UiRow::GroupOfN), {{"n", count}});
     const EditOutcome outcome =
-        run_edit(editor, host, model::ui_strings().text(model::UiRow::StepMakeComposition),
+        run_edit(editor, host, ui_text(model::UiRow::StepMakeComposition),
                  [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                      const auto made = document::precompose(copy, session.comp_in_view, ids, std::move(name));
                      if (!made) return refuse(made.error());

@@ -15,7 +15,7 @@ namespace editor::commands {
 void apply_preset_to_selection(Editor& editor, EditorHost& host, std::uint8_t preset) {
     const std::vector<std::uint64_t> ids = document::selected_layer_ids(editor.documents);
     if (ids.empty()) {
-        host.show_toast(std::string(model::ui_strings().text(model::UiRow::SelectALayerFirst)));
+        show_text_toast(host, model::UiRow::SelectALayerFirst);
         return;
     }
     const double at = current_session(editor)->playhead;

@@ -27,12 +27,11 @@ using document::ValueUnit;
 using model::UiRow;
 using Rows = std::vector<PropertyRow>;
 
-std::string_view text(UiRow row) { return model::ui_strings().text(row); }
 
 // "Mask {n}" or "Animator {n}" for the item at `index`.
 std::string numbered(UiRow row, std::size_t index) {
     const std::string n = std::to_string(index + 1);
-    return platform::fill_placeholders(text(row), {{"n", n}});
+    return platform::fill_placeholders(model::ui_text(row), {{"n", n}});
 }
 
 // The layer's transform and time-remap rows: property objects, vectors shown with two
@@ -41,7 +40,7 @@ void transform_rows(const model::Layer& layer, Rows& rows) {
     const model::ContentKind content = model::content_kind(layer.content);
     const auto add = [&](std::string_view path, UiRow label, Kind kind, ValueUnit unit, unsigned dims,
                          PropertySection section) {
-        rows.push_back(PropertyRow{std::string(path), std::string(text(label)), std::nullopt, dims, true, kind, unit,
+        rows.push_back(PropertyRow{std::string(path), std::string(model::ui_text(label)), std::nullopt, dims, true, kind, unit,
                                    section});
     };
     if (content != model::ContentKind::Audio) {
@@ -67,7 +66,7 @@ void transform_rows(const model::Layer& layer, Rows& rows) {
 
 // Appends one row of the context's item with its label row.
 void push(PropertyRowContext& context, std::string_view name, UiRow label, Kind kind, ValueUnit unit) {
-    push_property_path(context, name, text(label), kind, unit);
+    push_property_path(context, name, model::ui_text(label), kind, unit);
 }
 
 struct SourceRows {

@@ -15,7 +15,6 @@ namespace {
 
 using model::UiRow;
 
-std::string_view text(UiRow row) { return model::ui_strings().text(row); }
 
 model::Asset* find_asset(model::Project& copy, std::uint64_t id) {
     const std::size_t at = model::position_of(copy.assets, id);
@@ -27,12 +26,12 @@ model::Asset* find_asset(model::Project& copy, std::uint64_t id) {
 void apply_replaced_file(Editor& editor, EditorHost& host, std::uint32_t session_number,
                          std::optional<model::Asset> replacement, std::uint64_t asset) {
     if (!replacement) {
-        host.show_toast(std::string(text(UiRow::ReplaceSameKind)));
+        show_text_toast(host, UiRow::ReplaceSameKind);
         host.notify();
         return;
     }
     const EditOutcome outcome = run_edit_in(
-        editor, host, session_number, text(UiRow::StepReplaceFile),
+        editor, host, session_number, ui_text(UiRow::StepReplaceFile),
         [&](model::Project& copy, const document::DocumentSession& session) -> Change {
             model::Asset* old = find_asset(copy, asset);
             if (!old) return refuse(Refusal::Nothing);
@@ -47,11 +46,11 @@ void apply_replaced_file(Editor& editor, EditorHost& host, std::uint32_t session
 void apply_found_files(Editor& editor, EditorHost& host, std::uint32_t session_number,
                        std::span<const document::FoundFile> found) {
     if (found.empty()) {
-        host.show_toast(std::string(text(UiRow::NoMissingFilesFound)));
+        show_text_toast(host, UiRow::NoMissingFilesFound);
         return;
     }
     const EditOutcome outcome = run_edit_in(
-        editor, host, session_number, text(UiRow::StepFindMovedFiles),
+        editor, host, session_number, ui_text(UiRow::StepFindMovedFiles),
         [&](model::Project& copy, const document::DocumentSession& session) -> Change {
             for (const document::FoundFile& file : found)
                 if (model::Asset* a = find_asset(copy, file.id)) a->path = file.path.native();
@@ -60,7 +59,7 @@ void apply_found_files(Editor& editor, EditorHost& host, std::uint32_t session_n
     empty_preview_caches(editor);
     if (outcome == EditOutcome::Done) {
         const std::string n = std::to_string(found.size());
-        host.show_toast(platform::fill_placeholders(text(UiRow::FilesFoundAgainN), {{"n", n}}));
+        host.show_toast(platform::fill_placeholders(ui_text(UiRow::FilesFoundAgainN), {{"n", n}}));
     }
 }
 

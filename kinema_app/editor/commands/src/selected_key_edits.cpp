@@ -17,10 +17,10 @@ using KeyEdit = Refusal (*)(animation::KeyOps& ops, std::span<const double> time
 void edit_selected_keys(Editor& editor, EditorHost& host, model::UiRow label, KeyEdit edit, bool drop_keys) {
     const document::DocumentSession* session = current_session(editor);
     if (!session || session->selection.keys.empty()) {
-        host.show_toast(std::string(model::ui_strings().text(model::UiRow::SelectKeyframesFirst)));
+        show_text_toast(host, model::UiRow::SelectKeyframesFirst);
         return;
     }
-    run_edit(editor, host, model::ui_strings().text(label),
+    run_edit(editor, host, ui_text(label),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  for (const KeyGroup& group : group_selected_keys(copy.comps, s.comp_in_view, s.selection.keys)) {
                      const Refusal edited =

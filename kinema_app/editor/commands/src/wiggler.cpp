@@ -28,11 +28,11 @@ void open_wiggler(Editor& editor, EditorHost& host) {
         host.open_wiggler(kWiggleFrequency, kWiggleAmount);
         return;
     }
-    host.show_toast(std::string(model::ui_strings().text(model::UiRow::SelectKeyframesFirst)));
+    show_text_toast(host, model::UiRow::SelectKeyframesFirst);
 }
 
 void wiggle_selected_keys(Editor& editor, EditorHost& host, double frequency, double amount) {
-    run_edit(editor, host, model::ui_strings().text(model::UiRow::MenuWiggleKeyframes),
+    run_edit(editor, host, ui_text(model::UiRow::MenuWiggleKeyframes),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  const std::vector<KeyGroup> groups = group_selected_keys(copy.comps, s.comp_in_view, s.selection.keys);
                  if (groups.empty()) return refuse(Refusal::NoKeys);

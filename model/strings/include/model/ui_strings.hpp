@@ -36,4 +36,7 @@ inline const UiStrings& ui_strings(std::uint8_t language) { return kUiStrings[la
 // The record of the language in force.
 inline const UiStrings& ui_strings() { return ui_strings(platform::current_ui_language()); }
 
+// The row's text in the language in force.
+inline std::string_view ui_text(UiRow row) { return ui_strings().text(row); }
+
 }  // namespace model

@@ -27,6 +27,10 @@ std::vector<std::uint64_t> selected_layer_ids(const Documents& documents);
 // changes.
 const model::Project* current_project(const Documents& documents);
 
+// The composition in view of the current document, or null without one. Valid until the
+// current step changes.
+const model::Composition* comp_in_view(const Documents& documents);
+
 // The layer of the composition in view whose id is the first selected layer id, or null.
 // Valid until the current step changes.
 const model::Layer* focused_layer(const Documents& documents);

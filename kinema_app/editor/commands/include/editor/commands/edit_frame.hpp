@@ -17,6 +17,8 @@
 #include "editor/editor_host.hpp"
 #include "model/copy.hpp"
 #include "model/project.hpp"
+#include "model/ui_rows.hpp"
+#include "model/ui_strings.hpp"
 #include "platform/expected.hpp"
 
 namespace editor::commands {
@@ -36,6 +38,11 @@ inline tl::unexpected<std::string> refuse(Refusal code) {
     return tl::unexpected(std::string(animation::refusal_text(code)));
 }
 
+using model::ui_text;
+
+// Shows the row's text as a toast, without a log record.
+void show_text_toast(EditorHost& host, model::UiRow row);
+
 // Writes "an edit was refused: {}" at level info under "kinema_app::editor" when the log
 // admits it, then shows `text` as a toast.
 void report_refusal(EditorHost& host, std::string_view text);
@@ -48,9 +55,6 @@ model::Composition* comp_in_view(model::Project& copy, const document::DocumentS
 // only stops counting as kept safe; its views catch up when it is shown.
 EditOutcome commit_change_to(Editor& editor, EditorHost& host, document::DocumentSession& session,
                              std::string_view label, model::Project copy, Change change);
-// The same for the current document; nothing without one.
-EditOutcome commit_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,
-                          Change change);
 // A gesture's commit: coalesced with the previous gesture commit when it came less than
 // 0.6 s before. A refusal is shown as a toast only; the views refresh only when a step
 // was made or replaced.
