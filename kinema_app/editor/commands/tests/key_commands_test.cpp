@@ -14,18 +14,16 @@
 namespace editor::commands {
 namespace {
 
-using animation::Interp;
-using editor::testing::fading_layer;
-using editor::testing::key_times;
-using editor::testing::opacity_keys;
-using editor::testing::project_with;
-using editor::testing::solid_layer;
-
-constexpr const char* kOpacity = "/transform/opacity";
-
 struct KeyCommandsTest : editor::testing::EditorFixture {
     const animation::Track<animation::Vec3>* position_track(std::uint64_t id) {
         return layer(id).transform.position.value.track();
+    }
+    // The controls as drawn now for a property of the composition in view.
+    KeyframeButton button(std::uint64_t id, std::string path, animation::Kind kind, bool remove) {
+        return {std::move(path), session().session_number, session().comp_in_view, id, kind, true, remove};
+    }
+    Stopwatch stopwatch(std::uint64_t id, std::string path, animation::Kind kind) {
+        return {std::move(path), session().session_number, session().comp_in_view, id, true, kind};
     }
 };
 
@@ -71,12 +69,12 @@ TEST_F(KeyCommandsTest, AddKeyframeRefusesAllLayersWhenOneIsLocked) {
 TEST_F(KeyCommandsTest, TheKeyframeButtonRemovesTheKeyThenAddsItBack) {
     open(project_with({fading_layer(1, {{0, 0}, {1, 0.5}, {2, 1}})}));
     session().playhead = 1;
-    KeyframeButton button{kOpacity, 1, animation::Kind::Number, true, true};
-    toggle_key_at_playhead(editor, host, button);
+    KeyframeButton opacity = button(1, kOpacity, animation::Kind::Number, true);
+    toggle_key_at_playhead(editor, host, opacity);
     EXPECT_EQ(key_times(opacity_keys(layer(1))), (std::vector<double>{0, 2}));
-    button.remove = false;
+    opacity.remove = false;
     host.ease = 1;
-    toggle_key_at_playhead(editor, host, button);
+    toggle_key_at_playhead(editor, host, opacity);
     const auto keys = opacity_keys(layer(1));
     ASSERT_EQ(key_times(keys), (std::vector<double>{0, 1, 2}));
     EXPECT_DOUBLE_EQ(keys[1].value, 0.5);
@@ -85,11 +83,10 @@ TEST_F(KeyCommandsTest, TheKeyframeButtonRemovesTheKeyThenAddsItBack) {
     EXPECT_EQ(steps(), 2u);
     EXPECT_EQ(last_label(), "Keyframe");
 
-    button.layer = 5;
-    toggle_key_at_playhead(editor, host, button);
+    opacity.layer = 5;
+    toggle_key_at_playhead(editor, host, opacity);
     EXPECT_EQ(toasts().back(), "Select a layer first.");
-    button = {"/transform/nowhere", 1, animation::Kind::Number, true, false};
-    toggle_key_at_playhead(editor, host, button);
+    toggle_key_at_playhead(editor, host, button(1, "/transform/nowhere", animation::Kind::Number, false));
     EXPECT_EQ(toasts().back(), "There is nothing to do here.");
     EXPECT_EQ(steps(), 2u);
 }
@@ -99,12 +96,12 @@ TEST_F(KeyCommandsTest, TheStopwatchStartsAndEndsTheAnimationAtThePlayhead) {
     later.start = 1;
     open(project_with({later, solid_layer(2)}));
     session().playhead = 2;
-    toggle_property_animation(editor, host, {kOpacity, 1, true, animation::Kind::Number});
+    toggle_property_animation(editor, host, stopwatch(1, kOpacity, animation::Kind::Number));
     EXPECT_EQ(last_label(), "Animate");
     ASSERT_NE(layer(1).transform.opacity.value.constant(), nullptr);
     EXPECT_DOUBLE_EQ(*layer(1).transform.opacity.value.constant(), 0.5);
 
-    toggle_property_animation(editor, host, {"/transform/position", 2, true, animation::Kind::Vec3});
+    toggle_property_animation(editor, host, stopwatch(2, "/transform/position", animation::Kind::Vec3));
     ASSERT_NE(position_track(2), nullptr);
     EXPECT_EQ(position_track(2)->keys()[0].time, 2);
     EXPECT_TRUE(position_track(2)->spatial());
@@ -168,10 +165,9 @@ TEST_F(KeyCommandsTest, AdjacentKeysSkipTimesWithinHalfAFrame) {
         bool forward;
         double playhead;
     } cases[] = {
-        {{1}, true, 2.0},
-        {{1}, false, 1.0},  // 1.01 s lies within half a frame, and nothing is before it
+        {{1}, true, 2.0},  {{1}, false, 1.0},  // 1.01 s lies within half a frame, and nothing is before it
         {{2}, false, 0.5},  // 0.99 s lies within half a frame
-        {{2}, true, 1.0},   // no key after the playhead
+        {{2}, true, 1.0},  // no key after the playhead
         {{}, false, 0.5},  // every layer without a selection
     };
     for (const auto& c : cases) {

@@ -12,15 +12,7 @@ namespace editor::commands {
 namespace {
 
 using animation::Ease;
-using animation::Interp;
 using document::KeyEasingAction;
-using editor::testing::fading_layer;
-using editor::testing::key_times;
-using editor::testing::opacity_keys;
-using editor::testing::project_with;
-using editor::testing::solid_layer;
-
-constexpr const char* kOpacity = "/transform/opacity";
 
 struct SelectedKeysTest : editor::testing::EditorFixture {
     // Layer 1 fades through keys at 1, 2 and 4 s; layer 2 stands still.
@@ -94,9 +86,9 @@ TEST_F(SelectedKeysTest, DeletingEveryKeyLeavesTheValueAtTheFirstSelectedTime) {
 
 TEST_F(SelectedKeysTest, GroupsOfTwoPropertiesOfOneLayerBothReachTheStep) {
     model::Layer both = fading_layer(1, {{1, 0.2}, {2, 0.5}});
-    both.transform.rotation.value = animation::Animated<animation::Angle>(*animation::track_from_keys_angle(
-        {animation::key_at(1.0, animation::Angle{0}, Interp::Linear),
-         animation::key_at(3.0, animation::Angle{90}, Interp::Linear)}));
+    both.transform.rotation.value = animation::Animated<animation::Angle>(
+        *animation::track_from_keys_angle({animation::key_at(1.0, animation::Angle{0}, Interp::Linear),
+                                           animation::key_at(3.0, animation::Angle{90}, Interp::Linear)}));
     open(project_with({both}));
     select_keys({{kOpacity, 1, 1}, {"/transform/rotation", 1, 3}, {"/transform/nothing", 1, 1}, {kOpacity, 7, 1}});
     delete_selected_keys(editor, host);

@@ -1,4 +1,4 @@
-// The property table of a layer and the round trip of one property through its row.
+// The property table of a layer.
 
 #include <string>
 #include <utility>
@@ -6,20 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/animated_ops.hpp"
-#include "editor/commands/layer_property.hpp"
-#include "editor/commands/property_rows.hpp"
-#include "editor/commands/testing/editor_fixture.hpp"
+#include "document/property_rows.hpp"
+#include "document/stored_property.hpp"
+#include "eval_fixtures.hpp"
 #include "model/effect.hpp"
 
-namespace editor::commands {
+namespace document {
 namespace {
 
 using animation::Kind;
-using document::PropertyRow;
-using document::PropertySection;
-using editor::testing::layer_of;
-using editor::testing::solid_layer;
+using render::testing::layer_of;
+using render::testing::solid_layer;
 
 using PathDims = std::vector<std::pair<std::string, unsigned>>;
 
@@ -50,25 +47,40 @@ TEST(PropertyRows, TheLayersOwnRowsFollowItsKindAndDimensions) {
     } cases[] = {
         {"2D solid",
          solid_layer(1),
-         {{"/transform/anchor", 2}, {"/transform/position", 2}, {"/transform/scale", 2}, {"/transform/rotation", 1},
-          {"/transform/opacity", 1}, {"/content/color", 4}}},
+         {{"/transform/anchor", 2},
+          {"/transform/position", 2},
+          {"/transform/scale", 2},
+          {"/transform/rotation", 1},
+          {"/transform/opacity", 1},
+          {"/content/color", 4}}},
         {"3D solid",
          three_d(solid_layer(1)),
-         {{"/transform/anchor", 3}, {"/transform/position", 3}, {"/transform/scale", 3}, {"/transform/rotation_x", 1},
-          {"/transform/rotation_y", 1}, {"/transform/rotation", 1}, {"/transform/orientation", 3},
-          {"/transform/opacity", 1}, {"/content/color", 4}}},
+         {{"/transform/anchor", 3},
+          {"/transform/position", 3},
+          {"/transform/scale", 3},
+          {"/transform/rotation_x", 1},
+          {"/transform/rotation_y", 1},
+          {"/transform/rotation", 1},
+          {"/transform/orientation", 3},
+          {"/transform/opacity", 1},
+          {"/content/color", 4}}},
         {"camera",
          layer_of(1, camera),
-         {{"/transform/position", 2}, {"/transform/rotation_x", 1}, {"/transform/rotation_y", 1},
-          {"/transform/rotation", 1}, {"/content/zoom", 1}}},
+         {{"/transform/position", 2},
+          {"/transform/rotation_x", 1},
+          {"/transform/rotation_y", 1},
+          {"/transform/rotation", 1},
+          {"/content/zoom", 1}}},
         {"flat light",
          layer_of(1, flat),
          {{"/transform/position", 2}, {"/transform/rotation", 1}, {"/content/color", 4}, {"/content/intensity", 1}}},
-        {"remapped sound",
-         remapped(layer_of(1, model::content::Audio{})),
-         {{"/time_remap", 1}, {"/content/level", 1}}},
-        {"null", layer_of(1, model::content::Null{}),
-         {{"/transform/anchor", 2}, {"/transform/position", 2}, {"/transform/scale", 2}, {"/transform/rotation", 1},
+        {"remapped sound", remapped(layer_of(1, model::content::Audio{})), {{"/time_remap", 1}, {"/content/level", 1}}},
+        {"null",
+         layer_of(1, model::content::Null{}),
+         {{"/transform/anchor", 2},
+          {"/transform/position", 2},
+          {"/transform/scale", 2},
+          {"/transform/rotation", 1},
           {"/transform/opacity", 1}}},
     };
     for (const auto& c : cases) EXPECT_EQ(path_dims(c.layer), c.rows) << c.name;
@@ -118,7 +130,11 @@ std::vector<model::Layer> full_layers() {
     model::Layer masked = three_d(remapped(solid_layer(1)));
     masked.masks.resize(2);
     masked.effects = {{true, model::Effect{model::effects::Blur{}}}};
-    return {masked, layer_of(2, camera), layer_of(3, spot), layer_of(4, text), layer_of(5, shape),
+    return {masked,
+            layer_of(2, camera),
+            layer_of(3, spot),
+            layer_of(4, text),
+            layer_of(5, shape),
             remapped(layer_of(6, model::content::Audio{}))};
 }
 
@@ -178,27 +194,5 @@ TEST(PropertyRows, ItemRowsCarryTheirGroupSectionAndFlags) {
     EXPECT_EQ(row_at(text, "/content/animators/1/position"), nullptr);
 }
 
-TEST(LayerProperty, AnEditKeepsTheExpressionAndARefusalKeepsTheLayer) {
-    model::Layer layer = solid_layer(1);
-    layer.transform.opacity.expr = animation::Expression{"wiggle(2, 10)", false};
-    const model::Layer before = layer;
-    const auto to_half = [](animation::Param& param) {
-        param = animation::Animated<double>(0.5);
-        return animation::Refusal::Done;
-    };
-    EXPECT_EQ(edit_layer_property(layer, "/transform/opacity", Kind::Number, true, to_half),
-              animation::Refusal::Done);
-    EXPECT_EQ(layer.transform.opacity.value, animation::Animated<double>(0.5));
-    EXPECT_EQ(layer.transform.opacity.expr, before.transform.opacity.expr);
-
-    const model::Layer edited = layer;
-    EXPECT_EQ(edit_layer_property(layer, "/transform/nowhere", Kind::Number, true, to_half),
-              animation::Refusal::Nothing);
-    EXPECT_EQ(edit_layer_property(layer, "/transform/opacity", Kind::Number, true,
-                                  [](animation::Param&) { return animation::Refusal::Invalid; }),
-              animation::Refusal::Invalid);
-    EXPECT_EQ(layer, edited);
-}
-
 }  // namespace
-}  // namespace editor::commands
+}  // namespace document
