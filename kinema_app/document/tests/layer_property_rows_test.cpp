@@ -1,5 +1,6 @@
 // The property table of a layer.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,53 @@ TEST(PropertyRows, TheLayersOwnRowsFollowItsKindAndDimensions) {
           {"/transform/opacity", 1}}},
     };
     for (const auto& c : cases) EXPECT_EQ(path_dims(c.layer), c.rows) << c.name;
+}
+
+TEST(PropertyRows, OptionalRowsFollowTheContentsSettings) {
+    model::Camera plain_camera;
+    model::Camera full_camera;
+    full_camera.two_node = true;
+    full_camera.depth_of_field = true;
+    model::Light spot;
+    spot.kind = model::LightKind::Spot;
+    model::Light parallel;
+    parallel.kind = model::LightKind::Parallel;
+    model::TextLayer plain_text;
+    model::TextLayer outlined = plain_text;
+    outlined.stroke = model::TextStroke{};
+    outlined.path = model::TextOnPath{};
+    const struct {
+        const char* name;
+        model::Layer layer;
+        const char* path;
+        bool present;
+        ValueUnit unit;
+        unsigned dims;
+    } cases[] = {
+        {"camera", layer_of(1, plain_camera), "/content/point_of_interest", false, ValueUnit::Px, 3},
+        {"camera", layer_of(1, plain_camera), "/content/focus_distance", false, ValueUnit::Px, 1},
+        {"two-node camera", layer_of(1, full_camera), "/content/point_of_interest", true, ValueUnit::Px, 3},
+        {"camera with depth", layer_of(1, full_camera), "/content/focus_distance", true, ValueUnit::Px, 1},
+        {"camera with depth", layer_of(1, full_camera), "/content/aperture", true, ValueUnit::Px, 1},
+        {"spot", layer_of(1, spot), "/content/point_of_interest", true, ValueUnit::Px, 3},
+        {"spot", layer_of(1, spot), "/content/cone_angle", true, ValueUnit::Degrees, 1},
+        {"spot", layer_of(1, spot), "/content/cone_feather", true, ValueUnit::Percent, 1},
+        {"parallel", layer_of(1, parallel), "/content/point_of_interest", true, ValueUnit::Px, 3},
+        {"parallel", layer_of(1, parallel), "/content/cone_angle", false, ValueUnit::Degrees, 1},
+        {"text", layer_of(1, plain_text), "/content/path/offset", false, ValueUnit::Px, 1},
+        {"text", layer_of(1, plain_text), "/content/stroke/width", false, ValueUnit::Px, 1},
+        {"text on a path", layer_of(1, outlined), "/content/path/offset", true, ValueUnit::Px, 1},
+        {"outlined text", layer_of(1, outlined), "/content/stroke/color", true, ValueUnit::Plain, 4},
+        {"outlined text", layer_of(1, outlined), "/content/stroke/width", true, ValueUnit::Px, 1},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PropertyRow> rows = list_layer_properties(c.layer);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const PropertyRow& r) { return r.path == c.path; });
+        ASSERT_EQ(row != rows.end(), c.present) << c.name << " " << c.path;
+        if (!c.present) continue;
+        EXPECT_EQ(row->unit, c.unit) << c.name << " " << c.path;
+        EXPECT_EQ(row->dims, c.dims) << c.name << " " << c.path;
+    }
 }
 
 // A layer of every optional row: each row must name a value its kind reads.

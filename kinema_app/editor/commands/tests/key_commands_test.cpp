@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "animation/animated_ops.hpp"
+#include "document/templates/template_origin.hpp"
 #include "editor/commands/key_commands.hpp"
 #include "key_test_layers.hpp"
 
@@ -64,6 +65,83 @@ TEST_F(KeyCommandsTest, AddKeyframeRefusesAllLayersWhenOneIsLocked) {
     EXPECT_EQ(toasts().back(), "This layer is locked. Unlock it to change it.");
     EXPECT_EQ(steps(), 0u);
     EXPECT_EQ(position_track(1), nullptr);
+}
+
+TEST_F(KeyCommandsTest, AddKeyframeRefusesALayerWithoutAPositionRow) {
+    open(project_with({editor::testing::layer_of(1, model::content::Audio{})}));
+    select({1});
+    add_keyframe(editor, host);
+    EXPECT_EQ(toasts().back(), "There is nothing to do here.");
+    EXPECT_EQ(steps(), 0u);
+}
+
+TEST_F(KeyCommandsTest, EveryKeyControlNotesTheAnimateStepAlsoWhenRefused) {
+    const struct {
+        const char* name;
+        void (*press)(KeyCommandsTest&);
+        bool locked;
+    } cases[] = {
+        {"add keyframe", [](KeyCommandsTest& t) { add_keyframe(t.editor, t.host); }, false},
+        {"add keyframe, locked", [](KeyCommandsTest& t) { add_keyframe(t.editor, t.host); }, true},
+        {"keyframe button",
+         [](KeyCommandsTest& t) {
+             toggle_key_at_playhead(t.editor, t.host, t.button(1, kOpacity, animation::Kind::Number, false));
+         },
+         false},
+        {"keyframe button, locked",
+         [](KeyCommandsTest& t) {
+             toggle_key_at_playhead(t.editor, t.host, t.button(1, kOpacity, animation::Kind::Number, false));
+         },
+         true},
+        {"stopwatch",
+         [](KeyCommandsTest& t) {
+             toggle_property_animation(t.editor, t.host, t.stopwatch(1, kOpacity, animation::Kind::Number));
+         },
+         false},
+        {"stopwatch, locked",
+         [](KeyCommandsTest& t) {
+             toggle_property_animation(t.editor, t.host, t.stopwatch(1, kOpacity, animation::Kind::Number));
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::Layer solid = solid_layer(1);
+        solid.locked = c.locked;
+        open(project_with({solid}));
+        session().template_origin = document::template_origin_of(document::TemplateKind::Logo);
+        select({1});
+        host.documents.tour_steps.clear();
+        c.press(*this);
+        EXPECT_EQ(steps(), c.locked ? 0u : 1u);
+        ASSERT_EQ(host.tour_steps().size(), 1u);
+        EXPECT_EQ(host.tour_steps().back().second, "animate");
+    }
+}
+
+TEST_F(KeyCommandsTest, KeyControlsEditTheCompositionTheyWereDrawnFor) {
+    model::Composition first = editor::testing::comp(1);
+    first.layers.push_back(solid_layer(1));
+    model::Composition second = editor::testing::comp(2);
+    second.layers.push_back(solid_layer(1));
+    open(editor::testing::project_of({first, second}));
+    session().playhead = 1;
+    const KeyframeButton drawn = button(1, kOpacity, animation::Kind::Number, false);
+    const Stopwatch watch = stopwatch(1, "/transform/rotation", animation::Kind::Angle);
+    session().comp_in_view = 2;
+    toggle_key_at_playhead(editor, host, drawn);
+    toggle_property_animation(editor, host, watch);
+    EXPECT_EQ(steps(), 2u);
+    const model::Comps& comps = project().comps;
+    EXPECT_NE(comps[0].layers[0].transform.opacity.value.track(), nullptr);
+    EXPECT_NE(comps[0].layers[0].transform.rotation.value.track(), nullptr);
+    EXPECT_EQ(comps[1].layers[0], second.layers[0]);
+
+    KeyframeButton gone = drawn;
+    gone.comp = 7;
+    toggle_key_at_playhead(editor, host, gone);
+    EXPECT_EQ(toasts().back(), "That composition is gone.");
+    EXPECT_EQ(steps(), 2u);
 }
 
 TEST_F(KeyCommandsTest, TheKeyframeButtonRemovesTheKeyThenAddsItBack) {
@@ -143,6 +221,20 @@ TEST_F(KeyCommandsTest, WiggleReplacesTheSpanOfEachPropertyWithSeededKeys) {
     session().selection.keys = {{kOpacity, 1, 2}, {kOpacity, 1, 1}};
     wiggle_selected_keys(editor, host, 5, 0.1);
     EXPECT_EQ(opacity_keys(layer(1)), keys);
+}
+
+TEST_F(KeyCommandsTest, TheWiggleSeedTellsLayersApart) {
+    open(project_with({fading_layer(1, {{0, 0.5}, {1, 0.5}}), fading_layer(2, {{0, 0.5}, {1, 0.5}})}));
+    session().selection.keys = {{kOpacity, 1, 0}, {kOpacity, 1, 1}, {kOpacity, 2, 0}, {kOpacity, 2, 1}};
+    wiggle_selected_keys(editor, host, 1, 0.1);
+    const auto first = opacity_keys(layer(1));
+    const auto second = opacity_keys(layer(2));
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 2u);
+    // Seed 1 * 31 + 18 = 49; the hash of (0, 0, 49) gives 0.5 - 0.0473808584...
+    EXPECT_NEAR(first[0].value, 0.4526191415853377, 1e-12);
+    EXPECT_NEAR(second[0].value, 0.5713805351805362, 1e-12);
+    EXPECT_NE(first[1].value, second[1].value);
 }
 
 TEST_F(KeyCommandsTest, WiggleRefusals) {

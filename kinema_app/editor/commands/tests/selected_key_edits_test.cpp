@@ -57,6 +57,28 @@ TEST_F(SelectedKeysTest, EachEaseSetsTheSidesItNamesOnTheSelectedKeysOnly) {
     }
 }
 
+TEST_F(SelectedKeysTest, EvenTurnsAutomaticBezierKeysLinear) {
+    model::Layer smooth = fading_layer(1, {{1, 0.2}, {2, 0.5}});
+    std::vector<animation::Key<double>> keys = opacity_keys(smooth);
+    for (animation::Key<double>& key : keys) {
+        key.interp_in = key.interp_out = Interp::Bezier;
+        key.auto_ = true;
+    }
+    smooth.transform.opacity.value = animation::Animated<double>(*animation::track_from_keys_number(keys));
+    open(project_with({smooth}));
+    select_keys({{kOpacity, 1, 1}, {kOpacity, 1, 2}});
+    ease_selected_keys(editor, host, KeyEasingAction::EaseEven);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(last_label(), "Even");
+    for (const animation::Key<double>& key : opacity_keys(layer(1))) {
+        EXPECT_EQ(key.interp_in, Interp::Linear) << key.time;
+        EXPECT_EQ(key.interp_out, Interp::Linear) << key.time;
+        EXPECT_EQ(key.ease_in, (Ease{0, animation::kOneThird})) << key.time;
+        EXPECT_EQ(key.ease_out, (Ease{0, animation::kOneThird})) << key.time;
+        EXPECT_FALSE(key.auto_) << key.time;
+    }
+}
+
 TEST_F(SelectedKeysTest, ReverseMirrorsTheSelectedKeysInTheirSpan) {
     select_keys({{kOpacity, 1, 1}, {kOpacity, 1, 2}, {kOpacity, 1, 4}});
     ease_selected_keys(editor, host, KeyEasingAction::ReverseKeys);
