@@ -33,10 +33,10 @@ Refusal set_property_expression(model::Comps& comps, std::uint64_t comp_id, std:
                                 std::string_view path, animation::Kind kind, const ExpressionChange& change) {
     const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
-    return edit_stored_property(*found.layer, path, kind, true,
-                                [&](animation::Param&, std::optional<animation::Expression>& expr) {
-                                    return apply(expr, change) ? Refusal::Done : Refusal::Invalid;
-                                });
+    return edit_layer_property(*found.layer, path, kind, true,
+                               [&](animation::Param&, std::optional<animation::Expression>& expr) {
+                                   return apply(expr, change) ? Refusal::Done : Refusal::Invalid;
+                               });
 }
 
 }  // namespace document

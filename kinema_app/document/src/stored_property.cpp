@@ -39,11 +39,12 @@ std::optional<std::size_t> array_index(std::string_view token) {
     return index;
 }
 
-// The value a JSON Pointer names, or null when it names none.
-json::Value* pointed(json::Value& root, std::string_view path) {
+// The value a JSON Pointer names, or null when it names none; `V` is the tree's constness.
+template <class V>
+V* pointed(V& root, std::string_view path) {
     if (path.empty()) return &root;
     if (path[0] != '/') return nullptr;
-    json::Value* at = &root;
+    V* at = &root;
     std::size_t from = 1;
     while (true) {
         const std::size_t slash = std::min(path.find('/', from), path.size());
@@ -68,35 +69,50 @@ json::Value* pointed(json::Value& root, std::string_view path) {
 
 }  // namespace
 
-Refusal edit_stored_property(model::Layer& layer, std::string_view path, animation::Kind kind, bool prop,
-                             const PropertyChange& change) {
+std::optional<LayerForm> LayerForm::of(const model::Layer& layer) {
     auto tree = model::write::layer_to_value(layer);
-    if (!tree) return Refusal::Nothing;
-    json::Value* stored = pointed(*tree, path);
+    if (!tree) return std::nullopt;
+    return LayerForm(std::move(*tree));
+}
+
+std::optional<StoredProperty> LayerForm::read(std::string_view path, animation::Kind kind) const {
+    const json::Value* stored = pointed(tree_, path);
+    if (!stored) return std::nullopt;
+    return animation::param_from_json(*stored, kind, true);
+}
+
+Refusal LayerForm::edit(std::string_view path, animation::Kind kind, bool prop, const PropertyChange& change) {
+    json::Value* stored = pointed(tree_, path);
     if (!stored) return Refusal::Nothing;
     auto read = animation::param_from_json(*stored, kind, prop);
     if (!read) return Refusal::Nothing;
     const Refusal changed = change(read->first, read->second);
     if (changed != Refusal::Done) return changed;
     *stored = animation::param_to_json(read->first, std::move(read->second), prop);
+    return Refusal::Done;
+}
 
-    auto edited = model::layer_from_value(std::move(*tree));
+Refusal LayerForm::read_back(model::Layer& layer) && {
+    auto edited = model::layer_from_value(std::move(tree_));
     if (!edited) return Refusal::Invalid;
     layer = std::move(*edited);
     return Refusal::Done;
 }
 
-std::optional<StoredProperty> read_stored_property(const model::Layer& layer, std::string_view path,
-                                                   animation::Kind kind) {
-    auto tree = model::write::layer_to_value(layer);
-    if (!tree) return std::nullopt;
-    const json::Value* stored = pointed(*tree, path);
-    if (!stored) return std::nullopt;
-    return animation::param_from_json(*stored, kind, true);
+Refusal edit_layer_property(model::Layer& layer, std::string_view path, animation::Kind kind, bool prop,
+                            const PropertyChange& change) {
+    std::optional<LayerForm> form = LayerForm::of(layer);
+    if (!form) return Refusal::Nothing;
+    const Refusal changed = form->edit(path, kind, prop, change);
+    if (changed != Refusal::Done) return changed;
+    return std::move(*form).read_back(layer);
 }
 
-bool has_stored_property(const model::Layer& layer, std::string_view path, animation::Kind kind) {
-    return read_stored_property(layer, path, kind).has_value();
+std::optional<StoredProperty> read_layer_property(const model::Layer& layer, std::string_view path,
+                                                  animation::Kind kind) {
+    const std::optional<LayerForm> form = LayerForm::of(layer);
+    if (!form) return std::nullopt;
+    return form->read(path, kind);
 }
 
 }  // namespace document

@@ -235,22 +235,16 @@ TEST(GesturesEdit, EachGestureChangesItsPropertyInOneStep) {
              EXPECT_DOUBLE_EQ(layer(s, 6).start, 1.5);
              EXPECT_DOUBLE_EQ(layer(s, 6).in_point, 0.5);
          }},
-        {"keys in time shift a property's selected keys together, leaving out keys of no property",
+        {"keys in time shift a property's selected keys together, leaving out keys of no property row",
          [](DocumentSession& s) {
              // One at a time, the first would land on the second and remove it.
              const SelectedKey first{"/transform/position", 1, 0};
              const SelectedKey second{"/transform/position", 1, 1};
              const SelectedKey gone_layer{"/transform/position", 42, 0};
              const SelectedKey no_property{"/transform/nothing", 1, 0};
-             const SelectedKey wrong_kind{"/transform/rotation", 4, 0};
+             const SelectedKey no_row{"/transform/scale", 5, 0};  // stored, but no row of a camera
              return drag_move_keys_in_time(s, step_label(UiRow::StepMoveKeyframes),
-                                           {{{gone_layer, animation::Kind::Vec3},
-                                             {first, animation::Kind::Vec3},
-                                             {no_property, animation::Kind::Vec3},
-                                             {wrong_kind, animation::Kind::Path},
-                                             {second, animation::Kind::Vec3}},
-                                            1},
-                                           kT0);
+                                           {{gone_layer, first, no_property, no_row, second}, 1}, kT0);
          },
          [](const DocumentSession& s) {
              const auto keys = animation::cloned_keys_vec3(layer(s, 1).transform.position.value);
@@ -414,8 +408,7 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
          [](DocumentSession& s) {
              const SelectedKey moved{"/transform/position", 1, 0};
              const SelectedKey locked{"/transform/position", 2, 0};
-             return drag_move_keys_in_time(s, step_label(UiRow::StepMoveKeyframes),
-                                           {{{moved, animation::Kind::Vec3}, {locked, animation::Kind::Vec3}}, 1}, kT0);
+             return drag_move_keys_in_time(s, step_label(UiRow::StepMoveKeyframes), {{moved, locked}, 1}, kT0);
          },
          Refusal::Locked},
         {"expression on a path that is no property",
@@ -474,7 +467,9 @@ TEST(GesturesEdit, OrbitKeepsRadiusAtLeastOneAndPitchWithinBounds) {
         {"pitched far up stops at the bound", {0, 0, -100}, 10, {0, 100 * top, -100 * side}},
         {"pitched far down stops at the bound", {0, 0, -100}, -10, {0, -100 * top, -100 * side}},
         // Straight above: asin(−1) is clamped to −1.4 before the change, giving −1.3; yaw is π.
-        {"from straight above, the start pitch is clamped first", {0, -100, 0}, 0.1,
+        {"from straight above, the start pitch is clamped first",
+         {0, -100, 0},
+         0.1,
          {0, 100 * std::sin(-1.3), 100 * std::cos(-1.3)}},
     };
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 
 #include "animation/values.hpp"
 #include "model/effects/catalogue_row.hpp"
+#include "model/layer.hpp"
 #include "model/shape.hpp"
 
 namespace document {
@@ -47,9 +48,6 @@ struct PropertyRowContext {
     PropertySection section = PropertySection::Transform;
 };
 
-// Components of a value of `kind`: 2, 3 or 4 for vectors and colours, else 1.
-unsigned dims_of(animation::Kind kind);
-
 // Appends the row of the property `name` of the context's item, a plain value.
 void push_property_path(PropertyRowContext& context, std::string_view name, std::string_view label,
                         animation::Kind kind, ValueUnit unit);
@@ -57,5 +55,15 @@ void push_property_path(PropertyRowContext& context, std::string_view name, std:
 // Appends the rows of a fill's or stroke's paint: its colour, or a gradient's start, end
 // and the colours of its first eight stops.
 void push_paint_paths(const model::Paint& paint, PropertyRowContext& context);
+
+// The property table of a layer: one row per animatable property it has right now.
+// Transform and time rows, source rows by content, text and animator rows, shape rows,
+// mask rows, then the rows of every catalogued effect. Labels in the UI language in force.
+std::vector<PropertyRow> list_layer_properties(const model::Layer& layer);
+
+// Appends the rows of the shape items whose JSON array sits at `prefix`, groups' children
+// after the group's own rows.
+void list_shape_item_properties(const std::vector<model::ShapeItem>& items, std::string_view prefix,
+                                std::vector<PropertyRow>& rows);
 
 }  // namespace document

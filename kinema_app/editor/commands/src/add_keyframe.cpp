@@ -1,36 +1,52 @@
+#include <algorithm>
+#include <optional>
+
 #include "animation/animated_ops.hpp"
 #include "animation/key_ops.hpp"
 #include "document/editable_layer.hpp"
+#include "document/property_rows.hpp"
 #include "document/sessions/session_view.hpp"
+#include "document/stored_property.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/key_commands.hpp"
-#include "editor/commands/layer_property.hpp"
-#include "editor/commands/property_rows.hpp"
-#include "model/ui_strings.hpp"
 #include "editor/commands/new_key_settings.hpp"
+#include "model/ui_strings.hpp"
 
 namespace editor::commands {
 
 namespace {
 
+constexpr std::string_view kPosition = "/transform/position";
+
 // A key at layer time t on every property of the layer that has keys; the first key of
-// the position when none has.
+// the position when none has, and Nothing when the layer has no position row either.
 Refusal add_keys(model::Layer& layer, animation::Interp code, double t) {
+    std::optional<document::LayerForm> form = document::LayerForm::of(layer);
+    if (!form) return Refusal::Nothing;
+    const std::vector<document::PropertyRow> rows = document::list_layer_properties(layer);
+    const auto add_key = [&](const document::PropertyRow& row) {
+        const bool spatial = spatial_path(row.path);
+        return form->edit(row.path, row.kind, row.prop,
+                          [&](animation::Param& param, std::optional<animation::Expression>&) {
+                              return animation::param_key_ops(param)->add_key(code, spatial, t);
+                          });
+    };
     bool animated = false;
-    for (const document::PropertyRow& row : list_layer_properties(layer)) {
-        const auto value = read_layer_property(layer, row.path, row.kind);
+    for (const document::PropertyRow& row : rows) {
+        const auto value = form->read(row.path, row.kind);
         if (!value || !animation::param_has_keys(value->first)) continue;
         animated = true;
-        const Refusal added = edit_layer_property(layer, row.path, row.kind, row.prop, [&](animation::Param& param) {
-            return animation::param_key_ops(param)->add_key(code, spatial_path(row.path), t);
-        });
+        const Refusal added = add_key(row);
         if (added != Refusal::Done) return added;
     }
-    if (animated) return Refusal::Done;
-    return edit_layer_property(layer, "/transform/position", animation::Kind::Vec3, true,
-                               [&](animation::Param& param) {
-                                   return animation::param_key_ops(param)->add_key(code, true, t);
-                               });
+    if (!animated) {
+        const auto position = std::find_if(rows.begin(), rows.end(),
+                                           [](const document::PropertyRow& row) { return row.path == kPosition; });
+        if (position == rows.end()) return Refusal::Nothing;
+        const Refusal added = add_key(*position);
+        if (added != Refusal::Done) return added;
+    }
+    return std::move(*form).read_back(layer);
 }
 
 }  // namespace
@@ -46,7 +62,8 @@ void add_keyframe(Editor& editor, EditorHost& host) {
     run_edit(editor, host, ui_text(model::UiRow::StepKeyframe),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                  for (const std::uint64_t id : s.selection.layers) {
-                     const document::EditableLayer found = document::find_editable_layer(copy.comps, s.comp_in_view, id);
+                     const document::EditableLayer found =
+                         document::find_editable_layer(copy.comps, s.comp_in_view, id);
                      if (!found.layer) return refuse(found.refusal);
                      const Refusal added = add_keys(*found.layer, code, playhead - found.layer->start);
                      if (added != Refusal::Done) return refuse(added);

@@ -1,14 +1,16 @@
 #include <functional>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "animation/key_ops.hpp"
 #include "document/editable_layer.hpp"
 #include "document/sessions/session_view.hpp"
+#include "document/stored_property.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/key_commands.hpp"
-#include "editor/commands/layer_property.hpp"
-#include "model/ui_strings.hpp"
 #include "editor/commands/new_key_settings.hpp"
+#include "model/ui_strings.hpp"
 
 namespace editor::commands {
 
@@ -17,27 +19,35 @@ namespace {
 // The edit of one property's keys at layer time t.
 using KeyToggle = std::function<Refusal(animation::KeyOps& ops, animation::Interp code, double t)>;
 
-// Runs `toggle` on one property of one layer at the playhead's layer time, then notes the
-// tour's "animate" step whatever happened.
-void toggle_at_playhead(Editor& editor, EditorHost& host, model::UiRow label, std::uint64_t layer_id,
-                        std::string_view path, animation::Kind kind, bool prop, const KeyToggle& toggle) {
-    if (const document::DocumentSession* session = current_session(editor)) {
-        const double playhead = session->playhead;
-        const animation::Interp code = new_key_interp(host.default_ease());
-        run_edit(editor, host, ui_text(label),
-                 [&](model::Project& copy, const document::DocumentSession& s) -> Change {
-                     const document::EditableLayer found =
-                         document::find_editable_layer(copy.comps, s.comp_in_view, layer_id);
-                     if (!found.layer) return refuse(found.refusal);
-                     const double t = playhead - found.layer->start;
-                     const Refusal toggled =
-                         edit_layer_property(*found.layer, path, kind, prop, [&](animation::Param& param) {
-                             return toggle(*animation::param_key_ops(param), code, t);
-                         });
-                     if (toggled != Refusal::Done) return refuse(toggled);
-                     return document::clone_selection(s.selection);
-                 });
-    }
+// Where a control's property lives: the document, composition and layer it was drawn for.
+struct ControlTarget {
+    std::uint32_t session = 0;
+    std::uint64_t comp = 0;
+    std::uint64_t layer = 0;
+    std::string_view path;
+    animation::Kind kind = animation::Kind::Number;
+    bool prop = false;
+};
+
+// Runs `toggle` on the target's property at its document's playhead, in layer time, then
+// notes the tour's "animate" step whatever happened.
+void toggle_at_playhead(Editor& editor, EditorHost& host, model::UiRow label, const ControlTarget& target,
+                        const KeyToggle& toggle) {
+    const animation::Interp code = new_key_interp(host.default_ease());
+    run_edit_in(editor, host, target.session, ui_text(label),
+                [&](model::Project& copy, const document::DocumentSession& s) -> Change {
+                    const document::EditableLayer found =
+                        document::find_editable_layer(copy.comps, target.comp, target.layer);
+                    if (!found.layer) return refuse(found.refusal);
+                    const double t = s.playhead - found.layer->start;
+                    const Refusal toggled = document::edit_layer_property(
+                        *found.layer, target.path, target.kind, target.prop,
+                        [&](animation::Param& param, std::optional<animation::Expression>&) {
+                            return toggle(*animation::param_key_ops(param), code, t);
+                        });
+                    if (toggled != Refusal::Done) return refuse(toggled);
+                    return document::clone_selection(s.selection);
+                });
     document::advance_tour(editor.documents, host, "animate");
 }
 
@@ -45,7 +55,8 @@ void toggle_at_playhead(Editor& editor, EditorHost& host, model::UiRow label, st
 
 void toggle_key_at_playhead(Editor& editor, EditorHost& host, const KeyframeButton& button) {
     const bool spatial = spatial_path(button.path);
-    toggle_at_playhead(editor, host, model::UiRow::StepKeyframe, button.layer, button.path, button.kind, button.prop,
+    toggle_at_playhead(editor, host, model::UiRow::StepKeyframe,
+                       {button.session, button.comp, button.layer, button.path, button.kind, button.prop},
                        [&](animation::KeyOps& ops, animation::Interp code, double t) {
                            if (button.remove) return ops.delete_keys(std::span<const double>(&t, 1));
                            return ops.add_key(code, spatial, t);
@@ -54,10 +65,12 @@ void toggle_key_at_playhead(Editor& editor, EditorHost& host, const KeyframeButt
 
 void toggle_property_animation(Editor& editor, EditorHost& host, const Stopwatch& stopwatch) {
     const bool spatial = spatial_path(stopwatch.path);
-    toggle_at_playhead(editor, host, model::UiRow::StepAnimate, stopwatch.layer, stopwatch.path, stopwatch.kind,
-                       stopwatch.prop, [&](animation::KeyOps& ops, animation::Interp code, double t) {
-                           return ops.toggle_animation(code, spatial, t);
-                       });
+    toggle_at_playhead(
+        editor, host, model::UiRow::StepAnimate,
+        {stopwatch.session, stopwatch.comp, stopwatch.layer, stopwatch.path, stopwatch.kind, stopwatch.prop},
+        [&](animation::KeyOps& ops, animation::Interp code, double t) {
+            return ops.toggle_animation(code, spatial, t);
+        });
 }
 
 }  // namespace editor::commands

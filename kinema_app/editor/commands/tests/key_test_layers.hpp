@@ -9,6 +9,8 @@
 
 namespace editor::testing {
 
+constexpr const char* kOpacity = "/transform/opacity";
+
 // An animated number with a linear key per (time, value).
 inline animation::Animated<double> keyed(const std::vector<std::pair<double, double>>& keys) {
     std::vector<animation::Key<double>> built;
@@ -36,3 +38,16 @@ inline std::vector<double> key_times(const std::vector<animation::Key<double>>& 
 }
 
 }  // namespace editor::testing
+
+namespace editor::commands {
+
+// The names both keyframe test files use.
+using animation::Interp;
+using editor::testing::fading_layer;
+using editor::testing::key_times;
+using editor::testing::kOpacity;
+using editor::testing::opacity_keys;
+using editor::testing::project_with;
+using editor::testing::solid_layer;
+
+}  // namespace editor::commands

@@ -12,15 +12,7 @@ namespace editor::commands {
 namespace {
 
 using animation::Ease;
-using animation::Interp;
 using document::KeyEasingAction;
-using editor::testing::fading_layer;
-using editor::testing::key_times;
-using editor::testing::opacity_keys;
-using editor::testing::project_with;
-using editor::testing::solid_layer;
-
-constexpr const char* kOpacity = "/transform/opacity";
 
 struct SelectedKeysTest : editor::testing::EditorFixture {
     // Layer 1 fades through keys at 1, 2 and 4 s; layer 2 stands still.
@@ -65,6 +57,28 @@ TEST_F(SelectedKeysTest, EachEaseSetsTheSidesItNamesOnTheSelectedKeysOnly) {
     }
 }
 
+TEST_F(SelectedKeysTest, EvenTurnsAutomaticBezierKeysLinear) {
+    model::Layer smooth = fading_layer(1, {{1, 0.2}, {2, 0.5}});
+    std::vector<animation::Key<double>> keys = opacity_keys(smooth);
+    for (animation::Key<double>& key : keys) {
+        key.interp_in = key.interp_out = Interp::Bezier;
+        key.auto_ = true;
+    }
+    smooth.transform.opacity.value = animation::Animated<double>(*animation::track_from_keys_number(keys));
+    open(project_with({smooth}));
+    select_keys({{kOpacity, 1, 1}, {kOpacity, 1, 2}});
+    ease_selected_keys(editor, host, KeyEasingAction::EaseEven);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(last_label(), "Even");
+    for (const animation::Key<double>& key : opacity_keys(layer(1))) {
+        EXPECT_EQ(key.interp_in, Interp::Linear) << key.time;
+        EXPECT_EQ(key.interp_out, Interp::Linear) << key.time;
+        EXPECT_EQ(key.ease_in, (Ease{0, animation::kOneThird})) << key.time;
+        EXPECT_EQ(key.ease_out, (Ease{0, animation::kOneThird})) << key.time;
+        EXPECT_FALSE(key.auto_) << key.time;
+    }
+}
+
 TEST_F(SelectedKeysTest, ReverseMirrorsTheSelectedKeysInTheirSpan) {
     select_keys({{kOpacity, 1, 1}, {kOpacity, 1, 2}, {kOpacity, 1, 4}});
     ease_selected_keys(editor, host, KeyEasingAction::ReverseKeys);
@@ -94,9 +108,9 @@ TEST_F(SelectedKeysTest, DeletingEveryKeyLeavesTheValueAtTheFirstSelectedTime) {
 
 TEST_F(SelectedKeysTest, GroupsOfTwoPropertiesOfOneLayerBothReachTheStep) {
     model::Layer both = fading_layer(1, {{1, 0.2}, {2, 0.5}});
-    both.transform.rotation.value = animation::Animated<animation::Angle>(*animation::track_from_keys_angle(
-        {animation::key_at(1.0, animation::Angle{0}, Interp::Linear),
-         animation::key_at(3.0, animation::Angle{90}, Interp::Linear)}));
+    both.transform.rotation.value = animation::Animated<animation::Angle>(
+        *animation::track_from_keys_angle({animation::key_at(1.0, animation::Angle{0}, Interp::Linear),
+                                           animation::key_at(3.0, animation::Angle{90}, Interp::Linear)}));
     open(project_with({both}));
     select_keys({{kOpacity, 1, 1}, {"/transform/rotation", 1, 3}, {"/transform/nothing", 1, 1}, {kOpacity, 7, 1}});
     delete_selected_keys(editor, host);

@@ -91,13 +91,8 @@ struct PositionKeyDrag {
     animation::Interp ease = animation::Interp::Linear;
 };
 
-// A selected key and the kind of the property row it sits on.
-struct MovedKey {
-    SelectedKey key;
-    animation::Kind kind = animation::Kind::Number;
-};
 struct MoveKeysInTime {
-    std::vector<MovedKey> keys;
+    std::vector<SelectedKey> keys;  // grouped by the layers' property rows
     double delta = 0;  // seconds
 };
 

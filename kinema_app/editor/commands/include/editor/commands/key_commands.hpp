@@ -28,21 +28,25 @@ void ease_selected_keys(Editor& editor, EditorHost& host, document::KeyEasingAct
 // selection) more than half a frame after (`forward`) or before it.
 void go_to_adjacent_key(Editor& editor, EditorHost& host, bool forward);
 
-// What the keyframe button beside a property carries.
+// What the keyframe button beside a property carries from its drawing to its click.
 struct KeyframeButton {
     std::string path;
+    std::uint32_t session = 0;  // the document's session number
+    std::uint64_t comp = 0;  // the composition holding the layer
     std::uint64_t layer = 0;
     animation::Kind kind = animation::Kind::Number;
     bool prop = false;
     bool remove = false;  // the property had a key at the playhead when the button was drawn
 };
 
-// Removes or adds the key of the button's property at the playhead.
+// Removes or adds the key of the button's property at its document's playhead.
 void toggle_key_at_playhead(Editor& editor, EditorHost& host, const KeyframeButton& button);
 
-// What the stopwatch of a timeline property row carries.
+// What the stopwatch of a timeline property row carries from its drawing to its click.
 struct Stopwatch {
     std::string path;
+    std::uint32_t session = 0;  // the document's session number
+    std::uint64_t comp = 0;  // the composition holding the layer
     std::uint64_t layer = 0;
     bool prop = false;
     animation::Kind kind = animation::Kind::Number;

@@ -1,5 +1,3 @@
-#include "editor/commands/property_rows.hpp"
-
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -8,25 +6,20 @@
 
 #include <fmt/format.h>
 
+#include "document/property_rows.hpp"
 #include "document/shape_item_label.hpp"
 #include "model/catalogue.hpp"
 #include "model/content.hpp"
 #include "model/ui_strings.hpp"
 #include "platform/placeholders.hpp"
 
-namespace editor::commands {
+namespace document {
 
 namespace {
 
 using animation::Kind;
-using document::PropertyRow;
-using document::PropertyRowContext;
-using document::PropertySection;
-using document::push_property_path;
-using document::ValueUnit;
 using model::UiRow;
 using Rows = std::vector<PropertyRow>;
-
 
 // "Mask {n}" or "Animator {n}" for the item at `index`.
 std::string numbered(UiRow row, std::size_t index) {
@@ -40,17 +33,17 @@ void transform_rows(const model::Layer& layer, Rows& rows) {
     const model::ContentKind content = model::content_kind(layer.content);
     const auto add = [&](std::string_view path, UiRow label, Kind kind, ValueUnit unit, unsigned dims,
                          PropertySection section) {
-        rows.push_back(PropertyRow{std::string(path), std::string(model::ui_text(label)), std::nullopt, dims, true, kind, unit,
-                                   section});
+        rows.push_back(PropertyRow{std::string(path), std::string(model::ui_text(label)), std::nullopt, dims, true,
+                                   kind, unit, section});
     };
     if (content != model::ContentKind::Audio) {
         const bool camera = content == model::ContentKind::Camera;
-        const bool viewer = camera || content == model::ContentKind::Light;  // cameras and lights
+        const bool camera_or_light = camera || content == model::ContentKind::Light;
         const unsigned vector = layer.three_d ? 3 : 2;
         const PropertySection section = PropertySection::Transform;
-        if (!viewer) add("/transform/anchor", UiRow::RowPivot, Kind::Vec3, ValueUnit::Px, vector, section);
+        if (!camera_or_light) add("/transform/anchor", UiRow::RowPivot, Kind::Vec3, ValueUnit::Px, vector, section);
         add("/transform/position", UiRow::RowPosition, Kind::Vec3, ValueUnit::Px, vector, section);
-        if (!viewer) add("/transform/scale", UiRow::RowSize, Kind::Vec3, ValueUnit::Percent, vector, section);
+        if (!camera_or_light) add("/transform/scale", UiRow::RowSize, Kind::Vec3, ValueUnit::Percent, vector, section);
         if (layer.three_d || camera) {
             add("/transform/rotation_x", UiRow::RowTiltForward, Kind::Angle, ValueUnit::Degrees, 1, section);
             add("/transform/rotation_y", UiRow::RowTurnSideways, Kind::Angle, ValueUnit::Degrees, 1, section);
@@ -58,7 +51,8 @@ void transform_rows(const model::Layer& layer, Rows& rows) {
         add("/transform/rotation", UiRow::RowRotation, Kind::Angle, ValueUnit::Degrees, 1, section);
         if (layer.three_d)
             add("/transform/orientation", UiRow::RowOrientation, Kind::Vec3, ValueUnit::Degrees, 3, section);
-        if (!viewer) add("/transform/opacity", UiRow::RowOpacity, Kind::Number, ValueUnit::Percent, 1, section);
+        if (!camera_or_light)
+            add("/transform/opacity", UiRow::RowOpacity, Kind::Number, ValueUnit::Percent, 1, section);
     }
     if (layer.time_remap)
         add("/time_remap", UiRow::RowSourceTime, Kind::Number, ValueUnit::Seconds, 1, PropertySection::Time);
@@ -183,11 +177,11 @@ struct ShapeItemRows {
         push(context, "path", UiRow::RowPath, Kind::Path, ValueUnit::Plain);
     }
     void operator()(const model::FillItem& fill) const {
-        document::push_paint_paths(fill.paint, context);
+        push_paint_paths(fill.paint, context);
         push(context, "opacity", UiRow::RowOpacity, Kind::Number, ValueUnit::Percent);
     }
     void operator()(const model::StrokeItem& stroke) const {
-        document::push_paint_paths(stroke.paint, context);
+        push_paint_paths(stroke.paint, context);
         push(context, "width", UiRow::RowLineWidth, Kind::Number, ValueUnit::Px);
         push(context, "opacity", UiRow::RowOpacity, Kind::Number, ValueUnit::Percent);
     }
@@ -222,7 +216,7 @@ struct ShapeItemRows {
 
 void list_shape_item_properties(const std::vector<model::ShapeItem>& items, std::string_view prefix, Rows& rows) {
     for (std::size_t i = 0; i < items.size(); ++i) {
-        PropertyRowContext context{rows, fmt::format("{}/{}", prefix, i), document::shape_item_label(items[i]),
+        PropertyRowContext context{rows, fmt::format("{}/{}", prefix, i), shape_item_label(items[i]),
                                    PropertySection::Shapes};
         std::visit(ShapeItemRows{context}, items[i].v);
     }
@@ -241,4 +235,4 @@ std::vector<PropertyRow> list_layer_properties(const model::Layer& layer) {
     return rows;
 }
 
-}  // namespace editor::commands
+}  // namespace document

@@ -1,25 +1,23 @@
-// The property table of a layer and the round trip of one property through its row.
+// The property table of a layer.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "animation/animated_ops.hpp"
-#include "editor/commands/layer_property.hpp"
-#include "editor/commands/property_rows.hpp"
-#include "editor/commands/testing/editor_fixture.hpp"
+#include "document/property_rows.hpp"
+#include "document/stored_property.hpp"
+#include "eval_fixtures.hpp"
 #include "model/effect.hpp"
 
-namespace editor::commands {
+namespace document {
 namespace {
 
 using animation::Kind;
-using document::PropertyRow;
-using document::PropertySection;
-using editor::testing::layer_of;
-using editor::testing::solid_layer;
+using render::testing::layer_of;
+using render::testing::solid_layer;
 
 using PathDims = std::vector<std::pair<std::string, unsigned>>;
 
@@ -50,28 +48,90 @@ TEST(PropertyRows, TheLayersOwnRowsFollowItsKindAndDimensions) {
     } cases[] = {
         {"2D solid",
          solid_layer(1),
-         {{"/transform/anchor", 2}, {"/transform/position", 2}, {"/transform/scale", 2}, {"/transform/rotation", 1},
-          {"/transform/opacity", 1}, {"/content/color", 4}}},
+         {{"/transform/anchor", 2},
+          {"/transform/position", 2},
+          {"/transform/scale", 2},
+          {"/transform/rotation", 1},
+          {"/transform/opacity", 1},
+          {"/content/color", 4}}},
         {"3D solid",
          three_d(solid_layer(1)),
-         {{"/transform/anchor", 3}, {"/transform/position", 3}, {"/transform/scale", 3}, {"/transform/rotation_x", 1},
-          {"/transform/rotation_y", 1}, {"/transform/rotation", 1}, {"/transform/orientation", 3},
-          {"/transform/opacity", 1}, {"/content/color", 4}}},
+         {{"/transform/anchor", 3},
+          {"/transform/position", 3},
+          {"/transform/scale", 3},
+          {"/transform/rotation_x", 1},
+          {"/transform/rotation_y", 1},
+          {"/transform/rotation", 1},
+          {"/transform/orientation", 3},
+          {"/transform/opacity", 1},
+          {"/content/color", 4}}},
         {"camera",
          layer_of(1, camera),
-         {{"/transform/position", 2}, {"/transform/rotation_x", 1}, {"/transform/rotation_y", 1},
-          {"/transform/rotation", 1}, {"/content/zoom", 1}}},
+         {{"/transform/position", 2},
+          {"/transform/rotation_x", 1},
+          {"/transform/rotation_y", 1},
+          {"/transform/rotation", 1},
+          {"/content/zoom", 1}}},
         {"flat light",
          layer_of(1, flat),
          {{"/transform/position", 2}, {"/transform/rotation", 1}, {"/content/color", 4}, {"/content/intensity", 1}}},
-        {"remapped sound",
-         remapped(layer_of(1, model::content::Audio{})),
-         {{"/time_remap", 1}, {"/content/level", 1}}},
-        {"null", layer_of(1, model::content::Null{}),
-         {{"/transform/anchor", 2}, {"/transform/position", 2}, {"/transform/scale", 2}, {"/transform/rotation", 1},
+        {"remapped sound", remapped(layer_of(1, model::content::Audio{})), {{"/time_remap", 1}, {"/content/level", 1}}},
+        {"null",
+         layer_of(1, model::content::Null{}),
+         {{"/transform/anchor", 2},
+          {"/transform/position", 2},
+          {"/transform/scale", 2},
+          {"/transform/rotation", 1},
           {"/transform/opacity", 1}}},
     };
     for (const auto& c : cases) EXPECT_EQ(path_dims(c.layer), c.rows) << c.name;
+}
+
+TEST(PropertyRows, OptionalRowsFollowTheContentsSettings) {
+    model::Camera plain_camera;
+    model::Camera full_camera;
+    full_camera.two_node = true;
+    full_camera.depth_of_field = true;
+    model::Light spot;
+    spot.kind = model::LightKind::Spot;
+    model::Light parallel;
+    parallel.kind = model::LightKind::Parallel;
+    model::TextLayer plain_text;
+    model::TextLayer outlined = plain_text;
+    outlined.stroke = model::TextStroke{};
+    outlined.path = model::TextOnPath{};
+    const struct {
+        const char* name;
+        model::Layer layer;
+        const char* path;
+        bool present;
+        ValueUnit unit;
+        unsigned dims;
+    } cases[] = {
+        {"camera", layer_of(1, plain_camera), "/content/point_of_interest", false, ValueUnit::Px, 3},
+        {"camera", layer_of(1, plain_camera), "/content/focus_distance", false, ValueUnit::Px, 1},
+        {"two-node camera", layer_of(1, full_camera), "/content/point_of_interest", true, ValueUnit::Px, 3},
+        {"camera with depth", layer_of(1, full_camera), "/content/focus_distance", true, ValueUnit::Px, 1},
+        {"camera with depth", layer_of(1, full_camera), "/content/aperture", true, ValueUnit::Px, 1},
+        {"spot", layer_of(1, spot), "/content/point_of_interest", true, ValueUnit::Px, 3},
+        {"spot", layer_of(1, spot), "/content/cone_angle", true, ValueUnit::Degrees, 1},
+        {"spot", layer_of(1, spot), "/content/cone_feather", true, ValueUnit::Percent, 1},
+        {"parallel", layer_of(1, parallel), "/content/point_of_interest", true, ValueUnit::Px, 3},
+        {"parallel", layer_of(1, parallel), "/content/cone_angle", false, ValueUnit::Degrees, 1},
+        {"text", layer_of(1, plain_text), "/content/path/offset", false, ValueUnit::Px, 1},
+        {"text", layer_of(1, plain_text), "/content/stroke/width", false, ValueUnit::Px, 1},
+        {"text on a path", layer_of(1, outlined), "/content/path/offset", true, ValueUnit::Px, 1},
+        {"outlined text", layer_of(1, outlined), "/content/stroke/color", true, ValueUnit::Plain, 4},
+        {"outlined text", layer_of(1, outlined), "/content/stroke/width", true, ValueUnit::Px, 1},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PropertyRow> rows = list_layer_properties(c.layer);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const PropertyRow& r) { return r.path == c.path; });
+        ASSERT_EQ(row != rows.end(), c.present) << c.name << " " << c.path;
+        if (!c.present) continue;
+        EXPECT_EQ(row->unit, c.unit) << c.name << " " << c.path;
+        EXPECT_EQ(row->dims, c.dims) << c.name << " " << c.path;
+    }
 }
 
 // A layer of every optional row: each row must name a value its kind reads.
@@ -118,7 +178,11 @@ std::vector<model::Layer> full_layers() {
     model::Layer masked = three_d(remapped(solid_layer(1)));
     masked.masks.resize(2);
     masked.effects = {{true, model::Effect{model::effects::Blur{}}}};
-    return {masked, layer_of(2, camera), layer_of(3, spot), layer_of(4, text), layer_of(5, shape),
+    return {masked,
+            layer_of(2, camera),
+            layer_of(3, spot),
+            layer_of(4, text),
+            layer_of(5, shape),
             remapped(layer_of(6, model::content::Audio{}))};
 }
 
@@ -178,27 +242,5 @@ TEST(PropertyRows, ItemRowsCarryTheirGroupSectionAndFlags) {
     EXPECT_EQ(row_at(text, "/content/animators/1/position"), nullptr);
 }
 
-TEST(LayerProperty, AnEditKeepsTheExpressionAndARefusalKeepsTheLayer) {
-    model::Layer layer = solid_layer(1);
-    layer.transform.opacity.expr = animation::Expression{"wiggle(2, 10)", false};
-    const model::Layer before = layer;
-    const auto to_half = [](animation::Param& param) {
-        param = animation::Animated<double>(0.5);
-        return animation::Refusal::Done;
-    };
-    EXPECT_EQ(edit_layer_property(layer, "/transform/opacity", Kind::Number, true, to_half),
-              animation::Refusal::Done);
-    EXPECT_EQ(layer.transform.opacity.value, animation::Animated<double>(0.5));
-    EXPECT_EQ(layer.transform.opacity.expr, before.transform.opacity.expr);
-
-    const model::Layer edited = layer;
-    EXPECT_EQ(edit_layer_property(layer, "/transform/nowhere", Kind::Number, true, to_half),
-              animation::Refusal::Nothing);
-    EXPECT_EQ(edit_layer_property(layer, "/transform/opacity", Kind::Number, true,
-                                  [](animation::Param&) { return animation::Refusal::Invalid; }),
-              animation::Refusal::Invalid);
-    EXPECT_EQ(layer, edited);
-}
-
 }  // namespace
-}  // namespace editor::commands
+}  // namespace document
