@@ -15,14 +15,9 @@ namespace document {
 
 namespace {
 
-double frame_seconds(const model::Composition& comp) {
-    const double rate = render::frames_per_second(comp.rate);
-    return rate > 0 ? 1.0 / rate : 0.0;
-}
-
 // Never shorter than one frame of the composition.
 double out_point_for(const model::Composition& comp, double duration) {
-    return std::max(duration, frame_seconds(comp));
+    return std::max(duration, render::frame_seconds(comp.rate));
 }
 
 // The composition's duration, raised to the shortest a composition may be.

@@ -51,10 +51,10 @@ model::Layers gather(const model::Composition& source, std::span<const std::uint
     return model::Layers(std::move(copies));
 }
 
-model::Composition new_comp(const model::Comps& comps, const model::Composition& source, std::string name,
+model::Composition new_comp(std::uint64_t id, const model::Composition& source, std::string name,
                             model::Layers layers) {
     model::Composition comp;
-    comp.id = model::next_id(comps);
+    comp.id = id;
     comp.name = std::move(name);
     comp.width = source.width;
     comp.height = source.height;
@@ -92,8 +92,11 @@ tl::expected<Precomposed, animation::Refusal> precompose(model::Project& project
     std::size_t last = 0;
     model::Layers copies = gather(source, layer_ids, moved, last);
     if (copies.empty()) return tl::unexpected(animation::Refusal::NoLayer);
+    // The largest id in use leaves none for the new composition.
+    const std::uint64_t made_id = model::next_id(project.comps);
+    if (made_id == 0) return tl::unexpected(animation::Refusal::Invalid);
 
-    model::Composition comp = new_comp(project.comps, source, std::move(name), std::move(copies));
+    model::Composition comp = new_comp(made_id, source, std::move(name), std::move(copies));
     model::Layer shown = new_precomp_layer(source, comp);
     shown.id = model::next_id(source.layers);
     shown.out_point = source.duration;  // exactly: the moved layers keep their times

@@ -18,8 +18,7 @@ namespace {
 // never ending sooner than one frame after `t`.
 void place_at(model::Layer& layer, const model::Composition& comp, double t) {
     const double length = layer.out_point - layer.in_point;
-    const double fps = render::frames_per_second(comp.rate);
-    const double frame = fps > 0 ? 1.0 / fps : 0.0;
+    const double frame = render::frame_seconds(comp.rate);
     const double within = std::isnan(comp.duration) ? t + length : std::min(t + length, comp.duration);
     const double one_frame_on = t + frame;
     layer.in_point = t;
@@ -38,10 +37,9 @@ void add_asset_layer(Editor& editor, std::uint64_t asset_id, EditorHost& host) {
                        const auto asset = std::find_if(copy.assets.begin(), copy.assets.end(),
                                                        [&](const model::Asset& a) { return a.id == asset_id; });
                        if (asset == copy.assets.end()) return refuse(Refusal::Nothing);
-                       const model::Asset entry = model::clone_asset(*asset);
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);
-                       model::Layer layer = document::new_footage_layer(*comp, entry);
+                       model::Layer layer = document::new_footage_layer(*comp, *asset);
                        place_at(layer, *comp, t);
                        layer.id = model::next_id(comp->layers);
                        const std::uint64_t id = layer.id;

@@ -22,13 +22,10 @@ using model::UiRow;
 constexpr std::uint8_t kEffectsTab = 2;
 
 
-// Those of `ids` that name picture or video layers of the current document's composition
-// in view, in the same order.
-std::vector<std::uint64_t> footage_layers(const Editor& editor, const std::vector<std::uint64_t>& ids) {
+// Those of `ids` that name picture or video layers of `comp`, in the same order.
+std::vector<std::uint64_t> footage_layers(const model::Composition& comp, const std::vector<std::uint64_t>& ids) {
     std::vector<std::uint64_t> kept;
-    const model::Composition* comp = document::comp_in_view(editor.documents);
-    if (!comp) return kept;
-    const model::Layers& layers = comp->layers;
+    const model::Layers& layers = comp.layers;
     for (const std::uint64_t id : ids) {
         const std::size_t l = model::position_of(layers, id);
         if (l == layers.size()) continue;
@@ -38,37 +35,68 @@ std::vector<std::uint64_t> footage_layers(const Editor& editor, const std::vecto
     return kept;
 }
 
-// The cut-out once the people model is on the machine: only while the same document still
-// shows the same composition, and only on the layers that are still footage.
+// Adds the entry's effect to `layers` of composition `comp_id` of the document numbered
+// `session_number`. Each effect is built for the layer's drawn box while that composition
+// is the one on screen, else for the composition's size. When done on the document on
+// screen, its inspector shows the effects tab and its tour takes the step.
+void add_effect_in(Editor& editor, EditorHost& host, const model::EffectEntry& entry,
+                   const std::vector<std::uint64_t>& layers, std::uint32_t session_number, std::uint64_t comp_id) {
+    const document::DocumentSession* live = current_session(editor);
+    const bool on_screen = live && live->session_number == session_number && live->comp_in_view == comp_id;
+    std::vector<std::pair<double, double>> boxes;
+    if (on_screen)
+        for (const std::uint64_t id : layers) boxes.push_back(layer_box_size(editor, id));
+    const EditOutcome outcome = run_edit_in(
+        editor, host, session_number, entry.name(), [&](model::Project& copy, const document::DocumentSession& s) -> Change {
+            const std::size_t c = model::position_of(copy.comps, comp_id);
+            if (c == copy.comps.size()) return refuse(Refusal::NoComp);
+            const std::pair<double, double> comp_size{static_cast<double>(copy.comps[c].width),
+                                                      static_cast<double>(copy.comps[c].height)};
+            for (std::size_t i = 0; i < layers.size(); ++i) {
+                const auto [w, h] = on_screen ? boxes[i] : comp_size;
+                const Refusal added = document::add_effect(copy.comps, comp_id, layers[i], entry.make_default(w, h));
+                if (added != Refusal::Done) return refuse(added);
+            }
+            return document::clone_selection(s.selection);
+        });
+    if (outcome != EditOutcome::Done || !on_screen) return;
+    editor.inspector_tab = kEffectsTab;
+    document::advance_tour(editor.documents, host, "effect");
+}
+
+// The cut-out once the people model is on the machine: on the document and composition it
+// was asked for, on those layers that are still footage there.
 EditorStep cut_out_later(const model::EffectEntry& entry, std::vector<std::uint64_t> layers,
                          const document::DocumentSession& session) {
     return [entry = &entry, layers = std::move(layers), number = session.session_number,
-            comp = session.comp_in_view](Editor& editor, EditorHost& host) {
-        const document::DocumentSession* now = document::current_session(editor.documents);
-        if (!now || now->session_number != number || now->comp_in_view != comp) return;
-        const std::vector<std::uint64_t> still = footage_layers(editor, layers);
-        if (!still.empty()) apply_effect_to_selection(editor, host, *entry, still);
+            comp_id = session.comp_in_view](Editor& editor, EditorHost& host) {
+        const document::DocumentSession* asked = document::find_session(editor.documents, number);
+        if (!asked) return;
+        const model::Comps& comps = document::current_project(*asked).comps;
+        const std::size_t c = model::position_of(comps, comp_id);
+        // A composition gone since is refused by the edit.
+        const std::vector<std::uint64_t> still = c == comps.size() ? layers : footage_layers(comps[c], layers);
+        if (!still.empty()) add_effect_in(editor, host, *entry, still, number, comp_id);
     };
+}
+
+// The effect row's edit on composition `comp_id` of the document numbered `session_number`.
+void edit_effect_list_in(Editor& editor, EditorHost& host, std::uint32_t session_number, std::uint64_t comp_id,
+                         std::uint64_t layer, std::size_t index, const document::EffectStackOp& change) {
+    run_edit_in(editor, host, session_number, ui_text(UiRow::StepChangeEffect),
+                [&](model::Project& copy, const document::DocumentSession& s) -> Change {
+                    const Refusal done = document::apply_effect_stack_op(copy.comps, comp_id, layer, index, change);
+                    if (done != Refusal::Done) return refuse(done);
+                    return document::clone_selection(s.selection);
+                });
 }
 
 }  // namespace
 
 void apply_effect_to_selection(Editor& editor, EditorHost& host, const model::EffectEntry& entry,
                                const std::vector<std::uint64_t>& layers) {
-    std::vector<std::pair<double, double>> boxes;
-    for (const std::uint64_t id : layers) boxes.push_back(layer_box_size(editor, id));
-    const EditOutcome outcome =
-        run_edit(editor, host, entry.name(), [&](model::Project& copy, const document::DocumentSession& s) -> Change {
-            for (std::size_t i = 0; i < layers.size(); ++i) {
-                const Refusal added = document::add_effect(copy.comps, s.comp_in_view, layers[i],
-                                                           entry.make_default(boxes[i].first, boxes[i].second));
-                if (added != Refusal::Done) return refuse(added);
-            }
-            return live_selection(editor);
-        });
-    if (outcome != EditOutcome::Done) return;
-    editor.inspector_tab = kEffectsTab;
-    document::advance_tour(editor.documents, host, "effect");
+    if (const document::DocumentSession* live = current_session(editor))
+        add_effect_in(editor, host, entry, layers, live->session_number, live->comp_in_view);
 }
 
 void add_effect_from_list(Editor& editor, EditorHost& host, std::string_view effect_id) {
@@ -78,7 +106,8 @@ void add_effect_from_list(Editor& editor, EditorHost& host, std::string_view eff
     const std::vector<std::uint64_t> selected = document::selected_layer_ids(editor.documents);
     if (selected.empty()) return show_text_toast(host, UiRow::SelectALayerFirst);
     if (entry->id != model::effects::Cutout::id) return apply_effect_to_selection(editor, host, *entry, selected);
-    std::vector<std::uint64_t> footage = footage_layers(editor, selected);
+    const model::Composition* comp = document::comp_in_view(editor.documents);
+    std::vector<std::uint64_t> footage = comp ? footage_layers(*comp, selected) : std::vector<std::uint64_t>{};
     if (footage.empty()) return show_text_toast(host, UiRow::SelectCutoutLayer);
     if (!host.model_installed("people") && host.model_manager_ready())
         return host.with_people_model(cut_out_later(*entry, std::move(footage), *current_session(editor)));
@@ -91,17 +120,13 @@ void toggle_effect(Editor& editor, EditorHost& host, std::uint64_t layer, std::s
 
 void edit_effect_list(Editor& editor, EditorHost& host, std::uint64_t layer, std::size_t index,
                       document::EffectStackOp change) {
-    run_edit(editor, host, ui_text(UiRow::StepChangeEffect),
-             [&](model::Project& copy, const document::DocumentSession& s) -> Change {
-                 const Refusal done = document::apply_effect_stack_op(copy.comps, s.comp_in_view, layer, index, change);
-                 if (done != Refusal::Done) return refuse(done);
-                 return live_selection(editor);
-             });
+    if (const document::DocumentSession* live = current_session(editor))
+        edit_effect_list_in(editor, host, live->session_number, live->comp_in_view, layer, index, change);
 }
 
 void change_effect(Editor& editor, EditorHost& host, const EffectOption& option) {
-    edit_effect_list(editor, host, option.layer, option.index,
-                {document::EffectStackOp::Code::SetFlag, option.name, option.value});
+    edit_effect_list_in(editor, host, option.session_number, option.comp, option.layer, option.index,
+                        {document::EffectStackOp::Code::SetFlag, option.name, option.value});
 }
 
 void reset_effect(Editor& editor, EditorHost& host, std::uint64_t layer, std::size_t index, double width,

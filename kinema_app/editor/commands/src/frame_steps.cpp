@@ -9,8 +9,7 @@ namespace editor::commands {
 
 double one_frame(const model::Composition& comp) {
     constexpr double kShortest = 0.001;
-    const double fps = render::frames_per_second(comp.rate);
-    return fps > 0 ? std::max(1.0 / fps, kShortest) : kShortest;
+    return std::max(render::frame_seconds(comp.rate), kShortest);
 }
 
 double playhead_step(const Editor& editor) { return 1.0 / document::frame_rate(editor.documents); }

@@ -1,13 +1,15 @@
 #include "editor/commands/layer_edits.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/layer_arrangement.hpp"
 #include "editor/commands/key_commands.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
@@ -20,16 +22,12 @@ namespace {
 
 constexpr double kTimeTolerance = 1e-6;
 
-bool holds(const std::vector<std::uint64_t>& ids, std::uint64_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
+using IdSet = std::unordered_set<std::uint64_t>;
 
-bool holds(const std::vector<std::uint64_t>& ids, const std::optional<std::uint64_t>& id) {
-    return id && holds(ids, *id);
-}
+bool holds(const IdSet& ids, const std::optional<std::uint64_t>& id) { return id && ids.contains(*id); }
 
 // Drops parents and mattes that name a removed layer, and the active camera when it went.
-void let_go_of(model::Composition& comp, const std::vector<std::uint64_t>& removed) {
+void let_go_of(model::Composition& comp, const IdSet& removed) {
     if (holds(removed, comp.active_camera)) comp.active_camera.reset();
     for (std::size_t i = 0; i < comp.layers.size(); ++i) {
         const model::Layer& layer = comp.layers[i];
@@ -42,12 +40,39 @@ void let_go_of(model::Composition& comp, const std::vector<std::uint64_t>& remov
     }
 }
 
-// Inserts `copy` directly in front of the layer at `at`, with the composition's next id.
-std::uint64_t insert_after(model::Composition& comp, std::size_t at, model::Layer copy) {
-    copy.id = model::next_id(comp.layers);
-    const std::uint64_t id = copy.id;
-    comp.layers.insert(comp.layers.begin() + static_cast<std::ptrdiff_t>(at) + 1, std::move(copy));
-    return id;
+// Where each layer stands, by id.
+std::unordered_map<std::uint64_t, std::size_t> positions(const model::Layers& layers) {
+    std::unordered_map<std::uint64_t, std::size_t> at;
+    for (std::size_t i = 0; i < layers.size(); ++i) at.emplace(layers[i].id, i);
+    return at;
+}
+
+// A new layer and the place of the layer it goes directly in front of.
+struct Inserted {
+    std::size_t after;
+    model::Layer layer;
+};
+
+// Inserts the layers in the order given, with ids counting up from the composition's next
+// id; a later one in front of the same layer stands nearer to it. Answers their ids.
+std::vector<std::uint64_t> insert_after(model::Composition& comp, std::vector<Inserted> added) {
+    const std::size_t n = comp.layers.size();
+    std::vector<std::vector<std::size_t>> in_front(n);  // the new layers' places, per layer
+    std::vector<std::uint64_t> ids;
+    std::uint64_t id = model::next_id(comp.layers);
+    for (Inserted& one : added) {
+        one.layer.id = id++;
+        ids.push_back(one.layer.id);
+        in_front[one.after].push_back(comp.layers.size());
+        comp.layers.push_back(std::move(one.layer));
+    }
+    std::vector<std::size_t> order;
+    for (std::size_t p = 0; p < n; ++p) {
+        order.push_back(p);
+        order.insert(order.end(), in_front[p].rbegin(), in_front[p].rend());
+    }
+    arrange_layers(comp.layers, order);
+    return ids;
 }
 
 }  // namespace
@@ -60,15 +85,21 @@ void delete_selection(Editor& editor, EditorHost& host) {
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);
-                       const std::vector<std::uint64_t>& ids = selection.layers;
+                       const IdSet ids(selection.layers.begin(), selection.layers.end());
                        for (const model::Layer& layer : comp->layers)
-                           if (layer.locked && holds(ids, layer.id)) return refuse(Refusal::Locked);
-                       std::vector<std::uint64_t> removed;
-                       for (std::size_t i = comp->layers.size(); i-- > 0;) {
-                           if (!holds(ids, comp->layers[i].id)) continue;
-                           removed.push_back(comp->layers[i].id);
-                           comp->layers.erase(comp->layers.begin() + static_cast<std::ptrdiff_t>(i));
+                           if (layer.locked && ids.contains(layer.id)) return refuse(Refusal::Locked);
+                       // The kept layers are swapped forward in order and the rest cut off.
+                       IdSet removed;
+                       std::size_t kept = 0;
+                       for (std::size_t i = 0; i < comp->layers.size(); ++i) {
+                           const std::uint64_t id = comp->layers[i].id;
+                           if (ids.contains(id)) {
+                               removed.insert(id);
+                           } else {
+                               model::swap_at(comp->layers, kept++, i);
+                           }
                        }
+                       comp->layers.erase(comp->layers.begin() + static_cast<std::ptrdiff_t>(kept), comp->layers.end());
                        if (removed.empty()) return refuse(Refusal::Nothing);
                        let_go_of(*comp, removed);
                        return document::Selection{};
@@ -83,14 +114,17 @@ void duplicate_layers(Editor& editor, EditorHost& host) {
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);
-                       document::Selection copies;
+                       const auto at = positions(comp->layers);
+                       std::vector<Inserted> added;
                        for (const std::uint64_t id : ids) {
-                           const std::size_t at = model::position_of(comp->layers, id);
-                           if (at == comp->layers.size()) continue;
-                           model::Layer duplicate = model::clone_layer(comp->layers[at]);
+                           const auto found = at.find(id);
+                           if (found == at.end()) continue;
+                           model::Layer duplicate = model::clone_layer(comp->layers[found->second]);
                            duplicate.locked = false;
-                           copies.layers.push_back(insert_after(*comp, at, std::move(duplicate)));
+                           added.push_back({found->second, std::move(duplicate)});
                        }
+                       document::Selection copies;
+                       copies.layers = insert_after(*comp, std::move(added));
                        if (copies.layers.empty()) return refuse(Refusal::NoLayer);
                        return copies;
                    });
@@ -105,19 +139,22 @@ void split_layers(Editor& editor, EditorHost& host) {
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);
-                       document::Selection second_parts;
+                       const auto at = positions(comp->layers);
+                       std::vector<Inserted> added;
                        for (const std::uint64_t id : ids) {
-                           const std::size_t at = model::position_of(comp->layers, id);
-                           if (at == comp->layers.size()) continue;
-                           const model::Layer& layer = comp->layers[at];
+                           const auto found = at.find(id);
+                           if (found == at.end()) continue;
+                           const model::Layer& layer = comp->layers[found->second];
                            if (layer.locked || !(t > layer.in_point + kTimeTolerance) ||
                                !(t < layer.out_point - kTimeTolerance))
                                continue;
                            model::Layer second = model::clone_layer(layer);
                            second.in_point = t;
-                           model::mut(comp->layers, at).out_point = t;
-                           second_parts.layers.push_back(insert_after(*comp, at, std::move(second)));
+                           model::mut(comp->layers, found->second).out_point = t;
+                           added.push_back({found->second, std::move(second)});
                        }
+                       document::Selection second_parts;
+                       second_parts.layers = insert_after(*comp, std::move(added));
                        if (second_parts.layers.empty()) return refuse(Refusal::Nothing);
                        return second_parts;
                    });

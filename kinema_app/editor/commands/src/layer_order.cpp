@@ -1,11 +1,11 @@
 #include "editor/commands/layer_order.hpp"
 
-#include <algorithm>
 #include <cstddef>
-#include <utility>
+#include <unordered_set>
 #include <vector>
 
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/layer_arrangement.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_rows.hpp"
 #include "model/ui_strings.hpp"
@@ -14,25 +14,13 @@ namespace editor::commands {
 
 namespace {
 
-// Selected layers (those `picked` marks) to one end, each group in its own order. The
-// layers are swapped into place, so that each keeps its shared record.
+// Selected layers (those `picked` marks) to one end, each group in its own order.
 void move_to_end(model::Layers& layers, const std::vector<bool>& picked, bool front) {
-    const std::size_t n = layers.size();
     std::vector<std::size_t> order;
     for (const bool pass : {!front, front})
-        for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t i = 0; i < layers.size(); ++i)
             if (picked[i] == pass) order.push_back(i);
-    std::vector<std::size_t> place(n);  // where each original layer stands now
-    std::vector<std::size_t> held(n);  // which original layer stands at each place
-    for (std::size_t i = 0; i < n; ++i) place[i] = held[i] = i;
-    for (std::size_t p = 0; p < n; ++p) {
-        const std::size_t q = place[order[p]];
-        if (q == p) continue;
-        model::swap_at(layers, p, q);
-        std::swap(held[p], held[q]);
-        place[held[p]] = p;
-        place[held[q]] = q;
-    }
+    arrange_layers(layers, order);
 }
 
 // One place toward the front (or back) for every selected layer with an unselected one
@@ -64,9 +52,9 @@ void reorder_layers(Editor& editor, EditorHost& host, ReorderMode mode) {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);
                        if (selected.empty()) return refuse(Refusal::NoLayer);
+                       const std::unordered_set<std::uint64_t> chosen(selected.begin(), selected.end());
                        std::vector<bool> picked;
-                       for (const model::Layer& layer : comp->layers)
-                           picked.push_back(std::find(selected.begin(), selected.end(), layer.id) != selected.end());
+                       for (const model::Layer& layer : comp->layers) picked.push_back(chosen.contains(layer.id));
                        switch (mode) {
                            case ReorderMode::ToFront: move_to_end(comp->layers, picked, true); break;
                            case ReorderMode::ToBack: move_to_end(comp->layers, picked, false); break;

@@ -59,18 +59,10 @@ std::optional<double> source_duration(const model::Project& project, const model
     return std::nullopt;
 }
 
-// The source time the layer shows at layer time x, never below 0 (0 for NaN).
-double source_time_at(const model::Project& project, const model::Layer& layer, double x) {
-    double s = 0;
-    if (layer.time_remap) {
-        s = animation::animated_value_at_number(layer.time_remap->value, x);
-    } else {
-        s = x / std::max(layer.stretch, 1e-6);
-        if (layer.reversed) {
-            const std::optional<double> duration = source_duration(project, layer);
-            s = duration ? *duration - s : -s;
-        }
-    }
+// The source time the layer shows at composition time t, never below 0 (0 for NaN).
+double source_time_at(const model::Project& project, const model::Layer& layer, double t) {
+    const double s = layer.time_remap ? animation::animated_value_at_number(layer.time_remap->value, t - layer.start)
+                                      : render::stretched_source_time(layer, t, source_duration(project, layer));
     return s > 0 ? s : 0.0;
 }
 
@@ -116,7 +108,7 @@ void freeze_frame(Editor& editor, EditorHost& host) {
                  const model::ContentKind kind = model::content_kind(layer.content);
                  if (kind != model::ContentKind::Video && kind != model::ContentKind::Precomp)
                      return refuse(Refusal::NeedsFootage);
-                 const double held = source_time_at(copy, layer, playhead - layer.start);
+                 const double held = source_time_at(copy, layer, playhead);
                  layer.time_remap = model::Prop<double>{animation::Animated<double>(held), std::nullopt};
                  return live_selection(editor);
              });
@@ -151,8 +143,7 @@ void trim_to_work_area(Editor& editor, EditorHost& host) {
                      for (model::Marker& marker : layer.markers) marker.time -= start;
                  });
                  for (model::Marker& marker : comp->markers) marker.time -= start;
-                 const double fps = render::frames_per_second(comp->rate);
-                 comp->duration = std::max(end - start, fps > 0 ? 1.0 / fps : 0.0);
+                 comp->duration = std::max(end - start, render::frame_seconds(comp->rate));
                  comp->work_area.reset();
                  return live_selection(editor);
              });

@@ -20,7 +20,8 @@ void apply_preset_to_selection(Editor& editor, EditorHost& host, std::uint8_t pr
     }
     const double at = current_session(editor)->playhead;
     const double length = editor.preset_duration;
-    const auto movement = static_cast<document::PresetMovement>(editor.preset_ease);
+    const auto movement = editor.preset_ease > 2 ? document::PresetMovement::Smooth
+                                                 : static_cast<document::PresetMovement>(editor.preset_ease);
     const auto which = static_cast<document::AnimationPreset>(preset);
     const EditOutcome outcome = run_edit(
         editor, host, document::preset_label(which), [&](model::Project& copy, const document::DocumentSession& s) -> Change {

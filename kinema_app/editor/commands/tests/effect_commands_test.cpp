@@ -8,15 +8,22 @@
 #include <gtest/gtest.h>
 
 #include "editor/commands/effect_commands.hpp"
+#include "command_feedback.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "document/history/commit.hpp"
+#include "document/sessions/session_list.hpp"
 #include "model/catalogue.hpp"
+#include "model/copy.hpp"
 #include "model/limits.hpp"
 
 namespace editor::commands {
 namespace {
 
 using document::EffectStackOp;
+using testing::direct_toast;
 using testing::EditorFixture;
+using testing::frame_refusal;
+using testing::locked;
 using testing::layer_of;
 using testing::project_with;
 using testing::solid_layer;
@@ -43,11 +50,6 @@ model::Layer with_effects(model::Layer layer, std::vector<std::string_view> ids)
 
 model::Layer full_of_blurs(std::uint64_t id) {
     return with_effects(solid_layer(id), std::vector<std::string_view>(model::kMaxLayerEffects, "blur"));
-}
-
-model::Layer locked(model::Layer layer) {
-    layer.locked = true;
-    return layer;
 }
 
 model::Layer footage(std::uint64_t id) { return testing::movie_layer(id, 7); }
@@ -97,13 +99,14 @@ struct AddRefusalTest : EditorFixture, ::testing::WithParamInterface<AddRefusal>
 
 TEST_P(AddRefusalTest, ChangesNoLayerAndKeepsTheTab) {
     open(project_with(GetParam().layers));
+    session().template_origin = 0;
     session().comp_in_view = GetParam().comp_in_view;
     select({1, 2, 3});
     editor.inspector_tab = 1;
-    add_effect_from_list(editor, host, "blur");
+    EXPECT_EQ(feedback_of(host, [&] { add_effect_from_list(editor, host, "blur"); }), frame_refusal(GetParam().toast));
     EXPECT_EQ(steps(), 0u);
-    EXPECT_EQ(toasts(), std::vector<std::string>{GetParam().toast});
     EXPECT_EQ(editor.inspector_tab, 1);
+    EXPECT_TRUE(host.tour_steps().empty());
     session().comp_in_view = 1;
     EXPECT_TRUE(layer(1).effects.empty());
 }
@@ -124,13 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "That composition is gone."}),
     testing::case_name<AddRefusal>);
 
-TEST_F(EffectCommandsTest, TheListNeedsASelectionAndIgnoresAnUnknownId) {
+TEST_F(EffectCommandsTest, TheListAsksForALayerDirectlyAndIgnoresAnUnknownId) {
+    EXPECT_EQ(feedback_of(host, [&] { add_effect_from_list(editor, host, "blur"); }),
+              direct_toast("Select a layer first."));
     open(project_with({solid_layer(1)}));
-    add_effect_from_list(editor, host, "blur");
-    EXPECT_EQ(toasts(), std::vector<std::string>{"Select a layer first."});
+    EXPECT_EQ(feedback_of(host, [&] { add_effect_from_list(editor, host, "blur"); }),
+              direct_toast("Select a layer first."));
     select({1});
-    add_effect_from_list(editor, host, "Blur");
-    EXPECT_EQ(toasts().size(), 1u);
+    EXPECT_EQ(feedback_of(host, [&] { add_effect_from_list(editor, host, "Blur"); }), testing::Feedback{});
     EXPECT_EQ(steps(), 0u);
 }
 
@@ -142,40 +146,88 @@ TEST_F(EffectCommandsTest, TheCutOutGoesOnFootageLayersOnly) {
     EXPECT_EQ(kinds(layer(2)), std::vector<std::string_view>{"cutout"});
 
     select({1});
-    add_effect_from_list(editor, host, "cutout");
-    EXPECT_EQ(toasts(), std::vector<std::string>{"Select a video or picture layer to cut out."});
+    EXPECT_EQ(feedback_of(host, [&] { add_effect_from_list(editor, host, "cutout"); }),
+              direct_toast("Select a video or picture layer to cut out."));
     EXPECT_EQ(steps(), 1u);
 }
 
-TEST_F(EffectCommandsTest, TheCutOutWaitsForTheModelAndRunsOnlyOnTheSameView) {
-    model::Project project = with_movie({footage(1), footage(2)});
+// Compositions 1 and 2 each holding footage layers 1 and 2, and a text layer 3.
+model::Project two_compositions_of_footage() {
+    model::Project project = with_movie({footage(1), footage(2), layer_of(3, model::TextLayer{})});
     model::Composition other = testing::comp(2);
     other.layers = project.comps[0].layers;
     project.comps.push_back(other);
-    open(project);
-    host.manager_ready = true;
-    select({1, 2});
-    add_effect_from_list(editor, host, "cutout");
-    ASSERT_EQ(host.waiting_for_model.size(), 1u);
-    EXPECT_EQ(steps(), 0u);
-    const EditorStep waiting = host.waiting_for_model[0];
+    return project;
+}
 
+struct CutOutLaterTest : EffectCommandsTest {
+    // Asks for the cut-out on layers 1 and 2 of composition 1 of a first document, which
+    // waits for the model.
+    EditorStep ask_and_wait() {
+        open(two_compositions_of_footage());
+        session().template_origin = 0;
+        host.manager_ready = true;
+        select({1, 2});
+        add_effect_from_list(editor, host, "cutout");
+        EXPECT_EQ(steps(), 0u);
+        EXPECT_EQ(host.waiting_for_model.size(), 1u);
+        return host.waiting_for_model.at(0);
+    }
+};
+
+TEST_F(CutOutLaterTest, GoesOnTheDocumentAndCompositionItWasAskedFor) {
+    const EditorStep waiting = ask_and_wait();
     session().comp_in_view = 2;
+    open(two_compositions_of_footage());  // another document, the current one now
     waiting(editor, host);
     EXPECT_EQ(steps(), 0u);
-    session().comp_in_view = 1;
+    EXPECT_TRUE(layer(1).effects.empty());
+    EXPECT_TRUE(host.tour_steps().empty());
+    EXPECT_NE(editor.inspector_tab, 2);
 
-    open(project);  // another document with the same layers becomes the current one
-    waiting(editor, host);
-    EXPECT_EQ(steps(), 0u);
     editor.documents.current = 0;
-
-    waiting(editor, host);
+    EXPECT_TRUE(layer(1).effects.empty());  // composition 2 in view
+    session().comp_in_view = 1;
     EXPECT_EQ(kinds(layer(1)), std::vector<std::string_view>{"cutout"});
     EXPECT_EQ(kinds(layer(2)), std::vector<std::string_view>{"cutout"});
     EXPECT_EQ(steps(), 1u);
     EXPECT_EQ(last_label(), "Cut out the person");
     EXPECT_TRUE(toasts().empty());
+}
+
+TEST_F(CutOutLaterTest, OnTheCompositionOnScreenItShowsTheEffectsTabAndTakesTheTourStep) {
+    const EditorStep waiting = ask_and_wait();
+    waiting(editor, host);
+    EXPECT_EQ(kinds(layer(2)), std::vector<std::string_view>{"cutout"});
+    EXPECT_EQ(editor.inspector_tab, 2);
+    ASSERT_EQ(host.tour_steps().size(), 1u);
+    EXPECT_EQ(host.tour_steps()[0].second, "effect");
+}
+
+TEST_F(CutOutLaterTest, SkipsWhatIsNoLongerFootageAndRefusesAGoneComposition) {
+    const EditorStep waiting = ask_and_wait();
+    model::Project changed = model::clone_project(project());
+    model::mut(model::mut(changed.comps, 0).layers, 0).content = model::TextLayer{};
+    ASSERT_TRUE(document::commit_edit(session(), "Change", std::move(changed), {}, host.now()));
+    waiting(editor, host);
+    EXPECT_TRUE(layer(1).effects.empty());
+    EXPECT_EQ(kinds(layer(2)), std::vector<std::string_view>{"cutout"});
+
+    model::Project without = model::clone_project(project());
+    without.comps.erase(without.comps.begin());
+    without.main = 2;
+    ASSERT_TRUE(document::commit_edit(session(), "Remove", std::move(without), {}, host.now()));
+    session().comp_in_view = 2;
+    EXPECT_EQ(feedback_of(host, [&] { waiting(editor, host); }), frame_refusal("That composition is gone."));
+    EXPECT_TRUE(layer(1).effects.empty());
+}
+
+TEST_F(CutOutLaterTest, DoesNothingOnceTheDocumentIsClosed) {
+    const EditorStep waiting = ask_and_wait();
+    open(two_compositions_of_footage());
+    document::close_document(editor.documents, host, 0);
+    EXPECT_EQ(feedback_of(host, [&] { waiting(editor, host); }), testing::Feedback{});
+    EXPECT_TRUE(layer(1).effects.empty());
 }
 
 TEST_F(EffectCommandsTest, AnInstalledModelAddsTheCutOutAtOnce) {
@@ -258,11 +310,36 @@ TEST_F(EffectCommandsTest, ResetPutsBackTheDefaultsForTheBoxAndKeepsTheSwitch) {
 
 TEST_F(EffectCommandsTest, ChangeEffectSetsAnOptionOrRefusesOneThatDoesNotReadBack) {
     open(with_movie({with_effects(footage(1), {"cutout"})}));
-    change_effect(editor, host, {1, 0, "subject", true});
+    const std::uint32_t number = session().session_number;
+    change_effect(editor, host, {number, 1, 1, 0, "subject", true});
     EXPECT_TRUE(std::get<model::effects::Cutout>(layer(1).effects[0].effect).subject);
     EXPECT_EQ(last_label(), "Change effect");
-    change_effect(editor, host, {1, 0, "amount", true});
+    change_effect(editor, host, {number, 1, 1, 0, "amount", true});
     EXPECT_EQ(toasts(), std::vector<std::string>{"That value cannot be used."});
+    EXPECT_EQ(steps(), 1u);
+}
+
+TEST_F(EffectCommandsTest, ChangeEffectEditsTheDocumentAndCompositionItNames) {
+    model::Project project = with_movie({with_effects(footage(1), {"cutout"})});
+    model::Composition other = testing::comp(2);
+    other.layers = project.comps[0].layers;
+    project.comps.push_back(other);
+    open(project);
+    const std::uint32_t first = session().session_number;
+    session().comp_in_view = 2;
+    open(project);
+    change_effect(editor, host, {first, 1, 1, 0, "subject", true});
+    EXPECT_FALSE(std::get<model::effects::Cutout>(layer(1).effects[0].effect).subject);
+    EXPECT_EQ(steps(), 0u);
+
+    editor.documents.current = 0;
+    EXPECT_FALSE(std::get<model::effects::Cutout>(layer(1).effects[0].effect).subject);
+    session().comp_in_view = 1;
+    EXPECT_TRUE(std::get<model::effects::Cutout>(layer(1).effects[0].effect).subject);
+    EXPECT_EQ(steps(), 1u);
+
+    change_effect(editor, host, {first, 9, 1, 0, "subject", false});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"That composition is gone."});
     EXPECT_EQ(steps(), 1u);
 }
 

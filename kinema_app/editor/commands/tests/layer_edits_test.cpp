@@ -9,7 +9,9 @@
 
 #include "editor/commands/layer_edits.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "command_feedback.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "model/copy.hpp"
 #include "key_test_layers.hpp"
 
 namespace editor::commands {
@@ -20,18 +22,10 @@ using editor::testing::project_with;
 using editor::testing::solid_layer;
 using Ids = std::vector<std::uint64_t>;
 
-model::Layer locked_layer(std::uint64_t id) {
-    model::Layer layer = solid_layer(id);
-    layer.locked = true;
-    return layer;
-}
+model::Layer locked_layer(std::uint64_t id) { return testing::locked(solid_layer(id)); }
 
 model::Layer timed_layer(std::uint64_t id, double in, double out, double start) {
-    model::Layer layer = solid_layer(id);
-    layer.in_point = in;
-    layer.out_point = out;
-    layer.start = start;
-    return layer;
+    return testing::spanning(solid_layer(id), in, out, start);
 }
 
 struct LayerEditsTest : EditorFixture {};
@@ -190,6 +184,7 @@ TEST_F(LayerEditsTest, MoveHereRefusesAsAWhole) {
 
 TEST_F(LayerEditsTest, PrecomposeNamesTheGroupAndSelectsItsLayer) {
     open(project_with({solid_layer(1), solid_layer(2), solid_layer(3), solid_layer(4)}));
+    session().template_origin = 0;
     select({1, 3, 2});
     precompose_selection(editor, host);
     ASSERT_EQ(layer_ids(), (Ids{5, 4}));
@@ -198,18 +193,38 @@ TEST_F(LayerEditsTest, PrecomposeNamesTheGroupAndSelectsItsLayer) {
     EXPECT_EQ(group.name, "Group of 3");
     EXPECT_EQ(session().selection, only_layer(5));
     EXPECT_EQ(last_label(), "Make composition");
+    ASSERT_EQ(host.tour_steps().size(), 1u);
+    EXPECT_EQ(host.tour_steps()[0].second, "precompose");
 }
 
 TEST_F(LayerEditsTest, PrecomposeRefusals) {
-    precompose_selection(editor, host);
-    open(project_with({solid_layer(1)}));
-    precompose_selection(editor, host);
-    select({9});
-    precompose_selection(editor, host);
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"Select a layer first.", "Select a layer first.",
-                                                  "Select a layer first."}));
-    EXPECT_EQ(steps(), 0u);
-    EXPECT_EQ(project().comps.size(), 1u);
+    EXPECT_EQ(feedback_of(host, [&] { precompose_selection(editor, host); }), testing::direct_toast("Select a layer first."));
+    model::Project largest_id = project_with({solid_layer(1)});
+    model::mut(largest_id.comps, 0).id = std::numeric_limits<std::uint64_t>::max();
+    largest_id.main = largest_id.comps[0].id;
+    struct Case {
+        const char* name;
+        model::Project project;
+        Ids selected;
+        testing::Feedback said;
+    };
+    const Case cases[] = {
+        {"NoSelection", project_with({solid_layer(1)}), {}, testing::direct_toast("Select a layer first.")},
+        {"NoSuchLayer", project_with({solid_layer(1)}), {9}, testing::frame_refusal("Select a layer first.")},
+        {"NoCompositionIdLeft", model::clone_project(largest_id), {1},
+         testing::frame_refusal("That value cannot be used.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.documents = {};
+        open(model::clone_project(c.project));
+        session().template_origin = 0;
+        select(c.selected);
+        EXPECT_EQ(feedback_of(host, [&] { precompose_selection(editor, host); }), c.said);
+        EXPECT_EQ(steps(), 0u);
+        EXPECT_EQ(project().comps.size(), 1u);
+    }
+    EXPECT_TRUE(host.tour_steps().empty());
 }
 
 }  // namespace

@@ -17,22 +17,13 @@ namespace {
 
 using testing::EditorFixture;
 using testing::layer_of;
+using testing::locked;
 using testing::movie_layer;
 using testing::project_with;
 using testing::solid_layer;
+using testing::spanning;
 
 using Command = void (*)(Editor&, EditorHost&);
-
-model::Layer spanning(model::Layer layer, double in, double out) {
-    layer.in_point = in;
-    layer.out_point = out;
-    return layer;
-}
-
-model::Layer locked(model::Layer layer) {
-    layer.locked = true;
-    return layer;
-}
 
 // Composition 1 at `fps` frames a second holding these layers.
 model::Project at_rate(std::uint32_t fps, std::vector<model::Layer> layers) {
@@ -188,6 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HoldTest,
     ::testing::Values(HoldCase{"StretchedMovie", movie_at(1, 2), 5, 2, ""},
                       HoldCase{"BeforeTheSourceStarts", movie_at(4, 1), 1, 0, ""},
+                      // The stretches the renderer plays at their own speed, or as 1 when near 0.
+                      HoldCase{"TinyStretch", movie_at(1, 1e-9), 4, 3, ""},
+                      HoldCase{"NegativeStretch", movie_at(6, -2), 2, 2, ""},
+                      HoldCase{"ReversedNegativeStretch", movie_at(0, -2, true), 2, 7, ""},
                       HoldCase{"KeyedRemap", with_remap(movie_at(0, 1), keyed_remap(0, 5)), 4, 2, ""},
                       HoldCase{"RemapBelowZero", with_remap(movie_at(0, 1), keyed_remap(-5, -1)), 4, 0, ""},
                       HoldCase{"ReversedMovie", movie_at(0, 1, true), 2, 4, ""},

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "editor/commands/new_layers.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "command_feedback.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 
 namespace editor::commands {
@@ -19,18 +22,32 @@ using testing::solid_layer;
 
 using Command = void (*)(Editor&, EditorHost&);
 
+template <class Kind>
+bool shows(const model::Content& content) {
+    return std::holds_alternative<Kind>(content);
+}
+
 struct NewLayerCase {
     Command command;
     const char* label;
-    std::size_t kind;  // the content's alternative
+    bool (*is_kind)(const model::Content&);
+    const char* tour_step;  // empty when the command records none
 };
 
 const NewLayerCase kNewLayers[] = {
-    {new_null, "New helper", 7},         {new_solid, "New solid colour", 0},
-    {new_text, "New text", 6},           {new_shape, "New shape", 5},
-    {new_light, "New light", 10},        {new_camera, "New camera", 9},
-    {new_adjustment, "New adjustment layer", 8},
+    {new_null, "New helper", shows<model::content::Null>, ""},
+    {new_solid, "New solid colour", shows<model::content::Solid>, ""},
+    {new_text, "New text", shows<model::TextLayer>, "text"},
+    {new_shape, "New shape", shows<model::content::Shape>, "shape"},
+    {new_light, "New light", shows<model::Light>, ""},
+    {new_camera, "New camera", shows<model::Camera>, ""},
+    {new_adjustment, "New adjustment layer", shows<model::content::Adjustment>, ""},
 };
+
+// The tour steps a command that records `step` leaves: one, or none for "".
+std::vector<std::string> tour_of(const char* step) {
+    return std::string_view(step).empty() ? std::vector<std::string>{} : std::vector<std::string>{step};
+}
 
 struct NewLayerTest : EditorFixture {};
 
@@ -42,7 +59,7 @@ TEST_F(NewLayerTest, EachKindGoesInFrontOfTheFirstSelectedLayerAndIsSelectedAlon
         select({5, 3});
         c.command(editor, host);
         EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{1, 5, 6, 3}));
-        EXPECT_EQ(layer(6).content.index(), c.kind);
+        EXPECT_TRUE(c.is_kind(layer(6).content));
         EXPECT_EQ(session().selection, only_layer(6));
         EXPECT_EQ(steps(), 1u);
         EXPECT_EQ(last_label(), c.label);
@@ -69,15 +86,35 @@ TEST_F(NewLayerTest, TakesIdOneInAnEmptyComposition) {
 TEST_F(NewLayerTest, AMissingCompositionIsRefused) {
     open(project_with({solid_layer(1)}));
     session().comp_in_view = 9;
-    new_null(editor, host);
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"That composition is gone."}));
+    EXPECT_EQ(feedback_of(host, [&] { new_null(editor, host); }), testing::frame_refusal("That composition is gone."));
     EXPECT_EQ(steps(), 0u);
 }
 
-TEST_F(NewLayerTest, TextSwitchesToTheTextTabEvenWithoutADocument) {
-    new_text(editor, host);
-    EXPECT_EQ(editor.inspector_tab, 1);
-    EXPECT_TRUE(toasts().empty());
+TEST_F(NewLayerTest, TextAndShapeTakeTheirTourStepWhetherDoneOrRefused) {
+    for (const NewLayerCase& c : kNewLayers) {
+        SCOPED_TRACE(c.label);
+        for (const std::uint64_t comp : {1u, 9u}) {
+            editor.documents = {};
+            host.documents.tour_steps.clear();
+            open(project_with({}));
+            session().template_origin = 0;
+            session().comp_in_view = comp;
+            c.command(editor, host);
+            std::vector<std::string> steps_taken;
+            for (const auto& tour_step : host.tour_steps()) steps_taken.push_back(tour_step.second);
+            EXPECT_EQ(steps_taken, tour_of(c.tour_step));
+        }
+    }
+}
+
+TEST_F(NewLayerTest, WithoutADocumentOnlyTextSwitchesToTheTextTab) {
+    for (const NewLayerCase& c : kNewLayers) {
+        SCOPED_TRACE(c.label);
+        editor.inspector_tab = 0;
+        EXPECT_EQ(feedback_of(host, [&] { c.command(editor, host); }), testing::Feedback{});
+        EXPECT_EQ(editor.inspector_tab, c.command == new_text ? 1 : 0);
+        EXPECT_TRUE(host.tour_steps().empty());
+    }
 }
 
 TEST_F(NewLayerTest, ShapeIsAnEllipseSizedToTheShorterSide) {
@@ -118,33 +155,29 @@ TEST_F(NewMaskTest, InsetsTheCompositionSizeWithoutDrawnBoundsAndFocusesTheMask)
 }
 
 TEST_F(NewMaskTest, RefusesWithTheReasonAndChangesNothing) {
-    model::Layer locked = solid_layer(2);
-    locked.locked = true;
     model::Layer full = solid_layer(3);
     full.masks.resize(64);
     struct Case {
         std::vector<std::uint64_t> selected;
-        const char* text;
+        testing::Feedback said;
     };
     const Case cases[] = {
-        {{}, "Select a layer first."},
-        {{9}, "Select a layer first."},
-        {{2}, "This layer is locked. Unlock it to change it."},
-        {{3}, "That value cannot be used."},
+        {{}, testing::direct_toast("Select a layer first.")},
+        {{9}, testing::frame_refusal("Select a layer first.")},
+        {{2}, testing::frame_refusal("This layer is locked. Unlock it to change it.")},
+        {{3}, testing::frame_refusal("That value cannot be used.")},
     };
-    open(project_with({solid_layer(1), locked, full}));
+    open(project_with({solid_layer(1), testing::locked(solid_layer(2)), full}));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.said.toasts.at(0));
         select(c.selected);
-        new_mask(editor, host);
-        EXPECT_EQ(toasts().back(), c.text);
+        EXPECT_EQ(feedback_of(host, [&] { new_mask(editor, host); }), c.said);
         EXPECT_EQ(steps(), 0u);
     }
 }
 
 TEST_F(NewMaskTest, WithoutADocumentAsksForALayer) {
-    new_mask(editor, host);
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"Select a layer first."}));
+    EXPECT_EQ(feedback_of(host, [&] { new_mask(editor, host); }), testing::direct_toast("Select a layer first."));
 }
 
 struct AddAssetTest : EditorFixture {

@@ -7,6 +7,7 @@
 
 #include "animation/kind_functions.hpp"
 #include "editor/commands/preset_commands.hpp"
+#include "command_feedback.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 
 namespace editor::commands {
@@ -56,11 +57,12 @@ TEST_P(PresetRefusalTest, ChangesNoSelectedLayer) {
     model::Layer second = solid_layer(2);
     second.locked = GetParam().second_locked;
     open(project_with({solid_layer(1), second}));
+    session().template_origin = 0;
     select({1, 2});
-    apply_preset_to_selection(editor, host, GetParam().preset);
+    EXPECT_EQ(feedback_of(host, [&] { apply_preset_to_selection(editor, host, GetParam().preset); }),
+              testing::frame_refusal(GetParam().toast));
     EXPECT_NE(layer(1).transform.opacity.value.constant(), nullptr);
     EXPECT_EQ(steps(), 0u);
-    EXPECT_EQ(toasts(), std::vector<std::string>{GetParam().toast});
     EXPECT_TRUE(host.tour_steps().empty());
 }
 
@@ -71,11 +73,30 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetRefusal{"NoSuchPreset", false, 20, "That value cannot be used."}),
     testing::case_name<PresetRefusal>);
 
-TEST_F(PresetCommandsTest, NeedsASelectedLayer) {
+TEST_F(PresetCommandsTest, AsksForALayerDirectly) {
+    const auto apply = [&] { apply_preset_to_selection(editor, host, kFadeIn); };
+    EXPECT_EQ(feedback_of(host, apply), testing::direct_toast("Select a layer first."));
     open(project_with({solid_layer(1)}));
-    apply_preset_to_selection(editor, host, kFadeIn);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"Select a layer first."});
+    session().template_origin = 0;
+    EXPECT_EQ(feedback_of(host, apply), testing::direct_toast("Select a layer first."));
     EXPECT_EQ(steps(), 0u);
+    EXPECT_TRUE(host.tour_steps().empty());
+}
+
+TEST_F(PresetCommandsTest, AnUnknownMovementMovesSmoothly) {
+    // The layer after a fade-in with each movement.
+    const auto faded = [&](std::uint8_t movement) {
+        editor.documents = {};
+        open(project_with({solid_layer(1)}));
+        select({1});
+        editor.preset_ease = movement;
+        apply_preset_to_selection(editor, host, kFadeIn);
+        return layer(1);
+    };
+    const model::Layer smooth = faded(1);
+    EXPECT_NE(faded(0), smooth);
+    EXPECT_EQ(faded(3), smooth);
+    EXPECT_EQ(faded(255), smooth);
 }
 
 }  // namespace

@@ -35,15 +35,19 @@ void edit_effect_list(Editor& editor, EditorHost& host, std::uint64_t layer, std
 void reset_effect(Editor& editor, EditorHost& host, std::uint64_t layer, std::size_t index, double width,
                   double height);
 
-// One boolean option of one effect.
+// One boolean option of one effect of composition `comp` of the document numbered
+// `session_number`, which need not be the one on screen.
 struct EffectOption {
+    std::uint32_t session_number = 0;
+    std::uint64_t comp = 0;
     std::uint64_t layer = 0;
     std::size_t index = 0;
     std::string name;
     bool value = false;
 };
 
-// Sets the option in the effect's stored form, added when missing.
+// Sets the option in the effect's stored form, added when missing; nothing when that
+// document was closed, refused when that composition is gone.
 void change_effect(Editor& editor, EditorHost& host, const EffectOption& option);
 
 }  // namespace editor::commands

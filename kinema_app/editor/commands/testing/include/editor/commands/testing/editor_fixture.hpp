@@ -58,6 +58,20 @@ inline model::Layer movie_layer(std::uint64_t id, std::uint64_t asset) {
     return layer_of(id, model::content::Video{asset});
 }
 
+// The layer, locked.
+inline model::Layer locked(model::Layer layer) {
+    layer.locked = true;
+    return layer;
+}
+
+// The layer from `in` to `out` on the composition's timeline, its own time starting at `start`.
+inline model::Layer spanning(model::Layer layer, double in, double out, double start = 0) {
+    layer.in_point = in;
+    layer.out_point = out;
+    layer.start = start;
+    return layer;
+}
+
 // Names a parameterised case by its table row's `name`.
 template <class Row>
 std::string case_name(const ::testing::TestParamInfo<Row>& row) {

@@ -1,0 +1,16 @@
+#pragma once
+// Rearranging a composition's layers in one pass, for edits that move or add many of them
+// at once.
+
+#include <cstddef>
+#include <vector>
+
+#include "model/project.hpp"
+
+namespace editor::commands {
+
+// Puts the layer that stands at `order[p]` at place p, for every place; `order` names each
+// place once. The layers are swapped into place, so that each keeps its shared record.
+void arrange_layers(model::Layers& layers, const std::vector<std::size_t>& order);
+
+}  // namespace editor::commands

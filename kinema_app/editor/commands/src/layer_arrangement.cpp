@@ -1,0 +1,24 @@
+#include "editor/commands/layer_arrangement.hpp"
+
+#include <utility>
+
+#include "model/edit_access.hpp"
+
+namespace editor::commands {
+
+void arrange_layers(model::Layers& layers, const std::vector<std::size_t>& order) {
+    const std::size_t n = layers.size();
+    std::vector<std::size_t> place(n);  // where each original layer stands now
+    std::vector<std::size_t> held(n);  // which original layer stands at each place
+    for (std::size_t i = 0; i < n; ++i) place[i] = held[i] = i;
+    for (std::size_t p = 0; p < n; ++p) {
+        const std::size_t q = place[order[p]];
+        if (q == p) continue;
+        model::swap_at(layers, p, q);
+        std::swap(held[p], held[q]);
+        place[held[p]] = p;
+        place[held[q]] = q;
+    }
+}
+
+}  // namespace editor::commands
