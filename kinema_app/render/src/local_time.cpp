@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "render/timing.hpp"
 #include "render/transform_sampling.hpp"
 #include "transform_properties.hpp"
 
@@ -13,10 +14,7 @@ double layer_local_time(CompEvalScope& scope, std::size_t position, bool duratio
         const double v = sample_number_property(scope, position, kTimeRemapName, t, layer.time_remap->value);
         return std::isfinite(v) ? v : 0.0;
     }
-    const double s = std::isfinite(layer.stretch) && std::abs(layer.stretch) > 0.000001 ? layer.stretch : 1.0;
-    const double local = (t - layer.start) / s;
-    if (!layer.reversed) return local;
-    return duration_known ? duration - local : -local;
+    return stretched_source_time(layer, t, duration_known ? std::optional<double>(duration) : std::nullopt);
 }
 
 }  // namespace render

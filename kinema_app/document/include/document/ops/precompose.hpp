@@ -21,7 +21,7 @@ struct Precomposed {
 // duration and motion blur, appended to the project; a layer showing it takes their
 // place, right after the last of them. Parents and mattes that would point across the
 // two compositions are cleared on both sides. NoComp, or NoLayer when no id names a
-// layer; a refusal changes nothing.
+// layer, or Invalid when no composition id is left; a refusal changes nothing.
 [[nodiscard]] tl::expected<Precomposed, animation::Refusal> precompose(model::Project& project, std::uint64_t comp_id,
                                                                        std::span<const std::uint64_t> layer_ids,
                                                                        std::string name);
