@@ -106,17 +106,11 @@ void InputState::move_to(std::size_t index, bool extend) {
 }
 
 std::size_t InputState::prev_char(std::size_t at) const {
-    if (at == 0) return 0;
-    --at;
-    while (at > 0 && platform::is_utf8_continuation(text_[at])) --at;
-    return at;
+    return at == 0 ? 0 : platform::utf8_char_floor(text_, at - 1);
 }
 
 std::size_t InputState::next_char(std::size_t at) const {
-    if (at >= text_.size()) return text_.size();
-    ++at;
-    while (at < text_.size() && platform::is_utf8_continuation(text_[at])) ++at;
-    return at;
+    return at >= text_.size() ? text_.size() : platform::utf8_char_ceil(text_, at + 1);
 }
 
 void InputState::erase(bool forward, Context<InputState>& cx) {

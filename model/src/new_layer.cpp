@@ -17,7 +17,7 @@ Transform3 transform_centered(double w, double h, double cw, double ch) {
     return t;
 }
 
-std::string_view text_at_time(const TextLayer& text, double t) {
+const TextKey* shown_text_key(const TextLayer& text, double t) {
     // Not below in the total order of doubles; the times are not NaN here.
     const auto not_below = [](double a, double b) {
         return a > b || (a == b && !(std::signbit(a) && !std::signbit(b)));
@@ -27,7 +27,12 @@ std::string_view text_at_time(const TextLayer& text, double t) {
         if (!(key.time <= t)) continue;
         if (!best || not_below(key.time, best->time)) best = &key;
     }
-    return best ? std::string_view(best->text) : std::string_view(text.text);
+    return best;
+}
+
+std::string_view text_at_time(const TextLayer& text, double t) {
+    const TextKey* shown = shown_text_key(text, t);
+    return shown ? std::string_view(shown->text) : std::string_view(text.text);
 }
 
 }  // namespace model

@@ -102,6 +102,22 @@ TEST(Utf8, DecodesMidTextAndBackwards) {
     EXPECT_FALSE(decode_utf8_before("\x80\x80", 2).well_formed);
 }
 
+TEST(Utf8, CharacterBoundariesRoundDownAndUp) {
+    const std::string_view text = "a\xc3\xa9\xf0\x9f\x98\x80";  // a, two bytes, four bytes: 7 in all
+    struct Case {
+        std::size_t at;
+        bool boundary;
+        std::size_t floor, ceil;
+    };
+    for (const Case& c : {Case{0, true, 0, 0}, Case{1, true, 1, 1}, Case{2, false, 1, 3}, Case{3, true, 3, 3},
+                          Case{5, false, 3, 7}, Case{7, true, 7, 7}, Case{9, false, 7, 7}}) {
+        EXPECT_EQ(is_utf8_char_boundary(text, c.at), c.boundary) << c.at;
+        EXPECT_EQ(utf8_char_floor(text, c.at), c.floor) << c.at;
+        EXPECT_EQ(utf8_char_ceil(text, c.at), c.ceil) << c.at;
+    }
+    EXPECT_EQ(utf8_char_floor("\x80\x80", 1), 0u);  // stray continuation bytes fall back to the start
+}
+
 TEST(Utf8, PrefixCountsScalarValues) {
     EXPECT_EQ(utf8_prefix("a\xc3\xa9\xf0\x9f\x98\x80z", 3), "a\xc3\xa9\xf0\x9f\x98\x80");
     EXPECT_EQ(utf8_prefix("abc", 10), "abc");

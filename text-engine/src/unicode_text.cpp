@@ -11,15 +11,9 @@
 
 namespace text_engine {
 
-bool is_char_boundary(std::string_view text, std::size_t at) {
-    if (at >= text.size()) return at == text.size();
-    return !platform::is_utf8_continuation(text[at]);
-}
+bool is_char_boundary(std::string_view text, std::size_t at) { return platform::is_utf8_char_boundary(text, at); }
 
-std::size_t next_char_boundary(std::string_view text, std::size_t at) {
-    while (at < text.size() && !is_char_boundary(text, at)) ++at;
-    return at < text.size() ? at : text.size();
-}
+std::size_t next_char_boundary(std::string_view text, std::size_t at) { return platform::utf8_char_ceil(text, at); }
 
 std::u32string to_utf32(std::string_view text) {
     std::u32string out;

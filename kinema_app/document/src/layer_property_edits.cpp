@@ -12,6 +12,7 @@
 #include "animation/total_order.hpp"
 #include "document/layer_builders.hpp"
 #include "document/editable_layer.hpp"
+#include "model/new_layer.hpp"
 #include "platform/utf8.hpp"
 
 namespace document {
@@ -74,7 +75,7 @@ Refusal toggle_time_remap(model::Comps& comps, std::uint64_t comp_id, std::uint6
 }
 
 Refusal move_pivot_to_box(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, LayerBox box,
-                          double time) {
+                          double time, animation::Interp interp) {
     const EditableLayer found = find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
     model::Transform3& tr = found.layer->transform;
@@ -94,7 +95,7 @@ Refusal move_pivot_to_box(model::Comps& comps, std::uint64_t comp_id, std::uint6
 
     // The position is set on a copy first so that a refusal leaves the layer as it was.
     auto position = tr.position.value;
-    const Refusal set = animation::set_value_at_vec3(position, new_pos, animation::Interp::Bezier, t);
+    const Refusal set = animation::set_value_at_vec3(position, new_pos, interp, t);
     if (set != Refusal::Done) return set;
     tr.anchor.value = animation::Vec3{cx, cy, anchor.z};
     tr.position.value = std::move(position);
@@ -113,10 +114,9 @@ Refusal set_text_at_time(model::Comps& comps, std::uint64_t comp_id, std::uint64
 
     if (!content->keys.empty()) {
         auto& keys = content->keys;
-        const auto at =
-            std::find_if(keys.begin(), keys.end(), [&](const auto& k) { return std::abs(k.time - t) <= 1e-6; });
-        if (at != keys.end()) {
-            at->text = new_text;
+        const model::TextKey* shown = model::shown_text_key(*content, t);
+        if (shown && std::abs(shown->time - t) <= 1e-6) {
+            keys[static_cast<std::size_t>(shown - keys.data())].text = new_text;
             return Refusal::Done;
         }
         if (keys.size() >= model::kMaxTextKeys) return Refusal::Invalid;

@@ -46,7 +46,7 @@ TEST(LayerPropertyEdits, RefuseMissingCompThenLayerThenLockAndChangeNothing) {
         const auto before = comps;
         EXPECT_EQ(set_solid_size(comps, c.comp, c.layer, true, 10, false, 0), c.want);
         EXPECT_EQ(toggle_time_remap(comps, c.comp, c.layer, true), c.want);
-        EXPECT_EQ(move_pivot_to_box(comps, c.comp, c.layer, {}, 0), c.want);
+        EXPECT_EQ(move_pivot_to_box(comps, c.comp, c.layer, {}, 0, animation::Interp::Bezier), c.want);
         EXPECT_EQ(set_text_at_time(comps, c.comp, c.layer, "x", 0), c.want);
         EXPECT_EQ(set_property_expression(comps, c.comp, c.layer, "/transform/opacity", animation::Kind::Number,
                                           SetExpression{"1"}),
@@ -130,7 +130,7 @@ TEST(MovePivotToBox, KeepsThePictureInPlaceUnderScaleAndRotation) {
     tr.position.value = model::Vec3{200, 100, 0};
     tr.scale.value = model::Vec3{2, 2, 1};
     tr.rotation.value = model::Angle{90};
-    EXPECT_EQ(move_pivot_to_box(comps, 1, 1, {{0, 0}, {100, 50}}, 0), Refusal::Done);
+    EXPECT_EQ(move_pivot_to_box(comps, 1, 1, {{0, 0}, {100, 50}}, 0, animation::Interp::Bezier), Refusal::Done);
     EXPECT_EQ(tr.anchor.value, animation::Animated<model::Vec3>(model::Vec3{50, 25, 0}));
     const auto p = animation::animated_value_at(tr.position.value, 0.0);
     EXPECT_NEAR(p.x, 150, 1e-9);
@@ -145,11 +145,12 @@ TEST(MovePivotToBox, KeysAKeyedPositionAtLayerTime) {
     l.transform.anchor.value = model::Vec3{0, 0, 0};
     ASSERT_EQ(animation::toggle_animation_vec3(l.transform.position.value, animation::Interp::Linear, false, 0),
               Refusal::Done);
-    EXPECT_EQ(move_pivot_to_box(comps, 1, 1, {{0, 0}, {10, 20}}, 3), Refusal::Done);
+    EXPECT_EQ(move_pivot_to_box(comps, 1, 1, {{0, 0}, {10, 20}}, 3, animation::Interp::Hold), Refusal::Done);
     const auto keys = animation::cloned_keys_vec3(l.transform.position.value);
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[1].time, 2);
     EXPECT_EQ(keys[1].value, (model::Vec3{5, 10, 0}));
+    EXPECT_EQ(keys[1].interp_out, animation::Interp::Hold);
 }
 
 TEST(SetTextAtTime, StaticTextRenamesOnlyALayerNamedAfterIt) {
@@ -184,6 +185,27 @@ TEST(SetTextAtTime, KeysAreReplacedNearTheTimeOrInsertedInOrder) {
     text.keys.assign(model::kMaxTextKeys, model::TextKey{0, "k"});
     EXPECT_EQ(set_text_at_time(comps, 1, 3, "x", 5), Refusal::Invalid);
     EXPECT_EQ(text.keys.size(), model::kMaxTextKeys);
+}
+
+TEST(SetTextAtTime, WritesOnlyTheKeyShownAtTheTime) {
+    struct Case {
+        const char* name;
+        double time;
+        std::vector<model::TextKey> after;
+    };
+    const Case cases[] = {
+        {"the later of two keys at the time", 1, {{0, "a"}, {1, "b"}, {1, "x"}}},
+        {"a key just after the time is not shown", 1 - 5e-7, {{0, "a"}, {1 - 5e-7, "x"}, {1, "b"}, {1, "c"}}},
+        {"a key just before the time is shown", 1 + 5e-7, {{0, "a"}, {1, "b"}, {1, "x"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto comps = fixture();
+        auto& text = std::get<model::TextLayer>(layer(comps, 2).content);
+        text.keys = {{0, "a"}, {1, "b"}, {1, "c"}};
+        EXPECT_EQ(set_text_at_time(comps, 1, 3, "x", c.time), Refusal::Done);
+        EXPECT_EQ(text.keys, c.after);
+    }
 }
 
 TEST(SetTextAtTime, KeysAtATimeThatIsNoNumberStayInATotalOrder) {

@@ -13,8 +13,11 @@ Transform3 transform_at(double x, double y);
 // A layer of size w by h centred in a composition of size cw by ch.
 Transform3 transform_centered(double w, double h, double cw, double ch);
 
-// The text of the key with the greatest time at or before t (the later of equal keys),
-// else the layer's own text. A NaN time never matches.
+// The key shown at time t: the one with the greatest time at or before t (the later of
+// equal keys); null when there is none. A NaN time never matches.
+const TextKey* shown_text_key(const TextLayer& text, double t);
+
+// The text of the key shown at time t, else the layer's own text.
 std::string_view text_at_time(const TextLayer& text, double t);
 
 }  // namespace model

@@ -29,6 +29,24 @@ struct Utf8Char {
 // Whether a byte continues a sequence (10xxxxxx), and so starts no character.
 constexpr bool is_utf8_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
+// Whether byte offset `at` starts a character or is the text's end.
+constexpr bool is_utf8_char_boundary(std::string_view text, std::size_t at) {
+    return at < text.size() ? !is_utf8_continuation(text[at]) : at == text.size();
+}
+
+// `at` limited to the text's length and moved back to the start of the character it falls in.
+constexpr std::size_t utf8_char_floor(std::string_view text, std::size_t at) {
+    if (at > text.size()) at = text.size();
+    while (at > 0 && !is_utf8_char_boundary(text, at)) --at;
+    return at;
+}
+
+// `at` moved forward to the next character start, or the text's length.
+constexpr std::size_t utf8_char_ceil(std::string_view text, std::size_t at) {
+    while (at < text.size() && !is_utf8_char_boundary(text, at)) ++at;
+    return at < text.size() ? at : text.size();
+}
+
 // The characters of UTF-8 text, counted by the bytes that start one.
 inline std::size_t utf8_count(std::string_view text) {
     std::size_t n = 0;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "animation/key.hpp"
 #include "animation/refusal.hpp"
 #include "animation/values.hpp"
 #include "model/limits.hpp"
@@ -33,14 +34,15 @@ struct LayerBox {
 };
 
 // Moves the anchor to the box's centre (a constant) and the position so that the picture
-// stays where it is at composition time `time`; the position is keyed there when it has
-// keys.
+// stays where it is at composition time `time`; the position is keyed there, as `interp`,
+// when it has keys.
 animation::Refusal move_pivot_to_box(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, LayerBox box,
-                                     double time);
+                                     double time, animation::Interp interp);
 
 // Sets a text layer's text (cut to model::kMaxTextChars characters) at composition time `time`:
-// the key at that time or a new one when the layer has text keys (Invalid at model::kMaxTextKeys),
-// else the static text. NotText for other layers. A name that follows the text follows it.
+// when the layer has text keys, the key shown then (model::shown_text_key) if it lies within
+// 1e-6 s of that time, else a new key (Invalid at model::kMaxTextKeys); else the static text.
+// NotText for other layers. A name that follows the text follows it.
 animation::Refusal set_text_at_time(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                                     std::string_view text, double time);
 

@@ -4,6 +4,7 @@
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
 #include "document/gestures/gestures.hpp"
+#include "document/gestures/shift_xy.hpp"
 #include "document/editable_layer.hpp"
 #include "gesture_frame.hpp"
 
@@ -17,15 +18,13 @@ namespace {
 
 double layer_time(const model::Layer& layer, double comp_time) { return comp_time - layer.start; }
 
-// Adds (dx, dy) to a 3-vector property at layer time t, z kept; Nothing for a non-finite
-// vector (a drag mapped through a transform at scale 0).
+}  // namespace
+
 Refusal shift_xy(model::Prop<Vec3>& prop, Vec2 delta, animation::Interp ease, double t) {
     if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) return Refusal::Nothing;
     const Vec3 v = animation::animated_value_at(prop.value, t);
     return animation::set_value_at_vec3(prop.value, Vec3{v.x + delta.x, v.y + delta.y, v.z}, ease, t);
 }
-
-}  // namespace
 
 CommitResult drag_move_layers(DocumentSession& session, std::string_view label, const MoveLayersDrag& drag,
                               EditClock::time_point now) {

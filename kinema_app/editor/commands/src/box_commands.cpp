@@ -7,6 +7,7 @@
 #include "animation/key_value_services.hpp"
 #include "animation/kind_functions.hpp"
 #include "document/editable_layer.hpp"
+#include "document/gestures/shift_xy.hpp"
 #include "document/gestures/world_transform.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/new_key_settings.hpp"
@@ -25,16 +26,16 @@ using document::LayerBox;
 
 namespace {
 
-
 LayerBox box_for_edit(const Editor& editor, std::uint64_t layer) {
     if (const render::LayerOutline* drawn = drawn_outline(editor, layer)) return content_box(*drawn);
-    const auto [w, h] = layer_box_size(editor, layer);
+    const auto [w, h] = comp_frame_size(editor);
     return {{0, 0}, {w, h}};
 }
 
 struct AlignedBox {
     std::uint64_t layer = 0;
     LayerBox box;
+    Vec2 shift;  // in composition space
 };
 
 LayerBox union_of(const std::vector<AlignedBox>& boxes) {
@@ -59,24 +60,33 @@ Vec2 align_shift(std::uint8_t kind, const LayerBox& box, const LayerBox& referen
     }
 }
 
+// The shift the layer is carried by: that of its nearest ancestor among `boxes`, which
+// moves it and everything below it as a whole; (0, 0) without one.
+Vec2 carried_shift(const model::Layers& layers, std::uint64_t layer, const std::vector<AlignedBox>& boxes) {
+    std::size_t at = model::position_of(layers, layer);
+    for (int depth = 0; depth < document::kMaxParentDepth && at < layers.size() && layers[at].parent; ++depth) {
+        const std::uint64_t parent = *layers[at].parent;
+        const auto moved = std::find_if(boxes.begin(), boxes.end(), [&](const AlignedBox& b) { return b.layer == parent; });
+        if (moved != boxes.end()) return moved->shift;
+        at = model::position_of(layers, parent);
+    }
+    return {0, 0};
+}
+
 // Adds a composition-space shift to the layer's position at composition time `time`,
-// through the inverse of its parent's placement; Invalid when the parent flattens it.
+// through the inverse of its parent's placement.
 animation::Refusal shift_layer(model::Project& copy, std::uint64_t comp_id, std::uint64_t layer_id, Vec2 shift,
                                double time, animation::Interp interp) {
     const document::Affine2 parent = document::parent_world_transform(copy, comp_id, layer_id, time);
     const document::EditableLayer found = document::find_editable_layer(copy.comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
-    const Vec2 local = document::inverse_linear_apply(parent, shift);
-    if (!std::isfinite(local.x) || !std::isfinite(local.y)) return animation::Refusal::Invalid;
-    auto& position = found.layer->transform.position.value;
-    const double t = time - found.layer->start;
-    const Vec3 at = animation::animated_value_at_vec3(position, t);
-    return animation::set_value_at_vec3(position, {at.x + local.x, at.y + local.y, at.z}, interp, t);
+    return document::shift_xy(found.layer->transform.position, document::inverse_linear_apply(parent, shift), interp,
+                              time - found.layer->start);
 }
 
 }  // namespace
 
-void apply_box_edit(Editor& editor, EditorHost& host, std::string_view label, BoxEdit edit) {
+void apply_box_edit(Editor& editor, EditorHost& host, std::string_view label, const BoxEdit& edit) {
     const document::DocumentSession* session = current_session(editor);
     if (!session || session->selection.layers.empty()) return;
     const std::uint64_t layer = session->selection.layers.front();
@@ -90,7 +100,11 @@ void apply_box_edit(Editor& editor, EditorHost& host, std::string_view label, Bo
 }
 
 void center_anchor(Editor& editor, EditorHost& host) {
-    apply_box_edit(editor, host, ui_text(model::UiRow::StepMovePivot), &document::move_pivot_to_box);
+    const animation::Interp interp = new_key_interp(host.default_ease());
+    apply_box_edit(editor, host, ui_text(model::UiRow::StepMovePivot),
+                   [interp](model::Comps& comps, std::uint64_t comp, std::uint64_t layer, LayerBox box, double t) {
+                       return document::move_pivot_to_box(comps, comp, layer, box, t, interp);
+                   });
 }
 
 void fit_to_comp(Editor& editor, EditorHost& host) {
@@ -112,7 +126,7 @@ void align_layers(Editor& editor, EditorHost& host, std::uint8_t kind) {
     if (!session || kind > 5) return;
     std::vector<AlignedBox> boxes;
     for (const std::uint64_t id : session->selection.layers) {
-        if (const render::LayerOutline* drawn = drawn_outline(editor, id)) boxes.push_back({id, comp_box(*drawn)});
+        if (const render::LayerOutline* drawn = drawn_outline(editor, id)) boxes.push_back({id, comp_box(*drawn), {}});
     }
     const double t = session->playhead;
     const animation::Interp interp = new_key_interp(host.default_ease());
@@ -125,8 +139,10 @@ void align_layers(Editor& editor, EditorHost& host, std::uint8_t kind) {
                      boxes.size() == 1 ? LayerBox{{0, 0}, {static_cast<double>(comp->width),
                                                            static_cast<double>(comp->height)}}
                                        : union_of(boxes);
+                 for (AlignedBox& b : boxes) b.shift = align_shift(kind, b.box, reference);
                  for (const AlignedBox& b : boxes) {
-                     const Vec2 shift = align_shift(kind, b.box, reference);
+                     const Vec2 carried = carried_shift(comp->layers, b.layer, boxes);
+                     const Vec2 shift{b.shift.x - carried.x, b.shift.y - carried.y};
                      if (shift.x == 0 && shift.y == 0) continue;
                      const animation::Refusal done = shift_layer(copy, s.comp_in_view, b.layer, shift, t, interp);
                      if (done != animation::Refusal::Done) return refuse(done);

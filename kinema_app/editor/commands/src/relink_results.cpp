@@ -1,5 +1,6 @@
 #include "editor/commands/relink_results.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -52,13 +53,17 @@ void apply_found_files(Editor& editor, EditorHost& host, std::uint32_t session_n
     const EditOutcome outcome = run_edit_in(
         editor, host, session_number, ui_text(UiRow::StepFindMovedFiles),
         [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-            for (const document::FoundFile& file : found)
+            for (const document::FoundFile& file : found) {
+                if (file.path.empty()) continue;
                 if (model::Asset* a = find_asset(copy, file.id)) a->path = file.path.native();
+            }
             return document::clone_selection(session.selection);
         });
     empty_preview_caches(editor);
     if (outcome == EditOutcome::Done) {
-        const std::string n = std::to_string(found.size());
+        const auto linked = std::count_if(found.begin(), found.end(),
+                                          [](const document::FoundFile& file) { return !file.path.empty(); });
+        const std::string n = std::to_string(linked);
         host.show_toast(platform::fill_placeholders(ui_text(UiRow::FilesFoundAgainN), {{"n", n}}));
     }
 }

@@ -49,7 +49,7 @@ Refusal fit_layer_to_comp(model::Comps& comps, std::uint64_t comp_id, std::uint6
     if (!(w > 0 && h > 0)) return Refusal::Nothing;
     const double sx = found.width / w;
     const double sy = found.height / h;
-    const double s = std::isnan(sx) ? sy : std::isnan(sy) ? sx : std::min(sx, sy);
+    const double s = std::min(sx, sy);
     model::Transform3& tr = found.layer->transform;
     set_constant(tr.anchor, centre(box));
     set_constant(tr.position, found.comp_centre());

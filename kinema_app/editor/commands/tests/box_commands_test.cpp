@@ -1,6 +1,7 @@
 // Box edits of one layer and aligning the selected layers' drawn boxes.
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,8 @@ std::size_t position_keys(const model::Layer& l) {
 
 struct BoxCommandsTest : EditorFixture {
     // A drawn layer: content box (x, y, w, h) placed by translate(e, f).
-    void draw(std::uint64_t id, double w, double h, double e = 0, double f = 0) {
-        editor.layer_boxes.push_back({.x = 0, .y = 0, .width = w, .height = h, .e = e, .f = f, .layer = id});
+    void draw(std::uint64_t id, double w, double h, double e = 0, double f = 0, double x = 0, double y = 0) {
+        add_drawn_box({.x = x, .y = y, .width = w, .height = h, .e = e, .f = f, .layer = id});
     }
     // Back to no document, nothing drawn and no toast, for the next case of a table.
     void reset() {
@@ -85,6 +86,31 @@ TEST_F(BoxCommandsTest, MovePivotCentresTheAnchorAndKeepsThePicture) {
     }
 }
 
+TEST_F(BoxCommandsTest, MovePivotKeysAnAnimatedPositionWithTheEasePreference) {
+    open(project_with({keyed(placed(1, {100, 100, 0}))}));
+    select({1});
+    session().playhead = 2;
+    host.ease = 0;
+    draw(1, 200, 100, 0, 0, 20, 10);  // content box (20, 10) to (220, 110)
+    center_anchor(editor, host);
+    EXPECT_EQ(layer(1).transform.anchor.value, (animation::Animated<Vec3>(Vec3{120, 60, 0})));
+    const auto keys = animation::cloned_keys_vec3(layer(1).transform.position.value);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[1].time, 2);
+    EXPECT_EQ(keys[1].value, (Vec3{220, 160, 0}));
+    EXPECT_EQ(keys[1].interp_out, Interp::Linear);
+}
+
+TEST_F(BoxCommandsTest, BoxEditsUseOnlyTheFirstSelectedLayer) {
+    open(project_with({placed(1, {0, 0, 0}), placed(2, {0, 0, 0})}));
+    select({2, 1});
+    draw(1, 10, 10);
+    draw(2, 40, 20, 0, 0, 100, 50);
+    reset_transform(editor, host);
+    EXPECT_EQ(layer(2).transform.anchor.value, (animation::Animated<Vec3>(Vec3{120, 60, 0})));
+    EXPECT_EQ(layer(1).transform, placed(1, {0, 0, 0}).transform);
+}
+
 TEST_F(BoxCommandsTest, FillCompositionScalesByTheTighterSide) {
     struct Case {
         double w, h, scale;
@@ -111,12 +137,28 @@ TEST_F(BoxCommandsTest, FillCompositionScalesByTheTighterSide) {
 }
 
 TEST_F(BoxCommandsTest, AnUndrawnLayerTakesTheCompositionFrame) {
-    open(project_with({placed(1, {0, 0, 0})}));
-    select({1});
-    draw(1, 0, 40);  // no width: not drawn
-    fit_to_comp(editor, host);
-    EXPECT_EQ(layer(1).transform.anchor.value, (animation::Animated<Vec3>(Vec3{960, 540, 0})));
-    EXPECT_EQ(layer(1).transform.scale.value, (animation::Animated<Vec3>(Vec3{1, 1, 1})));
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double w, h;
+        bool other_view;
+    };
+    const Case cases[] = {
+        {"no width", 0, 40, false},     {"no height", 40, 0, false},
+        {"infinite width", inf, 40, false}, {"negative height", 40, -5, false},
+        {"drawn for another composition", 40, 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        open(project_with({placed(1, {0, 0, 0})}));
+        select({1});
+        draw(1, c.w, c.h);
+        if (c.other_view) editor.layer_boxes_of.comp = 9;
+        fit_to_comp(editor, host);
+        EXPECT_EQ(layer(1).transform.anchor.value, (animation::Animated<Vec3>(Vec3{960, 540, 0})));
+        EXPECT_EQ(layer(1).transform.scale.value, (animation::Animated<Vec3>(Vec3{1, 1, 1})));
+    }
 }
 
 TEST_F(BoxCommandsTest, ResetKeepsOnlyThePositionExpression) {
@@ -143,16 +185,14 @@ TEST_F(BoxCommandsTest, BoxEditRefusals) {
         const char* name;
         void (*command)(Editor&, EditorHost&);
         bool locked;
-        double box_height;
         std::uint64_t selected;
         std::uint64_t comp_in_view;
         std::string text;
     };
     const Case cases[] = {
-        {"flat box", fit_to_comp, false, 0, 1, 1, "There is nothing to do here."},
-        {"locked", center_anchor, true, 10, 1, 1, "This layer is locked. Unlock it to change it."},
-        {"layer gone", reset_transform, false, 10, 7, 1, "Select a layer first."},
-        {"composition gone", fit_to_comp, false, 10, 1, 9, "That composition is gone."},
+        {"locked", center_anchor, true, 1, 1, "This layer is locked. Unlock it to change it."},
+        {"layer gone", reset_transform, false, 7, 1, "Select a layer first."},
+        {"composition gone", fit_to_comp, false, 1, 9, "That composition is gone."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +202,7 @@ TEST_F(BoxCommandsTest, BoxEditRefusals) {
         open(project_with({l}));
         select({c.selected});
         session().comp_in_view = c.comp_in_view;
-        draw(1, 200, c.box_height);
+        draw(1, 200, 10);
         c.command(editor, host);
         expect_refused(c.text);
     }
@@ -201,7 +241,7 @@ TEST_F(BoxCommandsTest, SeveralLayersAlignWithTheirUnionAndAnAlignedOneIsUntouch
     draw(1, 10, 10, 10, 0);
     draw(2, 10, 10, 50, 0);
     // Turned a quarter: content (0, 0)-(100, 50) covers x 450..500.
-    editor.layer_boxes.push_back({.width = 100, .height = 50, .a = 0, .b = 1, .c = -1, .d = 0, .e = 500, .layer = 3});
+    add_drawn_box({.width = 100, .height = 50, .a = 0, .b = 1, .c = -1, .d = 0, .e = 500, .layer = 3});
     align_layers(editor, host, 0);
     EXPECT_EQ(steps(), 1u);
     EXPECT_EQ(position_keys(layer(1)), 1u);  // no key where nothing moves
@@ -228,6 +268,25 @@ TEST_F(BoxCommandsTest, AParentedLayerMovesInItsParentsSpace) {
     EXPECT_NEAR(p.y, 20 + 150, 1e-9);
 }
 
+TEST_F(BoxCommandsTest, AChildOfAnAlignedParentIsNotMovedTwice) {
+    model::Layer child = placed(2, {10, 0, 0});
+    child.parent = 1;
+    model::Layer grandchild = placed(4, {5, 0, 0});
+    grandchild.parent = 2;
+    open(project_with({placed(1, {0, 0, 0}), child, placed(3, {0, 0, 0}), grandchild}));
+    // The union's left edge is 100; the parent moves 200 left and carries its descendants.
+    select({2, 1, 3, 4});
+    draw(1, 10, 10, 300, 0);
+    draw(2, 10, 10, 310, 0, 20);  // drawn at 330..340 in the composition
+    draw(3, 10, 10, 100, 0);
+    draw(4, 10, 10, 315, 0);
+    align_layers(editor, host, 0);
+    EXPECT_EQ(position_now(layer(1), 0).x, -200);
+    EXPECT_EQ(position_now(layer(2), 0).x, 10 - 30);  // 230 in all, 200 of them through its parent
+    EXPECT_EQ(position_now(layer(3), 0).x, 0);
+    EXPECT_EQ(position_now(layer(4), 0).x, 5 + 15);  // 215 in all, carried 230 by its parent
+}
+
 TEST_F(BoxCommandsTest, AlignRefusalsDropTheShiftsAlreadyMade) {
     struct Case {
         const char* name;
@@ -244,7 +303,7 @@ TEST_F(BoxCommandsTest, AlignRefusalsDropTheShiftsAlreadyMade) {
              model::mut(layers, 0).transform.scale.value = Vec3{0, 1, 1};
              model::mut(layers, 1).parent = 1;
          },
-         {1, 2}, "That value cannot be used."},
+         {1, 2}, "There is nothing to do here."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 // caret and the editing keys.
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,9 +32,13 @@ model::Layer text_layer(std::uint64_t id, std::string text, std::vector<model::T
 }
 
 struct CanvasTextTest : EditorFixture {
+    // A text edit on `layer` of the composition in view.
+    TextEdit edit_of(std::uint64_t layer, std::size_t caret, std::size_t anchor) {
+        return TextEdit{*current_view(editor), layer, caret, anchor, {}};
+    }
     // Opens a text edit on `layer` with the whole text selected, as the canvas does.
     void begin(std::uint64_t layer) {
-        editor.text_edit = TextEdit{layer, text_at_playhead(editor, layer).value_or("").size(), 0, {}};
+        editor.text_edit = edit_of(layer, text_at_playhead(editor, layer).value_or("").size(), 0);
         session().history.last_gesture.reset();
     }
     std::optional<TextRange> type(std::string_view text) {
@@ -110,6 +115,8 @@ TEST_F(CanvasTextTest, EditsThatDoNothing) {
     EXPECT_EQ(set_text_at_playhead(editor, host, 0, 0, "a"), std::nullopt);  // no edit open
     begin(1);
     EXPECT_EQ(set_text_at_playhead(editor, host, 2, 2, ""), std::nullopt);  // would only add a key
+    EXPECT_EQ(set_text_at_playhead(editor, host, 4, 4, "\xC3"), std::nullopt);  // not UTF-8
+    EXPECT_EQ(set_text_at_playhead(editor, host, 4, 4, "\xED\xA0\x80"), std::nullopt);  // a lone surrogate
     // "zero" and the added characters: one past the longest text, then the longest.
     EXPECT_EQ(set_text_at_playhead(editor, host, 4, 4, std::string(19997, 'x')), std::nullopt);
     EXPECT_EQ(set_text_at_playhead(editor, host, 4, 4, std::string(19996, 'x')), (TextRange{4, 20000}));
@@ -128,14 +135,47 @@ TEST_F(CanvasTextTest, ARefusedEditIsToastedUnloggedAndKeepsTheCaretInTheText) {
     begin(1);
     auto& log = platform::testing::CapturedLog::instance();
     log.take();
-    EXPECT_EQ(set_text_at_playhead(editor, host, 0, 0, "a"), (TextRange{0, 1}));
+    EXPECT_EQ(set_text_at_playhead(editor, host, 0, 0, "a"), std::nullopt);
     EXPECT_EQ(caret(), (std::pair<std::size_t, std::size_t>{0, 0}));  // 1 falls inside é
-    EXPECT_EQ(set_text_at_playhead(editor, host, 0, 3, "abcdef"), (TextRange{0, 6}));
+    EXPECT_EQ(set_text_at_playhead(editor, host, 0, 3, "abcdef"), std::nullopt);
     EXPECT_EQ(caret(), (std::pair<std::size_t, std::size_t>{3, 3}));
     EXPECT_EQ(toasts(), (std::vector<std::string>(2, "This layer is locked. Unlock it to change it.")));
     EXPECT_TRUE(log.take().empty());
     EXPECT_EQ(steps(), 0u);
     EXPECT_TRUE(host.tour_steps().empty());
+}
+
+TEST_F(CanvasTextTest, AnEditLeftInAnotherViewHasNoTextAndEnds) {
+    const auto project = [](const char* text) {
+        model::Composition one = testing::comp(1);
+        one.layers.push_back(text_layer(1, text));
+        model::Composition two = testing::comp(2);
+        two.layers.push_back(text_layer(1, "other"));
+        return testing::project_of({one, two});
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"another composition", [&] { session().comp_in_view = 2; }},
+        {"another document", [&] { open(project("mine")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.documents = {};
+        open(project("mine"));
+        begin(1);
+        c.leave();
+        EXPECT_EQ(text_at_playhead(editor, 1), std::nullopt);
+        EXPECT_EQ(type("x"), std::nullopt);
+        EXPECT_FALSE(editor.text_edit.has_value());
+        begin(1);
+        editor.text_edit->view.comp = 9;
+        EXPECT_FALSE(text_edit_key(editor, host, "backspace", {}));
+        EXPECT_FALSE(editor.text_edit.has_value());
+        EXPECT_EQ(steps(), 0u);
+    }
 }
 
 struct KeyCase {
@@ -177,23 +217,23 @@ TEST_F(CanvasTextTest, EditingKeys) {
         SCOPED_TRACE(c.name);
         editor.documents = {};
         open(project_with({text_layer(1, c.text)}));
-        editor.text_edit = TextEdit{1, c.caret, c.anchor, {}};
+        editor.text_edit = edit_of(1, c.caret, c.anchor);
         const std::size_t redraws = host.documents.notified;
         EXPECT_TRUE(text_edit_key_down(editor, host, gui::KeyDownEvent{{c.modifiers, c.key, {}}}));
         EXPECT_EQ(text_of(1).text, c.text_after);
         EXPECT_EQ(caret(), (std::pair<std::size_t, std::size_t>{c.caret_after, c.anchor_after}));
-        EXPECT_GT(host.documents.notified, redraws);
+        EXPECT_EQ(host.documents.notified, redraws + 1);
     }
 }
 
 TEST_F(CanvasTextTest, KeysThatTravelOn) {
     open(project_with({text_layer(1, "ab"), solid_layer(2)}));
     EXPECT_FALSE(text_edit_key(editor, host, "left", {}));  // no edit open
-    editor.text_edit = TextEdit{1, 1, 1, {}};
+    editor.text_edit = edit_of(1, 1, 1);
     for (const char* key : {"a", "x", "f5"}) EXPECT_FALSE(text_edit_key(editor, host, key, {})) << key;
     editor.text_edit->layer = 2;
     EXPECT_FALSE(text_edit_key(editor, host, "left", {}));
-    EXPECT_EQ(editor.text_edit, (TextEdit{2, 1, 1, {}}));
+    EXPECT_EQ(editor.text_edit, edit_of(2, 1, 1));
 }
 
 TEST_F(CanvasTextTest, EscapeAndCmdEnterCloseTheEditAndTheNextTypingIsANewStep) {
@@ -204,14 +244,17 @@ TEST_F(CanvasTextTest, EscapeAndCmdEnterCloseTheEditAndTheNextTypingIsANewStep) 
     for (const Close& c : {Close{"escape", {}}, Close{"enter", kCmd}}) {
         SCOPED_TRACE(c.key);
         editor.documents = {};
-        open(project_with({text_layer(1, "ab")}));
+        open(project_with({text_layer(1, "ab"), solid_layer(2)}));
         begin(1);
         type("x");
         EXPECT_TRUE(text_edit_key(editor, host, c.key, c.modifiers));
         EXPECT_FALSE(editor.text_edit.has_value());
-        editor.text_edit = TextEdit{1, 1, 1, {}};  // opened again without clearing anything
+        editor.text_edit = edit_of(1, 1, 1);  // opened again without clearing anything
         type("y");  // the clock stands still
         EXPECT_EQ(steps(), 2u);
+        editor.text_edit = edit_of(2, 0, 0);  // a layer that shows no text still closes
+        EXPECT_TRUE(text_edit_key(editor, host, c.key, c.modifiers));
+        EXPECT_FALSE(editor.text_edit.has_value());
     }
 }
 

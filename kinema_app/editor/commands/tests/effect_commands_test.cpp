@@ -82,7 +82,7 @@ TEST_F(EffectCommandsTest, AddsTheEffectToEverySelectedLayerAndShowsTheEffectsTa
 
 TEST_F(EffectCommandsTest, BuildsTheEffectForEachLayersDrawnBox) {
     open(project_with({solid_layer(1), solid_layer(2)}));
-    editor.layer_boxes.push_back({.width = 200, .height = 100, .layer = 2});
+    add_drawn_box({.width = 200, .height = 100, .layer = 2});
     apply_effect_to_selection(editor, host, entry("radial-blur"), {1, 2});
     EXPECT_EQ(layer(1).effects.at(0).effect, entry("radial-blur").make_default(1920, 1080));
     EXPECT_EQ(layer(2).effects.at(0).effect, entry("radial-blur").make_default(200, 100));

@@ -1,5 +1,6 @@
 // The size a layer takes on the canvas.
 
+#include <limits>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -25,10 +26,17 @@ TEST_F(LayerBoxSizeTest, FallsBackFromTheDrawnBoxToTheCompositionToFullHd) {
     model::mut(project.comps, 0).height = 360;
     open(std::move(project));
     EXPECT_EQ(layer_box_size(editor, 1), Size(640, 360));
-    editor.layer_boxes.push_back({.x = 0, .width = 0, .height = 20, .layer = 1});  // empty: passed over
-    editor.layer_boxes.push_back({.x = 5, .width = 30, .height = 20, .layer = 2});
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    add_drawn_box({.x = 0, .width = 0, .height = 20, .layer = 1});  // empty: passed over
+    add_drawn_box({.x = 0, .width = inf, .height = 20, .layer = 1});
+    add_drawn_box({.x = 0, .width = 30, .height = nan, .layer = 1});
+    add_drawn_box({.x = 0, .width = 30, .height = -1, .layer = 1});
+    add_drawn_box({.x = 5, .width = 30, .height = 20, .layer = 2});
     EXPECT_EQ(layer_box_size(editor, 1), Size(640, 360));
     EXPECT_EQ(layer_box_size(editor, 2), Size(30, 20));
+    editor.layer_boxes_of.session += 1;  // drawn for another document
+    EXPECT_EQ(layer_box_size(editor, 2), Size(640, 360));
     session().comp_in_view = 7;
     EXPECT_EQ(layer_box_size(editor, 1), Size(1920, 1080));
 }

@@ -79,7 +79,8 @@ TEST_F(RelinkResultsTest, AReplacementThatCannotBeUsedChangesNothing) {
 TEST_F(RelinkResultsTest, FoundFilesAreLinkedAndCounted) {
     open_assets();
     const std::string not_text = "/found/\xff\xfe.png";
-    const std::vector<document::FoundFile> found = {{1, not_text}, {5, "/found/gone.png"}, {2, "/found/b.mov"}};
+    const std::vector<document::FoundFile> found = {
+        {1, not_text}, {5, "/found/gone.png"}, {2, "/found/b.mov"}, {2, ""}};  // no path: skipped
     apply_found_files(editor, host, number(), found);
     EXPECT_EQ(asset(0).path, not_text);
     EXPECT_EQ(asset(1).path, "/found/b.mov");
@@ -127,6 +128,19 @@ TEST_F(RelinkResultsTest, AnswersGoToTheDocumentTheyWereAskedFor) {
     EXPECT_EQ(first.history.steps.back().label.text(), "Find moved files");
     EXPECT_FALSE(first.kept_safe);
     EXPECT_TRUE(session().kept_safe);
+    EXPECT_EQ(steps(), 0u);
+
+    // A replacement in the document not shown; a refused one leaves it kept safe.
+    session().kept_safe = false;
+    editor.documents.sessions[0].kept_safe = true;
+    apply_replaced_file(editor, host, asked, Asset{.kind = AssetKind::Image, .path = "/c.png"}, 2);
+    EXPECT_TRUE(first.kept_safe);
+    EXPECT_EQ(toasts().back(), "That value cannot be used.");
+    apply_replaced_file(editor, host, asked, Asset{.name = "c.mov", .kind = AssetKind::Video, .path = "/c.mov"}, 2);
+    EXPECT_EQ(document::current_project(first).assets[1],
+              (Asset{.id = 2, .name = "c.mov", .kind = AssetKind::Video, .path = "/c.mov"}));
+    EXPECT_EQ(first.history.steps.back().label.text(), "Replace file");
+    EXPECT_FALSE(first.kept_safe);
     EXPECT_EQ(steps(), 0u);
 
     document::close_document(editor.documents, host, 0);

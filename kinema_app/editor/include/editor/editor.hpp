@@ -16,9 +16,17 @@
 
 namespace editor {
 
+// A composition shown by one open document: layer ids are unique only within it.
+struct CompView {
+    std::uint32_t session = 0;  // the document's session number
+    std::uint64_t comp = 0;
+    bool operator==(const CompView&) const = default;
+};
+
 // Typing into a text layer on the canvas. Offsets are bytes into the text the layer shows
 // at the playhead, always on character boundaries.
 struct TextEdit {
+    CompView view;  // where the layer lies; in any other view the edit has no text
     std::uint64_t layer = 0;
     std::size_t caret = 0;
     std::size_t anchor = 0;  // the other end of the selection
@@ -58,8 +66,10 @@ struct Editor {
     std::optional<GraphProperty> graph_property;
     bool refocus = false;  // the canvas takes the keyboard focus at the next render
 
-    // The drawn layers of the frame in view, back to front.
+    // The drawn layers of the frame in view, back to front, and the view they were drawn
+    // for; in any other view they are not used.
     std::vector<render::LayerOutline> layer_boxes;
+    CompView layer_boxes_of;
     std::optional<TextEdit> text_edit;
     std::optional<LayerRename> rename;
     std::optional<Following> following;
@@ -71,6 +81,13 @@ struct Editor {
 // The current document, or null.
 inline document::DocumentSession* current_session(Editor& editor) {
     return document::current_session(editor.documents);
+}
+
+// The current document's composition in view, or none without a document.
+inline std::optional<CompView> current_view(const Editor& editor) {
+    const document::DocumentSession* session = document::current_session(editor.documents);
+    if (!session) return std::nullopt;
+    return CompView{session->session_number, session->comp_in_view};
 }
 
 // Forgets every drawn preview and stops the preview thread, so that the next frames are

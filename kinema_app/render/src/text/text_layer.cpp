@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/new_layer.hpp"
 #include "platform/saturate.hpp"
 #include "render/shapes/shape_paths.hpp"
 #include "render/text/glyph_groups.hpp"
@@ -28,14 +29,6 @@ struct GlyphState {
     double tracking = 0;
     double blur = 0;
 };
-
-const std::string& text_at(const model::TextLayer& layer, double t) {
-    const model::TextKey* current = nullptr;
-    for (const model::TextKey& key : layer.keys) {
-        if (key.time <= t && (!current || key.time >= current->time)) current = &key;
-    }
-    return current ? current->text : layer.text;
-}
 
 TextSettings settings_at(const model::TextStyle& style, const std::optional<double>& box_width, double t) {
     TextSettings s;
@@ -164,7 +157,7 @@ std::vector<TextPiece> evaluate_text_layer(const model::TextLayer& layer, text_e
                                            const std::optional<TextPath>& path, double t) {
     const std::optional<PathPolyline> line = path ? path_polyline(*path) : std::nullopt;
     const double path_offset = layer.path ? sample_clamped(layer.path->offset, t, 0, -10000000, 10000000) : 0;
-    const std::optional<std::string> content = prepared_text(text_at(layer, t), layer.style.all_caps);
+    const std::optional<std::string> content = prepared_text(model::text_at_time(layer, t), layer.style.all_caps);
     if (!content) return {};
     const TextSettings settings = settings_at(layer.style, layer.box_width, t);
     const std::vector<PlacedGlyph> glyphs = lay_out_glyphs(*content, settings, fonts);

@@ -4,6 +4,7 @@
 // with each other or with the composition frame.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "animation/refusal.hpp"
@@ -15,13 +16,13 @@
 namespace editor::commands {
 
 // An edit of one layer from its content box at composition time `time`.
-using BoxEdit = animation::Refusal (*)(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
-                                       document::LayerBox box, double time);
+using BoxEdit = std::function<animation::Refusal(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                                  document::LayerBox box, double time)>;
 
 // Runs `edit` on the first selected layer with its drawn content box (the composition's
-// frame while it was never drawn) and the playhead, and commits it as `label`. Nothing
+// frame while it is not drawn) and the playhead, and commits it as `label`. Nothing
 // without a document or a selected layer.
-void apply_box_edit(Editor& editor, EditorHost& host, std::string_view label, BoxEdit edit);
+void apply_box_edit(Editor& editor, EditorHost& host, std::string_view label, const BoxEdit& edit);
 
 // The handlers of kinema::CenterAnchor, kinema::FitToComp and kinema::ResetTransform.
 void center_anchor(Editor& editor, EditorHost& host);

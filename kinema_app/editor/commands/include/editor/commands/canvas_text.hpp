@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -17,23 +16,30 @@ namespace editor::commands {
 // Byte offsets [first, second) into a text.
 using TextRange = std::pair<std::size_t, std::size_t>;
 
-// For a text layer of the composition in view: the text of its latest source-text key at
-// or before the playhead's layer time (the later one in the list among equal times), else
-// its static text. None for other layers or without a document.
-std::optional<std::string> text_at_playhead(const Editor& editor, std::uint64_t layer);
+// For a text layer of the composition in view: the text it shows at the playhead's layer
+// time (model::text_at_time). A view into the current step's project, valid until the
+// step changes. None for other layers, without a document, and for the open text edit's
+// layer while that edit belongs to another view.
+std::optional<std::string_view> text_at_playhead(const Editor& editor, std::uint64_t layer);
+
+// The text the open edit's layer shows (text_at_playhead); none without an edit. An edit
+// that belongs to another view than the one shown is closed.
+std::optional<std::string_view> text_of_edit(Editor& editor, EditorHost& host);
 
 // Puts the open edit's caret and anchor on character starts of `text`, within it.
 void place_text_caret(Editor& editor, std::string_view text, std::size_t caret, std::size_t anchor);
 
-// Closes the text edit; when one was open, the next typing starts a new undo step and the
-// views redraw.
+// Closes the text edit; when one was open, the next typing in its document starts a new
+// undo step and the views redraw.
 void end_text_edit(Editor& editor, EditorHost& host);
 
 // Replaces bytes [min(a, b), max(a, b)) of the edited layer's text at the playhead (both
 // limited to the text and moved back to character starts) by `replacement`, as the
-// gesture step "Type". Afterwards the caret and anchor sit after the replacement. Answers
-// the range the replacement covers; none when no edit is open, the layer shows no text,
-// nothing would be removed or added, or the text would pass the longest text allowed.
+// gesture step "Type". Afterwards the caret and anchor sit after the replacement, or on
+// the character starts of the unchanged text when the edit is refused. Answers the range
+// the replacement covers; none when no edit is open, the layer shows no text, the
+// replacement is not UTF-8, nothing would be removed or added, the text would pass the
+// longest text allowed, or the edit is refused.
 std::optional<TextRange> set_text_at_playhead(Editor& editor, EditorHost& host, std::size_t a, std::size_t b,
                                               std::string_view replacement);
 

@@ -52,7 +52,7 @@ model::Composition* comp_in_view(model::Project& copy, const document::DocumentS
 
 // Commits `copy` to `session` as `label` with the selection `change` answered, or reports
 // its refusal; the views are refreshed either way. Another document than the current one
-// only stops counting as kept safe; its views catch up when it is shown.
+// only stops counting as kept safe, when a step was made; its views catch up when it is shown.
 EditOutcome commit_change_to(Editor& editor, EditorHost& host, document::DocumentSession& session,
                              std::string_view label, model::Project copy, Change change);
 // A gesture's commit: coalesced with the previous gesture commit when it came less than

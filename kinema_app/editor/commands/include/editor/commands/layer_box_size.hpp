@@ -9,8 +9,10 @@
 
 namespace editor::commands {
 
-// Width and height of the layer's first drawn box when it is not empty; else the size of
-// the composition in view; else 1920 by 1080.
+// Width and height of the composition in view; else 1920 by 1080.
+std::pair<double, double> comp_frame_size(const Editor& editor);
+
+// Width and height of the layer's drawn box (drawn_outline); else comp_frame_size.
 std::pair<double, double> layer_box_size(const Editor& editor, std::uint64_t layer);
 
 }  // namespace editor::commands

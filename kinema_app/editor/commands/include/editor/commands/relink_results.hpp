@@ -21,7 +21,7 @@ void apply_replaced_file(Editor& editor, EditorHost& host, std::uint32_t session
                          std::optional<model::Asset> replacement, std::uint64_t asset);
 
 // Points the assets of document `session_number` at the files found for them (assets no
-// longer there are skipped; the path's bytes are kept as they are) and tells how many
+// longer there and files without a path are skipped; the path's bytes are kept as they are) and tells how many
 // were found.
 void apply_found_files(Editor& editor, EditorHost& host, std::uint32_t session_number,
                        std::span<const document::FoundFile> found);

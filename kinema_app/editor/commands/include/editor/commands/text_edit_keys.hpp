@@ -11,7 +11,8 @@
 namespace editor::commands {
 
 // Handles `key` (a key name such as "left" or "backspace") with `modifiers` while a text
-// edit is open on a layer that shows text; false when the key is not handled and travels on.
+// edit is open on a layer that shows text; Escape and Cmd+Enter close any open edit. False
+// when the key is not handled and travels on.
 bool text_edit_key(Editor& editor, EditorHost& host, std::string_view key, const gui::Modifiers& modifiers);
 
 // The viewer's key-down listener; true when the key was handled and goes no further.

@@ -1,13 +1,11 @@
 #pragma once
-// Byte offsets into UTF-8 text that always fall on a character's first byte or the end.
+// Byte offsets into UTF-8 text that always fall on a character's first byte or the end;
+// platform::utf8_char_floor puts any offset there.
 
 #include <cstddef>
 #include <string_view>
 
 namespace editor::commands {
-
-// `at` limited to the text's length and moved back to the start of the character it falls in.
-std::size_t char_start_at(std::string_view text, std::size_t at);
 
 // The start of the character before the one at `at` (0 at the start).
 std::size_t previous_char_start(std::string_view text, std::size_t at);

@@ -110,6 +110,11 @@ struct EditorFixture : ::testing::Test {
     std::size_t steps() { return session().history.steps.size() - 1; }
     std::string_view last_label() { return session().history.steps.back().label.text(); }
     const std::vector<std::string>& toasts() { return host.toasts(); }
+    // Adds a drawn layer box, drawn for the composition in view.
+    void add_drawn_box(render::LayerOutline outline) {
+        editor.layer_boxes.push_back(outline);
+        editor.layer_boxes_of = current_view(editor).value_or(CompView{});
+    }
 
     Editor editor;
     FakeEditorHost host;
