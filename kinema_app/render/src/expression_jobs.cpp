@@ -73,8 +73,7 @@ std::vector<ExpressionProperty> expression_properties(const model::Layer& layer)
 }
 
 CompInfo comp_info(const model::Composition& comp) {
-    const double fps = frames_per_second(comp.rate);
-    return CompInfo{comp.name, double(comp.width), double(comp.height), comp.duration, fps > 0 ? 1 / fps : 0.0};
+    return CompInfo{comp.name, double(comp.width), double(comp.height), comp.duration, frame_seconds(comp.rate)};
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "animation/key_value_services.hpp"
-#include "animation/kind_functions.hpp"
 #include "document/editable_layer.hpp"
 #include "document/gestures/shift_xy.hpp"
 #include "document/gestures/world_transform.hpp"
@@ -21,7 +19,6 @@
 namespace editor::commands {
 
 using animation::Vec2;
-using animation::Vec3;
 using document::LayerBox;
 
 namespace {
@@ -80,8 +77,9 @@ animation::Refusal shift_layer(model::Project& copy, std::uint64_t comp_id, std:
     const document::Affine2 parent = document::parent_world_transform(copy, comp_id, layer_id, time);
     const document::EditableLayer found = document::find_editable_layer(copy.comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
-    return document::shift_xy(found.layer->transform.position, document::inverse_linear_apply(parent, shift), interp,
-                              time - found.layer->start);
+    const Vec2 own = document::inverse_linear_apply(parent, shift);
+    if (!std::isfinite(own.x) || !std::isfinite(own.y)) return animation::Refusal::Invalid;
+    return document::shift_xy(found.layer->transform.position, own, interp, time - found.layer->start);
 }
 
 }  // namespace

@@ -17,10 +17,8 @@ namespace editor::commands {
 using platform::utf8_char_floor;
 
 std::optional<std::string_view> text_at_playhead(const Editor& editor, std::uint64_t layer) {
-    const std::optional<CompView> view = current_view(editor);
-    if (editor.text_edit && editor.text_edit->layer == layer && editor.text_edit->view != view) return std::nullopt;
     const model::Composition* comp = document::comp_in_view(editor.documents);
-    if (!view || !comp) return std::nullopt;
+    if (!comp) return std::nullopt;
     const std::size_t l = model::position_of(comp->layers, layer);
     if (l == comp->layers.size()) return std::nullopt;
     const auto* text = std::get_if<model::TextLayer>(&comp->layers[l].content);

@@ -13,7 +13,7 @@ document::Affine2 placement(const render::LayerOutline& o) { return {o.a, o.b, o
 
 bool usable(const render::LayerOutline& o) {
     return std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.width) && std::isfinite(o.height) &&
-           o.width > 0 && o.height > 0 && platform::geometry::is_finite(placement(o));
+           o.width > 0 && o.height >= 0 && platform::geometry::is_finite(placement(o));
 }
 
 }  // namespace

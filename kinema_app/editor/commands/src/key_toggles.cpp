@@ -21,7 +21,7 @@ using KeyToggle = std::function<Refusal(animation::KeyOps& ops, animation::Inter
 
 // Where a control's property lives: the document, composition and layer it was drawn for.
 struct ControlTarget {
-    std::uint32_t session = 0;
+    std::uint32_t session_number = 0;
     std::uint64_t comp = 0;
     std::uint64_t layer = 0;
     std::string_view path;
@@ -30,11 +30,11 @@ struct ControlTarget {
 };
 
 // Runs `toggle` on the target's property at its document's playhead, in layer time, then
-// notes the tour's "animate" step whatever happened.
+// notes the tour's "animate" step whatever happened, when that document is on screen.
 void toggle_at_playhead(Editor& editor, EditorHost& host, model::UiRow label, const ControlTarget& target,
                         const KeyToggle& toggle) {
     const animation::Interp code = new_key_interp(host.default_ease());
-    run_edit_in(editor, host, target.session, ui_text(label),
+    run_edit_in(editor, host, target.session_number, ui_text(label),
                 [&](model::Project& copy, const document::DocumentSession& s) -> Change {
                     const document::EditableLayer found =
                         document::find_editable_layer(copy.comps, target.comp, target.layer);
@@ -48,7 +48,9 @@ void toggle_at_playhead(Editor& editor, EditorHost& host, model::UiRow label, co
                     if (toggled != Refusal::Done) return refuse(toggled);
                     return document::clone_selection(s.selection);
                 });
-    document::advance_tour(editor.documents, host, "animate");
+    const document::DocumentSession* current = current_session(editor);
+    if (current && current->session_number == target.session_number)
+        document::advance_tour(editor.documents, host, "animate");
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ void toggle_at_playhead(Editor& editor, EditorHost& host, model::UiRow label, co
 void toggle_key_at_playhead(Editor& editor, EditorHost& host, const KeyframeButton& button) {
     const bool spatial = spatial_path(button.path);
     toggle_at_playhead(editor, host, model::UiRow::StepKeyframe,
-                       {button.session, button.comp, button.layer, button.path, button.kind, button.prop},
+                       {button.session_number, button.comp, button.layer, button.path, button.kind, button.prop},
                        [&](animation::KeyOps& ops, animation::Interp code, double t) {
                            if (button.remove) return ops.delete_keys(std::span<const double>(&t, 1));
                            return ops.add_key(code, spatial, t);
@@ -67,7 +69,7 @@ void toggle_property_animation(Editor& editor, EditorHost& host, const Stopwatch
     const bool spatial = spatial_path(stopwatch.path);
     toggle_at_playhead(
         editor, host, model::UiRow::StepAnimate,
-        {stopwatch.session, stopwatch.comp, stopwatch.layer, stopwatch.path, stopwatch.kind, stopwatch.prop},
+        {stopwatch.session_number, stopwatch.comp, stopwatch.layer, stopwatch.path, stopwatch.kind, stopwatch.prop},
         [&](animation::KeyOps& ops, animation::Interp code, double t) {
             return ops.toggle_animation(code, spatial, t);
         });

@@ -12,7 +12,8 @@ std::pair<double, double> comp_frame_size(const Editor& editor) {
 }
 
 std::pair<double, double> layer_box_size(const Editor& editor, std::uint64_t layer) {
-    if (const render::LayerOutline* drawn = drawn_outline(editor, layer)) return {drawn->width, drawn->height};
+    const render::LayerOutline* drawn = drawn_outline(editor, layer);
+    if (drawn && drawn->height > 0) return {drawn->width, drawn->height};
     return comp_frame_size(editor);
 }
 

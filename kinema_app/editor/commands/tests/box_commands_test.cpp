@@ -144,8 +144,9 @@ TEST_F(BoxCommandsTest, AnUndrawnLayerTakesTheCompositionFrame) {
         bool other_view;
     };
     const Case cases[] = {
-        {"no width", 0, 40, false},     {"no height", 40, 0, false},
-        {"infinite width", inf, 40, false}, {"negative height", 40, -5, false},
+        {"no width", 0, 40, false},
+        {"infinite width", inf, 40, false},
+        {"negative height", 40, -5, false},
         {"drawn for another composition", 40, 20, true},
     };
     for (const Case& c : cases) {
@@ -159,6 +160,18 @@ TEST_F(BoxCommandsTest, AnUndrawnLayerTakesTheCompositionFrame) {
         EXPECT_EQ(layer(1).transform.anchor.value, (animation::Animated<Vec3>(Vec3{960, 540, 0})));
         EXPECT_EQ(layer(1).transform.scale.value, (animation::Animated<Vec3>(Vec3{1, 1, 1})));
     }
+}
+
+TEST_F(BoxCommandsTest, AFlatLineIsDrawnAndCannotFillTheComposition) {
+    open(project_with({placed(1, {0, 0, 0}), placed(2, {0, 0, 0})}));
+    select({1});
+    draw(1, 200, 0, 100, 50);
+    fit_to_comp(editor, host);
+    expect_refused("There is nothing to do here.");
+    select({1, 2});
+    draw(2, 10, 10, 20, 0);
+    align_layers(editor, host, 0);  // the line's left edge is at x = 100
+    EXPECT_EQ(position_now(layer(1), 0).x, -80);
 }
 
 TEST_F(BoxCommandsTest, ResetKeepsOnlyThePositionExpression) {
@@ -303,7 +316,7 @@ TEST_F(BoxCommandsTest, AlignRefusalsDropTheShiftsAlreadyMade) {
              model::mut(layers, 0).transform.scale.value = Vec3{0, 1, 1};
              model::mut(layers, 1).parent = 1;
          },
-         {1, 2}, "There is nothing to do here."},
+         {1, 2}, "That value cannot be used."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -167,7 +167,6 @@ TEST_F(CanvasTextTest, AnEditLeftInAnotherViewHasNoTextAndEnds) {
         open(project("mine"));
         begin(1);
         c.leave();
-        EXPECT_EQ(text_at_playhead(editor, 1), std::nullopt);
         EXPECT_EQ(type("x"), std::nullopt);
         EXPECT_FALSE(editor.text_edit.has_value());
         begin(1);

@@ -137,11 +137,21 @@ TEST_F(KeyCommandsTest, KeyControlsEditTheCompositionTheyWereDrawnFor) {
     EXPECT_NE(comps[0].layers[0].transform.rotation.value.track(), nullptr);
     EXPECT_EQ(comps[1].layers[0], second.layers[0]);
 
+    // Drawn in a document that is no longer on screen: it is edited, but the tour of the
+    // one on screen hears nothing.
+    open(project_with({solid_layer(1)}));
+    session().template_origin = document::template_origin_of(document::TemplateKind::Logo);
+    host.documents.tour_steps.clear();
+    toggle_property_animation(editor, host, watch);
+    EXPECT_TRUE(host.tour_steps().empty());
+    EXPECT_EQ(editor.documents.sessions[0].history.steps.size(), 4u);
+    EXPECT_EQ(steps(), 0u);
+
     KeyframeButton gone = drawn;
     gone.comp = 7;
     toggle_key_at_playhead(editor, host, gone);
     EXPECT_EQ(toasts().back(), "That composition is gone.");
-    EXPECT_EQ(steps(), 2u);
+    EXPECT_EQ(editor.documents.sessions[0].history.steps.size(), 4u);
 }
 
 TEST_F(KeyCommandsTest, TheKeyframeButtonRemovesTheKeyThenAddsItBack) {

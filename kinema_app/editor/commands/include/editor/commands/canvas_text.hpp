@@ -18,8 +18,7 @@ using TextRange = std::pair<std::size_t, std::size_t>;
 
 // For a text layer of the composition in view: the text it shows at the playhead's layer
 // time (model::text_at_time). A view into the current step's project, valid until the
-// step changes. None for other layers, without a document, and for the open text edit's
-// layer while that edit belongs to another view.
+// step changes. None for other layers and without a document.
 std::optional<std::string_view> text_at_playhead(const Editor& editor, std::uint64_t layer);
 
 // The text the open edit's layer shows (text_at_playhead); none without an edit. An edit

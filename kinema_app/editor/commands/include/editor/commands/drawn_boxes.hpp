@@ -8,8 +8,9 @@
 
 namespace editor::commands {
 
-// The layer's first drawn entry whose content box is finite with width and height and
-// whose placement is finite; null when it has none or the boxes were drawn for another view.
+// The layer's first drawn entry whose content box is finite and has a width (a flat line
+// counts) and whose placement is finite; null when it has none or the boxes were drawn for
+// another view.
 const render::LayerOutline* drawn_outline(const Editor& editor, std::uint64_t layer);
 
 // The content box in the layer's own coordinates: minimum corner, maximum corner.

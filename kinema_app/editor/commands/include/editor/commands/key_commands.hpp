@@ -31,7 +31,7 @@ void go_to_adjacent_key(Editor& editor, EditorHost& host, bool forward);
 // What the keyframe button beside a property carries from its drawing to its click.
 struct KeyframeButton {
     std::string path;
-    std::uint32_t session = 0;  // the document's session number
+    std::uint32_t session_number = 0;
     std::uint64_t comp = 0;  // the composition holding the layer
     std::uint64_t layer = 0;
     animation::Kind kind = animation::Kind::Number;
@@ -45,7 +45,7 @@ void toggle_key_at_playhead(Editor& editor, EditorHost& host, const KeyframeButt
 // What the stopwatch of a timeline property row carries from its drawing to its click.
 struct Stopwatch {
     std::string path;
-    std::uint32_t session = 0;  // the document's session number
+    std::uint32_t session_number = 0;
     std::uint64_t comp = 0;  // the composition holding the layer
     std::uint64_t layer = 0;
     bool prop = false;
