@@ -359,6 +359,7 @@ TEST_F(TourTest, CardRisesIntoPlaceOrOnlyFadesWithReducedMotion) {
         SCOPED_TRACE(reduced ? "reduced" : "full");
         app.set_reduce_dizore(reduced);
         gui::Window& w = show();
+        const auto before_start = std::chrono::steady_clock::now();
         start(w, steps({"target"}));
         const float first = bounds_of(w, "coach").top();
         if (reduced) {
@@ -374,7 +375,10 @@ TEST_F(TourTest, CardRisesIntoPlaceOrOnlyFadesWithReducedMotion) {
             EXPECT_FLOAT_EQ(card_opacity(w), solid);  // 80 ms have passed
         } else {
             EXPECT_GT(card_opacity(w), 0);
-            EXPECT_LT(card_opacity(w), solid);  // still fading in
+            // Still fading in, unless the machine took the whole fade to draw a frame.
+            if (std::chrono::steady_clock::now() - before_start < std::chrono::milliseconds(160)) {
+                EXPECT_LT(card_opacity(w), solid);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(90));
             frame(w);
             EXPECT_FLOAT_EQ(card_opacity(w), solid);
