@@ -31,6 +31,12 @@ bool is(const ExportJob& job) {
     return std::holds_alternative<State>(job.state);
 }
 
+void end_job(ExportJob& job, JobOutcome outcome) {
+    job.state = std::move(outcome);
+    job.progress = 1.0f;
+    job.project.reset();  // nothing will read it any more
+}
+
 }  // namespace
 
 ExportJobs::ExportJobs(DocumentHost& host, ExportRoutine routine, platform::ThreadStarter start_thread)
@@ -114,14 +120,29 @@ void ExportJobs::follow(const std::vector<std::uint64_t>& changed) {
     if (progressed && ended.empty()) host_.notify();  // each completion notifies already
 }
 
-void ExportJobs::complete(std::uint64_t job_id, JobOutcome outcome) {
+void ExportJobs::cancel_job(std::uint64_t job_id) {
+    const auto job =
+        std::find_if(jobs_.begin(), jobs_.end(), [job_id](const ExportJob& entry) { return entry.job_id == job_id; });
+    if (job == jobs_.end()) return;
+    if (is<JobQueued>(*job)) {
+        end_job(*job, JobOutcome::cancelled());
+        answer_reply(job_id, JobOutcome::cancelled());
+    } else if (is<JobRunning>(*job) && job->progress_id) {
+        if (const auto progress = registry_.find(*job->progress_id)) progress->request_cancel();
+    }
+}
+
+void ExportJobs::answer_reply(std::uint64_t job_id, const JobOutcome& outcome) {
     const auto waiting = std::find_if(replies_.begin(), replies_.end(),
                                       [job_id](const auto& entry) { return entry.first == job_id; });
-    if (waiting != replies_.end()) {
-        const ReplySlot reply = std::move(waiting->second);
-        replies_.erase(waiting);
-        reply(outcome);
-    }
+    if (waiting == replies_.end()) return;
+    const ReplySlot reply = std::move(waiting->second);
+    replies_.erase(waiting);
+    reply(outcome);
+}
+
+void ExportJobs::complete(std::uint64_t job_id, JobOutcome outcome) {
+    answer_reply(job_id, outcome);
     const auto job =
         std::find_if(jobs_.begin(), jobs_.end(), [job_id](const ExportJob& entry) { return entry.job_id == job_id; });
     if (job != jobs_.end()) {
@@ -141,9 +162,7 @@ void ExportJobs::complete(std::uint64_t job_id, JobOutcome outcome) {
             host_.show_toast(std::string(model::ui_strings().text(model::UiRow::ExportCancelled)));
             break;
         }
-        job->state = std::move(outcome);
-        job->progress = 1.0f;
-        job->project.reset();
+        end_job(*job, std::move(outcome));
     }
     start_queued_export_job();
     host_.notify();

@@ -5,13 +5,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "document/jobs/export_jobs.hpp"
 #include "document/preview_frame_cache.hpp"
 #include "document/sessions/documents.hpp"
+#include "gui/platform/platform.hpp"
+#include "platform/geometry/point.hpp"
 #include "render/preview_renderer.hpp"
 
 namespace editor {
@@ -58,6 +63,9 @@ struct Editor {
     document::Documents documents;
 
     std::uint8_t tool = 0;  // 0 select, 1 hand, ... 12 type
+    std::vector<platform::geometry::Point> pen_points;  // the pen path being drawn, composition units
+    bool region_mode = false;  // the next viewer drag draws the region of interest instead
+    bool loop_playback = true;  // playback wraps at the end of the work area instead of stopping
     std::uint8_t left_tab = 1;  // 0 project, 1 animations, 2 effects
     std::uint8_t inspector_tab = 0;  // 0 layer, 1 text, 2 effects
     std::uint8_t preset_category = 1;  // 0 text, 1 anything, 2 loops
@@ -76,6 +84,9 @@ struct Editor {
 
     document::PreviewFrameCache preview_cache;
     std::unique_ptr<render::PreviewRenderer> preview_renderer;  // started when a frame is needed
+    // One preview picture per effect kind id, drawn once for the effect list.
+    std::map<std::string, std::shared_ptr<const gui::BgraImage>, std::less<>> effect_previews;
+    std::unique_ptr<document::ExportJobs> export_queue;  // made by the window with its export routine
 };
 
 // The current document, or null.

@@ -4,8 +4,10 @@
 // on-device models. The editor's window implements it; tests give a recording fake.
 // Every call comes on the main thread, inside an update of the editor.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "document/sessions/document_host.hpp"
@@ -31,6 +33,16 @@ public:
 
     // Opens the wiggler sheet, bound to this editor, on the window.
     virtual void open_wiggler(double frequency, double amount) = 0;
+
+    // Playback began: the viewer canvas keeps asking for frames and redraws.
+    virtual void playback_began() = 0;
+    // Invokes `kinema::Export` on the window, as its key binding does.
+    virtual void invoke_export() = 0;
+    // After `delay`, the guided-tour overlay points at the element `target` with this hint.
+    virtual void show_tour_hint(std::string target, std::string title, std::string tip,
+                                std::chrono::milliseconds delay) = 0;
+    // A toast that stays until the user dismisses it.
+    virtual void show_sticky_toast(std::string text) = 0;
 
     // The model and its files are on the machine.
     virtual bool model_installed(std::string_view model_id) const = 0;

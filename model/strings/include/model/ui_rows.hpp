@@ -111,6 +111,8 @@ enum class UiRow : std::uint16_t {
     FollowOtherView = 235,
     FollowsName = 236,
     PinNeedsLayerAbove = 239,
+    FrameNotSaved = 254,  // "The frame could not be saved ({reason})."
+    FrameSaved = 256,
     MenuHoldThisFrame = 257,
     MenuFullScreen = 259,
     MenuGrid = 581,

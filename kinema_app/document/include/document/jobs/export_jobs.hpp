@@ -61,6 +61,10 @@ public:
     // Starts the first queued job, unless a job is running.
     void start_queued_export_job();
 
+    // A queued job ends cancelled at once (its waiting assistant gets that outcome); a
+    // running one is asked to stop, which its worker sees; nothing for any other id.
+    void cancel_job(std::uint64_t job_id);
+
     const std::vector<ExportJob>& jobs() const { return jobs_; }
     // The progress records of the started jobs, by `ExportJob::progress_id`.
     ProgressRegistry& registry() { return registry_; }
@@ -68,6 +72,7 @@ public:
 private:
     void follow(const std::vector<std::uint64_t>& changed);
     void complete(std::uint64_t job_id, JobOutcome outcome);
+    void answer_reply(std::uint64_t job_id, const JobOutcome& outcome);
 
     struct Followed {
         std::uint64_t job_id = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // An editor host that records what the commands ask of the window and the application.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,14 @@ namespace editor::testing {
 
 class FakeEditorHost : public EditorHost {
 public:
+    struct TourHint {
+        std::string target;
+        std::string title;
+        std::string tip;
+        std::chrono::milliseconds delay{0};
+        bool operator==(const TourHint&) const = default;
+    };
+
     // The document host's side, recorded by the document tests' fake.
     document::testing::FakeHost documents;
 
@@ -63,6 +72,13 @@ public:
         ++advanced_preference_sets;
     }
     void open_wiggler(double frequency, double amount) override { wigglers.emplace_back(frequency, amount); }
+    void playback_began() override { ++playbacks_begun; }
+    void invoke_export() override { ++exports_invoked; }
+    void show_tour_hint(std::string target, std::string title, std::string tip,
+                        std::chrono::milliseconds delay) override {
+        tour_hints.push_back({std::move(target), std::move(title), std::move(tip), delay});
+    }
+    void show_sticky_toast(std::string text) override { sticky_toasts.push_back(std::move(text)); }
     bool model_installed(std::string_view model_id) const override {
         return model_id == "people" && people_installed;
     }
@@ -80,6 +96,10 @@ public:
     bool people_installed = false;
     bool manager_ready = false;
     std::vector<EditorStep> waiting_for_model;
+    std::size_t playbacks_begun = 0;
+    std::size_t exports_invoked = 0;
+    std::vector<TourHint> tour_hints;
+    std::vector<std::string> sticky_toasts;
 };
 
 }  // namespace editor::testing

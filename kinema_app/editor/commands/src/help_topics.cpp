@@ -1,0 +1,45 @@
+#include "editor/commands/help_topics.hpp"
+
+#include "document/sessions/session_time.hpp"
+#include "document/sessions/session_view.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+constexpr std::uint8_t kLastTool = 12;  // type
+constexpr std::uint8_t kLastTab = 2;  // effects, in both panels
+
+void select_named_layer(Editor& editor, EditorHost& host, const std::string& name) {
+    const model::Composition* comp = document::comp_in_view(editor.documents);
+    if (!comp) return;
+    for (const model::Layer& layer : comp->layers) {
+        if (layer.name != name) continue;
+        document::Selection selection;
+        selection.layers.push_back(layer.id);
+        document::set_selection(editor.documents, host, std::move(selection));
+        return;
+    }
+}
+
+}  // namespace
+
+void show_help_topic(Editor& editor, EditorHost& host, const HelpPlace& place) {
+    document::set_playhead(editor.documents, host, place.time);
+    if (place.layer_name) select_named_layer(editor, host, *place.layer_name);
+    if (place.tool <= kLastTool) {
+        if (place.tool != editor.tool) editor.pen_points.clear();
+        editor.tool = place.tool;
+        editor.region_mode = false;
+    }
+    if (place.left_tab <= kLastTab) editor.left_tab = place.left_tab;
+    if (place.inspector_tab <= kLastTab) editor.inspector_tab = place.inspector_tab;
+    host.notify();
+    if (place.open_export) host.invoke_export();
+    if (place.hint_target) {
+        const model::TitleAndTip texts = place.hint_texts ? place.hint_texts() : model::TitleAndTip{};
+        host.show_tour_hint(*place.hint_target, std::string(texts.title), std::string(texts.tip), kHintDelay);
+    }
+}
+
+}  // namespace editor::commands
