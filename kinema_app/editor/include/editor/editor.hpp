@@ -12,6 +12,7 @@
 
 #include "document/preview_frame_cache.hpp"
 #include "document/sessions/documents.hpp"
+#include "editor/clipboard.hpp"
 #include "render/preview_renderer.hpp"
 
 namespace editor {
@@ -56,6 +57,7 @@ struct Following {
 
 struct Editor {
     document::Documents documents;
+    std::optional<Clipboard> clipboard;  // what Copy put there last; survives every document
 
     std::uint8_t tool = 0;  // 0 select, 1 hand, ... 12 type
     std::uint8_t left_tab = 1;  // 0 project, 1 animations, 2 effects
