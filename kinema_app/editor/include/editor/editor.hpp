@@ -15,6 +15,7 @@
 #include "document/jobs/export_jobs.hpp"
 #include "document/preview_frame_cache.hpp"
 #include "document/sessions/documents.hpp"
+#include "editor/clipboard.hpp"
 #include "gui/platform/platform.hpp"
 #include "platform/geometry/point.hpp"
 #include "render/preview_renderer.hpp"
@@ -61,6 +62,7 @@ struct Following {
 
 struct Editor {
     document::Documents documents;
+    std::optional<Clipboard> clipboard;  // what Copy put there last; survives every document
 
     std::uint8_t tool = 0;  // 0 select, 1 hand, ... 12 type
     std::vector<platform::geometry::Point> pen_points;  // the pen path being drawn, composition units

@@ -1,0 +1,149 @@
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "animation/key_ops.hpp"
+#include "document/editable_layer.hpp"
+#include "document/ops/comp_reaches.hpp"
+#include "document/property_rows.hpp"
+#include "document/stored_property.hpp"
+#include "editor/commands/clipboard.hpp"
+#include "editor/commands/edit_frame.hpp"
+#include "editor/commands/new_key_settings.hpp"
+#include "editor/commands/project_import.hpp"
+#include "model/copy.hpp"
+#include "model/edit_access.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+// Layers from another document: copies of what they draw from are appended to `copy`
+// under new ids, and the layers answered point at those copies. They travel in a
+// carrier composition of their own, which is taken out again.
+std::vector<model::Layer> bring_in(model::Project& copy, const model::Project& dependencies,
+                                   std::vector<model::Layer> layers) {
+    model::Project carried = gather_layer_dependencies(dependencies, layers);
+    model::Composition carrier;
+    carrier.id = model::next_id(carried.comps);
+    carrier.layers = std::move(layers);
+    carried.main = carrier.id;
+    carried.comps.push_back(std::move(carrier));
+    const std::optional<std::uint64_t> placed = merge_imported_project(copy, std::move(carried));
+    std::vector<model::Layer> brought;
+    const std::size_t c = placed ? model::position_of(copy.comps, *placed) : copy.comps.size();
+    if (c == copy.comps.size()) return brought;
+    for (const model::Layer& layer : copy.comps[c].layers) brought.push_back(model::clone_layer(layer));
+    copy.comps.erase(copy.comps.begin() + static_cast<std::ptrdiff_t>(c));
+    return brought;
+}
+
+// Appends `layers` on top of `comp` under consecutive new ids and answers those ids. A
+// parent or matte names the new copy of its layer when that was pasted too; one outside
+// the pasted layers is kept only where `outside_kept` (the composition they came from)
+// and while that layer is still there, and dropped otherwise.
+std::vector<std::uint64_t> append_layers(model::Composition& comp, std::vector<model::Layer> layers,
+                                         bool outside_kept) {
+    std::map<std::uint64_t, std::uint64_t> new_ids;
+    std::vector<std::uint64_t> ids;
+    std::uint64_t next = model::next_id(comp.layers);
+    for (const model::Layer& layer : layers) {
+        ids.push_back(next);
+        new_ids.emplace(layer.id, next++);
+    }
+    const auto relinked = [&](std::uint64_t old) -> std::optional<std::uint64_t> {
+        if (const auto it = new_ids.find(old); it != new_ids.end()) return it->second;
+        if (outside_kept && model::position_of(comp.layers, old) < comp.layers.size()) return old;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        model::Layer& layer = layers[i];
+        layer.id = ids[i];
+        if (layer.parent) layer.parent = relinked(*layer.parent);
+        if (layer.matte) {
+            const std::optional<std::uint64_t> matte = relinked(layer.matte->layer);
+            if (matte) layer.matte->layer = *matte;
+            else layer.matte.reset();
+        }
+    }
+    for (model::Layer& layer : layers) comp.layers.push_back(std::move(layer));
+    return ids;
+}
+
+Change paste_layers(model::Project& copy, const document::DocumentSession& session, const CopiedLayers& clip) {
+    std::vector<model::Layer> layers;
+    for (const model::Layer& layer : clip.layers) layers.push_back(model::clone_layer(layer));
+    const bool home = session.session_number == clip.source_session;
+    if (!home) layers = bring_in(copy, clip.dependencies, std::move(layers));
+    model::Composition* view = comp_in_view(copy, session);
+    if (!view) return refuse(Refusal::NoComp);
+    for (const model::Layer& layer : layers) {
+        const auto* nested = std::get_if<model::content::Precomp>(&layer.content);
+        if (!nested) continue;
+        const Refusal fits = document::comp_loop_refusal(copy.comps, session.comp_in_view, nested->comp);
+        if (fits != Refusal::Done) return refuse(fits);
+    }
+    document::Selection pasted;
+    pasted.layers = append_layers(*view, std::move(layers), home && session.comp_in_view == clip.source_comp);
+    return pasted;
+}
+
+// Pastes every clip whose property the layer has, moved by `offset`; the layer is written
+// once, after all of them.
+Refusal paste_onto(model::Layer& layer, const CopiedKeys& clip, double offset) {
+    const std::vector<document::PropertyRow> rows = document::list_layer_properties(layer);
+    std::optional<document::LayerForm> form;
+    for (const KeyClip& entry : clip.entries) {
+        const bool has_row = std::any_of(rows.begin(), rows.end(),
+                                         [&](const document::PropertyRow& row) { return row.path == entry.path; });
+        if (!has_row) continue;
+        if (!form) form = document::LayerForm::of(layer);
+        if (!form) return Refusal::Nothing;
+        const bool spatial = spatial_path(entry.path);
+        const Refusal done = form->edit(
+            entry.path, entry.kind, entry.prop, [&](animation::Param& param, std::optional<animation::Expression>&) {
+                return animation::param_key_ops(param)->paste_keys(entry.keys, spatial, offset);
+            });
+        if (done != Refusal::Done) return done;
+    }
+    if (!form) return Refusal::Done;
+    return std::move(*form).read_back(layer);
+}
+
+Change paste_keys(model::Project& copy, const document::DocumentSession& session, const CopiedKeys& clip) {
+    if (!comp_in_view(copy, session)) return refuse(Refusal::NoComp);
+    for (const std::uint64_t id : session.selection.layers) {
+        const document::EditableLayer found = document::find_editable_layer(copy.comps, session.comp_in_view, id);
+        if (!found.layer) return refuse(found.refusal);
+        const double offset = session.playhead - found.layer->start - clip.earliest;
+        const Refusal pasted = paste_onto(*found.layer, clip, offset);
+        if (pasted != Refusal::Done) return refuse(pasted);
+    }
+    return document::clone_selection(session.selection);
+}
+
+}  // namespace
+
+void paste_from_clipboard(Editor& editor, EditorHost& host) {
+    if (!editor.clipboard) return;
+    if (const auto* layers = std::get_if<CopiedLayers>(&*editor.clipboard)) {
+        run_edit(
+            editor, host, ui_text(model::UiRow::StepPaste),
+            [&](model::Project& copy, const document::DocumentSession& s) { return paste_layers(copy, s, *layers); });
+        return;
+    }
+    const auto& keys = std::get<CopiedKeys>(*editor.clipboard);
+    const document::DocumentSession* session = current_session(editor);
+    if (!session || session->selection.layers.empty()) {
+        show_text_toast(host, model::UiRow::SelectALayerFirst);
+        return;
+    }
+    run_edit(editor, host, ui_text(model::UiRow::StepPasteKeyframes),
+             [&](model::Project& copy, const document::DocumentSession& s) { return paste_keys(copy, s, keys); });
+}
+
+}  // namespace editor::commands

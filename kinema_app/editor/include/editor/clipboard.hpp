@@ -1,0 +1,40 @@
+#pragma once
+// The editor's own clipboard: copied keyframes, grouped by property, or copied layers
+// with the compositions and files they draw from.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "animation/values.hpp"
+#include "model/project.hpp"
+#include "platform/json.hpp"
+
+namespace editor {
+
+// The copied keys of one property.
+struct KeyClip {
+    std::string path;  // the property row's path, such as "/transform/position"
+    bool prop = false;  // the row's prop flag
+    animation::Kind kind = animation::Kind::Number;
+    std::vector<platform::json::Value> keys;  // stored key objects, times in layer time
+};
+
+struct CopiedKeys {
+    std::vector<KeyClip> entries;
+    double earliest = 0;  // the smallest finite time among the keys selected when copying
+};
+
+struct CopiedLayers {
+    // Only the compositions and files the layers reach; no main composition.
+    model::Project dependencies;
+    std::vector<model::Layer> layers;  // in the order they stood in their composition
+    // Where they were copied from: layer ids name layers only within that composition.
+    std::uint32_t source_session = 0;
+    std::uint64_t source_comp = 0;
+};
+
+using Clipboard = std::variant<CopiedKeys, CopiedLayers>;
+
+}  // namespace editor
