@@ -56,7 +56,6 @@ std::optional<Clipboard> copy_layers(const model::Project& project, const docume
     if (copied.layers.empty()) return std::nullopt;
     copied.dependencies = gather_layer_dependencies(project, copied.layers);
     copied.source_session = session.session_number;
-    copied.source_comp = session.comp_in_view;
     return copied;
 }
 

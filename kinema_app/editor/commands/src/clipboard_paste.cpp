@@ -43,11 +43,9 @@ std::vector<model::Layer> bring_in(model::Project& copy, const model::Project& d
 }
 
 // Appends `layers` on top of `comp` under consecutive new ids and answers those ids. A
-// parent or matte names the new copy of its layer when that was pasted too; one outside
-// the pasted layers is kept only where `outside_kept` (the composition they came from)
-// and while that layer is still there, and dropped otherwise.
-std::vector<std::uint64_t> append_layers(model::Composition& comp, std::vector<model::Layer> layers,
-                                         bool outside_kept) {
+// parent or matte names the new copy of its layer when that was pasted too, and is
+// dropped otherwise.
+std::vector<std::uint64_t> append_layers(model::Composition& comp, std::vector<model::Layer> layers) {
     std::map<std::uint64_t, std::uint64_t> new_ids;
     std::vector<std::uint64_t> ids;
     std::uint64_t next = model::next_id(comp.layers);
@@ -57,7 +55,6 @@ std::vector<std::uint64_t> append_layers(model::Composition& comp, std::vector<m
     }
     const auto relinked = [&](std::uint64_t old) -> std::optional<std::uint64_t> {
         if (const auto it = new_ids.find(old); it != new_ids.end()) return it->second;
-        if (outside_kept && model::position_of(comp.layers, old) < comp.layers.size()) return old;
         return std::nullopt;
     };
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -88,7 +85,7 @@ Change paste_layers(model::Project& copy, const document::DocumentSession& sessi
         if (fits != Refusal::Done) return refuse(fits);
     }
     document::Selection pasted;
-    pasted.layers = append_layers(*view, std::move(layers), home && session.comp_in_view == clip.source_comp);
+    pasted.layers = append_layers(*view, std::move(layers));
     return pasted;
 }
 

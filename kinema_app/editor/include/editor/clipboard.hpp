@@ -30,9 +30,9 @@ struct CopiedLayers {
     // Only the compositions and files the layers reach; no main composition.
     model::Project dependencies;
     std::vector<model::Layer> layers;  // in the order they stood in their composition
-    // Where they were copied from: layer ids name layers only within that composition.
+    // The document they were copied from: pasted there, they share its compositions and
+    // files instead of bringing copies.
     std::uint32_t source_session = 0;
-    std::uint64_t source_comp = 0;
 };
 
 using Clipboard = std::variant<CopiedKeys, CopiedLayers>;
