@@ -13,7 +13,7 @@ void cancel(Editor& editor, EditorHost& host) {
         return;
     }
     if (!editor.pen_points.empty()) {
-        finish_pen_path(editor, host, false);
+        commit_pen_path(editor, host, false);
     } else if (editor.layer_menu || editor.card_menu) {
         editor.layer_menu.reset();
         editor.card_menu.reset();

@@ -12,7 +12,6 @@
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/tool_commands.hpp"
 #include "editor/commands/view_commands.hpp"
-#include "pen_path_double.hpp"
 
 namespace editor::commands {
 namespace {
@@ -23,7 +22,6 @@ using testing::solid_layer;
 using Zoom = editor::testing::FakeEditorHost::Zoom;
 
 struct ViewCommandsTest : EditorFixture {
-    void SetUp() override { testing::pen_finishes().clear(); }
     std::size_t notified() const { return host.documents.notified; }
 };
 
@@ -170,12 +168,16 @@ TEST_F(ViewCommandsTest, EscapeEndsOnlyTheFirstStateThatApplies) {
 }
 
 TEST_F(ViewCommandsTest, EscapeEndsThePenPathOpenBeforeClosingMenus) {
+    open(project_with({solid_layer(1)}));
+    select({1});
+    add_drawn_box({0, 0, 100, 100, 1, 0, 0, 1, 0, 0, 1});
     editor.pen_points = {{1, 2}, {3, 4}, {5, 6}};
     editor.layer_menu = LayerMenu{};
     cancel(editor, host);
-    ASSERT_EQ(testing::pen_finishes().size(), 1u);
-    EXPECT_FALSE(testing::pen_finishes()[0].closed);
-    EXPECT_EQ(testing::pen_finishes()[0].points.size(), 3u);
+    EXPECT_TRUE(editor.pen_points.empty());
+    EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{1, 2}));
+    EXPECT_TRUE(layer(1).masks.empty());
+    EXPECT_EQ(last_label(), "New shape");
     EXPECT_TRUE(editor.layer_menu);
 }
 
