@@ -54,6 +54,7 @@ void reset_list_fields(DocumentSession& session) {
     session.timeline_scroll = initial.timeline_scroll;
     session.timeline_fitted = initial.timeline_fitted;
     session.unfolded_rows.clear();
+    session.reveal = initial.reveal;
     session.playhead = initial.playhead;
     session.pending_imports = initial.pending_imports;
     session.journal_write.reset();

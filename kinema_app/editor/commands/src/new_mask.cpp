@@ -1,13 +1,11 @@
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
 
-#include "document/layer_attachment_edits.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/focused_mask.hpp"
 #include "editor/commands/layer_box_size.hpp"
 #include "editor/commands/new_layers.hpp"
-#include "model/edit_access.hpp"
 #include "model/ui_rows.hpp"
 #include "model/ui_strings.hpp"
 
@@ -40,13 +38,7 @@ void new_mask(Editor& editor, EditorHost& host) {
     model::Mask mask = inset_mask(w, h);
     (void)run_edit(editor, host, ui_text(model::UiRow::StepNewMask),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                       const Refusal added = document::add_mask(copy.comps, session.comp_in_view, layer, std::move(mask));
-                       if (added != Refusal::Done) return refuse(added);
-                       const model::Composition& comp = *comp_in_view(copy, session);
-                       const std::size_t count = comp.layers[model::position_of(comp.layers, layer)].masks.size();
-                       document::Selection selection = document::clone_selection(session.selection);
-                       selection.focus = document::MaskFocus{layer, static_cast<std::uint32_t>(count - 1)};
-                       return selection;
+                       return append_focused_mask(copy, session, layer, std::move(mask));
                    });
 }
 

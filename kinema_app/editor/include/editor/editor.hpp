@@ -16,8 +16,9 @@
 #include "document/preview_frame_cache.hpp"
 #include "document/sessions/documents.hpp"
 #include "editor/clipboard.hpp"
+#include "gui/geometry.hpp"
 #include "gui/platform/platform.hpp"
-#include "platform/geometry/point.hpp"
+#include "render/frame_placement.hpp"
 #include "render/preview_renderer.hpp"
 
 namespace editor {
@@ -54,6 +55,36 @@ struct LayerRename {
     bool operator==(const LayerRename&) const = default;
 };
 
+// A point in composition units.
+struct CompPoint {
+    double x = 0, y = 0;
+    bool operator==(const CompPoint&) const = default;
+};
+
+// The open menu of a layer, at a window position.
+struct LayerMenu {
+    float x = 0, y = 0;
+    std::uint64_t layer = 0;
+    bool operator==(const LayerMenu&) const = default;
+};
+
+// What an inspector card's menu acts on: a mask, effect or text animator by its index in
+// the layer's list, or a shape item by its index path.
+struct CardTarget {
+    enum class Kind : std::uint8_t { Mask, Effect, Animator, ShapeItem };
+    Kind kind = Kind::Mask;
+    std::uint64_t layer = 0;
+    std::vector<std::size_t> index;  // one index, or the shape item's index path
+    bool operator==(const CardTarget&) const = default;
+};
+
+// The open menu of an inspector card, at a window position.
+struct CardMenu {
+    float x = 0, y = 0;
+    CardTarget target;
+    bool operator==(const CardMenu&) const = default;
+};
+
 // The follow-movement job in progress.
 struct Following {
     std::uint64_t job = 0;
@@ -65,9 +96,21 @@ struct Editor {
     std::optional<Clipboard> clipboard;  // what Copy put there last; survives every document
 
     std::uint8_t tool = 0;  // 0 select, 1 hand, ... 12 type
-    std::vector<platform::geometry::Point> pen_points;  // the pen path being drawn, composition units
-    bool region_mode = false;  // the next viewer drag draws the region of interest instead
+    std::vector<CompPoint> pen_points;  // the pen path being drawn
+    bool region_mode = false;  // the next press in the viewer draws `region`
     bool loop_playback = true;  // playback wraps at the end of the work area instead of stopping
+    std::optional<render::FrameRect> region;  // the region of interest, composition units
+    bool show_grid = false;
+    bool show_safe_areas = false;
+    bool show_checkerboard = true;
+    bool show_graph = false;  // the timeline shows the value graph
+    bool show_learn_panel = false;
+    bool fit_pending = true;  // the viewer fits the composition at its next layout
+    std::optional<LayerMenu> layer_menu;
+    bool layer_menu_keys = false;  // `layer_menu` offers the keyframe commands
+    std::optional<CardMenu> card_menu;
+    // The timeline canvas's bounds at its last layout, window pixels; none before.
+    std::optional<gui::Bounds> timeline_bounds;
     std::uint8_t left_tab = 1;  // 0 project, 1 animations, 2 effects
     std::uint8_t inspector_tab = 0;  // 0 layer, 1 text, 2 effects
     std::uint8_t preset_category = 1;  // 0 text, 1 anything, 2 loops
@@ -85,6 +128,7 @@ struct Editor {
     std::optional<Following> following;
 
     document::PreviewFrameCache preview_cache;
+    std::vector<document::PreviewFrameKey> preview_requested;  // last asked of the renderer, in order
     std::unique_ptr<render::PreviewRenderer> preview_renderer;  // started when a frame is needed
     // One preview picture per effect kind id, drawn once for the effect list.
     std::map<std::string, std::shared_ptr<const gui::BgraImage>, std::less<>> effect_previews;

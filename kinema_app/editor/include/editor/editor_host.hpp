@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,31 @@ class EditorHost;
 // Work that runs later inside an update of the editor; dropped unrun when it is gone.
 using EditorStep = std::function<void(Editor&, EditorHost&)>;
 
+// A point or a size in the viewer's viewport, logical pixels.
+struct ViewerPoint {
+    double x = 0, y = 0;
+    bool operator==(const ViewerPoint&) const = default;
+};
+
 class EditorHost : public document::DocumentHost {
 public:
+    // The viewer canvas. A zoom change keeps the zoom within the canvas's limits and the
+    // content under `anchor` (viewport pixels) in place; every change puts the canvas in
+    // manual mode and asks it to redraw.
+    virtual void zoom_viewer_by(double factor, ViewerPoint anchor) = 0;
+    virtual void set_viewer_zoom(double zoom, ViewerPoint anchor) = 0;
+    virtual void pan_viewer_by(double dx, double dy) = 0;
+    virtual ViewerPoint viewer_size() const = 0;  // the viewport, each side at least 1
+    // The window position of the canvas element; none before it was laid out.
+    virtual std::optional<ViewerPoint> viewer_origin() const = 0;
+
+    // Asks the window to enter or leave full screen.
+    virtual void toggle_full_screen() = 0;
+
+    // The guided tour overlay.
+    virtual bool tour_running() const = 0;
+    virtual void end_tour() = 0;
+
     // The "New keyframes move" preference: 0 linear, 1 bezier, 2 hold out; any other
     // stored value counts as 1.
     virtual std::uint8_t default_ease() const = 0;

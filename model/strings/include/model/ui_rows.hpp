@@ -155,6 +155,7 @@ enum class UiRow : std::uint16_t {
     GroupOfN = 717,
     MenuMakeACompositionOfTheLayers = 718,
     MenuPreviousKeyframe = 720,
+    PreviewMemoryCleared = 721,
     RowAimsAt = 722,
     RowBlurAmount = 723,
     PaintColour = 724,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "document/history/history.hpp"
+#include "document/history/property_reveal.hpp"
 #include "document/history/selection.hpp"
 #include "document/journal/journal.hpp"
 #include "document/sessions/session_package_data.hpp"
@@ -51,7 +52,8 @@ struct DocumentSession {
     float timeline_width = 900.0f;
     float timeline_scroll = 0.0f;
     bool timeline_fitted = false;
-    std::unordered_set<std::string> unfolded_rows;
+    std::unordered_set<std::uint64_t> unfolded_rows;  // layers whose property rows the timeline shows
+    PropertyReveal reveal;  // which property rows an unfolded layer shows
     double playhead = 0.0;  // seconds in the composition in view
     std::uint64_t pending_imports = 0;
     std::uint32_t session_number = 0;  // names the journal and the recovery note

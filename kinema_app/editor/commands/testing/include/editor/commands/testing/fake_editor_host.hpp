@@ -65,6 +65,18 @@ public:
     document::DocumentPreferences preferences() const override { return documents.preferences(); }
     std::optional<std::filesystem::path> data_folder() const override { return documents.data_folder(); }
 
+    void zoom_viewer_by(double factor, ViewerPoint anchor) override { zooms.push_back({true, factor, anchor}); }
+    void set_viewer_zoom(double zoom, ViewerPoint anchor) override { zooms.push_back({false, zoom, anchor}); }
+    void pan_viewer_by(double dx, double dy) override { pans.push_back({dx, dy}); }
+    ViewerPoint viewer_size() const override { return viewport; }
+    std::optional<ViewerPoint> viewer_origin() const override { return canvas_origin; }
+    void toggle_full_screen() override { ++full_screen_toggles; }
+    bool tour_running() const override { return touring; }
+    void end_tour() override {
+        touring = false;
+        ++tours_ended;
+    }
+
     std::uint8_t default_ease() const override { return ease; }
     bool advanced_mode() const override { return advanced; }
     void set_advanced_preference(bool on) override {
@@ -88,6 +100,21 @@ public:
     // What the commands showed and asked for.
     const std::vector<std::string>& toasts() const { return documents.toasts; }
     const std::vector<std::pair<std::string, std::string>>& tour_steps() const { return documents.tour_steps; }
+
+    // A viewer zoom asked for: by a factor or to a zoom, about an anchor.
+    struct Zoom {
+        bool relative = false;
+        double value = 0;
+        ViewerPoint anchor;
+        bool operator==(const Zoom&) const = default;
+    };
+    std::vector<Zoom> zooms;
+    std::vector<ViewerPoint> pans;
+    ViewerPoint viewport{800, 600};
+    std::optional<ViewerPoint> canvas_origin;
+    std::size_t full_screen_toggles = 0;
+    bool touring = false;
+    std::size_t tours_ended = 0;
 
     std::uint8_t ease = 1;
     bool advanced = false;

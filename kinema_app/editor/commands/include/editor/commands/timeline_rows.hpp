@@ -1,0 +1,34 @@
+#pragma once
+// The rows the timeline shows for the current document, top to bottom: a row per layer of
+// the composition in view, the front layer first and shy layers left out while the
+// document hides them, and below each unfolded layer its property rows that the
+// document's reveal lets through.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "document/history/property_reveal.hpp"
+#include "document/property_rows.hpp"
+#include "editor/editor.hpp"
+#include "model/layer.hpp"
+
+namespace editor::commands {
+
+inline constexpr float kLayerRowHeight = 36.0f;
+inline constexpr float kPropertyRowHeight = 28.0f;
+
+struct TimelineRow {
+    std::uint64_t layer = 0;
+    std::optional<document::PropertyRow> property;  // none: the layer's own row
+    float top = 0;  // pixels below the header, before the rows scroll
+    float height = 0;
+};
+
+// The property rows of `layer` that `reveal` shows.
+std::vector<document::PropertyRow> revealed_rows(const model::Layer& layer, const document::PropertyReveal& reveal);
+
+// Empty without a document or when its composition in view is gone.
+std::vector<TimelineRow> timeline_rows(const Editor& editor);
+
+}  // namespace editor::commands

@@ -1,0 +1,55 @@
+#include "editor/commands/property_reveal.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "document/sessions/session_view.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+// The selected layers, or every layer of the composition in view without any.
+std::vector<std::uint64_t> reveal_targets(const Editor& editor, const document::DocumentSession& session) {
+    if (!session.selection.layers.empty()) return session.selection.layers;
+    std::vector<std::uint64_t> ids;
+    if (const model::Composition* comp = document::comp_in_view(editor.documents)) {
+        for (const model::Layer& layer : comp->layers) ids.push_back(layer.id);
+    }
+    return ids;
+}
+
+}  // namespace
+
+void toggle_property_reveal(Editor& editor, EditorHost& host, const document::PropertyReveal& reveal) {
+    document::DocumentSession* session = current_session(editor);
+    if (!session) return;
+    const std::vector<std::uint64_t> targets = reveal_targets(editor, *session);
+    auto& unfolded = session->unfolded_rows;
+    const bool all_unfolded =
+        std::all_of(targets.begin(), targets.end(), [&](std::uint64_t id) { return unfolded.contains(id); });
+    if (session->reveal == reveal && all_unfolded) {
+        session->reveal = {};
+        for (const std::uint64_t id : targets) unfolded.erase(id);
+    } else {
+        session->reveal = reveal;
+        unfolded.reserve(unfolded.size() + targets.size());
+        unfolded.insert(targets.begin(), targets.end());
+    }
+    host.notify();
+}
+
+void reveal_effects(Editor& editor, EditorHost& host) {
+    editor.left_tab = 2;
+    editor.inspector_tab = 2;
+    toggle_property_reveal(editor, host, {document::PropertyReveal::Kind::Effects, {}});
+}
+
+void toggle_fold(Editor& editor, EditorHost& host, std::uint64_t layer) {
+    if (document::DocumentSession* session = current_session(editor)) {
+        if (!session->unfolded_rows.erase(layer)) session->unfolded_rows.insert(layer);
+    }
+    host.notify();
+}
+
+}  // namespace editor::commands

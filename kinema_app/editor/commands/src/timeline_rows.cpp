@@ -1,0 +1,65 @@
+#include "editor/commands/timeline_rows.hpp"
+
+#include <utility>
+
+#include "animation/animated_ops.hpp"
+#include "document/sessions/session_view.hpp"
+#include "document/stored_property.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+using Reveal = document::PropertyReveal;
+
+bool animated(const std::optional<document::LayerForm>& form, const document::PropertyRow& row) {
+    if (!form) return false;
+    const std::optional<document::StoredProperty> stored = form->read(row.path, row.kind);
+    return stored && (animation::param_has_keys(stored->first) || stored->second.has_value());
+}
+
+}  // namespace
+
+std::vector<document::PropertyRow> revealed_rows(const model::Layer& layer, const Reveal& reveal) {
+    std::vector<document::PropertyRow> rows = document::list_layer_properties(layer);
+    if (reveal.kind == Reveal::Kind::None) return rows;
+    std::optional<document::LayerForm> form;
+    if (reveal.kind == Reveal::Kind::Animated) form = document::LayerForm::of(layer);
+    std::vector<document::PropertyRow> shown;
+    for (document::PropertyRow& row : rows) {
+        bool show = false;
+        switch (reveal.kind) {
+        case Reveal::Kind::Animated: show = animated(form, row); break;
+        case Reveal::Kind::Path: show = row.path == reveal.path; break;
+        case Reveal::Kind::Effects: show = row.section == document::PropertySection::Effects; break;
+        case Reveal::Kind::Masks: show = row.section == document::PropertySection::Masks; break;
+        case Reveal::Kind::None: show = true; break;
+        }
+        if (show) shown.push_back(std::move(row));
+    }
+    return shown;
+}
+
+std::vector<TimelineRow> timeline_rows(const Editor& editor) {
+    std::vector<TimelineRow> rows;
+    const document::DocumentSession* session = document::current_session(editor.documents);
+    if (!session) return rows;
+    const model::Composition* comp = document::comp_in_view(editor.documents);
+    if (!comp) return rows;
+    const auto& layers = comp->layers;
+    float top = 0;
+    for (std::size_t i = layers.size(); i-- > 0;) {
+        const model::Layer& layer = layers[i];
+        if (session->hide_shy && layer.shy) continue;
+        rows.push_back({layer.id, std::nullopt, top, kLayerRowHeight});
+        top += kLayerRowHeight;
+        if (!session->unfolded_rows.contains(layer.id)) continue;
+        for (document::PropertyRow& row : revealed_rows(layer, session->reveal)) {
+            rows.push_back({layer.id, std::move(row), top, kPropertyRowHeight});
+            top += kPropertyRowHeight;
+        }
+    }
+    return rows;
+}
+
+}  // namespace editor::commands
