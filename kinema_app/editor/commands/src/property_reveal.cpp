@@ -24,17 +24,16 @@ std::vector<std::uint64_t> reveal_targets(const Editor& editor, const document::
 void toggle_property_reveal(Editor& editor, EditorHost& host, const document::PropertyReveal& reveal) {
     document::DocumentSession* session = current_session(editor);
     if (!session) return;
+    const std::uint64_t comp = session->comp_in_view;
     const std::vector<std::uint64_t> targets = reveal_targets(editor, *session);
     auto& unfolded = session->unfolded_rows;
-    const bool all_unfolded =
-        std::all_of(targets.begin(), targets.end(), [&](std::uint64_t id) { return unfolded.contains(id); });
-    if (session->reveal == reveal && all_unfolded) {
-        session->reveal = {};
-        for (const std::uint64_t id : targets) unfolded.erase(id);
-    } else {
-        session->reveal = reveal;
-        unfolded.reserve(unfolded.size() + targets.size());
-        unfolded.insert(targets.begin(), targets.end());
+    const bool all_unfolded = std::all_of(targets.begin(), targets.end(),
+                                          [&](std::uint64_t id) { return unfolded.contains({comp, id}); });
+    const bool fold = session->reveal == reveal && all_unfolded;
+    session->reveal = fold ? document::PropertyReveal{} : reveal;
+    for (const std::uint64_t id : targets) {
+        if (fold) unfolded.erase({comp, id});
+        else unfolded.insert({comp, id});
     }
     host.notify();
 }
@@ -45,9 +44,10 @@ void reveal_effects(Editor& editor, EditorHost& host) {
     toggle_property_reveal(editor, host, {document::PropertyReveal::Kind::Effects, {}});
 }
 
-void toggle_fold(Editor& editor, EditorHost& host, std::uint64_t layer) {
+void toggle_fold(Editor& editor, EditorHost& host, std::uint64_t comp, std::uint64_t layer) {
     if (document::DocumentSession* session = current_session(editor)) {
-        if (!session->unfolded_rows.erase(layer)) session->unfolded_rows.insert(layer);
+        const document::CompLayer row{comp, layer};
+        if (!session->unfolded_rows.erase(row)) session->unfolded_rows.insert(row);
     }
     host.notify();
 }

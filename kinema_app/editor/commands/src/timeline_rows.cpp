@@ -18,8 +18,7 @@ bool animated(const std::optional<document::LayerForm>& form, const document::Pr
     return stored && (animation::param_has_keys(stored->first) || stored->second.has_value());
 }
 
-}  // namespace
-
+// The property rows of `layer` that `reveal` shows.
 std::vector<document::PropertyRow> revealed_rows(const model::Layer& layer, const Reveal& reveal) {
     std::vector<document::PropertyRow> rows = document::list_layer_properties(layer);
     if (reveal.kind == Reveal::Kind::None) return rows;
@@ -40,26 +39,45 @@ std::vector<document::PropertyRow> revealed_rows(const model::Layer& layer, cons
     return shown;
 }
 
-std::vector<TimelineRow> timeline_rows(const Editor& editor) {
-    std::vector<TimelineRow> rows;
+// Calls `visit(layer, unfolded)` for each layer the timeline shows, front layer first.
+template <typename Visit>
+void each_shown_layer(const Editor& editor, Visit&& visit) {
     const document::DocumentSession* session = document::current_session(editor.documents);
-    if (!session) return rows;
+    if (!session) return;
     const model::Composition* comp = document::comp_in_view(editor.documents);
-    if (!comp) return rows;
+    if (!comp) return;
     const auto& layers = comp->layers;
-    float top = 0;
     for (std::size_t i = layers.size(); i-- > 0;) {
         const model::Layer& layer = layers[i];
         if (session->hide_shy && layer.shy) continue;
+        visit(layer, session->unfolded_rows.contains({session->comp_in_view, layer.id}), session->reveal);
+    }
+}
+
+}  // namespace
+
+std::vector<TimelineRow> timeline_rows(const Editor& editor) {
+    std::vector<TimelineRow> rows;
+    float top = 0;
+    each_shown_layer(editor, [&](const model::Layer& layer, bool unfolded, const Reveal& reveal) {
         rows.push_back({layer.id, std::nullopt, top, kLayerRowHeight});
         top += kLayerRowHeight;
-        if (!session->unfolded_rows.contains(layer.id)) continue;
-        for (document::PropertyRow& row : revealed_rows(layer, session->reveal)) {
+        if (!unfolded) return;
+        for (document::PropertyRow& row : revealed_rows(layer, reveal)) {
             rows.push_back({layer.id, std::move(row), top, kPropertyRowHeight});
             top += kPropertyRowHeight;
         }
-    }
+    });
     return rows;
+}
+
+float timeline_content_height(const Editor& editor) {
+    float height = 0;
+    each_shown_layer(editor, [&](const model::Layer& layer, bool unfolded, const Reveal& reveal) {
+        height += kLayerRowHeight;
+        if (unfolded) height += static_cast<float>(revealed_rows(layer, reveal).size()) * kPropertyRowHeight;
+    });
+    return height;
 }
 
 }  // namespace editor::commands

@@ -1,7 +1,7 @@
 // Revealing one kind of property in the timeline rows of layers, and folding them again.
 
 #include <string>
-#include <unordered_set>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,12 +18,19 @@ using testing::EditorFixture;
 using testing::project_with;
 using testing::solid_layer;
 
-const PropertyReveal kPosition = PropertyReveal::of_path("/transform/position");
-const PropertyReveal kScale = PropertyReveal::of_path("/transform/scale");
+const PropertyReveal kPosition = {PropertyReveal::Kind::Path, "/transform/position"};
+const PropertyReveal kScale = {PropertyReveal::Kind::Path, "/transform/scale"};
 
 struct PropertyRevealTest : EditorFixture {
     void SetUp() override { open(project_with({solid_layer(1), solid_layer(2), solid_layer(3)})); }
-    const std::unordered_set<std::uint64_t>& unfolded() { return session().unfolded_rows; }
+    // The unfolded layers of the composition in view.
+    std::set<std::uint64_t> unfolded() {
+        std::set<std::uint64_t> ids;
+        for (const document::CompLayer& row : session().unfolded_rows)
+            if (row.comp == session().comp_in_view) ids.insert(row.layer);
+        return ids;
+    }
+    void fold(std::uint64_t layer) { toggle_fold(editor, host, session().comp_in_view, layer); }
     // The property paths the timeline shows, top to bottom.
     std::vector<std::string> shown_paths() {
         std::vector<std::string> paths;
@@ -36,13 +43,13 @@ struct PropertyRevealTest : EditorFixture {
 TEST_F(PropertyRevealTest, SecondPressFoldsTheLayersUnlessOneWasFoldedByHand) {
     select({1, 2});
     toggle_property_reveal(editor, host, kPosition);
-    EXPECT_EQ(unfolded(), (std::unordered_set<std::uint64_t>{1, 2}));
+    EXPECT_EQ(unfolded(), (std::set<std::uint64_t>{1, 2}));
     EXPECT_EQ(shown_paths(), (std::vector<std::string>{"2/transform/position", "1/transform/position"}));
 
-    toggle_fold(editor, host, 2);
+    fold(2);
     EXPECT_EQ(session().reveal, kPosition);
     toggle_property_reveal(editor, host, kPosition);
-    EXPECT_EQ(unfolded(), (std::unordered_set<std::uint64_t>{1, 2}));
+    EXPECT_EQ(unfolded(), (std::set<std::uint64_t>{1, 2}));
     EXPECT_EQ(session().reveal, kPosition);
 
     toggle_property_reveal(editor, host, kPosition);
@@ -52,17 +59,17 @@ TEST_F(PropertyRevealTest, SecondPressFoldsTheLayersUnlessOneWasFoldedByHand) {
 }
 
 TEST_F(PropertyRevealTest, AnotherKindSwitchesTheRowsAndKeepsOtherLayersOpen) {
-    toggle_fold(editor, host, 3);
+    fold(3);
     select({1});
     toggle_property_reveal(editor, host, kPosition);
     toggle_property_reveal(editor, host, kScale);
-    EXPECT_EQ(unfolded(), (std::unordered_set<std::uint64_t>{1, 3}));
+    EXPECT_EQ(unfolded(), (std::set<std::uint64_t>{1, 3}));
     EXPECT_EQ(shown_paths(), (std::vector<std::string>{"3/transform/scale", "1/transform/scale"}));
 }
 
 TEST_F(PropertyRevealTest, WithoutASelectionEveryLayerOfTheCompositionCounts) {
     toggle_property_reveal(editor, host, kPosition);
-    EXPECT_EQ(unfolded(), (std::unordered_set<std::uint64_t>{1, 2, 3}));
+    EXPECT_EQ(unfolded(), (std::set<std::uint64_t>{1, 2, 3}));
 
     open(project_with({}));
     toggle_property_reveal(editor, host, kPosition);
@@ -74,10 +81,10 @@ TEST_F(PropertyRevealTest, WithoutASelectionEveryLayerOfTheCompositionCounts) {
 TEST_F(PropertyRevealTest, RevealEffectsSwitchesBothPanelsEvenWhenItFolds) {
     select({1});
     reveal_effects(editor, host);
-    toggle_fold(editor, host, 1);
+    fold(1);
     editor.left_tab = 0;
     editor.inspector_tab = 0;
-    toggle_fold(editor, host, 1);
+    fold(1);
     reveal_effects(editor, host);
     EXPECT_TRUE(unfolded().empty());
     EXPECT_EQ(editor.left_tab, 2u);
@@ -88,7 +95,7 @@ TEST_F(PropertyRevealTest, TimelineRowsFollowTheRevealAndHideShyLayers) {
     model::Layer shy = solid_layer(2);
     shy.shy = true;
     open(project_with({solid_layer(1), shy}));
-    toggle_fold(editor, host, 1);
+    fold(1);
     const std::size_t every_row = timeline_rows(editor).size();
     EXPECT_GT(every_row, 3u);  // both layer rows and the transform rows of layer 1
 
@@ -97,6 +104,26 @@ TEST_F(PropertyRevealTest, TimelineRowsFollowTheRevealAndHideShyLayers) {
     session().hide_shy = true;
     ASSERT_EQ(timeline_rows(editor).size(), 1u);
     EXPECT_EQ(timeline_rows(editor)[0].layer, 1u);
+}
+
+TEST_F(PropertyRevealTest, FoldsBelongToTheirCompositionWhenLayerIdsRepeat) {
+    model::Composition a = testing::comp(1);
+    model::Composition b = testing::comp(2);
+    for (model::Composition* c : {&a, &b}) c->layers = {solid_layer(1), solid_layer(2)};
+    open(testing::project_of({a, b}));
+    fold(1);
+    const std::size_t unfolded_rows = timeline_rows(editor).size();
+    EXPECT_GT(unfolded_rows, 2u);
+
+    session().comp_in_view = 2;
+    EXPECT_EQ(timeline_rows(editor).size(), 2u);
+    select({1});
+    toggle_property_reveal(editor, host, kPosition);
+    toggle_property_reveal(editor, host, kPosition);
+    EXPECT_TRUE(unfolded().empty());
+
+    session().comp_in_view = 1;
+    EXPECT_EQ(unfolded(), (std::set<std::uint64_t>{1}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <set>
 #include <vector>
 
 #include "document/history/history.hpp"
@@ -24,6 +24,13 @@
 namespace document {
 
 class JournalWriteTicket;
+
+// A layer of one composition: layer ids are unique only within their composition.
+struct CompLayer {
+    std::uint64_t comp = 0;
+    std::uint64_t layer = 0;
+    auto operator<=>(const CompLayer&) const = default;
+};
 
 struct DocumentSession {
     // The step whose state equals the file on disk; the document is unchanged exactly
@@ -52,7 +59,7 @@ struct DocumentSession {
     float timeline_width = 900.0f;
     float timeline_scroll = 0.0f;
     bool timeline_fitted = false;
-    std::unordered_set<std::uint64_t> unfolded_rows;  // layers whose property rows the timeline shows
+    std::set<CompLayer> unfolded_rows;  // layers whose property rows the timeline shows
     PropertyReveal reveal;  // which property rows an unfolded layer shows
     double playhead = 0.0;  // seconds in the composition in view
     std::uint64_t pending_imports = 0;

@@ -18,7 +18,6 @@ struct PropertyReveal {
     Kind kind = Kind::None;
     std::string path;  // empty unless the kind is Path
 
-    static PropertyReveal of_path(std::string path) { return {Kind::Path, std::move(path)}; }
     bool operator==(const PropertyReveal&) const = default;
 };
 

@@ -17,7 +17,7 @@ void toggle_property_reveal(Editor& editor, EditorHost& host, const document::Pr
 // The same for the effects, with both side panels switched to their effects tabs.
 void reveal_effects(Editor& editor, EditorHost& host);
 
-// Folds the layer when it is unfolded, unfolds it otherwise.
-void toggle_fold(Editor& editor, EditorHost& host, std::uint64_t layer);
+// Folds layer `layer` of composition `comp` when it is unfolded, unfolds it otherwise.
+void toggle_fold(Editor& editor, EditorHost& host, std::uint64_t comp, std::uint64_t layer);
 
 }  // namespace editor::commands

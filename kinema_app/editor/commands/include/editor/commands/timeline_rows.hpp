@@ -25,10 +25,10 @@ struct TimelineRow {
     float height = 0;
 };
 
-// The property rows of `layer` that `reveal` shows.
-std::vector<document::PropertyRow> revealed_rows(const model::Layer& layer, const document::PropertyReveal& reveal);
-
 // Empty without a document or when its composition in view is gone.
 std::vector<TimelineRow> timeline_rows(const Editor& editor);
+
+// The height of those rows, pixels, without making them.
+float timeline_content_height(const Editor& editor);
 
 }  // namespace editor::commands
