@@ -61,4 +61,10 @@ void frame_cache_insert(PreviewFrameCache& cache, const PreviewFrameKey& key, Pr
     }
 }
 
+void frame_cache_clear(PreviewFrameCache& cache) {
+    cache.map.clear();
+    cache.queue.clear();
+    cache.total = 0;
+}
+
 }  // namespace document

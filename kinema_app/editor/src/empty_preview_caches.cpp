@@ -3,9 +3,8 @@
 namespace editor {
 
 void empty_preview_caches(Editor& editor) {
-    const std::uint64_t budget = editor.preview_cache.budget;
-    editor.preview_cache = document::PreviewFrameCache{};
-    editor.preview_cache.budget = budget;
+    document::frame_cache_clear(editor.preview_cache);
+    editor.preview_requested.clear();
     editor.preview_renderer.reset();
 }
 

@@ -67,4 +67,7 @@ struct PreviewFrameCache {
 // key on while the total exceeds the budget and more than one key is queued.
 void frame_cache_insert(PreviewFrameCache& cache, const PreviewFrameKey& key, PreviewFrame frame);
 
+// Drops every frame; the budget stays.
+void frame_cache_clear(PreviewFrameCache& cache);
+
 }  // namespace document

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "document/sessions/session_view.hpp"
+#include "platform/clamp.hpp"
 #include "render/timing.hpp"
 
 namespace document {
@@ -13,8 +14,7 @@ namespace {
 
 constexpr double kFrameTolerance = 0.000001;
 
-// `seconds` when above 0; 0 for anything else, NaN too.
-double not_negative(double seconds) { return seconds > 0 ? seconds : 0.0; }
+using platform::not_negative;
 
 }  // namespace
 

@@ -18,9 +18,7 @@ void store_effect_previews(Editor& editor, EditorHost& host, std::vector<EffectP
     host.notify();
 }
 
-void report_saved_frame(Editor& editor, EditorHost& host, std::uint32_t session_number,
-                        const tl::expected<void, std::string>& outcome) {
-    if (!document::find_session(editor.documents, session_number)) return;
+void report_saved_frame(Editor&, EditorHost& host, const tl::expected<void, std::string>& outcome) {
     if (outcome) {
         host.show_toast(std::string(model::ui_text(model::UiRow::FrameSaved)));
         return;

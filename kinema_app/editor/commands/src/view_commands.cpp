@@ -8,12 +8,14 @@
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/timeline_rows.hpp"
+#include "platform/clamp.hpp"
 
 namespace editor::commands {
 
 namespace {
 
 using model::UiRow;
+using platform::not_negative;
 
 constexpr double kMinTimelineZoom = 2.0;
 constexpr double kMaxTimelineZoom = 4000.0;
@@ -25,6 +27,9 @@ double timeline_zoom_limited(double zoom) {
     return std::min(zoom, kMaxTimelineZoom);
 }
 
+// The zoom factor of a wheel turn of `dy` pixels.
+double wheel_zoom_factor(float dy) { return std::exp(static_cast<double>(dy) / 200.0); }
+
 ViewerPoint viewport_centre(const EditorHost& host) {
     const ViewerPoint size = host.viewer_size();
     return {size.x * 0.5, size.y * 0.5};
@@ -33,16 +38,16 @@ ViewerPoint viewport_centre(const EditorHost& host) {
 // Scales the timeline by `factor` keeping the time at `x` pixels into the track area in
 // place, unless the left edge would go below 0 s.
 void zoom_timeline_about(document::DocumentSession& session, double factor, double x) {
-    const double old_zoom = session.timeline_zoom;
+    const double old_zoom = timeline_zoom_limited(session.timeline_zoom);
     const double new_zoom = timeline_zoom_limited(old_zoom * factor);
     session.timeline_zoom = new_zoom;
-    session.timeline_start = std::max(session.timeline_start + x / old_zoom - x / new_zoom, 0.0);
+    session.timeline_start = not_negative(session.timeline_start + x / old_zoom - x / new_zoom);
 }
 
 void zoom_timeline(Editor& editor, EditorHost& host, double factor) {
     document::DocumentSession* session = current_session(editor);
     if (!session) return;
-    zoom_timeline_about(*session, factor, static_cast<double>(session->timeline_width) * 0.5);
+    zoom_timeline_about(*session, factor, static_cast<double>(not_negative(session->timeline_width)) * 0.5);
     host.notify();
 }
 
@@ -117,12 +122,14 @@ void close_card_menu(Editor& editor, EditorHost& host) {
 void open_viewer_layer_menu(Editor& editor, EditorHost& host, gui::Point at) {
     const document::DocumentSession* session = current_session(editor);
     if (!session || session->selection.layers.empty()) return;
-    editor.layer_menu = LayerMenu{at.x, at.y, session->selection.layers.front()};
+    editor.layer_menu = LayerMenu{at.x, at.y, session->selection.layers.front(), *current_view(editor)};
+    editor.layer_menu_keys = false;
     host.notify();
 }
 
 void open_card_menu(Editor& editor, EditorHost& host, gui::Point at, CardTarget target) {
     editor.layer_menu.reset();
+    if (const std::optional<CompView> view = current_view(editor)) target.view = *view;
     editor.card_menu = CardMenu{at.x, at.y, std::move(target)};
     host.notify();
 }
@@ -130,10 +137,7 @@ void open_card_menu(Editor& editor, EditorHost& host, gui::Point at, CardTarget 
 void show_start(Editor& editor, EditorHost& host) { document::show_start_screen(editor.documents, host); }
 
 void clear_preview(Editor& editor, EditorHost& host) {
-    document::PreviewFrameCache& cache = editor.preview_cache;
-    cache.map.clear();
-    cache.queue.clear();
-    cache.total = 0;
+    document::frame_cache_clear(editor.preview_cache);
     editor.preview_requested.clear();
     show_text_toast(host, UiRow::PreviewMemoryCleared);
     host.notify();
@@ -141,14 +145,14 @@ void clear_preview(Editor& editor, EditorHost& host) {
 
 void viewer_wheel(Editor&, EditorHost& host, const gui::ScrollWheelEvent& event) {
     const gui::Point delta = event.delta.pixels(kWheelLine);
+    const bool finite = std::isfinite(delta.x) && std::isfinite(delta.y);
     if (event.modifiers.control) {
         const std::optional<ViewerPoint> origin = host.viewer_origin();
-        if (!origin) return;
+        if (!origin || !finite) return;
         const ViewerPoint anchor{static_cast<double>(event.position.x) - origin->x,
                                  static_cast<double>(event.position.y) - origin->y};
-        host.zoom_viewer_by(std::exp(static_cast<double>(delta.y) / 200.0), anchor);
+        host.zoom_viewer_by(wheel_zoom_factor(delta.y), anchor);
     } else {
-        const bool finite = std::isfinite(delta.x) && std::isfinite(delta.y);
         host.pan_viewer_by(finite ? delta.x : 0.0, finite ? delta.y : 0.0);
     }
     host.notify();
@@ -164,15 +168,14 @@ void timeline_wheel(Editor& editor, EditorHost& host, const gui::ScrollWheelEven
     }
     if (event.modifiers.alt || event.modifiers.control) {
         const float x = editor.timeline_bounds
-                            ? std::max(event.position.x - editor.timeline_bounds->origin.x - kLabelColumn, 0.0f)
+                            ? not_negative(event.position.x - editor.timeline_bounds->origin.x - kLabelColumn)
                             : 0.0f;
-        zoom_timeline_about(*session, std::exp(static_cast<double>(delta.y) / 200.0), static_cast<double>(x));
+        zoom_timeline_about(*session, wheel_zoom_factor(delta.y), static_cast<double>(x));
     } else {
-        const std::vector<TimelineRow> rows = timeline_rows(editor);
-        const float limit = rows.empty() ? 0.0f : std::max(rows.back().top + rows.back().height - 40.0f, 0.0f);
-        session->timeline_scroll = std::min(limit, std::max(session->timeline_scroll - delta.y, 0.0f));
-        session->timeline_start =
-            std::max(session->timeline_start - static_cast<double>(delta.x) / session->timeline_zoom, 0.0);
+        const float limit = not_negative(timeline_content_height(editor) - 40.0f);
+        session->timeline_scroll = std::min(limit, not_negative(session->timeline_scroll - delta.y));
+        session->timeline_start = not_negative(session->timeline_start - static_cast<double>(delta.x) /
+                                                                              timeline_zoom_limited(session->timeline_zoom));
     }
     host.notify();
 }

@@ -36,7 +36,7 @@ TEST_F(BackgroundAnswersTest, PreviewsAreStoredUpToTheFirstWithoutAPicture) {
 struct SavedFrameCase {
     const char* name;
     tl::expected<void, std::string> outcome;
-    bool document_closed;
+    bool document_open;
     std::vector<std::string> toasts;
     std::vector<std::string> sticky_toasts;
 };
@@ -45,22 +45,25 @@ struct SavedFrameTest : EditorFixture, ::testing::WithParamInterface<SavedFrameC
 
 TEST_P(SavedFrameTest, ShowsTheOutcome) {
     const SavedFrameCase& c = GetParam();
-    open(project_with({solid_layer(1)}));
-    const std::uint32_t number = session().session_number;
-    report_saved_frame(editor, host, c.document_closed ? number + 1 : number, c.outcome);
+    if (c.document_open) open(project_with({solid_layer(1)}));
+    report_saved_frame(editor, host, c.outcome);
     EXPECT_EQ(host.toasts(), c.toasts);
     EXPECT_EQ(host.sticky_toasts, c.sticky_toasts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SavedFrameTest,
-    ::testing::Values(SavedFrameCase{"Saved", {}, false, {"Frame saved."}, {}},
+    ::testing::Values(SavedFrameCase{"Saved", {}, true, {"Frame saved."}, {}},
                       SavedFrameCase{"FailedStays",
+                                     tl::make_unexpected(std::string("disk full")),
+                                     true,
+                                     {},
+                                     {"The frame could not be saved (disk full)."}},
+                      SavedFrameCase{"DocumentClosedStillTold",
                                      tl::make_unexpected(std::string("disk full")),
                                      false,
                                      {},
-                                     {"The frame could not be saved (disk full)."}},
-                      SavedFrameCase{"DocumentClosed", tl::make_unexpected(std::string("disk full")), true, {}, {}}),
+                                     {"The frame could not be saved (disk full)."}}),
     testing::case_name<SavedFrameCase>);
 
 // The export queue with three jobs of the open document: the first running on a thread

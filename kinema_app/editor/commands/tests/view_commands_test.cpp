@@ -112,12 +112,12 @@ TEST_F(ViewCommandsTest, ToggleRegionClearsADrawnRegionBeforeFlippingTheMode) {
 }
 
 TEST_F(ViewCommandsTest, ShapeToolCyclesThroughTheFourShapes) {
-    std::vector<std::uint8_t> visited;
+    std::vector<Tool> visited;
     for (int i = 0; i < 5; ++i) {
         cycle_shape_tool(editor, host);
         visited.push_back(editor.tool);
     }
-    EXPECT_EQ(visited, (std::vector<std::uint8_t>{7, 8, 9, 10, 7}));
+    EXPECT_EQ(visited, (std::vector<Tool>{Tool::Rectangle, Tool::Ellipse, Tool::Polygon, Tool::Star, Tool::Rectangle}));
 }
 
 TEST_F(ViewCommandsTest, OnlyAnotherToolDropsThePenPath) {
@@ -129,7 +129,7 @@ TEST_F(ViewCommandsTest, OnlyAnotherToolDropsThePenPath) {
     EXPECT_FALSE(editor.region_mode);
     choose_tool(editor, host, Tool::Hand);
     EXPECT_TRUE(editor.pen_points.empty());
-    EXPECT_EQ(editor.tool, 1u);
+    EXPECT_EQ(editor.tool, Tool::Hand);
 }
 
 TEST_F(ViewCommandsTest, EscapeEndsOnlyTheFirstStateThatApplies) {
@@ -137,7 +137,7 @@ TEST_F(ViewCommandsTest, EscapeEndsOnlyTheFirstStateThatApplies) {
     select({1, 2});
     editor.text_edit = TextEdit{*current_view(editor), 1, 0, 0, std::nullopt};
     session().history.last_gesture = host.now();
-    editor.layer_menu = LayerMenu{5, 5, 1};
+    editor.layer_menu = LayerMenu{5, 5, 1, {}};
     editor.card_menu = CardMenu{};
     editor.region_mode = true;
     host.touring = true;
@@ -204,6 +204,31 @@ TEST_F(ViewCommandsTest, ViewerWheelPansByLinesAndIgnoresInfiniteDeltas) {
     EXPECT_EQ(host.pans, (std::vector<ViewerPoint>{{16, -32}, {0, 0}}));
 }
 
+TEST_F(ViewCommandsTest, NonFiniteWheelDeltasAndStoredWidthsLeaveTheViewsFinite) {
+    open(project_with({solid_layer(1)}));
+    host.canvas_origin = ViewerPoint{0, 0};
+    editor.timeline_bounds = gui::Bounds{{NAN, 0}, {1200, 400}};
+    for (const float dy : {NAN, INFINITY}) {
+        for (const bool zoom : {false, true}) {
+            gui::ScrollWheelEvent event = wheel(0, dy);
+            event.modifiers.control = zoom;
+            viewer_wheel(editor, host, event);
+            timeline_wheel(editor, host, event);
+        }
+    }
+    EXPECT_TRUE(host.zooms.empty());
+    session().timeline_zoom = NAN;
+    timeline_wheel(editor, host, wheel(3, 0));
+    session().timeline_width = NAN;
+    timeline_zoom_in(editor, host);
+    gui::ScrollWheelEvent zoom = wheel(0, 10, false, {500, 50});
+    zoom.modifiers.alt = true;
+    timeline_wheel(editor, host, zoom);
+    EXPECT_TRUE(std::isfinite(session().timeline_zoom));
+    EXPECT_TRUE(std::isfinite(session().timeline_start));
+    EXPECT_TRUE(std::isfinite(session().timeline_scroll));
+}
+
 TEST_F(ViewCommandsTest, ViewerWheelWithCommandZoomsAboutThePointerOnceLaidOut) {
     gui::ScrollWheelEvent event = wheel(0, 200, false, {150, 120});
     event.modifiers.control = true;
@@ -253,13 +278,14 @@ TEST_F(ViewCommandsTest, LayerAndCardMenus) {
     select({3, 1});
     editor.layer_menu_keys = true;
     open_viewer_layer_menu(editor, host, {10, 20});
-    EXPECT_EQ(editor.layer_menu, (LayerMenu{10, 20, 3}));
-    EXPECT_TRUE(editor.layer_menu_keys);
+    const CompView view = *current_view(editor);
+    EXPECT_EQ(editor.layer_menu, (LayerMenu{10, 20, 3, view}));
+    EXPECT_FALSE(editor.layer_menu_keys);
 
-    const CardTarget target{CardTarget::Kind::ShapeItem, 3, {0, 2}};
+    const CardTarget target{CardTarget::Kind::ShapeItem, 3, {0, 2}, {}};
     open_card_menu(editor, host, {4, 5}, target);
     EXPECT_FALSE(editor.layer_menu);
-    EXPECT_EQ(editor.card_menu, (CardMenu{4, 5, target}));
+    EXPECT_EQ(editor.card_menu, (CardMenu{4, 5, {CardTarget::Kind::ShapeItem, 3, {0, 2}, view}}));
     close_card_menu(editor, host);
     EXPECT_FALSE(editor.card_menu);
 }

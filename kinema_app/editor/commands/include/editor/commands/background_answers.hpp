@@ -24,10 +24,9 @@ struct EffectPreview {
 // earlier picture of its kind.
 void store_effect_previews(Editor& editor, EditorHost& host, std::vector<EffectPreview> previews);
 
-// Tells how saving a frame of the document `session_number` ended: a passing toast when
-// saved, one that stays when not. Nothing when that document was closed meanwhile.
-void report_saved_frame(Editor& editor, EditorHost& host, std::uint32_t session_number,
-                        const tl::expected<void, std::string>& outcome);
+// Tells how saving a frame ended: a passing toast when saved, one that stays when not;
+// told even when its document was closed meanwhile.
+void report_saved_frame(Editor& editor, EditorHost& host, const tl::expected<void, std::string>& outcome);
 
 // Cancels the render queue's job `job_id`: a queued one at once, a running one is asked to
 // stop; a finished one stays as it is.
