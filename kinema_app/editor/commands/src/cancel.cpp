@@ -9,7 +9,6 @@ namespace editor::commands {
 void cancel(Editor& editor, EditorHost& host) {
     if (editor.text_edit) {
         end_text_edit(editor, host);
-        if (document::DocumentSession* session = current_session(editor)) session->history.last_gesture.reset();
         return;
     }
     if (!editor.pen_points.empty()) {

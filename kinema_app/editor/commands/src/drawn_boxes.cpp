@@ -7,9 +7,9 @@
 
 namespace editor::commands {
 
-namespace {
-
 document::Affine2 placement(const render::LayerOutline& o) { return {o.a, o.b, o.c, o.d, o.e, o.f}; }
+
+namespace {
 
 bool usable(const render::LayerOutline& o) {
     return std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.width) && std::isfinite(o.height) &&

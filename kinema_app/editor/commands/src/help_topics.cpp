@@ -2,12 +2,14 @@
 
 #include "document/sessions/session_time.hpp"
 #include "document/sessions/session_view.hpp"
+#include "editor/commands/edit_frame.hpp"
+#include "editor/commands/tool_commands.hpp"
 
 namespace editor::commands {
 
 namespace {
 
-constexpr std::uint8_t kLastTool = 12;  // type
+constexpr auto kLastTool = static_cast<std::uint8_t>(Tool::Type);
 constexpr std::uint8_t kLastTab = 2;  // effects, in both panels
 
 void select_named_layer(Editor& editor, EditorHost& host, const std::string& name) {
@@ -15,9 +17,7 @@ void select_named_layer(Editor& editor, EditorHost& host, const std::string& nam
     if (!comp) return;
     for (const model::Layer& layer : comp->layers) {
         if (layer.name != name) continue;
-        document::Selection selection;
-        selection.layers.push_back(layer.id);
-        document::set_selection(editor.documents, host, std::move(selection));
+        document::set_selection(editor.documents, host, only_layer(layer.id));
         return;
     }
 }
@@ -27,11 +27,7 @@ void select_named_layer(Editor& editor, EditorHost& host, const std::string& nam
 void show_help_topic(Editor& editor, EditorHost& host, const HelpPlace& place) {
     document::set_playhead(editor.documents, host, place.time);
     if (place.layer_name) select_named_layer(editor, host, *place.layer_name);
-    if (place.tool <= kLastTool) {
-        if (place.tool != editor.tool) editor.pen_points.clear();
-        editor.tool = place.tool;
-        editor.region_mode = false;
-    }
+    if (place.tool <= kLastTool) set_tool(editor, static_cast<Tool>(place.tool));
     if (place.left_tab <= kLastTab) editor.left_tab = place.left_tab;
     if (place.inspector_tab <= kLastTab) editor.inspector_tab = place.inspector_tab;
     host.notify();

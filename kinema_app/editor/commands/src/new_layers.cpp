@@ -81,7 +81,7 @@ void new_shape(Editor& editor, EditorHost& host) {
         const double height = static_cast<double>(comp.height);
         const double side = 0.3 * std::min(width, height);
         std::vector<model::ShapeItem> items;
-        items.push_back(document::new_shape_layer(document::ShapeKind::Ellipse, model::Color{0.88, 0.21, 0.48, 1.0},
+        items.push_back(document::new_shape_layer(document::ShapeKind::Ellipse, kNewShapeColor,
                                                   width / 2, height / 2, side, side));
         return document::new_layer_record(comp, std::move(items),
                                           std::string(ui_text(UiRow::ShapeEllipse)));

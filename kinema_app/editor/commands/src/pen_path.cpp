@@ -13,6 +13,7 @@
 #include "editor/commands/drawn_boxes.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/focused_mask.hpp"
+#include "editor/commands/new_layers.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_rows.hpp"
 
@@ -21,8 +22,6 @@ namespace editor::commands {
 namespace {
 
 using model::UiRow;
-
-constexpr model::Color kPenColor{0.88, 0.21, 0.48, 1.0};
 
 bool takes_masks(const model::Layer& layer) {
     switch (model::content_kind(layer.content)) {
@@ -47,7 +46,7 @@ animation::Path path_through(const std::vector<CompPoint>& points, bool closed, 
 // cannot be undone or the points land out of range.
 std::optional<model::Mask> mask_in_layer(const std::vector<CompPoint>& points, const render::LayerOutline& outline) {
     const std::optional<document::Affine2> inverse =
-        platform::geometry::invert({outline.a, outline.b, outline.c, outline.d, outline.e, outline.f});
+        platform::geometry::invert(placement(outline));
     if (!inverse) return std::nullopt;
     animation::Path path = path_through(points, true, *inverse);
     for (const animation::Vertex& v : path.vertices)
@@ -63,10 +62,10 @@ model::ShapeItem pen_group(const std::vector<CompPoint>& points, bool closed) {
     group.name = std::string(ui_text(UiRow::ShapePath));
     group.items.push_back({model::shape::Path{path_through(points, closed, {})}});
     if (closed) {
-        group.items.push_back({model::FillItem{model::SolidPaint{kPenColor}, 1.0, model::FillRule::NonZero}});
+        group.items.push_back({model::FillItem{model::SolidPaint{kNewShapeColor}, 1.0, model::FillRule::NonZero}});
     } else {
         model::StrokeItem stroke;
-        stroke.paint = model::SolidPaint{kPenColor};
+        stroke.paint = model::SolidPaint{kNewShapeColor};
         stroke.width = 8.0;
         stroke.cap = model::LineCap::Round;
         stroke.join = model::LineJoin::Round;

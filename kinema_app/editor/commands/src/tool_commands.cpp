@@ -2,17 +2,20 @@
 
 namespace editor::commands {
 
-void choose_tool(Editor& editor, EditorHost& host, Tool tool) {
-    const auto chosen = static_cast<std::uint8_t>(tool);
-    if (chosen != editor.tool) editor.pen_points.clear();
-    editor.tool = chosen;
+void set_tool(Editor& editor, Tool tool) {
+    if (tool != editor.tool) editor.pen_points.clear();
+    editor.tool = tool;
     editor.region_mode = false;
+}
+
+void choose_tool(Editor& editor, EditorHost& host, Tool tool) {
+    set_tool(editor, tool);
     host.notify();
 }
 
 void cycle_shape_tool(Editor& editor, EditorHost& host) {
     Tool next = Tool::Rectangle;
-    switch (static_cast<Tool>(editor.tool)) {
+    switch (editor.tool) {
     case Tool::Rectangle: next = Tool::Ellipse; break;
     case Tool::Ellipse: next = Tool::Polygon; break;
     case Tool::Polygon: next = Tool::Star; break;

@@ -55,7 +55,7 @@ TEST_F(HelpTopicsTest, SelectsTheFirstLayerWithExactlyThatName) {
 struct ToolCase {
     const char* name;
     std::uint8_t tool;
-    std::uint8_t tool_after;
+    Tool tool_after;
     bool pen_path_kept;
     bool region_mode_after;
 };
@@ -65,7 +65,7 @@ struct HelpToolTest : EditorFixture, ::testing::WithParamInterface<ToolCase> {};
 // The editor holds the pen tool with a path under way and the region mode on.
 TEST_P(HelpToolTest, SwitchingToolDropsThePenPath) {
     const ToolCase& c = GetParam();
-    editor.tool = 11;
+    editor.tool = Tool::Pen;
     editor.pen_points = {{1, 2}, {3, 4}};
     editor.region_mode = true;
     HelpPlace place;
@@ -77,10 +77,10 @@ TEST_P(HelpToolTest, SwitchingToolDropsThePenPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HelpToolTest,
-                         ::testing::Values(ToolCase{"Keep", kKeepChoice, 11, true, true},
-                                           ToolCase{"NoToolKeeps", 13, 11, true, true},
-                                           ToolCase{"SameTool", 11, 11, true, false},
-                                           ToolCase{"OtherTool", 7, 7, false, false}),
+                         ::testing::Values(ToolCase{"Keep", kKeepChoice, Tool::Pen, true, true},
+                                           ToolCase{"NoToolKeeps", 13, Tool::Pen, true, true},
+                                           ToolCase{"SameTool", 11, Tool::Pen, true, false},
+                                           ToolCase{"OtherTool", 7, Tool::Rectangle, false, false}),
                          testing::case_name<ToolCase>);
 
 // Without a document there is no playhead nor layer, but the panels, the export and the

@@ -18,6 +18,7 @@
 #include "editor/clipboard.hpp"
 #include "gui/geometry.hpp"
 #include "gui/platform/platform.hpp"
+#include "platform/geometry/point.hpp"
 #include "render/frame_placement.hpp"
 #include "render/preview_renderer.hpp"
 
@@ -28,6 +29,23 @@ struct CompView {
     std::uint32_t session = 0;  // the document's session number
     std::uint64_t comp = 0;
     bool operator==(const CompView&) const = default;
+};
+
+// The viewer's tools.
+enum class Tool : std::uint8_t {
+    Select = 0,
+    Hand = 1,
+    Zoom = 2,
+    Rotate = 3,
+    Orbit = 4,
+    PanBehind = 5,
+    Pin = 6,
+    Rectangle = 7,
+    Ellipse = 8,
+    Polygon = 9,
+    Star = 10,
+    Pen = 11,
+    Type = 12,
 };
 
 // Typing into a text layer on the canvas. Offsets are bytes into the text the layer shows
@@ -56,15 +74,13 @@ struct LayerRename {
 };
 
 // A point in composition units.
-struct CompPoint {
-    double x = 0, y = 0;
-    bool operator==(const CompPoint&) const = default;
-};
+using CompPoint = platform::geometry::Point;
 
 // The open menu of a layer, at a window position.
 struct LayerMenu {
     float x = 0, y = 0;
     std::uint64_t layer = 0;
+    CompView view;  // where it was opened; in any other view the menu does not apply
     bool operator==(const LayerMenu&) const = default;
 };
 
@@ -75,6 +91,7 @@ struct CardTarget {
     Kind kind = Kind::Mask;
     std::uint64_t layer = 0;
     std::vector<std::size_t> index;  // one index, or the shape item's index path
+    CompView view;  // where it was opened; in any other view it names no item
     bool operator==(const CardTarget&) const = default;
 };
 
@@ -95,7 +112,7 @@ struct Editor {
     document::Documents documents;
     std::optional<Clipboard> clipboard;  // what Copy put there last; survives every document
 
-    std::uint8_t tool = 0;  // 0 select, 1 hand, ... 12 type
+    Tool tool = Tool::Select;
     std::vector<CompPoint> pen_points;  // the pen path being drawn
     bool region_mode = false;  // the next press in the viewer draws `region`
     bool loop_playback = true;  // playback wraps at the end of the work area instead of stopping

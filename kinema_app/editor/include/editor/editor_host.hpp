@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "document/sessions/document_host.hpp"
+#include "platform/geometry/point.hpp"
 
 namespace editor {
 
@@ -22,10 +23,7 @@ class EditorHost;
 using EditorStep = std::function<void(Editor&, EditorHost&)>;
 
 // A point or a size in the viewer's viewport, logical pixels.
-struct ViewerPoint {
-    double x = 0, y = 0;
-    bool operator==(const ViewerPoint&) const = default;
-};
+using ViewerPoint = platform::geometry::Point;
 
 class EditorHost : public document::DocumentHost {
 public:

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "document/gestures/affine2.hpp"
 #include "document/layer_property_edits.hpp"
 #include "editor/editor.hpp"
 
@@ -12,6 +13,9 @@ namespace editor::commands {
 // counts) and whose placement is finite; null when it has none or the boxes were drawn for
 // another view.
 const render::LayerOutline* drawn_outline(const Editor& editor, std::uint64_t layer);
+
+// Where the outline's layer content lies in the composition: content to composition units.
+document::Affine2 placement(const render::LayerOutline& outline);
 
 // The content box in the layer's own coordinates: minimum corner, maximum corner.
 document::LayerBox content_box(const render::LayerOutline& outline);

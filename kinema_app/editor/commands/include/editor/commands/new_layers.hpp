@@ -8,6 +8,9 @@
 
 namespace editor::commands {
 
+// The paint of new shapes and pen paths.
+inline constexpr model::Color kNewShapeColor{0.88, 0.21, 0.48, 1.0};
+
 // A new layer of its kind, placed directly in front of the primary selected layer (on top
 // when none is selected in the composition in view) and selected alone.
 void new_null(Editor& editor, EditorHost& host);
