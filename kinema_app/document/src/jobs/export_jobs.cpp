@@ -121,8 +121,7 @@ void ExportJobs::follow(const std::vector<std::uint64_t>& changed) {
 }
 
 void ExportJobs::cancel_job(std::uint64_t job_id) {
-    const auto job =
-        std::find_if(jobs_.begin(), jobs_.end(), [job_id](const ExportJob& entry) { return entry.job_id == job_id; });
+    const auto job = find_job(job_id);
     if (job == jobs_.end()) return;
     if (is<JobQueued>(*job)) {
         end_job(*job, JobOutcome::cancelled());
@@ -130,6 +129,10 @@ void ExportJobs::cancel_job(std::uint64_t job_id) {
     } else if (is<JobRunning>(*job) && job->progress_id) {
         if (const auto progress = registry_.find(*job->progress_id)) progress->request_cancel();
     }
+}
+
+std::vector<ExportJob>::iterator ExportJobs::find_job(std::uint64_t job_id) {
+    return std::find_if(jobs_.begin(), jobs_.end(), [job_id](const ExportJob& entry) { return entry.job_id == job_id; });
 }
 
 void ExportJobs::answer_reply(std::uint64_t job_id, const JobOutcome& outcome) {
@@ -143,8 +146,7 @@ void ExportJobs::answer_reply(std::uint64_t job_id, const JobOutcome& outcome) {
 
 void ExportJobs::complete(std::uint64_t job_id, JobOutcome outcome) {
     answer_reply(job_id, outcome);
-    const auto job =
-        std::find_if(jobs_.begin(), jobs_.end(), [job_id](const ExportJob& entry) { return entry.job_id == job_id; });
+    const auto job = find_job(job_id);
     if (job != jobs_.end()) {
         switch (outcome.kind) {
         case JobOutcome::Kind::Finished:

@@ -73,6 +73,8 @@ private:
     void follow(const std::vector<std::uint64_t>& changed);
     void complete(std::uint64_t job_id, JobOutcome outcome);
     void answer_reply(std::uint64_t job_id, const JobOutcome& outcome);
+    // The job of that id, or the end of the list.
+    std::vector<ExportJob>::iterator find_job(std::uint64_t job_id);
 
     struct Followed {
         std::uint64_t job_id = 0;
