@@ -4,6 +4,7 @@
 
 #include "document/layer_builders.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/layer_arrangement.hpp"
 #include "editor/commands/new_layers.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_rows.hpp"
@@ -41,10 +42,7 @@ void add_asset_layer(Editor& editor, std::uint64_t asset_id, EditorHost& host) {
                        if (!comp) return refuse(Refusal::NoComp);
                        model::Layer layer = document::new_footage_layer(*comp, *asset);
                        place_at(layer, *comp, t);
-                       layer.id = model::next_id(comp->layers);
-                       const std::uint64_t id = layer.id;
-                       comp->layers.push_back(std::move(layer));
-                       return only_layer(id);
+                       return only_layer(add_on_top(*comp, std::move(layer)));
                    });
 }
 

@@ -21,4 +21,11 @@ void arrange_layers(model::Layers& layers, const std::vector<std::size_t>& order
     }
 }
 
+std::uint64_t add_on_top(model::Composition& comp, model::Layer layer) {
+    layer.id = model::next_id(comp.layers);
+    const std::uint64_t id = layer.id;
+    comp.layers.push_back(std::move(layer));
+    return id;
+}
+
 }  // namespace editor::commands

@@ -13,6 +13,7 @@
 #include "editor/commands/drawn_boxes.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/focused_mask.hpp"
+#include "editor/commands/layer_arrangement.hpp"
 #include "editor/commands/new_layers.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_rows.hpp"
@@ -90,10 +91,7 @@ void add_pen_shape(Editor& editor, EditorHost& host, const std::vector<CompPoint
                        if (!comp) return refuse(Refusal::NoComp);
                        model::Layer layer = document::new_layer_record(*comp, {pen_group(points, closed)},
                                                                        std::string(ui_text(UiRow::ShapePath)));
-                       layer.id = model::next_id(comp->layers);
-                       const std::uint64_t id = layer.id;
-                       comp->layers.push_back(std::move(layer));
-                       return only_layer(id);
+                       return only_layer(add_on_top(*comp, std::move(layer)));
                    });
     document::advance_tour(editor.documents, host, "shape");
 }

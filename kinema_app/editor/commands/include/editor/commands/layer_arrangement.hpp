@@ -3,6 +3,7 @@
 // at once.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "model/project.hpp"
@@ -12,5 +13,9 @@ namespace editor::commands {
 // Puts the layer that stands at `order[p]` at place p, for every place; `order` names each
 // place once. The layers are swapped into place, so that each keeps its shared record.
 void arrange_layers(model::Layers& layers, const std::vector<std::size_t>& order);
+
+// Gives `layer` the composition's next id and puts it on top of every other layer; answers
+// that id.
+std::uint64_t add_on_top(model::Composition& comp, model::Layer layer);
 
 }  // namespace editor::commands
