@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -18,7 +20,8 @@ namespace editor::commands {
 
 namespace {
 
-// The keys of each group's property, one clip per group that has any.
+// The keys of each group's property, one clip per group that has any; each layer's form
+// is written once.
 std::optional<Clipboard> copy_keys(const model::Project& project, const document::DocumentSession& session,
                                    const std::vector<document::SelectedKey>& keys) {
     CopiedKeys copied;
@@ -29,11 +32,16 @@ std::optional<Clipboard> copy_keys(const model::Project& project, const document
     const std::size_t c = model::position_of(project.comps, session.comp_in_view);
     if (c == project.comps.size()) return std::nullopt;
     const model::Layers& layers = project.comps[c].layers;
+    std::map<std::uint64_t, std::optional<document::LayerForm>> forms;
     for (const document::KeyGroup& group : document::group_selected_keys(project.comps, session.comp_in_view, keys)) {
-        const std::size_t l = model::position_of(layers, group.layer);
-        if (l == layers.size()) continue;
-        std::optional<document::StoredProperty> stored =
-            document::read_layer_property(layers[l], group.path, group.kind);
+        auto form = forms.find(group.layer);
+        if (form == forms.end()) {
+            const std::size_t l = model::position_of(layers, group.layer);
+            if (l == layers.size()) continue;
+            form = forms.emplace(group.layer, document::LayerForm::of(layers[l])).first;
+        }
+        if (!form->second) continue;
+        std::optional<document::StoredProperty> stored = form->second->read(group.path, group.kind);
         if (!stored) continue;
         auto clipped = animation::param_key_ops(stored->first)->copy_keys(group.times);
         if (!clipped || clipped->empty()) continue;
@@ -45,12 +53,13 @@ std::optional<Clipboard> copy_keys(const model::Project& project, const document
 
 // The selected layers of the composition in view, bottom to top, with what they draw from.
 std::optional<Clipboard> copy_layers(const model::Project& project, const document::DocumentSession& session,
-                                     const std::vector<std::uint64_t>& selected) {
+                                     const std::vector<std::uint64_t>& ids) {
     const std::size_t c = model::position_of(project.comps, session.comp_in_view);
     if (c == project.comps.size()) return std::nullopt;
+    const std::set<std::uint64_t> selected(ids.begin(), ids.end());
     CopiedLayers copied;
     for (const model::Layer& layer : project.comps[c].layers) {
-        if (std::find(selected.begin(), selected.end(), layer.id) != selected.end())
+        if (selected.contains(layer.id))
             copied.layers.push_back(model::clone_layer(layer));
     }
     if (copied.layers.empty()) return std::nullopt;
@@ -64,7 +73,7 @@ std::optional<Clipboard> copy_layers(const model::Project& project, const docume
 void copy_to_clipboard(Editor& editor, EditorHost&) {
     const document::DocumentSession* session = current_session(editor);
     if (!session) return;
-    const document::Selection selection = document::clone_selection(session->selection);
+    const document::Selection& selection = session->selection;
     const model::Project& project = document::current_project(*session);
     std::optional<Clipboard> copied = selection.keys.empty() ? copy_layers(project, *session, selection.layers)
                                                              : copy_keys(project, *session, selection.keys);

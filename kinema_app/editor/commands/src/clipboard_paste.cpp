@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "animation/key_ops.hpp"
-#include "document/editable_layer.hpp"
 #include "document/ops/comp_reaches.hpp"
 #include "document/property_rows.hpp"
 #include "document/stored_property.hpp"
 #include "editor/commands/clipboard.hpp"
+#include "editor/commands/each_layer.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/new_key_settings.hpp"
 #include "editor/commands/project_import.hpp"
@@ -22,24 +22,29 @@ namespace editor::commands {
 
 namespace {
 
-// Layers from another document: copies of what they draw from are appended to `copy`
-// under new ids, and the layers answered point at those copies. They travel in a
-// carrier composition of their own, which is taken out again.
-std::vector<model::Layer> bring_in(model::Project& copy, const model::Project& dependencies,
-                                   std::vector<model::Layer> layers) {
-    model::Project carried = gather_layer_dependencies(dependencies, layers);
-    model::Composition carrier;
-    carrier.id = model::next_id(carried.comps);
-    carrier.layers = std::move(layers);
-    carried.main = carrier.id;
-    carried.comps.push_back(std::move(carrier));
-    const std::optional<std::uint64_t> placed = merge_imported_project(copy, std::move(carried));
-    std::vector<model::Layer> brought;
-    const std::size_t c = placed ? model::position_of(copy.comps, *placed) : copy.comps.size();
-    if (c == copy.comps.size()) return brought;
-    for (const model::Layer& layer : copy.comps[c].layers) brought.push_back(model::clone_layer(layer));
-    copy.comps.erase(copy.comps.begin() + static_cast<std::ptrdiff_t>(c));
-    return brought;
+// True when every composition and file of `dependencies` stands unchanged in `project`
+// under its id, so that copied layers may keep naming them.
+bool still_there(const model::Project& project, const model::Project& dependencies) {
+    const auto same = [](const auto& list, const auto& record) {
+        const std::size_t i = model::position_of(list, record.id);
+        return i != list.size() && list[i] == record;
+    };
+    return std::all_of(dependencies.comps.begin(), dependencies.comps.end(),
+                       [&](const model::Composition& comp) { return same(project.comps, comp); }) &&
+           std::all_of(dependencies.assets.begin(), dependencies.assets.end(),
+                       [&](const model::Asset& asset) { return same(project.assets, asset); });
+}
+
+// Appends copies of what `layers` draw from to `copy` under new ids and points the
+// layers at them.
+Refusal bring_in(model::Project& copy, const model::Project& dependencies, std::vector<model::Layer>& layers) {
+    const tl::expected<IdOffsets, Refusal> offsets = merge_imported_project(copy, model::clone_project(dependencies));
+    if (!offsets) return offsets.error();
+    for (model::Layer& layer : layers) {
+        const Refusal moved = shift_references(layer, *offsets);
+        if (moved != Refusal::Done) return moved;
+    }
+    return Refusal::Done;
 }
 
 // Appends `layers` on top of `comp` under consecutive new ids and answers those ids. A
@@ -74,8 +79,11 @@ std::vector<std::uint64_t> append_layers(model::Composition& comp, std::vector<m
 Change paste_layers(model::Project& copy, const document::DocumentSession& session, const CopiedLayers& clip) {
     std::vector<model::Layer> layers;
     for (const model::Layer& layer : clip.layers) layers.push_back(model::clone_layer(layer));
-    const bool home = session.session_number == clip.source_session;
-    if (!home) layers = bring_in(copy, clip.dependencies, std::move(layers));
+    const bool home = session.session_number == clip.source_session && still_there(copy, clip.dependencies);
+    if (!home) {
+        const Refusal brought = bring_in(copy, clip.dependencies, layers);
+        if (brought != Refusal::Done) return refuse(brought);
+    }
     model::Composition* view = comp_in_view(copy, session);
     if (!view) return refuse(Refusal::NoComp);
     for (const model::Layer& layer : layers) {
@@ -96,7 +104,9 @@ Refusal paste_onto(model::Layer& layer, const CopiedKeys& clip, double offset) {
     std::optional<document::LayerForm> form;
     for (const KeyClip& entry : clip.entries) {
         const bool has_row = std::any_of(rows.begin(), rows.end(),
-                                         [&](const document::PropertyRow& row) { return row.path == entry.path; });
+                                         [&](const document::PropertyRow& row) {
+            return row.path == entry.path && row.kind == entry.kind && row.prop == entry.prop;
+        });
         if (!has_row) continue;
         if (!form) form = document::LayerForm::of(layer);
         if (!form) return Refusal::Nothing;
@@ -112,14 +122,11 @@ Refusal paste_onto(model::Layer& layer, const CopiedKeys& clip, double offset) {
 }
 
 Change paste_keys(model::Project& copy, const document::DocumentSession& session, const CopiedKeys& clip) {
-    if (!comp_in_view(copy, session)) return refuse(Refusal::NoComp);
-    for (const std::uint64_t id : session.selection.layers) {
-        const document::EditableLayer found = document::find_editable_layer(copy.comps, session.comp_in_view, id);
-        if (!found.layer) return refuse(found.refusal);
-        const double offset = session.playhead - found.layer->start - clip.earliest;
-        const Refusal pasted = paste_onto(*found.layer, clip, offset);
-        if (pasted != Refusal::Done) return refuse(pasted);
-    }
+    const Refusal pasted =
+        change_each_layer(copy, session.comp_in_view, session.selection.layers, [&](model::Layer& layer) {
+            return paste_onto(layer, clip, session.playhead - layer.start - clip.earliest);
+        });
+    if (pasted != Refusal::Done) return refuse(pasted);
     return document::clone_selection(session.selection);
 }
 

@@ -1,5 +1,7 @@
 #include "editor/commands/project_import.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 #include <variant>
@@ -19,6 +21,23 @@ auto footage_of(Content& content) -> decltype(&std::get_if<model::content::Image
     if (auto* video = std::get_if<model::content::Video>(&content)) return &video->asset;
     if (auto* audio = std::get_if<model::content::Audio>(&content)) return &audio->asset;
     return nullptr;
+}
+
+// Adds `offset` to `id`; false, `id` untouched, when the sum would wrap.
+bool shifted(std::uint64_t& id, std::uint64_t offset) {
+    std::uint64_t sum = 0;
+    if (__builtin_add_overflow(id, offset, &sum)) return false;
+    id = sum;
+    return true;
+}
+
+// One past the largest id of `list`; none when the largest is the last there is.
+template <class List>
+std::optional<std::uint64_t> next_free_id(const List& list) {
+    std::uint64_t largest = 0;
+    for (const auto& v : list) largest = std::max(largest, v.id);
+    if (!shifted(largest, 1)) return std::nullopt;
+    return largest;
 }
 
 }  // namespace
@@ -50,29 +69,40 @@ model::Project gather_layer_dependencies(const model::Project& project, std::spa
     return needed;
 }
 
-std::optional<std::uint64_t> merge_imported_project(model::Project& target, model::Project imported) {
-    const std::uint64_t comp_offset = model::next_id(target.comps);
-    const std::uint64_t asset_offset = model::next_id(target.assets);
-    for (model::Asset& asset : imported.assets) {
-        asset.id += asset_offset;
-        target.assets.push_back(std::move(asset));
+animation::Refusal shift_references(model::Layer& layer, const IdOffsets& offsets) {
+    std::uint64_t* id = footage_of(layer.content);
+    std::uint64_t offset = offsets.assets;
+    if (auto* nested = std::get_if<model::content::Precomp>(&layer.content)) {
+        id = &nested->comp;
+        offset = offsets.comps;
     }
-    std::optional<std::uint64_t> first;
+    if (!id) return animation::Refusal::Done;
+    return shifted(*id, offset) ? animation::Refusal::Done : animation::Refusal::Invalid;
+}
+
+tl::expected<IdOffsets, animation::Refusal> merge_imported_project(model::Project& target, model::Project imported) {
+    const std::optional<std::uint64_t> comp_offset = next_free_id(target.comps);
+    const std::optional<std::uint64_t> asset_offset = next_free_id(target.assets);
+    if (!comp_offset || !asset_offset) return tl::unexpected(animation::Refusal::Invalid);
+    const IdOffsets offsets{*comp_offset, *asset_offset};
+    // Every id moves in `imported` first, so that `target` takes all of it or nothing.
+    for (model::Asset& asset : imported.assets) {
+        if (!shifted(asset.id, offsets.assets)) return tl::unexpected(animation::Refusal::Invalid);
+    }
     for (std::size_t c = 0; c < imported.comps.size(); ++c) {
         model::Composition& comp = model::mut(imported.comps, c);
-        comp.id += comp_offset;
-        if (!first) first = comp.id;
-        model::mut_each(comp.layers, [&](model::Layer& layer) {
-            if (std::uint64_t* asset = footage_of(layer.content)) {
-                *asset += asset_offset;
-            } else if (auto* nested = std::get_if<model::content::Precomp>(&layer.content)) {
-                nested->comp += comp_offset;
-            }
-        });
-        target.comps.push_back(std::move(comp));
+        if (!shifted(comp.id, offsets.comps)) return tl::unexpected(animation::Refusal::Invalid);
+        for (std::size_t l = 0; l < comp.layers.size(); ++l) {
+            if (!footage_of(comp.layers[l].content) &&
+                !std::holds_alternative<model::content::Precomp>(comp.layers[l].content))
+                continue;
+            const animation::Refusal moved = shift_references(model::mut(comp.layers, l), offsets);
+            if (moved != animation::Refusal::Done) return tl::unexpected(moved);
+        }
     }
-    if (imported.main) return *imported.main + comp_offset;
-    return first;
+    for (model::Asset& asset : imported.assets) target.assets.push_back(std::move(asset));
+    for (std::size_t c = 0; c < imported.comps.size(); ++c) target.comps.push_back(std::move(model::mut(imported.comps, c)));
+    return offsets;
 }
 
 }  // namespace editor::commands

@@ -12,6 +12,7 @@
 #include "animation/kind_functions.hpp"
 #include "command_feedback.hpp"
 #include "editor/commands/clipboard.hpp"
+#include "editor/commands/edit_frame.hpp"
 #include "key_test_layers.hpp"
 
 namespace editor::commands {
@@ -25,10 +26,11 @@ using testing::feedback_of;
 using testing::frame_refusal;
 using testing::layer_of;
 using testing::locked;
+using testing::named;
 using testing::project_of;
 
-model::Layer named(model::Layer layer, std::string name) {
-    layer.name = std::move(name);
+model::Layer child_of(model::Layer layer, std::uint64_t parent) {
+    layer.parent = parent;
     return layer;
 }
 
@@ -52,8 +54,7 @@ model::Composition comp_named(std::uint64_t id, std::string name, std::vector<mo
 // composition 2 (which shows a picture and composition 3) and a picture; composition 4
 // holds one solid.
 model::Project source_project() {
-    model::Layer child = named(solid_layer(2), "Child");
-    child.parent = 1;
+    model::Layer child = named(child_of(solid_layer(2), 1), "Child");
     model::Layer matted = named(solid_layer(3), "Matted");
     matted.matte = model::Matte{1, model::MatteMode::Luma};
     model::Project p = project_of({
@@ -63,7 +64,7 @@ model::Project source_project() {
                     named(layer_of(5, model::content::Precomp{2}), "Nest again"),
                     named(layer_of(6, model::content::Image{7}), "Pic")}),
         comp_named(2, "Inner",
-                   {named(layer_of(1, model::content::Image{8}), "Inner pic"),
+                   {named(child_of(layer_of(1, model::content::Image{8}), 2), "Inner pic"),
                     named(layer_of(2, model::content::Precomp{3}), "Deeper")}),
         comp_named(3, "Deep", {named(layer_of(1, model::content::Video{9}), "Clip")}),
         comp_named(4, "Other", {named(solid_layer(1), "Other solid")}),
@@ -127,6 +128,14 @@ struct ClipboardTest : testing::EditorFixture {
         session().selection.keys = std::move(keys);
     }
     void paste() { paste_from_clipboard(editor, host); }
+    // One step that changes the current document's project.
+    template <class F>
+    void edit(F change) {
+        run_edit(editor, host, "Edit", [&](model::Project& copy, const document::DocumentSession&) -> Change {
+            change(copy);
+            return document::Selection{};
+        });
+    }
     // The layers the last paste selected, described; links to them are marked.
     std::vector<std::string> pasted() {
         const std::vector<std::uint64_t>& ids = session().selection.layers;
@@ -137,7 +146,7 @@ struct ClipboardTest : testing::EditorFixture {
 };
 
 // Where copied layers are pasted.
-enum class Target { SameComp, OtherComp, OtherDocument, ClosedSource };
+enum class Target { SameComp, OtherComp, OtherDocument, ClosedSource, InnerReplacedAtHome, FileRenamedAtHome };
 
 struct RoundTrip {
     std::string name;
@@ -148,7 +157,7 @@ struct RoundTrip {
     std::size_t assets_added;
 };
 
-const std::string kNest = "shows Inner{Inner pic file=b.png, Deeper shows Deep{Clip file=c.mp4}}";
+const std::string kNest = "shows Inner{Inner pic parent=Deeper file=b.png, Deeper shows Deep{Clip file=c.mp4}}";
 
 struct LayerRoundTripTest : ClipboardTest, ::testing::WithParamInterface<RoundTrip> {};
 
@@ -164,12 +173,23 @@ TEST_P(LayerRoundTripTest, PastedLayersDrawFromWhatTheCopiesDid) {
             open(target_project());
             document::close_document(editor.documents, host, 0);
             break;
+        case Target::InnerReplacedAtHome:
+            edit([](model::Project& p) {
+                model::Composition& inner = model::mut(p.comps, 1);
+                inner.name = "New inner";
+                inner.layers = model::Layers{};
+            });
+            break;
+        case Target::FileRenamedAtHome:
+            edit([](model::Project& p) { p.assets.front().name = "renamed.png"; });
+            break;
     }
+    const std::size_t before = steps();
     const std::size_t comps = project().comps.size();
     const std::size_t assets = project().assets.size();
     const std::uint64_t first = model::next_id(comp_in_view().layers);
     paste();
-    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(steps() - before, 1u);
     EXPECT_EQ(last_label(), "Paste");
     EXPECT_EQ(pasted(), c.pasted);
     std::vector<std::uint64_t> ids;
@@ -208,7 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   3},
         RoundTrip{"TheSourceMayBeClosedMeanwhile", {4}, Target::ClosedSource, {"Nest " + kNest}, 2, 2},
-        RoundTrip{"AtHomeTheSourcesAreShared", {4, 6}, Target::OtherComp, {"Nest " + kNest, "Pic file=a.png"}, 0, 0}),
+        RoundTrip{"AtHomeTheSourcesAreShared", {4, 6}, Target::OtherComp, {"Nest " + kNest, "Pic file=a.png"}, 0, 0},
+        RoundTrip{"AtHomeAChangedCompositionIsBroughtAgain", {4}, Target::InnerReplacedAtHome, {"Nest " + kNest}, 2, 2},
+        RoundTrip{"AtHomeAChangedFileIsBroughtAgain", {6}, Target::FileRenamedAtHome, {"Pic file=a.png"}, 0, 1}),
     case_name<RoundTrip>);
 
 TEST_F(ClipboardTest, ARoundTripBackAndForthKeepsWhatTheLayersDraw) {
@@ -219,11 +241,17 @@ TEST_F(ClipboardTest, ARoundTripBackAndForthKeepsWhatTheLayersDraw) {
     copy_layers(session().selection.layers);
     document::activate_document(editor.documents, host, 0);
     session().comp_in_view = 4;
+    const std::uint64_t next_comp = model::next_id(project().comps);
+    const std::uint64_t next_file = model::next_id(project().assets);
     paste();
     EXPECT_EQ(pasted(), (std::vector<std::string>{"Nest " + kNest, "Pic file=a.png"}));
     // Copied from the other document, so the compositions and files are new copies.
     EXPECT_EQ(project().comps.size(), 6u);
     EXPECT_EQ(project().assets.size(), 7u);
+    const std::vector<std::uint64_t>& ids = session().selection.layers;
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_GE(std::get<model::content::Precomp>(layer(ids[0]).content).comp, next_comp);
+    EXPECT_GE(std::get<model::content::Image>(layer(ids[1]).content).asset, next_file);
 }
 
 TEST_F(ClipboardTest, PastingTwiceAtHomeGivesTwoSetsOfFreshIds) {
@@ -267,15 +295,16 @@ TEST_F(ClipboardTest, CopyingWhatIsNotThereKeepsTheClipboardAndSaysNothing) {
     session().selection.layers = {4};
     copy_to_clipboard(editor, host);
     ASSERT_TRUE(editor.clipboard && std::holds_alternative<CopiedKeys>(*editor.clipboard));
-    const auto copied = [&] { return std::get<CopiedKeys>(*editor.clipboard).entries.size(); };
-    EXPECT_EQ(copied(), 1u);
+    const CopiedKeys copied = std::get<CopiedKeys>(*editor.clipboard);
+    EXPECT_EQ(copied.entries.size(), 1u);
     const auto feedback = feedback_of(host, [&] {
         copy_layers({99});
         select_keys({{kOpacity, 1, 1.5}, {kOpacity, 99, 2}, {"/no/such", 1, 2}});
         copy_to_clipboard(editor, host);
     });
     EXPECT_EQ(feedback, Feedback{});
-    EXPECT_EQ(copied(), 1u);
+    ASSERT_TRUE(std::holds_alternative<CopiedKeys>(*editor.clipboard));
+    EXPECT_EQ(std::get<CopiedKeys>(*editor.clipboard), copied);
     EXPECT_EQ(steps(), 0u);
 }
 
@@ -329,6 +358,32 @@ TEST_F(KeyPasteTest, PositionKeysMakeASpatialPath) {
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->keys().size(), 2u);
     EXPECT_TRUE(track->spatial());
+}
+
+// An entry whose path names a row of another kind or prop flag is skipped like a
+// property the layer lacks; the other entries still land.
+TEST_F(KeyPasteTest, AnEntryThatDoesNotFitItsRowIsSkipped) {
+    struct Case {
+        const char* name;
+        void (*spoil)(KeyClip& colour);
+    };
+    const Case cases[] = {
+        {"colour keys at the opacity's path", [](KeyClip& colour) { colour.path = kOpacity; }},
+        {"colour keys with the other prop flag", [](KeyClip& colour) { colour.prop = !colour.prop; }},
+    };
+    for (const Case& c : cases) {
+        open(project_with({keyed_source(), solid_layer(2)}));
+        copy_keys();
+        auto& entries = std::get<CopiedKeys>(*editor.clipboard).entries;
+        ASSERT_EQ(entries.size(), 2u);
+        c.spoil(entries[0].kind == animation::Kind::Color ? entries[0] : entries[1]);
+        select({2});
+        session().playhead = 10;
+        paste();
+        EXPECT_EQ(steps(), 1u) << c.name;
+        EXPECT_EQ(key_times(opacity_keys(layer(2))), (std::vector<double>{10, 11})) << c.name;
+        EXPECT_FALSE(std::get<model::content::Solid>(layer(2).content).color.track()) << c.name;
+    }
 }
 
 struct KeyRefusal {

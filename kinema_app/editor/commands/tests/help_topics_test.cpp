@@ -15,14 +15,9 @@ namespace {
 
 using testing::EditorFixture;
 using testing::FakeEditorHost;
+using testing::named;
 using testing::project_with;
 using testing::solid_layer;
-
-model::Layer named(std::uint64_t id, std::string name) {
-    model::Layer layer = solid_layer(id);
-    layer.name = std::move(name);
-    return layer;
-}
 
 struct HelpTopicsTest : EditorFixture {};
 
@@ -38,7 +33,8 @@ TEST_F(HelpTopicsTest, ThePlayheadSnapsDownToAFrame) {
 }
 
 TEST_F(HelpTopicsTest, SelectsTheFirstLayerWithExactlyThatName) {
-    open(project_with({named(1, "title"), named(2, "Title"), named(3, "Title")}));
+    open(project_with(
+        {named(solid_layer(1), "title"), named(solid_layer(2), "Title"), named(solid_layer(3), "Title")}));
     select({1});
     struct Case {
         const char* name;
@@ -105,7 +101,7 @@ TEST_F(HelpTopicsTest, WithoutADocumentPanelsAndHintStillFollow) {
 }
 
 TEST_F(HelpTopicsTest, KeptChoicesLeaveThePanelsAndShowNoHint) {
-    open(project_with({named(1, "Title")}));
+    open(project_with({named(solid_layer(1), "Title")}));
     editor.left_tab = 0;
     editor.inspector_tab = 2;
     show_help_topic(editor, host, HelpPlace{});

@@ -19,11 +19,15 @@ struct KeyClip {
     bool prop = false;  // the row's prop flag
     animation::Kind kind = animation::Kind::Number;
     std::vector<platform::json::Value> keys;  // stored key objects, times in layer time
+    bool operator==(const KeyClip&) const = default;
 };
 
 struct CopiedKeys {
     std::vector<KeyClip> entries;
-    double earliest = 0;  // the smallest finite time among the keys selected when copying
+    // The earliest time among the keys selected when copying, NaN times skipped; +infinity
+    // when there were none.
+    double earliest = 0;
+    bool operator==(const CopiedKeys&) const = default;
 };
 
 struct CopiedLayers {

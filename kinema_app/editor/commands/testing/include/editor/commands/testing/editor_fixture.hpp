@@ -64,6 +64,12 @@ inline model::Layer locked(model::Layer layer) {
     return layer;
 }
 
+// The layer, named `name`.
+inline model::Layer named(model::Layer layer, std::string name) {
+    layer.name = std::move(name);
+    return layer;
+}
+
 // The layer from `in` to `out` on the composition's timeline, its own time starting at `start`.
 inline model::Layer spanning(model::Layer layer, double in, double out, double start = 0) {
     layer.in_point = in;
