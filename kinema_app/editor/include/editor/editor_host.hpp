@@ -1,7 +1,7 @@
 #pragma once
 // What the editor's commands need of the window and the application around the editor
-// beyond the documents' own needs: preferences, the advanced mode, sheets and the
-// on-device models. The editor's window implements it; tests give a recording fake.
+// beyond the documents' own needs: the viewer canvas, the guided tour, preferences, the
+// advanced mode, sheets, sticky toasts and the on-device models. The editor's window implements it; tests give a recording fake.
 // Every call comes on the main thread, inside an update of the editor.
 
 #include <chrono>
