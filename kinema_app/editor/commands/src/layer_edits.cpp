@@ -75,6 +75,24 @@ std::vector<std::uint64_t> insert_after(model::Composition& comp, std::vector<In
     return ids;
 }
 
+// For each of `ids`, in order, that names a layer of `comp`, `copy_of(position)` may answer
+// a copy of it; the copies go directly in front of the layers they copy, under new ids,
+// and the selection answered holds them in the order made.
+template <class CopyOf>
+document::Selection insert_copies(model::Composition& comp, const std::vector<std::uint64_t>& ids, CopyOf copy_of) {
+    const auto at = positions(comp.layers);
+    std::vector<Inserted> added;
+    for (const std::uint64_t id : ids) {
+        const auto found = at.find(id);
+        if (found == at.end()) continue;
+        std::optional<model::Layer> copy = copy_of(found->second);
+        if (copy) added.push_back({found->second, std::move(*copy)});
+    }
+    document::Selection copies;
+    copies.layers = insert_after(comp, std::move(added));
+    return copies;
+}
+
 }  // namespace
 
 void delete_selection(Editor& editor, EditorHost& host) {
@@ -114,17 +132,12 @@ void duplicate_layers(Editor& editor, EditorHost& host) {
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);
-                       const auto at = positions(comp->layers);
-                       std::vector<Inserted> added;
-                       for (const std::uint64_t id : ids) {
-                           const auto found = at.find(id);
-                           if (found == at.end()) continue;
-                           model::Layer duplicate = model::clone_layer(comp->layers[found->second]);
-                           duplicate.locked = false;
-                           added.push_back({found->second, std::move(duplicate)});
-                       }
-                       document::Selection copies;
-                       copies.layers = insert_after(*comp, std::move(added));
+                       document::Selection copies =
+                           insert_copies(*comp, ids, [&](std::size_t at) -> std::optional<model::Layer> {
+                               model::Layer duplicate = model::clone_layer(comp->layers[at]);
+                               duplicate.locked = false;
+                               return duplicate;
+                           });
                        if (copies.layers.empty()) return refuse(Refusal::NoLayer);
                        return copies;
                    });
@@ -139,22 +152,17 @@ void split_layers(Editor& editor, EditorHost& host) {
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);
-                       const auto at = positions(comp->layers);
-                       std::vector<Inserted> added;
-                       for (const std::uint64_t id : ids) {
-                           const auto found = at.find(id);
-                           if (found == at.end()) continue;
-                           const model::Layer& layer = comp->layers[found->second];
-                           if (layer.locked || !(t > layer.in_point + kTimeTolerance) ||
-                               !(t < layer.out_point - kTimeTolerance))
-                               continue;
-                           model::Layer second = model::clone_layer(layer);
-                           second.in_point = t;
-                           model::mut(comp->layers, found->second).out_point = t;
-                           added.push_back({found->second, std::move(second)});
-                       }
-                       document::Selection second_parts;
-                       second_parts.layers = insert_after(*comp, std::move(added));
+                       document::Selection second_parts =
+                           insert_copies(*comp, ids, [&](std::size_t at) -> std::optional<model::Layer> {
+                               const model::Layer& layer = comp->layers[at];
+                               if (layer.locked || !(t > layer.in_point + kTimeTolerance) ||
+                                   !(t < layer.out_point - kTimeTolerance))
+                                   return std::nullopt;
+                               model::Layer second = model::clone_layer(layer);
+                               second.in_point = t;
+                               model::mut(comp->layers, at).out_point = t;
+                               return second;
+                           });
                        if (second_parts.layers.empty()) return refuse(Refusal::Nothing);
                        return second_parts;
                    });
