@@ -3,6 +3,7 @@
 // them (tool, panel tabs, typing on the canvas, the drawn layers of the frame in view, the
 // preview store). Main thread only; the commands read and change it.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "document/jobs/export_jobs.hpp"
 #include "document/preview_frame_cache.hpp"
 #include "document/sessions/documents.hpp"
+#include "editor/canvas_drag.hpp"
 #include "editor/clipboard.hpp"
 #include "gui/geometry.hpp"
 #include "gui/platform/platform.hpp"
@@ -102,6 +104,17 @@ struct CardMenu {
     bool operator==(const CardMenu&) const = default;
 };
 
+// The follow-movement set-up on the canvas: the marked square around the first point and
+// the further points the chosen mode follows.
+struct TrackerSetup {
+    std::uint64_t layer = 0;  // the followed layer
+    double size = 0;  // the square's side, composition units
+    std::array<CompPoint, 4> points{};  // the square's centre, then up to three more
+    std::uint8_t mode = 255;  // 0 one point, 1 two points, 2 four corners; 255 nothing marked
+    std::array<std::uint8_t, 7> settings{};
+    bool operator==(const TrackerSetup&) const = default;
+};
+
 // The follow-movement job in progress.
 struct Following {
     std::uint64_t job = 0;
@@ -114,6 +127,10 @@ struct Editor {
 
     Tool tool = Tool::Select;
     std::vector<CompPoint> pen_points;  // the pen path being drawn
+    std::optional<CanvasDrag> drag;  // the pointer gesture under way on the viewer or the timeline
+    // Where the pointer is over the viewer, whole composition pixels; none outside it.
+    std::optional<CompPoint> pointer_position;
+    std::optional<TrackerSetup> tracker;
     bool region_mode = false;  // the next press in the viewer draws `region`
     bool loop_playback = true;  // playback wraps at the end of the work area instead of stopping
     std::optional<render::FrameRect> region;  // the region of interest, composition units

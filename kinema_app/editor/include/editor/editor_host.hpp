@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "canvas/view_math.hpp"
 #include "document/sessions/document_host.hpp"
 #include "platform/geometry/point.hpp"
 
@@ -36,6 +37,9 @@ public:
     virtual ViewerPoint viewer_size() const = 0;  // the viewport, each side at least 1
     // The window position of the canvas element; none before it was laid out.
     virtual std::optional<ViewerPoint> viewer_origin() const = 0;
+    // How the canvas shows the composition (viewport pixels from composition units); none
+    // before it painted.
+    virtual std::optional<canvas::surface::ViewTransform> viewer_view() const = 0;
 
     // Asks the window to enter or leave full screen.
     virtual void toggle_full_screen() = 0;

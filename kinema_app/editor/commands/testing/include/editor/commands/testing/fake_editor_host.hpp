@@ -70,6 +70,7 @@ public:
     void pan_viewer_by(double dx, double dy) override { pans.push_back({dx, dy}); }
     ViewerPoint viewer_size() const override { return viewport; }
     std::optional<ViewerPoint> viewer_origin() const override { return canvas_origin; }
+    std::optional<canvas::surface::ViewTransform> viewer_view() const override { return view; }
     void toggle_full_screen() override { ++full_screen_toggles; }
     bool tour_running() const override { return touring; }
     void end_tour() override {
@@ -112,6 +113,7 @@ public:
     std::vector<ViewerPoint> pans;
     ViewerPoint viewport{800, 600};
     std::optional<ViewerPoint> canvas_origin;
+    std::optional<canvas::surface::ViewTransform> view;  // none: the canvas has not painted
     std::size_t full_screen_toggles = 0;
     bool touring = false;
     std::size_t tours_ended = 0;
