@@ -41,6 +41,15 @@ void place_text_caret(Editor& editor, std::string_view text, std::size_t caret, 
     editor.text_edit->anchor = utf8_char_floor(text, anchor);
 }
 
+void begin_text_edit(Editor& editor, EditorHost& host, std::uint64_t layer) {
+    const std::optional<std::string_view> text = text_at_playhead(editor, layer);
+    if (!text) return;
+    current_session(editor)->history.last_gesture.reset();
+    editor.text_edit = TextEdit{*current_view(editor), layer, text->size(), 0, std::nullopt};
+    editor.refocus = true;
+    host.notify();
+}
+
 void end_text_edit(Editor& editor, EditorHost& host) {
     if (!editor.text_edit) return;
     const std::uint32_t edited = editor.text_edit->view.session;

@@ -28,6 +28,11 @@ std::optional<std::string_view> text_of_edit(Editor& editor, EditorHost& host);
 // Puts the open edit's caret and anchor on character starts of `text`, within it.
 void place_text_caret(Editor& editor, std::string_view text, std::size_t caret, std::size_t anchor);
 
+// Starts typing into a text layer of the composition in view with its whole text selected
+// (caret at the end); the next typing makes a new undo step, and the canvas takes the
+// keyboard focus. Nothing for a layer that shows no text.
+void begin_text_edit(Editor& editor, EditorHost& host, std::uint64_t layer);
+
 // Closes the text edit; when one was open, the next typing in its document starts a new
 // undo step and the views redraw.
 void end_text_edit(Editor& editor, EditorHost& host);
