@@ -132,6 +132,7 @@ enum class UiRow : std::uint16_t {
     EditStep = 664,
     MenuEdit = 664,
     MenuLayer = 665,
+    AddACameraFirst = 672,
     CompositionGone = 673,  // "That composition is gone."
     SelectKeyframesFirst = 675,
     SelectALayerFirst = 676,
@@ -151,6 +152,7 @@ enum class UiRow : std::uint16_t {
     MenuOpen = 699,
     MenuOpenTheDemoProject = 700,
     MenuPaste = 706,
+    PinLimit = 712,  // "A layer holds at most 15 pins."
     MenuPlay = 713,
     GroupOfN = 717,
     MenuMakeACompositionOfTheLayers = 718,
