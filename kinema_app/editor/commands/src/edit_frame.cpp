@@ -61,8 +61,11 @@ EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_
         host.show_toast(change.error());
         return EditOutcome::Refused;
     }
-    const document::CommitResult committed =
-        document::commit_gesture_edit(*session, label, std::move(copy), host.now());
+    return finish_gesture_commit(editor, host,
+                                 document::commit_gesture_edit(*session, label, std::move(copy), host.now()));
+}
+
+EditOutcome finish_gesture_commit(Editor& editor, EditorHost& host, const document::CommitResult& committed) {
     if (!committed) {
         host.show_toast(committed.error());
         return EditOutcome::Refused;

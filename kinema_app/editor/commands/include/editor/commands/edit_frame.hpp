@@ -60,6 +60,9 @@ EditOutcome commit_change_to(Editor& editor, EditorHost& host, document::Documen
 // was made or replaced.
 EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,
                                   GestureChange change);
+// What a gesture commit answered, shown: a refusal as a toast only, a made or replaced step
+// by refreshing the views.
+EditOutcome finish_gesture_commit(Editor& editor, EditorHost& host, const document::CommitResult& committed);
 
 // The edit frame on the document numbered `session_number`, current or not, for work that
 // answers later: nothing when that document was closed; otherwise `change(copy, session)`

@@ -1,0 +1,197 @@
+#include "editor/commands/viewer_drag.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "document/gestures/gestures.hpp"
+#include "document/gestures/world_transform.hpp"
+#include "document/history/edit_history.hpp"
+#include "document/sessions/session_view.hpp"
+#include "editor/commands/drawn_boxes.hpp"
+#include "editor/commands/drawn_shape.hpp"
+#include "editor/commands/edit_frame.hpp"
+#include "editor/commands/moved_layers.hpp"
+#include "editor/commands/new_key_settings.hpp"
+#include "editor/commands/shape_path_space.hpp"
+#include "editor/commands/viewer_coords.hpp"
+#include "model/ui_rows.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+using animation::Vec2;
+using document::Affine2;
+using model::UiRow;
+
+constexpr double kOrbitRadiansPerPixel = 0.004;
+constexpr double kRegionAbove = 4.0;  // a region must be wider and higher than this
+
+// One move of the pointer to `q` (composition units), applied to the drag in progress.
+struct DragMove {
+    Editor& editor;
+    EditorHost& host;
+    document::DocumentSession* session;  // the current document, or null
+    CompPoint q;
+
+    Vec2 from(CompPoint last) const { return {q.x - last.x, q.y - last.y}; }
+    animation::Interp ease() const { return new_key_interp(host.default_ease()); }
+    double playhead() const { return session->playhead; }
+    const model::Comps& comps() const { return document::current_project(*session).comps; }
+    Affine2 world(std::uint64_t layer) const {
+        return document::layer_world_transform(comps(), session->comp_in_view, layer, playhead());
+    }
+    Affine2 parent_world(std::uint64_t layer) const {
+        return document::parent_world_transform(document::current_project(*session), session->comp_in_view, layer,
+                                                playhead());
+    }
+
+    // Runs one gesture edit on the current document and shows what it answered.
+    template <class Record>
+    void run(document::CommitResult (*gesture)(document::DocumentSession&, std::string_view, const Record&,
+                                               document::EditClock::time_point),
+             UiRow label, const Record& record) {
+        (void)finish_gesture_commit(editor, host, gesture(*session, ui_text(label), record, host.now()));
+    }
+
+    void operator()(drag::Pan& pan) const {
+        const double zoom = viewer_zoom(host);
+        const double dx = (q.x - pan.press.x) * zoom, dy = (q.y - pan.press.y) * zoom;
+        if (std::isfinite(dx) && std::isfinite(dy)) host.pan_viewer_by(dx, dy);
+    }
+    void operator()(drag::MoveLayers& move) {
+        if (!session) return;
+        run(document::drag_move_layers, UiRow::StepMove,
+            document::MoveLayersDrag{collect_moved_layers(editor, move.layers), playhead(), from(move.last), ease()});
+        move.last = q;
+        move.moved = true;
+        document::advance_tour(editor.documents, host, "move");
+    }
+    void operator()(drag::MovePivot& pivot) {
+        if (!session) return;
+        run(document::drag_move_pivot, UiRow::StepMovePivot,
+            document::MovePivotDrag{pivot.layer, playhead(), world(pivot.layer), from(pivot.last),
+                                    parent_world(pivot.layer), ease()});
+        pivot.last = q;
+    }
+    void operator()(drag::Resize& resize) {
+        if (!session) return;
+        const double reach = std::hypot(resize.press.x - resize.pivot.x, resize.press.y - resize.pivot.y);
+        const double ratio = std::hypot(q.x - resize.pivot.x, q.y - resize.pivot.y) / std::max(reach, 1e-6);
+        run(document::drag_resize_layer, UiRow::StepResize,
+            document::ResizeDrag{resize.layer, playhead(), {resize.scale.x, resize.scale.y}, ratio, ease()});
+    }
+    void operator()(drag::Rotate& rotate) {
+        if (!session) return;
+        const double angle = std::atan2(q.y - rotate.pivot.y, q.x - rotate.pivot.x);
+        // The turn since the last move, the short way round, so crossing the half turn
+        // behind the pivot does not spin the layer a whole turn back.
+        const double turn = std::remainder(angle - rotate.last_angle, 2 * std::numbers::pi);
+        run(document::drag_rotate_layer, UiRow::StepRotate,
+            document::RotateDrag{rotate.layer, playhead(), turn * 180.0 / std::numbers::pi, ease()});
+        rotate.last_angle = angle;
+    }
+    void operator()(drag::OrbitCamera& orbit) {
+        if (!session) return;
+        const Vec2 d = from(orbit.last);
+        run(document::drag_orbit_camera, UiRow::StepOrbitCamera,
+            document::OrbitDrag{orbit.camera, playhead(), d.x * kOrbitRadiansPerPixel, d.y * kOrbitRadiansPerPixel,
+                                ease()});
+        orbit.last = q;
+    }
+    void operator()(drag::DrawShape& shape) const { shape.end = q; }
+    void operator()(drag::DrawRegion& region) const { region.end = q; }
+    void operator()(drag::MaskPoint& point) {
+        if (!session) return;
+        const render::LayerOutline* outline = drawn_outline(editor, point.layer);
+        const Vec2 delta = document::inverse_linear_apply(outline ? placement(*outline) : Affine2{}, from(point.last));
+        run(document::drag_mask_point, UiRow::StepChangeMaskShape,
+            document::MaskPointDrag{point.layer, playhead(), point.mask, point.point, delta, ease()});
+        point.last = q;
+    }
+    void operator()(drag::Pin& pin) {
+        if (!session) return;
+        const Vec2 delta = document::inverse_linear_apply(world(pin.layer), from(pin.last));
+        run(document::drag_puppet_pin, UiRow::StepMovePin,
+            document::PuppetPinDrag{pin.layer, playhead(), pin.effect, pin.pin, delta, ease()});
+        pin.last = q;
+    }
+    void operator()(drag::ShapePoint& point) {
+        if (!session) return;
+        const Affine2 space = shape_path_transform(comps(), session->comp_in_view, point.layer, point.path, playhead());
+        run(document::drag_shape_point, UiRow::StepMoveShapePoint,
+            document::ShapePointDrag{point.path, point.layer, playhead(), point.point,
+                                     document::inverse_linear_apply(space, from(point.last)), ease()});
+        point.last = q;
+    }
+    void operator()(drag::PathKeys& keys) {
+        if (!session) return;
+        const Vec2 delta = document::inverse_linear_apply(parent_world(keys.layer), from(keys.last));
+        run(document::drag_position_key, UiRow::StepMoveKeyframes,
+            document::PositionKeyDrag{keys.layer, keys.key_time, delta, ease()});
+        keys.last = q;
+    }
+    void operator()(drag::FollowHandle& handle) const {
+        if (editor.tracker && editor.tracker->mode != 255 && handle.handle < editor.tracker->points.size()) {
+            CompPoint& moved = editor.tracker->points[handle.handle];
+            moved = moved + (q - handle.last);
+        }
+        handle.last = q;
+    }
+    // The timeline moves its own drags.
+    template <class Timeline>
+    void operator()(Timeline&) const {}
+};
+
+// The end of a drag's undo step: the next gesture edit opens a new one.
+void end_gesture_run(Editor& editor) {
+    if (document::DocumentSession* session = current_session(editor)) session->history.last_gesture.reset();
+}
+
+void end_region(Editor& editor, const drag::DrawRegion& region) {
+    const double x0 = std::min(region.start.x, region.end.x), x1 = std::max(region.start.x, region.end.x);
+    const double y0 = std::min(region.start.y, region.end.y), y1 = std::max(region.start.y, region.end.y);
+    if (x1 - x0 > kRegionAbove && y1 - y0 > kRegionAbove) {
+        editor.region = render::FrameRect{x0, y0, x1 - x0, y1 - y0};
+    } else {
+        editor.region.reset();
+    }
+    editor.region_mode = false;
+}
+
+}  // namespace
+
+void viewer_drag_move(Editor& editor, EditorHost& host, const gui::MouseMoveEvent& event) {
+    const std::optional<CompPoint> q =
+        in_viewer(host, event.position) ? viewer_point_to_comp(host, event.position) : std::nullopt;
+    std::optional<CompPoint> readout;
+    if (q) readout = CompPoint{std::floor(q->x), std::floor(q->y)};
+    if (readout != editor.pointer_position) {
+        editor.pointer_position = readout;
+        host.notify();
+    }
+    if (!editor.drag || !event.dragging() || !q) return;
+    std::visit(DragMove{editor, host, current_session(editor), *q}, *editor.drag);
+    host.notify();
+}
+
+void viewer_drag_end(Editor& editor, EditorHost& host, const gui::MouseUpEvent&) {
+    if (!editor.drag) return;
+    const CanvasDrag ended = std::move(*editor.drag);
+    editor.drag.reset();
+    if (const auto* shape = std::get_if<drag::DrawShape>(&ended)) {
+        make_drawn_shape(editor, host, *shape);
+        document::advance_tour(editor.documents, host, "shape");
+    } else if (const auto* region = std::get_if<drag::DrawRegion>(&ended)) {
+        end_region(editor, *region);
+    } else if (!std::holds_alternative<drag::Pan>(ended) && !std::holds_alternative<drag::FollowHandle>(ended)) {
+        end_gesture_run(editor);
+    }
+    host.notify();
+}
+
+}  // namespace editor::commands
