@@ -99,10 +99,8 @@ struct DragStep {
                                    if (!found.layer) return refuse(found.refusal);
                                    const double frame = one_frame(*comp_in_view(copy, live));
                                    model::Layer& layer = *found.layer;
-                                   if (trim.in_point)
-                                       layer.in_point = std::min(to, layer.out_point - frame);
-                                   else
-                                       layer.out_point = std::max(to, layer.in_point + frame);
+                                   if (trim.in_point) layer.in_point = std::min(to, layer.out_point - frame);
+                                   else layer.out_point = std::max(to, layer.in_point + frame);
                                    return {};
                                });
     }
@@ -111,19 +109,18 @@ struct DragStep {
     // one); an area shorter than kShortestWorkArea is removed.
     void operator()(const drag::WorkAreaHandle& handle) const {
         const double to = nearest_frame_time(editor, time);
-        (void)run_gesture_edit(editor, host, ui_text(model::UiRow::StepWorkArea),
-                               [&](model::Project& copy, const document::DocumentSession& live) -> GestureChange {
-                                   model::Composition* comp = comp_in_view(copy, live);
-                                   if (!comp) return refuse(Refusal::NoComp);
-                                   const double duration = platform::not_negative(comp->duration);
-                                   const double at_time = std::min(platform::not_negative(to), duration);
-                                   auto [start, end] = comp->work_area.value_or(std::pair{0.0, duration});
-                                   (handle.start ? start : end) = at_time;
-                                   comp->work_area = end > start + kShortestWorkArea
-                                                         ? std::optional{std::pair{start, end}}
-                                                         : std::nullopt;
-                                   return {};
-                               });
+        (void)run_gesture_edit(
+            editor, host, ui_text(model::UiRow::StepWorkArea),
+            [&](model::Project& copy, const document::DocumentSession& live) -> GestureChange {
+                model::Composition* comp = comp_in_view(copy, live);
+                if (!comp) return refuse(Refusal::NoComp);
+                const double duration = platform::not_negative(comp->duration);
+                const double at_time = std::min(platform::not_negative(to), duration);
+                auto [start, end] = comp->work_area.value_or(std::pair{0.0, duration});
+                (handle.start ? start : end) = at_time;
+                comp->work_area = end > start + kShortestWorkArea ? std::optional{std::pair{start, end}} : std::nullopt;
+                return {};
+            });
     }
 
     // The dragged side's ease becomes the speed and influence that put its handle under
@@ -132,9 +129,8 @@ struct DragStep {
         const std::optional<GraphedProperty> graphed = graphed_property(editor, handle.layer, handle.path);
         if (!graphed) return;
         const std::vector<double> times = animation::param_key_times(graphed->param);
-        const auto key = std::find_if(times.begin(), times.end(), [&](double t) {
-            return std::abs(t - handle.key_time) <= kSameKeyTime;
-        });
+        const auto key = std::find_if(times.begin(), times.end(),
+                                      [&](double t) { return std::abs(t - handle.key_time) <= kSameKeyTime; });
         if (key == times.end() || (handle.incoming ? key == times.begin() : key + 1 == times.end())) return;
         const std::vector<double> shown = animation::param_sample(graphed->param, *key);
         if (shown.empty()) return;
@@ -145,21 +141,20 @@ struct DragStep {
         const double segment = handle.incoming ? *key - *(key - 1) : *(key + 1) - *key;
         const double speed = rise / reach, influence = reach / segment, key_time = *key;
         const document::PropertyRow row = *graphed->row.property;
-        (void)run_gesture_edit(
-            editor, host, ui_text(model::UiRow::StepShapeMovement),
-            [&](model::Project& copy, const document::DocumentSession& live) -> GestureChange {
-                const document::EditableLayer found =
-                    document::find_editable_layer(copy.comps, live.comp_in_view, handle.layer);
-                if (!found.layer) return refuse(found.refusal);
-                const Refusal eased = document::edit_layer_property(
-                    *found.layer, row.path, row.kind, row.prop,
-                    [&](animation::Param& param, std::optional<animation::Expression>&) {
-                        return animation::param_key_ops(param)->set_key_ease(handle.incoming, key_time, speed,
-                                                                             influence);
-                    });
-                if (eased != Refusal::Done) return refuse(eased);
-                return {};
-            });
+        (void)run_gesture_edit(editor, host, ui_text(model::UiRow::StepShapeMovement),
+                               [&](model::Project& copy, const document::DocumentSession& live) -> GestureChange {
+                                   const document::EditableLayer found =
+                                       document::find_editable_layer(copy.comps, live.comp_in_view, handle.layer);
+                                   if (!found.layer) return refuse(found.refusal);
+                                   const Refusal eased = document::edit_layer_property(
+                                       *found.layer, row.path, row.kind, row.prop,
+                                       [&](animation::Param& param, std::optional<animation::Expression>&) {
+                                           return animation::param_key_ops(param)->set_key_ease(
+                                               handle.incoming, key_time, speed, influence);
+                                       });
+                                   if (eased != Refusal::Done) return refuse(eased);
+                                   return {};
+                               });
     }
 
     void operator()(drag::ParentLink& link) const {
@@ -168,7 +163,7 @@ struct DragStep {
     }
 
     template <class Other>
-    void operator()(Other&) const {}
+    void operator()(const Other&) const {}
 };
 
 }  // namespace

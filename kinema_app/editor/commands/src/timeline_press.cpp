@@ -41,10 +41,8 @@ void press_ruler(Editor& editor, EditorHost& host, gui::Point at, double time) {
     const document::DocumentSession& session = *current_session(editor);
     const auto [start, end] = comp->work_area.value_or(std::pair{0.0, comp->duration});
     const auto hits = [&](double edge) { return std::abs(at.x - timeline_x_of(session, edge)) < kWorkAreaHandleHit; };
-    if (hits(start))
-        editor.drag = drag::WorkAreaHandle{true};
-    else if (hits(end))
-        editor.drag = drag::WorkAreaHandle{false};
+    if (hits(start)) editor.drag = drag::WorkAreaHandle{true};
+    else if (hits(end)) editor.drag = drag::WorkAreaHandle{false};
 }
 
 // The first ease handle of the graphed property's keys under the pointer, incoming before
@@ -56,7 +54,8 @@ void press_graph(Editor& editor, gui::Point at) {
     const document::DocumentSession& session = *current_session(editor);
     const GraphLayout layout = graph_layout(editor, *graphed);
     const auto hits = [&](const std::optional<animation::GraphPoint>& handle) {
-        return handle && std::abs(timeline_x_of(session, graphed->layer->start + handle->time) - at.x) < kGraphHandleHit &&
+        return handle &&
+               std::abs(timeline_x_of(session, graphed->layer->start + handle->time) - at.x) < kGraphHandleHit &&
                std::abs(layout.y_of(handle->value) - at.y) < kGraphHandleHit;
     };
     for (const animation::KeyHandles& key : animation::param_graph_handles(graphed->param)) {
@@ -84,14 +83,11 @@ void press_layer_row(Editor& editor, EditorHost& host, std::uint64_t id, const g
     }
     const document::DocumentSession& session = *current_session(editor);
     const double in_x = timeline_x_of(session, in), out_x = timeline_x_of(session, out);
-    if (std::abs(at.x - in_x) < kBarEndHit)
-        editor.drag = drag::Trim{id, true};
-    else if (std::abs(at.x - out_x) < kBarEndHit)
-        editor.drag = drag::Trim{id, false};
+    if (std::abs(at.x - in_x) < kBarEndHit) editor.drag = drag::Trim{id, true};
+    else if (std::abs(at.x - out_x) < kBarEndHit) editor.drag = drag::Trim{id, false};
     else if (in_x < at.x && at.x < out_x)
         editor.drag = drag::MoveLayersInTime{time, 0.0, document::selected_layer_ids(editor.documents)};
-    else
-        scrub_to(editor, host, time);
+    else scrub_to(editor, host, time);
 }
 
 // A keyframe mark starts moving the selected keys; elsewhere the keys are let go and the
@@ -134,10 +130,8 @@ void timeline_press(Editor& editor, EditorHost& host, const gui::MouseDownEvent&
     if (editor.show_graph && editor.graph_property) return press_graph(editor, at);
     const std::optional<TimelineRow> row = timeline_row_at(editor, event.position.y);
     if (!row) return document::set_selection(editor.documents, host, document::Selection{});
-    if (row->property)
-        press_property_row(editor, host, *row, event, at, time);
-    else
-        press_layer_row(editor, host, row->layer, event, at, time);
+    if (row->property) press_property_row(editor, host, *row, event, at, time);
+    else press_layer_row(editor, host, row->layer, event, at, time);
     host.notify();
 }
 
