@@ -71,6 +71,16 @@ std::vector<TimelineRow> timeline_rows(const Editor& editor) {
     return rows;
 }
 
+std::optional<TimelineRow> timeline_row_at(const Editor& editor, float y) {
+    const document::DocumentSession* session = document::current_session(editor.documents);
+    if (!session) return std::nullopt;
+    const float local = (editor.timeline_bounds ? y - editor.timeline_bounds->top() : 0.0f) - kTimelineRulerHeight +
+                        session->timeline_scroll;
+    for (TimelineRow& row : timeline_rows(editor))
+        if (row.top <= local && local < row.top + row.height) return std::move(row);
+    return std::nullopt;
+}
+
 float timeline_content_height(const Editor& editor) {
     float height = 0;
     each_shown_layer(editor, [&](const model::Layer& layer, bool unfolded, const Reveal& reveal) {

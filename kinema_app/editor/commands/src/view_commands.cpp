@@ -20,7 +20,6 @@ using platform::not_negative;
 constexpr double kMinTimelineZoom = 2.0;
 constexpr double kMaxTimelineZoom = 4000.0;
 constexpr float kWheelLine = 16.0f;  // pixels a wheel line scrolls
-constexpr float kLabelColumn = 300.0f;  // the timeline's label column, left of the tracks
 
 double timeline_zoom_limited(double zoom) {
     if (!(zoom > kMinTimelineZoom)) return kMinTimelineZoom;  // NaN too
@@ -168,7 +167,7 @@ void timeline_wheel(Editor& editor, EditorHost& host, const gui::ScrollWheelEven
     }
     if (event.modifiers.alt || event.modifiers.control) {
         const float x = editor.timeline_bounds
-                            ? not_negative(event.position.x - editor.timeline_bounds->origin.x - kLabelColumn)
+                            ? not_negative(event.position.x - editor.timeline_bounds->origin.x - kTimelineLabelWidth)
                             : 0.0f;
         zoom_timeline_about(*session, wheel_zoom_factor(delta.y), static_cast<double>(x));
     } else {

@@ -17,6 +17,9 @@ namespace editor::commands {
 
 inline constexpr float kLayerRowHeight = 36.0f;
 inline constexpr float kPropertyRowHeight = 28.0f;
+// The timeline area's ruler, above the rows, and its label column, left of the tracks.
+inline constexpr float kTimelineRulerHeight = 30.0f;
+inline constexpr float kTimelineLabelWidth = 300.0f;
 
 struct TimelineRow {
     std::uint64_t layer = 0;
@@ -27,6 +30,10 @@ struct TimelineRow {
 
 // Empty without a document or when its composition in view is gone.
 std::vector<TimelineRow> timeline_rows(const Editor& editor);
+
+// The row under a window y, below the ruler and after the rows' scroll; none outside the
+// rows. Before the area was laid out every y counts as the ruler's top.
+std::optional<TimelineRow> timeline_row_at(const Editor& editor, float y);
 
 // The height of those rows, pixels, without making them.
 float timeline_content_height(const Editor& editor);

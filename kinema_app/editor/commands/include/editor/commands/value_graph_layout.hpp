@@ -1,0 +1,44 @@
+#pragma once
+// Where the timeline's value graph draws its property: the property found among the
+// timeline's rows, and the vertical scale that maps its values to pixels of the area.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "animation/values.hpp"
+#include "editor/commands/timeline_rows.hpp"
+#include "editor/editor.hpp"
+#include "model/layer.hpp"
+
+namespace editor::commands {
+
+// The graph's top, pixels from the area's top.
+inline constexpr double kGraphTop = 38.0;
+
+// A property the timeline shows a row of, with its value in the current step.
+struct GraphedProperty {
+    TimelineRow row;  // a property row
+    const model::Layer* layer = nullptr;  // valid until the current step changes
+    animation::Param param;
+};
+
+// The property row of `layer` at `path` among the timeline's rows; none when it is not
+// listed or its value does not read.
+std::optional<GraphedProperty> graphed_property(const Editor& editor, std::uint64_t layer, std::string_view path);
+
+// Values of the first channel, shown in the property's unit, against pixels: the sampled
+// span of the visible track, widened by a tenth of its height at both ends.
+struct GraphLayout {
+    double lo = -1;  // the value at the graph's bottom
+    double hi = 1;  // the value at its top
+    double factor = 1;  // 100 for values shown in percent
+    double height = 254;
+
+    double y_of(double value) const { return kGraphTop + (hi - value * factor) / (hi - lo) * height; }
+    double value_at(double y) const { return (hi - (hi - lo) * (y - kGraphTop) / height) / factor; }
+};
+
+GraphLayout graph_layout(const Editor& editor, const GraphedProperty& property);
+
+}  // namespace editor::commands

@@ -1,0 +1,48 @@
+#include "editor/commands/timeline_geometry.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "animation/animated_ops.hpp"
+#include "document/sessions/session_time.hpp"
+#include "document/sessions/session_view.hpp"
+#include "document/stored_property.hpp"
+#include "model/edit_access.hpp"
+
+namespace editor::commands {
+
+gui::Point timeline_local(const Editor& editor, gui::Point window) {
+    if (!editor.timeline_bounds) return window;
+    return {window.x - editor.timeline_bounds->origin.x, window.y - editor.timeline_bounds->origin.y};
+}
+
+double timeline_time_at(const document::DocumentSession& session, double x) {
+    return (x - kTimelineLabelWidth) / session.timeline_zoom + session.timeline_start;
+}
+
+double timeline_x_of(const document::DocumentSession& session, double time) {
+    return (time - session.timeline_start) * session.timeline_zoom + kTimelineLabelWidth;
+}
+
+double nearest_frame_time(const Editor& editor, double time) {
+    const double fps = document::frame_rate(editor.documents);
+    return std::round(time * fps) / fps;
+}
+
+std::optional<double> key_hit(const Editor& editor, const TimelineRow& row, double x) {
+    const document::DocumentSession* session = document::current_session(editor.documents);
+    const model::Composition* comp = document::comp_in_view(editor.documents);
+    if (!session || !comp || !row.property) return std::nullopt;
+    const std::size_t at = model::position_of(comp->layers, row.layer);
+    if (at == comp->layers.size()) return std::nullopt;
+    const model::Layer& layer = comp->layers[at];
+    const auto stored = document::read_layer_property(layer, row.property->path, row.property->kind);
+    if (!stored) return std::nullopt;
+    for (const double time : animation::param_key_times(stored->first)) {
+        const auto mark = static_cast<float>(timeline_x_of(*session, layer.start + time));
+        if (std::abs(static_cast<double>(mark) - x) <= kKeyHitDistance) return time;
+    }
+    return std::nullopt;
+}
+
+}  // namespace editor::commands
