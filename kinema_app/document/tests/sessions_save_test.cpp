@@ -11,6 +11,7 @@
 #include "document/backup.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/package_reader.hpp"
+#include "document/sessions/session_list.hpp"
 #include "platform/private_folder.hpp"
 #include "sessions_fixtures.hpp"
 #include "shell/data_folder.hpp"
@@ -153,6 +154,21 @@ TEST_F(Saving, AFailedSaveIsToldAndLeavesTheDocumentAsItWas) {
     ASSERT_EQ(host.toasts.size(), 1u);
     EXPECT_THAT(host.toasts[0], StartsWith("The project could not be saved ("));
     EXPECT_TRUE(documents.saves.empty());
+}
+
+// A quit that waited for the save goes on though its document closed meanwhile.
+TEST_F(Saving, ASaveThatLandsAfterItsDocumentClosedIsStillToldAndLetsTheWaitingStepRun) {
+    const fs::path path = folder_ / "a.bkinema";
+    bool ran = false;
+    save_to_path(documents, host, number(0), path, [&] { ran = true; });
+    close_document(documents, host, 0);
+    const std::size_t notified = host.notified;
+    host.drain();
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_TRUE(ran);
+    EXPECT_THAT(host.toasts, ElementsAre("Saved as a.bkinema."));
+    EXPECT_THAT(documents.recent_files, ElementsAre(fs::canonical(path)));
+    EXPECT_GT(host.notified, notified);
 }
 
 TEST_F(Saving, UndoBackToTheSavedStepIsUnchangedAndANewBranchIsNot) {

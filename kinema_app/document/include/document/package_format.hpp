@@ -10,6 +10,9 @@
 
 namespace document {
 
+// The package's file name extension, without its dot.
+inline constexpr std::string_view kPackageExtension = "bkinema";
+
 // The product's short word: the mimetype's kind word and the manifest's "format".
 inline constexpr std::string_view kFormatWord = "kinema";
 // What a package's "mimetype" entry holds: the prefix, the kind word and the suffix.

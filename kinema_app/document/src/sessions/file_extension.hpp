@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace document {
+#include "document/package_format.hpp"
 
-inline constexpr std::string_view kPackageExtension = "bkinema";
+namespace document {
 
 // The text after the last "." of the path's file name, in ASCII lower case; empty when the
 // last component is no ordinary file name ("..", a root) or its only "." is its first

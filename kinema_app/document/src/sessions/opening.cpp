@@ -107,11 +107,13 @@ DocumentSession* finish_imports(Documents& documents, DocumentHost& host, std::u
 }
 
 void new_blank_document(Documents& documents, DocumentHost& host) {
-    const DocumentPreferences preferences = host.preferences();
-    const CompPreset& preset = comp_preset(preferences.comp_preset);
+    new_blank_document(documents, host, comp_preset(host.preferences().comp_preset));
+}
+
+void new_blank_document(Documents& documents, DocumentHost& host, const CompPreset& preset) {
     model::Project project;
     project.main = add_composition(project, row_text(model::UiRow::Composition1), preset.width, preset.height, 30, 1,
-                                   preferences.comp_seconds, model::Color{0, 0, 0, 1});
+                                   host.preferences().comp_seconds, model::Color{0, 0, 0, 1});
     std::string name = row_text(model::UiRow::Untitled) + "." + std::string(kPackageExtension);
     DocumentSession session = new_document_session(std::make_shared<const model::Project>(std::move(project)),
                                                    std::nullopt, std::move(name));

@@ -65,25 +65,30 @@ std::optional<std::size_t> step_holding(const DocumentSession& session, const st
     return std::nullopt;
 }
 
-void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcome) {
-    DocumentSession* session = find_session(documents, outcome.session_number);
-    if (!session) return;
-    const std::string name = display_name(outcome.path);
-    session->path = outcome.path;
-    session->name = name;
-    if (session->content_revision == outcome.noted_revision) {
-        session->saved_step = session->history.current;
-        session->first_unjournaled_edit_at.reset();
-        session->last_journal_at = host.now();
+// The document, when still open, now belongs to the file written.
+void mark_saved(DocumentSession& session, DocumentHost& host, const SaveOutcome& outcome, const std::string& name) {
+    session.path = outcome.path;
+    session.name = name;
+    if (session.content_revision == outcome.noted_revision) {
+        session.saved_step = session.history.current;
+        session.first_unjournaled_edit_at.reset();
+        session.last_journal_at = host.now();
     } else {
         // Edited, undone or redone meanwhile: the file holds the state the save started from.
-        session->saved_step = step_holding(*session, outcome.saved_state);
+        session.saved_step = step_holding(session, outcome.saved_state);
     }
-    ++session->view_revision;
-    if (is_unchanged(*session)) {
-        forget_journal(*session);
-        session->kept_safe = false;
+    ++session.view_revision;
+    if (is_unchanged(session)) {
+        forget_journal(session);
+        session.kept_safe = false;
     }
+}
+
+// The file was written even when its document closed meanwhile: it is a recent file.
+void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcome) {
+    const std::string name = display_name(outcome.path);
+    if (DocumentSession* session = find_session(documents, outcome.session_number))
+        mark_saved(*session, host, outcome, name);
     add_recent_file(documents, host, std::move(outcome.path));
     host.show_toast(platform::fill_placeholders(model::ui_strings().text(model::UiRow::SavedAs), {{"name", name}}));
     host.notify();
@@ -103,11 +108,13 @@ void save_completed(Documents& documents, DocumentHost& host, SaveOutcome outcom
     } else {
         host.show_toast(platform::fill_placeholders(model::ui_strings().text(model::UiRow::NotSaved),
                                                     {{"reason", outcome.result.error()}}));
+        host.notify();
     }
     // The waiting save starts before the continuation runs, so a save the continuation asks
     // for waits behind it.
     if (waiting) save_to_path(documents, host, number, std::move(waiting->path), std::move(waiting->then));
-    if (saved && then && find_session(documents, number)) then();
+    // A close or quit that waited for the save goes on, even once the document is gone.
+    if (saved && then) then();
 }
 
 // Where a plain save goes: where the latest save asked for is going, else the document's file.

@@ -6,13 +6,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "canvas/view_math.hpp"
 #include "document/sessions/document_host.hpp"
+#include "model/project.hpp"
 #include "platform/geometry/point.hpp"
 
 namespace editor {
@@ -25,6 +29,38 @@ using EditorStep = std::function<void(Editor&, EditorHost&)>;
 
 // A point or a size in the viewer's viewport, logical pixels.
 using ViewerPoint = platform::geometry::Point;
+
+// What the open prompt offers.
+struct OpenPrompt {
+    bool files = true;
+    bool folders = false;
+    bool several = false;
+    std::optional<std::string> prompt;  // the prompt's text
+    bool operator==(const OpenPrompt&) const = default;
+};
+
+// The paths the open prompt answered; none when it was cancelled or failed.
+using PathsAnswer = std::function<void(Editor&, EditorHost&, std::vector<std::filesystem::path>)>;
+
+// The composition sheet's modes.
+enum class CompSheetMode : std::uint8_t { NewProject = 0, NewComposition = 1, CompositionSettings = 2 };
+
+// A frame to render and write as a PNG picture.
+struct FrameToSave {
+    model::Project project;  // a copy of the document's current step
+    std::uint64_t comp = 0;
+    double time = 0;  // the playhead, seconds
+    std::filesystem::path path;
+    std::uint32_t session = 0;  // the document's session number
+};
+
+// A checklist tour of a guided task.
+struct ChecklistTour {
+    std::string id;
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> steps;  // key, text
+    bool operator==(const ChecklistTour&) const = default;
+};
 
 class EditorHost : public document::DocumentHost {
 public:
@@ -77,6 +113,23 @@ public:
     // Runs `step` once the cut-out model is on the machine: at once when it is, else after
     // the user agreed to fetch it and it arrived; dropped otherwise.
     virtual void with_people_model(EditorStep step) = 0;
+
+    // The open prompt; `answered` runs inside an update of the editor, with no paths when the
+    // prompt was cancelled or failed.
+    virtual void ask_open_paths(OpenPrompt options, PathsAnswer answered) = 0;
+    // Opens the composition sheet in `mode`; its confirmation comes back as
+    // `confirm_comp_sheet` (editor/commands/comp_sheet.hpp).
+    virtual void open_comp_sheet(CompSheetMode mode) = 0;
+    // Renders and writes the frame in the background, then hands the outcome to
+    // `report_saved_frame` (editor/commands/background_answers.hpp).
+    virtual void save_frame_picture(FrameToSave frame) = 0;
+    // A window prompt with a detail line below its message; otherwise as `ask`.
+    virtual void ask_in_window(std::string message, std::string detail, std::vector<std::string> answers,
+                               std::function<void(std::optional<std::size_t>)> answered) = 0;
+    // The "show_guides" preference; on while no preferences were loaded.
+    virtual bool show_guides() const = 0;
+    // Sets the application's running tour, replacing any other.
+    virtual void start_checklist_tour(ChecklistTour tour) = 0;
 };
 
 }  // namespace editor

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/history/document_session.hpp"
+#include "document/sessions/comp_presets.hpp"
 #include "document/sessions/document_host.hpp"
 #include "document/sessions/documents.hpp"
 
@@ -45,6 +46,8 @@ DocumentSession* finish_imports(Documents& documents, DocumentHost& host, std::u
 
 // Adds "Untitled.bkinema" with one composition of the preferred preset and length.
 void new_blank_document(Documents& documents, DocumentHost& host);
+// The same with a composition of `preset`'s size.
+void new_blank_document(Documents& documents, DocumentHost& host, const CompPreset& preset);
 
 // Puts `path` first in the recent files under the preferred limit and stores the list in
 // the data folder; a failed write is ignored.

@@ -97,6 +97,17 @@ public:
     }
     bool model_manager_ready() const override { return manager_ready; }
     void with_people_model(EditorStep step) override { waiting_for_model.push_back(std::move(step)); }
+    void ask_open_paths(OpenPrompt options, PathsAnswer answered) override {
+        open_prompts.push_back({std::move(options), std::move(answered)});
+    }
+    void open_comp_sheet(CompSheetMode mode) override { comp_sheets.push_back(mode); }
+    void save_frame_picture(FrameToSave frame) override { saved_frames.push_back(std::move(frame)); }
+    void ask_in_window(std::string message, std::string detail, std::vector<std::string> answers,
+                       std::function<void(std::optional<std::size_t>)> answered) override {
+        window_prompts.push_back({std::move(message), std::move(detail), std::move(answers), std::move(answered)});
+    }
+    bool show_guides() const override { return guides; }
+    void start_checklist_tour(ChecklistTour tour) override { checklist_tours.push_back(std::move(tour)); }
 
     // What the commands showed and asked for.
     const std::vector<std::string>& toasts() const { return documents.toasts; }
@@ -129,6 +140,23 @@ public:
     std::size_t exports_invoked = 0;
     std::vector<TourHint> tour_hints;
     std::vector<std::string> sticky_toasts;
+
+    struct AskedPaths {
+        OpenPrompt options;
+        PathsAnswer answered;
+    };
+    struct WindowPrompt {
+        std::string message;
+        std::string detail;
+        std::vector<std::string> answers;
+        std::function<void(std::optional<std::size_t>)> answered;
+    };
+    std::vector<AskedPaths> open_prompts;
+    std::vector<CompSheetMode> comp_sheets;
+    std::vector<FrameToSave> saved_frames;
+    std::vector<WindowPrompt> window_prompts;
+    bool guides = true;
+    std::vector<ChecklistTour> checklist_tours;
 };
 
 }  // namespace editor::testing

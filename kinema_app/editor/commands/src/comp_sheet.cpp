@@ -1,0 +1,122 @@
+#include "editor/commands/comp_sheet.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "document/comp_builder.hpp"
+#include "document/ops/comp_settings.hpp"
+#include "document/package_format.hpp"
+#include "document/sessions/session_list.hpp"
+#include "document/sessions/session_view.hpp"
+#include "document/templates/template_origin.hpp"
+#include "editor/commands/edit_frame.hpp"
+#include "platform/clamp.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+constexpr std::array<model::Rate, 8> kSheetRates{{
+    {24000, 1001},
+    {24, 1},
+    {25, 1},
+    {30000, 1001},
+    {30, 1},
+    {50, 1},
+    {60000, 1001},
+    {60, 1},
+}};
+
+// A side in whole pixels within 0..4294967295, NaN as 0.
+std::uint32_t whole_side(double side) {
+    return static_cast<std::uint32_t>(std::min(platform::not_negative(side), 4294967295.0));
+}
+
+// The side as the settings hold it; a side too large for them stays too large.
+std::int32_t settings_side(std::uint32_t side) {
+    return static_cast<std::int32_t>(std::min<std::uint32_t>(side, std::numeric_limits<std::int32_t>::max()));
+}
+
+document::CompSettings settings_of(const CompSheetSettings& sheet) {
+    document::CompSettings settings;
+    settings.name = sheet.name.empty() ? std::string(ui_text(model::UiRow::Composition1)) : sheet.name;
+    settings.rate = kSheetRates[std::min<std::size_t>(sheet.rate_choice, kSheetRates.size() - 1)];
+    settings.duration = sheet.duration;
+    settings.background = {sheet.background[0] / 255.0, sheet.background[1] / 255.0, sheet.background[2] / 255.0, 1.0};
+    settings.shutter_angle = sheet.shutter_angle;
+    settings.width = settings_side(whole_side(sheet.width));
+    settings.height = settings_side(whole_side(sheet.height));
+    settings.samples = 16;
+    return settings;
+}
+
+// A composition of the settings appended to `project`: its id, or the refusal.
+tl::expected<std::uint64_t, Refusal> add_sheet_comp(model::Project& project, const document::CompSettings& settings) {
+    const std::uint64_t id = document::add_composition(
+        project, settings.name, static_cast<std::uint32_t>(settings.width), static_cast<std::uint32_t>(settings.height),
+        settings.rate.num, settings.rate.den, settings.duration, settings.background);
+    const Refusal applied = document::apply_comp_settings(project.comps, id, settings);
+    if (applied != Refusal::Done) return tl::unexpected(applied);
+    return id;
+}
+
+void new_project(Editor& editor, EditorHost& host, const document::CompSettings& settings) {
+    model::Project project;
+    const auto comp = add_sheet_comp(project, settings);
+    if (!comp) {
+        report_refusal(host, animation::refusal_text(comp.error()));
+        return;
+    }
+    project.main = *comp;
+    std::string name = project.comps[0].name + "." + std::string(document::kPackageExtension);
+    document::DocumentSession session = document::new_document_session(
+        std::make_shared<const model::Project>(std::move(project)), std::nullopt, std::move(name));
+    document::add_document(editor.documents, host, std::move(session), document::kNoTemplateOrigin);
+}
+
+void new_composition(Editor& editor, EditorHost& host, const document::CompSettings& settings) {
+    std::uint64_t added = 0;
+    const EditOutcome outcome = run_edit(editor, host, ui_text(model::UiRow::StepNewComposition),
+                                         [&](model::Project& copy, const document::DocumentSession&) -> Change {
+                                             const auto comp = add_sheet_comp(copy, settings);
+                                             if (!comp) return refuse(comp.error());
+                                             added = *comp;
+                                             return document::Selection{};
+                                         });
+    if (outcome == EditOutcome::Done) document::view_comp(editor.documents, host, added);
+}
+
+void change_settings(Editor& editor, EditorHost& host, const document::CompSettings& settings) {
+    const EditOutcome outcome = run_edit(editor, host, ui_text(model::UiRow::StepCompositionSettings),
+                                         [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                                             const Refusal applied =
+                                                 document::apply_comp_settings(copy.comps, session.comp_in_view, settings);
+                                             if (applied != Refusal::Done) return refuse(applied);
+                                             return live_selection(editor);
+                                         });
+    if (outcome == EditOutcome::NoDocument) return;
+    editor.fit_pending = true;
+    host.notify();
+}
+
+}  // namespace
+
+void confirm_comp_sheet(Editor& editor, EditorHost& host, const CompSheetSettings& sheet) {
+    const document::CompSettings settings = settings_of(sheet);
+    switch (sheet.mode) {
+        case CompSheetMode::NewProject:
+            new_project(editor, host, settings);
+            return;
+        case CompSheetMode::NewComposition:
+            if (current_session(editor)) new_composition(editor, host, settings);
+            else new_project(editor, host, settings);
+            return;
+        case CompSheetMode::CompositionSettings:
+            change_settings(editor, host, settings);
+            return;
+    }
+}
+
+}  // namespace editor::commands
