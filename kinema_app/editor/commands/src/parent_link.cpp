@@ -8,7 +8,7 @@
 
 namespace editor::commands {
 
-void start_follow_drag(Editor& editor, EditorHost& host, std::uint64_t layer, const gui::MouseDownEvent& event) {
+void parent_link_press(Editor& editor, EditorHost& host, std::uint64_t layer, const gui::MouseDownEvent& event) {
     const gui::Point at = timeline_local(editor, event.position);
     editor.drag = drag::ParentLink{layer, at.x, at.y};
     host.notify();

@@ -168,7 +168,7 @@ struct DragStep {
 
 }  // namespace
 
-void timeline_pointer_move(Editor& editor, EditorHost& host, const gui::MouseMoveEvent& event) {
+void timeline_drag_move(Editor& editor, EditorHost& host, const gui::MouseMoveEvent& event) {
     document::DocumentSession* session = current_session(editor);
     if (!event.dragging() || !editor.drag || !session || !timeline_kind(*editor.drag)) return;
     const gui::Point at = timeline_local(editor, event.position);
@@ -176,7 +176,7 @@ void timeline_pointer_move(Editor& editor, EditorHost& host, const gui::MouseMov
     host.notify();
 }
 
-void timeline_pointer_release(Editor& editor, EditorHost& host, const gui::MouseUpEvent& event) {
+void timeline_drag_end(Editor& editor, EditorHost& host, const gui::MouseUpEvent& event) {
     if (!editor.drag || !timeline_kind(*editor.drag)) return;
     const CanvasDrag ended = std::move(*editor.drag);
     editor.drag.reset();

@@ -135,7 +135,7 @@ void timeline_press(Editor& editor, EditorHost& host, const gui::MouseDownEvent&
     host.notify();
 }
 
-void open_timeline_menu(Editor& editor, EditorHost& host, const gui::MouseDownEvent& event) {
+void timeline_context_press(Editor& editor, EditorHost& host, const gui::MouseDownEvent& event) {
     const std::optional<TimelineRow> row = timeline_row_at(editor, event.position.y);
     if (!row) return;
     const gui::Point at = timeline_local(editor, event.position);

@@ -12,11 +12,11 @@
 #include "document/history/edit_history.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/drawn_boxes.hpp"
+#include "editor/commands/comp_space_points.hpp"
 #include "editor/commands/drawn_shape.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/moved_layers.hpp"
 #include "editor/commands/new_key_settings.hpp"
-#include "editor/commands/shape_path_space.hpp"
 #include "editor/commands/viewer_coords.hpp"
 #include "model/ui_rows.hpp"
 
@@ -41,10 +41,7 @@ struct DragMove {
     Vec2 from(CompPoint last) const { return {q.x - last.x, q.y - last.y}; }
     animation::Interp ease() const { return new_key_interp(host.default_ease()); }
     double playhead() const { return session->playhead; }
-    const model::Comps& comps() const { return document::current_project(*session).comps; }
-    Affine2 world(std::uint64_t layer) const {
-        return document::layer_world_transform(comps(), session->comp_in_view, layer, playhead());
-    }
+    Affine2 world(std::uint64_t layer) const { return world_at_playhead(editor, layer); }
     Affine2 parent_world(std::uint64_t layer) const {
         return document::parent_world_transform(document::current_project(*session), session->comp_in_view, layer,
                                                 playhead());
@@ -122,10 +119,11 @@ struct DragMove {
     }
     void operator()(drag::ShapePoint& point) {
         if (!session) return;
-        const Affine2 space = shape_path_transform(comps(), session->comp_in_view, point.layer, point.path, playhead());
-        run(document::drag_shape_point, UiRow::StepMoveShapePoint,
-            document::ShapePointDrag{point.path, point.layer, playhead(), point.point,
-                                     document::inverse_linear_apply(space, from(point.last)), ease()});
+        if (const std::optional<ShapePathInComp> shape = shape_path_in_comp(editor, point.layer, point.path)) {
+            run(document::drag_shape_point, UiRow::StepMoveShapePoint,
+                document::ShapePointDrag{point.path, point.layer, playhead(), point.point,
+                                         document::inverse_linear_apply(shape->to_comp, from(point.last)), ease()});
+        }
         point.last = q;
     }
     void operator()(drag::PathKeys& keys) {

@@ -63,9 +63,9 @@ struct TimelinePointerTest : EditorFixture {
         timeline_press(editor, host, gui::MouseDownEvent{.position = window(at), .modifiers = {.control = control}});
     }
     void move(At at) {
-        timeline_pointer_move(editor, host, gui::MouseMoveEvent{window(at), gui::MouseButton::Left, {}});
+        timeline_drag_move(editor, host, gui::MouseMoveEvent{window(at), gui::MouseButton::Left, {}});
     }
-    void release(At at) { timeline_pointer_release(editor, host, gui::MouseUpEvent{.position = window(at)}); }
+    void release(At at) { timeline_drag_end(editor, host, gui::MouseUpEvent{.position = window(at)}); }
     void drag(At from, const std::vector<At>& through, bool control = false) {
         press(from, control);
         for (const At& at : through) move(at);
@@ -347,7 +347,7 @@ TEST_P(ParentLinkTest, DropLinksOrRefuses) {
         if (c.lock_dragged) model::mut(comp.layers, model::position_of(comp.layers, c.dragged)).locked = true;
     });
     const double position_x = layer(c.dragged).transform.position.value.constant()->x;
-    start_follow_drag(editor, host, c.dragged, gui::MouseDownEvent{.position = window({-1.0, kRow2})});
+    parent_link_press(editor, host, c.dragged, gui::MouseDownEvent{.position = window({-1.0, kRow2})});
     expect_link(c.dragged, 200, kRow2);
     move({0.5, c.drop_y});
     expect_link(c.dragged, 350, c.drop_y);
@@ -405,7 +405,7 @@ TEST_F(TimelinePointerTest, SecondaryPressOpensTheLayerMenu) {
         session().selection.layers = {1};
         session().selection.keys = c.keys_before;
         const gui::Point pointer = window(c.at);
-        open_timeline_menu(editor, host, gui::MouseDownEvent{.button = gui::MouseButton::Right, .position = pointer});
+        timeline_context_press(editor, host, gui::MouseDownEvent{.button = gui::MouseButton::Right, .position = pointer});
         EXPECT_EQ(editor.layer_menu.has_value(), c.menu.has_value());
         if (c.menu) {
             EXPECT_EQ(*editor.layer_menu,

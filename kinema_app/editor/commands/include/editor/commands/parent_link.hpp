@@ -11,7 +11,7 @@ namespace editor::commands {
 
 // A press on the link control of `layer`'s row starts the link drag, replacing any other.
 // The view stops the press there, so that the row behind the control does not see it.
-void start_follow_drag(Editor& editor, EditorHost& host, std::uint64_t layer, const gui::MouseDownEvent& event);
+void parent_link_press(Editor& editor, EditorHost& host, std::uint64_t layer, const gui::MouseDownEvent& event);
 
 // The link of `layer` dropped at the window's `y`: over another layer's row, that layer
 // becomes its parent as one undo step; over its own row or no row nothing changes.

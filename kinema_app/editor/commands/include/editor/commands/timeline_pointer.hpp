@@ -18,17 +18,17 @@ void timeline_press(Editor& editor, EditorHost& host, const gui::MouseDownEvent&
 
 // A secondary press on the timeline area: the layer menu at the pointer, for the keyframe
 // under it or the layer of the row under it.
-void open_timeline_menu(Editor& editor, EditorHost& host, const gui::MouseDownEvent& event);
+void timeline_context_press(Editor& editor, EditorHost& host, const gui::MouseDownEvent& event);
 
 // A press on a property row's graph control: the value graph shows that property.
 void pick_graph_property(Editor& editor, EditorHost& host, std::uint64_t layer, std::string_view path);
 
 // Every pointer move in the window: continues the timeline's drag while the primary button
 // is held.
-void timeline_pointer_move(Editor& editor, EditorHost& host, const gui::MouseMoveEvent& event);
+void timeline_drag_move(Editor& editor, EditorHost& host, const gui::MouseMoveEvent& event);
 
 // Every button release in the window: ends the timeline's drag; the viewer's drags are left
 // to the viewer.
-void timeline_pointer_release(Editor& editor, EditorHost& host, const gui::MouseUpEvent& event);
+void timeline_drag_end(Editor& editor, EditorHost& host, const gui::MouseUpEvent& event);
 
 }  // namespace editor::commands
