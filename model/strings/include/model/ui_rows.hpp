@@ -152,6 +152,7 @@ enum class UiRow : std::uint16_t {
     MenuOpenTheDemoProject = 700,
     MenuPaste = 706,
     MenuPlay = 713,
+    FolderForThePngPictures = 715,
     GroupOfN = 717,
     MenuMakeACompositionOfTheLayers = 718,
     MenuPreviousKeyframe = 720,
