@@ -1,5 +1,6 @@
 #include "document/preview_frame_cache.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -59,6 +60,18 @@ void frame_cache_insert(PreviewFrameCache& cache, const PreviewFrameKey& key, Pr
         cache.total -= oldest->second.bytes();
         cache.map.erase(oldest);
     }
+}
+
+void frame_cache_keep_revision(PreviewFrameCache& cache, std::uint64_t revision) {
+    std::erase_if(cache.queue, [&](const PreviewFrameKey& key) {
+        if (key.content_revision == revision) return false;
+        const auto held = cache.map.find(key);
+        if (held != cache.map.end()) {
+            cache.total -= std::min(cache.total, held->second.bytes());
+            cache.map.erase(held);
+        }
+        return true;
+    });
 }
 
 void frame_cache_clear(PreviewFrameCache& cache) {

@@ -157,13 +157,14 @@ TEST(ExportQueue, HandsTheWorkerTheDocumentFolderAndTheQueuedProject) {
 }
 
 // The routine wakes the editor once it has reported some progress, then waits for the test.
-TEST(ExportQueue, ARunningJobsProgressWakesTheEditor) {
+TEST(ExportQueue, ARunningJobsProgressReachesItsJobAndWakesTheEditor) {
     JobsFakeHost host;
     GatedRoutine gate;
     ExportRoutine gated = gate.routine();
     ExportJobs queue(host, [gated](const std::optional<std::filesystem::path>& folder,
                                    const std::shared_ptr<const model::Project>& project, const ExportRequest& request,
                                    JobProgress& progress) {
+        progress.total = 80;
         progress.done = 40;
         progress.wake();
         return gated(folder, project, request, progress);
@@ -173,7 +174,7 @@ TEST(ExportQueue, ARunningJobsProgressWakesTheEditor) {
     ASSERT_TRUE(host.run_posted_until([&] { return host.notified > started; }));
     EXPECT_EQ(host.notified, started + 1);
     EXPECT_EQ(queue.jobs()[0].state, JobState{JobRunning{}});
-    EXPECT_EQ(queue.registry().find(queue.jobs()[0].progress_id.value())->done.load(), 40u);
+    EXPECT_EQ(queue.jobs()[0].progress, 0.5f) << "the job shows the worker's count";
 
     gate.end("/out/a.mp4", JobOutcome::finished("/out/a.mp4"));
     ASSERT_TRUE(host.run_posted_until([&] { return ended(queue.jobs()[0]); }));

@@ -106,17 +106,18 @@ TEST(ExportWorker, AJobThatEndsWithoutAResultFailsAndTheQueueMovesOn) {
         std::vector<LogLine> log;
     };
     const std::string kNoResult = "The export failed (the job ended without a result).";
+    const LogLine kFailed{Level::Warn, "kinema_app::editor::sheets", "a render failed: the job ended without a result"};
     const Case cases[] = {
         {"no thread",
          tl::unexpected(std::string("Resource temporarily unavailable")),
          false,
          {{Level::Error, "doc::jobs", "could not start a job thread: Resource temporarily unavailable"},
-          {Level::Warn, "doc::jobs", kNoResult}}},
+          kFailed}},
         {"a thread that never ran the job",
          tl::expected<void, std::string>{},
          false,
-         {{Level::Warn, "doc::jobs", kNoResult}}},
-        {"a routine that throws", std::nullopt, true, {{Level::Warn, "doc::jobs", kNoResult}}},
+         {kFailed}},
+        {"a routine that throws", std::nullopt, true, {kFailed}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

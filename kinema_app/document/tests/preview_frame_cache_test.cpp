@@ -87,6 +87,24 @@ TEST(PreviewFrameCache, AnEditOrARegionMakesAnotherKey) {
     EXPECT_EQ(regioned, (PreviewFrameKey{3, 1, 12, 2, std::array<std::int64_t, 4>{0, 0, 0, 0}}));
 }
 
+TEST(PreviewFrameCache, KeepingARevisionDropsTheOthersAndTheirBytes) {
+    PreviewFrameCache cache;
+    cache.budget = std::numeric_limits<std::uint64_t>::max();
+    const auto at = [](char name, std::uint64_t revision) {
+        PreviewFrameKey key = key_of(name);
+        key.content_revision = revision;
+        return key;
+    };
+    frame_cache_insert(cache, at('A', 2), frame_of(1));
+    frame_cache_insert(cache, at('B', 3), frame_of(2));
+    frame_cache_insert(cache, at('C', 2), frame_of(4));
+    frame_cache_insert(cache, at('D', 3), frame_of(8));
+    frame_cache_keep_revision(cache, 3);
+    EXPECT_EQ(queued(cache), "BD");
+    EXPECT_EQ(cache.map.size(), 2u);
+    EXPECT_EQ(cache.total, 10 * kUnit);
+}
+
 TEST(PreviewFrameCache, RegionsRoundToTheNearestWholeNumberHalvesAwayFromZero) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(key_region({0.5, -0.5, 2.4999, 2.5}), (std::array<std::int64_t, 4>{1, -1, 2, 3}));

@@ -67,6 +67,9 @@ struct PreviewFrameCache {
 // key on while the total exceeds the budget and more than one key is queued.
 void frame_cache_insert(PreviewFrameCache& cache, const PreviewFrameKey& key, PreviewFrame frame);
 
+// Drops every frame of another content revision; the others keep their order.
+void frame_cache_keep_revision(PreviewFrameCache& cache, std::uint64_t revision);
+
 // Drops every frame; the budget stays.
 void frame_cache_clear(PreviewFrameCache& cache);
 

@@ -39,12 +39,11 @@ CommitResult commit_with(DocumentSession& session, StepLabel label, model::Proje
     return true;
 }
 
-// The previous gesture commit was less than 0.6 s ago, or the clock went back since.
+}  // namespace
+
 bool within_gesture(EditClock::time_point last, EditClock::time_point now) {
     return now < last || now - last < std::chrono::milliseconds(600);
 }
-
-}  // namespace
 
 CommitResult commit_edit(DocumentSession& session, std::string_view label, model::Project project, Selection selection,
                          EditClock::time_point now) {

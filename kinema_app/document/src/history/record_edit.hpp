@@ -5,8 +5,10 @@
 
 namespace document {
 
-// Both revisions grow; the first edit time is set when empty, the last one always.
+// Both revisions grow; the first edit time is set when empty, the last one always; no
+// journal holds the new state yet.
 inline void record_edit(DocumentSession& session, EditClock::time_point now) {
+    session.kept_safe = false;
     ++session.view_revision;
     ++session.content_revision;
     if (!session.first_unjournaled_edit_at) session.first_unjournaled_edit_at = now;

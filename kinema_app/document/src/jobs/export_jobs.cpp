@@ -20,15 +20,21 @@ namespace document {
 
 namespace {
 
-void log_line(platform::log::Level level, const std::string& message) {
-    if (platform::log::enabled(level, job_texts::kLogTarget)) {
-        platform::log::write(level, job_texts::kLogTarget, message);
-    }
+void log_line(platform::log::Level level, std::string_view target, const std::string& message) {
+    if (platform::log::enabled(level, target)) platform::log::write(level, target, message);
 }
 
 template <class State>
 bool is(const ExportJob& job) {
     return std::holds_alternative<State>(job.state);
+}
+
+// How far the worker says it got, 0 to 1; 0 before it counted anything.
+float progress_fraction(const JobProgress& progress) {
+    const std::uint64_t total = progress.total.load(std::memory_order_relaxed);
+    if (total == 0) return 0.0f;
+    const std::uint64_t done = std::min(progress.done.load(std::memory_order_relaxed), total);
+    return static_cast<float>(static_cast<double>(done) / static_cast<double>(total));
 }
 
 void end_job(ExportJob& job, JobOutcome outcome) {
@@ -94,13 +100,14 @@ void ExportJobs::start_queued_export_job() {
         }
     };
     if (auto started = start_thread_(platform::job_thread_name(job.name), std::move(body)); !started) {
-        log_line(platform::log::Level::Error, fmt::format(fmt::runtime(job_texts::kNoThread), started.error()));
+        log_line(platform::log::Level::Error, job_texts::kLogTarget, fmt::format(fmt::runtime(job_texts::kNoThread), started.error()));
     }
     job.progress_id = channel->progress->id();
     host_.notify();
 }
 
-// A job that is still running was marked for its progress: its views redraw.
+// A job that is still running was marked for its progress: it takes the worker's count,
+// and its views redraw.
 void ExportJobs::follow(const std::vector<std::uint64_t>& changed) {
     std::vector<std::pair<std::uint64_t, JobOutcome>> ended;
     bool progressed = false;
@@ -109,6 +116,8 @@ void ExportJobs::follow(const std::vector<std::uint64_t>& changed) {
                                            [job_id](const Followed& entry) { return entry.job_id == job_id; });
         if (followed == followed_.end()) continue;
         if (!followed->channel->closed.load(std::memory_order_acquire)) {
+            if (const auto job = find_job(job_id); job != jobs_.end() && is<JobRunning>(*job))
+                job->progress = progress_fraction(*followed->channel->progress);
             progressed = true;
             continue;
         }
@@ -153,13 +162,12 @@ void ExportJobs::complete(std::uint64_t job_id, JobOutcome outcome) {
             host_.show_toast(platform::fill_placeholders(model::ui_strings().text(model::UiRow::ExportReady),
                                                          {{"name", job->name}}));
             break;
-        case JobOutcome::Kind::Failed: {
-            std::string failed = platform::fill_placeholders(model::ui_strings().text(model::UiRow::ExportFailed),
-                                                             {{"reason", outcome.text}});
-            log_line(platform::log::Level::Warn, failed);
-            host_.show_toast(std::move(failed));
+        case JobOutcome::Kind::Failed:
+            log_line(platform::log::Level::Warn, job_texts::kSheetsLogTarget,
+                     fmt::format(fmt::runtime(job_texts::kRenderFailed), outcome.text));
+            host_.show_toast(platform::fill_placeholders(model::ui_strings().text(model::UiRow::ExportFailed),
+                                                         {{"reason", outcome.text}}));
             break;
-        }
         case JobOutcome::Kind::Cancelled:
             host_.show_toast(std::string(model::ui_strings().text(model::UiRow::ExportCancelled)));
             break;

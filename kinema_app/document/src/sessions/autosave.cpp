@@ -182,8 +182,9 @@ AutosaveOutcome autosave_document(Documents& documents, DocumentHost& host, std:
 }
 
 bool autosave_due_documents(Documents& documents, DocumentHost& host) {
+    // Work a journal holds at its current state is kept, though not saved.
     const bool unsaved = std::any_of(documents.sessions.begin(), documents.sessions.end(),
-                                     [](const DocumentSession& s) { return !is_unchanged(s); });
+                                     [](const DocumentSession& s) { return !is_unchanged(s) && !s.kept_safe; });
     if (host.drag_in_progress()) return unsaved;
     const EditClock::time_point now = host.now();
     for (DocumentSession& s : documents.sessions) {

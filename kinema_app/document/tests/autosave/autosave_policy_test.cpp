@@ -93,6 +93,11 @@ TEST_F(Autosave, TheTickAnswersWhetherAnyWorkIsUnsaved) {
     EXPECT_FALSE(autosave_due_documents(documents, host));
     edit("One");
     EXPECT_TRUE(autosave_due_documents(documents, host));
+    tick_after(seconds(31));
+    ASSERT_TRUE(journaled());
+    EXPECT_FALSE(autosave_due_documents(documents, host)) << "the journal keeps it";
+    edit("Two");
+    EXPECT_TRUE(autosave_due_documents(documents, host));
     session(0).discarded_revision = session(0).content_revision;
     EXPECT_FALSE(autosave_due_documents(documents, host));
 }

@@ -12,26 +12,17 @@
 #include "document/sessions/saving.hpp"
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/prompt_folder.hpp"
 #include "editor/commands/relink_results.hpp"
 #include "export/file_stem.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
-#include "platform/temporary_folder.hpp"
-#include "shell/data_folder.hpp"
 
 namespace editor::commands {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Where the frame's save prompt starts: beside the document's file, else the user's
-// pictures, else the temporary folder.
-fs::path frame_folder(const document::DocumentSession& session) {
-    if (session.path && session.path->has_parent_path()) return session.path->parent_path();
-    if (const auto home = shell::home_folder()) return *home / "Pictures";
-    return platform::temporary_folder();
-}
 
 // The missing files of the document, from its current step, in the project's asset order.
 std::vector<document::MissingReference> missing_references(const document::DocumentSession& session) {
@@ -123,7 +114,7 @@ void save_frame(Editor& editor, EditorHost& host) {
     const std::string_view comp_name = c < project.comps.size() ? std::string_view(project.comps[c].name) : "";
     FrameToSave frame{model::clone_project(project), session->comp_in_view, session->playhead, {},
                       session->session_number};
-    host.ask_save_path(frame_folder(*session), exports::file_stem_from_name(comp_name) + ".png",
+    host.ask_save_path(prompt_folder(*session, "Pictures"), exports::file_stem_from_name(comp_name) + ".png",
                        [&host, frame = std::move(frame)](std::optional<fs::path> chosen) mutable {
                            if (!chosen) return;
                            frame.path = std::move(*chosen);

@@ -119,11 +119,12 @@ struct DragMove {
     }
     void operator()(drag::ShapePoint& point) {
         if (!session) return;
-        if (const std::optional<ShapePathInComp> shape = shape_path_in_comp(editor, point.layer, point.path)) {
-            run(document::drag_shape_point, UiRow::StepMoveShapePoint,
-                document::ShapePointDrag{point.path, point.layer, playhead(), point.point,
-                                         document::inverse_linear_apply(shape->to_comp, from(point.last)), ease()});
-        }
+        // A path gone from the layer still runs the gesture, which says why nothing moves.
+        const std::optional<ShapePathInComp> shape = shape_path_in_comp(editor, point.layer, point.path);
+        const Affine2 space = shape ? shape->to_comp : world(point.layer);
+        run(document::drag_shape_point, UiRow::StepMoveShapePoint,
+            document::ShapePointDrag{point.path, point.layer, playhead(), point.point,
+                                     document::inverse_linear_apply(space, from(point.last)), ease()});
         point.last = q;
     }
     void operator()(drag::PathKeys& keys) {

@@ -4,19 +4,29 @@
 
 namespace kinema_app::editor::gpu_view {
 
-void ViewerFrameSlot::publish(ViewerFrame frame) {
-    const std::lock_guard lock(guard_);
-    frame_ = std::move(frame);
+bool ViewerFrameSlot::publish(ViewerFrame frame) {
+    std::optional<ViewerFrame> next;
+    if (frame.pixels) next = std::move(frame);
+    {
+        const std::lock_guard lock(guard_);
+        const auto* held = frame_ ? frame_->pixels.get() : nullptr;
+        const auto* given = next ? next->pixels.get() : nullptr;
+        if (held == given) return false;
+        frame_.swap(next);
+    }
+    return true;  // the previous frame's reference goes with `next`, outside the lock
 }
 
-void ViewerFrameSlot::poison() {
-    const std::lock_guard lock(guard_);
-    poisoned_ = true;
+void ViewerFrameSlot::clear() {
+    std::optional<ViewerFrame> previous;
+    {
+        const std::lock_guard lock(guard_);
+        frame_.swap(previous);
+    }
 }
 
 std::optional<ViewerFrame> ViewerFrameSlot::snapshot() const {
     const std::lock_guard lock(guard_);
-    if (poisoned_ || !frame_.pixels) return std::nullopt;
     return frame_;
 }
 

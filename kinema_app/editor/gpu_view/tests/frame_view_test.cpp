@@ -56,18 +56,31 @@ std::uint32_t argb(Rgb c) {
     return 0xFF000000u | b(c.r) << 16 | b(c.g) << 8 | b(c.b);
 }
 
-TEST(ViewerFrameSlot, SnapshotsShareThePixelsUntilPoisoned) {
+TEST(ViewerFrameSlot, SnapshotsOutliveTheFrameInTheSlot) {
     ViewerFrameSlot slot;
     EXPECT_FALSE(viewer_frame_snapshot(slot));
+    clear_viewer_frame(slot);  // an empty slot stays empty
+    EXPECT_FALSE(viewer_frame_snapshot(slot));
     const Pixels pixels = solid(2, 1, 1, 2, 3, 4);
-    slot.publish(placed(pixels, 1, 2, 30, 40, 2, 1));
+    EXPECT_TRUE(slot.publish(placed(pixels, 1, 2, 30, 40, 2, 1)));
     const std::optional<ViewerFrame> s = viewer_frame_snapshot(slot);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->pixels, pixels);
     EXPECT_EQ(s->width, 30);
     EXPECT_EQ(s->pixel_width, 2u);
-    slot.poison();
+    clear_viewer_frame(slot);
     EXPECT_FALSE(viewer_frame_snapshot(slot));
+    EXPECT_EQ((*s->pixels)[2], 3);  // the snapshot still holds its pixels
+}
+
+TEST(ViewerFrameSlot, TheSamePixelsAreNotStoredAgain) {
+    ViewerFrameSlot slot;
+    const Pixels pixels = solid(1, 1, 0, 0, 0, 0);
+    EXPECT_TRUE(slot.publish(placed(pixels, 0, 0, 10, 10, 1, 1)));
+    EXPECT_FALSE(slot.publish(placed(pixels, 5, 5, 20, 20, 1, 1)));
+    EXPECT_EQ(viewer_frame_snapshot(slot)->x, 0);  // the first placement stays
+    EXPECT_TRUE(slot.publish(placed(solid(1, 1, 0, 0, 0, 0), 5, 5, 20, 20, 1, 1)));  // equal bytes, other buffer
+    EXPECT_EQ(viewer_frame_snapshot(slot)->x, 5);
 }
 
 TEST(FrameRect, FollowsTheViewAndKeepsAPixelAtLeast) {

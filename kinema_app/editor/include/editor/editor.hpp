@@ -18,6 +18,7 @@
 #include "document/sessions/documents.hpp"
 #include "editor/canvas_drag.hpp"
 #include "editor/clipboard.hpp"
+#include "gpu_view/viewer_frame_slot.hpp"
 #include "gui/geometry.hpp"
 #include "gui/platform/platform.hpp"
 #include "platform/geometry/point.hpp"
@@ -161,6 +162,13 @@ struct Editor {
     std::optional<LayerRename> rename;
     std::optional<Following> following;
 
+    // The frame the viewer shows; shared with the canvas and with saving for the thumbnail.
+    std::shared_ptr<kinema_app::editor::gpu_view::ViewerFrameSlot> viewer_frame =
+        std::make_shared<kinema_app::editor::gpu_view::ViewerFrameSlot>();
+    std::vector<render::ExpressionFailure> expression_problems;  // of the frame in view
+    std::uint32_t preview_resolution = 0;  // the preview size divisor; 0 automatic
+    std::optional<std::string> render_error;  // of the last finished preview; none once one drew
+    bool preview_on_gpu = false;  // the last finished preview was drawn on the GPU
     document::PreviewFrameCache preview_cache;
     std::vector<document::PreviewFrameKey> preview_requested;  // last asked of the renderer, in order
     std::unique_ptr<render::PreviewRenderer> preview_renderer;  // started when a frame is needed

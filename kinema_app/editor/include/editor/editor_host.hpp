@@ -18,6 +18,7 @@
 #include "document/sessions/document_host.hpp"
 #include "model/project.hpp"
 #include "platform/geometry/point.hpp"
+#include "render/preview_renderer.hpp"
 
 namespace editor {
 
@@ -76,6 +77,25 @@ public:
     // How the canvas shows the composition (viewport pixels from composition units); none
     // before it painted.
     virtual std::optional<canvas::surface::ViewTransform> viewer_view() const = 0;
+
+    // The canvas's zoom times the window's display scale factor: device pixels per
+    // composition unit.
+    virtual double viewer_pixel_zoom() const = 0;
+    // Asks the viewer canvas to present its frame again.
+    virtual void redraw_viewer() = 0;
+
+    // The preview render thread "kinema-render". Posting replaces every request it has not
+    // started yet; the first non-empty list starts the thread. Taking never waits, and
+    // gives nothing before the thread runs.
+    virtual void post_render_requests(std::vector<render::RenderRequest> requests) = 0;
+    virtual std::vector<render::RenderResult> take_render_results() = 0;
+
+    // The application-wide flag of work that neither a save nor a journal keeps; the quit
+    // guard reads it.
+    virtual void set_unsaved_work(bool unsaved) = 0;
+
+    // Opens the render sheet of the current document on the window.
+    virtual void open_render_sheet() = 0;
 
     // Asks the window to enter or leave full screen.
     virtual void toggle_full_screen() = 0;

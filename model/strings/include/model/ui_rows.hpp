@@ -158,6 +158,7 @@ enum class UiRow : std::uint16_t {
     MenuPaste = 706,
     PinLimit = 712,  // "A layer holds at most 15 pins."
     MenuPlay = 713,
+    FolderForThePngPictures = 715,
     GroupOfN = 717,
     MenuMakeACompositionOfTheLayers = 718,
     MenuPreviousKeyframe = 720,

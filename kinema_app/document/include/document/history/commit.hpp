@@ -26,6 +26,10 @@ using CommitResult = tl::expected<bool, std::string>;
 [[nodiscard]] CommitResult commit_edit_with_label(DocumentSession& session, std::string label, model::Project project,
                                                   Selection selection, EditClock::time_point now);
 
+// The previous gesture commit at `last` was less than 0.6 s before `now`, or the clock
+// went back since: a gesture commit now joins its step.
+bool within_gesture(EditClock::time_point last, EditClock::time_point now);
+
 // A continuous edit (drags, typing): folded into the current step when the previous
 // commit was a gesture commit less than 0.6 s before (or later, the clock having gone
 // back) and the current step is the newest and not the first; otherwise a new step with

@@ -1,6 +1,7 @@
 #pragma once
 // The newest rendered viewer frame, shared between whoever publishes frames and the
-// canvas's frame source. Any thread; the lock is held only to copy.
+// canvas's frame source. Any thread; the lock is held only to copy or swap the frame, and
+// a thread that fails while holding it leaves the slot as it was.
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,8 @@
 namespace kinema_app::editor::gpu_view {
 
 struct ViewerFrame {
-    // BGRA samples, rows of pixel_width × 4 bytes, straight alpha, sRGB-encoded.
+    // BGRA samples, rows of pixel_width × 4 bytes, straight alpha, sRGB-encoded. Never
+    // written once shared.
     std::shared_ptr<const std::vector<std::uint8_t>> pixels;
     // The rectangle the frame covers, composition units.
     double x = 0, y = 0, width = 0, height = 0;
@@ -20,21 +22,20 @@ struct ViewerFrame {
 
 class ViewerFrameSlot {
 public:
-    // Makes `frame` the newest one (a frame without pixels empties the slot).
-    void publish(ViewerFrame frame);
-    // Marks the slot as left half-written by a publisher that failed; it yields nothing
-    // from then on.
-    void poison();
-    // A copy of the newest frame with a new reference to its pixels; none when the slot is
-    // empty or poisoned.
+    // Makes `frame` the newest one (a frame without pixels empties the slot). False, and
+    // nothing changes, when the slot already holds these very pixels.
+    bool publish(ViewerFrame frame);
+    // Empties the slot; snapshots taken before keep their pixels.
+    void clear();
+    // A copy of the newest frame with a new reference to its pixels; none when empty.
     std::optional<ViewerFrame> snapshot() const;
 
 private:
     mutable std::mutex guard_;
-    bool poisoned_ = false;
-    ViewerFrame frame_;
+    std::optional<ViewerFrame> frame_;
 };
 
 inline std::optional<ViewerFrame> viewer_frame_snapshot(const ViewerFrameSlot& slot) { return slot.snapshot(); }
+inline void clear_viewer_frame(ViewerFrameSlot& slot) { slot.clear(); }
 
 }  // namespace kinema_app::editor::gpu_view

@@ -3,6 +3,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,6 +74,14 @@ public:
     ViewerPoint viewer_size() const override { return viewport; }
     std::optional<ViewerPoint> viewer_origin() const override { return canvas_origin; }
     std::optional<canvas::surface::ViewTransform> viewer_view() const override { return view; }
+    double viewer_pixel_zoom() const override { return pixel_zoom; }
+    void redraw_viewer() override { ++viewer_redraws; }
+    void post_render_requests(std::vector<render::RenderRequest> requests) override {
+        posted_requests.push_back(std::move(requests));
+    }
+    std::vector<render::RenderResult> take_render_results() override { return std::exchange(render_results, {}); }
+    void set_unsaved_work(bool unsaved) override { unsaved_work = unsaved; }
+    void open_render_sheet() override { ++render_sheets; }
     void toggle_full_screen() override { ++full_screen_toggles; }
     bool tour_running() const override { return touring; }
     void end_tour() override {
@@ -125,6 +136,12 @@ public:
     ViewerPoint viewport{800, 600};
     std::optional<ViewerPoint> canvas_origin;
     std::optional<canvas::surface::ViewTransform> view;  // none: the canvas has not painted
+    double pixel_zoom = 1.0;
+    std::size_t viewer_redraws = 0;
+    std::vector<std::vector<render::RenderRequest>> posted_requests;  // every post, in order
+    std::vector<render::RenderResult> render_results;  // handed out by the next take
+    std::optional<bool> unsaved_work;  // none until set
+    std::size_t render_sheets = 0;
     std::size_t full_screen_toggles = 0;
     bool touring = false;
     std::size_t tours_ended = 0;

@@ -1,0 +1,35 @@
+#pragma once
+// The editor's periodic tick, every 16 ms on the main thread: it takes the preview
+// render thread's results into the preview cache and the viewer, steps running playback
+// from one ready frame to the next, asks the render thread for the frames ahead of the
+// playhead, and on every 30th (slow) tick does the bookkeeping of unsaved work, gesture
+// runs and autosave journals.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "document/preview_frame_cache.hpp"
+#include "editor/editor.hpp"
+#include "editor/editor_host.hpp"
+
+namespace editor::commands {
+
+void editor_tick(Editor& editor, EditorHost& host, bool slow);
+
+// The preview size divisor, 1..4: the editor's setting, or when automatic the one that
+// keeps about one preview pixel per device pixel of the viewer.
+std::uint32_t viewer_quality(const Editor& editor, const EditorHost& host);
+
+// What the viewer shows now; none without a current document.
+std::optional<document::PreviewFrameKey> viewer_key(const Editor& editor, const EditorHost& host);
+
+// Puts the cached frame of the viewer key into the viewer frame slot; the canvas redraws
+// when that changed what it shows.
+void show_cached_viewer_frame(Editor& editor, EditorHost& host);
+
+// The frames worth having next, as keys: the playhead's frame and up to 48 after it,
+// wrapping at the end of the work area, without those already cached.
+std::vector<document::PreviewFrameKey> render_plan(const Editor& editor, const EditorHost& host);
+
+}  // namespace editor::commands

@@ -1,0 +1,65 @@
+#include "editor/commands/editor_tick.hpp"
+
+#include <utility>
+
+#include "document/history/commit.hpp"
+#include "document/sessions/autosave.hpp"
+#include "tick_steps.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+document::PreviewFrameKey key_of(const render::RenderResult& result) {
+    document::PreviewFrameKey key{.content_revision = result.session,
+                                  .composition = result.composition,
+                                  .frame = result.frame,
+                                  .quality = result.quality};
+    if (result.has_region)
+        key.region = std::array{result.region_x, result.region_y, result.region_width, result.region_height};
+    return key;
+}
+
+// A gesture's undo step takes no more commits once its last one is 0.6 s old.
+void end_old_gesture_runs(document::Documents& documents, document::EditClock::time_point now) {
+    for (document::DocumentSession& session : documents.sessions) {
+        std::optional<document::EditClock::time_point>& last = session.history.last_gesture;
+        if (last && !document::within_gesture(*last, now)) last.reset();
+    }
+}
+
+}  // namespace
+
+void take_render_results(Editor& editor, EditorHost& host) {
+    std::vector<render::RenderResult> results = host.take_render_results();
+    if (results.empty()) return;
+    const std::optional<document::PreviewFrameKey> shown = viewer_key(editor, host);
+    for (render::RenderResult& result : results) {
+        if (!result.preliminary) {
+            editor.preview_on_gpu = result.drawn_on_gpu;
+            editor.render_error = std::move(result.error);
+        }
+        const document::PreviewFrameKey key = key_of(result);
+        if (shown && key == *shown) {
+            editor.layer_boxes = std::move(result.outlines);
+            editor.layer_boxes_of = *current_view(editor);
+            editor.expression_problems = std::move(result.failures);
+        }
+        // Pictures reach the viewer only through the cache.
+        if (!result.preliminary && result.pixels)
+            document::frame_cache_insert(editor.preview_cache, key, document::preview_frame(result));
+    }
+    show_cached_viewer_frame(editor, host);
+    host.notify();
+}
+
+void editor_tick(Editor& editor, EditorHost& host, bool slow) {
+    take_render_results(editor, host);
+    step_playback(editor, host);
+    post_render_plan(editor, host);
+    if (!slow) return;
+    end_old_gesture_runs(editor.documents, host.now());
+    host.set_unsaved_work(document::autosave_due_documents(editor.documents, host));
+}
+
+}  // namespace editor::commands

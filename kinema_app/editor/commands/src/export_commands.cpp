@@ -1,0 +1,70 @@
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/history/edit_history.hpp"
+#include "document/sessions/session_view.hpp"
+#include "editor/commands/export_commands.hpp"
+#include "export/file_stem.hpp"
+#include "model/ui_strings.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+// The name of composition `id` in the session's current step; empty when it is gone.
+std::string comp_name(const document::DocumentSession& session, std::uint64_t id) {
+    const model::Project& project = document::current_project(session);
+    const auto comp = std::find_if(project.comps.begin(), project.comps.end(),
+                                   [id](const model::Composition& c) { return c.id == id; });
+    return comp == project.comps.end() ? std::string() : comp->name;
+}
+
+}  // namespace
+
+void open_render_sheet(Editor& editor, EditorHost& host) {
+    if (!current_session(editor)) return;
+    host.open_render_sheet();
+}
+
+void prompt_export_destination(Editor& editor, EditorHost& host, const exports::ExportSettings& settings) {
+    const document::DocumentSession* session = current_session(editor);
+    if (!session) return;
+    const std::uint32_t number = session->session_number;
+    const std::uint64_t composition = session->comp_in_view;
+    const std::string name = comp_name(*session, composition);
+    if (settings.format == exports::ExportFormat::PngSequence) {
+        OpenPrompt folder{false, true, false, std::string(model::ui_strings().text(model::UiRow::FolderForThePngPictures))};
+        host.ask_open_paths(std::move(folder), [number, composition, stem = exports::file_stem_from_name(name), settings](
+                                                   Editor& later, EditorHost& later_host,
+                                                   std::vector<std::filesystem::path> chosen) {
+            if (!chosen.empty())
+                export_destination_chosen(later, later_host, number, composition, chosen.front() / stem, settings);
+        });
+        return;
+    }
+    host.ask_save_path(default_export_folder(*session), export_file_name(name, settings.format),
+                       [&editor, &host, number, composition, settings](std::optional<std::filesystem::path> path) {
+                           if (path) export_destination_chosen(editor, host, number, composition, *path, settings);
+                       });
+}
+
+void export_destination_chosen(Editor& editor, EditorHost& host, std::uint32_t session_number,
+                               std::uint64_t composition, std::filesystem::path output,
+                               exports::ExportSettings settings) {
+    const document::DocumentSession* session = document::find_session(editor.documents, session_number);
+    if (!session || !editor.export_queue) return;
+    settings.path = output.string();
+    settings.composition = composition;
+    settings.gif_frame_rate = 15.0;
+    const document::CurrentDocument asked_for{document::current_state(*session), session->path};
+    editor.export_queue->queue_export_job(asked_for, document::ExportRequest{std::move(output), std::move(settings)},
+                                          nullptr, [&editor, &host](std::string_view step) {
+                                              document::advance_tour(editor.documents, host, step);
+                                          });
+}
+
+}  // namespace editor::commands

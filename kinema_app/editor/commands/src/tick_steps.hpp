@@ -1,0 +1,16 @@
+#pragma once
+// The steps of the editor tick, in the order it runs them.
+
+#include "editor/editor.hpp"
+#include "editor/editor_host.hpp"
+
+namespace editor::commands {
+
+// The render thread's results into the cache, the drawn layers and the viewer.
+void take_render_results(Editor& editor, EditorHost& host);
+// One frame further while playing, once a frame period passed and that frame is cached.
+void step_playback(Editor& editor, EditorHost& host);
+// Posts the render plan when it changed.
+void post_render_plan(Editor& editor, EditorHost& host);
+
+}  // namespace editor::commands

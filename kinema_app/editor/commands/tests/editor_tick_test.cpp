@@ -1,0 +1,289 @@
+// The editor tick over a fake clock: which frames it asks the render thread for, what it
+// does with the answers, how playback steps, and the slow tick's bookkeeping.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "document/history/commit.hpp"
+#include "editor/commands/editor_tick.hpp"
+#include "editor/commands/testing/editor_fixture.hpp"
+
+namespace editor::commands {
+namespace {
+
+using std::chrono::milliseconds;
+using ::testing::ElementsAreArray;
+using testing::EditorFixture;
+using testing::project_with;
+using testing::solid_layer;
+
+struct Tick : EditorFixture {
+    // A composition of `frames` frames at `fps`, with a work area of frames first..last.
+    void open_comp(std::uint32_t fps, std::uint64_t frames, std::optional<std::pair<double, double>> area = {}) {
+        model::Project project = project_with({solid_layer(1)});
+        model::Composition& c = model::mut(project.comps, 0);
+        c.rate = {fps, 1};
+        c.duration = double(frames) / fps;
+        if (area) c.work_area = std::pair{area->first / fps, (area->second + 1) / fps};
+        open(project);
+    }
+    void playhead_at(std::uint64_t frame) { session().playhead = double(frame) / double(rate()); }
+    std::uint32_t rate() { return comp_in_view().rate.num; }
+    std::uint64_t frame() { return std::uint64_t(session().playhead * rate() + 0.5); }
+
+    document::PreviewFrameKey key_at(std::uint64_t frame) {
+        document::PreviewFrameKey key = *viewer_key(editor, host);
+        key.frame = frame;
+        return key;
+    }
+    std::shared_ptr<const std::vector<std::uint8_t>> cache(std::uint64_t frame) {
+        auto pixels = std::make_shared<const std::vector<std::uint8_t>>(4, std::uint8_t(frame));
+        document::frame_cache_insert(editor.preview_cache, key_at(frame), {pixels, 1, 1, {0, 0, 10, 10}, false});
+        return pixels;
+    }
+    std::vector<std::uint64_t> posted_frames() {
+        std::vector<std::uint64_t> frames;
+        for (const render::RenderRequest& r : host.posted_requests.back()) frames.push_back(r.frame);
+        return frames;
+    }
+    std::vector<std::uint64_t> range(std::uint64_t from, std::uint64_t to) {
+        std::vector<std::uint64_t> frames;
+        for (std::uint64_t f = from; f <= to; ++f) frames.push_back(f);
+        return frames;
+    }
+};
+
+TEST_F(Tick, ThePlanWrapsAtTheWorkAreaAndLeavesCachedFramesOut) {
+    struct Case {
+        const char* what;
+        std::optional<std::pair<double, double>> area;
+        std::uint64_t playhead;
+        std::vector<std::uint64_t> cached;
+        std::vector<std::uint64_t> planned;
+    };
+    const Case cases[] = {
+        {"work area 10..20 at 18", std::pair{10.0, 20.0}, 18, {11, 19}, {18, 20, 10, 12, 13, 14, 15, 16, 17}},
+        {"a long work area: 49 frames", std::nullopt, 30, {}, range(30, 78)},
+        {"everything cached: an empty plan", std::pair{0.0, 2.0}, 0, {0, 1, 2}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.posted_requests.clear();
+        editor.preview_requested.clear();
+        document::frame_cache_clear(editor.preview_cache);
+        editor.preview_cache.budget = 1 << 20;
+        open_comp(30, 300, c.area);
+        playhead_at(c.playhead);
+        for (std::uint64_t f : c.cached) cache(f);
+        editor_tick(editor, host, false);
+        ASSERT_EQ(host.posted_requests.size(), c.planned.empty() ? 0u : 1u);
+        if (c.planned.empty()) continue;
+        EXPECT_THAT(posted_frames(), ElementsAreArray(c.planned));
+        const render::RenderRequest& first = host.posted_requests[0][0];
+        EXPECT_EQ(first.session, session().content_revision);
+        EXPECT_EQ(first.project, document::current_state(session()));
+    }
+}
+
+TEST_F(Tick, ThePlanIsPostedOnlyWhenItChangesAndAnEditAsksForEverythingAgain) {
+    open_comp(30, 5);
+    editor.preview_cache.budget = 1 << 20;
+    editor_tick(editor, host, false);
+    ASSERT_EQ(host.posted_requests.size(), 1u);
+    EXPECT_THAT(posted_frames(), ElementsAreArray(range(0, 4)));
+    std::vector<bool> force_cpu;
+    for (const render::RenderRequest& r : host.posted_requests[0]) force_cpu.push_back(r.force_cpu);
+    EXPECT_THAT(force_cpu, ElementsAreArray({true, false, false, false, false})) << "the viewer shows nothing yet";
+
+    editor_tick(editor, host, false);
+    EXPECT_EQ(host.posted_requests.size(), 1u) << "the same plan again";
+
+    cache(0);
+    cache(1);
+    show_cached_viewer_frame(editor, host);
+    editor_tick(editor, host, false);
+    ASSERT_EQ(host.posted_requests.size(), 2u);
+    EXPECT_THAT(posted_frames(), ElementsAreArray({2, 3, 4}));
+    EXPECT_FALSE(host.posted_requests[1][0].force_cpu) << "a frame is on screen";
+
+    ++session().content_revision;  // an edit
+    editor_tick(editor, host, false);
+    EXPECT_TRUE(editor.preview_cache.map.empty()) << "frames of the old revision leave";
+    EXPECT_EQ(editor.preview_cache.total, 0u);
+    EXPECT_THAT(posted_frames(), ElementsAreArray(range(0, 4)));
+}
+
+TEST_F(Tick, WithoutADocumentTheRequestsAreCalledOffOnce) {
+    open_comp(30, 5);
+    editor_tick(editor, host, false);
+    editor.documents.current.reset();
+    editor_tick(editor, host, false);
+    editor_tick(editor, host, false);
+    ASSERT_EQ(host.posted_requests.size(), 2u);
+    EXPECT_TRUE(host.posted_requests[1].empty());
+}
+
+TEST_F(Tick, ResultsFillTheCacheAndTheViewerShowsTheFrameAtThePlayhead) {
+    open_comp(30, 10);
+    editor.preview_cache.budget = 1 << 20;
+    playhead_at(3);
+    const auto result_for = [&](std::uint64_t frame, bool preliminary) {
+        render::RenderResult r;
+        r.session = session().content_revision;
+        r.composition = session().comp_in_view;
+        r.frame = frame;
+        r.quality = 1;
+        r.outlines = {render::LayerOutline{.width = double(frame), .layer = 1}};
+        r.failures = {render::ExpressionFailure{1, "position", "oops"}};
+        r.preliminary = preliminary;
+        if (!preliminary) {
+            r.pixels = std::make_shared<const std::vector<std::uint8_t>>(16);
+            r.width = r.height = 2;
+            r.drawn_on_gpu = true;
+        }
+        return r;
+    };
+    host.render_results = {result_for(3, true)};
+    editor_tick(editor, host, false);
+    EXPECT_EQ(editor.layer_boxes.size(), 1u) << "the early answer brings the boxes";
+    EXPECT_TRUE(editor.preview_cache.map.empty());
+    EXPECT_FALSE(viewer_frame_snapshot(*editor.viewer_frame));
+
+    render::RenderResult failed = result_for(4, false);
+    failed.pixels.reset();
+    failed.error = "no GPU";
+    failed.drawn_on_gpu = false;
+    host.render_results = {result_for(3, false), failed};
+    editor_tick(editor, host, false);
+    EXPECT_EQ(editor.layer_boxes[0].width, 3.0) << "another frame's boxes are not the viewer's";
+    EXPECT_EQ(editor.expression_problems.size(), 1u);
+    EXPECT_EQ(editor.render_error, "no GPU");
+    EXPECT_FALSE(editor.preview_on_gpu);
+    EXPECT_EQ(editor.preview_cache.map.size(), 1u);
+    const auto shown = viewer_frame_snapshot(*editor.viewer_frame);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->pixel_width, 2u);
+    EXPECT_EQ(host.viewer_redraws, 1u);
+
+    show_cached_viewer_frame(editor, host);
+    EXPECT_EQ(host.viewer_redraws, 1u) << "the same pixels are not shown again";
+}
+
+TEST_F(Tick, PlaybackStepsAtTheCompositionRateAndWaitsForFrames) {
+    struct Case {
+        const char* what;
+        std::uint64_t playhead;
+        milliseconds elapsed;
+        bool next_cached;
+        bool loop;
+        std::uint64_t frame_after;
+        bool playing_after;
+    };
+    // 25 fps, work area 10..20.
+    const Case cases[] = {
+        {"before a frame period", 12, milliseconds(39), true, true, 12, true},
+        {"a frame period", 12, milliseconds(40), true, true, 13, true},
+        {"long after: still one frame", 12, milliseconds(500), true, true, 13, true},
+        {"the next frame is not drawn yet", 12, milliseconds(40), false, true, 12, true},
+        {"the end loops to the start", 20, milliseconds(40), true, true, 10, true},
+        {"the end stops without looping", 20, milliseconds(40), true, false, 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open_comp(25, 50, std::pair{10.0, 20.0});
+        editor.preview_cache.budget = 1 << 20;
+        editor.loop_playback = c.loop;
+        playhead_at(c.playhead);
+        const std::uint64_t next = c.playhead == 20 ? 10 : c.playhead + 1;
+        if (c.next_cached) cache(next);
+        const auto started = host.now();
+        editor.documents.playback_started = started;
+        host.documents.clock += c.elapsed;
+        host.documents.playbacks_ended = 0;  // the open stopped the previous case's playback
+        editor_tick(editor, host, false);
+        EXPECT_EQ(frame(), c.frame_after);
+        EXPECT_EQ(editor.documents.playback_started.has_value(), c.playing_after);
+        if (c.frame_after != c.playhead) {
+            EXPECT_EQ(editor.documents.playback_started, host.now()) << "the period starts again";
+        } else if (c.playing_after) {
+            EXPECT_EQ(editor.documents.playback_started, started);
+        }
+        EXPECT_EQ(host.documents.playbacks_ended, c.playing_after ? 0u : 1u);
+        document::frame_cache_clear(editor.preview_cache);
+    }
+}
+
+TEST_F(Tick, TheTimelineFollowsThePlayheadPastNinetyFivePercent) {
+    struct Case {
+        double start;
+        std::uint64_t playhead;  // the frame before the step
+        double start_after;
+    };
+    // 10 fps; 100 px at 10 px/s show 10 s.
+    const Case cases[] = {
+        {0.0, 94, 0.0},  // 9.5 s is still in sight
+        {0.0, 95, 8.6},  // 9.6 s: to 10 % of the span
+        {20.0, 4, 0.0},  // before the left edge, never before 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playhead);
+        open_comp(10, 200);
+        editor.preview_cache.budget = 1 << 20;
+        session().timeline_width = 100;
+        session().timeline_zoom = 10;
+        session().timeline_start = c.start;
+        playhead_at(c.playhead);
+        cache(c.playhead + 1);
+        editor.documents.playback_started = host.now() - milliseconds(100);
+        editor_tick(editor, host, false);
+        EXPECT_NEAR(session().timeline_start, c.start_after, 1e-9);
+        document::frame_cache_clear(editor.preview_cache);
+    }
+}
+
+TEST_F(Tick, TheSlowTickEndsOldGestureRunsAndReportsUnsavedWork) {
+    open_comp(30, 10);
+    document::History& history = session().history;
+    history.last_gesture = host.now() - milliseconds(599);
+    editor_tick(editor, host, true);
+    EXPECT_TRUE(history.last_gesture) << "still one run";
+    EXPECT_EQ(host.unsaved_work, false);
+    history.last_gesture = host.now() - milliseconds(600);
+    editor_tick(editor, host, false);
+    EXPECT_TRUE(history.last_gesture) << "only the slow tick looks";
+    editor_tick(editor, host, true);
+    EXPECT_FALSE(history.last_gesture);
+    history.last_gesture = host.now() + milliseconds(5000);  // the clock went back
+    editor_tick(editor, host, true);
+    EXPECT_TRUE(history.last_gesture);
+
+    session().saved_step.reset();
+    editor_tick(editor, host, true);
+    EXPECT_EQ(host.unsaved_work, true);
+}
+
+TEST(ViewerQuality, AutomaticFollowsTheDevicePixelsPerCompositionUnit) {
+    struct Case {
+        std::uint32_t setting;
+        double zoom;
+        std::uint32_t quality;
+    };
+    const Case cases[] = {{0, 1.0, 1}, {0, 2.0, 1}, {0, 0.5, 2}, {0, 0.34, 2}, {0, 0.3, 3},
+                          {0, 0.01, 4}, {0, std::nan(""), 4}, {3, 0.01, 3}, {9, 1.0, 4}};
+    for (const Case& c : cases) {
+        Editor editor;
+        testing::FakeEditorHost host;
+        editor.preview_resolution = c.setting;
+        host.pixel_zoom = c.zoom;
+        EXPECT_EQ(viewer_quality(editor, host), c.quality) << c.setting << " " << c.zoom;
+    }
+}
+
+}  // namespace
+}  // namespace editor::commands
