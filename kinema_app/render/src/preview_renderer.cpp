@@ -51,6 +51,7 @@ RenderResult keys_of(const RenderRequest& r) {
         result.region_height = rounded(r.region->height);
     }
     result.session = r.session;
+    result.revision = r.revision;
     result.composition = r.composition;
     result.frame = r.frame;
     result.quality = r.quality;

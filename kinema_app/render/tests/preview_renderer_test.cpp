@@ -31,6 +31,7 @@ RenderRequest request(std::uint64_t comp, std::uint64_t frame = 0) {
     RenderRequest r;
     r.project = red_comp();
     r.session = 3;
+    r.revision = 7;
     r.composition = comp;
     r.frame = frame;
     return r;
@@ -75,6 +76,8 @@ TEST(PreviewRenderer, PostsOutlinesFirstThenBgraPixels) {
     const RenderResult& last = results[1];
     ASSERT_TRUE(last.pixels) << last.error.value_or("");
     EXPECT_EQ(last.session, 3u);
+    EXPECT_EQ(last.revision, 7u);
+    EXPECT_EQ(early.revision, 7u);
     EXPECT_EQ(last.width, 64u);
     EXPECT_EQ(last.height, 32u);
     EXPECT_EQ(last.covered, (FrameRect{0, 0, 64, 32}));

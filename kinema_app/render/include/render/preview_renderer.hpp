@@ -33,7 +33,8 @@ struct RenderRequest {
     std::optional<FrameRect> region;  // composition pixels; none: the whole frame
     std::optional<std::filesystem::path> folder;  // the document's folder; none when never saved
     std::shared_ptr<const model::Project> project;
-    std::uint64_t session = 0;
+    std::uint64_t session = 0;  // the document session's number
+    std::uint64_t revision = 0;  // the document's content revision
     std::uint64_t composition = 0;
     std::uint64_t frame = 0;
     std::uint32_t quality = 1;  // resolution divisor 1..4; 0 counts as 1, above 4 as 4
@@ -58,7 +59,7 @@ struct [[nodiscard]] ExpressionFailure {
 struct RenderResult {
     bool has_region = false;
     std::int64_t region_x = 0, region_y = 0, region_width = 0, region_height = 0;
-    std::uint64_t session = 0, composition = 0, frame = 0;
+    std::uint64_t session = 0, revision = 0, composition = 0, frame = 0;
     std::uint32_t quality = 0;  // as requested
     std::vector<LayerOutline> outlines;
     std::vector<ExpressionFailure> failures;
@@ -79,18 +80,26 @@ struct RenderQueue {
     std::deque<RenderResult> results;
 };
 
-class PreviewRenderer {
+// What the editor asks of its preview render thread; tests give a recording one.
+class PreviewWorker {
+public:
+    virtual ~PreviewWorker() = default;
+    // Discards every request still pending (never answered) and queues these instead.
+    virtual void replace_pending(std::vector<RenderRequest> requests) = 0;
+    // Every result ready now, in arrival order; never waits.
+    virtual std::vector<RenderResult> receive() = 0;
+};
+
+class PreviewRenderer final : public PreviewWorker {
 public:
     // Without a device source (`gpu::gpu_device` in the program) previews stay on the CPU.
     explicit PreviewRenderer(RenderServices services, compositor::GpuDeviceSource gpu = {});
-    ~PreviewRenderer();
+    ~PreviewRenderer() override;
     PreviewRenderer(const PreviewRenderer&) = delete;
     PreviewRenderer& operator=(const PreviewRenderer&) = delete;
 
-    // Discards every request still pending (never answered) and queues these instead.
-    void replace_pending(std::vector<RenderRequest> requests);
-    // Every result ready now, in arrival order; never waits.
-    std::vector<RenderResult> receive();
+    void replace_pending(std::vector<RenderRequest> requests) override;
+    std::vector<RenderResult> receive() override;
 
 private:
     std::shared_ptr<RenderQueue> queue_;
