@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "display_name.hpp"
-#include "document_folder.hpp"
+#include "document/sessions/document_folder.hpp"
 #include "jobs/job_channel.hpp"
 #include "jobs/job_texts.hpp"
 #include "jobs/job_wake.hpp"
@@ -100,7 +100,8 @@ void ExportJobs::start_queued_export_job() {
         }
     };
     if (auto started = start_thread_(platform::job_thread_name(job.name), std::move(body)); !started) {
-        log_line(platform::log::Level::Error, job_texts::kLogTarget, fmt::format(fmt::runtime(job_texts::kNoThread), started.error()));
+        log_line(platform::log::Level::Error, job_texts::kLogTarget,
+                 fmt::format(fmt::runtime(job_texts::kNoThread), started.error()));
     }
     job.progress_id = channel->progress->id();
     host_.notify();

@@ -11,7 +11,7 @@
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/saving.hpp"
 #include "captured_log.hpp"
-#include "session_folder_cell.hpp"
+#include "document/testing/session_folder_cell.hpp"
 #include "sessions_fixtures.hpp"
 #include "shell/recovery.hpp"
 #include "test_child.hpp"

@@ -20,7 +20,7 @@
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/saving.hpp"
 #include "platform/private_folder.hpp"
-#include "session_folder_cell.hpp"
+#include "document/testing/session_folder_cell.hpp"
 #include "sessions_fixtures.hpp"
 #include "test_child.hpp"
 

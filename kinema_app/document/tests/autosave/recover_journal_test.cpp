@@ -6,7 +6,7 @@
 
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/recover_journal.hpp"
-#include "session_folder_cell.hpp"
+#include "document/testing/session_folder_cell.hpp"
 #include "sessions_fixtures.hpp"
 #include "shell/recovery.hpp"
 

@@ -13,7 +13,7 @@
 #include "document/sessions/saving.hpp"
 #include "document/sessions/session_list.hpp"
 #include "platform/private_folder.hpp"
-#include "session_folder_cell.hpp"
+#include "document/testing/session_folder_cell.hpp"
 #include "sessions_fixtures.hpp"
 #include "shell/recovery.hpp"
 

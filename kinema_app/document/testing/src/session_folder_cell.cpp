@@ -1,4 +1,4 @@
-#include "session_folder_cell.hpp"
+#include "document/testing/session_folder_cell.hpp"
 
 #include <cstdlib>
 #include <optional>
