@@ -23,6 +23,7 @@ std::size_t PreviewFrameKeyHash::operator()(const PreviewFrameKey& key) const {
     if (key.region) {
         for (const std::int64_t v : *key.region) mix(seed, static_cast<std::uint64_t>(v));
     }
+    mix(seed, key.session);
     mix(seed, key.content_revision);
     mix(seed, key.composition);
     mix(seed, key.frame);
@@ -62,9 +63,9 @@ void frame_cache_insert(PreviewFrameCache& cache, const PreviewFrameKey& key, Pr
     }
 }
 
-void frame_cache_keep_revision(PreviewFrameCache& cache, std::uint64_t revision) {
+void frame_cache_keep_revision(PreviewFrameCache& cache, std::uint32_t session, std::uint64_t revision) {
     std::erase_if(cache.queue, [&](const PreviewFrameKey& key) {
-        if (key.content_revision == revision) return false;
+        if (key.session == session && key.content_revision == revision) return false;
         const auto held = cache.map.find(key);
         if (held != cache.map.end()) {
             cache.total -= std::min(cache.total, held->second.bytes());

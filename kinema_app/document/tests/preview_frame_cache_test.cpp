@@ -71,35 +71,41 @@ TEST(PreviewFrameCache, EvictionReleasesOnlyTheCachesShare) {
     EXPECT_EQ(first.pixels->size(), 10 * kUnit);
 }
 
-TEST(PreviewFrameCache, AnEditOrARegionMakesAnotherKey) {
-    const PreviewFrameKey base{.content_revision = 3, .composition = 1, .frame = 12, .quality = 2};
+TEST(PreviewFrameCache, AnEditARegionOrAnotherDocumentMakesAnotherKey) {
+    const PreviewFrameKey base{.session = 1, .content_revision = 3, .composition = 1, .frame = 12, .quality = 2};
     PreviewFrameKey edited = base;
     edited.content_revision = 4;
     PreviewFrameKey regioned = base;
     regioned.region = key_region({0, 0, 0, 0});
+    PreviewFrameKey other_document = base;
+    other_document.session = 2;
 
     PreviewFrameCache cache;
     cache.budget = std::numeric_limits<std::uint64_t>::max();
-    for (const PreviewFrameKey& key : {base, edited, regioned}) frame_cache_insert(cache, key, frame_of(1));
-    EXPECT_EQ(cache.map.size(), 3u);
+    for (const PreviewFrameKey& key : {base, edited, regioned, other_document})
+        frame_cache_insert(cache, key, frame_of(1));
+    EXPECT_EQ(cache.map.size(), 4u);
     EXPECT_NE(base, regioned) << "a key without a region never equals one with a region";
     EXPECT_NE(base, edited) << "an edit makes a new key";
-    EXPECT_EQ(regioned, (PreviewFrameKey{3, 1, 12, 2, std::array<std::int64_t, 4>{0, 0, 0, 0}}));
+    EXPECT_NE(base, other_document) << "documents share revision and composition numbers";
+    EXPECT_EQ(regioned, (PreviewFrameKey{1, 3, 1, 12, 2, std::array<std::int64_t, 4>{0, 0, 0, 0}}));
 }
 
 TEST(PreviewFrameCache, KeepingARevisionDropsTheOthersAndTheirBytes) {
     PreviewFrameCache cache;
     cache.budget = std::numeric_limits<std::uint64_t>::max();
-    const auto at = [](char name, std::uint64_t revision) {
+    const auto at = [](char name, std::uint32_t session, std::uint64_t revision) {
         PreviewFrameKey key = key_of(name);
+        key.session = session;
         key.content_revision = revision;
         return key;
     };
-    frame_cache_insert(cache, at('A', 2), frame_of(1));
-    frame_cache_insert(cache, at('B', 3), frame_of(2));
-    frame_cache_insert(cache, at('C', 2), frame_of(4));
-    frame_cache_insert(cache, at('D', 3), frame_of(8));
-    frame_cache_keep_revision(cache, 3);
+    frame_cache_insert(cache, at('A', 1, 2), frame_of(1));
+    frame_cache_insert(cache, at('B', 1, 3), frame_of(2));
+    frame_cache_insert(cache, at('C', 1, 2), frame_of(4));
+    frame_cache_insert(cache, at('D', 1, 3), frame_of(8));
+    frame_cache_insert(cache, at('E', 2, 3), frame_of(16));  // another document at the same revision
+    frame_cache_keep_revision(cache, 1, 3);
     EXPECT_EQ(queued(cache), "BD");
     EXPECT_EQ(cache.map.size(), 2u);
     EXPECT_EQ(cache.total, 10 * kUnit);

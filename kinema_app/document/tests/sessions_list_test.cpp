@@ -119,15 +119,15 @@ TEST_F(MissingFiles, ARelativePathWithoutADocumentFolderIsMissing) {
     EXPECT_THAT(session(0).missing_assets, ElementsAre(3u, 4u, 5u));
 }
 
-TEST_F(SessionList, RefreshAfterAnEditFixesTheTabsAndEndsKeptSafe) {
+TEST_F(SessionList, RefreshAfterAnEditFixesTheTabsAndLeavesKeptSafeToTheCommits) {
     add("a", project_of({comp_at(1, {30, 1}, 10), comp_at(2, {30, 1}, 10)}));
     DocumentSession& s = session(0);
     s.comp_tabs = {9, 1};
     s.comp_in_view = 2;
     s.kept_safe = true;
-    refresh_after_edit(documents, host);
+    refresh_after_edit(documents, host);  // also after a refused edit, which changed nothing
     EXPECT_THAT(s.comp_tabs, ElementsAre(1u, 2u));
-    EXPECT_FALSE(s.kept_safe);
+    EXPECT_TRUE(s.kept_safe);
 }
 
 }  // namespace

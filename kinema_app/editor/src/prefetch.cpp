@@ -24,23 +24,4 @@ std::vector<std::uint64_t> prefetch_candidates(std::uint64_t playhead, std::uint
     return frames;
 }
 
-std::optional<document::PreviewFrameKey> PrefetchRequests::next_prefetch_request() {
-    if (cursor_ >= candidates_.size()) return std::nullopt;
-    if (!view_.active || *view_.active >= view_.sessions.size()) {
-        cursor_ = candidates_.size();
-        return std::nullopt;
-    }
-    const SessionView& session = view_.sessions[*view_.active];
-    document::PreviewFrameKey key{.content_revision = session.revision,
-                                  .composition = session.composition,
-                                  .quality = quality_,
-                                  .region = view_.region ? std::optional(document::key_region(*view_.region))
-                                                         : std::nullopt};
-    while (cursor_ < candidates_.size()) {
-        key.frame = candidates_[cursor_++];
-        if (known_.empty() || !known_.contains(key)) return key;
-    }
-    return std::nullopt;
-}
-
 }  // namespace editor

@@ -26,6 +26,7 @@ namespace document {
 // What one preview frame shows. Two keys are equal when every field is; a key with a
 // region never equals one without.
 struct PreviewFrameKey {
+    std::uint32_t session = 0;  // the document session's number
     std::uint64_t content_revision = 0;  // of the document session
     std::uint64_t composition = 0;  // the composition in view
     std::uint64_t frame = 0;  // the frame at the playhead
@@ -67,8 +68,9 @@ struct PreviewFrameCache {
 // key on while the total exceeds the budget and more than one key is queued.
 void frame_cache_insert(PreviewFrameCache& cache, const PreviewFrameKey& key, PreviewFrame frame);
 
-// Drops every frame of another content revision; the others keep their order.
-void frame_cache_keep_revision(PreviewFrameCache& cache, std::uint64_t revision);
+// Drops every frame of another document session or content revision; the others keep
+// their order.
+void frame_cache_keep_revision(PreviewFrameCache& cache, std::uint32_t session, std::uint64_t revision);
 
 // Drops every frame; the budget stays.
 void frame_cache_clear(PreviewFrameCache& cache);

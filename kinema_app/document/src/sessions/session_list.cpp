@@ -7,8 +7,8 @@
 
 #include "document/history/edit_history.hpp"
 #include "document/sessions/autosave.hpp"
+#include "document/sessions/document_folder.hpp"
 #include "document/sessions/session_time.hpp"
-#include "document_folder.hpp"
 #include "model/edit_access.hpp"
 #include "row_text.hpp"
 
@@ -124,7 +124,6 @@ void reset_document_view(Documents& documents, DocumentHost& host) {
 
 void refresh_after_edit(Documents& documents, DocumentHost& host) {
     if (DocumentSession* session = current_session(documents)) {
-        session->kept_safe = false;
         auto& tabs = session->comp_tabs;
         if (std::find(tabs.begin(), tabs.end(), session->comp_in_view) == tabs.end()) {
             tabs.push_back(session->comp_in_view);

@@ -12,19 +12,18 @@ namespace {
 
 constexpr std::string_view kLogTarget = "kinema_app::editor";
 
-// The views after an edit of `session`, or an attempt at one; `changed` when a step was made.
-void refresh_after_edit_of(Editor& editor, EditorHost& host, document::DocumentSession& session, bool changed) {
+// The views after an edit of `session`, or an attempt at one.
+void refresh_after_edit_of(Editor& editor, EditorHost& host, document::DocumentSession& session) {
     if (&session == current_session(editor)) {
         document::refresh_after_edit(editor.documents, host);
         return;
     }
-    if (changed) session.kept_safe = false;
     host.notify();
 }
 
 EditOutcome report(Editor& editor, EditorHost& host, document::DocumentSession& session, std::string_view text) {
     report_refusal(host, text);
-    refresh_after_edit_of(editor, host, session, false);
+    refresh_after_edit_of(editor, host, session);
     return EditOutcome::Refused;
 }
 
@@ -49,7 +48,7 @@ EditOutcome commit_change_to(Editor& editor, EditorHost& host, document::Documen
     const document::CommitResult committed =
         document::commit_edit(session, label, std::move(copy), std::move(*change), host.now());
     if (!committed) return report(editor, host, session, committed.error());
-    refresh_after_edit_of(editor, host, session, *committed);
+    refresh_after_edit_of(editor, host, session);
     return *committed ? EditOutcome::Done : EditOutcome::Unchanged;
 }
 

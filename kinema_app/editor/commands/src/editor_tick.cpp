@@ -11,13 +11,20 @@ namespace editor::commands {
 namespace {
 
 document::PreviewFrameKey key_of(const render::RenderResult& result) {
-    document::PreviewFrameKey key{.content_revision = result.session,
+    document::PreviewFrameKey key{.session = static_cast<std::uint32_t>(result.session),
+                                  .content_revision = result.revision,
                                   .composition = result.composition,
                                   .frame = result.frame,
                                   .quality = result.quality};
     if (result.has_region)
         key.region = std::array{result.region_x, result.region_y, result.region_width, result.region_height};
     return key;
+}
+
+// Pixels for every one of the result's width x height BGRA samples.
+bool is_whole_frame(const render::RenderResult& result) {
+    if (!result.pixels || result.width == 0 || result.height == 0) return false;
+    return result.pixels->size() / 4 / result.width >= result.height;
 }
 
 // A gesture's undo step takes no more commits once its last one is 0.6 s old.
@@ -31,7 +38,8 @@ void end_old_gesture_runs(document::Documents& documents, document::EditClock::t
 }  // namespace
 
 void take_render_results(Editor& editor, EditorHost& host) {
-    std::vector<render::RenderResult> results = host.take_render_results();
+    if (!editor.preview_renderer) return;
+    std::vector<render::RenderResult> results = editor.preview_renderer->receive();
     if (results.empty()) return;
     const std::optional<document::PreviewFrameKey> shown = viewer_key(editor, host);
     for (render::RenderResult& result : results) {
@@ -46,7 +54,7 @@ void take_render_results(Editor& editor, EditorHost& host) {
             editor.expression_problems = std::move(result.failures);
         }
         // Pictures reach the viewer only through the cache.
-        if (!result.preliminary && result.pixels)
+        if (!result.preliminary && is_whole_frame(result))
             document::frame_cache_insert(editor.preview_cache, key, document::preview_frame(result));
     }
     show_cached_viewer_frame(editor, host);

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "document/history/edit_history.hpp"
+#include "document/sessions/document_folder.hpp"
 #include "document/sessions/session_time.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/editor_tick.hpp"
@@ -24,20 +25,33 @@ std::vector<document::PreviewFrameKey> render_plan(const Editor& editor, const E
     return plan;
 }
 
+namespace {
+
+// Hands the requests to the render thread, starting it first when none runs.
+void post_to_worker(Editor& editor, EditorHost& host, std::vector<render::RenderRequest> requests) {
+    if (!editor.preview_renderer) editor.preview_renderer = host.start_preview_worker();
+    if (editor.preview_renderer) editor.preview_renderer->replace_pending(std::move(requests));
+}
+
+}  // namespace
+
 void post_render_plan(Editor& editor, EditorHost& host) {
     const document::DocumentSession* session = document::current_session(editor.documents);
     if (!session) {
         if (editor.preview_requested.empty()) return;
         editor.preview_requested.clear();
-        host.post_render_requests({});
+        if (editor.preview_renderer) editor.preview_renderer->replace_pending({});
         return;
     }
-    document::frame_cache_keep_revision(editor.preview_cache, session->content_revision);
+    const std::pair revision{session->session_number, session->content_revision};
+    if (editor.preview_revision != revision) {
+        document::frame_cache_keep_revision(editor.preview_cache, revision.first, revision.second);
+        editor.preview_revision = revision;
+    }
     std::vector<document::PreviewFrameKey> plan = render_plan(editor, host);
     if (plan == editor.preview_requested) return;
 
-    std::optional<std::filesystem::path> folder;
-    if (session->path && session->path->has_parent_path()) folder = session->path->parent_path();
+    const std::optional<std::filesystem::path> folder = document::document_folder(session->path);
     // The first frame of a viewer that shows nothing yet is drawn the quick way.
     bool first_of_nothing = !kinema_app::editor::gpu_view::viewer_frame_snapshot(*editor.viewer_frame);
     std::vector<render::RenderRequest> requests;
@@ -46,14 +60,15 @@ void post_render_plan(Editor& editor, EditorHost& host) {
         requests.push_back({.region = editor.region,
                             .folder = folder,
                             .project = document::current_state(*session),
-                            .session = key.content_revision,
+                            .session = key.session,
+                            .revision = key.content_revision,
                             .composition = key.composition,
                             .frame = key.frame,
                             .quality = key.quality,
                             .force_cpu = std::exchange(first_of_nothing, false)});
     }
     editor.preview_requested = std::move(plan);
-    host.post_render_requests(std::move(requests));
+    post_to_worker(editor, host, std::move(requests));
 }
 
 }  // namespace editor::commands

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "document/sessions/session_time.hpp"
 #include "editor/commands/editor_tick.hpp"
@@ -27,6 +26,7 @@ std::optional<document::PreviewFrameKey> viewer_key(const Editor& editor, const 
     const document::DocumentSession* session = document::current_session(editor.documents);
     if (!session) return std::nullopt;
     return document::PreviewFrameKey{
+        .session = session->session_number,
         .content_revision = session->content_revision,
         .composition = session->comp_in_view,
         .frame = document::frame_at_time(editor.documents, session->playhead),

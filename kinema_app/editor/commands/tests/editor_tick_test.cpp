@@ -11,14 +11,19 @@
 #include <gtest/gtest.h>
 
 #include "document/history/commit.hpp"
+#include "document/sessions/session_view.hpp"
+#include "document/testing/session_folder_cell.hpp"
+#include "editor/commands/edit_frame.hpp"
 #include "editor/commands/editor_tick.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "shell/recovery.hpp"
 
 namespace editor::commands {
 namespace {
 
 using std::chrono::milliseconds;
 using ::testing::ElementsAreArray;
+using std::chrono::seconds;
 using testing::EditorFixture;
 using testing::project_with;
 using testing::solid_layer;
@@ -47,10 +52,20 @@ struct Tick : EditorFixture {
         document::frame_cache_insert(editor.preview_cache, key_at(frame), {pixels, 1, 1, {0, 0, 10, 10}, false});
         return pixels;
     }
+    // Every list posted to the latest preview worker; none before one started.
+    const std::vector<std::vector<render::RenderRequest>>& posts() {
+        static const std::vector<std::vector<render::RenderRequest>> none;
+        return host.workers.empty() ? none : host.workers.back()->posted;
+    }
     std::vector<std::uint64_t> posted_frames() {
         std::vector<std::uint64_t> frames;
-        for (const render::RenderRequest& r : host.posted_requests.back()) frames.push_back(r.frame);
+        for (const render::RenderRequest& r : posts().back()) frames.push_back(r.frame);
         return frames;
+    }
+    // Hands the results to the editor at its next tick through the running worker.
+    void deliver(std::vector<render::RenderResult> results) {
+        ASSERT_FALSE(host.workers.empty()) << "no worker runs";
+        host.workers.back()->results = std::move(results);
     }
     std::vector<std::uint64_t> range(std::uint64_t from, std::uint64_t to) {
         std::vector<std::uint64_t> frames;
@@ -74,7 +89,7 @@ TEST_F(Tick, ThePlanWrapsAtTheWorkAreaAndLeavesCachedFramesOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        host.posted_requests.clear();
+        if (!host.workers.empty()) host.workers.back()->posted.clear();
         editor.preview_requested.clear();
         document::frame_cache_clear(editor.preview_cache);
         editor.preview_cache.budget = 1 << 20;
@@ -82,11 +97,12 @@ TEST_F(Tick, ThePlanWrapsAtTheWorkAreaAndLeavesCachedFramesOut) {
         playhead_at(c.playhead);
         for (std::uint64_t f : c.cached) cache(f);
         editor_tick(editor, host, false);
-        ASSERT_EQ(host.posted_requests.size(), c.planned.empty() ? 0u : 1u);
+        ASSERT_EQ(posts().size(), c.planned.empty() ? 0u : 1u);
         if (c.planned.empty()) continue;
         EXPECT_THAT(posted_frames(), ElementsAreArray(c.planned));
-        const render::RenderRequest& first = host.posted_requests[0][0];
-        EXPECT_EQ(first.session, session().content_revision);
+        const render::RenderRequest& first = posts()[0][0];
+        EXPECT_EQ(first.session, session().session_number);
+        EXPECT_EQ(first.revision, session().content_revision);
         EXPECT_EQ(first.project, document::current_state(session()));
     }
 }
@@ -95,22 +111,22 @@ TEST_F(Tick, ThePlanIsPostedOnlyWhenItChangesAndAnEditAsksForEverythingAgain) {
     open_comp(30, 5);
     editor.preview_cache.budget = 1 << 20;
     editor_tick(editor, host, false);
-    ASSERT_EQ(host.posted_requests.size(), 1u);
+    ASSERT_EQ(posts().size(), 1u);
     EXPECT_THAT(posted_frames(), ElementsAreArray(range(0, 4)));
     std::vector<bool> force_cpu;
-    for (const render::RenderRequest& r : host.posted_requests[0]) force_cpu.push_back(r.force_cpu);
+    for (const render::RenderRequest& r : posts()[0]) force_cpu.push_back(r.force_cpu);
     EXPECT_THAT(force_cpu, ElementsAreArray({true, false, false, false, false})) << "the viewer shows nothing yet";
 
     editor_tick(editor, host, false);
-    EXPECT_EQ(host.posted_requests.size(), 1u) << "the same plan again";
+    EXPECT_EQ(posts().size(), 1u) << "the same plan again";
 
     cache(0);
     cache(1);
     show_cached_viewer_frame(editor, host);
     editor_tick(editor, host, false);
-    ASSERT_EQ(host.posted_requests.size(), 2u);
+    ASSERT_EQ(posts().size(), 2u);
     EXPECT_THAT(posted_frames(), ElementsAreArray({2, 3, 4}));
-    EXPECT_FALSE(host.posted_requests[1][0].force_cpu) << "a frame is on screen";
+    EXPECT_FALSE(posts()[1][0].force_cpu) << "a frame is on screen";
 
     ++session().content_revision;  // an edit
     editor_tick(editor, host, false);
@@ -125,8 +141,8 @@ TEST_F(Tick, WithoutADocumentTheRequestsAreCalledOffOnce) {
     editor.documents.current.reset();
     editor_tick(editor, host, false);
     editor_tick(editor, host, false);
-    ASSERT_EQ(host.posted_requests.size(), 2u);
-    EXPECT_TRUE(host.posted_requests[1].empty());
+    ASSERT_EQ(posts().size(), 2u);
+    EXPECT_TRUE(posts()[1].empty());
 }
 
 TEST_F(Tick, ResultsFillTheCacheAndTheViewerShowsTheFrameAtThePlayhead) {
@@ -135,7 +151,8 @@ TEST_F(Tick, ResultsFillTheCacheAndTheViewerShowsTheFrameAtThePlayhead) {
     playhead_at(3);
     const auto result_for = [&](std::uint64_t frame, bool preliminary) {
         render::RenderResult r;
-        r.session = session().content_revision;
+        r.session = session().session_number;
+        r.revision = session().content_revision;
         r.composition = session().comp_in_view;
         r.frame = frame;
         r.quality = 1;
@@ -149,7 +166,8 @@ TEST_F(Tick, ResultsFillTheCacheAndTheViewerShowsTheFrameAtThePlayhead) {
         }
         return r;
     };
-    host.render_results = {result_for(3, true)};
+    editor_tick(editor, host, false);  // starts the worker
+    deliver({result_for(3, true)});
     editor_tick(editor, host, false);
     EXPECT_EQ(editor.layer_boxes.size(), 1u) << "the early answer brings the boxes";
     EXPECT_TRUE(editor.preview_cache.map.empty());
@@ -159,7 +177,7 @@ TEST_F(Tick, ResultsFillTheCacheAndTheViewerShowsTheFrameAtThePlayhead) {
     failed.pixels.reset();
     failed.error = "no GPU";
     failed.drawn_on_gpu = false;
-    host.render_results = {result_for(3, false), failed};
+    deliver({result_for(3, false), failed});
     editor_tick(editor, host, false);
     EXPECT_EQ(editor.layer_boxes[0].width, 3.0) << "another frame's boxes are not the viewer's";
     EXPECT_EQ(editor.expression_problems.size(), 1u);
@@ -266,6 +284,171 @@ TEST_F(Tick, TheSlowTickEndsOldGestureRunsAndReportsUnsavedWork) {
     session().saved_step.reset();
     editor_tick(editor, host, true);
     EXPECT_EQ(host.unsaved_work, true);
+}
+
+TEST_F(Tick, EmptiedCachesStartANewWorkerThatGetsTheWholePlan) {
+    open_comp(30, 5);
+    editor.preview_cache.budget = 1 << 20;
+    editor_tick(editor, host, false);
+    cache(0);
+    cache(1);
+    editor_tick(editor, host, false);
+    ASSERT_EQ(host.workers.size(), 1u);
+    EXPECT_THAT(posted_frames(), ElementsAreArray({2, 3, 4}));
+
+    empty_preview_caches(editor);  // files were relinked or replaced
+    editor_tick(editor, host, false);
+    ASSERT_EQ(host.workers.size(), 2u);
+    EXPECT_TRUE(host.workers[0]->released) << "the old worker keeps reading the old files";
+    ASSERT_EQ(posts().size(), 1u);
+    EXPECT_THAT(posted_frames(), ElementsAreArray(range(0, 4)));
+}
+
+TEST_F(Tick, ViewingAnotherCompositionEmptiesTheViewerAndItsFirstFrameIsDrawnTheQuickWay) {
+    model::Project project = project_with({solid_layer(1)});
+    project.comps.push_back(render::testing::comp(2));
+    open(project);
+    editor.preview_cache.budget = 1 << 20;
+    cache(0);
+    show_cached_viewer_frame(editor, host);
+    ASSERT_TRUE(viewer_frame_snapshot(*editor.viewer_frame));
+    editor_tick(editor, host, false);
+    EXPECT_FALSE(posts().back()[0].force_cpu);
+
+    document::view_comp(editor.documents, host, 2);
+    EXPECT_FALSE(viewer_frame_snapshot(*editor.viewer_frame));
+    EXPECT_FALSE(host.viewer_frame()) << "saving finds no thumbnail";
+    editor_tick(editor, host, false);
+    const render::RenderRequest& first = posts().back()[0];
+    EXPECT_EQ(first.composition, 2u);
+    EXPECT_TRUE(first.force_cpu);
+}
+
+TEST_F(Tick, FramesOfOneDocumentAreNeverShownForAnother) {
+    open_comp(30, 5);
+    editor.preview_cache.budget = 1 << 20;
+    const std::uint32_t first_document = session().session_number;
+    editor_tick(editor, host, false);
+    render::RenderResult late;
+    late.session = first_document;
+    late.revision = session().content_revision;
+    late.composition = session().comp_in_view;
+    late.quality = 1;
+    late.outlines = {render::LayerOutline{.layer = 1}};
+    late.pixels = std::make_shared<const std::vector<std::uint8_t>>(4);
+    late.width = late.height = 1;
+    deliver({late});
+    editor_tick(editor, host, false);
+    ASSERT_EQ(editor.layer_boxes.size(), 1u);
+
+    open_comp(30, 5);  // the same revision, composition and frame numbers
+    ASSERT_NE(session().session_number, first_document);
+    EXPECT_FALSE(editor.preview_cache.map.contains(*viewer_key(editor, host)));
+    editor_tick(editor, host, false);
+    EXPECT_TRUE(editor.preview_cache.map.empty()) << "the other document's frames leave";
+    EXPECT_THAT(posted_frames(), ElementsAreArray(range(0, 4)));
+    EXPECT_EQ(posts().back()[0].session, session().session_number);
+
+    editor.layer_boxes.clear();
+    deliver({late});
+    editor_tick(editor, host, false);
+    EXPECT_TRUE(editor.layer_boxes.empty());
+    EXPECT_FALSE(viewer_frame_snapshot(*editor.viewer_frame));
+}
+
+TEST_F(Tick, OnlyPixelsForTheWholeFrameAreCached) {
+    struct Case {
+        const char* what;
+        std::size_t bytes;
+        std::uint32_t width, height;
+        bool cached;
+    };
+    const Case cases[] = {
+        {"2 x 2", 16, 2, 2, true},
+        {"one row short", 8, 2, 2, false},
+        {"one byte short", 15, 2, 2, false},
+        {"no width", 16, 0, 2, false},
+        {"no height", 16, 2, 0, false},
+    };
+    open_comp(30, 5);
+    editor.preview_cache.budget = 1 << 20;
+    editor_tick(editor, host, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document::frame_cache_clear(editor.preview_cache);
+        editor.viewer_frame->clear();
+        render::RenderResult r;
+        r.session = session().session_number;
+        r.revision = session().content_revision;
+        r.composition = session().comp_in_view;
+        r.quality = 1;
+        r.pixels = std::make_shared<const std::vector<std::uint8_t>>(c.bytes);
+        r.width = c.width;
+        r.height = c.height;
+        deliver({r});
+        editor_tick(editor, host, false);
+        EXPECT_EQ(editor.preview_cache.map.size(), c.cached ? 1u : 0u);
+        EXPECT_EQ(viewer_frame_snapshot(*editor.viewer_frame).has_value(), c.cached);
+    }
+}
+
+// A rename of the composition in view: an edit that commits, or one that is refused.
+EditOutcome rename_comp(Editor& editor, EditorHost& host, bool refused) {
+    const auto rename = [refused](model::Project& copy, const document::DocumentSession&) -> Change {
+        if (refused) return tl::unexpected<std::string>("refused");
+        model::mut(copy.comps, 0).name += "+";
+        return document::Selection{};
+    };
+    return run_edit(editor, host, "Rename", rename);
+}
+
+TEST_F(Tick, ARefusedEditLeavesJournaledWorkKeptSafe) {
+    open_comp(30, 5);
+    ASSERT_EQ(rename_comp(editor, host, false), EditOutcome::Done);
+    session().kept_safe = true;  // a journal holds it
+    editor_tick(editor, host, true);
+    EXPECT_EQ(host.unsaved_work, false);
+    ASSERT_EQ(rename_comp(editor, host, true), EditOutcome::Refused);
+    editor_tick(editor, host, true);
+    EXPECT_EQ(host.unsaved_work, false) << "nothing changed that the journal does not hold";
+    ASSERT_EQ(rename_comp(editor, host, false), EditOutcome::Done);
+    editor_tick(editor, host, true);
+    EXPECT_EQ(host.unsaved_work, true);
+}
+
+TEST_F(Tick, AJournalWriteStartsOnASlowTickAfterThirtySecondsAndASecondOfQuiet) {
+    struct Case {
+        const char* what;
+        bool slow;
+        milliseconds quiet;  // since the last edit, 30 s after the first
+        bool dragging;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"slow tick", true, milliseconds(1000), false, true},
+        {"fast tick", false, milliseconds(1000), false, false},
+        {"half a second of quiet", true, milliseconds(500), false, false},
+        {"a canvas drag", true, milliseconds(1000), true, false},
+    };
+    ASSERT_TRUE(document::testing::session_folder_path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open_comp(30, 5);
+        ASSERT_EQ(rename_comp(editor, host, false), EditOutcome::Done);
+        host.documents.clock += seconds(30) - c.quiet;
+        ASSERT_EQ(rename_comp(editor, host, false), EditOutcome::Done);
+        host.documents.clock += c.quiet;
+        if (c.dragging) editor.drag = drag::Scrub{};
+        host.documents.background.clear();
+        editor_tick(editor, host, c.slow);
+        EXPECT_EQ(session().journal_in_flight(), c.starts);
+        // The earlier cases' documents are due by now too.
+        if (c.dragging) {
+            EXPECT_TRUE(host.documents.background.empty());
+        }
+        editor.drag.reset();
+        shell::recovery::remove_recovery_files(session().session_number);
+    }
 }
 
 TEST(ViewerQuality, AutomaticFollowsTheDevicePixelsPerCompositionUnit) {

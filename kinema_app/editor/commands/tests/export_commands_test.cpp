@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "document/history/edit_history.hpp"
+#include "document/templates/template_origin.hpp"
 #include "editor/commands/export_commands.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 
@@ -112,12 +115,26 @@ TEST_F(ExportCommands, ACancelledPromptOrAClosedDocumentQueuesNothing) {
     prompt_export_destination(editor, host, sheet(ExportFormat::Gif));
     host.documents.save_dialogs[0].chosen(std::nullopt);
     EXPECT_TRUE(jobs().empty());
+    prompt_export_destination(editor, host, sheet(ExportFormat::PngSequence));
+    host.open_prompts[0].answered(editor, host, {});
+    EXPECT_TRUE(jobs().empty());
 
     prompt_export_destination(editor, host, sheet(ExportFormat::Gif));
     editor.documents.sessions.clear();
     editor.documents.current.reset();
     host.documents.save_dialogs[1].chosen(std::filesystem::path("/out/clip.gif"));
     EXPECT_TRUE(jobs().empty());
+}
+
+TEST_F(ExportCommands, TheTourStepGoesToTheAskedForDocumentsTour) {
+    session().template_origin = document::template_origin_of(document::TemplateKind::VideoTitle);
+    const std::optional<std::string> tour = document::template_tour_id(session().template_origin);
+    ASSERT_TRUE(tour);
+    const std::uint32_t asked = session().session_number;
+    open(project_with({solid_layer(1)}));  // no template: no tour
+    export_destination_chosen(editor, host, asked, 1, "/out/clip.mp4", sheet(ExportFormat::H264));
+    ASSERT_EQ(jobs().size(), 1u);
+    EXPECT_EQ(host.tour_steps(), (std::vector<std::pair<std::string, std::string>>{{*tour, "export"}}));
 }
 
 }  // namespace

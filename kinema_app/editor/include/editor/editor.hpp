@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/jobs/export_jobs.hpp"
@@ -171,7 +172,9 @@ struct Editor {
     bool preview_on_gpu = false;  // the last finished preview was drawn on the GPU
     document::PreviewFrameCache preview_cache;
     std::vector<document::PreviewFrameKey> preview_requested;  // last asked of the renderer, in order
-    std::unique_ptr<render::PreviewRenderer> preview_renderer;  // started when a frame is needed
+    // The document session and content revision the cache was last trimmed to.
+    std::optional<std::pair<std::uint32_t, std::uint64_t>> preview_revision;
+    std::unique_ptr<render::PreviewWorker> preview_renderer;  // started by the host on the first plan
     // One preview picture per effect kind id, drawn once for the effect list.
     std::map<std::string, std::shared_ptr<const gui::BgraImage>, std::less<>> effect_previews;
     std::unique_ptr<document::ExportJobs> export_queue;  // made by the window with its export routine
@@ -192,5 +195,8 @@ inline std::optional<CompView> current_view(const Editor& editor) {
 // Forgets every drawn preview and stops the preview thread, so that the next frames are
 // drawn from the files anew.
 void empty_preview_caches(Editor& editor);
+
+// The frame in the viewer frame slot, as saving takes it for the thumbnail; none when empty.
+std::optional<document::ViewerPicture> viewer_picture(const Editor& editor);
 
 }  // namespace editor

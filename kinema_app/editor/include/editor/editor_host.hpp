@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,11 +85,9 @@ public:
     // Asks the viewer canvas to present its frame again.
     virtual void redraw_viewer() = 0;
 
-    // The preview render thread "kinema-render". Posting replaces every request it has not
-    // started yet; the first non-empty list starts the thread. Taking never waits, and
-    // gives nothing before the thread runs.
-    virtual void post_render_requests(std::vector<render::RenderRequest> requests) = 0;
-    virtual std::vector<render::RenderResult> take_render_results() = 0;
+    // Starts a preview render thread "kinema-render", drawing on the GPU when the
+    // preferences allow it; the editor keeps it. Null when no thread could be started.
+    virtual std::unique_ptr<render::PreviewWorker> start_preview_worker() = 0;
 
     // The application-wide flag of work that neither a save nor a journal keeps; the quit
     // guard reads it.

@@ -34,7 +34,7 @@ void show_start_screen(Documents& documents, DocumentHost& host);
 // for its missing files.
 void reset_document_view(Documents& documents, DocumentHost& host);
 
-// After an edit, undo or redo: the current document is no longer kept safe, shows its
+// After an edit, undo or redo, or an attempt at one: the current document shows its
 // composition in a tab and keeps no tab of a composition that is gone; missing files are
 // looked for again.
 void refresh_after_edit(Documents& documents, DocumentHost& host);

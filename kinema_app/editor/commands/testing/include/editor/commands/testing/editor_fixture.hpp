@@ -85,6 +85,8 @@ std::string case_name(const ::testing::TestParamInfo<Row>& row) {
 }
 
 struct EditorFixture : ::testing::Test {
+    EditorFixture() { host.editor = &editor; }
+
     // Opens `project` as the current document, composition in view its main one.
     void open(model::Project project) {
         document::DocumentSession session =

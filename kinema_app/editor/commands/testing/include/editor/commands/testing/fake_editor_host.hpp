@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,34 @@
 #include <vector>
 
 #include "document/testing/fake_host.hpp"
+#include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
 
 namespace editor::testing {
+
+// What one preview worker was asked and what it hands back; outlives the worker.
+struct RenderLog {
+    std::vector<std::vector<render::RenderRequest>> posted;  // every post, in order
+    std::vector<render::RenderResult> results;  // handed out by the next receive
+    bool released = false;  // the editor let the worker go
+};
+
+// A preview worker without a thread: it records the requests and gives the queued results.
+class RecordingWorker final : public render::PreviewWorker {
+public:
+    explicit RecordingWorker(std::shared_ptr<RenderLog> log) : log_(std::move(log)) {}
+    ~RecordingWorker() override { log_->released = true; }
+    RecordingWorker(const RecordingWorker&) = delete;
+    RecordingWorker& operator=(const RecordingWorker&) = delete;
+
+    void replace_pending(std::vector<render::RenderRequest> requests) override {
+        log_->posted.push_back(std::move(requests));
+    }
+    std::vector<render::RenderResult> receive() override { return std::exchange(log_->results, {}); }
+
+private:
+    std::shared_ptr<RenderLog> log_;
+};
 
 class FakeEditorHost : public EditorHost {
 public:
@@ -28,14 +54,23 @@ public:
 
     // The document host's side, recorded by the document tests' fake.
     document::testing::FakeHost documents;
+    // The editor this host's window shows: its drag and viewer frame answer for the
+    // window's; without one the document fake answers.
+    Editor* editor = nullptr;
 
     void notify() override { documents.notify(); }
     void playback_ended() override { documents.playback_ended(); }
-    void drop_canvas_gesture() override { documents.drop_canvas_gesture(); }
-    bool drag_in_progress() const override { return documents.drag_in_progress(); }
+    void drop_canvas_gesture() override {
+        documents.drop_canvas_gesture();
+        if (editor) editor->drag.reset();
+    }
+    bool drag_in_progress() const override { return editor ? editor->drag.has_value() : documents.drag_in_progress(); }
     std::optional<std::uint64_t> text_editing_layer() const override { return documents.text_editing_layer(); }
     void leave_text_editing() override { documents.leave_text_editing(); }
-    void clear_viewer_frame() override { documents.clear_viewer_frame(); }
+    void clear_viewer_frame() override {
+        documents.clear_viewer_frame();
+        if (editor) editor->viewer_frame->clear();
+    }
     void clear_view_state() override { documents.clear_view_state(); }
     void clear_region_of_interest() override { documents.clear_region_of_interest(); }
     void close_popups() override { documents.close_popups(); }
@@ -45,7 +80,9 @@ public:
     void advance_running_tour(std::string_view tour, std::string_view step) override {
         documents.advance_running_tour(tour, step);
     }
-    std::optional<document::ViewerPicture> viewer_frame() const override { return documents.viewer_frame(); }
+    std::optional<document::ViewerPicture> viewer_frame() const override {
+        return editor ? viewer_picture(*editor) : documents.viewer_frame();
+    }
     void show_toast(std::string text) override { documents.show_toast(std::move(text)); }
     void ask(std::string message, std::vector<std::string> answers,
              std::function<void(std::optional<std::size_t>)> answered) override {
@@ -76,10 +113,10 @@ public:
     std::optional<canvas::surface::ViewTransform> viewer_view() const override { return view; }
     double viewer_pixel_zoom() const override { return pixel_zoom; }
     void redraw_viewer() override { ++viewer_redraws; }
-    void post_render_requests(std::vector<render::RenderRequest> requests) override {
-        posted_requests.push_back(std::move(requests));
+    std::unique_ptr<render::PreviewWorker> start_preview_worker() override {
+        workers.push_back(std::make_shared<RenderLog>());
+        return std::make_unique<RecordingWorker>(workers.back());
     }
-    std::vector<render::RenderResult> take_render_results() override { return std::exchange(render_results, {}); }
     void set_unsaved_work(bool unsaved) override { unsaved_work = unsaved; }
     void open_render_sheet() override { ++render_sheets; }
     void toggle_full_screen() override { ++full_screen_toggles; }
@@ -138,8 +175,7 @@ public:
     std::optional<canvas::surface::ViewTransform> view;  // none: the canvas has not painted
     double pixel_zoom = 1.0;
     std::size_t viewer_redraws = 0;
-    std::vector<std::vector<render::RenderRequest>> posted_requests;  // every post, in order
-    std::vector<render::RenderResult> render_results;  // handed out by the next take
+    std::vector<std::shared_ptr<RenderLog>> workers;  // one per preview worker started, in order
     std::optional<bool> unsaved_work;  // none until set
     std::size_t render_sheets = 0;
     std::size_t full_screen_toggles = 0;
