@@ -114,10 +114,7 @@ void new_blank_document(Documents& documents, DocumentHost& host, const CompPres
     model::Project project;
     project.main = add_composition(project, row_text(model::UiRow::Composition1), preset.width, preset.height, 30, 1,
                                    host.preferences().comp_seconds, model::Color{0, 0, 0, 1});
-    std::string name = row_text(model::UiRow::Untitled) + "." + std::string(kPackageExtension);
-    DocumentSession session = new_document_session(std::make_shared<const model::Project>(std::move(project)),
-                                                   std::nullopt, std::move(name));
-    add_document(documents, host, std::move(session), kNoTemplateOrigin);
+    add_new_document(documents, host, std::move(project), row_text(model::UiRow::Untitled), kNoTemplateOrigin);
 }
 
 void add_recent_file(Documents& documents, DocumentHost& host, fs::path path) {

@@ -10,25 +10,18 @@
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/document_folder.hpp"
 #include "document/sessions/opening.hpp"
+#include "document/sessions/prompt_folder.hpp"
 #include "document/sessions/save_task.hpp"
 #include "document/sessions/session_document.hpp"
 #include "platform/placeholders.hpp"
-#include "platform/temporary_folder.hpp"
 #include "row_text.hpp"
 #include "sessions/file_extension.hpp"
-#include "shell/data_folder.hpp"
 
 namespace document {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path dialog_folder(const DocumentSession& session) {
-    if (auto folder = document_folder(session.path)) return std::move(*folder);
-    if (const auto home = shell::home_folder()) return *home / "Documents";
-    return platform::temporary_folder();
-}
 
 // The name up to its last "."; the whole name without one, or when its only "." leads.
 std::string stem_of(const std::string& name) {
@@ -136,7 +129,7 @@ void save_document(Documents& documents, DocumentHost& host, std::uint32_t sessi
         save_to_path(documents, host, session_number, *target, std::move(then));
         return;
     }
-    host.ask_save_path(dialog_folder(*session), dialog_name(*session),
+    host.ask_save_path(prompt_folder(*session, "Documents"), dialog_name(*session),
                        [&documents, &host, session_number, then = std::move(then)](std::optional<fs::path> chosen) {
                            if (!chosen) return;
                            save_to_path(documents, host, session_number, with_package_extension(std::move(*chosen)),

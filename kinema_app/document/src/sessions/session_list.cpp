@@ -1,11 +1,13 @@
 #include "document/sessions/session_list.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "document/history/edit_history.hpp"
+#include "document/package_format.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/document_folder.hpp"
 #include "document/sessions/session_time.hpp"
@@ -76,6 +78,17 @@ std::uint32_t add_document(Documents& documents, DocumentHost& host, DocumentSes
     reset_document_view(documents, host);
     if (!is_unchanged(documents.sessions.back())) autosave_document(documents, host, *documents.current);
     return number;
+}
+
+void add_new_document(Documents& documents, DocumentHost& host, model::Project project, std::string_view title,
+                      std::uint8_t template_origin) {
+    std::string name(title);
+    name += '.';
+    name += kPackageExtension;
+    add_document(documents, host,
+                 new_document_session(std::make_shared<const model::Project>(std::move(project)), std::nullopt,
+                                      std::move(name)),
+                 template_origin);
 }
 
 void activate_document(Documents& documents, DocumentHost& host, std::size_t index) {

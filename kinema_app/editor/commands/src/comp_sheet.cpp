@@ -1,18 +1,17 @@
 #include "editor/commands/comp_sheet.hpp"
 
 #include <algorithm>
+#include <array>
 #include <limits>
-#include <memory>
 #include <utility>
 
 #include "document/comp_builder.hpp"
 #include "document/ops/comp_settings.hpp"
-#include "document/package_format.hpp"
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
 #include "document/templates/template_origin.hpp"
 #include "editor/commands/edit_frame.hpp"
-#include "platform/clamp.hpp"
+#include "platform/saturate.hpp"
 
 namespace editor::commands {
 
@@ -29,11 +28,6 @@ constexpr std::array<model::Rate, 8> kSheetRates{{
     {60, 1},
 }};
 
-// A side in whole pixels within 0..4294967295, NaN as 0.
-std::uint32_t whole_side(double side) {
-    return static_cast<std::uint32_t>(std::min(platform::not_negative(side), 4294967295.0));
-}
-
 // The side as the settings hold it; a side too large for them stays too large.
 std::int32_t settings_side(std::uint32_t side) {
     return static_cast<std::int32_t>(std::min<std::uint32_t>(side, std::numeric_limits<std::int32_t>::max()));
@@ -46,8 +40,8 @@ document::CompSettings settings_of(const CompSheetSettings& sheet) {
     settings.duration = sheet.duration;
     settings.background = {sheet.background[0] / 255.0, sheet.background[1] / 255.0, sheet.background[2] / 255.0, 1.0};
     settings.shutter_angle = sheet.shutter_angle;
-    settings.width = settings_side(whole_side(sheet.width));
-    settings.height = settings_side(whole_side(sheet.height));
+    settings.width = settings_side(platform::saturate_u32(sheet.width));
+    settings.height = settings_side(platform::saturate_u32(sheet.height));
     settings.samples = 16;
     return settings;
 }
@@ -70,10 +64,8 @@ void new_project(Editor& editor, EditorHost& host, const document::CompSettings&
         return;
     }
     project.main = *comp;
-    std::string name = project.comps[0].name + "." + std::string(document::kPackageExtension);
-    document::DocumentSession session = document::new_document_session(
-        std::make_shared<const model::Project>(std::move(project)), std::nullopt, std::move(name));
-    document::add_document(editor.documents, host, std::move(session), document::kNoTemplateOrigin);
+    const std::string title = project.comps[0].name;
+    document::add_new_document(editor.documents, host, std::move(project), title, document::kNoTemplateOrigin);
 }
 
 void new_composition(Editor& editor, EditorHost& host, const document::CompSettings& settings) {

@@ -1,6 +1,5 @@
 #include "editor/commands/document_flow.hpp"
 
-#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -9,6 +8,8 @@
 #include "document/sessions/opening.hpp"
 #include "document/sessions/recover_journal.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/file_commands.hpp"
+#include "editor/commands/joined_names.hpp"
 #include "platform/placeholders.hpp"
 #include "shell/app_info.hpp"
 
@@ -16,7 +17,6 @@ namespace editor::commands {
 
 namespace {
 
-constexpr std::string_view kDemoArgument = "--demo";
 constexpr std::string_view kJournalSuffix = ".journal";
 
 enum RecoverAnswer : std::size_t { kOpen = 0, kDiscard = 1 };
@@ -28,23 +28,17 @@ bool kept_a_journal(const shell::recovery::RecoveryEntry& entry) {
 }
 
 std::string document_names(const std::vector<shell::recovery::RecoveryEntry>& entries) {
-    std::string names;
-    for (const shell::recovery::RecoveryEntry& entry : entries) {
-        if (!names.empty()) names += ", ";
-        names += entry.info.name;
-    }
-    return names;
+    std::vector<std::string> names;
+    for (const shell::recovery::RecoveryEntry& entry : entries) names.push_back(entry.info.name);
+    return joined_names(names);
 }
 
 }  // namespace
 
-void start_up(Editor& editor, EditorHost& host, std::span<const std::string> arguments,
+void start_up(Editor& editor, EditorHost& host, std::span<const std::filesystem::path> launch_paths, bool demo,
               std::vector<shell::recovery::RecoveryEntry> entries) {
-    for (const std::string& argument : arguments) {
-        if (argument != kDemoArgument) document::open_path(editor.documents, host, std::filesystem::path(argument));
-    }
-    if (std::find(arguments.begin(), arguments.end(), kDemoArgument) != arguments.end())
-        document::open_demo_project(editor.documents, host);
+    open_paths(editor, host, launch_paths);
+    if (demo) document::open_demo_project(editor.documents, host);
     std::erase_if(entries, [](const shell::recovery::RecoveryEntry& entry) { return !kept_a_journal(entry); });
     if (entries.empty()) return;
     std::string detail = platform::fill_placeholders(shell::fill_app_placeholders(ui_text(model::UiRow::RecoverQuestion)),

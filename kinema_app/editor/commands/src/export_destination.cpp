@@ -1,7 +1,7 @@
 #include <cstddef>
 
 #include "editor/commands/export_commands.hpp"
-#include "editor/commands/prompt_folder.hpp"
+#include "document/sessions/prompt_folder.hpp"
 #include "export/file_stem.hpp"
 #include "media-core/export_preset.hpp"
 
@@ -34,7 +34,7 @@ std::optional<std::string_view> extension_of(exports::ExportFormat format) {
 }  // namespace
 
 std::filesystem::path default_export_folder(const document::DocumentSession& session) {
-    return prompt_folder(session, "Movies");
+    return document::prompt_folder(session, "Movies");
 }
 
 std::string export_file_name(std::string_view name, exports::ExportFormat format) {

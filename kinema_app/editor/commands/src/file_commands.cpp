@@ -6,16 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "document/find_moved_files.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/sessions/opening.hpp"
+#include "document/sessions/prompt_folder.hpp"
 #include "document/sessions/saving.hpp"
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/edit_frame.hpp"
-#include "editor/commands/prompt_folder.hpp"
-#include "editor/commands/relink_results.hpp"
 #include "export/file_stem.hpp"
-#include "model/copy.hpp"
 #include "model/edit_access.hpp"
 
 namespace editor::commands {
@@ -60,7 +57,7 @@ void save_current(Editor& editor, EditorHost& host, bool save_as) {
 void undo_redo(Editor& editor, EditorHost& host, bool undo) {
     document::DocumentSession* session = current_session(editor);
     if (!session) return;
-    if (document::undo_redo(*session, undo, host.now(), host.drag_in_progress()))
+    if (document::undo_redo(*session, undo, host.now(), editor.drag.has_value() || host.drag_in_progress()))
         document::refresh_after_edit(editor.documents, host);
 }
 
@@ -68,7 +65,7 @@ void import_into_project(Editor& editor, EditorHost& host) {
     const document::DocumentSession* session = current_session(editor);
     if (!session) return;
     const std::uint32_t number = session->session_number;
-    host.ask_open_paths({.files = true, .folders = false, .several = true, .prompt = std::string(ui_text(model::UiRow::ImportPrompt))},
+    host.ask_open_paths({.files = true, .folders = false, .several = true, .prompt = std::string(ui_text(model::UiRow::MenuImport))},
                         [number](Editor& later, EditorHost& answered, std::vector<fs::path> paths) {
                             // The files go to the document the command was given for.
                             const auto index = document::session_index(later.documents, number);
@@ -89,15 +86,9 @@ void find_missing_files(Editor& editor, EditorHost& host) {
     const std::uint32_t number = session->session_number;
     host.ask_open_paths(
         {.files = false, .folders = true, .several = false, .prompt = std::string(ui_text(model::UiRow::FolderToLookIn))},
-        [number, missing = std::move(missing)](Editor& later, EditorHost& answered, std::vector<fs::path> folders) {
+        [number, missing = std::move(missing)](Editor&, EditorHost& answered, std::vector<fs::path> folders) {
             if (folders.empty()) return;
-            answered.run_in_background([&later, &answered, number, missing,
-                                        folders = std::move(folders)]() -> std::function<void()> {
-                std::vector<document::FoundFile> found = document::find_moved_files(missing, folders);
-                return [&later, &answered, number, found = std::move(found)] {
-                    apply_found_files(later, answered, number, found);
-                };
-            });
+            answered.look_for_moved_files({number, missing, std::move(folders)});
         });
 }
 
@@ -112,9 +103,9 @@ void save_frame(Editor& editor, EditorHost& host) {
     const model::Project& project = document::current_project(*session);
     const std::size_t c = model::position_of(project.comps, session->comp_in_view);
     const std::string_view comp_name = c < project.comps.size() ? std::string_view(project.comps[c].name) : "";
-    FrameToSave frame{model::clone_project(project), session->comp_in_view, session->playhead, {},
+    FrameToSave frame{document::current_state(*session), session->comp_in_view, session->playhead, {},
                       session->session_number};
-    host.ask_save_path(prompt_folder(*session, "Pictures"), exports::file_stem_from_name(comp_name) + ".png",
+    host.ask_save_path(document::prompt_folder(*session, "Pictures"), exports::file_stem_from_name(comp_name) + ".png",
                        [&host, frame = std::move(frame)](std::optional<fs::path> chosen) mutable {
                            if (!chosen) return;
                            frame.path = std::move(*chosen);

@@ -1,10 +1,8 @@
 #include "editor/commands/new_documents.hpp"
 
-#include <memory>
 #include <string>
 #include <utility>
 
-#include "document/package_format.hpp"
 #include "document/sessions/opening.hpp"
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
@@ -24,18 +22,6 @@ constexpr GuideStep kPlay{"play", UiRow::GuidePlay};
 constexpr GuideStep kColours{"colour", UiRow::GuidePickColours};
 constexpr GuideStep kExportVideo{"export", UiRow::GuideExportVideo};
 constexpr GuideStep kTryAnimation{"animate", UiRow::GuideTryAnimation};
-
-// Adds `project` named `title` with the package extension, made from `origin`.
-void add_new_document(Editor& editor, EditorHost& host, model::Project project, std::string_view title,
-                      std::uint8_t origin) {
-    std::string name(title);
-    name += '.';
-    name += document::kPackageExtension;
-    document::DocumentSession session =
-        document::new_document_session(std::make_shared<const model::Project>(std::move(project)), std::nullopt,
-                                       std::move(name));
-    document::add_document(editor.documents, host, std::move(session), origin);
-}
 
 ChecklistTour checklist_of(const GuidedTask& task, std::string id) {
     ChecklistTour tour{std::move(id), std::string(ui_text(task.title)), {}};
@@ -63,7 +49,7 @@ void start_guided_task(Editor& editor, EditorHost& host, std::size_t task) {
     const auto kind = document::template_from_id(guided.id);
     if (!kind) return;
     const std::uint8_t origin = document::template_origin_of(*kind);
-    add_new_document(editor, host, document::build_template(*kind, kTemplateFamily), ui_text(guided.title), origin);
+    document::add_new_document(editor.documents, host, document::build_template(*kind, kTemplateFamily), ui_text(guided.title), origin);
     if (auto tour = document::template_tour_id(origin); tour && host.show_guides())
         host.start_checklist_tour(checklist_of(guided, std::move(*tour)));
     document::select_template_field(editor.documents, host);
@@ -72,7 +58,7 @@ void start_guided_task(Editor& editor, EditorHost& host, std::size_t task) {
 void new_from_template(Editor& editor, EditorHost& host, document::TemplateKind kind) {
     const document::TemplateInfo* info = document::template_info(kind);
     if (!info) return;
-    add_new_document(editor, host, document::build_template(kind, kTemplateFamily), ui_text(info->name),
+    document::add_new_document(editor.documents, host, document::build_template(kind, kTemplateFamily), ui_text(info->name),
                      document::kNoTemplateOrigin);
     document::select_template_field(editor.documents, host);
 }

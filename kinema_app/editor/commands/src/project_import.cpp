@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "editor/commands/free_ids.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
 
@@ -21,23 +22,6 @@ auto footage_of(Content& content) -> decltype(&std::get_if<model::content::Image
     if (auto* video = std::get_if<model::content::Video>(&content)) return &video->asset;
     if (auto* audio = std::get_if<model::content::Audio>(&content)) return &audio->asset;
     return nullptr;
-}
-
-// Adds `offset` to `id`; false, `id` untouched, when the sum would wrap.
-bool shifted(std::uint64_t& id, std::uint64_t offset) {
-    std::uint64_t sum = 0;
-    if (__builtin_add_overflow(id, offset, &sum)) return false;
-    id = sum;
-    return true;
-}
-
-// One past the largest id of `list`; none when the largest is the last there is.
-template <class List>
-std::optional<std::uint64_t> next_free_id(const List& list) {
-    std::uint64_t largest = 0;
-    for (const auto& v : list) largest = std::max(largest, v.id);
-    if (!shifted(largest, 1)) return std::nullopt;
-    return largest;
 }
 
 }  // namespace

@@ -34,13 +34,16 @@ struct DocumentFlowTest : EditorFixture {
     const platform::PrivateFolder folder_ = platform::PrivateFolder::create("recovery").value();
 };
 
-TEST_F(DocumentFlowTest, LaunchPathsOpenBeforeTheDemo) {
+TEST_F(DocumentFlowTest, LaunchPathsOpenInOrderThenTheDemo) {
     open(project_with({}));
     session().path = "/projects/a.bkinema";
     open(project_with({}));
-    const std::vector<std::string> arguments{"--demo", "/projects/a.bkinema"};
-    start_up(editor, host, arguments, {});
-    EXPECT_EQ(editor.documents.current, 0u);  // the launch path was opened
+    session().path = "/projects/b.bkinema";
+    const std::vector<fs::path> launch_paths{"/projects/b.bkinema", "/projects/a.bkinema"};
+    start_up(editor, host, launch_paths, false, {});
+    EXPECT_EQ(editor.documents.current, 0u);  // the last launch path is current
+    EXPECT_TRUE(host.documents.background.empty());
+    start_up(editor, host, {}, true, {});
     EXPECT_EQ(host.documents.background.size(), 1u);  // the demo is being made
     EXPECT_TRUE(host.window_prompts.empty());
 }
@@ -57,7 +60,7 @@ TEST_F(DocumentFlowTest, OnlyEntriesThatKeptAJournalAreOfferedAndTheAnswerIsCarr
         std::vector<shell::recovery::RecoveryEntry> entries{entry("3.journal", "Intro.bkinema"),
                                                             entry("4.pdf", "Other.bkinema"),
                                                             entry("7.journal", "Logo.bkinema")};
-        start_up(editor, host, {}, entries);
+        start_up(editor, host, {}, false, entries);
         ASSERT_EQ(host.window_prompts.size(), 1u);
         const auto& prompt = host.window_prompts[0];
         EXPECT_EQ(prompt.message, "Recover unsaved work?");
@@ -69,7 +72,7 @@ TEST_F(DocumentFlowTest, OnlyEntriesThatKeptAJournalAreOfferedAndTheAnswerIsCarr
         EXPECT_EQ(fs::exists(folder_ / "7.json"), c.kept);
     }
     host.window_prompts.clear();
-    start_up(editor, host, {}, {entry("4.pdf", "Other"), entry(".journal", "")});
+    start_up(editor, host, {}, false, {entry("4.pdf", "Other"), entry(".journal", "")});
     EXPECT_TRUE(host.window_prompts.empty());
 }
 

@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "document/find_moved_files.hpp"
+#include "document/history/edit_history.hpp"
+
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/file_commands.hpp"
+#include "editor/commands/relink_results.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "model/edit_access.hpp"
 #include "platform/private_folder.hpp"
@@ -112,6 +116,24 @@ TEST_F(FileCommandsTest, UndoAndRedoMoveOneStepAndRefresh) {
     EXPECT_EQ(host.documents.notified, notified + 2);
 }
 
+TEST_F(FileCommandsTest, UndoWaitsWhileTheCanvasOrTheWindowDrags) {
+    open(project_with({solid_layer(1)}));
+    run_edit(editor, host, "Rename", [](model::Project& copy, const document::DocumentSession& s) -> Change {
+        model::mut(commands::comp_in_view(copy, s)->layers, 0).name = "b";
+        return document::Selection{};
+    });
+    editor.drag = drag::Scrub{};
+    undo_redo(editor, host, true);
+    EXPECT_EQ(layer(1).name, "b");
+    editor.drag.reset();
+    host.documents.dragging = true;
+    undo_redo(editor, host, true);
+    EXPECT_EQ(layer(1).name, "b");
+    host.documents.dragging = false;
+    undo_redo(editor, host, true);
+    EXPECT_NE(layer(1).name, "b");
+}
+
 TEST_F(FileCommandsTest, RelinkSaysWhenNothingIsMissingAndOtherwiseLooksInTheFolder) {
     const auto folder = platform::PrivateFolder::create("relink").value();
     fs::create_directories(folder / "deep");
@@ -132,8 +154,19 @@ TEST_F(FileCommandsTest, RelinkSaysWhenNothingIsMissingAndOtherwiseLooksInTheFol
     ASSERT_EQ(host.open_prompts.size(), 1u);
     EXPECT_EQ(host.open_prompts[0].options,
               (OpenPrompt{.files = false, .folders = true, .several = false, .prompt = "Folder to look in"}));
+    answer({});
+    EXPECT_TRUE(host.moved_file_searches.empty());
+    find_missing_files(editor, host);
     answer({folder.path()});
-    host.documents.drain();
+    ASSERT_EQ(host.moved_file_searches.size(), 1u);
+    const MovedFilesSearch& search = host.moved_file_searches[0];
+    EXPECT_EQ(search.session, number());
+    ASSERT_EQ(search.missing.size(), 2u);  // in the project's order
+    EXPECT_EQ(search.missing[0].id, 1u);
+    EXPECT_EQ(search.missing[1].path, fs::path("/gone/b.png"));
+    EXPECT_EQ(search.folders, std::vector<fs::path>{folder.path()});
+    // The window's answer.
+    apply_found_files(editor, host, search.session, document::find_moved_files(search.missing, search.folders));
     EXPECT_EQ(project().assets[0].path, (folder / "deep" / "a.png").string());
     EXPECT_EQ(project().assets[1].path, "/gone/b.png");
     EXPECT_EQ(steps(), 1u);
@@ -164,7 +197,7 @@ TEST_F(FileCommandsTest, SaveFrameSuggestsPicturesAndTheCompositionNameThenHands
     EXPECT_EQ(frame.time, 2.5);
     EXPECT_EQ(frame.path, fs::path("/out/f.png"));
     EXPECT_EQ(frame.session, number());
-    EXPECT_EQ(frame.project.comps[0].layers.size(), 1u);
+    EXPECT_EQ(frame.project, document::current_state(session()));  // the step itself, not a copy
 }
 
 TEST_F(FileCommandsTest, ADropOpensWhatItCannotImportFirstThenImportsAsLayersIntoTheDocumentThen) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,33 @@ TEST_F(ImportResultsTest, WithTheCompositionInViewGoneLayersAreRefusedAndNothing
     EXPECT_EQ(toasts(), std::vector<std::string>{"That composition is gone."});
     EXPECT_TRUE(project().assets.empty());
     EXPECT_EQ(steps(), 0u);
+}
+
+// A project whose largest asset or layer id is the last there is takes no new one.
+TEST_F(ImportResultsTest, WithNoIdLeftTheImportIsRefusedAndNothingIsLeftOutLoudly) {
+    struct Case {
+        const char* name;
+        bool last_asset_id;
+        bool last_layer_id;
+        ImportedFile file;
+    };
+    const std::uint64_t last = std::numeric_limits<std::uint64_t>::max();
+    for (const Case& c : {Case{"Asset", true, false, {"/in/a.png", picture("/in/a.png")}},
+                          Case{"Layer", false, true, {"/in/a.png", picture("/in/a.png")}},
+                          Case{"ProjectWithWarnings", true, false, {"/in/a.json", lottie({"masks"})}}}) {
+        SCOPED_TRACE(c.name);
+        model::Project p = project_with({solid_layer(c.last_layer_id ? last : 1)});
+        if (c.last_asset_id) p.assets.push_back(model::Asset{.id = last, .name = "x.png", .embedded = model::Embedded{"image/png"}});
+        open(std::move(p));
+        host.documents.toasts.clear();
+        std::vector<ImportedFile> files;
+        files.push_back(c.file);
+        add_import_results(editor, host, number(), std::move(files), true);
+        EXPECT_EQ(toasts(), std::vector<std::string>{"That value cannot be used."});
+        EXPECT_EQ(project().assets.size(), c.last_asset_id ? 1u : 0u);
+        EXPECT_EQ(project().comps.size(), 1u);
+        EXPECT_EQ(steps(), 0u);
+    }
 }
 
 TEST_F(ImportResultsTest, ADocumentClosedMeanwhileGetsNothingAndAnotherBecomesCurrent) {

@@ -114,6 +114,21 @@ TEST_F(NewDocumentsTest, ANewProjectIsNamedAfterItsCompositionWithTheSheetsSetti
     EXPECT_TRUE(session().selection.layers.empty());
 }
 
+TEST_F(NewDocumentsTest, TheRateChoiceNamesARateAndAChoicePastTheLastCountsAsTheLast) {
+    struct Case {
+        std::uint8_t choice;
+        model::Rate rate;
+    };
+    for (const Case& c : {Case{0, {24000, 1001}}, Case{6, {60000, 1001}}, Case{7, {60, 1}}, Case{8, {60, 1}},
+                          Case{255, {60, 1}}}) {
+        SCOPED_TRACE(int{c.choice});
+        CompSheetSettings settings = sheet(CompSheetMode::NewProject);
+        settings.rate_choice = c.choice;
+        confirm_comp_sheet(editor, host, settings);
+        EXPECT_EQ(main_comp().rate, c.rate);
+    }
+}
+
 struct RefusedSheetCase {
     const char* name;
     bool document;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "canvas/view_math.hpp"
+#include "document/find_moved_files.hpp"
 #include "document/sessions/document_host.hpp"
 #include "model/project.hpp"
 #include "platform/geometry/point.hpp"
@@ -49,11 +50,18 @@ enum class CompSheetMode : std::uint8_t { NewProject = 0, NewComposition = 1, Co
 
 // A frame to render and write as a PNG picture.
 struct FrameToSave {
-    model::Project project;  // a copy of the document's current step
+    std::shared_ptr<const model::Project> project;  // the document's current step
     std::uint64_t comp = 0;
     double time = 0;  // the playhead, seconds
     std::filesystem::path path;
     std::uint32_t session = 0;  // the document's session number
+};
+
+// Missing files of a document to look for in folders.
+struct MovedFilesSearch {
+    std::uint32_t session = 0;  // the document's session number
+    std::vector<document::MissingReference> missing;
+    std::vector<std::filesystem::path> folders;
 };
 
 // A checklist tour of a guided task.
@@ -142,6 +150,9 @@ public:
     // Renders and writes the frame in the background, then hands the outcome to
     // `report_saved_frame` (editor/commands/background_answers.hpp).
     virtual void save_frame_picture(FrameToSave frame) = 0;
+    // Looks for the missing files in the folders in the background, then hands what it found
+    // to `apply_found_files` (editor/commands/relink_results.hpp).
+    virtual void look_for_moved_files(MovedFilesSearch search) = 0;
     // A window prompt with a detail line below its message; otherwise as `ask`.
     virtual void ask_in_window(std::string message, std::string detail, std::vector<std::string> answers,
                                std::function<void(std::optional<std::size_t>)> answered) = 0;

@@ -118,7 +118,6 @@ enum class UiRow : std::uint16_t {
     MenuFullScreen = 259,
     MenuGrid = 581,
     MenuImport = 602,
-    ImportPrompt = 602,
     FilesAdded = 604,  // "{n} files added."
     AdjustmentLayer = 618,
     CameraLayer = 619,

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "document/history/document_session.hpp"
 #include "document/sessions/document_host.hpp"
@@ -17,6 +18,10 @@ namespace document {
 // `template_origin` from the caller), appends it and makes it current. Answers its number.
 std::uint32_t add_document(Documents& documents, DocumentHost& host, DocumentSession session,
                            std::uint8_t template_origin);
+
+// Adds a new, never saved document of `project` named `title` with the package extension.
+void add_new_document(Documents& documents, DocumentHost& host, model::Project project, std::string_view title,
+                      std::uint8_t template_origin);
 
 // Makes document `index` current; nothing when it is current already or past the end.
 void activate_document(Documents& documents, DocumentHost& host, std::size_t index);

@@ -150,6 +150,7 @@ public:
     }
     void open_comp_sheet(CompSheetMode mode) override { comp_sheets.push_back(mode); }
     void save_frame_picture(FrameToSave frame) override { saved_frames.push_back(std::move(frame)); }
+    void look_for_moved_files(MovedFilesSearch search) override { moved_file_searches.push_back(std::move(search)); }
     void ask_in_window(std::string message, std::string detail, std::vector<std::string> answers,
                        std::function<void(std::optional<std::size_t>)> answered) override {
         window_prompts.push_back({std::move(message), std::move(detail), std::move(answers), std::move(answered)});
@@ -207,6 +208,7 @@ public:
     std::vector<AskedPaths> open_prompts;
     std::vector<CompSheetMode> comp_sheets;
     std::vector<FrameToSave> saved_frames;
+    std::vector<MovedFilesSearch> moved_file_searches;
     std::vector<WindowPrompt> window_prompts;
     bool guides = true;
     std::vector<ChecklistTour> checklist_tours;
