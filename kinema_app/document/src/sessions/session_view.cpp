@@ -10,14 +10,11 @@
 #include "document/templates/template_fields.hpp"
 #include "document/templates/template_origin.hpp"
 #include "model/edit_access.hpp"
+#include "platform/contains.hpp"
 
 namespace document {
 
 namespace {
-
-bool contains(const std::vector<std::uint64_t>& ids, std::uint64_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 bool is_template_field(const model::Layer& layer) {
     if (!std::holds_alternative<model::TextLayer>(layer.content)) return false;
@@ -36,7 +33,7 @@ void set_selection(Documents& documents, DocumentHost& host, Selection selection
     }
     host.close_popups();
     if (const auto typed = host.text_editing_layer()) {
-        if (!session || !contains(session->selection.layers, *typed)) host.leave_text_editing();
+        if (!session || !platform::contains(session->selection.layers, *typed)) host.leave_text_editing();
     }
     host.notify();
 }
@@ -82,7 +79,7 @@ void view_comp(Documents& documents, DocumentHost& host, std::uint64_t comp_id) 
     session->comp_in_view = comp_id;
     session->selection = {};
     ++session->view_revision;
-    if (!contains(session->comp_tabs, comp_id)) session->comp_tabs.push_back(comp_id);
+    if (!platform::contains(session->comp_tabs, comp_id)) session->comp_tabs.push_back(comp_id);
     session->playhead = 0.0;
     session->timeline_fitted = false;
     host.clear_region_of_interest();

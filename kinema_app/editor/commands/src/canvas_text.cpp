@@ -44,8 +44,9 @@ void place_text_caret(Editor& editor, std::string_view text, std::size_t caret, 
 void begin_text_edit(Editor& editor, EditorHost& host, std::uint64_t layer) {
     const std::optional<std::string_view> text = text_at_playhead(editor, layer);
     if (!text) return;
-    current_session(editor)->history.last_gesture.reset();
-    editor.text_edit = TextEdit{*current_view(editor), layer, text->size(), 0, std::nullopt};
+    const CompView view = *current_view(editor);
+    end_gesture_run(editor, view.session);
+    editor.text_edit = TextEdit{view, layer, text->size(), 0, std::nullopt};
     editor.refocus = true;
     host.notify();
 }
@@ -54,8 +55,7 @@ void end_text_edit(Editor& editor, EditorHost& host) {
     if (!editor.text_edit) return;
     const std::uint32_t edited = editor.text_edit->view.session;
     editor.text_edit.reset();
-    if (document::DocumentSession* session = document::find_session(editor.documents, edited))
-        session->history.last_gesture.reset();
+    end_gesture_run(editor, edited);
     host.notify();
 }
 

@@ -6,6 +6,7 @@
 #include "document/gestures/world_transform.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/sessions/session_view.hpp"
+#include "editor/commands/layer_lookup.hpp"
 #include "model/edit_access.hpp"
 #include "model/placement.hpp"
 
@@ -15,25 +16,7 @@ namespace {
 
 CompPoint to_point(animation::Vec2 v) { return {v.x, v.y}; }
 
-bool first_path_in(const std::vector<model::ShapeItem>& items, std::vector<std::size_t>& index) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        index.push_back(i);
-        if (std::holds_alternative<model::shape::Path>(items[i].v)) return true;
-        if (const auto* group = std::get_if<model::Group>(&items[i].v); group && first_path_in(group->items, index))
-            return true;
-        index.pop_back();
-    }
-    return false;
-}
-
 }  // namespace
-
-const model::Layer* layer_in_view(const Editor& editor, std::uint64_t id) {
-    const model::Composition* comp = document::comp_in_view(editor.documents);
-    if (!comp) return nullptr;
-    const std::size_t l = model::position_of(comp->layers, id);
-    return l == comp->layers.size() ? nullptr : &comp->layers[l];
-}
 
 double layer_time_at_playhead(const Editor& editor, const model::Layer& layer) {
     return document::current_session(editor.documents)->playhead - layer.start;
@@ -43,6 +26,12 @@ document::Affine2 world_at_playhead(const Editor& editor, std::uint64_t layer) {
     const document::DocumentSession& session = *document::current_session(editor.documents);
     return document::layer_world_transform(document::current_project(session).comps, session.comp_in_view, layer,
                                            session.playhead);
+}
+
+document::Affine2 parent_world_at_playhead(const Editor& editor, std::uint64_t layer) {
+    const document::DocumentSession& session = *document::current_session(editor.documents);
+    return document::parent_world_transform(document::current_project(session), session.comp_in_view, layer,
+                                            session.playhead);
 }
 
 CompPoint layer_pivot_in_comp(const Editor& editor, std::uint64_t layer) {
@@ -56,17 +45,14 @@ CompPoint layer_pivot_in_comp(const Editor& editor, std::uint64_t layer) {
 std::vector<CompPoint> puppet_pin_points(const Editor& editor, std::uint64_t layer) {
     const model::Layer* found = layer_in_view(editor, layer);
     if (!found) return {};
-    for (const model::EffectNode& node : found->effects) {
-        const auto* puppet = std::get_if<model::effects::Puppet>(&node.effect);
-        if (!puppet) continue;
-        const double t = layer_time_at_playhead(editor, *found);
-        const document::Affine2 world = world_at_playhead(editor, layer);
-        std::vector<CompPoint> points;
-        for (const model::PuppetPin& pin : puppet->pins)
-            points.push_back(platform::geometry::apply(world, to_point(animation::animated_value_at(pin.to, t))));
-        return points;
-    }
-    return {};
+    const std::size_t effect = first_puppet(*found);
+    if (effect == found->effects.size()) return {};
+    const double t = layer_time_at_playhead(editor, *found);
+    const document::Affine2 world = world_at_playhead(editor, layer);
+    std::vector<CompPoint> points;
+    for (const model::PuppetPin& pin : std::get<model::effects::Puppet>(found->effects[effect].effect).pins)
+        points.push_back(platform::geometry::apply(world, to_point(animation::animated_value_at(pin.to, t))));
+    return points;
 }
 
 std::optional<ShapePathInComp> shape_path_in_comp(const Editor& editor, std::uint64_t layer,
@@ -89,13 +75,6 @@ std::optional<ShapePathInComp> shape_path_in_comp(const Editor& editor, std::uin
     const auto* path = std::get_if<model::shape::Path>(&(*items)[index.back()].v);
     if (!path) return std::nullopt;
     return ShapePathInComp{animation::animated_value_at(path->path, t), to_comp};
-}
-
-std::optional<std::vector<std::size_t>> first_shape_path(const model::Layer& layer) {
-    const auto* shape = std::get_if<model::content::Shape>(&layer.content);
-    std::vector<std::size_t> index;
-    if (!shape || !first_path_in(shape->items, index)) return std::nullopt;
-    return index;
 }
 
 }  // namespace editor::commands

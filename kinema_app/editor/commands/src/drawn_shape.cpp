@@ -41,15 +41,6 @@ Box drawn_box(const drag::DrawShape& drawn) {
     return {centre, width, height};
 }
 
-document::ShapeKind shape_kind(Tool tool) {
-    switch (tool) {
-        case Tool::Ellipse: return document::ShapeKind::Ellipse;
-        case Tool::Polygon: return document::ShapeKind::Polygon;
-        case Tool::Star: return document::ShapeKind::Star;
-        default: return document::ShapeKind::Rectangle;
-    }
-}
-
 // The group at the box in the space `world` maps to the composition: the centre through
 // its inverse, the size divided by its scale entries; none when it has no inverse.
 std::optional<model::ShapeItem> group_in_layer(document::ShapeKind kind, const Box& box,
@@ -100,9 +91,18 @@ std::optional<model::Mask> mask_around(const Box& box, bool ellipse, const rende
 
 }  // namespace
 
+document::ShapeKind shape_kind(Tool tool) {
+    switch (tool) {
+        case Tool::Ellipse: return document::ShapeKind::Ellipse;
+        case Tool::Polygon: return document::ShapeKind::Polygon;
+        case Tool::Star: return document::ShapeKind::Star;
+        default: return document::ShapeKind::Rectangle;
+    }
+}
+
 void make_drawn_shape(Editor& editor, EditorHost& host, const drag::DrawShape& drawn) {
     const Box box = drawn_box(drawn);
-    const document::ShapeKind kind = shape_kind(editor.tool);
+    const document::ShapeKind kind = drawn.kind;
     const model::Layer* focused = document::focused_layer(editor.documents);
     const render::LayerOutline* outline = focused ? drawn_outline(editor, focused->id) : nullptr;
     if (outline && std::holds_alternative<model::content::Shape>(focused->content)) {

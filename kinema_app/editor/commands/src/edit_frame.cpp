@@ -74,6 +74,11 @@ EditOutcome finish_gesture_commit(Editor& editor, EditorHost& host, const docume
     return EditOutcome::Done;
 }
 
+void end_gesture_run(Editor& editor, std::uint32_t session_number) {
+    if (document::DocumentSession* session = document::find_session(editor.documents, session_number))
+        session->history.last_gesture.reset();
+}
+
 document::Selection live_selection(const Editor& editor) {
     const document::DocumentSession* session = document::current_session(editor.documents);
     return session ? document::clone_selection(session->selection) : document::Selection{};

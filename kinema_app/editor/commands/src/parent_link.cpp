@@ -3,6 +3,7 @@
 #include "document/editable_layer.hpp"
 #include "document/layer_attachment_edits.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/held_drag.hpp"
 #include "editor/commands/timeline_geometry.hpp"
 #include "editor/commands/timeline_rows.hpp"
 
@@ -10,7 +11,7 @@ namespace editor::commands {
 
 void parent_link_press(Editor& editor, EditorHost& host, std::uint64_t layer, const gui::MouseDownEvent& event) {
     const gui::Point at = timeline_local(editor, event.position);
-    editor.drag = drag::ParentLink{layer, at.x, at.y};
+    start_drag(editor, drag::ParentLink{layer, at.x, at.y});
     host.notify();
 }
 

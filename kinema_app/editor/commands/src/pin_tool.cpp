@@ -8,6 +8,8 @@
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/comp_space_points.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/held_drag.hpp"
+#include "editor/commands/layer_lookup.hpp"
 #include "editor/commands/viewer_coords.hpp"
 #include "editor/commands/viewer_hit_tests.hpp"
 #include "editor/commands/viewer_tools.hpp"
@@ -19,13 +21,6 @@ namespace {
 
 using model::UiRow;
 using model::effects::Puppet;
-
-// The index of the layer's first puppet effect; the number of its effects without one.
-std::size_t first_puppet(const model::Layer& layer) {
-    for (std::size_t i = 0; i < layer.effects.size(); ++i)
-        if (std::holds_alternative<Puppet>(layer.effects[i].effect)) return i;
-    return layer.effects.size();
-}
 
 // The first selected layer, else the one under `p`, which it selects.
 std::optional<std::uint64_t> pin_target(Editor& editor, EditorHost& host, CompPoint p) {
@@ -73,7 +68,7 @@ void add_pin(Editor& editor, EditorHost& host, std::uint64_t layer, CompPoint p)
             pin = pins.size() - 1;
             return document::clone_selection(session.selection);
         });
-    if (outcome == EditOutcome::Done) editor.drag = drag::Pin{layer, effect, pin, p};
+    if (outcome == EditOutcome::Done) start_drag(editor, drag::Pin{layer, effect, pin, p});
 }
 
 }  // namespace
@@ -92,7 +87,7 @@ void pin_tool_press(Editor& editor, EditorHost& host, int click_count, CompPoint
     for (std::size_t i = 0; i < pins.size(); ++i) {
         if (platform::geometry::length(pins[i] - p) > tol) continue;
         if (click_count < 2)
-            editor.drag = drag::Pin{*layer, effect, i, p};
+            start_drag(editor, drag::Pin{*layer, effect, i, p});
         else
             remove_pin(editor, host, *layer, effect, i);
         return;

@@ -15,6 +15,8 @@
 #include "editor/commands/comp_space_points.hpp"
 #include "editor/commands/drawn_boxes.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/held_drag.hpp"
+#include "editor/commands/layer_lookup.hpp"
 #include "editor/commands/viewer_coords.hpp"
 #include "editor/commands/viewer_hit_tests.hpp"
 
@@ -23,6 +25,25 @@ namespace editor::commands {
 namespace {
 
 constexpr double kSamePlayhead = 1e-6;  // seconds
+
+bool first_path_in(const std::vector<model::ShapeItem>& items, std::vector<std::size_t>& index) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        index.push_back(i);
+        if (std::holds_alternative<model::shape::Path>(items[i].v)) return true;
+        if (const auto* group = std::get_if<model::Group>(&items[i].v); group && first_path_in(group->items, index))
+            return true;
+        index.pop_back();
+    }
+    return false;
+}
+
+// The index path of the layer's first path item, depth first; none without one.
+std::optional<std::vector<std::size_t>> first_shape_path(const model::Layer& layer) {
+    const auto* shape = std::get_if<model::content::Shape>(&layer.content);
+    std::vector<std::size_t> index;
+    if (!shape || !first_path_in(shape->items, index)) return std::nullopt;
+    return index;
+}
 
 bool near(CompPoint a, CompPoint b, double tol) { return platform::geometry::length(a - b) <= tol; }
 
@@ -99,8 +120,7 @@ std::optional<CanvasDrag> path_key_drag(const Editor& editor, std::uint64_t id, 
     const auto& position = layer->transform.position.value;
     if (!animation::animated_has_keys(position)) return std::nullopt;
     const document::DocumentSession& session = *document::current_session(editor.documents);
-    const document::Affine2 parent =
-        document::parent_world_transform(document::current_project(session), session.comp_in_view, id, session.playhead);
+    const document::Affine2 parent = parent_world_at_playhead(editor, id);
     for (const double t : animation::animated_key_times(position)) {
         const animation::Vec3 at = animation::animated_value_at(position, t);
         if (!near(platform::geometry::apply(parent, {at.x, at.y}), p, tol)) continue;
@@ -125,7 +145,7 @@ std::optional<CanvasDrag> point_drag(const Editor& editor, CompPoint p, double t
 void select_tool_press(Editor& editor, EditorHost& host, bool extend, int click_count, CompPoint p) {
     if (!current_session(editor)) return;
     if (std::optional<CanvasDrag> d = point_drag(editor, p, hit_tolerance(host))) {
-        editor.drag = std::move(d);
+        start_drag(editor, std::move(*d));
         return;
     }
     const std::optional<std::uint64_t> hit = pick_layer_at(editor, host, p, extend);
@@ -144,7 +164,7 @@ void select_tool_press(Editor& editor, EditorHost& host, bool extend, int click_
             }
         }
     }
-    editor.drag = drag::MoveLayers{p, false, document::selected_layer_ids(editor.documents)};
+    start_drag(editor, drag::MoveLayers{p, document::selected_layer_ids(editor.documents)});
 }
 
 }  // namespace editor::commands

@@ -5,6 +5,7 @@
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/canvas_text.hpp"
 #include "editor/commands/comp_space_points.hpp"
+#include "editor/commands/layer_lookup.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/layer_arrangement.hpp"
 #include "editor/commands/viewer_hit_tests.hpp"

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "document/stored_property.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/frame_steps.hpp"
+#include "editor/commands/held_drag.hpp"
 #include "editor/commands/parent_link.hpp"
 #include "editor/commands/timeline_geometry.hpp"
 #include "editor/commands/timeline_pointer.hpp"
@@ -30,18 +30,6 @@ constexpr double kSameOffset = 1e-9;
 constexpr double kSameKeyTime = 1e-6;
 constexpr double kShortestWorkArea = 1e-6;
 constexpr double kShortestEaseReach = 0.001;  // seconds between the key and the pointer
-
-bool timeline_kind(const CanvasDrag& drag) {
-    return std::visit(
-        [](const auto& kind) {
-            using K = std::decay_t<decltype(kind)>;
-            return std::is_same_v<K, drag::Scrub> || std::is_same_v<K, drag::MoveLayersInTime> ||
-                   std::is_same_v<K, drag::Trim> || std::is_same_v<K, drag::MoveKeysInTime> ||
-                   std::is_same_v<K, drag::WorkAreaHandle> || std::is_same_v<K, drag::GraphHandle> ||
-                   std::is_same_v<K, drag::ParentLink>;
-        },
-        drag);
-}
 
 // A gesture's answer: a refusal shows its toast, a step refreshes the views. False when
 // refused.
@@ -169,21 +157,23 @@ struct DragStep {
 }  // namespace
 
 void timeline_drag_move(Editor& editor, EditorHost& host, const gui::MouseMoveEvent& event) {
+    if (!event.dragging() || !editor.drag || !is_timeline_drag(*editor.drag)) return;
+    CanvasDrag* held = drag_in_view(editor);
     document::DocumentSession* session = current_session(editor);
-    if (!event.dragging() || !editor.drag || !session || !timeline_kind(*editor.drag)) return;
+    if (!held || !session) return;
     const gui::Point at = timeline_local(editor, event.position);
-    std::visit(DragStep{editor, host, *session, at, timeline_time_at(*session, at.x)}, *editor.drag);
+    std::visit(DragStep{editor, host, *session, at, timeline_time_at(*session, at.x)}, *held);
     host.notify();
 }
 
 void timeline_drag_end(Editor& editor, EditorHost& host, const gui::MouseUpEvent& event) {
-    if (!editor.drag || !timeline_kind(*editor.drag)) return;
-    const CanvasDrag ended = std::move(*editor.drag);
-    editor.drag.reset();
-    if (const auto* link = std::get_if<drag::ParentLink>(&ended))
+    if (!editor.drag || !is_timeline_drag(*editor.drag)) return;
+    const CanvasDrag* held = drag_in_view(editor);
+    std::optional<CanvasDrag> ended;
+    if (held) ended = *held;
+    drop_drag(editor);
+    if (const auto* link = ended ? std::get_if<drag::ParentLink>(&*ended) : nullptr)
         drop_follow_link(editor, host, link->layer, event.position.y);
-    if (!std::holds_alternative<drag::Scrub>(ended))
-        if (document::DocumentSession* session = current_session(editor)) session->history.last_gesture.reset();
     host.notify();
 }
 

@@ -7,6 +7,7 @@
 #include "document/sessions/session_time.hpp"
 #include "document/sessions/session_view.hpp"
 #include "document/stored_property.hpp"
+#include "editor/commands/layer_lookup.hpp"
 #include "model/edit_access.hpp"
 
 namespace editor::commands {
@@ -31,11 +32,9 @@ double nearest_frame_time(const Editor& editor, double time) {
 
 std::optional<double> key_hit(const Editor& editor, const TimelineRow& row, double x) {
     const document::DocumentSession* session = document::current_session(editor.documents);
-    const model::Composition* comp = document::comp_in_view(editor.documents);
-    if (!session || !comp || !row.property) return std::nullopt;
-    const std::size_t at = model::position_of(comp->layers, row.layer);
-    if (at == comp->layers.size()) return std::nullopt;
-    const model::Layer& layer = comp->layers[at];
+    const model::Layer* found = layer_in_view(editor, row.layer);
+    if (!session || !found || !row.property) return std::nullopt;
+    const model::Layer& layer = *found;
     const auto stored = document::read_layer_property(layer, row.property->path, row.property->kind);
     if (!stored) return std::nullopt;
     for (const double time : animation::param_key_times(stored->first)) {

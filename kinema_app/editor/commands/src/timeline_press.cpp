@@ -9,11 +9,13 @@
 #include "document/sessions/session_time.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/held_drag.hpp"
+#include "editor/commands/layer_lookup.hpp"
 #include "editor/commands/timeline_geometry.hpp"
 #include "editor/commands/timeline_pointer.hpp"
 #include "editor/commands/timeline_rows.hpp"
 #include "editor/commands/value_graph_layout.hpp"
-#include "model/edit_access.hpp"
+#include "platform/contains.hpp"
 
 namespace editor::commands {
 
@@ -24,15 +26,10 @@ constexpr double kWorkAreaHandleHit = 5.0;
 constexpr double kBarEndHit = 6.0;
 constexpr double kGraphHandleHit = 7.0;
 
-template <class T>
-bool contains(const std::vector<T>& list, const T& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 void scrub_to(Editor& editor, EditorHost& host, double time) {
     document::stop_playback(editor.documents, host);
     document::set_playhead(editor.documents, host, time);
-    editor.drag = drag::Scrub{};
+    start_drag(editor, drag::Scrub{});
 }
 
 void press_ruler(Editor& editor, EditorHost& host, gui::Point at, double time) {
@@ -41,8 +38,8 @@ void press_ruler(Editor& editor, EditorHost& host, gui::Point at, double time) {
     const document::DocumentSession& session = *current_session(editor);
     const auto [start, end] = comp->work_area.value_or(std::pair{0.0, comp->duration});
     const auto hits = [&](double edge) { return std::abs(at.x - timeline_x_of(session, edge)) < kWorkAreaHandleHit; };
-    if (hits(start)) editor.drag = drag::WorkAreaHandle{true};
-    else if (hits(end)) editor.drag = drag::WorkAreaHandle{false};
+    if (hits(start)) start_drag(editor, drag::WorkAreaHandle{true});
+    else if (hits(end)) start_drag(editor, drag::WorkAreaHandle{false});
 }
 
 // The first ease handle of the graphed property's keys under the pointer, incoming before
@@ -61,7 +58,7 @@ void press_graph(Editor& editor, gui::Point at) {
     for (const animation::KeyHandles& key : animation::param_graph_handles(graphed->param)) {
         for (const bool incoming : {true, false}) {
             if (!hits(incoming ? key.in_value_handle : key.out_value_handle)) continue;
-            editor.drag = drag::GraphHandle{incoming, picked.layer, key.time, picked.path};
+            start_drag(editor, drag::GraphHandle{incoming, picked.layer, key.time, picked.path});
             return;
         }
     }
@@ -70,12 +67,11 @@ void press_graph(Editor& editor, gui::Point at) {
 // The layer's bar: its ends trim, its middle moves the selected layers, elsewhere scrubs.
 void press_layer_row(Editor& editor, EditorHost& host, std::uint64_t id, const gui::MouseDownEvent& event,
                      gui::Point at, double time) {
-    const model::Composition* comp = document::comp_in_view(editor.documents);
-    const std::size_t l = comp ? model::position_of(comp->layers, id) : 0;
-    if (!comp || l == comp->layers.size()) return;
-    const double in = comp->layers[l].in_point, out = comp->layers[l].out_point;
+    const model::Layer* layer = layer_in_view(editor, id);
+    if (!layer) return;
+    const double in = layer->in_point, out = layer->out_point;
     document::Selection selection = live_selection(editor);
-    if (!contains(selection.layers, id)) {
+    if (!platform::contains(selection.layers, id)) {
         if (!event.modifiers.control) selection.layers.clear();
         selection.layers.push_back(id);
         selection.keys.clear();
@@ -83,10 +79,10 @@ void press_layer_row(Editor& editor, EditorHost& host, std::uint64_t id, const g
     }
     const document::DocumentSession& session = *current_session(editor);
     const double in_x = timeline_x_of(session, in), out_x = timeline_x_of(session, out);
-    if (std::abs(at.x - in_x) < kBarEndHit) editor.drag = drag::Trim{id, true};
-    else if (std::abs(at.x - out_x) < kBarEndHit) editor.drag = drag::Trim{id, false};
+    if (std::abs(at.x - in_x) < kBarEndHit) start_drag(editor, drag::Trim{id, true});
+    else if (std::abs(at.x - out_x) < kBarEndHit) start_drag(editor, drag::Trim{id, false});
     else if (in_x < at.x && at.x < out_x)
-        editor.drag = drag::MoveLayersInTime{time, 0.0, document::selected_layer_ids(editor.documents)};
+        start_drag(editor, drag::MoveLayersInTime{time, 0.0, document::selected_layer_ids(editor.documents)});
     else scrub_to(editor, host, time);
 }
 
@@ -102,13 +98,13 @@ void press_property_row(Editor& editor, EditorHost& host, const TimelineRow& row
         return scrub_to(editor, host, time);
     }
     const document::SelectedKey key{row.property->path, row.layer, *hit};
-    if (!contains(selection.keys, key)) {
+    if (!platform::contains(selection.keys, key)) {
         if (!event.modifiers.control) selection.keys.clear();
         selection.keys.push_back(key);
     }
-    if (!contains(selection.layers, row.layer)) selection.layers = {row.layer};
+    if (!platform::contains(selection.layers, row.layer)) selection.layers = {row.layer};
     document::set_selection(editor.documents, host, std::move(selection));
-    editor.drag = drag::MoveKeysInTime{time, 0.0};
+    start_drag(editor, drag::MoveKeysInTime{time, 0.0});
 }
 
 void open_menu(Editor& editor, EditorHost& host, gui::Point window, std::uint64_t layer, bool keys) {
@@ -142,14 +138,14 @@ void timeline_context_press(Editor& editor, EditorHost& host, const gui::MouseDo
     const bool on_tracks = editor.timeline_bounds && at.x >= kTimelineLabelWidth && !editor.show_graph;
     if (const std::optional<double> hit = on_tracks ? key_hit(editor, *row, at.x) : std::nullopt) {
         const document::SelectedKey key{row->property->path, row->layer, *hit};
-        if (!contains(live_selection(editor).keys, key)) {
+        if (!platform::contains(live_selection(editor).keys, key)) {
             document::Selection selection = only_layer(row->layer);
             selection.keys.push_back(key);
             document::set_selection(editor.documents, host, std::move(selection));
         }
         return open_menu(editor, host, event.position, row->layer, true);
     }
-    if (!contains(document::selected_layer_ids(editor.documents), row->layer))
+    if (!platform::contains(document::selected_layer_ids(editor.documents), row->layer))
         document::set_selection(editor.documents, host, only_layer(row->layer));
     open_menu(editor, host, event.position, row->layer, false);
 }

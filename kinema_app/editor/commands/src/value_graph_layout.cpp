@@ -8,6 +8,7 @@
 #include "animation/value_graph.hpp"
 #include "document/sessions/session_view.hpp"
 #include "document/stored_property.hpp"
+#include "editor/commands/layer_lookup.hpp"
 #include "model/edit_access.hpp"
 
 namespace editor::commands {
@@ -33,15 +34,13 @@ std::size_t graph_samples(float track_width) {
 }  // namespace
 
 std::optional<GraphedProperty> graphed_property(const Editor& editor, std::uint64_t layer, std::string_view path) {
-    const model::Composition* comp = document::comp_in_view(editor.documents);
-    if (!comp) return std::nullopt;
-    const std::size_t at = model::position_of(comp->layers, layer);
-    if (at == comp->layers.size()) return std::nullopt;
+    const model::Layer* found = layer_in_view(editor, layer);
+    if (!found) return std::nullopt;
     for (TimelineRow& row : timeline_rows(editor)) {
         if (row.layer != layer || !row.property || row.property->path != path) continue;
-        auto stored = document::read_layer_property(comp->layers[at], path, row.property->kind);
+        auto stored = document::read_layer_property(*found, path, row.property->kind);
         if (!stored) return std::nullopt;
-        return GraphedProperty{std::move(row), &comp->layers[at], std::move(stored->first)};
+        return GraphedProperty{std::move(row), found, std::move(stored->first)};
     }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@
 #include "editor/commands/comp_space_points.hpp"
 #include "editor/commands/drawn_shape.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/held_drag.hpp"
 #include "editor/commands/moved_layers.hpp"
 #include "editor/commands/new_key_settings.hpp"
 #include "editor/commands/viewer_coords.hpp"
@@ -42,10 +43,7 @@ struct DragMove {
     animation::Interp ease() const { return new_key_interp(host.default_ease()); }
     double playhead() const { return session->playhead; }
     Affine2 world(std::uint64_t layer) const { return world_at_playhead(editor, layer); }
-    Affine2 parent_world(std::uint64_t layer) const {
-        return document::parent_world_transform(document::current_project(*session), session->comp_in_view, layer,
-                                                playhead());
-    }
+    Affine2 parent_world(std::uint64_t layer) const { return parent_world_at_playhead(editor, layer); }
 
     // Runs one gesture edit on the current document and shows what it answered.
     template <class Record>
@@ -55,9 +53,14 @@ struct DragMove {
         (void)finish_gesture_commit(editor, host, gesture(*session, ui_text(label), record, host.now()));
     }
 
+    // The press point goes back under the pointer: the pan moves by the view's image of
+    // the distance between them, zoomed and turned.
     void operator()(drag::Pan& pan) const {
-        const double zoom = viewer_zoom(host);
-        const double dx = (q.x - pan.press.x) * zoom, dy = (q.y - pan.press.y) * zoom;
+        const std::optional<canvas::surface::ViewTransform> view = host.viewer_view();
+        if (!view) return;
+        const canvas::surface::ViewPoint to = canvas::surface::forward_view_point(*view, q.x, q.y);
+        const canvas::surface::ViewPoint from = canvas::surface::forward_view_point(*view, pan.press.x, pan.press.y);
+        const double dx = to.x - from.x, dy = to.y - from.y;
         if (std::isfinite(dx) && std::isfinite(dy)) host.pan_viewer_by(dx, dy);
     }
     void operator()(drag::MoveLayers& move) {
@@ -65,7 +68,6 @@ struct DragMove {
         run(document::drag_move_layers, UiRow::StepMove,
             document::MoveLayersDrag{collect_moved_layers(editor, move.layers), playhead(), from(move.last), ease()});
         move.last = q;
-        move.moved = true;
         document::advance_tour(editor.documents, host, "move");
     }
     void operator()(drag::MovePivot& pivot) {
@@ -79,6 +81,7 @@ struct DragMove {
         if (!session) return;
         const double reach = std::hypot(resize.press.x - resize.pivot.x, resize.press.y - resize.pivot.y);
         const double ratio = std::hypot(q.x - resize.pivot.x, q.y - resize.pivot.y) / std::max(reach, 1e-6);
+        if (!std::isfinite(ratio)) return;
         run(document::drag_resize_layer, UiRow::StepResize,
             document::ResizeDrag{resize.layer, playhead(), {resize.scale.x, resize.scale.y}, ratio, ease()});
     }
@@ -88,6 +91,7 @@ struct DragMove {
         // The turn since the last move, the short way round, so crossing the half turn
         // behind the pivot does not spin the layer a whole turn back.
         const double turn = std::remainder(angle - rotate.last_angle, 2 * std::numbers::pi);
+        if (!std::isfinite(turn)) return;
         run(document::drag_rotate_layer, UiRow::StepRotate,
             document::RotateDrag{rotate.layer, playhead(), turn * 180.0 / std::numbers::pi, ease()});
         rotate.last_angle = angle;
@@ -146,11 +150,6 @@ struct DragMove {
     void operator()(Timeline&) const {}
 };
 
-// The end of a drag's undo step: the next gesture edit opens a new one.
-void end_gesture_run(Editor& editor) {
-    if (document::DocumentSession* session = current_session(editor)) session->history.last_gesture.reset();
-}
-
 void end_region(Editor& editor, const drag::DrawRegion& region) {
     const double x0 = std::min(region.start.x, region.end.x), x1 = std::max(region.start.x, region.end.x);
     const double y0 = std::min(region.start.y, region.end.y), y1 = std::max(region.start.y, region.end.y);
@@ -173,22 +172,24 @@ void viewer_drag_move(Editor& editor, EditorHost& host, const gui::MouseMoveEven
         editor.pointer_position = readout;
         host.notify();
     }
-    if (!editor.drag || !event.dragging() || !q) return;
-    std::visit(DragMove{editor, host, current_session(editor), *q}, *editor.drag);
+    if (!event.dragging() || !q || !editor.drag || is_timeline_drag(*editor.drag)) return;
+    CanvasDrag* held = drag_in_view(editor);
+    if (!held) return;
+    std::visit(DragMove{editor, host, current_session(editor), *q}, *held);
     host.notify();
 }
 
 void viewer_drag_end(Editor& editor, EditorHost& host, const gui::MouseUpEvent&) {
-    if (!editor.drag) return;
-    const CanvasDrag ended = std::move(*editor.drag);
-    editor.drag.reset();
-    if (const auto* shape = std::get_if<drag::DrawShape>(&ended)) {
+    if (!editor.drag || is_timeline_drag(*editor.drag)) return;
+    const CanvasDrag* held = drag_in_view(editor);
+    std::optional<CanvasDrag> ended;
+    if (held) ended = *held;
+    drop_drag(editor);
+    if (const auto* shape = ended ? std::get_if<drag::DrawShape>(&*ended) : nullptr) {
         make_drawn_shape(editor, host, *shape);
         document::advance_tour(editor.documents, host, "shape");
-    } else if (const auto* region = std::get_if<drag::DrawRegion>(&ended)) {
+    } else if (const auto* region = ended ? std::get_if<drag::DrawRegion>(&*ended) : nullptr) {
         end_region(editor, *region);
-    } else if (!std::holds_alternative<drag::Pan>(ended) && !std::holds_alternative<drag::FollowHandle>(ended)) {
-        end_gesture_run(editor);
     }
     host.notify();
 }

@@ -7,6 +7,7 @@
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/drawn_boxes.hpp"
 #include "model/edit_access.hpp"
+#include "platform/contains.hpp"
 
 namespace editor::commands {
 
@@ -18,10 +19,6 @@ bool holds(const render::LayerOutline& o, CompPoint p) {
     if (!inverse) return false;
     const CompPoint q = platform::geometry::apply(*inverse, p);
     return o.x <= q.x && q.x < o.x + o.width && o.y <= q.y && q.y < o.y + o.height;
-}
-
-bool contains(const std::vector<std::uint64_t>& ids, std::uint64_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 }  // namespace
@@ -40,7 +37,7 @@ std::optional<std::uint64_t> pick_layer_at(Editor& editor, EditorHost& host, Com
     if (!current_session(editor)) return std::nullopt;
     const std::vector<std::uint64_t> before = document::selected_layer_ids(editor.documents);
     if (const std::optional<std::uint64_t> hit = layer_box_at(editor, p)) {
-        if (!contains(before, *hit)) {
+        if (!platform::contains(before, *hit)) {
             document::Selection selection;
             if (extend) selection.layers = before;
             selection.layers.push_back(*hit);
@@ -57,7 +54,7 @@ std::optional<std::uint64_t> pick_layer_at(Editor& editor, EditorHost& host, Com
 }
 
 std::vector<platform::geometry::Rect> track_point_boxes(const Editor& editor) {
-    if (!editor.tracker || !contains(document::selected_layer_ids(editor.documents), editor.tracker->layer)) return {};
+    if (!editor.tracker || !platform::contains(document::selected_layer_ids(editor.documents), editor.tracker->layer)) return {};
     const TrackerSetup& setup = *editor.tracker;
     std::size_t count = 0;
     switch (setup.mode) {

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "editor/commands/comp_space_points.hpp"
+#include "editor/commands/drawn_shape.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/held_drag.hpp"
 #include "editor/commands/select_tool_press.hpp"
 #include "editor/commands/viewer_coords.hpp"
 #include "editor/commands/viewer_hit_tests.hpp"
@@ -16,42 +18,39 @@ namespace {
 
 constexpr double kZoomStep = 1.5;
 
-void zoom_about(EditorHost& host, CompPoint p, bool out) {
-    ViewerPoint anchor{0, 0};
-    if (const std::optional<canvas::surface::ViewTransform> view = host.viewer_view()) {
-        const canvas::surface::ViewPoint v = canvas::surface::forward_view_point(*view, p.x, p.y);
-        anchor = {v.x, v.y};
-    }
-    host.zoom_viewer_by(out ? 1 / kZoomStep : kZoomStep, anchor);
+void zoom_about(EditorHost& host, const canvas::surface::ViewTransform& view, CompPoint p, bool out) {
+    const canvas::surface::ViewPoint v = canvas::surface::forward_view_point(view, p.x, p.y);
+    host.zoom_viewer_by(out ? 1 / kZoomStep : kZoomStep, ViewerPoint{v.x, v.y});
 }
 
-void press_with_tool(Editor& editor, EditorHost& host, const gui::MouseDownEvent& event, CompPoint p) {
+void press_with_tool(Editor& editor, EditorHost& host, const gui::MouseDownEvent& event,
+                     const canvas::surface::ViewTransform& view, CompPoint p) {
     const bool command = event.modifiers.control;
     switch (editor.tool) {
     case Tool::Select: select_tool_press(editor, host, command, event.click_count, p); break;
-    case Tool::Hand: editor.drag = drag::Pan{p}; break;
-    case Tool::Zoom: zoom_about(host, p, event.modifiers.shift); break;
+    case Tool::Hand: start_drag(editor, drag::Pan{p}); break;
+    case Tool::Zoom: zoom_about(host, view, p, event.modifiers.shift); break;
     case Tool::Rotate:
         if (const std::optional<std::uint64_t> layer = pick_layer_at(editor, host, p, command)) {
             const CompPoint c = layer_pivot_in_comp(editor, *layer);
-            editor.drag = drag::Rotate{*layer, std::atan2(p.y - c.y, p.x - c.x), c};
+            start_drag(editor, drag::Rotate{*layer, std::atan2(p.y - c.y, p.x - c.x), c});
         }
         break;
     case Tool::Orbit:
         if (const std::optional<std::uint64_t> camera = orbit_camera_target(editor))
-            editor.drag = drag::OrbitCamera{*camera, p};
+            start_drag(editor, drag::OrbitCamera{*camera, p});
         else
             show_text_toast(host, model::UiRow::AddACameraFirst);
         break;
     case Tool::PanBehind:
         if (const std::optional<std::uint64_t> layer = pick_layer_at(editor, host, p, command))
-            editor.drag = drag::MovePivot{*layer, p};
+            start_drag(editor, drag::MovePivot{*layer, p});
         break;
     case Tool::Pin: pin_tool_press(editor, host, event.click_count, p); break;
     case Tool::Rectangle:
     case Tool::Ellipse:
     case Tool::Polygon:
-    case Tool::Star: editor.drag = drag::DrawShape{p, p}; break;
+    case Tool::Star: start_drag(editor, drag::DrawShape{shape_kind(editor.tool), p, p}); break;
     case Tool::Pen: pen_tool_click(editor, host, p); break;
     case Tool::Type: text_tool_click(editor, host, p); break;
     }
@@ -63,14 +62,15 @@ void viewer_press(Editor& editor, EditorHost& host, const gui::MouseDownEvent& e
     editor.refocus = true;
     editor.layer_menu.reset();
     if (!in_viewer(host, event.position)) return;
+    const std::optional<canvas::surface::ViewTransform> view = host.viewer_view();
     const std::optional<CompPoint> p = viewer_point_to_comp(host, event.position);
-    if (!p) return;
-    editor.drag.reset();
+    if (!view || !p) return;
+    drop_drag(editor);
     if (editor.region_mode) {
-        editor.drag = drag::DrawRegion{*p, *p};
+        start_drag(editor, drag::DrawRegion{*p, *p});
         return;
     }
-    press_with_tool(editor, host, event, *p);
+    press_with_tool(editor, host, event, *view, *p);
     host.notify();
 }
 

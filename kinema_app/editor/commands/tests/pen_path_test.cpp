@@ -19,6 +19,7 @@
 namespace editor::commands {
 namespace {
 
+using testing::box_of;
 using testing::EditorFixture;
 using testing::layer_of;
 using testing::locked;
@@ -26,11 +27,6 @@ using testing::project_with;
 using testing::solid_layer;
 
 const std::vector<CompPoint> kTriangle = {{10, 20}, {110, 20}, {60, 120}};
-
-// A drawn box of `layer`, 100 x 100 in its own units, placed by (a b c d e f).
-render::LayerOutline box_of(std::uint64_t layer, double a = 1, double d = 1, double e = 0, double f = 0) {
-    return {0, 0, 100, 100, a, 0, 0, d, e, f, layer};
-}
 
 animation::Path path_of(const std::vector<animation::Vec2>& points, bool closed) {
     animation::Path path;

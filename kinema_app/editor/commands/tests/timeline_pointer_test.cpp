@@ -15,6 +15,7 @@
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/timeline_pointer.hpp"
 #include "editor/commands/timeline_rows.hpp"
+#include "editor/commands/viewer_drag.hpp"
 #include "key_test_layers.hpp"
 
 namespace editor::commands {
@@ -40,8 +41,9 @@ constexpr double kFrame = 1.0 / 30.0;
 struct TimelinePointerTest : EditorFixture {
     // Layer 2 runs from 2 s to 6 s with opacity keys 0 at 1 s and 1 at 3 s, eased; the
     // timeline shows 100 pixels a second from 0 s in a 1200 x 400 area at (100, 50).
-    // `shape` changes the composition first.
-    void open_fixture(const std::function<void(model::Composition&)>& shape = nullptr) {
+    // `shape` changes the composition first; `more` follow it in the project.
+    void open_fixture(const std::function<void(model::Composition&)>& shape = nullptr,
+                      std::vector<model::Composition> more = {}) {
         model::Layer layer2 = spanning(solid_layer(2), 2, 6);
         std::vector<animation::Key<double>> keys{animation::key_at(1.0, 0.0, Interp::Bezier),
                                                  animation::key_at(3.0, 1.0, Interp::Bezier)};
@@ -50,6 +52,7 @@ struct TimelinePointerTest : EditorFixture {
         layer3.parent = 2;
         model::Project project = project_with({solid_layer(1), std::move(layer2), std::move(layer3)});
         if (shape) shape(model::mut(project.comps, 0));
+        for (model::Composition& comp : more) project.comps.push_back(std::move(comp));
         open(std::move(project));
         session().reveal.kind = document::PropertyReveal::Kind::Animated;
         session().unfolded_rows.insert({1, 2});
@@ -376,6 +379,45 @@ const LinkCase kLinks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Drops, ParentLinkTest, ::testing::ValuesIn(kLinks), testing::case_name<LinkCase>);
+
+TEST_F(TimelinePointerTest, TheViewerLeavesATimelineDragAlone) {
+    open_fixture();
+    host.canvas_origin = ViewerPoint{0, 0};
+    host.view = canvas::surface::ViewTransform{};
+    host.viewport = ViewerPoint{4000, 4000};
+    parent_link_press(editor, host, 3, gui::MouseDownEvent{.position = window({-1.0, kRow3})});
+    const gui::Point over = window({0.5, kRow1});
+    viewer_drag_move(editor, host, gui::MouseMoveEvent{over, std::nullopt, {}});  // the pointer readout
+    const std::size_t notified = host.documents.notified;
+    viewer_drag_move(editor, host, gui::MouseMoveEvent{over, gui::MouseButton::Left, {}});
+    viewer_drag_end(editor, host, gui::MouseUpEvent{.position = over});
+    EXPECT_EQ(host.documents.notified, notified);
+    ASSERT_TRUE(editor.drag && std::holds_alternative<drag::ParentLink>(*editor.drag));
+    release({0.5, kRow1});
+    EXPECT_EQ(layer(3).parent, 1u);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(last_label(), "Follow");
+}
+
+// Layer 2 lies in compositions 1 and 2; the drag starts in 1, and 2 comes into view before
+// the next move.
+TEST_F(TimelinePointerTest, ADragOfACompositionNoLongerInViewIsDropped) {
+    model::Composition other = testing::comp(2);
+    other.layers.push_back(spanning(solid_layer(2), 2, 6));
+    std::vector<model::Composition> more;
+    more.push_back(std::move(other));
+    open_fixture(nullptr, std::move(more));
+    press({4.0, kRow2});
+    move({4.5, kRow2});
+    ASSERT_EQ(steps(), 1u);
+    session().comp_in_view = 2;
+    move({5.0, kRow2});
+    EXPECT_FALSE(editor.drag);
+    release({5.0, kRow2});
+    EXPECT_EQ(layer(2).in_point, 2.0);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(toasts(), std::vector<std::string>{});
+}
 
 TEST_F(TimelinePointerTest, SecondaryPressOpensTheLayerMenu) {
     struct Case {

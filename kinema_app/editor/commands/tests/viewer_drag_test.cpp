@@ -16,14 +16,18 @@
 #include "animation/path_builders.hpp"
 #include "command_feedback.hpp"
 #include "document/templates/template_origin.hpp"
+#include "editor/commands/drawn_shape.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/held_drag.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/viewer_drag.hpp"
+#include "editor/commands/viewer_press.hpp"
 
 namespace editor::commands {
 namespace {
 
 using animation::Vec3;
+using testing::box_of;
 using testing::EditorFixture;
 using testing::layer_of;
 using testing::locked;
@@ -46,6 +50,14 @@ model::Layer at(model::Layer layer, Vec3 position) {
     return layer;
 }
 
+// The layer with a puppet effect holding one pin at `p`.
+model::Layer with_pin(model::Layer layer, animation::Vec2 p) {
+    model::effects::Puppet puppet;
+    puppet.pins.push_back({p, model::AnimVec2(p)});
+    layer.effects.push_back({true, model::Effect{std::move(puppet)}});
+    return layer;
+}
+
 animation::Animated<Vec3> keyed_positions(const std::vector<std::pair<double, Vec3>>& keys) {
     std::vector<animation::Key<Vec3>> built;
     for (const auto& [t, v] : keys) built.push_back(animation::key_at(t, v, animation::Interp::Linear));
@@ -60,11 +72,6 @@ void expect_near(Vec3 got, Vec3 want) {
     EXPECT_NEAR(got.x, want.x, 1e-9);
     EXPECT_NEAR(got.y, want.y, 1e-9);
     EXPECT_NEAR(got.z, want.z, 1e-9);
-}
-
-// A drawn box of `layer`, 100 x 100 in its own units, placed by (a 0 0 d e f).
-render::LayerOutline box_of(std::uint64_t layer, double a = 1, double d = 1, double e = 0, double f = 0) {
-    return {0, 0, 100, 100, a, 0, 0, d, e, f, layer};
 }
 
 struct ViewerDragTest : EditorFixture {
@@ -94,7 +101,7 @@ struct ViewerDragTest : EditorFixture {
     }
     void release() { viewer_drag_end(editor, host, gui::MouseUpEvent{}); }
     void drag_through(CanvasDrag drag, const std::vector<gui::Point>& moves) {
-        editor.drag = std::move(drag);
+        start_drag(editor, std::move(drag));
         for (const gui::Point& p : moves) {
             move_to(p.x, p.y);
             host.documents.clock += 100ms;
@@ -136,7 +143,7 @@ TEST_F(ViewerDragTest, EachDragEditsItsLayerAsOneLabelledStep) {
     const Case cases[] = {
         {"move layers through a scaled parent",
          {with_scale(solid_layer(1), 2), at(child_of(solid_layer(2), 1), {10, 10, 5})},
-         drag::MoveLayers{{100, 100}, false, {2}},
+         drag::MoveLayers{{100, 100}, {2}},
          {{110, 100}, {120, 120}},
          "Move",
          [](ViewerDragTest& t) { expect_near(position_of(t.layer(2), 0), {20, 20, 5}); }},
@@ -202,6 +209,16 @@ TEST_F(ViewerDragTest, EachDragEditsItsLayerAsOneLabelledStep) {
              const auto& path = std::get<model::shape::Path>(std::get<model::Group>(items[0].v).items[0].v);
              EXPECT_EQ(animation::animated_value_at(path.path, 0).vertices[1].point, (animation::Vec2{20, 5}));
          }},
+        {"a pin moves in the layer's units through its scaled parent",
+         {with_scale(solid_layer(1), 2), with_pin(child_of(solid_layer(2), 1), {10, 10})},
+         drag::Pin{2, 0, 0, {0, 0}},
+         {{20, 10}},
+         "Move a pin",
+         [](ViewerDragTest& t) {
+             const auto& puppet = std::get<model::effects::Puppet>(t.layer(2).effects[0].effect);
+             EXPECT_EQ(animation::animated_value_at(puppet.pins[0].to, 0), (animation::Vec2{20, 15}));
+             EXPECT_EQ(puppet.pins[0].from, (animation::Vec2{10, 10}));
+         }},
         {"a path key moves in the parent's space",
          {with_scale(solid_layer(1), 2), keyed},
          drag::PathKeys{2, 1.0, {0, 0}},
@@ -238,7 +255,7 @@ TEST_F(ViewerDragTest, AnAnimatedPositionIsKeyedAtThePlayheadWithTheEasePreferen
         open_layers({layer});
         host.ease = c.ease;
         session().playhead = 1.5;  // layer time 1
-        drag_through(drag::MoveLayers{{0, 0}, false, {1}}, {{0, 30}});
+        drag_through(drag::MoveLayers{{0, 0}, {1}}, {{0, 30}});
         const auto* track = this->layer(1).transform.position.value.track();
         ASSERT_TRUE(track);
         const std::vector<animation::Key<Vec3>> keys = track->keys();
@@ -264,12 +281,12 @@ TEST_F(ViewerDragTest, MovesCoalesceUntilTheReleaseOrAPause) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open_layers({solid_layer(1)});
-        editor.drag = drag::MoveLayers{{0, 0}, false, {1}};
+        start_drag(editor, drag::MoveLayers{{0, 0}, {1}});
         move_to(10, 0);
         move_to(20, 0);
         if (c.release_between) {
             release();
-            editor.drag = drag::MoveLayers{{20, 0}, false, {1}};
+            start_drag(editor, drag::MoveLayers{{20, 0}, {1}});
         }
         host.documents.clock += c.pause;
         move_to(30, 0);
@@ -296,7 +313,7 @@ TEST_F(ViewerDragTest, RefusedMovesShowAToastOnlyAndTheDragGoesOn) {
         const char* text;
     };
     const Case cases[] = {
-        {"locked layer", locked(solid_layer(1)), 1, drag::MoveLayers{{0, 0}, false, {1}},
+        {"locked layer", locked(solid_layer(1)), 1, drag::MoveLayers{{0, 0}, {1}},
          "This layer is locked. Unlock it to change it."},
         {"layer gone", solid_layer(1), 1, drag::Rotate{9, 0, {0, 0}}, "Select a layer first."},
         {"composition gone before the locked layer", locked(solid_layer(1)), 5, drag::MovePivot{1, {0, 0}},
@@ -310,7 +327,7 @@ TEST_F(ViewerDragTest, RefusedMovesShowAToastOnlyAndTheDragGoesOn) {
         open_layers({c.layer});
         session().comp_in_view = c.comp_in_view;
         const model::Project* before = &project();
-        editor.drag = c.drag;
+        start_drag(editor, c.drag);
         const testing::Feedback said = testing::feedback_of(host, [&] { move_to(10, 20); });
         EXPECT_EQ(said.toasts, std::vector<std::string>{c.text});
         EXPECT_EQ(said.log_records, 0u);
@@ -323,8 +340,8 @@ TEST_F(ViewerDragTest, RefusedMovesShowAToastOnlyAndTheDragGoesOn) {
 
 TEST_F(ViewerDragTest, MovesWithoutTheButtonOrOffTheViewerLeaveTheDrag) {
     open_layers({solid_layer(1)});
-    const CanvasDrag pressed = drag::MoveLayers{{0, 0}, false, {1}};
-    editor.drag = pressed;
+    const CanvasDrag pressed = drag::MoveLayers{{0, 0}, {1}};
+    start_drag(editor, pressed);
     move_to(10.5f, 10.5f, false);
     move_to(-5, 10);
     move_to(50, 4500);
@@ -354,27 +371,105 @@ TEST_F(ViewerDragTest, ThePointerReadoutNotifiesOnlyWhenItsWholePixelChanges) {
     }
 }
 
-TEST_F(ViewerDragTest, PanAndFollowHandlesMoveTheViewAndTheMarkedArea) {
-    open_layers({});
-    host.view = canvas::surface::ViewTransform{0, 0, 2, 0};
-    editor.drag = drag::Pan{{10, 10}};
-    move_to(40, 60);  // composition (20, 30)
-    EXPECT_EQ(host.pans, (std::vector<ViewerPoint>{{20, 40}}));
-    release();
-
-    TrackerSetup marked;
-    marked.mode = 1;
-    marked.size = 30;
-    marked.points = {CompPoint{100, 100}, CompPoint{200, 200}, CompPoint{}, CompPoint{}};
-    for (const std::uint8_t mode : {std::uint8_t{1}, std::uint8_t{255}}) {
-        marked.mode = mode;
-        editor.tracker = marked;
-        drag_through(drag::FollowHandle{1, {0, 0}}, {{10, 20}, {20, 30}});
-        EXPECT_EQ(editor.tracker->points[1], (mode == 1 ? CompPoint{210, 215} : CompPoint{200, 200}));
-        EXPECT_EQ(editor.tracker->points[0], (CompPoint{100, 100}));
-        EXPECT_EQ(editor.tracker->size, 30);
+TEST_F(ViewerDragTest, APanKeepsThePressedPointUnderThePointer) {
+    struct Case {
+        const char* name;
+        canvas::surface::ViewTransform view;
+        ViewerPoint pan;  // of the move from (10, 10) to window (40, 60)
+    };
+    const Case cases[] = {
+        {"zoomed", {0, 0, 2, 0}, {20, 40}},
+        {"zoomed and turned a quarter", {0, 0, 2, std::numbers::pi / 2}, {60, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_layers({});
+        host.pans.clear();
+        host.view = c.view;
+        start_drag(editor, drag::Pan{{10, 10}});
+        move_to(40, 60);
+        ASSERT_EQ(host.pans.size(), 1u);
+        EXPECT_NEAR(host.pans[0].x, c.pan.x, 1e-9);
+        EXPECT_NEAR(host.pans[0].y, c.pan.y, 1e-9);
+        release();
     }
-    EXPECT_EQ(steps(), 0u);
+}
+
+TEST_F(ViewerDragTest, FollowHandlesMoveTheMarkedArea) {
+    struct Case {
+        const char* name;
+        std::uint8_t mode;
+        std::size_t handle;
+        CompPoint square, first;  // points 0 and 1 afterwards
+    };
+    const Case cases[] = {
+        {"the square", 1, 0, {120, 130}, {200, 200}},
+        {"the first further point", 1, 1, {100, 100}, {220, 230}},
+        {"nothing marked", 255, 1, {100, 100}, {200, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_layers({});
+        editor.tracker = TrackerSetup{1, 30, {CompPoint{100, 100}, CompPoint{200, 200}, {}, {}}, c.mode, {}};
+        drag_through(drag::FollowHandle{c.handle, {0, 0}}, {{10, 20}, {20, 30}});
+        EXPECT_EQ(editor.tracker->points[0], c.square);
+        EXPECT_EQ(editor.tracker->points[1], c.first);
+        EXPECT_EQ(editor.tracker->size, 30);
+        EXPECT_EQ(steps(), 0u);
+    }
+}
+
+TEST_F(ViewerDragTest, AResizeOrTurnThatIsNotANumberEditsNothing) {
+    const double nan = std::nan("");
+    for (const CanvasDrag& d : {CanvasDrag{drag::Resize{1, {nan, 0}, {100, 0}, {1, 1}}},
+                                CanvasDrag{drag::Rotate{1, 0, {nan, 0}}}}) {
+        SCOPED_TRACE(d.index());
+        open_layers({solid_layer(1)});
+        drag_through(d, {{50, 50}});
+        EXPECT_EQ(toasts(), std::vector<std::string>{});
+        EXPECT_EQ(steps(), 0u);
+    }
+}
+
+// Layer 2 lies in compositions 1 and 2; the drag starts in 1, and 2 comes into view before
+// the next move.
+TEST_F(ViewerDragTest, ADragOfAViewNoLongerShownIsDroppedUnapplied) {
+    model::Project project = project_with({solid_layer(2)});
+    model::Composition other = testing::comp(2);
+    other.layers.push_back(solid_layer(2));
+    project.comps.push_back(std::move(other));
+    for (const CanvasDrag& d : {CanvasDrag{drag::MoveLayers{{0, 0}, {2}}}, CanvasDrag{drag::Rotate{2, 0, {0, 0}}}}) {
+        SCOPED_TRACE(d.index());
+        editor = Editor{};
+        open(model::clone_project(project));
+        host.canvas_origin = ViewerPoint{0, 0};
+        host.view = canvas::surface::ViewTransform{};
+        start_drag(editor, d);
+        move_to(30, 30);
+        ASSERT_EQ(steps(), 1u);
+        session().comp_in_view = 2;
+        const model::Layer before = layer(2);
+        move_to(60, 90);
+        EXPECT_FALSE(editor.drag);
+        release();
+        EXPECT_EQ(layer(2), before);
+        EXPECT_EQ(steps(), 1u);
+        EXPECT_FALSE(session().history.last_gesture);
+    }
+}
+
+TEST_F(ViewerDragTest, APressThatReplacesAHeldDragEndsItsUndoStep) {
+    open_layers({solid_layer(1)});
+    add_drawn_box(box_of(1));
+    start_drag(editor, drag::MoveLayers{{0, 0}, {1}});
+    move_to(10, 0);
+    // No release came: the next press starts a drag of its own, which is a step of its own.
+    viewer_press(editor, host, gui::MouseDownEvent{.position = {50, 50}});
+    ASSERT_TRUE(editor.drag && std::holds_alternative<drag::MoveLayers>(*editor.drag));
+    move_to(60, 50);
+    release();
+    EXPECT_EQ(steps(), 2u);
+    expect_near(position_of(layer(1), 0), {20, 0, 0});
 }
 
 TEST_F(ViewerDragTest, ARegionNeedsMoreThanFourPixelsEachWay) {
@@ -484,8 +579,8 @@ TEST_F(ViewerDragTest, ADrawnShapeBecomesALayerAMaskOrAGroupByTheFocusedLayer) {
         open_layers(c.layers);
         if (c.selected) select({1});
         if (c.drawn) add_drawn_box(box_of(1, 2, 2, 100, 50));
-        editor.tool = c.tool;
-        drag_through(drag::DrawShape{c.start, c.start},
+        editor.tool = Tool::Hand;  // changed since the press: the drag holds its shape
+        drag_through(drag::DrawShape{shape_kind(c.tool), c.start, c.start},
                      {{static_cast<float>(c.end.x), static_cast<float>(c.end.y)}});
         EXPECT_EQ(toasts(), std::vector<std::string>{});
         EXPECT_EQ(steps(), 1u);
@@ -514,8 +609,7 @@ TEST_F(ViewerDragTest, DrawnShapeRefusalsAreReportedByTheEditFrame) {
         open_layers({c.layer});
         select({1});
         add_drawn_box(box_of(1));
-        editor.tool = Tool::Rectangle;
-        editor.drag = drag::DrawShape{{0, 0}, {50, 50}};
+        start_drag(editor, drag::DrawShape{document::ShapeKind::Rectangle, {0, 0}, {50, 50}});
         const model::Project* before = &project();
         EXPECT_EQ(testing::feedback_of(host, [&] { release(); }), testing::frame_refusal(c.text));
         EXPECT_EQ(&project(), before);

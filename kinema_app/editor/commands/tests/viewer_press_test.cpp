@@ -19,15 +19,12 @@
 namespace editor::commands {
 namespace {
 
+using testing::box_at;
 using testing::EditorFixture;
 using testing::layer_of;
+using testing::placed;
 using testing::project_with;
 using testing::solid_layer;
-
-// A drawn box of `layer`, `w` x `h` in its own units, moved to (x, y) and scaled by `s`.
-render::LayerOutline box_of(std::uint64_t layer, double x, double y, double w = 100, double h = 100, double s = 1) {
-    return {0, 0, w, h, s, 0, 0, s, x, y, layer};
-}
 
 model::Layer text_layer(std::uint64_t id, std::string text) {
     model::TextLayer content;
@@ -48,11 +45,14 @@ model::Layer shape_with_path(std::uint64_t id) {
     return layer_of(id, std::move(shape));
 }
 
-// The layer placed at (x, y), scaled by s.
-model::Layer placed(model::Layer layer, double x, double y, double s = 1) {
-    layer.transform.position.value = animation::Vec3{x, y, 0};
-    layer.transform.scale.value = animation::Vec3{s, s, 1};
-    return layer;
+// Shape contents whose one path has its first vertex where layer 1 of the point tests puts
+// the composition point (x, y).
+model::content::Shape shape_at(double x, double y) {
+    animation::Path path;
+    path.vertices = {{{(x - 100) / 2, (y - 100) / 2}, {}, {}}, {{0, 50}, {}, {}}};
+    model::content::Shape shape;
+    shape.items.push_back({model::shape::Path{path}});
+    return shape;
 }
 
 // A position with a linear key per (time, point).
@@ -108,11 +108,11 @@ TEST_F(ViewerPressTest, PickingTakesTheTopmostBoxAndKeepsOrExtendsTheSelection) 
         SCOPED_TRACE(c.name);
         editor = Editor{};
         open(project_with({solid_layer(1), solid_layer(2), solid_layer(3), solid_layer(4)}));
-        add_drawn_box(box_of(1, 0, 0));
-        add_drawn_box(box_of(4, 150, 150, 20, 20));
-        add_drawn_box(box_of(2, 50, 50));
-        add_drawn_box(box_of(3, 150, 150, 0, 20));
-        add_drawn_box(box_of(9, 0, 0));  // a layer gone since the frame was drawn
+        add_drawn_box(box_at(1, 0, 0));
+        add_drawn_box(box_at(4, 150, 150, 20, 20));
+        add_drawn_box(box_at(2, 50, 50));
+        add_drawn_box(box_at(3, 150, 150, 0, 20));
+        add_drawn_box(box_at(9, 0, 0));  // a layer gone since the frame was drawn
         select(c.before);
         press(c.at.x, c.at.y, 1, c.control ? kControl : gui::Modifiers{});
         EXPECT_EQ(selected(), c.after);
@@ -121,13 +121,12 @@ TEST_F(ViewerPressTest, PickingTakesTheTopmostBoxAndKeepsOrExtendsTheSelection) 
         if (!move) continue;
         EXPECT_EQ(move->layers, *c.moved);
         EXPECT_EQ(move->last, c.at);
-        EXPECT_FALSE(move->moved);
     }
 }
 
 TEST_F(ViewerPressTest, BoxesDrawnForAnotherViewAreNotHit) {
     open(project_with({solid_layer(1)}));
-    add_drawn_box(box_of(1, 0, 0));
+    add_drawn_box(box_at(1, 0, 0));
     editor.layer_boxes_of.comp = 7;
     press(10, 10);
     EXPECT_TRUE(selected().empty());
@@ -155,7 +154,34 @@ TEST_F(ViewerPressTest, SelectToolGrabsPointsBeforeLayersInOrder) {
     const auto keyed = [](ViewerPressTest&, model::Layer& l) {
         l.transform.position.value = keyed_position({{0, {100, 100, 0}}, {1, {150, 170, 0}}});
     };
+    // Targets stacked on one point: the box's top right corner (300, 100), where the mask's
+    // second vertex and the second key of the position lie too.
+    const auto stacked_mask = [](ViewerPressTest&, model::Layer& l) {
+        model::Mask mask;
+        mask.path = animation::Path{{{{10, 10}, {}, {}}, {{100, 0}, {}, {}}}, true};
+        l.masks = {model::Mask{}, mask};
+    };
+    const auto stacked_key = [](ViewerPressTest&, model::Layer& l) {
+        l.transform.position.value = keyed_position({{0, {100, 100, 0}}, {1, {300, 100, 0}}});
+    };
+    const auto is_mask_point = [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::MaskPoint>()); };
     const Case cases[] = {
+        {"follow square over a mask point",
+         [&](ViewerPressTest& t, model::Layer& l) {
+             stacked_mask(t, l);
+             t.editor.tracker = TrackerSetup{1, 20, {{{300, 100}, {600, 600}, {}, {}}}, 1, {}};
+         },
+         {300, 100}, 1, [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::FollowHandle>()); }},
+        {"mask point over a shape point and a box handle",
+         [&](ViewerPressTest& t, model::Layer& l) {
+             stacked_mask(t, l);
+             l.content = shape_at(300, 100);
+         },
+         {300, 100}, 1, is_mask_point},
+        {"shape point over a box handle", [](ViewerPressTest&, model::Layer& l) { l.content = shape_at(300, 100); },
+         {300, 100}, 1, [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::ShapePoint>()); }},
+        {"box handle over a position key", stacked_key, {300, 100}, 1,
+         [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::Resize>()); }},
         {"follow square, 2nd point, within tolerance", follow, {617, 600}, 1,
          [](ViewerPressTest& t) {
              const auto* d = t.drag_as<drag::FollowHandle>();
@@ -204,9 +230,11 @@ TEST_F(ViewerPressTest, SelectToolGrabsPointsBeforeLayersInOrder) {
         model::Layer layer = placed(solid_layer(1), 100, 100, 2);
         if (c.setup) c.setup(*this, layer);
         open(project_with({layer, solid_layer(2)}));
-        add_drawn_box(box_of(1, 100, 100, 100, 100, 2));
+        add_drawn_box(box_at(1, 100, 100, 100, 100, 2));
         select({1});
         if (!layer.masks.empty()) session().selection.focus = document::MaskFocus{1, 1};
+        if (std::holds_alternative<model::content::Shape>(layer.content))
+            session().selection.shape_item = document::ShapeItemRef{1, {0}};
         host.view = canvas::surface::ViewTransform{0, 0, c.zoom, 0};
         press(c.at.x * c.zoom, c.at.y * c.zoom);
         c.check(*this);
@@ -217,7 +245,7 @@ TEST_F(ViewerPressTest, AKeyAtThePlayheadIsPassedOverForTheLayer) {
     model::Layer layer = placed(solid_layer(1), 0, 0);
     layer.transform.position.value = keyed_position({{0, {150, 150, 0}}, {1, {400, 400, 0}}});
     open(project_with({layer}));
-    add_drawn_box(box_of(1, 100, 100, 200, 200));
+    add_drawn_box(box_at(1, 100, 100, 200, 200));
     select({1});
     press(150, 150);
     const auto* move = drag_as<drag::MoveLayers>();
@@ -228,7 +256,7 @@ TEST_F(ViewerPressTest, AKeyAtThePlayheadIsPassedOverForTheLayer) {
 TEST_F(ViewerPressTest, APointOfTheSelectedShapePathLiesThroughItsGroup) {
     model::Layer shape = placed(shape_with_path(1), 100, 0);
     open(project_with({shape}));
-    add_drawn_box(box_of(1, 0, 0, 1000, 1000));
+    add_drawn_box(box_at(1, 0, 0, 1000, 1000));
     session().selection = only_layer(1);
     session().selection.shape_item = document::ShapeItemRef{1, {0, 1}};
     press(152, 52);  // vertex (40, 30) + group (10, 20) + layer (100, 0)
@@ -242,7 +270,7 @@ TEST_F(ViewerPressTest, APointOfTheSelectedShapePathLiesThroughItsGroup) {
 TEST_F(ViewerPressTest, ADoubleClickTypesIntoTextOrPicksTheFirstShapePath) {
     model::Layer empty_shape = layer_of(3, model::content::Shape{});
     open(project_with({text_layer(1, "Hello"), shape_with_path(2), empty_shape, solid_layer(4)}));
-    for (std::uint64_t id = 1; id <= 4; ++id) add_drawn_box(box_of(id, 200.0 * static_cast<double>(id), 0));
+    for (std::uint64_t id = 1; id <= 4; ++id) add_drawn_box(box_at(id, 200.0 * static_cast<double>(id), 0));
     session().history.last_gesture = host.now();
 
     press(210, 10, 2);
@@ -286,7 +314,7 @@ TEST_F(ViewerPressTest, EachToolStartsItsDrag) {
         SCOPED_TRACE(c.name);
         editor = Editor{};
         open(project_with({placed(solid_layer(1), 30, 40), camera}));
-        add_drawn_box(box_of(1, 0, 0));
+        add_drawn_box(box_at(1, 0, 0));
         editor.tool = c.tool;
         editor.region_mode = c.region;
         editor.drag = drag::Scrub{};
@@ -298,6 +326,10 @@ TEST_F(ViewerPressTest, EachToolStartsItsDrag) {
         EXPECT_EQ(editor.drag->index(), c.kind);
     }
     // The drags' data.
+    editor.tool = Tool::Star;
+    press(60, 80);
+    ASSERT_TRUE(drag_as<drag::DrawShape>());
+    EXPECT_EQ(drag_as<drag::DrawShape>()->kind, document::ShapeKind::Star);
     editor.tool = Tool::Rotate;
     press(60, 80);
     const auto* rotate = drag_as<drag::Rotate>();
@@ -316,7 +348,7 @@ TEST_F(ViewerPressTest, EachToolStartsItsDrag) {
 
 TEST_F(ViewerPressTest, RotateAndPanBehindBesideEveryLayerStartNothing) {
     open(project_with({solid_layer(1)}));
-    add_drawn_box(box_of(1, 0, 0));
+    add_drawn_box(box_at(1, 0, 0));
     select({1});
     for (const Tool tool : {Tool::Rotate, Tool::PanBehind}) {
         editor.tool = tool;
@@ -378,7 +410,7 @@ TEST_F(ViewerPressTest, TheZoomToolZoomsAboutThePressedViewPoint) {
 
 TEST_F(ViewerPressTest, APressOffTheViewerOrBeforeItPaintedOnlyAsksForFocus) {
     open(project_with({solid_layer(1)}));
-    add_drawn_box(box_of(1, 0, 0));
+    add_drawn_box(box_at(1, 0, 0));
     editor.tool = Tool::Hand;
     editor.drag = drag::Scrub{};
     host.viewport = ViewerPoint{100, 100};

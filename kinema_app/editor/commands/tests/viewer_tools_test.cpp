@@ -19,22 +19,13 @@
 namespace editor::commands {
 namespace {
 
+using testing::box_at;
 using testing::EditorFixture;
 using testing::layer_of;
 using testing::locked;
+using testing::placed;
 using testing::project_with;
 using testing::solid_layer;
-
-render::LayerOutline box_of(std::uint64_t layer, double x, double y, double w = 100, double h = 100) {
-    return {0, 0, w, h, 1, 0, 0, 1, x, y, layer};
-}
-
-// The layer placed at (x, y), scaled by s.
-model::Layer placed(model::Layer layer, double x, double y, double s) {
-    layer.transform.position.value = animation::Vec3{x, y, 0};
-    layer.transform.scale.value = animation::Vec3{s, s, 1};
-    return layer;
-}
 
 // The layer with a puppet effect after a blur, holding pins at these points.
 model::Layer with_pins(model::Layer layer, const std::vector<animation::Vec2>& at) {
@@ -94,8 +85,8 @@ TEST_F(ViewerToolsTest, TheTextToolTypesIntoTheTopmostTextLayer) {
     model::TextLayer text;
     text.text = "Hi";
     open(project_with({layer_of(1, text), solid_layer(2)}));
-    add_drawn_box(box_of(1, 0, 0));
-    add_drawn_box(box_of(2, 200, 0));
+    add_drawn_box(box_at(1, 0, 0));
+    add_drawn_box(box_at(2, 200, 0));
     select({2});
     text_tool_click(editor, host, {50, 50});
     EXPECT_EQ(session().selection, only_layer(1));
@@ -115,8 +106,8 @@ TEST_F(ViewerToolsTest, TheTextToolMakesATextLayerElsewhere) {
         SCOPED_TRACE(c.name);
         editor = Editor{};
         open(project_with({layer_of(1, model::TextLayer{}), layer_of(3, model::content::Shape{}), solid_layer(2)}));
-        add_drawn_box(box_of(1, 0, 0));
-        add_drawn_box(box_of(3, 0, 0));
+        add_drawn_box(box_at(1, 0, 0));
+        add_drawn_box(box_at(3, 0, 0));
         session().history.last_gesture = host.now();
         text_tool_click(editor, host, c.at);
         EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{1, 3, 2, 4}));
@@ -187,7 +178,7 @@ TEST_F(ViewerToolsTest, APinPressBesideThePinsAddsOneAndGrabsIt) {
         SCOPED_TRACE(c.name);
         editor = Editor{};
         open(project_with({c.layer}));
-        add_drawn_box(box_of(1, 100, 100));
+        add_drawn_box(box_at(1, 100, 100));
         select(c.selected ? std::vector<std::uint64_t>{1} : std::vector<std::uint64_t>{});
         pin_tool_press(editor, host, 1, {140, 160});
         EXPECT_EQ(steps(), 1u);

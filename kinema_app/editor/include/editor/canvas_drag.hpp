@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "document/shape_builder.hpp"
 #include "platform/geometry/point.hpp"
 
 namespace editor {
@@ -24,7 +25,6 @@ struct Pan {
 };
 struct MoveLayers {
     Point last;
-    bool moved = false;
     std::vector<std::uint64_t> layers;
 };
 struct MovePivot {
@@ -48,6 +48,7 @@ struct OrbitCamera {
     Point last;
 };
 struct DrawShape {
+    document::ShapeKind kind = document::ShapeKind::Rectangle;  // of the tool at the press
     Point start;
     Point end;
 };
@@ -121,5 +122,11 @@ using CanvasDrag =
                  drag::OrbitCamera, drag::DrawShape, drag::DrawRegion, drag::MaskPoint, drag::Pin, drag::ShapePoint,
                  drag::PathKeys, drag::MoveLayersInTime, drag::Trim, drag::MoveKeysInTime, drag::WorkAreaHandle,
                  drag::GraphHandle, drag::ParentLink, drag::FollowHandle>;
+
+// Whether the timeline moves and ends the drag (kinds 0 and 13 to 18); the viewer has the others.
+inline bool is_timeline_drag(const CanvasDrag& drag) {
+    const std::size_t kind = drag.index();
+    return kind == 0 || (kind >= 13 && kind <= 18);
+}
 
 }  // namespace editor

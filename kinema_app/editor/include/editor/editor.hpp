@@ -130,6 +130,7 @@ struct Editor {
     Tool tool = Tool::Select;
     std::vector<CompPoint> pen_points;  // the pen path being drawn
     std::optional<CanvasDrag> drag;  // the pointer gesture under way on the viewer or the timeline
+    CompView drag_of;  // where `drag` started; in any other view it is dropped
     // Where the pointer is over the viewer, whole composition pixels; none outside it.
     std::optional<CompPoint> pointer_position;
     std::optional<TrackerSetup> tracker;

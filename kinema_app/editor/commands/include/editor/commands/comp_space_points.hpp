@@ -14,14 +14,15 @@
 
 namespace editor::commands {
 
-// The layer of that id in the composition in view, or null; valid until the step changes.
-const model::Layer* layer_in_view(const Editor& editor, std::uint64_t id);
-
 // The layer's own time at the playhead (a current document is required).
 double layer_time_at_playhead(const Editor& editor, const model::Layer& layer);
 
 // The layer's world transform at the playhead (a current document is required).
 document::Affine2 world_at_playhead(const Editor& editor, std::uint64_t layer);
+
+// The world transform of the layer's parent at the playhead, what its position is placed
+// by (a current document is required).
+document::Affine2 parent_world_at_playhead(const Editor& editor, std::uint64_t layer);
 
 // The layer's anchor point through its world transform; (0, 0) without the layer.
 CompPoint layer_pivot_in_comp(const Editor& editor, std::uint64_t layer);
@@ -39,8 +40,5 @@ struct ShapePathInComp {
 // the last names a group); none when it names anything else.
 std::optional<ShapePathInComp> shape_path_in_comp(const Editor& editor, std::uint64_t layer,
                                                   std::span<const std::size_t> index);
-
-// The index path of the layer's first path item, depth first; none without one.
-std::optional<std::vector<std::size_t>> first_shape_path(const model::Layer& layer);
 
 }  // namespace editor::commands

@@ -95,6 +95,10 @@ EditOutcome run_gesture_edit(Editor& editor, EditorHost& host, std::string_view 
     return commit_gesture_change(editor, host, label, std::move(copy), std::move(changed));
 }
 
+// Ends the gesture run of the document numbered `session_number`: its next gesture edit
+// opens a new undo step. Nothing when that document was closed.
+void end_gesture_run(Editor& editor, std::uint32_t session_number);
+
 // A copy of the current document's live selection (empty without one).
 document::Selection live_selection(const Editor& editor);
 

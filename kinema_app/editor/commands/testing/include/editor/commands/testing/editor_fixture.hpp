@@ -78,6 +78,24 @@ inline model::Layer spanning(model::Layer layer, double in, double out, double s
     return layer;
 }
 
+// The layer placed at (x, y), scaled by s.
+inline model::Layer placed(model::Layer layer, double x, double y, double s = 1) {
+    layer.transform.position.value = animation::Vec3{x, y, 0};
+    layer.transform.scale.value = animation::Vec3{s, s, 1};
+    return layer;
+}
+
+// A drawn box of `layer`, 100 x 100 in its own units, placed by (a 0 0 d e f).
+inline render::LayerOutline box_of(std::uint64_t layer, double a = 1, double d = 1, double e = 0, double f = 0) {
+    return {0, 0, 100, 100, a, 0, 0, d, e, f, layer};
+}
+
+// A drawn box of `layer`, `w` x `h` in its own units, moved to (x, y) and scaled by `s`.
+inline render::LayerOutline box_at(std::uint64_t layer, double x, double y, double w = 100, double h = 100,
+                                   double s = 1) {
+    return {0, 0, w, h, s, 0, 0, s, x, y, layer};
+}
+
 // Names a parameterised case by its table row's `name`.
 template <class Row>
 std::string case_name(const ::testing::TestParamInfo<Row>& row) {
