@@ -43,17 +43,6 @@ bool timeline_kind(const CanvasDrag& drag) {
         drag);
 }
 
-// A gesture's answer: a refusal shows its toast, a step refreshes the views. False when
-// refused.
-bool settle(Editor& editor, EditorHost& host, const document::CommitResult& result) {
-    if (!result) {
-        host.show_toast(result.error());
-        return false;
-    }
-    if (*result) document::refresh_after_edit(editor.documents, host);
-    return true;
-}
-
 // One pointer move of the timeline's drag in progress, at `at` (area pixels) and the
 // composition time `time` under it.
 struct DragStep {
@@ -69,9 +58,9 @@ struct DragStep {
         const double offset = nearest_frame_time(editor, time - move.press_time);
         if (!(std::abs(offset - move.applied) > kSameOffset)) return;
         const document::MoveLayersInTime by{move.layers, offset - move.applied};
-        if (settle(editor, host,
-                   document::drag_move_layers_in_time(session, ui_text(model::UiRow::StepMoveLayer), by, host.now())))
-            move.applied = offset;
+        const document::CommitResult moved =
+            document::drag_move_layers_in_time(session, ui_text(model::UiRow::StepMoveLayer), by, host.now());
+        if (finish_gesture_commit(editor, host, moved) != EditOutcome::Refused) move.applied = offset;
     }
 
     void operator()(drag::MoveKeysInTime& move) const {
@@ -80,8 +69,9 @@ struct DragStep {
         const double delta = offset - move.applied;
         const document::CommitResult moved = document::drag_move_keys_in_time(
             session, ui_text(model::UiRow::StepMoveKeyframes), {session.selection.keys, delta}, host.now());
-        if (!settle(editor, host, moved)) return;
-        if (*moved) {
+        const EditOutcome outcome = finish_gesture_commit(editor, host, moved);
+        if (outcome == EditOutcome::Refused) return;
+        if (outcome == EditOutcome::Done) {
             document::Selection selection = document::clone_selection(session.selection);
             for (document::SelectedKey& key : selection.keys) key.time += delta;
             document::set_live_selection(session, std::move(selection));
