@@ -130,7 +130,7 @@ struct DragStep {
         const double rise = handle.incoming ? shown[0] - pointer_value : pointer_value - shown[0];
         const double segment = handle.incoming ? *key - *(key - 1) : *(key + 1) - *key;
         const double speed = rise / reach, influence = reach / segment, key_time = *key;
-        const document::PropertyRow row = *graphed->row.property;
+        const document::PropertyRow row = graphed->row;
         (void)run_gesture_edit(editor, host, ui_text(model::UiRow::StepShapeMovement),
                                [&](model::Project& copy, const document::DocumentSession& live) -> GestureChange {
                                    const document::EditableLayer found =

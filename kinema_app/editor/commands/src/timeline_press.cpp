@@ -50,7 +50,7 @@ void press_ruler(Editor& editor, EditorHost& host, gui::Point at, double time) {
 void press_graph(Editor& editor, gui::Point at) {
     const GraphProperty picked = *editor.graph_property;
     const std::optional<GraphedProperty> graphed = graphed_property(editor, picked.layer, picked.path);
-    if (!graphed || graphed->row.property->dims > 1) return;
+    if (!graphed || graphed->row.dims > 1) return;
     const document::DocumentSession& session = *current_session(editor);
     const GraphLayout layout = graph_layout(editor, *graphed);
     const auto hits = [&](const std::optional<animation::GraphPoint>& handle) {

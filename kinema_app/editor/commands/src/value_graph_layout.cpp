@@ -37,19 +37,17 @@ std::optional<GraphedProperty> graphed_property(const Editor& editor, std::uint6
     if (!comp) return std::nullopt;
     const std::size_t at = model::position_of(comp->layers, layer);
     if (at == comp->layers.size()) return std::nullopt;
-    for (TimelineRow& row : timeline_rows(editor)) {
-        if (row.layer != layer || !row.property || row.property->path != path) continue;
-        auto stored = document::read_layer_property(comp->layers[at], path, row.property->kind);
-        if (!stored) return std::nullopt;
-        return GraphedProperty{std::move(row), &comp->layers[at], std::move(stored->first)};
-    }
-    return std::nullopt;
+    std::optional<document::PropertyRow> row = timeline_property_row(editor, comp->layers[at], path);
+    if (!row) return std::nullopt;
+    auto stored = document::read_layer_property(comp->layers[at], path, row->kind);
+    if (!stored) return std::nullopt;
+    return GraphedProperty{std::move(*row), &comp->layers[at], std::move(stored->first)};
 }
 
 GraphLayout graph_layout(const Editor& editor, const GraphedProperty& property) {
     const document::DocumentSession& session = *document::current_session(editor.documents);
     GraphLayout layout;
-    layout.factor = property.row.property->unit == document::ValueUnit::Percent ? 100.0 : 1.0;
+    layout.factor = property.row.unit == document::ValueUnit::Percent ? 100.0 : 1.0;
     layout.height = graph_height(editor);
     const double t0 = session.timeline_start - property.layer->start;
     const double t1 = t0 + static_cast<double>(session.timeline_width) / session.timeline_zoom;

@@ -452,6 +452,27 @@ TEST_F(TimelinePointerTest, RowAtAWindowY) {
     EXPECT_EQ(timeline_row_at(editor, 80), std::nullopt);
 }
 
+// Every row the timeline lists is found at its top and just above its bottom, through
+// unfolded layers with many rows and a folded one.
+TEST_F(TimelinePointerTest, RowAtAgreesWithTheListedRows) {
+    open_fixture();
+    session().reveal.kind = document::PropertyReveal::Kind::None;
+    session().unfolded_rows.insert({1, 3});
+    const std::vector<TimelineRow> rows = timeline_rows(editor);
+    ASSERT_GT(rows.size(), 10u);
+    for (const TimelineRow& listed : rows) {
+        for (const float y : {listed.top, listed.top + listed.height - 0.01f}) {
+            SCOPED_TRACE(y);
+            const std::optional<TimelineRow> row = timeline_row_at(editor, 80 + y);
+            ASSERT_TRUE(row.has_value());
+            EXPECT_EQ(row->layer, listed.layer);
+            EXPECT_EQ(row->property ? row->property->path : "", listed.property ? listed.property->path : "");
+            EXPECT_EQ(row->top, listed.top);
+        }
+    }
+    EXPECT_EQ(timeline_row_at(editor, 80 + rows.back().top + rows.back().height), std::nullopt);
+}
+
 // A trim stops this far from the other end; a project at rate 0 never commits, so the
 // millisecond shows only here.
 TEST(TrimFrameTest, IsOneFrameAndAtLeastAMillisecond) {
