@@ -61,7 +61,16 @@ void press_graph(Editor& editor, gui::Point at) {
     for (const animation::KeyHandles& key : animation::param_graph_handles(graphed->param)) {
         for (const bool incoming : {true, false}) {
             if (!hits(incoming ? key.in_value_handle : key.out_value_handle)) continue;
-            editor.drag = drag::GraphHandle{incoming, picked.layer, key.time, picked.path};
+            editor.drag = drag::GraphHandle{.incoming = incoming,
+                                            .layer = picked.layer,
+                                            .key_time = key.time,
+                                            .path = picked.path,
+                                            .kind = graphed->row.kind,
+                                            .prop = graphed->row.prop,
+                                            .lo = layout.lo,
+                                            .hi = layout.hi,
+                                            .factor = layout.factor,
+                                            .height = layout.height};
             return;
         }
     }

@@ -314,6 +314,34 @@ const DragCase kDrags[] = {
              EXPECT_NEAR(key.ease_in.speed, 0.5, 1e-6);
              EXPECT_NEAR(key.ease_in.influence, 0.25, 1e-6);
          }},
+    {.name = "GraphHandleStaysUnderThePointerWhenTheCurveOvershoots",
+     .arrange = show_graph,
+     .from = {1.0 + 2.0 / 3.0, graph_y(0)},
+     .through = {{2.0, graph_y(1.5)}, {2.0, graph_y(1.5)}},  // the curve now rises past 1
+     .steps = 1,
+     .label = "Shape movement",
+     .check =
+         [](TimelinePointerTest& t) {
+             const animation::Key<double> key = t.opacity_keys2()[0];
+             EXPECT_NEAR(key.ease_out.speed, 1.5, 1e-6);
+             EXPECT_NEAR(key.ease_out.influence, 0.5, 1e-6);
+         }},
+    {.name = "GraphHandleOfALockedLayerIsRefusedAtEveryMove",
+     .shape = [](model::Composition& c) { model::mut(c.layers, 1).locked = true; },
+     .arrange = show_graph,
+     .from = {1.0 + 2.0 / 3.0, graph_y(0)},
+     .through = {{1.8, graph_y(0.2)}, {2.0, graph_y(0.5)}},
+     .toasts = {"This layer is locked. Unlock it to change it.", "This layer is locked. Unlock it to change it."},
+     .check = [](TimelinePointerTest& t) { EXPECT_EQ(t.opacity_keys2()[0].ease_out, animation::Ease{}); }},
+    {.name = "GraphOfAFoldedLayerHasNoHandles",
+     .arrange =
+         [](TimelinePointerTest& t) {
+             show_graph(t);
+             t.session().unfolded_rows.clear();
+         },
+     .from = {1.0 + 2.0 / 3.0, graph_y(0)},
+     .through = {{2.0, graph_y(0.5)}},
+     .check = [](TimelinePointerTest& t) { EXPECT_EQ(t.opacity_keys2()[0].ease_out, animation::Ease{}); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drags, TimelineDragTest, ::testing::ValuesIn(kDrags), testing::case_name<DragCase>);
