@@ -12,6 +12,7 @@
 #include "document/history/live_selection.hpp"
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_time.hpp"
+#include "document/sessions/session_view.hpp"
 #include "document/stored_property.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/frame_steps.hpp"
@@ -20,6 +21,7 @@
 #include "editor/commands/timeline_geometry.hpp"
 #include "editor/commands/timeline_pointer.hpp"
 #include "editor/commands/value_graph_layout.hpp"
+#include "model/edit_access.hpp"
 #include "platform/clamp.hpp"
 
 namespace editor::commands {
@@ -31,15 +33,27 @@ constexpr double kSameKeyTime = 1e-6;
 constexpr double kShortestWorkArea = 1e-6;
 constexpr double kShortestEaseReach = 0.001;  // seconds between the key and the pointer
 
-// A gesture's answer: a refusal shows its toast, a step refreshes the views. False when
-// refused.
-bool settle(Editor& editor, EditorHost& host, const document::CommitResult& result) {
-    if (!result) {
-        host.show_toast(result.error());
-        return false;
-    }
-    if (*result) document::refresh_after_edit(editor.documents, host);
-    return true;
+// The ease of one side of a key: speed and influence.
+struct SideEase {
+    double key_time = 0;
+    double speed = 0;
+    double influence = 0;
+};
+
+// The ease of the handle's side of its key in `param` that puts the handle at the pointer
+// (layer time, stored value); none when the key or its neighbour on that side is gone.
+std::optional<SideEase> ease_to_pointer(const animation::Param& param, const drag::GraphHandle& handle,
+                                        double pointer_time, double pointer_value) {
+    const std::vector<double> times = animation::param_key_times(param);
+    const auto key = std::find_if(times.begin(), times.end(),
+                                  [&](double t) { return std::abs(t - handle.key_time) <= kSameKeyTime; });
+    if (key == times.end() || (handle.incoming ? key == times.begin() : key + 1 == times.end())) return std::nullopt;
+    const std::vector<double> shown = animation::param_sample(param, *key);
+    if (shown.empty()) return std::nullopt;
+    const double reach = std::max(handle.incoming ? *key - pointer_time : pointer_time - *key, kShortestEaseReach);
+    const double rise = handle.incoming ? shown[0] - pointer_value : pointer_value - shown[0];
+    const double segment = handle.incoming ? *key - *(key - 1) : *(key + 1) - *key;
+    return SideEase{*key, rise / reach, reach / segment};
 }
 
 // One pointer move of the timeline's drag in progress, at `at` (area pixels) and the
@@ -57,9 +71,9 @@ struct DragStep {
         const double offset = nearest_frame_time(editor, time - move.press_time);
         if (!(std::abs(offset - move.applied) > kSameOffset)) return;
         const document::MoveLayersInTime by{move.layers, offset - move.applied};
-        if (settle(editor, host,
-                   document::drag_move_layers_in_time(session, ui_text(model::UiRow::StepMoveLayer), by, host.now())))
-            move.applied = offset;
+        const document::CommitResult moved =
+            document::drag_move_layers_in_time(session, ui_text(model::UiRow::StepMoveLayer), by, host.now());
+        if (finish_gesture_commit(editor, host, moved) != EditOutcome::Refused) move.applied = offset;
     }
 
     void operator()(drag::MoveKeysInTime& move) const {
@@ -68,8 +82,9 @@ struct DragStep {
         const double delta = offset - move.applied;
         const document::CommitResult moved = document::drag_move_keys_in_time(
             session, ui_text(model::UiRow::StepMoveKeyframes), {session.selection.keys, delta}, host.now());
-        if (!settle(editor, host, moved)) return;
-        if (*moved) {
+        const EditOutcome outcome = finish_gesture_commit(editor, host, moved);
+        if (outcome == EditOutcome::Refused) return;
+        if (outcome == EditOutcome::Done) {
             document::Selection selection = document::clone_selection(session.selection);
             for (document::SelectedKey& key : selection.keys) key.time += delta;
             document::set_live_selection(session, std::move(selection));
@@ -112,35 +127,28 @@ struct DragStep {
     }
 
     // The dragged side's ease becomes the speed and influence that put its handle under
-    // the pointer.
+    // the pointer, on the press's scale. Nothing happens once the layer, the property, the
+    // key or its neighbour on that side is gone.
     void operator()(const drag::GraphHandle& handle) const {
-        const std::optional<GraphedProperty> graphed = graphed_property(editor, handle.layer, handle.path);
-        if (!graphed) return;
-        const std::vector<double> times = animation::param_key_times(graphed->param);
-        const auto key = std::find_if(times.begin(), times.end(),
-                                      [&](double t) { return std::abs(t - handle.key_time) <= kSameKeyTime; });
-        if (key == times.end() || (handle.incoming ? key == times.begin() : key + 1 == times.end())) return;
-        const std::vector<double> shown = animation::param_sample(graphed->param, *key);
-        if (shown.empty()) return;
-        const double pointer_time = time - graphed->layer->start;
-        const double pointer_value = graph_layout(editor, *graphed).value_at(at.y);
-        const double reach = std::max(handle.incoming ? *key - pointer_time : pointer_time - *key, kShortestEaseReach);
-        const double rise = handle.incoming ? shown[0] - pointer_value : pointer_value - shown[0];
-        const double segment = handle.incoming ? *key - *(key - 1) : *(key + 1) - *key;
-        const double speed = rise / reach, influence = reach / segment, key_time = *key;
-        const document::PropertyRow row = *graphed->row.property;
+        const model::Composition* comp = document::comp_in_view(editor.documents);
+        if (!comp || model::position_of(comp->layers, handle.layer) == comp->layers.size()) return;
+        const double pointer_value = GraphLayout{handle.lo, handle.hi, handle.factor, handle.height}.value_at(at.y);
         (void)run_gesture_edit(editor, host, ui_text(model::UiRow::StepShapeMovement),
                                [&](model::Project& copy, const document::DocumentSession& live) -> GestureChange {
                                    const document::EditableLayer found =
                                        document::find_editable_layer(copy.comps, live.comp_in_view, handle.layer);
                                    if (!found.layer) return refuse(found.refusal);
+                                   const double pointer_time = time - found.layer->start;
                                    const Refusal eased = document::edit_layer_property(
-                                       *found.layer, row.path, row.kind, row.prop,
+                                       *found.layer, handle.path, handle.kind, handle.prop,
                                        [&](animation::Param& param, std::optional<animation::Expression>&) {
+                                           const std::optional<SideEase> ease =
+                                               ease_to_pointer(param, handle, pointer_time, pointer_value);
+                                           if (!ease) return Refusal::Nothing;
                                            return animation::param_key_ops(param)->set_key_ease(
-                                               handle.incoming, key_time, speed, influence);
+                                               handle.incoming, ease->key_time, ease->speed, ease->influence);
                                        });
-                                   if (eased != Refusal::Done) return refuse(eased);
+                                   if (eased != Refusal::Done && eased != Refusal::Nothing) return refuse(eased);
                                    return {};
                                });
     }

@@ -38,8 +38,7 @@ std::optional<double> key_hit(const Editor& editor, const TimelineRow& row, doub
     const auto stored = document::read_layer_property(layer, row.property->path, row.property->kind);
     if (!stored) return std::nullopt;
     for (const double time : animation::param_key_times(stored->first)) {
-        const auto mark = static_cast<float>(timeline_x_of(*session, layer.start + time));
-        if (std::abs(static_cast<double>(mark) - x) <= kKeyHitDistance) return time;
+        if (std::abs(timeline_x_of(*session, layer.start + time) - x) <= kKeyHitDistance) return time;
     }
     return std::nullopt;
 }

@@ -47,7 +47,7 @@ void press_ruler(Editor& editor, EditorHost& host, gui::Point at, double time) {
 void press_graph(Editor& editor, gui::Point at) {
     const GraphProperty picked = *editor.graph_property;
     const std::optional<GraphedProperty> graphed = graphed_property(editor, picked.layer, picked.path);
-    if (!graphed || graphed->row.property->dims > 1) return;
+    if (!graphed || graphed->row.dims > 1) return;
     const document::DocumentSession& session = *current_session(editor);
     const GraphLayout layout = graph_layout(editor, *graphed);
     const auto hits = [&](const std::optional<animation::GraphPoint>& handle) {
@@ -58,7 +58,16 @@ void press_graph(Editor& editor, gui::Point at) {
     for (const animation::KeyHandles& key : animation::param_graph_handles(graphed->param)) {
         for (const bool incoming : {true, false}) {
             if (!hits(incoming ? key.in_value_handle : key.out_value_handle)) continue;
-            start_drag(editor, drag::GraphHandle{incoming, picked.layer, key.time, picked.path});
+            start_drag(editor, drag::GraphHandle{.incoming = incoming,
+                                                     .layer = picked.layer,
+                                                     .key_time = key.time,
+                                                     .path = picked.path,
+                                                     .kind = graphed->row.kind,
+                                                     .prop = graphed->row.prop,
+                                                     .lo = layout.lo,
+                                                     .hi = layout.hi,
+                                                     .factor = layout.factor,
+                                                     .height = layout.height});
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "editor/commands/timeline_rows.hpp"
 
+#include <string_view>
 #include <utility>
 
 #include "animation/animated_ops.hpp"
@@ -28,18 +29,27 @@ std::vector<document::PropertyRow> revealed_rows(const model::Layer& layer, cons
     for (document::PropertyRow& row : rows) {
         bool show = false;
         switch (reveal.kind) {
-        case Reveal::Kind::Animated: show = animated(form, row); break;
-        case Reveal::Kind::Path: show = row.path == reveal.path; break;
-        case Reveal::Kind::Effects: show = row.section == document::PropertySection::Effects; break;
-        case Reveal::Kind::Masks: show = row.section == document::PropertySection::Masks; break;
-        case Reveal::Kind::None: show = true; break;
+            case Reveal::Kind::Animated: show = animated(form, row); break;
+            case Reveal::Kind::Path: show = row.path == reveal.path; break;
+            case Reveal::Kind::Effects: show = row.section == document::PropertySection::Effects; break;
+            case Reveal::Kind::Masks: show = row.section == document::PropertySection::Masks; break;
+            case Reveal::Kind::None: show = true; break;
         }
         if (show) shown.push_back(std::move(row));
     }
     return shown;
 }
 
-// Calls `visit(layer, unfolded)` for each layer the timeline shows, front layer first.
+bool is_shown(const document::DocumentSession& session, const model::Layer& layer) {
+    return !(session.hide_shy && layer.shy);
+}
+
+bool is_unfolded(const document::DocumentSession& session, const model::Layer& layer) {
+    return session.unfolded_rows.contains({session.comp_in_view, layer.id});
+}
+
+// Calls `visit(layer, unfolded, reveal)` for each layer the timeline shows, front layer
+// first, until it answers false.
 template <typename Visit>
 void each_shown_layer(const Editor& editor, Visit&& visit) {
     const document::DocumentSession* session = document::current_session(editor.documents);
@@ -49,8 +59,7 @@ void each_shown_layer(const Editor& editor, Visit&& visit) {
     const auto& layers = comp->layers;
     for (std::size_t i = layers.size(); i-- > 0;) {
         const model::Layer& layer = layers[i];
-        if (session->hide_shy && layer.shy) continue;
-        visit(layer, session->unfolded_rows.contains({session->comp_in_view, layer.id}), session->reveal);
+        if (is_shown(*session, layer) && !visit(layer, is_unfolded(*session, layer), session->reveal)) return;
     }
 }
 
@@ -62,11 +71,12 @@ std::vector<TimelineRow> timeline_rows(const Editor& editor) {
     each_shown_layer(editor, [&](const model::Layer& layer, bool unfolded, const Reveal& reveal) {
         rows.push_back({layer.id, std::nullopt, top, kLayerRowHeight});
         top += kLayerRowHeight;
-        if (!unfolded) return;
+        if (!unfolded) return true;
         for (document::PropertyRow& row : revealed_rows(layer, reveal)) {
             rows.push_back({layer.id, std::move(row), top, kPropertyRowHeight});
             top += kPropertyRowHeight;
         }
+        return true;
     });
     return rows;
 }
@@ -76,8 +86,36 @@ std::optional<TimelineRow> timeline_row_at(const Editor& editor, float y) {
     if (!session) return std::nullopt;
     const float local = (editor.timeline_bounds ? y - editor.timeline_bounds->top() : 0.0f) - kTimelineRulerHeight +
                         session->timeline_scroll;
-    for (TimelineRow& row : timeline_rows(editor))
-        if (row.top <= local && local < row.top + row.height) return std::move(row);
+    // The tops add up as in timeline_rows, so both agree on every boundary.
+    std::optional<TimelineRow> hit;
+    float top = 0;
+    const auto reaches = [&](float height) { return local < top + height; };
+    each_shown_layer(editor, [&](const model::Layer& layer, bool unfolded, const Reveal& reveal) {
+        if (!(top <= local)) return false;  // above the rows, or NaN
+        if (reaches(kLayerRowHeight)) {
+            hit = TimelineRow{layer.id, std::nullopt, top, kLayerRowHeight};
+            return false;
+        }
+        top += kLayerRowHeight;
+        if (!unfolded) return true;
+        for (document::PropertyRow& row : revealed_rows(layer, reveal)) {
+            if (reaches(kPropertyRowHeight)) {
+                hit = TimelineRow{layer.id, std::move(row), top, kPropertyRowHeight};
+                return false;
+            }
+            top += kPropertyRowHeight;
+        }
+        return true;
+    });
+    return hit;
+}
+
+std::optional<document::PropertyRow> timeline_property_row(const Editor& editor, const model::Layer& layer,
+                                                           std::string_view path) {
+    const document::DocumentSession* session = document::current_session(editor.documents);
+    if (!session || !is_shown(*session, layer) || !is_unfolded(*session, layer)) return std::nullopt;
+    for (document::PropertyRow& row : revealed_rows(layer, session->reveal))
+        if (row.path == path) return std::move(row);
     return std::nullopt;
 }
 
@@ -86,6 +124,7 @@ float timeline_content_height(const Editor& editor) {
     each_shown_layer(editor, [&](const model::Layer& layer, bool unfolded, const Reveal& reveal) {
         height += kLayerRowHeight;
         if (unfolded) height += static_cast<float>(revealed_rows(layer, reveal).size()) * kPropertyRowHeight;
+        return true;
     });
     return height;
 }

@@ -36,19 +36,17 @@ std::size_t graph_samples(float track_width) {
 std::optional<GraphedProperty> graphed_property(const Editor& editor, std::uint64_t layer, std::string_view path) {
     const model::Layer* found = layer_in_view(editor, layer);
     if (!found) return std::nullopt;
-    for (TimelineRow& row : timeline_rows(editor)) {
-        if (row.layer != layer || !row.property || row.property->path != path) continue;
-        auto stored = document::read_layer_property(*found, path, row.property->kind);
-        if (!stored) return std::nullopt;
-        return GraphedProperty{std::move(row), found, std::move(stored->first)};
-    }
-    return std::nullopt;
+    std::optional<document::PropertyRow> row = timeline_property_row(editor, *found, path);
+    if (!row) return std::nullopt;
+    auto stored = document::read_layer_property(*found, path, row->kind);
+    if (!stored) return std::nullopt;
+    return GraphedProperty{std::move(*row), found, std::move(stored->first)};
 }
 
 GraphLayout graph_layout(const Editor& editor, const GraphedProperty& property) {
     const document::DocumentSession& session = *document::current_session(editor.documents);
     GraphLayout layout;
-    layout.factor = property.row.property->unit == document::ValueUnit::Percent ? 100.0 : 1.0;
+    layout.factor = property.row.unit == document::ValueUnit::Percent ? 100.0 : 1.0;
     layout.height = graph_height(editor);
     const double t0 = session.timeline_start - property.layer->start;
     const double t1 = t0 + static_cast<double>(session.timeline_width) / session.timeline_zoom;

@@ -317,6 +317,34 @@ const DragCase kDrags[] = {
              EXPECT_NEAR(key.ease_in.speed, 0.5, 1e-6);
              EXPECT_NEAR(key.ease_in.influence, 0.25, 1e-6);
          }},
+    {.name = "GraphHandleStaysUnderThePointerWhenTheCurveOvershoots",
+     .arrange = show_graph,
+     .from = {1.0 + 2.0 / 3.0, graph_y(0)},
+     .through = {{2.0, graph_y(1.5)}, {2.0, graph_y(1.5)}},  // the curve now rises past 1
+     .steps = 1,
+     .label = "Shape movement",
+     .check =
+         [](TimelinePointerTest& t) {
+             const animation::Key<double> key = t.opacity_keys2()[0];
+             EXPECT_NEAR(key.ease_out.speed, 1.5, 1e-6);
+             EXPECT_NEAR(key.ease_out.influence, 0.5, 1e-6);
+         }},
+    {.name = "GraphHandleOfALockedLayerIsRefusedAtEveryMove",
+     .shape = [](model::Composition& c) { model::mut(c.layers, 1).locked = true; },
+     .arrange = show_graph,
+     .from = {1.0 + 2.0 / 3.0, graph_y(0)},
+     .through = {{1.8, graph_y(0.2)}, {2.0, graph_y(0.5)}},
+     .toasts = {"This layer is locked. Unlock it to change it.", "This layer is locked. Unlock it to change it."},
+     .check = [](TimelinePointerTest& t) { EXPECT_EQ(t.opacity_keys2()[0].ease_out, animation::Ease{}); }},
+    {.name = "GraphOfAFoldedLayerHasNoHandles",
+     .arrange =
+         [](TimelinePointerTest& t) {
+             show_graph(t);
+             t.session().unfolded_rows.clear();
+         },
+     .from = {1.0 + 2.0 / 3.0, graph_y(0)},
+     .through = {{2.0, graph_y(0.5)}},
+     .check = [](TimelinePointerTest& t) { EXPECT_EQ(t.opacity_keys2()[0].ease_out, animation::Ease{}); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drags, TimelineDragTest, ::testing::ValuesIn(kDrags), testing::case_name<DragCase>);
@@ -492,6 +520,27 @@ TEST_F(TimelinePointerTest, RowAtAWindowY) {
     }
     editor.documents = {};
     EXPECT_EQ(timeline_row_at(editor, 80), std::nullopt);
+}
+
+// Every row the timeline lists is found at its top and just above its bottom, through
+// unfolded layers with many rows and a folded one.
+TEST_F(TimelinePointerTest, RowAtAgreesWithTheListedRows) {
+    open_fixture();
+    session().reveal.kind = document::PropertyReveal::Kind::None;
+    session().unfolded_rows.insert({1, 3});
+    const std::vector<TimelineRow> rows = timeline_rows(editor);
+    ASSERT_GT(rows.size(), 10u);
+    for (const TimelineRow& listed : rows) {
+        for (const float y : {listed.top, listed.top + listed.height - 0.01f}) {
+            SCOPED_TRACE(y);
+            const std::optional<TimelineRow> row = timeline_row_at(editor, 80 + y);
+            ASSERT_TRUE(row.has_value());
+            EXPECT_EQ(row->layer, listed.layer);
+            EXPECT_EQ(row->property ? row->property->path : "", listed.property ? listed.property->path : "");
+            EXPECT_EQ(row->top, listed.top);
+        }
+    }
+    EXPECT_EQ(timeline_row_at(editor, 80 + rows.back().top + rows.back().height), std::nullopt);
 }
 
 // A trim stops this far from the other end; a project at rate 0 never commits, so the

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "animation/values.hpp"
 #include "document/shape_builder.hpp"
 #include "platform/geometry/point.hpp"
 
@@ -96,12 +97,18 @@ struct MoveKeysInTime {
 struct WorkAreaHandle {
     bool start = true;  // else the end
 };
-// An ease handle of the value graph.
+// An ease handle of the value graph. The property and the graph's scale are the press's:
+// the drag changes the curve, and a scale that stays put keeps the handle under the pointer.
 struct GraphHandle {
     bool incoming = true;  // else outgoing
     std::uint64_t layer = 0;
     double key_time = 0;  // layer time
     std::string path;
+    animation::Kind kind = animation::Kind::Number;
+    bool prop = false;  // a property object that may carry an expression
+    double lo = -1, hi = 1;  // the values at the graph's bottom and top, in the shown unit
+    double factor = 1;  // shown value per stored value
+    double height = 254;  // pixels
 };
 // Dragging from a layer's parent link towards the layer it should follow.
 struct ParentLink {

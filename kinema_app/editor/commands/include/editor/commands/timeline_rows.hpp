@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "document/history/property_reveal.hpp"
@@ -34,6 +35,11 @@ std::vector<TimelineRow> timeline_rows(const Editor& editor);
 // The row under a window y, below the ruler and after the rows' scroll; none outside the
 // rows. Before the area was laid out every y counts as the ruler's top.
 std::optional<TimelineRow> timeline_row_at(const Editor& editor, float y);
+
+// The property row of `layer`, a layer of the composition in view, at `path` when the
+// timeline lists it.
+std::optional<document::PropertyRow> timeline_property_row(const Editor& editor, const model::Layer& layer,
+                                                           std::string_view path);
 
 // The height of those rows, pixels, without making them.
 float timeline_content_height(const Editor& editor);

@@ -1,6 +1,6 @@
 #pragma once
-// Where the timeline's value graph draws its property: the property found among the
-// timeline's rows, and the vertical scale that maps its values to pixels of the area.
+// Where the timeline's value graph draws its property: the property of a row the timeline
+// lists, and the vertical scale that maps its values to pixels of the area.
 
 #include <cstdint>
 #include <optional>
@@ -18,13 +18,13 @@ inline constexpr double kGraphTop = 38.0;
 
 // A property the timeline shows a row of, with its value in the current step.
 struct GraphedProperty {
-    TimelineRow row;  // a property row
+    document::PropertyRow row;
     const model::Layer* layer = nullptr;  // valid until the current step changes
     animation::Param param;
 };
 
-// The property row of `layer` at `path` among the timeline's rows; none when it is not
-// listed or its value does not read.
+// The property of `layer` at `path` when the timeline lists its row; none when it does not
+// or its value does not read.
 std::optional<GraphedProperty> graphed_property(const Editor& editor, std::uint64_t layer, std::string_view path);
 
 // Values of the first channel, shown in the property's unit, against pixels: the sampled
