@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "document_folder.hpp"
+#include "document/sessions/document_folder.hpp"
 #include "platform/temporary_folder.hpp"
 #include "shell/data_folder.hpp"
 

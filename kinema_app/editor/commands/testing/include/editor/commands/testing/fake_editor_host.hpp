@@ -64,7 +64,9 @@ public:
         documents.drop_canvas_gesture();
         if (editor) editor->drag.reset();
     }
-    bool drag_in_progress() const override { return editor ? editor->drag.has_value() : documents.drag_in_progress(); }
+    bool drag_in_progress() const override {
+        return (editor && editor->drag.has_value()) || documents.drag_in_progress();
+    }
     std::optional<std::uint64_t> text_editing_layer() const override { return documents.text_editing_layer(); }
     void leave_text_editing() override { documents.leave_text_editing(); }
     void clear_viewer_frame() override {
