@@ -111,12 +111,8 @@ TEST(ExportWorker, AJobThatEndsWithoutAResultFailsAndTheQueueMovesOn) {
         {"no thread",
          tl::unexpected(std::string("Resource temporarily unavailable")),
          false,
-         {{Level::Error, "doc::jobs", "could not start a job thread: Resource temporarily unavailable"},
-          kFailed}},
-        {"a thread that never ran the job",
-         tl::expected<void, std::string>{},
-         false,
-         {kFailed}},
+         {{Level::Error, "doc::jobs", "could not start a job thread: Resource temporarily unavailable"}, kFailed}},
+        {"a thread that never ran the job", tl::expected<void, std::string>{}, false, {kFailed}},
         {"a routine that throws", std::nullopt, true, {kFailed}},
     };
     for (const Case& c : cases) {

@@ -85,10 +85,10 @@ void add_new_document(Documents& documents, DocumentHost& host, model::Project p
     std::string name(title);
     name += '.';
     name += kPackageExtension;
-    add_document(documents, host,
-                 new_document_session(std::make_shared<const model::Project>(std::move(project)), std::nullopt,
-                                      std::move(name)),
-                 template_origin);
+    add_document(
+        documents, host,
+        new_document_session(std::make_shared<const model::Project>(std::move(project)), std::nullopt, std::move(name)),
+        template_origin);
 }
 
 void activate_document(Documents& documents, DocumentHost& host, std::size_t index) {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "captured_log.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/journal/journal_reader.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/saving.hpp"
-#include "captured_log.hpp"
 #include "document/testing/session_folder_cell.hpp"
 #include "sessions_fixtures.hpp"
 #include "shell/recovery.hpp"

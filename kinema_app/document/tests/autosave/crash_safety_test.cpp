@@ -19,8 +19,8 @@
 #include "document/package_reader.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/saving.hpp"
-#include "platform/private_folder.hpp"
 #include "document/testing/session_folder_cell.hpp"
+#include "platform/private_folder.hpp"
 #include "sessions_fixtures.hpp"
 #include "test_child.hpp"
 

@@ -12,8 +12,8 @@
 #include "document/sessions/closing.hpp"
 #include "document/sessions/saving.hpp"
 #include "document/sessions/session_list.hpp"
-#include "platform/private_folder.hpp"
 #include "document/testing/session_folder_cell.hpp"
+#include "platform/private_folder.hpp"
 #include "sessions_fixtures.hpp"
 #include "shell/recovery.hpp"
 

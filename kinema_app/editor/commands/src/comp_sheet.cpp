@@ -81,13 +81,13 @@ void new_composition(Editor& editor, EditorHost& host, const document::CompSetti
 }
 
 void change_settings(Editor& editor, EditorHost& host, const document::CompSettings& settings) {
-    const EditOutcome outcome = run_edit(editor, host, ui_text(model::UiRow::StepCompositionSettings),
-                                         [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                                             const Refusal applied =
-                                                 document::apply_comp_settings(copy.comps, session.comp_in_view, settings);
-                                             if (applied != Refusal::Done) return refuse(applied);
-                                             return live_selection(editor);
-                                         });
+    const EditOutcome outcome =
+        run_edit(editor, host, ui_text(model::UiRow::StepCompositionSettings),
+                 [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                     const Refusal applied = document::apply_comp_settings(copy.comps, session.comp_in_view, settings);
+                     if (applied != Refusal::Done) return refuse(applied);
+                     return live_selection(editor);
+                 });
     if (outcome == EditOutcome::NoDocument) return;
     editor.fit_pending = true;
     host.notify();
@@ -98,16 +98,12 @@ void change_settings(Editor& editor, EditorHost& host, const document::CompSetti
 void confirm_comp_sheet(Editor& editor, EditorHost& host, const CompSheetSettings& sheet) {
     const document::CompSettings settings = settings_of(sheet);
     switch (sheet.mode) {
-        case CompSheetMode::NewProject:
-            new_project(editor, host, settings);
-            return;
+        case CompSheetMode::NewProject: new_project(editor, host, settings); return;
         case CompSheetMode::NewComposition:
             if (current_session(editor)) new_composition(editor, host, settings);
             else new_project(editor, host, settings);
             return;
-        case CompSheetMode::CompositionSettings:
-            change_settings(editor, host, settings);
-            return;
+        case CompSheetMode::CompositionSettings: change_settings(editor, host, settings); return;
     }
 }
 

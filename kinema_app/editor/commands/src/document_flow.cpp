@@ -41,17 +41,18 @@ void start_up(Editor& editor, EditorHost& host, std::span<const std::filesystem:
     if (demo) document::open_demo_project(editor.documents, host);
     std::erase_if(entries, [](const shell::recovery::RecoveryEntry& entry) { return !kept_a_journal(entry); });
     if (entries.empty()) return;
-    std::string detail = platform::fill_placeholders(shell::fill_app_placeholders(ui_text(model::UiRow::RecoverQuestion)),
-                                                     {{"name", document_names(entries)}});
-    host.ask_in_window(std::string(ui_text(model::UiRow::RecoverTitle)), std::move(detail),
-                       {std::string(ui_text(model::UiRow::RecoverOpen)), std::string(ui_text(model::UiRow::RecoverDiscard)),
-                        std::string(ui_text(model::UiRow::RecoverLater))},
-                       [&editor, &host, entries = std::move(entries)](std::optional<std::size_t> answer) {
-                           for (const shell::recovery::RecoveryEntry& entry : entries) {
-                               if (answer == kOpen) document::read_journal(editor.documents, host, entry);
-                               else if (answer == kDiscard) shell::recovery::discard_recovery(entry);
-                           }
-                       });
+    std::string detail = platform::fill_placeholders(
+        shell::fill_app_placeholders(ui_text(model::UiRow::RecoverQuestion)), {{"name", document_names(entries)}});
+    host.ask_in_window(
+        std::string(ui_text(model::UiRow::RecoverTitle)), std::move(detail),
+        {std::string(ui_text(model::UiRow::RecoverOpen)), std::string(ui_text(model::UiRow::RecoverDiscard)),
+         std::string(ui_text(model::UiRow::RecoverLater))},
+        [&editor, &host, entries = std::move(entries)](std::optional<std::size_t> answer) {
+            for (const shell::recovery::RecoveryEntry& entry : entries) {
+                if (answer == kOpen) document::read_journal(editor.documents, host, entry);
+                else if (answer == kDiscard) shell::recovery::discard_recovery(entry);
+            }
+        });
 }
 
 void run_menu_entry(Editor& editor, EditorHost& host, const EditorStep& action) {

@@ -57,8 +57,8 @@ void add_to_shape_layer(Editor& editor, EditorHost& host, std::uint64_t layer_id
                         const Box& box) {
     (void)run_edit(editor, host, ui_text(model::UiRow::StepAddShape),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                       const document::Affine2 world = document::layer_world_transform(
-                           copy.comps, session.comp_in_view, layer_id, session.playhead);
+                       const document::Affine2 world = document::layer_world_transform(copy.comps, session.comp_in_view,
+                                                                                       layer_id, session.playhead);
                        const document::EditableLayer found =
                            document::find_editable_layer(copy.comps, session.comp_in_view, layer_id);
                        if (!found.layer) return refuse(found.refusal);

@@ -1,7 +1,7 @@
 #include <cstddef>
 
-#include "editor/commands/export_commands.hpp"
 #include "document/sessions/prompt_folder.hpp"
+#include "editor/commands/export_commands.hpp"
 #include "export/file_stem.hpp"
 #include "media-core/export_preset.hpp"
 
@@ -11,9 +11,9 @@ namespace {
 
 std::string_view container_extension(media_core::MovieContainer container) {
     switch (container) {
-    case media_core::MovieContainer::QuickTime: return "mov";
-    case media_core::MovieContainer::M4a: return "m4a";
-    case media_core::MovieContainer::Mpeg4: break;
+        case media_core::MovieContainer::QuickTime: return "mov";
+        case media_core::MovieContainer::M4a: return "m4a";
+        case media_core::MovieContainer::Mpeg4: break;
     }
     return "mp4";
 }
@@ -21,10 +21,10 @@ std::string_view container_extension(media_core::MovieContainer container) {
 // None for the picture sequence.
 std::optional<std::string_view> extension_of(exports::ExportFormat format) {
     switch (format) {
-    case exports::ExportFormat::PngSequence: return std::nullopt;
-    case exports::ExportFormat::Gif: return "gif";
-    case exports::ExportFormat::Lottie: return "json";
-    default: break;
+        case exports::ExportFormat::PngSequence: return std::nullopt;
+        case exports::ExportFormat::Gif: return "gif";
+        case exports::ExportFormat::Lottie: return "json";
+        default: break;
     }
     const std::optional<std::string_view> id = exports::preset_for_format(format);
     const media_core::ExportPreset* preset = id ? media_core::export_preset_by_id(*id) : nullptr;

@@ -1,8 +1,8 @@
 #include "editor/commands/file_commands.hpp"
 
 #include <algorithm>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,10 +42,9 @@ void open_paths(Editor& editor, EditorHost& host, std::span<const fs::path> path
 }
 
 void open_files(Editor&, EditorHost& host) {
-    host.ask_open_paths({.files = true, .folders = false, .several = true, .prompt = std::nullopt},
-                        [](Editor& later, EditorHost& answered, std::vector<fs::path> paths) {
-                            open_paths(later, answered, paths);
-                        });
+    host.ask_open_paths(
+        {.files = true, .folders = false, .several = true, .prompt = std::nullopt},
+        [](Editor& later, EditorHost& answered, std::vector<fs::path> paths) { open_paths(later, answered, paths); });
 }
 
 void save_current(Editor& editor, EditorHost& host, bool save_as) {
@@ -65,14 +64,15 @@ void import_into_project(Editor& editor, EditorHost& host) {
     const document::DocumentSession* session = current_session(editor);
     if (!session) return;
     const std::uint32_t number = session->session_number;
-    host.ask_open_paths({.files = true, .folders = false, .several = true, .prompt = std::string(ui_text(model::UiRow::MenuImport))},
-                        [number](Editor& later, EditorHost& answered, std::vector<fs::path> paths) {
-                            // The files go to the document the command was given for.
-                            const auto index = document::session_index(later.documents, number);
-                            if (paths.empty() || !index) return;
-                            document::activate_document(later.documents, answered, *index);
-                            document::import_files(later.documents, answered, std::move(paths), false);
-                        });
+    host.ask_open_paths(
+        {.files = true, .folders = false, .several = true, .prompt = std::string(ui_text(model::UiRow::MenuImport))},
+        [number](Editor& later, EditorHost& answered, std::vector<fs::path> paths) {
+            // The files go to the document the command was given for.
+            const auto index = document::session_index(later.documents, number);
+            if (paths.empty() || !index) return;
+            document::activate_document(later.documents, answered, *index);
+            document::import_files(later.documents, answered, std::move(paths), false);
+        });
 }
 
 void find_missing_files(Editor& editor, EditorHost& host) {
@@ -85,7 +85,10 @@ void find_missing_files(Editor& editor, EditorHost& host) {
     }
     const std::uint32_t number = session->session_number;
     host.ask_open_paths(
-        {.files = false, .folders = true, .several = false, .prompt = std::string(ui_text(model::UiRow::FolderToLookIn))},
+        {.files = false,
+         .folders = true,
+         .several = false,
+         .prompt = std::string(ui_text(model::UiRow::FolderToLookIn))},
         [number, missing = std::move(missing)](Editor&, EditorHost& answered, std::vector<fs::path> folders) {
             if (folders.empty()) return;
             answered.look_for_moved_files({number, missing, std::move(folders)});
@@ -103,8 +106,8 @@ void save_frame(Editor& editor, EditorHost& host) {
     const model::Project& project = document::current_project(*session);
     const std::size_t c = model::position_of(project.comps, session->comp_in_view);
     const std::string_view comp_name = c < project.comps.size() ? std::string_view(project.comps[c].name) : "";
-    FrameToSave frame{document::current_state(*session), session->comp_in_view, session->playhead, {},
-                      session->session_number};
+    FrameToSave frame{
+        document::current_state(*session), session->comp_in_view, session->playhead, {}, session->session_number};
     host.ask_save_path(document::prompt_folder(*session, "Pictures"), exports::file_stem_from_name(comp_name) + ".png",
                        [&host, frame = std::move(frame)](std::optional<fs::path> chosen) mutable {
                            if (!chosen) return;

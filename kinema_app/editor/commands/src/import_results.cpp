@@ -111,25 +111,25 @@ void add_import_results(Editor& editor, EditorHost& host, std::uint32_t session_
     if (!items.empty()) {
         const std::size_t count = items.size();
         std::vector<std::string> left_out;
-        const EditOutcome outcome = run_edit_in(
-            editor, host, session_number, ui_text(model::UiRow::StepAddFiles),
-            [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                std::optional<std::uint64_t> into;
-                if (into_composition) {
-                    if (!commands::comp_in_view(copy, session)) return refuse(Refusal::NoComp);
-                    into = session.comp_in_view;
-                }
-                document::Selection selection;
-                std::vector<std::string> noted;
-                for (importing::ImportResult& item : items) {
-                    const auto added = add_item(copy, std::move(item), into, noted);
-                    if (!added) return refuse(added.error());
-                    if (*added) selection.layers.push_back(**added);
-                }
-                left_out = std::move(noted);
-                if (selection.layers.empty()) return live_selection(editor);
-                return selection;
-            });
+        const EditOutcome outcome =
+            run_edit_in(editor, host, session_number, ui_text(model::UiRow::StepAddFiles),
+                        [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                            std::optional<std::uint64_t> into;
+                            if (into_composition) {
+                                if (!commands::comp_in_view(copy, session)) return refuse(Refusal::NoComp);
+                                into = session.comp_in_view;
+                            }
+                            document::Selection selection;
+                            std::vector<std::string> noted;
+                            for (importing::ImportResult& item : items) {
+                                const auto added = add_item(copy, std::move(item), into, noted);
+                                if (!added) return refuse(added.error());
+                                if (*added) selection.layers.push_back(**added);
+                            }
+                            left_out = std::move(noted);
+                            if (selection.layers.empty()) return live_selection(editor);
+                            return selection;
+                        });
         if (outcome == EditOutcome::Done) {
             show_filled(host, model::UiRow::FilesAdded, "n", std::to_string(count));
             show_left_out(host, std::move(left_out));

@@ -49,7 +49,8 @@ void start_guided_task(Editor& editor, EditorHost& host, std::size_t task) {
     const auto kind = document::template_from_id(guided.id);
     if (!kind) return;
     const std::uint8_t origin = document::template_origin_of(*kind);
-    document::add_new_document(editor.documents, host, document::build_template(*kind, kTemplateFamily), ui_text(guided.title), origin);
+    document::add_new_document(editor.documents, host, document::build_template(*kind, kTemplateFamily),
+                               ui_text(guided.title), origin);
     if (auto tour = document::template_tour_id(origin); tour && host.show_guides())
         host.start_checklist_tour(checklist_of(guided, std::move(*tour)));
     document::select_template_field(editor.documents, host);
@@ -58,8 +59,8 @@ void start_guided_task(Editor& editor, EditorHost& host, std::size_t task) {
 void new_from_template(Editor& editor, EditorHost& host, document::TemplateKind kind) {
     const document::TemplateInfo* info = document::template_info(kind);
     if (!info) return;
-    document::add_new_document(editor.documents, host, document::build_template(kind, kTemplateFamily), ui_text(info->name),
-                     document::kNoTemplateOrigin);
+    document::add_new_document(editor.documents, host, document::build_template(kind, kTemplateFamily),
+                               ui_text(info->name), document::kNoTemplateOrigin);
     document::select_template_field(editor.documents, host);
 }
 

@@ -49,25 +49,28 @@ void add_pin(Editor& editor, EditorHost& host, std::uint64_t layer, CompPoint p)
     std::optional<CompPoint> at;
     if (to_layer) at = platform::geometry::apply(*to_layer, p);
     std::size_t effect = 0, pin = 0;
-    const EditOutcome outcome = run_edit(
-        editor, host, ui_text(UiRow::StepMovePin),
-        [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-            if (!at || !std::isfinite(at->x) || !std::isfinite(at->y)) return refuse(Refusal::Invalid);
-            const document::EditableLayer found = document::find_editable_layer(copy.comps, session.comp_in_view, layer);
-            if (!found.layer) return refuse(found.refusal);
-            std::vector<model::EffectNode>& effects = found.layer->effects;
-            effect = first_puppet(*found.layer);
-            if (effect == effects.size()) {
-                if (effects.size() >= model::kMaxLayerEffects) return refuse(Refusal::Invalid);
-                effects.push_back({true, model::Effect{Puppet{}}});
-            }
-            std::vector<model::PuppetPin>& pins = std::get<Puppet>(effects[effect].effect).pins;
-            if (pins.size() >= model::kMaxPuppetPins) return refuse(Refusal::Invalid);
-            const animation::Vec2 v{at->x, at->y};
-            pins.push_back({v, model::AnimVec2(v)});
-            pin = pins.size() - 1;
-            return document::clone_selection(session.selection);
-        });
+    const EditOutcome outcome = run_edit(editor, host, ui_text(UiRow::StepMovePin),
+                                         [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                                             if (!at || !std::isfinite(at->x) || !std::isfinite(at->y))
+                                                 return refuse(Refusal::Invalid);
+                                             const document::EditableLayer found =
+                                                 document::find_editable_layer(copy.comps, session.comp_in_view, layer);
+                                             if (!found.layer) return refuse(found.refusal);
+                                             std::vector<model::EffectNode>& effects = found.layer->effects;
+                                             effect = first_puppet(*found.layer);
+                                             if (effect == effects.size()) {
+                                                 if (effects.size() >= model::kMaxLayerEffects)
+                                                     return refuse(Refusal::Invalid);
+                                                 effects.push_back({true, model::Effect{Puppet{}}});
+                                             }
+                                             std::vector<model::PuppetPin>& pins =
+                                                 std::get<Puppet>(effects[effect].effect).pins;
+                                             if (pins.size() >= model::kMaxPuppetPins) return refuse(Refusal::Invalid);
+                                             const animation::Vec2 v{at->x, at->y};
+                                             pins.push_back({v, model::AnimVec2(v)});
+                                             pin = pins.size() - 1;
+                                             return document::clone_selection(session.selection);
+                                         });
     if (outcome == EditOutcome::Done) start_drag(editor, drag::Pin{layer, effect, pin, p});
 }
 
@@ -86,10 +89,8 @@ void pin_tool_press(Editor& editor, EditorHost& host, int click_count, CompPoint
     const double tol = hit_tolerance(host);
     for (std::size_t i = 0; i < pins.size(); ++i) {
         if (platform::geometry::length(pins[i] - p) > tol) continue;
-        if (click_count < 2)
-            start_drag(editor, drag::Pin{*layer, effect, i, p});
-        else
-            remove_pin(editor, host, *layer, effect, i);
+        if (click_count < 2) start_drag(editor, drag::Pin{*layer, effect, i, p});
+        else remove_pin(editor, host, *layer, effect, i);
         return;
     }
     if (pins.size() >= model::kMaxPuppetPins) {

@@ -98,7 +98,8 @@ std::optional<CanvasDrag> resize_drag(const Editor& editor, std::uint64_t id, Co
     if (!outline) return std::nullopt;
     const double x0 = outline->x, y0 = outline->y, x1 = x0 + outline->width, y1 = y0 + outline->height;
     const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
-    const std::array<CompPoint, 8> handles{{{x0, y0}, {xm, y0}, {x1, y0}, {x1, ym}, {x1, y1}, {xm, y1}, {x0, y1}, {x0, ym}}};
+    const std::array<CompPoint, 8> handles{
+        {{x0, y0}, {xm, y0}, {x1, y0}, {x1, ym}, {x1, y1}, {xm, y1}, {x0, y1}, {x0, ym}}};
     const document::Affine2 to_comp = placement(*outline);
     for (const CompPoint& h : handles) {
         if (!near(platform::geometry::apply(to_comp, h), p, tol)) continue;

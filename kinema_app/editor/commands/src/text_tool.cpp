@@ -5,9 +5,9 @@
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/canvas_text.hpp"
 #include "editor/commands/comp_space_points.hpp"
-#include "editor/commands/layer_lookup.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/layer_arrangement.hpp"
+#include "editor/commands/layer_lookup.hpp"
 #include "editor/commands/viewer_hit_tests.hpp"
 #include "editor/commands/viewer_tools.hpp"
 #include "model/new_layer.hpp"
@@ -31,17 +31,17 @@ void text_tool_click(Editor& editor, EditorHost& host, CompPoint p) {
         begin_text_edit(editor, host, *hit);
         return;
     }
-    const EditOutcome outcome = run_edit(
-        editor, host, ui_text(UiRow::StepNewText),
-        [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-            model::Composition* comp = comp_in_view(copy, session);
-            if (!comp) return refuse(Refusal::NoComp);
-            model::Layer layer = document::new_text_layer(*comp, std::string(), "Helvetica Neue");
-            layer.name = std::string(ui_text(UiRow::TextLayer));
-            layer.transform = model::transform_at(p.x, p.y);
-            std::get<model::TextLayer>(layer.content).style.align = model::TextAlign::Left;
-            return only_layer(add_on_top(*comp, std::move(layer)));
-        });
+    const EditOutcome outcome =
+        run_edit(editor, host, ui_text(UiRow::StepNewText),
+                 [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                     model::Composition* comp = comp_in_view(copy, session);
+                     if (!comp) return refuse(Refusal::NoComp);
+                     model::Layer layer = document::new_text_layer(*comp, std::string(), "Helvetica Neue");
+                     layer.name = std::string(ui_text(UiRow::TextLayer));
+                     layer.transform = model::transform_at(p.x, p.y);
+                     std::get<model::TextLayer>(layer.content).style.align = model::TextAlign::Left;
+                     return only_layer(add_on_top(*comp, std::move(layer)));
+                 });
     if (outcome != EditOutcome::Done) return;
     if (const model::Layer* added = document::focused_layer(editor.documents)) begin_text_edit(editor, host, added->id);
 }

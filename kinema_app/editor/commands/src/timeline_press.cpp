@@ -59,15 +59,15 @@ void press_graph(Editor& editor, gui::Point at) {
         for (const bool incoming : {true, false}) {
             if (!hits(incoming ? key.in_value_handle : key.out_value_handle)) continue;
             start_drag(editor, drag::GraphHandle{.incoming = incoming,
-                                                     .layer = picked.layer,
-                                                     .key_time = key.time,
-                                                     .path = picked.path,
-                                                     .kind = graphed->row.kind,
-                                                     .prop = graphed->row.prop,
-                                                     .lo = layout.lo,
-                                                     .hi = layout.hi,
-                                                     .factor = layout.factor,
-                                                     .height = layout.height});
+                                                 .layer = picked.layer,
+                                                 .key_time = key.time,
+                                                 .path = picked.path,
+                                                 .kind = graphed->row.kind,
+                                                 .prop = graphed->row.prop,
+                                                 .lo = layout.lo,
+                                                 .hi = layout.hi,
+                                                 .factor = layout.factor,
+                                                 .height = layout.height});
             return;
         }
     }

@@ -40,9 +40,8 @@ void show_cached_viewer_frame(Editor& editor, EditorHost& host) {
     const auto cached = editor.preview_cache.map.find(*key);
     if (cached == editor.preview_cache.map.end() || !cached->second.pixels) return;
     const document::PreviewFrame& frame = cached->second;
-    const kinema_app::editor::gpu_view::ViewerFrame shown{frame.pixels,        frame.covered.x,
-                                                          frame.covered.y,     frame.covered.width,
-                                                          frame.covered.height, frame.width,
+    const kinema_app::editor::gpu_view::ViewerFrame shown{frame.pixels,        frame.covered.x,      frame.covered.y,
+                                                          frame.covered.width, frame.covered.height, frame.width,
                                                           frame.height};
     if (editor.viewer_frame->publish(shown)) host.redraw_viewer();
 }

@@ -54,14 +54,15 @@ std::optional<std::uint64_t> pick_layer_at(Editor& editor, EditorHost& host, Com
 }
 
 std::vector<platform::geometry::Rect> track_point_boxes(const Editor& editor) {
-    if (!editor.tracker || !platform::contains(document::selected_layer_ids(editor.documents), editor.tracker->layer)) return {};
+    if (!editor.tracker || !platform::contains(document::selected_layer_ids(editor.documents), editor.tracker->layer))
+        return {};
     const TrackerSetup& setup = *editor.tracker;
     std::size_t count = 0;
     switch (setup.mode) {
-    case 0: count = 1; break;
-    case 1: count = 2; break;
-    case 2: count = 4; break;
-    default: return {};
+        case 0: count = 1; break;
+        case 1: count = 2; break;
+        case 2: count = 4; break;
+        default: return {};
     }
     const double half = setup.size / 2;
     std::vector<platform::geometry::Rect> boxes;

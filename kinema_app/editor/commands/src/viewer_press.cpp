@@ -27,32 +27,31 @@ void press_with_tool(Editor& editor, EditorHost& host, const gui::MouseDownEvent
                      const canvas::surface::ViewTransform& view, CompPoint p) {
     const bool command = event.modifiers.control;
     switch (editor.tool) {
-    case Tool::Select: select_tool_press(editor, host, command, event.click_count, p); break;
-    case Tool::Hand: start_drag(editor, drag::Pan{p}); break;
-    case Tool::Zoom: zoom_about(host, view, p, event.modifiers.shift); break;
-    case Tool::Rotate:
-        if (const std::optional<std::uint64_t> layer = pick_layer_at(editor, host, p, command)) {
-            const CompPoint c = layer_pivot_in_comp(editor, *layer);
-            start_drag(editor, drag::Rotate{*layer, std::atan2(p.y - c.y, p.x - c.x), c});
-        }
-        break;
-    case Tool::Orbit:
-        if (const std::optional<std::uint64_t> camera = orbit_camera_target(editor))
-            start_drag(editor, drag::OrbitCamera{*camera, p});
-        else
-            show_text_toast(host, model::UiRow::AddACameraFirst);
-        break;
-    case Tool::PanBehind:
-        if (const std::optional<std::uint64_t> layer = pick_layer_at(editor, host, p, command))
-            start_drag(editor, drag::MovePivot{*layer, p});
-        break;
-    case Tool::Pin: pin_tool_press(editor, host, event.click_count, p); break;
-    case Tool::Rectangle:
-    case Tool::Ellipse:
-    case Tool::Polygon:
-    case Tool::Star: start_drag(editor, drag::DrawShape{shape_kind(editor.tool), p, p}); break;
-    case Tool::Pen: pen_tool_click(editor, host, p); break;
-    case Tool::Type: text_tool_click(editor, host, p); break;
+        case Tool::Select: select_tool_press(editor, host, command, event.click_count, p); break;
+        case Tool::Hand: start_drag(editor, drag::Pan{p}); break;
+        case Tool::Zoom: zoom_about(host, view, p, event.modifiers.shift); break;
+        case Tool::Rotate:
+            if (const std::optional<std::uint64_t> layer = pick_layer_at(editor, host, p, command)) {
+                const CompPoint c = layer_pivot_in_comp(editor, *layer);
+                start_drag(editor, drag::Rotate{*layer, std::atan2(p.y - c.y, p.x - c.x), c});
+            }
+            break;
+        case Tool::Orbit:
+            if (const std::optional<std::uint64_t> camera = orbit_camera_target(editor))
+                start_drag(editor, drag::OrbitCamera{*camera, p});
+            else show_text_toast(host, model::UiRow::AddACameraFirst);
+            break;
+        case Tool::PanBehind:
+            if (const std::optional<std::uint64_t> layer = pick_layer_at(editor, host, p, command))
+                start_drag(editor, drag::MovePivot{*layer, p});
+            break;
+        case Tool::Pin: pin_tool_press(editor, host, event.click_count, p); break;
+        case Tool::Rectangle:
+        case Tool::Ellipse:
+        case Tool::Polygon:
+        case Tool::Star: start_drag(editor, drag::DrawShape{shape_kind(editor.tool), p, p}); break;
+        case Tool::Pen: pen_tool_click(editor, host, p); break;
+        case Tool::Type: text_tool_click(editor, host, p); break;
     }
 }
 

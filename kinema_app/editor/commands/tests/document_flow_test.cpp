@@ -28,7 +28,10 @@ struct DocumentFlowTest : EditorFixture {
         if (companion.ends_with(".journal")) fs::create_directories(folder_ / companion);
         else std::ofstream(folder_ / companion) << "x";
         std::ofstream(note) << "{}";
-        return {.folder = folder_.path(), .companion = folder_ / companion, .note = note, .info = {.name = std::move(name)}};
+        return {.folder = folder_.path(),
+                .companion = folder_ / companion,
+                .note = note,
+                .info = {.name = std::move(name)}};
     }
 
     const platform::PrivateFolder folder_ = platform::PrivateFolder::create("recovery").value();
@@ -57,9 +60,8 @@ TEST_F(DocumentFlowTest, OnlyEntriesThatKeptAJournalAreOfferedAndTheAnswerIsCarr
     for (const Case& c : {Case{"Later", 2, true}, Case{"Failed", std::nullopt, true}, Case{"Discard", 1, false}}) {
         SCOPED_TRACE(c.name);
         host.window_prompts.clear();
-        std::vector<shell::recovery::RecoveryEntry> entries{entry("3.journal", "Intro.bkinema"),
-                                                            entry("4.pdf", "Other.bkinema"),
-                                                            entry("7.journal", "Logo.bkinema")};
+        std::vector<shell::recovery::RecoveryEntry> entries{
+            entry("3.journal", "Intro.bkinema"), entry("4.pdf", "Other.bkinema"), entry("7.journal", "Logo.bkinema")};
         start_up(editor, host, {}, false, entries);
         ASSERT_EQ(host.window_prompts.size(), 1u);
         const auto& prompt = host.window_prompts[0];

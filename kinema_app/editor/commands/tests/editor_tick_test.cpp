@@ -22,9 +22,9 @@ namespace editor::commands {
 namespace {
 
 using std::chrono::milliseconds;
-using ::testing::ElementsAreArray;
 using std::chrono::seconds;
 using testing::EditorFixture;
+using ::testing::ElementsAreArray;
 using testing::project_with;
 using testing::solid_layer;
 
@@ -364,11 +364,8 @@ TEST_F(Tick, OnlyPixelsForTheWholeFrameAreCached) {
         bool cached;
     };
     const Case cases[] = {
-        {"2 x 2", 16, 2, 2, true},
-        {"one row short", 8, 2, 2, false},
-        {"one byte short", 15, 2, 2, false},
-        {"no width", 16, 0, 2, false},
-        {"no height", 16, 2, 0, false},
+        {"2 x 2", 16, 2, 2, true},     {"one row short", 8, 2, 2, false}, {"one byte short", 15, 2, 2, false},
+        {"no width", 16, 0, 2, false}, {"no height", 16, 2, 0, false},
     };
     open_comp(30, 5);
     editor.preview_cache.budget = 1 << 20;
@@ -457,7 +454,7 @@ TEST(ViewerQuality, AutomaticFollowsTheDevicePixelsPerCompositionUnit) {
         double zoom;
         std::uint32_t quality;
     };
-    const Case cases[] = {{0, 1.0, 1}, {0, 2.0, 1}, {0, 0.5, 2}, {0, 0.34, 2}, {0, 0.3, 3},
+    const Case cases[] = {{0, 1.0, 1},  {0, 2.0, 1},          {0, 0.5, 2},  {0, 0.34, 2}, {0, 0.3, 3},
                           {0, 0.01, 4}, {0, std::nan(""), 4}, {3, 0.01, 3}, {9, 1.0, 4}};
     for (const Case& c : cases) {
         Editor editor;

@@ -29,14 +29,10 @@ TEST(ExportFileName, TheStemOfTheNameAndTheFormatsExtension) {
         ExportFormat format;
         const char* file;
     } cases[] = {
-        {"Main", ExportFormat::H264, "Main.mp4"},
-        {"Main", ExportFormat::Hevc, "Main.mp4"},
-        {"Main", ExportFormat::ProRes4444, "Main.mov"},
-        {"Main", ExportFormat::HevcAlpha, "Main.mov"},
-        {"Main", ExportFormat::Gif, "Main.gif"},
-        {"Main", ExportFormat::Lottie, "Main.json"},
-        {"Main", ExportFormat::PngSequence, "Main"},
-        {"", ExportFormat::H264, "frame.mp4"},
+        {"Main", ExportFormat::H264, "Main.mp4"},       {"Main", ExportFormat::Hevc, "Main.mp4"},
+        {"Main", ExportFormat::ProRes4444, "Main.mov"}, {"Main", ExportFormat::HevcAlpha, "Main.mov"},
+        {"Main", ExportFormat::Gif, "Main.gif"},        {"Main", ExportFormat::Lottie, "Main.json"},
+        {"Main", ExportFormat::PngSequence, "Main"},    {"", ExportFormat::H264, "frame.mp4"},
         {"a/b: c", ExportFormat::H264, "a_b_ c.mp4"},
     };
     for (const auto& c : cases) EXPECT_EQ(export_file_name(c.name, c.format), c.file) << c.name;

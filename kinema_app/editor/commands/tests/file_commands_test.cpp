@@ -68,9 +68,9 @@ TEST_F(FileCommandsTest, TheCompositionSheetOpensInTheModeItCanServe) {
     open_comp_sheet(editor, host, CompSheetMode::NewComposition);
     open_comp_sheet(editor, host, CompSheetMode::CompositionSettings);
     open_comp_sheet(editor, host, CompSheetMode::NewProject);
-    EXPECT_EQ(host.comp_sheets, (std::vector<CompSheetMode>{CompSheetMode::NewProject, CompSheetMode::NewComposition,
-                                                            CompSheetMode::CompositionSettings,
-                                                            CompSheetMode::NewProject}));
+    EXPECT_EQ(host.comp_sheets,
+              (std::vector<CompSheetMode>{CompSheetMode::NewProject, CompSheetMode::NewComposition,
+                                          CompSheetMode::CompositionSettings, CompSheetMode::NewProject}));
 }
 
 TEST_F(FileCommandsTest, OpenAsksForSeveralFilesAndOpensEachInOrder) {

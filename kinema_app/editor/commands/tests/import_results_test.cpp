@@ -21,8 +21,8 @@ using testing::project_with;
 using testing::solid_layer;
 
 model::Asset picture(std::string path) {
-    return model::Asset{.id = 7, .name = "p.png", .kind = model::AssetKind::Image, .path = std::move(path),
-                        .width = 10, .height = 10};
+    return model::Asset{
+        .id = 7, .name = "p.png", .kind = model::AssetKind::Image, .path = std::move(path), .width = 10, .height = 10};
 }
 
 // A project of one composition (id 1, "Logo") holding one solid.
@@ -51,8 +51,9 @@ TEST_F(ImportResultsTest, FilesThatCouldNotBeReadAreNamedAfterWhatWasAdded) {
                         {"/in/b.png", picture("/in/b.png")},
                         {"/in/c.png", importing::import_failure("broken")}},
                        false);
-    EXPECT_EQ(last_toasts(3), (std::vector<std::string>{"Some files of this project were not found. Use Find moved files in the File menu.",
-                                                         "2 files added.", "These files could not be read: c.png"}));
+    EXPECT_EQ(last_toasts(3), (std::vector<std::string>{
+                                  "Some files of this project were not found. Use Find moved files in the File menu.",
+                                  "2 files added.", "These files could not be read: c.png"}));
     ASSERT_EQ(project().assets.size(), 2u);
     EXPECT_EQ(project().assets[0].id, 1u);
     EXPECT_EQ(project().assets[1].id, 2u);
@@ -64,8 +65,8 @@ TEST_F(ImportResultsTest, FilesThatCouldNotBeReadAreNamedAfterWhatWasAdded) {
 
 TEST_F(ImportResultsTest, TheSamePictureTwiceIsOneAssetShownByTwoNewLayers) {
     select({1});
-    add_import_results(editor, host, number(), {{"/in/a.png", picture("/in/a.png")}, {"/in/a.png", picture("/in/a.png")}},
-                       true);
+    add_import_results(editor, host, number(),
+                       {{"/in/a.png", picture("/in/a.png")}, {"/in/a.png", picture("/in/a.png")}}, true);
     ASSERT_EQ(project().assets.size(), 1u);
     EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{1, 2, 3}));
     EXPECT_EQ(std::get<model::content::Image>(layer(2).content).asset, 1u);
@@ -84,17 +85,17 @@ TEST_F(ImportResultsTest, AnEmbeddedAssetOfTheSamePathIsNotReused) {
 
 TEST_F(ImportResultsTest, AnImportedProjectBecomesACompositionShownOnTopWithWhatItLeftOut) {
     select({1});
-    add_import_results(editor, host, number(),
-                       {{"/in/a.json", lottie({"masks", "expressions", "masks"})}, {"/in/b.json", lottie({"3D layers"})}},
-                       true);
+    add_import_results(
+        editor, host, number(),
+        {{"/in/a.json", lottie({"masks", "expressions", "masks"})}, {"/in/b.json", lottie({"3D layers"})}}, true);
     ASSERT_EQ(project().comps.size(), 3u);
     EXPECT_EQ(project().comps[1].name, "Logo");
     EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{1, 2, 3}));
     EXPECT_EQ(std::get<model::content::Precomp>(layer(2).content).comp, project().comps[1].id);
     EXPECT_EQ(std::get<model::content::Precomp>(layer(3).content).comp, project().comps[2].id);
-    EXPECT_EQ(last_toasts(2), (std::vector<std::string>{
-                            "2 files added.",
-                            "The Lottie file has things this app leaves out: 3D layers, expressions, masks"}));
+    EXPECT_EQ(last_toasts(2),
+              (std::vector<std::string>{
+                  "2 files added.", "The Lottie file has things this app leaves out: 3D layers, expressions, masks"}));
 }
 
 TEST_F(ImportResultsTest, WithTheCompositionInViewGoneLayersAreRefusedAndNothingIsAdded) {
@@ -119,7 +120,8 @@ TEST_F(ImportResultsTest, WithNoIdLeftTheImportIsRefusedAndNothingIsLeftOutLoudl
                           Case{"ProjectWithWarnings", true, false, {"/in/a.json", lottie({"masks"})}}}) {
         SCOPED_TRACE(c.name);
         model::Project p = project_with({solid_layer(c.last_layer_id ? last : 1)});
-        if (c.last_asset_id) p.assets.push_back(model::Asset{.id = last, .name = "x.png", .embedded = model::Embedded{"image/png"}});
+        if (c.last_asset_id)
+            p.assets.push_back(model::Asset{.id = last, .name = "x.png", .embedded = model::Embedded{"image/png"}});
         open(std::move(p));
         host.documents.toasts.clear();
         std::vector<ImportedFile> files;

@@ -50,10 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
     Tasks, GuidedTaskTest,
     ::testing::Values(
         GuidedTaskCase{"Logo", 0, "Animate a logo.bkinema", "kinema-logo", {"text", "colour", "play", "export"}},
-        GuidedTaskCase{"VideoTitle", 2, "Animate a video title.bkinema", "kinema-video-title",
+        GuidedTaskCase{"VideoTitle",
+                       2,
+                       "Animate a video title.bkinema",
+                       "kinema-video-title",
                        {"text", "animate", "play", "export"}},
-        GuidedTaskCase{"Lottie", 5, "Export a Lottie for the web.bkinema", "kinema-lottie",
-                       {"colour", "play", "export"}}),
+        GuidedTaskCase{
+            "Lottie", 5, "Export a Lottie for the web.bkinema", "kinema-lottie", {"colour", "play", "export"}}),
     testing::case_name<GuidedTaskCase>);
 
 struct NewDocumentsTest : EditorFixture {
@@ -91,8 +94,14 @@ TEST_F(NewDocumentsTest, ASizePresetMakesAnUntitledProjectOfThatSizeAndThePrefer
 }
 
 CompSheetSettings sheet(CompSheetMode mode, std::string name = "Main", double width = 640) {
-    return {.mode = mode, .name = std::move(name), .rate_choice = 2, .width = width, .height = 360, .duration = 5,
-            .shutter_angle = 90, .background = {255, 0, 51}};
+    return {.mode = mode,
+            .name = std::move(name),
+            .rate_choice = 2,
+            .width = width,
+            .height = 360,
+            .duration = 5,
+            .shutter_angle = 90,
+            .background = {255, 0, 51}};
 }
 
 TEST_F(NewDocumentsTest, ANewProjectIsNamedAfterItsCompositionWithTheSheetsSettings) {
@@ -119,8 +128,8 @@ TEST_F(NewDocumentsTest, TheRateChoiceNamesARateAndAChoicePastTheLastCountsAsThe
         std::uint8_t choice;
         model::Rate rate;
     };
-    for (const Case& c : {Case{0, {24000, 1001}}, Case{6, {60000, 1001}}, Case{7, {60, 1}}, Case{8, {60, 1}},
-                          Case{255, {60, 1}}}) {
+    for (const Case& c :
+         {Case{0, {24000, 1001}}, Case{6, {60000, 1001}}, Case{7, {60, 1}}, Case{8, {60, 1}}, Case{255, {60, 1}}}) {
         SCOPED_TRACE(int{c.choice});
         CompSheetSettings settings = sheet(CompSheetMode::NewProject);
         settings.rate_choice = c.choice;
@@ -154,13 +163,12 @@ TEST_P(RefusedSheetTest, IsReportedAndAddsOrChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedSheetTest,
-    ::testing::Values(RefusedSheetCase{"NewCompositionWidth0", true, sheet(CompSheetMode::NewComposition, "b", 0)},
-                      RefusedSheetCase{"SettingsTooWide", true, sheet(CompSheetMode::CompositionSettings, "b", 5e12)},
-                      RefusedSheetCase{"SettingsNaN", true,
-                                       sheet(CompSheetMode::CompositionSettings, "b", std::nan(""))},
-                      RefusedSheetCase{"NewProjectWidth0", false, sheet(CompSheetMode::NewProject, "b", 0)},
-                      RefusedSheetCase{"NewCompositionWithoutDocument", false,
-                                       sheet(CompSheetMode::NewComposition, "b", 20000)}),
+    ::testing::Values(
+        RefusedSheetCase{"NewCompositionWidth0", true, sheet(CompSheetMode::NewComposition, "b", 0)},
+        RefusedSheetCase{"SettingsTooWide", true, sheet(CompSheetMode::CompositionSettings, "b", 5e12)},
+        RefusedSheetCase{"SettingsNaN", true, sheet(CompSheetMode::CompositionSettings, "b", std::nan(""))},
+        RefusedSheetCase{"NewProjectWidth0", false, sheet(CompSheetMode::NewProject, "b", 0)},
+        RefusedSheetCase{"NewCompositionWithoutDocument", false, sheet(CompSheetMode::NewComposition, "b", 20000)}),
     testing::case_name<RefusedSheetCase>);
 
 TEST_F(NewDocumentsTest, SettingsChangeTheCompositionInViewAndAskForAFit) {

@@ -65,9 +65,7 @@ struct TimelinePointerTest : EditorFixture {
     void press(At at, bool control = false) {
         timeline_press(editor, host, gui::MouseDownEvent{.position = window(at), .modifiers = {.control = control}});
     }
-    void move(At at) {
-        timeline_drag_move(editor, host, gui::MouseMoveEvent{window(at), gui::MouseButton::Left, {}});
-    }
+    void move(At at) { timeline_drag_move(editor, host, gui::MouseMoveEvent{window(at), gui::MouseButton::Left, {}}); }
     void release(At at) { timeline_drag_end(editor, host, gui::MouseUpEvent{.position = window(at)}); }
     void drag(At from, const std::vector<At>& through, bool control = false) {
         press(from, control);
@@ -475,7 +473,8 @@ TEST_F(TimelinePointerTest, SecondaryPressOpensTheLayerMenu) {
         session().selection.layers = {1};
         session().selection.keys = c.keys_before;
         const gui::Point pointer = window(c.at);
-        timeline_context_press(editor, host, gui::MouseDownEvent{.button = gui::MouseButton::Right, .position = pointer});
+        timeline_context_press(editor, host,
+                               gui::MouseDownEvent{.button = gui::MouseButton::Right, .position = pointer});
         EXPECT_EQ(editor.layer_menu.has_value(), c.menu.has_value());
         if (c.menu) {
             EXPECT_EQ(*editor.layer_menu,

@@ -146,7 +146,9 @@ TEST_F(ViewerDragTest, EachDragEditsItsLayerAsOneLabelledStep) {
          drag::MoveLayers{{100, 100}, {2}},
          {{110, 100}, {120, 120}},
          "Move",
-         [](ViewerDragTest& t) { expect_near(position_of(t.layer(2), 0), {20, 20, 5}); }},
+         [](ViewerDragTest& t) {
+             expect_near(position_of(t.layer(2), 0), {20, 20, 5});
+         }},
         {"move pivot keeps the picture in place",
          {with_scale(solid_layer(1), 2)},
          drag::MovePivot{1, {0, 0}},
@@ -247,8 +249,8 @@ TEST_F(ViewerDragTest, AnAnimatedPositionIsKeyedAtThePlayheadWithTheEasePreferen
         std::uint8_t ease;
         animation::Interp out;
     };
-    for (const Case c : {Case{0, animation::Interp::Linear}, Case{2, animation::Interp::Hold},
-                         Case{9, animation::Interp::Bezier}}) {
+    for (const Case c :
+         {Case{0, animation::Interp::Linear}, Case{2, animation::Interp::Hold}, Case{9, animation::Interp::Bezier}}) {
         SCOPED_TRACE(static_cast<int>(c.ease));
         model::Layer layer = testing::spanning(solid_layer(1), 0, 10, 0.5);
         layer.transform.position.value = keyed_positions({{0, {0, 0, 0}}, {2, {200, 0, 0}}});
@@ -358,8 +360,8 @@ TEST_F(ViewerDragTest, ThePointerReadoutNotifiesOnlyWhenItsWholePixelChanges) {
         bool notified;
     };
     const Step walk[] = {
-        {{10.2f, 10.7f}, CompPoint{10, 10}, true},  {{10.9f, 10.1f}, CompPoint{10, 10}, false},
-        {{11.0f, 10.1f}, CompPoint{11, 10}, true},  {{-1, 10}, std::nullopt, true},
+        {{10.2f, 10.7f}, CompPoint{10, 10}, true}, {{10.9f, 10.1f}, CompPoint{10, 10}, false},
+        {{11.0f, 10.1f}, CompPoint{11, 10}, true}, {{-1, 10}, std::nullopt, true},
         {{-2, 10}, std::nullopt, false},
     };
     for (const Step& s : walk) {
@@ -421,8 +423,8 @@ TEST_F(ViewerDragTest, FollowHandlesMoveTheMarkedArea) {
 
 TEST_F(ViewerDragTest, AResizeOrTurnThatIsNotANumberEditsNothing) {
     const double nan = std::nan("");
-    for (const CanvasDrag& d : {CanvasDrag{drag::Resize{1, {nan, 0}, {100, 0}, {1, 1}}},
-                                CanvasDrag{drag::Rotate{1, 0, {nan, 0}}}}) {
+    for (const CanvasDrag& d :
+         {CanvasDrag{drag::Resize{1, {nan, 0}, {100, 0}, {1, 1}}}, CanvasDrag{drag::Rotate{1, 0, {nan, 0}}}}) {
         SCOPED_TRACE(d.index());
         open_layers({solid_layer(1)});
         drag_through(d, {{50, 50}});
@@ -516,8 +518,14 @@ TEST_F(ViewerDragTest, ADrawnShapeBecomesALayerAMaskOrAGroupByTheFocusedLayer) {
         std::function<void(ViewerDragTest&)> check;
     };
     const Case cases[] = {
-        {"a click on nothing makes a 200 x 200 rectangle layer", {}, false, false, Tool::Rectangle,
-         {500, 400}, {500, 400}, "New shape",
+        {"a click on nothing makes a 200 x 200 rectangle layer",
+         {},
+         false,
+         false,
+         Tool::Rectangle,
+         {500, 400},
+         {500, 400},
+         "New shape",
          [](ViewerDragTest& t) {
              EXPECT_EQ(t.layer_ids(), std::vector<std::uint64_t>{1});
              EXPECT_EQ(t.layer(1).name, "Rectangle");
@@ -526,16 +534,28 @@ TEST_F(ViewerDragTest, ADrawnShapeBecomesALayerAMaskOrAGroupByTheFocusedLayer) {
              EXPECT_EQ(g.transform.position, model::AnimVec2(model::Vec2{500, 400}));
              EXPECT_EQ(std::get<model::shape::Rect>(g.items.at(0).v).size, model::AnimVec2(model::Vec2{200, 200}));
          }},
-        {"a thin star drag is a click centred between its ends", {}, false, false, Tool::Star,
-         {100, 100}, {300, 102}, "New shape",
+        {"a thin star drag is a click centred between its ends",
+         {},
+         false,
+         false,
+         Tool::Star,
+         {100, 100},
+         {300, 102},
+         "New shape",
          [](ViewerDragTest& t) {
              const model::Group& g = group_at(t.layer(1), 0);
              EXPECT_EQ(t.layer(1).name, "Star");
              EXPECT_EQ(g.transform.position, model::AnimVec2(model::Vec2{200, 101}));
              EXPECT_EQ(std::get<model::shape::Star>(g.items.at(0).v).outer_radius, model::AnimNumber(100.0));
          }},
-        {"a rectangle over a drawn image masks it in its units", {image}, true, true, Tool::Rectangle,
-         {300, 250}, {100, 50}, "New mask",
+        {"a rectangle over a drawn image masks it in its units",
+         {image},
+         true,
+         true,
+         Tool::Rectangle,
+         {300, 250},
+         {100, 50},
+         "New mask",
          [](ViewerDragTest& t) {
              ASSERT_EQ(t.layer(1).masks.size(), 1u);
              model::Mask want;
@@ -544,26 +564,50 @@ TEST_F(ViewerDragTest, ADrawnShapeBecomesALayerAMaskOrAGroupByTheFocusedLayer) {
              EXPECT_EQ(t.session().selection.focus, (std::optional<document::MaskFocus>{document::MaskFocus{1, 0}}));
              EXPECT_EQ(t.layer_ids().size(), 1u);
          }},
-        {"an ellipse over a drawn solid masks it with an ellipse", {solid_layer(1)}, true, true, Tool::Ellipse,
-         {100, 50}, {300, 250}, "New mask",
+        {"an ellipse over a drawn solid masks it with an ellipse",
+         {solid_layer(1)},
+         true,
+         true,
+         Tool::Ellipse,
+         {100, 50},
+         {300, 250},
+         "New mask",
          [](ViewerDragTest& t) {
              ASSERT_EQ(t.layer(1).masks.size(), 1u);
              EXPECT_EQ(t.layer(1).masks[0].path, model::AnimPath(animation::ellipse_path(0, 0, 100, 100)));
          }},
         {"a rectangle over an audio layer makes a shape layer",
-         {layer_of(1, model::content::Audio{7})}, true, true, Tool::Rectangle, {0, 0}, {100, 100}, "New shape",
+         {layer_of(1, model::content::Audio{7})},
+         true,
+         true,
+         Tool::Rectangle,
+         {0, 0},
+         {100, 100},
+         "New shape",
          [](ViewerDragTest& t) {
              EXPECT_EQ(t.layer_ids(), (std::vector<std::uint64_t>{1, 2}));
              EXPECT_EQ(t.session().selection, only_layer(2));
          }},
-        {"a solid that is not drawn gets a shape layer", {solid_layer(1)}, true, false, Tool::Rectangle,
-         {0, 0}, {100, 100}, "New shape",
+        {"a solid that is not drawn gets a shape layer",
+         {solid_layer(1)},
+         true,
+         false,
+         Tool::Rectangle,
+         {0, 0},
+         {100, 100},
+         "New shape",
          [](ViewerDragTest& t) {
              EXPECT_TRUE(t.layer(1).masks.empty());
              EXPECT_EQ(t.layer_ids().size(), 2u);
          }},
-        {"a drawn shape layer gets the group first, in its own space", {shape_layer}, true, true, Tool::Polygon,
-         {100, 100}, {300, 200}, "Add shape",
+        {"a drawn shape layer gets the group first, in its own space",
+         {shape_layer},
+         true,
+         true,
+         Tool::Polygon,
+         {100, 100},
+         {300, 200},
+         "Add shape",
          [](ViewerDragTest& t) {
              EXPECT_EQ(t.layer_ids().size(), 1u);
              EXPECT_EQ(t.session().selection, only_layer(1));

@@ -70,8 +70,8 @@ struct ViewerPressTest : EditorFixture {
     }
     void press(double x, double y, int clicks = 1, gui::Modifiers modifiers = {}) {
         viewer_press(editor, host,
-                     gui::MouseDownEvent{gui::MouseButton::Left, {static_cast<float>(x), static_cast<float>(y)},
-                                         modifiers, clicks});
+                     gui::MouseDownEvent{
+                         gui::MouseButton::Left, {static_cast<float>(x), static_cast<float>(y)}, modifiers, clicks});
     }
     template <class Kind>
     const Kind* drag_as() {
@@ -171,31 +171,53 @@ TEST_F(ViewerPressTest, SelectToolGrabsPointsBeforeLayersInOrder) {
              stacked_mask(t, l);
              t.editor.tracker = TrackerSetup{1, 20, {{{300, 100}, {600, 600}, {}, {}}}, 1, {}};
          },
-         {300, 100}, 1, [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::FollowHandle>()); }},
+         {300, 100},
+         1,
+         [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::FollowHandle>()); }},
         {"mask point over a shape point and a box handle",
          [&](ViewerPressTest& t, model::Layer& l) {
              stacked_mask(t, l);
              l.content = shape_at(300, 100);
          },
-         {300, 100}, 1, is_mask_point},
-        {"shape point over a box handle", [](ViewerPressTest&, model::Layer& l) { l.content = shape_at(300, 100); },
-         {300, 100}, 1, [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::ShapePoint>()); }},
-        {"box handle over a position key", stacked_key, {300, 100}, 1,
+         {300, 100},
+         1,
+         is_mask_point},
+        {"shape point over a box handle",
+         [](ViewerPressTest&, model::Layer& l) { l.content = shape_at(300, 100); },
+         {300, 100},
+         1,
+         [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::ShapePoint>()); }},
+        {"box handle over a position key",
+         stacked_key,
+         {300, 100},
+         1,
          [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::Resize>()); }},
-        {"follow square, 2nd point, within tolerance", follow, {617, 600}, 1,
+        {"follow square, 2nd point, within tolerance",
+         follow,
+         {617, 600},
+         1,
          [](ViewerPressTest& t) {
              const auto* d = t.drag_as<drag::FollowHandle>();
              ASSERT_TRUE(d);
              EXPECT_EQ(d->handle, 1u);
              EXPECT_EQ(d->last, (CompPoint{617, 600}));
          }},
-        {"follow square misses beyond tolerance", follow, {619, 600}, 1,
+        {"follow square misses beyond tolerance",
+         follow,
+         {619, 600},
+         1,
          [](ViewerPressTest& t) { EXPECT_FALSE(t.editor.drag); }},
         {"follow square of a layer not selected",
-         [](ViewerPressTest& t, model::Layer&) { t.editor.tracker = TrackerSetup{2, 20, {{{200, 200}}}, 0, {}}; },
-         {200, 200}, 1,
+         [](ViewerPressTest& t, model::Layer&) {
+             t.editor.tracker = TrackerSetup{2, 20, {{{200, 200}}}, 0, {}};
+         },
+         {200, 200},
+         1,
          [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::MoveLayers>()); }},
-        {"focused mask point through the drawn box", masked, {281, 121}, 1,
+        {"focused mask point through the drawn box",
+         masked,
+         {281, 121},
+         1,
          [](ViewerPressTest& t) {
              const auto* d = t.drag_as<drag::MaskPoint>();
              ASSERT_TRUE(d);
@@ -203,7 +225,10 @@ TEST_F(ViewerPressTest, SelectToolGrabsPointsBeforeLayersInOrder) {
              EXPECT_EQ(d->mask, 1u);
              EXPECT_EQ(d->point, 1u);
          }},
-        {"box handle: right centre", nullptr, {306, 200}, 1,
+        {"box handle: right centre",
+         nullptr,
+         {306, 200},
+         1,
          [](ViewerPressTest& t) {
              const auto* d = t.drag_as<drag::Resize>();
              ASSERT_TRUE(d);
@@ -212,11 +237,20 @@ TEST_F(ViewerPressTest, SelectToolGrabsPointsBeforeLayersInOrder) {
              EXPECT_EQ(d->press, (CompPoint{306, 200}));
              EXPECT_EQ(d->scale, (CompPoint{2, 2}));
          }},
-        {"box handle at zoom 4: 2 units only", nullptr, {303, 200}, 4,
+        {"box handle at zoom 4: 2 units only",
+         nullptr,
+         {303, 200},
+         4,
          [](ViewerPressTest& t) { EXPECT_FALSE(t.editor.drag); }},
-        {"box handle at zoom 0.5: 16 units", nullptr, {315, 200}, 0.5,
+        {"box handle at zoom 0.5: 16 units",
+         nullptr,
+         {315, 200},
+         0.5,
          [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::Resize>()); }},
-        {"position key away from the playhead", keyed, {152, 168}, 1,
+        {"position key away from the playhead",
+         keyed,
+         {152, 168},
+         1,
          [](ViewerPressTest& t) {
              const auto* d = t.drag_as<drag::PathKeys>();
              ASSERT_TRUE(d);
@@ -304,11 +338,16 @@ TEST_F(ViewerPressTest, EachToolStartsItsDrag) {
         std::size_t kind;  // the drag's kind
     };
     const Case cases[] = {
-        {"hand", Tool::Hand, false, 1},         {"rectangle", Tool::Rectangle, false, 7},
-        {"ellipse", Tool::Ellipse, false, 7},   {"polygon", Tool::Polygon, false, 7},
-        {"star", Tool::Star, false, 7},         {"region mode, any tool", Tool::Select, true, 8},
-        {"region mode over hand", Tool::Hand, true, 8}, {"pan behind", Tool::PanBehind, false, 3},
-        {"rotate", Tool::Rotate, false, 5},     {"orbit", Tool::Orbit, false, 6},
+        {"hand", Tool::Hand, false, 1},
+        {"rectangle", Tool::Rectangle, false, 7},
+        {"ellipse", Tool::Ellipse, false, 7},
+        {"polygon", Tool::Polygon, false, 7},
+        {"star", Tool::Star, false, 7},
+        {"region mode, any tool", Tool::Select, true, 8},
+        {"region mode over hand", Tool::Hand, true, 8},
+        {"pan behind", Tool::PanBehind, false, 3},
+        {"rotate", Tool::Rotate, false, 5},
+        {"orbit", Tool::Orbit, false, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -403,8 +442,8 @@ TEST_F(ViewerPressTest, TheZoomToolZoomsAboutThePressedViewPoint) {
     press(110, 220, 1, kShift);
     press(110, 220, 1, kControl);
     using Zoom = testing::FakeEditorHost::Zoom;
-    EXPECT_EQ(host.zooms, (std::vector<Zoom>{{true, 1.5, {100, 200}}, {true, 1 / 1.5, {100, 200}},
-                                             {true, 1.5, {100, 200}}}));
+    EXPECT_EQ(host.zooms,
+              (std::vector<Zoom>{{true, 1.5, {100, 200}}, {true, 1 / 1.5, {100, 200}}, {true, 1.5, {100, 200}}}));
     EXPECT_FALSE(editor.drag);
 }
 

@@ -130,7 +130,10 @@ TEST_F(ViewerToolsTest, TheTextToolMakesATextLayerElsewhere) {
 TEST_F(ViewerToolsTest, TheTextToolWithoutItsCompositionIsRefused) {
     open(project_with({}));
     session().comp_in_view = 9;
-    EXPECT_EQ(feedback_of(host, [&] { text_tool_click(editor, host, {1, 1}); }),
+    EXPECT_EQ(feedback_of(host,
+                          [&] {
+                              text_tool_click(editor, host, {1, 1});
+                          }),
               testing::frame_refusal("That composition is gone."));
     EXPECT_FALSE(editor.text_edit);
     EXPECT_EQ(steps(), 0u);
@@ -212,7 +215,8 @@ TEST_F(ViewerToolsTest, PinPressRefusalsChangeNothing) {
         {"locked", locked(solid_layer(1)), true,
          testing::frame_refusal("This layer is locked. Unlock it to change it.")},
         {"64 effects and no puppet", full_effects, true, testing::frame_refusal("That value cannot be used.")},
-        {"flattened layer", placed(solid_layer(1), 0, 0, 0), true, testing::frame_refusal("That value cannot be used.")},
+        {"flattened layer", placed(solid_layer(1), 0, 0, 0), true,
+         testing::frame_refusal("That value cannot be used.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,8 +13,8 @@
 namespace editor::commands {
 
 // Opens the launch paths (the arguments naming existing regular files), in order, then the
-// demo project with `demo` (an argument "--demo"); then asks whether to reopen the unsaved work of `entries` that kept a
-// journal: "Open" reopens each, "Discard" removes each, "Later" keeps them for the next start.
+// demo project with `demo` (an argument "--demo"); then asks whether to reopen the unsaved work of `entries` that kept
+// a journal: "Open" reopens each, "Discard" removes each, "Later" keeps them for the next start.
 void start_up(Editor& editor, EditorHost& host, std::span<const std::filesystem::path> launch_paths, bool demo,
               std::vector<shell::recovery::RecoveryEntry> entries);
 
