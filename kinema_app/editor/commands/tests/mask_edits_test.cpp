@@ -1,0 +1,159 @@
+// The layer inspector's mask rows: mode, invert, delete and the focused mask.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "command_feedback.hpp"
+#include "editor/commands/mask_edits.hpp"
+#include "editor/commands/testing/editor_fixture.hpp"
+
+namespace editor::commands {
+namespace {
+
+using testing::EditorFixture;
+using testing::feedback_of;
+using testing::frame_refusal;
+using testing::layer_of;
+using testing::locked;
+using testing::project_with;
+using testing::solid_layer;
+
+// A mask told apart from the others by its feather.
+model::Mask mask_with_feather(double feather) {
+    model::Mask mask;
+    mask.feather = feather;
+    return mask;
+}
+
+// A layer with three masks, feathered 0, 1 and 2.
+model::Layer with_masks(model::Layer layer) {
+    for (const double f : {0.0, 1.0, 2.0}) layer.masks.push_back(mask_with_feather(f));
+    return layer;
+}
+
+// A text layer with three masks whose text follows mask `followed`.
+model::Layer text_following(std::uint64_t id, std::uint32_t followed) {
+    model::TextLayer text;
+    text.path = model::TextOnPath{followed, 0.0};
+    return with_masks(layer_of(id, std::move(text)));
+}
+
+std::vector<double> feathers(const model::Layer& layer) {
+    std::vector<double> out;
+    for (const model::Mask& mask : layer.masks) out.push_back(*mask.feather.constant());
+    return out;
+}
+
+struct MaskEditsTest : EditorFixture {
+    const model::Mask& mask(std::uint64_t id, std::size_t i) { return layer(id).masks[i]; }
+    std::optional<std::uint64_t> followed(std::uint64_t id) {
+        const auto& path = std::get<model::TextLayer>(layer(id).content).path;
+        return path ? std::optional<std::uint64_t>(path->mask) : std::nullopt;
+    }
+};
+
+TEST_F(MaskEditsTest, ModeAndInvertChangeThatMaskOnly) {
+    open(project_with({with_masks(solid_layer(1))}));
+    choose_mask_mode(editor, host, 1, 1, model::MaskMode::Intersect);
+    set_mask_inverted(editor, host, 1, 2, true);
+    EXPECT_EQ(mask(1, 1).mode, model::MaskMode::Intersect);
+    EXPECT_EQ(mask(1, 0).mode, model::MaskMode::Add);
+    EXPECT_TRUE(mask(1, 2).inverted);
+    EXPECT_FALSE(mask(1, 1).inverted);
+    EXPECT_EQ(steps(), 2u);
+    EXPECT_EQ(last_label(), "Change mask");
+
+    choose_mask_mode(editor, host, 1, 0, model::MaskMode::None);
+    EXPECT_EQ(layer(1).masks.size(), 3u);
+    EXPECT_EQ(mask(1, 0).mode, model::MaskMode::None);
+}
+
+TEST_F(MaskEditsTest, DeletingKeepsTheOthersInOrder) {
+    open(project_with({with_masks(solid_layer(1))}));
+    delete_mask(editor, host, 1, 1);
+    EXPECT_EQ(feathers(layer(1)), (std::vector<double>{0, 2}));
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(last_label(), "Change mask");
+}
+
+struct FollowCase {
+    const char* name;
+    std::uint32_t followed, deleted;
+    std::optional<std::uint64_t> followed_after;
+};
+
+struct TextPathTest : MaskEditsTest, ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(TextPathTest, TheTextKeepsItsOutline) {
+    const FollowCase& c = GetParam();
+    open(project_with({text_following(1, c.followed)}));
+    delete_mask(editor, host, 1, c.deleted);
+    EXPECT_EQ(followed(1), c.followed_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextPathTest,
+                         ::testing::Values(FollowCase{"ALowerMask", 2, 0, 1}, FollowCase{"TheFollowedMask", 1, 1, {}},
+                                           FollowCase{"AHigherMask", 0, 2, 0}),
+                         testing::case_name<FollowCase>);
+
+struct RefusedMaskEdit {
+    const char* name;
+    std::uint64_t layer;
+    std::uint32_t mask;
+    bool comp_gone;
+    const char* toast;
+};
+
+struct RefusedMaskEditTest : MaskEditsTest, ::testing::WithParamInterface<RefusedMaskEdit> {};
+
+TEST_P(RefusedMaskEditTest, EveryEditIsRefusedAndChangesNothing) {
+    const RefusedMaskEdit& c = GetParam();
+    const std::vector<std::function<void()>> edits = {
+        [&] { choose_mask_mode(editor, host, c.layer, c.mask, model::MaskMode::Subtract); },
+        [&] { set_mask_inverted(editor, host, c.layer, c.mask, true); },
+        [&] { delete_mask(editor, host, c.layer, c.mask); },
+    };
+    open(project_with({with_masks(solid_layer(1)), locked(with_masks(solid_layer(2)))}));
+    const model::Project before = project();
+    if (c.comp_gone) session().comp_in_view = 9;
+    for (const auto& edit : edits) EXPECT_EQ(feedback_of(host, edit), frame_refusal(c.toast));
+    EXPECT_EQ(project(), before);
+    EXPECT_EQ(steps(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedMaskEditTest,
+    ::testing::Values(RefusedMaskEdit{"CompositionGone", 1, 0, true, "That composition is gone."},
+                      RefusedMaskEdit{"LayerGone", 5, 0, false, "Select a layer first."},
+                      RefusedMaskEdit{"LockedLayer", 2, 0, false, "This layer is locked. Unlock it to change it."},
+                      RefusedMaskEdit{"MaskGone", 1, 3, false, "There is nothing to do here."}),
+    testing::case_name<RefusedMaskEdit>);
+
+TEST_F(MaskEditsTest, EditPointsFocusesAndUnfocusesWithoutAStep) {
+    open(project_with({locked(with_masks(solid_layer(1)))}));
+    select({1});
+    session().selection.shape_item = document::ShapeItemRef{1, {0}};
+    toggle_mask_point_editing(editor, host, 1, 2, false);
+    EXPECT_EQ(session().selection.focus, (document::MaskFocus{1, 2}));
+    EXPECT_EQ(session().selection.layers, (std::vector<std::uint64_t>{1}));
+    EXPECT_FALSE(session().selection.shape_item);
+
+    toggle_mask_point_editing(editor, host, 1, 2, true);
+    EXPECT_FALSE(session().selection.focus);
+    EXPECT_EQ(steps(), 0u);
+}
+
+TEST_F(MaskEditsTest, DeletingTheFocusedLastMaskDropsTheFocus) {
+    open(project_with({with_masks(solid_layer(1))}));
+    toggle_mask_point_editing(editor, host, 1, 2, false);
+    delete_mask(editor, host, 1, 2);
+    EXPECT_FALSE(session().selection.focus);
+}
+
+}  // namespace
+}  // namespace editor::commands
