@@ -126,13 +126,13 @@ TEST_P(RefusedMaskEditTest, EveryEditIsRefusedAndChangesNothing) {
     EXPECT_EQ(steps(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedMaskEditTest,
-    ::testing::Values(RefusedMaskEdit{"CompositionGone", 1, 0, true, "That composition is gone."},
-                      RefusedMaskEdit{"LayerGone", 5, 0, false, "Select a layer first."},
-                      RefusedMaskEdit{"LockedLayer", 2, 0, false, "This layer is locked. Unlock it to change it."},
-                      RefusedMaskEdit{"MaskGone", 1, 3, false, "There is nothing to do here."}),
-    testing::case_name<RefusedMaskEdit>);
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedMaskEditTest,
+                         ::testing::Values(RefusedMaskEdit{"CompositionGone", 1, 0, true, "That composition is gone."},
+                                           RefusedMaskEdit{"LayerGone", 5, 0, false, "Select a layer first."},
+                                           RefusedMaskEdit{"LockedLayer", 2, 0, false,
+                                                           "This layer is locked. Unlock it to change it."},
+                                           RefusedMaskEdit{"MaskGone", 1, 3, false, "There is nothing to do here."}),
+                         testing::case_name<RefusedMaskEdit>);
 
 TEST_F(MaskEditsTest, EditPointsFocusesAndUnfocusesWithoutAStep) {
     open(project_with({locked(with_masks(solid_layer(1)))}));

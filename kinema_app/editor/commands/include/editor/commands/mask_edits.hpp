@@ -20,7 +20,6 @@ void delete_mask(Editor& editor, EditorHost& host, std::uint64_t layer, std::uin
 
 // Focuses the mask, or drops the focus when `focused` says the row's mask held it; changes
 // only the selection, so it works on locked layers too.
-void toggle_mask_point_editing(Editor& editor, EditorHost& host, std::uint64_t layer, std::uint32_t mask,
-                               bool focused);
+void toggle_mask_point_editing(Editor& editor, EditorHost& host, std::uint64_t layer, std::uint32_t mask, bool focused);
 
 }  // namespace editor::commands
