@@ -11,6 +11,7 @@
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/layer_arrangement.hpp"
 #include "editor/commands/key_commands.hpp"
+#include "editor/commands/removed_layers.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_rows.hpp"
@@ -21,24 +22,6 @@ namespace editor::commands {
 namespace {
 
 constexpr double kTimeTolerance = 1e-6;
-
-using IdSet = std::unordered_set<std::uint64_t>;
-
-bool holds(const IdSet& ids, const std::optional<std::uint64_t>& id) { return id && ids.contains(*id); }
-
-// Drops parents and mattes that name a removed layer, and the active camera when it went.
-void let_go_of(model::Composition& comp, const IdSet& removed) {
-    if (holds(removed, comp.active_camera)) comp.active_camera.reset();
-    for (std::size_t i = 0; i < comp.layers.size(); ++i) {
-        const model::Layer& layer = comp.layers[i];
-        const bool parent_gone = holds(removed, layer.parent);
-        const bool matte_gone = layer.matte && holds(removed, layer.matte->layer);
-        if (!parent_gone && !matte_gone) continue;
-        model::Layer& changed = model::mut(comp.layers, i);
-        if (parent_gone) changed.parent.reset();
-        if (matte_gone) changed.matte.reset();
-    }
-}
 
 // Where each layer stands, by id.
 std::unordered_map<std::uint64_t, std::size_t> positions(const model::Layers& layers) {
@@ -103,23 +86,11 @@ void delete_selection(Editor& editor, EditorHost& host) {
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
                        if (!comp) return refuse(Refusal::NoComp);
-                       const IdSet ids(selection.layers.begin(), selection.layers.end());
+                       const std::unordered_set<std::uint64_t> ids(selection.layers.begin(), selection.layers.end());
                        for (const model::Layer& layer : comp->layers)
                            if (layer.locked && ids.contains(layer.id)) return refuse(Refusal::Locked);
-                       // The kept layers are swapped forward in order and the rest cut off.
-                       IdSet removed;
-                       std::size_t kept = 0;
-                       for (std::size_t i = 0; i < comp->layers.size(); ++i) {
-                           const std::uint64_t id = comp->layers[i].id;
-                           if (ids.contains(id)) {
-                               removed.insert(id);
-                           } else {
-                               model::swap_at(comp->layers, kept++, i);
-                           }
-                       }
-                       comp->layers.erase(comp->layers.begin() + static_cast<std::ptrdiff_t>(kept), comp->layers.end());
-                       if (removed.empty()) return refuse(Refusal::Nothing);
-                       let_go_of(*comp, removed);
+                       const auto chosen = [&](const model::Layer& layer) { return ids.contains(layer.id); };
+                       if (remove_layers(*comp, chosen) == 0) return refuse(Refusal::Nothing);
                        return document::Selection{};
                    });
 }

@@ -68,6 +68,7 @@ enum class UiRow : std::uint16_t {
     Composition1 = 132,
     MenuCompositionSettings = 133,
     MenuCopy = 136,
+    CompositionCopy = 137,  // "{name} copy"
     MenuCurves = 145,
     MenuDelete = 149,
     MenuDeleteKeyframes = 151,
