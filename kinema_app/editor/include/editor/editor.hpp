@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,13 @@ struct CardMenu {
     bool operator==(const CardMenu&) const = default;
 };
 
+// The inspector's text input for one property's expression, and what has been typed.
+struct PropertyInput {
+    std::string path;
+    std::string text;
+    bool operator==(const PropertyInput&) const = default;
+};
+
 // The follow-movement set-up on the canvas: the marked square around the first point and
 // the further points the chosen mode follows.
 struct TrackerSetup {
@@ -153,6 +161,9 @@ struct Editor {
     std::uint8_t preset_category = 1;  // 0 text, 1 anything, 2 loops
     std::uint8_t preset_ease = 1;  // movement of applied presets: 0 even, 1 smooth, 2 bouncy
     double preset_duration = 1.0;  // seconds
+    // The transform property whose expression the layer inspector shows.
+    std::string_view inspector_property = "/transform/position";
+    std::optional<PropertyInput> property_input;  // the expression being typed in the inspector
     std::optional<GraphProperty> graph_property;
     bool refocus = false;  // the canvas takes the keyboard focus at the next render
 

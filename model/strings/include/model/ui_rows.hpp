@@ -156,6 +156,7 @@ enum class UiRow : std::uint16_t {
     MenuOpen = 699,
     MenuOpenTheDemoProject = 700,
     MenuPaste = 706,
+    AnimateThePins = 711,
     PinLimit = 712,  // "A layer holds at most 15 pins."
     MenuPlay = 713,
     FolderForThePngPictures = 715,

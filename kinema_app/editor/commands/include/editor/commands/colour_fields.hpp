@@ -1,0 +1,23 @@
+#pragma once
+// Colour swatches: the 8-bit colour they deliver, and the template fields' swatch that
+// recolours a layer.
+
+#include <cstdint>
+
+#include "editor/commands/layer_control.hpp"
+#include "editor/editor.hpp"
+#include "editor/editor_host.hpp"
+#include "model/animated_types.hpp"
+
+namespace editor::commands {
+
+// (r/255, g/255, b/255, 1) as a constant: whatever the colour held before is dropped.
+model::AnimColor swatch_colour(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+
+// Recolours the layer, as the step "Colour": a solid's colour, a text's fill, or every
+// solid fill and stroke of a shape at any depth (gradients keep theirs). Other layers are
+// left as they are, so no step is made.
+void set_field_colour(Editor& editor, EditorHost& host, const LayerControl& control, std::uint8_t r, std::uint8_t g,
+                      std::uint8_t b);
+
+}  // namespace editor::commands

@@ -1,0 +1,152 @@
+#include "editor/commands/layer_inspector_edits.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <variant>
+
+#include "document/expression_edit.hpp"
+#include "document/layer_attachment_edits.hpp"
+#include "editor/commands/colour_fields.hpp"
+#include "model/content.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+using model::UiRow;
+
+constexpr double kDepthOfFieldAperture = 20.0;
+
+// The light kinds in segment order.
+constexpr std::array<model::LightKind, 4> kLightSegments{model::LightKind::Point, model::LightKind::Spot,
+                                                         model::LightKind::Parallel, model::LightKind::Ambient};
+
+// The expression properties in segment order.
+constexpr std::array<std::string_view, 5> kExpressionChannels{"/transform/position", "/transform/scale",
+                                                              "/transform/rotation", "/transform/opacity",
+                                                              "/transform/anchor"};
+
+// Runs `change` on the content of kind C of the control's layer; other layers stay as
+// they are.
+template <class C, class F>
+void edit_content(Editor& editor, EditorHost& host, UiRow label, const LayerControl& control, F&& change) {
+    (void)edit_control_layer(editor, host, ui_text(label), control,
+                             [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
+                                 if (C* content = std::get_if<C>(&layer.content)) change(*content);
+                                 return document::clone_selection(session.selection);
+                             });
+}
+
+// The edit frame on the control's composition, its layers not looked up.
+template <class F>
+void edit_control_comp(Editor& editor, EditorHost& host, UiRow label, const LayerControl& control, F&& change) {
+    (void)run_edit_in(editor, host, control.session_number, ui_text(label),
+                      [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                          const std::size_t c = model::position_of(copy.comps, control.comp);
+                          if (c == copy.comps.size()) return refuse(Refusal::NoComp);
+                          const Refusal changed = change(copy.comps, model::mut(copy.comps, c));
+                          if (changed != Refusal::Done) return refuse(changed);
+                          return document::clone_selection(session.selection);
+                      });
+}
+
+}  // namespace
+
+void set_solid_colour(Editor& editor, EditorHost& host, const LayerControl& solid, std::uint8_t r, std::uint8_t g,
+                      std::uint8_t b) {
+    const model::AnimColor colour = swatch_colour(r, g, b);
+    edit_content<model::content::Solid>(editor, host, UiRow::StepColour, solid,
+                                        [&](model::content::Solid& s) { s.color = colour; });
+}
+
+void set_light_colour(Editor& editor, EditorHost& host, const LayerControl& light, std::uint8_t r, std::uint8_t g,
+                      std::uint8_t b) {
+    const model::AnimColor colour = swatch_colour(r, g, b);
+    edit_content<model::Light>(editor, host, UiRow::StepChangeLight, light,
+                               [&](model::Light& l) { l.color = colour; });
+}
+
+void set_light_kind(Editor& editor, EditorHost& host, const LayerControl& light, std::uint8_t segment) {
+    const model::LightKind kind = kLightSegments[std::min<std::size_t>(segment, kLightSegments.size() - 1)];
+    edit_content<model::Light>(editor, host, UiRow::StepChangeLight, light, [&](model::Light& l) { l.kind = kind; });
+}
+
+void set_camera_aim(Editor& editor, EditorHost& host, const LayerControl& camera, bool on) {
+    edit_content<model::Camera>(editor, host, UiRow::StepChangeCamera, camera,
+                                [&](model::Camera& c) { c.two_node = on; });
+}
+
+void set_camera_depth_of_field(Editor& editor, EditorHost& host, const LayerControl& camera, bool on) {
+    edit_content<model::Camera>(editor, host, UiRow::StepChangeCamera, camera, [&](model::Camera& c) {
+        c.depth_of_field = on;
+        const double* aperture = c.aperture.constant();
+        if (on && aperture && *aperture == 0.0) c.aperture = kDepthOfFieldAperture;
+    });
+}
+
+void film_with_camera(Editor& editor, EditorHost& host, const LayerControl& camera) {
+    edit_control_comp(editor, host, UiRow::StepChangeCamera, camera, [&](model::Comps&, model::Composition& comp) {
+        comp.active_camera = camera.layer;
+        return Refusal::Done;
+    });
+}
+
+void clear_layer_parent(Editor& editor, EditorHost& host, const LayerControl& layer) {
+    (void)edit_control_layer(editor, host, ui_text(UiRow::StepFollow), layer,
+                             [&](model::Layer& l, const document::DocumentSession& session) -> Change {
+                                 l.parent.reset();
+                                 return document::clone_selection(session.selection);
+                             });
+}
+
+void set_layer_parent(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint64_t target) {
+    edit_control_comp(editor, host, UiRow::StepFollow, layer, [&](model::Comps& comps, model::Composition&) {
+        return document::set_parent(comps, layer.comp, layer.layer, target);
+    });
+}
+
+void toggle_channel_expression(Editor& editor, EditorHost& host, const LayerControl& layer, animation::Kind kind) {
+    const std::string_view path = editor.inspector_property;
+    (void)run_edit_in(editor, host, layer.session_number, ui_text(UiRow::StepExpression),
+                      [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                          const Refusal switched = document::set_property_expression(
+                              copy.comps, layer.comp, layer.layer, path, kind, document::SwitchExpression{});
+                          if (switched != Refusal::Done) return refuse(switched);
+                          return document::clone_selection(session.selection);
+                      });
+}
+
+void set_comp_background(Editor& editor, EditorHost& host, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    const model::Color colour{r / 255.0, g / 255.0, b / 255.0, 1.0};
+    (void)run_edit(editor, host, ui_text(UiRow::StepCompositionSettings),
+                   [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                       model::Composition* comp = comp_in_view(copy, session);
+                       if (!comp) return refuse(Refusal::NoComp);
+                       comp->background = colour;
+                       return document::clone_selection(session.selection);
+                   });
+}
+
+void choose_expression_channel(Editor& editor, EditorHost& host, std::uint8_t segment) {
+    editor.inspector_property = kExpressionChannels[std::min<std::size_t>(segment, kExpressionChannels.size() - 1)];
+    editor.property_input.reset();
+    host.notify();
+}
+
+void set_preset_length(Editor& editor, EditorHost& host, double seconds) {
+    editor.preset_duration = seconds;
+    host.notify();
+}
+
+void choose_preset_movement(Editor& editor, EditorHost& host, std::uint8_t segment) {
+    editor.preset_ease = std::min<std::uint8_t>(segment, 2);
+    host.notify();
+}
+
+void choose_preset_group(Editor& editor, EditorHost& host, std::uint8_t segment) {
+    editor.preset_category = std::min<std::uint8_t>(segment, 2);
+    host.notify();
+}
+
+}  // namespace editor::commands
