@@ -1,4 +1,4 @@
-#include "display_name.hpp"
+#include "document/display_name.hpp"
 
 #include "platform/utf8.hpp"
 

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "display_name.hpp"
+#include "document/display_name.hpp"
 #include "document/log_target.hpp"
 #include "document/package_manifest.hpp"
 #include "loggable.hpp"

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "display_name.hpp"
+#include "document/display_name.hpp"
 #include "document/sessions/document_folder.hpp"
 #include "jobs/job_channel.hpp"
 #include "jobs/job_texts.hpp"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-#include "display_name.hpp"
+#include "document/display_name.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/document_folder.hpp"

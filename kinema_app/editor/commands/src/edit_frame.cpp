@@ -27,6 +27,14 @@ EditOutcome report(Editor& editor, EditorHost& host, document::DocumentSession& 
     return EditOutcome::Refused;
 }
 
+// The views after a commit of `session`, or its refusal.
+EditOutcome finish_commit(Editor& editor, EditorHost& host, document::DocumentSession& session,
+                          const document::CommitResult& committed) {
+    if (!committed) return report(editor, host, session, committed.error());
+    refresh_after_edit_of(editor, host, session);
+    return *committed ? EditOutcome::Done : EditOutcome::Unchanged;
+}
+
 }  // namespace
 
 void report_refusal(EditorHost& host, std::string_view text) {
@@ -45,11 +53,16 @@ model::Composition* comp_in_view(model::Project& copy, const document::DocumentS
 EditOutcome commit_change_to(Editor& editor, EditorHost& host, document::DocumentSession& session,
                              std::string_view label, model::Project copy, Change change) {
     if (!change) return report(editor, host, session, change.error());
-    const document::CommitResult committed =
-        document::commit_edit(session, label, std::move(copy), std::move(*change), host.now());
-    if (!committed) return report(editor, host, session, committed.error());
-    refresh_after_edit_of(editor, host, session);
-    return *committed ? EditOutcome::Done : EditOutcome::Unchanged;
+    return finish_commit(editor, host, session,
+                         document::commit_edit(session, label, std::move(copy), std::move(*change), host.now()));
+}
+
+EditOutcome commit_owned_label_change_to(Editor& editor, EditorHost& host, document::DocumentSession& session,
+                                         std::string label, model::Project copy, Change change) {
+    if (!change) return report(editor, host, session, change.error());
+    return finish_commit(editor, host, session,
+                         document::commit_edit_with_label(session, std::move(label), std::move(copy),
+                                                          std::move(*change), host.now()));
 }
 
 EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,

@@ -45,7 +45,7 @@ void prompt_export_destination(Editor& editor, EditorHost& host, const exports::
 
 void export_destination_chosen(Editor& editor, EditorHost& host, std::uint32_t session_number,
                                std::uint64_t composition, std::filesystem::path output,
-                               exports::ExportSettings settings) {
+                               exports::ExportSettings settings, document::ReplySlot reply) {
     const document::DocumentSession* session = document::find_session(editor.documents, session_number);
     if (!session || !editor.export_queue) return;
     settings.path = output.string();
@@ -58,7 +58,7 @@ void export_destination_chosen(Editor& editor, EditorHost& host, std::uint32_t s
         tour_step = [&host, tour = std::move(*tour)](std::string_view step) { host.advance_running_tour(tour, step); };
     }
     editor.export_queue->queue_export_job(asked_for, document::ExportRequest{std::move(output), std::move(settings)},
-                                          nullptr, std::move(tour_step));
+                                          std::move(reply), std::move(tour_step));
 }
 
 }  // namespace editor::commands

@@ -10,6 +10,7 @@ enum class UiRow : std::uint16_t {
     MenuAddKeyframe = 3,
     MenuAddMarker = 7,
     SetPropertyAt = 12,  // "Set {prop} of {name} at {at} s"
+    AiStep = 15,  // "AI: {step}"
     AlignTitle = 16,
     AlignBottomEdges = 17,
     CentreHorizontally = 18,

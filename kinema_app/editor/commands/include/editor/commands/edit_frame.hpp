@@ -55,6 +55,9 @@ model::Composition* comp_in_view(model::Project& copy, const document::DocumentS
 // only stops counting as kept safe, when a step was made; its views catch up when it is shown.
 EditOutcome commit_change_to(Editor& editor, EditorHost& host, document::DocumentSession& session,
                              std::string_view label, model::Project copy, Change change);
+// As `commit_change_to`, with a label made at run time, which the step owns.
+EditOutcome commit_owned_label_change_to(Editor& editor, EditorHost& host, document::DocumentSession& session,
+                                         std::string label, model::Project copy, Change change);
 // A gesture's commit: coalesced with the previous gesture commit when it came less than
 // 0.6 s before. A refusal is shown as a toast only; the views refresh only when a step
 // was made or replaced.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "document/history/document_session.hpp"
+#include "document/jobs/export_jobs.hpp"
 #include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
 #include "export/export_settings.hpp"
@@ -31,9 +32,10 @@ std::string export_file_name(std::string_view name, exports::ExportFormat format
 void prompt_export_destination(Editor& editor, EditorHost& host, const exports::ExportSettings& settings);
 
 // The destination prompt's answer for the document `session_number`, composition
-// `composition`: the export of `settings` to `output`. Nothing once the document closed.
+// `composition`: the export of `settings` to `output`, whose outcome goes to `reply` when
+// one waits for it. Nothing once the document closed, and `reply` is released unanswered.
 void export_destination_chosen(Editor& editor, EditorHost& host, std::uint32_t session_number,
                                std::uint64_t composition, std::filesystem::path output,
-                               exports::ExportSettings settings);
+                               exports::ExportSettings settings, document::ReplySlot reply = {});
 
 }  // namespace editor::commands

@@ -1,0 +1,33 @@
+#pragma once
+// An outside assistant's tool call waiting for its answer, as the tool executors see it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/expected.hpp"
+
+namespace editor::commands {
+
+// The code a tool error carries to the assistant; its value is the one on the wire.
+enum class ToolErrorCode : std::uint8_t { Failed = 13 };
+
+struct ToolError {
+    ToolErrorCode code = ToolErrorCode::Failed;
+    std::string message;
+    bool operator==(const ToolError&) const = default;
+};
+
+// A success is a text result, a failure a tool error.
+using ToolReply = tl::expected<std::string, ToolError>;
+
+// The channel back to the waiting call. Its sender passes on the first reply and ignores
+// later ones; when the last copy goes unanswered, the sender tells the call so itself.
+using PendingCall = std::function<void(ToolReply reply)>;
+
+// The failure answer with `message`.
+inline void answer_failure(const PendingCall& call, std::string message) {
+    call(tl::unexpected(ToolError{ToolErrorCode::Failed, std::move(message)}));
+}
+
+}  // namespace editor::commands

@@ -1,0 +1,173 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "animation/key_ops.hpp"
+#include "assistant_texts.hpp"
+#include "document/editable_layer.hpp"
+#include "document/layer_builders.hpp"
+#include "document/presets/animation_preset.hpp"
+#include "document/property_rows.hpp"
+#include "document/shape_builder.hpp"
+#include "document/stored_property.hpp"
+#include "editor/commands/assistant_tools.hpp"
+#include "editor/commands/edit_frame.hpp"
+#include "editor/commands/free_ids.hpp"
+#include "editor/commands/new_key_settings.hpp"
+#include "model/edit_access.hpp"
+#include "model/new_layer.hpp"
+#include "model/ui_rows.hpp"
+#include "platform/placeholders.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+using model::UiRow;
+
+constexpr std::string_view kNothingChanged = "Nothing changed.";
+
+// What an assistant's change answers: the selection after it and the success text.
+struct ToolEdit {
+    document::Selection selection;
+    std::string answer;
+};
+using ToolChange = tl::expected<ToolEdit, std::string>;
+
+// `change(copy, session, composition)` on a copy of the call's document, committed as
+// "AI: {step}"; the call hears the change's answer when a step was made, else "Nothing
+// changed.". A document closed since the call was accepted is reported to the call only.
+template <class F>
+void run_tool_edit(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for, const PendingCall& call,
+                   std::string_view step, F&& change) {
+    document::DocumentSession* session =
+        asked_for ? document::find_session(editor.documents, asked_for->session) : nullptr;
+    if (!session) {
+        answer_failure(call, std::string(kCallDocumentGone));
+        return;
+    }
+    model::Project copy = model::clone_project(document::current_project(*session));
+    ToolChange changed = std::forward<F>(change)(copy, std::as_const(*session), asked_for->comp);
+    std::string answer;
+    Change selection = changed ? Change(std::move(changed->selection)) : Change(tl::unexpected(changed.error()));
+    if (changed) answer = std::move(changed->answer);
+    std::string label = platform::fill_placeholders(ui_text(UiRow::AiStep), {{"step", std::string(step)}});
+    const EditOutcome outcome =
+        commit_owned_label_change_to(editor, host, *session, std::move(label), std::move(copy), std::move(selection));
+    if (outcome == EditOutcome::Done) {
+        call(std::move(answer));
+    } else {
+        answer_failure(call, std::string(kNothingChanged));
+    }
+}
+
+// Puts `build(composition)` on top of the call's composition with the next id, selected
+// alone; `answer` is filled with the new id.
+template <class Build>
+void add_tool_layer(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for, const PendingCall& call,
+                    UiRow step, std::string_view answer, Build build) {
+    run_tool_edit(editor, host, asked_for, call, ui_text(step),
+                  [&](model::Project& copy, const document::DocumentSession&, std::uint64_t comp_id) -> ToolChange {
+                      model::Composition* comp = model::find_comp_mut(copy.comps, comp_id);
+                      if (!comp) return refuse(Refusal::NoComp);
+                      const std::optional<std::uint64_t> id = next_free_id(comp->layers);
+                      if (!id) return refuse(Refusal::Invalid);
+                      model::Layer layer = build(std::as_const(*comp));
+                      layer.id = *id;
+                      comp->layers.push_back(std::move(layer));
+                      return ToolEdit{only_layer(*id), fmt::format(fmt::runtime(answer), *id)};
+                  });
+}
+
+model::Layer layer_of_kind(const model::Composition& comp, const AddLayerArguments& arguments) {
+    const std::string& kind = arguments.kind;
+    if (kind == "null") return document::new_null_layer(comp);
+    if (kind == "solid") return document::new_solid_layer(comp, arguments.color);
+    if (kind == "camera") return document::new_camera_layer(comp);
+    if (kind == "adjustment") return document::new_adjustment_layer(comp);
+    if (kind != "shape") return document::new_light_layer(comp);
+    const double width = static_cast<double>(comp.width);
+    const double height = static_cast<double>(comp.height);
+    const double side = 0.3 * std::min(width, height);
+    std::vector<model::ShapeItem> items;
+    items.push_back(
+        document::new_shape_layer(document::ShapeKind::Rectangle, arguments.color, width / 2, height / 2, side, side));
+    return document::new_layer_record(comp, std::move(items), std::string(ui_text(UiRow::ShapeRectangle)));
+}
+
+}  // namespace
+
+void run_add_layer_tool(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for,
+                        const PendingCall& call, const AddLayerArguments& arguments) {
+    add_tool_layer(editor, host, asked_for, call, UiRow::StepAddLayer, "Layer added with id {}.",
+                   [&](const model::Composition& comp) {
+                       model::Layer layer = layer_of_kind(comp, arguments);
+                       if (arguments.name) layer.name = *arguments.name;
+                       return layer;
+                   });
+}
+
+void run_add_text_tool(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for,
+                       const PendingCall& call, const AddTextArguments& arguments) {
+    add_tool_layer(editor, host, asked_for, call, UiRow::StepNewText, "Text added with id {}.",
+                   [&](const model::Composition& comp) {
+                       model::Layer layer = document::new_text_layer(comp, arguments.text, "Helvetica Neue");
+                       layer.transform = model::transform_at(arguments.x, arguments.y);
+                       if (auto* text = std::get_if<model::TextLayer>(&layer.content)) {
+                           text->style.size = arguments.size;
+                           text->fill = arguments.color;
+                       }
+                       return layer;
+                   });
+}
+
+void run_set_keyframe_tool(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for,
+                           const PendingCall& call, const SetKeyframeArguments& arguments) {
+    run_tool_edit(editor, host, asked_for, call, ui_text(UiRow::StepKeyframe),
+                  [&](model::Project& copy, const document::DocumentSession& s, std::uint64_t comp_id) -> ToolChange {
+                      const document::EditableLayer found =
+                          document::find_editable_layer(copy.comps, comp_id, arguments.layer);
+                      if (!found.layer) return refuse(found.refusal);
+                      // Only a property the layer lists may change: no other place in its form.
+                      const std::vector<document::PropertyRow> rows = document::list_layer_properties(*found.layer);
+                      const auto row = std::find_if(rows.begin(), rows.end(), [&](const document::PropertyRow& r) {
+                          return r.path == arguments.path && r.kind == arguments.kind;
+                      });
+                      if (row == rows.end()) return refuse(Refusal::Nothing);
+                      const bool spatial = spatial_path(arguments.path);
+                      const double t = arguments.time - found.layer->start;
+                      const Refusal set = document::edit_layer_property(
+                          *found.layer, row->path, row->kind, row->prop,
+                          [&](animation::Param& param, std::optional<animation::Expression>&) {
+                              const std::unique_ptr<animation::KeyOps> ops = animation::param_key_ops(param);
+                              const Refusal added = ops->add_key(arguments.ease, spatial, t);
+                              if (added != Refusal::Done) return added;
+                              return ops->set_from_parts(arguments.value, arguments.ease, t);
+                          });
+                      if (set != Refusal::Done) return refuse(set);
+                      return ToolEdit{document::clone_selection(s.selection), "Keyframe set."};
+                  });
+}
+
+void run_apply_preset_tool(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for,
+                           const PendingCall& call, const ApplyPresetArguments& arguments) {
+    run_tool_edit(editor, host, asked_for, call, ai_preset_label(arguments.preset),
+                  [&](model::Project& copy, const document::DocumentSession& s, std::uint64_t comp_id) -> ToolChange {
+                      const document::EditableLayer found =
+                          document::find_editable_layer(copy.comps, comp_id, arguments.layer);
+                      if (!found.layer) return refuse(found.refusal);
+                      const model::Composition& comp = copy.comps[model::position_of(copy.comps, comp_id)];
+                      const Refusal applied = document::apply_animation_preset(
+                          *found.layer, static_cast<document::AnimationPreset>(arguments.preset),
+                          document::PresetMovement::Smooth, arguments.start, arguments.duration,
+                          static_cast<double>(comp.width), static_cast<double>(comp.height));
+                      if (applied != Refusal::Done) return refuse(applied);
+                      return ToolEdit{document::clone_selection(s.selection), "Animation applied."};
+                  });
+}
+
+}  // namespace editor::commands

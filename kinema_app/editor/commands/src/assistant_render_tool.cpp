@@ -1,0 +1,64 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "assistant_texts.hpp"
+#include "document/display_name.hpp"
+#include "document/history/edit_history.hpp"
+#include "document/sessions/documents.hpp"
+#include "editor/commands/assistant_tools.hpp"
+#include "editor/commands/export_commands.hpp"
+#include "model/edit_access.hpp"
+
+namespace editor::commands {
+
+namespace {
+
+// How the export ended, as the assistant hears it.
+ToolReply render_reply(const document::JobOutcome& outcome) {
+    switch (outcome.kind) {
+        case document::JobOutcome::Kind::Finished:
+            return fmt::format("Rendered {}.", document::display_name(outcome.text));
+        case document::JobOutcome::Kind::Failed:
+            return tl::unexpected(ToolError{ToolErrorCode::Failed, fmt::format("The render failed: {}", outcome.text)});
+        case document::JobOutcome::Kind::Cancelled: break;
+    }
+    return tl::unexpected(ToolError{ToolErrorCode::Failed, "The render was cancelled."});
+}
+
+}  // namespace
+
+void run_render_tool(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for, PendingCall call,
+                     const RenderArguments& arguments) {
+    const document::DocumentSession* session =
+        asked_for ? document::find_session(editor.documents, asked_for->session) : nullptr;
+    if (!session) {
+        answer_failure(call, std::string(kCallDocumentGone));
+        return;
+    }
+    const model::Project& project = document::current_project(*session);
+    const std::size_t c = model::position_of(project.comps, asked_for->comp);
+    const std::string name = c < project.comps.size() ? project.comps[c].name : std::string();
+    exports::ExportSettings settings;
+    settings.scale = 1.0;
+    settings.use_work_area = !arguments.whole;
+    settings.dizore_blur = true;
+    settings.include_sound = true;
+    settings.format = arguments.format;
+    host.ask_save_path(default_export_folder(*session), export_file_name(name, arguments.format),
+                       [&editor, &host, view = *asked_for, settings,
+                        call = std::move(call)](std::optional<std::filesystem::path> path) {
+                           if (!path) {
+                               answer_failure(call, "The user did not choose where to save it.");
+                               return;
+                           }
+                           export_destination_chosen(
+                               editor, host, view.session, view.comp, std::move(*path), settings,
+                               [call](const document::JobOutcome& outcome) { call(render_reply(outcome)); });
+                       });
+}
+
+}  // namespace editor::commands
