@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "document/jobs/export_jobs.hpp"
+#include "document/jobs/job_progress.hpp"
 #include "document/preview_frame_cache.hpp"
 #include "document/sessions/documents.hpp"
 #include "editor/canvas_drag.hpp"
@@ -174,6 +175,8 @@ struct Editor {
     std::optional<TextEdit> text_edit;
     std::optional<LayerRename> rename;
     std::optional<Following> following;
+    // The progress records of the editor's long jobs, shared with their threads.
+    std::shared_ptr<document::ProgressRegistry> jobs = std::make_shared<document::ProgressRegistry>();
 
     // The frame the viewer shows; shared with the canvas and with saving for the thumbnail.
     std::shared_ptr<kinema_app::editor::gpu_view::ViewerFrameSlot> viewer_frame =

@@ -20,6 +20,8 @@
 #include "document/sessions/document_host.hpp"
 #include "model/project.hpp"
 #include "platform/geometry/point.hpp"
+#include "platform/job_thread.hpp"
+#include "render/follow_job.hpp"
 #include "render/preview_renderer.hpp"
 
 namespace editor {
@@ -29,6 +31,13 @@ class EditorHost;
 
 // Work that runs later inside an update of the editor; dropped unrun when it is gone.
 using EditorStep = std::function<void(Editor&, EditorHost&)>;
+
+// A poster that any thread may call to run a step inside an update of the editor; it never
+// blocks, and a step posted after the editor is gone is dropped.
+using EditorPoster = std::function<void(EditorStep)>;
+
+// Follows a follow-movement job's points through its frames; runs on the job's own thread.
+using FollowRoutine = std::function<render::FollowOutcome(render::FollowJob, render::FollowProgress&)>;
 
 // A point or a size in the viewer's viewport, logical pixels.
 using ViewerPoint = platform::geometry::Point;
@@ -92,6 +101,12 @@ public:
     virtual double viewer_pixel_zoom() const = 0;
     // Asks the viewer canvas to present its frame again.
     virtual void redraw_viewer() = 0;
+
+    // Background jobs of the editor: the poster of their answers, the starter of their
+    // threads, and the follow-movement routine (drawing with the window's render services).
+    virtual EditorPoster editor_poster() = 0;
+    virtual platform::ThreadStarter job_thread_starter() = 0;
+    virtual FollowRoutine follow_routine() = 0;
 
     // Starts a preview render thread "kinema-render", drawing on the GPU when the
     // preferences allow it; the editor keeps it. Null when no thread could be started.

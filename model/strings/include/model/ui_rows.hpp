@@ -109,6 +109,7 @@ enum class UiRow : std::uint16_t {
     FieldTitle = 200,
     FilesNotFound = 202,
     MenuFillTheComposition = 204,
+    FollowMovement = 222,  // the follow-movement job's name
     FollowerAdded = 225,
     PinnedToCorners = 226,
     FollowOtherView = 235,

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -159,6 +160,36 @@ public:
     }
     bool show_guides() const override { return guides; }
     void start_checklist_tour(ChecklistTour tour) override { checklist_tours.push_back(std::move(tour)); }
+    EditorPoster editor_poster() override {
+        return [this](EditorStep step) {
+            const std::lock_guard lock(posted_mutex);
+            posted_steps.push_back(std::move(step));
+        };
+    }
+    platform::ThreadStarter job_thread_starter() override {
+        return [this](std::string name, std::function<void()> body) -> tl::expected<void, std::string> {
+            job_thread_names.push_back(name);
+            if (start_thread) return start_thread(std::move(name), std::move(body));
+            body();
+            return {};
+        };
+    }
+    FollowRoutine follow_routine() override { return follower; }
+
+    // Runs the steps posted to the editor, in order, until none is left; without an editor
+    // they are dropped.
+    void run_posted_steps() {
+        for (;;) {
+            std::vector<EditorStep> steps;
+            {
+                const std::lock_guard lock(posted_mutex);
+                steps.swap(posted_steps);
+            }
+            if (steps.empty()) return;
+            for (const EditorStep& step : steps)
+                if (editor) step(*editor, *this);
+        }
+    }
 
     // What the commands showed and asked for.
     const std::vector<std::string>& toasts() const { return documents.toasts; }
@@ -196,6 +227,15 @@ public:
     std::size_t exports_invoked = 0;
     std::vector<TourHint> tour_hints;
     std::vector<std::string> sticky_toasts;
+    std::mutex posted_mutex;
+    std::vector<EditorStep> posted_steps;  // posted from any thread, under `posted_mutex`
+    std::vector<std::string> job_thread_names;  // every job thread asked for, in order
+    // How job threads start; none: the body runs at once on the calling thread.
+    platform::ThreadStarter start_thread;
+    // The follow-movement routine job threads run; by default every job ends cancelled.
+    FollowRoutine follower = [](render::FollowJob, render::FollowProgress&) -> render::FollowOutcome {
+        return render::FollowCancelled{};
+    };
 
     struct AskedPaths {
         OpenPrompt options;
